@@ -1,0 +1,49 @@
+#include "app/DIRIDeraZ3Ovezidovez.h"
+
+#include "app/ApplicationIdentity.h"
+#include "app/MainComponent.h"
+#include "app/VaziruraV3AudioProcessorEditor.h"
+
+DIRIDeraZ3Ovezidovez::DIRIDeraZ3Ovezidovez() = default;
+
+DIRIDeraZ3Ovezidovez::~DIRIDeraZ3Ovezidovez() = default;
+
+const juce::String DIRIDeraZ3Ovezidovez::getApplicationName() { return ApplicationIdentity::name; }
+const juce::String DIRIDeraZ3Ovezidovez::getApplicationVersion() { return ApplicationIdentity::version; }
+bool DIRIDeraZ3Ovezidovez::moreThanOneInstanceAllowed() { return false; }
+
+void DIRIDeraZ3Ovezidovez::initialise (const juce::String&)
+{
+    mainWindow = std::make_unique<MainWindow> (getApplicationName());
+}
+
+void DIRIDeraZ3Ovezidovez::shutdown()
+{
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    mainWindow = nullptr;
+}
+
+void DIRIDeraZ3Ovezidovez::anotherInstanceStarted (const juce::String&) {}
+
+void DIRIDeraZ3Ovezidovez::systemRequestedQuit() { quit(); }
+
+DIRIDeraZ3Ovezidovez::MainWindow::MainWindow (const juce::String& title)
+    : juce::DocumentWindow (
+          title, juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
+          juce::DocumentWindow::allButtons)
+{
+    using Editor = VaziruraV3AudioProcessorEditor;
+
+    setUsingNativeTitleBar (true);
+    setContentOwned (new MainComponent(), true);
+    setResizable (true, true);
+    setResizeLimits (Editor::minimumWidth, Editor::minimumHeight, Editor::maximumWidth, Editor::maximumHeight);
+    getConstrainer()->setFixedAspectRatio (Editor::aspectRatio);
+    centreWithSize (Editor::defaultWidth, Editor::defaultHeight);
+    setVisible (true);
+}
+
+void DIRIDeraZ3Ovezidovez::MainWindow::closeButtonPressed()
+{
+    juce::JUCEApplication::getInstance()->systemRequestedQuit();
+}

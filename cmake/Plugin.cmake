@@ -1,0 +1,32 @@
+# One processor, three formats. The standalone runs our own application class through JUCE's
+# custom-standalone hook, because the application object owns the main window.
+
+juce_add_plugin(VAZIRura
+    PRODUCT_NAME "VAZIRura"
+    COMPANY_NAME "Velto"
+    COMPANY_WEBSITE "https://www.velto.example"
+    BUNDLE_ID "example.velto.vazirura"
+    PLUGIN_MANUFACTURER_CODE Velt
+    PLUGIN_CODE Vazi
+    FORMATS Standalone VST3 LV2
+    IS_SYNTH FALSE
+    NEEDS_MIDI_INPUT TRUE
+    NEEDS_MIDI_OUTPUT FALSE
+    IS_MIDI_EFFECT FALSE
+    EDITOR_WANTS_KEYBOARD_FOCUS TRUE
+    NEEDS_CURL TRUE
+    NEEDS_WEB_BROWSER FALSE
+    COPY_PLUGIN_AFTER_BUILD FALSE
+    LV2URI "https://www.velto.example/plugins/vazirura"
+    VST3_CATEGORIES Fx Tools)
+
+target_sources(VAZIRura PRIVATE app/entry/PluginEntry.cpp)
+
+# JUCE 7.0.5's LV2 client defines JucePlugin_LV2URI as the bare product name before it reads the
+# generated defines, which leaves hosts unable to instantiate the plug-in: define it ourselves.
+target_compile_definitions(VAZIRura PUBLIC
+    JucePlugin_LV2URI="https://www.velto.example/plugins/vazirura"
+    JUCE_USE_CUSTOM_PLUGIN_STANDALONE_APP=1
+    JUCE_VST3_CAN_REPLACE_VST2=0)  # no VST2 SDK here, and no VST2 predecessor to replace
+
+target_link_libraries(VAZIRura PRIVATE vaz_everything)

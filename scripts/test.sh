@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test tree (sanitizers on, plug-in hosting on) and runs every
+# test and, once each, every benchmark.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh --tests
+
+export CCACHE_BASEDIR="$PWD"
+jobs="$(nproc)"
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DVAZ_BUILD_TESTS=ON -DVAZ_SANITIZE=ON -DVAZ_PLUGIN_HOSTING=ON
+cmake --build build/test --parallel "$jobs"
+
+# Tests that open windows share one virtual display.
+xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --test-dir build/test --output-on-failure --parallel "$jobs" "$@"

@@ -1,0 +1,30 @@
+// The main of every test executable: the calling thread becomes JUCE's message thread for the
+// whole run, as it is in the application.
+
+#include <gtest/gtest.h>
+#include <juce_events/juce_events.h>
+
+// Sanitizer defaults of the test executables (ignored where the sanitizers are off).
+#define VAZ_SANITIZER_HOOK extern "C" __attribute__ ((visibility ("default"), used))
+
+VAZ_SANITIZER_HOOK const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+
+// JUCE's LV2 hosting loads lilv's world again on every plug-in search; the lilv copy it carries
+// replaces the earlier plug-in classes and path option without freeing them.
+VAZ_SANITIZER_HOOK const char* __lsan_default_suppressions()
+{
+    return "leak:lilv_world_load_plugin_classes\n"
+           "leak:lilv_world_set_option\n";
+}
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleTest (&argc, argv);
+
+    juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    const auto result = RUN_ALL_TESTS();
+
+    juce::DeletedAtShutdown::deleteAll();
+    juce::MessageManager::deleteInstance();
+    return result;
+}
