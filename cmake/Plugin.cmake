@@ -5,6 +5,7 @@ juce_add_plugin(VAZIRura
     PRODUCT_NAME "VAZIRura"
     COMPANY_NAME "Velto"
     COMPANY_WEBSITE "https://www.velto.example"
+    COMPANY_EMAIL "support@velto.example"
     BUNDLE_ID "example.velto.vazirura"
     PLUGIN_MANUFACTURER_CODE Velt
     PLUGIN_CODE Vazi
