@@ -1,0 +1,89 @@
+#include "app/layout/TovinAppLayoutHelper.h"
+
+namespace
+{
+// Created and read on the message thread only, so it needs no lock.
+TovinAppLayoutHelper* instance = nullptr;
+} // namespace
+
+TovinAppLayoutHelper::Listener::~Listener()
+{
+    // Only an existing singleton: one made here at shut-down would outlive its own deletion.
+    if (auto* helper = getInstanceWithoutCreating())
+        helper->removeListener (this);
+}
+
+TovinAppLayoutHelper* TovinAppLayoutHelper::getInstance()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+
+    if (instance == nullptr)
+    {
+        auto* created = new TovinAppLayoutHelper();
+        created->updateLayoutMode();
+        instance = created;
+    }
+
+    return instance;
+}
+
+TovinAppLayoutHelper* TovinAppLayoutHelper::getInstanceWithoutCreating() noexcept { return instance; }
+
+TovinAppLayoutHelper::TovinAppLayoutHelper()
+{
+    // The two colours the popups read from the application-wide look-and-feel.
+    globalLookAndFeel.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff1a1a1a));
+    globalLookAndFeel.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff505050));
+}
+
+TovinAppLayoutHelper::~TovinAppLayoutHelper()
+{
+    if (instance == this)
+        instance = nullptr;
+
+    listeners.clear();
+}
+
+void TovinAppLayoutHelper::updateLayoutMode()
+{
+    updateLayoutMode (juce::Desktop::getInstance().getDisplays().displays);
+}
+
+void TovinAppLayoutHelper::updateLayoutMode (const juce::Array<juce::Displays::Display>& displays)
+{
+    const auto* primary = std::find_if (displays.begin(), displays.end(), [] (const auto& d) { return d.isMain; });
+    if (primary == displays.end())
+        return;
+
+    screenWidth = primary->totalArea.getWidth();
+    screenHeight = primary->totalArea.getHeight();
+
+    const auto wasSmall = smallLayout;
+    smallLayout = screenWidth < smallScreenLimit || screenHeight < smallScreenLimit;
+    landscape = screenWidth > screenHeight;
+    allowedOrientations = smallLayout ? portraitOrientations : landscapeOrientations;
+
+    auto& desktop = juce::Desktop::getInstance();
+    if (desktop.getOrientationsEnabled() != allowedOrientations)
+        desktop.setOrientationsEnabled (allowedOrientations);
+
+    if (smallLayout == wasSmall)
+        return;
+
+    // A listener may remove itself, or others, while it is told: tell only those still listed.
+    const auto toTell = listeners;
+    for (auto* listener : toTell)
+        if (listeners.contains (listener))
+            listener->layoutModeChanged (smallLayout);
+}
+
+void TovinAppLayoutHelper::addListener (Listener* listener)
+{
+    if (listener == nullptr)
+        return;
+
+    listeners.add (listener);
+    listener->layoutModeChanged (smallLayout);
+}
+
+void TovinAppLayoutHelper::removeListener (Listener* listener) { listeners.removeFirstMatchingValue (listener); }

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/devices/QVT_Model_Display_Rules.h"
+#include "core/midi/QVT_Midi_Device.h"
+#include "core/values/QVTV2_Value_IO.h"
+#include "updates/engine/QVT_Updater.h"
+
+/** The base of every instrument device: one object per instrument on a recognised port pair.
+
+    On top of the MIDI device base it runs the connection handshake, which asks the instrument who
+    it is, decides whether it runs its application or its bootloader and leads `Discovery` `State`
+    from "Connecting" to "Running"; it acts on the commands written into `Discovery` (`Stable`,
+    `Resync`, `Panic`, `FactoryReset`, `MillisecondSendThrottle`, `Opened`); and it routes every
+    accepted message to its value mapping, over its bus and, during an update, to its updater.
+
+    The models derive from it: each creates its updater, registers its SysEx handlers and rules and
+    classifies the handshake replies (`identify`, `silentInBootloader`). The display functions are
+    members, for the models' display rules. Everything runs on the message thread. */
+class QVT_Velto_Device : public QVT_Midi_Device, public QVT_Updater::Listener, public QVT_Display_Functions
+{
+public:
+    /** Takes ownership of `updater`. The handshake starts with `connect`; a tree without ports
+        primes a reflash at once. */
+    QVT_Velto_Device (juce::ValueTree deviceTree, QVT_Updater* updater,
+                      const QVT_Midi_Context& context = QVT_Midi_Context::system());
+    ~QVT_Velto_Device() override;
+
+    /** Sets `Connected` and starts the handshake, when both port identifiers are known. */
+    void connect();
+
+    /** Continues on the ports of `fresh`, a new device built for this instrument after it came
+        back (rebooted) on new ports; this device keeps its tree, its tab and its updater. */
+    void takeOverConnection (QVT_Velto_Device& fresh);
+
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+
+    /** Accept rule, handshake, routing. */
+    void handleMidiMessage (const juce::MidiMessage& message) override;
+
+    /** Replays messages collected during the handshake, in order. */
+    virtual void handleMessages (juce::Array<juce::MidiMessage>& messages);
+
+    /** 0 no decision yet, 1 application, 2 bootloader; may keep the message in `collected`. */
+    virtual int identify (const juce::MidiMessage& message, juce::Array<juce::MidiMessage>& collected) = 0;
+
+    /** True for a model whose bootloader does not answer the identity request. */
+    virtual bool silentInBootloader() = 0;
+
+    /** The updater's way to the instrument: sent only while "Updating". */
+    void sendToDevice (const juce::MidiMessage& message) override;
+
+    QVTV2_Value_IO& getValueIO() { return *valueIO; }
+
+protected:
+    juce::ValueTree getDiscovery() const { return discovery; }
+
+    /** Null for the models whose trees carry no parameter nodes. */
+    RuleBook* getRuleBook() { return valueIO->getRuleBook(); }
+
+    /** The display rules that the Zelka and Dravik models share. */
+    void addZelkaDravikCommonRuleBookPages();
+
+    /** A model's own display rules, in table order. */
+    template <typename Device>
+    void addModelRules (const QVT_Model_Display_Rules<Device>& rows)
+    {
+        if (auto* book = getRuleBook())
+            addModelDisplayRules (*book, static_cast<Device&> (*this), rows);
+    }
+
+private:
+    static constexpr int resendTimerId = 0;
+    static constexpr int giveUpTimerId = 1;
+
+    void timerCallback (int timerId);
+
+    void startConnecting();
+    void sendIdentityRequest();
+    void sendSyncRequest();
+    void setFirmwareType (int result);
+    void primeReflash();
+    void finishConnection();
+
+    bool accepts (const juce::MidiMessage& message) const;
+    void handleIdentityReply (const juce::MidiMessage& message);
+    void route (const juce::MidiMessage& message, const juce::String& state);
+
+    void addGenericComplexMessageHandlers();
+    bool handleFirmwareVersion (const juce::uint8* data, int size);
+
+    void sendPanic();
+    void sendLedAnimation();
+    void applySendThrottle();
+    void resetCommand (const juce::Identifier& command, const juce::var& resetValue);
+    bool hasPortIdentifiers() const;
+    void setState (const juce::String& newState);
+
+    const juce::Identifier stateId { "State" };
+    std::unique_ptr<QVTV2_Value_IO> valueIO;
+    juce::ValueTree discovery;
+    std::unique_ptr<QVT_Updater> updater;
+    juce::ValueTree updaterTree;
+    int resendCount = 0;
+    int modelId;
+    juce::Array<juce::MidiMessage> collectedMessages;
+    std::unique_ptr<QVT_Timer_Source::Timer> resendTimer;
+    std::unique_ptr<QVT_Timer_Source::Timer> giveUpTimer;
+
+    JUCE_DECLARE_NON_COPYABLE (QVT_Velto_Device)
+};

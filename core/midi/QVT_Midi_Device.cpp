@@ -1,0 +1,40 @@
+#include "core/midi/QVT_Midi_Device.h"
+
+QVT_Midi_Device::QVT_Midi_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
+    : state (std::move (deviceTree))
+{
+    const auto discovery = state.getChildWithName ("Discovery");
+    receiver = std::make_unique<QVT_Midi_Receiver> (this, discovery["InputUUID"].toString(), context.ports);
+    transmitter = std::make_unique<QVT_Midi_Transmitter> (discovery["OutputUUID"].toString(), context);
+
+    network.addPort (port);
+    port.callback = [this] (const juce::MidiMessage& message) { send (message); };
+}
+
+// The members go in reverse order: the port leaves the bus, the bus goes, then the send thread is
+// stopped and the receiver closed.
+QVT_Midi_Device::~QVT_Midi_Device() = default;
+
+void QVT_Midi_Device::send (const juce::MidiMessage& message) { transmitter->send (message); }
+
+void QVT_Midi_Device::swapPorts (QVT_Midi_Device& other)
+{
+    receiver->setListener (&other);
+    other.receiver->setListener (this);
+    std::swap (receiver, other.receiver);
+    std::swap (transmitter, other.transmitter);
+}
+
+void QVT_Midi_Device::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    if (!tree.hasType ("Discovery") || property != juce::Identifier ("Connected"))
+        return;
+
+    if (tree[property].toString() == "False")
+    {
+        receiver->close();
+        transmitter->stop();
+    }
+}
+
+void QVT_Midi_Device::midiMessageReceived (juce::MidiMessage message) { handleMidiMessage (message); }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/midi/QVT_Midi_Port_Layer.h"
+
+#include <juce_events/juce_events.h>
+
+/** Takes what one MIDI input delivers on its own thread, buffers it under a short lock and hands it,
+    in arrival order, to one listener on the message thread. The listener is held weakly: once it is
+    destroyed, nothing more reaches it. */
+class QVT_Midi_Receiver final : private QVT_Midi_Port_Layer::InputCallback, private juce::AsyncUpdater
+{
+public:
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void midiMessageReceived (juce::MidiMessage message) = 0;
+
+    private:
+        JUCE_DECLARE_WEAK_REFERENCEABLE (Listener)
+    };
+
+    /** Opens and starts the input with this identifier (not its name). An identifier that names no
+        port leaves the receiver silent. */
+    QVT_Midi_Receiver (Listener* listener, const juce::String& inputIdentifier,
+                       QVT_Midi_Port_Layer& ports = QVT_Midi_Port_Layer::system());
+    ~QVT_Midi_Receiver() override;
+
+    void setListener (juce::WeakReference<Listener> newListener);
+
+    /** Silences the receiver for good: forgets the listener, closes the input and drops what is
+        buffered. */
+    void close();
+
+    bool isOpen() const { return input != nullptr; }
+
+private:
+    void handleIncomingMidiMessage (const juce::MidiMessage& message) override;
+    void handleAsyncUpdate() override;
+
+    std::unique_ptr<QVT_Midi_Port_Layer::Input> input;
+    juce::WeakReference<Listener> listener;
+    juce::Array<juce::MidiMessage> incoming;
+    juce::Array<juce::MidiMessage> delivering;
+    juce::CriticalSection lock;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (QVT_Midi_Receiver)
+    JUCE_DECLARE_NON_COPYABLE (QVT_Midi_Receiver)
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+/** The settings as key/value texts (keys case-sensitive), loaded from and saved to one file in the
+    framework's XML properties layout: a "PROPERTIES" root with one "VALUE" element per key (its
+    "name" and "val" attributes; a value that is itself XML is kept as the element's child).
+
+    Saving writes a temporary file beside the target and renames it over the target, so a crash in
+    the middle leaves the old file or the new one, never a truncated one. */
+class QVT_Settings_File final : public juce::PropertySet
+{
+public:
+    enum class LoadResult
+    {
+        loaded,
+        missing,
+        unreadable /**< exists but is not a readable properties document; the values are empty */
+    };
+
+    explicit QVT_Settings_File (juce::File file);
+
+    /** Replaces the values with the file's; afterwards nothing is unsaved. */
+    LoadResult load();
+
+    /** Writes every value, creating the folder when needed; false (and the values stay unsaved)
+        when the file could not be written. */
+    bool save();
+
+    /** Stores the value; true when it differs from the stored one (or the key was absent). */
+    bool update (const juce::String& key, const juce::String& value);
+
+    /** Stores the element as one line of XML text; true when that changed the stored value. */
+    bool update (const juce::String& key, const juce::XmlElement& value);
+
+    bool hasUnsavedChanges() const noexcept { return unsaved; }
+    const juce::File& getFile() const noexcept { return file; }
+
+private:
+    void propertyChanged() override { unsaved = true; }
+
+    juce::File file;
+    bool unsaved = false;
+};

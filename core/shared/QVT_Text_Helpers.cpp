@@ -1,0 +1,101 @@
+#include "core/shared/QVT_Text_Helpers.h"
+
+#include <limits>
+
+namespace
+{
+class PlatformAppDataLocation final : public QVT_App_Data_Location
+{
+public:
+    juce::File getUserDataRoot() const override
+    {
+        return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+    }
+};
+
+juce::String twoDigits (int value) { return juce::String (value).paddedLeft ('0', 2); }
+} // namespace
+
+const QVT_App_Data_Location& QVT_App_Data_Location::system()
+{
+    static const PlatformAppDataLocation location;
+    return location;
+}
+
+namespace QVT_Shared
+{
+int readLeadingInt (const juce::String& text)
+{
+    auto p = text.getCharPointer().findEndOfWhitespace();
+    const bool negative = *p == '-';
+
+    if (*p == '-' || *p == '+')
+        ++p;
+
+    constexpr juce::int64 limit = (juce::int64) std::numeric_limits<int>::max() + 1;
+    juce::int64 magnitude = 0;
+
+    for (auto c = *p; c >= '0' && c <= '9'; c = *++p)
+        magnitude = juce::jmin (limit, magnitude * 10 + (c - '0'));
+
+    const auto value = negative ? -magnitude : magnitude;
+    return (int) juce::jlimit ((juce::int64) std::numeric_limits<int>::min(),
+                               (juce::int64) std::numeric_limits<int>::max(), value);
+}
+
+int compareVersionStrings (const juce::String& first, const juce::String& second)
+{
+    const auto firstParts = juce::StringArray::fromTokens (first, ".", "");
+    const auto secondParts = juce::StringArray::fromTokens (second, ".", "");
+
+    for (int i = 0; i < juce::jmax (firstParts.size(), secondParts.size()); ++i)
+    {
+        const auto a = readLeadingInt (firstParts[i]); // a missing part reads as "" and so as 0
+        const auto b = readLeadingInt (secondParts[i]);
+
+        if (a != b)
+            return a > b ? 1 : -1;
+    }
+
+    return 0;
+}
+
+void compareVersionStrings (const juce::String& first, const juce::String& second, std::function<void (int)> callback)
+{
+    const auto result = compareVersionStrings (first, second);
+
+    if (callback)
+        callback (result);
+}
+
+juce::String makeDateStamp (juce::Time now)
+{
+    return juce::String (now.getYear()) + "-" + twoDigits (now.getMonth() + 1) + "-" + twoDigits (now.getDayOfMonth());
+}
+
+juce::String makeTimeStamp (bool withSeconds, juce::Time now)
+{
+    const auto hoursAndMinutes = twoDigits (now.getHours()) + ":" + twoDigits (now.getMinutes());
+
+    if (withSeconds)
+        return hoursAndMinutes + ":" + twoDigits (now.getSeconds()) + ":" +
+               juce::String (now.getMilliseconds()).paddedLeft ('0', 3);
+
+    return hoursAndMinutes + " " + twoDigits (now.getDayOfMonth()) + "-" + twoDigits (now.getMonth() + 1) + "-" +
+           juce::String (now.getYear());
+}
+
+juce::String getAppDataFolder (const QVT_App_Data_Location& location)
+{
+    return location.getUserDataRoot().getFullPathName() + "/TovinApp";
+}
+
+juce::ValueTree findAncestorWithType (juce::ValueTree tree, const juce::Identifier& type)
+{
+    for (; tree.isValid(); tree = tree.getParent())
+        if (tree.hasType (type))
+            return tree;
+
+    return {};
+}
+} // namespace QVT_Shared

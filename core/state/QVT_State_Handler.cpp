@@ -1,0 +1,207 @@
+#include "core/state/QVT_State_Handler.h"
+
+#include "core/catalogue/QVT_Device_Catalogue.h"
+#include "core/midi/QVT_Midi_Device_Entry.h"
+#include "core/state/QVT_Tree_Blob.h"
+#include "core/values/QVT_Version_Entries.h"
+
+#include <cmath>
+
+namespace
+{
+const juce::Identifier managerType ("VeltoDeviceManager");
+const juce::Identifier deviceListType ("Device");
+const juce::Identifier filterType ("Filter");
+const juce::Identifier pluginType ("Plugin");
+const juce::Identifier stubsType ("Stubs");
+const juce::Identifier propertiesType ("Properties");
+const juce::Identifier valueId ("Value");
+const juce::Identifier minId ("Min");
+const juce::Identifier maxId ("Max");
+const juce::Identifier selectedId ("Selected");
+const juce::Identifier loadingId ("Loading");
+
+/** Optional sign, digits, optionally a point and more digits. */
+bool isNumberText (const juce::String& text)
+{
+    auto p = text.getCharPointer();
+
+    if (*p == '-' || *p == '+')
+        ++p;
+
+    int digits = 0;
+
+    for (; juce::CharacterFunctions::isDigit (*p); ++p)
+        ++digits;
+
+    if (*p == '.')
+        for (++p; juce::CharacterFunctions::isDigit (*p); ++p)
+            ++digits;
+
+    return digits > 0 && p.isEmpty();
+}
+
+/** The value as a finite number; false for void, flags, non-numeric text and the like. */
+bool readNumber (const juce::var& value, double& number)
+{
+    if (value.isInt() || value.isInt64() || value.isDouble())
+        number = (double) value;
+    else if (value.isString() && isNumberText (value.toString().trim()))
+        number = value.toString().trim().getDoubleValue();
+    else
+        return false;
+
+    return std::isfinite (number);
+}
+
+/** The parameter's range from its newest version entry. */
+bool readRange (const juce::ValueTree& parameter, double& min, double& max)
+{
+    juce::ValueTree entry;
+    return applyLatestVersionEntry (entry, parameter) && readNumber (entry[minId], min) &&
+           readNumber (entry[maxId], max) && min <= max;
+}
+} // namespace
+
+QVT_State_Handler::QVT_State_Handler (juce::ValueTree managerTreeToUse, QVT_Midi_Port_Layer& portsToUse)
+    : managerTree (std::move (managerTreeToUse))
+    , deviceList (managerTree.getChildWithName (deviceListType))
+    , ports (portsToUse)
+{
+    // Made here, on the message thread, so that a host thread's `load` only ever copies it.
+    juce::WeakReference<QVT_State_Handler> { this };
+    managerTree.addListener (this);
+}
+
+QVT_State_Handler::~QVT_State_Handler() { managerTree.removeListener (this); }
+
+void QVT_State_Handler::save (juce::MemoryBlock& destination) const { QVT_Tree_Blob::write (managerTree, destination); }
+
+bool QVT_State_Handler::load (const void* data, int sizeInBytes)
+{
+    auto saved = sizeInBytes > 0 ? QVT_Tree_Blob::read (data, (size_t) sizeInBytes) : juce::ValueTree();
+
+    if (!saved.hasType (managerType))
+    {
+        juce::Logger::writeToLog ("[QVT_State_Handler] Refused " + juce::String (sizeInBytes) +
+                                  " bytes of plug-in state that hold no saved device manager.");
+        return false;
+    }
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+    {
+        restore (saved);
+    }
+    else
+    {
+        juce::MessageManager::callAsync (
+            [self = juce::WeakReference<QVT_State_Handler> (this), saved]
+            {
+                if (auto* handler = self.get())
+                    handler->restore (saved);
+            });
+    }
+
+    return true;
+}
+
+void QVT_State_Handler::restore (const juce::ValueTree& saved)
+{
+    restoreFilters (saved.getChildWithName (filterType));
+
+    forgetPendingDevice();
+    pendingDevice = saved.getChildWithName (deviceListType).getChild (0);
+
+    if (pendingDevice.isValid())
+        announcePendingDevice();
+}
+
+void QVT_State_Handler::restoreFilters (const juce::ValueTree& savedFilters)
+{
+    auto liveFilters = managerTree.getChildWithName (filterType);
+
+    if (!savedFilters.isValid() || !liveFilters.isValid())
+        return;
+
+    for (int i = 0; i < savedFilters.getNumProperties(); ++i)
+    {
+        const auto name = savedFilters.getPropertyName (i);
+        liveFilters.setProperty (name, savedFilters[name], nullptr);
+    }
+}
+
+void QVT_State_Handler::announcePendingDevice()
+{
+    const auto model = pendingDevice.getType().toString();
+    const auto* row = QVT_Device_Catalogue::shared().findEntry (QVT_Device_Catalogue::Column::shortName, model);
+
+    if (row == nullptr)
+    {
+        juce::Logger::writeToLog ("[QVT_State_Handler] No catalogue row for the saved model " + model +
+                                  "; its values wait for a device of that type.");
+        return;
+    }
+
+    // A port pair known only by name: the plug-in device manager completes it when the ports appear.
+    const juce::MidiDeviceInfo port (row->portName, "-");
+    auto stub = QVT_Midi_Device_Entry::createStubTree ({ row->portName, port, port }, ports);
+    stub.setProperty (loadingId, "True", nullptr);
+    restoredStub = stub;
+
+    auto stubs = managerTree.getChildWithName (pluginType).getChildWithName (stubsType);
+
+    if (stubs.isValid())
+        stubs.appendChild (stub, nullptr);
+
+    stub.setProperty (selectedId, "True", nullptr);
+}
+
+void QVT_State_Handler::applySavedValues (const juce::ValueTree& savedDevice, juce::ValueTree& liveDevice)
+{
+    const auto savedParameters = savedDevice.getChildWithName (propertiesType);
+    auto liveParameters = liveDevice.getChildWithName (propertiesType);
+    int restored = 0;
+    int skipped = 0;
+
+    for (const auto& saved : savedParameters)
+    {
+        auto live = liveParameters.getChildWithName (saved.getType());
+        double value = 0.0, min = 0.0, max = 0.0;
+
+        if (!live.isValid() || !readNumber (saved[valueId], value) || !readRange (live, min, max))
+        {
+            ++skipped;
+            continue;
+        }
+
+        live.setPropertyExcludingListener (this, valueId, juce::roundToInt (juce::jlimit (min, max, value)), nullptr);
+        ++restored;
+    }
+
+    juce::Logger::writeToLog ("[QVT_State_Handler] Restored " + juce::String (restored) + " values into " +
+                              liveDevice.getType().toString() + ", skipped " + juce::String (skipped) + ".");
+}
+
+void QVT_State_Handler::forgetPendingDevice()
+{
+    pendingDevice = {};
+    restoredStub = {};
+}
+
+void QVT_State_Handler::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    // The plug-in device manager deselects other stubs while it selects ours; only the user turning
+    // our own stub off abandons the restore.
+    if (tree == restoredStub && property == selectedId && tree[property].toString() == "False")
+        forgetPendingDevice();
+}
+
+void QVT_State_Handler::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
+{
+    if (parent != deviceList || !pendingDevice.isValid() || child.getType() != pendingDevice.getType())
+        return;
+
+    const auto saved = pendingDevice;
+    forgetPendingDevice(); // before the writes, which reach other listeners that may add trees
+    applySavedValues (saved, child);
+}

@@ -1,0 +1,232 @@
+#include "core/values/QVTV2_Value_IO.h"
+
+#include "core/values/QVT_Parameter_Tag.h"
+#include "core/values/QVT_Version_Entries.h"
+
+namespace
+{
+const juce::Identifier propertiesId ("Properties");
+const juce::Identifier synthCountId ("SynthCount");
+const juce::Identifier minId ("Min");
+const juce::Identifier maxId ("Max");
+const juce::Identifier modelIdId ("ModelId");
+const juce::Identifier midiChannelId ("MidiChannel");
+const juce::Identifier versionId ("Version");
+
+constexpr int sysExTypeIndex = 5;
+constexpr int sysExValueIndex = 6;
+constexpr int parameterSysExSize = 8; // F0, manufacturer (3), model, type, value, F7
+
+bool isNrpnController (int controller)
+{
+    return controller == 6 || controller == 38 || controller == 98 || controller == 99;
+}
+
+/** These trees carry no parameter nodes: their instruments are driven by their own SysEx only. */
+bool hasParameterNodes (const juce::ValueTree& deviceTree)
+{
+    return !deviceTree.hasType ("TS1") && !deviceTree.hasType ("TR1");
+}
+} // namespace
+
+QVTV2_Value_IO::QVTV2_Value_IO (juce::ValueTree tree, juce::UndoManager* um, const QVT_Clock& clock)
+    : deviceTree (std::move (tree))
+    , undoManager (um)
+    , gestures (clock)
+{
+    if (!hasParameterNodes (deviceTree))
+        return;
+
+    properties = deviceTree.getChildWithName (propertiesId);
+    properties.addListener (this);
+    ruleBook = std::make_unique<RuleBook> (deviceTree);
+}
+
+QVTV2_Value_IO::~QVTV2_Value_IO() { properties.removeListener (this); }
+
+void QVTV2_Value_IO::setNetwork (QVT_Midi_Network& network)
+{
+    port.callback = [this] (const juce::MidiMessage& message) { processIncoming (message); };
+    network.addPort (port);
+}
+
+void QVTV2_Value_IO::addComplexMessageHandler (ComplexMessageHandler handler)
+{
+    complexMessageHandlers.add (std::move (handler));
+}
+
+//==============================================================================
+void QVTV2_Value_IO::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    if (property == tagId)
+    {
+        indexIsCurrent = false;
+        return;
+    }
+
+    if (property != valueId || tree.getParent() != properties)
+        return;
+
+    juce::var value = tree[valueId];
+
+    if (ruleBook != nullptr)
+        ruleBook->applyRules (this, tree.getType().toString(), value);
+
+    for (const auto& message : buildMessagesForNode (tree, property))
+        port.send (message);
+}
+
+void QVTV2_Value_IO::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) { indexIsCurrent = false; }
+
+void QVTV2_Value_IO::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) { indexIsCurrent = false; }
+
+void QVTV2_Value_IO::valueTreeChildOrderChanged (juce::ValueTree&, int, int) { indexIsCurrent = false; }
+
+void QVTV2_Value_IO::valueTreeRedirected (juce::ValueTree&) { indexIsCurrent = false; }
+
+juce::Array<juce::MidiMessage> QVTV2_Value_IO::buildMessagesForNode (const juce::ValueTree& node,
+                                                                     const juce::Identifier& property)
+{
+    if (property != valueId)
+        return {};
+
+    // Before the instrument reports its version the newest entry applies; when no entry suits the
+    // firmware the first one is used, so a value is still sent.
+    juce::ValueTree entry;
+    selectVersionEntry (entry, node, getFirmwareVersion());
+
+    if (!entry.isValid())
+        return {};
+
+    const auto tag = QVT_Parameter_Tag::parse (entry[tagId].toString());
+    return buildMessagesForTag (tag, (int) node[valueId],
+                                { getMidiChannel(), getModelId(), (int) entry[minId], (int) entry[maxId] });
+}
+
+//==============================================================================
+bool QVTV2_Value_IO::processIncoming (const juce::MidiMessage& message)
+{
+    if (message.isSysEx() && offerToComplexMessageHandlers (message))
+        return true;
+
+    int wireValue = 0;
+    const auto tag = tagForMessage (message, wireValue);
+
+    if (tag == "-")
+        return false;
+
+    const auto* match = findNodeForTag (tag);
+
+    if (match == nullptr)
+        return false;
+
+    auto node = match->node;
+    countSynthGesture (node);
+
+    juce::var value (decodeWireValue (wireValue, match->entry[minId], match->entry[maxId]));
+
+    if (!ruleBook->applyRules (this, node.getType().toString(), value))
+        node.setPropertyExcludingListener (this, valueId, value, undoManager);
+
+    return true;
+}
+
+bool QVTV2_Value_IO::handleIncomingFromDevice (const juce::MidiMessage& message, QVT_Midi_Network::Port* devicePort)
+{
+    const auto consumed = processIncoming (message);
+    port.send (message, devicePort);
+    return consumed;
+}
+
+bool QVTV2_Value_IO::offerToComplexMessageHandlers (const juce::MidiMessage& message)
+{
+    const auto* data = message.getRawData();
+    const auto size = message.getRawDataSize();
+
+    for (int i = 0; i < complexMessageHandlers.size(); ++i)
+    {
+        // A copy, so a handler that registers another one cannot pull the list from under itself.
+        const auto handler = complexMessageHandlers[i];
+
+        if (handler && handler (data, size))
+            return true;
+    }
+
+    return false;
+}
+
+juce::String QVTV2_Value_IO::tagForMessage (const juce::MidiMessage& message, int& value)
+{
+    if (message.isController())
+    {
+        const auto controller = message.getControllerNumber();
+
+        if (!isNrpnController (controller))
+        {
+            value = message.getControllerValue();
+            return QVT_Parameter_Tag::forControlChange (controller);
+        }
+
+        if (!rpnDetector.parseControllerMessage (message.getChannel(), controller, message.getControllerValue(),
+                                                 lastRpn))
+            return "-";
+
+        value = lastRpn.value & 0x7F;
+        return QVT_Parameter_Tag::forNrpn (lastRpn.parameterNumber >> 7, lastRpn.parameterNumber & 0x7F,
+                                           lastRpn.value >> 7);
+    }
+
+    // A parameter SysEx carries its type and value at fixed offsets; in anything shorter those
+    // bytes are the closing F7 or missing.
+    if (message.isSysEx() && message.getRawDataSize() >= parameterSysExSize)
+    {
+        const auto* data = message.getRawData();
+        value = data[sysExValueIndex];
+        return QVT_Parameter_Tag::forSysEx (data[sysExTypeIndex]);
+    }
+
+    return "-";
+}
+
+const QVTV2_Value_IO::TaggedNode* QVTV2_Value_IO::findNodeForTag (const juce::String& tag)
+{
+    const auto version = getFirmwareVersion();
+
+    if (!indexIsCurrent || version != indexedVersion)
+    {
+        nodesByTag.clear();
+        const QVT_Version_Selector selector (version);
+
+        for (const auto& node : properties)
+        {
+            juce::ValueTree entry;
+
+            // Only an entry that suits the firmware matches: an older instrument ignores newer tags.
+            if (selector.select (entry, node) && entry.isValid())
+                nodesByTag.emplace (entry[tagId].toString(), TaggedNode { node, entry }); // the first node wins
+        }
+
+        indexedVersion = version;
+        indexIsCurrent = true;
+    }
+
+    const auto found = nodesByTag.find (tag);
+    return found != nodesByTag.end() ? &found->second : nullptr;
+}
+
+void QVTV2_Value_IO::countSynthGesture (juce::ValueTree& node)
+{
+    if (!gestures.beginsGesture())
+        return;
+
+    node.setPropertyExcludingListener (this, synthCountId, (int) node[synthCountId] + 1, nullptr);
+
+    if (undoManager != nullptr)
+        undoManager->beginNewTransaction();
+}
+
+int QVTV2_Value_IO::getModelId() const { return getDiscoveryValue (deviceTree, modelIdId); }
+
+int QVTV2_Value_IO::getMidiChannel() const { return getDiscoveryValue (deviceTree, midiChannelId); }
+
+juce::String QVTV2_Value_IO::getFirmwareVersion() const { return getDiscoveryValue (deviceTree, versionId).toString(); }

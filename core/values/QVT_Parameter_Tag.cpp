@@ -1,0 +1,106 @@
+#include "core/values/QVT_Parameter_Tag.h"
+
+#include "core/shared/QVT_Sysex_Constants.h"
+#include "core/shared/QVT_Sysex_Helpers.h"
+#include "core/shared/QVT_Text_Helpers.h"
+
+namespace
+{
+int sevenBits (int value) { return value & QVT_Sysex::maxDataByte; }
+
+juce::Array<juce::MidiMessage> nrpnMessages (int channel, const int (&numbers)[3], int value)
+{
+    return { juce::MidiMessage::controllerEvent (channel, 99, sevenBits (numbers[0])),
+             juce::MidiMessage::controllerEvent (channel, 98, sevenBits (numbers[1])),
+             juce::MidiMessage::controllerEvent (channel, 38, sevenBits (value)),
+             juce::MidiMessage::controllerEvent (channel, 6, sevenBits (numbers[2])) };
+}
+
+int sysExDataByte (int value, int min, int max)
+{
+    const auto inRange = min <= max ? juce::jlimit (min, max, value) : value;
+    return min < 0 ? sevenBits (inRange) : juce::jlimit (0, (int) QVT_Sysex::maxDataByte, inRange);
+}
+
+juce::MidiMessage sysExMessage (int modelId, int messageType, int dataByte)
+{
+    juce::Array<juce::uint8> body;
+    QVT_Shared::writeSysExHeader (body, sevenBits (modelId));
+    body.add ((juce::uint8) sevenBits (messageType));
+    body.add ((juce::uint8) dataByte);
+    return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());
+}
+} // namespace
+
+QVT_Parameter_Tag QVT_Parameter_Tag::parse (const juce::String& text)
+{
+    QVT_Parameter_Tag tag;
+
+    switch (text[0])
+    {
+        case 'C':
+            tag.kind = Kind::controlChange;
+            break;
+        case 'N':
+            tag.kind = Kind::nrpn;
+            break;
+        case 'S':
+            tag.kind = Kind::sysEx;
+            break;
+        default:
+            return tag;
+    }
+
+    auto rest = text;
+
+    for (auto& number : tag.numbers)
+    {
+        const auto colon = rest.indexOfChar (':');
+
+        if (colon < 0)
+            break;
+
+        rest = rest.substring (colon + 1);
+        number = QVT_Shared::readLeadingInt (rest.upToFirstOccurrenceOf (":", false, false));
+    }
+
+    return tag;
+}
+
+juce::String QVT_Parameter_Tag::forControlChange (int controller) { return "C:" + juce::String (controller); }
+
+juce::String QVT_Parameter_Tag::forNrpn (int parameterMsb, int parameterLsb, int sub)
+{
+    return "N:" + juce::String (parameterMsb) + ":" + juce::String (parameterLsb) + ":" + juce::String (sub);
+}
+
+juce::String QVT_Parameter_Tag::forSysEx (int messageType) { return "S:" + juce::String (messageType); }
+
+juce::Array<juce::MidiMessage> buildMessagesForTag (const QVT_Parameter_Tag& tag, int value,
+                                                    const QVT_Wire_Context& context)
+{
+    const auto channel = juce::jlimit (1, 16, context.midiChannel);
+
+    switch (tag.kind)
+    {
+        case QVT_Parameter_Tag::Kind::controlChange:
+            return { juce::MidiMessage::controllerEvent (channel, sevenBits (tag.numbers[0]), sevenBits (value)) };
+        case QVT_Parameter_Tag::Kind::nrpn:
+            return nrpnMessages (channel, tag.numbers, value);
+        case QVT_Parameter_Tag::Kind::sysEx:
+            return { sysExMessage (context.modelId, tag.numbers[0], sysExDataByte (value, context.min, context.max)) };
+        case QVT_Parameter_Tag::Kind::none:
+            break;
+    }
+
+    return {};
+}
+
+int decodeWireValue (int wireValue, int min, int max)
+{
+    if (min >= 0)
+        return wireValue;
+
+    const auto signedValue = wireValue >= 64 ? wireValue - 128 : wireValue;
+    return min <= max ? juce::jlimit (min, max, signedValue) : signedValue;
+}

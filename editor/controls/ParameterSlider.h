@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** A rotary-drag slider over 0..127 with its value text above its name. The owner supplies the
+    value text through the slider's text-from-value function. */
+class ParameterSlider : public juce::Slider
+{
+public:
+    explicit ParameterSlider (const juce::String& name);
+
+    /** Sets the value without notification and shows the text of `newValue` itself. */
+    void setValueAndText (double newValue);
+
+    juce::Label& getNameLabel() { return nameLabel; }
+    juce::Label& getValueLabel() { return valueLabel; }
+
+    void resized() override;
+    void valueChanged() override;
+    void paintOverChildren (juce::Graphics& g) override;
+
+private:
+    juce::Label nameLabel;
+    juce::Label valueLabel;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParameterSlider)
+};

@@ -1,0 +1,118 @@
+#include "editor/controls/QVTV2_Component.h"
+
+#include "core/values/QVTV2_Value_IO.h"
+#include "core/values/QVT_Version_Entries.h"
+#include "editor/controls/BoundPath.h"
+
+namespace
+{
+const juce::Identifier minId ("Min");
+const juce::Identifier maxId ("Max");
+const juce::String unsetText ("-");
+} // namespace
+
+QVTV2_Component::QVTV2_Component (const Settings& s)
+    : settings (s)
+{
+    if (settings.toDisplay != nullptr && settings.fromDisplay != nullptr)
+    {
+        toDisplay = settings.toDisplay;
+        fromDisplay = settings.fromDisplay;
+    }
+    else
+        instantiateDefaultConversionDefinitions();
+
+    const auto parsed = BoundPath::parse (settings.path, settings.pathNamesNodesOnly);
+    property = parsed.property;
+
+    // Without a token to name the property there is nothing to bind to.
+    if (property.isValid())
+    {
+        node = settings.root;
+
+        for (const auto& type : parsed.nodeTypes)
+            node = node.getChildWithName (type);
+    }
+
+    node.addListener (this);
+}
+
+QVTV2_Component::~QVTV2_Component() { node.removeListener (this); }
+
+void QVTV2_Component::instantiateDefaultConversionDefinitions()
+{
+    toDisplay = [] (const juce::var& value) { return value; };
+    fromDisplay = [] (const juce::var& value) { return value; };
+}
+
+bool QVTV2_Component::selectVersionEntryForFirmware()
+{
+    const auto firmwareVersion = getDiscoveryProperty (settings.root, "Version").toString();
+
+    // An instrument that has not reported its firmware yet has no entry that applies.
+    if (firmwareVersion == unsetText || firmwareVersion.isEmpty())
+        return false;
+
+    juce::ValueTree entry;
+
+    if (!selectVersionEntry (entry, node, firmwareVersion))
+        return false;
+
+    versionEntry = entry;
+    return true;
+}
+
+void QVTV2_Component::refreshAll()
+{
+    const auto available = settings.directWrite || selectVersionEntryForFirmware();
+    setAvailable (available);
+    refreshRange();
+    refreshFromTree();
+}
+
+void QVTV2_Component::refreshRange()
+{
+    // Without version selection the node carries its own range.
+    const auto& rangeSource = settings.directWrite ? node : versionEntry;
+
+    if (rangeSource.hasProperty (minId) && rangeSource.hasProperty (maxId))
+        rangeChanged (rangeSource[minId], rangeSource[maxId]);
+}
+
+void QVTV2_Component::rangeChanged (const juce::var&, const juce::var&) {}
+
+void QVTV2_Component::refreshFromTree() { showValue (toDisplay (node[property])); }
+
+void QVTV2_Component::setValueFromDisplay (const juce::var& shown)
+{
+    const auto value = fromDisplay (shown);
+
+    if (settings.directWrite)
+    {
+        if (node.isValid())
+            node.setPropertyExcludingListener (this, property, value, nullptr);
+    }
+    else
+        writeThroughRuleBook (value);
+
+    refreshFromTree();
+}
+
+void QVTV2_Component::writeThroughRuleBook (const juce::var& value)
+{
+    if (settings.ruleBookOwner == nullptr || !node.isValid())
+        return;
+
+    if (auto* ruleBook = settings.ruleBookOwner->getRuleBook())
+    {
+        auto ruled = value;
+        ruleBook->applyRules (this, node.getType().toString(), ruled);
+    }
+}
+
+void QVTV2_Component::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& changed)
+{
+    // The listener hears the node's descendants too; only the node's own property is bound.
+    if (tree == node && changed == property)
+        refreshFromTree();
+}

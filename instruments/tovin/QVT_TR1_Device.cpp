@@ -1,0 +1,18 @@
+#include "instruments/tovin/QVT_TR1_Device.h"
+
+#include "core/devices/QVT_Device_Handlers.h"
+#include "core/devices/QVT_Identify_Rules.h"
+#include "updates/engine/QVT_Model_Updaters.h"
+
+QVT_TR1_Device::QVT_TR1_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
+    : QVT_Velto_Device (deviceTree, new QVT_TR1_Updater (deviceTree), context)
+{
+    // Stored as the instrument sends it, without adding 1.
+    getValueIO().addComplexMessageHandler (QVT_Device_Handlers::midiChannel (getDiscovery(), 0));
+}
+
+int QVT_TR1_Device::identify (const juce::MidiMessage& message, juce::Array<juce::MidiMessage>& collected)
+{
+    static const QVT_Identify::FirstReplyRule rule { { 9 }, 9, 0x09, false };
+    return QVT_Identify::byFirstReply (rule, message, collected);
+}

@@ -1,0 +1,146 @@
+// Messages from a virtual input reach the listener on the message thread, in order, and never reach
+// a listener that has gone.
+
+#include <gtest/gtest.h>
+
+#include "core/midi/QVT_Midi_Receiver.h"
+#include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
+#include "support/MessagePump.h"
+
+namespace
+{
+struct RecordingListener : QVT_Midi_Receiver::Listener
+{
+    void midiMessageReceived (juce::MidiMessage message) override
+    {
+        EXPECT_TRUE (juce::MessageManager::getInstance()->isThisTheMessageThread());
+        received.add (message.getControllerValue());
+        if (onMessage)
+            onMessage();
+    }
+
+    juce::Array<int> received;
+    std::function<void()> onMessage;
+};
+
+juce::MidiMessage numbered (int n) { return juce::MidiMessage::controllerEvent (1, 20, n); }
+
+struct MidiReceiverTest : testing::Test
+{
+    QVT_Virtual_Midi_Port_Layer ports;
+    std::unique_ptr<QVT_Virtual_Midi_Port_Layer::Source> instrument = ports.publishInput ("Synth");
+    RecordingListener listener;
+
+    std::unique_ptr<QVT_Midi_Receiver> open (QVT_Midi_Receiver::Listener* target = nullptr)
+    {
+        return std::make_unique<QVT_Midi_Receiver> (target != nullptr ? target : &listener,
+                                                    instrument->getInfo().identifier, ports);
+    }
+};
+} // namespace
+
+TEST_F (MidiReceiverTest, MessagesArrivingBeforeOneUpdateAreDeliveredInOrder)
+{
+    auto receiver = open();
+    ASSERT_TRUE (receiver->isOpen());
+
+    std::thread inputThread (
+        [this]
+        {
+            for (int n = 0; n < 3; ++n)
+                instrument->send (numbered (n));
+        });
+    inputThread.join();
+    EXPECT_TRUE (listener.received.isEmpty()) << "delivery waits for the message thread";
+
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return listener.received.size() == 3; }));
+    EXPECT_EQ (listener.received, juce::Array<int> ({ 0, 1, 2 }));
+}
+
+TEST_F (MidiReceiverTest, ManyMessagesFromTheInputThreadKeepTheirOrder)
+{
+    auto receiver = open();
+    constexpr int count = 5000;
+
+    std::thread inputThread (
+        [this]
+        {
+            for (int n = 0; n < count; ++n)
+                instrument->send (numbered (n % 128));
+        });
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return listener.received.size() >= count; }));
+    inputThread.join();
+
+    ASSERT_EQ (listener.received.size(), count);
+    for (int n = 0; n < count; ++n)
+        ASSERT_EQ (listener.received[n], n % 128) << "at " << n;
+}
+
+TEST_F (MidiReceiverTest, ListenerDestroyedWhileABatchIsPendingHearsNothing)
+{
+    auto gone = std::make_unique<RecordingListener>();
+    auto receiver = open (gone.get());
+
+    instrument->send (numbered (1));
+    instrument->send (numbered (2));
+    gone.reset();
+    pumpPendingMessages();
+
+    // A new listener hears only what arrives from now on: the dropped batch is not replayed.
+    receiver->setListener (&listener);
+    instrument->send (numbered (3));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !listener.received.isEmpty(); }));
+    pumpPendingMessages();
+    EXPECT_EQ (listener.received, juce::Array<int> ({ 3 }));
+}
+
+TEST_F (MidiReceiverTest, CloseSilencesForGoodIncludingWhatIsBuffered)
+{
+    auto receiver = open();
+    instrument->send (numbered (1));
+    receiver->close();
+    instrument->send (numbered (2));
+    pumpPendingMessages();
+
+    EXPECT_FALSE (receiver->isOpen());
+    EXPECT_TRUE (listener.received.isEmpty());
+}
+
+TEST_F (MidiReceiverTest, ListenerClosingOrDestroyingTheReceiverMidBatchStopsTheBatch)
+{
+    for (const bool destroy : { false, true })
+    {
+        listener.received.clear();
+        auto receiver = open();
+        listener.onMessage = [&]
+        {
+            if (destroy)
+                receiver.reset();
+            else
+                receiver->close();
+        };
+
+        for (int n = 0; n < 3; ++n)
+            instrument->send (numbered (n));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return !listener.received.isEmpty(); }));
+        pumpPendingMessages();
+
+        EXPECT_EQ (listener.received, juce::Array<int> ({ 0 })) << (destroy ? "destroyed" : "closed");
+        listener.onMessage = nullptr;
+    }
+}
+
+TEST_F (MidiReceiverTest, UnknownIdentifierOrVanishedPortLeavesItSilent)
+{
+    for (const auto* identifier : { "-", "", "<error>", "no-such-port" })
+    {
+        QVT_Midi_Receiver receiver (&listener, identifier, ports);
+        EXPECT_FALSE (receiver.isOpen()) << identifier;
+    }
+
+    auto receiver = open();
+    instrument.reset(); // the port vanishes while open
+    pumpPendingMessages();
+    EXPECT_TRUE (receiver->isOpen());
+    EXPECT_TRUE (listener.received.isEmpty());
+}

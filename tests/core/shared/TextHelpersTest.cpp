@@ -1,0 +1,93 @@
+#include "core/shared/QVT_Text_Helpers.h"
+
+#include <gtest/gtest.h>
+
+TEST (TextHelpers, ReadLeadingIntReadsLikeTheCLibraryWithoutOverflow)
+{
+    const std::pair<const char*, int> cases[] = {
+        { "42", 42 },
+        { "  -7x", -7 },
+        { "+3", 3 },
+        { "6b", 6 },
+        { "beta", 0 },
+        { "", 0 },
+        { "0074", 74 },
+        { "- 5", 0 },
+        { "99999999999", 2147483647 },
+        { "-99999999999", -2147483647 - 1 },
+    };
+
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ (QVT_Shared::readLeadingInt (text), value) << text;
+}
+
+TEST (TextHelpers, CompareVersionStrings)
+{
+    struct Case
+    {
+        const char* first;
+        const char* second;
+        int result;
+    };
+
+    const Case cases[] = {
+        { "2.6", "2.5.9", 1 }, { "1.2", "1.2.0.0", 0 }, { "1.a", "1.0", 0 }, { "0.9", "1", -1 },
+        { "2.10", "2.9", 1 },  { "2.6", "2.6.0", 0 },   { "", "0", 0 },      { "-", "2.6", -1 },
+        { "2.5", "2.6", -1 },  { "2..6", "2.0.6", 0 },  { "3", "2.99", 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (QVT_Shared::compareVersionStrings (c.first, c.second), c.result) << c.first << " vs " << c.second;
+
+        int calls = 0, reported = 99;
+        QVT_Shared::compareVersionStrings (c.first, c.second, [&] (int r) { ++calls, reported = r; });
+        EXPECT_EQ (calls, 1);
+        EXPECT_EQ (reported, c.result);
+    }
+
+    QVT_Shared::compareVersionStrings ("1", "2", nullptr); // an empty callback is simply not called
+}
+
+TEST (TextHelpers, StampsAreZeroPaddedLocalTime)
+{
+    const juce::Time moment (2026, 11, 12, 9, 5, 3, 7, true); // 12 December 2026, 09:05:03.007 local
+
+    EXPECT_EQ (QVT_Shared::makeTimeStamp (true, moment), "09:05:03:007");
+    EXPECT_EQ (QVT_Shared::makeTimeStamp (false, moment), "09:05 12-12-2026");
+    EXPECT_EQ (QVT_Shared::makeDateStamp (moment), "2026-12-12");
+
+    const juce::Time late (2027, 0, 1, 23, 59, 59, 999, true);
+    EXPECT_EQ (QVT_Shared::makeTimeStamp (true, late), "23:59:59:999");
+    EXPECT_EQ (QVT_Shared::makeDateStamp (late), "2027-01-01");
+}
+
+TEST (TextHelpers, AppDataFolderLiesUnderTheInjectedRootAndIsNotCreated)
+{
+    struct TemporaryRoot final : QVT_App_Data_Location
+    {
+        juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("c2", "");
+        juce::File getUserDataRoot() const override { return root; }
+    } location;
+
+    const auto folder = QVT_Shared::getAppDataFolder (location);
+    EXPECT_EQ (folder, location.root.getFullPathName() + "/TovinApp");
+    EXPECT_FALSE (juce::File (folder).exists());
+    EXPECT_FALSE (location.root.exists());
+
+    EXPECT_TRUE (QVT_Shared::getAppDataFolder().endsWith ("/TovinApp"));
+}
+
+TEST (TextHelpers, FindAncestorWithType)
+{
+    juce::ValueTree manager ("VeltoDeviceManager");
+    juce::ValueTree devices ("Device");
+    juce::ValueTree device ("Z8");
+    manager.appendChild (devices, nullptr);
+    devices.appendChild (device, nullptr);
+
+    EXPECT_EQ (QVT_Shared::findAncestorWithType (device, "VeltoDeviceManager"), manager);
+    EXPECT_EQ (QVT_Shared::findAncestorWithType (device, "Z8"), device);
+    EXPECT_FALSE (QVT_Shared::findAncestorWithType (device, "Stub").isValid());
+    EXPECT_FALSE (QVT_Shared::findAncestorWithType ({}, "Z8").isValid());
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/time/QVT_Clock.h"
+#include "core/time/QVT_Timer_Source.h"
+
+#include <atomic>
+#include <vector>
+
+/** Driven time for tests: the clock reads what the test set, and timers fire when the test advances
+    past their due time. A thread that sleeps on this clock advances it instead of waiting, so a send
+    thread paced at 20 ms runs at full speed while its timestamps step by 20 ms.
+
+    Timers are created, started and fired on the message thread; `nowMs` and `sleepMs` may be called
+    from any thread. */
+class ManualClock final : public QVT_Clock, public QVT_Timer_Source
+{
+public:
+    ManualClock() = default;
+    ~ManualClock() override;
+
+    double nowMs() const override { return now.load(); }
+    void sleepMs (double milliseconds) const override;
+
+    /** Moves time forward by `milliseconds`, firing every timer that falls due on the way, in due
+        order, each seeing the time it was due at. */
+    void advance (double milliseconds);
+
+    std::unique_ptr<Timer> createTimer (std::function<void()> callback) override;
+
+private:
+    class ManualTimer;
+
+    void moveTo (double time) const;
+    ManualTimer* nextDueBy (double time) const;
+
+    mutable std::atomic<double> now { 0.0 };
+    std::vector<ManualTimer*> timers;
+};

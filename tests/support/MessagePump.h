@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+/** Runs the message loop until `condition` holds or `timeoutMs` of real time pass; returns whether
+    it holds. For waiting on another thread's hand-over to the message thread, never on time. */
+bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMs = 5000);
+
+/** Runs the messages already posted (for a few milliseconds of real time), e.g. to let a pending
+    asynchronous update happen before checking that it delivered nothing. */
+void pumpPendingMessages();

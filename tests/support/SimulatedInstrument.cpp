@@ -1,0 +1,136 @@
+#include "SimulatedInstrument.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::String describe (const juce::MidiMessage& message)
+{
+    return juce::String::toHexString (message.getRawData(), message.getRawDataSize());
+}
+} // namespace
+
+SimulatedInstrument::SimulatedInstrument (QVT_Virtual_Midi_Port_Layer& ports, const juce::String& portName,
+                                          QVT_Clock& clockToUse)
+    : clock (clockToUse)
+{
+    source = ports.publishInput (portName);
+    sink = ports.publishOutput (portName, [this] (const juce::MidiMessage& request) { receive (request); });
+    hostInput = source->getInfo();
+    hostOutput = sink->getInfo();
+    replyThread = std::thread ([this] { replyLoop(); });
+}
+
+SimulatedInstrument::~SimulatedInstrument()
+{
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        quitting = true;
+    }
+    changed.notify_all();
+    replyThread.join();
+
+    withdraw();
+
+    for (const auto& request : unexpected)
+        ADD_FAILURE() << "The simulated instrument '" << hostInput.name
+                      << "' got an unexpected request: " << describe (request);
+}
+
+void SimulatedInstrument::addReply (Matcher matcher, Responder responder)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    table.push_back ({ std::move (matcher), std::move (responder) });
+}
+
+void SimulatedInstrument::addReply (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies)
+{
+    const auto bytes = juce::MemoryBlock (request.getRawData(), (size_t) request.getRawDataSize());
+    addReply ([bytes] (const juce::MidiMessage& m)
+              { return bytes.matches (m.getRawData(), (size_t) m.getRawDataSize()); },
+              [replies] (const juce::MidiMessage&) { return replies; });
+}
+
+void SimulatedInstrument::acceptSilently (Matcher matcher)
+{
+    addReply (std::move (matcher), [] (const juce::MidiMessage&) { return std::vector<juce::MidiMessage>(); });
+}
+
+void SimulatedInstrument::sendToHost (const juce::MidiMessage& message)
+{
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        pendingReplies.push_back (message);
+    }
+    changed.notify_all();
+}
+
+std::vector<SimulatedInstrument::Received> SimulatedInstrument::getReceived() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return received;
+}
+
+bool SimulatedInstrument::waitForReceived (size_t count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock (mutex);
+    return changed.wait_for (lock, std::chrono::milliseconds (timeoutMs), [&] { return received.size() >= count; });
+}
+
+bool SimulatedInstrument::waitUntilRepliesSent (int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock (mutex);
+    return changed.wait_for (lock, std::chrono::milliseconds (timeoutMs), [&] { return pendingReplies.empty(); });
+}
+
+std::vector<juce::MidiMessage> SimulatedInstrument::takeUnexpected()
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return std::exchange (unexpected, {});
+}
+
+void SimulatedInstrument::withdraw()
+{
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        source.reset();
+    }
+    // Outside the lock: withdrawing the output waits for a `receive` in progress, which takes it.
+    sink.reset();
+}
+
+void SimulatedInstrument::receive (const juce::MidiMessage& request)
+{
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        received.push_back ({ clock.nowMs(), request });
+
+        const auto row = std::find_if (table.begin(), table.end(), [&] (const Row& r) { return r.matches (request); });
+
+        if (row == table.end())
+            unexpected.push_back (request);
+        else
+            for (auto& reply : row->reply (request))
+                pendingReplies.push_back (std::move (reply));
+    }
+    changed.notify_all();
+}
+
+void SimulatedInstrument::replyLoop()
+{
+    std::unique_lock<std::mutex> lock (mutex);
+
+    for (;;)
+    {
+        changed.wait (lock, [this] { return quitting || !pendingReplies.empty(); });
+        if (quitting)
+            return;
+
+        // Sent under the lock, so `withdraw` cannot take the port away mid-delivery, and the queue
+        // reads empty only once the last reply has reached the host's input.
+        if (source != nullptr)
+            source->send (pendingReplies.front());
+        pendingReplies.pop_front();
+        changed.notify_all();
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
+#include "core/time/QVT_Clock.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <juce_core/juce_core.h>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+/** An instrument on the other end of a virtual port pair named as the real one would name it.
+
+    It records every message it receives with the time read from the clock that the send thread
+    reads, answers from its reply table and sends its replies from a thread of its own, as a real MIDI
+    input thread delivers them. A request that no row of the table accepts is recorded as unexpected;
+    any left when the instrument goes fail the running test.
+
+    The reply table is where a model's protocol is taught: one row per kind of request. */
+class SimulatedInstrument
+{
+public:
+    struct Received
+    {
+        double timeMs;
+        juce::MidiMessage message;
+    };
+
+    using Matcher = std::function<bool (const juce::MidiMessage& request)>;
+    using Responder = std::function<std::vector<juce::MidiMessage> (const juce::MidiMessage& request)>;
+
+    /** Publishes the input and the output named `portName` (identifiers made by the layer). */
+    SimulatedInstrument (QVT_Virtual_Midi_Port_Layer& ports, const juce::String& portName, QVT_Clock& clock);
+    ~SimulatedInstrument();
+
+    /** Adds a row: the first row whose matcher accepts a request answers it with the responder's
+        messages, in order. */
+    void addReply (Matcher matcher, Responder responder);
+
+    /** Adds a row that answers exactly these request bytes with these replies. */
+    void addReply (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies);
+
+    /** Adds a row that takes matching requests without answering. */
+    void acceptSilently (Matcher matcher);
+
+    /** Sends a message of the instrument's own accord, from its reply thread. */
+    void sendToHost (const juce::MidiMessage& message);
+
+    std::vector<Received> getReceived() const;
+
+    /** Waits (real time, at most `timeoutMs`) until at least `count` messages have arrived. */
+    bool waitForReceived (size_t count, int timeoutMs = 5000) const;
+
+    /** Waits until every queued reply has been handed to the host's input. */
+    bool waitUntilRepliesSent (int timeoutMs = 5000) const;
+
+    /** The requests no row accepted; the test takes them over, so they fail nothing more. */
+    std::vector<juce::MidiMessage> takeUnexpected();
+
+    /** The ports as the host lists them: the input it reads and the output it writes. */
+    juce::MidiDeviceInfo getHostInput() const { return hostInput; }
+    juce::MidiDeviceInfo getHostOutput() const { return hostOutput; }
+
+    /** Unplugs the instrument: both ports vanish from the lists and go deaf and mute. */
+    void withdraw();
+
+private:
+    struct Row
+    {
+        Matcher matches;
+        Responder reply;
+    };
+
+    void receive (const juce::MidiMessage& request);
+    void replyLoop();
+
+    QVT_Clock& clock;
+    std::unique_ptr<QVT_Virtual_Midi_Port_Layer::Source> source;
+    std::unique_ptr<QVT_Virtual_Midi_Port_Layer::Sink> sink;
+    juce::MidiDeviceInfo hostInput, hostOutput;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::vector<Row> table;
+    std::vector<Received> received;
+    std::vector<juce::MidiMessage> unexpected;
+    std::deque<juce::MidiMessage> pendingReplies;
+    bool quitting = false;
+
+    std::thread replyThread;
+};
