@@ -3,10 +3,18 @@
 #include "app/ApplicationIdentity.h"
 #include "app/MainComponent.h"
 #include "app/VaziruraV3AudioProcessorEditor.h"
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "core/catalogue/QVT_Device_Catalogue.h"
+#include "updates/appversion/TovinAppUpdater.h"
 
 DIRIDeraZ3Ovezidovez::DIRIDeraZ3Ovezidovez() = default;
 
-DIRIDeraZ3Ovezidovez::~DIRIDeraZ3Ovezidovez() = default;
+DIRIDeraZ3Ovezidovez::~DIRIDeraZ3Ovezidovez()
+{
+    // The update thread goes first; it waits for a check still in flight.
+    appUpdater = nullptr;
+    mainWindow = nullptr;
+}
 
 const juce::String DIRIDeraZ3Ovezidovez::getApplicationName() { return ApplicationIdentity::name; }
 const juce::String DIRIDeraZ3Ovezidovez::getApplicationVersion() { return ApplicationIdentity::version; }
@@ -14,7 +22,10 @@ bool DIRIDeraZ3Ovezidovez::moreThanOneInstanceAllowed() { return false; }
 
 void DIRIDeraZ3Ovezidovez::initialise (const juce::String&)
 {
+    juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
+    QVT_Device_Catalogue::mergeSecondPartAtStart();
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
+    appUpdater = std::make_unique<TovinAppUpdater>();
 }
 
 void DIRIDeraZ3Ovezidovez::shutdown()

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class TovinAppUpdater;
+
 /** The standalone application: one window holding the processor and its editor. */
 class DIRIDeraZ3Ovezidovez : public juce::JUCEApplication
 {
@@ -29,5 +31,6 @@ public:
     };
 
 private:
+    std::unique_ptr<TovinAppUpdater> appUpdater;
     std::unique_ptr<MainWindow> mainWindow;
 };

@@ -13,6 +13,10 @@ VaziruraV3AudioProcessorEditor::VaziruraV3AudioProcessorEditor (VaziruraV3AudioP
     setResizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
     getConstrainer()->setFixedAspectRatio (aspectRatio);
     setSize (defaultWidth, defaultHeight);
+
+    addChildComponent (popupOverlay);
+    if (standalone)
+        popupOverlay.setMainWindowOverlay();
 }
 
 VaziruraV3AudioProcessorEditor::~VaziruraV3AudioProcessorEditor() = default;
@@ -22,4 +26,4 @@ void VaziruraV3AudioProcessorEditor::paint (juce::Graphics& g)
     g.fillAll (getLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId));
 }
 
-void VaziruraV3AudioProcessorEditor::resized() {}
+void VaziruraV3AudioProcessorEditor::resized() { popupOverlay.setBounds (getLocalBounds()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/popups/QVT_Popup_Manager.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 class VaziruraV3AudioProcessor;
@@ -21,6 +23,7 @@ public:
 
 private:
     VaziruraV3AudioProcessor& audioProcessor;
+    QVT_Popup_Manager popupOverlay; // this window's popups, in front of everything else
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VaziruraV3AudioProcessorEditor)
 };

@@ -5,9 +5,9 @@
 set(VAZ_FOLDERS core instruments updates app editor sequencer frames pages presets library rhythm resources)
 
 # What each folder builds on. Cycles between the GUI folders are fine: all are static libraries.
-set(VAZ_DEPS_core)
+set(VAZ_DEPS_core instruments updates)  # the manager builds model devices; devices drive their updaters
 set(VAZ_DEPS_instruments core updates)
-set(VAZ_DEPS_updates core instruments)
+set(VAZ_DEPS_updates core instruments app)
 set(VAZ_DEPS_resources)
 set(VAZ_DEPS_app core instruments updates resources editor frames pages presets library rhythm sequencer)
 set(VAZ_DEPS_editor core instruments app resources)

@@ -29,12 +29,7 @@ TovinAppLayoutHelper* TovinAppLayoutHelper::getInstance()
 
 TovinAppLayoutHelper* TovinAppLayoutHelper::getInstanceWithoutCreating() noexcept { return instance; }
 
-TovinAppLayoutHelper::TovinAppLayoutHelper()
-{
-    // The two colours the popups read from the application-wide look-and-feel.
-    globalLookAndFeel.setColour (juce::ComboBox::backgroundColourId, juce::Colour (0xff1a1a1a));
-    globalLookAndFeel.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff505050));
-}
+TovinAppLayoutHelper::TovinAppLayoutHelper() = default;
 
 TovinAppLayoutHelper::~TovinAppLayoutHelper()
 {

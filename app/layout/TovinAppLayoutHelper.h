@@ -2,6 +2,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
+#include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
+#include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
+
 /** The process-wide layout singleton: the look-and-feels that every editor of one family shares,
     whether the primary display is small enough for the editors' small layout, the desktop
     orientations allowed for that class of screen, and two metrics that the editor frames publish
@@ -52,14 +56,13 @@ public:
     static constexpr int portraitOrientations = juce::Desktop::upright | juce::Desktop::upsideDown;
     static constexpr int landscapeOrientations = juce::Desktop::rotatedClockwise | juce::Desktop::rotatedAntiClockwise;
 
-    // The shared look-and-feels, constructed in this order. Plain JUCE look-and-feels stand in for
-    // the family classes until those exist; callers take references and keep none beyond the
-    // singleton's life.
-    juce::LookAndFeel_V4 wendraLookAndFeel;
-    juce::LookAndFeel_V4 globalLookAndFeel;
-    juce::LookAndFeel_V4 tovinSynth2LookAndFeel;
-    juce::LookAndFeel_V4 zelkaLookAndFeel;
-    juce::LookAndFeel_V4 dravikLookAndFeel;
+    // The shared look-and-feels, constructed in this order; callers take references and keep none
+    // beyond the singleton's life.
+    WendraLookAndFeel wendraLookAndFeel;
+    TovinGlobalLookAndFeel globalLookAndFeel;
+    TovinSynth2LookAndFeel tovinSynth2LookAndFeel;
+    ZelkaLookAndFeel zelkaLookAndFeel;
+    DravikLookAndFeel dravikLookAndFeel;
 
 private:
     TovinAppLayoutHelper();

@@ -1,0 +1,148 @@
+#include "core/handle/MidiDevice.h"
+
+#include "core/values/QVTV2_Value_IO.h"
+
+#include <juce_events/juce_events.h>
+
+namespace
+{
+/** The model ids that have a state object, in the order of the model table. */
+constexpr int stateModels[] = { 24, 25, 26, 27, 100, 102, 104, 120 };
+constexpr int firstTovinSynth = 100;
+
+/** The message with its channel replaced; SysEx and system messages stay as they are. */
+juce::MidiMessage onChannel (const juce::MidiMessage& message, int channel)
+{
+    const auto* data = message.getRawData();
+    if (message.getRawDataSize() < 1 || data[0] >= 0xF0)
+        return message;
+
+    juce::HeapBlock<juce::uint8> bytes (message.getRawDataSize());
+    std::memcpy (bytes, data, (size_t) message.getRawDataSize());
+    bytes[0] = (juce::uint8) ((bytes[0] & 0xF0) | ((channel - 1) & 0x0F));
+    return juce::MidiMessage (bytes, message.getRawDataSize(), message.getTimeStamp());
+}
+
+bool isNrpnPart (int controller) { return controller == 6 || controller == 38 || controller == 98 || controller == 99; }
+} // namespace
+
+MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce::String& output,
+                        QVTV2_Value_IO& valueIOToUse, juce::ValueTree tree)
+    : modelId (modelIdToUse)
+    , inputName (input)
+    , outputName (output)
+    , polyNoteTime (juce::Time::getMillisecondCounter())
+    , valueIO (valueIOToUse)
+{
+    juce::Logger::writeToLog ("MidiDevice: " + inputName + " + " + outputName);
+    state = createMidiDeviceState (modelId, *this, tree);
+    port.callback = [this] (const juce::MidiMessage& message) { handleIncoming (message); };
+}
+
+MidiDevice::~MidiDevice()
+{
+    juce::Logger::writeToLog ("~MidiDevice: " + inputName + " + " + outputName);
+    masterReference.clear();
+    uiListener = nullptr;
+    port.callback = nullptr;
+    state.reset();
+}
+
+juce::MidiMessage MidiDevice::withOutgoingChannel (const juce::MidiMessage& message) const
+{
+    if (message.isSysEx())
+        return message;
+    if (!mpeEnabled)
+        return onChannel (message, midiChannel);
+
+    const auto toMaster = (message.isController() && message.getControllerNumber() != 74) || message.isProgramChange();
+    return toMaster ? onChannel (message, mpeMasterChannel) : message;
+}
+
+void MidiDevice::send (const juce::MidiMessage& message)
+{
+    const auto outgoing = withOutgoingChannel (message);
+    valueIO.processIncoming (outgoing);
+
+    auto& mappingPort = valueIO.getPort();
+    if (mappingPort.isOnNetwork())
+        mappingPort.send (outgoing, &port);
+}
+
+void MidiDevice::routeSysExToState (juce::MidiMessage message)
+{
+    // The model byte follows the three-byte maker identifier; the state object checks the rest.
+    if (state != nullptr && message.getRawDataSize() > 4 && message.getRawData()[4] == modelId)
+        state->handleSysEx (message);
+}
+
+bool MidiDevice::isFirstTovinSynth() const { return modelId == firstTovinSynth; }
+
+bool MidiDevice::hasStateModel() const
+{
+    return std::find (std::begin (stateModels), std::end (stateModels), modelId) != std::end (stateModels);
+}
+
+bool MidiDevice::goesToPolyChain() const
+{
+    const auto* chain = MidiDevicePolyChain::get();
+    return isFirstTovinSynth() && chain != nullptr && chain->isPolyMode();
+}
+
+void MidiDevice::handleIncoming (juce::MidiMessage message)
+{
+    if (message.getRawDataSize() < 1)
+        return;
+
+    if (message.isSysEx())
+    {
+        routeSysExToState (message);
+        return;
+    }
+
+    const auto toChainOr = [this, &message] (int source, bool lock)
+    {
+        if (goesToPolyChain())
+            MidiDevicePolyChain::get()->handleMidiMessage (nullptr, message);
+        else
+            notifyUiListener (message, source, lock);
+    };
+
+    if (message.isController())
+    {
+        if (isFirstTovinSynth())
+            toChainOr (3, false);
+        else if (hasStateModel())
+            notifyUiListener (message, 3, isNrpnPart (message.getControllerNumber()));
+    }
+    else if (message.isNoteOnOrOff() || message.isPitchWheel())
+    {
+        toChainOr (3, false);
+    }
+    else if (message.isMidiStart() || message.isMidiStop())
+    {
+        toChainOr (1, false);
+    }
+}
+
+void MidiDevice::notifyUiListener (const juce::MidiMessage& message, int source, bool lock)
+{
+    if (uiListener == nullptr)
+        return;
+
+    if (lock)
+    {
+        const juce::MessageManagerLock messageManagerLock;
+        if (auto* listener = uiListener.get())
+            listener->receiveMidi (message, source);
+        return;
+    }
+    uiListener->receiveMidi (message, source);
+}
+
+void MidiDevice::setUiListener (juce::WeakReference<DeviceUiTab> listener)
+{
+    uiListener = listener;
+    if (auto* frame = uiListener.get())
+        frame->setMidiDevice (this);
+}

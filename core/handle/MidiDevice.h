@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/handle/DeviceUiTab.h"
+#include "core/handle/MidiDeviceState.h"
+#include "core/midi/QVT_Midi_Network.h"
+
+class QVTV2_Value_IO;
+
+/** The editors' handle on one instrument. Editor frames, the model's state object and the poly
+    chain send through it and receive from it instead of talking to the device object:
+
+    - sending gives an editor's message the instrument's MIDI channel (or, with MPE, the master
+      channel for control changes other than 74 and program changes), mirrors it into the device
+      tree through the parameter mapping and puts it on the device's bus, which feeds the send
+      thread;
+    - receiving routes what the device's bus carries: SysEx to the model's state object, channel
+      and transport messages to the editor frame, or to the poly chain for a first-model Tovin
+      synthesizer while the chain plays in poly mode;
+    - it holds the instrument-wide settings the state objects and editors share.
+
+    Built by a legacy device class, which owns it and puts `getPort()` on its bus. Held by weak
+    reference by the editor and the state object. */
+class MidiDevice
+{
+public:
+    /** Shared with the rhythm machine's state object and editor. */
+    struct RhythmTransfer
+    {
+        int step = 0;
+        bool running = false;
+        int pattern = -1;
+        int bank = -1;
+        int slot = -1;
+    };
+
+    /** `tree` is handed to the state object (only the first Tovin synthesizer's reads it). */
+    MidiDevice (int modelId, const juce::String& inputName, const juce::String& outputName, QVTV2_Value_IO& valueIO,
+                juce::ValueTree tree);
+    ~MidiDevice();
+
+    /** Any thread: the message with the instrument's channel, mirrored into the tree and queued. */
+    void send (const juce::MidiMessage& message);
+
+    /** Message thread: one message the device's bus carried to this handle. */
+    void handleIncoming (juce::MidiMessage message);
+
+    /** Feeds a SysEx message to the state object as if the instrument had sent it; only when the
+        message's model byte is this handle's model and the state object exists. */
+    void routeSysExToState (juce::MidiMessage message);
+
+    /** To the editor frame, when one is registered and alive; `lock` takes the message-manager
+        lock around the call (for callers off the message thread). */
+    void notifyUiListener (const juce::MidiMessage& message, int source, bool lock);
+
+    /** Registers the editor frame (an empty reference clears it) and hands it this handle. */
+    void setUiListener (juce::WeakReference<DeviceUiTab> listener);
+
+    /** The state objects route their debug texts here; they go nowhere. */
+    void logDebugMessage (juce::String) {}
+
+    MidiDeviceState* getState() const { return state.get(); }
+    QVT_Midi_Network::Port& getPort() { return port; }
+
+    /** The message as `send` would put it on the wire; exposed for the poly chain. */
+    juce::MidiMessage withOutgoingChannel (const juce::MidiMessage& message) const;
+
+    const int modelId;
+    const juce::String inputName, outputName;
+    int deviceIndex = -1;
+    bool settingsReceived = false;
+    int midiChannel = 1;
+    bool mpeEnabled = false;
+    int mpeMasterChannel = 1;
+    int mpeChannels = 1;
+    int polyNote = -1;
+    juce::uint32 polyNoteTime;
+    RhythmTransfer rhythmTransfer;
+
+private:
+    bool isFirstTovinSynth() const;
+    bool hasStateModel() const;
+    bool goesToPolyChain() const;
+
+    QVT_Midi_Network::Port port;
+    QVTV2_Value_IO& valueIO;
+    juce::WeakReference<DeviceUiTab> uiListener;
+    std::unique_ptr<MidiDeviceState> state;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (MidiDevice)
+    JUCE_DECLARE_NON_COPYABLE (MidiDevice)
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <memory>
+
+class MidiDevice;
+
+/** A model's state object: it decodes the instrument's SysEx for the editors (settings, patch
+    image, sequences). It checks the maker's header and its own model byte itself. */
+class MidiDeviceState
+{
+public:
+    virtual ~MidiDeviceState() = default;
+    virtual void handleSysEx (juce::MidiMessage message) = 0;
+};
+
+/** The one place that picks a model's state object by model id: "ZELKA8" (24), "DRAVIK8" (25),
+    "DRAVIK5S" (26), "ZELKA5S" (27), "TOVIN SYNTH" (100, also given the device tree), "TOVIN RHYTHM"
+    (102), "TOVIN SYNTH 2.0" (104), "WENDRA" (120). Until the state objects are built it makes none,
+    so every SysEx that reaches a handle is dropped. */
+std::unique_ptr<MidiDeviceState> createMidiDeviceState (int modelId, MidiDevice& owner, juce::ValueTree tree);
+
+/** The chain that plays first-model Tovin synthesizers as one polyphonic instrument. One for the
+    process; the handles of those synthesizers pass it their channel and transport messages while
+    it plays in poly mode. */
+class MidiDevicePolyChain
+{
+public:
+    virtual ~MidiDevicePolyChain() = default;
+    virtual bool isPolyMode() const = 0;
+    virtual void handleMidiMessage (MidiDevice* device, const juce::MidiMessage& message) = 0;
+
+    /** The process's chain, or null while there is none. Message thread. */
+    static MidiDevicePolyChain* get();
+    static void set (MidiDevicePolyChain* chain);
+};

@@ -1,0 +1,435 @@
+#include "core/manager/QVT_Velto_Device_Manager.h"
+
+#include "core/audio/QVT_Audio_Device_Manager_App.h"
+#include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
+#include "core/catalogue/QVT_Device_Catalogue.h"
+#include "core/host/QVT_Host_Tempo.h"
+#include "core/trees/QVT_Tree_Templates.h"
+
+namespace
+{
+const juce::Identifier discoveryType ("Discovery");
+const juce::Identifier updaterType ("Updater");
+const juce::Identifier inputId ("InputUUID");
+const juce::Identifier outputId ("OutputUUID");
+
+juce::String discoveryText (const juce::ValueTree& deviceTree, const char* property)
+{
+    return deviceTree.getChildWithName (discoveryType)[property].toString();
+}
+
+std::unique_ptr<QVT_Audio_Device_Manager> createAudio (bool standalone,
+                                                       const QVT_Velto_Device_Manager::Environment& environment)
+{
+    if (!standalone)
+        return std::make_unique<QVT_Audio_Device_Manager_Plugin>();
+
+    return std::make_unique<QVT_Audio_Device_Manager_App> (environment.audioDeviceType ? environment.audioDeviceType()
+                                                                                       : nullptr);
+}
+} // namespace
+
+QVT_Velto_Device_Manager::QVT_Velto_Device_Manager (Options options)
+    : QVT_Velto_Device_Manager (options, Environment {})
+{
+}
+
+QVT_Velto_Device_Manager::QVT_Velto_Device_Manager (Options options, Environment environment)
+    : QVT_Midi_Device_Manager (!options.noDetection, environment.midi)
+    , midi (environment.midi)
+    , noDetection (options.noDetection)
+{
+    state = QVT_Tree_Templates::createManagerTree();
+    deviceList = state.getChildWithName ("Device");
+    audioDeviceManager = createAudio (options.standalone, environment);
+    filter = std::make_unique<QVT_Midi_Filter> (state.getChildWithName ("Filter"));
+    settingsManager =
+        std::make_unique<QVT_Settings_Manager> (state, *audioDeviceManager, environment.settingsFolder, midi.timers);
+
+    if (options.standalone)
+    {
+        const auto audioSettings = settingsManager->getAudioSettings();
+        audioActivityMonitor =
+            std::make_unique<QVT_Audio_Activity_Monitor> (state, audioDeviceManager.get(), audioSettings.get());
+    }
+
+    state.addListener (this);
+    factory = std::make_unique<QVT_Velto_Device_Factory> (midi);
+
+    // Only a plug-in host delivers host MIDI.
+    if (!options.standalone)
+    {
+        hostDrainTimer = midi.timers.createTimer ([this] { drainHostMidi(); });
+        hostDrainTimer->start (QVT_Host_Midi_Queue::drainIntervalMs);
+    }
+}
+
+QVT_Velto_Device_Manager::~QVT_Velto_Device_Manager()
+{
+    hostDrainTimer.reset();
+    state.removeListener (this);
+
+    while (!thirdPartyDevices.empty())
+        thirdPartyDevices.pop_back();
+    while (!devices.empty())
+        devices.pop_back();
+
+    factory.reset();
+    deviceList = {};
+    state = {};
+    audioActivityMonitor.reset();
+    settingsManager.reset();
+    audioDeviceManager.reset();
+    filter.reset();
+}
+
+//==============================================================================
+void QVT_Velto_Device_Manager::devicesAdded (const juce::Array<QVT_Midi_Device_Entry>& entries)
+{
+    auto& catalogue = QVT_Device_Catalogue::shared();
+
+    for (const auto& entry : entries)
+    {
+        const auto local = catalogue.matchCatalogueName (entry);
+
+        if (catalogue.find (local.name) == nullptr)
+            registerThirdPartyDevice (local);
+        else if (local.input.identifier.isNotEmpty() && local.output.identifier.isNotEmpty())
+            addVeltoDevice (local);
+    }
+}
+
+void QVT_Velto_Device_Manager::devicesRemoved (const juce::Array<QVT_Midi_Device_Entry>& entries)
+{
+    for (const auto& entry : entries)
+    {
+        juce::ValueTree deviceTree;
+        if (findDeviceTree (QVT_Device_Catalogue::shared().matchCatalogueName (entry), deviceTree))
+            handleDeviceRemoved (deviceTree);
+    }
+}
+
+QVT_Velto_Device* QVT_Velto_Device_Manager::addVeltoDevice (const QVT_Midi_Device_Entry& entry)
+{
+    auto device = factory->createVeltoDevice (entry);
+    if (device == nullptr)
+        return nullptr;
+
+    device->connect();
+    devices.push_back (std::move (device));
+    deviceList.appendChild (devices.back()->getState(), nullptr);
+    return devices.back().get();
+}
+
+QVT_Third_Party_Device* QVT_Velto_Device_Manager::registerThirdPartyDevice (const QVT_Midi_Device_Entry& entry)
+{
+    juce::WeakReference<QVT_Velto_Device_Manager> self (this);
+    auto device = factory->createThirdPartyDevice (entry,
+                                                   [self] (const juce::MidiMessage& message)
+                                                   {
+                                                       if (auto* manager = self.get())
+                                                           manager->forwardMidiToDevices (message, false);
+                                                   });
+    if (device == nullptr)
+        return nullptr;
+
+    thirdPartyDevices.push_back (std::move (device));
+    deviceList.appendChild (thirdPartyDevices.back()->getState(), nullptr);
+    return thirdPartyDevices.back().get();
+}
+
+QVT_Velto_Device* QVT_Velto_Device_Manager::addForcedDevice (int modelId)
+{
+    auto device = factory->createDevice (modelId);
+    if (device == nullptr)
+        return nullptr;
+
+    devices.push_back (std::move (device));
+    deviceList.appendChild (devices.back()->getState(), nullptr);
+    return devices.back().get();
+}
+
+void QVT_Velto_Device_Manager::removeDevice (juce::ValueTree deviceTree)
+{
+    deviceList.removeChild (deviceTree, nullptr);
+
+    const auto ownsTree = [&deviceTree] (const auto& device) { return device->getState() == deviceTree; };
+
+    if (auto found = std::find_if (devices.begin(), devices.end(), ownsTree); found != devices.end())
+    {
+        // Out of the list before it goes, so nothing it triggers while closing finds it there.
+        auto device = std::move (*found);
+        devices.erase (found);
+        return;
+    }
+
+    if (auto found = std::find_if (thirdPartyDevices.begin(), thirdPartyDevices.end(), ownsTree);
+        found != thirdPartyDevices.end())
+    {
+        auto device = std::move (*found);
+        thirdPartyDevices.erase (found);
+    }
+}
+
+void QVT_Velto_Device_Manager::removeDeviceLater (juce::ValueTree deviceTree)
+{
+    juce::WeakReference<QVT_Velto_Device_Manager> self (this);
+    juce::MessageManager::callAsync (
+        [self, deviceTree]
+        {
+            if (auto* manager = self.get())
+                manager->removeDevice (deviceTree);
+        });
+}
+
+bool QVT_Velto_Device_Manager::getDeviceForTree (const juce::ValueTree& deviceTree, QVT_Midi_Device*& device) const
+{
+    for (const auto& candidate : devices)
+        if (candidate->getState() == deviceTree)
+            return (device = candidate.get()) != nullptr;
+
+    for (const auto& candidate : thirdPartyDevices)
+        if (candidate->getState() == deviceTree)
+            return (device = candidate.get()) != nullptr;
+
+    return false;
+}
+
+bool QVT_Velto_Device_Manager::findDeviceTree (const QVT_Midi_Device_Entry& entry, juce::ValueTree& deviceTree) const
+{
+    for (const auto& child : deviceList)
+    {
+        const auto discovery = child.getChildWithName (discoveryType);
+        if (discovery[inputId].toString() == entry.input.identifier &&
+            discovery[outputId].toString() == entry.output.identifier)
+        {
+            deviceTree = child;
+            return true;
+        }
+    }
+    return false;
+}
+
+void QVT_Velto_Device_Manager::handleDeviceRemoved (juce::ValueTree deviceTree)
+{
+    auto discovery = deviceTree.getChildWithName (discoveryType);
+    discovery.setProperty ("Stable", "False", nullptr);
+
+    if (discovery["State"].toString() != "Updating")
+    {
+        // An update that expects the instrument back with another firmware keeps the device.
+        if (discovery["ExpectingFirmwareType"].toString() == "-")
+            removeDevice (deviceTree);
+        return;
+    }
+
+    const auto updaterState = deviceTree.getChildWithName (updaterType)["State"].toString();
+    if (updaterState == "Up to date" ||
+        (updaterState == "Confirm" && discovery["FirmwareType"].toString() == "Application"))
+    {
+        removeDevice (deviceTree);
+        return;
+    }
+
+    discovery.setProperty ("Connected", "False", nullptr);
+    discovery.setProperty ("Version", "-", nullptr);
+    discovery.setProperty ("FirmwareType", "-", nullptr);
+    discovery.setProperty ("SessionId", "-1", nullptr);
+}
+
+bool QVT_Velto_Device_Manager::adoptPorts (juce::ValueTree discovery)
+{
+    const auto modelType = discovery.getParent().getType();
+
+    for (auto& waiting : devices)
+    {
+        const auto waitingTree = waiting->getState();
+        if (waitingTree.getType() != modelType || discoveryText (waitingTree, "Connected") == "True" ||
+            discoveryText (waitingTree, "ExpectingFirmwareType") == "-")
+            continue;
+
+        for (auto& fresh : devices)
+        {
+            if (fresh == waiting || discoveryText (fresh->getState(), "InputUUID") != discovery[inputId].toString())
+                continue;
+
+            adopting = true;
+            waiting->takeOverConnection (*fresh);
+            adopting = false;
+
+            // The fresh device is in the middle of its own property write: it goes on a later turn.
+            removeDeviceLater (fresh->getState());
+            return true;
+        }
+    }
+    return false;
+}
+
+void QVT_Velto_Device_Manager::setFactory (std::unique_ptr<QVT_Velto_Device_Factory> newFactory)
+{
+    if (newFactory != nullptr)
+        factory = std::move (newFactory);
+}
+
+//==============================================================================
+void QVT_Velto_Device_Manager::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    runCommand (tree, property);
+    afterPropertyChanged (tree, property);
+}
+
+bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    const auto value = tree[property].toString();
+
+    if (tree.getType() == updaterType && property.toString() == "State" && value == "Stopping")
+    {
+        // The updater writes this from inside its own run; deleting its device now would delete
+        // the updater under its feet.
+        const auto deviceTree = tree.getParent();
+        if (discoveryText (deviceTree, "Connected") == "False")
+        {
+            removeDeviceLater (deviceTree);
+            return true;
+        }
+    }
+
+    if (tree == state && property.toString() == "Refresh")
+    {
+        refresh();
+        state.setPropertyExcludingListener (this, property, "-", nullptr);
+        return true;
+    }
+
+    if (property.toString() == "ForcedDevicesToAdd" && value != "-")
+    {
+        state.setProperty (property, "-", nullptr);
+        addForcedDevice (value.getIntValue());
+        return true;
+    }
+
+    if (property.toString() == "IgnoreDeviceName")
+    {
+        addIgnoredName (value);
+        return true;
+    }
+
+    if (property.toString() == "FirmwareType" && !adopting && value != "-")
+    {
+        if (!adoptPorts (tree))
+            tree.setProperty ("Stable", "True", nullptr);
+        return true;
+    }
+
+    if (property.toString() == "LegacyPolyMode" && value == "True")
+    {
+        for (auto& device : devices)
+            if (device->getState()["Name"].toString() == "TOVINsynth")
+                device->getState().getChildWithName (discoveryType).setProperty ("Panic", "True", nullptr);
+        return true;
+    }
+
+    if (tree.getType() == discoveryType)
+        return runDiscoveryCommand (tree, property);
+
+    return false;
+}
+
+bool QVT_Velto_Device_Manager::runDiscoveryCommand (juce::ValueTree& discovery, const juce::Identifier& property)
+{
+    const auto disconnect = property.toString() == "Disconnect";
+    if (!disconnect && property.toString() != "Ignore")
+        return false;
+
+    const auto input = discovery[inputId].toString();
+    const auto output = discovery[outputId].toString();
+    const auto deviceTree = discovery.getParent();
+
+    if (input == "-" || output == "-")
+    {
+        removeDevice (deviceTree);
+        return true;
+    }
+
+    if (disconnect)
+    {
+        removeDevice (deviceTree);
+        reannounce (input);
+    }
+    else
+    {
+        addIgnoredId (input, false);
+        addIgnoredId (output, true);
+    }
+    return true;
+}
+
+//==============================================================================
+void QVT_Velto_Device_Manager::forwardMidiToDevices (const juce::MidiMessage& message, bool bypassForwarding)
+{
+    const auto* data = message.getRawData();
+    if (message.getRawDataSize() < 1 || data[0] >= 0xF0)
+        return;
+
+    if (!bypassForwarding && state["MidiForwarding"].toString() != "True")
+        return;
+
+    if (filter->shouldDrop (message))
+        return;
+
+    const auto channel = (data[0] & 0x0F) + 1;
+    const auto legacyPoly = state["LegacyPolyMode"].toString() == "True";
+
+    // By index: a device's handler may add a device (never remove one) while we walk.
+    for (size_t i = 0; i < devices.size(); ++i)
+    {
+        auto& device = *devices[i];
+        const auto tree = device.getState();
+        const auto discovery = tree.getChildWithName (discoveryType);
+        const auto isPolyMember = legacyPoly && tree["Name"].toString() == "TOVINsynth";
+
+        if (isPolyMember && discovery["LegacyPolyMaster"].toString() == "False")
+            continue;
+
+        if (discovery["MPE"].toString() != "True" && (int) discovery["MidiChannel"] != channel)
+            continue;
+
+        // A poly chain member's chain logic decides what the instrument plays.
+        if (!isPolyMember)
+            device.send (message);
+        device.handleMidiMessage (message);
+    }
+}
+
+void QVT_Velto_Device_Manager::pushHostBlock (const juce::MidiBuffer& midiBuffer, juce::AudioPlayHead* playHead)
+{
+    hostQueue.pushBlock (midiBuffer, playHead);
+}
+
+void QVT_Velto_Device_Manager::drainHostMidi() { hostQueue.drain (*this); }
+
+void QVT_Velto_Device_Manager::hostTempoChanged (double newBpm)
+{
+    bpm = newBpm;
+    writeTempoToDevices();
+}
+
+void QVT_Velto_Device_Manager::writeTempoToDevices()
+{
+    if (state.getChildWithName ("Filter")["Transport"].toString() == "True")
+        return;
+
+    const auto tempo = QVT_Host_Tempo::toParameterValues (bpm);
+
+    for (auto& device : devices)
+    {
+        const auto properties = device->getState().getChildWithName ("Properties");
+        auto msb = properties.getChildWithName ("TempoMSB");
+        auto lsb = properties.getChildWithName ("TempoLSB");
+        if (!msb.isValid() || !lsb.isValid())
+            continue;
+
+        msb.setProperty ("Value", tempo.msb, nullptr);
+        lsb.setProperty ("Value", tempo.lsb, nullptr);
+    }
+}

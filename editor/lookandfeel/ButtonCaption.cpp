@@ -1,0 +1,35 @@
+#include "editor/lookandfeel/ButtonCaption.h"
+
+namespace ButtonCaption
+{
+juce::Colour inkFor (const juce::TextButton& button)
+{
+    const auto ink = button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId
+                                                                : juce::TextButton::textColourOffId);
+    return ink.withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.5f);
+}
+
+int sideIndent (int indentCap, int cornerSize, bool connected, bool narrow)
+{
+    const auto divisor = connected ? 4 : 2;
+    return juce::jmin (indentCap, narrow ? 2 / divisor : 2 + cornerSize / divisor);
+}
+
+void draw (juce::Graphics& g, juce::TextButton& button, const juce::Font& font, int indentCap, int narrowWidth)
+{
+    g.setFont (font);
+    g.setColour (inkFor (button));
+
+    const auto width = button.getWidth(), height = button.getHeight();
+    const auto yIndent = juce::jmin (4, juce::roundToInt (height * 0.3f));
+    const auto cornerSize = juce::jmin (width, height) / 2;
+    const auto narrow = width < narrowWidth;
+    const auto leftIndent = sideIndent (indentCap, cornerSize, button.isConnectedOnLeft(), narrow);
+    const auto rightIndent = sideIndent (indentCap, cornerSize, button.isConnectedOnRight(), narrow);
+    const auto textWidth = width - leftIndent - rightIndent;
+
+    if (textWidth > 0)
+        g.drawFittedText (button.getButtonText(), leftIndent, yIndent, textWidth, height - 2 * yIndent,
+                          juce::Justification::centred, 2);
+}
+} // namespace ButtonCaption

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** What the instrument-family look-and-feels draw alike: one embedded typeface for every font,
+    a member font that the editors read, scroll bars over a keyboard picture, a margin-free file
+    browser with the program's row icons, compact popup menus, framed knobs and bar sliders with
+    the "MID" (centred) and "UPD" (update progress) variants. Each family supplies its colour table
+    and its buttons, combo box and track sliders. */
+class FamilyLookAndFeelBase : public juce::LookAndFeel_V4
+{
+public:
+    ~FamilyLookAndFeelBase() override;
+
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override { return typeface; }
+
+    void drawScrollbar (juce::Graphics&, juce::ScrollBar&, int x, int y, int width, int height, bool isVertical,
+                        int thumbStart, int thumbSize, bool isMouseOver, bool isMouseDown) override;
+
+    void drawFileBrowserRow (juce::Graphics&, int width, int height, const juce::File&, const juce::String& filename,
+                             juce::Image* icon, const juce::String& fileSizeDescription,
+                             const juce::String& fileTimeDescription, bool isDirectory, bool isItemSelected,
+                             int itemIndex, juce::DirectoryContentsDisplayComponent&) override;
+    juce::Button* createFileBrowserGoUpButton() override;
+    void layoutFileBrowserComponent (juce::FileBrowserComponent&, juce::DirectoryContentsDisplayComponent*,
+                                     juce::FilePreviewComponent*, juce::ComboBox* currentPathBox,
+                                     juce::TextEditor* filenameBox, juce::Button* goUpButton) override;
+
+    void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
+    void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                            const juce::Colour* textColour) override;
+    juce::Font getPopupMenuFont() override { return font; }
+    void getIdealPopupMenuItemSize (const juce::String&, bool isSeparator, int standardHeight, int& idealWidth,
+                                    int& idealHeight) override;
+
+    juce::Font getComboBoxFont (juce::ComboBox&) override { return font; }
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+
+    void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
+                           float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+
+    /** The family font; the editor frames may change its height as they lay out. */
+    juce::Font font;
+
+    static constexpr float initialFontHeight = 15.0f;
+    /** File rows wider than this show size and date beside the name. */
+    static constexpr int wideRowLimit = 450;
+
+protected:
+    FamilyLookAndFeelBase (juce::Typeface::Ptr familyTypeface, const juce::String& fontName);
+
+    /** The font of a file-browser row of the given height. */
+    virtual juce::Font fileRowFont (int rowHeight) const = 0;
+    /** How the knob's arcs are stroked at the given width. */
+    virtual juce::PathStrokeType rotaryArcStroke (float lineWidth) const = 0;
+
+    /** The bar styles: background, frame unless "UPD", the bar, and the value line. */
+    void drawBarSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, bool vertical,
+                        juce::Slider&, float frameThickness);
+    /** How a family draws its track sliders. */
+    struct TrackLook
+    {
+        float width;
+        juce::Colour background, value, thumb;
+        float thumbDiameter;
+        juce::PathStrokeType stroke;
+    };
+
+    /** The track styles: background track, value track, round thumb (not for two-value) and the
+        range pointers of two- and three-value sliders. */
+    void drawTrackSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
+                          float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&, const TrackLook&);
+
+    /** A range pointer of a two- or three-value slider, pointing in direction × a quarter turn. */
+    static void drawPointer (juce::Graphics&, float x, float y, float diameter, juce::Colour, int direction);
+
+    static bool isBarStyle (juce::Slider::SliderStyle);
+    static bool isVerticalStyle (juce::Slider::SliderStyle);
+
+private:
+    juce::Typeface::Ptr typeface;
+    juce::Image keyboardScrollPicture, folderRowIcon, fileRowIcon;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FamilyLookAndFeelBase)
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <initializer_list>
+
+/** One row of a look-and-feel's colour table: a colour id and its ARGB value. */
+struct ColourTableEntry
+{
+    int colourId;
+    juce::uint32 argb;
+};
+
+/** Writes the rows in order, so a later row for the same id wins. */
+void applyColourTable (juce::LookAndFeel& lookAndFeel, std::initializer_list<ColourTableEntry> table);
+
+/** The embedded typefaces and pictures the look-and-feels share. The pictures go through the
+    framework's image cache, keyed by the address of their embedded bytes, so each is decoded once
+    per process however many look-and-feels load it. */
+namespace LookAndFeelResources
+{
+juce::Typeface::Ptr condensedBoldTypeface(); // "WendraFont"
+juce::Typeface::Ptr cffLightTypeface();      // "ZelkaFont"
+juce::Typeface::Ptr displayTypeface();       // "TovinFont"
+juce::Typeface::Ptr regularTypeface();
+juce::Typeface::Ptr boldTypeface();
+
+juce::Image keyboardPicture();
+juce::Image folderRowIcon();
+juce::Image fileRowIcon();
+} // namespace LookAndFeelResources

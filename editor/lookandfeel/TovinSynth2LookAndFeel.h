@@ -1,0 +1,57 @@
+#pragma once
+
+#include "editor/lookandfeel/FamilyLookAndFeelBase.h"
+
+/** The look shared by the Tovin synthesizer 2.0 and Wendra editors: a grey palette with one
+    accent colour, flat square buttons with a thick grey frame, and a small chevron combo box.
+    The twins differ only in the accent. */
+class AccentLookAndFeel : public FamilyLookAndFeelBase
+{
+public:
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour, bool isHighlighted,
+                               bool isDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool isHighlighted, bool isDown) override;
+
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY, int buttonW,
+                       int buttonH, juce::ComboBox&) override;
+
+    juce::Font getLabelFont (juce::Label&) override;
+
+    void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
+                           float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
+
+    /** The colour a button paints for its state and given colour. */
+    juce::Colour buttonFillColour (const juce::Button&, juce::Colour given, bool isHighlighted, bool isDown) const;
+
+    const juce::Colour accent;
+
+    /** Buttons at least this wide indent their caption by their corner size. */
+    static constexpr int narrowButtonWidth = 70;
+
+protected:
+    explicit AccentLookAndFeel (juce::uint32 accentColour);
+
+    juce::Font fileRowFont (int rowHeight) const override;
+    juce::PathStrokeType rotaryArcStroke (float lineWidth) const override;
+};
+
+/** The Tovin synthesizer 2.0 editor's look: blue accent. */
+class TovinSynth2LookAndFeel : public AccentLookAndFeel
+{
+public:
+    TovinSynth2LookAndFeel()
+        : AccentLookAndFeel (0xff1b8ccc)
+    {
+    }
+};
+
+/** The Wendra editor's look: orange accent. */
+class WendraLookAndFeel : public AccentLookAndFeel
+{
+public:
+    WendraLookAndFeel()
+        : AccentLookAndFeel (0xfff47b20)
+    {
+    }
+};

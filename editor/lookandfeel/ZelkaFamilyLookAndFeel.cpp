@@ -1,0 +1,138 @@
+#include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
+
+#include "editor/colours/AppColourIds.h"
+#include "editor/lookandfeel/ButtonCaption.h"
+#include "editor/lookandfeel/LookAndFeelResources.h"
+
+namespace
+{
+using juce::Colour;
+
+const juce::PathStrokeType thinMitered (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
+
+// Rounded corners except where the button joins a neighbour.
+juce::Path buttonShape (const juce::Button& button, juce::Rectangle<float> r, float corner)
+{
+    const auto left = button.isConnectedOnLeft(), right = button.isConnectedOnRight();
+    const auto top = button.isConnectedOnTop(), bottom = button.isConnectedOnBottom();
+
+    juce::Path shape;
+    shape.addRoundedRectangle (r.getX(), r.getY(), r.getWidth(), r.getHeight(), corner, corner, !(left || top),
+                               !(right || top), !(left || bottom), !(right || bottom));
+    return shape;
+}
+
+} // namespace
+
+ZelkaFamilyLookAndFeel::ZelkaFamilyLookAndFeel()
+    : FamilyLookAndFeelBase (LookAndFeelResources::cffLightTypeface(), "ZelkaFont")
+{
+}
+
+juce::Font ZelkaFamilyLookAndFeel::fileRowFont (int) const { return font; }
+
+juce::PathStrokeType ZelkaFamilyLookAndFeel::rotaryArcStroke (float lineWidth) const
+{
+    return { lineWidth, juce::PathStrokeType::mitered, juce::PathStrokeType::butt };
+}
+
+void ZelkaFamilyLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
+                                                   const juce::Colour& backgroundColour, bool isHighlighted,
+                                                   bool isDown)
+{
+    const auto width = button.getWidth(), height = button.getHeight();
+    const auto corner = (float) juce::jmin (width, height) * 0.5f;
+    const juce::Rectangle<float> r (0.5f, 0.5f, (float) juce::jmax (0, width - 1), (float) juce::jmax (0, height - 1));
+
+    g.setColour (buttonFillColour (button, backgroundColour, isHighlighted, isDown));
+    const auto outline = buttonOutlineColour (button);
+
+    const auto connected = button.isConnectedOnLeft() || button.isConnectedOnRight() || button.isConnectedOnTop() ||
+                           button.isConnectedOnBottom();
+    if (!connected)
+    {
+        g.fillRoundedRectangle (r, corner);
+        g.setColour (outline);
+        g.drawRoundedRectangle (r, corner, 1.5f);
+        return;
+    }
+
+    const auto shape = buttonShape (button, r, corner);
+    g.fillPath (shape);
+    g.setColour (outline);
+    g.strokePath (shape, thinMitered);
+}
+
+void ZelkaFamilyLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
+{
+    const auto buttonFont = getTextButtonFont (button, button.getHeight());
+    ButtonCaption::draw (g, button, buttonFont, juce::roundToInt (buttonFont.getHeight() / 1.7f));
+}
+
+void ZelkaFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
+                                           juce::ComboBox& box)
+{
+    g.fillAll (box.findColour (juce::ComboBox::backgroundColourId));
+
+    const auto fh = font.getHeight();
+    const auto arrowW = fh * 0.75f, arrowH = fh * 0.5f;
+    const auto side = (float) juce::jmin (width, height);
+    const auto arrowX = (float) width - side + (side - arrowW) * 0.5f;
+    const auto arrowY = ((float) height - arrowH) * 0.5f;
+
+    const auto x1 = arrowX + (float) height * 0.225f, y1 = arrowY - fh * 0.125f;
+    const auto x2 = x1 + arrowW * 0.5f, y2 = y1 + arrowH, x3 = x1 + arrowW;
+
+    juce::Path chevron;
+    chevron.addLineSegment ({ x1, y1, x2, y2 }, 0.5f);
+    chevron.addLineSegment ({ x2, y2, x3, y1 }, 0.5f);
+    g.setColour (box.findColour (juce::ComboBox::arrowColourId));
+    g.strokePath (chevron, juce::PathStrokeType (0.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+
+    g.setColour (box.findColour (juce::ComboBox::outlineColourId));
+    g.drawRect (0, 0, width, height, 1);
+}
+
+void ZelkaFamilyLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    g.fillAll (label.findColour (juce::Label::backgroundColourId));
+
+    if (!label.isBeingEdited())
+    {
+        const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
+        const auto labelFont = font.withHeight (juce::jlimit (0.1f, 10000.0f, label.getFont().getHeight()));
+
+        g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
+        g.setFont (labelFont);
+
+        const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+        g.drawFittedText (label.getText(), textArea, label.getJustificationType(),
+                          juce::jmax (1, (int) ((float) textArea.getHeight() / labelFont.getHeight())),
+                          label.getMinimumHorizontalScale());
+
+        g.setColour (label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
+    }
+    else if (label.isEnabled())
+    {
+        g.setColour (label.findColour (juce::Label::outlineColourId));
+    }
+
+    g.drawRect (label.getLocalBounds());
+}
+
+void ZelkaFamilyLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                               float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
+                                               juce::Slider& slider)
+{
+    if (isBarStyle (style))
+        drawBarSlider (g, x, y, width, height, sliderPos, style == juce::Slider::LinearBarVertical, slider, 1.0f);
+    else
+    {
+        const auto trackWidth = font.getHeight() * 0.15f;
+        drawTrackSlider (
+            g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider,
+            { trackWidth, sliderTrackColour (slider), sliderValueColour (slider), sliderValueColour (slider),
+              font.getHeight() * 0.5f,
+              juce::PathStrokeType (trackWidth, juce::PathStrokeType::mitered, juce::PathStrokeType::butt) });
+    }
+}

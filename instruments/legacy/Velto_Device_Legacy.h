@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/devices/QVT_Velto_Device.h"
+#include "core/handle/MidiDevice.h"
+
+/** What every legacy device adds to its model's device: one `MidiDevice`, built after the model's
+    device and put on its bus, through which the editor frame and the model's state object talk to
+    the instrument. As the second base it is destroyed first, so the handle leaves the bus before
+    the device goes. */
+class Velto_Device_Legacy
+{
+public:
+    virtual ~Velto_Device_Legacy() = default;
+
+    MidiDevice& getMidiDevice() { return midiDevice; }
+
+    /** The handle of a legacy device; null for any other device. */
+    static MidiDevice* findMidiDevice (QVT_Velto_Device& device);
+
+protected:
+    /** `handedTree` goes to the handle's state object: the device tree itself only for the first
+        Tovin synthesizer, whose state object follows its `Discovery`. */
+    Velto_Device_Legacy (QVT_Velto_Device& device, juce::ValueTree handedTree);
+
+private:
+    MidiDevice midiDevice;
+
+    JUCE_DECLARE_NON_COPYABLE (Velto_Device_Legacy)
+};
+
+/** A model's device class with its `MidiDevice`. */
+template <typename ModelDevice, bool handsDeviceTree = false>
+class Velto_Legacy_Model_Device : public ModelDevice, public Velto_Device_Legacy
+{
+public:
+    explicit Velto_Legacy_Model_Device (juce::ValueTree deviceTree,
+                                        const QVT_Midi_Context& context = QVT_Midi_Context::system())
+        : ModelDevice (deviceTree, context)
+        , Velto_Device_Legacy (*this, handsDeviceTree ? deviceTree : juce::ValueTree ("-"))
+    {
+    }
+};

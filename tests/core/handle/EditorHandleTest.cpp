@@ -1,0 +1,191 @@
+// The editors' handle on a real device's bus: what leaves gets the instrument's channel (or the
+// MPE master channel), is mirrored into the tree and reaches the bus; what arrives goes to the
+// editor frame with its source tag, or to the poly chain, or nowhere.
+
+#include "core/handle/MidiDevice.h"
+#include "core/manager/QVT_Velto_Device_Factory.h"
+#include "support/VirtualMidiRig.h"
+#include "support/models/DeviceProbe.h"
+
+#include <gtest/gtest.h>
+
+using DeviceProbe::bytesOf;
+
+namespace
+{
+struct RecordingTab final : DeviceUiTab
+{
+    void receiveMidi (const juce::MidiMessage& message, int source) override
+    {
+        received.push_back ({ source, bytesOf (message) });
+    }
+    void setMidiDevice (juce::WeakReference<MidiDevice> newDevice) override { device = newDevice; }
+    void storeInPatchImage (const juce::MidiMessage&) override {}
+
+    std::vector<std::pair<int, std::vector<int>>> received;
+    juce::WeakReference<MidiDevice> device;
+};
+
+struct RecordingChain final : MidiDevicePolyChain
+{
+    bool isPolyMode() const override { return polyMode; }
+    void handleMidiMessage (MidiDevice* device, const juce::MidiMessage& message) override
+    {
+        EXPECT_EQ (device, nullptr);
+        received.push_back (bytesOf (message));
+    }
+    bool polyMode = true;
+    std::vector<std::vector<int>> received;
+};
+
+/** A port-less device of a model with a handle on its bus, and a probe port standing in for the
+    device's own traffic. */
+struct HandleOnBus
+{
+    HandleOnBus (VirtualMidiRig& rig, int modelId, int handleModelId)
+        : device (QVT_Velto_Device_Factory (rig.context()).createDevice (modelId))
+        , handle (handleModelId, "DRAVIK8", "DRAVIK8", device->getValueIO(), juce::ValueTree ("-"))
+    {
+        device->getNetwork().addPort (handle.getPort());
+        device->getNetwork().addPort (probe);
+        probe.callback = [this] (const juce::MidiMessage& message) { sent.push_back (bytesOf (message)); };
+    }
+
+    std::unique_ptr<QVT_Velto_Device> device;
+    MidiDevice handle;
+    QVT_Midi_Network::Port probe;
+    std::vector<std::vector<int>> sent;
+};
+} // namespace
+
+struct EditorHandleTest : testing::Test
+{
+    VirtualMidiRig rig;
+};
+
+TEST_F (EditorHandleTest, SendingGivesTheChannelOrTheMpeMasterChannelAndLeavesSystemMessagesAlone)
+{
+    struct Case
+    {
+        bool mpe;
+        juce::MidiMessage message;
+        std::vector<int> expected;
+    };
+    const juce::uint8 sysex[] = { 0xF0, 0x00, 0x20, 0x30, 25, 0x01, 0xF7 };
+    const Case cases[] = {
+        { false, juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), { 0x94, 60, 100 } },
+        { false, juce::MidiMessage (sysex, (int) sizeof (sysex)), { 0xF0, 0x00, 0x20, 0x30, 25, 0x01, 0xF7 } },
+        { false, juce::MidiMessage::midiClock(), { 0xF8 } },
+        { true, juce::MidiMessage::controllerEvent (3, 1, 9), { 0xBF, 1, 9 } },
+        { true, juce::MidiMessage::controllerEvent (3, 74, 9), { 0xB2, 74, 9 } },
+        { true, juce::MidiMessage::noteOn (3, 61, (juce::uint8) 90), { 0x92, 61, 90 } },
+        { true, juce::MidiMessage::programChange (3, 4), { 0xCF, 4 } },
+        { true, juce::MidiMessage::pitchWheel (3, 8192), { 0xE2, 0x00, 0x40 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        HandleOnBus bus (rig, 25, 25);
+        bus.handle.midiChannel = 5;
+        bus.handle.mpeEnabled = c.mpe;
+        bus.handle.mpeMasterChannel = 16;
+        bus.handle.send (c.message);
+        ASSERT_EQ (bus.sent.size(), 1u) << c.message.getDescription();
+        EXPECT_EQ (bus.sent.front(), c.expected) << c.message.getDescription();
+    }
+
+    // What is sent is mirrored into the device tree as if the instrument had sent it.
+    HandleOnBus bus (rig, 25, 25);
+    bus.handle.send (juce::MidiMessage::controllerEvent (9, 76, 30));
+    EXPECT_EQ ((int) bus.device->getState().getChildWithName ("Properties").getChildWithName ("TempoMSB")["Value"], 30);
+}
+
+TEST_F (EditorHandleTest, IncomingMessagesReachTheEditorByKindWithTheirSourceTag)
+{
+    const juce::uint8 sysex[] = { 0xF0, 0x00, 0x20, 0x30, 25, 0x01, 0xF7 };
+    struct Case
+    {
+        juce::MidiMessage message;
+        int source; // 0: dropped
+    };
+    const Case cases[] = {
+        { juce::MidiMessage::controllerEvent (1, 99, 3), 3 },
+        { juce::MidiMessage::controllerEvent (1, 7, 3), 3 },
+        { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1), 3 },
+        { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 0), 3 },
+        { juce::MidiMessage::noteOff (1, 60), 3 },
+        { juce::MidiMessage::pitchWheel (1, 100), 3 },
+        { juce::MidiMessage::midiStart(), 1 },
+        { juce::MidiMessage::midiStop(), 1 },
+        { juce::MidiMessage::programChange (1, 2), 0 },
+        { juce::MidiMessage::channelPressureChange (1, 2), 0 },
+        { juce::MidiMessage::midiContinue(), 0 },
+        { juce::MidiMessage::midiClock(), 0 },
+        { juce::MidiMessage (sysex, (int) sizeof (sysex)), 0 },
+    };
+
+    HandleOnBus bus (rig, 25, 25);
+    RecordingTab tab;
+    bus.handle.setUiListener (&tab);
+    EXPECT_EQ (tab.device.get(), &bus.handle);
+
+    for (const auto& c : cases)
+    {
+        tab.received.clear();
+        bus.probe.send (c.message);
+        if (c.source == 0)
+            EXPECT_TRUE (tab.received.empty()) << c.message.getDescription();
+        else
+            EXPECT_EQ (tab.received, (decltype (tab.received) { { c.source, bytesOf (c.message) } }))
+                << c.message.getDescription();
+    }
+
+    // A handle of a model without a state object drops control changes but still passes notes.
+    HandleOnBus unknown (rig, 25, 7);
+    RecordingTab other;
+    unknown.handle.setUiListener (&other);
+    unknown.probe.send (juce::MidiMessage::controllerEvent (1, 7, 3));
+    unknown.probe.send (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1));
+    ASSERT_EQ (other.received.size(), 1u);
+    EXPECT_EQ (other.received.front().second, (std::vector<int> { 0x90, 60, 1 }));
+}
+
+TEST_F (EditorHandleTest, FirstTovinSynthInPolyModeFeedsTheChainAndADeletedEditorIsNoLongerCalled)
+{
+    HandleOnBus bus (rig, 100, 100);
+    RecordingChain chain;
+    MidiDevicePolyChain::set (&chain);
+    auto tab = std::make_unique<RecordingTab>();
+    bus.handle.setUiListener (tab.get());
+
+    const auto cc = juce::MidiMessage::controllerEvent (1, 99, 3);
+    const auto note = juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1);
+    bus.probe.send (cc);
+    bus.probe.send (note);
+    bus.probe.send (juce::MidiMessage::midiStart());
+    EXPECT_EQ (chain.received, (std::vector<std::vector<int>> { bytesOf (cc), bytesOf (note), { 0xFA } }));
+    EXPECT_TRUE (tab->received.empty());
+
+    chain.polyMode = false;
+    bus.probe.send (cc);
+    EXPECT_EQ (tab->received.size(), 1u);
+    MidiDevicePolyChain::set (nullptr);
+
+    tab.reset();
+    bus.probe.send (note); // nobody to tell: dropped without harm
+    SUCCEED();
+}
+
+TEST_F (EditorHandleTest, WeakReferencesToADestroyedHandleReadEmpty)
+{
+    auto device = QVT_Velto_Device_Factory (rig.context()).createDevice (25);
+    RecordingTab tab;
+    {
+        MidiDevice handle (25, "DRAVIK8", "DRAVIK8", device->getValueIO(), {});
+        device->getNetwork().addPort (handle.getPort());
+        handle.setUiListener (&tab);
+        ASSERT_NE (tab.device.get(), nullptr);
+    }
+    EXPECT_EQ (tab.device.get(), nullptr);
+    device->getNetwork().broadcast (nullptr, juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1));
+}

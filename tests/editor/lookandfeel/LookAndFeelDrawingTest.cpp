@@ -1,0 +1,332 @@
+#include "editor/colours/AppColourIds.h"
+#include "editor/lookandfeel/ButtonCaption.h"
+#include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
+#include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
+#include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
+#include "tests/editor/lookandfeel/RecordingContext.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Kind = RecordingContext::Kind;
+using juce::Colour;
+
+template <typename Child>
+Child* findChild (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+        if (auto* found = dynamic_cast<Child*> (child))
+            return found;
+    return nullptr;
+}
+
+TEST (LookAndFeelDrawing, PopupItemsAndSeparatorsAreOneAndAHalfFontsHigh)
+{
+    ZelkaLookAndFeel zelka;
+    TovinSynth2LookAndFeel synth2;
+
+    for (auto* laf : { (juce::LookAndFeel*) &zelka, (juce::LookAndFeel*) &synth2 })
+        for (auto separator : { false, true })
+        {
+            int width = 123, height = 0;
+            laf->getIdealPopupMenuItemSize ("Item", separator, 30, width, height);
+            EXPECT_EQ (height, 22);
+            EXPECT_EQ (width, 123);
+        }
+
+    zelka.font.setHeight (21.0f);
+    int width = 0, height = 0;
+    zelka.getIdealPopupMenuItemSize ("Item", false, 30, width, height);
+    EXPECT_EQ (height, 31);
+}
+
+TEST (LookAndFeelDrawing, FileBrowserBandsLeaveNoMargins)
+{
+    DravikLookAndFeel laf;
+    juce::FileBrowserComponent browser (juce::FileBrowserComponent::openMode |
+                                            juce::FileBrowserComponent::canSelectFiles,
+                                        juce::File::getSpecialLocation (juce::File::tempDirectory), nullptr, nullptr);
+    browser.setLookAndFeel (&laf);
+    browser.setSize (400, 245);
+
+    // 245 / 12 = 20 rows for the path row and the file-name row, the list between them.
+    ASSERT_NE (findChild<juce::ComboBox> (browser), nullptr);
+    EXPECT_EQ (findChild<juce::ComboBox> (browser)->getBounds(), juce::Rectangle<int> (0, 0, 350, 20));
+    EXPECT_EQ (findChild<juce::DrawableButton> (browser)->getBounds(), juce::Rectangle<int> (350, 0, 50, 20));
+    EXPECT_EQ (findChild<juce::DrawableButton> (browser)->getName(), "up");
+    EXPECT_EQ (findChild<juce::TextEditor> (browser)->getBounds(), juce::Rectangle<int> (0, 225, 400, 20));
+    EXPECT_EQ (findChild<juce::FileListComponent> (browser)->getBounds(), juce::Rectangle<int> (0, 20, 400, 205));
+
+    browser.setLookAndFeel (nullptr);
+}
+
+TEST (LookAndFeelDrawing, ComboTextFillsTheBoxAndStopsSqueezingFittedText)
+{
+    juce::Font::setDefaultMinimumHorizontalScaleFactor (0.7f);
+    {
+        WendraLookAndFeel laf;
+        juce::ComboBox box;
+        box.setLookAndFeel (&laf);
+        box.setBounds (0, 0, 140, 24);
+
+        auto* label = findChild<juce::Label> (box);
+        ASSERT_NE (label, nullptr);
+        EXPECT_EQ (label->getBounds(), box.getLocalBounds());
+        EXPECT_EQ (label->getFont().getTypefaceName(), "WendraFont");
+        EXPECT_EQ (juce::Font::getDefaultMinimumHorizontalScaleFactor(), 1.0f);
+        box.setLookAndFeel (nullptr);
+    }
+    juce::Font::setDefaultMinimumHorizontalScaleFactor (0.7f);
+}
+
+TEST (LookAndFeelDrawing, FileRowsShowSizeAndDateOnlyForFilesInWideRows)
+{
+    ZelkaLookAndFeel laf;
+    juce::TimeSliceThread scanner ("unused");
+    juce::DirectoryContentsList contents (nullptr, scanner);
+    juce::FileListComponent list (contents);
+    list.setLookAndFeel (&laf);
+
+    const struct
+    {
+        int width;
+        bool isDirectory;
+        bool showsDetails;
+    } cases[] = { { 450, false, false }, { 451, false, true }, { 800, true, false } };
+
+    for (const auto& c : cases)
+    {
+        RecordingContext context (900, 30);
+        juce::Graphics g (context);
+        laf.drawFileBrowserRow (g, c.width, 24, {}, "name.wav", nullptr, "12 KB", "today", c.isDirectory, false, 0,
+                                list);
+        EXPECT_EQ (context.fillsIn (Colour (0xff555555), Kind::glyph).empty(), !c.showsDetails) << c.width;
+        // The program's own row icon, in the unselected grey.
+        EXPECT_EQ (context.fillsIn (Colour (0xff707070), Kind::image).size(), 1u);
+    }
+    list.setLookAndFeel (nullptr);
+}
+
+TEST (LookAndFeelDrawing, ScrollBarThumbBrightensUnderTheMouseAndVanishesWhenEmpty)
+{
+    DravikLookAndFeel laf;
+    juce::ScrollBar bar (false);
+    bar.setLookAndFeel (&laf);
+    const auto thumb = Colour (0x505d7080);
+
+    const struct
+    {
+        bool vertical;
+        int thumbSize;
+        bool over;
+        juce::uint8 alpha;
+    } cases[] = { { false, 40, false, 0x50 }, { true, 40, true, 0x68 }, { false, 0, false, 0 } };
+
+    for (const auto& c : cases)
+    {
+        RecordingContext context;
+        juce::Graphics g (context);
+        laf.drawScrollbar (g, bar, 0, 0, c.vertical ? 20 : 300, c.vertical ? 300 : 20, c.vertical, 10, c.thumbSize,
+                           c.over, false);
+        EXPECT_EQ (context.fillsIn (thumb.withAlpha (c.alpha), Kind::path).empty(), c.thumbSize == 0);
+        // The keyboard picture, in the track colour, always.
+        EXPECT_EQ (context.fillsIn (Colour (0xff272727), Kind::image).size(), 1u);
+    }
+    bar.setLookAndFeel (nullptr);
+}
+
+TEST (LookAndFeelDrawing, RotaryValueArcNeedsAnEnabledSliderButTheThumbDoesNot)
+{
+    ZelkaLookAndFeel laf;
+    juce::Slider slider (juce::Slider::RotaryHorizontalVerticalDrag, juce::Slider::NoTextBox);
+    slider.setLookAndFeel (&laf);
+    slider.setColour (juce::Slider::rotarySliderFillColourId, Colour (0xff00ff00));
+    slider.setColour (juce::Slider::thumbColourId, Colour (0xffff0000));
+
+    for (auto enabled : { true, false })
+    {
+        slider.setEnabled (enabled);
+        RecordingContext context;
+        juce::Graphics g (context);
+        laf.drawRotarySlider (g, 0, 0, 60, 60, 0.5f, -2.4f, 2.4f, slider);
+        EXPECT_EQ (context.fillsIn (Colour (0xff00ff00), Kind::path).size(), enabled ? 1u : 0u);
+        EXPECT_EQ (context.fillsIn (Colour (0xffff0000), Kind::path).size(), 1u);
+    }
+    slider.setLookAndFeel (nullptr);
+}
+
+TEST (LookAndFeelDrawing, RangeSlidersDrawPointersAndOnlyThreeValueKeepsTheRoundThumb)
+{
+    TovinSynth2LookAndFeel laf;
+    juce::Slider slider;
+    slider.setLookAndFeel (&laf);
+    slider.setColour (juce::Slider::thumbColourId, Colour (0xffff0000));
+
+    const struct
+    {
+        juce::Slider::SliderStyle style;
+        size_t thumbShapes;
+    } cases[] = { { juce::Slider::TwoValueHorizontal, 2 },
+                  { juce::Slider::ThreeValueHorizontal, 3 },
+                  { juce::Slider::LinearHorizontal, 1 },
+                  { juce::Slider::ThreeValueVertical, 3 } };
+
+    for (const auto& c : cases)
+    {
+        slider.setSliderStyle (c.style);
+        RecordingContext context;
+        juce::Graphics g (context);
+        laf.drawLinearSlider (g, 0, 0, 200, 40, 100.0f, 50.0f, 150.0f, c.style, slider);
+        EXPECT_EQ (context.fillsIn (Colour (0xffff0000), Kind::path).size(), c.thumbShapes) << (int) c.style;
+    }
+    slider.setLookAndFeel (nullptr);
+}
+
+TEST (LookAndFeelDrawing, BarVariantsFrameAndFill)
+{
+    DravikLookAndFeel laf;
+    juce::Slider slider (juce::Slider::LinearBar, juce::Slider::NoTextBox);
+    slider.setLookAndFeel (&laf);
+    const auto frame = Colour (0xff1c3f88), fill = Colour (0xfff7e7dd);
+    slider.setColour (juce::Slider::trackColourId, Colour (0xff00ff00));
+
+    {
+        // "UPD": no frame, a solid bar in the fill colour over the full height.
+        slider.setComponentID ("UPD");
+        RecordingContext context;
+        juce::Graphics g (context);
+        laf.drawLinearSlider (g, 0, 0, 200, 20, 80.0f, 0, 0, juce::Slider::LinearBar, slider);
+        EXPECT_TRUE (context.fillsIn (frame, Kind::rect).empty());
+        const auto bars = context.fillsIn (fill, Kind::rect);
+        ASSERT_FALSE (bars.empty());
+        EXPECT_EQ (bars.front().bounds, juce::Rectangle<float> (0, 0, 80, 20));
+    }
+    {
+        // "MID" exactly at the middle: an empty bar, but still the value line and the half-frame.
+        slider.setComponentID ("MID");
+        RecordingContext context;
+        juce::Graphics g (context);
+        laf.drawLinearSlider (g, 0, 0, 200, 20, 100.0f, 0, 0, juce::Slider::LinearBar, slider);
+        for (const auto& bar : context.fillsIn (Colour (0xff00ff00), Kind::rect))
+            EXPECT_TRUE (bar.bounds.isEmpty());
+        EXPECT_FALSE (context.fillsIn (fill, Kind::path).empty());
+        // The half-frame ends at (x - 2) + round ((width + 4) / 2).
+        const auto edges = context.fillsIn (frame, Kind::rect);
+        EXPECT_TRUE (
+            std::any_of (edges.begin(), edges.end(), [] (const auto& e) { return e.bounds.getRight() == 100.0f; }));
+    }
+}
+
+TEST (LookAndFeelDrawing, ButtonFramesAndTinyButtons)
+{
+    TovinSynth2LookAndFeel synth2;
+    TovinGlobalLookAndFeel global;
+    juce::TextButton button ("Go");
+
+    const struct
+    {
+        juce::LookAndFeel* laf;
+        int size;
+        Colour frame;
+        size_t frames;
+    } cases[] = { { &synth2, 40, Colour (0xff474747), 1 },
+                  { &synth2, 1, Colour (0xff474747), 0 },
+                  { &global, 40, Colour (0xff505050), 1 },
+                  { &global, 1, Colour (0xff505050), 0 } };
+
+    for (const auto& c : cases)
+    {
+        button.setSize (c.size, c.size);
+        RecordingContext context;
+        juce::Graphics g (context);
+        c.laf->drawButtonBackground (g, button, Colour (0xff373737), false, false);
+        EXPECT_EQ (context.fillsIn (c.frame, Kind::path).size(), c.frames) << c.size;
+    }
+}
+
+TEST (LookAndFeelDrawing, CaptionIndentsShrinkOnConnectedEdgesAndNarrowButtons)
+{
+    const struct
+    {
+        int cap, corner;
+        bool connected, narrow;
+        int expected;
+    } cases[] = { { 9, 10, false, false, 7 },
+                  { 9, 10, true, false, 4 },
+                  { 5, 20, false, false, 5 },
+                  { 9, 10, false, true, 1 },
+                  { 9, 10, true, true, 0 } };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (ButtonCaption::sideIndent (c.cap, c.corner, c.connected, c.narrow), c.expected);
+}
+
+TEST (LookAndFeelDrawing, GlobalVerticalMidBarFillsTowardsTheMiddle)
+{
+    TovinGlobalLookAndFeel laf;
+    juce::Slider slider (juce::Slider::LinearBarVertical, juce::Slider::NoTextBox);
+    slider.setLookAndFeel (&laf);
+    slider.setComponentID ("MID");
+    const auto track = Colour (0xff2a2a2a);
+
+    const struct
+    {
+        float position;
+        juce::Rectangle<float> bar;
+    } cases[] = { { 20.0f, { 0, 20, 30, 30 } }, { 80.0f, { 0, 50, 30, 30 } } };
+
+    for (const auto& c : cases)
+    {
+        RecordingContext context;
+        juce::Graphics g (context);
+        laf.drawLinearSlider (g, 0, 0, 30, 100, c.position, 0, 0, juce::Slider::LinearBarVertical, slider);
+        const auto bars = context.fillsIn (track, Kind::rect);
+        ASSERT_FALSE (bars.empty());
+        EXPECT_EQ (bars.front().bounds, c.bar);
+    }
+}
+
+TEST (LookAndFeelDrawing, GlobalComboArrowsFadeWhenDisabled)
+{
+    TovinGlobalLookAndFeel laf;
+    juce::ComboBox box;
+    box.setColour (juce::ComboBox::arrowColourId, Colour (0xffffffff));
+
+    for (auto enabled : { true, false })
+    {
+        box.setEnabled (enabled);
+        RecordingContext context;
+        juce::Graphics g (context);
+        laf.drawComboBox (g, 100, 20, false, 80, 0, 20, 20, box);
+        EXPECT_EQ (context.fillsIn (Colour (0xffffffff).withMultipliedAlpha (enabled ? 1.0f : 0.3f), Kind::path).size(),
+                   1u);
+    }
+}
+
+TEST (LookAndFeelDrawing, GlobalProgressBarFillsItsShareOfTheBar)
+{
+    TovinGlobalLookAndFeel laf;
+    double progress = 0.5;
+    juce::ProgressBar bar (progress);
+    bar.setLookAndFeel (&laf);
+    const auto white = Colour (0xffffffff);
+
+    RecordingContext context;
+    juce::Graphics g (context);
+    laf.drawProgressBar (g, bar, 200, 30, 0.5, "50%");
+
+    // The outline's four edges and the fill share the colour; the fill is the one tall rectangle
+    // inset by 1.5 pixels.
+    float outlineWidth = 0, fillWidth = 0;
+    for (const auto& r : context.fillsIn (white, Kind::rect))
+    {
+        if (r.bounds.getHeight() == 1.0f)
+            outlineWidth = juce::jmax (outlineWidth, r.bounds.getWidth());
+        else if (r.bounds.getY() == 6.5f)
+            fillWidth = r.bounds.getWidth();
+    }
+    ASSERT_GT (outlineWidth, 0.0f);
+    EXPECT_FLOAT_EQ (fillWidth, (outlineWidth - 3.0f) * 0.5f);
+}
+} // namespace

@@ -1,0 +1,109 @@
+#include "editor/lookandfeel/LookAndFeelResources.h"
+#include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
+#include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
+#include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::String faceOf (const juce::Typeface::Ptr& typeface)
+{
+    return typeface == nullptr ? juce::String ("<none>") : typeface->getName() + " / " + typeface->getStyle();
+}
+
+TEST (LookAndFeelFonts, GlobalPicksTheEmbeddedFaceByName)
+{
+    TovinGlobalLookAndFeel laf;
+    namespace R = LookAndFeelResources;
+
+    const auto wendra = faceOf (R::condensedBoldTypeface()), zelka = faceOf (R::cffLightTypeface()),
+               tovin = faceOf (R::displayTypeface()), regular = faceOf (R::regularTypeface()),
+               bold = faceOf (R::boldTypeface());
+
+    // The five faces are distinct, so the table below tells them apart.
+    juce::StringArray unique;
+    for (const auto& face : { wendra, zelka, tovin, regular, bold })
+        unique.addIfNotAlreadyThere (face);
+    ASSERT_EQ (unique.size(), 5);
+
+    const struct
+    {
+        juce::Font font;
+        juce::String expected;
+    } cases[] = {
+        { juce::Font ("WendraFont", 15.0f, juce::Font::plain), wendra },
+        { juce::Font ("ZelkaFont", 15.0f, juce::Font::bold), zelka },
+        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), zelka },
+        { juce::Font ("TovinFont", 15.0f, juce::Font::plain), tovin },
+        { juce::Font (16.0f), regular },
+        { juce::Font (16.0f, juce::Font::bold), bold },
+        { juce::Font (16.0f, juce::Font::bold | juce::Font::italic), bold },
+        { juce::Font ("zelkafont", 15.0f, juce::Font::plain), regular },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (faceOf (laf.getTypefaceForFont (c.font)), c.expected)
+            << c.font.getTypefaceName() << " " << c.font.getTypefaceStyle();
+}
+
+TEST (LookAndFeelFonts, GlobalFontHeights)
+{
+    TovinGlobalLookAndFeel laf;
+    juce::Label header ("InfoHeader"), other ("Other");
+    juce::TextButton button;
+    juce::ComboBox box;
+
+    EXPECT_EQ (laf.getLabelFont (header).getHeight(), 19.0f);
+    EXPECT_EQ (laf.getLabelFont (other).getHeight(), 16.0f);
+    EXPECT_EQ (laf.getTextButtonFont (button, 80).getHeight(), 16.0f);
+    EXPECT_EQ (laf.getComboBoxFont (box).getHeight(), 16.0f);
+    EXPECT_EQ (laf.getPopupMenuFont().getHeight(), 16.0f);
+}
+
+TEST (LookAndFeelFonts, FamilyFontsAndLiveSectionLabels)
+{
+    DravikLookAndFeel dravik;
+    juce::Label label;
+    label.setFont (juce::Font (31.0f));
+    juce::TextButton button;
+
+    // Every family font is the member font, whatever the button height.
+    dravik.font.setHeight (12.0f);
+    EXPECT_EQ (dravik.getTextButtonFont (button, 200).getHeight(), 12.0f);
+    EXPECT_EQ (dravik.getLabelFont (label).getTypefaceName(), "ZelkaFont");
+    EXPECT_TRUE (dravik.getTypefaceForFont (juce::Font ("AnyName", 10.0f, 0)) != nullptr);
+
+    const struct
+    {
+        std::unique_ptr<juce::LookAndFeel> laf;
+        const char* name;
+    } live[] = {
+        { std::make_unique<ZelkaLiveSectionLookAndFeel>(), "ZelkaFont" },
+        { std::make_unique<DravikLiveSectionLookAndFeel>(), "DravikFont" },
+        { std::make_unique<Dravik5SLiveSectionLookAndFeel>(), "DravikFont" },
+        { std::make_unique<Zelka5SLiveSectionLookAndFeel>(), "DravikFont" },
+    };
+    for (const auto& l : live)
+    {
+        const auto font = l.laf->getLabelFont (label);
+        EXPECT_EQ (font.getTypefaceName(), l.name);
+        EXPECT_EQ (font.getHeight(), 15.0f);
+    }
+}
+
+TEST (LookAndFeelFonts, AccentButtonFontFollowsTheButtonHeightUpToTwenty)
+{
+    WendraLookAndFeel laf;
+    juce::TextButton button;
+    juce::Label label;
+    label.setFont (juce::Font (23.0f));
+
+    EXPECT_FLOAT_EQ (laf.getTextButtonFont (button, 40).getHeight(), 12.0f);
+    EXPECT_FLOAT_EQ (laf.getTextButtonFont (button, 67).getHeight(), 20.0f);
+    EXPECT_FLOAT_EQ (laf.getTextButtonFont (button, 300).getHeight(), 20.0f);
+    EXPECT_EQ (laf.getTextButtonFont (button, 40).getTypefaceName(), "WendraFont");
+    EXPECT_EQ (laf.getLabelFont (label).getHeight(), 23.0f);
+    EXPECT_EQ (laf.getComboBoxFont (*std::make_unique<juce::ComboBox>()).getHeight(), 15.0f);
+}
+} // namespace
