@@ -52,7 +52,7 @@ static void controlChangeBurstToParameterNode (benchmark::State& state)
     QVT_Device_Catalogue::mergeSecondPartAtStart();
     const auto instrumentCount = (int) state.range (0);
     const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getNonexistentChildFile ("vaz_bench_manager", "", false);
+                            .getChildFile ("vaz_bench_manager_" + juce::Uuid().toString());
 
     VirtualMidiRig rig;
     QVT_Velto_Device_Manager manager ({}, QVT_Velto_Device_Manager::Environment { rig.context(), folder, {} });

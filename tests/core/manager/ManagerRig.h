@@ -61,6 +61,6 @@ struct ManagerRig : testing::Test
     }
 
     VirtualMidiRig rig;
-    juce::File folder =
-        juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("c5b_manager", "", false);
+    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                            .getChildFile ("vaz_manager_test_" + juce::Uuid().toString());
 };

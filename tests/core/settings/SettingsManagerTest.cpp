@@ -26,7 +26,7 @@ juce::String settingsXml (const juce::String& forward, const juce::String& tabSw
 struct SettingsManagerTest : testing::Test
 {
     juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getNonexistentChildFile ("vaz_settings_test", {}, false);
+                            .getChildFile ("vaz_settings_test_" + juce::Uuid().toString());
     juce::File file = folder.getChildFile ("VAZIRura.settings");
     ManualClock clock;
     QVT_Audio_Device_Manager_Plugin pluginAudio;
