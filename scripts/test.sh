@@ -15,3 +15,6 @@ cmake --build build/test --parallel "$jobs"
 # Tests that open windows share one virtual display.
 xvfb-run -a -s "-screen 0 1920x1080x24" \
     ctest --test-dir build/test --output-on-failure --parallel "$jobs" "$@"
+
+# A short fuzzing run of everything that reads what instruments send.
+scripts/fuzz.sh 30

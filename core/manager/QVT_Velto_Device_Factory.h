@@ -53,8 +53,8 @@ protected:
     template <typename Device>
     static DeviceRow row (int modelId)
     {
-        return { modelId, [] (juce::ValueTree tree, const QVT_Midi_Context& context)
-                 { return std::unique_ptr<QVT_Velto_Device> (std::make_unique<Device> (tree, context)); } };
+        return { modelId, [] (juce::ValueTree tree, const QVT_Midi_Context& deviceContext)
+                 { return std::unique_ptr<QVT_Velto_Device> (std::make_unique<Device> (tree, deviceContext)); } };
     }
 
     /** Builds the tree and then the device of the row for `modelId`; null when there is no row. */

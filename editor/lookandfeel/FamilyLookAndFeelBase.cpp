@@ -1,12 +1,12 @@
 #include "editor/lookandfeel/FamilyLookAndFeelBase.h"
 
 #include "editor/colours/AppColourIds.h"
+#include "editor/lookandfeel/KeyboardScrollBar.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
+#include "editor/lookandfeel/PopupMenuRow.h"
 
 namespace
 {
-const juce::PathStrokeType thinMitered (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
-
 void drawImageMask (juce::Graphics& g, const juce::Image& image, juce::Rectangle<float> target, juce::Colour colour)
 {
     if (!image.isValid())
@@ -56,37 +56,8 @@ void FamilyLookAndFeelBase::drawScrollbar (juce::Graphics& g, juce::ScrollBar& b
                                            bool isVertical, int thumbStart, int thumbSize, bool isMouseOver,
                                            bool isMouseDown)
 {
-    juce::Path thumb;
-    if (thumbSize > 0)
-    {
-        if (isVertical)
-            thumb.addRoundedRectangle ((float) x, (float) thumbStart, (float) width, (float) thumbSize,
-                                       (float) width * 0.5f);
-        else
-            thumb.addRectangle ((float) thumbStart, (float) y, (float) thumbSize, (float) height);
-    }
-
-    const juce::Rectangle<int> area (x, y, width, height);
-    g.setColour (bar.findColour (juce::ScrollBar::backgroundColourId, true));
-    g.fillRect (area);
-
-    const auto track = bar.findColour (juce::ScrollBar::trackColourId, true);
-    if (keyboardScrollPicture.isValid())
-    {
-        g.setColour (track);
-        g.drawImage (keyboardScrollPicture, x, y, width, height, 0, 0, keyboardScrollPicture.getWidth(),
-                     keyboardScrollPicture.getHeight(), true);
-    }
-
-    auto thumbColour = bar.findColour (juce::ScrollBar::thumbColourId, true);
-    if (isMouseOver || isMouseDown)
-        thumbColour =
-            thumbColour.withAlpha ((juce::uint8) juce::jmin (255, juce::roundToInt (thumbColour.getAlpha() * 1.3f)));
-
-    g.setColour (thumbColour);
-    g.fillPath (thumb);
-    g.setColour (track);
-    g.strokePath (thumb, thinMitered);
+    KeyboardScrollBar::draw (g, bar, keyboardScrollPicture, x, y, width, height, isVertical, thumbStart, thumbSize,
+                             isMouseOver, isMouseDown);
 }
 
 void FamilyLookAndFeelBase::drawFileBrowserRow (juce::Graphics& g, int width, int height, const juce::File&,
@@ -149,8 +120,17 @@ void FamilyLookAndFeelBase::layoutFileBrowserComponent (juce::FileBrowserCompone
                                                         juce::ComboBox* currentPathBox, juce::TextEditor* filenameBox,
                                                         juce::Button* goUpButton)
 {
+    layoutFileBrowserStrips (browser, list, preview, currentPathBox, filenameBox, goUpButton, 12);
+}
+
+void FamilyLookAndFeelBase::layoutFileBrowserStrips (juce::FileBrowserComponent& browser,
+                                                     juce::DirectoryContentsDisplayComponent* list,
+                                                     juce::FilePreviewComponent* preview,
+                                                     juce::ComboBox* currentPathBox, juce::TextEditor* filenameBox,
+                                                     juce::Button* goUpButton, int stripDivisor)
+{
     const auto w = browser.getWidth(), h = browser.getHeight();
-    const auto top = juce::jmin (h, h / 12);
+    const auto top = juce::jmin (h, h / stripDivisor);
     const auto pathWidth = juce::jmin (w, w - w / 8);
 
     if (currentPathBox != nullptr)
@@ -158,7 +138,7 @@ void FamilyLookAndFeelBase::layoutFileBrowserComponent (juce::FileBrowserCompone
     if (goUpButton != nullptr)
         goUpButton->setBounds (w - w / 8, 0, w / 8, top);
 
-    const auto bottom = juce::jmin (h / 12, h - top);
+    const auto bottom = juce::jmin (h / stripDivisor, h - top);
     const auto listHeight = h - top - bottom;
     if (filenameBox != nullptr)
         filenameBox->setBounds (0, top + listHeight, w, bottom);
@@ -182,69 +162,8 @@ void FamilyLookAndFeelBase::drawPopupMenuItem (juce::Graphics& g, const juce::Re
                                                const juce::String& text, const juce::String& shortcutKeyText,
                                                const juce::Drawable* icon, const juce::Colour* textColour)
 {
-    if (isSeparator)
-    {
-        auto r = area.reduced (5, 0);
-        r.removeFromTop (juce::roundToInt (r.getHeight() * 0.5f - 0.5f));
-        g.setColour (findColour (juce::PopupMenu::textColourId).withAlpha ((juce::uint8) 76));
-        g.fillRect (r.removeFromTop (1));
-        return;
-    }
-
-    auto ink = textColour != nullptr ? *textColour : findColour (juce::PopupMenu::textColourId);
-    auto r = area.reduced (1);
-
-    if (isActive && isHighlighted)
-    {
-        g.setColour (findColour (juce::PopupMenu::highlightedBackgroundColourId));
-        g.fillRect (r);
-        g.setColour (findColour (juce::PopupMenu::highlightedTextColourId));
-    }
-    else
-    {
-        g.setColour (ink.withMultipliedAlpha (isActive ? 1.0f : 0.5f));
-    }
-
-    r.reduce (juce::jmin (5, area.getWidth() / 20), 0);
-    const auto menuFont = getPopupMenuFont();
-    g.setFont (menuFont);
-
-    const auto iconArea =
-        r.removeFromLeft (juce::jmin (r.getWidth(), juce::roundToInt (r.getHeight() * 0.6f))).toFloat();
-    if (icon != nullptr)
-    {
-        icon->drawWithin (g, iconArea, juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize,
-                          1.0f);
-    }
-    else if (isTicked)
-    {
-        const auto tick = getTickShape (1.0f);
-        g.fillPath (tick, tick.getTransformToScaleToFit (iconArea.reduced (iconArea.getWidth() / 5.0f, 0.0f), true));
-    }
-
-    if (hasSubMenu)
-    {
-        const auto arrowH = 0.6f * menuFont.getAscent();
-        const auto x = (float) r.removeFromRight (juce::jmin (r.getWidth(), (int) arrowH)).getX();
-        const auto y = (float) (r.getY() + r.getHeight() / 2);
-
-        juce::Path arrow;
-        arrow.startNewSubPath (x, y - arrowH * 0.5f);
-        arrow.lineTo (x + 0.6f * arrowH, y);
-        arrow.lineTo (x, y + arrowH * 0.5f);
-        g.strokePath (arrow, juce::PathStrokeType (2.0f));
-    }
-
-    r.removeFromRight (juce::jmin (3, r.getWidth()));
-    g.drawFittedText (text, r, juce::Justification::centredLeft, 1);
-
-    if (shortcutKeyText.isNotEmpty())
-    {
-        auto shortcutFont = menuFont.withHeight (juce::jlimit (0.1f, 10000.0f, menuFont.getHeight() * 0.75f));
-        shortcutFont.setHorizontalScale (0.95f);
-        g.setFont (shortcutFont);
-        g.drawText (shortcutKeyText, r, juce::Justification::centredRight, true);
-    }
+    PopupMenuRow::draw (*this, g, area, isSeparator, isActive, isHighlighted, isTicked, hasSubMenu, text,
+                        shortcutKeyText, icon, textColour, { 0.6f, false });
 }
 
 void FamilyLookAndFeelBase::getIdealPopupMenuItemSize (const juce::String&, bool, int, int&, int& idealHeight)
@@ -263,18 +182,24 @@ void FamilyLookAndFeelBase::positionComboBoxText (juce::ComboBox& box, juce::Lab
 void FamilyLookAndFeelBase::drawBarSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
                                            bool vertical, juce::Slider& slider, float frameThickness)
 {
-    using namespace AppColourIds;
+    drawBarSlider (g, x, y, width, height, sliderPos, vertical, slider,
+                   { AppColourIds::frameLineColourId, frameThickness, frameThickness, true });
+}
+
+void FamilyLookAndFeelBase::drawBarSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                           bool vertical, juce::Slider& slider, const BarFrame& barFrame)
+{
     g.setColour (slider.findColour (juce::Slider::backgroundColourId));
     g.fillRect (x, y, width, height);
 
     const auto id = slider.getComponentID();
-    const auto isUpdate = id == "UPD", isMid = id == "MID";
-    const auto frame = slider.findColour (frameLineColourId);
+    const auto isUpdate = barFrame.hasUpdateVariant && id == "UPD", isMid = id == "MID";
+    const auto frame = slider.findColour (barFrame.colourId);
 
     if (!isUpdate)
     {
         g.setColour (frame);
-        g.drawRect (juce::Rectangle<int> (x - 1, y - 1, width + 2, height + 2).toFloat(), frameThickness);
+        g.drawRect (juce::Rectangle<int> (x - 1, y - 1, width + 2, height + 2).toFloat(), barFrame.thickness);
     }
 
     g.setColour (slider.findColour (isUpdate ? juce::Slider::rotarySliderFillColourId : juce::Slider::trackColourId));
@@ -290,7 +215,7 @@ void FamilyLookAndFeelBase::drawBarSlider (juce::Graphics& g, int x, int y, int 
             g.setColour (frame);
             g.drawRect (juce::Rectangle<int> (x - 2, y - 2, width + 4, juce::roundToInt ((float) (height + 4) * 0.5f))
                             .toFloat(),
-                        frameThickness);
+                        barFrame.centreThickness);
         }
         else
         {
@@ -300,7 +225,7 @@ void FamilyLookAndFeelBase::drawBarSlider (juce::Graphics& g, int x, int y, int 
             g.setColour (frame);
             g.drawRect (juce::Rectangle<int> (x - 2, y - 2, juce::roundToInt ((float) (width + 4) * 0.5f), height + 4)
                             .toFloat(),
-                        frameThickness);
+                        barFrame.centreThickness);
         }
     }
     else if (isUpdate)
@@ -447,4 +372,16 @@ void FamilyLookAndFeelBase::drawTrackSlider (juce::Graphics& g, int x, int y, in
         drawPointer (g, maxSliderPos - trackWidth, juce::jmin (fy + fh - trackWidth * 2.0f, fy + fh * 0.5f),
                      pointerSize, pointerColour, 4);
     }
+}
+
+void FamilyLookAndFeelBase::drawWideThumbTrackSlider (juce::Graphics& g, int x, int y, int width, int height,
+                                                      float sliderPos, float minSliderPos, float maxSliderPos,
+                                                      juce::Slider::SliderStyle style, juce::Slider& slider)
+{
+    const auto t = juce::jmin (6.0f, 0.25f * (float) (isVerticalStyle (style) ? width : height));
+    drawTrackSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider,
+                     { t, slider.findColour (juce::Slider::backgroundColourId),
+                       slider.findColour (juce::Slider::trackColourId), slider.findColour (juce::Slider::thumbColourId),
+                       2.0f * t,
+                       juce::PathStrokeType (t, juce::PathStrokeType::curved, juce::PathStrokeType::rounded) });
 }

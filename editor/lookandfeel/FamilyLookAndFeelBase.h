@@ -56,7 +56,26 @@ protected:
     /** How the knob's arcs are stroked at the given width. */
     virtual juce::PathStrokeType rotaryArcStroke (float lineWidth) const = 0;
 
+    /** How a bar slider is framed: the colour id of its frames, the outer frame's thickness, the
+        thickness of the half-frame of a centred ("MID") bar, and whether "UPD" draws the update
+        progress variant. */
+    struct BarFrame
+    {
+        int colourId;
+        float thickness, centreThickness;
+        bool hasUpdateVariant;
+    };
+
+    /** The path box and go-up button in a top strip, the file-name box in a bottom strip, each
+        1 / stripDivisor of the browser's height, and the list (and preview) between them. */
+    void layoutFileBrowserStrips (juce::FileBrowserComponent&, juce::DirectoryContentsDisplayComponent*,
+                                  juce::FilePreviewComponent*, juce::ComboBox* currentPathBox,
+                                  juce::TextEditor* filenameBox, juce::Button* goUpButton, int stripDivisor);
+
     /** The bar styles: background, frame unless "UPD", the bar, and the value line. */
+    void drawBarSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, bool vertical,
+                        juce::Slider&, const BarFrame&);
+    /** The same, framed in the frame-line colour at one thickness, with the "UPD" variant. */
     void drawBarSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, bool vertical,
                         juce::Slider&, float frameThickness);
     /** How a family draws its track sliders. */
@@ -72,6 +91,11 @@ protected:
         range pointers of two- and three-value sliders. */
     void drawTrackSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
                           float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&, const TrackLook&);
+
+    /** The framework's track styles in the slider's own colours, with a thumb twice as wide as the
+        track (at most 6 pixels, a quarter of the slider's depth). */
+    void drawWideThumbTrackSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
+                                   float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&);
 
     /** A range pointer of a two- or three-value slider, pointing in direction × a quarter turn. */
     static void drawPointer (juce::Graphics&, float x, float y, float diameter, juce::Colour, int direction);

@@ -180,10 +180,5 @@ void AccentLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int w
         return;
     }
 
-    const auto t = juce::jmin (6.0f, 0.25f * (float) (isVerticalStyle (style) ? width : height));
-    drawTrackSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider,
-                     { t, slider.findColour (juce::Slider::backgroundColourId),
-                       slider.findColour (juce::Slider::trackColourId), slider.findColour (juce::Slider::thumbColourId),
-                       2.0f * t,
-                       juce::PathStrokeType (t, juce::PathStrokeType::curved, juce::PathStrokeType::rounded) });
+    drawWideThumbTrackSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider);
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <utility>
+
+/** The few numbers in which the two Tovin looks' shared drawing differs. */
+struct TovinFlatStyle
+{
+    float buttonFontCap;        // the caption font's greatest height
+    float captionIndentDivisor; // the caption's side indents are capped at the font height / this
+    float arrowHalfWidth;       // each combo triangle's half width, as a share of the arrow area's width
+    float arrowApexOffset;      // each apex's distance from the arrow area's top or bottom, as a share of its height
+    bool popupFontFitsRow;      // popup text shrinks to 0.4 of the row
+};
+
+/** What the first Tovin synthesizer's look and the rhythm machine's look draw alike on top of the
+    framework look they build on (Base): flat square buttons with a 1-pixel frame, captions and
+    labels named "TovinFont", a narrow combo-box font, a combo box with two triangles, and compact
+    popup rows with an icon column 0.4 of the row high. Each look supplies its button colour rule
+    and its frame colour. */
+template <typename Base>
+class TovinFlatLook : public Base
+{
+public:
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour, bool isHighlighted,
+                               bool isDown) override;
+    void drawButtonText (juce::Graphics&, juce::TextButton&, bool isHighlighted, bool isDown) override;
+
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY, int buttonW,
+                       int buttonH, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+
+    /** The framework's default font under the name "TovinFont", whatever font the label holds. */
+    juce::Font getLabelFont (juce::Label&) override;
+
+    void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                            const juce::Colour* textColour) override;
+
+    /** The colour a button paints for its toggle state, the given colour and the mouse. */
+    virtual juce::Colour buttonFillColour (const juce::Button&, juce::Colour given, bool isHighlighted,
+                                           bool isDown) const = 0;
+
+    static constexpr const char* fontName = "TovinFont";
+    const TovinFlatStyle flatStyle;
+
+protected:
+    template <typename... BaseArguments>
+    explicit TovinFlatLook (TovinFlatStyle styleToUse, BaseArguments&&... baseArguments)
+        : Base (std::forward<BaseArguments> (baseArguments)...)
+        , flatStyle (styleToUse)
+    {
+    }
+
+    /** The 1-pixel frame around every button. */
+    virtual juce::Colour buttonFrameColour() const = 0;
+};

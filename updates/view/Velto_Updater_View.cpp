@@ -1,0 +1,326 @@
+#include "updates/view/Velto_Updater_View.h"
+
+#include "app/popups/QVT_Info_Popup.h"
+#include "editor/layout/ProportionalGrid.h"
+
+namespace
+{
+// The update channels and how the panel names them.
+struct ChannelRow
+{
+    const char* type;
+    const char* caption;
+};
+
+constexpr ChannelRow channelTable[] = {
+    { "dev", "DEVELOPER" },
+    { "alpha", "ALPHA" },
+    { "beta", "BETA" },
+    { "release", "RELEASE" },
+    { "boot_patch", "BOOT PATCH UPDATE" },
+};
+
+constexpr int columns = 6, rows = 9;
+constexpr float padding = 20.0f, controlMargin = 5.0f;
+
+void centreText (juce::Label& label) { label.setJustificationType (juce::Justification::centred); }
+} // namespace
+
+const Velto_Updater_View::StateRow Velto_Updater_View::stateTable[] = {
+    { "Holding", &Velto_Updater_View::explainUnresponsiveSynth, Page::instruction },
+    { "Primed", &Velto_Updater_View::noAction, Page::progress },
+    { "Starting", &Velto_Updater_View::noAction, Page::progress },
+    { "Downloading", &Velto_Updater_View::showChannelCaption, Page::progress },
+    { "Up to date", &Velto_Updater_View::offerExit, Page::none },
+    { "Confirm", &Velto_Updater_View::askForConfirmation, Page::none },
+    { "Confirming", &Velto_Updater_View::noAction, Page::progress },
+    { "Confirmed", &Velto_Updater_View::hideChannelCaption, Page::progress },
+    { "Awaiting request", &Velto_Updater_View::hideContinue, Page::progress },
+    { "Rebooting", &Velto_Updater_View::noAction, Page::instructionWhenGiven },
+    { "Sending", &Velto_Updater_View::startSending, Page::progress },
+    { "Installing", &Velto_Updater_View::noAction, Page::progress },
+    { "Processing", &Velto_Updater_View::noAction, Page::progress },
+    { "Update failed", &Velto_Updater_View::noAction, Page::progress },
+};
+
+Velto_Updater_View::Velto_Updater_View (juce::ValueTree deviceTree)
+    : device (std::move (deviceTree))
+    , updater (device.getChildWithName ("Updater"))
+    , discovery (device.getChildWithName ("Discovery"))
+{
+    updater.addListener (this);
+
+    continueButton.setButtonText ("Continue");
+    continueButton.onClick = [this] { updater.setProperty ("State", "Confirmed", nullptr); };
+    exitButton.setButtonText ("Exit");
+    exitButton.onClick = [this] { updater.setProperty ("State", "Stopping", nullptr); };
+
+    stateLabel.setText (updaterText ("State"), juce::dontSendNotification);
+    instructionLabel.setText (updaterText ("Instruction"), juce::dontSendNotification);
+    errorLabel.setText (updaterText ("Error"), juce::dontSendNotification);
+    for (auto* label : { &stateLabel, &instructionLabel, &errorLabel, &channelCaption })
+        centreText (*label);
+
+    progressBar.setPercentageDisplay (true);
+
+    addAndMakeVisible (stateLabel);
+    addChildComponent (errorLabel);
+    addChildComponent (continueButton);
+    addChildComponent (exitButton);
+    // Shown above the state line while the firmware downloads, so the user sees the channel.
+    addChildComponent (channelCaption);
+
+    pages.add (&progressBar, &instructionLabel);
+    for (auto* page : pages)
+        addChildComponent (page);
+
+    showPage (Page::progress);
+}
+
+Velto_Updater_View::~Velto_Updater_View() { updater.removeListener (this); }
+
+int Velto_Updater_View::matchState (const juce::String& stateText)
+{
+    auto match = -1;
+    for (int i = 0; i < (int) std::size (stateTable); ++i)
+        if (stateText.contains (stateTable[i].name))
+            match = i;
+    return match;
+}
+
+juce::String Velto_Updater_View::channelCaptionFor (const juce::String& type)
+{
+    for (const auto& row : channelTable)
+        if (type == row.type)
+            return row.caption;
+    return "UNKNOWN";
+}
+
+juce::String Velto_Updater_View::updaterText (const char* property) const
+{
+    return updater.getProperty (property).toString();
+}
+
+void Velto_Updater_View::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    if (tree != updater)
+        return;
+
+    const auto value = tree.getProperty (property).toString();
+    const auto name = property.toString();
+
+    if (name == "State")
+    {
+        stateLabel.setText (value, juce::dontSendNotification);
+        runStateActions();
+    }
+    else if (name == "SendProgress")
+    {
+        progressValue = value.getDoubleValue() / 100.0;
+    }
+    else if (name == "Instruction")
+    {
+        instructionLabel.setText (value, juce::dontSendNotification);
+    }
+    else if (name == "Success")
+    {
+        if (value == "True")
+            openSuccessPopup();
+    }
+    else if (name == "Error")
+    {
+        errorLabel.setVisible (value != "-");
+        errorLabel.setText (value, juce::dontSendNotification);
+        repaint();
+    }
+}
+
+void Velto_Updater_View::runStateActions()
+{
+    const auto match = matchState (updaterText ("State"));
+    if (match >= 0)
+        lastStateIndex = match;
+    if (lastStateIndex < 0)
+        return;
+
+    const auto& row = stateTable[lastStateIndex];
+    (this->*row.action)();
+
+    if (row.action != &Velto_Updater_View::startSending)
+    {
+        sendingMode = false;
+        progressBar.setPercentageDisplay (false);
+        progressValue = busyProgress;
+    }
+
+    showPage (row.page);
+}
+
+void Velto_Updater_View::explainUnresponsiveSynth()
+{
+    if (discovery.getProperty ("FirmwareType").toString() == "Unidentified")
+        stateLabel.setText ("Your synth appears to be unresponsive! Follow the instructions below to reflash:",
+                            juce::dontSendNotification);
+}
+
+void Velto_Updater_View::showChannelCaption()
+{
+    channelCaption.setText (channelCaptionFor (updaterText ("Type")), juce::dontSendNotification);
+    channelCaption.setVisible (true);
+}
+
+void Velto_Updater_View::hideChannelCaption()
+{
+    channelCaption.setText (channelCaptionFor (updaterText ("Type")), juce::dontSendNotification);
+    channelCaption.setVisible (false);
+}
+
+void Velto_Updater_View::offerExit()
+{
+    stateLabel.setText ("You are on the latest version! (" + updaterText ("Version") + ")", juce::dontSendNotification);
+    setButtonsVisible (false, true);
+}
+
+void Velto_Updater_View::askForConfirmation()
+{
+    const auto reflash = updaterText ("Reflash") == "True";
+    const auto firmwareType = discovery.getProperty ("FirmwareType").toString();
+    const auto version = updaterText ("Version");
+
+    if (!reflash && firmwareType == "Application")
+    {
+        stateLabel.setText ("Update available! Are you ready to update to version " + version +
+                                "? This may take a some time",
+                            juce::dontSendNotification);
+        continueButton.setButtonText ("Update");
+        setButtonsVisible (true, true);
+    }
+    else if (reflash && firmwareType == "Application")
+    {
+        stateLabel.setText ("This synth is appears to be fine. Would you still like to to reflash to version " +
+                                version + "?",
+                            juce::dontSendNotification);
+        continueButton.setButtonText ("Reflash");
+        setButtonsVisible (true, true);
+    }
+    else if (reflash && firmwareType == "Bootloader")
+    {
+        stateLabel.setText ("Your synth is ready to reflash to version " + version + "! Are you ready to continue?",
+                            juce::dontSendNotification);
+        continueButton.setButtonText ("Continue");
+        setButtonsVisible (true, false);
+    }
+}
+
+void Velto_Updater_View::hideContinue() { continueButton.setVisible (false); }
+
+void Velto_Updater_View::startSending()
+{
+    sendingMode = true;
+    progressBar.setPercentageDisplay (true);
+}
+
+void Velto_Updater_View::setButtonsVisible (bool showContinue, bool showExit)
+{
+    continueButton.setVisible (showContinue);
+    exitButton.setVisible (showExit);
+}
+
+void Velto_Updater_View::showPage (Page page)
+{
+    resized();
+
+    if (page == Page::instructionWhenGiven)
+        page = updaterText ("Instruction") == "-" ? Page::progress : Page::instruction;
+
+    if (page != Page::none)
+        setButtonsVisible (false, false);
+
+    pages[0]->setVisible (page == Page::progress);
+    pages[1]->setVisible (page == Page::instruction);
+}
+
+void Velto_Updater_View::openSuccessPopup()
+{
+    const auto how = updaterText ("Reflash") == "True" ? "reflashed" : "updated";
+    const auto message = "Your " + device.getProperty ("Name").toString() + device.getProperty ("Suffix").toString() +
+                         " has successfully been " + how + " to version " + updaterText ("Version") + "!";
+
+    auto* popup = new QVT_Info_Popup (this, 0, "Update Success", message, { "OK" });
+    popup->addListener (this);
+}
+
+juce::Rectangle<int> Velto_Updater_View::contentArea() const
+{
+    const auto width = juce::jmin (getWidth(), contentWidth), height = juce::jmin (getHeight(), contentHeight);
+    return { (getWidth() - width) / 2, (getHeight() - height) / 2, width, height };
+}
+
+void Velto_Updater_View::resized()
+{
+    ProportionalGrid grid (columns, rows, padding, controlMargin);
+    grid.addComponent (channelCaption, 0, 0, 6, 1);
+    grid.addComponent (stateLabel, 0, 1, 6, 2);
+    grid.addComponent (progressBar, 0, 4, 6, 1);
+
+    const auto showContinue = continueButton.isVisible(), showExit = exitButton.isVisible();
+    if (showContinue && showExit)
+    {
+        grid.addComponent (continueButton, 1, 4, 2, 1);
+        grid.addComponent (exitButton, 3, 4, 2, 1);
+    }
+    else if (showContinue || showExit)
+    {
+        grid.addComponent (showContinue ? continueButton : exitButton, 2, 4, 2, 1);
+    }
+
+    grid.addComponent (instructionLabel, 0, 3, 6, 3);
+    grid.addComponent (errorLabel, 0, 7, 6, 2);
+
+    auto area = contentArea();
+    grid.performLayout (area);
+
+    // A thin bar while sending; otherwise a square for the busy indicator.
+    const auto cell = progressBar.getBounds();
+    if (sendingMode)
+    {
+        const auto height = juce::jmin (cell.getHeight(), 30);
+        progressBar.setBounds (cell.withSizeKeepingCentre (cell.getWidth(), height));
+    }
+    else
+    {
+        const auto side = (int) ((float) cell.getHeight() * 1.5f);
+        progressBar.setBounds (cell.withSizeKeepingCentre (side, side));
+    }
+}
+
+void Velto_Updater_View::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff1a1a1a));
+
+    juce::Rectangle<int> frame, band, errorBox;
+    ProportionalGrid grid (columns, rows, padding, 0.0f);
+    grid.addRectangle (frame, 0, 0, 6, 6);
+    grid.addRectangle (band, 0, 1, 6, 2);
+    grid.addRectangle (errorBox, 0, 7, 6, 2);
+    auto area = contentArea();
+    grid.performLayout (area);
+
+    const auto corner = 0.1f * (float) frame.getHeight();
+    const auto outline = findColour (juce::ComboBox::outlineColourId);
+
+    g.setColour (juce::Colour (0xff2a2a2a));
+    g.fillRoundedRectangle (frame.toFloat(), corner);
+    g.setColour (juce::Colour (0xff1e1e1e));
+    g.fillRect (band);
+    g.setColour (outline);
+    g.drawRoundedRectangle (frame.toFloat(), corner, 1.0f);
+
+    if (errorLabel.isVisible())
+    {
+        g.setColour (juce::Colour (0xff2a2a2a).interpolatedWith (juce::Colour (0xffff0000), 0.15f));
+        g.fillRoundedRectangle (errorBox.toFloat(), corner);
+        g.setColour (outline);
+        g.drawRoundedRectangle (errorBox.toFloat(), corner, 1.0f);
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/popups/QVT_Popup.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The update panel a device tab shows while its instrument is being updated. It mirrors the
+    device tree's `Updater` node, which the update engine writes: a state line, an instruction, an
+    error box, a progress bar or busy indicator, and the Continue and Exit buttons. The only thing
+    it writes is the node's `State` ("Confirmed" from Continue, "Stopping" from Exit).
+
+    Each `State` text is matched against the table of known states; the last entry that the text
+    contains wins, so "Sending firmware 1 of 3" reads as "Sending" and "Confirmed" as "Confirmed",
+    not "Confirm". A text that matches none keeps the last recognised state, whose action runs
+    again. */
+class Velto_Updater_View : public juce::Component, private juce::ValueTree::Listener, public QVT_Popup::Listener
+{
+public:
+    explicit Velto_Updater_View (juce::ValueTree deviceTree);
+    ~Velto_Updater_View() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    /** The index in the state table of the entry that the text matches, -1 for none. */
+    static int matchState (const juce::String& stateText);
+    /** The caption of an update channel (`Type`): "dev" reads "DEVELOPER", and so on. */
+    static juce::String channelCaptionFor (const juce::String& type);
+
+    const juce::Label& getStateLabel() const noexcept { return stateLabel; }
+    const juce::Label& getInstructionLabel() const noexcept { return instructionLabel; }
+    const juce::Label& getErrorLabel() const noexcept { return errorLabel; }
+    const juce::Label& getChannelCaption() const noexcept { return channelCaption; }
+    const juce::ProgressBar& getProgressBar() const noexcept { return progressBar; }
+    juce::TextButton& getContinueButton() noexcept { return continueButton; }
+    juce::TextButton& getExitButton() noexcept { return exitButton; }
+    double getProgressValue() const noexcept { return progressValue; }
+    bool isSendingMode() const noexcept { return sendingMode; }
+
+    /** The progress value that makes the bar show its busy indicator. */
+    static constexpr double busyProgress = -0.0001;
+    /** The panel's controls keep to a centred area of at most this size. */
+    static constexpr int contentWidth = 640, contentHeight = 360;
+
+private:
+    enum class Page
+    {
+        progress,
+        instruction,
+        none,
+        instructionWhenGiven // the instruction page when there is an instruction, else the progress page
+    };
+
+    struct StateRow
+    {
+        const char* name;
+        void (Velto_Updater_View::*action)();
+        Page page;
+    };
+    static const StateRow stateTable[];
+
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+
+    void runStateActions();
+    void showPage (Page page);
+    void setButtonsVisible (bool showContinue, bool showExit);
+    void openSuccessPopup();
+
+    void noAction() {}
+    void explainUnresponsiveSynth();
+    void showChannelCaption();
+    void hideChannelCaption();
+    void offerExit();
+    void askForConfirmation();
+    void hideContinue();
+    void startSending();
+
+    juce::Rectangle<int> contentArea() const;
+    juce::String updaterText (const char* property) const;
+
+    juce::ValueTree device, updater, discovery;
+
+    juce::Label stateLabel;
+    juce::Array<juce::Component*> pages;
+    double progressValue = 0.0; // before the bar, which reads it as it is built
+    juce::ProgressBar progressBar { progressValue };
+    juce::Label instructionLabel, errorLabel;
+    juce::TextButton exitButton, continueButton;
+    juce::Label channelCaption;
+    int lastStateIndex = -1;
+    bool sendingMode = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Velto_Updater_View)
+};
