@@ -1,7 +1,6 @@
 #include "app/DIRIDeraZ3Ovezidovez.h"
 
 #include "app/ApplicationIdentity.h"
-#include "app/MainComponent.h"
 #include "app/VaziruraV3AudioProcessorEditor.h"
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
@@ -38,7 +37,8 @@ void DIRIDeraZ3Ovezidovez::anotherInstanceStarted (const juce::String&) {}
 
 void DIRIDeraZ3Ovezidovez::systemRequestedQuit() { quit(); }
 
-DIRIDeraZ3Ovezidovez::MainWindow::MainWindow (const juce::String& title)
+DIRIDeraZ3Ovezidovez::MainWindow::MainWindow (const juce::String& title,
+                                              VaziruraV3AudioProcessor::Environment environment)
     : juce::DocumentWindow (
           title, juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
           juce::DocumentWindow::allButtons)
@@ -46,7 +46,7 @@ DIRIDeraZ3Ovezidovez::MainWindow::MainWindow (const juce::String& title)
     using Editor = VaziruraV3AudioProcessorEditor;
 
     setUsingNativeTitleBar (true);
-    setContentOwned (new MainComponent(), true);
+    setContentOwned (new MainComponent (std::move (environment)), true);
     setResizable (true, true);
     setResizeLimits (Editor::minimumWidth, Editor::minimumHeight, Editor::maximumWidth, Editor::maximumHeight);
     getConstrainer()->setFixedAspectRatio (Editor::aspectRatio);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MainComponent.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class TovinAppUpdater;
@@ -23,7 +25,10 @@ public:
     class MainWindow : public juce::DocumentWindow
     {
     public:
-        explicit MainWindow (const juce::String& title);
+        /** Holds a `MainComponent` on the environment (the system's ports unless a test says). */
+        explicit MainWindow (const juce::String& title, VaziruraV3AudioProcessor::Environment environment =
+                                                            VaziruraV3AudioProcessor::Environment {});
+        MainComponent& getMainComponent() { return *dynamic_cast<MainComponent*> (getContentComponent()); }
         void closeButtonPressed() override;
 
     private:

@@ -5,6 +5,7 @@
 VaziruraV3AudioProcessorEditor::VaziruraV3AudioProcessorEditor (VaziruraV3AudioProcessor& p)
     : juce::AudioProcessorEditor (p)
     , audioProcessor (p)
+    , tabManager (p.getDeviceManager())
 {
     const auto standalone = VaziruraV3AudioProcessor::isStandaloneApplication();
 
@@ -14,9 +15,9 @@ VaziruraV3AudioProcessorEditor::VaziruraV3AudioProcessorEditor (VaziruraV3AudioP
     getConstrainer()->setFixedAspectRatio (aspectRatio);
     setSize (defaultWidth, defaultHeight);
 
-    addChildComponent (popupOverlay);
+    addAndMakeVisible (tabManager);
     if (standalone)
-        popupOverlay.setMainWindowOverlay();
+        tabManager.getPopupOverlay().setMainWindowOverlay();
 }
 
 VaziruraV3AudioProcessorEditor::~VaziruraV3AudioProcessorEditor() = default;
@@ -26,4 +27,4 @@ void VaziruraV3AudioProcessorEditor::paint (juce::Graphics& g)
     g.fillAll (getLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId));
 }
 
-void VaziruraV3AudioProcessorEditor::resized() { popupOverlay.setBounds (getLocalBounds()); }
+void VaziruraV3AudioProcessorEditor::resized() { tabManager.setBounds (getLocalBounds()); }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/popups/QVT_Popup_Manager.h"
+#include "app/tabs/Velto_Tab_Manager.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 class VaziruraV3AudioProcessor;
 
-/** The frame around the editor's content; resizable between 720 x 405 and 1920 x 1080 at 16:9. */
+/** The frame around the tab manager; resizable between 720 x 405 and 1920 x 1080 at 16:9. */
 class VaziruraV3AudioProcessorEditor : public juce::AudioProcessorEditor
 {
 public:
@@ -16,6 +16,8 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+    Velto_Tab_Manager& getTabManager() noexcept { return tabManager; }
+
     static constexpr int defaultWidth = 1440, defaultHeight = 810;
     static constexpr int minimumWidth = 720, minimumHeight = 405;
     static constexpr int maximumWidth = 1920, maximumHeight = 1080;
@@ -23,7 +25,7 @@ public:
 
 private:
     VaziruraV3AudioProcessor& audioProcessor;
-    QVT_Popup_Manager popupOverlay; // this window's popups, in front of everything else
+    Velto_Tab_Manager tabManager;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VaziruraV3AudioProcessorEditor)
 };

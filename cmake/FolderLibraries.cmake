@@ -45,6 +45,12 @@ foreach(folder IN LISTS VAZ_FOLDERS)
     endif()
 endforeach()
 
+# The folders' libraries reach each other in cycles (app -> instruments -> core -> instruments), so
+# the linker walks each cycle three times, enough for a chain that starts in the processor.
+foreach(target IN LISTS VAZ_FOLDER_TARGETS)
+    set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+endforeach()
+
 # One name for "the whole program": what the plug-in and the GUI tests link.
 add_library(vaz_everything INTERFACE)
 target_link_libraries(vaz_everything INTERFACE ${VAZ_FOLDER_TARGETS} vaz_juce)

@@ -15,6 +15,7 @@ file(GLOB_RECURSE vaz_headless_sources CONFIGURE_DEPENDS
     "${PROJECT_SOURCE_DIR}/core/*.cpp"
     "${PROJECT_SOURCE_DIR}/instruments/*.cpp"
     "${PROJECT_SOURCE_DIR}/updates/engine/*.cpp"
+    "${PROJECT_SOURCE_DIR}/updates/log/*.cpp"
     "${PROJECT_SOURCE_DIR}/updates/net/*.cpp"
     "${PROJECT_SOURCE_DIR}/updates/server/*.cpp"
     "${PROJECT_SOURCE_DIR}/updates/checker/*.cpp")

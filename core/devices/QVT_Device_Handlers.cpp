@@ -1,6 +1,7 @@
 #include "core/devices/QVT_Device_Handlers.h"
 
 #include "core/devices/QVT_Velto_Messages.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 namespace QVT_Device_Handlers
 {
@@ -10,10 +11,6 @@ constexpr int settingsDumpType = 0x2E;
 constexpr int valueIndex = 6;
 constexpr int variantIndex = 8;
 constexpr int settingsDumpMpeIndex = 24;
-
-const juce::Identifier midiChannelId ("MidiChannel");
-const juce::Identifier mpeId ("MPE");
-const juce::Identifier suffixId ("Suffix");
 
 const char* flagText (int byte) { return byte != 0 ? "True" : "False"; }
 } // namespace
@@ -27,7 +24,7 @@ Handler midiChannel (juce::ValueTree discovery, int offset)
         if (!message.isType (QVT_Velto_Messages::Type::midiChannel, valueIndex))
             return false;
 
-        discovery.setProperty (midiChannelId, message.dataByte (valueIndex) + offset, nullptr);
+        discovery.setProperty (QVT_Tree_Ids::midiChannel, message.dataByte (valueIndex) + offset, nullptr);
         return true;
     };
 }
@@ -39,7 +36,7 @@ Handler mpeSetting (juce::ValueTree discovery, int messageType)
         const QVT_Sysex_Reader message (data, size);
 
         if (message.isType (messageType, valueIndex))
-            discovery.setProperty (mpeId, flagText (message.dataByte (valueIndex)), nullptr);
+            discovery.setProperty (QVT_Tree_Ids::mpe, flagText (message.dataByte (valueIndex)), nullptr);
 
         return false;
     };
@@ -54,8 +51,8 @@ Handler settingsDump (juce::ValueTree discovery)
         if (!message.isType (settingsDumpType, settingsDumpMpeIndex))
             return false;
 
-        discovery.setProperty (midiChannelId, message.dataByte (valueIndex) + 1, nullptr);
-        discovery.setProperty (mpeId, flagText (message.dataByte (settingsDumpMpeIndex)), nullptr);
+        discovery.setProperty (QVT_Tree_Ids::midiChannel, message.dataByte (valueIndex) + 1, nullptr);
+        discovery.setProperty (QVT_Tree_Ids::mpe, flagText (message.dataByte (settingsDumpMpeIndex)), nullptr);
         return true;
     };
 }
@@ -77,7 +74,7 @@ Handler variant (juce::ValueTree deviceTree, VariantLetters variants)
                 letter = text;
 
         if (letter != nullptr)
-            deviceTree.setProperty (suffixId, letter, nullptr);
+            deviceTree.setProperty (QVT_Tree_Ids::suffix, letter, nullptr);
 
         return false;
     };

@@ -1,35 +1,16 @@
 #pragma once
 
-#include "core/display/QVT_Display_Functions.h"
-#include "core/values/QVT_Rule_Book.h"
+#include "core/rules/QVT_Display_Rules.h"
 
 #include <iterator>
 #include <vector>
 
 /** A model's own display rules as a table: one row per parameter, naming the display function of
-    the device (a base member or one the model declares) that its rule attaches. */
-template <typename Device>
-struct QVT_Model_Display_Rule
-{
-    const char* parameter;
-    const juce::var::NativeFunction Device::*function;
-};
-
-template <typename Device>
-using QVT_Model_Display_Rules = std::vector<QVT_Model_Display_Rule<Device>>;
-
-/** Adds one rule per row, in table order. Each rule reads the device's function when it runs, so
+    the device (a base member or one the model declares) that its rule attaches. The device adds
+    them with `QVT_Display_Rules::addRules`; each rule reads the device's function when it runs, so
     it holds the device: the rule book belongs to the device and goes with it. */
 template <typename Device>
-void addModelDisplayRules (RuleBook& book, Device& device, const QVT_Model_Display_Rules<Device>& rows)
-{
-    for (const auto& row : rows)
-    {
-        const auto function = row.function;
-        book.addRule (row.parameter, [&device, function] (juce::ValueTree& node, juce::var&)
-                      { QVT_Display::attachDisplayFunction (node, device.*function); });
-    }
-}
+using QVT_Model_Display_Rules = std::vector<QVT_Display_Rules::RowOf<Device>>;
 
 /** Small pieces of the display functions that models declare themselves. */
 namespace QVT_Model_Display

@@ -4,28 +4,10 @@
 #include "core/rules/QVT_Display_Rules.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "core/shared/QVT_Text_Helpers.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 namespace
 {
-const juce::Identifier connectedId ("Connected");
-const juce::Identifier inputUuidId ("InputUUID");
-const juce::Identifier outputUuidId ("OutputUUID");
-const juce::Identifier stableId ("Stable");
-const juce::Identifier sessionIdId ("SessionId");
-const juce::Identifier midiChannelId ("MidiChannel");
-const juce::Identifier modelIdId ("ModelId");
-const juce::Identifier versionId ("Version");
-const juce::Identifier firmwareTypeId ("FirmwareType");
-const juce::Identifier expectingFirmwareTypeId ("ExpectingFirmwareType");
-const juce::Identifier resyncId ("Resync");
-const juce::Identifier panicId ("Panic");
-const juce::Identifier factoryResetId ("FactoryReset");
-const juce::Identifier throttleId ("MillisecondSendThrottle");
-const juce::Identifier openedId ("Opened");
-const juce::Identifier ledAnimCodeId ("LedAnimCode");
-const juce::Identifier midiMessageId ("MidiMessage");
-const juce::Identifier reflashId ("Reflash");
-
 constexpr int resendIntervalMs = 3000;
 constexpr int giveUpDelayMs = 2000;
 constexpr int sessionIdIndex = 7;
@@ -51,12 +33,12 @@ bool isWholeShortMessage (const juce::uint8* bytes, int size)
 QVT_Velto_Device::QVT_Velto_Device (juce::ValueTree deviceTree, QVT_Updater* updaterToOwn,
                                     const QVT_Midi_Context& context)
     : QVT_Midi_Device (deviceTree, context)
-    , QVT_Display_Functions (deviceTree.getChildWithName ("Discovery"))
+    , QVT_Display_Functions (deviceTree.getChildWithName (QVT_Tree_Ids::discovery))
     , valueIO (std::make_unique<QVTV2_Value_IO> (deviceTree, nullptr, context.clock))
-    , discovery (deviceTree.getChildWithName ("Discovery"))
+    , discovery (deviceTree.getChildWithName (QVT_Tree_Ids::discovery))
     , updater (updaterToOwn)
-    , updaterTree (deviceTree.getChildWithName ("Updater"))
-    , modelId ((int) discovery[modelIdId])
+    , updaterTree (deviceTree.getChildWithName (QVT_Tree_Ids::updater))
+    , modelId ((int) discovery[QVT_Tree_Ids::modelId])
     , resendTimer (context.timers.createTimer ([this] { timerCallback (resendTimerId); }))
     , giveUpTimer (context.timers.createTimer ([this] { timerCallback (giveUpTimerId); }))
 {
@@ -69,7 +51,7 @@ QVT_Velto_Device::QVT_Velto_Device (juce::ValueTree deviceTree, QVT_Updater* upd
     addGenericComplexMessageHandlers();
     applySendThrottle();
 
-    if (discovery[inputUuidId].toString() == "-" && discovery[outputUuidId].toString() == "-")
+    if (discovery[QVT_Tree_Ids::inputUUID].toString() == "-" && discovery[QVT_Tree_Ids::outputUUID].toString() == "-")
         primeReflash();
 }
 
@@ -88,13 +70,14 @@ void QVT_Velto_Device::connect()
     if (!hasPortIdentifiers())
         return;
 
-    discovery.setProperty (connectedId, "True", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::connected, "True", nullptr);
     startConnecting();
 }
 
 bool QVT_Velto_Device::hasPortIdentifiers() const
 {
-    return discovery[inputUuidId].toString() != "-" && discovery[outputUuidId].toString() != "-";
+    return discovery[QVT_Tree_Ids::inputUUID].toString() != "-" &&
+           discovery[QVT_Tree_Ids::outputUUID].toString() != "-";
 }
 
 void QVT_Velto_Device::startConnecting()
@@ -110,7 +93,10 @@ void QVT_Velto_Device::sendIdentityRequest() { send (QVT_Velto_Messages::identit
 
 void QVT_Velto_Device::sendSyncRequest() { send (QVT_Velto_Messages::syncRequest()); }
 
-void QVT_Velto_Device::setState (const juce::String& newState) { discovery.setProperty (stateId, newState, nullptr); }
+void QVT_Velto_Device::setState (const juce::String& newState)
+{
+    discovery.setProperty (QVT_Tree_Ids::state, newState, nullptr);
+}
 
 void QVT_Velto_Device::timerCallback (int timerId)
 {
@@ -129,16 +115,16 @@ void QVT_Velto_Device::timerCallback (int timerId)
 
     giveUpTimer->stop();
     resendTimer->stop();
-    DBG ("[QVT_Velto_Device] " << state["Name"].toString() << " did not identify itself.");
+    DBG ("[QVT_Velto_Device] " << state[QVT_Tree_Ids::name].toString() << " did not identify itself.");
 
     if (silentInBootloader())
     {
-        discovery.setProperty (firmwareTypeId, "Bootloader", nullptr);
+        discovery.setProperty (QVT_Tree_Ids::firmwareType, "Bootloader", nullptr);
         return;
     }
 
     primeReflash();
-    discovery.setProperty (firmwareTypeId, "Unidentified", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::firmwareType, "Unidentified", nullptr);
 }
 
 void QVT_Velto_Device::setFirmwareType (int result)
@@ -152,21 +138,22 @@ void QVT_Velto_Device::setFirmwareType (int result)
         primeReflash();
     }
 
-    DBG ("[QVT_Velto_Device] " << state["Name"].toString() << " firmware type: " << firmwareTypeNames[result]);
-    discovery.setProperty (firmwareTypeId, firmwareTypeNames[result], nullptr);
+    DBG ("[QVT_Velto_Device] " << state[QVT_Tree_Ids::name].toString()
+                               << " firmware type: " << firmwareTypeNames[result]);
+    discovery.setProperty (QVT_Tree_Ids::firmwareType, firmwareTypeNames[result], nullptr);
 }
 
 // Hands an instrument that runs no usable application to the update engine, unless an update is
 // already under way: a failing handshake never interrupts a running update.
 void QVT_Velto_Device::primeReflash()
 {
-    if (updaterTree[stateId].toString() != "Waiting")
+    if (updaterTree[QVT_Tree_Ids::state].toString() != "Waiting")
         return;
 
     setState ("Displaying Tab");
     setState ("Running");
-    updaterTree.setProperty (reflashId, "True", nullptr);
-    updaterTree.setProperty (stateId, "Primed", nullptr);
+    updaterTree.setProperty (QVT_Tree_Ids::reflash, "True", nullptr);
+    updaterTree.setProperty (QVT_Tree_Ids::state, "Primed", nullptr);
 }
 
 void QVT_Velto_Device::finishConnection()
@@ -177,13 +164,13 @@ void QVT_Velto_Device::finishConnection()
     collectedMessages.clear();
     handleMessages (replay);
 
-    if (updaterTree[stateId].toString() != "Waiting")
+    if (updaterTree[QVT_Tree_Ids::state].toString() != "Waiting")
     {
         setState ("Updating");
         return;
     }
 
-    if (discovery[firmwareTypeId].toString() != "Application")
+    if (discovery[QVT_Tree_Ids::firmwareType].toString() != "Application")
     {
         primeReflash();
         return;
@@ -200,16 +187,16 @@ void QVT_Velto_Device::takeOverConnection (QVT_Velto_Device& fresh)
 {
     swapPorts (fresh);
     collectedMessages.swapWith (fresh.collectedMessages);
-    discovery.setProperty (connectedId, "True", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::connected, "True", nullptr);
 
-    for (const auto& id : { inputUuidId, outputUuidId, firmwareTypeId })
+    for (const auto& id : { QVT_Tree_Ids::inputUUID, QVT_Tree_Ids::outputUUID, QVT_Tree_Ids::firmwareType })
         discovery.setProperty (id, fresh.discovery[id], nullptr);
 
-    discovery.setProperty (expectingFirmwareTypeId, "-", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::expectingFirmwareType, "-", nullptr);
 
     // The send thread came with the new ports; it keeps this instrument's spacing.
     applySendThrottle();
-    discovery.setProperty (stableId, "True", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::stable, "True", nullptr);
 }
 
 //==============================================================================
@@ -224,7 +211,7 @@ void QVT_Velto_Device::handleMidiMessage (const juce::MidiMessage& message)
     if (!accepts (message))
         return;
 
-    const auto currentState = discovery[stateId].toString();
+    const auto currentState = discovery[QVT_Tree_Ids::state].toString();
     const QVT_Sysex_Reader reader (message);
 
     if (currentState == "Connecting" && reader.isIdentityReply())
@@ -271,7 +258,7 @@ void QVT_Velto_Device::handleIdentityReply (const juce::MidiMessage& message)
     const QVT_Sysex_Reader reader (message);
 
     if (reader.hasDataByte (sessionIdIndex))
-        discovery.setProperty (sessionIdId, reader.dataByte (sessionIdIndex), nullptr);
+        discovery.setProperty (QVT_Tree_Ids::sessionId, reader.dataByte (sessionIdIndex), nullptr);
 
     if (const auto result = identify (message, collectedMessages); result != 0)
     {
@@ -286,8 +273,8 @@ void QVT_Velto_Device::handleIdentityReply (const juce::MidiMessage& message)
 void QVT_Velto_Device::route (const juce::MidiMessage& message, const juce::String& currentState)
 {
     // Written for every message, and announced even when unchanged: the tab switch follows it.
-    discovery.setProperty (midiMessageId, message.isController(), nullptr);
-    discovery.sendPropertyChangeMessage (midiMessageId);
+    discovery.setProperty (QVT_Tree_Ids::midiMessage, message.isController(), nullptr);
+    discovery.sendPropertyChangeMessage (QVT_Tree_Ids::midiMessage);
 
     // A listener of the tree may remove this device while the value mapping writes it.
     const juce::WeakReference<QVT_Updater::Listener> alive (this);
@@ -314,7 +301,7 @@ bool QVT_Velto_Device::handleFirmwareVersion (const juce::uint8* data, int size)
 
     const auto version =
         juce::String (message.dataByte (versionMajorIndex)) + "." + juce::String (message.dataByte (versionMinorIndex));
-    discovery.setProperty (versionId, version, nullptr);
+    discovery.setProperty (QVT_Tree_Ids::version, version, nullptr);
     return true;
 }
 
@@ -329,37 +316,37 @@ void QVT_Velto_Device::valueTreePropertyChanged (juce::ValueTree& tree, const ju
 {
     QVT_Midi_Device::valueTreePropertyChanged (tree, property);
 
-    if (!tree.hasType ("Discovery"))
+    if (!tree.hasType (QVT_Tree_Ids::discovery))
         return;
 
-    if (property == stableId)
+    if (property == QVT_Tree_Ids::stable)
     {
         if (tree[property].toString() == "True")
             finishConnection();
     }
-    else if (property == resyncId)
+    else if (property == QVT_Tree_Ids::resync)
     {
         sendSyncRequest();
-        resetCommand (resyncId, "-");
+        resetCommand (QVT_Tree_Ids::resync, "-");
     }
-    else if (property == panicId)
+    else if (property == QVT_Tree_Ids::panic)
     {
         sendPanic();
-        resetCommand (panicId, "-");
+        resetCommand (QVT_Tree_Ids::panic, "-");
     }
-    else if (property == factoryResetId)
+    else if (property == QVT_Tree_Ids::factoryReset)
     {
-        send (QVT_Velto_Messages::factoryReset ((int) discovery[modelIdId]));
-        resetCommand (factoryResetId, "-");
+        send (QVT_Velto_Messages::factoryReset ((int) discovery[QVT_Tree_Ids::modelId]));
+        resetCommand (QVT_Tree_Ids::factoryReset, "-");
     }
-    else if (property == throttleId)
+    else if (property == QVT_Tree_Ids::millisecondSendThrottle)
     {
         applySendThrottle();
     }
-    else if (property == openedId)
+    else if (property == QVT_Tree_Ids::opened)
     {
         sendLedAnimation();
-        resetCommand (openedId, "False");
+        resetCommand (QVT_Tree_Ids::opened, "False");
     }
 }
 
@@ -370,7 +357,7 @@ void QVT_Velto_Device::resetCommand (const juce::Identifier& command, const juce
 
 void QVT_Velto_Device::sendPanic()
 {
-    const auto channel = juce::jlimit (1, 16, (int) discovery[midiChannelId]);
+    const auto channel = juce::jlimit (1, 16, (int) discovery[QVT_Tree_Ids::midiChannel]);
 
     for (int note = 0; note < 128; ++note)
         send (juce::MidiMessage::noteOff (channel, note, (juce::uint8) 0));
@@ -380,19 +367,19 @@ void QVT_Velto_Device::sendLedAnimation()
 {
     juce::Array<int> codes;
 
-    for (const auto& token : juce::StringArray::fromTokens (discovery[ledAnimCodeId].toString(), ",", {}))
+    for (const auto& token : juce::StringArray::fromTokens (discovery[QVT_Tree_Ids::ledAnimCode].toString(), ",", {}))
         codes.add (QVT_Shared::readLeadingInt (token));
 
-    send (QVT_Velto_Messages::ledAnimation ((int) discovery[modelIdId], codes));
+    send (QVT_Velto_Messages::ledAnimation ((int) discovery[QVT_Tree_Ids::modelId], codes));
 }
 
 void QVT_Velto_Device::applySendThrottle()
 {
-    getTransmitter().setMillisecondSendThrottle ((int) discovery[throttleId]);
+    getTransmitter().setMillisecondSendThrottle ((int) discovery[QVT_Tree_Ids::millisecondSendThrottle]);
 }
 
 void QVT_Velto_Device::sendToDevice (const juce::MidiMessage& message)
 {
-    if (discovery[stateId].toString() == "Updating")
+    if (discovery[QVT_Tree_Ids::state].toString() == "Updating")
         send (message);
 }

@@ -2,6 +2,7 @@
 
 #include "core/devices/QVT_Model_Display_Rules.h"
 #include "core/midi/QVT_Midi_Device.h"
+#include "core/rules/QVT_Display_Rules.h"
 #include "core/values/QVTV2_Value_IO.h"
 #include "updates/engine/QVT_Updater.h"
 
@@ -65,7 +66,7 @@ protected:
     void addModelRules (const QVT_Model_Display_Rules<Device>& rows)
     {
         if (auto* book = getRuleBook())
-            addModelDisplayRules (*book, static_cast<Device&> (*this), rows);
+            QVT_Display_Rules::addRules (*book, static_cast<Device&> (*this), rows);
     }
 
 private:
@@ -95,7 +96,6 @@ private:
     bool hasPortIdentifiers() const;
     void setState (const juce::String& newState);
 
-    const juce::Identifier stateId { "State" };
     std::unique_ptr<QVTV2_Value_IO> valueIO;
     juce::ValueTree discovery;
     std::unique_ptr<QVT_Updater> updater;

@@ -2,6 +2,7 @@
 
 #include "core/shared/QVT_Constant_Tables.h"
 #include "core/shared/QVT_Text_Helpers.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 #include <array>
 #include <cfloat>
@@ -271,8 +272,6 @@ juce::String waveName (int index)
     const auto& names = QVT_Tables::oscillatorWaveNames();
     return juce::isPositiveAndBelow (index, names.size()) ? names[index] : juce::String();
 }
-
-const juce::Identifier versionId ("Version");
 } // namespace
 
 namespace QVT_Display
@@ -293,7 +292,7 @@ juce::var displayTS2Osc2Bank (const juce::var::NativeFunctionArgs& args)
 
 void attachDisplayFunction (juce::ValueTree& node, const juce::var::NativeFunction& function)
 {
-    node.setProperty ("NamedValueFunction", juce::var (function), nullptr);
+    node.setProperty (QVT_Tree_Ids::namedValueFunction, juce::var (function), nullptr);
 }
 
 juce::String textFor (const juce::var::NativeFunction& function, const juce::var& value)
@@ -320,11 +319,11 @@ public:
     ~BankLimitFollower() override { discovery.removeListener (this); }
 
 private:
-    void update() { limit->store (QVT_Display::waveBankLimit (discovery[versionId].toString())); }
+    void update() { limit->store (QVT_Display::waveBankLimit (discovery[QVT_Tree_Ids::version].toString())); }
 
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override
     {
-        if (tree == discovery && property == versionId)
+        if (tree == discovery && property == QVT_Tree_Ids::version)
             update();
     }
 

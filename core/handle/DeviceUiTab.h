@@ -19,7 +19,9 @@ public:
     /** The frame's own weak reference to its device; the frame tests it before each use. */
     virtual void setMidiDevice (juce::WeakReference<MidiDevice> device) = 0;
 
-    /** A control change whose value the device's patch image is to hold. */
+    /** A control change whose value the device's patch image is to hold, at every position of the
+        frame's controller table that carries it. Anything else, and positions beyond the end of
+        the image (which the state object sizes from the instrument's dump), are left alone. */
     virtual void storeInPatchImage (const juce::MidiMessage& controlChange) = 0;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (DeviceUiTab)

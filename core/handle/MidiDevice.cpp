@@ -27,11 +27,14 @@ bool isNrpnPart (int controller) { return controller == 6 || controller == 38 ||
 } // namespace
 
 MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce::String& output,
-                        QVTV2_Value_IO& valueIOToUse, juce::ValueTree tree)
+                        QVTV2_Value_IO& valueIOToUse, juce::ValueTree tree, const QVT_Midi_Context& context)
     : modelId (modelIdToUse)
     , inputName (input)
     , outputName (output)
-    , polyNoteTime (juce::Time::getMillisecondCounter())
+    , polyNoteTime ((juce::uint32) (juce::int64) context.clock.nowMs())
+    , clock (context.clock)
+    , timers (context.timers)
+    , timer (timers.createTimer ([this] { timerCallback(); }))
     , valueIO (valueIOToUse)
 {
     juce::Logger::writeToLog ("MidiDevice: " + inputName + " + " + outputName);
@@ -42,10 +45,21 @@ MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce:
 MidiDevice::~MidiDevice()
 {
     juce::Logger::writeToLog ("~MidiDevice: " + inputName + " + " + outputName);
+    timer.reset();
     masterReference.clear();
     uiListener = nullptr;
     port.callback = nullptr;
     state.reset();
+}
+
+void MidiDevice::startTimer (int intervalMs) { timer->start (intervalMs); }
+void MidiDevice::stopTimer() { timer->stop(); }
+bool MidiDevice::isTimerRunning() const { return timer->isRunning(); }
+
+void MidiDevice::timerCallback()
+{
+    patchAnswered = false;
+    timer->stop();
 }
 
 juce::MidiMessage MidiDevice::withOutgoingChannel (const juce::MidiMessage& message) const
@@ -99,6 +113,9 @@ void MidiDevice::handleIncoming (juce::MidiMessage message)
         routeSysExToState (message);
         return;
     }
+
+    if (channelInputHeld)
+        return;
 
     const auto toChainOr = [this, &message] (int source, bool lock)
     {

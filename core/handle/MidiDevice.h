@@ -2,6 +2,7 @@
 
 #include "core/handle/DeviceUiTab.h"
 #include "core/handle/MidiDeviceState.h"
+#include "core/midi/QVT_Midi_Context.h"
 #include "core/midi/QVT_Midi_Network.h"
 
 class QVTV2_Value_IO;
@@ -19,23 +20,27 @@ class QVTV2_Value_IO;
     - it holds the instrument-wide settings the state objects and editors share.
 
     Built by a legacy device class, which owns it and puts `getPort()` on its bus. Held by weak
-    reference by the editor and the state object. */
+    reference by the editor and the state object. It carries its device's clock and timer source,
+    so the state objects and the poly chain keep the device's time. */
 class MidiDevice
 {
 public:
-    /** Shared with the rhythm machine's state object and editor. */
-    struct RhythmTransfer
+    /** A preset page's transfer of a bank, shared with the state objects that step the instrument
+        through it (the first Tovin synthesizer's and the rhythm machine's). */
+    struct PresetTransfer
     {
-        int step = 0;
-        bool running = false;
-        int pattern = -1;
-        int bank = -1;
+        bool active = false;
+        int counter = 0;
+        int index = -1;       // -1: none
+        int targetIndex = -1; // -1: none
         int slot = -1;
     };
 
-    /** `tree` is handed to the state object (only the first Tovin synthesizer's reads it). */
+    /** `tree` is handed to the state object (only the first Tovin synthesizer's reads it);
+        `context` is the device's, whose clock and timers the handle and its state object use (a
+        legacy device always hands in the one it was built on). */
     MidiDevice (int modelId, const juce::String& inputName, const juce::String& outputName, QVTV2_Value_IO& valueIO,
-                juce::ValueTree tree);
+                juce::ValueTree tree, const QVT_Midi_Context& context = QVT_Midi_Context::system());
     ~MidiDevice();
 
     /** Any thread: the message with the instrument's channel, mirrored into the tree and queued. */
@@ -60,6 +65,15 @@ public:
 
     MidiDeviceState* getState() const { return state.get(); }
     QVT_Midi_Network::Port& getPort() { return port; }
+    const QVT_Clock& getClock() const { return clock; }
+    QVT_Timer_Source& getTimers() const { return timers; }
+
+    /** The patch-request timer: an editor starts it when it asks for a patch; when it fires before
+        a patch dump arrived, `patchAnswered` is cleared and the timer stops. A state object stops
+        it when the dump arrives. */
+    void startTimer (int intervalMs);
+    void stopTimer();
+    bool isTimerRunning() const;
 
     /** The message as `send` would put it on the wire; exposed for the poly chain. */
     juce::MidiMessage withOutgoingChannel (const juce::MidiMessage& message) const;
@@ -67,20 +81,27 @@ public:
     const int modelId;
     const juce::String inputName, outputName;
     int deviceIndex = -1;
-    bool settingsReceived = false;
+    bool stateReported = false;
+    bool patchAnswered = true;
+    bool channelInputHeld = false; // while set, channel messages from the instrument stop here
+    PresetTransfer presetTransfer;
     int midiChannel = 1;
     bool mpeEnabled = false;
     int mpeMasterChannel = 1;
     int mpeChannels = 1;
     int polyNote = -1;
     juce::uint32 polyNoteTime;
-    RhythmTransfer rhythmTransfer;
 
 private:
     bool isFirstTovinSynth() const;
     bool hasStateModel() const;
     bool goesToPolyChain() const;
 
+    void timerCallback();
+
+    QVT_Clock& clock;
+    QVT_Timer_Source& timers;
+    std::unique_ptr<QVT_Timer_Source::Timer> timer;
     QVT_Midi_Network::Port port;
     QVTV2_Value_IO& valueIO;
     juce::WeakReference<DeviceUiTab> uiListener;

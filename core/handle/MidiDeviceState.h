@@ -18,8 +18,8 @@ public:
 
 /** The one place that picks a model's state object by model id: "ZELKA8" (24), "DRAVIK8" (25),
     "DRAVIK5S" (26), "ZELKA5S" (27), "TOVIN SYNTH" (100, also given the device tree), "TOVIN RHYTHM"
-    (102), "TOVIN SYNTH 2.0" (104), "WENDRA" (120). Until the state objects are built it makes none,
-    so every SysEx that reaches a handle is dropped. */
+    (102), "TOVIN SYNTH 2.0" (104), "WENDRA" (120). Any other model id gets none, and the SysEx
+    that reaches its handle is dropped. The state object takes its clock from `owner`. */
 std::unique_ptr<MidiDeviceState> createMidiDeviceState (int modelId, MidiDevice& owner, juce::ValueTree tree);
 
 /** The chain that plays first-model Tovin synthesizers as one polyphonic instrument. One for the

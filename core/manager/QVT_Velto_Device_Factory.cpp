@@ -1,6 +1,7 @@
 #include "core/manager/QVT_Velto_Device_Factory.h"
 
 #include "core/catalogue/QVT_Device_Catalogue.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "instruments/other/QVT_Third_Party_Tree_Factory.h"
 #include "instruments/tovin/QVT_TR1_Device.h"
 #include "instruments/tovin/QVT_TR1_Tree_Factory.h"
@@ -113,9 +114,9 @@ QVT_Velto_Device_Factory::createThirdPartyDevice (const QVT_Midi_Device_Entry& e
 void QVT_Velto_Device_Factory::setDiscoveryPorts (juce::ValueTree& tree, const juce::String& inputId,
                                                   const juce::String& outputId)
 {
-    auto discovery = tree.getChildWithName ("Discovery");
-    discovery.setProperty ("InputUUID", inputId, nullptr);
-    discovery.setProperty ("OutputUUID", outputId, nullptr);
+    auto discovery = tree.getChildWithName (QVT_Tree_Ids::discovery);
+    discovery.setProperty (QVT_Tree_Ids::inputUUID, inputId, nullptr);
+    discovery.setProperty (QVT_Tree_Ids::outputUUID, outputId, nullptr);
 }
 
 void QVT_Velto_Device_Factory::setDiscoveryPortsFromEntry (juce::ValueTree& tree, const QVT_Midi_Device_Entry& entry)

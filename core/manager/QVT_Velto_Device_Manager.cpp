@@ -4,18 +4,14 @@
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/host/QVT_Host_Tempo.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "core/trees/QVT_Tree_Templates.h"
 
 namespace
 {
-const juce::Identifier discoveryType ("Discovery");
-const juce::Identifier updaterType ("Updater");
-const juce::Identifier inputId ("InputUUID");
-const juce::Identifier outputId ("OutputUUID");
-
-juce::String discoveryText (const juce::ValueTree& deviceTree, const char* property)
+juce::String discoveryText (const juce::ValueTree& deviceTree, const juce::Identifier& property)
 {
-    return deviceTree.getChildWithName (discoveryType)[property].toString();
+    return deviceTree.getChildWithName (QVT_Tree_Ids::discovery)[property].toString();
 }
 
 std::unique_ptr<QVT_Audio_Device_Manager> createAudio (bool standalone,
@@ -199,9 +195,9 @@ bool QVT_Velto_Device_Manager::findDeviceTree (const QVT_Midi_Device_Entry& entr
 {
     for (const auto& child : deviceList)
     {
-        const auto discovery = child.getChildWithName (discoveryType);
-        if (discovery[inputId].toString() == entry.input.identifier &&
-            discovery[outputId].toString() == entry.output.identifier)
+        const auto discovery = child.getChildWithName (QVT_Tree_Ids::discovery);
+        if (discovery[QVT_Tree_Ids::inputUUID].toString() == entry.input.identifier &&
+            discovery[QVT_Tree_Ids::outputUUID].toString() == entry.output.identifier)
         {
             deviceTree = child;
             return true;
@@ -212,29 +208,29 @@ bool QVT_Velto_Device_Manager::findDeviceTree (const QVT_Midi_Device_Entry& entr
 
 void QVT_Velto_Device_Manager::handleDeviceRemoved (juce::ValueTree deviceTree)
 {
-    auto discovery = deviceTree.getChildWithName (discoveryType);
-    discovery.setProperty ("Stable", "False", nullptr);
+    auto discovery = deviceTree.getChildWithName (QVT_Tree_Ids::discovery);
+    discovery.setProperty (QVT_Tree_Ids::stable, "False", nullptr);
 
-    if (discovery["State"].toString() != "Updating")
+    if (discovery[QVT_Tree_Ids::state].toString() != "Updating")
     {
         // An update that expects the instrument back with another firmware keeps the device.
-        if (discovery["ExpectingFirmwareType"].toString() == "-")
+        if (discovery[QVT_Tree_Ids::expectingFirmwareType].toString() == "-")
             removeDevice (deviceTree);
         return;
     }
 
-    const auto updaterState = deviceTree.getChildWithName (updaterType)["State"].toString();
+    const auto updaterState = deviceTree.getChildWithName (QVT_Tree_Ids::updater)[QVT_Tree_Ids::state].toString();
     if (updaterState == "Up to date" ||
-        (updaterState == "Confirm" && discovery["FirmwareType"].toString() == "Application"))
+        (updaterState == "Confirm" && discovery[QVT_Tree_Ids::firmwareType].toString() == "Application"))
     {
         removeDevice (deviceTree);
         return;
     }
 
-    discovery.setProperty ("Connected", "False", nullptr);
-    discovery.setProperty ("Version", "-", nullptr);
-    discovery.setProperty ("FirmwareType", "-", nullptr);
-    discovery.setProperty ("SessionId", "-1", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::connected, "False", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::version, "-", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::firmwareType, "-", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::sessionId, "-1", nullptr);
 }
 
 bool QVT_Velto_Device_Manager::adoptPorts (juce::ValueTree discovery)
@@ -244,13 +240,14 @@ bool QVT_Velto_Device_Manager::adoptPorts (juce::ValueTree discovery)
     for (auto& waiting : devices)
     {
         const auto waitingTree = waiting->getState();
-        if (waitingTree.getType() != modelType || discoveryText (waitingTree, "Connected") == "True" ||
-            discoveryText (waitingTree, "ExpectingFirmwareType") == "-")
+        if (waitingTree.getType() != modelType || discoveryText (waitingTree, QVT_Tree_Ids::connected) == "True" ||
+            discoveryText (waitingTree, QVT_Tree_Ids::expectingFirmwareType) == "-")
             continue;
 
         for (auto& fresh : devices)
         {
-            if (fresh == waiting || discoveryText (fresh->getState(), "InputUUID") != discovery[inputId].toString())
+            if (fresh == waiting || discoveryText (fresh->getState(), QVT_Tree_Ids::inputUUID) !=
+                                        discovery[QVT_Tree_Ids::inputUUID].toString())
                 continue;
 
             adopting = true;
@@ -282,12 +279,12 @@ bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Id
 {
     const auto value = tree[property].toString();
 
-    if (tree.getType() == updaterType && property.toString() == "State" && value == "Stopping")
+    if (tree.getType() == QVT_Tree_Ids::updater && property == QVT_Tree_Ids::state && value == "Stopping")
     {
         // The updater writes this from inside its own run; deleting its device now would delete
         // the updater under its feet.
         const auto deviceTree = tree.getParent();
-        if (discoveryText (deviceTree, "Connected") == "False")
+        if (discoveryText (deviceTree, QVT_Tree_Ids::connected) == "False")
         {
             removeDeviceLater (deviceTree);
             return true;
@@ -314,22 +311,24 @@ bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Id
         return true;
     }
 
-    if (property.toString() == "FirmwareType" && !adopting && value != "-")
+    if (property == QVT_Tree_Ids::firmwareType && !adopting && value != "-")
     {
         if (!adoptPorts (tree))
-            tree.setProperty ("Stable", "True", nullptr);
+            tree.setProperty (QVT_Tree_Ids::stable, "True", nullptr);
         return true;
     }
 
     if (property.toString() == "LegacyPolyMode" && value == "True")
     {
         for (auto& device : devices)
-            if (device->getState()["Name"].toString() == "TOVINsynth")
-                device->getState().getChildWithName (discoveryType).setProperty ("Panic", "True", nullptr);
+            if (device->getState()[QVT_Tree_Ids::name].toString() == "TOVINsynth")
+                device->getState()
+                    .getChildWithName (QVT_Tree_Ids::discovery)
+                    .setProperty (QVT_Tree_Ids::panic, "True", nullptr);
         return true;
     }
 
-    if (tree.getType() == discoveryType)
+    if (tree.getType() == QVT_Tree_Ids::discovery)
         return runDiscoveryCommand (tree, property);
 
     return false;
@@ -337,12 +336,12 @@ bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Id
 
 bool QVT_Velto_Device_Manager::runDiscoveryCommand (juce::ValueTree& discovery, const juce::Identifier& property)
 {
-    const auto disconnect = property.toString() == "Disconnect";
-    if (!disconnect && property.toString() != "Ignore")
+    const auto disconnect = property == QVT_Tree_Ids::disconnect;
+    if (!disconnect && property != QVT_Tree_Ids::ignore)
         return false;
 
-    const auto input = discovery[inputId].toString();
-    const auto output = discovery[outputId].toString();
+    const auto input = discovery[QVT_Tree_Ids::inputUUID].toString();
+    const auto output = discovery[QVT_Tree_Ids::outputUUID].toString();
     const auto deviceTree = discovery.getParent();
 
     if (input == "-" || output == "-")
@@ -385,13 +384,13 @@ void QVT_Velto_Device_Manager::forwardMidiToDevices (const juce::MidiMessage& me
     {
         auto& device = *devices[i];
         const auto tree = device.getState();
-        const auto discovery = tree.getChildWithName (discoveryType);
-        const auto isPolyMember = legacyPoly && tree["Name"].toString() == "TOVINsynth";
+        const auto discovery = tree.getChildWithName (QVT_Tree_Ids::discovery);
+        const auto isPolyMember = legacyPoly && tree[QVT_Tree_Ids::name].toString() == "TOVINsynth";
 
-        if (isPolyMember && discovery["LegacyPolyMaster"].toString() == "False")
+        if (isPolyMember && discovery[QVT_Tree_Ids::legacyPolyMaster].toString() == "False")
             continue;
 
-        if (discovery["MPE"].toString() != "True" && (int) discovery["MidiChannel"] != channel)
+        if (discovery[QVT_Tree_Ids::mpe].toString() != "True" && (int) discovery[QVT_Tree_Ids::midiChannel] != channel)
             continue;
 
         // A poly chain member's chain logic decides what the instrument plays.
@@ -423,13 +422,13 @@ void QVT_Velto_Device_Manager::writeTempoToDevices()
 
     for (auto& device : devices)
     {
-        const auto properties = device->getState().getChildWithName ("Properties");
+        const auto properties = device->getState().getChildWithName (QVT_Tree_Ids::properties);
         auto msb = properties.getChildWithName ("TempoMSB");
         auto lsb = properties.getChildWithName ("TempoLSB");
         if (!msb.isValid() || !lsb.isValid())
             continue;
 
-        msb.setProperty ("Value", tempo.msb, nullptr);
-        lsb.setProperty ("Value", tempo.lsb, nullptr);
+        msb.setProperty (QVT_Tree_Ids::value, tempo.msb, nullptr);
+        lsb.setProperty (QVT_Tree_Ids::value, tempo.lsb, nullptr);
     }
 }

@@ -1,11 +1,13 @@
 #include "core/midi/QVT_Midi_Device.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 QVT_Midi_Device::QVT_Midi_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
     : state (std::move (deviceTree))
 {
-    const auto discovery = state.getChildWithName ("Discovery");
-    receiver = std::make_unique<QVT_Midi_Receiver> (this, discovery["InputUUID"].toString(), context.ports);
-    transmitter = std::make_unique<QVT_Midi_Transmitter> (discovery["OutputUUID"].toString(), context);
+    const auto discovery = state.getChildWithName (QVT_Tree_Ids::discovery);
+    receiver = std::make_unique<QVT_Midi_Receiver> (this, discovery[QVT_Tree_Ids::inputUUID].toString(), context.ports);
+    transmitter = std::make_unique<QVT_Midi_Transmitter> (discovery[QVT_Tree_Ids::outputUUID].toString(), context);
 
     network.addPort (port);
     port.callback = [this] (const juce::MidiMessage& message) { send (message); };
@@ -27,7 +29,7 @@ void QVT_Midi_Device::swapPorts (QVT_Midi_Device& other)
 
 void QVT_Midi_Device::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    if (!tree.hasType ("Discovery") || property != juce::Identifier ("Connected"))
+    if (!tree.hasType (QVT_Tree_Ids::discovery) || property != QVT_Tree_Ids::connected)
         return;
 
     if (tree[property].toString() == "False")

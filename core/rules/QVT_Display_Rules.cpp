@@ -2,18 +2,6 @@
 
 namespace QVT_Display_Rules
 {
-RuleBook::Rule makeDisplayRule (QVT_Display_Functions& functions, QVT_Display_Functions::Member function)
-{
-    return [&functions, function] (juce::ValueTree& node, juce::var&)
-    { QVT_Display::attachDisplayFunction (node, functions.*function); };
-}
-
-void addRules (RuleBook& book, QVT_Display_Functions& functions, const std::vector<Row>& rows)
-{
-    for (const auto& row : rows)
-        book.addRule (row.parameter, makeDisplayRule (functions, row.function));
-}
-
 const std::vector<Row>& zelkaDravikCommonRows()
 {
     using F = QVT_Display_Functions;

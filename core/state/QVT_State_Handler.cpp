@@ -3,6 +3,7 @@
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/midi/QVT_Midi_Device_Entry.h"
 #include "core/state/QVT_Tree_Blob.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "core/values/QVT_Version_Entries.h"
 
 #include <cmath>
@@ -14,10 +15,6 @@ const juce::Identifier deviceListType ("Device");
 const juce::Identifier filterType ("Filter");
 const juce::Identifier pluginType ("Plugin");
 const juce::Identifier stubsType ("Stubs");
-const juce::Identifier propertiesType ("Properties");
-const juce::Identifier valueId ("Value");
-const juce::Identifier minId ("Min");
-const juce::Identifier maxId ("Max");
 const juce::Identifier selectedId ("Selected");
 const juce::Identifier loadingId ("Loading");
 
@@ -58,8 +55,8 @@ bool readNumber (const juce::var& value, double& number)
 bool readRange (const juce::ValueTree& parameter, double& min, double& max)
 {
     juce::ValueTree entry;
-    return applyLatestVersionEntry (entry, parameter) && readNumber (entry[minId], min) &&
-           readNumber (entry[maxId], max) && min <= max;
+    return applyLatestVersionEntry (entry, parameter) && readNumber (entry[QVT_Tree_Ids::min], min) &&
+           readNumber (entry[QVT_Tree_Ids::max], max) && min <= max;
 }
 } // namespace
 
@@ -158,8 +155,8 @@ void QVT_State_Handler::announcePendingDevice()
 
 void QVT_State_Handler::applySavedValues (const juce::ValueTree& savedDevice, juce::ValueTree& liveDevice)
 {
-    const auto savedParameters = savedDevice.getChildWithName (propertiesType);
-    auto liveParameters = liveDevice.getChildWithName (propertiesType);
+    const auto savedParameters = savedDevice.getChildWithName (QVT_Tree_Ids::properties);
+    auto liveParameters = liveDevice.getChildWithName (QVT_Tree_Ids::properties);
     int restored = 0;
     int skipped = 0;
 
@@ -168,13 +165,14 @@ void QVT_State_Handler::applySavedValues (const juce::ValueTree& savedDevice, ju
         auto live = liveParameters.getChildWithName (saved.getType());
         double value = 0.0, min = 0.0, max = 0.0;
 
-        if (!live.isValid() || !readNumber (saved[valueId], value) || !readRange (live, min, max))
+        if (!live.isValid() || !readNumber (saved[QVT_Tree_Ids::value], value) || !readRange (live, min, max))
         {
             ++skipped;
             continue;
         }
 
-        live.setPropertyExcludingListener (this, valueId, juce::roundToInt (juce::jlimit (min, max, value)), nullptr);
+        live.setPropertyExcludingListener (this, QVT_Tree_Ids::value, juce::roundToInt (juce::jlimit (min, max, value)),
+                                           nullptr);
         ++restored;
     }
 

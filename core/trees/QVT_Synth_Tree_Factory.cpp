@@ -1,17 +1,11 @@
 #include "core/trees/QVT_Synth_Tree_Factory.h"
 
 #include "core/catalogue/QVT_Device_Catalogue.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "core/trees/QVT_Tree_Templates.h"
 
 namespace
 {
-const juce::Identifier discoveryType ("Discovery");
-const juce::Identifier propertiesType ("Properties");
-const juce::Identifier versionsType ("Versions");
-const juce::Identifier firstVersionType ("M1m0");
-const juce::Identifier updaterType ("Updater");
-const juce::Identifier nameProperty ("Name");
-
 // Makes a root of the given type holding everything the source holds, in the source's order.
 juce::ValueTree renamed (const juce::ValueTree& source, const juce::String& type)
 {
@@ -36,33 +30,33 @@ juce::String QVT_Synth_Tree_Factory::nameForModel (bool full) const
 void QVT_Synth_Tree_Factory::addCommonNodes (juce::ValueTree& tree) const
 {
     tree = renamed (QVT_Tree_Templates::createDeviceTemplate(), nameForModel (false));
-    tree.setProperty (nameProperty, nameForModel (true), nullptr);
+    tree.setProperty (QVT_Tree_Ids::name, nameForModel (true), nullptr);
 
     // The template is the development build's; every device tree updates from the release channel.
-    auto updater = tree.getChildWithName (updaterType);
-    updater.setProperty ("Type", "release", nullptr);
-    updater.setProperty ("Force", "False", nullptr);
-    updater.setProperty ("RequiresConfirmation", "True", nullptr);
+    auto updater = tree.getChildWithName (QVT_Tree_Ids::updater);
+    updater.setProperty (QVT_Tree_Ids::type, "release", nullptr);
+    updater.setProperty (QVT_Tree_Ids::force, "False", nullptr);
+    updater.setProperty (QVT_Tree_Ids::requiresConfirmation, "True", nullptr);
 }
 
 juce::ValueTree QVT_Synth_Tree_Factory::addParameterNode (const juce::String& id, const juce::String& name,
                                                           int hostIndex, const juce::String& tagKind,
                                                           const juce::String& tagAddress, int min, int max)
 {
-    juce::ValueTree version (firstVersionType);
-    version.setProperty ("Tag", tagKind + ":" + tagAddress, nullptr);
-    version.setProperty ("Min", min, nullptr);
-    version.setProperty ("Max", max, nullptr);
+    juce::ValueTree version (QVT_Tree_Ids::firstVersion);
+    version.setProperty (QVT_Tree_Ids::tag, tagKind + ":" + tagAddress, nullptr);
+    version.setProperty (QVT_Tree_Ids::min, min, nullptr);
+    version.setProperty (QVT_Tree_Ids::max, max, nullptr);
 
-    juce::ValueTree versions (versionsType);
+    juce::ValueTree versions (QVT_Tree_Ids::versions);
     versions.appendChild (version, nullptr);
 
     juce::ValueTree node (id);
-    node.setProperty (nameProperty, name, nullptr);
-    node.setProperty ("Value", 0, nullptr);
-    node.setProperty ("HostIndex", hostIndex, nullptr);
-    node.setProperty ("AppCount", 0, nullptr);
-    node.setProperty ("SynthCount", 0, nullptr);
+    node.setProperty (QVT_Tree_Ids::name, name, nullptr);
+    node.setProperty (QVT_Tree_Ids::value, 0, nullptr);
+    node.setProperty (QVT_Tree_Ids::hostIndex, hostIndex, nullptr);
+    node.setProperty (QVT_Tree_Ids::appCount, 0, nullptr);
+    node.setProperty (QVT_Tree_Ids::synthCount, 0, nullptr);
     node.appendChild (versions, nullptr);
     return node;
 }
@@ -74,7 +68,7 @@ void QVT_Synth_Tree_Factory::createTree (juce::ValueTree& tree, bool minimal)
         // Named like a full tree (type short, Name full), so a model is found by its tree's type
         // whichever way the tree was made.
         tree = juce::ValueTree (nameForModel (false));
-        tree.setProperty (nameProperty, nameForModel (true), nullptr);
+        tree.setProperty (QVT_Tree_Ids::name, nameForModel (true), nullptr);
     }
     else
     {
@@ -86,22 +80,22 @@ void QVT_Synth_Tree_Factory::createTree (juce::ValueTree& tree, bool minimal)
 
 void QVT_Synth_Tree_Factory::markDiscovery (juce::ValueTree& deviceTree, const juce::String& ledAnimCode) const
 {
-    auto discovery = deviceTree.getChildWithName (discoveryType);
+    auto discovery = deviceTree.getChildWithName (QVT_Tree_Ids::discovery);
 
     if (!discovery.isValid())
         return;
 
-    discovery.setProperty ("ModelId", getModelId(), nullptr);
-    discovery.setProperty ("VeltoDevice", "True", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::modelId, getModelId(), nullptr);
+    discovery.setProperty (QVT_Tree_Ids::veltoDevice, "True", nullptr);
 
     if (ledAnimCode.isNotEmpty())
-        discovery.setProperty ("LedAnimCode", ledAnimCode, nullptr);
+        discovery.setProperty (QVT_Tree_Ids::ledAnimCode, ledAnimCode, nullptr);
 }
 
 void QVT_Synth_Tree_Factory::appendProperties (juce::ValueTree& deviceTree, const QVT_Parameter_Row* rows,
                                                size_t numRows)
 {
-    juce::ValueTree properties (propertiesType);
+    juce::ValueTree properties (QVT_Tree_Ids::properties);
 
     for (size_t i = 0; i < numRows; ++i)
     {

@@ -1,18 +1,11 @@
 #include "core/values/QVTV2_Value_IO.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
 #include "core/values/QVT_Parameter_Tag.h"
 #include "core/values/QVT_Version_Entries.h"
 
 namespace
 {
-const juce::Identifier propertiesId ("Properties");
-const juce::Identifier synthCountId ("SynthCount");
-const juce::Identifier minId ("Min");
-const juce::Identifier maxId ("Max");
-const juce::Identifier modelIdId ("ModelId");
-const juce::Identifier midiChannelId ("MidiChannel");
-const juce::Identifier versionId ("Version");
-
 constexpr int sysExTypeIndex = 5;
 constexpr int sysExValueIndex = 6;
 constexpr int parameterSysExSize = 8; // F0, manufacturer (3), model, type, value, F7
@@ -37,7 +30,7 @@ QVTV2_Value_IO::QVTV2_Value_IO (juce::ValueTree tree, juce::UndoManager* um, con
     if (!hasParameterNodes (deviceTree))
         return;
 
-    properties = deviceTree.getChildWithName (propertiesId);
+    properties = deviceTree.getChildWithName (QVT_Tree_Ids::properties);
     properties.addListener (this);
     ruleBook = std::make_unique<RuleBook> (deviceTree);
 }
@@ -58,16 +51,16 @@ void QVTV2_Value_IO::addComplexMessageHandler (ComplexMessageHandler handler)
 //==============================================================================
 void QVTV2_Value_IO::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    if (property == tagId)
+    if (property == QVT_Tree_Ids::tag)
     {
         indexIsCurrent = false;
         return;
     }
 
-    if (property != valueId || tree.getParent() != properties)
+    if (property != QVT_Tree_Ids::value || tree.getParent() != properties)
         return;
 
-    juce::var value = tree[valueId];
+    juce::var value = tree[QVT_Tree_Ids::value];
 
     if (ruleBook != nullptr)
         ruleBook->applyRules (this, tree.getType().toString(), value);
@@ -87,7 +80,7 @@ void QVTV2_Value_IO::valueTreeRedirected (juce::ValueTree&) { indexIsCurrent = f
 juce::Array<juce::MidiMessage> QVTV2_Value_IO::buildMessagesForNode (const juce::ValueTree& node,
                                                                      const juce::Identifier& property)
 {
-    if (property != valueId)
+    if (property != QVT_Tree_Ids::value)
         return {};
 
     // Before the instrument reports its version the newest entry applies; when no entry suits the
@@ -98,9 +91,10 @@ juce::Array<juce::MidiMessage> QVTV2_Value_IO::buildMessagesForNode (const juce:
     if (!entry.isValid())
         return {};
 
-    const auto tag = QVT_Parameter_Tag::parse (entry[tagId].toString());
-    return buildMessagesForTag (tag, (int) node[valueId],
-                                { getMidiChannel(), getModelId(), (int) entry[minId], (int) entry[maxId] });
+    const auto tag = QVT_Parameter_Tag::parse (entry[QVT_Tree_Ids::tag].toString());
+    return buildMessagesForTag (
+        tag, (int) node[QVT_Tree_Ids::value],
+        { getMidiChannel(), getModelId(), (int) entry[QVT_Tree_Ids::min], (int) entry[QVT_Tree_Ids::max] });
 }
 
 //==============================================================================
@@ -123,10 +117,10 @@ bool QVTV2_Value_IO::processIncoming (const juce::MidiMessage& message)
     auto node = match->node;
     countSynthGesture (node);
 
-    juce::var value (decodeWireValue (wireValue, match->entry[minId], match->entry[maxId]));
+    juce::var value (decodeWireValue (wireValue, match->entry[QVT_Tree_Ids::min], match->entry[QVT_Tree_Ids::max]));
 
     if (!ruleBook->applyRules (this, node.getType().toString(), value))
-        node.setPropertyExcludingListener (this, valueId, value, undoManager);
+        node.setPropertyExcludingListener (this, QVT_Tree_Ids::value, value, undoManager);
 
     return true;
 }
@@ -203,7 +197,8 @@ const QVTV2_Value_IO::TaggedNode* QVTV2_Value_IO::findNodeForTag (const juce::St
 
             // Only an entry that suits the firmware matches: an older instrument ignores newer tags.
             if (selector.select (entry, node) && entry.isValid())
-                nodesByTag.emplace (entry[tagId].toString(), TaggedNode { node, entry }); // the first node wins
+                nodesByTag.emplace (entry[QVT_Tree_Ids::tag].toString(),
+                                    TaggedNode { node, entry }); // the first node wins
         }
 
         indexedVersion = version;
@@ -219,14 +214,18 @@ void QVTV2_Value_IO::countSynthGesture (juce::ValueTree& node)
     if (!gestures.beginsGesture())
         return;
 
-    node.setPropertyExcludingListener (this, synthCountId, (int) node[synthCountId] + 1, nullptr);
+    node.setPropertyExcludingListener (this, QVT_Tree_Ids::synthCount, (int) node[QVT_Tree_Ids::synthCount] + 1,
+                                       nullptr);
 
     if (undoManager != nullptr)
         undoManager->beginNewTransaction();
 }
 
-int QVTV2_Value_IO::getModelId() const { return getDiscoveryValue (deviceTree, modelIdId); }
+int QVTV2_Value_IO::getModelId() const { return getDiscoveryValue (deviceTree, QVT_Tree_Ids::modelId); }
 
-int QVTV2_Value_IO::getMidiChannel() const { return getDiscoveryValue (deviceTree, midiChannelId); }
+int QVTV2_Value_IO::getMidiChannel() const { return getDiscoveryValue (deviceTree, QVT_Tree_Ids::midiChannel); }
 
-juce::String QVTV2_Value_IO::getFirmwareVersion() const { return getDiscoveryValue (deviceTree, versionId).toString(); }
+juce::String QVTV2_Value_IO::getFirmwareVersion() const
+{
+    return getDiscoveryValue (deviceTree, QVT_Tree_Ids::version).toString();
+}

@@ -77,8 +77,6 @@ private:
     juce::ValueTree deviceTree;
     juce::ValueTree properties;
     juce::UndoManager* undoManager;
-    const juce::Identifier tagId { "Tag" };
-    const juce::Identifier valueId { "Value" };
     QVT_Midi_Network::Port port;
     juce::MidiRPNDetector rpnDetector;
     juce::MidiRPNMessage lastRpn {};

@@ -1,5 +1,7 @@
 #include "core/values/QVT_Rule_Book.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 void RuleBookPage::run (juce::ValueTree::Listener* excluded, juce::var& value)
 {
     if (!node.isValid())
@@ -8,7 +10,7 @@ void RuleBookPage::run (juce::ValueTree::Listener* excluded, juce::var& value)
     for (auto& rule : rules)
         rule (node, value);
 
-    node.setPropertyExcludingListener (excluded, "Value", value, nullptr);
+    node.setPropertyExcludingListener (excluded, QVT_Tree_Ids::value, value, nullptr);
 }
 
 RuleBook::RuleBook (juce::ValueTree tree)
@@ -21,7 +23,7 @@ RuleBookPage& RuleBook::addRule (const juce::String& name, Rule rule)
     auto& page = pages[name];
     page.name = name;
     page.rules.push_back (std::move (rule));
-    page.node = deviceTree.getChildWithName ("Properties").getChildWithName (name);
+    page.node = deviceTree.getChildWithName (QVT_Tree_Ids::properties).getChildWithName (name);
     return page;
 }
 

@@ -1,5 +1,7 @@
 #include "core/values/QVT_Value_IO.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 namespace
 {
 const juce::Identifier messageIdId ("MessageID");
@@ -18,8 +20,8 @@ QVT_Value_IO::~QVT_Value_IO() { tree.removeListener (this); }
 
 void QVT_Value_IO::valueTreePropertyChanged (juce::ValueTree& child, const juce::Identifier& property)
 {
-    if (property == valueId && onValueChanged)
-        onValueChanged ((int) child[messageIdId], (int) child[valueId]);
+    if (property == QVT_Tree_Ids::value && onValueChanged)
+        onValueChanged ((int) child[messageIdId], (int) child[QVT_Tree_Ids::value]);
 }
 
 void QVT_Value_IO::processIncomingMessage (const juce::MidiMessage& message)
@@ -34,7 +36,7 @@ void QVT_Value_IO::processIncomingMessage (const juce::MidiMessage& message)
             continue;
 
         countGesture (child);
-        child.setPropertyExcludingListener (this, valueId, message.getControllerValue(), undoManager);
+        child.setPropertyExcludingListener (this, QVT_Tree_Ids::value, message.getControllerValue(), undoManager);
         return;
     }
 }

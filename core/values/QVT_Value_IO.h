@@ -30,7 +30,6 @@ private:
 
     juce::ValueTree tree;
     juce::UndoManager* undoManager;
-    const juce::Identifier valueId { "Value" };
     QVT_Gesture_Counter gestures;
 
     JUCE_DECLARE_NON_COPYABLE (QVT_Value_IO)

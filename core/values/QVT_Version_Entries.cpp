@@ -1,12 +1,10 @@
 #include "core/values/QVT_Version_Entries.h"
 
 #include "core/shared/QVT_Text_Helpers.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 namespace
 {
-const juce::Identifier versionsId ("Versions");
-const juce::Identifier discoveryId ("Discovery");
-
 int numberAfter (const juce::String& text, juce::juce_wchar marker)
 {
     const auto at = text.indexOfChar (marker);
@@ -26,7 +24,7 @@ QVT_Version_Selector::QVT_Version_Selector (const juce::String& firmwareVersion)
 
 bool QVT_Version_Selector::select (juce::ValueTree& entry, const juce::ValueTree& node) const
 {
-    const auto entries = node.getChildWithName (versionsId);
+    const auto entries = node.getChildWithName (QVT_Tree_Ids::versions);
 
     if (unset)
     {
@@ -56,7 +54,7 @@ bool selectVersionEntry (juce::ValueTree& entry, const juce::ValueTree& node, ju
 
 bool applyLatestVersionEntry (juce::ValueTree& entry, const juce::ValueTree& node)
 {
-    const auto entries = node.getChildWithName (versionsId);
+    const auto entries = node.getChildWithName (QVT_Tree_Ids::versions);
     entry = entries.getChild (entries.getNumChildren() - 1);
     return entry.isValid();
 }
@@ -68,7 +66,7 @@ juce::var getDiscoveryProperty (const juce::ValueTree& deviceTree, const juce::S
 
 juce::var getDiscoveryValue (const juce::ValueTree& deviceTree, const juce::Identifier& name)
 {
-    const auto discovery = deviceTree.getChildWithName (discoveryId);
+    const auto discovery = deviceTree.getChildWithName (QVT_Tree_Ids::discovery);
     const auto* value = discovery.getPropertyPointer (name);
     return value != nullptr ? *value : juce::var ("-");
 }

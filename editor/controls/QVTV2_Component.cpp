@@ -100,14 +100,13 @@ void QVTV2_Component::setValueFromDisplay (const juce::var& shown)
 
 void QVTV2_Component::writeThroughRuleBook (const juce::var& value)
 {
-    if (settings.ruleBookOwner == nullptr || !node.isValid())
+    if (settings.ruleBookOwner == nullptr || settings.ruleBookOwner->getRuleBook() == nullptr || !node.isValid())
         return;
 
-    if (auto* ruleBook = settings.ruleBookOwner->getRuleBook())
-    {
-        auto ruled = value;
-        ruleBook->applyRules (this, node.getType().toString(), ruled);
-    }
+    // The value mapping hears this write, runs the parameter's rules on it (the result replaces
+    // the value in the node and reaches this control) and sends it. Running the rules here as well
+    // would run them twice for one edit.
+    node.setPropertyExcludingListener (this, property, value, nullptr);
 }
 
 void QVTV2_Component::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& changed)

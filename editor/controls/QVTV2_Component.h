@@ -11,8 +11,9 @@ class QVTV2_Value_IO;
     nodes and shows nothing until its creator calls refreshAll. It takes its range from the node's
     version entry for the instrument's firmware version (the node itself with direct write),
     converts values through a pair of display conversions, and writes either straight into the node
-    or through the rule book of the device's value mapping, which runs the parameter's rules before
-    the value is stored. It sends no MIDI: the node's listeners do. */
+    or, for a device's parameter, into the node for the device's value mapping, which runs the
+    parameter's rules on the value exactly once, stores the result and sends it. A binding without
+    a rule book to answer to drops its writes. It sends no MIDI itself. */
 class QVTV2_Component : public juce::ValueTree::Listener
 {
 public:

@@ -1,9 +1,10 @@
 #include "instruments/legacy/Velto_Device_Legacy.h"
 
-Velto_Device_Legacy::Velto_Device_Legacy (QVT_Velto_Device& device, juce::ValueTree handedTree)
+Velto_Device_Legacy::Velto_Device_Legacy (QVT_Velto_Device& device, juce::ValueTree handedTree,
+                                          const QVT_Midi_Context& context)
     : midiDevice ((int) device.getState().getChildWithName ("Discovery")["ModelId"],
                   device.getState()["Name"].toString(), device.getState()["Name"].toString(), device.getValueIO(),
-                  handedTree)
+                  handedTree, context)
 {
     device.getNetwork().addPort (midiDevice.getPort());
 }

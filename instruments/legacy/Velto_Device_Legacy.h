@@ -19,8 +19,9 @@ public:
 
 protected:
     /** `handedTree` goes to the handle's state object: the device tree itself only for the first
-        Tovin synthesizer, whose state object follows its `Discovery`. */
-    Velto_Device_Legacy (QVT_Velto_Device& device, juce::ValueTree handedTree);
+        Tovin synthesizer, whose state object follows its `Discovery`. `context` is the one the
+        device was built on: the handle keeps its time. */
+    Velto_Device_Legacy (QVT_Velto_Device& device, juce::ValueTree handedTree, const QVT_Midi_Context& context);
 
 private:
     MidiDevice midiDevice;
@@ -36,7 +37,7 @@ public:
     explicit Velto_Legacy_Model_Device (juce::ValueTree deviceTree,
                                         const QVT_Midi_Context& context = QVT_Midi_Context::system())
         : ModelDevice (deviceTree, context)
-        , Velto_Device_Legacy (*this, handsDeviceTree ? deviceTree : juce::ValueTree ("-"))
+        , Velto_Device_Legacy (*this, handsDeviceTree ? deviceTree : juce::ValueTree ("-"), context)
     {
     }
 };

@@ -1,5 +1,7 @@
 #include "instruments/other/QVT_Third_Party_Tree_Factory.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 namespace
 {
 // Only what the device manager needs to route another maker's port; no handshake state.
@@ -21,6 +23,6 @@ void QVT_Third_Party_Tree_Factory::build (juce::ValueTree& deviceTree)
     auto discovery = juce::ValueTree::fromXml (discoveryTemplate);
     deviceTree.appendChild (discovery, nullptr);
 
-    discovery.setProperty ("ModelId", "-", nullptr);
-    discovery.setProperty ("Connected", "True", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::modelId, "-", nullptr);
+    discovery.setProperty (QVT_Tree_Ids::connected, "True", nullptr);
 }

@@ -1,5 +1,7 @@
 #include "instruments/tovin/QVT_TS2_Tree_Factory.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 namespace
 {
 // clang-format off
@@ -77,7 +79,7 @@ const QVT_Parameter_Row ts2Parameters[] = {
 void QVT_TS2_Tree_Factory::build (juce::ValueTree& deviceTree)
 {
     // Written by the model itself as well, so the name holds whatever the catalogue carries.
-    deviceTree.setProperty ("Name", "TOVINsynth 2.0", nullptr);
+    deviceTree.setProperty (QVT_Tree_Ids::name, "TOVINsynth 2.0", nullptr);
     markDiscovery (deviceTree, "3,15");
     appendProperties (deviceTree, ts2Parameters);
 }

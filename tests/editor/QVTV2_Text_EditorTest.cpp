@@ -102,8 +102,8 @@ TEST (QVTV2_Text_Editor, IntegerModeClampsToTheVersionEntryRangeAndWritesThrough
 
         EXPECT_EQ ((int) cutoffOf (device.tree)[valueId], c.stored) << c.typed;
         EXPECT_EQ (editor->getText(), juce::String (c.stored)) << c.typed;
-        // The rules saw the clamped number (the value mapping runs them again when it hears the write).
-        ASSERT_FALSE (device.ruled.isEmpty()) << c.typed;
+        // The rules saw the clamped number, once.
+        ASSERT_EQ (device.ruled.size(), 1) << c.typed;
         EXPECT_EQ ((int) device.ruled[0], c.stored) << c.typed;
     }
 }
@@ -126,23 +126,15 @@ TEST (QVTV2_Text_Editor, RulesDecideWhatIsStoredAndTheDisplayShowsTheTree)
     EXPECT_EQ (editor->getText(), "100");
 }
 
-TEST (QVTV2_Text_Editor, WritesThatNoRuleBookTakesAreDroppedAndTheDisplayReturns)
+TEST (QVTV2_Text_Editor, WritesWithoutAValueMappingAreDroppedAndTheDisplayReturns)
 {
-    // Without a rule-book owner, and with a rule book that has no page for the parameter.
     auto withoutOwner = makeDeviceTree ("1.0");
-    auto unruledDevice = makeDeviceTree ("1.0");
-    auto unruledValueIO = std::make_shared<QVTV2_Value_IO> (unruledDevice, nullptr);
+    auto editor = makeEditor (parameterSettings (withoutOwner, nullptr));
+    editor->setText ("55", false);
+    editor->commitText();
 
-    for (const auto& [tree, owner] :
-         { std::pair { withoutOwner, std::shared_ptr<QVTV2_Value_IO>() }, std::pair { unruledDevice, unruledValueIO } })
-    {
-        auto editor = makeEditor (parameterSettings (tree, owner));
-        editor->setText ("55", false);
-        editor->commitText();
-
-        EXPECT_EQ ((int) cutoffOf (tree)[valueId], 10);
-        EXPECT_EQ (editor->getText(), "10");
-    }
+    EXPECT_EQ ((int) cutoffOf (withoutOwner)[valueId], 10);
+    EXPECT_EQ (editor->getText(), "10");
 }
 
 TEST (QVTV2_Text_Editor, FirmwareVersionDecidesAvailabilityAndRange)

@@ -1,23 +1,17 @@
 #include "updates/checker/QVT_Update_Checker.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
 #include "updates/server/QVT_Firmware_Addresses.h"
 #include "updates/server/QVT_Version_Numbers.h"
 
 namespace
 {
-const juce::Identifier discoveryType ("Discovery");
-const juce::Identifier updaterType ("Updater");
-const juce::Identifier stateId ("State");
-const juce::Identifier versionId ("Version");
-const juce::Identifier latestVersionId ("LatestVersion");
-const juce::Identifier firmwareVersionFileId ("FirmwareVersionFile");
-
 const juce::String unset ("-");
 } // namespace
 
 QVT_Update_Checker::QVT_Update_Checker (juce::ValueTree deviceTree, QVT_Timer_Source& timers)
-    : discovery (deviceTree.getChildWithName (discoveryType))
-    , updater (deviceTree.getChildWithName (updaterType))
+    : discovery (deviceTree.getChildWithName (QVT_Tree_Ids::discovery))
+    , updater (deviceTree.getChildWithName (QVT_Tree_Ids::updater))
     , downloader (std::make_unique<QVT_File_Downloader>())
     , primeTimer (timers.createTimer ([this] { primeIfIdle(); }))
 {
@@ -35,17 +29,18 @@ QVT_Update_Checker::~QVT_Update_Checker()
 
 void QVT_Update_Checker::checkLatestVersion (const juce::String& versionFileUrl)
 {
-    if (discovery[stateId].toString() != "Running")
+    if (discovery[QVT_Tree_Ids::state].toString() != "Running")
         return;
 
-    discovery.setProperty (firmwareVersionFileId, QVT_Firmware_Addresses::fileNameOf (versionFileUrl), nullptr);
+    discovery.setProperty (QVT_Tree_Ids::firmwareVersionFile, QVT_Firmware_Addresses::fileNameOf (versionFileUrl),
+                           nullptr);
     downloader->addDownloads (juce::StringArray (versionFileUrl));
 }
 
 bool QVT_Update_Checker::isNewerVersionAvailable() const
 {
-    const auto latest = discovery[latestVersionId].toString();
-    const auto installed = discovery[versionId].toString();
+    const auto latest = discovery[QVT_Tree_Ids::latestVersion].toString();
+    const auto installed = discovery[QVT_Tree_Ids::version].toString();
 
     if (latest == unset || installed == unset)
         return false;
@@ -55,7 +50,8 @@ bool QVT_Update_Checker::isNewerVersionAvailable() const
 
 void QVT_Update_Checker::downloadComplete (const juce::URL& address, juce::MemoryBlock data)
 {
-    if (QVT_Firmware_Addresses::fileNameOf (address.toString (true)) != discovery[firmwareVersionFileId].toString())
+    if (QVT_Firmware_Addresses::fileNameOf (address.toString (true)) !=
+        discovery[QVT_Tree_Ids::firmwareVersionFile].toString())
         return;
 
     const auto version = QVT_Version_Numbers::readVersionFile (data);
@@ -63,18 +59,18 @@ void QVT_Update_Checker::downloadComplete (const juce::URL& address, juce::Memor
     if (version.isEmpty())
         return;
 
-    discovery.setProperty (latestVersionId, version.replace ("-", "."), nullptr);
+    discovery.setProperty (QVT_Tree_Ids::latestVersion, version.replace ("-", "."), nullptr);
     scheduleIfNewer();
 }
 
 void QVT_Update_Checker::downloadFailed (const juce::URL&, int)
 {
-    discovery.setProperty (latestVersionId, unset, nullptr);
+    discovery.setProperty (QVT_Tree_Ids::latestVersion, unset, nullptr);
 }
 
 void QVT_Update_Checker::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    if (tree == discovery && property == versionId)
+    if (tree == discovery && property == QVT_Tree_Ids::version)
         scheduleIfNewer();
 }
 
@@ -88,6 +84,6 @@ void QVT_Update_Checker::primeIfIdle()
 {
     primeTimer->stop();
 
-    if (updater[stateId].toString() == "Waiting")
-        updater.setProperty (stateId, "Primed", nullptr);
+    if (updater[QVT_Tree_Ids::state].toString() == "Waiting")
+        updater.setProperty (QVT_Tree_Ids::state, "Primed", nullptr);
 }

@@ -1,0 +1,121 @@
+#include "app/audiosettings/QVT_Audio_Settings_Popup.h"
+
+namespace
+{
+const juce::Identifier midiForwardingId ("MidiForwarding"), midiTabSwitchId ("MidiTabSwitch");
+
+constexpr int popupTag = 1;
+constexpr int tabSwitchGroup = 1;
+constexpr int rowsPerPopup = 16;
+constexpr int rowInset = 5;
+} // namespace
+
+QVT_Audio_Settings_Popup::QVT_Audio_Settings_Popup (juce::Component* opener, int, const juce::String&,
+                                                    const juce::String&, QVT_Audio_Device_Manager& audio,
+                                                    juce::ValueTree tree)
+    : QVT_Popup (opener, popupTag, true)
+    , managerTree (std::move (tree))
+{
+    setLogoPlacement (0, 0.5);
+    viewport.setScrollBarsShown (true, false);
+
+    if (auto* frameworkManager = audio.getAudioDeviceManager())
+    {
+        // Outputs only, as one stereo pair; the instruments' MIDI is not the framework's business.
+        deviceSelector = std::make_unique<juce::AudioDeviceSelectorComponent> (*frameworkManager, 0, 0, 2, 2, false,
+                                                                               false, true, false);
+        viewport.setViewedComponent (deviceSelector.get(), false);
+    }
+
+    addAndMakeVisible (viewport);
+
+    // Half as tall again as the base popup, as far as the window allows, centred in it.
+    if (auto* owner = getOverlay())
+    {
+        setSize (getWidth(), (int) juce::jmin (getHeight() * 1.5, (double) owner->getHeight()));
+        setCentrePosition (owner->getLocalBounds().getCentre());
+    }
+
+    forwardingLabel.setText ("Midi Forwarding", juce::dontSendNotification);
+    forwardingLabel.setJustificationType (juce::Justification::centredRight);
+    forwardingToggle.setToggleState (managerTree[midiForwardingId].toString() == "True", juce::dontSendNotification);
+    forwardingToggle.onClick = [this]
+    { managerTree.setProperty (midiForwardingId, forwardingToggle.getToggleState() ? "True" : "False", nullptr); };
+    addAndMakeVisible (forwardingLabel);
+    addAndMakeVisible (forwardingToggle);
+
+    tabSwitchLabel.setText ("Midi Tab Switch", juce::dontSendNotification);
+    tabSwitchLabel.setJustificationType (juce::Justification::centredRight);
+    addAndMakeVisible (tabSwitchLabel);
+
+    // Each option: its label, its toggle and the value it stores ("CCs" stores "CC").
+    struct Option
+    {
+        juce::Label& label;
+        juce::ToggleButton& toggle;
+        const char* text;
+        const char* value;
+    };
+    const Option options[] = { { offLabel, offToggle, "Off", "Off" },
+                               { ccsLabel, ccsToggle, "CCs", "CC" },
+                               { allLabel, allToggle, "All", "All" } };
+
+    const auto current = managerTree[midiTabSwitchId].toString();
+    for (const auto& option : options)
+    {
+        option.label.setText (option.text, juce::dontSendNotification);
+        option.toggle.setRadioGroupId (tabSwitchGroup);
+        option.toggle.setToggleState (current == option.value, juce::dontSendNotification);
+        option.toggle.onClick = [this, value = option.value] { writeTabSwitch (value); };
+        addAndMakeVisible (option.toggle);
+        addAndMakeVisible (option.label);
+    }
+
+    openOnOverlay();
+}
+
+QVT_Audio_Settings_Popup::~QVT_Audio_Settings_Popup() { viewport.setViewedComponent (nullptr, false); }
+
+juce::ToggleButton& QVT_Audio_Settings_Popup::getTabSwitchToggle (int index) noexcept
+{
+    return index <= 0 ? offToggle : index == 1 ? ccsToggle : allToggle;
+}
+
+void QVT_Audio_Settings_Popup::writeTabSwitch (const char* value)
+{
+    managerTree.setProperty (midiTabSwitchId, value, nullptr);
+}
+
+void QVT_Audio_Settings_Popup::layoutContent (juce::Graphics&, juce::Rectangle<int> area)
+{
+    // Rows are a sixteenth of the popup's height: the forwarding switch on top, the tab-switch
+    // options at the bottom, the device selector scrolling in between.
+    const auto rowHeight = getHeight() / rowsPerPopup;
+    const auto labelWidth = juce::jmin (juce::jmax (0, area.getWidth() - 2 * rowInset), area.getWidth() / 3);
+
+    const auto topHeight = juce::jmin (area.getHeight(), rowHeight);
+    auto topRow = area.withHeight (topHeight).reduced (rowInset);
+    forwardingLabel.setBounds (topRow.removeFromLeft (labelWidth));
+    forwardingToggle.setBounds (topRow);
+
+    if (deviceSelector != nullptr)
+    {
+        deviceSelector->setItemHeight (rowHeight);
+        deviceSelector->setSize (area.getWidth(), deviceSelector->getHeight());
+    }
+
+    const auto bottomHeight = juce::jmin (area.getHeight() - topHeight, rowHeight);
+    auto bottomRow = area.withTrimmedTop (area.getHeight() - bottomHeight).reduced (rowInset);
+    tabSwitchLabel.setBounds (bottomRow.removeFromLeft (labelWidth));
+
+    const auto toggleWidth = area.getWidth() / 20;
+    const auto optionWidth = area.getWidth() / 12;
+    const std::pair<juce::Component*, int> optionParts[] = { { &offToggle, toggleWidth }, { &offLabel, optionWidth },
+                                                             { &ccsToggle, toggleWidth }, { &ccsLabel, optionWidth },
+                                                             { &allToggle, toggleWidth }, { &allLabel, optionWidth } };
+    for (const auto& [part, width] : optionParts)
+        part->setBounds (bottomRow.removeFromLeft (juce::jmin (bottomRow.getWidth(), width)));
+
+    viewport.setBounds (area.getX(), area.getY() + topHeight, area.getWidth(),
+                        area.getHeight() - topHeight - bottomHeight);
+}

@@ -1,0 +1,222 @@
+#include "app/plugin/QVT_Velto_Device_Plugin_Manager.h"
+
+#include "core/catalogue/QVT_Device_Catalogue.h"
+#include "core/trees/QVT_Tree_Templates.h"
+
+namespace
+{
+const juce::Identifier stubType ("Stub");
+const juce::Identifier nameId ("Name");
+const juce::Identifier listedId ("Listed");
+const juce::Identifier inputId ("InputUUID");
+const juce::Identifier outputId ("OutputUUID");
+const juce::Identifier availableId ("Available");
+const juce::Identifier selectedId ("Selected");
+const juce::Identifier loadingId ("Loading");
+
+bool isTrue (const juce::ValueTree& tree, const juce::Identifier& property)
+{
+    return tree[property].toString() == "True";
+}
+
+bool waitsForPorts (const juce::ValueTree& stub)
+{
+    return stub[inputId].toString() == "-" && stub[outputId].toString() == "-";
+}
+
+juce::ValueTree appendPluginTree (juce::ValueTree managerTree)
+{
+    auto plugin = QVT_Tree_Templates::createPluginTree();
+    managerTree.appendChild (plugin, nullptr);
+    return plugin;
+}
+} // namespace
+
+QVT_Velto_Device_Plugin_Manager::QVT_Velto_Device_Plugin_Manager (Options options, Environment environment)
+    : QVT_Velto_Device_Manager (options, environment)
+    , midi (environment.midi)
+    , pluginTree (appendPluginTree (getStateTree()))
+    , patchControllers (getStateTree().getChildWithName ("Device"))
+    , paramBank (options.processor, getStateTree(), midi)
+{
+    addPluginFilters (getFilter(), patchControllers);
+}
+
+QVT_Velto_Device_Plugin_Manager::~QVT_Velto_Device_Plugin_Manager() = default;
+
+void QVT_Velto_Device_Plugin_Manager::saveState (juce::MemoryBlock& destination) { paramBank.saveState (destination); }
+
+void QVT_Velto_Device_Plugin_Manager::loadState (const void* data, int sizeInBytes)
+{
+    paramBank.loadState (data, sizeInBytes);
+}
+
+//==============================================================================
+void QVT_Velto_Device_Plugin_Manager::devicesAdded (const juce::Array<QVT_Midi_Device_Entry>& entries)
+{
+    auto& catalogue = QVT_Device_Catalogue::shared();
+
+    for (const auto& entry : entries)
+    {
+        if (auto stub = findStub (entry, true); stub.isValid())
+        {
+            markStubListed (stub);
+
+            if (isTrue (stub, loadingId))
+            {
+                stub.setPropertyExcludingListener (this, loadingId, "False", nullptr);
+                selectStub (stub);
+            }
+            continue;
+        }
+
+        // Other makers' ports get no stub: a plug-in instance drives only a chosen instrument.
+        if (catalogue.find (catalogue.matchKey (entry.name)) != nullptr)
+            getStubs().appendChild (QVT_Midi_Device_Entry::createStubTree (entry, midi.ports), nullptr);
+    }
+}
+
+void QVT_Velto_Device_Plugin_Manager::devicesRemoved (const juce::Array<QVT_Midi_Device_Entry>& entries)
+{
+    for (const auto& entry : entries)
+    {
+        juce::ValueTree deviceTree;
+        if (findDeviceTree (entry, deviceTree))
+            handleDeviceRemoved (deviceTree);
+
+        markStubUnlisted (entry);
+    }
+}
+
+//==============================================================================
+void QVT_Velto_Device_Plugin_Manager::afterPropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    if (!tree.hasType (stubType) || (property != listedId && property != selectedId))
+        return;
+
+    if (isTrue (tree, listedId) && isTrue (tree, selectedId))
+    {
+        if (isTrue (tree, loadingId) && handOverToReportedStub (tree))
+            return;
+
+        selectStub (tree);
+    }
+    else if (tree == selectedStub || hasDevice (tree))
+    {
+        // Another instrument coming or going leaves the chosen one and its parameters alone.
+        releaseStub (tree);
+    }
+}
+
+void QVT_Velto_Device_Plugin_Manager::selectStub (juce::ValueTree stub)
+{
+    if (selectedStub.isValid() && selectedStub != stub)
+        selectedStub.setProperty (selectedId, "False", nullptr);
+
+    selectedStub = stub;
+
+    if (!isTrue (stub, availableId))
+        return;
+
+    // The catalogue knows the instrument by the key its port name contains.
+    const auto entry = QVT_Device_Catalogue::shared().matchCatalogueName (entryFromStub (stub));
+    juce::ValueTree deviceTree;
+
+    if (!findDeviceTree (entry, deviceTree))
+        if (auto* device = addVeltoDevice (entry))
+            deviceTree = device->getState();
+
+    if (deviceTree.isValid())
+        paramBank.bindDevice (deviceTree);
+    else
+        juce::Logger::writeToLog ("[QVT_Velto_Device_Plugin_Manager] No device could be made for " + entry.name + ".");
+}
+
+void QVT_Velto_Device_Plugin_Manager::releaseStub (const juce::ValueTree& stub)
+{
+    juce::ValueTree deviceTree;
+    if (findDeviceTree (entryFromStub (stub), deviceTree))
+        handleDeviceRemoved (deviceTree);
+
+    paramBank.unbindDevice();
+}
+
+bool QVT_Velto_Device_Plugin_Manager::hasDevice (const juce::ValueTree& stub) const
+{
+    juce::ValueTree deviceTree;
+    return !waitsForPorts (stub) && findDeviceTree (entryFromStub (stub), deviceTree);
+}
+
+bool QVT_Velto_Device_Plugin_Manager::handOverToReportedStub (juce::ValueTree restoredStub)
+{
+    const auto& catalogue = QVT_Device_Catalogue::shared();
+    const auto model = restoredStub[nameId].toString();
+    auto stubs = getStubs();
+
+    for (auto reported : stubs)
+    {
+        if (reported == restoredStub || !isTrue (reported, listedId) || waitsForPorts (reported) ||
+            catalogue.matchKey (reported[nameId].toString()) != model)
+            continue;
+
+        stubs.removeChild (restoredStub, nullptr);
+
+        // Chosen afresh even when it was chosen already: its device joins `Device` again and so
+        // receives the restored values.
+        reported.setProperty (selectedId, "False", nullptr);
+        reported.setProperty (selectedId, "True", nullptr);
+        return true;
+    }
+
+    return false;
+}
+
+//==============================================================================
+juce::ValueTree QVT_Velto_Device_Plugin_Manager::findStub (const QVT_Midi_Device_Entry& entry, bool completeRestored)
+{
+    const auto& catalogue = QVT_Device_Catalogue::shared();
+
+    for (auto stub : getStubs())
+    {
+        if (!waitsForPorts (stub))
+        {
+            if (entryFromStub (stub) == entry)
+                return stub;
+            continue;
+        }
+
+        const auto name = stub[nameId].toString();
+        if (completeRestored && (name == entry.name || name == catalogue.matchKey (entry.name)))
+        {
+            // Named like the port from now on, so the pair's later reports find it.
+            stub.setProperty (nameId, entry.name, nullptr);
+            stub.setProperty (inputId, entry.input.identifier, nullptr);
+            stub.setProperty (outputId, entry.output.identifier, nullptr);
+            return stub;
+        }
+    }
+
+    return {};
+}
+
+QVT_Midi_Device_Entry QVT_Velto_Device_Plugin_Manager::entryFromStub (const juce::ValueTree& stub)
+{
+    const auto name = stub[nameId].toString();
+    const auto port = [&name] (const juce::String& identifier)
+    { return identifier.isEmpty() ? juce::MidiDeviceInfo() : juce::MidiDeviceInfo (name, identifier); };
+
+    return { name, port (stub[inputId].toString()), port (stub[outputId].toString()) };
+}
+
+void QVT_Velto_Device_Plugin_Manager::markStubListed (juce::ValueTree stub)
+{
+    // Polled before `Listed` turns "True", since that may reconnect the instrument at once.
+    QVT_Midi_Device_Entry::pollDevice (stub, midi.ports);
+    stub.setProperty (listedId, "True", nullptr);
+}
+
+void QVT_Velto_Device_Plugin_Manager::markStubUnlisted (const QVT_Midi_Device_Entry& entry)
+{
+    if (auto stub = findStub (entry, false); stub.isValid())
+        stub.setProperty (listedId, "False", nullptr);
+}

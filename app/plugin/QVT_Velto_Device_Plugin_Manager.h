@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/plugin/QVT_Plugin_Midi_Filters.h"
+#include "app/plugin/QVT_Plugin_Param_Bank.h"
+#include "core/manager/QVT_Velto_Device_Manager.h"
+
+/** The device manager of a plug-in instance, which drives one instrument at a time.
+
+    Every recognised port pair gets a stub under the manager tree's `Plugin` > `Stubs`; only the
+    stub the user selects (its `Selected` "True", written by the device selector) becomes a device,
+    and the 300 host parameters follow that device's parameter nodes. A chosen instrument that is
+    unplugged and plugged in again is reconnected without the user. Host MIDI passes eight named
+    filters (their flags under `Filter`), and the host's project keeps the whole manager tree, from
+    which the filters, the chosen instrument and its parameter values are restored.
+
+    Message thread, except `saveState` and `loadState`, which run where the host calls them. */
+class QVT_Velto_Device_Plugin_Manager : public QVT_Velto_Device_Manager
+{
+public:
+    /** `options.processor` receives the host parameters (none without one). */
+    explicit QVT_Velto_Device_Plugin_Manager (Options options, Environment environment = {});
+    ~QVT_Velto_Device_Plugin_Manager() override;
+
+    void saveState (juce::MemoryBlock& destination) override;
+    void loadState (const void* data, int sizeInBytes) override;
+    void afterPropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+
+    void devicesRemoved (const juce::Array<QVT_Midi_Device_Entry>& entries) override;
+    void devicesAdded (const juce::Array<QVT_Midi_Device_Entry>& entries) override;
+
+    QVT_Plugin_Param_Bank& getParamBank() { return paramBank; }
+    juce::ValueTree getPluginTree() const { return pluginTree; }
+    juce::ValueTree getStubs() const { return pluginTree.getChildWithName ("Stubs"); }
+
+private:
+    /** The stub of the port pair; with `completeRestored`, a restored stub still waiting for its
+        ports matches by name and takes the pair's name and identifiers. */
+    juce::ValueTree findStub (const QVT_Midi_Device_Entry& entry, bool completeRestored);
+    static QVT_Midi_Device_Entry entryFromStub (const juce::ValueTree& stub);
+    void markStubListed (juce::ValueTree stub);
+    void markStubUnlisted (const QVT_Midi_Device_Entry& entry);
+    void selectStub (juce::ValueTree stub);
+    void releaseStub (const juce::ValueTree& stub);
+    bool hasDevice (const juce::ValueTree& stub) const;
+
+    /** A restored stub whose instrument's ports were reported before the project was loaded: the
+        stub of those ports is chosen in its place. False when no such ports are present. */
+    bool handOverToReportedStub (juce::ValueTree restoredStub);
+
+    QVT_Midi_Context midi;
+    juce::ValueTree pluginTree;
+    juce::ValueTree selectedStub;
+    QVT_Patch_Controllers patchControllers;
+    QVT_Plugin_Param_Bank paramBank;
+
+    JUCE_DECLARE_NON_COPYABLE (QVT_Velto_Device_Plugin_Manager)
+};

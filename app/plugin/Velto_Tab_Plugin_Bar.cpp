@@ -1,0 +1,78 @@
+#include "app/plugin/Velto_Tab_Plugin_Bar.h"
+
+#include "core/manager/QVT_Velto_Device_Manager.h"
+#include "editor/layout/ProportionalGrid.h"
+
+namespace
+{
+/** "False" passes the filter's kind of host MIDI; anything else blocks it. */
+bool isSending (const juce::ValueTree& filterTree, const juce::Identifier& name)
+{
+    return filterTree[name].toString() == "False";
+}
+} // namespace
+
+Velto_Tab_Plugin_Bar::Velto_Tab_Plugin_Bar (QVT_Velto_Device_Manager& manager, QVT_Clock& clockToUse)
+    : Velto_Tab_Bar (manager, clockToUse)
+    , filterTree (manager.getStateTree().getChildWithName ("Filter"))
+    , deviceSelector (manager.getStateTree())
+{
+    addAndMakeVisible (deviceSelector);
+
+    for (int i = 0; i < filterTree.getNumProperties(); ++i)
+        createButton (filterTree.getPropertyName (i));
+}
+
+Velto_Tab_Plugin_Bar::~Velto_Tab_Plugin_Bar()
+{
+    while (!filterButtons.empty())
+        filterButtons.pop_back();
+}
+
+void Velto_Tab_Plugin_Bar::createButton (const juce::Identifier& filterName)
+{
+    FilterButton record { filterName, std::make_unique<juce::TextButton> (filterName.toString()) };
+    auto& button = *record.button;
+    button.setClickingTogglesState (true);
+    button.onClick = [this, &button, filterName]
+    { filterTree.setProperty (filterName, button.getToggleState() ? "False" : "True", nullptr); };
+
+    showFlag (record);
+    addAndMakeVisible (button);
+    filterButtons.push_back (std::move (record));
+}
+
+void Velto_Tab_Plugin_Bar::showFlag (FilterButton& record)
+{
+    const auto sending = isSending (filterTree, record.name);
+    record.button->setToggleState (sending, juce::dontSendNotification);
+    record.button->setButtonText (record.name.toString() + ": " + (sending ? "Sending" : "Blocked"));
+}
+
+void Velto_Tab_Plugin_Bar::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    Velto_Tab_Bar::valueTreePropertyChanged (tree, property);
+
+    if (tree != filterTree)
+        return;
+
+    for (auto& record : filterButtons)
+        if (record.name == property)
+            showFlag (record);
+}
+
+void Velto_Tab_Plugin_Bar::resized()
+{
+    ProportionalGrid strip (stripColumns, 1);
+    strip.addComponent (deviceSelector, 0, 0, selectorColumns, 1);
+
+    // Two toggles per column, filled column by column.
+    const auto count = (int) filterButtons.size();
+    ProportionalGrid toggles (juce::jmax (1, (count + 1) / 2), 2);
+    for (int j = 0; j < count; ++j)
+        toggles.addComponent (*filterButtons[(size_t) j].button, (float) (j / 2), (float) (j % 2), 1, 1);
+    strip.addGrid (toggles, selectorColumns, 0, filterColumns, 1);
+
+    auto area = getLocalBounds();
+    strip.performLayout (area);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/popups/QVT_Popup.h"
+#include "updates/view/Velto_Updater_View.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class Velto_Tab_Button;
+
+/** What the content area shows for one instrument: its editor once the instrument is connected,
+    running and identified as running its application firmware; the firmware update panel while an
+    update runs; otherwise a spinning indicator with "Setting up your " and the instrument's name.
+
+    The per-model tabs derive from it, create their editor as a child and return it from
+    `getContent`. The tab bar owns every tab; the tab manager parents a tab only while it is shown.
+    The tab owns its button, which the tab bar parents in the header strip. */
+class Velto_Tab : public juce::Component, public juce::ValueTree::Listener, public QVT_Popup::Listener
+{
+public:
+    explicit Velto_Tab (juce::ValueTree deviceTree);
+    ~Velto_Tab() override;
+
+    /** The per-model editor, a child of this tab; null while a model has none. */
+    virtual juce::Component* getContent() = 0;
+
+    /** Shows the editor, the update panel or the set-up indicator, as the instrument's discovery
+        state calls for. */
+    virtual void updateVisibility();
+
+    Velto_Tab_Button& getTabButton() noexcept { return *tabButton; }
+    juce::ValueTree getDeviceTree() const { return deviceTree; }
+    juce::ValueTree getManagerTree() const { return managerTree; }
+
+    Velto_Updater_View& getUpdaterView() noexcept { return updaterView; }
+
+    /** The set-up text, e.g. "Setting up your DRAVIK8...". */
+    juce::String getStatusText() const { return statusLabel.getText(); }
+
+    /** What the tab shows now. */
+    enum class Display
+    {
+        editor,
+        updater,
+        settingUp
+    };
+    Display getDisplay() const noexcept { return display; }
+
+    void resized() override;
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+
+private:
+    static Display displayFor (const juce::ValueTree& states);
+
+    std::unique_ptr<Velto_Tab_Button> tabButton;
+    juce::ValueTree deviceTree;
+    juce::ValueTree discovery;
+    juce::ValueTree managerTree;
+    Velto_Updater_View updaterView;
+    double progress = -1.0; // spins without a percentage
+    juce::ProgressBar progressBar { progress };
+    juce::Label statusLabel;
+    Display display = Display::settingUp;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Velto_Tab)
+};

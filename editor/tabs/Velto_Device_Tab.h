@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/handle/MidiDevice.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+/** A model's tab with its editor: built on the per-model tab, it builds the model's editor frame,
+    registers it with the instrument's `MidiDevice` (which from then on delivers the instrument's
+    messages to it), adds it as the last child and shows it at once only while the device is still
+    "Waiting"; afterwards the tab base shows it as the connection state calls for. The frame goes
+    first when the tab goes, so the device stops delivering before anything else is torn down. */
+template <typename ModelTab, typename Frame>
+class Velto_Device_Tab : public ModelTab
+{
+public:
+    /** The frame is built from the device and the tree. */
+    Velto_Device_Tab (MidiDevice& device, juce::ValueTree tree)
+        : Velto_Device_Tab (device, tree, [&] { return std::make_unique<Frame> (device, tree); })
+    {
+    }
+
+    ~Velto_Device_Tab() override { frame.reset(); }
+
+    juce::Component* getContent() override { return frame.get(); }
+    Frame* getFrame() const { return frame.get(); }
+
+protected:
+    /** For frames built from other arguments: `makeFrame` runs after the per-model tab exists. */
+    template <typename MakeFrame>
+    Velto_Device_Tab (MidiDevice& device, juce::ValueTree tree, MakeFrame&& makeFrame)
+        : ModelTab (tree)
+    {
+        frame = makeFrame();
+        device.setUiListener (static_cast<DeviceUiTab*> (frame.get()));
+        this->addChildComponent (*frame);
+
+        const auto state = tree.getChildWithName ("Discovery")["State"].toString();
+        frame->setVisible (state == "Waiting");
+    }
+
+private:
+    std::unique_ptr<Frame> frame;
+
+    JUCE_DECLARE_NON_COPYABLE (Velto_Device_Tab)
+};

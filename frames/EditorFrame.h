@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/handle/MidiDevice.h"
+#include "editor/framework/PatchImage.h"
+#include "editor/framework/UiSection.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** What every model's editor frame does alike: it keeps its weak reference to the instrument's
+    `MidiDevice`, hands the instrument's messages to its pages, sends through the device while it
+    lives, and records the control changes the patch image is to hold.
+
+    The model frames (`ZelkaSection`, `WendraSection`, ...) derive from it and supply their model's
+    description; their pages register with `addPage`. Until a model's frame builds its own
+    dispatcher, every registered page hears every message, in order of registration. */
+class EditorFrame : public juce::Component, public DeviceUiTab
+{
+public:
+    struct Model
+    {
+        int modelId;
+        /** The editor's name, also its component name. */
+        const char* name;
+    };
+
+    ~EditorFrame() override;
+
+    void receiveMidi (const juce::MidiMessage& message, int source) override;
+    void setMidiDevice (juce::WeakReference<MidiDevice> device) override;
+    void storeInPatchImage (const juce::MidiMessage& controlChange) override;
+
+    /** The frame's send routine: to the instrument while the device lives, otherwise nowhere. */
+    void sendMidi (const juce::MidiMessage& message);
+
+    /** A page that hears the instrument's messages; pages register once and stay for the frame's
+        life (they are its children). */
+    void addPage (UiSection& page);
+
+    MidiDevice* getMidiDevice() const { return device.get(); }
+    juce::ValueTree getDeviceTree() const { return deviceTree; }
+    const Model& getModel() const { return model; }
+
+    void paint (juce::Graphics& g) override;
+
+protected:
+    EditorFrame (const Model& frameModel, juce::ValueTree tree);
+
+    /** Records a control change in the model's patch image, which its state object keeps; a
+        model frame does it with its controller table through `PatchImage::storeControlChange`.
+        Called only with a control change, while the device lives and has a state object. Until
+        the model's frame knows its state object, nothing is recorded. */
+    virtual void writePatchImage (MidiDeviceState&, const juce::MidiMessage&) {}
+
+private:
+    const Model& model;
+    juce::ValueTree deviceTree;
+    juce::WeakReference<MidiDevice> device;
+    juce::Array<UiSection*> pages;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorFrame)
+};
+
+/** The frames of the families whose look-and-feel the layout singleton holds: the frame draws with
+    that shared member unless a child chooses its own. */
+class SharedLookEditorFrame : public EditorFrame
+{
+protected:
+    SharedLookEditorFrame (const Model& frameModel, juce::ValueTree tree, juce::LookAndFeel& familyLook);
+    ~SharedLookEditorFrame() override;
+};
+
+/** The frames that own their look-and-feel: it lives and dies with the frame. */
+template <typename OwnLookAndFeel>
+class OwnLookEditorFrame : public EditorFrame
+{
+protected:
+    OwnLookEditorFrame (const Model& frameModel, juce::ValueTree tree)
+        : EditorFrame (frameModel, std::move (tree))
+    {
+        setLookAndFeel (&look);
+    }
+
+    ~OwnLookEditorFrame() override { setLookAndFeel (nullptr); }
+
+    OwnLookAndFeel look;
+};

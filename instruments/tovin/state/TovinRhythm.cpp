@@ -1,0 +1,425 @@
+#include "instruments/tovin/state/TovinRhythm.h"
+
+#include "core/shared/QVT_Sysex_Helpers.h"
+
+namespace
+{
+constexpr int modelByte = 0x66;
+constexpr int oneByte = 8;  // up to byte 6 and F7
+constexpr int twoBytes = 9; // up to byte 7 and F7
+constexpr int dataOffset = 7;
+constexpr int lastKitNumber = 7;
+constexpr int lastPatternNumber = 15;
+constexpr int transferSlotCount = 16;
+
+// Animation codes in byte 6 and the whole message each needs.
+constexpr int singleValueLastCode = 3;
+constexpr int singleValueSize = 10; // offset, value
+constexpr int laneCode = 0x40;
+constexpr int laneSize = 28; // 16 steps, 4 settings
+constexpr int settingCount = 4;
+constexpr int allLanesCode = 0x7F;
+constexpr int allLanesSize = 88; // 80 bytes
+
+constexpr int patternSize = 40; // 8 tracks x 4 bytes of 4 steps
+constexpr int muteStatesSize = 15;
+constexpr int sampleFlagsOffset = 8;
+constexpr int flagsPerByte = 7;
+
+constexpr int selectSoundCc = 95;
+constexpr int patternSelectCc = 0;
+constexpr int firstStepCc = 102;
+constexpr int muteCc = 118;
+constexpr int stepSetBit = 0x40;
+
+constexpr int firstSlotControllers[] = { 9, 17, 25, 44, 52 }; // slots 0-4, plus the sound
+constexpr int firstSharedController = 70;                     // slots 5-18
+
+juce::MidiMessage controlChange (int controller, int value)
+{
+    return juce::MidiMessage::controllerEvent (1, controller & 0x7F, value & 0x7F);
+}
+
+int settingIndex (int setting, int lane) { return 64 + 4 * setting + lane; }
+} // namespace
+
+namespace TovinRhythmKit
+{
+int controllerOf (int sound, int slot)
+{
+    constexpr int perSoundSlots = (int) std::size (firstSlotControllers);
+    return slot < perSoundSlots ? firstSlotControllers[slot] + sound : firstSharedController + slot - perSoundSlots;
+}
+
+std::optional<Position> positionOf (int controller)
+{
+    constexpr int perSoundSlots = (int) std::size (firstSlotControllers);
+
+    for (int slot = 0; slot < perSoundSlots; ++slot)
+        if (controller >= firstSlotControllers[slot] && controller < firstSlotControllers[slot] + soundCount)
+            return Position { controller - firstSlotControllers[slot], slot };
+
+    if (controller >= firstSharedController && controller < firstSharedController + sharedSlotCount)
+        return Position { -1, perSoundSlots + controller - firstSharedController };
+
+    return std::nullopt;
+}
+} // namespace TovinRhythmKit
+
+// clang-format off
+const TovinRhythm::Rows TovinRhythm::rows {
+    { { 0x1C }, oneByte, &TovinRhythm::onAnimation },
+    { { 0x0D }, oneByte, &TovinRhythm::onKit },
+    { { 0x0E }, oneByte, &TovinRhythm::onKitName },
+    { { 0x0B }, patternSize, &TovinRhythm::onPattern },
+    { { 0x0C }, oneByte, &TovinRhythm::onPatternName },
+    { { 0x12 }, StateSysEx::headerSize, &TovinRhythm::onKitSave },
+    { { 0x11 }, StateSysEx::headerSize, &TovinRhythm::onPatternSave },
+    { { 0x09 }, twoBytes, &TovinRhythm::onVersion },
+    { { 0x0A }, oneByte, &TovinRhythm::onChannel },
+    { { 0x17, 0x1B, 0x64 }, StateSysEx::headerSize, &TovinRhythm::onForward },
+    { { 0x19 }, StateSysEx::headerSize, &TovinRhythm::onForwardWhole },
+    { { 0x18 }, twoBytes, &TovinRhythm::onSampleSlots },
+    { { 0x1D }, muteStatesSize, &TovinRhythm::onMuteStates },
+};
+// clang-format on
+
+TovinRhythm::TovinRhythm (MidiDevice& ownerToUse, const juce::String& name)
+    : displayName (name)
+    , owner (ownerToUse)
+{
+}
+
+void TovinRhythm::handleSysEx (juce::MidiMessage message)
+{
+    StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
+}
+
+bool TovinRhythm::transferRunning() const { return owner.presetTransfer.active; }
+
+void TovinRhythm::endTransfer()
+{
+    auto& transfer = owner.presetTransfer;
+    transfer.active = false;
+    transfer.counter = 0;
+    transfer.index = -1;
+    transfer.targetIndex = -1;
+}
+
+// F0, identifier, 66, type, 7F, F7: "send the rest" after the last kit or pattern.
+void TovinRhythm::sendRequest (int type)
+{
+    juce::Array<juce::uint8> body;
+    QVT_Shared::writeSysExHeader (body, modelByte);
+    body.add ((juce::uint8) type);
+    body.add (0x7F);
+    owner.send (juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size()));
+}
+
+//==============================================================================
+void TovinRhythm::onAnimation (const Message& message)
+{
+    if (!storeAnimation (message))
+        return;
+
+    if (message.at (6) == allLanesCode && transferRunning())
+        advanceAnimationTransfer();
+
+    if (!transferRunning())
+        owner.notifyUiListener (message.message, message.size, true);
+}
+
+/** Stores what the message carries; false (and nothing stored or passed on) when it is shorter
+    than its code's layout. */
+bool TovinRhythm::storeAnimation (const Message& message)
+{
+    const int code = message.at (6);
+    const auto tooShort = [&] (int needed)
+    {
+        if (message.size >= needed)
+            return false;
+
+        juce::Logger::writeToLog ("[TovinRhythm] dropped an animation message of " + juce::String (message.size) +
+                                  " bytes, " + juce::String (needed) + " needed");
+        return true;
+    };
+
+    if (code <= singleValueLastCode)
+    {
+        if (tooShort (singleValueSize))
+            return false;
+
+        const int offset = message.at (7);
+        if (offset < animationSize)
+            (secondSet ? secondAnimation : animation)[(size_t) offset] = (juce::uint8) message.at (8);
+    }
+    else if (code >= laneCode && code < laneCode + laneCount)
+    {
+        if (tooShort (laneSize))
+            return false;
+
+        const int lane = code - laneCode;
+        for (auto* block : { &animation, &secondAnimation })
+        {
+            for (int step = 0; step < stepCount; ++step)
+                (*block)[(size_t) (stepCount * lane + step)] = (juce::uint8) message.at (dataOffset + step);
+
+            for (int setting = 0; setting < settingCount; ++setting)
+                (*block)[(size_t) settingIndex (setting, lane)] =
+                    (juce::uint8) message.at (dataOffset + stepCount + setting);
+        }
+    }
+    else if (code == allLanesCode)
+    {
+        if (tooShort (allLanesSize))
+            return false;
+
+        for (int i = 0; i < animationSize; ++i)
+            animation[(size_t) i] = secondAnimation[(size_t) i] = (juce::uint8) message.at (dataOffset + i);
+    }
+
+    return true;
+}
+
+// Each pattern's animation moves the transfer on to the next pattern, and after the last to the
+// pattern names.
+void TovinRhythm::advanceAnimationTransfer()
+{
+    auto& slot = owner.presetTransfer.slot;
+    ++slot;
+
+    if (slot < transferSlotCount)
+        owner.send (controlChange (patternSelectCc, slot));
+    else
+        sendRequest (0x0F);
+}
+
+void TovinRhythm::onKit (const Message& message)
+{
+    if (!transferRunning())
+    {
+        relayKit (message);
+        return;
+    }
+
+    const int kitBytes = message.size - dataOffset - 1;
+    if (kitBytes != TovinRhythmKit::kitSize)
+    {
+        juce::Logger::writeToLog ("[MidiDevice] Got incorect KitData Sysex from Rhythm");
+        return;
+    }
+
+    for (int i = 0; i < kitBytes; ++i)
+        owner.logDebugMessage (juce::String (i / TovinRhythmKit::slotsPerSound) + " - " +
+                               juce::String (i % TovinRhythmKit::slotsPerSound) + " - " +
+                               juce::String (message.at (dataOffset + i)));
+
+    requestNextKit (message.at (6));
+}
+
+void TovinRhythm::requestNextKit (int kitNumber)
+{
+    if (kitNumber < lastKitNumber)
+        owner.send (juce::MidiMessage::programChange (1, kitNumber + 1));
+    else
+        sendRequest (0x10);
+}
+
+void TovinRhythm::relayKit (const Message& message)
+{
+    currentKit = message.at (6);
+    owner.notifyUiListener (juce::MidiMessage::programChange (1, currentKit & 0x7F), 2, false);
+
+    const int kitBytes = juce::jmin (message.size - dataOffset - 1, TovinRhythmKit::kitSize);
+    int previousSound = -1;
+
+    for (int i = 0; i < kitBytes; ++i)
+    {
+        const int sound = i / TovinRhythmKit::slotsPerSound;
+        const int slot = i % TovinRhythmKit::slotsPerSound;
+
+        if (sound != previousSound)
+            owner.notifyUiListener (controlChange (selectSoundCc, sound), 3, true);
+
+        previousSound = sound;
+        const auto value = (juce::uint8) message.at (dataOffset + i);
+        kit[(size_t) i] = value;
+        owner.notifyUiListener (controlChange (TovinRhythmKit::controllerOf (sound, slot), value), 3, true);
+    }
+
+    owner.notifyUiListener (controlChange (selectSoundCc, selectedTrack), 3, true);
+}
+
+void TovinRhythm::onKitName (const Message& message)
+{
+    const int kitNumber = message.at (6);
+
+    if (transferRunning())
+    {
+        StateSysEx::forward (owner, message);
+        if (kitNumber == lastKitNumber)
+            endTransfer();
+        return;
+    }
+
+    if (kitNumber == currentKit)
+        kitName = message.textFrom (dataOffset);
+
+    StateSysEx::forward (owner, message);
+}
+
+void TovinRhythm::onPattern (const Message& message)
+{
+    const int pattern = message.at (6);
+    const auto stepIsSet = [&message] (int track, int step)
+    { return (message.at (dataOffset + 4 * track + step / 4) >> (3 - step % 4)) & 1; };
+
+    if (transferRunning())
+    {
+        juce::Logger::writeToLog ("Got Pattern : " + juce::String (pattern));
+        juce::uint8 flags[trackCount * stepCount];
+
+        for (int track = 0; track < trackCount; ++track)
+            for (int step = 0; step < stepCount; ++step)
+                flags[track * stepCount + step] = (juce::uint8) stepIsSet (track, step);
+
+        QVT_Shared::packFlagBytes (flags, packedPattern);
+        owner.presetTransfer.slot = pattern;
+        return;
+    }
+
+    currentPattern = pattern;
+    owner.notifyUiListener (controlChange (patternSelectCc, pattern), 3, true);
+
+    for (int track = 0; track < trackCount; ++track)
+    {
+        for (int step = 0; step < stepCount; ++step)
+        {
+            const auto set = (juce::uint8) stepIsSet (track, step);
+            steps[(size_t) track][(size_t) step] = secondSteps[(size_t) track][(size_t) step] = set;
+            owner.notifyUiListener (controlChange (firstStepCc + track, step | (set ? stepSetBit : 0)), 3, true);
+        }
+    }
+}
+
+void TovinRhythm::onPatternName (const Message& message)
+{
+    if (nameExpected)
+        owner.stateReported = true;
+
+    StateSysEx::forward (owner, message);
+
+    if (transferRunning() && message.at (6) == lastPatternNumber)
+        endTransfer();
+}
+
+void TovinRhythm::onKitSave (const Message& message)
+{
+    StateSysEx::forward (owner, message);
+
+    if (message.size >= twoBytes && message.at (6) == 3)
+        owner.notifyUiListener (juce::MidiMessage::programChange (1, message.at (7)), 3, false);
+}
+
+void TovinRhythm::onPatternSave (const Message& message)
+{
+    StateSysEx::forward (owner, message);
+
+    if (message.size >= twoBytes && message.at (6) == 3)
+        owner.notifyUiListener (controlChange (patternSelectCc, message.at (7)), 3, true);
+}
+
+void TovinRhythm::onVersion (const Message& message)
+{
+    const auto text = StateSysEx::logVersion (owner, message, "Tovin Rhythm");
+
+    if (message.at (4) == modelByte)
+        firmwareVersion = text;
+}
+
+// The rhythm machine sends its channel as 1-16.
+void TovinRhythm::onChannel (const Message& message)
+{
+    const int channel = message.at (6);
+
+    if (channel >= 1 && channel <= 16)
+        owner.midiChannel = channel;
+    else
+        juce::Logger::writeToLog ("[TovinRhythm] no MIDI channel: " + juce::String (channel));
+
+    StateSysEx::forward (owner, message);
+}
+
+// The free memory arrives as 14 bits and is kept whole; the sample page limits its bar.
+void TovinRhythm::onSampleSlots (const Message& message)
+{
+    freeSampleMemory = (juce::uint16) ((message.at (6) << 7) + message.at (7));
+    sampleSlots.clearQuick();
+
+    for (int i = sampleFlagsOffset; i < message.size - 1 && sampleSlots.size() < sampleSlotCount; ++i)
+        for (int bit = 0; bit < flagsPerByte && sampleSlots.size() < sampleSlotCount; ++bit)
+            sampleSlots.add (((message.at (i) >> bit) & 1) != 0);
+
+    StateSysEx::forwardWhole (owner, message);
+}
+
+void TovinRhythm::onMuteStates (const Message& message)
+{
+    for (int i = 6; i < 6 + trackCount; ++i)
+        owner.notifyUiListener (controlChange (muteCc, message.at (i)), 3, true);
+}
+
+void TovinRhythm::onForward (const Message& message) { StateSysEx::forward (owner, message); }
+
+void TovinRhythm::onForwardWhole (const Message& message) { StateSysEx::forwardWhole (owner, message); }
+
+//==============================================================================
+juce::uint8 TovinRhythm::getKitValueForCc (const Kit& kit, int controller, int sound)
+{
+    const auto position = TovinRhythmKit::positionOf (controller);
+    if (!position)
+        return 0;
+
+    const int s = position->sound >= 0 ? position->sound : sound;
+    if (s < 0 || s >= TovinRhythmKit::soundCount)
+        return 0;
+
+    return kit[(size_t) (s * TovinRhythmKit::slotsPerSound + position->slot)];
+}
+
+void TovinRhythm::setKitValueFromCc (Kit& kit, const juce::MidiMessage& controlChange, int sound)
+{
+    if (!controlChange.isController())
+        return;
+
+    const auto position = TovinRhythmKit::positionOf (controlChange.getControllerNumber());
+    if (!position)
+        return;
+
+    const int s = position->sound >= 0 ? position->sound : sound;
+    if (s >= 0 && s < TovinRhythmKit::soundCount)
+        kit[(size_t) (s * TovinRhythmKit::slotsPerSound + position->slot)] =
+            (juce::uint8) controlChange.getControllerValue();
+}
+
+std::array<juce::uint8, 20> TovinRhythm::getAnimationLane (int lane) const
+{
+    std::array<juce::uint8, 20> result {};
+    if (lane < 0 || lane >= laneCount)
+        return result;
+
+    const auto& block = secondSet ? secondAnimation : animation;
+    for (int step = 0; step < stepCount; ++step)
+        result[(size_t) step] = block[(size_t) (stepCount * lane + step)];
+
+    for (int setting = 0; setting < settingCount; ++setting)
+        result[(size_t) (stepCount + setting)] = block[(size_t) settingIndex (setting, lane)];
+
+    return result;
+}
+
+void TovinRhythm::clearStep (int track, int step)
+{
+    if (track >= 0 && track < trackCount && step >= 0 && step < stepCount)
+        steps[(size_t) track][(size_t) step] = 0;
+}

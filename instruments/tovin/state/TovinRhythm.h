@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/handle/MidiDeviceState.h"
+#include "instruments/state/StateSysEx.h"
+
+#include <array>
+#include <optional>
+
+/** Where a control change lives in the rhythm machine's kit: slots 0-4 of each of the eight sounds
+    have a control change per sound, slots 5-18 share CC 70-83, which act on the selected sound. */
+namespace TovinRhythmKit
+{
+inline constexpr int soundCount = 8;
+inline constexpr int slotsPerSound = 19;
+inline constexpr int kitSize = soundCount * slotsPerSound; // 152
+inline constexpr int sharedSlotCount = 14;                 // slots 5-18
+
+struct Position
+{
+    int sound; // -1: the selected sound
+    int slot;
+};
+
+/** The control change of a kit position. */
+int controllerOf (int sound, int slot);
+
+/** The kit position of a control change, or nothing for one outside the kit. */
+std::optional<Position> positionOf (int controller);
+} // namespace TovinRhythmKit
+
+/** The state object of the Tovin rhythm machine: decodes its kit, pattern, animation, name,
+    sample-slot, mute, firmware and channel messages; keeps the kit, two sets of pattern steps and
+    animation lanes and the sample slots that the rhythm editor reads and writes; turns kit and
+    pattern dumps into control changes; and, while a preset transfer runs (the `MidiDevice`'s
+    `rhythmTransfer`), steps the instrument through its kits and patterns.
+
+    Message thread only; the owning `MidiDevice` outlives it. */
+class TovinRhythm final : public MidiDeviceState
+{
+public:
+    static constexpr int trackCount = 8;
+    static constexpr int stepCount = 16;
+    static constexpr int laneCount = 4;
+    static constexpr int animationSize = 80; // 4 lanes x 16 steps, then 4 settings x 4 lanes
+    static constexpr int sampleSlotCount = 64;
+
+    using Kit = std::array<juce::uint8, TovinRhythmKit::kitSize>;
+    using StepFlags = std::array<std::array<juce::uint8, stepCount>, trackCount>;
+    using AnimationBlock = std::array<juce::uint8, animationSize>;
+
+    TovinRhythm (MidiDevice& owner, const juce::String& displayName);
+
+    void handleSysEx (juce::MidiMessage message) override;
+
+    /** The kit byte of a control change (CC 70-83 on `sound`), or 0 for one outside the kit. */
+    static juce::uint8 getKitValueForCc (const Kit& kit, int controller, int sound);
+
+    /** Stores a control change's value at its kit position (CC 70-83 on `sound`); a control change
+        outside the kit, or a sound outside 0-7, changes nothing. */
+    static void setKitValueFromCc (Kit& kit, const juce::MidiMessage& controlChange, int sound);
+
+    /** A lane's 16 step values and its 4 settings, from the set the second-set flag chooses. */
+    std::array<juce::uint8, 20> getAnimationLane (int lane) const;
+
+    void clearStep (int track, int step);
+    bool isSecondSet() const { return secondSet; }
+    void clearSecondSet() { secondSet = false; }
+
+    bool nameExpected = false;
+    StepFlags steps {};
+    StepFlags secondSteps {};
+    juce::Array<juce::uint8> packedPattern;
+    int currentPattern = 0;
+    bool secondSet = false;
+    Kit kit {};
+    AnimationBlock animation {};
+    AnimationBlock secondAnimation {};
+    juce::String kitName { "Kit 0" };
+    int currentKit = 0;
+    juce::Array<bool> sampleSlots;
+    juce::uint16 freeSampleMemory = 0; // 14 bits as the instrument sends them
+    juce::uint8 selectedTrack = 0;     // 0-7, or 127 for all tracks
+    const juce::String displayName;
+    juce::String firmwareVersion { "1.0" };
+
+private:
+    using Message = StateSysEx::Message;
+    using Rows = std::vector<StateSysEx::Row<TovinRhythm>>;
+
+    void onAnimation (const Message&);
+    void onKit (const Message&);
+    void onKitName (const Message&);
+    void onPattern (const Message&);
+    void onPatternName (const Message&);
+    void onKitSave (const Message&);
+    void onPatternSave (const Message&);
+    void onVersion (const Message&);
+    void onChannel (const Message&);
+    void onSampleSlots (const Message&);
+    void onMuteStates (const Message&);
+    void onForward (const Message&);
+    void onForwardWhole (const Message&);
+
+    bool storeAnimation (const Message&);
+    void advanceAnimationTransfer();
+    void requestNextKit (int kitNumber);
+    void relayKit (const Message&);
+    void endTransfer();
+    bool transferRunning() const;
+    void sendRequest (int type);
+
+    MidiDevice& owner;
+    static const Rows rows;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/handle/MidiDeviceState.h"
+#include "instruments/state/StateSysEx.h"
+
+#include <array>
+
+/** The state object of the Tovin synthesizer 2.0: keeps the current patch (bank, slot, name and
+    its 71 values), the MIDI channel and the firmware version, writes the instrument's channel into
+    its `MidiDevice`, and hands the messages on to the editor frame: a patch dump as one control
+    change per value, the flags message as NRPNs, everything else unchanged. It sends nothing.
+
+    Message thread only; the owning `MidiDevice` outlives it. */
+class TovinSynth2 final : public MidiDeviceState
+{
+public:
+    static constexpr int patchValueCount = 71;
+
+    /** The control change under which each value of a patch dump reaches the editor, by position;
+        0 at the two positions the editor has no control for. */
+    static const std::array<juce::uint8, patchValueCount> patchDumpCcNumbers;
+
+    TovinSynth2 (MidiDevice& owner, const juce::String& modelName);
+
+    void handleSysEx (juce::MidiMessage message) override;
+
+    bool patchNamesRequested = false;
+    bool presetTransferActive = false;
+    juce::Array<juce::uint16> patchImage;
+    juce::String patchName { "Patch 0" };
+    int patchBank = 0;
+    int patchSlot = 0;
+    const juce::String modelName;
+    int midiChannel = 1;
+    juce::String firmwareVersion { "1.0" };
+
+private:
+    using Message = StateSysEx::Message;
+    using Rows = std::vector<StateSysEx::Row<TovinSynth2>>;
+
+    void onPatchDump (const Message&);
+    void onPatchName (const Message&);
+    void onFlags (const Message&);
+    void onVersion (const Message&);
+    void onChannel (const Message&);
+    void onStateReport (const Message&);
+    void onAnswer (const Message&);
+    void onForward (const Message&);
+    void onForwardWhole (const Message&);
+
+    MidiDevice& owner;
+    static const Rows rows;
+};

@@ -1,0 +1,215 @@
+#include "instruments/tovin/synth1/TovinSynth.h"
+
+#include "instruments/decoding/QVT_Received_Sysex.h"
+#include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+#include "instruments/polychain/TovinPolySynth.h"
+
+namespace
+{
+constexpr int frameOverhead = 2; // F0 and F7
+constexpr int bareSize = 7;      // F0, identifier, model, type, F7
+constexpr int oneByteSize = 8;   // ... and byte 6
+constexpr int twoByteSize = 9;   // ... and byte 7
+constexpr int patchValueOffset = 7;
+constexpr int lastTransferPatch = 15;
+constexpr int controlChange = 0xB0;
+
+const juce::Identifier legacyPolyMasterId { "LegacyPolyMaster" };
+const juce::Identifier stableId { "Stable" };
+
+juce::MidiMessage sysEx (std::initializer_list<juce::uint8> body)
+{
+    juce::Array<juce::uint8> bytes { QVT_Sysex::start };
+    for (auto idByte : QVT_Sysex::manufacturerId)
+        bytes.add (idByte);
+    bytes.addArray (body);
+    bytes.add (QVT_Sysex::end);
+    return juce::MidiMessage (bytes.getRawDataPointer(), bytes.size(), 0.0);
+}
+} // namespace
+
+struct TovinSynth::Row
+{
+    int type;
+    int minSize;
+    void (TovinSynth::*handle) (const juce::uint8*, int);
+};
+
+TovinSynth::TovinSynth (MidiDevice& owner, const juce::String& name, juce::ValueTree tree)
+    : displayName (name)
+    , discovery (tree.getChildWithName ("Discovery"))
+    , device (&owner)
+{
+    discovery.addListener (this);
+    imageA.insertMultiple (0, 0, patchSize);
+    imageB.insertMultiple (0, 0, patchSize);
+    TovinPolySynth::join (*this);
+}
+
+TovinSynth::~TovinSynth()
+{
+    discovery.removeListener (this);
+    TovinPolySynth::leave (*this);
+}
+
+bool TovinSynth::transferRunning() const { return device != nullptr && device->presetTransfer.active; }
+
+bool TovinSynth::inChainMode() const
+{
+    const auto* chain = TovinPolySynth::getInstance();
+    return chain != nullptr && chain->isPolyMode();
+}
+
+void TovinSynth::handleSysEx (juce::MidiMessage message)
+{
+    // clang-format off
+    static const Row rows[] = {
+        { 0x02, oneByteSize, &TovinSynth::handlePatchDump },
+        { 0x03, oneByteSize, &TovinSynth::handlePatchName },
+        { 0x04, oneByteSize, &TovinSynth::handleValueReport },
+        { 0x08, bareSize,    &TovinSynth::handleReport08 },
+        { 0x09, twoByteSize, &TovinSynth::handleFirmwareVersion },
+        { 0x0A, oneByteSize, &TovinSynth::handleMidiChannel },
+    };
+    // clang-format on
+
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+    if (size <= QVT_Received_Sysex::typeOffset)
+        return;
+
+    for (const auto& row : rows)
+        if (row.type == data[QVT_Received_Sysex::typeOffset])
+            if (QVT_Received_Sysex::isWellFormed (data, size, row.minSize, row.type))
+                (this->*(row.handle)) (data, size);
+}
+
+void TovinSynth::toEditor (const juce::uint8* data, int size, int kind)
+{
+    if (device != nullptr)
+        device->notifyUiListener (juce::MidiMessage (data, size, 0.0), kind, false);
+}
+
+void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
+{
+    if (transferRunning())
+        return;
+
+    patchNumber = data[6];
+    const int valueCount = juce::jmin (size - 1 - patchValueOffset, patchSize);
+
+    for (int i = 0; i < valueCount; ++i)
+    {
+        const auto value = data[patchValueOffset + i];
+        imageA.set (i, value);
+        imageB.set (i, value);
+
+        if (device != nullptr)
+            device->notifyUiListener (juce::MidiMessage (controlChange,
+                                                         QVT_Tovin_Synth_Patch_Table::patchControllers[(size_t) i],
+                                                         value, 0.0),
+                                      3, false);
+    }
+}
+
+void TovinSynth::handlePatchName (const juce::uint8* data, int size)
+{
+    const int number = data[6];
+
+    if (nameExpected)
+    {
+        if (device != nullptr)
+            device->stateReported = true;
+        nameExpected = false;
+    }
+
+    if (transferRunning())
+    {
+        // Each name asks for the next patch of the bank; the last one ends the transfer.
+        if (number < lastTransferPatch && device != nullptr)
+            device->send (juce::MidiMessage::programChange (1, number + 1));
+        else if (number == lastTransferPatch && device != nullptr)
+            device->presetTransfer.index = device->presetTransfer.targetIndex = -1;
+
+        toEditor (data, size, size - frameOverhead);
+        return;
+    }
+
+    if (inChainMode())
+        return;
+
+    if (number == patchNumber)
+    {
+        juce::String name;
+        for (int i = 7; i < size - 1; ++i)
+            name += (juce::juce_wchar) data[i];
+        patchName = name;
+    }
+    toEditor (data, size, size - frameOverhead);
+}
+
+void TovinSynth::handleValueReport (const juce::uint8* data, int size)
+{
+    if (transferRunning())
+    {
+        toEditor (data, size, size);
+        return;
+    }
+
+    lastType4Value = data[6];
+    toEditor (data, size, size);
+
+    if (device != nullptr)
+        device->send (sysEx ({ modelId, 0x07, (juce::uint8) (patchNumber & 0x7F) }));
+}
+
+void TovinSynth::handleReport08 (const juce::uint8* data, int size) { toEditor (data, size, size - frameOverhead); }
+
+void TovinSynth::handleFirmwareVersion (const juce::uint8* data, int)
+{
+    const int major = data[6];
+    const int minor = data[7];
+    const int number = device != nullptr ? device->deviceIndex : -1;
+    juce::Logger::writeToLog ("[TovinSynth] " + juce::String (number) +
+                              " - Tovin Synth Firmware Version: " + juce::String (major) + "." + juce::String (minor));
+
+    if (data[4] == modelId)
+        firmwareVersion = juce::String (major) + "." + juce::String (minor);
+}
+
+void TovinSynth::handleMidiChannel (const juce::uint8* data, int size)
+{
+    const int channel = data[6];
+    if (channel < 1 || channel > 16)
+    {
+        juce::Logger::writeToLog ("[TovinSynth] MIDI channel report out of range: " + juce::String (channel));
+        return;
+    }
+
+    if (device != nullptr)
+    {
+        device->midiChannel = channel;
+        device->notifyUiListener (juce::MidiMessage (data, size, 0.0), size - frameOverhead, false);
+    }
+
+    if (inChainMode())
+        TovinPolySynth::getInstance()->setChainMidiChannel (channel);
+}
+
+void TovinSynth::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    auto* chain = TovinPolySynth::getInstance();
+    if (tree != discovery || chain == nullptr)
+        return;
+
+    if (property == legacyPolyMasterId && tree[property].toString() == "True")
+        chain->setChainPatch (imageA);
+    else if (property == stableId)
+        chain->syncChain();
+}
+
+std::unique_ptr<MidiDeviceState> createTovinSynthState (MidiDevice& device, const juce::String& displayName,
+                                                        juce::ValueTree tree)
+{
+    return std::make_unique<TovinSynth> (device, displayName, tree);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/handle/MidiDevice.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <memory>
+
+/** The first Tovin synthesizer's state object: decodes its patch dumps, patch names, firmware
+    version and MIDI channel, keeps two images of the 32 patch parameters for the editor frame, and
+    makes the instrument a unit of the poly chain for as long as it lives (the first unit creates
+    the chain, the last one deletes it).
+
+    It follows the device tree's `Discovery` child: `LegacyPolyMaster` "True" makes this unit's
+    patch the chain's, and a change of `Stable` re-sends the chain's patch. Message thread. */
+class TovinSynth final : public MidiDeviceState, private juce::ValueTree::Listener
+{
+public:
+    static constexpr int modelId = 100;
+    static constexpr int patchSize = 32;
+
+    /** `name` is the display name the handle gives ("TOVIN SYNTH"); `tree` is the device tree
+        (only its `Discovery` child is used). The unit that creates the chain hands it its
+        handle's clock, which times the chain's notes. */
+    TovinSynth (MidiDevice& device, const juce::String& name, juce::ValueTree tree);
+    ~TovinSynth() override;
+
+    void handleSysEx (juce::MidiMessage message) override;
+
+    void setSecondImageActive (bool active) { secondImageActive = active; }
+    bool isSecondImageActive() const { return secondImageActive; }
+
+    /** The handle that owns this object; null while it is being destroyed. */
+    MidiDevice* getDevice() const { return device.get(); }
+
+    bool nameExpected = false;
+    juce::Array<juce::int16> imageA; // the edit image, patch CC table order
+    juce::String patchName { "Patch 0" };
+    int patchNumber = 0;
+    juce::Array<juce::int16> imageB; // the last dump, and the frame's edits while the second image is active
+    int lastType4Value = 0;
+    const juce::String displayName;
+    juce::String firmwareVersion { "1.0" };
+
+private:
+    struct Row;
+
+    void handlePatchDump (const juce::uint8* data, int size);
+    void handlePatchName (const juce::uint8* data, int size);
+    void handleValueReport (const juce::uint8* data, int size);
+    void handleReport08 (const juce::uint8* data, int size);
+    void handleFirmwareVersion (const juce::uint8* data, int size);
+    void handleMidiChannel (const juce::uint8* data, int size);
+
+    void toEditor (const juce::uint8* data, int size, int kind);
+    bool inChainMode() const;
+    bool transferRunning() const; // the handle's preset transfer: dumps are not decoded
+
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+
+    juce::ValueTree discovery;
+    juce::WeakReference<MidiDevice> device;
+    bool secondImageActive = false;
+
+    JUCE_DECLARE_NON_COPYABLE (TovinSynth)
+};
+
+/** The state factory's row of model 100 ("TOVIN SYNTH"); `tree` is the device tree. */
+std::unique_ptr<MidiDeviceState> createTovinSynthState (MidiDevice& device, const juce::String& displayName,
+                                                        juce::ValueTree tree);

@@ -1,0 +1,314 @@
+#include "instruments/wendra/state/Wendra.h"
+
+#include "instruments/decoding/QVT_Received_Sysex.h"
+#include "instruments/state/StateSysEx.h"
+
+namespace
+{
+constexpr int modelOffset = 4;
+constexpr int frameOverhead = 2; // F0 and F7: what the editor's kind code leaves out
+constexpr int bareSize = 7;      // F0, identifier, model, type, F7
+constexpr int oneByteSize = 8;   // ... and byte 6
+constexpr int twoByteSize = 9;   // ... and byte 7
+constexpr int patchDumpSize = 90;
+constexpr int patchDataOffset = 8;
+constexpr int nameOffset = 8;
+constexpr int controlChange = 0xB0;
+} // namespace
+
+struct Wendra::Row
+{
+    int type;
+    int minSize;
+    int maxSize; // 0: no upper limit
+    void (Wendra::*handle) (const juce::uint8*, int);
+};
+
+const Wendra::Row* Wendra::findRow (int type)
+{
+    // clang-format off
+    static const Row rows[] = {
+        { 0x02, patchDumpSize, patchDumpSize, &Wendra::handlePatchDump },
+        { 0x03, twoByteSize,  0, &Wendra::handlePatchName },
+        { 0x04, twoByteSize,  0, &Wendra::handleFlagReport },
+        { 0x08, oneByteSize,  0, &Wendra::forwardAcknowledgement },
+        { 0x09, twoByteSize,  0, &Wendra::handleFirmwareVersion },
+        { 0x0A, oneByteSize,  0, &Wendra::handleMidiChannel },
+        { 0x0C, bareSize,     0, &Wendra::forward },
+        { 0x0E, bareSize,     0, &Wendra::forward },
+        { 0x10, bareSize,     0, &Wendra::handleSequenceDump }, // the assembler checks the rest
+        { 0x11, twoByteSize,  0, &Wendra::handleSequenceName },
+        { 0x13, oneByteSize,  0, &Wendra::forwardAcknowledgement },
+        { 0x16, bareSize,     0, &Wendra::forward },
+        { 0x19, oneByteSize,  0, &Wendra::handleReport19 },
+        { 0x1A, bareSize,     0, &Wendra::handleStateReport },
+        { 0x21, bareSize,     0, &Wendra::forward },
+        { 0x22, bareSize,     0, &Wendra::forward },
+        { 0x23, bareSize,     0, &Wendra::forward },
+        { 0x24, bareSize,     0, &Wendra::forward },
+        { 0x25, bareSize,     0, &Wendra::forward },
+        { 0x26, bareSize,     0, &Wendra::forward },
+        { 0x27, oneByteSize,  0, &Wendra::handleMpeEnabled },
+        { 0x28, oneByteSize,  0, &Wendra::handleMpeMasterChannel },
+        { 0x29, bareSize,     0, &Wendra::forward },
+        { 0x2A, oneByteSize,  0, &Wendra::handleMpeChannelCount },
+        { 0x2B, bareSize,     0, &Wendra::forward },
+        { 0x2C, bareSize,     0, &Wendra::forward },
+        { 0x2D, bareSize,     0, &Wendra::forward },
+    };
+    // clang-format on
+
+    for (const auto& row : rows)
+        if (row.type == type)
+            return &row;
+
+    return nullptr;
+}
+
+const std::array<juce::uint8, Wendra::patchDataSize>& Wendra::patchControllers()
+{
+    // clang-format off
+    static const std::array<juce::uint8, patchDataSize> controllers {
+          5,   9,  12,  13,  14,  15,  16,  17,  18,  19,  20, 255,  22,  23,  24,  25,  26,  27,  28,  29,
+         30,  31,  32,  33,  34,  35,  36,  37,  51,  39,  40,  43,  44,  45,  46,  47,  48,  49,  50,  52,
+         53,  54,  55,  56,  57,  58,  59,  60,  61,  78,  62,  63,  96,  65,  66, 255, 255,
+        101, 109,  88, 102, 110,  89, 103, 111,  90, 104, 112,  91, // modulation slots: source,
+        105, 113,  92, 106, 114,  93, 107, 115,  94, 108, 116,  95, // destination, depth
+    };
+    // clang-format on
+    return controllers;
+}
+
+Wendra::Wendra (MidiDevice& owner, const juce::String& name)
+    : modelName (name)
+    , device (&owner)
+    , sequenceDump (QVT_Sequence_Layout::wendra(), owner.getClock())
+    , upload ([this] (const juce::MidiMessage& chunk) { return sendUploadChunk (chunk); }, owner.getClock())
+{
+}
+
+Wendra::~Wendra()
+{
+    // The thread goes first: it must not outlive the data it reads or hand chunks to a dying object.
+    upload.stop();
+}
+
+bool Wendra::startSequenceUpload (const juce::Array<juce::uint8>& data, int slot) { return upload.start (data, slot); }
+
+bool Wendra::sendUploadChunk (const juce::MidiMessage& chunk)
+{
+    if (device == nullptr)
+        return false;
+
+    device->send (chunk);
+    return true;
+}
+
+//==============================================================================
+void Wendra::handleSysEx (juce::MidiMessage message)
+{
+    const auto* data = message.getRawData();
+    const int size = message.getRawDataSize();
+
+    if (size <= QVT_Received_Sysex::typeOffset || data[modelOffset] != modelId)
+        return;
+
+    if (device != nullptr)
+        StateSysEx::releaseChannelInput (*device, message);
+
+    const auto* row = findRow (data[QVT_Received_Sysex::typeOffset]);
+    if (row == nullptr || !QVT_Received_Sysex::isWellFormed (data, size, row->minSize, row->type) ||
+        (row->maxSize > 0 && size > row->maxSize))
+        return;
+
+    (this->*(row->handle)) (data, size);
+}
+
+void Wendra::toEditor (const juce::uint8* data, int size, int kind)
+{
+    if (device != nullptr)
+        device->notifyUiListener (juce::MidiMessage (data, size, 0.0), kind, false);
+}
+
+void Wendra::relayControlChange (int status, int controller, int value, bool underLock)
+{
+    if (device != nullptr)
+        device->notifyUiListener (juce::MidiMessage (status, controller & 0x7F, value & 0x7F, 0.0), 3, underLock);
+}
+
+void Wendra::forward (const juce::uint8* data, int size) { toEditor (data, size, size - frameOverhead); }
+
+void Wendra::forwardAcknowledgement (const juce::uint8* data, int size)
+{
+    if (data[6] == 2)
+        forward (data, size);
+}
+
+void Wendra::handlePatchDump (const juce::uint8* data, int size)
+{
+    if (device != nullptr)
+        StateSysEx::notePatchAnswer (*device);
+
+    if (presetTransferActive)
+    {
+        toEditor (data, size, size);
+        return;
+    }
+
+    patchBank = data[6];
+    patchSlot = data[7];
+
+    for (int k = 0; k < patchDataSize; ++k)
+    {
+        const auto value = data[patchDataOffset + k];
+        if (k < patchImage.size())
+            patchImage.set (k, value);
+        else
+            patchImage.add (value);
+
+        relayControlChange (controlChange, patchControllers()[(size_t) k], value, false);
+    }
+}
+
+namespace
+{
+/** Bytes 8 up to F7; a 0 byte ends the name early. */
+juce::String nameOf (const juce::uint8* data, int size)
+{
+    juce::String name;
+    for (int i = nameOffset; i < size - 1 && data[i] != 0; ++i)
+        name += (juce::juce_wchar) data[i];
+    return name;
+}
+} // namespace
+
+void Wendra::handlePatchName (const juce::uint8* data, int size)
+{
+    if (!patchNamesRequested)
+    {
+        patchBank = data[6] >> 4;
+        patchSlot = data[6] & 0x0F;
+        patchName = nameOf (data, size);
+    }
+    forward (data, size);
+}
+
+void Wendra::handleSequenceName (const juce::uint8* data, int size)
+{
+    if (!sequenceNamesRequested)
+    {
+        sequenceBank = data[6] >> 4;
+        sequenceSlot = data[6] & 0x0F;
+        sequenceName = nameOf (data, size);
+    }
+    forward (data, size);
+}
+
+void Wendra::handleFlagReport (const juce::uint8* data, int)
+{
+    const int flags = ((data[6] << 4) & 0xFF) + (data[7] & 0x0F);
+    const int channel = device != nullptr ? device->midiChannel : 1;
+    const int status = controlChange | juce::jlimit (0, 15, channel - 1);
+
+    for (int t = 0; t < 8; ++t)
+    {
+        relayControlChange (status, 99, 32, true);
+        relayControlChange (status, 98, 0, true);
+        relayControlChange (status, 38, (flags >> t) & 1, true);
+        relayControlChange (status, 6, t, true);
+    }
+}
+
+void Wendra::handleFirmwareVersion (const juce::uint8* data, int)
+{
+    const int major = data[6];
+    const int minor = data[7];
+    const int number = device != nullptr ? device->deviceIndex : -1;
+    juce::Logger::writeToLog ("[Wendra] " + juce::String (number) +
+                              " - Wendra Synth Firmware Version: " + juce::String (major) + "." + juce::String (minor));
+
+    firmwareVersion = juce::String (major) + "." + juce::String (minor).substring (0, 4);
+    if (device != nullptr)
+        device->logDebugMessage (firmwareVersion);
+}
+
+void Wendra::handleMidiChannel (const juce::uint8* data, int size)
+{
+    // The instrument sends the channel less one; anything above 15 names no channel.
+    if (data[6] > 15)
+    {
+        juce::Logger::writeToLog ("[Wendra] MIDI channel report out of range: " + juce::String (data[6]));
+        return;
+    }
+
+    if (device != nullptr)
+        device->midiChannel = data[6] + 1;
+    forward (data, size);
+    midiChannel = device != nullptr ? device->midiChannel : data[6] + 1;
+}
+
+void Wendra::handleSequenceDump (const juce::uint8* data, int size)
+{
+    using Result = QVT_Sequence_Dump_Assembler::Result;
+    const auto result = sequenceDump.addMessage (data, size);
+
+    if (result == Result::notesComplete)
+    {
+        sequenceNotes = sequenceDump.notes();
+    }
+    else if (result == Result::settingsComplete)
+    {
+        sequenceSettings = sequenceDump.settings();
+
+        // The editor's notice that a whole sequence has arrived.
+        relayControlChange (controlChange, 99, 0x21, false);
+        relayControlChange (controlChange, 98, 0x7F, false);
+        relayControlChange (controlChange, 38, 1, false);
+        relayControlChange (controlChange, 6, 0, false);
+    }
+}
+
+void Wendra::handleReport19 (const juce::uint8* data, int size)
+{
+    if (data[6] != 1)
+        return;
+
+    type19Flag = 1;
+    forward (data, size);
+}
+
+void Wendra::handleStateReport (const juce::uint8* data, int size)
+{
+    forward (data, size);
+    if (device != nullptr)
+        device->stateReported = true;
+}
+
+void Wendra::handleMpeEnabled (const juce::uint8* data, int size)
+{
+    mpeEnabled = data[6] != 0 ? 1 : 0;
+    if (device != nullptr)
+        device->mpeEnabled = mpeEnabled != 0;
+    forward (data, size);
+}
+
+void Wendra::handleMpeMasterChannel (const juce::uint8* data, int size)
+{
+    mpeMasterChannel = data[6] != 0 ? 16 : 1;
+    if (device != nullptr)
+        device->mpeMasterChannel = mpeMasterChannel;
+    forward (data, size);
+}
+
+void Wendra::handleMpeChannelCount (const juce::uint8* data, int size)
+{
+    mpeChannelCount = data[6];
+    if (device != nullptr)
+        device->mpeChannels = mpeChannelCount;
+    forward (data, size);
+}
+
+std::unique_ptr<MidiDeviceState> createWendraState (MidiDevice& device, const juce::String& modelName, juce::ValueTree)
+{
+    return std::make_unique<Wendra> (device, modelName);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/handle/MidiDevice.h"
+#include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
+#include "instruments/wendra/state/WendraSequenceUpload.h"
+
+#include <memory>
+
+/** The Wendra's state object: decodes what the instrument reports (patch dumps, patch and
+    sequence names, sequence dumps, firmware version, MIDI and MPE settings), keeps it for the
+    editor frame and its preset and settings pages, and passes the editor what it needs, as the
+    instrument sent it or as control changes. It also writes sequences to the instrument.
+
+    Message thread, like the handle that feeds it. Every message is checked whole (length, frame,
+    maker, 7-bit data) before a byte of it is read. */
+class Wendra final : public MidiDeviceState
+{
+public:
+    static constexpr int modelId = 120;
+    static constexpr int patchDataSize = 81;
+
+    /** `name` is the model name the handle gives ("WENDRA"). The handle's clock paces the upload
+        and times the pauses that end an unfinished sequence dump. */
+    Wendra (MidiDevice& device, const juce::String& name);
+    ~Wendra() override;
+
+    void handleSysEx (juce::MidiMessage message) override;
+
+    /** The preset page writes a sequence: 1806 bytes (shorter data is completed with 0, longer data
+        cut). False while an upload runs. */
+    bool startSequenceUpload (const juce::Array<juce::uint8>& data, int slot);
+    bool isUploading() const { return upload.isUploading(); }
+
+    /** The patch dump's controller for each of its 81 data bytes, in data order (masked to seven
+        bits when relayed, so the three 255 entries reach the editor as controller 127). */
+    static const std::array<juce::uint8, patchDataSize>& patchControllers();
+
+    // Written by the editor frame and its pages, read by this object.
+    bool patchNamesRequested = false;
+    bool sequenceNamesRequested = false;
+    bool presetTransferActive = false;
+
+    juce::Array<juce::int16> patchImage;
+    juce::String patchName { "Patch 0" };
+    int patchBank = 0;
+    int patchSlot = 0;
+
+    juce::Array<juce::uint8> sequenceNotes;    // 1540 bytes once a dump arrived
+    juce::Array<juce::uint8> sequenceSettings; // 271 bytes once a dump arrived
+    juce::String sequenceName;
+    int sequenceBank = 0;
+    int sequenceSlot = 0;
+
+    const juce::String modelName;
+    int type19Flag = 0;
+    int midiChannel = 1;
+    int mpeEnabled = 0;
+    int mpeMasterChannel = 1;
+    int mpeChannelCount = 1;
+    juce::String firmwareVersion { "1.0" };
+
+private:
+    struct Row;
+    static const Row* findRow (int type);
+
+    void forward (const juce::uint8* data, int size);
+    void forwardAcknowledgement (const juce::uint8* data, int size);
+    void handlePatchDump (const juce::uint8* data, int size);
+    void handlePatchName (const juce::uint8* data, int size);
+    void handleSequenceName (const juce::uint8* data, int size);
+    void handleFlagReport (const juce::uint8* data, int size);
+    void handleFirmwareVersion (const juce::uint8* data, int size);
+    void handleMidiChannel (const juce::uint8* data, int size);
+    void handleSequenceDump (const juce::uint8* data, int size);
+    void handleReport19 (const juce::uint8* data, int size);
+    void handleStateReport (const juce::uint8* data, int size);
+    void handleMpeEnabled (const juce::uint8* data, int size);
+    void handleMpeMasterChannel (const juce::uint8* data, int size);
+    void handleMpeChannelCount (const juce::uint8* data, int size);
+
+    void toEditor (const juce::uint8* data, int size, int kind);
+    void relayControlChange (int status, int controller, int value, bool underLock);
+    bool sendUploadChunk (const juce::MidiMessage& chunk);
+
+    juce::WeakReference<MidiDevice> device;
+    QVT_Sequence_Dump_Assembler sequenceDump;
+    WendraSequenceUpload upload;
+
+    JUCE_DECLARE_NON_COPYABLE (Wendra)
+};
+
+/** The state factory's row of model 120 ("WENDRA"); the tree is not used. */
+std::unique_ptr<MidiDeviceState> createWendraState (MidiDevice& device, const juce::String& modelName, juce::ValueTree);

@@ -1,0 +1,272 @@
+#include "instruments/zelka_dravik/state/ZelkaDravikState.h"
+
+#include <iostream>
+
+namespace
+{
+constexpr int patchDumpSize = QVT_Patch_Dump_Walk::patchDumpSize;
+constexpr int fxDumpSize = QVT_Patch_Dump_Walk::fxDumpSize;
+constexpr int nameOffset = 9;
+constexpr int nameMinSize = nameOffset + 1; // an empty name is just F7
+constexpr int oneByte = 8;                  // up to byte 6 and F7
+constexpr int twoBytes = 9;                 // up to byte 7 and F7
+constexpr int settingsDumpMinSize = 50;     // up to byte 48 and F7
+constexpr int highestChannelByte = 15;
+
+bool isChannelByte (int byte) { return byte <= highestChannelByte; }
+} // namespace
+
+ZelkaDravikState::Rows ZelkaDravikState::rowsFor (const ZelkaDravikStateModel& model)
+{
+    using S = ZelkaDravikState;
+    // clang-format off
+    Rows rows {
+        { { 0x02 }, patchDumpSize, &S::onPatchDump },
+        { { 0x03 }, nameMinSize, &S::onPatchName },
+        { { 0x04 }, QVT_Patch_Dump_Walk::muteSlotMinSize, &S::onMuteSlots },
+        { { 0x08, 0x13, 0x3D }, oneByte, &S::onAnswer },
+        { { 0x09 }, twoBytes, &S::onVersion },
+        { { 0x0A }, oneByte, &S::onChannel },
+        { { QVT_Sequence_Dump_Assembler::messageType }, twoBytes, &S::onSequencePart },
+        { { 0x11 }, nameMinSize, &S::onSequenceName },
+        { { 0x25 }, oneByte, &S::onMpe },
+        { { 0x2E }, settingsDumpMinSize, &S::onSettingsDump },
+        { { 0x31 }, nameMinSize, &S::onFxPresetName },
+        { { 0x32 }, fxDumpSize, &S::onFxPresetDump },
+        { { 0x38 }, oneByte, &S::onMpeMaster },
+        { { 0x46 }, oneByte, &S::onMpeChannels },
+        { { 0x0C, 0x0E, 0x16, 0x1A, 0x21, 0x22, 0x23, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2D, 0x34, 0x35, 0x36,
+            0x37, 0x3A, 0x3B, 0x3C, 0x3F }, StateSysEx::headerSize, &S::onForward },
+        { { 0x19, 0x2F, 0x40, 0x41, 0x42, 0x43, 0x44, 0x47, 0x48, 0x49 }, StateSysEx::headerSize, &S::onForwardWhole },
+    };
+    // clang-format on
+
+    if (!model.extraWholeTypes.empty())
+        rows.push_back ({ model.extraWholeTypes, StateSysEx::headerSize, &S::onForwardWhole });
+
+    return rows;
+}
+
+ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& name,
+                                    const ZelkaDravikStateModel& modelToUse)
+    : modelName (name)
+    , model (modelToUse)
+    , owner (ownerToUse)
+    , rows (rowsFor (modelToUse))
+    , sequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
+{
+}
+
+void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
+{
+    StateSysEx::releaseChannelInput (owner, message);
+    StateSysEx::dispatch (*this, rows, message, model.logName);
+}
+
+void ZelkaDravikState::relay (const std::vector<QVT_Editor_Relay>& relays)
+{
+    for (const auto& r : relays)
+        owner.notifyUiListener (r.message, r.message.getRawDataSize(), r.underLock);
+}
+
+//==============================================================================
+void ZelkaDravikState::onPatchDump (const Message& message)
+{
+    // Only a whole dump is taken apart or passed on: its values have fixed places.
+    if (message.size != patchDumpSize)
+    {
+        juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a patch dump of " +
+                                  juce::String (message.size) + " bytes");
+        return;
+    }
+
+    StateSysEx::notePatchAnswer (owner);
+
+    if (!presetTransferActive)
+    {
+        if (model.printsPatchNumber)
+            std::cout << "Got current patch num: " << patchSlot << std::endl;
+
+        if (const auto patch =
+                QVT_Patch_Dump_Walk::walkPatchDump (model.tables, message.bytes, message.size, midiChannel))
+        {
+            for (int p = 0; p < patch->image.size(); ++p)
+            {
+                const auto value = (juce::uint16) patch->image[p];
+                if (p < patchImage.size())
+                    patchImage.set (p, value);
+                else
+                    patchImage.add (value);
+            }
+
+            relay (patch->relays);
+        }
+    }
+
+    StateSysEx::forwardWhole (owner, message);
+}
+
+void ZelkaDravikState::onPatchName (const Message& message)
+{
+    if (!namesRequested && !presetTransferActive)
+    {
+        patchName = message.textFrom (nameOffset);
+        patchSlot = message.at (7);
+        patchBank = message.at (6);
+    }
+
+    StateSysEx::forward (owner, message);
+}
+
+void ZelkaDravikState::onMuteSlots (const Message& message)
+{
+    if (const auto relays = QVT_Patch_Dump_Walk::muteSlotRelays (message.bytes, message.size, owner.midiChannel))
+        relay (*relays);
+}
+
+void ZelkaDravikState::onAnswer (const Message& message)
+{
+    if (message.at (6) == 2)
+        StateSysEx::forward (owner, message);
+}
+
+void ZelkaDravikState::onVersion (const Message& message)
+{
+    const auto text = StateSysEx::logVersion (owner, message, juce::String (model.logName) + " Synth");
+
+    if (message.at (4) == model.tables.modelId)
+        firmwareVersion = text;
+}
+
+void ZelkaDravikState::onChannel (const Message& message)
+{
+    if (StateSysEx::takeChannel (owner, message, model.logName))
+        midiChannel = owner.midiChannel;
+}
+
+void ZelkaDravikState::onSequencePart (const Message& message)
+{
+    if (!presetTransferActive)
+    {
+        using Result = QVT_Sequence_Dump_Assembler::Result;
+        const auto result = sequence.addMessage (message.bytes, message.size);
+
+        if (result == Result::rejected)
+            return;
+
+        sequenceSlot = sequence.slot();
+
+        if (result == Result::notesComplete)
+            sequenceNotes = sequence.notes();
+
+        if (result == Result::settingsComplete)
+        {
+            sequenceSettings = sequence.settings();
+            relayDumpComplete();
+        }
+
+        sequenceNotesComplete = sequence.hasCompleteNotes();
+        sequenceByteCount = sequence.pendingBytes (QVT_Sequence_Dump_Assembler::notesPart);
+        settingsByteCount = sequence.pendingBytes (QVT_Sequence_Dump_Assembler::settingsPart);
+    }
+
+    StateSysEx::forwardWhole (owner, message);
+}
+
+// The sequencer learns that a whole sequence has arrived from one NRPN on channel 1.
+void ZelkaDravikState::relayDumpComplete()
+{
+    const std::pair<int, int> group[] = { { 99, 0x21 }, { 98, 0x7F }, { 38, 1 }, { 6, sequence.completionValue() } };
+
+    for (const auto& [controller, value] : group)
+        owner.notifyUiListener (QVT_Patch_Dump_Walk::controlChange (1, controller, value), 3, false);
+}
+
+void ZelkaDravikState::onSequenceName (const Message& message)
+{
+    StateSysEx::forward (owner, message);
+
+    if (!namesRequested)
+        sequenceName = message.textFrom (nameOffset);
+}
+
+void ZelkaDravikState::onMpe (const Message& message)
+{
+    StateSysEx::forward (owner, message);
+    const bool on = message.at (6) != 0;
+
+    if (model.keepsMpeFields)
+        mpeEnabled = on;
+
+    owner.mpeEnabled = on;
+}
+
+void ZelkaDravikState::onSettingsDump (const Message& message)
+{
+    StateSysEx::forward (owner, message);
+
+    if (isChannelByte (message.at (6)))
+        owner.midiChannel = message.at (6) + 1;
+
+    owner.mpeEnabled = message.at (24) == 1;
+    owner.mpeMasterChannel = message.at (26) != 0 ? 16 : 1;
+    owner.mpeChannels = message.at (48);
+    omniEnabled = message.at (7) != 0;
+    owner.stateReported = true;
+}
+
+void ZelkaDravikState::onFxPresetName (const Message& message)
+{
+    StateSysEx::forward (owner, message);
+
+    if (!namesRequested)
+    {
+        fxPresetNameReceived = true;
+        fxPresetName = message.textFrom (nameOffset);
+    }
+}
+
+void ZelkaDravikState::onFxPresetDump (const Message& message)
+{
+    if (message.size != fxDumpSize)
+    {
+        juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped an effect preset of " +
+                                  juce::String (message.size) + " bytes");
+        return;
+    }
+
+    StateSysEx::forwardWhole (owner, message);
+
+    if (!presetTransferActive)
+        if (const auto relays =
+                QVT_Patch_Dump_Walk::walkFxDump (model.tables, message.bytes, message.size, midiChannel))
+            relay (*relays);
+
+    fxPresetNameReceived = false;
+    fxPresetSlot = message.at (6);
+}
+
+void ZelkaDravikState::onMpeMaster (const Message& message)
+{
+    StateSysEx::forwardWhole (owner, message);
+    const int master = message.at (6) != 0 ? 16 : 1;
+
+    if (model.keepsMpeFields)
+        mpeMasterChannel = master;
+
+    owner.mpeMasterChannel = master;
+}
+
+void ZelkaDravikState::onMpeChannels (const Message& message)
+{
+    StateSysEx::forwardWhole (owner, message);
+
+    if (model.keepsMpeFields)
+        mpeChannelCount = message.at (6);
+
+    owner.mpeChannels = message.at (6);
+}
+
+void ZelkaDravikState::onForward (const Message& message) { StateSysEx::forward (owner, message); }
+
+void ZelkaDravikState::onForwardWhole (const Message& message) { StateSysEx::forwardWhole (owner, message); }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/handle/MidiDeviceState.h"
+#include "instruments/decoding/QVT_Patch_Dump_Walk.h"
+#include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
+#include "instruments/decoding/QVT_Zelka_Dravik_Tables.h"
+#include "instruments/state/StateSysEx.h"
+
+#include <memory>
+
+/** What the four Zelka and Dravik state objects do differently, beyond their patch tables. */
+struct ZelkaDravikStateModel
+{
+    const QVT_Zelka_Dravik_Model& tables;
+    const char* logName;              // "Zelka" in "Zelka MidiChannel = " and the version line
+    bool keepsMpeFields;              // MPE, master channel and channel count also in the object
+    std::vector<int> extraWholeTypes; // message types forwarded whole beyond the shared table
+    bool printsPatchNumber;           // "Got current patch num: " on every decoded patch dump
+};
+
+/** The state object of a Zelka or Dravik instrument: it keeps the last patch, effect preset,
+    sequence and MIDI settings the instrument reported and relays its messages to the editor frame,
+    some whole, some as the control changes the pages understand. The twins `Zelka`, `Dravik`,
+    `Dravik5S` and `Zelka5S` only choose their row of differences.
+
+    Message thread only; the owning `MidiDevice` outlives it. */
+class ZelkaDravikState : public MidiDeviceState
+{
+public:
+    ZelkaDravikState (MidiDevice& owner, const juce::String& modelName, const ZelkaDravikStateModel& model);
+
+    void handleSysEx (juce::MidiMessage message) override;
+
+    bool namesRequested = false;
+    bool presetTransferActive = false;
+    juce::Array<juce::uint16> patchImage;
+    juce::String patchName { "Patch 0" };
+    int patchBank = 0;
+    int patchSlot = 0;
+    bool sequenceNotesComplete = false;
+    juce::Array<juce::uint8> sequenceNotes;
+    juce::Array<juce::uint8> sequenceSettings;
+    juce::String sequenceName;
+    int sequenceSlot = 0;
+    juce::String fxPresetName;
+    int fxPresetSlot = -1;
+    bool fxPresetNameReceived = false;
+    int sequenceByteCount = 0;
+    int settingsByteCount = 0;
+    const juce::String modelName;
+    bool omniEnabled = false;
+    int midiChannel = 1;
+    bool mpeEnabled = false;
+    int mpeMasterChannel = 1;
+    int mpeChannelCount = 1;
+    juce::String firmwareVersion { "1.0" };
+
+    const ZelkaDravikStateModel& model;
+
+private:
+    using Message = StateSysEx::Message;
+    using Rows = std::vector<StateSysEx::Row<ZelkaDravikState>>;
+
+    static Rows rowsFor (const ZelkaDravikStateModel& model);
+
+    void onPatchDump (const Message&);
+    void onPatchName (const Message&);
+    void onMuteSlots (const Message&);
+    void onAnswer (const Message&);
+    void onVersion (const Message&);
+    void onChannel (const Message&);
+    void onSequencePart (const Message&);
+    void onSequenceName (const Message&);
+    void onMpe (const Message&);
+    void onSettingsDump (const Message&);
+    void onFxPresetName (const Message&);
+    void onFxPresetDump (const Message&);
+    void onMpeMaster (const Message&);
+    void onMpeChannels (const Message&);
+    void onForward (const Message&);
+    void onForwardWhole (const Message&);
+
+    void relay (const std::vector<QVT_Editor_Relay>& relays);
+    void relayDumpComplete();
+
+    MidiDevice& owner;
+    const Rows rows;
+    QVT_Sequence_Dump_Assembler sequence; // timed on the handle's clock
+};

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "app/VaziruraV3AudioProcessor.h"
+#include "app/plugin/QVT_Velto_Device_Plugin_Manager.h"
+#include "core/catalogue/QVT_Device_Catalogue.h"
+#include "support/VirtualMidiRig.h"
+#include "support/models/DeviceProbe.h"
+#include "support/models/SimulatedModels.h"
+
+#include <gtest/gtest.h>
+
+namespace plugin_test
+{
+/** Ports that can be made busy: while `busy`, nothing opens, as when another program holds them. */
+struct BusyablePorts final : QVT_Midi_Port_Layer
+{
+    explicit BusyablePorts (QVT_Midi_Port_Layer& portsToUse)
+        : ports (portsToUse)
+    {
+    }
+
+    juce::Array<juce::MidiDeviceInfo> getInputs() override { return ports.getInputs(); }
+    juce::Array<juce::MidiDeviceInfo> getOutputs() override { return ports.getOutputs(); }
+
+    std::unique_ptr<Input> openInput (const juce::String& identifier, InputCallback& callback) override
+    {
+        return busy ? nullptr : ports.openInput (identifier, callback);
+    }
+
+    std::unique_ptr<Output> openOutput (const juce::String& identifier) override
+    {
+        return busy ? nullptr : ports.openOutput (identifier);
+    }
+
+    QVT_Midi_Port_Layer& ports;
+    bool busy = false;
+};
+
+/** The plug-in's processor on virtual ports, a driven clock and a settings folder of its own,
+    running the plug-in device manager as it does inside a plug-in host. */
+struct HostedProcessor final : VaziruraV3AudioProcessor
+{
+    HostedProcessor (const QVT_Midi_Context& context, const juce::File& settingsFolder)
+        : VaziruraV3AudioProcessor (Environment { context, settingsFolder, {} }, makePluginManager)
+        , manager (dynamic_cast<QVT_Velto_Device_Plugin_Manager*> (&getDeviceManager()))
+    {
+    }
+
+    static std::unique_ptr<QVT_Velto_Device_Manager> makePluginManager (VaziruraV3AudioProcessor& processor,
+                                                                        Environment environment)
+    {
+        QVT_Velto_Device_Manager::Options options;
+        options.processor = &processor;
+        return std::make_unique<QVT_Velto_Device_Plugin_Manager> (options, std::move (environment));
+    }
+
+    QVT_Velto_Device_Plugin_Manager* const manager;
+};
+
+/** What the host hears from the processor: parameter changes and change gestures, in order. */
+struct HostLog final : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+    {
+        events.push_back ("value " + juce::String (index) + " " + juce::String (value, 4));
+    }
+
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
+    {
+        events.push_back ("begin " + juce::String (index));
+    }
+
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override
+    {
+        events.push_back ("end " + juce::String (index));
+    }
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        if (details.parameterInfoChanged)
+            events.push_back ("info");
+    }
+
+    /** The events about one parameter (and "info"), in order. */
+    std::vector<juce::String> about (int index) const
+    {
+        std::vector<juce::String> result;
+        for (const auto& event : events)
+            if (event == "info" ||
+                event.fromFirstOccurrenceOf (" ", false, false).upToFirstOccurrenceOf (" ", false, false) ==
+                    juce::String (index))
+                result.push_back (event);
+        return result;
+    }
+
+    std::vector<juce::String> events;
+};
+
+/** A plug-in instance on virtual ports and a driven clock, with instruments to plug in. Detection
+    scans when the clock passes each 500 ms tick. */
+struct PluginRig : testing::Test
+{
+    PluginRig() { QVT_Device_Catalogue::mergeSecondPartAtStart(); }
+    ~PluginRig() override { folder.deleteRecursively(); }
+
+    std::unique_ptr<HostedProcessor> makeProcessor()
+    {
+        return std::make_unique<HostedProcessor> (QVT_Midi_Context { ports, rig.clock, rig.clock }, folder);
+    }
+
+    std::unique_ptr<SimulatedInstrument> plugIn (int modelId, const char* portName = nullptr)
+    {
+        const auto& protocol = SimulatedModels::forModel (modelId);
+        auto instrument = std::make_unique<SimulatedInstrument> (
+            rig.ports, portName != nullptr ? portName : protocol.portName, rig.clock);
+        SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
+        SimulatedModels::acceptCommands (*instrument, modelId);
+        return instrument;
+    }
+
+    void scan() { rig.clock.advance (QVT_Midi_Device_Manager::scanIntervalMs); }
+
+    static juce::ValueTree stubs (HostedProcessor& processor) { return processor.manager->getStubs(); }
+
+    static juce::ValueTree devices (HostedProcessor& processor)
+    {
+        return processor.manager->getStateTree().getChildWithName ("Device");
+    }
+
+    static juce::ValueTree parameter (const juce::ValueTree& deviceTree, const char* id)
+    {
+        return deviceTree.getChildWithName ("Properties").getChildWithName (id);
+    }
+
+    static juce::ValueTree filters (HostedProcessor& processor)
+    {
+        return processor.manager->getStateTree().getChildWithName ("Filter");
+    }
+
+    /** Chooses the stub as the device selector does and waits until its instrument runs. */
+    static bool choose (HostedProcessor& processor, juce::ValueTree stub)
+    {
+        stub.setProperty ("Selected", "True", nullptr);
+        return waitUntilRunning (processor);
+    }
+
+    static bool waitUntilRunning (HostedProcessor& processor)
+    {
+        const auto list = devices (processor);
+        return pumpMessagesUntil (
+            [&] {
+                return list.getNumChildren() == 1 &&
+                       DeviceProbe::discoveryText (list.getChild (0), "State") == "Running";
+            });
+    }
+
+    VirtualMidiRig rig;
+    BusyablePorts ports { rig.ports };
+    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                            .getChildFile ("vaz_plugin_test_" + juce::Uuid().toString());
+};
+} // namespace plugin_test

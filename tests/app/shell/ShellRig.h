@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/MainComponent.h"
+#include "app/plugin/QVT_Velto_Device_Plugin_Manager.h"
+#include "app/tabs/Velto_Tab.h"
+#include "core/audio/TestAudioDeviceType.h"
+#include "core/catalogue/QVT_Device_Catalogue.h"
+#include "support/VirtualMidiRig.h"
+#include "support/models/DeviceProbe.h"
+#include "support/models/SimulatedModels.h"
+
+#include <gtest/gtest.h>
+
+/** Runs the message loop until the condition holds. The generous bound only ends a failing test:
+    on a loaded machine the instruments' threads and the device checks can take seconds. */
+inline bool waitFor (const std::function<bool()>& condition) { return pumpMessagesUntil (condition, 20000); }
+
+/** Marks the process as the standalone application (the creation hook set, as the application's
+    entry point does, without starting an application) or as a plug-in (the hook clear) for as long
+    as it lives. */
+struct ScopedCreationHook
+{
+    explicit ScopedCreationHook (bool standalone)
+        : saved (std::exchange (juce::JUCEApplicationBase::createInstance, standalone ? &createNothing : nullptr))
+    {
+    }
+    ~ScopedCreationHook() { juce::JUCEApplicationBase::createInstance = saved; }
+
+    static juce::JUCEApplicationBase* createNothing() { return nullptr; }
+    juce::JUCEApplicationBase::CreateInstanceFunction saved;
+};
+
+/** The shell on virtual MIDI ports, a driven clock, a settings folder of its own and an audio device
+    type without hardware, with simulated instruments to plug in. */
+struct ShellRig : testing::Test
+{
+    ShellRig()
+    {
+        QVT_Device_Catalogue::mergeSecondPartAtStart();
+        // The window system comes up as in the application, with its X error handlers: without a
+        // window manager some window properties are missing, which Xlib's own handler treats as fatal.
+        juce::Desktop::getInstance().getDisplays();
+    }
+    ~ShellRig() override { folder.deleteRecursively(); }
+
+    VaziruraV3AudioProcessor::Environment environment()
+    {
+        return { rig.context(), folder, [this] {
+                    return std::make_unique<TestAudioDeviceType> (audioLog, juce::StringArray { "Test Output" });
+                } };
+    }
+
+    std::unique_ptr<MainComponent> makeShell() { return std::make_unique<MainComponent> (environment()); }
+
+    /** An instrument of the model that answers the handshake with its application. */
+    std::unique_ptr<SimulatedInstrument> plugIn (int modelId)
+    {
+        const auto& protocol = SimulatedModels::forModel (modelId);
+        auto instrument = std::make_unique<SimulatedInstrument> (rig.ports, protocol.portName, rig.clock);
+        SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
+        SimulatedModels::acceptCommands (*instrument, modelId);
+        return instrument;
+    }
+
+    /** Lets the port detector scan once (one tick of the driven clock). */
+    void scan() { rig.clock.advance (QVT_Midi_Device_Manager::scanIntervalMs); }
+
+    static juce::ValueTree deviceList (QVT_Velto_Device_Manager& manager)
+    {
+        return manager.getStateTree().getChildWithName ("Device");
+    }
+
+    static juce::String discoveryText (const juce::ValueTree& deviceTree, const char* property)
+    {
+        return DeviceProbe::discoveryText (deviceTree, property);
+    }
+
+    /** In a plug-in the user picks the instrument: picks the first port pair found, as the device
+        selector does. */
+    static bool chooseFirstInstrument (QVT_Velto_Device_Manager& manager)
+    {
+        const auto stubs = dynamic_cast<QVT_Velto_Device_Plugin_Manager&> (manager).getStubs();
+        if (!waitFor ([&] { return stubs.getNumChildren() > 0; }))
+            return false;
+
+        stubs.getChild (0).setProperty ("Selected", "True", nullptr);
+        return true;
+    }
+
+    /** Waits until `count` devices sit under `Device` and all of them run. */
+    static bool waitUntilRunning (QVT_Velto_Device_Manager& manager, int count)
+    {
+        const auto list = deviceList (manager);
+        return waitFor (
+            [&]
+            {
+                if (list.getNumChildren() != count)
+                    return false;
+                for (const auto& device : list)
+                    if (discoveryText (device, "State") != "Running")
+                        return false;
+                return true;
+            });
+    }
+
+    ScopedCreationHook standalone { true };
+    VirtualMidiRig rig;
+    TestAudioDeviceType::Log audioLog;
+    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                            .getChildFile ("vaz_shell_test_" + juce::Uuid().toString());
+};

@@ -1,0 +1,248 @@
+// The shell end to end on virtual ports: instruments plugged in get a tab that shows
+// "Setting up your " and the name until they run, and the tab closes when they are unplugged;
+// several instruments at once, the order and selection of their tabs, the MIDI tab switch, the
+// poly-chain rule, and an editor opened after the instruments were found.
+
+#include "ShellRig.h"
+#include "app/tabbar/Velto_Tab_Button.h"
+
+namespace
+{
+/** Counts the notifications of one property of one tree (also those that change nothing). */
+struct PropertyCounter final : juce::ValueTree::Listener
+{
+    PropertyCounter (juce::ValueTree treeToWatch, const juce::Identifier& propertyToCount)
+        : tree (treeToWatch)
+        , property (propertyToCount)
+    {
+        tree.addListener (this);
+    }
+    ~PropertyCounter() override { tree.removeListener (this); }
+
+    void valueTreePropertyChanged (juce::ValueTree& changed, const juce::Identifier& id) override
+    {
+        if (changed == tree && id == property)
+            ++count;
+    }
+
+    juce::ValueTree tree;
+    juce::Identifier property;
+    int count = 0;
+};
+
+Velto_Tab* shownTab (Velto_Tab_Manager& tabManager)
+{
+    return dynamic_cast<Velto_Tab*> (tabManager.getCurrentContent());
+}
+
+bool showsLogoAndPrompt (Velto_Tab_Manager& tabManager)
+{
+    return tabManager.getCurrentContent() == nullptr && tabManager.getLogo().isVisible() &&
+           tabManager.getPrompt().isVisible() && tabManager.getPrompt().getText() == "Please connect a Velto device...";
+}
+
+/** Has the instrument send one message and waits until its device has handled it. */
+void sendAndWait (SimulatedInstrument& instrument, const juce::ValueTree& deviceTree, const juce::MidiMessage& message)
+{
+    PropertyCounter handled (deviceTree.getChildWithName ("Discovery"), "MidiMessage");
+    instrument.sendToHost (message);
+    ASSERT_TRUE (waitFor ([&] { return handled.count > 0; }));
+}
+} // namespace
+
+using Shell = ShellRig;
+
+TEST_F (Shell, EachInstrumentGetsATabThatSetsUpRunsAndClosesWhenUnplugged)
+{
+    for (const auto& protocol : SimulatedModels::all())
+    {
+        if (protocol.modelId == 27)
+            continue; // no port name of its own: it only ever appears without ports
+
+        auto shell = makeShell();
+        auto& tabManager = shell->getEditor().getTabManager();
+        auto& manager = shell->getProcessor().getDeviceManager();
+        EXPECT_TRUE (showsLogoAndPrompt (tabManager));
+
+        auto instrument = plugIn (protocol.modelId);
+        scan(); // the device joins `Device`; the handshake has only begun
+        const auto tree = deviceList (manager).getChild (0);
+        auto* tab = shownTab (tabManager);
+        ASSERT_NE (tab, nullptr) << protocol.portName;
+        EXPECT_EQ (tab->getDeviceTree(), tree);
+        EXPECT_EQ (tab->getStatusText(), "Setting up your " + tree["Name"].toString() + "...");
+        EXPECT_TRUE (tab->getStatusText().startsWith ("Setting up your "));
+        EXPECT_EQ (tab->getDisplay(), Velto_Tab::Display::settingUp) << protocol.portName;
+        EXPECT_FALSE (tabManager.getLogo().isVisible());
+        EXPECT_FALSE (tabManager.getPrompt().isVisible());
+        EXPECT_EQ (tab->getBounds(), juce::Rectangle<int> (0, 50, 1440, 760));
+
+        ASSERT_TRUE (waitUntilRunning (manager, 1)) << protocol.portName;
+        EXPECT_EQ (tab->getDisplay(), Velto_Tab::Display::editor) << protocol.portName;
+        EXPECT_TRUE (tab->getContent()->isVisible());
+        EXPECT_FALSE (tab->getTabButton().isLoading());
+
+        instrument->withdraw();
+        scan();
+        EXPECT_EQ (tabManager.getTabBar().getNumTabs(), 0) << protocol.portName;
+        EXPECT_TRUE (showsLogoAndPrompt (tabManager)) << protocol.portName;
+    }
+}
+
+TEST_F (Shell, TwoInstrumentsKeepTheirOrderAndTheFirstStaysCurrentUntilAnotherIsChosen)
+{
+    auto shell = makeShell();
+    auto& tabManager = shell->getEditor().getTabManager();
+    auto& bar = tabManager.getTabBar();
+    auto& manager = shell->getProcessor().getDeviceManager();
+
+    auto dravik = plugIn (25);
+    auto wendra = plugIn (120);
+    auto keyboard = std::make_unique<SimulatedInstrument> (rig.ports, "Studio Keys", rig.clock);
+    scan();
+    ASSERT_TRUE (waitFor (
+        [&]
+        {
+            const auto& devices = manager.getDevices();
+            return devices.size() == 2 && discoveryText (devices[0]->getState(), "State") == "Running" &&
+                   discoveryText (devices[1]->getState(), "State") == "Running";
+        }));
+
+    ASSERT_EQ (bar.getNumTabs(), 2) << "another maker's keyboard gets no tab";
+    const auto list = deviceList (manager);
+    EXPECT_EQ (bar.getTab (0)->getDeviceTree(), list.getChild (0));
+    EXPECT_EQ (bar.getTab (1)->getDeviceTree(), list.getChild (1));
+    EXPECT_EQ (shownTab (tabManager), bar.getTab (0)) << "the first tab stays current";
+    EXPECT_TRUE (bar.getTab (0)->getTabButton().getToggleState());
+    EXPECT_LT (bar.getTab (0)->getTabButton().getX(), bar.getTab (1)->getTabButton().getX());
+
+    // Choosing the second tab shows it in place of the first, which leaves the content area.
+    auto* first = bar.getTab (0);
+    auto* second = bar.getTab (1);
+    second->getTabButton().onOpen();
+    EXPECT_EQ (shownTab (tabManager), second);
+    EXPECT_EQ (first->getParentComponent(), nullptr);
+    EXPECT_EQ (second->getParentComponent(), &tabManager);
+    EXPECT_EQ (second->getDisplay(), Velto_Tab::Display::editor);
+
+    // Unplugging the shown instrument shows the first remaining tab.
+    const auto shownInput = discoveryText (second->getDeviceTree(), "InputUUID");
+    (shownInput == wendra->getHostInput().identifier ? wendra : dravik)->withdraw();
+    scan();
+    ASSERT_EQ (bar.getNumTabs(), 1);
+    EXPECT_EQ (shownTab (tabManager), bar.getTab (0));
+}
+
+TEST_F (Shell, AnInstrumentSendingMidiBringsItsTabForwardAsTheSettingSays)
+{
+    auto shell = makeShell();
+    auto& tabManager = shell->getEditor().getTabManager();
+    auto& bar = tabManager.getTabBar();
+    auto& manager = shell->getProcessor().getDeviceManager();
+    auto dravik = plugIn (25); // channel 16
+    auto zelka = plugIn (24);  // channel 5
+    scan();
+    ASSERT_TRUE (waitUntilRunning (manager, 2));
+    auto* dravikTab = bar.getTab (0);
+    auto* zelkaTab = bar.getTab (1);
+    ASSERT_EQ (dravikTab->getDeviceTree().getType().toString(), "D8");
+    zelkaTab->getTabButton().onOpen();
+    ASSERT_EQ (shownTab (tabManager), zelkaTab);
+
+    // "Off" by default: nothing switches.
+    sendAndWait (*dravik, dravikTab->getDeviceTree(), juce::MidiMessage::controllerEvent (16, 74, 10));
+    EXPECT_EQ (shownTab (tabManager), zelkaTab);
+
+    // "CC": a note does not switch, a control change does, once per half second.
+    manager.getStateTree().setProperty ("MidiTabSwitch", "CC", nullptr);
+    sendAndWait (*dravik, dravikTab->getDeviceTree(), juce::MidiMessage::noteOn (16, 60, (juce::uint8) 90));
+    EXPECT_EQ (shownTab (tabManager), zelkaTab);
+    sendAndWait (*dravik, dravikTab->getDeviceTree(), juce::MidiMessage::controllerEvent (16, 74, 11));
+    EXPECT_EQ (shownTab (tabManager), dravikTab);
+    EXPECT_EQ (dravikTab->getParentComponent(), &tabManager);
+    sendAndWait (*zelka, zelkaTab->getDeviceTree(), juce::MidiMessage::controllerEvent (5, 74, 12));
+    EXPECT_EQ (shownTab (tabManager), dravikTab) << "a second switch within half a second";
+}
+
+TEST_F (Shell, ChainSlavesGetNoTabWhileThePolyChainPlays)
+{
+    auto shell = makeShell();
+    auto& tabManager = shell->getEditor().getTabManager();
+    auto& bar = tabManager.getTabBar();
+    auto managerTree = shell->getProcessor().getDeviceManager().getStateTree();
+
+    managerTree.setProperty ("LegacyPolyMode", "True", nullptr);
+    managerTree.setProperty ("ForcedDevicesToAdd", "100", nullptr); // a first-model Tovin synthesizer
+    managerTree.setProperty ("ForcedDevicesToAdd", "104", nullptr);
+    ASSERT_EQ (deviceList (shell->getProcessor().getDeviceManager()).getNumChildren(), 2);
+    ASSERT_EQ (bar.getNumTabs(), 1) << "the chain slave plays through its master's tab";
+    EXPECT_EQ (bar.getTab (0)->getDeviceTree()["Name"].toString(), "TOVINsynth 2.0");
+
+    managerTree.setProperty ("LegacyPolyMode", "False", nullptr);
+    ASSERT_EQ (bar.getNumTabs(), 2);
+    EXPECT_EQ (bar.getTab (1)->getDeviceTree()["Name"].toString(), "TOVINsynth");
+    EXPECT_EQ (shownTab (tabManager), bar.getTab (0));
+}
+
+TEST_F (Shell, TwoPortlessDevicesOfOneModelGetATabEach)
+{
+    auto shell = makeShell();
+    auto& bar = shell->getEditor().getTabManager().getTabBar();
+    auto managerTree = shell->getProcessor().getDeviceManager().getStateTree();
+
+    managerTree.setProperty ("ForcedDevicesToAdd", "24", nullptr);
+    managerTree.setProperty ("ForcedDevicesToAdd", "24", nullptr);
+    ASSERT_EQ (bar.getNumTabs(), 2);
+    EXPECT_NE (bar.getTab (0)->getDeviceTree(), bar.getTab (1)->getDeviceTree());
+
+    // Closing one closes that one's tab only.
+    const auto second = bar.getTab (1)->getDeviceTree();
+    second.getChildWithName ("Discovery").setProperty ("Disconnect", "True", nullptr);
+    ASSERT_EQ (bar.getNumTabs(), 1);
+    EXPECT_NE (bar.getTab (0)->getDeviceTree(), second);
+}
+
+TEST_F (Shell, AnEditorOpenedAfterTheInstrumentsWereFoundBuildsTheirTabsOnceOnScreen)
+{
+    ScopedCreationHook pluginBuild { false };
+    VaziruraV3AudioProcessor processor (environment());
+    auto dravik = plugIn (25);
+    scan();
+    ASSERT_TRUE (chooseFirstInstrument (processor.getDeviceManager()));
+    ASSERT_TRUE (waitUntilRunning (processor.getDeviceManager(), 1));
+
+    for (auto opening : { 1, 2 })
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+        auto& tabManager = dynamic_cast<VaziruraV3AudioProcessorEditor&> (*editor).getTabManager();
+        EXPECT_EQ (tabManager.getTabBar().getNumTabs(), 0) << "opening " << opening;
+        EXPECT_TRUE (showsLogoAndPrompt (tabManager));
+
+        juce::DocumentWindow host ("Host", juce::Colours::black, 0);
+        host.setUsingNativeTitleBar (true);
+        host.setContentNonOwned (editor.get(), true);
+        ASSERT_EQ (tabManager.getTabBar().getNumTabs(), 1) << "opening " << opening;
+        auto* tab = shownTab (tabManager);
+        ASSERT_NE (tab, nullptr);
+        EXPECT_EQ (tab->getDisplay(), Velto_Tab::Display::editor);
+        host.clearContentComponent();
+        processor.editorBeingDeleted (editor.get()); // as a host does before deleting its editor
+    }
+}
+
+TEST_F (Shell, TheHeaderTakesAtMostFiftyPixelsAndTheLogoSitsInTheMiddle)
+{
+    auto shell = makeShell();
+    auto& tabManager = shell->getEditor().getTabManager();
+
+    EXPECT_EQ (tabManager.getMainMenu().getBounds(), juce::Rectangle<int> (0, 0, 50, 50));
+    EXPECT_EQ (tabManager.getTabBar().getBounds(), juce::Rectangle<int> (50, 0, 1390, 50));
+    EXPECT_EQ (tabManager.getPopupOverlay().getBounds(), tabManager.getLocalBounds());
+    // 8 x 14 grid over (0, 50, 1440, 760): 180 x 54.29 per cell.
+    EXPECT_EQ (tabManager.getLogo().getBounds(), juce::Rectangle<int> (540, 376, 360, 108));
+    EXPECT_EQ (tabManager.getPrompt().getBounds(), juce::Rectangle<int> (540, 484, 360, 55));
+
+    tabManager.setSize (720, 40);
+    EXPECT_EQ (tabManager.getTabBar().getBounds(), juce::Rectangle<int> (50, 0, 670, 40));
+    EXPECT_EQ (tabManager.getLogo().getHeight(), 0) << "no room left below the header";
+}

@@ -1,0 +1,361 @@
+// The Zelka and Dravik state objects, end to end: the instrument's messages reach the state object
+// through the device and its handle, and the editor frame gets them forwarded, whole, turned into
+// control changes, or not at all, model by model.
+
+#include "core/shared/QVT_Sysex_Constants.h"
+#include "core/shared/QVT_Sysex_Helpers.h"
+#include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
+#include "support/StateRig.h"
+#include "support/models/SimulatedDumps.h"
+
+using namespace StateObjectRig;
+
+using SimulatedModels::frame;
+
+namespace
+{
+enum class Relayed
+{
+    forward,
+    whole,
+    nothing
+};
+
+constexpr int allModels[] = { 24, 25, 26, 27 };
+
+struct TypeRow
+{
+    const char* what;
+    std::vector<int> bytes; // from the type byte on
+    std::vector<int> models;
+    Relayed relayed;
+};
+
+std::vector<TypeRow> typeRows()
+{
+    const std::vector<int> all (std::begin (allModels), std::end (allModels));
+    std::vector<TypeRow> rows {
+        { "patch name", { 0x03, 1, 2, 0, 'A', 'b' }, all, Relayed::forward },
+        { "answer 2", { 0x08, 2 }, all, Relayed::forward },
+        { "answer 1", { 0x08, 1 }, all, Relayed::nothing },
+        { "answer 2 of type 13", { 0x13, 2, 9 }, all, Relayed::forward },
+        { "answer 0 of type 3D", { 0x3D, 0 }, all, Relayed::nothing },
+        { "answer without its byte", { 0x3D }, all, Relayed::nothing },
+        { "firmware version", { 0x09, 1, 12 }, all, Relayed::nothing },
+        { "MIDI channel", { 0x0A, 0 }, all, Relayed::forward },
+        { "MIDI channel out of range", { 0x0A, 16 }, all, Relayed::nothing },
+        { "sequence name", { 0x11, 0, 3, 0, 'S' }, all, Relayed::forward },
+        { "MPE", { 0x25, 0 }, all, Relayed::forward },
+        { "effect preset name", { 0x31, 0, 1, 0, 'F', 'x' }, all, Relayed::forward },
+        { "MPE master", { 0x38, 0 }, all, Relayed::whole },
+        { "MPE channels", { 0x46, 4 }, all, Relayed::whole },
+        { "name cut short", { 0x03, 1, 2 }, all, Relayed::nothing },
+        { "settings cut short", { 0x2E, 0, 0, 0 }, all, Relayed::nothing },
+        { "patch dump cut short", { 0x02, 0, 0, 1, 2, 3 }, all, Relayed::nothing },
+        { "firmware request", { 0x7C }, all, Relayed::nothing },
+        { "error report", { 0x7D, 1 }, all, Relayed::nothing },
+        { "identity reply", { 0x01, 0x02, 5, 2 }, all, Relayed::nothing },
+        { "type 45", { 0x45, 1 }, { 25, 26, 27 }, Relayed::whole },
+        { "type 45 on the Zelka 8", { 0x45, 1 }, { 24 }, Relayed::nothing },
+    };
+
+    for (const auto type : { 0x0C, 0x0E, 0x16, 0x1A, 0x21, 0x22, 0x23, 0x26, 0x27, 0x28, 0x29,
+                             0x2A, 0x2B, 0x2D, 0x34, 0x35, 0x36, 0x37, 0x3A, 0x3B, 0x3C, 0x3F })
+        rows.push_back ({ "forwarded type", { type, 1 }, all, Relayed::forward });
+
+    for (const auto type : { 0x19, 0x2F, 0x40, 0x41, 0x42, 0x43, 0x44, 0x47, 0x48, 0x49 })
+        rows.push_back ({ "type forwarded whole", { type, 1 }, all, Relayed::whole });
+
+    for (const auto type : { 0x4D, 0x4E, 0x50, 0x51 })
+    {
+        rows.push_back ({ "5S type forwarded whole", { type }, { 26, 27 }, Relayed::whole });
+        rows.push_back ({ "5S type on an 8", { type }, { 24, 25 }, Relayed::nothing });
+    }
+
+    return rows;
+}
+
+using Rig = StateRig<ZelkaDravikState>;
+
+std::vector<juce::uint8> randomBlock (juce::Random& random, int size)
+{
+    std::vector<juce::uint8> block ((size_t) size);
+    for (auto& byte : block)
+        byte = (juce::uint8) random.nextInt (256);
+    return block;
+}
+} // namespace
+
+TEST (ZelkaDravikState, EachModelRelaysEachMessageTypeAsItsTableSays)
+{
+    const auto rows = typeRows();
+
+    for (const auto modelId : allModels)
+    {
+        Rig rig (modelId);
+        ASSERT_NE (rig.state, nullptr);
+
+        for (const auto& row : rows)
+        {
+            if (std::find (row.models.begin(), row.models.end(), modelId) == row.models.end())
+                continue;
+
+            SCOPED_TRACE (juce::String (modelId) + ": " + row.what + " " + juce::String::toHexString (row.bytes[0]));
+            const auto message = frame (modelId, row.bytes);
+            const auto relays = rig.deliver (message);
+
+            switch (row.relayed)
+            {
+                case Relayed::forward:
+                    EXPECT_EQ (relays, std::vector { forwarded (message) });
+                    break;
+                case Relayed::whole:
+                    EXPECT_EQ (relays, std::vector { forwardedWhole (message) });
+                    break;
+                case Relayed::nothing:
+                    EXPECT_TRUE (relays.empty()) << relays.size();
+                    break;
+            }
+        }
+    }
+}
+
+TEST (ZelkaDravikState, MessagesTheDeviceWouldDropAreDroppedByTheStateObjectToo)
+{
+    Rig rig (24);
+    const auto& id = QVT_Sysex::manufacturerId;
+    const std::vector<std::vector<int>> broken {
+        { 0xF0, 0x00, 0x21, 0x7B, 24, 0x0C, 1, 0xF7 },       // another maker
+        { 0xF0, id[0], id[1], id[2], 24, 0x0C, 1 },          // no F7
+        { 0xF0, id[0], id[1], id[2], 24, 0x0C, 0x91, 0xF7 }, // a status byte inside
+        { 0xF0, id[0], id[1], id[2], 24, 0xF7 },             // no type
+        { 0xF0, id[0], id[1] },
+    };
+
+    for (const auto& bytes : broken)
+        EXPECT_TRUE (rig.route (rawMessage (bytes)).empty());
+}
+
+TEST (ZelkaDravikState, PatchDumpRelaysItsControllersOnTheObjectsChannelAndThenTheWholeDump)
+{
+    struct Case
+    {
+        int modelId;
+        bool convertsPosition56;
+    };
+
+    for (const auto& c : { Case { 24, true }, Case { 27, false } })
+    {
+        SCOPED_TRACE (c.modelId);
+        Rig rig (c.modelId);
+        rig.deliver (frame (c.modelId, { 0x0A, 4 })); // channel 5
+
+        const auto dump =
+            SimulatedDumps::zelkaDravikPatchDump (c.modelId, [] (int p) { return p == 56  ? 64
+                                                                                 : p == 0 ? 100
+                                                                                          : 0; });
+        const auto relays = rig.deliver (dump);
+
+        ASSERT_GE (relays.size(), 2u);
+        EXPECT_EQ (relays.front(), cc (5, 5, 100)); // position 0 is CC 5
+        EXPECT_EQ (relays.back(), forwardedWhole (dump));
+
+        // Position 56 is pseudo-controller 189: NRPN 36/7 on the Zelka 8, nothing on the Zelka 5S.
+        const std::vector group { cc (5, 99, 36), cc (5, 98, 7), cc (5, 38, 64), cc (5, 6, 0) };
+        const bool found = std::search (relays.begin(), relays.end(), group.begin(), group.end()) != relays.end();
+        EXPECT_EQ (found, c.convertsPosition56);
+
+        ASSERT_EQ (rig.state->patchImage.size(), 128);
+        EXPECT_EQ (rig.state->patchImage[56], 64);
+        EXPECT_EQ (rig.state->patchImage[0], 100);
+    }
+}
+
+TEST (ZelkaDravikState, APresetTransferGetsDumpsWholeAndLeavesTheObjectAlone)
+{
+    Rig rig (25);
+    rig.state->presetTransferActive = true;
+
+    const auto dump = SimulatedDumps::zelkaDravikPatchDump (25, [] (int p) { return p; });
+    EXPECT_EQ (rig.deliver (dump), std::vector { forwardedWhole (dump) });
+    EXPECT_TRUE (rig.state->patchImage.isEmpty());
+
+    const auto name = SimulatedDumps::zelkaDravikName (25, 0x03, 2, 3, "Lead");
+    EXPECT_EQ (rig.deliver (name), std::vector { forwarded (name) });
+    EXPECT_EQ (rig.state->patchName, "Patch 0");
+
+    const auto fx = SimulatedDumps::zelkaDravikFxDump (25, 6, [] (int p) { return p; });
+    EXPECT_EQ (rig.deliver (fx), std::vector { forwardedWhole (fx) });
+    EXPECT_EQ (rig.state->fxPresetSlot, 6);
+
+    const auto sequence = SimulatedDumps::zelkaDravikSequence (25, 1, std::vector<juce::uint8> (3073, 1),
+                                                               std::vector<juce::uint8> (532, 2), 1);
+    const auto relays = rig.deliver (sequence);
+    EXPECT_EQ (relays, (std::vector { forwardedWhole (sequence[0]), forwardedWhole (sequence[1]) }));
+    EXPECT_TRUE (rig.state->sequenceNotes.isEmpty());
+}
+
+TEST (ZelkaDravikState, NamesAreKeptUnlessTheEditorCollectsABanksNames)
+{
+    Rig rig (24);
+    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x03, 2, 7, "Bass"),
+                   SimulatedDumps::zelkaDravikName (24, 0x11, 0, 1, "Seq"),
+                   SimulatedDumps::zelkaDravikName (24, 0x31, 0, 1, "Hall") });
+    EXPECT_EQ (rig.state->patchName, "Bass");
+    EXPECT_EQ (rig.state->patchBank, 2);
+    EXPECT_EQ (rig.state->patchSlot, 7);
+    EXPECT_EQ (rig.state->sequenceName, "Seq");
+    EXPECT_EQ (rig.state->fxPresetName, "Hall");
+    EXPECT_TRUE (rig.state->fxPresetNameReceived);
+
+    // While the editor collects a bank's names, every name passes on and none becomes current.
+    rig.state->namesRequested = true;
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 5, { "A", "B", "C", "D", "E", "F", "G", "H" });
+    std::vector<Relay> expected;
+    for (const auto& name : list)
+        expected.push_back (forwarded (name));
+    EXPECT_EQ (rig.deliver (list), expected);
+    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x11, 0, 1, "X"),
+                   SimulatedDumps::zelkaDravikName (24, 0x31, 0, 1, "Y") });
+    EXPECT_EQ (rig.state->patchName, "Bass");
+    EXPECT_EQ (rig.state->patchBank, 2);
+    EXPECT_EQ (rig.state->sequenceName, "Seq");
+    EXPECT_EQ (rig.state->fxPresetName, "Hall");
+
+    // An effect-preset dump clears the name flag and takes its slot; its walk relays under the
+    // object's channel: CC 41 first, then NRPN 34/1 for effect 1's type.
+    rig.state->namesRequested = false;
+    const auto fx = SimulatedDumps::zelkaDravikFxDump (24, 9, [] (int p) { return p + 10; });
+    const auto relays = rig.deliver (fx);
+    ASSERT_GE (relays.size(), 6u);
+    EXPECT_EQ (relays[0], forwardedWhole (fx));
+    EXPECT_EQ (std::vector (relays.begin() + 1, relays.begin() + 6),
+               (std::vector { cc (1, 41, 10), cc (1, 99, 34), cc (1, 98, 1), cc (1, 38, 11), cc (1, 6, 0) }));
+    EXPECT_FALSE (rig.state->fxPresetNameReceived);
+    EXPECT_EQ (rig.state->fxPresetSlot, 9);
+}
+
+TEST (ZelkaDravikState, MuteSlotsBecomeEightNrpnsOnTheHandlesChannel)
+{
+    Rig rig (26);
+    rig.handle->midiChannel = 3;
+    const auto relays = rig.deliver (frame (26, { 0x04, 0x0A, 0x05 }));
+
+    std::vector<Relay> expected;
+    for (int slot = 0; slot < 8; ++slot)
+    {
+        const int value = (slot == 0 || slot == 2 || slot == 5 || slot == 7) ? 127 : 0;
+        for (const auto& relay : { cc (3, 99, 32), cc (3, 98, 0), cc (3, 38, value), cc (3, 6, slot) })
+            expected.push_back (relay);
+    }
+    EXPECT_EQ (relays, expected);
+}
+
+TEST (ZelkaDravikState, SettingsAndVersionAndChannelReachTheHandle)
+{
+    for (const auto modelId : allModels)
+    {
+        SCOPED_TRACE (modelId);
+        Rig rig (modelId);
+
+        rig.deliver (frame (modelId, { 0x09, 1, 12 }));
+        EXPECT_EQ (rig.state->firmwareVersion, "1.12");
+
+        rig.deliver (SimulatedDumps::zelkaDravikSettings (modelId, 6, 1, 1, 5, 9));
+        EXPECT_EQ (rig.handle->midiChannel, 7);
+        EXPECT_TRUE (rig.handle->mpeEnabled);
+        EXPECT_EQ (rig.handle->mpeMasterChannel, 16);
+        EXPECT_EQ (rig.handle->mpeChannels, 9);
+        EXPECT_TRUE (rig.state->omniEnabled);
+        EXPECT_TRUE (rig.handle->stateReported);
+        EXPECT_EQ (rig.state->midiChannel, 1); // the settings dump leaves the object's own channel
+
+        rig.deliver (frame (modelId, { 0x0A, 10 }));
+        EXPECT_EQ (rig.handle->midiChannel, 11);
+        EXPECT_EQ (rig.state->midiChannel, 11);
+
+        // Only the Zelka 8 keeps the MPE settings in the object as well.
+        rig.deliver ({ frame (modelId, { 0x25, 1 }), frame (modelId, { 0x38, 0 }), frame (modelId, { 0x46, 5 }) });
+        EXPECT_EQ (rig.handle->mpeMasterChannel, 1);
+        EXPECT_EQ (rig.handle->mpeChannels, 5);
+        const bool keeps = modelId == 24;
+        EXPECT_EQ (rig.state->mpeEnabled, keeps);
+        EXPECT_EQ (rig.state->mpeChannelCount, keeps ? 5 : 1);
+    }
+}
+
+TEST (ZelkaDravikState, ASequenceDumpDecodesAndAnnouncesItselfOnce)
+{
+    juce::Random random (7);
+    const auto notes = randomBlock (random, 3073);
+    auto settings = randomBlock (random, 532);
+    settings[527] = 0xC5;
+
+    Rig rig (24);
+
+    // The note part in two messages of 1756 packed bytes, the settings part in one.
+    const auto dump = SimulatedDumps::zelkaDravikSequence (24, 6, notes, settings, 2);
+    ASSERT_EQ (dump.size(), 4u);
+    ASSERT_EQ (dump[0].getRawDataSize(), 9 + 1756);
+
+    const auto relays = rig.deliver (dump);
+    const std::vector expected { forwardedWhole (dump[0]), forwardedWhole (dump[1]), forwardedWhole (dump[2]),
+                                 cc (1, 99, 0x21),         cc (1, 98, 0x7F),         cc (1, 38, 1),
+                                 cc (1, 6, 0x45),          forwardedWhole (dump[3]) };
+    EXPECT_EQ (relays, expected);
+
+    EXPECT_EQ (std::vector (rig.state->sequenceNotes.begin(), rig.state->sequenceNotes.end()), notes);
+    EXPECT_EQ (std::vector (rig.state->sequenceSettings.begin(), rig.state->sequenceSettings.end()), settings);
+    EXPECT_EQ (rig.state->sequenceSlot, 6);
+    EXPECT_FALSE (rig.state->sequenceNotesComplete);
+    EXPECT_EQ (rig.state->sequenceByteCount, 0);
+
+    // A settings part on its own announces the dump with 0.
+    const auto settingsOnly = SimulatedDumps::zelkaDravikSequence (24, 6, notes, settings, 1)[1];
+    const auto alone = rig.deliver (settingsOnly);
+    ASSERT_EQ (alone.size(), 5u);
+    EXPECT_EQ (alone[3], cc (1, 6, 0));
+}
+
+TEST (ZelkaDravikState, AnInterruptedSequenceDumpDoesNotShiftTheNextOne)
+{
+    juce::Random random (11);
+    const auto notes = randomBlock (random, 3073);
+    const auto settings = randomBlock (random, 532);
+
+    struct Interruption
+    {
+        const char* what;
+        int nextSlot;
+        double pauseMs;
+    };
+
+    for (const auto& interruption :
+         { Interruption { "another slot", 4, 0.0 }, Interruption { "a long pause", 3, 2500.0 } })
+    {
+        SCOPED_TRACE (interruption.what);
+        Rig rig (27);
+
+        // Half a note part for slot 3, then the instrument stops.
+        const auto lost = SimulatedDumps::zelkaDravikSequence (27, 3, randomBlock (random, 3073), settings, 2);
+        rig.deliver (lost[0]);
+        EXPECT_EQ (rig.state->sequenceByteCount, 1756);
+
+        rig.rig.clock.advance (interruption.pauseMs);
+        rig.deliver (SimulatedDumps::zelkaDravikSequence (27, interruption.nextSlot, notes, settings, 2));
+
+        EXPECT_EQ (std::vector (rig.state->sequenceNotes.begin(), rig.state->sequenceNotes.end()), notes);
+        EXPECT_EQ (std::vector (rig.state->sequenceSettings.begin(), rig.state->sequenceSettings.end()), settings);
+        EXPECT_EQ (rig.state->sequenceSlot, interruption.nextSlot);
+    }
+}
+
+TEST (ZelkaDravikState, EachTwinConvertsWithItsOwnTable)
+{
+    EXPECT_EQ (Zelka::pseudoCcToNrpn (194, 0)->parameterLsb, 8);
+    EXPECT_EQ (Dravik::pseudoCcToNrpn (194, 0)->parameterLsb, 8);
+    EXPECT_EQ (Zelka5S::pseudoCcToNrpn (194, 0)->parameterLsb, 7);
+    EXPECT_FALSE (Dravik5S::pseudoCcToNrpn (194, 0).has_value());
+    EXPECT_FALSE (Zelka::pseudoCcToNrpn (177, 0x45).has_value());
+    EXPECT_EQ (Dravik::pseudoCcToNrpn (177, 0x45), (QVT_Nrpn_Group { 32, 0, 5, 0 }));
+}

@@ -1,0 +1,197 @@
+// The first Tovin synthesizer's state object on the real path: what the instrument sends reaches it
+// over the virtual port and the device's bus; what it answers reaches the instrument.
+
+#include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+#include "instruments/polychain/TovinPolySynth.h"
+#include "instruments/tovin/synth1/TovinSynth.h"
+#include "instruments/wendra/state/Wendra.h"
+#include "support/StateRig.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <gtest/gtest.h>
+
+using namespace StateObjectRig;
+
+using namespace SimulatedWendraTovinDumps;
+using SimulatedModels::frame;
+
+namespace
+{
+struct TovinRig : StateRig<TovinSynth>
+{
+    TovinRig()
+        : StateRig<TovinSynth> (TovinSynth::modelId)
+    {
+        SimulatedModels::acceptCommands (instrument, modelId);
+        instrument.acceptSilently ([] (const juce::MidiMessage& m)
+                                   { return m.isSysEx() && m.getRawData()[4] == TovinSynth::modelId; });
+    }
+
+    /** What the instrument received since the last call, once `count` new messages are in. */
+    std::vector<std::vector<int>> takeSent (size_t count)
+    {
+        pumpMessagesUntil ([&] { return instrument.getReceived().size() >= taken + count; });
+        auto all = DeviceProbe::receivedBytes (instrument);
+        std::vector<std::vector<int>> fresh (all.begin() + (long) taken, all.end());
+        taken = all.size();
+        return fresh;
+    }
+
+    juce::ValueTree discovery() { return device->getState().getChildWithName ("Discovery"); }
+
+    size_t taken = 0;
+};
+
+std::vector<int> values (int count, int seed)
+{
+    std::vector<int> result;
+    for (int i = 0; i < count; ++i)
+        result.push_back ((i * 7 + seed) & 0x7F);
+    return result;
+}
+} // namespace
+
+TEST (TovinSynthState, APatchDumpFillsBothImagesAndGivesTheEditorItsControlChanges)
+{
+    struct Case
+    {
+        const char* what;
+        int valueCount;
+        int expectedRelays;
+    };
+    const Case cases[] = { { "whole dump", 32, 32 }, { "short dump", 5, 5 }, { "values after the 32nd", 40, 32 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TovinRig r;
+        const auto patch = values (c.valueCount, 3);
+        ASSERT_TRUE (r.play ({ tovinPatchDump (6, patch) }));
+
+        const auto relays = r.takeRelays();
+        ASSERT_EQ ((int) relays.size(), c.expectedRelays);
+        for (int i = 0; i < c.expectedRelays; ++i)
+        {
+            EXPECT_EQ (relays[(size_t) i],
+                       ccRelay (0xB0, QVT_Tovin_Synth_Patch_Table::patchControllers[(size_t) i], patch[(size_t) i]));
+            EXPECT_EQ (r.state->imageA[i], patch[(size_t) i]);
+            EXPECT_EQ (r.state->imageB[i], patch[(size_t) i]);
+        }
+        EXPECT_EQ (r.state->imageA.size(), 32);
+        EXPECT_EQ (r.state->patchNumber, 6);
+    }
+
+    TovinRig r;
+    r.handle->presetTransfer.active = true;
+    ASSERT_TRUE (r.play ({ tovinPatchDump (6, values (32, 1)) }));
+    EXPECT_TRUE (r.takeRelays().empty());
+    EXPECT_EQ (r.state->imageA[0], 0);
+    EXPECT_EQ (r.state->patchNumber, 0);
+}
+
+TEST (TovinSynthState, NameRepliesNameTheCurrentPatchOrWalkATransfer)
+{
+    TovinRig r;
+    r.state->patchNumber = 4;
+
+    const auto other = tovinName (3, "Other");
+    const auto current = tovinName (4, "Pad");
+    ASSERT_TRUE (r.play ({ other, current }));
+    EXPECT_EQ (r.takeRelays(), (std::vector<Relay> { sysExRelay (other, other.getRawDataSize() - 2),
+                                                     sysExRelay (current, current.getRawDataSize() - 2) }));
+    EXPECT_EQ (r.state->patchName, "Pad");
+
+    // A bank transfer: each name asks for the next patch, the sixteenth ends it.
+    r.handle->presetTransfer.active = true;
+    r.handle->presetTransfer.index = r.handle->presetTransfer.targetIndex = 2;
+    r.handle->midiChannel = 3;
+    std::vector<juce::MidiMessage> names;
+    for (int number = 0; number < 16; ++number)
+        names.push_back (tovinName (number, "N" + std::to_string (number)));
+    ASSERT_TRUE (r.play (names));
+    EXPECT_EQ (r.takeRelays().size(), 16u);
+
+    std::vector<std::vector<int>> programChanges;
+    for (int number = 1; number <= 15; ++number)
+        programChanges.push_back ({ 0xC2, number });
+    EXPECT_EQ (r.takeSent (15), programChanges);
+    EXPECT_EQ (r.handle->presetTransfer.index, -1);
+    EXPECT_EQ (r.handle->presetTransfer.targetIndex, -1);
+    EXPECT_EQ (r.state->patchName, "Pad");
+}
+
+TEST (TovinSynthState, OtherMessagesByType)
+{
+    TovinRig r;
+    r.state->patchNumber = 9;
+
+    const auto report = frame (100, { 0x04, 0x33 });
+    ASSERT_TRUE (r.play ({ report }));
+    EXPECT_EQ (r.takeRelays(), std::vector<Relay> { sysExRelay (report, report.getRawDataSize()) });
+    EXPECT_EQ (r.state->lastType4Value, 0x33);
+    EXPECT_EQ (r.takeSent (1), (std::vector<std::vector<int>> { { 0xF0, 0x00, 0x51, 0x56, 0x64, 0x07, 9, 0xF7 } }));
+
+    const auto report08 = frame (100, { 0x08, 1 });
+    const auto channel = frame (100, { 0x0A, 5 });
+    ASSERT_TRUE (r.play ({ report08, frame (100, { 0x09, 1, 2 }), channel, frame (100, { 0x0A, 0 }),
+                           frame (100, { 0x0A }), frame (100, { 0x09, 3 }), frame (100, { 0x7C, 1 }) }));
+    EXPECT_EQ (r.takeRelays(), (std::vector<Relay> { sysExRelay (report08, report08.getRawDataSize() - 2),
+                                                     sysExRelay (channel, channel.getRawDataSize() - 2) }));
+    EXPECT_EQ (r.state->firmwareVersion, "1.2");
+    EXPECT_EQ (r.handle->midiChannel, 5);
+}
+
+TEST (TovinSynthState, ThePolyMasterHandsItsPatchToTheChain)
+{
+    TovinRig r;
+    const auto patch = values (32, 9);
+    ASSERT_TRUE (r.play ({ tovinPatchDump (1, patch) }));
+    r.takeRelays();
+
+    auto* chain = TovinPolySynth::getInstance();
+    ASSERT_NE (chain, nullptr);
+
+    // Outside chain mode, and for any other value, nothing is sent.
+    r.discovery().setProperty ("Stable", "False", nullptr);
+    r.discovery().setProperty ("LegacyPolyMaster", "False", nullptr);
+    EXPECT_FALSE (chain->isPolyMode());
+
+    r.discovery().setProperty ("LegacyPolyMaster", "True", nullptr);
+    EXPECT_TRUE (chain->isPolyMode());
+    EXPECT_EQ (chain->getChainPatch(), r.state->imageA);
+
+    const auto sent = r.takeSent (33);
+    ASSERT_EQ (sent.size(), 33u);
+    EXPECT_EQ (sent[0], (std::vector<int> { 0xF0, 0x00, 0x51, 0x56, 0x64, 0x0A, 1, 0xF7 }));
+    for (size_t j = 0; j < 32; ++j)
+        EXPECT_EQ (sent[j + 1],
+                   (std::vector<int> { 0xB0, QVT_Tovin_Synth_Patch_Table::patchControllers[j], patch[j] }));
+
+    // In chain mode a name reply reaches neither the name nor the editor, and a channel report
+    // moves the whole chain.
+    ASSERT_TRUE (r.play ({ tovinName (1, "Chained"), frame (100, { 0x0A, 7 }) }));
+    EXPECT_EQ (r.state->patchName, "Patch 0");
+    EXPECT_EQ (r.takeRelays().size(), 1u); // the channel report alone
+    EXPECT_EQ (chain->getChainMidiChannel(), 7);
+    chain->setChainMode (false);
+}
+
+TEST (TovinSynthState, TheLastUnitTakesTheChainWithIt)
+{
+    {
+        TovinRig first;
+        ASSERT_NE (TovinPolySynth::getInstance(), nullptr);
+        TovinPolySynth::getInstance()->setChainMode (true);
+        {
+            TovinRig second;
+            EXPECT_EQ (TovinPolySynth::getInstance()->getNumUnits(), 2);
+        }
+        EXPECT_EQ (TovinPolySynth::getInstance()->getNumUnits(), 1);
+    }
+    EXPECT_EQ (TovinPolySynth::getInstance(), nullptr);
+    EXPECT_EQ (MidiDevicePolyChain::get(), nullptr);
+
+    TovinRig later;
+    ASSERT_NE (TovinPolySynth::getInstance(), nullptr);
+    EXPECT_FALSE (TovinPolySynth::getInstance()->isPolyMode());
+}

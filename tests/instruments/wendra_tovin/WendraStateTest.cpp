@@ -1,0 +1,261 @@
+// The Wendra's state object on the real path: the simulated instrument sends over the virtual port,
+// the legacy device accepts the message and its bus carries it to the handle and the state object,
+// and a recording editor frame shows what reaches the editor, byte for byte.
+
+#include "instruments/wendra/state/Wendra.h"
+#include "support/StateRig.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <gtest/gtest.h>
+
+using namespace StateObjectRig;
+
+using namespace SimulatedWendraTovinDumps;
+using SimulatedModels::frame;
+
+namespace
+{
+struct WendraRig : StateRig<Wendra>
+{
+    WendraRig()
+        : StateRig<Wendra> (Wendra::modelId)
+    {
+        SimulatedModels::acceptCommands (instrument, modelId);
+    }
+};
+
+std::vector<int> patchValues()
+{
+    std::vector<int> values;
+    for (int k = 0; k < Wendra::patchDataSize; ++k)
+        values.push_back ((k * 5 + 3) & 0x7F);
+    return values;
+}
+} // namespace
+
+TEST (WendraState, EachMessageTypeIsForwardedDroppedOrStored)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> bytes; // from the type byte on
+        bool forwarded;
+        std::function<void (const WendraRig&)> check;
+    };
+
+    const auto nothingElse = [] (const WendraRig&) {};
+    std::vector<Case> cases;
+    for (int type : { 0x0C, 0x0E, 0x16, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x29, 0x2B, 0x2C, 0x2D })
+        cases.push_back ({ "report for the editor", { type, 0x11, 0x22 }, true, nothingElse });
+
+    // clang-format off
+    const std::vector<Case> rows = {
+        { "acknowledgement 0x08 with 2", { 0x08, 2 }, true, nothingElse },
+        { "acknowledgement 0x13 with 2", { 0x13, 2 }, true, nothingElse },
+        { "acknowledgement with 1", { 0x08, 1 }, false, nothingElse },
+        { "acknowledgement without its byte", { 0x13 }, false, nothingElse },
+        { "unnamed types", { 0x05, 1, 2 }, false, nothingElse },
+        { "firmware request", { 0x7C, 1 }, false, nothingElse },
+        { "error report", { 0x7D, 1 }, false, nothingElse },
+        { "report 0x19 with 0", { 0x19, 0 }, false, [] (auto& r) { EXPECT_EQ (r.state->type19Flag, 0); } },
+        { "report 0x19 with 1", { 0x19, 1 }, true, [] (auto& r) { EXPECT_EQ (r.state->type19Flag, 1); } },
+        { "state report", { 0x1A }, true, [] (auto& r) { EXPECT_TRUE (r.handle->stateReported); } },
+        { "MIDI channel", { 0x0A, 4 }, true, [] (auto& r) {
+              EXPECT_EQ (r.handle->midiChannel, 5);
+              EXPECT_EQ (r.state->midiChannel, 5); } },
+        { "MIDI channel out of range", { 0x0A, 0x20 }, false, [] (auto& r) { EXPECT_EQ (r.state->midiChannel, 5); } },
+        { "MPE on", { 0x27, 1 }, true, [] (auto& r) {
+              EXPECT_EQ (r.state->mpeEnabled, 1);
+              EXPECT_TRUE (r.handle->mpeEnabled); } },
+        { "MPE master channel", { 0x28, 5 }, true, [] (auto& r) {
+              EXPECT_EQ (r.state->mpeMasterChannel, 16);
+              EXPECT_EQ (r.handle->mpeMasterChannel, 16); } },
+        { "MPE master channel 1", { 0x28, 0 }, true, [] (auto& r) { EXPECT_EQ (r.handle->mpeMasterChannel, 1); } },
+        { "MPE channels", { 0x2A, 7 }, true, [] (auto& r) {
+              EXPECT_EQ (r.state->mpeChannelCount, 7);
+              EXPECT_EQ (r.handle->mpeChannels, 7); } },
+        { "MPE channels without the count", { 0x2A }, false, [] (auto& r) { EXPECT_EQ (r.state->mpeChannelCount, 7); } },
+        { "firmware version", { 0x09, 1, 12 }, false, [] (auto& r) { EXPECT_EQ (r.state->firmwareVersion, "1.12"); } },
+        { "firmware version without minor", { 0x09, 2 }, false, [] (auto& r) { EXPECT_EQ (r.state->firmwareVersion, "1.12"); } },
+    };
+    // clang-format on
+    cases.insert (cases.end(), rows.begin(), rows.end());
+
+    WendraRig r;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what + juce::String::toHexString (c.bytes.front()).toStdString());
+        const auto message = frame (Wendra::modelId, c.bytes);
+        ASSERT_TRUE (r.play ({ message }));
+
+        const auto expected = c.forwarded ? std::vector<Relay> { sysExRelay (message, message.getRawDataSize() - 2) }
+                                          : std::vector<Relay> {};
+        EXPECT_EQ (r.takeRelays(), expected);
+        c.check (r);
+    }
+}
+
+TEST (WendraState, APatchDumpBecomesEightyOneControlChangesOrPassesWholeDuringATransfer)
+{
+    WendraRig r;
+    const auto dump = wendraPatchDump (2, 5, patchValues());
+    ASSERT_EQ (dump.getRawDataSize(), 90);
+
+    ASSERT_TRUE (r.play ({ dump }));
+    const auto relays = r.takeRelays();
+    ASSERT_EQ (relays.size(), 81u);
+    for (int k = 0; k < Wendra::patchDataSize; ++k)
+        EXPECT_EQ (relays[(size_t) k],
+                   ccRelay (0xB0, Wendra::patchControllers()[(size_t) k] & 0x7F, patchValues()[(size_t) k]))
+            << k;
+    EXPECT_EQ (relays[11].bytes[1], 127);
+    EXPECT_EQ (relays[57].bytes[1], 101); // the first modulation slot's source
+    EXPECT_EQ (r.state->patchBank, 2);
+    EXPECT_EQ (r.state->patchSlot, 5);
+    ASSERT_EQ (r.state->patchImage.size(), 81);
+    EXPECT_EQ (r.state->patchImage[80], patchValues()[80]);
+
+    // During a transfer the dump reaches the editor whole and changes nothing.
+    r.state->presetTransferActive = true;
+    const auto other = wendraPatchDump (3, 9, std::vector<int> (81, 1));
+    ASSERT_TRUE (r.play ({ other }));
+    EXPECT_EQ (r.takeRelays(), std::vector<Relay> { sysExRelay (other, 90) });
+    EXPECT_EQ (r.state->patchBank, 2);
+    EXPECT_EQ (r.state->patchImage[0], patchValues()[0]);
+
+    // One value short or one too many: not a dump.
+    r.state->presetTransferActive = false;
+    ASSERT_TRUE (r.play (
+        { wendraPatchDump (1, 1, std::vector<int> (80, 9)), wendraPatchDump (1, 1, std::vector<int> (82, 9)) }));
+    EXPECT_TRUE (r.takeRelays().empty());
+    EXPECT_EQ (r.state->patchBank, 2);
+}
+
+TEST (WendraState, NameRepliesSetTheCurrentPatchOrSequenceUnlessABankIsBeingCollected)
+{
+    struct Case
+    {
+        int type;
+        bool Wendra::*requested;
+        juce::String Wendra::*name;
+        int Wendra::*bank;
+        int Wendra::*slot;
+    };
+    const Case cases[] = {
+        { 0x03, &Wendra::patchNamesRequested, &Wendra::patchName, &Wendra::patchBank, &Wendra::patchSlot },
+        { 0x11, &Wendra::sequenceNamesRequested, &Wendra::sequenceName, &Wendra::sequenceBank, &Wendra::sequenceSlot },
+    };
+
+    WendraRig r;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.type);
+        std::string text = "Bass";
+        text += '\0';
+        text += "junk";
+        const auto reply = wendraName (c.type, 3, 10, text);
+        ASSERT_TRUE (r.play ({ reply }));
+        EXPECT_EQ (r.takeRelays(), std::vector<Relay> { sysExRelay (reply, reply.getRawDataSize() - 2) });
+        EXPECT_EQ (r.state->*c.name, "Bass");
+        EXPECT_EQ (r.state->*c.bank, 3);
+        EXPECT_EQ (r.state->*c.slot, 10);
+
+        r.state->*c.requested = true;
+        const auto listed = wendraName (c.type, 1, 4, "Lead");
+        ASSERT_TRUE (r.play ({ listed }));
+        EXPECT_EQ (r.takeRelays().size(), 1u);
+        EXPECT_EQ (r.state->*c.name, "Bass");
+        EXPECT_EQ (r.state->*c.slot, 10);
+    }
+}
+
+TEST (WendraState, TheFlagReportBecomesEightMuteGroupsOnTheDevicesChannel)
+{
+    WendraRig r;
+    r.handle->midiChannel = 3;
+    ASSERT_TRUE (r.play ({ frame (Wendra::modelId, { 0x04, 0x05, 0x03 }) }));
+
+    std::vector<Relay> expected;
+    const int bits[] = { 1, 1, 0, 0, 1, 0, 1, 0 }; // f = 0x53
+    for (int t = 0; t < 8; ++t)
+        for (auto [cc, value] : { std::pair { 99, 32 }, { 98, 0 }, { 38, bits[t] }, { 6, t } })
+            expected.push_back (ccRelay (0xB2, cc, value));
+    EXPECT_EQ (r.takeRelays(), expected);
+
+    ASSERT_TRUE (r.play ({ frame (Wendra::modelId, { 0x04, 0x05 }) })); // byte 7 missing
+    EXPECT_TRUE (r.takeRelays().empty());
+}
+
+TEST (WendraState, MessagesOfOtherMakersOrWithHighBytesInsideChangeNothing)
+{
+    WendraRig r;
+    const juce::uint8 foreign[] = { 0xF0, 0x00, 0x20, 0x33, 0x78, 0x09, 0x03, 0x04, 0xF7 };
+    const juce::uint8 highByte[] = { 0xF0, 0x00, 0x51, 0x56, 0x78, 0x09, 0x83, 0x04, 0xF7 };
+    const juce::uint8 noEnd[] = { 0xF0, 0x00, 0x51, 0x56, 0x78, 0x09, 0x03, 0x04, 0x05 };
+
+    for (const auto* bytes : { foreign, highByte, noEnd })
+        r.state->handleSysEx (juce::MidiMessage (bytes, 9));
+    r.state->handleSysEx (juce::MidiMessage (foreign, 5));
+
+    EXPECT_EQ (r.state->firmwareVersion, "1.0");
+    EXPECT_TRUE (r.takeRelays().empty());
+}
+
+TEST (WendraState, ASequenceDumpDecodesOnceAndTellsTheEditorWhenComplete)
+{
+    WendraRig r;
+    const auto notes = patternBytes (wendraNotesSize, 1);
+    const auto settings = patternBytes (wendraSettingsSize, 2);
+    const auto messages = wendraSequenceDump (notes, settings, 200);
+    ASSERT_EQ (messages.size(), 9u + 2u); // 1760 and 312 packed bytes
+
+    // Everything but the last settings message: the notes are decoded, the editor hears nothing.
+    ASSERT_TRUE (r.play ({ messages.begin(), messages.end() - 1 }));
+    EXPECT_TRUE (r.takeRelays().empty());
+    EXPECT_EQ (r.state->sequenceNotes, juce::Array<juce::uint8> (notes.data(), (int) notes.size()));
+    EXPECT_TRUE (r.state->sequenceSettings.isEmpty());
+
+    ASSERT_TRUE (r.play ({ messages.back() }));
+    EXPECT_EQ (r.takeRelays(), (std::vector<Relay> { ccRelay (0xB0, 99, 0x21), ccRelay (0xB0, 98, 0x7F),
+                                                     ccRelay (0xB0, 38, 1), ccRelay (0xB0, 6, 0) }));
+    EXPECT_EQ (r.state->sequenceSettings, juce::Array<juce::uint8> (settings.data(), (int) settings.size()));
+}
+
+TEST (WendraState, AnInterruptedDumpIsDiscardedSoTheNextOneDecodesInLine)
+{
+    // Driven directly, a fresh object per case on the handle (and so on its driven clock).
+    VirtualMidiRig rig;
+    auto device = Legacy_Velto_Device_Factory (rig.context()).createDevice (Wendra::modelId);
+    auto& handle = *Velto_Device_Legacy::findMidiDevice (*device);
+
+    const auto notes = patternBytes (wendraNotesSize, 3);
+    const auto settings = patternBytes (wendraSettingsSize, 4);
+    const auto dump = wendraSequenceDump (notes, settings, 176);
+    const auto stale =
+        wendraSequenceDump (patternBytes (wendraNotesSize, 9), patternBytes (wendraSettingsSize, 9), 176);
+
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::MidiMessage> before;
+        double pauseMs;
+    };
+    const Case cases[] = {
+        { "half a note block, then a pause", { stale.begin(), stale.begin() + 4 }, 2001.0 },
+        { "half a settings block, then the next dump's notes", { stale.end() - 1, stale.end() }, 0.0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Wendra state (handle, "WENDRA");
+        for (const auto& m : c.before)
+            state.handleSysEx (m);
+        rig.clock.advance (c.pauseMs);
+        for (const auto& m : dump)
+            state.handleSysEx (m);
+
+        EXPECT_EQ (state.sequenceNotes, juce::Array<juce::uint8> (notes.data(), (int) notes.size()));
+        EXPECT_EQ (state.sequenceSettings, juce::Array<juce::uint8> (settings.data(), (int) settings.size()));
+    }
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/catalogue/QVT_Device_Catalogue.h"
+#include "core/handle/DeviceUiTab.h"
+#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
+#include "instruments/legacy/Velto_Device_Legacy.h"
+#include "support/MessagePump.h"
+#include "support/VirtualMidiRig.h"
+#include "support/models/DeviceProbe.h"
+#include "support/models/SimulatedModels.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+/** The rig of the state-object tests: a model's legacy device on a virtual port pair with its
+    simulated instrument, and a recording editor frame on the device's handle. Messages the
+    instrument sends take the whole way: port, receiver, device, value mapping, bus, handle, the
+    handle's own state object, editor frame. Everything runs on the rig's driven clock. */
+namespace StateObjectRig
+{
+/** One message an editor frame was handed, with its kind code. */
+struct Relay
+{
+    std::vector<int> bytes;
+    int kind;
+
+    bool operator== (const Relay& other) const { return bytes == other.bytes && kind == other.kind; }
+};
+
+inline std::ostream& operator<< (std::ostream& out, const Relay& relay)
+{
+    out << "[kind " << relay.kind << ":";
+    for (const auto byte : relay.bytes)
+        out << " " << std::hex << byte << std::dec;
+    return out << "]";
+}
+
+inline Relay cc (int channel, int controller, int value) { return { { 0xB0 + channel - 1, controller, value }, 3 }; }
+
+/** A control change as the editor receives it from a state object, by its status byte. */
+inline Relay ccRelay (int status, int controller, int value) { return { { status, controller, value }, 3 }; }
+
+/** A SysEx message passed as it came, with the given kind. */
+inline Relay sysExRelay (const juce::MidiMessage& message, int kind)
+{
+    return { DeviceProbe::bytesOf (message), kind };
+}
+
+inline Relay forwarded (const juce::MidiMessage& message) { return sysExRelay (message, message.getRawDataSize() - 2); }
+inline Relay forwardedWhole (const juce::MidiMessage& message)
+{
+    return sysExRelay (message, message.getRawDataSize());
+}
+
+/** The editor frame of a test: records what its `MidiDevice` hands it. */
+class RecordingTab final : public DeviceUiTab
+{
+public:
+    void receiveMidi (const juce::MidiMessage& message, int kind) override
+    {
+        relays.push_back (sysExRelay (message, kind));
+    }
+    void setMidiDevice (juce::WeakReference<MidiDevice>) override {}
+    void storeInPatchImage (const juce::MidiMessage&) override {}
+
+    std::vector<Relay> relays;
+};
+
+template <typename State>
+struct StateRig
+{
+    explicit StateRig (int modelIdToUse)
+        : modelId (modelIdToUse)
+        , instrument (rig.ports, SimulatedModels::forModel (modelId).portName, rig.clock)
+    {
+        QVT_Device_Catalogue::mergeSecondPartAtStart();
+        device =
+            factory.createDevice (modelId, instrument.getHostInput().identifier, instrument.getHostOutput().identifier);
+        handle = Velto_Device_Legacy::findMidiDevice (*device);
+        state = dynamic_cast<State*> (handle->getState());
+        handle->setUiListener (&tab);
+    }
+
+    /** The instrument sends the messages; returns what the editor frame got for them. A message
+        every state object forwards closes the batch, so a batch that gives nothing is seen to end. */
+    std::vector<Relay> deliver (const std::vector<juce::MidiMessage>& messages)
+    {
+        const auto sentinel = SimulatedModels::frame (modelId, { sentinelType(), 0x55, 0x2A });
+        tab.relays.clear();
+
+        for (const auto& message : messages)
+            instrument.sendToHost (message);
+
+        instrument.sendToHost (sentinel);
+        const auto expectedLast = forwarded (sentinel);
+        delivered = pumpMessagesUntil ([&] { return !tab.relays.empty() && tab.relays.back() == expectedLast; });
+        EXPECT_TRUE (delivered);
+
+        auto relays = std::exchange (tab.relays, {});
+        if (!relays.empty())
+            relays.pop_back();
+        return relays;
+    }
+
+    std::vector<Relay> deliver (const juce::MidiMessage& message) { return deliver (std::vector { message }); }
+
+    /** As `deliver`, keeping the relays for `takeRelays`; returns whether the batch arrived. */
+    bool play (const std::vector<juce::MidiMessage>& messages)
+    {
+        for (auto& relay : deliver (messages))
+            played.push_back (std::move (relay));
+        return delivered;
+    }
+
+    std::vector<Relay> takeRelays() { return std::exchange (played, {}); }
+
+    /** Straight into the handle, past the device's own checks (for bytes the device would drop). */
+    std::vector<Relay> route (const juce::MidiMessage& message)
+    {
+        tab.relays.clear();
+        handle->routeSysExToState (message);
+        return std::exchange (tab.relays, {});
+    }
+
+    /** A type every state object forwards with kind = length - 2. */
+    int sentinelType() const
+    {
+        switch (modelId)
+        {
+            case 0x66:
+                return 0x17;
+            case 100:
+                return 0x08;
+            default:
+                return 0x0C;
+        }
+    }
+
+    const int modelId;
+    VirtualMidiRig rig;
+    SimulatedInstrument instrument;
+    Legacy_Velto_Device_Factory factory { rig.context() };
+    std::unique_ptr<QVT_Velto_Device> device;
+    MidiDevice* handle = nullptr;
+    State* state = nullptr;
+    RecordingTab tab;
+    std::vector<Relay> played;
+    bool delivered = false;
+};
+
+/** A message from raw bytes, as a broken cable may deliver it. */
+inline juce::MidiMessage rawMessage (const std::vector<int>& bytes)
+{
+    std::vector<juce::uint8> data (bytes.begin(), bytes.end());
+    return juce::MidiMessage (data.data(), (int) data.size());
+}
+} // namespace StateObjectRig

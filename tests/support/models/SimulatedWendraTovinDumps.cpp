@@ -1,0 +1,129 @@
+#include "SimulatedWendraTovinDumps.h"
+
+#include "SimulatedModels.h"
+
+namespace SimulatedWendraTovinDumps
+{
+namespace
+{
+constexpr int sequenceType = 0x10;
+constexpr int writeSequence = 0x02;
+constexpr int uploadHeaderSize = 8; // F0, identifier, model, 10, 02, slot
+
+bool isSequenceWrite (const juce::MidiMessage& m)
+{
+    const auto* bytes = m.getRawData();
+    return m.isSysEx() && m.getRawDataSize() > 7 && bytes[4] == wendraModel && bytes[5] == sequenceType &&
+           bytes[6] == writeSequence;
+}
+} // namespace
+
+Bytes pack (const Bytes& data)
+{
+    Bytes packed;
+    for (size_t group = 0; group < data.size(); group += 7)
+    {
+        std::uint8_t top = 0;
+        for (size_t j = 0; j < 7; ++j)
+        {
+            const std::uint8_t byte = group + j < data.size() ? data[group + j] : 0;
+            packed.push_back (byte & 0x7F);
+            top = (std::uint8_t) (top | ((byte >> 7) << (6 - j)));
+        }
+        packed.push_back (top);
+    }
+    return packed;
+}
+
+Bytes unpack (const Bytes& packed)
+{
+    Bytes data;
+    for (size_t group = 0; group + 8 <= packed.size(); group += 8)
+        for (size_t j = 0; j < 7; ++j)
+            data.push_back ((std::uint8_t) (packed[group + j] | (((packed[group + 7] >> (6 - j)) & 1) << 7)));
+    return data;
+}
+
+Bytes patternBytes (int count, int seed)
+{
+    Bytes bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.push_back ((std::uint8_t) ((i * 37 + seed * 101 + (i >> 3)) & 0xFF));
+    return bytes;
+}
+
+juce::MidiMessage wendraPatchDump (int bank, int slot, const std::vector<int>& values)
+{
+    std::vector<int> body { 0x02, bank, slot };
+    body.insert (body.end(), values.begin(), values.end());
+    return SimulatedModels::frame (wendraModel, body);
+}
+
+juce::MidiMessage wendraName (int type, int bank, int slot, const std::string& text)
+{
+    std::vector<int> body { type, bank * 16 + slot, 0 };
+    body.insert (body.end(), text.begin(), text.end());
+    return SimulatedModels::frame (wendraModel, body);
+}
+
+std::vector<juce::MidiMessage> wendraSequenceDump (const Bytes& notes, const Bytes& settings, int packedPerMessage)
+{
+    std::vector<juce::MidiMessage> messages;
+    const Bytes blocks[] = { pack (notes), pack (settings) };
+
+    for (int part = 0; part < 2; ++part)
+    {
+        const auto& packed = blocks[part];
+        for (size_t start = 0; start < packed.size(); start += (size_t) packedPerMessage)
+        {
+            std::vector<int> body { sequenceType, part, 0 };
+            const auto end = std::min (packed.size(), start + (size_t) packedPerMessage);
+            body.insert (body.end(), packed.begin() + (long) start, packed.begin() + (long) end);
+            messages.push_back (SimulatedModels::frame (wendraModel, body));
+        }
+    }
+    return messages;
+}
+
+juce::MidiMessage tovinPatchDump (int patchNumber, const std::vector<int>& values)
+{
+    std::vector<int> body { 0x02, patchNumber };
+    body.insert (body.end(), values.begin(), values.end());
+    return SimulatedModels::frame (tovinSynthModel, body);
+}
+
+juce::MidiMessage tovinName (int patchNumber, const std::string& text)
+{
+    std::vector<int> body { 0x03, patchNumber };
+    body.insert (body.end(), text.begin(), text.end());
+    return SimulatedModels::frame (tovinSynthModel, body);
+}
+
+void acceptSequenceUpload (SimulatedInstrument& instrument) { instrument.acceptSilently (isSequenceWrite); }
+
+ReceivedUpload receivedUpload (const SimulatedInstrument& instrument)
+{
+    ReceivedUpload upload;
+    for (const auto& received : instrument.getReceived())
+    {
+        const auto& m = received.message;
+        if (!isSequenceWrite (m))
+            continue;
+
+        const auto* bytes = m.getRawData();
+        const int size = m.getRawDataSize();
+        ++upload.chunks;
+        upload.chunkSizes.push_back (size);
+        upload.slots.push_back (bytes[7]);
+
+        const Bytes packed (bytes + uploadHeaderSize, bytes + size - 1);
+        upload.wellFormed = upload.wellFormed && bytes[0] == 0xF0 && bytes[size - 1] == 0xF7 && packed.size() % 8 == 0;
+        for (int i = 1; i < size - 1; ++i)
+            upload.wellFormed = upload.wellFormed && bytes[i] <= 0x7F;
+
+        const auto data = unpack (packed);
+        upload.data.insert (upload.data.end(), data.begin(), data.end());
+    }
+    return upload;
+}
+} // namespace SimulatedWendraTovinDumps

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "core/catalogue/QVT_Device_Catalogue.h"
+#include "core/manager/QVT_Velto_Device_Manager.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/VirtualMidiRig.h"
+#include "support/models/DeviceProbe.h"
+#include "support/models/SimulatedBootloader.h"
+#include "updates/UpdateTestSupport.h"
+#include "updates/engine/QVT_Updater.h"
+
+#include <gtest/gtest.h>
+
+/** Where one model's update lives on the test server, and what its instrument runs before. */
+struct ServedModel
+{
+    int modelId;
+    const char* installedVersion; // what the simulated application reports
+    const char* newVersion;
+    const char* versionPath;
+    std::vector<const char*> filePaths; // in file-index order
+};
+
+// clang-format off
+inline const ServedModel zelka8 { 24, "2.7", "2.8", "/Zelka_8/release/VERSION",
+    { "/Zelka_8/release/Zelka8_panel_2-8.syx", "/Zelka_8/release/Zelka8_master_2-8.syx",
+      "/Zelka_8/release/Zelka8_slave_2-8.syx" } };
+inline const ServedModel dravik5S { 26, "3.0", "3.1", "/Dravik_S/release/VERSION",
+    { "/Dravik_S/release/DravikS_panel_3-1.syx", "/Dravik_S/release/DravikS_master_3-1.syx",
+      "/Dravik_S/release/DravikS_slave_3-1.syx" } };
+inline const ServedModel wendra { 120, "1.9", "2.0", "/Wendra/Synth/VERSION", { "/Wendra/Synth/wendrasynth_2.0.syx" } };
+inline const ServedModel tovin2 { 104, "1.5", "1.6", "/Tovin_2.0/Synth/VERSION", { "/Tovin_2.0/Synth/tovinsynth2_1.6.syx" } };
+// clang-format on
+
+/** An update server on the loopback interface, an instrument that can be updated, and the device
+    manager that finds it, all on driven time: the engines' timers, the manager's scans and the
+    send pacing follow the rig's clock; only the HTTP transfers and the MIDI threads run in real
+    time, and the test waits for them by pumping messages. */
+struct UpdateRig : testing::Test
+{
+    static constexpr int messagesPerFile = 12;
+
+    UpdateRig()
+    {
+        QVT_Device_Catalogue::mergeSecondPartAtStart();
+        QVT_Updater::useTimeForTesting (&rig.clock, &rig.clock);
+    }
+
+    ~UpdateRig() override
+    {
+        manager.reset();
+        instrument.reset();
+        QVT_Updater::useTimeForTesting (nullptr, nullptr);
+        folder.deleteRecursively();
+    }
+
+    /** Serves the model's version file and firmware files, and plugs its instrument in running
+        its application; returns once the device runs. */
+    void start (const ServedModel& model, const char* servedVersion = nullptr)
+    {
+        std::vector<juce::MemoryBlock> files;
+
+        for (int i = 0; i < (int) model.filePaths.size(); ++i)
+        {
+            files.push_back (SimulatedBootloader::makeFile (model.modelId, i, messagesPerFile));
+            server.serveFile (model.filePaths[(size_t) i], files.back());
+        }
+
+        server.serveText (model.versionPath,
+                          juce::String (servedVersion != nullptr ? servedVersion : model.newVersion) + "\n");
+        instrument =
+            std::make_unique<SimulatedBootloader> (rig.ports, rig.clock, model.modelId, files, model.newVersion);
+
+        QVT_Velto_Device_Manager::Options options;
+        manager = std::make_unique<QVT_Velto_Device_Manager> (
+            options, QVT_Velto_Device_Manager::Environment { rig.context(), folder, {} });
+
+        instrument->plugIn (SimulatedBootloader::Firmware::application);
+        ASSERT_TRUE (
+            runUntil ([this] { return devices().getNumChildren() == 1 && discovery ("State") == "Running"; }, 5000));
+        device = devices().getChild (0);
+        ASSERT_EQ (discovery ("Version"), model.installedVersion);
+        updaterNode = device.getChildWithName ("Updater");
+        updaterNode.setProperty ("LogPath", logFolder().getFullPathName(), nullptr);
+        updaterNode.addListener (&states);
+    }
+
+    juce::ValueTree devices() const { return manager->getStateTree().getChildWithName ("Device"); }
+
+    /** Where the update logs go: inside the test's own folder, never the user's. */
+    juce::File logFolder() const { return folder.getChildFile ("logs"); }
+
+    juce::String discovery (const char* property) const
+    {
+        return device.isValid() ? DeviceProbe::discoveryText (device, property)
+                                : DeviceProbe::discoveryText (devices().getChild (0), property);
+    }
+
+    juce::String updater (const char* property) const
+    {
+        return device.getChildWithName ("Updater")[property].toString();
+    }
+
+    void setUpdater (const char* property, const juce::String& value)
+    {
+        device.getChildWithName ("Updater").setProperty (property, value, nullptr);
+    }
+
+    /** Unplugs and forgets everything, so the next `start` begins afresh. */
+    void restart()
+    {
+        updaterNode.removeListener (&states);
+        manager.reset();
+        instrument.reset();
+        device = {};
+        updaterNode = {};
+    }
+
+    /** One step of driven time: timers fire, the instrument reboots if it was told to, and what the
+        MIDI and download threads handed over is handled. */
+    void step (double ms)
+    {
+        rig.clock.advance (ms);
+        instrument->poll();
+        pumpPendingMessages();
+    }
+
+    /** Steps until `condition` holds, for at most `maxMs` of driven time. */
+    bool runUntil (const std::function<bool()>& condition, double maxMs, double stepMs = 50.0)
+    {
+        for (double elapsed = 0.0; elapsed <= maxMs; elapsed += stepMs)
+        {
+            if (condition())
+                return true;
+            step (stepMs);
+        }
+        return condition();
+    }
+
+    bool runUntilState (const juce::String& state, double maxMs = 10000.0)
+    {
+        return runUntil ([&] { return updater ("State") == state; }, maxMs);
+    }
+
+    void run (double ms)
+    {
+        runUntil ([] { return false; }, ms);
+    }
+
+    /** Confirms when the engine asks, then runs to the end of the update (or to `maxMs`). */
+    bool confirmAndRunToEnd (double maxMs = 30000.0)
+    {
+        if (!runUntilState ("Confirm"))
+            return false;
+
+        setUpdater ("State", "Confirmed");
+        return runUntil ([&] { return updater ("Success") != "-"; }, maxMs);
+    }
+
+    /** Every `State` the engine went through, in order. */
+    struct StateRecorder : juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override
+        {
+            if (property.toString() == "State")
+                seen.add (tree[property].toString());
+        }
+        juce::StringArray seen;
+    };
+
+    VirtualMidiRig rig;
+    LoopbackHttpServer server { 300000 };
+    ScopedServerAddresses addresses { LoopbackHttpServer::refusingUrl(), { server.getBaseUrl() } };
+    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                            .getChildFile ("vaz_update_test_" + juce::Uuid().toString());
+    StateRecorder states;
+    std::unique_ptr<SimulatedBootloader> instrument;
+    std::unique_ptr<QVT_Velto_Device_Manager> manager;
+    juce::ValueTree device;
+    juce::ValueTree updaterNode; // the recorder listens through this very object
+};
