@@ -22,7 +22,13 @@ VaziruraV3AudioProcessor::VaziruraV3AudioProcessor (Environment environment, Man
     deviceManager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (midi));
 }
 
-VaziruraV3AudioProcessor::~VaziruraV3AudioProcessor() = default;
+VaziruraV3AudioProcessor::~VaziruraV3AudioProcessor()
+{
+    // In a host the plug-in's message thread is its own: a handed-over state load may be running
+    // there while the host deletes us. Wait until it is between messages, then drop what waits.
+    const juce::MessageManagerLock messageThreadIdle;
+    stateLoadHandoff.cancel();
+}
 
 bool VaziruraV3AudioProcessor::isStandaloneApplication()
 {
@@ -117,6 +123,16 @@ void VaziruraV3AudioProcessor::StateLoadHandoff::load (const void* data, int siz
         hasPending = true;
     }
     triggerAsyncUpdate();
+}
+
+void VaziruraV3AudioProcessor::StateLoadHandoff::cancel()
+{
+    {
+        const juce::ScopedLock sl (lock);
+        hasPending = false;
+        pending.reset();
+    }
+    cancelPendingUpdate();
 }
 
 void VaziruraV3AudioProcessor::StateLoadHandoff::handleAsyncUpdate()

@@ -72,6 +72,9 @@ private:
 
         void load (const void* data, int sizeInBytes);
 
+        /** Drops a load still waiting. */
+        void cancel();
+
     private:
         void handleAsyncUpdate() override;
 

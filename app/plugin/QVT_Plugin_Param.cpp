@@ -1,4 +1,5 @@
 #include "app/plugin/QVT_Plugin_Param.h"
+#include "core/shared/QVT_Text_Helpers.h"
 
 #include "core/display/QVT_Display_Functions.h"
 
@@ -25,26 +26,6 @@ float finiteOrZero (const juce::var& value)
 {
     const auto number = (double) value;
     return std::isfinite (number) ? (float) number : 0.0f;
-}
-
-/** Optional sign, digits, optionally a point and more digits. */
-bool isNumberText (const juce::String& text)
-{
-    auto p = text.getCharPointer();
-
-    if (*p == '-' || *p == '+')
-        ++p;
-
-    int digits = 0;
-
-    for (; juce::CharacterFunctions::isDigit (*p); ++p)
-        ++digits;
-
-    if (*p == '.')
-        for (++p; juce::CharacterFunctions::isDigit (*p); ++p)
-            ++digits;
-
-    return digits > 0 && p.isEmpty();
 }
 
 /** The newest version entry, whose `Min` and `Max` the host sees; invalid without entries. */
@@ -118,7 +99,7 @@ std::optional<float> QVT_Plugin_Param::QVT_Param_Function_Group::valueForText (c
             if (textForRealValue (candidate).trim().equalsIgnoreCase (typed))
                 return normalise (candidate);
 
-    if (isNumberText (typed))
+    if (QVT_Shared::isNumberText (typed))
         return normalise ((float) typed.getDoubleValue());
 
     return std::nullopt;

@@ -85,6 +85,25 @@ juce::String makeTimeStamp (bool withSeconds, juce::Time now)
            juce::String (now.getYear());
 }
 
+bool isNumberText (const juce::String& text)
+{
+    auto p = text.getCharPointer();
+
+    if (*p == '-' || *p == '+')
+        ++p;
+
+    int digits = 0;
+
+    for (; juce::CharacterFunctions::isDigit (*p); ++p)
+        ++digits;
+
+    if (*p == '.')
+        for (++p; juce::CharacterFunctions::isDigit (*p); ++p)
+            ++digits;
+
+    return digits > 0 && p.isEmpty();
+}
+
 juce::String getAppDataFolder (const QVT_App_Data_Location& location)
 {
     return location.getUserDataRoot().getFullPathName() + "/TovinApp";

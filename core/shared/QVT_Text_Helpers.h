@@ -25,6 +25,10 @@ namespace QVT_Shared
     digits up to the first other character; no digits read as 0. Saturates instead of overflowing. */
 int readLeadingInt (const juce::String& text);
 
+/** Whether the text is a plain decimal number: an optional sign, digits, optionally a point and
+    more digits, nothing else. */
+bool isNumberText (const juce::String& text);
+
 /** Compares dotted version texts part by part: 1 when the first is newer, -1 when older, 0 when
     equal. Missing parts and parts that are not numbers count as 0 (so 2.6 equals 2.6.0). */
 int compareVersionStrings (const juce::String& first, const juce::String& second);

@@ -1,4 +1,5 @@
 #include "core/state/QVT_State_Handler.h"
+#include "core/shared/QVT_Text_Helpers.h"
 
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/midi/QVT_Midi_Device_Entry.h"
@@ -18,32 +19,12 @@ const juce::Identifier stubsType ("Stubs");
 const juce::Identifier selectedId ("Selected");
 const juce::Identifier loadingId ("Loading");
 
-/** Optional sign, digits, optionally a point and more digits. */
-bool isNumberText (const juce::String& text)
-{
-    auto p = text.getCharPointer();
-
-    if (*p == '-' || *p == '+')
-        ++p;
-
-    int digits = 0;
-
-    for (; juce::CharacterFunctions::isDigit (*p); ++p)
-        ++digits;
-
-    if (*p == '.')
-        for (++p; juce::CharacterFunctions::isDigit (*p); ++p)
-            ++digits;
-
-    return digits > 0 && p.isEmpty();
-}
-
 /** The value as a finite number; false for void, flags, non-numeric text and the like. */
 bool readNumber (const juce::var& value, double& number)
 {
     if (value.isInt() || value.isInt64() || value.isDouble())
         number = (double) value;
-    else if (value.isString() && isNumberText (value.toString().trim()))
+    else if (value.isString() && QVT_Shared::isNumberText (value.toString().trim()))
         number = value.toString().trim().getDoubleValue();
     else
         return false;

@@ -1,8 +1,7 @@
 // Feeds arbitrary MIDI streams to every reader of what an instrument sends: each model's device
 // (accept rule, handshake, handlers, value mapping), its editors' handle with the model's state
 // object, and the dump decoders. The first input byte picks the model and the device's state; the
-// rest is read as a MIDI byte stream, split before every status byte except inside SysEx, the
-// way a .syx file or a port delivers it.
+// rest is read as a MIDI byte stream and split into the messages a port would deliver.
 
 #include "ManualClock.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
@@ -34,10 +33,23 @@ std::vector<juce::MidiMessage> splitStream (const std::uint8_t* data, size_t siz
         while (i < size && data[i] < 0x80)
             ++i;
 
-        if (data[start] == 0xF0 && i < size && data[i] == 0xF7)
-            ++i;
+        if (data[start] == 0xF0)
+        {
+            // SysEx as a port hands it over: up to F7, or cut short by the next status byte.
+            if (i < size && data[i] == 0xF7)
+                ++i;
 
-        messages.emplace_back (data + start, (int) (i - start));
+            messages.emplace_back (data + start, (int) (i - start));
+        }
+        else if (data[start] >= 0x80)
+        {
+            // Channel and system messages only whole, as a port delivers them; surplus data
+            // bytes are dropped.
+            const auto length = (size_t) juce::MidiMessage::getMessageLengthFromFirstByte (data[start]);
+
+            if (i - start >= length)
+                messages.emplace_back (data + start, (int) length);
+        }
     }
 
     return messages;

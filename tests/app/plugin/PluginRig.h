@@ -2,10 +2,7 @@
 
 #include "app/VaziruraV3AudioProcessor.h"
 #include "app/plugin/QVT_Velto_Device_Plugin_Manager.h"
-#include "core/catalogue/QVT_Device_Catalogue.h"
-#include "support/VirtualMidiRig.h"
-#include "support/models/DeviceProbe.h"
-#include "support/models/SimulatedModels.h"
+#include "support/InstrumentBench.h"
 
 #include <gtest/gtest.h>
 
@@ -96,36 +93,23 @@ struct HostLog final : juce::AudioProcessorListener
     std::vector<juce::String> events;
 };
 
-/** A plug-in instance on virtual ports and a driven clock, with instruments to plug in. Detection
-    scans when the clock passes each 500 ms tick. */
-struct PluginRig : testing::Test
+/** A plug-in instance on virtual ports (which a test can make busy) and a driven clock, with
+    instruments to plug in. */
+struct PluginRig : testing::Test, InstrumentBench
 {
-    PluginRig() { QVT_Device_Catalogue::mergeSecondPartAtStart(); }
-    ~PluginRig() override { folder.deleteRecursively(); }
+    PluginRig()
+        : InstrumentBench ("vaz_plugin_test_")
+    {
+    }
 
     std::unique_ptr<HostedProcessor> makeProcessor()
     {
         return std::make_unique<HostedProcessor> (QVT_Midi_Context { ports, rig.clock, rig.clock }, folder);
     }
 
-    std::unique_ptr<SimulatedInstrument> plugIn (int modelId, const char* portName = nullptr)
-    {
-        const auto& protocol = SimulatedModels::forModel (modelId);
-        auto instrument = std::make_unique<SimulatedInstrument> (
-            rig.ports, portName != nullptr ? portName : protocol.portName, rig.clock);
-        SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
-        SimulatedModels::acceptCommands (*instrument, modelId);
-        return instrument;
-    }
-
-    void scan() { rig.clock.advance (QVT_Midi_Device_Manager::scanIntervalMs); }
-
     static juce::ValueTree stubs (HostedProcessor& processor) { return processor.manager->getStubs(); }
 
-    static juce::ValueTree devices (HostedProcessor& processor)
-    {
-        return processor.manager->getStateTree().getChildWithName ("Device");
-    }
+    static juce::ValueTree devices (HostedProcessor& processor) { return devicesOf (*processor.manager); }
 
     static juce::ValueTree parameter (const juce::ValueTree& deviceTree, const char* id)
     {
@@ -147,16 +131,9 @@ struct PluginRig : testing::Test
     static bool waitUntilRunning (HostedProcessor& processor)
     {
         const auto list = devices (processor);
-        return pumpMessagesUntil (
-            [&] {
-                return list.getNumChildren() == 1 &&
-                       DeviceProbe::discoveryText (list.getChild (0), "State") == "Running";
-            });
+        return pumpMessagesUntil ([&] { return allRunning (list, 1); });
     }
 
-    VirtualMidiRig rig;
     BusyablePorts ports { rig.ports };
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vaz_plugin_test_" + juce::Uuid().toString());
 };
 } // namespace plugin_test

@@ -5,6 +5,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/popups/QVT_Popup.h"
+#include "support/MouseEvents.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -78,27 +79,6 @@ inline void click (juce::Button& button)
 {
     button.triggerClick();
     pumpMessages();
-}
-
-inline juce::MouseEvent mouseEvent (juce::Component& target, juce::Point<int> position, juce::ModifierKeys mods,
-                                    juce::Point<int> downPosition)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             position.toFloat(),
-             mods,
-             juce::MouseInputSource::defaultPressure,
-             0.0f,
-             0.0f,
-             0.0f,
-             0.0f,
-             &target,
-             &target,
-             now,
-             downPosition.toFloat(),
-             now,
-             1,
-             false };
 }
 
 inline void pressOn (juce::Component& target, juce::Point<int> position,

@@ -4,10 +4,7 @@
 #include "app/plugin/QVT_Velto_Device_Plugin_Manager.h"
 #include "app/tabs/Velto_Tab.h"
 #include "core/audio/TestAudioDeviceType.h"
-#include "core/catalogue/QVT_Device_Catalogue.h"
-#include "support/VirtualMidiRig.h"
-#include "support/models/DeviceProbe.h"
-#include "support/models/SimulatedModels.h"
+#include "support/InstrumentBench.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +29,15 @@ struct ScopedCreationHook
 
 /** The shell on virtual MIDI ports, a driven clock, a settings folder of its own and an audio device
     type without hardware, with simulated instruments to plug in. */
-struct ShellRig : testing::Test
+struct ShellRig : testing::Test, InstrumentBench
 {
     ShellRig()
+        : InstrumentBench ("vaz_shell_test_")
     {
-        QVT_Device_Catalogue::mergeSecondPartAtStart();
         // The window system comes up as in the application, with its X error handlers: without a
         // window manager some window properties are missing, which Xlib's own handler treats as fatal.
         juce::Desktop::getInstance().getDisplays();
     }
-    ~ShellRig() override { folder.deleteRecursively(); }
 
     VaziruraV3AudioProcessor::Environment environment()
     {
@@ -52,23 +48,7 @@ struct ShellRig : testing::Test
 
     std::unique_ptr<MainComponent> makeShell() { return std::make_unique<MainComponent> (environment()); }
 
-    /** An instrument of the model that answers the handshake with its application. */
-    std::unique_ptr<SimulatedInstrument> plugIn (int modelId)
-    {
-        const auto& protocol = SimulatedModels::forModel (modelId);
-        auto instrument = std::make_unique<SimulatedInstrument> (rig.ports, protocol.portName, rig.clock);
-        SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
-        SimulatedModels::acceptCommands (*instrument, modelId);
-        return instrument;
-    }
-
-    /** Lets the port detector scan once (one tick of the driven clock). */
-    void scan() { rig.clock.advance (QVT_Midi_Device_Manager::scanIntervalMs); }
-
-    static juce::ValueTree deviceList (QVT_Velto_Device_Manager& manager)
-    {
-        return manager.getStateTree().getChildWithName ("Device");
-    }
+    static juce::ValueTree deviceList (QVT_Velto_Device_Manager& manager) { return devicesOf (manager); }
 
     static juce::String discoveryText (const juce::ValueTree& deviceTree, const char* property)
     {
@@ -90,22 +70,10 @@ struct ShellRig : testing::Test
     /** Waits until `count` devices sit under `Device` and all of them run. */
     static bool waitUntilRunning (QVT_Velto_Device_Manager& manager, int count)
     {
-        const auto list = deviceList (manager);
-        return waitFor (
-            [&]
-            {
-                if (list.getNumChildren() != count)
-                    return false;
-                for (const auto& device : list)
-                    if (discoveryText (device, "State") != "Running")
-                        return false;
-                return true;
-            });
+        const auto list = devicesOf (manager);
+        return waitFor ([&] { return allRunning (list, count); });
     }
 
     ScopedCreationHook standalone { true };
-    VirtualMidiRig rig;
     TestAudioDeviceType::Log audioLog;
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vaz_shell_test_" + juce::Uuid().toString());
 };

@@ -5,12 +5,9 @@
 // recorder for popup menus that a test reads and clicks through.
 
 #include "app/menu/QVT_Popup_Menu_Display.h"
-#include "core/catalogue/QVT_Device_Catalogue.h"
-#include "core/manager/QVT_Velto_Device_Manager.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
-#include "support/VirtualMidiRig.h"
-#include "support/models/DeviceProbe.h"
-#include "support/models/SimulatedModels.h"
+#include "support/InstrumentBench.h"
+#include "support/MouseEvents.h"
 #include "updates/server/QVT_Update_Server.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -26,20 +23,16 @@ struct ManagerOptions
     std::function<std::unique_ptr<juce::AudioIODeviceType>()> audioDeviceType;
 };
 
-struct ShellRig
+struct ShellRig : InstrumentBench
 {
     ShellRig()
+        : InstrumentBench ("vaz_shell_test_")
     {
-        QVT_Device_Catalogue::mergeSecondPartAtStart();
         // Connected instruments ask for their newest firmware; no test waits on the network for it.
         QVT_Update_Server::setProbeForTesting ([] (const juce::String&) { return false; });
     }
 
-    ~ShellRig()
-    {
-        QVT_Update_Server::restoreDefaultsForTesting();
-        folder.deleteRecursively();
-    }
+    ~ShellRig() { QVT_Update_Server::restoreDefaultsForTesting(); }
 
     std::unique_ptr<QVT_Velto_Device_Manager> makeManager (ManagerOptions options = {})
     {
@@ -51,45 +44,6 @@ struct ShellRig
         manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context()));
         return manager;
     }
-
-    /** An instrument of the model that answers the handshake with its application. */
-    std::unique_ptr<SimulatedInstrument> plugIn (int modelId)
-    {
-        const auto& protocol = SimulatedModels::forModel (modelId);
-        auto instrument = std::make_unique<SimulatedInstrument> (rig.ports, protocol.portName, rig.clock);
-        SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
-        SimulatedModels::acceptCommands (*instrument, modelId);
-        return instrument;
-    }
-
-    /** One tick of the port scan on the driven clock. */
-    void scan() { rig.clock.advance (QVT_Midi_Device_Manager::scanIntervalMs); }
-
-    static juce::ValueTree devicesOf (QVT_Velto_Device_Manager& manager)
-    {
-        return manager.getStateTree().getChildWithName ("Device");
-    }
-
-    /** Scans, then runs the message loop until `count` devices are all "Running". */
-    bool scanUntilRunning (QVT_Velto_Device_Manager& manager, int count)
-    {
-        scan();
-        const auto list = devicesOf (manager);
-        return pumpMessagesUntil (
-            [&]
-            {
-                if (list.getNumChildren() != count)
-                    return false;
-                for (const auto& device : list)
-                    if (DeviceProbe::discoveryText (device, "State") != "Running")
-                        return false;
-                return true;
-            });
-    }
-
-    VirtualMidiRig rig;
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vaz_shell_test_" + juce::Uuid().toString());
 };
 
 /** Keeps the last menu a button would have shown, and finds and runs its entries by path. */
@@ -153,28 +107,6 @@ private:
         return nullptr;
     }
 };
-
-/** A mouse event on `target` as the user makes it: pressed at `down`, now at `position`. */
-inline juce::MouseEvent mouseEvent (juce::Component& target, juce::Point<int> position, juce::ModifierKeys mods,
-                                    juce::Point<int> down)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             position.toFloat(),
-             mods,
-             juce::MouseInputSource::defaultPressure,
-             0.0f,
-             0.0f,
-             0.0f,
-             0.0f,
-             &target,
-             &target,
-             now,
-             down.toFloat(),
-             now,
-             1,
-             false };
-}
 
 inline void writePng (const juce::Image& image, const juce::String& name)
 {

@@ -2,6 +2,7 @@
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
+#include "tests/editor/lookandfeel/LookAndFeelChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,8 @@
 namespace
 {
 using namespace AppColourIds;
+using namespace LookAndFeelChecks;
 using juce::Colour;
-
-struct ColourCase
-{
-    int colourId;
-    juce::uint32 expected;
-};
-
-void expectColours (juce::LookAndFeel& laf, std::initializer_list<ColourCase> cases)
-{
-    for (const auto& c : cases)
-        EXPECT_EQ (laf.findColour (c.colourId).getARGB(), c.expected)
-            << "colour id 0x" << juce::String::toHexString (c.colourId);
-}
 
 TEST (LookAndFeelColours, GlobalTableIncludingLaterEntriesAndUntouchedDefaults)
 {
@@ -103,13 +92,6 @@ TEST (LookAndFeelColours, AccentTwinsDifferOnlyInTheAccent)
         EXPECT_EQ (synth2.findColour (id), wendra.findColour (id));
 }
 
-struct ButtonCase
-{
-    juce::uint32 given;
-    bool toggledOn, over, down;
-    juce::uint32 expected;
-};
-
 TEST (LookAndFeelColours, GlobalButtonStates)
 {
     const ButtonCase cases[] = {
@@ -124,44 +106,27 @@ TEST (LookAndFeelColours, GlobalButtonStates)
             << juce::String::toHexString (c.given) << " on " << c.toggledOn << " over " << c.over << " down " << c.down;
 }
 
-void expectButtonRules (juce::LookAndFeel& laf,
-                        const std::function<Colour (const juce::Button&, Colour, bool, bool)>& fill,
-                        std::initializer_list<ButtonCase> cases)
-{
-    for (const auto& c : cases)
-    {
-        juce::TextButton button;
-        button.setLookAndFeel (&laf);
-        button.setToggleState (c.toggledOn, juce::dontSendNotification);
-        EXPECT_EQ (fill (button, Colour (c.given), c.over, c.down).getARGB(), c.expected)
-            << juce::String::toHexString (c.given) << " on " << c.toggledOn << " over " << c.over << " down " << c.down;
-        button.setLookAndFeel (nullptr);
-    }
-}
-
 TEST (LookAndFeelColours, ZelkaButtonStates)
 {
     ZelkaLookAndFeel laf;
-    expectButtonRules (laf, [&] (auto& b, auto c, bool o, bool d) { return laf.buttonFillColour (b, c, o, d); },
-                       { { 0xff272727, false, false, true, 0xff5d7080 },
-                         { 0xff5d7080, false, false, true, 0xff272727 },
-                         { 0xff272727, false, true, false, 0xff2a2a2a },
-                         { 0xff666666, false, true, false, 0xff373737 },
-                         { 0xff5d7080, false, true, false, 0xff5a6b7a },
-                         { 0x50000000, false, true, true, 0x50000000 },
-                         { 0xff1b8ccc, false, true, false, 0xff1b8ccc },
-                         { 0x00000000, false, false, true, 0x00000000 },
-                         { 0xff272727, true, true, true, 0xff272727 } });
+    expectButtonRules (laf, { { 0xff272727, false, false, true, 0xff5d7080 },
+                              { 0xff5d7080, false, false, true, 0xff272727 },
+                              { 0xff272727, false, true, false, 0xff2a2a2a },
+                              { 0xff666666, false, true, false, 0xff373737 },
+                              { 0xff5d7080, false, true, false, 0xff5a6b7a },
+                              { 0x50000000, false, true, true, 0x50000000 },
+                              { 0xff1b8ccc, false, true, false, 0xff1b8ccc },
+                              { 0x00000000, false, false, true, 0x00000000 },
+                              { 0xff272727, true, true, true, 0xff272727 } });
 }
 
 TEST (LookAndFeelColours, DravikButtonStatesFollowTheButtonsOwnOverColour)
 {
     DravikLookAndFeel laf;
-    expectButtonRules (laf, [&] (auto& b, auto c, bool o, bool d) { return laf.buttonFillColour (b, c, o, d); },
-                       { { 0xff205a8d, false, false, false, 0xff205a8d },
-                         { 0xff205a8d, false, true, false, 0xff1f548c },
-                         { 0xff272727, false, false, true, 0xff1f548c },
-                         { 0xff272727, true, true, true, 0xff272727 } });
+    expectButtonRules (laf, { { 0xff205a8d, false, false, false, 0xff205a8d },
+                              { 0xff205a8d, false, true, false, 0xff1f548c },
+                              { 0xff272727, false, false, true, 0xff1f548c },
+                              { 0xff272727, true, true, true, 0xff272727 } });
 
     juce::TextButton button;
     button.setLookAndFeel (&laf);
@@ -180,16 +145,15 @@ TEST (LookAndFeelColours, AccentButtonStates)
         else
             laf = std::make_unique<WendraLookAndFeel>();
 
-        expectButtonRules (*laf, [&] (auto& b, auto c, bool o, bool d) { return laf->buttonFillColour (b, c, o, d); },
-                           { { 0xff373737, false, true, false, 0xff2a2a2a },
-                             { 0xff373737, false, false, true, 0xff1a1a1a },
-                             { 0xff666666, false, true, false, 0xff373737 },
-                             { 0xff666666, false, true, true, 0xff2a2a2a },
-                             { 0xff123456, false, true, false, 0xff1a1a1a },
-                             { 0xff123456, false, false, true, 0xff2a2a2a },
-                             { accent, false, true, true, accent },
-                             { 0x50000000, false, true, true, 0x50000000 },
-                             { 0xff373737, true, true, true, 0xff373737 } });
+        expectButtonRules (*laf, { { 0xff373737, false, true, false, 0xff2a2a2a },
+                                   { 0xff373737, false, false, true, 0xff1a1a1a },
+                                   { 0xff666666, false, true, false, 0xff373737 },
+                                   { 0xff666666, false, true, true, 0xff2a2a2a },
+                                   { 0xff123456, false, true, false, 0xff1a1a1a },
+                                   { 0xff123456, false, false, true, 0xff2a2a2a },
+                                   { accent, false, true, true, accent },
+                                   { 0x50000000, false, true, true, 0x50000000 },
+                                   { 0xff373737, true, true, true, 0xff373737 } });
     }
 }
 } // namespace

@@ -3,23 +3,14 @@
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
-#include "tests/editor/lookandfeel/RecordingContext.h"
+#include "tests/editor/lookandfeel/LookAndFeelChecks.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Kind = RecordingContext::Kind;
+using namespace LookAndFeelChecks;
 using juce::Colour;
-
-template <typename Child>
-Child* findChild (juce::Component& parent)
-{
-    for (auto* child : parent.getChildren())
-        if (auto* found = dynamic_cast<Child*> (child))
-            return found;
-    return nullptr;
-}
 
 TEST (LookAndFeelDrawing, PopupItemsAndSeparatorsAreOneAndAHalfFontsHigh)
 {
@@ -43,22 +34,9 @@ TEST (LookAndFeelDrawing, PopupItemsAndSeparatorsAreOneAndAHalfFontsHigh)
 
 TEST (LookAndFeelDrawing, FileBrowserBandsLeaveNoMargins)
 {
-    DravikLookAndFeel laf;
-    juce::FileBrowserComponent browser (juce::FileBrowserComponent::openMode |
-                                            juce::FileBrowserComponent::canSelectFiles,
-                                        juce::File::getSpecialLocation (juce::File::tempDirectory), nullptr, nullptr);
-    browser.setLookAndFeel (&laf);
-    browser.setSize (400, 245);
-
     // 245 / 12 = 20 rows for the path row and the file-name row, the list between them.
-    ASSERT_NE (findChild<juce::ComboBox> (browser), nullptr);
-    EXPECT_EQ (findChild<juce::ComboBox> (browser)->getBounds(), juce::Rectangle<int> (0, 0, 350, 20));
-    EXPECT_EQ (findChild<juce::DrawableButton> (browser)->getBounds(), juce::Rectangle<int> (350, 0, 50, 20));
-    EXPECT_EQ (findChild<juce::DrawableButton> (browser)->getName(), "up");
-    EXPECT_EQ (findChild<juce::TextEditor> (browser)->getBounds(), juce::Rectangle<int> (0, 225, 400, 20));
-    EXPECT_EQ (findChild<juce::FileListComponent> (browser)->getBounds(), juce::Rectangle<int> (0, 20, 400, 205));
-
-    browser.setLookAndFeel (nullptr);
+    DravikLookAndFeel laf;
+    expectFileBrowserStrips (laf, 20);
 }
 
 TEST (LookAndFeelDrawing, ComboTextFillsTheBoxAndStopsSqueezingFittedText)
@@ -82,58 +60,20 @@ TEST (LookAndFeelDrawing, ComboTextFillsTheBoxAndStopsSqueezingFittedText)
 
 TEST (LookAndFeelDrawing, FileRowsShowSizeAndDateOnlyForFilesInWideRows)
 {
+    // The program's own row icon, in the unselected grey.
     ZelkaLookAndFeel laf;
-    juce::TimeSliceThread scanner ("unused");
-    juce::DirectoryContentsList contents (nullptr, scanner);
-    juce::FileListComponent list (contents);
-    list.setLookAndFeel (&laf);
-
-    const struct
-    {
-        int width;
-        bool isDirectory;
-        bool showsDetails;
-    } cases[] = { { 450, false, false }, { 451, false, true }, { 800, true, false } };
-
-    for (const auto& c : cases)
-    {
-        RecordingContext context (900, 30);
-        juce::Graphics g (context);
-        laf.drawFileBrowserRow (g, c.width, 24, {}, "name.wav", nullptr, "12 KB", "today", c.isDirectory, false, 0,
-                                list);
-        EXPECT_EQ (context.fillsIn (Colour (0xff555555), Kind::glyph).empty(), !c.showsDetails) << c.width;
-        // The program's own row icon, in the unselected grey.
-        EXPECT_EQ (context.fillsIn (Colour (0xff707070), Kind::image).size(), 1u);
-    }
-    list.setLookAndFeel (nullptr);
+    const auto grey = Colour (0xff707070);
+    expectFileRows (
+        laf,
+        { { 450, false, false, false, grey }, { 451, false, false, true, grey }, { 800, true, false, false, grey } });
 }
 
 TEST (LookAndFeelDrawing, ScrollBarThumbBrightensUnderTheMouseAndVanishesWhenEmpty)
 {
+    // The keyboard picture, in the track colour, always.
     DravikLookAndFeel laf;
-    juce::ScrollBar bar (false);
-    bar.setLookAndFeel (&laf);
-    const auto thumb = Colour (0x505d7080);
-
-    const struct
-    {
-        bool vertical;
-        int thumbSize;
-        bool over;
-        juce::uint8 alpha;
-    } cases[] = { { false, 40, false, 0x50 }, { true, 40, true, 0x68 }, { false, 0, false, 0 } };
-
-    for (const auto& c : cases)
-    {
-        RecordingContext context;
-        juce::Graphics g (context);
-        laf.drawScrollbar (g, bar, 0, 0, c.vertical ? 20 : 300, c.vertical ? 300 : 20, c.vertical, 10, c.thumbSize,
-                           c.over, false);
-        EXPECT_EQ (context.fillsIn (thumb.withAlpha (c.alpha), Kind::path).empty(), c.thumbSize == 0);
-        // The keyboard picture, in the track colour, always.
-        EXPECT_EQ (context.fillsIn (Colour (0xff272727), Kind::image).size(), 1u);
-    }
-    bar.setLookAndFeel (nullptr);
+    expectScrollbars (laf, Colour (0x505d7080), Colour (0xff272727),
+                      { { false, 40, false, 0x50 }, { true, 40, true, 0x68 }, { false, 0, false, 0 } });
 }
 
 TEST (LookAndFeelDrawing, RotaryValueArcNeedsAnEnabledSliderButTheThumbDoesNot)

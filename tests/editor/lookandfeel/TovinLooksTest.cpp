@@ -4,56 +4,15 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/lookandfeel/TovinLookAndFeel.h"
 #include "editor/lookandfeel/TovinRhythmLookAndFeel.h"
-#include "tests/editor/lookandfeel/RecordingContext.h"
+#include "tests/editor/lookandfeel/LookAndFeelChecks.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Kind = RecordingContext::Kind;
+using namespace LookAndFeelChecks;
 using juce::Colour;
 using namespace AppColourIds;
-
-struct ColourCase
-{
-    int colourId;
-    juce::uint32 expected;
-};
-
-void expectColours (juce::LookAndFeel& laf, std::initializer_list<ColourCase> cases)
-{
-    for (const auto& c : cases)
-        EXPECT_EQ (laf.findColour (c.colourId).getARGB(), c.expected)
-            << "colour id 0x" << juce::String::toHexString (c.colourId);
-}
-
-template <typename Child>
-Child* findChild (juce::Component& parent)
-{
-    for (auto* child : parent.getChildren())
-        if (auto* found = dynamic_cast<Child*> (child))
-            return found;
-    return nullptr;
-}
-
-/** Notes the height of the font every glyph is drawn with. */
-struct FontRecordingContext : RecordingContext
-{
-    using RecordingContext::RecordingContext;
-
-    void drawGlyph (int glyphNumber, const juce::AffineTransform& t) override
-    {
-        glyphHeights.push_back (getFont().getHeight());
-        RecordingContext::drawGlyph (glyphNumber, t);
-    }
-
-    std::vector<float> glyphHeights;
-};
-
-bool drewIn (const RecordingContext& context, Colour colour)
-{
-    return std::any_of (context.fills.begin(), context.fills.end(), [&] (const auto& f) { return f.colour == colour; });
-}
 
 TEST (TovinLooks, ColourTablesThroughFindColour)
 {
@@ -88,43 +47,25 @@ TEST (TovinLooks, ColourTablesThroughFindColour)
     EXPECT_FALSE (rhythm.isColourSpecified (noteSlot1ColourId));
 }
 
-struct ButtonCase
-{
-    juce::uint32 given;
-    bool toggledOn, over, down;
-    juce::uint32 expected;
-};
-
-template <typename Look>
-void expectButtonRules (std::initializer_list<ButtonCase> cases)
-{
-    Look laf;
-    for (const auto& c : cases)
-    {
-        juce::TextButton button;
-        button.setToggleState (c.toggledOn, juce::dontSendNotification);
-        EXPECT_EQ (laf.buttonFillColour (button, Colour (c.given), c.over, c.down).getARGB(), c.expected)
-            << juce::String::toHexString (c.given) << " on " << c.toggledOn << " over " << c.over << " down " << c.down;
-    }
-}
-
 TEST (TovinLooks, ButtonColourRules)
 {
-    expectButtonRules<TovinLookAndFeel> ({ { 0xff001c2d, false, false, false, 0xff001c2d },
-                                           { 0xff001c2d, false, true, false, 0xff04283d },
-                                           { 0xff001c2d, false, false, true, 0xff04283d },
-                                           { 0xff04283d, false, true, false, 0xff001c2d },
-                                           { 0xffffffff, false, false, true, 0xff001c2d },
-                                           { 0xff001c2d, true, true, true, 0xff001c2d } });
+    TovinLookAndFeel tovin;
+    expectButtonRules (tovin, { { 0xff001c2d, false, false, false, 0xff001c2d },
+                                { 0xff001c2d, false, true, false, 0xff04283d },
+                                { 0xff001c2d, false, false, true, 0xff04283d },
+                                { 0xff04283d, false, true, false, 0xff001c2d },
+                                { 0xffffffff, false, false, true, 0xff001c2d },
+                                { 0xff001c2d, true, true, true, 0xff001c2d } });
 
-    expectButtonRules<TovinRhythmLookAndFeel> ({ { 0xff1a1a1a, false, false, false, 0xff1a1a1a },
-                                                 { 0xff1a1a1a, false, true, false, 0xff2a2a2a },
-                                                 { 0xff1a1a1a, false, true, true, 0xff000000 },
-                                                 { 0xff404040, false, true, false, 0xff1a1a1a },
-                                                 { 0xff404040, false, false, true, 0xff2a2a2a },
-                                                 { 0xfff47b20, false, true, true, 0xfff47b20 },
-                                                 { 0x00000000, false, true, true, 0x00000000 },
-                                                 { 0xff1a1a1a, true, true, true, 0xff1a1a1a } });
+    TovinRhythmLookAndFeel rhythm;
+    expectButtonRules (rhythm, { { 0xff1a1a1a, false, false, false, 0xff1a1a1a },
+                                 { 0xff1a1a1a, false, true, false, 0xff2a2a2a },
+                                 { 0xff1a1a1a, false, true, true, 0xff000000 },
+                                 { 0xff404040, false, true, false, 0xff1a1a1a },
+                                 { 0xff404040, false, false, true, 0xff2a2a2a },
+                                 { 0xfff47b20, false, true, true, 0xfff47b20 },
+                                 { 0x00000000, false, true, true, 0x00000000 },
+                                 { 0xff1a1a1a, true, true, true, 0xff1a1a1a } });
 }
 
 TEST (TovinLooks, ButtonsAreFramedSquaresInEachLooksFrameColour)
@@ -307,27 +248,12 @@ TEST (TovinLooks, TextEditorsGetTenPixelIndentsAndAFocusAwareOutline)
 TEST (TovinLooks, KeyboardScrollBarOnlyInTheTovinLook)
 {
     TovinLookAndFeel tovin;
+    expectScrollbars (tovin, Colour (0x70005586), Colour (0xff04283d),
+                      { { false, 40, false, 0x70 }, { true, 40, true, 0x92 }, { false, 0, false, 0 } },
+                      [] (const RecordingContext& context)
+                      { EXPECT_EQ (context.fillsIn (Colour (0xddffffff), Kind::rect).size(), 1u); });
     juce::ScrollBar bar (false);
     bar.setLookAndFeel (&tovin);
-
-    const struct
-    {
-        bool vertical;
-        int thumbSize;
-        bool over;
-        juce::uint8 alpha;
-    } cases[] = { { false, 40, false, 0x70 }, { true, 40, true, 0x92 }, { false, 0, false, 0 } };
-
-    for (const auto& c : cases)
-    {
-        RecordingContext context;
-        juce::Graphics g (context);
-        tovin.drawScrollbar (g, bar, 0, 0, c.vertical ? 20 : 300, c.vertical ? 300 : 20, c.vertical, 10, c.thumbSize,
-                             c.over, false);
-        EXPECT_EQ (context.fillsIn (Colour (0x70005586).withAlpha (c.alpha), Kind::path).empty(), c.thumbSize == 0);
-        EXPECT_EQ (context.fillsIn (Colour (0xff04283d), Kind::image).size(), 1u);
-        EXPECT_EQ (context.fillsIn (Colour (0xddffffff), Kind::rect).size(), 1u);
-    }
     EXPECT_EQ (tovin.getMinimumScrollbarThumbSize (bar), 5);
     bar.setLookAndFeel (nullptr);
 
@@ -375,6 +301,29 @@ void expectBars (juce::LookAndFeel& laf, int width, int height, std::initializer
     }
 }
 
+struct EdgeCase
+{
+    const char* id;
+    size_t rects;
+};
+
+/** Draws a bar slider once per component id and counts the rectangles in `colour`, given to the
+    slider as `colourId`. */
+void expectEdges (juce::LookAndFeel& laf, juce::Slider::SliderStyle style, int width, int height, float position,
+                  int colourId, Colour colour, std::initializer_list<EdgeCase> cases)
+{
+    juce::Slider slider (style, juce::Slider::NoTextBox);
+    slider.setColour (colourId, colour);
+    for (const auto& c : cases)
+    {
+        slider.setComponentID (c.id);
+        RecordingContext context;
+        juce::Graphics g (context);
+        laf.drawLinearSlider (g, 0, 0, width, height, position, 0, 0, style, slider);
+        EXPECT_EQ (context.fillsIn (colour, Kind::rect).size(), c.rects) << c.id;
+    }
+}
+
 TEST (TovinLooks, TovinBarsFillTowardsTheMiddleOnlyWhenCentred)
 {
     TovinLookAndFeel laf;
@@ -389,16 +338,8 @@ TEST (TovinLooks, TovinBarsFillTowardsTheMiddleOnlyWhenCentred)
 
     // The thumb line and, when centred, the middle line: 2-pixel outlines in the thumb colour that
     // cover the 1-pixel lines completely, so each is one filled rectangle.
-    juce::Slider slider (juce::Slider::LinearBarVertical, juce::Slider::NoTextBox);
-    slider.setColour (juce::Slider::thumbColourId, Colour (0xffff0000));
-    for (auto [id, outlines] : { std::pair { "MID", 2u }, std::pair { "", 1u } })
-    {
-        slider.setComponentID (id);
-        RecordingContext context;
-        juce::Graphics g (context);
-        laf.drawLinearSlider (g, 0, 0, 30, 100, 20.0f, 0, 0, juce::Slider::LinearBarVertical, slider);
-        EXPECT_EQ (context.fillsIn (Colour (0xffff0000), Kind::rect).size(), outlines) << id;
-    }
+    expectEdges (laf, juce::Slider::LinearBarVertical, 30, 100, 20.0f, juce::Slider::thumbColourId, Colour (0xffff0000),
+                 { { "MID", 2 }, { "", 1 } });
 }
 
 TEST (TovinLooks, RhythmBarsFrameInTheOutlineColourAndHaveNoUpdateVariant)
@@ -409,16 +350,8 @@ TEST (TovinLooks, RhythmBarsFrameInTheOutlineColourAndHaveNoUpdateVariant)
                   { juce::Slider::LinearBarVertical, "MID", 80.0f, { 0.5f, 50, 29, 30 } },
                   { juce::Slider::LinearBarVertical, "UPD", 20.0f, { 0.5f, 20, 29, 80 } } });
 
-    juce::Slider slider (juce::Slider::LinearBar, juce::Slider::NoTextBox);
-    slider.setColour (juce::Slider::rotarySliderOutlineColourId, Colour (0xff00ffff));
-    for (auto [id, edges] : { std::pair { "MID", 8u }, std::pair { "", 4u } })
-    {
-        slider.setComponentID (id);
-        RecordingContext context;
-        juce::Graphics g (context);
-        laf.drawLinearSlider (g, 0, 0, 200, 20, 100.0f, 0, 0, juce::Slider::LinearBar, slider);
-        EXPECT_EQ (context.fillsIn (Colour (0xff00ffff), Kind::rect).size(), edges) << id;
-    }
+    expectEdges (laf, juce::Slider::LinearBar, 200, 20, 100.0f, juce::Slider::rotarySliderOutlineColourId,
+                 Colour (0xff00ffff), { { "MID", 8 }, { "", 4 } });
 }
 
 TEST (TovinLooks, RhythmDialArcStartsAtZeroForBipolarRanges)
@@ -462,49 +395,21 @@ TEST (TovinLooks, RhythmDialArcStartsAtZeroForBipolarRanges)
 TEST (TovinLooks, RhythmFileBrowserStripsAreASixthHigh)
 {
     TovinRhythmLookAndFeel laf;
-    juce::FileBrowserComponent browser (juce::FileBrowserComponent::openMode |
-                                            juce::FileBrowserComponent::canSelectFiles,
-                                        juce::File::getSpecialLocation (juce::File::tempDirectory), nullptr, nullptr);
-    browser.setLookAndFeel (&laf);
-    browser.setSize (400, 245);
-
-    EXPECT_EQ (findChild<juce::ComboBox> (browser)->getBounds(), juce::Rectangle<int> (0, 0, 350, 40));
-    EXPECT_EQ (findChild<juce::DrawableButton> (browser)->getBounds(), juce::Rectangle<int> (350, 0, 50, 40));
-    EXPECT_EQ (findChild<juce::DrawableButton> (browser)->getName(), "up");
-    EXPECT_EQ (findChild<juce::TextEditor> (browser)->getBounds(), juce::Rectangle<int> (0, 205, 400, 40));
-    EXPECT_EQ (findChild<juce::FileListComponent> (browser)->getBounds(), juce::Rectangle<int> (0, 40, 400, 165));
-    browser.setLookAndFeel (nullptr);
+    expectFileBrowserStrips (laf, 40);
 }
 
 TEST (TovinLooks, RhythmFileRowsShowDetailsOnlyForFilesInWideRows)
 {
     TovinRhythmLookAndFeel laf;
-    juce::TimeSliceThread scanner ("unused");
-    juce::DirectoryContentsList contents (nullptr, scanner);
-    juce::FileListComponent list (contents);
-    list.setLookAndFeel (&laf);
-
-    const struct
-    {
-        int width;
-        bool isDirectory, selected, showsDetails;
-        Colour icon;
-    } cases[] = { { 450, false, false, false, Colour (0xff707070) },
-                  { 451, false, true, true, Colour (0xffffffff) },
-                  { 800, true, false, false, Colour (0xff707070) } };
-
-    for (const auto& c : cases)
-    {
-        FontRecordingContext context (900, 30);
-        juce::Graphics g (context);
-        laf.drawFileBrowserRow (g, c.width, 24, {}, "kick.wav", nullptr, "12 KB", "today", c.isDirectory, c.selected, 0,
-                                list);
-        EXPECT_EQ (context.fillsIn (Colour (0xff555555), Kind::glyph).empty(), !c.showsDetails) << c.width;
-        EXPECT_EQ (context.fillsIn (c.icon, Kind::image).size(), 1u);
-        EXPECT_EQ (context.fillsIn (Colour (0xfff47b20), Kind::rect).empty(), !c.selected);
-        EXPECT_FLOAT_EQ (context.glyphHeights.front(), 12.0f);
-    }
-    list.setLookAndFeel (nullptr);
+    expectFileRows (laf,
+                    { { 450, false, false, false, Colour (0xff707070) },
+                      { 451, false, true, true, Colour (0xffffffff) },
+                      { 800, true, false, false, Colour (0xff707070) } },
+                    [] (const FontRecordingContext& context, const FileRowCase& c)
+                    {
+                        EXPECT_EQ (context.fillsIn (Colour (0xfff47b20), Kind::rect).empty(), !c.selected);
+                        EXPECT_FLOAT_EQ (context.glyphHeights.front(), 12.0f);
+                    });
 }
 
 TEST (TovinLooks, WindowButtonsByType)
