@@ -15,6 +15,10 @@ VaziruraV3AudioProcessor::VaziruraV3AudioProcessor (Environment environment, Man
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
 {
+    // In a host the plug-in's message thread is its own and already runs while the host builds us
+    // on another thread: the manager's timers and ports must not fire into a half-built manager.
+    const juce::MessageManagerLock messageThreadIdle;
+
     const auto midi = environment.midi;
     deviceManager = makeManager (*this, std::move (environment));
 
@@ -24,10 +28,12 @@ VaziruraV3AudioProcessor::VaziruraV3AudioProcessor (Environment environment, Man
 
 VaziruraV3AudioProcessor::~VaziruraV3AudioProcessor()
 {
-    // In a host the plug-in's message thread is its own: a handed-over state load may be running
-    // there while the host deletes us. Wait until it is between messages, then drop what waits.
+    // In a host the plug-in's message thread is its own: a handed-over state load, a timer or a
+    // port callback may be running there while the host deletes us on another thread. Wait until
+    // it is between messages, drop what waits and take the manager down while it stays there.
     const juce::MessageManagerLock messageThreadIdle;
     stateLoadHandoff.cancel();
+    deviceManager.reset();
 }
 
 bool VaziruraV3AudioProcessor::isStandaloneApplication()
@@ -91,6 +97,8 @@ void VaziruraV3AudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void VaziruraV3AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    // Hosts save from their own thread; the trees are only read while the message thread rests.
+    const juce::MessageManagerLock messageThreadIdle;
     deviceManager->saveState (destData);
 }
 

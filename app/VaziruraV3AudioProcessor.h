@@ -46,6 +46,7 @@ public:
     const juce::String getProgramName (int index) override;
     void changeProgramName (int index, const juce::String& newName) override;
 
+    /** Any thread: the trees are read while the message thread is between messages. */
     void getStateInformation (juce::MemoryBlock& destData) override;
     /** Any thread: the data is copied and loaded on the message thread (at once when called there). */
     void setStateInformation (const void* data, int sizeInBytes) override;

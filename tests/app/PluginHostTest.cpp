@@ -1,6 +1,7 @@
 // Loads this build tree's own VST3 and LV2 plug-ins through JUCE's plug-in hosting, as a host
-// would, and checks what every host relies on: the name, MIDI in and no MIDI out, and audio that
-// passes through with only the surplus output channels cleared.
+// would, and checks what every host relies on: the name, MIDI in and no MIDI out, audio that
+// passes through with only the surplus output channels cleared, the 300 generic parameters, and a
+// project state that one instance saves and another restores (damaged state changing nothing).
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -9,11 +10,80 @@ namespace
 {
 constexpr auto lv2Uri = "https://www.velto.example/plugins/vazirura";
 
+/** Each format wraps the plug-in's own state bytes in an envelope of its own; the tests edit the
+    bytes inside, so they reach the plug-in as a host would hand them over. */
+struct StateEnvelope
+{
+    std::function<juce::MemoryBlock (const juce::MemoryBlock& hostState)> open;
+    std::function<juce::MemoryBlock (const juce::MemoryBlock& hostState, const juce::MemoryBlock& pluginState)> reseal;
+};
+
+/** The VST3 host state: XML whose "IComponent" element holds the component's bytes in base64. */
+const StateEnvelope vst3Envelope {
+    [] (const juce::MemoryBlock& hostState)
+    {
+        juce::MemoryBlock inner;
+        if (const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
+            if (auto* component = xml->getChildByName ("IComponent"))
+                inner.fromBase64Encoding (component->getAllSubText());
+        return inner;
+    },
+    [] (const juce::MemoryBlock& hostState, const juce::MemoryBlock& pluginState)
+    {
+        juce::MemoryBlock sealed;
+        if (auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
+            if (auto* component = xml->getChildByName ("IComponent"))
+            {
+                component->deleteAllTextElements();
+                component->addTextElement (pluginState.toBase64Encoding());
+                juce::AudioProcessor::copyXmlToBinary (*xml, sealed);
+            }
+        return sealed;
+    },
+};
+
+/** The LV2 host state: Turtle text with the plug-in's bytes as the base64 string literal of its
+    "StateString" property. */
+juce::Range<int> base64LiteralIn (const juce::String& turtle)
+{
+    const juce::String key ("StateString> \"");
+    const auto keyAt = turtle.indexOf (key);
+    if (keyAt < 0)
+        return {};
+    const auto start = keyAt + key.length();
+    return { start, juce::jmax (start, turtle.indexOf (start, "\"")) };
+}
+
+const StateEnvelope lv2Envelope {
+    [] (const juce::MemoryBlock& hostState)
+    {
+        const auto turtle = hostState.toString();
+        juce::MemoryBlock inner;
+        inner.fromBase64Encoding (
+            turtle.substring (base64LiteralIn (turtle).getStart(), base64LiteralIn (turtle).getEnd()));
+        return inner;
+    },
+    [] (const juce::MemoryBlock& hostState, const juce::MemoryBlock& pluginState)
+    {
+        const auto turtle = hostState.toString();
+        const auto literal = base64LiteralIn (turtle);
+        const auto sealed =
+            turtle.replaceSection (literal.getStart(), literal.getLength(), pluginState.toBase64Encoding());
+        return juce::MemoryBlock (sealed.toRawUTF8(), sealed.getNumBytesAsUTF8());
+    },
+};
+
 struct HostedFormat
 {
     const char* name;
     std::function<std::unique_ptr<juce::AudioPluginFormat>()> makeFormat;
     juce::String searchFolder, identifier;
+    StateEnvelope state;
+
+    /** Where the plug-in's own parameters begin (LV2 hosting puts its "enabled" switch first), and
+        the ID a host gives a parameter the plug-in declares as `pluginId`. */
+    int firstOwnParameter;
+    std::function<juce::String (const juce::String& pluginId)> hostedId;
 };
 
 void PrintTo (const HostedFormat& format, std::ostream* os) { *os << format.name; }
@@ -22,9 +92,16 @@ std::vector<HostedFormat> hostedFormats()
 {
     const juce::File lv2Bundle { VAZ_LV2_BUNDLE };
     return {
-        { "VST3", [] { return std::make_unique<juce::VST3PluginFormat>(); }, {}, VAZ_VST3_BUNDLE },
+        { "VST3",
+          [] { return std::make_unique<juce::VST3PluginFormat>(); },
+          {},
+          VAZ_VST3_BUNDLE,
+          vst3Envelope,
+          0,
+          [] (const juce::String& id) { return juce::String ((juce::uint32) id.hashCode() & 0x7fffffffu); } },
         { "LV2", [] { return std::make_unique<juce::LV2PluginFormat>(); },
-          lv2Bundle.getParentDirectory().getFullPathName(), lv2Uri },
+          lv2Bundle.getParentDirectory().getFullPathName(), lv2Uri, lv2Envelope, 1,
+          [] (const juce::String& id) { return "des:" + juce::String (lv2Uri) + ":" + id.replace ("#", "_23"); } },
     };
 }
 
@@ -50,8 +127,50 @@ protected:
         return instance;
     }
 
+    /** The plug-in's own state tree inside the host's state of `plugin`. */
+    juce::ValueTree pluginStateOf (juce::AudioPluginInstance& plugin)
+    {
+        return juce::ValueTree::readFromData (GetParam().state.open (hostStateOf (plugin)).getData(),
+                                              GetParam().state.open (hostStateOf (plugin)).getSize());
+    }
+
+    static juce::MemoryBlock hostStateOf (juce::AudioPluginInstance& plugin)
+    {
+        juce::MemoryBlock block;
+        plugin.getStateInformation (block);
+        return block;
+    }
+
+    /** Hands `pluginState` to `plugin` in the envelope its format uses. */
+    void loadPluginState (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& pluginState)
+    {
+        const auto sealed = GetParam().state.reseal (hostStateOf (plugin), pluginState);
+        ASSERT_FALSE (sealed.isEmpty());
+        plugin.setStateInformation (sealed.getData(), (int) sealed.getSize());
+    }
+
+    /** Pumps messages until `condition` holds, for at most a few seconds. */
+    static bool pumpMessagesUntil (const std::function<bool()>& condition)
+    {
+        for (int attempt = 0; attempt < 250 && !condition(); ++attempt)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        return condition();
+    }
+
     std::unique_ptr<juce::AudioPluginFormat> format;
 };
+
+juce::MemoryBlock bytesOf (const juce::ValueTree& tree)
+{
+    juce::MemoryOutputStream stream;
+    tree.writeToStream (stream);
+    return stream.getMemoryBlock();
+}
+
+juce::ValueTree firstStubOf (const juce::ValueTree& pluginState)
+{
+    return pluginState.getChildWithName ("Plugin").getChildWithName ("Stubs").getChild (0);
+}
 
 TEST_P (PluginHostTest, AnnouncesItselfAsAMidiConsumerNamedVAZIRura)
 {
@@ -99,6 +218,105 @@ TEST_P (PluginHostTest, PassesInputsThroughAndSilencesSurplusOutputs)
     }
 
     plugin->releaseResources();
+}
+
+TEST_P (PluginHostTest, ShowsThreeHundredGenericParametersAtZero)
+{
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+
+    // Hosts add switches of their own (bypass, MIDI controllers) around the plug-in's parameters.
+    const auto& parameters = plugin->getParameters();
+    const auto first = GetParam().firstOwnParameter;
+    ASSERT_GE (parameters.size(), first + 300);
+    if (parameters.size() > first + 300)
+    {
+        EXPECT_FALSE (parameters[first + 300]->getName (100).startsWith ("#"));
+    }
+
+    for (int i = 0; i < 300; ++i)
+    {
+        const auto& parameter = *parameters[first + i];
+        const auto expectedName = juce::String::formatted ("#%03d", i);
+        SCOPED_TRACE (expectedName.toStdString());
+
+        EXPECT_EQ (parameter.getName (100), expectedName);
+        EXPECT_FLOAT_EQ (parameter.getValue(), 0.0f);
+        EXPECT_EQ (parameter.getText (parameter.getValue(), 100), "0");
+
+        const auto* withId = dynamic_cast<const juce::HostedAudioProcessorParameter*> (&parameter);
+        ASSERT_NE (withId, nullptr);
+        EXPECT_EQ (withId->getParameterID(), GetParam().hostedId (expectedName));
+    }
+}
+
+TEST_P (PluginHostTest, AnotherInstanceRestoresTheFilterFlagsAndTheChosenInstrumentStub)
+{
+    auto saving = load();
+    auto restoring = load();
+    ASSERT_NE (saving, nullptr);
+    ASSERT_NE (restoring, nullptr);
+
+    // No instrument is connected here, so the project is edited as if one had been chosen.
+    auto project = pluginStateOf (*saving);
+    ASSERT_TRUE (project.isValid());
+    project.getChildWithName ("Filter").setProperty ("Notes", "True", nullptr);
+    juce::ValueTree dravik ("D8");
+    dravik.appendChild (juce::ValueTree ("Properties"), nullptr);
+    project.getChildWithName ("Device").appendChild (dravik, nullptr);
+
+    ASSERT_EQ (pluginStateOf (*restoring).getChildWithName ("Filter")["Notes"].toString(), "False");
+    loadPluginState (*restoring, bytesOf (project));
+
+    juce::ValueTree restored;
+    ASSERT_TRUE (pumpMessagesUntil (
+        [&]
+        {
+            restored = pluginStateOf (*restoring);
+            return firstStubOf (restored).isValid();
+        }));
+
+    EXPECT_EQ (restored.getChildWithName ("Filter")["Notes"].toString(), "True");
+    const auto stub = firstStubOf (restored);
+    EXPECT_EQ (stub["Name"].toString(), "DRAVIK8");
+    EXPECT_EQ (stub["Loading"].toString(), "True");
+    EXPECT_EQ (stub["Selected"].toString(), "True");
+}
+
+TEST_P (PluginHostTest, DamagedStateChangesNothing)
+{
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+
+    const auto before = hostStateOf (*plugin);
+    const auto intact = GetParam().state.open (before);
+    ASSERT_FALSE (intact.isEmpty());
+
+    juce::Random random (1234);
+    juce::MemoryBlock noise (4096);
+    random.fillBitsRandomly (noise.getData(), noise.getSize());
+    auto trailing = intact;
+    trailing.append ("x", 1);
+
+    const std::pair<const char*, juce::MemoryBlock> pluginStates[] = {
+        { "empty", {} },
+        { "three bytes", juce::MemoryBlock ("\x01\x02\x03", 3) },
+        { "noise", noise },
+        { "first half", juce::MemoryBlock (intact.getData(), intact.getSize() / 2) },
+        { "all but the last byte", juce::MemoryBlock (intact.getData(), intact.getSize() - 1) },
+        { "a byte too many", trailing },
+    };
+
+    for (const auto& [name, data] : pluginStates)
+    {
+        loadPluginState (*plugin, data);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        EXPECT_EQ (hostStateOf (*plugin), before) << name;
+    }
+
+    // Noise in place of the whole envelope goes no further than the host side of the format.
+    plugin->setStateInformation (noise.getData(), (int) noise.getSize());
+    EXPECT_EQ (hostStateOf (*plugin), before);
 }
 
 INSTANTIATE_TEST_SUITE_P (BuiltFormats, PluginHostTest, testing::ValuesIn (hostedFormats()),

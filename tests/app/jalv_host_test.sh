@@ -26,10 +26,13 @@ if objdump -p "$bundle"/*.so 2>/dev/null | grep -q "libasan"; then
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$(dirname "$0")/jalv_ubsan.supp"
 fi
 
-# jalv reads commands from its standard input; after two seconds of running we ask it to quit.
-{ sleep 2; echo "quit"; } | timeout 30 jalv -n vaz-jalv-test "$uri" > "$work/jalv.log" 2>&1
+# jalv reads commands from its standard input and quits at its end: after two seconds of running
+# we ask for the settable controls, which jalv prints as "<symbol> = <value>", and give it a
+# second to finish printing them before the input ends.
+{ sleep 2; echo "controls"; sleep 1; } | timeout 30 jalv -n vaz-jalv-test "$uri" > "$work/jalv.log" 2> "$work/jalv.err"
 status=$?
-cat "$work/jalv.log"
+# Kept apart: the plug-in's diagnostics on stderr would otherwise cut into the printed controls.
+cat "$work/jalv.log" "$work/jalv.err"
 unset LD_PRELOAD
 
 if [ $status -ne 0 ]; then
@@ -37,4 +40,9 @@ if [ $status -ne 0 ]; then
     cat "$work/jackd.log"
     exit 1
 fi
-grep -q "Exiting" "$work/jalv.log" || { echo "jalv did not quit cleanly"; exit 1; }
+cat "$work/jalv.log" "$work/jalv.err" | grep -q "Exiting" || { echo "jalv did not quit cleanly"; exit 1; }
+
+# The 300 generic parameters "#000" .. "#299", each at 0 ("#" is written "_23" in the symbols).
+controls="$(grep -aoE '__23[0-9]{3} = [-0-9.]+' "$work/jalv.log" | sort -u)"
+expected="$(seq -f '__23%03g = 0.000000' 0 299)"
+[ "$controls" = "$expected" ] || { echo "jalv did not show the parameters #000 .. #299 at 0"; exit 1; }
