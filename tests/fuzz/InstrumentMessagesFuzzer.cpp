@@ -41,10 +41,10 @@ std::vector<juce::MidiMessage> splitStream (const std::uint8_t* data, size_t siz
 
             messages.emplace_back (data + start, (int) (i - start));
         }
-        else if (data[start] >= 0x80)
+        else if (data[start] >= 0x80 && data[start] != 0xF7)
         {
             // Channel and system messages only whole, as a port delivers them; surplus data
-            // bytes are dropped.
+            // bytes and a stray end of SysEx are dropped.
             const auto length = (size_t) juce::MidiMessage::getMessageLengthFromFirstByte (data[start]);
 
             if (i - start >= length)
