@@ -1,9 +1,9 @@
 #include "app/audiosettings/QVT_Audio_Settings_Popup.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 namespace
 {
-const juce::Identifier midiForwardingId ("MidiForwarding"), midiTabSwitchId ("MidiTabSwitch");
-
 constexpr int popupTag = 1;
 constexpr int tabSwitchGroup = 1;
 constexpr int rowsPerPopup = 16;
@@ -38,9 +38,13 @@ QVT_Audio_Settings_Popup::QVT_Audio_Settings_Popup (juce::Component* opener, int
 
     forwardingLabel.setText ("Midi Forwarding", juce::dontSendNotification);
     forwardingLabel.setJustificationType (juce::Justification::centredRight);
-    forwardingToggle.setToggleState (managerTree[midiForwardingId].toString() == "True", juce::dontSendNotification);
+    forwardingToggle.setToggleState (managerTree[QVT_Tree_Ids::midiForwarding].toString() == "True",
+                                     juce::dontSendNotification);
     forwardingToggle.onClick = [this]
-    { managerTree.setProperty (midiForwardingId, forwardingToggle.getToggleState() ? "True" : "False", nullptr); };
+    {
+        managerTree.setProperty (QVT_Tree_Ids::midiForwarding, forwardingToggle.getToggleState() ? "True" : "False",
+                                 nullptr);
+    };
     addAndMakeVisible (forwardingLabel);
     addAndMakeVisible (forwardingToggle);
 
@@ -60,7 +64,7 @@ QVT_Audio_Settings_Popup::QVT_Audio_Settings_Popup (juce::Component* opener, int
                                { ccsLabel, ccsToggle, "CCs", "CC" },
                                { allLabel, allToggle, "All", "All" } };
 
-    const auto current = managerTree[midiTabSwitchId].toString();
+    const auto current = managerTree[QVT_Tree_Ids::midiTabSwitch].toString();
     for (const auto& option : options)
     {
         option.label.setText (option.text, juce::dontSendNotification);
@@ -83,7 +87,7 @@ juce::ToggleButton& QVT_Audio_Settings_Popup::getTabSwitchToggle (int index) noe
 
 void QVT_Audio_Settings_Popup::writeTabSwitch (const char* value)
 {
-    managerTree.setProperty (midiTabSwitchId, value, nullptr);
+    managerTree.setProperty (QVT_Tree_Ids::midiTabSwitch, value, nullptr);
 }
 
 void QVT_Audio_Settings_Popup::layoutContent (juce::Graphics&, juce::Rectangle<int> area)

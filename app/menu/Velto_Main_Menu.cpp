@@ -4,16 +4,13 @@
 #include "app/audiosettings/QVT_Audio_Settings_Popup.h"
 #include "app/popups/QVT_Info_Popup.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "updates/server/QVT_Update_Server.h"
 
 #include <BinaryData.h>
 
 namespace
 {
-const juce::Identifier deviceId ("Device"), discoveryId ("Discovery"), nameId ("Name"), suffixId ("Suffix"),
-    inputId ("InputUUID"), outputId ("OutputUUID"), versionId ("Version"), panicId ("Panic"), refreshId ("Refresh"),
-    forcedDevicesId ("ForcedDevicesToAdd");
-
 constexpr const char* rightsNotice = "Copyright (c) Velto. All rights reserved.";
 
 /** The report's name for each Windows version; anything else is "Unknown OS". */
@@ -128,7 +125,7 @@ juce::PopupMenu Velto_Main_Menu::createMenu (bool extended)
             juce::PopupMenu reflash;
             for (const auto& [key, entry] : QVT_Device_Catalogue::shared().getRows())
                 reflash.addItem (key, [tree = managerTree, modelId = entry.modelId]() mutable
-                                 { tree.setProperty (forcedDevicesId, modelId, nullptr); });
+                                 { tree.setProperty (QVT_Tree_Ids::forcedDevicesToAdd, modelId, nullptr); });
 
             juce::PopupMenu tools;
             tools.addSubMenu ("Reflash", reflash);
@@ -146,7 +143,8 @@ juce::PopupMenu Velto_Main_Menu::createMenu (bool extended)
     populateManualsSubmenu (manuals);
     menu.addSubMenu ("Manuals", manuals);
 
-    menu.addItem ("Refresh", [tree = managerTree]() mutable { tree.setProperty (refreshId, "True", nullptr); });
+    menu.addItem ("Refresh",
+                  [tree = managerTree]() mutable { tree.setProperty (QVT_Tree_Ids::refresh, "True", nullptr); });
     menu.addItem ("Midi Panic", whileAlive (&Velto_Main_Menu::midiPanic));
 
     if (environment.standalone)
@@ -222,8 +220,8 @@ void Velto_Main_Menu::showAbout()
 
 void Velto_Main_Menu::midiPanic()
 {
-    for (auto device : managerTree.getChildWithName (deviceId))
-        device.getChildWithName (discoveryId).setProperty (panicId, "True", nullptr);
+    for (auto device : managerTree.getChildWithName (QVT_Tree_Ids::device))
+        device.getChildWithName (QVT_Tree_Ids::discovery).setProperty (QVT_Tree_Ids::panic, "True", nullptr);
 }
 
 juce::String Velto_Main_Menu::createProblemReport() const
@@ -237,15 +235,15 @@ juce::String Velto_Main_Menu::createProblemReport() const
     appendPorts (body, "Midi output devices connected at time of report:", environment.ports->getOutputs());
 
     body << "\nRegistered devices at time of report:\n";
-    for (const auto& device : managerTree.getChildWithName (deviceId))
+    for (const auto& device : managerTree.getChildWithName (QVT_Tree_Ids::device))
     {
-        const auto discovery = device.getChildWithName (discoveryId);
-        const auto input = discovery[inputId].toString();
-        const auto output = discovery[outputId].toString();
+        const auto discovery = device.getChildWithName (QVT_Tree_Ids::discovery);
+        const auto input = discovery[QVT_Tree_Ids::inputUUID].toString();
+        const auto output = discovery[QVT_Tree_Ids::outputUUID].toString();
 
-        body << device[nameId].toString() << device[suffixId].toString();
+        body << device[QVT_Tree_Ids::name].toString() << device[QVT_Tree_Ids::suffix].toString();
         if (input != "-" || output != "-")
-            body << " v" << discovery[versionId].toString() << " : " << input << " : " << output << "\n";
+            body << " v" << discovery[QVT_Tree_Ids::version].toString() << " : " << input << " : " << output << "\n";
         else
             body << " - disconnected\n";
     }

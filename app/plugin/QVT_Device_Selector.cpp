@@ -1,17 +1,9 @@
 #include "app/plugin/QVT_Device_Selector.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 namespace
 {
-const juce::Identifier stubType ("Stub");
-const juce::Identifier nameId ("Name");
-const juce::Identifier listedId ("Listed");
-const juce::Identifier inputId ("InputUUID");
-const juce::Identifier outputId ("OutputUUID");
-const juce::Identifier availableId ("Available");
-const juce::Identifier selectedId ("Selected");
-const juce::Identifier indexId ("Index");
-const juce::Identifier loadingId ("Loading");
-
 constexpr int disconnectItemId = -1;
 
 bool isTrue (const juce::ValueTree& tree, const juce::Identifier& property)
@@ -21,8 +13,8 @@ bool isTrue (const juce::ValueTree& tree, const juce::Identifier& property)
 } // namespace
 
 QVT_Device_Selector::QVT_Device_Selector (const juce::ValueTree& managerTree)
-    : stubs (managerTree.getChildWithName ("Plugin").getChildWithName ("Stubs"))
-    , deviceList (managerTree.getChildWithName ("Device"))
+    : stubs (managerTree.getChildWithName (QVT_Tree_Ids::plugin).getChildWithName (QVT_Tree_Ids::stubs))
+    , deviceList (managerTree.getChildWithName (QVT_Tree_Ids::device))
 {
     box.setTextWhenNoChoicesAvailable ("No devices connected");
     box.setTextWhenNothingSelected ("No device selected");
@@ -45,30 +37,30 @@ void QVT_Device_Selector::resized() { box.setBounds (getLocalBounds()); }
 //==============================================================================
 QVT_Device_Selector::Status QVT_Device_Selector::stubStatus (const juce::ValueTree& stub) const
 {
-    if (!isTrue (stub, listedId))
+    if (!isTrue (stub, QVT_Tree_Ids::listed))
         return disconnected;
 
-    if (isTrue (stub, loadingId))
+    if (isTrue (stub, QVT_Tree_Ids::loading))
         return loading;
 
     if (stub == selectedStub)
         return hasDevice (stub) ? connected : unavailable;
 
-    return isTrue (stub, availableId) ? available : unavailable;
+    return isTrue (stub, QVT_Tree_Ids::available) ? available : unavailable;
 }
 
 juce::String QVT_Device_Selector::itemText (const juce::ValueTree& stub) const
 {
-    return stub[nameId].toString() + " [" + statusTexts[(int) stubStatus (stub)] + "]";
+    return stub[QVT_Tree_Ids::name].toString() + " [" + statusTexts[(int) stubStatus (stub)] + "]";
 }
 
 bool QVT_Device_Selector::hasDevice (const juce::ValueTree& stub) const
 {
     for (const auto& device : deviceList)
     {
-        const auto discovery = device.getChildWithName ("Discovery");
-        if (discovery[inputId].toString() == stub[inputId].toString() &&
-            discovery[outputId].toString() == stub[outputId].toString())
+        const auto discovery = device.getChildWithName (QVT_Tree_Ids::discovery);
+        if (discovery[QVT_Tree_Ids::inputUUID].toString() == stub[QVT_Tree_Ids::inputUUID].toString() &&
+            discovery[QVT_Tree_Ids::outputUUID].toString() == stub[QVT_Tree_Ids::outputUUID].toString())
             return true;
     }
     return false;
@@ -76,7 +68,7 @@ bool QVT_Device_Selector::hasDevice (const juce::ValueTree& stub) const
 
 juce::String QVT_Device_Selector::stubKey (const juce::ValueTree& stub)
 {
-    return stub[inputId].toString() + stub[outputId].toString();
+    return stub[QVT_Tree_Ids::inputUUID].toString() + stub[QVT_Tree_Ids::outputUUID].toString();
 }
 
 //==============================================================================
@@ -86,14 +78,15 @@ juce::PopupMenu::Item QVT_Device_Selector::createItem (const juce::ValueTree& st
     const auto stored = stubsByKey.find (stubKey (stub));
 
     juce::PopupMenu::Item item (itemText (stub));
-    item.itemID = stored != stubsByKey.end() ? (int) stored->second[indexId] : (int) stub[indexId];
+    item.itemID =
+        stored != stubsByKey.end() ? (int) stored->second[QVT_Tree_Ids::index] : (int) stub[QVT_Tree_Ids::index];
     item.isEnabled = status == connected || status == available;
     item.action = [self = juce::Component::SafePointer<QVT_Device_Selector> (this), target = stub]() mutable
     {
         if (auto* selector = self.getComponent())
         {
             selector->selectedStub = target;
-            target.setProperty (selectedId, "True", nullptr);
+            target.setProperty (QVT_Tree_Ids::selected, "True", nullptr);
         }
     };
     return item;
@@ -106,7 +99,7 @@ void QVT_Device_Selector::addDisconnectOption()
     item.action = [self = juce::Component::SafePointer<QVT_Device_Selector> (this)]
     {
         if (auto* selector = self.getComponent())
-            selector->selectedStub.setProperty (selectedId, "False", nullptr);
+            selector->selectedStub.setProperty (QVT_Tree_Ids::selected, "False", nullptr);
     };
     box.getRootMenu()->addItem (item);
 }
@@ -118,7 +111,7 @@ void QVT_Device_Selector::addStub (juce::ValueTree stub, bool appendItem)
     if (const auto stored = stubsByKey.find (key); stored != stubsByKey.end())
     {
         // Its ports are back: the item it already has becomes usable again.
-        const auto itemId = (int) stored->second[indexId];
+        const auto itemId = (int) stored->second[QVT_Tree_Ids::index];
         for (juce::PopupMenu::MenuItemIterator items (*box.getRootMenu()); items.next();)
             if (items.getItem().itemID == itemId)
                 items.getItem().isEnabled = true;
@@ -126,7 +119,7 @@ void QVT_Device_Selector::addStub (juce::ValueTree stub, bool appendItem)
     }
 
     stubsByKey[key] = stub;
-    stub.setProperty (indexId, (int) stubsByKey.size(), nullptr);
+    stub.setProperty (QVT_Tree_Ids::index, (int) stubsByKey.size(), nullptr);
 
     if (appendItem)
         box.getRootMenu()->addItem (createItem (stub));
@@ -136,7 +129,7 @@ void QVT_Device_Selector::findSelectedStub()
 {
     for (const auto& stub : stubs)
     {
-        if (isTrue (stub, selectedId))
+        if (isTrue (stub, QVT_Tree_Ids::selected))
         {
             selectedStub = stub;
             return;
@@ -156,7 +149,7 @@ void QVT_Device_Selector::rebuild()
 
     if (selectedStub.isValid())
     {
-        if (!isTrue (selectedStub, selectedId))
+        if (!isTrue (selectedStub, QVT_Tree_Ids::selected))
         {
             selectedStub = {};
             box.setSelectedId (0, juce::sendNotificationAsync);
@@ -170,26 +163,27 @@ void QVT_Device_Selector::rebuild()
     }
 
     for (const auto& stub : stubs)
-        if (stub != selectedStub && isTrue (stub, listedId))
+        if (stub != selectedStub && isTrue (stub, QVT_Tree_Ids::listed))
             box.getRootMenu()->addItem (createItem (stub));
 }
 
 //==============================================================================
 void QVT_Device_Selector::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    if (!tree.hasType (stubType))
+    if (!tree.hasType (QVT_Tree_Ids::stub))
         return;
 
-    if (property == listedId && isTrue (tree, listedId))
+    if (property == QVT_Tree_Ids::listed && isTrue (tree, QVT_Tree_Ids::listed))
         addStub (tree, true);
 
-    if (property == selectedId || property == availableId || property == listedId || property == loadingId)
+    if (property == QVT_Tree_Ids::selected || property == QVT_Tree_Ids::available || property == QVT_Tree_Ids::listed ||
+        property == QVT_Tree_Ids::loading)
         rebuild();
 }
 
 void QVT_Device_Selector::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
 {
-    if (child.hasType (stubType))
+    if (child.hasType (QVT_Tree_Ids::stub))
         addStub (child, true);
     else if (parent == deviceList)
         rebuild(); // the chosen instrument's device arrived
@@ -197,6 +191,6 @@ void QVT_Device_Selector::valueTreeChildAdded (juce::ValueTree& parent, juce::Va
 
 void QVT_Device_Selector::valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int)
 {
-    if (child.hasType (stubType) || parent == deviceList)
+    if (child.hasType (QVT_Tree_Ids::stub) || parent == deviceList)
         rebuild();
 }

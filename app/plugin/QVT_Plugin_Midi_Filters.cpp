@@ -1,5 +1,6 @@
 #include "app/plugin/QVT_Plugin_Midi_Filters.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
 #include "core/values/QVT_Parameter_Tag.h"
 
 namespace
@@ -51,10 +52,10 @@ void QVT_Patch_Controllers::collect() const
 
     // Every version entry counts: the instrument may run any of the firmware versions they name.
     for (const auto& device : deviceList)
-        for (const auto& node : device.getChildWithName ("Properties"))
-            for (const auto& entry : node.getChildWithName ("Versions"))
+        for (const auto& node : device.getChildWithName (QVT_Tree_Ids::properties))
+            for (const auto& entry : node.getChildWithName (QVT_Tree_Ids::versions))
             {
-                const auto tag = QVT_Parameter_Tag::parse (entry["Tag"].toString());
+                const auto tag = QVT_Parameter_Tag::parse (entry[QVT_Tree_Ids::tag].toString());
                 if (tag.kind == QVT_Parameter_Tag::Kind::controlChange && tag.numbers[0] >= 0 && tag.numbers[0] < 128)
                     controllers.set ((size_t) tag.numbers[0]);
             }

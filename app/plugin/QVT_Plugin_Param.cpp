@@ -2,20 +2,12 @@
 #include "core/shared/QVT_Text_Helpers.h"
 
 #include "core/display/QVT_Display_Functions.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 #include <cmath>
 
 namespace
 {
-const juce::Identifier nameId ("Name");
-const juce::Identifier valueId ("Value");
-const juce::Identifier hostIndexId ("HostIndex");
-const juce::Identifier versionsId ("Versions");
-const juce::Identifier minId ("Min");
-const juce::Identifier maxId ("Max");
-const juce::Identifier tagId ("Tag");
-const juce::Identifier displayFunctionId ("NamedValueFunction");
-
 /** The most values whose display texts a typed text is compared with (a 14-bit range). */
 constexpr int maxDisplayedValues = 16384;
 
@@ -31,7 +23,7 @@ float finiteOrZero (const juce::var& value)
 /** The newest version entry, whose `Min` and `Max` the host sees; invalid without entries. */
 juce::ValueTree lastVersionEntry (const juce::ValueTree& node)
 {
-    const auto versions = node.getChildWithName (versionsId);
+    const auto versions = node.getChildWithName (QVT_Tree_Ids::versions);
     return versions.getChild (versions.getNumChildren() - 1);
 }
 
@@ -45,13 +37,16 @@ juce::NormalisableRange<float> hostRange (float min, float max) { return { min, 
 QVT_Plugin_Param::QVT_Param_Function_Group::QVT_Param_Function_Group (const juce::ValueTree& nodeToUse)
     : node (nodeToUse)
     , versionEntry (lastVersionEntry (nodeToUse))
-    , nodeMin (finiteOrZero (versionEntry[minId]))
-    , nodeMax (juce::jmax (nodeMin, finiteOrZero (versionEntry[maxId])))
+    , nodeMin (finiteOrZero (versionEntry[QVT_Tree_Ids::min]))
+    , nodeMax (juce::jmax (nodeMin, finiteOrZero (versionEntry[QVT_Tree_Ids::max])))
     , range (hostRange (nodeMin, nodeMax))
 {
 }
 
-juce::String QVT_Plugin_Param::QVT_Param_Function_Group::nameFunction() const { return node[nameId].toString(); }
+juce::String QVT_Plugin_Param::QVT_Param_Function_Group::nameFunction() const
+{
+    return node[QVT_Tree_Ids::name].toString();
+}
 
 float QVT_Plugin_Param::QVT_Param_Function_Group::snap (float realValue) const
 {
@@ -73,7 +68,7 @@ juce::String QVT_Plugin_Param::QVT_Param_Function_Group::textFunction (float nor
 
 juce::String QVT_Plugin_Param::QVT_Param_Function_Group::textForRealValue (float realValue) const
 {
-    const auto display = node[displayFunctionId];
+    const auto display = node[QVT_Tree_Ids::namedValueFunction];
 
     if (display.isMethod())
         return QVT_Display::textFor (display.getNativeFunction(), (double) realValue);
@@ -109,22 +104,23 @@ std::optional<float> QVT_Plugin_Param::QVT_Param_Function_Group::valueForText (c
 juce::ValueTree QVT_Plugin_Param::makeStubParameterNode (int index)
 {
     juce::ValueTree entry ("M1m0");
-    entry.setProperty (tagId, "-", nullptr);
-    entry.setProperty (minId, 0, nullptr);
-    entry.setProperty (maxId, 127, nullptr);
+    entry.setProperty (QVT_Tree_Ids::tag, "-", nullptr);
+    entry.setProperty (QVT_Tree_Ids::min, 0, nullptr);
+    entry.setProperty (QVT_Tree_Ids::max, 127, nullptr);
 
-    juce::ValueTree versions (versionsId);
+    juce::ValueTree versions (QVT_Tree_Ids::versions);
     versions.appendChild (entry, nullptr);
 
     juce::ValueTree node (placeholderName (index));
-    node.setProperty (nameId, placeholderName (index), nullptr);
-    node.setProperty (hostIndexId, index, nullptr);
+    node.setProperty (QVT_Tree_Ids::name, placeholderName (index), nullptr);
+    node.setProperty (QVT_Tree_Ids::hostIndex, index, nullptr);
     node.appendChild (versions, nullptr);
     return node;
 }
 
 QVT_Plugin_Param::QVT_Plugin_Param (int indexToUse, const juce::ValueTree& nodeToUse, QVT_Timer_Source& timers)
-    : juce::RangedAudioParameter (juce::ParameterID (nodeToUse.getType().toString(), 0), nodeToUse[nameId].toString(),
+    : juce::RangedAudioParameter (juce::ParameterID (nodeToUse.getType().toString(), 0),
+                                  nodeToUse[QVT_Tree_Ids::name].toString(),
                                   juce::AudioProcessorParameterWithIDAttributes()
                                       .withLabel ({})
                                       .withCategory (juce::AudioProcessorParameter::genericParameter)
@@ -151,7 +147,7 @@ void QVT_Plugin_Param::bindToNode (const juce::ValueTree& newNode)
     node = newNode;
     node.addListener (this);
     functions = std::make_unique<QVT_Param_Function_Group> (node);
-    followNodeValue (finiteOrZero (node[valueId]));
+    followNodeValue (finiteOrZero (node[QVT_Tree_Ids::value]));
 }
 
 //==============================================================================
@@ -179,8 +175,8 @@ const juce::NormalisableRange<float>& QVT_Plugin_Param::getNormalisableRange() c
 //==============================================================================
 void QVT_Plugin_Param::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    if (tree == node && property == valueId)
-        followNodeValue (finiteOrZero (tree[valueId]));
+    if (tree == node && property == QVT_Tree_Ids::value)
+        followNodeValue (finiteOrZero (tree[QVT_Tree_Ids::value]));
 }
 
 void QVT_Plugin_Param::followNodeValue (float nodeValue)
@@ -205,7 +201,7 @@ void QVT_Plugin_Param::writeValueToNode (float realValue)
     if (gestureOpen && (int) snapped == lastNodeValue)
         return;
 
-    node.setPropertyExcludingListener (this, valueId, (double) snapped, nullptr);
+    node.setPropertyExcludingListener (this, QVT_Tree_Ids::value, (double) snapped, nullptr);
 }
 
 void QVT_Plugin_Param::closeGesture()

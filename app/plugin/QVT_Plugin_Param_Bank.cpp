@@ -1,5 +1,7 @@
 #include "app/plugin/QVT_Plugin_Param_Bank.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 QVT_Plugin_Param_Bank::QVT_Plugin_Param_Bank (juce::AudioProcessor* processorToUse, juce::ValueTree managerTree,
                                               const QVT_Midi_Context& context)
     : processor (processorToUse)
@@ -32,7 +34,7 @@ void QVT_Plugin_Param_Bank::bindDevice (const juce::ValueTree& deviceTree)
 {
     boundDevice = deviceTree;
 
-    for (const auto& node : deviceTree.getChildWithName ("Properties"))
+    for (const auto& node : deviceTree.getChildWithName (QVT_Tree_Ids::properties))
     {
         const auto hostIndex = (int) node.getProperty ("HostIndex", -1);
 

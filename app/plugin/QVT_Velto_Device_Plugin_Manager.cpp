@@ -1,19 +1,11 @@
 #include "app/plugin/QVT_Velto_Device_Plugin_Manager.h"
 
 #include "core/catalogue/QVT_Device_Catalogue.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "core/trees/QVT_Tree_Templates.h"
 
 namespace
 {
-const juce::Identifier stubType ("Stub");
-const juce::Identifier nameId ("Name");
-const juce::Identifier listedId ("Listed");
-const juce::Identifier inputId ("InputUUID");
-const juce::Identifier outputId ("OutputUUID");
-const juce::Identifier availableId ("Available");
-const juce::Identifier selectedId ("Selected");
-const juce::Identifier loadingId ("Loading");
-
 bool isTrue (const juce::ValueTree& tree, const juce::Identifier& property)
 {
     return tree[property].toString() == "True";
@@ -21,7 +13,7 @@ bool isTrue (const juce::ValueTree& tree, const juce::Identifier& property)
 
 bool waitsForPorts (const juce::ValueTree& stub)
 {
-    return stub[inputId].toString() == "-" && stub[outputId].toString() == "-";
+    return stub[QVT_Tree_Ids::inputUUID].toString() == "-" && stub[QVT_Tree_Ids::outputUUID].toString() == "-";
 }
 
 juce::ValueTree appendPluginTree (juce::ValueTree managerTree)
@@ -36,7 +28,7 @@ QVT_Velto_Device_Plugin_Manager::QVT_Velto_Device_Plugin_Manager (Options option
     : QVT_Velto_Device_Manager (options, environment)
     , midi (environment.midi)
     , pluginTree (appendPluginTree (getStateTree()))
-    , patchControllers (getStateTree().getChildWithName ("Device"))
+    , patchControllers (getStateTree().getChildWithName (QVT_Tree_Ids::device))
     , paramBank (options.processor, getStateTree(), midi)
 {
     addPluginFilters (getFilter(), patchControllers);
@@ -62,9 +54,9 @@ void QVT_Velto_Device_Plugin_Manager::devicesAdded (const juce::Array<QVT_Midi_D
         {
             markStubListed (stub);
 
-            if (isTrue (stub, loadingId))
+            if (isTrue (stub, QVT_Tree_Ids::loading))
             {
-                stub.setPropertyExcludingListener (this, loadingId, "False", nullptr);
+                stub.setPropertyExcludingListener (this, QVT_Tree_Ids::loading, "False", nullptr);
                 selectStub (stub);
             }
             continue;
@@ -91,12 +83,12 @@ void QVT_Velto_Device_Plugin_Manager::devicesRemoved (const juce::Array<QVT_Midi
 //==============================================================================
 void QVT_Velto_Device_Plugin_Manager::afterPropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    if (!tree.hasType (stubType) || (property != listedId && property != selectedId))
+    if (!tree.hasType (QVT_Tree_Ids::stub) || (property != QVT_Tree_Ids::listed && property != QVT_Tree_Ids::selected))
         return;
 
-    if (isTrue (tree, listedId) && isTrue (tree, selectedId))
+    if (isTrue (tree, QVT_Tree_Ids::listed) && isTrue (tree, QVT_Tree_Ids::selected))
     {
-        if (isTrue (tree, loadingId) && handOverToReportedStub (tree))
+        if (isTrue (tree, QVT_Tree_Ids::loading) && handOverToReportedStub (tree))
             return;
 
         selectStub (tree);
@@ -111,11 +103,11 @@ void QVT_Velto_Device_Plugin_Manager::afterPropertyChanged (juce::ValueTree& tre
 void QVT_Velto_Device_Plugin_Manager::selectStub (juce::ValueTree stub)
 {
     if (selectedStub.isValid() && selectedStub != stub)
-        selectedStub.setProperty (selectedId, "False", nullptr);
+        selectedStub.setProperty (QVT_Tree_Ids::selected, "False", nullptr);
 
     selectedStub = stub;
 
-    if (!isTrue (stub, availableId))
+    if (!isTrue (stub, QVT_Tree_Ids::available))
         return;
 
     // The catalogue knows the instrument by the key its port name contains.
@@ -150,21 +142,21 @@ bool QVT_Velto_Device_Plugin_Manager::hasDevice (const juce::ValueTree& stub) co
 bool QVT_Velto_Device_Plugin_Manager::handOverToReportedStub (juce::ValueTree restoredStub)
 {
     const auto& catalogue = QVT_Device_Catalogue::shared();
-    const auto model = restoredStub[nameId].toString();
+    const auto model = restoredStub[QVT_Tree_Ids::name].toString();
     auto stubs = getStubs();
 
     for (auto reported : stubs)
     {
-        if (reported == restoredStub || !isTrue (reported, listedId) || waitsForPorts (reported) ||
-            catalogue.matchKey (reported[nameId].toString()) != model)
+        if (reported == restoredStub || !isTrue (reported, QVT_Tree_Ids::listed) || waitsForPorts (reported) ||
+            catalogue.matchKey (reported[QVT_Tree_Ids::name].toString()) != model)
             continue;
 
         stubs.removeChild (restoredStub, nullptr);
 
         // Chosen afresh even when it was chosen already: its device joins `Device` again and so
         // receives the restored values.
-        reported.setProperty (selectedId, "False", nullptr);
-        reported.setProperty (selectedId, "True", nullptr);
+        reported.setProperty (QVT_Tree_Ids::selected, "False", nullptr);
+        reported.setProperty (QVT_Tree_Ids::selected, "True", nullptr);
         return true;
     }
 
@@ -185,13 +177,13 @@ juce::ValueTree QVT_Velto_Device_Plugin_Manager::findStub (const QVT_Midi_Device
             continue;
         }
 
-        const auto name = stub[nameId].toString();
+        const auto name = stub[QVT_Tree_Ids::name].toString();
         if (completeRestored && (name == entry.name || name == catalogue.matchKey (entry.name)))
         {
             // Named like the port from now on, so the pair's later reports find it.
-            stub.setProperty (nameId, entry.name, nullptr);
-            stub.setProperty (inputId, entry.input.identifier, nullptr);
-            stub.setProperty (outputId, entry.output.identifier, nullptr);
+            stub.setProperty (QVT_Tree_Ids::name, entry.name, nullptr);
+            stub.setProperty (QVT_Tree_Ids::inputUUID, entry.input.identifier, nullptr);
+            stub.setProperty (QVT_Tree_Ids::outputUUID, entry.output.identifier, nullptr);
             return stub;
         }
     }
@@ -201,22 +193,22 @@ juce::ValueTree QVT_Velto_Device_Plugin_Manager::findStub (const QVT_Midi_Device
 
 QVT_Midi_Device_Entry QVT_Velto_Device_Plugin_Manager::entryFromStub (const juce::ValueTree& stub)
 {
-    const auto name = stub[nameId].toString();
+    const auto name = stub[QVT_Tree_Ids::name].toString();
     const auto port = [&name] (const juce::String& identifier)
     { return identifier.isEmpty() ? juce::MidiDeviceInfo() : juce::MidiDeviceInfo (name, identifier); };
 
-    return { name, port (stub[inputId].toString()), port (stub[outputId].toString()) };
+    return { name, port (stub[QVT_Tree_Ids::inputUUID].toString()), port (stub[QVT_Tree_Ids::outputUUID].toString()) };
 }
 
 void QVT_Velto_Device_Plugin_Manager::markStubListed (juce::ValueTree stub)
 {
     // Polled before `Listed` turns "True", since that may reconnect the instrument at once.
     QVT_Midi_Device_Entry::pollDevice (stub, midi.ports);
-    stub.setProperty (listedId, "True", nullptr);
+    stub.setProperty (QVT_Tree_Ids::listed, "True", nullptr);
 }
 
 void QVT_Velto_Device_Plugin_Manager::markStubUnlisted (const QVT_Midi_Device_Entry& entry)
 {
     if (auto stub = findStub (entry, false); stub.isValid())
-        stub.setProperty (listedId, "False", nullptr);
+        stub.setProperty (QVT_Tree_Ids::listed, "False", nullptr);
 }

@@ -3,6 +3,7 @@
 #include "app/plugin/QVT_Plugin_Midi_Filters.h"
 #include "app/plugin/QVT_Plugin_Param_Bank.h"
 #include "core/manager/QVT_Velto_Device_Manager.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 /** The device manager of a plug-in instance, which drives one instrument at a time.
 
@@ -30,7 +31,7 @@ public:
 
     QVT_Plugin_Param_Bank& getParamBank() { return paramBank; }
     juce::ValueTree getPluginTree() const { return pluginTree; }
-    juce::ValueTree getStubs() const { return pluginTree.getChildWithName ("Stubs"); }
+    juce::ValueTree getStubs() const { return pluginTree.getChildWithName (QVT_Tree_Ids::stubs); }
 
 private:
     /** The stub of the port pair; with `completeRestored`, a restored stub still waiting for its

@@ -1,6 +1,7 @@
 #include "app/plugin/Velto_Tab_Plugin_Bar.h"
 
 #include "core/manager/QVT_Velto_Device_Manager.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "editor/layout/ProportionalGrid.h"
 
 namespace
@@ -14,7 +15,7 @@ bool isSending (const juce::ValueTree& filterTree, const juce::Identifier& name)
 
 Velto_Tab_Plugin_Bar::Velto_Tab_Plugin_Bar (QVT_Velto_Device_Manager& manager, QVT_Clock& clockToUse)
     : Velto_Tab_Bar (manager, clockToUse)
-    , filterTree (manager.getStateTree().getChildWithName ("Filter"))
+    , filterTree (manager.getStateTree().getChildWithName (QVT_Tree_Ids::filter))
     , deviceSelector (manager.getStateTree())
 {
     addAndMakeVisible (deviceSelector);

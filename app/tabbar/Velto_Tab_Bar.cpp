@@ -2,16 +2,16 @@
 
 #include "app/tabs/Velto_Tab_Factory.h"
 #include "core/manager/QVT_Velto_Device_Manager.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 namespace
 {
-const juce::Identifier deviceId ("Device"), discoveryId ("Discovery"), nameId ("Name"), suffixId ("Suffix"),
-    midiTabSwitchId ("MidiTabSwitch"), midiMessageId ("MidiMessage"), openedId ("Opened"),
-    firmwareTypeId ("FirmwareType"), resyncId ("Resync"), legacyPolyMasterId ("LegacyPolyMaster");
-
 const juce::String chainModelName ("TOVINsynth");
 
-juce::ValueTree discoveryOf (const juce::ValueTree& deviceTree) { return deviceTree.getChildWithName (discoveryId); }
+juce::ValueTree discoveryOf (const juce::ValueTree& deviceTree)
+{
+    return deviceTree.getChildWithName (QVT_Tree_Ids::discovery);
+}
 } // namespace
 
 Velto_Tab_Bar::TabSwitchMode Velto_Tab_Bar::modeFor (const juce::String& setting)
@@ -29,8 +29,8 @@ Velto_Tab_Bar::Velto_Tab_Bar (QVT_Velto_Device_Manager& manager, QVT_Clock& cloc
     , managerTree (manager.getStateTree())
 {
     managerTree.addListener (this);
-    mode = modeFor (managerTree[midiTabSwitchId].toString());
-    deviceList = managerTree.getChildWithName (deviceId);
+    mode = modeFor (managerTree[QVT_Tree_Ids::midiTabSwitch].toString());
+    deviceList = managerTree.getChildWithName (QVT_Tree_Ids::device);
 
     leftButton.setAlwaysOnTop (true);
     rightButton.setAlwaysOnTop (true);
@@ -103,7 +103,7 @@ Velto_Tab* Velto_Tab_Bar::createTab (const juce::ValueTree& deviceTree)
 
     button.onOpen = [this, created]
     {
-        discoveryOf (created->getDeviceTree()).setProperty (openedId, "True", nullptr);
+        discoveryOf (created->getDeviceTree()).setProperty (QVT_Tree_Ids::opened, "True", nullptr);
         currentTab = created;
         selectCurrentTab();
     };
@@ -179,17 +179,17 @@ void Velto_Tab_Bar::rebuildTabs()
 
     for (auto device : deviceList)
     {
-        if (device.hasType ("Plugin") || device.hasType ("Filter"))
+        if (device.hasType (QVT_Tree_Ids::plugin) || device.hasType (QVT_Tree_Ids::filter))
             continue;
 
         addTab (device);
 
         // Instruments identified before this strip existed synchronise again.
         auto discovery = discoveryOf (device);
-        if (discovery[firmwareTypeId].toString() != "-")
+        if (discovery[QVT_Tree_Ids::firmwareType].toString() != "-")
         {
             selectCurrentTab();
-            discovery.setProperty (resyncId, "True", nullptr);
+            discovery.setProperty (QVT_Tree_Ids::resync, "True", nullptr);
         }
     }
 }
@@ -201,11 +201,11 @@ void Velto_Tab_Bar::legacyPolyModeChanged (bool on)
 
     for (auto device : deviceList)
     {
-        if (device[nameId].toString() != chainModelName)
+        if (device[QVT_Tree_Ids::name].toString() != chainModelName)
             continue;
 
         auto discovery = discoveryOf (device);
-        const auto master = discovery[legacyPolyMasterId].toString();
+        const auto master = discovery[QVT_Tree_Ids::legacyPolyMaster].toString();
 
         if (on)
         {
@@ -215,25 +215,25 @@ void Velto_Tab_Bar::legacyPolyModeChanged (bool on)
         else if (master != "True")
         {
             addTab (device);
-            discovery.setProperty (resyncId, "True", nullptr);
+            discovery.setProperty (QVT_Tree_Ids::resync, "True", nullptr);
         }
         else
         {
-            discovery.setProperty (legacyPolyMasterId, "False", nullptr);
-            device.setProperty (suffixId, "", nullptr);
+            discovery.setProperty (QVT_Tree_Ids::legacyPolyMaster, "False", nullptr);
+            device.setProperty (QVT_Tree_Ids::suffix, "", nullptr);
         }
     }
 }
 
 void Velto_Tab_Bar::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    if (property == midiTabSwitchId)
+    if (property == QVT_Tree_Ids::midiTabSwitch)
     {
-        mode = modeFor (tree[midiTabSwitchId].toString());
+        mode = modeFor (tree[QVT_Tree_Ids::midiTabSwitch].toString());
     }
-    else if (property == midiMessageId)
+    else if (property == QVT_Tree_Ids::midiMessage)
     {
-        const auto isControlChange = (bool) tree[midiMessageId];
+        const auto isControlChange = (bool) tree[QVT_Tree_Ids::midiMessage];
 
         // Switching tabs changes components: from any other thread it waits for the message thread.
         if (juce::MessageManager::existsAndIsCurrentThread())

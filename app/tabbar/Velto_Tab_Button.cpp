@@ -1,11 +1,9 @@
 #include "app/tabbar/Velto_Tab_Button.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 namespace
 {
-const juce::Identifier nameId ("Name"), suffixId ("Suffix"), discoveryId ("Discovery"), updaterId ("Updater"),
-    firmwareTypeId ("FirmwareType"), stateId ("State"), connectedId ("Connected"), disconnectId ("Disconnect"),
-    ignoreId ("Ignore");
-
 /** The leading run of capital letters A to Z. */
 juce::String leadingCapitals (const juce::String& text)
 {
@@ -15,7 +13,7 @@ juce::String leadingCapitals (const juce::String& text)
 
 Velto_Tab_Button::Velto_Tab_Button (juce::ValueTree parentTree, juce::ValueTree deviceTreeToUse,
                                     QVT_Timer_Source& timers)
-    : juce::Button (deviceTreeToUse[nameId].toString())
+    : juce::Button (deviceTreeToUse[QVT_Tree_Ids::name].toString())
     , parent (std::move (parentTree))
     , deviceTree (std::move (deviceTreeToUse))
     , longPress (timers.createTimer (
@@ -27,7 +25,8 @@ Velto_Tab_Button::Velto_Tab_Button (juce::ValueTree parentTree, juce::ValueTree 
 {
     // Known firmware (or an update in progress, whose instrument may not answer) makes it usable.
     const auto info = discovery();
-    const auto enabled = info[firmwareTypeId].toString() != "-" || info[stateId].toString() == "Updating";
+    const auto enabled =
+        info[QVT_Tree_Ids::firmwareType].toString() != "-" || info[QVT_Tree_Ids::state].toString() == "Updating";
     loading = !enabled;
     setEnabled (enabled);
 
@@ -40,13 +39,13 @@ Velto_Tab_Button::Velto_Tab_Button (juce::ValueTree parentTree, juce::ValueTree 
 
 Velto_Tab_Button::~Velto_Tab_Button() { deviceTree.removeListener (this); }
 
-juce::ValueTree Velto_Tab_Button::discovery() const { return deviceTree.getChildWithName (discoveryId); }
+juce::ValueTree Velto_Tab_Button::discovery() const { return deviceTree.getChildWithName (QVT_Tree_Ids::discovery); }
 
 void Velto_Tab_Button::addMenuItem (const juce::PopupMenu::Item& item) { extraMenuItems.push_back (item); }
 
 void Velto_Tab_Button::updateDisplayName()
 {
-    displayName = deviceTree[nameId].toString() + deviceTree[suffixId].toString();
+    displayName = deviceTree[QVT_Tree_Ids::name].toString() + deviceTree[QVT_Tree_Ids::suffix].toString();
     nameLead = leadingCapitals (displayName);
     nameRest = displayName.substring (nameLead.length());
     repaint();
@@ -54,11 +53,11 @@ void Velto_Tab_Button::updateDisplayName()
 
 void Velto_Tab_Button::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property)
 {
-    if (property == suffixId)
+    if (property == QVT_Tree_Ids::suffix)
     {
         updateDisplayName();
     }
-    else if (property == firmwareTypeId)
+    else if (property == QVT_Tree_Ids::firmwareType)
     {
         // Once identified, the button stays usable for the rest of its life.
         setEnabled (true);
@@ -80,20 +79,21 @@ juce::PopupMenu Velto_Tab_Button::createMenu()
                   });
 
     auto info = discovery();
-    const auto connected = info[connectedId].toString() == "True";
-    const auto allowed = info[stateId].toString() != "Updating" ||
-                         deviceTree.getChildWithName (updaterId)[stateId].toString() == "Holding";
+    const auto connected = info[QVT_Tree_Ids::connected].toString() == "True";
+    const auto allowed =
+        info[QVT_Tree_Ids::state].toString() != "Updating" ||
+        deviceTree.getChildWithName (QVT_Tree_Ids::updater)[QVT_Tree_Ids::state].toString() == "Holding";
 
     // The commands act on the tree itself, which stays valid even if the tab goes first.
     const auto write = [info] (const juce::Identifier& command)
     { return [info, command]() mutable { info.setProperty (command, "True", nullptr); }; };
 
-    menu.addItem (connected ? "Refresh" : "Close", allowed, false, write (disconnectId));
+    menu.addItem (connected ? "Refresh" : "Close", allowed, false, write (QVT_Tree_Ids::disconnect));
 
     if (connected)
-        menu.addItem ("Ignore", allowed, false, write (ignoreId));
+        menu.addItem ("Ignore", allowed, false, write (QVT_Tree_Ids::ignore));
 
-    if (info[firmwareTypeId].toString() == "Application")
+    if (info[QVT_Tree_Ids::firmwareType].toString() == "Application")
     {
         menu.addSeparator();
         for (const auto& item : extraMenuItems)

@@ -2,31 +2,22 @@
 
 #include "app/tabbar/Velto_Tab_Button.h"
 #include "core/shared/QVT_Text_Helpers.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "editor/layout/ProportionalGrid.h"
-
-namespace
-{
-const juce::Identifier discoveryType ("Discovery");
-const juce::Identifier managerType ("VeltoDeviceManager");
-const juce::Identifier stateId ("State");
-const juce::Identifier firmwareTypeId ("FirmwareType");
-const juce::Identifier expectingFirmwareTypeId ("ExpectingFirmwareType");
-const juce::Identifier resyncId ("Resync");
-const juce::Identifier connectedId ("Connected");
-} // namespace
 
 Velto_Tab::Velto_Tab (juce::ValueTree tree)
     : tabButton (std::make_unique<Velto_Tab_Button> (tree.getParent(), tree))
     , deviceTree (tree)
     , updaterView (tree)
 {
-    managerTree = QVT_Shared::findAncestorWithType (deviceTree, managerType);
-    discovery = deviceTree.getChildWithName (discoveryType);
+    managerTree = QVT_Shared::findAncestorWithType (deviceTree, QVT_Tree_Ids::veltoDeviceManager);
+    discovery = deviceTree.getChildWithName (QVT_Tree_Ids::discovery);
     discovery.addListener (this);
 
     addChildComponent (updaterView);
     statusLabel.setJustificationType (juce::Justification::centredBottom);
-    statusLabel.setText ("Setting up your " + deviceTree["Name"].toString() + "...", juce::dontSendNotification);
+    statusLabel.setText ("Setting up your " + deviceTree[QVT_Tree_Ids::name].toString() + "...",
+                         juce::dontSendNotification);
     addAndMakeVisible (progressBar);
     addAndMakeVisible (statusLabel);
 }
@@ -35,9 +26,9 @@ Velto_Tab::~Velto_Tab() { discovery.removeListener (this); }
 
 Velto_Tab::Display Velto_Tab::displayFor (const juce::ValueTree& states)
 {
-    const auto state = states[stateId].toString();
-    const auto ready = states[connectedId].toString() == "True" && state == "Running" &&
-                       states[firmwareTypeId].toString() == "Application";
+    const auto state = states[QVT_Tree_Ids::state].toString();
+    const auto ready = states[QVT_Tree_Ids::connected].toString() == "True" && state == "Running" &&
+                       states[QVT_Tree_Ids::firmwareType].toString() == "Application";
 
     if (ready)
         return Display::editor;
@@ -75,7 +66,7 @@ void Velto_Tab::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Ide
     if (tree != discovery)
         return;
 
-    if (property == stateId || property == firmwareTypeId || property == expectingFirmwareTypeId ||
-        property == resyncId)
+    if (property == QVT_Tree_Ids::state || property == QVT_Tree_Ids::firmwareType ||
+        property == QVT_Tree_Ids::expectingFirmwareType || property == QVT_Tree_Ids::resync)
         updateVisibility();
 }

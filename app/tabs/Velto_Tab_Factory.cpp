@@ -1,6 +1,7 @@
 #include "app/tabs/Velto_Tab_Factory.h"
 
 #include "core/manager/QVT_Velto_Device_Manager.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 
@@ -51,7 +52,7 @@ std::unique_ptr<Velto_Tab> createVeltoTab (juce::ValueTree deviceTree, QVT_Velto
     if (midiDevice == nullptr)
         return nullptr;
 
-    const int modelId = device->getState().getChildWithName ("Discovery")["ModelId"];
+    const int modelId = device->getState().getChildWithName (QVT_Tree_Ids::discovery)[QVT_Tree_Ids::modelId];
     for (const auto& row : tabTable)
         if (row.modelId == modelId)
             return row.make (*midiDevice, device->getState(), deviceManager);

@@ -4,14 +4,11 @@
 #include "app/plugin/Velto_Tab_Plugin_Bar.h"
 #include "app/tabs/Velto_Tab.h"
 #include "core/manager/QVT_Velto_Device_Manager.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "editor/layout/ProportionalGrid.h"
 
 namespace
 {
-const juce::Identifier discoveryType ("Discovery");
-const juce::Identifier managerType ("VeltoDeviceManager");
-const juce::Identifier legacyPolyModeId ("LegacyPolyMode");
-
 // The plug-in's manager gets the plug-in's header bar, with its device selector and host filters.
 std::unique_ptr<Velto_Tab_Bar> createTabBar (QVT_Velto_Device_Manager& deviceManager)
 {
@@ -80,9 +77,9 @@ void Velto_Tab_Manager::showTab (juce::Component* content)
 
 void Velto_Tab_Manager::addDeviceTab (juce::ValueTree deviceTree, juce::ValueTree discovery)
 {
-    const auto polyChainSlave = managerTree[legacyPolyModeId].toString() == "True" &&
-                                deviceTree["Name"].toString() == "TOVINsynth" &&
-                                discovery["LegacyPolyMaster"].toString() == "False";
+    const auto polyChainSlave = managerTree[QVT_Tree_Ids::legacyPolyMode].toString() == "True" &&
+                                deviceTree[QVT_Tree_Ids::name].toString() == "TOVINsynth" &&
+                                discovery[QVT_Tree_Ids::legacyPolyMaster].toString() == "False";
     if (!polyChainSlave)
         tabBar->addTab (deviceTree);
 }
@@ -99,8 +96,8 @@ void Velto_Tab_Manager::parentHierarchyChanged()
 
 void Velto_Tab_Manager::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree& child)
 {
-    auto discovery = child.getChildWithName (discoveryType);
-    if (discovery.isValid() && discovery["VeltoDevice"].toString() == "True")
+    auto discovery = child.getChildWithName (QVT_Tree_Ids::discovery);
+    if (discovery.isValid() && discovery[QVT_Tree_Ids::veltoDevice].toString() == "True")
         addDeviceTab (child, discovery);
 }
 
@@ -112,8 +109,8 @@ void Velto_Tab_Manager::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree
 void Velto_Tab_Manager::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
     // Changes made on a host's thread (tempo, host MIDI) end here at once: none of them is this one.
-    if (property == legacyPolyModeId && tree.hasType (managerType))
-        tabBar->legacyPolyModeChanged (tree[legacyPolyModeId].toString() == "True");
+    if (property == QVT_Tree_Ids::legacyPolyMode && tree.hasType (QVT_Tree_Ids::veltoDeviceManager))
+        tabBar->legacyPolyModeChanged (tree[QVT_Tree_Ids::legacyPolyMode].toString() == "True");
 }
 
 void Velto_Tab_Manager::paint (juce::Graphics& g)

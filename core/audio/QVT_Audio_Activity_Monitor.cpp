@@ -1,9 +1,11 @@
 #include "core/audio/QVT_Audio_Activity_Monitor.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 QVT_Audio_Activity_Monitor::QVT_Audio_Activity_Monitor (juce::ValueTree managerTree,
                                                         QVT_Audio_Device_Manager* audioToUse,
                                                         const juce::XmlElement* savedSettings)
-    : devices (managerTree.getChildWithName ("Device"))
+    : devices (managerTree.getChildWithName (QVT_Tree_Ids::device))
     , audio (audioToUse)
 {
     jassert (audio != nullptr);

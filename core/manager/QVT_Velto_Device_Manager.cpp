@@ -36,9 +36,9 @@ QVT_Velto_Device_Manager::QVT_Velto_Device_Manager (Options options, Environment
     , noDetection (options.noDetection)
 {
     state = QVT_Tree_Templates::createManagerTree();
-    deviceList = state.getChildWithName ("Device");
+    deviceList = state.getChildWithName (QVT_Tree_Ids::device);
     audioDeviceManager = createAudio (options.standalone, environment);
-    filter = std::make_unique<QVT_Midi_Filter> (state.getChildWithName ("Filter"));
+    filter = std::make_unique<QVT_Midi_Filter> (state.getChildWithName (QVT_Tree_Ids::filter));
     settingsManager =
         std::make_unique<QVT_Settings_Manager> (state, *audioDeviceManager, environment.settingsFolder, midi.timers);
 
@@ -291,7 +291,7 @@ bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Id
         }
     }
 
-    if (tree == state && property.toString() == "Refresh")
+    if (tree == state && property == QVT_Tree_Ids::refresh)
     {
         refresh();
         state.setPropertyExcludingListener (this, property, "-", nullptr);
@@ -318,7 +318,7 @@ bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Id
         return true;
     }
 
-    if (property.toString() == "LegacyPolyMode" && value == "True")
+    if (property == QVT_Tree_Ids::legacyPolyMode && value == "True")
     {
         for (auto& device : devices)
             if (device->getState()[QVT_Tree_Ids::name].toString() == "TOVINsynth")
@@ -370,14 +370,14 @@ void QVT_Velto_Device_Manager::forwardMidiToDevices (const juce::MidiMessage& me
     if (message.getRawDataSize() < 1 || data[0] >= 0xF0)
         return;
 
-    if (!bypassForwarding && state["MidiForwarding"].toString() != "True")
+    if (!bypassForwarding && state[QVT_Tree_Ids::midiForwarding].toString() != "True")
         return;
 
     if (filter->shouldDrop (message))
         return;
 
     const auto channel = (data[0] & 0x0F) + 1;
-    const auto legacyPoly = state["LegacyPolyMode"].toString() == "True";
+    const auto legacyPoly = state[QVT_Tree_Ids::legacyPolyMode].toString() == "True";
 
     // By index: a device's handler may add a device (never remove one) while we walk.
     for (size_t i = 0; i < devices.size(); ++i)
@@ -415,7 +415,7 @@ void QVT_Velto_Device_Manager::hostTempoChanged (double newBpm)
 
 void QVT_Velto_Device_Manager::writeTempoToDevices()
 {
-    if (state.getChildWithName ("Filter")["Transport"].toString() == "True")
+    if (state.getChildWithName (QVT_Tree_Ids::filter)["Transport"].toString() == "True")
         return;
 
     const auto tempo = QVT_Host_Tempo::toParameterValues (bpm);

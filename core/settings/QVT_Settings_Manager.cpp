@@ -1,5 +1,7 @@
 #include "core/settings/QVT_Settings_Manager.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 namespace
 {
 constexpr const char* fileName = "VAZIRura.settings";
@@ -51,8 +53,9 @@ void QVT_Settings_Manager::loadSettings()
                                   " could not be read; the defaults apply and the file is kept.");
     }
 
-    managerTree.setProperty (midiForwarding, settings.getIntValue (forwardKey, -1) == 1 ? "True" : "False", nullptr);
-    managerTree.setProperty (midiTabSwitch, settings.getValue (tabSwitchKey, "Off"), nullptr);
+    managerTree.setProperty (QVT_Tree_Ids::midiForwarding,
+                             settings.getIntValue (forwardKey, -1) == 1 ? "True" : "False", nullptr);
+    managerTree.setProperty (QVT_Tree_Ids::midiTabSwitch, settings.getValue (tabSwitchKey, "Off"), nullptr);
 
     // The tree may have held these values already (no notification); the settings hold them either
     // way, so the first save after an unreadable file writes every setting.
@@ -66,7 +69,7 @@ std::unique_ptr<juce::XmlElement> QVT_Settings_Manager::getAudioSettings() const
 
 void QVT_Settings_Manager::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    if (tree == managerTree && (property == midiForwarding || property == midiTabSwitch))
+    if (tree == managerTree && (property == QVT_Tree_Ids::midiForwarding || property == QVT_Tree_Ids::midiTabSwitch))
         storePreferences();
 }
 
@@ -74,11 +77,12 @@ void QVT_Settings_Manager::storePreferences()
 {
     bool changed = false;
 
-    if (managerTree.hasProperty (midiForwarding))
-        changed |= settings.update (forwardKey, managerTree[midiForwarding].toString() == "True" ? "1" : "0");
+    if (managerTree.hasProperty (QVT_Tree_Ids::midiForwarding))
+        changed |=
+            settings.update (forwardKey, managerTree[QVT_Tree_Ids::midiForwarding].toString() == "True" ? "1" : "0");
 
-    if (managerTree.hasProperty (midiTabSwitch))
-        changed |= settings.update (tabSwitchKey, managerTree[midiTabSwitch].toString());
+    if (managerTree.hasProperty (QVT_Tree_Ids::midiTabSwitch))
+        changed |= settings.update (tabSwitchKey, managerTree[QVT_Tree_Ids::midiTabSwitch].toString());
 
     stored (changed);
 }

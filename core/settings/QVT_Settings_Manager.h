@@ -52,8 +52,6 @@ private:
     QVT_Audio_Device_Manager& audio;
     QVT_Settings_File settings;
     std::unique_ptr<QVT_Timer_Source::Timer> saveTimer;
-    const juce::Identifier midiForwarding { "MidiForwarding" };
-    const juce::Identifier midiTabSwitch { "MidiTabSwitch" };
 
     bool loading = false;
 

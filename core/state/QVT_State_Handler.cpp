@@ -11,14 +11,6 @@
 
 namespace
 {
-const juce::Identifier managerType ("VeltoDeviceManager");
-const juce::Identifier deviceListType ("Device");
-const juce::Identifier filterType ("Filter");
-const juce::Identifier pluginType ("Plugin");
-const juce::Identifier stubsType ("Stubs");
-const juce::Identifier selectedId ("Selected");
-const juce::Identifier loadingId ("Loading");
-
 /** The value as a finite number; false for void, flags, non-numeric text and the like. */
 bool readNumber (const juce::var& value, double& number)
 {
@@ -43,7 +35,7 @@ bool readRange (const juce::ValueTree& parameter, double& min, double& max)
 
 QVT_State_Handler::QVT_State_Handler (juce::ValueTree managerTreeToUse, QVT_Midi_Port_Layer& portsToUse)
     : managerTree (std::move (managerTreeToUse))
-    , deviceList (managerTree.getChildWithName (deviceListType))
+    , deviceList (managerTree.getChildWithName (QVT_Tree_Ids::device))
     , ports (portsToUse)
 {
     // Made here, on the message thread, so that a host thread's `load` only ever copies it.
@@ -59,7 +51,7 @@ bool QVT_State_Handler::load (const void* data, int sizeInBytes)
 {
     auto saved = sizeInBytes > 0 ? QVT_Tree_Blob::read (data, (size_t) sizeInBytes) : juce::ValueTree();
 
-    if (!saved.hasType (managerType))
+    if (!saved.hasType (QVT_Tree_Ids::veltoDeviceManager))
     {
         juce::Logger::writeToLog ("[QVT_State_Handler] Refused " + juce::String (sizeInBytes) +
                                   " bytes of plug-in state that hold no saved device manager.");
@@ -85,10 +77,10 @@ bool QVT_State_Handler::load (const void* data, int sizeInBytes)
 
 void QVT_State_Handler::restore (const juce::ValueTree& saved)
 {
-    restoreFilters (saved.getChildWithName (filterType));
+    restoreFilters (saved.getChildWithName (QVT_Tree_Ids::filter));
 
     forgetPendingDevice();
-    pendingDevice = saved.getChildWithName (deviceListType).getChild (0);
+    pendingDevice = saved.getChildWithName (QVT_Tree_Ids::device).getChild (0);
 
     if (pendingDevice.isValid())
         announcePendingDevice();
@@ -96,7 +88,7 @@ void QVT_State_Handler::restore (const juce::ValueTree& saved)
 
 void QVT_State_Handler::restoreFilters (const juce::ValueTree& savedFilters)
 {
-    auto liveFilters = managerTree.getChildWithName (filterType);
+    auto liveFilters = managerTree.getChildWithName (QVT_Tree_Ids::filter);
 
     if (!savedFilters.isValid() || !liveFilters.isValid())
         return;
@@ -123,15 +115,15 @@ void QVT_State_Handler::announcePendingDevice()
     // A port pair known only by name: the plug-in device manager completes it when the ports appear.
     const juce::MidiDeviceInfo port (row->portName, "-");
     auto stub = QVT_Midi_Device_Entry::createStubTree ({ row->portName, port, port }, ports);
-    stub.setProperty (loadingId, "True", nullptr);
+    stub.setProperty (QVT_Tree_Ids::loading, "True", nullptr);
     restoredStub = stub;
 
-    auto stubs = managerTree.getChildWithName (pluginType).getChildWithName (stubsType);
+    auto stubs = managerTree.getChildWithName (QVT_Tree_Ids::plugin).getChildWithName (QVT_Tree_Ids::stubs);
 
     if (stubs.isValid())
         stubs.appendChild (stub, nullptr);
 
-    stub.setProperty (selectedId, "True", nullptr);
+    stub.setProperty (QVT_Tree_Ids::selected, "True", nullptr);
 }
 
 void QVT_State_Handler::applySavedValues (const juce::ValueTree& savedDevice, juce::ValueTree& liveDevice)
@@ -171,7 +163,7 @@ void QVT_State_Handler::valueTreePropertyChanged (juce::ValueTree& tree, const j
 {
     // The plug-in device manager deselects other stubs while it selects ours; only the user turning
     // our own stub off abandons the restore.
-    if (tree == restoredStub && property == selectedId && tree[property].toString() == "False")
+    if (tree == restoredStub && property == QVT_Tree_Ids::selected && tree[property].toString() == "False")
         forgetPendingDevice();
 }
 

@@ -2,12 +2,14 @@
 
 #include <juce_core/juce_core.h>
 
-/** The names of a device tree's nodes and properties, one shared identifier each, so that every
-    reader and writer of a property agrees on its spelling and the name is pooled once.
+/** The names of a device tree's nodes and properties, and of the device manager's tree that holds
+    the device trees, one shared identifier each, so that every reader and writer of a property
+    agrees on its spelling and the name is pooled once.
 
     Grouped by node in the order of the device template (QVT_Tree_Templates): a name that several
     nodes carry (`State`, `Type`, `Version`, `Error`) is declared where it first appears. Names that
-    a node gets only later, when first written, follow its template names. */
+    a node gets only later, when first written, follow its template names. The manager's tree comes
+    last. */
 namespace QVT_Tree_Ids
 {
 // The device tree itself; its type is the model's short name.
@@ -100,4 +102,30 @@ inline const juce::Identifier firstVersion { "M1m0" };
 inline const juce::Identifier tag { "Tag" };
 inline const juce::Identifier min { "Min" };
 inline const juce::Identifier max { "Max" };
+
+// The device manager's tree: its device list, the host MIDI filters and the plug-in's stubs. Its
+// root's command and option properties come from the manager template; the settings manager adds
+// `MidiTabSwitch`. `Filter` holds one flag per host MIDI filter, named in the filter table.
+inline const juce::Identifier veltoDeviceManager { "VeltoDeviceManager" };
+inline const juce::Identifier refresh { "Refresh" };
+inline const juce::Identifier forcedDevicesToAdd { "ForcedDevicesToAdd" };
+inline const juce::Identifier ignoreDeviceName { "IgnoreDeviceName" };
+inline const juce::Identifier ignoreDeviceIdIn { "IgnoreDeviceIdIn" };
+inline const juce::Identifier ignoreDeviceIdOut { "IgnoreDeviceIdOut" };
+inline const juce::Identifier midiForwarding { "MidiForwarding" };
+inline const juce::Identifier legacyPolyMode { "LegacyPolyMode" };
+inline const juce::Identifier midiTabSwitch { "MidiTabSwitch" };
+inline const juce::Identifier device { "Device" };
+inline const juce::Identifier filter { "Filter" };
+
+// The plug-in build's `Plugin` child: `Stubs` holds one `Stub` per recognised port pair (Name,
+// InputUUID and OutputUUID as above).
+inline const juce::Identifier plugin { "Plugin" };
+inline const juce::Identifier stubs { "Stubs" };
+inline const juce::Identifier stub { "Stub" };
+inline const juce::Identifier listed { "Listed" };
+inline const juce::Identifier available { "Available" };
+inline const juce::Identifier selected { "Selected" };
+inline const juce::Identifier index { "Index" };
+inline const juce::Identifier loading { "Loading" };
 } // namespace QVT_Tree_Ids

@@ -1,13 +1,12 @@
 #include "editor/controls/QVTV2_Component.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
 #include "core/values/QVTV2_Value_IO.h"
 #include "core/values/QVT_Version_Entries.h"
 #include "editor/controls/BoundPath.h"
 
 namespace
 {
-const juce::Identifier minId ("Min");
-const juce::Identifier maxId ("Max");
 const juce::String unsetText ("-");
 } // namespace
 
@@ -75,8 +74,8 @@ void QVTV2_Component::refreshRange()
     // Without version selection the node carries its own range.
     const auto& rangeSource = settings.directWrite ? node : versionEntry;
 
-    if (rangeSource.hasProperty (minId) && rangeSource.hasProperty (maxId))
-        rangeChanged (rangeSource[minId], rangeSource[maxId]);
+    if (rangeSource.hasProperty (QVT_Tree_Ids::min) && rangeSource.hasProperty (QVT_Tree_Ids::max))
+        rangeChanged (rangeSource[QVT_Tree_Ids::min], rangeSource[QVT_Tree_Ids::max]);
 }
 
 void QVTV2_Component::rangeChanged (const juce::var&, const juce::var&) {}

@@ -2,14 +2,10 @@
 
 #include "app/popups/QVT_Info_Popup.h"
 #include "app/tabbar/Velto_Tab_Button.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 namespace
 {
-const juce::Identifier discoveryType ("Discovery");
-const juce::Identifier factoryResetId ("FactoryReset");
-const juce::Identifier legacyPolyModeId ("LegacyPolyMode");
-const juce::Identifier legacyPolyMasterId ("LegacyPolyMaster");
-const juce::Identifier suffixId ("Suffix");
 const juce::String trueText ("True");
 const juce::String falseText ("False");
 
@@ -53,7 +49,9 @@ void Velto_TS2_Tab::confirmFactoryReset()
     popup->onResult = [this] (int index)
     {
         if (index == 0)
-            getDeviceTree().getChildWithName (discoveryType).setProperty (factoryResetId, trueText, nullptr);
+            getDeviceTree()
+                .getChildWithName (QVT_Tree_Ids::discovery)
+                .setProperty (QVT_Tree_Ids::factoryReset, trueText, nullptr);
     };
 }
 
@@ -66,11 +64,11 @@ Velto_TS1_Tab::Velto_TS1_Tab (juce::ValueTree tree)
 
 Velto_TS1_Tab::~Velto_TS1_Tab()
 {
-    const auto deviceDiscovery = getDeviceTree().getChildWithName (discoveryType);
+    const auto deviceDiscovery = getDeviceTree().getChildWithName (QVT_Tree_Ids::discovery);
     auto manager = getManagerTree();
 
-    if (deviceDiscovery[legacyPolyMasterId].toString() == trueText && manager.isValid())
-        manager.setProperty (legacyPolyModeId, falseText, nullptr);
+    if (deviceDiscovery[QVT_Tree_Ids::legacyPolyMaster].toString() == trueText && manager.isValid())
+        manager.setProperty (QVT_Tree_Ids::legacyPolyMode, falseText, nullptr);
 }
 
 void Velto_TS1_Tab::togglePolychain()
@@ -83,14 +81,15 @@ void Velto_TS1_Tab::togglePolychain()
         return;
     }
 
-    const auto wasOn = manager[legacyPolyModeId].toString() == trueText;
+    const auto wasOn = manager[QVT_Tree_Ids::legacyPolyMode].toString() == trueText;
 
     if (!wasOn)
     {
         auto device = getDeviceTree();
-        device.getChildWithName (discoveryType).setProperty (legacyPolyMasterId, trueText, nullptr);
-        device.setProperty (suffixId, " poly", nullptr);
+        device.getChildWithName (QVT_Tree_Ids::discovery)
+            .setProperty (QVT_Tree_Ids::legacyPolyMaster, trueText, nullptr);
+        device.setProperty (QVT_Tree_Ids::suffix, " poly", nullptr);
     }
 
-    manager.setProperty (legacyPolyModeId, wasOn ? falseText : trueText, nullptr);
+    manager.setProperty (QVT_Tree_Ids::legacyPolyMode, wasOn ? falseText : trueText, nullptr);
 }

@@ -5,11 +5,11 @@
 #include "updates/engine/QVT_Updater.h"
 
 #include "core/shared/QVT_Text_Helpers.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "updates/engine/QVT_Update_Errors.h"
-#include "updates/engine/QVT_Updater_Ids.h"
 #include "updates/server/QVT_Update_Server.h"
 
-namespace Ids = QVT_Updater_Ids;
+namespace Ids = QVT_Tree_Ids;
 
 namespace
 {
@@ -391,7 +391,7 @@ void QVT_Updater::finishUpdate (bool success)
     setUpdater (Ids::filesDownloaded, 0);
     setUpdater (Ids::updateConfirmed, "False");
     setUpdater (Ids::instruction, "-");
-    setDiscovery (Ids::sendThrottle, 0);
+    setDiscovery (Ids::millisecondSendThrottle, 0);
 
     timer (sendTimer).stop();
     timer (secondTimer).stop();

@@ -3,14 +3,14 @@
 
 #include "updates/engine/QVT_Updater.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
 #include "updates/engine/QVT_Update_Errors.h"
-#include "updates/engine/QVT_Updater_Ids.h"
 #include "updates/server/QVT_Firmware_Addresses.h"
 #include "updates/server/QVT_Firmware_File_Check.h"
 #include "updates/server/QVT_Update_Server.h"
 #include "updates/server/QVT_Version_Numbers.h"
 
-namespace Ids = QVT_Updater_Ids;
+namespace Ids = QVT_Tree_Ids;
 
 namespace
 {

@@ -4,12 +4,12 @@
 #include "updates/engine/QVT_Updater.h"
 
 #include "core/shared/QVT_Text_Helpers.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "updates/engine/QVT_Update_Errors.h"
-#include "updates/engine/QVT_Updater_Ids.h"
 
 #include <regex>
 
-namespace Ids = QVT_Updater_Ids;
+namespace Ids = QVT_Tree_Ids;
 
 namespace
 {

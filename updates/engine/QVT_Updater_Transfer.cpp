@@ -5,10 +5,10 @@
 
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "core/shared/QVT_Text_Helpers.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "updates/engine/QVT_Update_Errors.h"
-#include "updates/engine/QVT_Updater_Ids.h"
 
-namespace Ids = QVT_Updater_Ids;
+namespace Ids = QVT_Tree_Ids;
 
 namespace
 {
@@ -249,7 +249,7 @@ void QVT_Updater::startSendingFile (int index)
     }
 
     const auto interval = updaterInt (Ids::sendInterval);
-    setDiscovery (Ids::sendThrottle, interval);
+    setDiscovery (Ids::millisecondSendThrottle, interval);
     timer (sendTimer).start (interval);
 }
 
@@ -310,7 +310,7 @@ void QVT_Updater::stopSending()
     timer (sendTimer).stop();
     sendIndex = 0;
     setUpdater (Ids::sendProgress, "0.0");
-    setDiscovery (Ids::sendThrottle, 0);
+    setDiscovery (Ids::millisecondSendThrottle, 0);
 }
 
 void QVT_Updater::expectReRequest()
@@ -322,7 +322,7 @@ void QVT_Updater::expectReRequest()
 
 void QVT_Updater::startProcessing()
 {
-    setDiscovery (Ids::sendThrottle, 0);
+    setDiscovery (Ids::millisecondSendThrottle, 0);
     setDiscovery (Ids::expectingFirmwareType, "Application");
     setState ("Processing");
     startTimeout (QVT_Update_Errors::rebootAfterUpdate);

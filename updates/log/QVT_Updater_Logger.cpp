@@ -1,20 +1,14 @@
 #include "updates/log/QVT_Updater_Logger.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 namespace
 {
-const juce::Identifier stateId ("State");
-const juce::Identifier sendProgressId ("SendProgress");
-const juce::Identifier durationId ("Duration");
-const juce::Identifier installDurationId ("InstallDuration");
-const juce::Identifier timeoutDurationId ("TimeoutDuration");
-const juce::Identifier receivedMidiId ("ReceivedMidi");
-const juce::Identifier successId ("Success");
-const juce::Identifier logPathId ("LogPath");
-
 // Continuously changing while firmware is sent: never worth a line.
 bool isTransferProgress (const juce::Identifier& property)
 {
-    return property == sendProgressId || property == durationId || property == installDurationId;
+    return property == QVT_Tree_Ids::sendProgress || property == QVT_Tree_Ids::duration ||
+           property == QVT_Tree_Ids::installDuration;
 }
 
 // Every line feed as CR LF; a CR LF pair already there stays one pair.
@@ -42,15 +36,15 @@ void QVT_Updater_Logger::startLog (const juce::String& deviceName)
 
     // Announced once even when unchanged, so it is always the log's first property line.
     const juce::var started ("Logging started...");
-    if (updater[stateId] == started)
-        updater.sendPropertyChangeMessage (stateId);
+    if (updater[QVT_Tree_Ids::state] == started)
+        updater.sendPropertyChangeMessage (QVT_Tree_Ids::state);
     else
-        updater.setProperty (stateId, started, nullptr);
+        updater.setProperty (QVT_Tree_Ids::state, started, nullptr);
 }
 
 void QVT_Updater_Logger::logUpdateEnd()
 {
-    const auto outcome = updater[successId].toString() == "True" ? "Success" : "Failure";
+    const auto outcome = updater[QVT_Tree_Ids::success].toString() == "True" ? "Success" : "Failure";
     logText << "\nUPDATE END - " << outcome << " - " << timeStamp();
 }
 
@@ -63,8 +57,8 @@ void QVT_Updater_Logger::valueTreePropertyChanged (juce::ValueTree& tree, const 
 
     const auto value = tree[property].toString();
 
-    if (midiOnly ? property != receivedMidiId
-                 : isTransferProgress (property) || (property == timeoutDurationId && value == "-"))
+    if (midiOnly ? property != QVT_Tree_Ids::receivedMidi
+                 : isTransferProgress (property) || (property == QVT_Tree_Ids::timeoutDuration && value == "-"))
         return;
 
     logText << "\n" << property.toString() << " : " << value;
@@ -72,7 +66,7 @@ void QVT_Updater_Logger::valueTreePropertyChanged (juce::ValueTree& tree, const 
 
 juce::String QVT_Updater_Logger::resolveLogFolder()
 {
-    const auto path = updater[logPathId].toString();
+    const auto path = updater[QVT_Tree_Ids::logPath].toString();
 
     if (path == "-")
         return {};
@@ -80,7 +74,7 @@ juce::String QVT_Updater_Logger::resolveLogFolder()
     if (path == "$Default")
     {
         const auto folder = QVT_Shared::getAppDataFolder (location);
-        updater.setPropertyExcludingListener (this, logPathId, folder, nullptr);
+        updater.setPropertyExcludingListener (this, QVT_Tree_Ids::logPath, folder, nullptr);
         return folder;
     }
 
@@ -117,10 +111,10 @@ void QVT_Updater_Logger::writeLog()
             juce::Logger::writeToLog ("[QVT_Updater_Logger] Could not write the update log to " +
                                       file.getFullPathName());
     }
-    else if (updater[logPathId].toString() != "-")
+    else if (updater[QVT_Tree_Ids::logPath].toString() != "-")
     {
         juce::Logger::writeToLog ("[QVT_Updater_Logger] No usable log folder in LogPath \"" +
-                                  updater[logPathId].toString() + "\"; the update log is lost");
+                                  updater[QVT_Tree_Ids::logPath].toString() + "\"; the update log is lost");
     }
 
     logText.clear();

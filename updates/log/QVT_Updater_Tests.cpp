@@ -1,15 +1,12 @@
 #include "updates/log/QVT_Updater_Tests.h"
 
 #include "core/shared/QVT_Text_Helpers.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 #include <algorithm>
 
 namespace
 {
-const juce::Identifier testsId ("Tests");
-const juce::Identifier testStateId ("TestState");
-const juce::Identifier testExecutedId ("TestExecuted");
-
 // Fields compare exactly: case and blanks count, anything else reads as its leading integer.
 int parseField (const juce::String& field, const char* keyword, int keywordValue)
 {
@@ -84,15 +81,15 @@ void QVT_Updater_Tests::setUpdaterProperty (const juce::Identifier& property, co
 void QVT_Updater_Tests::beginTests()
 {
     loadTests();
-    setUpdaterProperty (testStateId, tests.empty() ? "No tests running" : "Executing tests");
-    setUpdaterProperty (testExecutedId, "-");
+    setUpdaterProperty (QVT_Tree_Ids::testState, tests.empty() ? "No tests running" : "Executing tests");
+    setUpdaterProperty (QVT_Tree_Ids::testExecuted, "-");
 }
 
 void QVT_Updater_Tests::loadTests()
 {
     tests.clear();
 
-    for (const auto& group : juce::StringArray::fromTokens (updater[testsId].toString(), "()", {}))
+    for (const auto& group : juce::StringArray::fromTokens (updater[QVT_Tree_Ids::tests].toString(), "()", {}))
     {
         const auto fields = juce::StringArray::fromTokens (group, ",", {});
 
@@ -132,9 +129,9 @@ std::optional<juce::MidiMessage> QVT_Updater_Tests::applyTests (const juce::Arra
             continue;
 
         test.executed = true;
-        setUpdaterProperty (testExecutedId, juce::String ("Test executed: ") + faultText (test.fault) +
-                                                "Firmware Index: " + juce::String (firmwareIndex) + " " +
-                                                "Message Index: " + juce::String (test.messageIndex));
+        setUpdaterProperty (QVT_Tree_Ids::testExecuted, juce::String ("Test executed: ") + faultText (test.fault) +
+                                                            "Firmware Index: " + juce::String (firmwareIndex) + " " +
+                                                            "Message Index: " + juce::String (test.messageIndex));
 
         switch (test.fault)
         {
@@ -161,6 +158,6 @@ std::optional<juce::MidiMessage> QVT_Updater_Tests::applyTests (const juce::Arra
 void QVT_Updater_Tests::reportResult()
 {
     const auto allExecuted = std::all_of (tests.begin(), tests.end(), [] (const Test& test) { return test.executed; });
-    setUpdaterProperty (testStateId,
+    setUpdaterProperty (QVT_Tree_Ids::testState,
                         allExecuted ? "All tests executed successfully" : "WARNING: Tests left unexecuted");
 }

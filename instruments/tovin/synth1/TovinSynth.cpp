@@ -1,5 +1,6 @@
 #include "instruments/tovin/synth1/TovinSynth.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "instruments/polychain/TovinPolySynth.h"
@@ -13,9 +14,6 @@ constexpr int twoByteSize = 9;   // ... and byte 7
 constexpr int patchValueOffset = 7;
 constexpr int lastTransferPatch = 15;
 constexpr int controlChange = 0xB0;
-
-const juce::Identifier legacyPolyMasterId { "LegacyPolyMaster" };
-const juce::Identifier stableId { "Stable" };
 
 juce::MidiMessage sysEx (std::initializer_list<juce::uint8> body)
 {
@@ -37,7 +35,7 @@ struct TovinSynth::Row
 
 TovinSynth::TovinSynth (MidiDevice& owner, const juce::String& name, juce::ValueTree tree)
     : displayName (name)
-    , discovery (tree.getChildWithName ("Discovery"))
+    , discovery (tree.getChildWithName (QVT_Tree_Ids::discovery))
     , device (&owner)
 {
     discovery.addListener (this);
@@ -202,9 +200,9 @@ void TovinSynth::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Id
     if (tree != discovery || chain == nullptr)
         return;
 
-    if (property == legacyPolyMasterId && tree[property].toString() == "True")
+    if (property == QVT_Tree_Ids::legacyPolyMaster && tree[property].toString() == "True")
         chain->setChainPatch (imageA);
-    else if (property == stableId)
+    else if (property == QVT_Tree_Ids::stable)
         chain->syncChain();
 }
 
