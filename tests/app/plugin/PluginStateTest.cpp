@@ -4,6 +4,7 @@
 
 #include "PluginRig.h"
 
+#include <atomic>
 #include <thread>
 
 using namespace plugin_test;
@@ -130,4 +131,31 @@ TEST_F (PluginStateTest, DamagedProjectDataChangesNothing)
         pumpPendingMessages();
         EXPECT_EQ (describe (*processor), before) << name;
     }
+}
+
+TEST_F (PluginStateTest, AHostThreadSavesAndDeletesWhileTheMessageThreadRuns)
+{
+    auto processor = makeProcessor();
+    auto dravik = plugIn (25);
+    scan();
+    ASSERT_TRUE (choose (*processor, stubs (*processor).getChild (0)));
+    ASSERT_TRUE (waitUntilRunning (*processor));
+    const auto savedHere = stateOf (*processor);
+
+    // The host's thread waits for the message thread to rest before it reads or takes the trees
+    // down, so the message thread must keep turning meanwhile.
+    juce::MemoryBlock savedThere;
+    std::atomic<bool> hostDone { false };
+    std::thread hostThread (
+        [&]
+        {
+            savedThere = stateOf (*processor);
+            processor.reset();
+            hostDone = true;
+        });
+    const auto finished = pumpMessagesUntil ([&] { return hostDone.load(); });
+    hostThread.join();
+
+    ASSERT_TRUE (finished);
+    EXPECT_EQ (savedThere, savedHere);
 }
