@@ -3,6 +3,8 @@
 // passes through with only the surplus output channels cleared, the 300 generic parameters, and a
 // project state that one instance saves and another restores (damaged state changing nothing).
 
+#include "app/DamagedState.h"
+
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -292,22 +294,7 @@ TEST_P (PluginHostTest, DamagedStateChangesNothing)
     const auto intact = GetParam().state.open (before);
     ASSERT_FALSE (intact.isEmpty());
 
-    juce::Random random (1234);
-    juce::MemoryBlock noise (4096);
-    random.fillBitsRandomly (noise.getData(), noise.getSize());
-    auto trailing = intact;
-    trailing.append ("x", 1);
-
-    const std::pair<const char*, juce::MemoryBlock> pluginStates[] = {
-        { "empty", {} },
-        { "three bytes", juce::MemoryBlock ("\x01\x02\x03", 3) },
-        { "noise", noise },
-        { "first half", juce::MemoryBlock (intact.getData(), intact.getSize() / 2) },
-        { "all but the last byte", juce::MemoryBlock (intact.getData(), intact.getSize() - 1) },
-        { "a byte too many", trailing },
-    };
-
-    for (const auto& [name, data] : pluginStates)
+    for (const auto& [name, data] : damaged_state::variantsOf (intact))
     {
         loadPluginState (*plugin, data);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
@@ -315,6 +302,7 @@ TEST_P (PluginHostTest, DamagedStateChangesNothing)
     }
 
     // Noise in place of the whole envelope goes no further than the host side of the format.
+    const auto noise = damaged_state::noise();
     plugin->setStateInformation (noise.getData(), (int) noise.getSize());
     EXPECT_EQ (hostStateOf (*plugin), before);
 }

@@ -3,6 +3,7 @@
 // and damaged project data refused without any change.
 
 #include "PluginRig.h"
+#include "app/DamagedState.h"
 
 #include <atomic>
 #include <thread>
@@ -110,22 +111,7 @@ TEST_F (PluginStateTest, DamagedProjectDataChangesNothing)
     filters (*processor).setProperty ("Pitchbend", "True", nullptr);
     const auto before = describe (*processor);
 
-    juce::Random random (1234);
-    juce::MemoryBlock noise (4096);
-    random.fillBitsRandomly (noise.getData(), noise.getSize());
-    auto trailing = project;
-    trailing.append ("x", 1);
-
-    const std::pair<const char*, juce::MemoryBlock> cases[] = {
-        { "empty", {} },
-        { "three bytes", juce::MemoryBlock ("\x01\x02\x03", 3) },
-        { "noise", noise },
-        { "first half", juce::MemoryBlock (project.getData(), project.getSize() / 2) },
-        { "all but the last byte", juce::MemoryBlock (project.getData(), project.getSize() - 1) },
-        { "a byte too many", trailing },
-    };
-
-    for (const auto& [name, data] : cases)
+    for (const auto& [name, data] : damaged_state::variantsOf (project))
     {
         processor->setStateInformation (data.getData(), (int) data.getSize());
         pumpPendingMessages();
