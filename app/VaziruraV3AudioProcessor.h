@@ -10,7 +10,8 @@
 
     Whatever the host calls on its own threads goes to the message thread before it touches a tree:
     a block's MIDI, tempo and play state through the device manager's lock-free queue, a state load
-    through an asynchronous hand-off. */
+    through an asynchronous hand-off. Building, saving and deleting wait until the message thread is
+    between messages (in a host it may be a thread of the plug-in's own). */
 class VaziruraV3AudioProcessor : public juce::AudioProcessor
 {
 public:
