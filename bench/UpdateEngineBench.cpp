@@ -62,24 +62,12 @@ static void threeFileTransferPerMessage (benchmark::State& state)
         CountingDevice device;
         QVT_Updater engine (tree, settings, clock, clock);
         engine.setListener (&device);
-        // Primed, downloaded and rebooted; a download that the loopback server drops is tried again.
+        // Primed, downloaded and rebooted.
         const auto prepareTransfer = [&]
         {
-            for (int attempt = 0; attempt < 3; ++attempt)
-            {
-                discovery.setProperty ("FirmwareType", "Application", nullptr);
-                updater.setProperty ("State", "Primed", nullptr);
-                pumpMessagesUntil (
-                    [&]
-                    {
-                        return updater["State"].toString() != "Downloading firmware files..." &&
-                               updater["State"].toString() != "Downloading version file...";
-                    });
-                if (updater["State"].toString() == "Rebooting")
-                    return true;
-                updater.setProperty ("State", "Stopping", nullptr);
-            }
-            return false;
+            discovery.setProperty ("FirmwareType", "Application", nullptr);
+            updater.setProperty ("State", "Primed", nullptr);
+            return pumpMessagesUntil ([&] { return updater["State"].toString() == "Rebooting"; });
         };
 
         const auto report = [&engine] (int value)
@@ -119,10 +107,5 @@ static void threeFileTransferPerMessage (benchmark::State& state)
 
     QVT_Update_Server::restoreDefaultsForTesting();
 }
-// One update per run: the loopback server stops answering after many quick updates in a row, so
-// each repetition gets a server and an engine of its own.
-BENCHMARK (threeFileTransferPerMessage)
-    ->Unit (benchmark::kMillisecond)
-    ->Iterations (1)
-    ->Repetitions (10)
-    ->ReportAggregatesOnly (true);
+// Ten updates in a row through one engine and one server, as in a long session.
+BENCHMARK (threeFileTransferPerMessage)->Unit (benchmark::kMillisecond)->Iterations (10);

@@ -1,11 +1,13 @@
 #include "LoopbackHttpServer.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <sys/socket.h>
 
 namespace
 {
 constexpr const char* loopbackAddress = "127.0.0.1";
-constexpr int maxConnections = 64;
+constexpr int maxConnections = 64; // open at once
 constexpr int maxRequestHeadBytes = 8192;
 constexpr int requestHeadTimeoutMs = 2000;
 constexpr int pollMs = 10;
@@ -35,24 +37,6 @@ juce::String reasonPhrase (int status)
     }
 }
 
-/** Sends everything or gives up; never raises SIGPIPE when the client has gone. */
-bool sendAll (juce::StreamingSocket& socket, const void* data, size_t size)
-{
-    const auto* bytes = static_cast<const char*> (data);
-
-    while (size > 0)
-    {
-        const auto sent = ::send (socket.getRawSocketHandle(), bytes, size, MSG_NOSIGNAL);
-
-        if (sent <= 0)
-            return false;
-
-        bytes += sent;
-        size -= (size_t) sent;
-    }
-
-    return true;
-}
 } // namespace
 
 //==============================================================================
@@ -108,6 +92,36 @@ private:
             juce::Thread::sleep (pollMs);
     }
 
+    /** Sends everything, or gives up when the client has gone or the server stops. The socket is
+        non-blocking (the framework's non-blocking read leaves it so), so a full send buffer means
+        waiting for room, not a lost client. Never raises SIGPIPE. */
+    bool sendAll (const void* data, size_t size)
+    {
+        const auto* bytes = static_cast<const char*> (data);
+
+        while (size > 0)
+        {
+            const auto sent = ::send (socket->getRawSocketHandle(), bytes, size, MSG_NOSIGNAL);
+
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            {
+                if (!serverRunning())
+                    return false;
+
+                socket->waitUntilReady (false, pollMs);
+                continue;
+            }
+
+            if (sent <= 0)
+                return false;
+
+            bytes += sent;
+            size -= (size_t) sent;
+        }
+
+        return true;
+    }
+
     juce::String readRequestPath()
     {
         juce::MemoryBlock head;
@@ -158,7 +172,7 @@ private:
 
         headers << "Connection: close\r\n\r\n";
 
-        if (!sendAll (*socket, headers.toRawUTF8(), headers.getNumBytesAsUTF8()))
+        if (!sendAll (headers.toRawUTF8(), headers.getNumBytesAsUTF8()))
             return;
 
         const auto* body = static_cast<const char*> (response.body.getData());
@@ -167,7 +181,7 @@ private:
 
         for (size_t offset = 0; offset < size; offset += pieceSize)
         {
-            if (!sendAll (*socket, body + offset, juce::jmin (pieceSize, size - offset)))
+            if (!sendAll (body + offset, juce::jmin (pieceSize, size - offset)))
                 return;
 
             if (response.stallAfterFirstPiece)
@@ -214,6 +228,7 @@ public:
                 continue;
 
             const std::lock_guard<std::mutex> lock (owner.mutex);
+            dropFinishedConnections();
 
             if ((int) owner.connections.size() >= maxConnections)
                 continue; // over the bound: the socket closes unanswered
@@ -226,6 +241,15 @@ public:
     }
 
 private:
+    /** Under the lock: the bound counts open connections, not every one the server has served. */
+    void dropFinishedConnections()
+    {
+        auto& connections = owner.connections;
+        connections.erase (std::remove_if (connections.begin(), connections.end(),
+                                           [] (const auto& connection) { return !connection->isThreadRunning(); }),
+                           connections.end());
+    }
+
     LoopbackHttpServer& owner;
 };
 
