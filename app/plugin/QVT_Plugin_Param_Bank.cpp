@@ -36,7 +36,7 @@ void QVT_Plugin_Param_Bank::bindDevice (const juce::ValueTree& deviceTree)
 
     for (const auto& node : deviceTree.getChildWithName (QVT_Tree_Ids::properties))
     {
-        const auto hostIndex = (int) node.getProperty ("HostIndex", -1);
+        const auto hostIndex = (int) node.getProperty (QVT_Tree_Ids::hostIndex, -1);
 
         if (hostIndex < 0)
             continue;
