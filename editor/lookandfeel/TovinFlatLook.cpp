@@ -2,6 +2,7 @@
 
 #include "editor/lookandfeel/ButtonCaption.h"
 #include "editor/lookandfeel/FamilyLookAndFeelBase.h"
+#include "editor/lookandfeel/FlatSquareButton.h"
 #include "editor/lookandfeel/PopupMenuRow.h"
 
 template <typename Base>
@@ -14,16 +15,8 @@ template <typename Base>
 void TovinFlatLook<Base>::drawButtonBackground (juce::Graphics& g, juce::Button& button,
                                                 const juce::Colour& backgroundColour, bool isHighlighted, bool isDown)
 {
-    const auto width = (float) button.getWidth() - 1.0f, height = (float) button.getHeight() - 1.0f;
-    if (width <= 0.0f || height <= 0.0f)
-        return;
-
-    juce::Path square;
-    square.addRectangle (0.5f, 0.5f, width, height);
-    g.setColour (buttonFillColour (button, backgroundColour, isHighlighted, isDown));
-    g.fillPath (square);
-    g.setColour (buttonFrameColour());
-    g.strokePath (square, juce::PathStrokeType (1.0f));
+    FlatSquareButton::draw (g, button, buttonFillColour (button, backgroundColour, isHighlighted, isDown),
+                            buttonFrameColour(), juce::PathStrokeType (1.0f));
 }
 
 template <typename Base>

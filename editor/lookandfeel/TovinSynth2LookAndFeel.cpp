@@ -2,6 +2,7 @@
 
 #include "editor/colours/AppColourIds.h"
 #include "editor/lookandfeel/ButtonCaption.h"
+#include "editor/lookandfeel/FlatSquareButton.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
 
 namespace
@@ -132,16 +133,9 @@ juce::Colour AccentLookAndFeel::buttonFillColour (const juce::Button& button, ju
 void AccentLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
                                               const juce::Colour& backgroundColour, bool isHighlighted, bool isDown)
 {
-    const auto width = (float) button.getWidth() - 1.0f, height = (float) button.getHeight() - 1.0f;
-    if (width <= 0.0f || height <= 0.0f)
-        return;
-
-    juce::Path square;
-    square.addRectangle (0.5f, 0.5f, width, height);
-    g.setColour (buttonFillColour (button, backgroundColour, isHighlighted, isDown));
-    g.fillPath (square);
-    g.setColour (findColour (AppColourIds::frameLineColourId));
-    g.strokePath (square, juce::PathStrokeType (3.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    FlatSquareButton::draw (g, button, buttonFillColour (button, backgroundColour, isHighlighted, isDown),
+                            findColour (AppColourIds::frameLineColourId),
+                            juce::PathStrokeType (3.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }
 
 void AccentLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)

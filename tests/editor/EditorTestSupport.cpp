@@ -1,5 +1,7 @@
 #include "EditorTestSupport.h"
 
+#include "support/Pictures.h"
+
 juce::MouseEvent mouseEventAt (juce::Component& component, juce::Point<float> position, juce::ModifierKeys modifiers,
                                bool wasDragged)
 {
@@ -43,14 +45,8 @@ juce::File writeContactSheet (const juce::String& name, const ContactSheet& imag
         x += image.getWidth() + gap;
     }
 
-    const auto folder =
-        juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vaz_editor_snapshots");
-    folder.createDirectory();
-    auto file = folder.getChildFile (name + ".png");
-    file.deleteFile();
-
-    juce::FileOutputStream stream (file);
-    juce::PNGImageFormat().writeImageToStream (sheet, stream);
+    const auto file = Pictures::inTempFolder ("vaz_editor_snapshots", name);
+    Pictures::write (sheet, file);
     return file;
 }
 

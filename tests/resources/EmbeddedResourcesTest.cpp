@@ -1,6 +1,8 @@
 // The embedded resources: the name lookup's hash and its examples, the trailing zero byte, every
 // name the program asks for with its kind and picture size, and the factory data's structure.
 
+#include "support/Pictures.h"
+
 #include <BinaryData.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -263,13 +265,7 @@ TEST (EmbeddedResources, DrawingsAreScalableAndFactoryDataHasItsRootElements)
         }
         EXPECT_EQ (image.getPixelAt (image.getWidth() / 2, 0), juce::Colour (0xff303030)) << name;
 
-        const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                              .getChildFile ("vaz_resources")
-                              .getChildFile (juce::String (name) + ".png");
-        file.getParentDirectory().createDirectory();
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat().writeImageToStream (image, out);
+        Pictures::write (image, Pictures::inTempFolder ("vaz_resources", name));
     }
 
     const auto patches = parseDocument ("factorySynthPatches_xml");

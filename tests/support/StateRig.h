@@ -54,6 +54,29 @@ inline Relay forwardedWhole (const juce::MidiMessage& message)
     return sysExRelay (message, message.getRawDataSize());
 }
 
+/** How a state object hands an incoming SysEx message to the editor frame. */
+enum class Relayed
+{
+    forward, // without its F0 and F7
+    whole,
+    nothing
+};
+
+/** What the editor frame should be handed for `message`. */
+inline std::vector<Relay> expectedRelays (Relayed relayed, const juce::MidiMessage& message)
+{
+    switch (relayed)
+    {
+        case Relayed::forward:
+            return { forwarded (message) };
+        case Relayed::whole:
+            return { forwardedWhole (message) };
+        case Relayed::nothing:
+            break;
+    }
+    return {};
+}
+
 /** The editor frame of a test: records what its `MidiDevice` hands it. */
 class RecordingTab final : public DeviceUiTab
 {

@@ -5,6 +5,7 @@
 #include "PluginRig.h"
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/plugin/Velto_Tab_Plugin_Bar.h"
+#include "support/Pictures.h"
 
 using namespace plugin_test;
 
@@ -64,14 +65,7 @@ juce::Image renderList (QVT_Device_Selector& selector)
 
 void writePng (const juce::Image& image, const juce::String& name)
 {
-    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vaz_plugin")
-                          .getChildFile (name + ".png");
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk());
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    ASSERT_TRUE (Pictures::write (image, Pictures::inTempFolder ("vaz_plugin", name)));
 }
 
 void writePng (juce::Component& component, const juce::String& name)

@@ -5,6 +5,7 @@
 #include "PopupTestSupport.h"
 #include "app/popups/QVT_Info_Popup.h"
 #include "app/popups/QVT_Loading_Popup.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,10 @@ using namespace popup_test;
 
 namespace
 {
-juce::File snapshotFolder()
-{
-    return juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vaz_popups");
-}
-
 void writePng (const juce::Image& image, const juce::String& name)
 {
-    const auto file = snapshotFolder().getChildFile (name + ".png");
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk()) << file.getFullPathName();
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    const auto file = Pictures::inTempFolder ("vaz_popups", name);
+    ASSERT_TRUE (Pictures::write (image, file)) << file.getFullPathName();
 }
 
 int countPixels (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)

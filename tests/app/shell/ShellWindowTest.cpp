@@ -7,6 +7,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/tabbar/Velto_Tab_Bar.h"
 #include "app/tabbar/Velto_Tab_Button.h"
+#include "support/Pictures.h"
 
 namespace
 {
@@ -30,11 +31,7 @@ juce::Image writeScreen (juce::Component& content, const juce::String& name)
 {
     const auto image = content.createComponentSnapshot (content.getLocalBounds());
     const auto file = screensFolder().getChildFile (name + ".png");
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    EXPECT_TRUE (out.openedOk()) << file.getFullPathName();
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    EXPECT_TRUE (Pictures::write (image, file)) << file.getFullPathName();
     return image;
 }
 

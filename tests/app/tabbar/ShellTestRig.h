@@ -8,6 +8,7 @@
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "support/InstrumentBench.h"
 #include "support/MouseEvents.h"
+#include "support/Pictures.h"
 #include "updates/server/QVT_Update_Server.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -110,13 +111,7 @@ private:
 
 inline void writePng (const juce::Image& image, const juce::String& name)
 {
-    const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vaz_header")
-                          .getChildFile (name + ".png");
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk()) << file.getFullPathName();
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    const auto file = Pictures::inTempFolder ("vaz_header", name);
+    ASSERT_TRUE (Pictures::write (image, file)) << file.getFullPathName();
 }
 } // namespace shell_test

@@ -1,5 +1,7 @@
 #include "tests/editor/lookandfeel/GalleryBoard.h"
 
+#include "support/Pictures.h"
+
 #include <gtest/gtest.h>
 
 namespace Gallery
@@ -178,13 +180,8 @@ void writeGallery (juce::LookAndFeel& defaultLook, const Layout& layout, const F
             juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
 
         const auto picture = board.createComponentSnapshot (board.getLocalBounds(), true, 1.0f);
-        const auto file = outFolder.getChildFile (juce::String (look.name) + ".png");
-        file.deleteFile();
-        {
-            juce::FileOutputStream out (file);
-            EXPECT_TRUE (out.openedOk()) << look.name;
-            EXPECT_TRUE (out.openedOk() && juce::PNGImageFormat().writeImageToStream (picture, out)) << look.name;
-        }
+        EXPECT_TRUE (Pictures::write (picture, outFolder.getChildFile (juce::String (look.name) + ".png")))
+            << look.name;
         board.setLookAndFeel (nullptr);
     }
 

@@ -14,13 +14,6 @@ namespace
 constexpr int model = 104;
 using Rig = StateRig<TovinSynth2>;
 
-enum class Relayed
-{
-    forward,
-    whole,
-    nothing
-};
-
 struct TypeRow
 {
     std::vector<int> bytes; // from the type byte on
@@ -58,20 +51,7 @@ TEST (TovinSynth2State, RelaysEachMessageTypeAsItsTableSays)
     {
         SCOPED_TRACE (juce::String::toHexString (row.bytes[0]) + " of " + juce::String ((int) row.bytes.size()));
         const auto message = frame (model, row.bytes);
-        const auto relays = rig.deliver (message);
-
-        switch (row.relayed)
-        {
-            case Relayed::forward:
-                EXPECT_EQ (relays, std::vector { forwarded (message) });
-                break;
-            case Relayed::whole:
-                EXPECT_EQ (relays, std::vector { forwardedWhole (message) });
-                break;
-            case Relayed::nothing:
-                EXPECT_TRUE (relays.empty()) << relays.size();
-                break;
-        }
+        EXPECT_EQ (rig.deliver (message), expectedRelays (row.relayed, message));
     }
 
     EXPECT_EQ (rig.state->firmwareVersion, "2.13");

@@ -14,13 +14,6 @@ using SimulatedModels::frame;
 
 namespace
 {
-enum class Relayed
-{
-    forward,
-    whole,
-    nothing
-};
-
 constexpr int allModels[] = { 24, 25, 26, 27 };
 
 struct TypeRow
@@ -102,20 +95,7 @@ TEST (ZelkaDravikState, EachModelRelaysEachMessageTypeAsItsTableSays)
 
             SCOPED_TRACE (juce::String (modelId) + ": " + row.what + " " + juce::String::toHexString (row.bytes[0]));
             const auto message = frame (modelId, row.bytes);
-            const auto relays = rig.deliver (message);
-
-            switch (row.relayed)
-            {
-                case Relayed::forward:
-                    EXPECT_EQ (relays, std::vector { forwarded (message) });
-                    break;
-                case Relayed::whole:
-                    EXPECT_EQ (relays, std::vector { forwardedWhole (message) });
-                    break;
-                case Relayed::nothing:
-                    EXPECT_TRUE (relays.empty()) << relays.size();
-                    break;
-            }
+            EXPECT_EQ (rig.deliver (message), expectedRelays (row.relayed, message));
         }
     }
 }

@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace StateObjectRig;
-
 #include <deque>
+#include <initializer_list>
+
+using namespace StateObjectRig;
 
 namespace
 {
@@ -34,6 +35,16 @@ struct ChainRig
     }
 
     MidiDevice& handle (int i) { return *units[(size_t) i]->handle; }
+
+    /** Plays the notes one after another, `gapMs` apart on the chain's clock. */
+    void playInTurn (std::initializer_list<int> notes, int velocity, int gapMs)
+    {
+        for (const int note : notes)
+        {
+            chain.noteOn (note, velocity);
+            clock.advance (gapMs);
+        }
+    }
     TovinSynth& synth (int i) { return *units[(size_t) i]->state; }
 
     /** What unit i's instrument received since the last call, closed by a marker sent after it. */
@@ -78,11 +89,7 @@ constexpr int c3 = 48, e3 = 52, g3 = 55, c4 = 60;
 TEST (TovinPolySynth, FreeUnitsTakeNotesLeastRecentlyUsedFirst)
 {
     ChainRig r (3);
-    for (const int note : { c3, e3, g3 })
-    {
-        r.chain.noteOn (note, 100);
-        r.clock.advance (10);
-    }
+    r.playInTurn ({ c3, e3, g3 }, 100, 10);
     EXPECT_EQ (r.sentToAll(), (std::vector<Sent> { { on (1, c3) }, { on (2, e3) }, { on (3, g3) } }));
 
     // Released in another order; the unit used longest ago plays next.
@@ -100,11 +107,7 @@ TEST (TovinPolySynth, FreeUnitsTakeNotesLeastRecentlyUsedFirst)
 TEST (TovinPolySynth, StealingKeepsTheLowestAndHighestNotesSounding)
 {
     ChainRig r (3);
-    for (const int note : { c3, e3, g3 })
-    {
-        r.chain.noteOn (note, 90);
-        r.clock.advance (5);
-    }
+    r.playInTurn ({ c3, e3, g3 }, 90, 5);
     r.sentToAll();
 
     r.chain.noteOn (c4, 90);
@@ -114,10 +117,7 @@ TEST (TovinPolySynth, StealingKeepsTheLowestAndHighestNotesSounding)
 TEST (TovinPolySynth, TheOldestUnitIsStolenButNeverOneStartedThisMillisecond)
 {
     ChainRig r (2);
-    r.chain.noteOn (c3, 90);
-    r.clock.advance (5);
-    r.chain.noteOn (g3, 90);
-    r.clock.advance (5);
+    r.playInTurn ({ c3, g3 }, 90, 5);
     r.sentToAll();
 
     // Both notes are outer notes, so age decides; the unit stamped now is never taken.
@@ -134,10 +134,7 @@ TEST (TovinPolySynth, TheOldestUnitIsStolenButNeverOneStartedThisMillisecond)
 TEST (TovinPolySynth, AKeyStolenFromItsOwnUnitStillSounds)
 {
     ChainRig r (2);
-    r.chain.noteOn (c3, 90);
-    r.clock.advance (5);
-    r.chain.noteOn (g3, 90);
-    r.clock.advance (5);
+    r.playInTurn ({ c3, g3 }, 90, 5);
     r.sentToAll();
 
     // No unit is free and unit 2 already plays G3: it is reused, and the note off for G3 comes

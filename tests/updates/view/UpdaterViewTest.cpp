@@ -5,6 +5,7 @@
 #include "app/popups/QVT_Popup_Manager.h"
 #include "core/trees/QVT_Synth_Tree_Factory.h"
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
+#include "support/Pictures.h"
 #include "updates/view/Velto_Updater_View.h"
 
 #include <gtest/gtest.h>
@@ -515,9 +516,7 @@ TEST (UpdaterViewPictures, EveryStateRenderedToPng)
         const auto picture = tab.createComponentSnapshot (tab.getLocalBounds(), true, 1.0f);
         const auto name = juce::String (++index).paddedLeft ('0', 2) + "-" +
                           juce::String (c.what).replaceCharacter (' ', '-') + ".png";
-        juce::FileOutputStream out (outFolder.getChildFile (name));
-        ASSERT_TRUE (out.openedOk());
-        ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (picture, out));
+        ASSERT_TRUE (Pictures::write (picture, outFolder.getChildFile (name)));
     }
 
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
