@@ -1,5 +1,6 @@
-# The fuzzing tree: clang with libFuzzer, AddressSanitizer and UBSan over the code that reads what
-# instruments send (device core, instrument definitions, update engine), without any GUI.
+# The fuzzing tree: clang with libFuzzer, AddressSanitizer and UBSan over the device layer (see
+# Layers.cmake), which reads everything that comes from outside, without any GUI. Included before
+# any target is made, so the flags reach every one.
 
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (configure with -DCMAKE_CXX_COMPILER=clang++)")
@@ -7,20 +8,3 @@ endif()
 
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
 add_link_options(-fsanitize=address,undefined)
-
-vaz_add_juce_library(juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices)
-
-# The update folder's windows and popups are GUI; the engine, network and server code are not.
-file(GLOB_RECURSE vaz_headless_sources CONFIGURE_DEPENDS
-    "${PROJECT_SOURCE_DIR}/core/*.cpp"
-    "${PROJECT_SOURCE_DIR}/instruments/*.cpp"
-    "${PROJECT_SOURCE_DIR}/updates/engine/*.cpp"
-    "${PROJECT_SOURCE_DIR}/updates/log/*.cpp"
-    "${PROJECT_SOURCE_DIR}/updates/net/*.cpp"
-    "${PROJECT_SOURCE_DIR}/updates/server/*.cpp"
-    "${PROJECT_SOURCE_DIR}/updates/checker/*.cpp")
-add_library(vaz_headless STATIC ${vaz_headless_sources})
-target_include_directories(vaz_headless PUBLIC "${PROJECT_SOURCE_DIR}")
-target_link_libraries(vaz_headless PUBLIC vaz_juce)
-
-add_subdirectory(tests/fuzz)

@@ -30,4 +30,4 @@ target_compile_definitions(VAZIRura PUBLIC
     JUCE_USE_CUSTOM_PLUGIN_STANDALONE_APP=1
     JUCE_VST3_CAN_REPLACE_VST2=0)  # no VST2 SDK here, and no VST2 predecessor to replace
 
-target_link_libraries(VAZIRura PRIVATE vaz_everything)
+target_link_libraries(VAZIRura PRIVATE vaz_gui)

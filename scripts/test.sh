@@ -6,7 +6,6 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --tests
 
-export CCACHE_BASEDIR="$PWD"
 jobs="$(nproc)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DVAZ_BUILD_TESTS=ON -DVAZ_SANITIZE=ON -DVAZ_PLUGIN_HOSTING=ON

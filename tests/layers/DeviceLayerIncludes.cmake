@@ -1,0 +1,46 @@
+cmake_minimum_required(VERSION 3.22)
+
+# Fails when a source of the device layer includes a GUI module of JUCE or a file of the GUI layer.
+# The module headers share one include folder, so the compiler alone would not notice.
+#   cmake -DSOURCE_DIR=<project> -DDEVICE_FOLDERS=<a;b> -DEDITOR_FOLDERS=<a;b> -P DeviceLayerIncludes.cmake
+
+set(gui_modules juce_audio_formats juce_audio_processors juce_audio_utils juce_graphics juce_gui_basics juce_gui_extra)
+list(JOIN gui_modules "|" gui_module_pattern)
+
+set(patterns)
+foreach(folder IN LISTS DEVICE_FOLDERS)
+    list(APPEND patterns "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+endforeach()
+foreach(folder IN LISTS EDITOR_FOLDERS)
+    list(APPEND patterns "${SOURCE_DIR}/${folder}/device/*.h" "${SOURCE_DIR}/${folder}/device/*.cpp")
+endforeach()
+file(GLOB_RECURSE sources ${patterns})
+
+set(offences)
+foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+        set(offending FALSE)
+        if(line MATCHES "<(${gui_module_pattern})/")
+            set(offending TRUE)
+        elseif(line MATCHES "\"([a-z]+)/([a-z]+)/")
+            set(top "${CMAKE_MATCH_1}")
+            set(sub "${CMAKE_MATCH_2}")
+            set(folder "${top}/${sub}")
+            if(top IN_LIST EDITOR_FOLDERS AND NOT folder IN_LIST DEVICE_FOLDERS AND NOT sub STREQUAL "device")
+                set(offending TRUE)
+            endif()
+        endif()
+        if(offending)
+            file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
+            list(APPEND offences "${name}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+
+if(offences)
+    list(JOIN offences "\n  " text)
+    message(FATAL_ERROR "The device layer reaches into the GUI:\n  ${text}")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} device-layer files include nothing of the GUI")

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "editor/controls/QVT_Slider.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "updates/view/Velto_Updater_View.h"
