@@ -17,10 +17,20 @@ DIRIDeraZ3Ovezidovez::~DIRIDeraZ3Ovezidovez()
 
 const juce::String DIRIDeraZ3Ovezidovez::getApplicationName() { return ApplicationIdentity::name; }
 const juce::String DIRIDeraZ3Ovezidovez::getApplicationVersion() { return ApplicationIdentity::version; }
-bool DIRIDeraZ3Ovezidovez::moreThanOneInstanceAllowed() { return false; }
+
+// The framework's check is one lock for the whole machine; the per-user lock in `initialise` replaces it.
+bool DIRIDeraZ3Ovezidovez::moreThanOneInstanceAllowed() { return true; }
 
 void DIRIDeraZ3Ovezidovez::initialise (const juce::String&)
 {
+    instanceLock = std::make_unique<PerUserInstanceLock> (getApplicationName());
+
+    if (!instanceLock->isHeld())
+    {
+        quit(); // this user's copy is already running
+        return;
+    }
+
     juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
     QVT_Device_Catalogue::mergeSecondPartAtStart();
     mainWindow = std::make_unique<MainWindow> (getApplicationName());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/MainComponent.h"
+#include "app/PerUserInstanceLock.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class TovinAppUpdater;
 
-/** The standalone application: one window holding the processor and its editor. */
+/** The standalone application: one window holding the processor and its editor. One copy runs per
+    user: a second start by the same user quits at once, without a window. */
 class DIRIDeraZ3Ovezidovez : public juce::JUCEApplication
 {
 public:
@@ -36,6 +38,7 @@ public:
     };
 
 private:
+    std::unique_ptr<PerUserInstanceLock> instanceLock;
     std::unique_ptr<TovinAppUpdater> appUpdater;
     std::unique_ptr<MainWindow> mainWindow;
 };

@@ -163,8 +163,8 @@ juce::String QVT_Plugin_Param::getText (float normalisedValue, int) const
 
 float QVT_Plugin_Param::getValueForText (const juce::String& text) const
 {
-    // Text that is neither a displayed text nor a number leaves the parameter where it is.
-    return functions->valueForText (text).value_or (getValue());
+    // Text that is neither a displayed text nor a number sets the start of the range.
+    return functions->valueForText (text).value_or (getDefaultValue());
 }
 
 const juce::NormalisableRange<float>& QVT_Plugin_Param::getNormalisableRange() const

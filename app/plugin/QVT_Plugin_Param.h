@@ -83,6 +83,8 @@ public:
     bool isDiscrete() const override { return false; }
     bool isBoolean() const override { return false; }
     juce::String getText (float normalisedValue, int maximumStringLength) const override;
+    /** `valueForText` of the current node; text that is neither a display text nor a number gives
+        0, wherever the parameter was. */
     float getValueForText (const juce::String& text) const override;
     const juce::NormalisableRange<float>& getNormalisableRange() const override;
 

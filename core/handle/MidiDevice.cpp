@@ -37,6 +37,7 @@ MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce:
     , timer (timers.createTimer ([this] { timerCallback(); }))
     , valueIO (valueIOToUse)
 {
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
     juce::Logger::writeToLog ("MidiDevice: " + inputName + " + " + outputName);
     state = createMidiDeviceState (modelId, *this, tree);
     port.callback = [this] (const juce::MidiMessage& message) { handleIncoming (message); };
@@ -44,6 +45,7 @@ MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce:
 
 MidiDevice::~MidiDevice()
 {
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
     juce::Logger::writeToLog ("~MidiDevice: " + inputName + " + " + outputName);
     timer.reset();
     masterReference.clear();
@@ -52,8 +54,18 @@ MidiDevice::~MidiDevice()
     state.reset();
 }
 
-void MidiDevice::startTimer (int intervalMs) { timer->start (intervalMs); }
-void MidiDevice::stopTimer() { timer->stop(); }
+void MidiDevice::startTimer (int intervalMs)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    timer->start (intervalMs);
+}
+
+void MidiDevice::stopTimer()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    timer->stop();
+}
+
 bool MidiDevice::isTimerRunning() const { return timer->isRunning(); }
 
 void MidiDevice::timerCallback()
@@ -75,6 +87,7 @@ juce::MidiMessage MidiDevice::withOutgoingChannel (const juce::MidiMessage& mess
 
 void MidiDevice::send (const juce::MidiMessage& message)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     const auto outgoing = withOutgoingChannel (message);
     valueIO.processIncoming (outgoing);
 
@@ -85,6 +98,7 @@ void MidiDevice::send (const juce::MidiMessage& message)
 
 void MidiDevice::routeSysExToState (juce::MidiMessage message)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     // The model byte follows the three-byte maker identifier; the state object checks the rest.
     if (state != nullptr && message.getRawDataSize() > 4 && message.getRawData()[4] == modelId)
         state->handleSysEx (message);
@@ -105,6 +119,7 @@ bool MidiDevice::goesToPolyChain() const
 
 void MidiDevice::handleIncoming (juce::MidiMessage message)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     if (message.getRawDataSize() < 1)
         return;
 
@@ -144,6 +159,7 @@ void MidiDevice::handleIncoming (juce::MidiMessage message)
 
 void MidiDevice::notifyUiListener (const juce::MidiMessage& message, int source, bool lock)
 {
+    jassert (lock || juce::MessageManager::existsAndIsCurrentThread());
     if (uiListener == nullptr)
         return;
 
@@ -159,6 +175,7 @@ void MidiDevice::notifyUiListener (const juce::MidiMessage& message, int source,
 
 void MidiDevice::setUiListener (juce::WeakReference<DeviceUiTab> listener)
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     uiListener = listener;
     if (auto* frame = uiListener.get())
         frame->setMidiDevice (this);

@@ -21,7 +21,12 @@ class QVTV2_Value_IO;
 
     Built by a legacy device class, which owns it and puts `getPort()` on its bus. Held by weak
     reference by the editor and the state object. It carries its device's clock and timer source,
-    so the state objects and the poly chain keep the device's time. */
+    so the state objects and the poly chain keep the device's time.
+
+    Message thread, like the device tree, the bus and the editor it works on: debug builds check it.
+    Work on another thread hands its messages over (the Wendra sequence upload queues its chunks for
+    the message thread). Only building and destroying the handle may also happen on a thread that
+    holds the message-manager lock: a plug-in host may take its plug-in down from its own thread. */
 class MidiDevice
 {
 public:
@@ -36,28 +41,31 @@ public:
         int slot = -1;
     };
 
-    /** `tree` is handed to the state object (only the first Tovin synthesizer's reads it);
-        `context` is the device's, whose clock and timers the handle and its state object use (a
-        legacy device always hands in the one it was built on). */
+    /** Message thread, or a thread that holds the message-manager lock. `tree` is handed to the
+        state object (only the first Tovin synthesizer's reads it); `context` is the device's, whose
+        clock and timers the handle and its state object use (a legacy device always hands in the
+        one it was built on). */
     MidiDevice (int modelId, const juce::String& inputName, const juce::String& outputName, QVTV2_Value_IO& valueIO,
                 juce::ValueTree tree, const QVT_Midi_Context& context = QVT_Midi_Context::system());
     ~MidiDevice();
 
-    /** Any thread: the message with the instrument's channel, mirrored into the tree and queued. */
+    /** Message thread: the message with the instrument's channel, mirrored into the tree through the
+        value mapping and put on the device's bus, whose send thread takes it from there. */
     void send (const juce::MidiMessage& message);
 
     /** Message thread: one message the device's bus carried to this handle. */
     void handleIncoming (juce::MidiMessage message);
 
-    /** Feeds a SysEx message to the state object as if the instrument had sent it; only when the
-        message's model byte is this handle's model and the state object exists. */
+    /** Message thread. Feeds a SysEx message to the state object as if the instrument had sent it;
+        only when the message's model byte is this handle's model and the state object exists. */
     void routeSysExToState (juce::MidiMessage message);
 
-    /** To the editor frame, when one is registered and alive; `lock` takes the message-manager
-        lock around the call (for callers off the message thread). */
+    /** To the editor frame, when one is registered and alive. Message thread, unless `lock` is set:
+        then the message-manager lock is taken around the call. */
     void notifyUiListener (const juce::MidiMessage& message, int source, bool lock);
 
-    /** Registers the editor frame (an empty reference clears it) and hands it this handle. */
+    /** Message thread. Registers the editor frame (an empty reference clears it) and hands it this
+        handle. */
     void setUiListener (juce::WeakReference<DeviceUiTab> listener);
 
     /** The state objects route their debug texts here; they go nowhere. */
@@ -68,14 +76,14 @@ public:
     const QVT_Clock& getClock() const { return clock; }
     QVT_Timer_Source& getTimers() const { return timers; }
 
-    /** The patch-request timer: an editor starts it when it asks for a patch; when it fires before
-        a patch dump arrived, `patchAnswered` is cleared and the timer stops. A state object stops
-        it when the dump arrives. */
+    /** The patch-request timer, message thread: an editor starts it when it asks for a patch; when
+        it fires before a patch dump arrived, `patchAnswered` is cleared and the timer stops. A state
+        object stops it when the dump arrives. */
     void startTimer (int intervalMs);
     void stopTimer();
     bool isTimerRunning() const;
 
-    /** The message as `send` would put it on the wire; exposed for the poly chain. */
+    /** The message as `send` would put it on the wire; exposed for the poly chain. Any thread. */
     juce::MidiMessage withOutgoingChannel (const juce::MidiMessage& message) const;
 
     const int modelId;

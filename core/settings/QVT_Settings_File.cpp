@@ -20,6 +20,7 @@ QVT_Settings_File::LoadResult QVT_Settings_File::load()
 {
     clear();
     unsaved = false;
+    unreadableOnDisk = false;
 
     if (!file.exists())
         return LoadResult::missing;
@@ -27,7 +28,10 @@ QVT_Settings_File::LoadResult QVT_Settings_File::load()
     const auto document = file.existsAsFile() ? juce::parseXMLIfTagMatches (file, rootTag) : nullptr;
 
     if (document == nullptr)
+    {
+        unreadableOnDisk = true;
         return LoadResult::unreadable;
+    }
 
     auto& values = getAllProperties();
 
@@ -96,9 +100,14 @@ bool QVT_Settings_File::save()
             return false;
     }
 
+    // A copy, not a rename: until the new file is in place the old one stays where it was.
+    if (unreadableOnDisk && file.existsAsFile() && !file.copyFileTo (getUnreadableCopy()))
+        return false;
+
     if (!temporary.getFile().replaceFileIn (file))
         return false;
 
     unsaved = false;
+    unreadableOnDisk = false;
     return true;
 }

@@ -7,7 +7,9 @@
     "name" and "val" attributes; a value that is itself XML is kept as the element's child).
 
     Saving writes a temporary file beside the target and renames it over the target, so a crash in
-    the middle leaves the old file or the new one, never a truncated one. */
+    the middle leaves the old file or the new one, never a truncated one. A file that could not be
+    read is copied to `getUnreadableCopy()` before the first save replaces it: the values a person
+    could still recover from it are never lost. */
 class QVT_Settings_File final : public juce::PropertySet
 {
 public:
@@ -24,7 +26,8 @@ public:
     LoadResult load();
 
     /** Writes every value, creating the folder when needed; false (and the values stay unsaved)
-        when the file could not be written. */
+        when the file could not be written. Replacing a file that could not be read first copies it
+        to `getUnreadableCopy()` (over an older copy); without that copy nothing is replaced. */
     bool save();
 
     /** Stores the value; true when it differs from the stored one (or the key was absent). */
@@ -36,9 +39,16 @@ public:
     bool hasUnsavedChanges() const noexcept { return unsaved; }
     const juce::File& getFile() const noexcept { return file; }
 
+    /** True from loading a file that could not be read until a save replaced it. */
+    bool holdsUnreadableFile() const noexcept { return unreadableOnDisk; }
+
+    /** Where an unreadable file is kept: beside it, named like it with ".unreadable" added. */
+    juce::File getUnreadableCopy() const { return file.getSiblingFile (file.getFileName() + ".unreadable"); }
+
 private:
     void propertyChanged() override { unsaved = true; }
 
     juce::File file;
     bool unsaved = false;
+    bool unreadableOnDisk = false;
 };

@@ -2,6 +2,8 @@
 
 #include "core/trees/QVT_Tree_Ids.h"
 
+#include <utility>
+
 namespace
 {
 constexpr const char* fileName = "VAZIRura.settings";
@@ -109,6 +111,20 @@ void QVT_Settings_Manager::stored (bool changed)
 
 void QVT_Settings_Manager::save()
 {
-    if (!settings.save())
-        juce::Logger::writeToLog ("[QVT_Settings_Manager] Could not write " + settings.getFile().getFullPathName());
+    const auto replacingUnreadableFile = settings.holdsUnreadableFile();
+
+    if (settings.save())
+    {
+        if (replacingUnreadableFile)
+            juce::Logger::writeToLog ("[QVT_Settings_Manager] The unreadable settings file is kept as " +
+                                      settings.getUnreadableCopy().getFullPathName());
+        return;
+    }
+
+    // A folder that cannot be written fails every save alike; once is enough to say so.
+    if (std::exchange (writeFailureReported, true))
+        return;
+
+    juce::Logger::writeToLog ("[QVT_Settings_Manager] Could not write " + settings.getFile().getFullPathName() +
+                              "; changes are not kept while it cannot be written.");
 }

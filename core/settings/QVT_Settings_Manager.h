@@ -17,7 +17,9 @@
 
     The file is written 3000 ms after the last change and when the manager goes with changes
     pending. A file that exists but cannot be read gives the defaults and is kept untouched until a
-    setting really changes, so a damaged file is never silently replaced by defaults.
+    setting really changes; the save that then replaces it keeps it as "VAZIRura.settings.unreadable"
+    and says so in the diagnostic output. A folder that cannot be written leaves the program on its
+    defaults; the diagnostic output says so at the first failed save, not at every change.
     Message thread only. */
 class QVT_Settings_Manager final : public juce::ValueTree::Listener, public juce::ChangeListener
 {
@@ -57,6 +59,8 @@ private:
 
     /** True from loading an unreadable file until the first real change. */
     bool keepUnreadableFile = false;
+
+    bool writeFailureReported = false;
 
     JUCE_DECLARE_NON_COPYABLE (QVT_Settings_Manager)
 };

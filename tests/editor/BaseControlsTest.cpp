@@ -1,10 +1,10 @@
-#include "EditorTestSupport.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/ParameterSlider.h"
 #include "editor/controls/QVT_Pad.h"
 #include "editor/controls/RadioGroup.h"
 #include "editor/controls/ZelkaTextSlider.h"
 #include "support/MessagePump.h"
+#include "support/gui/MouseEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@ struct TextSliderFixture
             slider.setItemText (slider.getItemTexts().size(), text);
     }
 
-    void click (juce::Point<float> position, juce::ModifierKeys modifiers = {})
+    void click (juce::Point<float> position)
     {
         slider.mouseEnter (mouseEventAt (slider, position));
-        slider.mouseDown (mouseEventAt (slider, position, modifiers));
-        slider.mouseUp (mouseEventAt (slider, position, modifiers));
+        slider.mouseDown (mouseEventAt (slider, position));
+        slider.mouseUp (mouseEventAt (slider, position));
         pumpPendingMessages();
     }
 
@@ -102,9 +102,11 @@ TEST (ZelkaTextSlider, DragEndsWithoutAnExtraStep)
     const juce::Point<float> start (80.0f, 10.0f);
     f.slider.mouseEnter (mouseEventAt (f.slider, start));
     f.slider.mouseDown (mouseEventAt (f.slider, start));
-    f.slider.mouseDrag (mouseEventAt (f.slider, start.translated (50.0f, 0.0f), {}, true));
+    f.slider.mouseDrag (
+        mouseEventAt (f.slider, start.translated (50.0f, 0.0f), juce::ModifierKeys::leftButtonModifier, start, true));
     const auto dragged = f.slider.getValue();
-    f.slider.mouseUp (mouseEventAt (f.slider, start.translated (50.0f, 0.0f), {}, true));
+    f.slider.mouseUp (
+        mouseEventAt (f.slider, start.translated (50.0f, 0.0f), juce::ModifierKeys::leftButtonModifier, start, true));
     pumpPendingMessages();
 
     EXPECT_GT (dragged, 0.0);
@@ -117,10 +119,11 @@ TEST (ZelkaTextSlider, AltPressResetsToZeroAndShowsItsText)
     f.slider.setValueAndText (2.0, juce::dontSendNotification);
     ASSERT_EQ (f.slider.getValueLabel().getText(), "High");
 
-    f.slider.mouseDown (mouseEventAt (f.slider, { 50.0f, 10.0f }, juce::ModifierKeys::altModifier));
+    const juce::ModifierKeys altPress (juce::ModifierKeys::altModifier | juce::ModifierKeys::leftButtonModifier);
+    f.slider.mouseDown (mouseEventAt (f.slider, { 50.0f, 10.0f }, altPress));
     EXPECT_EQ (f.slider.getValue(), 0.0);
     EXPECT_EQ (f.slider.getValueLabel().getText(), "Off");
-    f.slider.mouseUp (mouseEventAt (f.slider, { 50.0f, 10.0f }, juce::ModifierKeys::altModifier));
+    f.slider.mouseUp (mouseEventAt (f.slider, { 50.0f, 10.0f }, altPress));
 }
 
 TEST (ZelkaTextSlider, OnlyTheValueBoxTakesClicksUnlessTheNameIsHidden)
@@ -318,9 +321,10 @@ TEST (QVT_Pad, PressAndDragReportPositionsClampedToThePad)
     pad.setListener (&recorder);
     pad.setBounds (0, 0, 200, 100);
 
-    pad.mouseDown (mouseEventAt (pad, { 50.0f, 100.0f }));
-    pad.mouseDrag (mouseEventAt (pad, { 260.0f, -20.0f }, {}, true));
-    pad.mouseDrag (mouseEventAt (pad, { 100.0f, 25.0f }, {}, true));
+    const juce::Point<float> down (50.0f, 100.0f);
+    pad.mouseDown (mouseEventAt (pad, down));
+    pad.mouseDrag (mouseEventAt (pad, { 260.0f, -20.0f }, juce::ModifierKeys::leftButtonModifier, down, true));
+    pad.mouseDrag (mouseEventAt (pad, { 100.0f, 25.0f }, juce::ModifierKeys::leftButtonModifier, down, true));
 
     ASSERT_EQ (recorder.moves.size(), 3);
     EXPECT_EQ (recorder.moves[0], juce::Point<float> (0.25f, 0.0f)); // bottom edge: y = 0

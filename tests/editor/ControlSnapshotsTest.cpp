@@ -1,7 +1,6 @@
 // Renders every control in its states into contact sheets (PNG files in the system's temporary
 // folder, "vaz_editor_snapshots") for a person to look at, and checks the pixels that matter.
 
-#include "EditorTestSupport.h"
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/ParameterSlider.h"
@@ -13,6 +12,8 @@
 #include "editor/controls/ZelkaTextSlider.h"
 #include "editor/layout/JoystickSettingsBackground.h"
 #include "support/MessagePump.h"
+#include "support/gui/MouseEvents.h"
+#include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "editor/controls/QVT_Slider.h"
-#include "EditorTestSupport.h"
 #include "support/MessagePump.h"
+#include "support/gui/MouseEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The embedded resources: the name lookup's hash and its examples, the trailing zero byte, every
 // name the program asks for with its kind and picture size, and the factory data's structure.
 
-#include "support/Pictures.h"
+#include "support/gui/Pictures.h"
 
 #include <BinaryData.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -265,7 +265,7 @@ TEST (EmbeddedResources, DrawingsAreScalableAndFactoryDataHasItsRootElements)
         }
         EXPECT_EQ (image.getPixelAt (image.getWidth() / 2, 0), juce::Colour (0xff303030)) << name;
 
-        Pictures::write (image, Pictures::inTempFolder ("vaz_resources", name));
+        Pictures::writeForReview (image, "vaz_resources", name);
     }
 
     const auto patches = parseDocument ("factorySynthPatches_xml");

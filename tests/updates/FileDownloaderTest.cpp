@@ -1,8 +1,8 @@
 #include "updates/net/QVT_File_Downloader.h"
 
-#include "UpdateTestSupport.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
+#include "updates/UpdateTestSupport.h"
 
 #include <gtest/gtest.h>
 

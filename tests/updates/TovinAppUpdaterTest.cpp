@@ -3,9 +3,11 @@
 #include "app/popups/QVT_Info_Popup.h"
 #include "app/popups/QVT_Popup_Manager.h"
 
-#include "UpdateTestSupport.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/MessagePump.h"
+#include "support/ScopedServerAddresses.h"
+#include "updates/UpdateTestSupport.h"
 
 #include <gtest/gtest.h>
 

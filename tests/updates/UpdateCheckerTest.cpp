@@ -2,7 +2,6 @@
 
 #include "core/trees/QVT_Tree_Templates.h"
 
-#include "UpdateTestSupport.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ManualClock.h"
 #include "support/MessagePump.h"

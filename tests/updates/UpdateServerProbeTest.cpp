@@ -1,8 +1,9 @@
 #include "updates/net/QVT_Update_Url_Checker.h"
 #include "updates/server/QVT_Update_Server.h"
 
-#include "UpdateTestSupport.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScopedServerAddresses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "updates/server/QVT_Version_Numbers.h"
 
-#include "UpdateTestSupport.h"
+#include "updates/UpdateTestSupport.h"
 
 #include <gtest/gtest.h>
 

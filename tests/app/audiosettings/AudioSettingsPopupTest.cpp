@@ -53,7 +53,7 @@ struct AudioSettingsPopupTest : testing::Test
                                       manager->getStateTree());
         EXPECT_EQ (editor.overlay.getNumPopups(), 1);
         auto& popup = *dynamic_cast<QVT_Audio_Settings_Popup*> (editor.overlay.getPopup (0));
-        popup.createComponentSnapshot (popup.getLocalBounds()); // paints, and so lays out the content
+        snapshotOf (popup); // paints, and so lays out the content
         return popup;
     }
 
@@ -217,7 +217,7 @@ TEST_F (AudioSettingsPopupTest, RendersOverTheEditor)
     auto& popup = openPopup();
     pumpPendingMessages();
 
-    const auto image = editor.createComponentSnapshot (editor.getLocalBounds());
+    const auto image = snapshotOf (editor);
     writePng (image, "audio_settings_popup");
     EXPECT_EQ (image.getPixelAt (popup.getX() + 4, popup.getY() + 300), juce::Colour (0xff1a1a1a));
     EXPECT_TRUE (audioLog.isOpen);

@@ -10,7 +10,7 @@
 #include "app/menu/Velto_Main_Menu.h"
 #include "app/popups/QVT_Info_Popup.h"
 #include "support/LoopbackHttpServer.h"
-#include "updates/UpdateTestSupport.h"
+#include "support/ScopedServerAddresses.h"
 
 #include <set>
 
@@ -382,7 +382,7 @@ TEST_F (MainMenuTest, RendersTheButtonAndItsMenu)
 
     auto& menu = openEditor().menu;
 
-    const auto button = menu.createComponentSnapshot (menu.getLocalBounds());
+    const auto button = snapshotOf (menu);
     writePng (button, "main_menu_button");
 
     // The white icon fills the middle half of the button; the rim stays dark.

@@ -5,7 +5,7 @@
 #include "PluginRig.h"
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/plugin/Velto_Tab_Plugin_Bar.h"
-#include "support/Pictures.h"
+#include "support/gui/Pictures.h"
 
 using namespace plugin_test;
 
@@ -65,13 +65,10 @@ juce::Image renderList (QVT_Device_Selector& selector)
 
 void writePng (const juce::Image& image, const juce::String& name)
 {
-    ASSERT_TRUE (Pictures::write (image, Pictures::inTempFolder ("vaz_plugin", name)));
+    Pictures::writeForReview (image, "vaz_plugin", name);
 }
 
-void writePng (juce::Component& component, const juce::String& name)
-{
-    writePng (component.createComponentSnapshot (component.getLocalBounds()), name);
-}
+void writePng (juce::Component& component, const juce::String& name) { writePng (snapshotOf (component), name); }
 
 /** The strip as it sits in the editor's 50-pixel header, right of the menu button. */
 struct StripOnBackground : juce::Component

@@ -105,45 +105,50 @@ TEST_F (HostParametersTest, ValuesTravelBetweenHostAndInstrumentInsideGestures)
     processor->removeListener (&host);
 }
 
-TEST_F (HostParametersTest, TypedTextIsReadAsTheHostDisplaysIt)
+TEST_F (HostParametersTest, TypedTextIsReadAsTheHostDisplaysItAndTextThatIsNoNumberSetsZero)
 {
+    auto processor = makeProcessor();
+    auto& bank = processor->manager->getParamBank();
+
     auto withNames = makeNode ("Program", 0, 0, 127);
     withNames.setProperty ("NamedValueFunction", juce::var (juce::var::NativeFunction (programNumberText)), nullptr);
-    const QVT_Plugin_Param::QVT_Param_Function_Group named (withNames);
-    const QVT_Plugin_Param::QVT_Param_Function_Group plain (makeNode ("Cutoff", 1, 0, 127));
-    const QVT_Plugin_Param::QVT_Param_Function_Group bipolar (makeNode ("Detune", 2, -64, 63));
+    juce::ValueTree properties ("Properties");
+    properties.appendChild (withNames, nullptr);
+    properties.appendChild (makeNode ("Cutoff", 1, 0, 127), nullptr);
+    properties.appendChild (makeNode ("Detune", 2, -64, 63), nullptr);
+    juce::ValueTree device ("D8");
+    device.appendChild (properties, nullptr);
+    bank.bindDevice (device);
+
+    auto& named = bank.getParameter (0);
+    auto& plain = bank.getParameter (1);
+    auto& bipolar = bank.getParameter (2);
 
     struct Case
     {
-        const QVT_Plugin_Param::QVT_Param_Function_Group& group;
+        QVT_Plugin_Param& parameter;
         const char* typed;
-        std::optional<float> realValue; // nothing: the text is refused
+        float realValue; // in the node's units
     };
+    // Displayed texts first, then numbers in the node's units; anything else is 0, the range's start.
     const Case cases[] = {
-        { plain, "64", 64.0f },   { plain, " 12 ", 12.0f }, { plain, "200", 127.0f },   { plain, "-5", 0.0f },
-        { plain, "63.6", 64.0f }, { plain, "loud", {} },    { plain, "", {} },          { named, "64", 63.0f },
-        { named, "off", 0.0f },   { named, "1", 1.0f },     { bipolar, "-64", -64.0f }, { bipolar, "0", 0.0f },
+        { plain, "64", 64.0f },     { plain, " 12 ", 12.0f }, { plain, "200", 127.0f },   { plain, "-5", 0.0f },
+        { plain, "63.6", 64.0f },   { plain, "abc", 0.0f },   { plain, "loud", 0.0f },    { plain, "", 0.0f },
+        { named, "64", 63.0f },     { named, "off", 0.0f },   { named, "1", 1.0f },       { named, "abc", 0.0f },
+        { bipolar, "-64", -64.0f }, { bipolar, "0", 0.0f },   { bipolar, "abc", -64.0f },
     };
 
     for (const auto& c : cases)
     {
-        const auto read = c.group.valueForText (c.typed);
-        ASSERT_EQ (read.has_value(), c.realValue.has_value()) << c.typed;
-        if (read)
-        {
-            EXPECT_FLOAT_EQ (*read, c.group.normalise (*c.realValue)) << c.typed;
-        }
+        c.parameter.setValue (0.25f); // where the parameter was must not matter
+        const auto expected = c.parameter.getNormalisableRange().convertTo0to1 (c.realValue);
+        EXPECT_FLOAT_EQ (c.parameter.getValueForText (c.typed), expected)
+            << c.parameter.getName (100) << " \"" << c.typed << "\"";
     }
 
-    EXPECT_EQ (named.textFunction (named.normalise (63.0f)), "64");
-    EXPECT_EQ (bipolar.textFunction (0.0f), "-64");
-    EXPECT_EQ (bipolar.textFunction (1.0f), "63");
-
-    auto processor = makeProcessor();
-    auto& parameter = processor->manager->getParamBank().getParameter (0);
-    parameter.setValue (0.25f);
-    EXPECT_FLOAT_EQ (parameter.getValueForText ("64"), 64.0f / 127.0f) << "in the node's units, not normalised";
-    EXPECT_FLOAT_EQ (parameter.getValueForText ("loud"), 0.25f) << "text that means nothing changes nothing";
+    EXPECT_EQ (named.getText (named.getNormalisableRange().convertTo0to1 (63.0f), 10), "64");
+    EXPECT_EQ (bipolar.getText (0.0f, 10), "-64");
+    EXPECT_EQ (bipolar.getText (1.0f, 10), "63");
 }
 
 TEST_F (HostParametersTest, OddNodesNeitherIndexPastTheBankNorDivideByZero)

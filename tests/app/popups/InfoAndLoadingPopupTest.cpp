@@ -43,7 +43,7 @@ TEST (InfoPopup, LaysOutTitleMessageAndButtonsInItsContentArea)
         SCOPED_TRACE (c.what);
         EditorStandIn editor;
         auto* popup = new QVT_Info_Popup (&editor.page, 3, "Title", "Message", c.buttons);
-        snapshot (editor);
+        snapshotOf (editor); // painting lays the popups out
 
         EXPECT_EQ (popup->getBounds().getWidth(), 512);
         EXPECT_EQ (popup->getTitleLabel().getBounds(), c.title);
@@ -120,7 +120,7 @@ TEST (LoadingPopup, LaysOutMessageQuestionBarAndDoneInOneRow)
 {
     EditorStandIn editor;
     auto* popup = new QVT_Loading_Popup (&editor.page, "Preset Manager", "", "Request all presets?", false);
-    snapshot (editor);
+    snapshotOf (editor); // painting lays the popups out
 
     EXPECT_EQ (popup->getMessageLabel().getBounds(), Bounds (34, 219, 444, 91));
     EXPECT_EQ (popup->getButton (QVT_Loading_Popup::alwaysYesButton)->getBounds(), Bounds (38, 310, 140, 47));

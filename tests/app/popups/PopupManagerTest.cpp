@@ -60,7 +60,7 @@ TEST (PopupPlacement, PopupTakesAtMostTheOverlaysSizeAndLaysOutItsLogoAndContent
     EditorStandIn editor;
     ScopedGlobalLookAndFeel lookAndFeel;
     auto* popup = new TestPopup (&editor.page);
-    snapshot (editor);
+    snapshotOf (editor); // painting lays the popups out
 
     EXPECT_EQ (popup->getLogo().getBounds(), juce::Rectangle<int> (171, 64, 170, 128));
     EXPECT_EQ (popup->laidOutIn, juce::Rectangle<int> (10, 202, 492, 172));

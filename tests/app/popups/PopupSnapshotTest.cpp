@@ -5,7 +5,7 @@
 #include "PopupTestSupport.h"
 #include "app/popups/QVT_Info_Popup.h"
 #include "app/popups/QVT_Loading_Popup.h"
-#include "support/Pictures.h"
+#include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,7 @@ namespace
 {
 void writePng (const juce::Image& image, const juce::String& name)
 {
-    const auto file = Pictures::inTempFolder ("vaz_popups", name);
-    ASSERT_TRUE (Pictures::write (image, file)) << file.getFullPathName();
+    Pictures::writeForReview (image, "vaz_popups", name);
 }
 
 int countPixels (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
@@ -59,7 +58,7 @@ TEST_P (PopupSnapshot, ShowsThePanelWithLogoAndContentOverTheVeil)
     if (GetParam().settleMs > 0)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (GetParam().settleMs);
 
-    const auto image = snapshot (editor);
+    const auto image = snapshotOf (editor);
     writePng (image, GetParam().name);
     writePng (image.getClippedImage (popup->getBounds()), juce::String (GetParam().name) + "_panel");
 

@@ -5,7 +5,8 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/popups/QVT_Popup.h"
-#include "support/MouseEvents.h"
+#include "support/gui/MouseEvents.h"
+#include "support/gui/Pictures.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -84,14 +85,14 @@ inline void click (juce::Button& button)
 inline void pressOn (juce::Component& target, juce::Point<int> position,
                      juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
 {
-    target.mouseDown (mouseEvent (target, position, mods, position));
+    target.mouseDown (mouseEventAt (target, position.toFloat(), mods));
 }
 
 /** Presses at from and drags to to, both in target's coordinates at the time of the press. */
 inline void drag (juce::Component& target, juce::Point<int> from, juce::Point<int> to)
 {
-    target.mouseDown (mouseEvent (target, from, juce::ModifierKeys::leftButtonModifier, from));
-    target.mouseDrag (mouseEvent (target, to, juce::ModifierKeys::leftButtonModifier, from));
+    target.mouseDown (mouseEventAt (target, from.toFloat()));
+    target.mouseDrag (mouseEventAt (target, to.toFloat(), juce::ModifierKeys::leftButtonModifier, from.toFloat()));
 }
 
 /** The application-wide look-and-feel installed as the default while a test draws, as at run time. */
@@ -103,10 +104,4 @@ struct ScopedGlobalLookAndFeel
     }
     ~ScopedGlobalLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
 };
-
-/** Paints the component into an image, which also runs every popup's content layout. */
-inline juce::Image snapshot (juce::Component& component)
-{
-    return component.createComponentSnapshot (component.getLocalBounds());
-}
 } // namespace popup_test

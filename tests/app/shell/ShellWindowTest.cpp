@@ -7,7 +7,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/tabbar/Velto_Tab_Bar.h"
 #include "app/tabbar/Velto_Tab_Button.h"
-#include "support/Pictures.h"
+#include "support/gui/Pictures.h"
 
 namespace
 {
@@ -29,7 +29,7 @@ juce::File screensFolder()
 
 juce::Image writeScreen (juce::Component& content, const juce::String& name)
 {
-    const auto image = content.createComponentSnapshot (content.getLocalBounds());
+    const auto image = snapshotOf (content);
     const auto file = screensFolder().getChildFile (name + ".png");
     EXPECT_TRUE (Pictures::write (image, file)) << file.getFullPathName();
     return image;

@@ -7,8 +7,7 @@
 #include "app/menu/QVT_Popup_Menu_Display.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "support/InstrumentBench.h"
-#include "support/MouseEvents.h"
-#include "support/Pictures.h"
+#include "support/gui/Pictures.h"
 #include "updates/server/QVT_Update_Server.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -111,7 +110,6 @@ private:
 
 inline void writePng (const juce::Image& image, const juce::String& name)
 {
-    const auto file = Pictures::inTempFolder ("vaz_header", name);
-    ASSERT_TRUE (Pictures::write (image, file)) << file.getFullPathName();
+    Pictures::writeForReview (image, "vaz_header", name);
 }
 } // namespace shell_test

@@ -6,6 +6,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/tabbar/Velto_Tab_Bar.h"
 #include "app/tabbar/Velto_Tab_Button.h"
+#include "support/gui/MouseEvents.h"
 
 using namespace shell_test;
 
@@ -103,8 +104,8 @@ struct TabBarTest : testing::Test
     void click (Velto_Tab_Button& button)
     {
         const juce::Point<int> at (10, 10);
-        button.mouseDown (mouseEvent (button, at, juce::ModifierKeys::leftButtonModifier, at));
-        button.mouseUp (mouseEvent (button, at, {}, at));
+        button.mouseDown (mouseEventAt (button, at.toFloat()));
+        button.mouseUp (mouseEventAt (button, at.toFloat(), {}));
     }
 
     /** Presses a tab's button and drags it to a point of the bar, as the bar hears it. */
@@ -112,9 +113,9 @@ struct TabBarTest : testing::Test
     {
         auto& button = bar->getTab (index)->getTabButton();
         const juce::Point<int> down (10, 10);
-        button.mouseDown (mouseEvent (button, down, juce::ModifierKeys::leftButtonModifier, down));
-        const auto move =
-            mouseEvent (button, toInBar - button.getPosition(), juce::ModifierKeys::leftButtonModifier, down);
+        button.mouseDown (mouseEventAt (button, down.toFloat()));
+        const auto move = mouseEventAt (button, (toInBar - button.getPosition()).toFloat(),
+                                        juce::ModifierKeys::leftButtonModifier, down.toFloat());
         button.mouseDrag (move);
         bar->mouseDrag (move);
         if (release)
@@ -336,11 +337,11 @@ TEST_F (TabBarTest, DraggingAButtonReordersTheTabs)
     EXPECT_EQ (tabNames (*bar), juce::StringArray ({ "B", "C", "A" }));
     EXPECT_EQ (bar->getDraggedIndex(), 2);
     {
-        const auto image = bar->createComponentSnapshot (bar->getLocalBounds());
+        const auto image = snapshotOf (*bar);
         EXPECT_EQ (image.getPixelAt (400, 25), juce::Colours::white) << "left edge of A's outline";
         writePng (image, "tabbar_dragging");
     }
-    bar->mouseUp (mouseEvent (*bar, {}, {}, {}));
+    bar->mouseUp (mouseEventAt (*bar, {}, {}));
     EXPECT_EQ (bar->getDraggedIndex(), -1);
 
     // Over the empty part of the strip: to the end.
@@ -426,16 +427,16 @@ TEST_F (TabBarTest, RendersTheStripAndItsButtonsInEachState)
     ASSERT_TRUE (loading.isLoading());
     EXPECT_EQ (other.getNameLead(), "TOVIN");
 
-    writePng (bar->createComponentSnapshot (bar->getLocalBounds()), "tabbar");
-    writePng (selected.createComponentSnapshot (selected.getLocalBounds()), "tab_button_selected");
-    writePng (loading.createComponentSnapshot (loading.getLocalBounds()), "tab_button_loading");
+    writePng (snapshotOf (*bar), "tabbar");
+    writePng (snapshotOf (selected), "tab_button_selected");
+    writePng (snapshotOf (loading), "tab_button_loading");
     other.setState (juce::Button::buttonOver);
-    writePng (other.createComponentSnapshot (other.getLocalBounds()), "tab_button_over");
+    writePng (snapshotOf (other), "tab_button_over");
     other.setState (juce::Button::buttonDown);
-    writePng (other.createComponentSnapshot (other.getLocalBounds()), "tab_button_down");
+    writePng (snapshotOf (other), "tab_button_down");
 
     // Loading: "Loading..." under the name, in darkened text.
-    const auto image = loading.createComponentSnapshot (loading.getLocalBounds());
+    const auto image = snapshotOf (loading);
     const auto textColour = loading.findColour (juce::Label::textColourId).darker (0.4f);
     int textPixels = 0;
     for (int y = 36; y < 50; ++y)

@@ -3,6 +3,7 @@
 
 #include "ShellTestRig.h"
 #include "app/tabbar/Velto_Tab_Button.h"
+#include "support/gui/MouseEvents.h"
 
 using namespace shell_test;
 
@@ -48,13 +49,14 @@ struct ButtonProbe
 
     void press (juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
     {
-        button.mouseDown (mouseEvent (button, downAt, mods, downAt));
+        button.mouseDown (mouseEventAt (button, downAt.toFloat(), mods));
     }
     void moveTo (juce::Point<int> to)
     {
-        button.mouseDrag (mouseEvent (button, to, juce::ModifierKeys::leftButtonModifier, downAt));
+        button.mouseDrag (
+            mouseEventAt (button, to.toFloat(), juce::ModifierKeys::leftButtonModifier, downAt.toFloat()));
     }
-    void release() { button.mouseUp (mouseEvent (button, downAt, {}, downAt)); }
+    void release() { button.mouseUp (mouseEventAt (button, downAt.toFloat(), {})); }
 
     ManualClock clock;
     MenuRecorder menus;

@@ -1,6 +1,7 @@
 // The settings file "VAZIRura.settings" mirrored into the manager tree: defaults on a first start,
-// stored values on the next, one atomic write 3000 ms after the last change, and a damaged file
-// kept until a setting really changes.
+// stored values on the next, one atomic write 3000 ms after the last change, a damaged file kept
+// until a setting really changes and then kept beside the new one, and a folder that cannot be
+// written reported once.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,12 @@
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
 #include "core/settings/QVT_Settings_Manager.h"
 #include "core/trees/QVT_Tree_Templates.h"
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/MessagePump.h"
+#include "support/TemporaryRoot.h"
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -23,16 +28,33 @@ juce::String settingsXml (const juce::String& forward, const juce::String& tabSw
            forward + "\"/>\n  <VALUE name=\"midiTabSwitch\" val=\"" + tabSwitch + "\"/>\n</PROPERTIES>\n";
 }
 
+/** Every file and folder under `root` with what each file holds, or the file's own text. */
+juce::StringArray contentsOf (const juce::File& root)
+{
+    if (!root.isDirectory())
+        return { root.existsAsFile() ? "file: " + root.loadFileAsString() : "<nothing>" };
+
+    juce::StringArray entries;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (root, true, "*", juce::File::findFilesAndDirectories))
+    {
+        const auto& child = entry.getFile();
+        entries.add (child.getRelativePathFrom (root) + (child.isDirectory() ? "/" : ": " + child.loadFileAsString()));
+    }
+
+    entries.sort (false);
+    return entries;
+}
+
 struct SettingsManagerTest : testing::Test
 {
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vaz_settings_test_" + juce::Uuid().toString());
+    TemporaryRoot root { "vaz_settings_test_" };
+    juce::File folder = root.folder;
     juce::File file = folder.getChildFile ("VAZIRura.settings");
+    juce::File unreadableCopy = folder.getChildFile ("VAZIRura.settings.unreadable");
     ManualClock clock;
     QVT_Audio_Device_Manager_Plugin pluginAudio;
     juce::ValueTree manager = QVT_Tree_Templates::createManagerTree();
-
-    ~SettingsManagerTest() override { folder.deleteRecursively(); }
 
     std::unique_ptr<QVT_Settings_Manager> start (QVT_Audio_Device_Manager* audio = nullptr)
     {
@@ -166,33 +188,80 @@ TEST_F (SettingsManagerTest, SavingReplacesTheFileInsteadOfRewritingIt)
     EXPECT_EQ (link.loadFileAsString(), settingsXml ("0", "Off"));
 }
 
-TEST_F (SettingsManagerTest, AnUnreadableFileGivesTheDefaultsAndIsKeptUntilARealChange)
+TEST_F (SettingsManagerTest, ASettingsFileThatCannotBeReadOrWrittenNeverLosesWhatItHolds)
 {
-    const juce::String damaged[] = {
-        "",
-        "\x01\x02 not xml at all",
-        "<?xml version=\"1.0\"?>\n<PROPERTIES>\n  <VALUE name=\"midiTabSwitch\" val=\"CC\"/",
-        "<OTHER><VALUE name=\"midiTabSwitch\" val=\"CC\"/></OTHER>",
+    struct Case
+    {
+        const char* what;
+        std::function<void (SettingsManagerTest&)> damage;
+        bool replaceable; // a save can put a readable file in its place
     };
 
-    for (const auto& text : damaged)
+    const auto writing = [] (const char* text) { return [text] (SettingsManagerTest& t) { t.writeFile (text); }; };
+
+    const Case cases[] = {
+        { "garbage", writing ("\x01\x02 not xml at all"), true },
+        { "truncated", writing ("<?xml version=\"1.0\"?>\n<PROPERTIES>\n  <VALUE name=\"midiTabSwitch\" val=\"CC\"/"),
+          true },
+        { "empty", writing (""), true },
+        { "another document", writing ("<OTHER><VALUE name=\"midiTabSwitch\" val=\"CC\"/></OTHER>"), true },
+        { "a directory",
+          [] (SettingsManagerTest& t)
+          {
+              t.file.createDirectory();
+              t.file.getChildFile ("inside").replaceWithText ("kept");
+          },
+          false },
+        // A regular file where the folder belongs: no folder can be made there, not even by root.
+        { "a folder that cannot be made", [] (SettingsManagerTest& t) { t.folder.replaceWithText ("in the way"); },
+          false },
+    };
+
+    for (const auto& c : cases)
     {
+        SCOPED_TRACE (c.what);
+        folder.deleteRecursively();
+        folder.deleteFile();
         manager = QVT_Tree_Templates::createManagerTree();
-        writeFile (text);
+        c.damage (*this);
+        if (folder.isDirectory())
+            unreadableCopy.replaceWithText ("an older copy");
+
+        const auto damaged = file.existsAsFile() ? file.loadFileAsString() : juce::String();
+        const auto before = contentsOf (folder);
+        LogCapture log;
+
         auto settings = start();
-
-        EXPECT_EQ (tree ("MidiForwarding"), "False");
+        EXPECT_EQ (tree ("MidiForwarding"), "False") << "the program starts on the defaults";
         EXPECT_EQ (tree ("MidiTabSwitch"), "Off");
-
         clock.advance (2 * QVT_Settings_Manager::saveDelayMs);
-        settings.reset();
-        EXPECT_EQ (file.loadFileAsString(), text) << "kept through start and shut-down";
+        EXPECT_EQ (contentsOf (folder), before) << "nothing is touched while nothing changes";
 
-        settings = start();
         manager.setProperty ("MidiTabSwitch", "All", nullptr);
         clock.advance (QVT_Settings_Manager::saveDelayMs);
-        EXPECT_EQ (stored ("midiTabSwitch"), "All") << "a real change replaces it";
-        EXPECT_EQ (stored ("thirdPartyMidiForward"), "0") << "with every setting";
+        manager.setProperty ("MidiTabSwitch", "CC", nullptr);
+        clock.advance (QVT_Settings_Manager::saveDelayMs);
+        settings.reset();
+
+        const auto copyLines = log.linesStartingWith ("[QVT_Settings_Manager] The unreadable settings file is kept as");
+        const auto failureLines = log.linesStartingWith ("[QVT_Settings_Manager] Could not write");
+
+        if (c.replaceable)
+        {
+            EXPECT_EQ (stored ("midiTabSwitch"), "CC") << "the changes replaced it";
+            EXPECT_EQ (stored ("thirdPartyMidiForward"), "0") << "with every setting";
+            EXPECT_EQ (unreadableCopy.loadFileAsString(), damaged) << "kept beside it, over the older copy";
+            EXPECT_EQ (contentsOf (folder).size(), 2) << contentsOf (folder).joinIntoString ("\n");
+            ASSERT_EQ (copyLines.size(), 1) << "said once, by the save that replaced it";
+            EXPECT_TRUE (copyLines[0].endsWith (unreadableCopy.getFullPathName()));
+            EXPECT_TRUE (failureLines.isEmpty());
+        }
+        else
+        {
+            EXPECT_EQ (contentsOf (folder), before) << "what cannot be replaced stays as it was";
+            EXPECT_TRUE (copyLines.isEmpty());
+            EXPECT_EQ (failureLines.size(), 1) << "said once, not at every change";
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #include "tests/editor/lookandfeel/GalleryBoard.h"
 
-#include "support/Pictures.h"
+#include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +179,7 @@ void writeGallery (juce::LookAndFeel& defaultLook, const Layout& layout, const F
         for (int i = 0; i < 10; ++i)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
 
-        const auto picture = board.createComponentSnapshot (board.getLocalBounds(), true, 1.0f);
+        const auto picture = snapshotOf (board);
         EXPECT_TRUE (Pictures::write (picture, outFolder.getChildFile (juce::String (look.name) + ".png")))
             << look.name;
         board.setLookAndFeel (nullptr);

@@ -2,8 +2,8 @@
 // entry, colours by model, and pictures of each state.
 
 #include "editor/preset/PresetEditor.h"
-#include "editor/EditorTestSupport.h"
 #include "support/MessagePump.h"
+#include "support/gui/Pictures.h"
 #include "support/models/DeviceProbe.h"
 
 #include <gtest/gtest.h>

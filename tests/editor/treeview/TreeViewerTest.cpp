@@ -1,11 +1,11 @@
 // The state tree viewer on a real device tree: navigation, rows bound to the tree both ways, the
 // view following added and removed children, the property grid's rows, and a picture.
 
-#include "editor/EditorTestSupport.h"
 #include "editor/treeview/QVT_Value_Tree_Display.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "support/MessagePump.h"
 #include "support/VirtualMidiRig.h"
+#include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/decoding/QVT_Seven_In_Eight.h"
+#include "support/LogCapture.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,6 @@ using Result = QVT_Sequence_Dump_Assembler::Result;
 
 constexpr int notes = QVT_Sequence_Dump_Assembler::notesPart;
 constexpr int settings = QVT_Sequence_Dump_Assembler::settingsPart;
-
-/** Keeps the diagnostic log quiet while a test floods it. */
-struct SilentLog final : juce::Logger
-{
-    SilentLog() { juce::Logger::setCurrentLogger (this); }
-    ~SilentLog() override { juce::Logger::setCurrentLogger (nullptr); }
-    void logMessage (const juce::String& line) override { lines.add (line); }
-    juce::StringArray lines;
-};
 
 Bytes sequenceMessage (int part, int slot, const juce::uint8* packed, size_t count)
 {
@@ -175,7 +167,7 @@ TEST (SequenceDumpAssembler, InterruptedPartIsDiscardedAndTheNextDumpDecodes)
 
     for (const auto& c : cases)
     {
-        SilentLog log;
+        LogCapture log;
         Fixture f (families[c.family]);
         const int interruptedPart = c.trigger == Trigger::otherPart ? settings : notes;
 
@@ -206,9 +198,9 @@ TEST (SequenceDumpAssembler, InterruptedPartIsDiscardedAndTheNextDumpDecodes)
         EXPECT_EQ (f.sendPart (notes, slot, 700), Result::notesComplete) << (int) c.trigger;
         EXPECT_EQ (f.sendPart (settings, slot, 700), Result::settingsComplete) << (int) c.trigger;
         f.expectDecoded();
-        EXPECT_EQ (log.lines.size(), 1) << (int) c.trigger;
-        EXPECT_TRUE (log.lines[0].startsWith ("[QVT_Sequence_Dump_Assembler] discarded 300 packed bytes"))
-            << log.lines[0];
+        const auto lines = log.getLines();
+        EXPECT_EQ (lines.size(), 1) << (int) c.trigger;
+        EXPECT_TRUE (lines[0].startsWith ("[QVT_Sequence_Dump_Assembler] discarded 300 packed bytes")) << lines[0];
     }
 }
 
@@ -253,7 +245,7 @@ TEST (SequenceDumpAssembler, ForeignAndShortMessagesAreRejectedWithoutReading)
     EXPECT_EQ (f.assembler.pendingBytes (notes), 64);
 
     // Our own dump message without its slot byte: the part can no longer complete in line.
-    SilentLog log;
+    LogCapture log;
     const Bytes noSlot { 0xF0, 0x00, 0x51, 0x56, 0x18, 0x10, 0x00, 0xF7 };
     EXPECT_EQ (f.assembler.addMessage (noSlot.data(), (int) noSlot.size()), Result::rejected);
     EXPECT_EQ (f.assembler.pendingBytes (notes), 0);
@@ -261,7 +253,7 @@ TEST (SequenceDumpAssembler, ForeignAndShortMessagesAreRejectedWithoutReading)
 
 TEST (SequenceDumpAssembler, StormOfRandomTruncatedAndInterruptedDumps)
 {
-    SilentLog log;
+    LogCapture log;
     std::mt19937 random (2024);
 
     for (const auto& family : families)

@@ -5,8 +5,8 @@
 #include "core/trees/QVT_Tree_Templates.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ManualClock.h"
+#include "support/ScopedServerAddresses.h"
 #include "support/models/DeviceProbe.h"
-#include "updates/UpdateTestSupport.h"
 #include "updates/engine/QVT_Model_Updaters.h"
 
 #include <gtest/gtest.h>

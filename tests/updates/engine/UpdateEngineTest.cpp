@@ -8,6 +8,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ManualClock.h"
 #include "support/MessagePump.h"
+#include "support/ScopedServerAddresses.h"
 #include "support/models/DeviceProbe.h"
 #include "support/models/SimulatedBootloader.h"
 #include "updates/UpdateTestSupport.h"

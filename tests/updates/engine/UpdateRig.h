@@ -3,10 +3,10 @@
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/manager/QVT_Velto_Device_Manager.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScopedServerAddresses.h"
 #include "support/VirtualMidiRig.h"
 #include "support/models/DeviceProbe.h"
 #include "support/models/SimulatedBootloader.h"
-#include "updates/UpdateTestSupport.h"
 #include "updates/engine/QVT_Updater.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "app/popups/QVT_Popup_Manager.h"
 #include "core/trees/QVT_Synth_Tree_Factory.h"
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
-#include "support/Pictures.h"
+#include "support/gui/Pictures.h"
 #include "updates/view/Velto_Updater_View.h"
 
 #include <gtest/gtest.h>
@@ -390,7 +390,7 @@ TEST_F (UpdaterView, ErrorsShowInTheRedBoxUntilClearedWithADash)
     const auto redTint = juce::Colour (0xff2a2a2a).interpolatedWith (juce::Colour (0xffff0000), 0.15f);
     const auto tinted = [this, redTint]
     {
-        const auto picture = panel().createComponentSnapshot (panel().getLocalBounds(), true, 1.0f);
+        const auto picture = snapshotOf (panel());
         // Inside the error box (rows 7 and 8 of the centred area), left of its text.
         return picture.getPixelAt (400, 484) == redTint;
     };
@@ -513,7 +513,7 @@ TEST (UpdaterViewPictures, EveryStateRenderedToPng)
         // The bar takes up its value on its first timer tick.
         pump();
 
-        const auto picture = tab.createComponentSnapshot (tab.getLocalBounds(), true, 1.0f);
+        const auto picture = snapshotOf (tab);
         const auto name = juce::String (++index).paddedLeft ('0', 2) + "-" +
                           juce::String (c.what).replaceCharacter (' ', '-') + ".png";
         ASSERT_TRUE (Pictures::write (picture, outFolder.getChildFile (name)));

@@ -1,14 +1,27 @@
-#include "EditorTestSupport.h"
+#include "Pictures.h"
 
-#include "support/Pictures.h"
+#include <gtest/gtest.h>
 
-juce::MouseEvent mouseEventAt (juce::Component& component, juce::Point<float> position, juce::ModifierKeys modifiers,
-                               bool wasDragged)
+juce::File Pictures::inTempFolder (const juce::String& folderName, const juce::String& name)
 {
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position,
-                             modifiers.withFlags (juce::ModifierKeys::leftButtonModifier), 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                             &component, &component, now, position, now, 1, wasDragged);
+    return juce::File::getSpecialLocation (juce::File::tempDirectory)
+        .getChildFile (folderName)
+        .getChildFile (name + ".png");
+}
+
+bool Pictures::write (const juce::Image& image, const juce::File& file)
+{
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
+}
+
+juce::File Pictures::writeForReview (const juce::Image& image, const juce::String& folderName, const juce::String& name)
+{
+    const auto file = inTempFolder (folderName, name);
+    EXPECT_TRUE (write (image, file)) << file.getFullPathName();
+    return file;
 }
 
 juce::Image snapshotOf (juce::Component& component)
@@ -45,9 +58,7 @@ juce::File writeContactSheet (const juce::String& name, const ContactSheet& imag
         x += image.getWidth() + gap;
     }
 
-    const auto file = Pictures::inTempFolder ("vaz_editor_snapshots", name);
-    Pictures::write (sheet, file);
-    return file;
+    return Pictures::writeForReview (sheet, "vaz_editor_snapshots", name);
 }
 
 bool coloursClose (juce::Colour a, juce::Colour b, int tolerance)

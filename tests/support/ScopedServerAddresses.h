@@ -1,0 +1,15 @@
+#pragma once
+
+#include "updates/server/QVT_Update_Server.h"
+
+/** Points the update server and the maker's site at test addresses for one test, and restores the
+    real ones (with no remembered base) afterwards. */
+struct ScopedServerAddresses
+{
+    ScopedServerAddresses (const juce::String& makerSiteUrl, const juce::StringArray& baseUrls)
+    {
+        QVT_Update_Server::setAddressesForTesting (makerSiteUrl, baseUrls);
+    }
+
+    ~ScopedServerAddresses() { QVT_Update_Server::restoreDefaultsForTesting(); }
+};

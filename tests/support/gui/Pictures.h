@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <utility>
+#include <vector>
+
+/** The pictures tests take of what they draw, and leave for a person to look at. */
+namespace Pictures
+{
+/** "<name>.png" in the folder `folderName` of the temporary directory. */
+juce::File inTempFolder (const juce::String& folderName, const juce::String& name);
+
+/** Writes `image` to `file` as PNG, making its folder and replacing an older picture; false when
+    it could not be written. */
+bool write (const juce::Image& image, const juce::File& file);
+
+/** Writes `image` as "<name>.png" into the folder `folderName` of the temporary directory for a
+    person to look at, and returns the file; a picture that cannot be written fails the test. */
+juce::File writeForReview (const juce::Image& image, const juce::String& folderName, const juce::String& name);
+} // namespace Pictures
+
+/** Renders the component (with its children) into an image of its size. */
+juce::Image snapshotOf (juce::Component& component);
+
+/** Captioned pictures, side by side. */
+using ContactSheet = std::vector<std::pair<juce::String, juce::Image>>;
+
+/** Lays the images out side by side with a caption under each, writes the sheet as "<name>.png"
+    into the folder "vaz_editor_snapshots" of the temporary directory, and returns the file. */
+juce::File writeContactSheet (const juce::String& name, const ContactSheet& images);
+
+/** True when every channel of the two colours differs by at most `tolerance`. */
+bool coloursClose (juce::Colour a, juce::Colour b, int tolerance = 2);
