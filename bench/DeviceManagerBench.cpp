@@ -1,20 +1,23 @@
 // From an instrument's burst of control changes on its virtual port to the parameter node on the
-// message thread, through the whole device manager, with one and with four instruments connected.
+// message thread, through the whole device manager, with 1, 4 and 16 instruments connected.
+//
+// `items_per_second` counts control changes per CPU-second of the message thread, where the device
+// core does its work, so the figure does not depend on how the benchmark waits; `wall_per_second`
+// counts them per second of real time, `wall_per_instrument` per instrument and second of real time.
 
 #include <benchmark/benchmark.h>
 
-#include "core/catalogue/QVT_Device_Catalogue.h"
-#include "core/manager/QVT_Velto_Device_Manager.h"
-#include "support/MessagePump.h"
-#include "support/VirtualMidiRig.h"
-#include "support/models/SimulatedModels.h"
+#include "support/InstrumentBench.h"
+
+#include <chrono>
 
 namespace
 {
 constexpr int dravik8 = 25;
 constexpr int burstPerInstrument = 1000;
 
-/** Counts the parameter values written anywhere in the manager's device trees. */
+/** Counts the values written into the nodes it is added to; each node's writes reach it alone, so
+    counting costs the same however many instruments there are. */
 struct ValueCounter final : juce::ValueTree::Listener
 {
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property) override
@@ -27,9 +30,11 @@ struct ValueCounter final : juce::ValueTree::Listener
     int64_t count = 0;
 };
 
-/** The first node of the tree that a control change addresses, as controller number and range. */
+/** The first parameter node of a device tree that a control change addresses: its type, controller
+    number and range. */
 struct ControlledNode
 {
+    juce::Identifier type;
     int controller = -1, low = 0, high = 0;
 };
 
@@ -40,7 +45,7 @@ ControlledNode firstControlledNode (const juce::ValueTree& deviceTree)
         const auto entry = node.getChildWithName ("Versions").getChild (0);
         const auto tag = entry["Tag"].toString();
         if (tag.startsWith ("C:") && (int) entry["Min"] != (int) entry["Max"])
-            return { tag.fromFirstOccurrenceOf ("C:", false, false).getIntValue(), (int) entry["Min"],
+            return { node.getType(), tag.fromFirstOccurrenceOf ("C:", false, false).getIntValue(), (int) entry["Min"],
                      (int) entry["Max"] };
     }
     return {};
@@ -49,47 +54,36 @@ ControlledNode firstControlledNode (const juce::ValueTree& deviceTree)
 
 static void controlChangeBurstToParameterNode (benchmark::State& state)
 {
-    QVT_Device_Catalogue::mergeSecondPartAtStart();
     const auto instrumentCount = (int) state.range (0);
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vaz_bench_manager_" + juce::Uuid().toString());
 
-    VirtualMidiRig rig;
-    QVT_Velto_Device_Manager manager ({}, QVT_Velto_Device_Manager::Environment { rig.context(), folder, {} });
+    InstrumentBench bench ("vaz_bench_manager_");
+    QVT_Velto_Device_Manager manager ({},
+                                      QVT_Velto_Device_Manager::Environment { bench.rig.context(), bench.folder, {} });
 
-    const auto& protocol = SimulatedModels::forModel (dravik8);
     std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
     for (int i = 0; i < instrumentCount; ++i)
-    {
-        instruments.push_back (std::make_unique<SimulatedInstrument> (rig.ports, protocol.portName, rig.clock));
-        SimulatedModels::teach (*instruments.back(), protocol, SimulatedModels::Firmware::application);
-        SimulatedModels::acceptCommands (*instruments.back(), dravik8);
-    }
+        instruments.push_back (bench.plugIn (dravik8));
 
-    auto devices = manager.getStateTree().getChildWithName ("Device");
-    rig.clock.advance (QVT_Midi_Device_Manager::scanIntervalMs);
-    const auto running = pumpMessagesUntil (
-        [&]
-        {
-            if (devices.getNumChildren() != instrumentCount)
-                return false;
-            for (const auto& device : devices)
-                if (device.getChildWithName ("Discovery")["State"].toString() != "Running")
-                    return false;
-            return true;
-        });
-
+    const auto devices = InstrumentBench::devicesOf (manager);
+    const auto running = bench.scanUntilRunning (manager, instrumentCount);
     const auto node = running ? firstControlledNode (devices.getChild (0)) : ControlledNode {};
     if (node.controller < 0)
     {
         state.SkipWithError ("the instruments did not reach Running");
-        folder.deleteRecursively();
         return;
     }
 
+    // Listeners stay with the tree object they were added to (a moved tree leaves them behind), so
+    // they are added once the list holds every node.
     ValueCounter counter;
-    devices.addListener (&counter);
+    std::vector<juce::ValueTree> countedNodes;
+    for (const auto& device : devices)
+        countedNodes.push_back (device.getChildWithName ("Properties").getChildWithName (node.type));
+    for (auto& counted : countedNodes)
+        counted.addListener (&counter);
+
     const auto channel = devices.getChild (0).getChildWithName ("Discovery")["MidiChannel"].toString().getIntValue();
+    const auto wallStart = std::chrono::steady_clock::now();
 
     for (auto _ : state)
     {
@@ -107,11 +101,11 @@ static void controlChangeBurstToParameterNode (benchmark::State& state)
         }
     }
 
-    devices.removeListener (&counter);
+    const std::chrono::duration<double> wallSeconds = std::chrono::steady_clock::now() - wallStart;
+    const auto perWallSecond = (double) counter.count / wallSeconds.count();
+
     state.SetItemsProcessed (counter.count);
-    state.counters["per_device"] =
-        benchmark::Counter ((double) counter.count / instrumentCount, benchmark::Counter::kIsRate);
-    instruments.clear();
-    folder.deleteRecursively();
+    state.counters["wall_per_second"] = perWallSecond;
+    state.counters["wall_per_instrument"] = perWallSecond / instrumentCount;
 }
-BENCHMARK (controlChangeBurstToParameterNode)->Arg (1)->Arg (4)->Unit (benchmark::kMillisecond);
+BENCHMARK (controlChangeBurstToParameterNode)->Arg (1)->Arg (4)->Arg (16)->Unit (benchmark::kMillisecond);
