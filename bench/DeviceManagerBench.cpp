@@ -2,14 +2,18 @@
 // message thread, through the whole device manager, with 1, 4 and 16 instruments connected.
 //
 // `items_per_second` counts control changes per CPU-second of the message thread, where the device
-// core does its work, so the figure does not depend on how the benchmark waits; `wall_per_second`
-// counts them per second of real time, `wall_per_instrument` per instrument and second of real time.
+// core does its work, so the figure does not depend on how the benchmark waits or feeds the
+// instruments; `wall_per_second` counts them per second of real time, `wall_per_instrument` per
+// instrument and second of real time.
 
 #include <benchmark/benchmark.h>
 
 #include "support/InstrumentBench.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace
 {
@@ -28,6 +32,62 @@ struct ValueCounter final : juce::ValueTree::Listener
 
     const juce::Identifier valueId { "Value" };
     int64_t count = 0;
+};
+
+/** Runs a burst on a thread of its own each time it is asked to: the message thread, whose CPU time
+    is measured, then does only what the application's message thread does. */
+class BurstFeeder
+{
+public:
+    explicit BurstFeeder (std::function<void()> burstToRun)
+        : burst (std::move (burstToRun))
+        , thread ([this] { run(); })
+    {
+    }
+
+    ~BurstFeeder()
+    {
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            quitting = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+    void startBurst()
+    {
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            ++pending;
+        }
+        wake.notify_one();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock (mutex);
+
+        for (;;)
+        {
+            wake.wait (lock, [this] { return quitting || pending > 0; });
+            if (quitting)
+                return;
+
+            --pending;
+            lock.unlock();
+            burst();
+            lock.lock();
+        }
+    }
+
+    std::function<void()> burst;
+    std::mutex mutex;
+    std::condition_variable wake;
+    int pending = 0;
+    bool quitting = false;
+    std::thread thread;
 };
 
 /** The first parameter node of a device tree that a control change addresses: its type, controller
@@ -82,17 +142,26 @@ static void controlChangeBurstToParameterNode (benchmark::State& state)
     for (auto& counted : countedNodes)
         counted.addListener (&counter);
 
+    // Each instrument gets its whole burst at once and all of them send together, each from its own
+    // thread. (Handing them one message in turn would wake an instrument's thread per message, and the
+    // figures would measure those wake-ups.) Values alternate, so every message changes its node
+    // except perhaps each burst's first.
     const auto channel = devices.getChild (0).getChildWithName ("Discovery")["MidiChannel"].toString().getIntValue();
+    BurstFeeder feeder (
+        [&]
+        {
+            for (auto& instrument : instruments)
+                for (int i = 0; i < burstPerInstrument; ++i)
+                    instrument->sendToHost (juce::MidiMessage::controllerEvent (channel, node.controller,
+                                                                                (i & 1) == 0 ? node.low : node.high));
+        });
+
     const auto wallStart = std::chrono::steady_clock::now();
 
     for (auto _ : state)
     {
-        // Values alternate, so every message changes its node except perhaps each burst's first.
         const auto target = counter.count + (int64_t) (burstPerInstrument - 1) * instrumentCount;
-        for (int i = 0; i < burstPerInstrument; ++i)
-            for (auto& instrument : instruments)
-                instrument->sendToHost (
-                    juce::MidiMessage::controllerEvent (channel, node.controller, (i & 1) == 0 ? node.low : node.high));
+        feeder.startBurst();
 
         if (!pumpMessagesUntil ([&] { return counter.count >= target; }))
         {
