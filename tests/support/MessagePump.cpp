@@ -9,7 +9,8 @@
 namespace
 {
 /** Dispatches what the message loop's descriptors announce, waiting at most `timeoutMs` for the
-    first of them; a posted message wakes the wait at once. */
+    first of them. It polls them as a plug-in host does: a posted message ends the wait at once,
+    where the framework's own dispatch loop sleeps 1 ms whenever nothing is pending. */
 void dispatchWhenReady (int timeoutMs)
 {
     std::vector<pollfd> descriptors;
