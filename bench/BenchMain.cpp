@@ -1,4 +1,7 @@
-// The benchmark runner: the calling thread is JUCE's message thread, as in the application.
+// The benchmark runner: the calling thread is JUCE's message thread, as in the application, and the
+// run stays off the network and out of the user's data folder, as the tests do.
+
+#include "support/IsolatedRun.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
@@ -10,6 +13,8 @@ int main (int argc, char** argv)
         return 1;
 
     juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+
+    const IsolatedRun isolation;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

@@ -275,11 +275,13 @@ void QVT_Velto_Device_Manager::valueTreePropertyChanged (juce::ValueTree& tree, 
     afterPropertyChanged (tree, property);
 }
 
+// Every write under the manager tree arrives here, each device's parameter values included, so
+// every check looks at the property first: those writes pass without reading or converting a value.
 bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    const auto value = tree[property].toString();
+    const auto valueText = [&tree, &property] { return tree[property].toString(); };
 
-    if (tree.getType() == QVT_Tree_Ids::updater && property == QVT_Tree_Ids::state && value == "Stopping")
+    if (property == QVT_Tree_Ids::state && tree.hasType (QVT_Tree_Ids::updater) && valueText() == "Stopping")
     {
         // The updater writes this from inside its own run; deleting its device now would delete
         // the updater under its feet.
@@ -291,34 +293,38 @@ bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Id
         }
     }
 
-    if (tree == state && property == QVT_Tree_Ids::refresh)
+    if (property == QVT_Tree_Ids::refresh && tree == state)
     {
         refresh();
         state.setPropertyExcludingListener (this, property, "-", nullptr);
         return true;
     }
 
-    if (property.toString() == "ForcedDevicesToAdd" && value != "-")
+    if (property == QVT_Tree_Ids::forcedDevicesToAdd)
     {
+        const auto value = valueText();
+        if (value == "-")
+            return false;
+
         state.setProperty (property, "-", nullptr);
         addForcedDevice (value.getIntValue());
         return true;
     }
 
-    if (property.toString() == "IgnoreDeviceName")
+    if (property == QVT_Tree_Ids::ignoreDeviceName)
     {
-        addIgnoredName (value);
+        addIgnoredName (valueText());
         return true;
     }
 
-    if (property == QVT_Tree_Ids::firmwareType && !adopting && value != "-")
+    if (property == QVT_Tree_Ids::firmwareType && !adopting && valueText() != "-")
     {
         if (!adoptPorts (tree))
             tree.setProperty (QVT_Tree_Ids::stable, "True", nullptr);
         return true;
     }
 
-    if (property == QVT_Tree_Ids::legacyPolyMode && value == "True")
+    if (property == QVT_Tree_Ids::legacyPolyMode && valueText() == "True")
     {
         for (auto& device : devices)
             if (device->getState()[QVT_Tree_Ids::name].toString() == "TOVINsynth")
@@ -328,18 +334,15 @@ bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Id
         return true;
     }
 
-    if (tree.getType() == QVT_Tree_Ids::discovery)
-        return runDiscoveryCommand (tree, property);
+    if ((property == QVT_Tree_Ids::disconnect || property == QVT_Tree_Ids::ignore) &&
+        tree.hasType (QVT_Tree_Ids::discovery))
+        return runDiscoveryCommand (tree, property == QVT_Tree_Ids::disconnect);
 
     return false;
 }
 
-bool QVT_Velto_Device_Manager::runDiscoveryCommand (juce::ValueTree& discovery, const juce::Identifier& property)
+bool QVT_Velto_Device_Manager::runDiscoveryCommand (juce::ValueTree& discovery, bool disconnect)
 {
-    const auto disconnect = property == QVT_Tree_Ids::disconnect;
-    if (!disconnect && property != QVT_Tree_Ids::ignore)
-        return false;
-
     const auto input = discovery[QVT_Tree_Ids::inputUUID].toString();
     const auto output = discovery[QVT_Tree_Ids::outputUUID].toString();
     const auto deviceTree = discovery.getParent();

@@ -108,7 +108,8 @@ private:
     void writeTempoToDevices();
 
     bool runCommand (juce::ValueTree& tree, const juce::Identifier& property);
-    bool runDiscoveryCommand (juce::ValueTree& discovery, const juce::Identifier& property);
+    /** `Disconnect` (or else `Ignore`) written into a device's `Discovery`. */
+    bool runDiscoveryCommand (juce::ValueTree& discovery, bool disconnect);
     void removeDeviceLater (juce::ValueTree deviceTree);
 
     QVT_Midi_Context midi;

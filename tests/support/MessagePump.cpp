@@ -1,6 +1,30 @@
 #include "MessagePump.h"
 
 #include <juce_events/juce_events.h>
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+
+#include <poll.h>
+#include <vector>
+
+namespace
+{
+/** Dispatches what the message loop's descriptors announce, waiting at most `timeoutMs` for the
+    first of them. It polls them as a plug-in host does: a posted message ends the wait at once,
+    where the framework's own dispatch loop sleeps 1 ms whenever nothing is pending. */
+void dispatchWhenReady (int timeoutMs)
+{
+    std::vector<pollfd> descriptors;
+    for (const auto fd : juce::LinuxEventLoopInternal::getRegisteredFds())
+        descriptors.push_back ({ fd, POLLIN, 0 });
+
+    if (poll (descriptors.data(), (nfds_t) descriptors.size(), timeoutMs) <= 0)
+        return;
+
+    for (const auto& descriptor : descriptors)
+        if (descriptor.revents != 0)
+            juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (descriptor.fd);
+}
+} // namespace
 
 bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMs)
 {
@@ -11,7 +35,8 @@ bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMs)
         if (juce::Time::getMillisecondCounter() >= end)
             return false;
 
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+        // The short wait re-checks, every millisecond, a condition that no message announces.
+        dispatchWhenReady (1);
     }
 
     return true;

@@ -1,8 +1,7 @@
 // The main of every test executable: the calling thread becomes JUCE's message thread for the
 // whole run, as it is in the application.
 
-#include "LoopbackHttpServer.h"
-#include "updates/server/QVT_Update_Server.h"
+#include "IsolatedRun.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
@@ -26,11 +25,8 @@ int main (int argc, char** argv)
 
     juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
 
-    // No test reaches the internet: every device probes for an update server, and here the only one
-    // refuses at once. Tests of the update path serve their own on the loopback address.
-    QVT_Update_Server::setAddressesForTesting (LoopbackHttpServer::refusingUrl(),
-                                               { LoopbackHttpServer::refusingUrl() });
-
+    // No test reaches the internet or the user's own settings and logs.
+    const IsolatedRun isolation;
     const auto result = RUN_ALL_TESTS();
 
     juce::DeletedAtShutdown::deleteAll();

@@ -9,6 +9,7 @@
 #include "core/audio/QVT_Audio_Device_Manager_App.h"
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
 #include "core/settings/QVT_Settings_Manager.h"
+#include "core/shared/QVT_Text_Helpers.h"
 #include "core/trees/QVT_Tree_Templates.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
@@ -304,4 +305,12 @@ TEST (SettingsManagerLocation, TheFileLivesInAVaziruraFolderOfTheUsersApplicatio
                               .getChildFile ("VAZIRura")
                               .getChildFile ("VAZIRura.settings");
     EXPECT_EQ (QVT_Settings_Manager::getDefaultFolder().getChildFile ("VAZIRura.settings"), expected);
+}
+
+TEST (SettingsManagerLocation, ATestRunKeepsSettingsAndUpdateLogsOutOfTheUsersOwnFolders)
+{
+    // The test main gives the whole run a temporary home folder.
+    const auto temporary = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    EXPECT_TRUE (QVT_Settings_Manager::getDefaultFolder().isAChildOf (temporary));
+    EXPECT_TRUE (juce::File (QVT_Shared::getAppDataFolder()).isAChildOf (temporary));
 }
