@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/trees/QVT_Tree_Templates.h"
+#include "support/IsolatedRun.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ManualClock.h"
 #include "support/MessagePump.h"
@@ -105,7 +106,7 @@ static void threeFileTransferPerMessage (benchmark::State& state)
             files * messagesPerFile, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
 
-    QVT_Update_Server::restoreDefaultsForTesting();
+    IsolatedRun::refuseUpdateServers();
 }
 // Ten updates in a row through one engine and one server, as in a long session.
 BENCHMARK (threeFileTransferPerMessage)->Unit (benchmark::kMillisecond)->Iterations (10);

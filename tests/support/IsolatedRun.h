@@ -12,6 +12,10 @@ public:
     IsolatedRun();
     ~IsolatedRun();
 
+    /** Every update server address refuses at once, with the real probe: how the run starts, and
+        how a test that pointed the server elsewhere leaves it (never at the real addresses). */
+    static void refuseUpdateServers();
+
 private:
     juce::File home;
     juce::String previousHome;

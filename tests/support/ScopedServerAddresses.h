@@ -1,9 +1,10 @@
 #pragma once
 
+#include "support/IsolatedRun.h"
 #include "updates/server/QVT_Update_Server.h"
 
-/** Points the update server and the maker's site at test addresses for one test, and restores the
-    real ones (with no remembered base) afterwards. */
+/** Points the update server and the maker's site at test addresses for one test, and leaves them
+    refusing again afterwards (with no remembered base). */
 struct ScopedServerAddresses
 {
     ScopedServerAddresses (const juce::String& makerSiteUrl, const juce::StringArray& baseUrls)
@@ -11,5 +12,5 @@ struct ScopedServerAddresses
         QVT_Update_Server::setAddressesForTesting (makerSiteUrl, baseUrls);
     }
 
-    ~ScopedServerAddresses() { QVT_Update_Server::restoreDefaultsForTesting(); }
+    ~ScopedServerAddresses() { IsolatedRun::refuseUpdateServers(); }
 };

@@ -1,3 +1,4 @@
+#include "support/IsolatedRun.h"
 #include "updates/net/QVT_Update_Url_Checker.h"
 #include "updates/server/QVT_Update_Server.h"
 
@@ -132,5 +133,7 @@ TEST (UpdateServer, TheBuiltInBasesAreSecure)
                juce::StringArray ({ "https://www.velto.example/update-server", "https://update.velto.example" }));
     EXPECT_EQ (QVT_Update_Server::getMakerSiteUrl(), "https://www.velto.example");
     EXPECT_TRUE (QVT_Update_Server::getRememberedBaseUrl().isEmpty());
+
+    IsolatedRun::refuseUpdateServers();
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/menu/QVT_Popup_Menu_Display.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "support/InstrumentBench.h"
+#include "support/IsolatedRun.h"
 #include "support/gui/Pictures.h"
 #include "updates/server/QVT_Update_Server.h"
 
@@ -32,7 +33,7 @@ struct ShellRig : InstrumentBench
         QVT_Update_Server::setProbeForTesting ([] (const juce::String&) { return false; });
     }
 
-    ~ShellRig() { QVT_Update_Server::restoreDefaultsForTesting(); }
+    ~ShellRig() { IsolatedRun::refuseUpdateServers(); }
 
     std::unique_ptr<QVT_Velto_Device_Manager> makeManager (ManagerOptions options = {})
     {

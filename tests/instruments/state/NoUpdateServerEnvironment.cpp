@@ -1,6 +1,7 @@
 // Every device these suites build has a firmware updater; none of them may wait on the network to
 // learn whether an update server answers.
 
+#include "support/IsolatedRun.h"
 #include "updates/server/QVT_Update_Server.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ public:
         QVT_Update_Server::setProbeForTesting ([] (const juce::String&) { return false; });
     }
 
-    void TearDown() override { QVT_Update_Server::restoreDefaultsForTesting(); }
+    void TearDown() override { IsolatedRun::refuseUpdateServers(); }
 };
 
 [[maybe_unused]] auto* const noUpdateServer = ::testing::AddGlobalTestEnvironment (new NoUpdateServer);
