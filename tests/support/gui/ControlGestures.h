@@ -31,11 +31,14 @@ struct NoticeCounter : juce::Slider::Listener
 
 namespace ControlGestures
 {
-/** The pointer comes over the control, presses and releases at `position` without moving. */
+/** The pointer comes over the control, presses and releases at `position` without moving. The
+    messages that the press posted are delivered before the release, as between a user's press and
+    release. */
 inline void click (juce::Component& control, juce::Point<float> position, juce::ModifierKeys modifiers = {})
 {
     control.mouseEnter (mouseEventAt (control, position));
     control.mouseDown (mouseEventAt (control, position, modifiers));
+    pumpPendingMessages();
     control.mouseUp (mouseEventAt (control, position, modifiers));
     pumpPendingMessages();
 }
