@@ -42,4 +42,11 @@ void setHalves (juce::Path& decrement, juce::Path& increment, juce::Rectangle<fl
     decrement.addRectangle (area.withWidth (area.getWidth() * 0.5f));
     increment.addRectangle (area.withTrimmedLeft (area.getWidth() * 0.5f));
 }
+
+void setWholeAndHalves (juce::Path& hit, juce::Path& decrement, juce::Path& increment, juce::Rectangle<int> bounds)
+{
+    hit.clear();
+    hit.addRectangle (bounds.toFloat());
+    setHalves (decrement, increment, bounds.toFloat());
+}
 } // namespace BoxDrawing

@@ -20,6 +20,9 @@ juce::Rectangle<int> valueArea (juce::Rectangle<int> bounds, int margin, int top
 
 /** The left and right halves of the area that the click steps use. */
 void setHalves (juce::Path& decrement, juce::Path& increment, juce::Rectangle<float> area);
+
+/** The whole box as the hit area, its halves as the click steps' areas. */
+void setWholeAndHalves (juce::Path& hit, juce::Path& decrement, juce::Path& increment, juce::Rectangle<int> bounds);
 } // namespace BoxDrawing
 
 namespace BoxDrawing

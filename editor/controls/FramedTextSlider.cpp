@@ -13,9 +13,7 @@ void FramedTextSlider::resized()
     const auto bounds = getLocalBounds();
     const auto height = (double) getHeight();
 
-    hitArea.clear();
-    hitArea.addRectangle (bounds.toFloat());
-    BoxDrawing::setHalves (decrementArea, incrementArea, bounds.toFloat());
+    BoxDrawing::setWholeAndHalves (hitArea, decrementArea, incrementArea, bounds);
 
     nameLabel.setVisible (!nameHidden);
     valueLabel.setFont (juce::Font ((float) (height * valueTextHeight)));

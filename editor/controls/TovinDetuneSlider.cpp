@@ -18,9 +18,7 @@ void TovinDetuneSlider::resized()
     const auto bounds = getLocalBounds();
     const auto height = (double) getHeight();
 
-    hitArea.clear();
-    hitArea.addRectangle (bounds.toFloat());
-    BoxDrawing::setHalves (decrementArea, incrementArea, bounds.toFloat());
+    BoxDrawing::setWholeAndHalves (hitArea, decrementArea, incrementArea, bounds);
 
     // An interval's name is a word, which needs the smaller font; octave numbers take the larger.
     const auto isWord = valueLabel.getText().length() > 2;

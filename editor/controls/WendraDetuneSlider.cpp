@@ -21,9 +21,7 @@ void WendraDetuneSlider::resized()
     const auto height = (double) getHeight();
     const auto area = valueArea();
 
-    hitArea.clear();
-    hitArea.addRectangle (bounds.toFloat());
-    BoxDrawing::setHalves (decrementArea, incrementArea, bounds.toFloat());
+    BoxDrawing::setWholeAndHalves (hitArea, decrementArea, incrementArea, bounds);
 
     valueLabel.setFont (juce::Font ((float) (0.25 * height)));
     secondLabel.setFont (juce::Font ((float) (0.15 * height)));

@@ -6,6 +6,7 @@
 #include "editor/controls/WendraBoxSlider.h"
 #include "editor/controls/ZelkaRotarySlider.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/FilterTree.h"
 
 #include <gtest/gtest.h>
 
@@ -201,18 +202,10 @@ TEST (BoxSliderFamily, KnobGeometryFollowsTheLayoutDivisorAndTheHiddenName)
 
 TEST (BoxSliderFamily, DravikKnobIsBoundToItsFilterTreeNode)
 {
-    juce::ValueTree filter ("GraphTree");
-    juce::ValueTree cutoff ("Cutoff");
-    cutoff.setProperty ("Value", 90, nullptr).setProperty ("Min", 0, nullptr).setProperty ("Max", 127, nullptr);
+    FilterTree filter ("Cutoff", 0, 127, 90);
+    auto& cutoff = filter.node;
     cutoff.setProperty ("A-UseCount", 0, nullptr);
-    filter.appendChild (cutoff, nullptr);
-
-    QVT_Component::Settings settings;
-    settings.root = filter;
-    settings.path = "Cutoff/Value";
-    settings.pathNamesNodesOnly = false;
-    settings.addStandardProperties = false;
-    DravikRotarySlider knob (settings);
+    DravikRotarySlider knob (filter.settings());
     knob.setBounds (0, 0, 90, 90);
     NoticeCounter page (knob);
 

@@ -20,6 +20,7 @@
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/FilterTree.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,21 @@ std::function<std::unique_ptr<juce::Slider>()> box (double minimum, double maxim
     };
 }
 
+/** A slider that draws itself the same in every state, on a range at a value. */
+template <typename Control>
+std::function<std::unique_ptr<juce::Slider>()> plain (int width, int height, double minimum, double maximum,
+                                                      double value)
+{
+    return [=]
+    {
+        auto control = std::make_unique<Control>();
+        control->setBounds (0, 0, width, height);
+        control->setRange (minimum, maximum, 1.0);
+        control->setValue (value, juce::dontSendNotification);
+        return control;
+    };
+}
+
 /** A text-per-value control with four wave names on the given range. */
 template <typename Control, typename... Arguments>
 std::unique_ptr<Control> waveSlider (double minimum, double value, int width, int height, const Arguments&... arguments)
@@ -206,21 +222,6 @@ std::function<std::unique_ptr<juce::Slider>()> detune (double value, int width, 
         control->setValue (value, juce::sendNotificationSync);
         return control;
     };
-}
-
-/** A filter page's "GraphTree" whose "Cutoff" node holds a value on a range. */
-QVT_Component::Settings filterNode (double minimum, double maximum, double value)
-{
-    juce::ValueTree tree ("GraphTree"), cutoff ("Cutoff");
-    cutoff.setProperty ("Value", value, nullptr).setProperty ("Min", minimum, nullptr).setProperty ("Max", maximum, nullptr);
-    tree.appendChild (cutoff, nullptr);
-
-    QVT_Component::Settings settings;
-    settings.root = tree;
-    settings.path = "Cutoff/Value";
-    settings.pathNamesNodesOnly = false;
-    settings.addStandardProperties = false;
-    return settings;
 }
 
 juce::Colour pixel (const Grid& grid, size_t row, State state, int x, int y)
@@ -279,18 +280,22 @@ TEST (ValueControlSheets, Zelka)
 TEST (ValueControlSheets, Dravik)
 {
     DravikLookAndFeel look;
-    const auto knob = [] (double minimum, double maximum, double value)
+    // The settings hold the tree, and the control then holds it.
+    const auto node = [] (double minimum, double maximum, double value)
+    { return FilterTree ("Cutoff", minimum, maximum, value).settings(); };
+
+    const auto knob = [node] (double minimum, double maximum, double value)
     {
         return [=]
         {
-            auto control = std::make_unique<DravikRotarySlider> (filterNode (minimum, maximum, value));
+            auto control = std::make_unique<DravikRotarySlider> (node (minimum, maximum, value));
             control->setBounds (0, 0, 80, 90);
             control->nameLabel.setText ("Cutoff", juce::dontSendNotification);
             return control;
         };
     };
-    const auto text = [] (double minimum, double value)
-    { return [=] { return waveSlider<DravikTextSlider> (minimum, value, 80, 60, filterNode (minimum, 3, value)); }; };
+    const auto text = [node] (double minimum, double value)
+    { return [=] { return waveSlider<DravikTextSlider> (minimum, value, 80, 60, node (minimum, 3, value)); }; };
 
     const auto grid = picturesOf (look, { { "knob 0..127", knob (0, 127, 90), 100 },
                                           { "knob -63..64", knob (-63, 64, -30), -20 },
@@ -322,29 +327,6 @@ TEST (ValueControlSheets, Tovin)
             return control;
         };
     };
-    const auto bend = [] (double value)
-    {
-        return [=]
-        {
-            auto control = std::make_unique<TovinPitchBendSlider>();
-            control->setBounds (0, 0, 30, 100);
-            control->setRange (-8192.0, 8191.0, 1.0);
-            control->setValue (value, juce::dontSendNotification);
-            return control;
-        };
-    };
-    const auto pulse = [] (double value)
-    {
-        return [=]
-        {
-            auto control = std::make_unique<TovinPWSlider>();
-            control->setBounds (0, 0, 100, 60);
-            control->setRange (77.0, 127.0, 1.0);
-            control->setValue (value, juce::dontSendNotification);
-            return control;
-        };
-    };
-
     const auto grid = picturesOf (
         look, { { "box 0..127", box<TovinBoxSlider> (0, 127, 90, 100, 60), 100 },
                 { "box -63..64", box<TovinBoxSlider> (-63, 64, -30, 100, 60), -20 },
@@ -354,10 +336,10 @@ TEST (ValueControlSheets, Tovin)
                 { "detune above", detune<TovinDetuneSlider> (72, 90, 90, 127), 84 },
                 { "live primary", live (false), 60 },
                 { "live alternate", live (true), 120 },
-                { "pitch bend up", bend (4000), 6000 },
-                { "pitch bend down", bend (-4000), -6000 },
-                { "pulse 90", pulse (90), 100 },
-                { "pulse 120", pulse (120), 127 } });
+                { "pitch bend up", plain<TovinPitchBendSlider> (30, 100, -8192, 8191, 4000), 6000 },
+                { "pitch bend down", plain<TovinPitchBendSlider> (30, 100, -8192, 8191, -4000), -6000 },
+                { "pulse 90", plain<TovinPWSlider> (100, 60, 77, 127, 90), 100 },
+                { "pulse 120", plain<TovinPWSlider> (100, 60, 77, 127, 120), 127 } });
 
     using namespace AppColourIds;
     EXPECT_TRUE (coloursClose (pixel (grid, 0, normal, 3, 30), programColour (look, boxColourId)));

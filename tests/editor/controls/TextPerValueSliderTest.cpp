@@ -5,6 +5,7 @@
 #include "editor/controls/WendraTextSlider.h"
 #include "editor/controls/ZelkaRotaryTextSlider.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/FilterTree.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +16,12 @@ using ControlInteraction::Look;
 using Plain = TextPerValueSlider<juce::Slider>;
 
 /** The filter page's "GraphTree" with a "Morph" node at 2 on 0 to 10. */
-struct MorphTree
+struct MorphTree : FilterTree
 {
     MorphTree()
+        : FilterTree ("Morph", 0, 10, 2)
     {
-        morph.setProperty ("Value", 2, nullptr).setProperty ("Min", 0, nullptr).setProperty ("Max", 10, nullptr);
-        tree.appendChild (morph, nullptr);
     }
-
-    QVT_Component::Settings settings() const
-    {
-        QVT_Component::Settings s;
-        s.root = tree;
-        s.path = "Morph/Value";
-        s.pathNamesNodesOnly = false;
-        s.addStandardProperties = false;
-        return s;
-    }
-
-    juce::ValueTree tree { "GraphTree" }, morph { "Morph" };
 };
 
 /** A family member as a page sets it up: 0 to 10, the texts "Saw", "Square", "Triangle", 100 x 60. */
@@ -166,7 +154,7 @@ TEST (TextPerValueSlider, ClicksStepWithinTheRange)
     pumpPendingMessages(); // the tree's value arrives
     click (*dravik, { 80.0f, 10.0f });
     EXPECT_EQ (dravik->getValue(), 3.0);
-    EXPECT_EQ ((int) (double) tree.morph["Value"], 3) << "the step reaches the node";
+    EXPECT_EQ ((int) (double) tree.node["Value"], 3) << "the step reaches the node";
     EXPECT_FALSE (dravik->hitTest (50, 45)) << "the name lets clicks through";
 
     auto zelka = made<ZelkaRotaryTextSlider>();
@@ -250,7 +238,7 @@ TEST (TextPerValueSlider, DravikTextSliderFollowsItsNode)
     EXPECT_EQ (slider->getValueLabel().getText(), "Triangle");
 
     slider->mouseEnter (mouseEventAt (*slider, { 50.0f, 10.0f }));
-    tree.morph.setProperty ("Value", 1, nullptr);
+    tree.node.setProperty ("Value", 1, nullptr);
     pumpPendingMessages();
 
     EXPECT_EQ (slider->getValueLabel().getText(), "Square");
