@@ -32,7 +32,8 @@ void drawWendraFrame (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colo
 juce::Rectangle<int> valueArea (juce::Rectangle<int> bounds, int margin, int top)
 {
     const auto shrunkHeight = juce::jmax (0, bounds.getHeight() - 2 * margin);
-    return { bounds.getX() + margin, bounds.getY() + top, juce::jmax (0, bounds.getWidth() - 2 * margin), juce::jmax (0, margin + shrunkHeight - top) };
+    return { bounds.getX() + margin, bounds.getY() + top, juce::jmax (0, bounds.getWidth() - 2 * margin),
+             juce::jmax (0, margin + shrunkHeight - top) };
 }
 
 void setHalves (juce::Path& decrement, juce::Path& increment, juce::Rectangle<float> area)

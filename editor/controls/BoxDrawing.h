@@ -35,8 +35,7 @@ inline juce::Rectangle<int> roundedPart (juce::Rectangle<int> bounds, double x, 
 }
 
 /** The same, each edge cut to whole pixels. */
-inline juce::Rectangle<int> truncatedPart (juce::Rectangle<int> bounds, double x, double y, double width,
-                                           double height)
+inline juce::Rectangle<int> truncatedPart (juce::Rectangle<int> bounds, double x, double y, double width, double height)
 {
     return bounds.toDouble().getProportion (juce::Rectangle<double> (x, y, width, height)).toType<int>();
 }

@@ -6,8 +6,7 @@ namespace ControlInteraction
 {
 juce::Colour controlColour (const juce::Component& control, int colourId)
 {
-    return control.isColourSpecified (colourId) ? control.findColour (colourId)
-                                                : lookAndFeelColour (control, colourId);
+    return control.isColourSpecified (colourId) ? control.findColour (colourId) : lookAndFeelColour (control, colourId);
 }
 
 juce::Colour lookAndFeelColour (const juce::Component& control, int colourId)

@@ -20,8 +20,18 @@ enum class Look
 class PointerFlags
 {
 public:
-    void enter() { hovered = true, changed = false; }
-    void exit() { hovered = false, changed = false; }
+    void enter()
+    {
+        hovered = true;
+        changed = false;
+    }
+
+    void exit()
+    {
+        hovered = false;
+        changed = false;
+    }
+
     void pressOrRelease() { changed = false; }
     void valueChanged() { changed = true; }
 
@@ -49,9 +59,9 @@ struct ByLook
 
 /** The program colour ids of a value control's body and of its value text. */
 inline constexpr ByLook<int> bodyColourIds { AppColourIds::boxColourId, AppColourIds::boxOverColourId,
-                                               AppColourIds::boxActiveColourId };
+                                             AppColourIds::boxActiveColourId };
 inline constexpr ByLook<int> valueTextColourIds { AppColourIds::boxTextColourId, AppColourIds::boxOverTextColourId,
-                                                    AppColourIds::boxActiveTextColourId };
+                                                  AppColourIds::boxActiveTextColourId };
 
 /** The control's own colour for the id when one is set on it, else its look-and-feel's (a
     program colour id that the look-and-feel lacks gives the id's default). */

@@ -58,7 +58,8 @@ void DetuneSlider::mouseUp (const juce::MouseEvent& e)
 DetuneSlider::StateColours DetuneSlider::coloursOf (ControlInteraction::Look look) const
 {
     using namespace ControlInteraction;
-    return { lookAndFeelColour (*this, bodyColourIds.of (look)), lookAndFeelColour (*this, valueTextColourIds.of (look)),
+    return { lookAndFeelColour (*this, bodyColourIds.of (look)),
+             lookAndFeelColour (*this, valueTextColourIds.of (look)),
              lookAndFeelColour (*this, AppColourIds::boxNameTextColourId) };
 }
 

@@ -70,7 +70,8 @@ void RotaryKnobSlider<SliderBase>::resized()
     this->entryField.setBounds (knob);
 
     if (!nameHidden)
-        this->nameLabel.setBounds (0, knob.getBottom(), this->getWidth(), juce::jmax (0, this->getHeight() - knob.getBottom()));
+        this->nameLabel.setBounds (0, knob.getBottom(), this->getWidth(),
+                                   juce::jmax (0, this->getHeight() - knob.getBottom()));
 }
 
 template <typename SliderBase>

@@ -99,7 +99,8 @@ template <typename SliderBase>
 void TextPerValueSlider<SliderBase>::mouseUp (const juce::MouseEvent& e)
 {
     if (rules.stepsOnClick)
-        ControlInteraction::stepOnRelease (*this, this->flags, e.getPosition(), decrementArea, incrementArea, clickStep);
+        ControlInteraction::stepOnRelease (*this, this->flags, e.getPosition(), decrementArea, incrementArea,
+                                           clickStep);
 
     this->flags.pressOrRelease();
 

@@ -18,7 +18,7 @@ public:
 
     /** Fixed colours: the fill and the text of the labels per look, and the border. */
     static constexpr ControlInteraction::ByLook<juce::uint32> fillColours { 0xff04283d, 0xff001c2d, 0xffffffff },
-                                                             textColours { 0xffffffff, 0xffffffff, 0xff04283d };
+        textColours { 0xffffffff, 0xffffffff, 0xff04283d };
     static constexpr juce::uint32 borderColour = 0xff005586;
 
 private:

@@ -136,8 +136,8 @@ void TovinLivePageSlider::resized()
     valueLabel.setFont (juce::Font ((float) (height * valueTextHeight)));
     valueLabel.setBounds (getLocalBounds());
     nameLabel.setFont (juce::Font ((float) (height * 0.08)));
-    nameLabel.setBounds (juce::roundToInt (width * 0.05), juce::roundToInt (height * 0.7), juce::roundToInt (width * 0.9),
-                         juce::roundToInt (height * 0.3));
+    nameLabel.setBounds (juce::roundToInt (width * 0.05), juce::roundToInt (height * 0.7),
+                         juce::roundToInt (width * 0.9), juce::roundToInt (height * 0.3));
 }
 
 void TovinLivePageSlider::paint (juce::Graphics& g)
@@ -155,7 +155,8 @@ void TovinLivePageSlider::paint (juce::Graphics& g)
     const juce::Point<float> centre (width / 2.0f, height / 2.0f);
     const auto outerRadius = juce::jmin (width, height) / 3.5f - 2.0f;
     const auto innerRadius = juce::jmin (width, height) / 4.1f - 2.0f;
-    const auto angleOf = [this] (double value) { return ringStart + ringTravel * (float) valueToProportionOfLength (value); };
+    const auto angleOf = [this] (double value)
+    { return ringStart + ringTravel * (float) valueToProportionOfLength (value); };
 
     g.setColour (text.withAlpha ((juce::uint8) 26));
     fillSegment (g, centre, outerRadius, ringStart + ringTravel, outerThickness);
@@ -170,10 +171,11 @@ void TovinLivePageSlider::paint (juce::Graphics& g)
     g.drawEllipse (juce::Rectangle<float> (0.36f * height, 0.36f * height).withCentre (centre), 1.0f);
 
     if (const auto& icon = alternateMode ? alternateImage : primaryImage; icon.isValid())
-        g.drawImage (icon,
-                     juce::Rectangle<int> (juce::roundToInt (width / 2.0f - height / 2.0f), 0, (int) height, (int) height)
-                         .toFloat(),
-                     juce::RectanglePlacement::centred, true);
+        g.drawImage (
+            icon,
+            juce::Rectangle<int> (juce::roundToInt (width / 2.0f - height / 2.0f), 0, (int) height, (int) height)
+                .toFloat(),
+            juce::RectanglePlacement::centred, true);
 
     g.setColour (juce::Colour (frameColour));
     g.drawRect (getLocalBounds(), 1);

@@ -38,7 +38,7 @@ public:
     /** Fixed colours: background and text (also the edited ring) per look, the frame and the ring
         of the pair not being edited. */
     static constexpr ControlInteraction::ByLook<juce::uint32> backgroundColours { 0xff04283d, 0xff001c2d, 0xff001c2d },
-                                                             textColours { 0xffffffff, 0xffffffff, 0xffffffff };
+        textColours { 0xffffffff, 0xffffffff, 0xffffffff };
     static constexpr juce::uint32 frameColour = 0xff005586, inactiveRingColour = 0x50ffffff;
 
 private:

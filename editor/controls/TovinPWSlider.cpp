@@ -40,5 +40,6 @@ juce::Path TovinPWSlider::pulseShape() const
 void TovinPWSlider::paint (juce::Graphics& g)
 {
     g.setColour (pulseColour);
-    g.strokePath (pulseShape(), juce::PathStrokeType (2.7f, juce::PathStrokeType::beveled, juce::PathStrokeType::rounded));
+    g.strokePath (pulseShape(),
+                  juce::PathStrokeType (2.7f, juce::PathStrokeType::beveled, juce::PathStrokeType::rounded));
 }

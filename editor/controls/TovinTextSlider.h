@@ -10,7 +10,10 @@ public:
     TovinTextSlider();
 
     /** Shows a value from the instrument; never notifies. */
-    void setValueAndText (double newValue) { TextPerValueSlider::setValueAndText (newValue, juce::dontSendNotification); }
+    void setValueAndText (double newValue)
+    {
+        TextPerValueSlider::setValueAndText (newValue, juce::dontSendNotification);
+    }
 
     void paint (juce::Graphics&) override;
 

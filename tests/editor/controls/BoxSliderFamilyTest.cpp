@@ -111,13 +111,14 @@ TEST (BoxSliderFamily, BoxesStepOnClicksInTheirZones)
     };
 
     const Case cases[] = {
-        { 64, false, topLeft, 63 },  { 64, false, topRight, 65 },       { 64, false, lower, 64 },
-        { 64, true, { 20, 60 }, 63 }, { 64, true, { 70, 60 }, 65 },      { 127, false, topRight, 127 },
+        { 64, false, topLeft, 63 },   { 64, false, topRight, 65 },  { 64, false, lower, 64 },
+        { 64, true, { 20, 60 }, 63 }, { 64, true, { 70, 60 }, 65 }, { 127, false, topRight, 127 },
         { 0, false, topLeft, 0 },
     };
 
-    for (const auto& make : { std::function<std::unique_ptr<ZonedBoxSlider>()> ([] { return made<TovinBoxSlider>(); }),
-                              std::function<std::unique_ptr<ZonedBoxSlider>()> ([] { return made<WendraBoxSlider>(); }) })
+    for (const auto& make :
+         { std::function<std::unique_ptr<ZonedBoxSlider>()> ([] { return made<TovinBoxSlider>(); }),
+           std::function<std::unique_ptr<ZonedBoxSlider>()> ([] { return made<WendraBoxSlider>(); }) })
     {
         for (const auto& c : cases)
         {

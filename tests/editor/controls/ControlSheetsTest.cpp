@@ -138,7 +138,8 @@ juce::File writeSheet (const juce::String& family, const Grid& grid)
     }
 
     const auto width = captionWidth + numStates * (cellWidth + gap);
-    const auto height = headerHeight + std::accumulate (rowHeights.begin(), rowHeights.end(), 0) + gap * (int) grid.size();
+    const auto height =
+        headerHeight + std::accumulate (rowHeights.begin(), rowHeights.end(), 0) + gap * (int) grid.size();
     juce::Image table (juce::Image::ARGB, width, height, true);
     juce::Graphics g (table);
     g.setFont (12.0f);
@@ -166,8 +167,7 @@ juce::File writeSheet (const juce::String& family, const Grid& grid)
 }
 
 template <typename Control>
-std::function<std::unique_ptr<juce::Slider>()> box (double minimum, double maximum, double value, int width,
-                                                    int height)
+std::function<std::unique_ptr<juce::Slider>()> box (double minimum, double maximum, double value, int width, int height)
 {
     return [=]
     {
@@ -257,14 +257,14 @@ TEST (ValueControlSheets, Zelka)
         return control;
     };
 
-    const auto grid = picturesOf (
-        look, { { "knob 0..127", box<ZelkaRotarySlider> (0, 127, 90, 80, 90), 100 },
-                { "knob -63..64", box<ZelkaRotarySlider> (-63, 64, -30, 80, 90), -20 },
-                { "knob, own colours", ownColours, 100 },
-                { "text knob 0..3", [] { return waveSlider<ZelkaRotaryTextSlider> (0, 1, 80, 90); }, 2 },
-                { "text knob -3..3", [] { return waveSlider<ZelkaRotaryTextSlider> (-3, -2, 80, 90); }, 1 },
-                { "detune below", detune<ZelkaDetuneSlider> (14, 80, 90), 16 },
-                { "detune above", detune<ZelkaDetuneSlider> (40, 80, 90), 44 } });
+    const auto grid =
+        picturesOf (look, { { "knob 0..127", box<ZelkaRotarySlider> (0, 127, 90, 80, 90), 100 },
+                            { "knob -63..64", box<ZelkaRotarySlider> (-63, 64, -30, 80, 90), -20 },
+                            { "knob, own colours", ownColours, 100 },
+                            { "text knob 0..3", [] { return waveSlider<ZelkaRotaryTextSlider> (0, 1, 80, 90); }, 2 },
+                            { "text knob -3..3", [] { return waveSlider<ZelkaRotaryTextSlider> (-3, -2, 80, 90); }, 1 },
+                            { "detune below", detune<ZelkaDetuneSlider> (14, 80, 90), 16 },
+                            { "detune above", detune<ZelkaDetuneSlider> (40, 80, 90), 44 } });
 
     // The knob's body, below the number: its state colour; while typing the changed colour.
     EXPECT_TRUE (coloursClose (pixel (grid, 0, normal, 40, 50), programColour (look, boxColourId)));
@@ -327,19 +327,19 @@ TEST (ValueControlSheets, Tovin)
             return control;
         };
     };
-    const auto grid = picturesOf (
-        look, { { "box 0..127", box<TovinBoxSlider> (0, 127, 90, 100, 60), 100 },
-                { "box -63..64", box<TovinBoxSlider> (-63, 64, -30, 100, 60), -20 },
-                { "text 0..3", [] { return waveSlider<TovinTextSlider> (0, 1, 100, 60); }, 2 },
-                { "text -3..3", [] { return waveSlider<TovinTextSlider> (-3, -2, 100, 60); }, 1 },
-                { "detune below", detune<TovinDetuneSlider> (40, 90, 90, 127), 44 },
-                { "detune above", detune<TovinDetuneSlider> (72, 90, 90, 127), 84 },
-                { "live primary", live (false), 60 },
-                { "live alternate", live (true), 120 },
-                { "pitch bend up", plain<TovinPitchBendSlider> (30, 100, -8192, 8191, 4000), 6000 },
-                { "pitch bend down", plain<TovinPitchBendSlider> (30, 100, -8192, 8191, -4000), -6000 },
-                { "pulse 90", plain<TovinPWSlider> (100, 60, 77, 127, 90), 100 },
-                { "pulse 120", plain<TovinPWSlider> (100, 60, 77, 127, 120), 127 } });
+    const auto grid =
+        picturesOf (look, { { "box 0..127", box<TovinBoxSlider> (0, 127, 90, 100, 60), 100 },
+                            { "box -63..64", box<TovinBoxSlider> (-63, 64, -30, 100, 60), -20 },
+                            { "text 0..3", [] { return waveSlider<TovinTextSlider> (0, 1, 100, 60); }, 2 },
+                            { "text -3..3", [] { return waveSlider<TovinTextSlider> (-3, -2, 100, 60); }, 1 },
+                            { "detune below", detune<TovinDetuneSlider> (40, 90, 90, 127), 44 },
+                            { "detune above", detune<TovinDetuneSlider> (72, 90, 90, 127), 84 },
+                            { "live primary", live (false), 60 },
+                            { "live alternate", live (true), 120 },
+                            { "pitch bend up", plain<TovinPitchBendSlider> (30, 100, -8192, 8191, 4000), 6000 },
+                            { "pitch bend down", plain<TovinPitchBendSlider> (30, 100, -8192, 8191, -4000), -6000 },
+                            { "pulse 90", plain<TovinPWSlider> (100, 60, 77, 127, 90), 100 },
+                            { "pulse 120", plain<TovinPWSlider> (100, 60, 77, 127, 120), 127 } });
 
     using namespace AppColourIds;
     EXPECT_TRUE (coloursClose (pixel (grid, 0, normal, 3, 30), programColour (look, boxColourId)));
@@ -348,8 +348,8 @@ TEST (ValueControlSheets, Tovin)
     EXPECT_TRUE (coloursClose (pixel (grid, 0, typing, 3, 30), programColour (look, boxActiveColourId)));
     EXPECT_TRUE (coloursClose (pixel (grid, 4, normal, 3, 50), juce::Colour (TovinDetuneSlider::fillColours.normal)));
     EXPECT_TRUE (coloursClose (pixel (grid, 4, changed, 3, 50), juce::Colour (TovinDetuneSlider::fillColours.changed)));
-    EXPECT_TRUE (coloursClose (pixel (grid, 6, hovered, 3, 3),
-                               juce::Colour (TovinLivePageSlider::backgroundColours.hovered)));
+    EXPECT_TRUE (
+        coloursClose (pixel (grid, 6, hovered, 3, 3), juce::Colour (TovinLivePageSlider::backgroundColours.hovered)));
 
     expectFileWritten (writeSheet ("Tovin", grid));
 }
@@ -364,14 +364,14 @@ TEST (ValueControlSheets, Wendra)
         return control;
     };
 
-    const auto grid = picturesOf (
-        look, { { "box 0..127", box<WendraBoxSlider> (0, 127, 90, 90, 90), 100 },
-                { "box -63..64", box<WendraBoxSlider> (-63, 64, -30, 90, 90), -20 },
-                { "box, no name", nameless, 100 },
-                { "text 0..3", [] { return waveSlider<WendraTextSlider> (0, 1, 90, 90); }, 2 },
-                { "text -3..3", [] { return waveSlider<WendraTextSlider> (-3, -2, 90, 90); }, 1 },
-                { "detune below", detune<WendraDetuneSlider> (14, 90, 90), 16 },
-                { "detune above", detune<WendraDetuneSlider> (40, 90, 90), 44 } });
+    const auto grid =
+        picturesOf (look, { { "box 0..127", box<WendraBoxSlider> (0, 127, 90, 90, 90), 100 },
+                            { "box -63..64", box<WendraBoxSlider> (-63, 64, -30, 90, 90), -20 },
+                            { "box, no name", nameless, 100 },
+                            { "text 0..3", [] { return waveSlider<WendraTextSlider> (0, 1, 90, 90); }, 2 },
+                            { "text -3..3", [] { return waveSlider<WendraTextSlider> (-3, -2, 90, 90); }, 1 },
+                            { "detune below", detune<WendraDetuneSlider> (14, 90, 90), 16 },
+                            { "detune above", detune<WendraDetuneSlider> (40, 90, 90), 44 } });
 
     using namespace AppColourIds;
     EXPECT_TRUE (coloursClose (pixel (grid, 0, normal, 4, 45), programColour (look, boxColourId)));

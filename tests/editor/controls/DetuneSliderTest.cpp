@@ -52,18 +52,43 @@ std::unique_ptr<Slider> made (double value)
 TEST (DetuneSlider, TablesAtTheirBoundaries)
 {
     expectTexts (DetuneTexts::zelka(), 49,
-                 { { 0, "-24", "" }, { 23, "-1", "" }, { 24, "0", "" }, { 25, "+1", "" }, { 48, "+24", "" },
-                   { 49, "", "" }, { -0.5, "-24", "" }, { -1, "", "" } },
+                 { { 0, "-24", "" },
+                   { 23, "-1", "" },
+                   { 24, "0", "" },
+                   { 25, "+1", "" },
+                   { 48, "+24", "" },
+                   { 49, "", "" },
+                   { -0.5, "-24", "" },
+                   { -1, "", "" } },
                  "Zelka");
     expectTexts (DetuneTexts::wendra(), 54,
-                 { { 0, "-4", "OCT" }, { 5, "-4", "MAJ6" }, { 6, "-3", "OCT" }, { 23, "-1", "MAJ6" }, { 24, "0", "" },
-                   { 25, "0", "MIN3" }, { 29, "0", "MAJ6" }, { 30, "1", "OCT" }, { 48, "4", "OCT" },
-                   { 53, "4", "MAJ6" }, { 54, "", "" } },
+                 { { 0, "-4", "OCT" },
+                   { 5, "-4", "MAJ6" },
+                   { 6, "-3", "OCT" },
+                   { 23, "-1", "MAJ6" },
+                   { 24, "0", "" },
+                   { 25, "0", "MIN3" },
+                   { 29, "0", "MAJ6" },
+                   { 30, "1", "OCT" },
+                   { 48, "4", "OCT" },
+                   { 53, "4", "MAJ6" },
+                   { 54, "", "" } },
                  "Wendra");
     expectTexts (DetuneTexts::tovin(), 128,
-                 { { 0, "-4", "OCT" }, { 3.9, "-4", "OCT" }, { 4, "-3", "MIN3" }, { 51, "-1", "OCT" },
-                   { 52, "-MIN3", "" }, { 63, "-5TH", "" }, { 64, "0", "" }, { 67, "0", "" }, { 68, "MIN3", "" },
-                   { 79, "5TH", "" }, { 80, "1", "OCT" }, { 124, "3", "5TH" }, { 127, "3", "5TH" }, { 128, "", "" } },
+                 { { 0, "-4", "OCT" },
+                   { 3.9, "-4", "OCT" },
+                   { 4, "-3", "MIN3" },
+                   { 51, "-1", "OCT" },
+                   { 52, "-MIN3", "" },
+                   { 63, "-5TH", "" },
+                   { 64, "0", "" },
+                   { 67, "0", "" },
+                   { 68, "MIN3", "" },
+                   { 79, "5TH", "" },
+                   { 80, "1", "OCT" },
+                   { 124, "3", "5TH" },
+                   { 127, "3", "5TH" },
+                   { 128, "", "" } },
                  "Tovin");
 }
 
@@ -101,8 +126,8 @@ TEST (DetuneSlider, ValueLabelMakesRoomForTheSecondRow)
         int top;
     };
 
-    for (const auto& c : { Case { 64, 40, 40 }, Case { 67, 40, 40 }, Case { 52, 25, 40 }, Case { 79, 25, 40 },
-                           Case { 80, 40, 30 } })
+    for (const auto& c :
+         { Case { 64, 40, 40 }, Case { 67, 40, 40 }, Case { 52, 25, 40 }, Case { 79, 25, 40 }, Case { 80, 40, 30 } })
     {
         auto tovin = madeTovin (c.value);
         EXPECT_EQ (tovin->getValueLabel().getFont().getHeight(), c.fontHeight) << c.value;

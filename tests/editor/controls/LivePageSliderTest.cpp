@@ -118,8 +118,9 @@ TEST (TovinPWSlider, PulseWidensFromNothingToHalfThePeriod)
         while (points.next())
             corners.emplace_back (points.x1, points.y1);
 
-        const std::vector<juce::Point<float>> expected { { 85, 63 }, { 85, 37 }, { c.fall, 37 }, { c.fall, 63 },
-                                                         { 115, 63 } };
+        const std::vector<juce::Point<float>> expected {
+            { 85, 63 }, { 85, 37 }, { c.fall, 37 }, { c.fall, 63 }, { 115, 63 }
+        };
         ASSERT_EQ (corners.size(), expected.size());
 
         for (size_t i = 0; i < corners.size(); ++i)

@@ -135,7 +135,8 @@ TEST (TextPerValueSlider, ClicksStepWithinTheRange)
 
     for (const auto& c : cases)
     {
-        for (auto& control : std::initializer_list<std::function<std::unique_ptr<FramedTextSlider>()>> {
+        for (auto& control :
+             std::initializer_list<std::function<std::unique_ptr<FramedTextSlider>()>> {
                  [] { return made<WendraTextSlider>(); }, [] { return made<TovinTextSlider>(); } })
         {
             auto slider = control();

@@ -53,13 +53,27 @@ struct EntryRig
 
             switch (c)
             {
-                case 'B': field.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey)); break;
-                case 'R': field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)); break;
-                case 'E': field.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)); break;
-                case 'F': field.focusLost (juce::Component::focusChangedByMouseClick); break;
-                case 'D': ControlGestures::click (*control, inside); break;
-                case 'V': control->setValue (30.0, juce::sendNotification); break;
-                default: field.keyPressed (juce::KeyPress (c, {}, c)); break;
+                case 'B':
+                    field.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey));
+                    break;
+                case 'R':
+                    field.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+                    break;
+                case 'E':
+                    field.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+                    break;
+                case 'F':
+                    field.focusLost (juce::Component::focusChangedByMouseClick);
+                    break;
+                case 'D':
+                    ControlGestures::click (*control, inside);
+                    break;
+                case 'V':
+                    control->setValue (30.0, juce::sendNotification);
+                    break;
+                default:
+                    field.keyPressed (juce::KeyPress (c, {}, c));
+                    break;
             }
 
             pumpPendingMessages();

@@ -9,7 +9,9 @@ struct FilterTree
     FilterTree (const juce::String& nodeName, double minimum, double maximum, double value)
         : node (nodeName)
     {
-        node.setProperty ("Value", value, nullptr).setProperty ("Min", minimum, nullptr).setProperty ("Max", maximum, nullptr);
+        node.setProperty ("Value", value, nullptr)
+            .setProperty ("Min", minimum, nullptr)
+            .setProperty ("Max", maximum, nullptr);
         tree.appendChild (node, nullptr);
     }
 
