@@ -3,7 +3,7 @@
 #include "editor/controls/BoxDrawing.h"
 
 DravikTextSlider::DravikTextSlider (const QVT_Component::Settings& settings)
-    : TextPerValueSlider (Rules { false, true, true, false, false, 0.25 }, settings)
+    : TextPerValueSlider (Rules { false, true, true, false, false }, settings)
 {
 }
 

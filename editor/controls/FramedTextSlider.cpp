@@ -2,10 +2,24 @@
 
 #include "editor/controls/BoxDrawing.h"
 
-FramedTextSlider::FramedTextSlider (const Rules& memberRules, double nameHeight)
+FramedTextSlider::FramedTextSlider (const Rules& memberRules, double valueHeight, double nameHeight)
     : TextPerValueSlider (memberRules)
+    , valueTextHeight (valueHeight)
     , nameTextHeight (nameHeight)
 {
+}
+
+void FramedTextSlider::setValueTextHeight (double proportion)
+{
+    valueTextHeight = proportion;
+    valueLabel.setFont (juce::Font ((float) (getHeight() * proportion)));
+    repaint();
+}
+
+void FramedTextSlider::hideNameLabel()
+{
+    nameHidden = true;
+    resized();
 }
 
 void FramedTextSlider::resized()

@@ -8,18 +8,25 @@
 class FramedTextSlider : public TextPerValueSlider<juce::Slider>
 {
 public:
-    using TextPerValueSlider::hideNameLabel;
     using TextPerValueSlider::setClickStep;
-    using TextPerValueSlider::setValueTextHeight;
+
+    /** The value's font height as a fraction of the box height. */
+    void setValueTextHeight (double proportion);
+    /** Hides the name for good; the value takes the whole box. */
+    void hideNameLabel();
 
     void resized() override;
 
 protected:
-    FramedTextSlider (const Rules& memberRules, double nameTextHeight);
+    /** Font heights as fractions of the box height. */
+    FramedTextSlider (const Rules& memberRules, double valueTextHeight, double nameTextHeight);
 
     /** Where the value and the name go while the name shows. */
     virtual std::pair<juce::Rectangle<int>, juce::Rectangle<int>> valueAndNameBounds() const = 0;
 
+    bool nameHidden = false;
+
 private:
+    double valueTextHeight;
     const double nameTextHeight;
 };

@@ -24,25 +24,10 @@ void TextPerValueSlider<SliderBase>::setValueAndText (double newValue, juce::Not
 }
 
 template <typename SliderBase>
-void TextPerValueSlider<SliderBase>::setValueTextHeight (double proportion)
-{
-    valueTextHeight = proportion;
-    this->valueLabel.setFont (juce::Font ((float) (this->getHeight() * proportion)));
-    this->repaint();
-}
-
-template <typename SliderBase>
 void TextPerValueSlider<SliderBase>::setValueTextColour (juce::Colour colour)
 {
     valueTextColour = colour;
     this->repaint();
-}
-
-template <typename SliderBase>
-void TextPerValueSlider<SliderBase>::hideNameLabel()
-{
-    nameHidden = true;
-    this->resized();
 }
 
 template <typename SliderBase>

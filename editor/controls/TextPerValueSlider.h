@@ -31,24 +31,19 @@ protected:
         bool stepsOnClick;      // a click on a half steps by the click step
         bool looksWhenDisabled; // hovered and changed colours show on a disabled control too
         bool nameInValueColour; // the name takes the value text's colour (else the name colour)
-        double valueTextHeight; // of the control's height
     };
 
     template <typename... BaseArguments>
     explicit TextPerValueSlider (const Rules& memberRules, const BaseArguments&... baseArguments)
         : LabelledSlider<SliderBase> ("CutOff", baseArguments...)
         , rules (memberRules)
-        , valueTextHeight (memberRules.valueTextHeight)
     {
     }
 
     /** Sets the value with the given notification, then shows the text of the resulting value. */
     void setValueAndText (double newValue, juce::NotificationType notification);
-    void setValueTextHeight (double proportion);
     /** Colours the value text in every state. */
     void setValueTextColour (juce::Colour colour);
-    /** Hides the name for good; the value takes the whole control. */
-    void hideNameLabel();
     void setClickStep (int step) { clickStep = step; }
 
     /** The text of a value: its index's entry, or empty outside the list. */
@@ -70,8 +65,6 @@ protected:
 
     const Rules rules;
     juce::Path incrementArea, decrementArea;
-    double valueTextHeight;
-    bool nameHidden = false;
 
 private:
     std::optional<juce::Colour> valueTextColour;

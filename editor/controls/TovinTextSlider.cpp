@@ -3,7 +3,7 @@
 #include "editor/controls/BoxDrawing.h"
 
 TovinTextSlider::TovinTextSlider()
-    : FramedTextSlider (Rules { true, false, true, true, true, 0.4 }, 0.12)
+    : FramedTextSlider (Rules { true, false, true, true, true }, 0.4, 0.12)
 {
 }
 

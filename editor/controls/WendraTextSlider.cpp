@@ -4,7 +4,7 @@
 #include "editor/controls/DialPainter.h"
 
 WendraTextSlider::WendraTextSlider()
-    : FramedTextSlider (Rules { false, true, true, false, false, 0.25 }, 0.15)
+    : FramedTextSlider (Rules { false, true, true, false, false }, 0.25, 0.15)
 {
 }
 

@@ -3,7 +3,7 @@
 #include "editor/controls/DialPainter.h"
 
 ZelkaRotaryTextSlider::ZelkaRotaryTextSlider()
-    : TextPerValueSlider (Rules { false, true, false, false, false, 0.25 })
+    : TextPerValueSlider (Rules { false, true, false, false, false })
 {
 }
 

@@ -378,6 +378,9 @@ TEST (ValueControlSheets, Wendra)
     EXPECT_TRUE (coloursClose (pixel (grid, 0, changed, 4, 45), programColour (look, boxActiveColourId)));
     EXPECT_TRUE (coloursClose (pixel (grid, 0, normal, 0, 45), programColour (look, frameLineColourId)));
     EXPECT_TRUE (coloursClose (pixel (grid, 3, disabled, 4, 45), programColour (look, boxColourId)));
+    // Without its name the box has only its side lines.
+    EXPECT_TRUE (coloursClose (pixel (grid, 2, normal, 1, 30), programColour (look, frameLineColourId)));
+    EXPECT_EQ (pixel (grid, 2, normal, 45, 0).getAlpha(), 0);
     EXPECT_TRUE (coloursClose (pixel (grid, 5, hovered, 4, 45), programColour (look, boxOverColourId)));
 
     expectFileWritten (writeSheet ("Wendra", grid));

@@ -245,3 +245,23 @@ TEST (TextPerValueSlider, DravikTextSliderFollowsItsNode)
     EXPECT_EQ (slider->getValueLabel().getText(), "Square");
     EXPECT_EQ (slider->getPointerFlags().look(), Look::changed);
 }
+
+TEST (TextPerValueSlider, WithTheNameHiddenTheValueFillsTheBoxBetweenTwoSideLines)
+{
+    using namespace AppColourIds;
+    auto named = made<WendraTextSlider>();
+    auto nameless = made<WendraTextSlider>();
+    nameless->hideNameLabel();
+
+    EXPECT_FALSE (nameless->nameLabel.isVisible());
+    EXPECT_EQ (nameless->getValueLabel().getBounds(), nameless->getLocalBounds());
+
+    // The ring's top (centre 50, 32, radius 13) and the top edge: drawn only with the name.
+    const auto withName = snapshotOf (*named), withoutName = snapshotOf (*nameless);
+    EXPECT_FALSE (coloursClose (withName.getPixelAt (50, 19), defaultColour (boxColourId)));
+    EXPECT_TRUE (coloursClose (withoutName.getPixelAt (50, 19), defaultColour (boxColourId)));
+    EXPECT_TRUE (coloursClose (withName.getPixelAt (50, 0), defaultColour (frameLineColourId)));
+    EXPECT_EQ (withoutName.getPixelAt (50, 0).getAlpha(), 0);
+    EXPECT_TRUE (coloursClose (withoutName.getPixelAt (1, 30), defaultColour (frameLineColourId)));
+    EXPECT_TRUE (coloursClose (withoutName.getPixelAt (98, 30), defaultColour (frameLineColourId)));
+}
