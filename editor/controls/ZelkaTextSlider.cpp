@@ -1,21 +1,9 @@
 #include "editor/controls/ZelkaTextSlider.h"
 
 #include "editor/colours/AppColourIds.h"
+#include "editor/controls/ControlInteraction.h"
 
 #include <cmath>
-
-namespace
-{
-void setUpLabel (juce::Label& label, juce::Colour textColour)
-{
-    label.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    label.setColour (juce::Label::textColourId, textColour);
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false, false, false);
-    label.setInterceptsMouseClicks (false, false);
-}
-} // namespace
 
 ZelkaTextSlider::ZelkaTextSlider()
     : nameLabel (std::make_unique<juce::Label>())
@@ -29,7 +17,7 @@ ZelkaTextSlider::ZelkaTextSlider()
     for (auto* label : { nameLabel.get(), valueLabel.get() })
     {
         addAndMakeVisible (*label);
-        setUpLabel (*label, textColour);
+        ControlInteraction::setUpShowingLabel (*label, textColour);
     }
 
     nameLabel->setText ("CutOff", juce::dontSendNotification);

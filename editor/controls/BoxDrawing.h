@@ -1,0 +1,42 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The drawing and areas of the flat value boxes of the Tovin and Wendra looks. */
+namespace BoxDrawing
+{
+/** Fills the box inside a 1-pixel margin. */
+void fillBody (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour);
+
+/** A rectangle outline inside the bounds. */
+void drawFrame (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour, int thickness);
+
+/** The frame of a Wendra box: 2 pixels all round, or, when the name is hidden, only two 4-pixel
+    lines on the left and right edges. */
+void drawWendraFrame (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour, bool sideLinesOnly);
+
+/** The box shrunk by `margin` on every side, with its top then moved to `top`. */
+juce::Rectangle<int> valueArea (juce::Rectangle<int> bounds, int margin, int top);
+
+/** The left and right halves of the area that the click steps use. */
+void setHalves (juce::Path& decrement, juce::Path& increment, juce::Rectangle<float> area);
+
+/** The whole box as the hit area, its halves as the click steps' areas. */
+void setWholeAndHalves (juce::Path& hit, juce::Path& decrement, juce::Path& increment, juce::Rectangle<int> bounds);
+} // namespace BoxDrawing
+
+namespace BoxDrawing
+{
+/** The part (x, y, width, height as fractions) of the bounds, each edge rounded to the nearest
+    whole pixel. */
+inline juce::Rectangle<int> roundedPart (juce::Rectangle<int> bounds, double x, double y, double width, double height)
+{
+    return bounds.toDouble().getProportion (juce::Rectangle<double> (x, y, width, height)).toNearestInt();
+}
+
+/** The same, each edge cut to whole pixels. */
+inline juce::Rectangle<int> truncatedPart (juce::Rectangle<int> bounds, double x, double y, double width, double height)
+{
+    return bounds.toDouble().getProportion (juce::Rectangle<double> (x, y, width, height)).toType<int>();
+}
+} // namespace BoxDrawing

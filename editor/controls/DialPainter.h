@@ -1,0 +1,50 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The dial of the rotary value controls: a ring, the value arc and a thumb on the ring. The
+    travel runs clockwise from 216 degrees (measured from twelve o'clock) over 288 degrees. */
+namespace Dial
+{
+/** The angle of a value on the slider's travel, in radians clockwise from twelve o'clock. */
+float angleOf (juce::Slider& slider, double value);
+
+/** Where the value arc starts: the minimum, or zero on a range that goes below zero. */
+double arcAnchorOf (const juce::Slider& slider);
+
+struct Geometry
+{
+    juce::Point<float> centre;
+    float radius;
+    float lineWidth;
+    float thumbDiameter;
+    juce::PathStrokeType arcStroke;
+};
+
+/** The knob of the Zelka look in `area`: inset by 2 pixels, radius half the inset's smaller side
+    less 1, lines 2 pixels wide with mitred joints and butt ends, a 3-pixel thumb. */
+Geometry knobIn (juce::Rectangle<int> area);
+
+/** The ring of the Wendra look in `area`: the line half the outer radius but at most 3 pixels,
+    the ring on the middle of the line, curved joints and round ends, the thumb one and a half
+    lines wide. */
+Geometry ringIn (juce::Rectangle<int> area);
+
+struct Colours
+{
+    juce::Colour disc; // transparent: the inside is not filled
+    juce::Colour ring, arc, thumb;
+};
+
+/** How a control reads a colour id: its own colour first, or its look-and-feel's only. */
+using ColourLookup = juce::Colour (*) (const juce::Component&, int colourId);
+
+/** The framework's rotary outline, fill and thumb colours for ring, arc and thumb, with a disc
+    fill. */
+Colours sliderColours (const juce::Slider& slider, ColourLookup lookup, juce::Colour disc);
+
+/** Fills the disc, draws the ring, the arc from `anchorValue` to the value (only on an enabled
+    slider) and the thumb at the value. */
+void paint (juce::Graphics& g, juce::Slider& slider, const Geometry& geometry, const Colours& colours,
+            double anchorValue);
+} // namespace Dial

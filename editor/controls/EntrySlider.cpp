@@ -1,0 +1,64 @@
+#include "editor/controls/EntrySlider.h"
+
+#include "editor/colours/AppColourIds.h"
+#include "editor/controls/BoxSlider.h"
+#include "editor/controls/QVT_Slider.h"
+
+using ControlInteraction::numberText;
+
+template <typename SliderBase>
+bool EntrySlider<SliderBase>::refreshValue (double newValue, juce::NotificationType notification)
+{
+    if (newValue == this->getValue())
+        return false;
+
+    this->setValue (newValue, notification);
+    this->valueLabel.setText (numberText (this->getValue()), juce::dontSendNotification);
+    return true;
+}
+
+template <typename SliderBase>
+void EntrySlider<SliderBase>::resetOnAltPress (const juce::MouseEvent& press)
+{
+    if (ControlInteraction::wantsAltReset (*this, press))
+        refreshValue (0.0, juce::sendNotification);
+}
+
+template <typename SliderBase>
+std::pair<int, int> EntrySlider<SliderBase>::stateColourIds (int editingTextId) const
+{
+    if (entryField.isEditing())
+        return { AppColourIds::boxActiveColourId, editingTextId };
+
+    const auto look = this->flags.look();
+    return { ControlInteraction::bodyColourIds.of (look), ControlInteraction::valueTextColourIds.of (look) };
+}
+
+template <typename SliderBase>
+void EntrySlider<SliderBase>::mouseDoubleClick (const juce::MouseEvent& e)
+{
+    if (entryArea().contains (e.position))
+        entryField.open();
+}
+
+template <typename SliderBase>
+void EntrySlider<SliderBase>::sliderValueChanged (juce::Slider*)
+{
+    entryField.discard();
+    this->flags.valueChanged();
+
+    const auto value = this->getValue();
+    this->valueLabel.setText (this->textFromValueFunction != nullptr ? this->textFromValueFunction (value)
+                                                                     : numberText (value),
+                              juce::dontSendNotification);
+    this->repaint();
+}
+
+template <typename SliderBase>
+void EntrySlider<SliderBase>::sliderDragStarted (juce::Slider*)
+{
+    entryField.discard();
+}
+
+template class EntrySlider<BoxSlider>;
+template class EntrySlider<QVT_Slider>;

@@ -1,0 +1,46 @@
+#include "editor/controls/WendraBoxSlider.h"
+
+#include "editor/colours/AppColourIds.h"
+#include "editor/controls/BoxDrawing.h"
+#include "editor/controls/DialPainter.h"
+
+WendraBoxSlider::WendraBoxSlider()
+    : ZonedBoxSlider (Rules { ValueEntryField::Rules { true, false, false }, true, true, 0.25, 0.15 })
+{
+}
+
+void WendraBoxSlider::setValueTextHeight (double proportion)
+{
+    valueTextHeight = proportion;
+    applyValueFont();
+    repaint();
+}
+
+int WendraBoxSlider::margin() const { return (int) (getWidth() * 0.13); }
+
+ZonedBoxSlider::LabelBounds WendraBoxSlider::labelBoundsWithName() const
+{
+    const auto bounds = getLocalBounds();
+    return { BoxDrawing::valueArea (bounds, margin(), (int) (getHeight() * 0.3)),
+             BoxDrawing::truncatedPart (bounds, 0.1, 0.3, 0.8, 0.65),
+             BoxDrawing::truncatedPart (bounds, 0.05, 0.07, 0.9, 0.2) };
+}
+
+void WendraBoxSlider::paint (juce::Graphics& g)
+{
+    using ControlInteraction::lookAndFeelColour;
+    const auto bounds = getLocalBounds();
+    const auto [body, text] = stateColours();
+    BoxDrawing::fillBody (g, bounds, body);
+
+    valueLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+    valueLabel.setColour (juce::Label::textColourId, text);
+    nameLabel.setColour (juce::Label::textColourId, lookAndFeelColour (*this, AppColourIds::boxNameTextColourId));
+
+    const auto ringArea = nameHidden ? bounds.reduced ((int) (getWidth() * 0.05))
+                                     : BoxDrawing::valueArea (bounds, margin(), juce::roundToInt (getHeight() * 0.3));
+    Dial::paint (g, *this, Dial::ringIn (ringArea), Dial::sliderColours (*this, lookAndFeelColour, {}),
+                 Dial::arcAnchorOf (*this));
+
+    BoxDrawing::drawWendraFrame (g, bounds, lookAndFeelColour (*this, AppColourIds::frameLineColourId), nameHidden);
+}

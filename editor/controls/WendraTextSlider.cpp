@@ -1,0 +1,29 @@
+#include "editor/controls/WendraTextSlider.h"
+
+#include "editor/controls/BoxDrawing.h"
+#include "editor/controls/DialPainter.h"
+
+WendraTextSlider::WendraTextSlider()
+    : FramedTextSlider (Rules { false, true, true, false, false }, 0.25, 0.15)
+{
+}
+
+std::pair<juce::Rectangle<int>, juce::Rectangle<int>> WendraTextSlider::valueAndNameBounds() const
+{
+    const auto bounds = getLocalBounds();
+    return { BoxDrawing::valueArea (bounds, juce::roundToInt (getWidth() * 0.13), juce::roundToInt (getHeight() * 0.3)),
+             BoxDrawing::roundedPart (bounds, 0.05, 0.07, 0.9, 0.2) };
+}
+
+void WendraTextSlider::paint (juce::Graphics& g)
+{
+    using ControlInteraction::lookAndFeelColour;
+    const auto bounds = getLocalBounds();
+    BoxDrawing::fillBody (g, bounds, applyStateColours().background);
+
+    if (!nameHidden)
+        Dial::paint (g, *this, Dial::ringIn (valueAndNameBounds().first),
+                     Dial::sliderColours (*this, lookAndFeelColour, {}), Dial::arcAnchorOf (*this));
+
+    BoxDrawing::drawWendraFrame (g, bounds, lookAndFeelColour (*this, AppColourIds::frameLineColourId), nameHidden);
+}
