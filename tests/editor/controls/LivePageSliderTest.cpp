@@ -68,10 +68,10 @@ TEST (TovinLivePageSlider, ShowsChangesDuringADragAndHoverAfterIt)
     auto& slider = live.slider;
     slider.mouseEnter (mouseEventAt (slider, { 60.0f, 50.0f }));
     slider.mouseDown (mouseEventAt (slider, { 60.0f, 50.0f }));
-    slider.mouseDrag (mouseEventAt (slider, { 60.0f, 30.0f }, {}, true));
+    slider.mouseDrag (mouseEventAt (slider, { 60.0f, 30.0f }, {}, {}, true));
     EXPECT_EQ (slider.getPointerFlags().look(), Look::changed);
 
-    slider.mouseUp (mouseEventAt (slider, { 60.0f, 30.0f }, {}, true));
+    slider.mouseUp (mouseEventAt (slider, { 60.0f, 30.0f }, {}, {}, true));
     EXPECT_EQ (slider.getPointerFlags().look(), Look::hovered);
 }
 

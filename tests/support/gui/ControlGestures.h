@@ -3,7 +3,8 @@
 // What the user and the owning page do to a value control in the tests: pointer gestures, with
 // the asynchronous notices they cause delivered, and a page-side listener that counts notices.
 
-#include "editor/EditorTestSupport.h"
+#include "support/gui/MouseEvents.h"
+#include "support/gui/Pictures.h"
 #include "support/MessagePump.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -48,8 +49,8 @@ inline void drag (juce::Component& control, juce::Point<float> from, juce::Point
 {
     control.mouseEnter (mouseEventAt (control, from));
     control.mouseDown (mouseEventAt (control, from));
-    control.mouseDrag (mouseEventAt (control, to, {}, true));
-    control.mouseUp (mouseEventAt (control, to, {}, true));
+    control.mouseDrag (mouseEventAt (control, to, {}, {}, true));
+    control.mouseUp (mouseEventAt (control, to, {}, {}, true));
     pumpPendingMessages();
 }
 
