@@ -1,4 +1,5 @@
 #include "core/shared/QVT_Text_Helpers.h"
+#include "support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -64,16 +65,12 @@ TEST (TextHelpers, StampsAreZeroPaddedLocalTime)
 
 TEST (TextHelpers, AppDataFolderLiesUnderTheInjectedRootAndIsNotCreated)
 {
-    struct TemporaryRoot final : QVT_App_Data_Location
-    {
-        juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("c2", "");
-        juce::File getUserDataRoot() const override { return root; }
-    } location;
+    const TemporaryRoot location;
 
     const auto folder = QVT_Shared::getAppDataFolder (location);
-    EXPECT_EQ (folder, location.root.getFullPathName() + "/TovinApp");
+    EXPECT_EQ (folder, location.folder.getFullPathName() + "/TovinApp");
     EXPECT_FALSE (juce::File (folder).exists());
-    EXPECT_FALSE (location.root.exists());
+    EXPECT_FALSE (location.folder.exists());
 
     EXPECT_TRUE (QVT_Shared::getAppDataFolder().endsWith ("/TovinApp"));
 }

@@ -2,20 +2,13 @@
 
 #include "../UpdateTestSupport.h"
 #include "core/trees/QVT_Tree_Templates.h"
+#include "support/TemporaryRoot.h"
 #include "updates/log/QVT_Updater_Logger.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct TemporaryRoot final : QVT_App_Data_Location
-{
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vaz-update-log-" + juce::Uuid().toString());
-    ~TemporaryRoot() override { folder.deleteRecursively(); }
-    juce::File getUserDataRoot() const override { return folder; }
-};
-
 class UpdaterLogger : public testing::Test
 {
 protected:
