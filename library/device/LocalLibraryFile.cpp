@@ -90,13 +90,14 @@ int LocalLibraryFile::getNumBanks() const { return document != nullptr ? documen
 
 juce::XmlElement* LocalLibraryFile::getBank (int bank) const
 {
-    return document != nullptr ? document->getChildElement (bank) : nullptr;
+    // The framework reads a negative position as the first element.
+    return document != nullptr && bank >= 0 ? document->getChildElement (bank) : nullptr;
 }
 
 juce::XmlElement* LocalLibraryFile::getItem (int bank, int item) const
 {
     auto* bankElement = getBank (bank);
-    return bankElement != nullptr ? bankElement->getChildElement (item) : nullptr;
+    return bankElement != nullptr && item >= 0 ? bankElement->getChildElement (item) : nullptr;
 }
 
 juce::String LocalLibraryFile::getBankName (int bank) const
@@ -127,9 +128,9 @@ bool LocalLibraryFile::replaceItem (int bank, int index, std::unique_ptr<juce::X
 {
     auto* bankElement = getBank (bank);
 
-    if (bankElement == nullptr)
+    if (bankElement == nullptr || index < 0)
     {
-        logMissingElement (bankTag (bank));
+        logMissingElement (bankElement == nullptr ? bankTag (bank) : item->getTagName());
         return false;
     }
 

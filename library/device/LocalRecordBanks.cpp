@@ -34,15 +34,13 @@ void LocalRecordBanks::setRecord (int bank, int slot, const juce::Array<juce::ui
 
 void LocalRecordBanks::deleteBank (int bank)
 {
-    if (auto* root = file.getDocument())
+    if (auto* removed = file.getBank (bank))
     {
-        if (auto* removed = root->getChildElement (bank))
-        {
-            root->removeChildElement (removed, true);
+        auto* root = file.getDocument();
+        root->removeChildElement (removed, true);
 
-            for (int k = bank; k < root->getNumChildElements(); ++k)
-                LocalLibraryBanks::nameBank (*root->getChildElement (k), k);
-        }
+        for (int k = bank; k < root->getNumChildElements(); ++k)
+            LocalLibraryBanks::nameBank (*root->getChildElement (k), k);
     }
 
     file.save();

@@ -58,6 +58,15 @@ struct LibraryRig
         EXPECT_TRUE (file (name).replaceWithText (text));
     }
 
+    /** Changes a library file's document and writes it back. */
+    void editFile (const juce::String& name, const std::function<void (juce::XmlElement& root)>& edit) const
+    {
+        auto root = juce::parseXML (file (name));
+        ASSERT_NE (root, nullptr);
+        edit (*root);
+        ASSERT_TRUE (root->writeTo (file (name)));
+    }
+
     juce::StringArray logLines() const { return log.linesStartingWith (""); }
 
     std::shared_ptr<LocalRhythmFileManager> rhythm() { return LocalRhythmFileManager::open (root, clock); }

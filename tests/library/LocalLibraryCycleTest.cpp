@@ -89,13 +89,10 @@ std::pair<juce::String, juce::String> freshlyCreated (const FileCase& c)
 }
 
 /** Drops the last item of the first bank, which every contents check notices. */
-void dropAnItem (const juce::File& file)
+void dropAnItem (juce::XmlElement& root)
 {
-    auto root = juce::parseXML (file);
-    ASSERT_NE (root, nullptr);
-    auto* bank = root->getFirstChildElement();
+    auto* bank = root.getFirstChildElement();
     bank->removeChildElement (bank->getChildElement (bank->getNumChildElements() - 1), true);
-    ASSERT_TRUE (root->writeTo (file));
 }
 } // namespace
 
@@ -166,7 +163,7 @@ TEST (LocalLibraryCycle, AFailingFileRaisesTheFlagForOneSecond)
         LibraryRig rig;
         c.open (rig);
         const auto file = rig.file (c.fileName);
-        dropAnItem (file);
+        rig.editFile (c.fileName, dropAnItem);
         const auto text = file.loadFileAsString();
         const auto before = rig.logLines().size();
 
