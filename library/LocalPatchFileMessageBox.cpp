@@ -1,24 +1,25 @@
-// The default notice of a rebuilt local patch file: the framework's asynchronous message box.
+#include "library/LocalPatchFileMessageBox.h"
 
 #include "library/device/LocalPatchFileNotice.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace
 {
 class MessageBoxNotice final : public LocalPatchFileNotice
 {
 public:
-    void show() override
-    {
-        juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::NoIcon, "Local Patch File Error",
-                                                "An error was encountered in the local patch data - Your local "
-                                                "patch file has been reinitialised\n"
-                                                "Please contact support if this message reoccurs.",
-                                                "OK");
-    }
+    void show() override { juce::AlertWindow::showAsync (localPatchFileMessageBoxOptions(), nullptr); }
 };
 } // namespace
+
+juce::MessageBoxOptions localPatchFileMessageBoxOptions()
+{
+    return juce::MessageBoxOptions()
+        .withIconType (juce::MessageBoxIconType::NoIcon)
+        .withTitle ("Local Patch File Error")
+        .withMessage ("An error was encountered in the local patch data - Your local patch file has been "
+                      "reinitialised\nPlease contact support if this message reoccurs.")
+        .withButton ("OK");
+}
 
 LocalPatchFileNotice& LocalPatchFileNotice::messageBox()
 {
