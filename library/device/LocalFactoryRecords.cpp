@@ -82,7 +82,7 @@ juce::Array<juce::uint8> wendraInitSequence()
     return sequence;
 }
 
-LocalRecordBanks::Record synth2FactoryPatch (int index)
+LocalRecord synth2FactoryPatch (int index)
 {
     constexpr int last = 63; // the last factory entry is all zeros
 
@@ -96,7 +96,7 @@ LocalRecordBanks::Record synth2FactoryPatch (int index)
     return { nameOf (synth2BankWords, synth2SlotWords, index), variationOf (synth2InitPatch(), index) };
 }
 
-LocalRecordBanks::Record wendraFactoryPatch (int index)
+LocalRecord wendraFactoryPatch (int index)
 {
     return { nameOf (wendraBankWords, wendraSlotWords, index), variationOf (wendraInitPatch(), index) };
 }

@@ -17,8 +17,8 @@ juce::Array<juce::uint8> wendraInitPatch();
 juce::Array<juce::uint8> wendraInitSequence();
 
 /** Factory patch `index` (bank-major): a name of at most 16 characters and 71 bytes of 0 to 127. */
-LocalRecordBanks::Record synth2FactoryPatch (int index);
+LocalRecord synth2FactoryPatch (int index);
 
 /** Factory patch `index` (bank-major): a name of at most 15 characters and 81 bytes of 0 to 127. */
-LocalRecordBanks::Record wendraFactoryPatch (int index);
+LocalRecord wendraFactoryPatch (int index);
 } // namespace LocalFactoryRecords

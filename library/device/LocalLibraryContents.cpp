@@ -42,7 +42,7 @@ bool holds (const LocalLibraryContentsRule& rule, juce::XmlElement* root,
             return false;
 
         for (int i = 0; i < rule.items; ++i)
-            if (! itemHolds (rule, *bank->getChildElement (i), completeBareItem))
+            if (!itemHolds (rule, *bank->getChildElement (i), completeBareItem))
                 return false;
     }
 

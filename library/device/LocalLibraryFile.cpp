@@ -46,7 +46,7 @@ bool LocalLibraryFile::save()
 {
     const bool written = document != nullptr && write (*document, false);
 
-    if (! written)
+    if (!written)
         debugLine (format.texts.saveFailed);
     else if (format.texts.saved != nullptr)
         debugLine (format.texts.saved);
@@ -61,7 +61,7 @@ bool LocalLibraryFile::write (const juce::XmlElement& root, bool createFolders) 
 
     const juce::File file (path);
 
-    if (createFolders && ! file.getParentDirectory().createDirectory())
+    if (createFolders && !file.getParentDirectory().createDirectory())
         return false;
 
     return root.writeTo (file);
@@ -72,8 +72,9 @@ bool LocalLibraryFile::moveAside() const
     if (exists())
     {
         const juce::File file (path);
-        const auto backup = file.getSiblingFile (file.getFileNameWithoutExtension() + "-backup" + file.getFileExtension())
-                                .getNonexistentSibling();
+        const auto backup =
+            file.getSiblingFile (file.getFileNameWithoutExtension() + "-backup" + file.getFileExtension())
+                .getNonexistentSibling();
 
         if (file.moveFileTo (backup))
         {
@@ -149,7 +150,7 @@ bool LocalLibraryFile::replaceItem (int bank, int index, std::unique_ptr<juce::X
     else
         bankElement->insertChildElement (item.release(), index); // an item the bank lacked is kept
 
-    if (! save())
+    if (!save())
         return false;
 
     if (format.itemWord != nullptr)
@@ -184,7 +185,7 @@ bool LocalLibraryFile::setItemName (int bank, int item, const juce::String& name
 
     itemElement->setAttribute ("name", name);
 
-    if (! save())
+    if (!save())
         return false;
 
     if (format.itemWord != nullptr)

@@ -15,7 +15,7 @@ struct LocalLibraryContentsRule
 /** The texts one library file writes to the diagnostic channels. A null text is never written. */
 struct LocalLibraryTexts
 {
-    const char* found;          // followed by the path
+    const char* found; // followed by the path
     const char* checking;
     const char* good;
     const char* missing;

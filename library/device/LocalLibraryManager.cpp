@@ -17,8 +17,6 @@ LocalLibraryManager::LocalLibraryManager (const juce::String& name, QVT_Timer_So
 {
 }
 
-LocalLibraryManager::~LocalLibraryManager() { timer->stop(); }
-
 void LocalLibraryManager::startUp (const std::function<void()>& checkOrCreateFiles, bool closingBannerEndsLine)
 {
     logLine ("\n" + bannerRule + "\n[" + className + "]\n");
@@ -26,11 +24,11 @@ void LocalLibraryManager::startUp (const std::function<void()>& checkOrCreateFil
     logLine (closingBannerEndsLine ? bannerRule + "\n" : bannerRule);
 }
 
-void LocalLibraryManager::checkOrCreate (LocalLibraryFile& file, const Recipe& recipe)
+void LocalLibraryManager::checkOrCreate (LocalLibraryFile& file, const LocalLibraryRecipe& recipe)
 {
     const auto& texts = file.getTexts();
 
-    if (! file.exists())
+    if (!file.exists())
     {
         logLine (texts.missing);
         createFromFactory (file, recipe, true);
@@ -39,7 +37,7 @@ void LocalLibraryManager::checkOrCreate (LocalLibraryFile& file, const Recipe& r
 
     report (texts.found + file.getPath());
 
-    if (! file.load())
+    if (!file.load())
     {
         // Never built over a file that could not be moved aside: the user's data stays on disk.
         createFromFactory (file, recipe, file.moveAside());
@@ -64,14 +62,16 @@ void LocalLibraryManager::checkOrCreate (LocalLibraryFile& file, const Recipe& r
         recipe.afterFailedCheck();
 }
 
-void LocalLibraryManager::createFromFactory (LocalLibraryFile& file, const Recipe& recipe, bool mayWrite)
+void LocalLibraryManager::createFromFactory (LocalLibraryFile& file, const LocalLibraryRecipe& recipe, bool mayWrite)
 {
     const auto& texts = file.getTexts();
 
-    file.setDocument (recipe.buildFactoryDocument ([&] (const juce::XmlElement& builtSoFar) {
-        if (mayWrite && ! file.write (builtSoFar, false))
-            report (texts.elementFailed);
-    }));
+    file.setDocument (recipe.buildFactoryDocument (
+        [&] (const juce::XmlElement& builtSoFar)
+        {
+            if (mayWrite && !file.write (builtSoFar, false))
+                report (texts.elementFailed);
+        }));
 
     // The built document stays the library's document whether or not it reached the file.
     if (mayWrite && file.write (*file.getDocument(), true))

@@ -9,7 +9,7 @@ using LocalLibraryDiagnostics::logLine;
 
 namespace
 {
-const juce::Array<juce::int16> defaultPatch { 0, 0, 65, 0, 0, 0, 0, 127, 0, 0, 63, 0, 0, 0,   0, 0,
+const juce::Array<juce::int16> defaultPatch { 0, 0, 65, 0, 0, 0, 0, 127, 0, 0,   63, 0, 0, 0, 0, 0,
                                               0, 2, 1,  3, 2, 0, 0, 127, 0, 127, 66, 0, 0, 0, 0, 0 };
 
 juce::String controllerName (int position) { return "cc:" + juce::String (LocalPatchManager::controllers[position]); }
@@ -36,8 +36,10 @@ LocalPatchManager::LocalPatchManager (const QVT_App_Data_Location& location, QVT
     , file (LocalLibraryFormats::synthPatches, location)
 {
     startUp (
-        [&] {
-            checkOrCreate (file, { [&] (const ItemDone&) { return buildFactoryDocument (factoryData); }, {},
+        [&]
+        {
+            checkOrCreate (file, { [&] (const ItemDone&) { return buildFactoryDocument (factoryData); },
+                                   {},
                                    [this] { resetPatchFile(); } });
         },
         false);
@@ -50,8 +52,9 @@ juce::Array<juce::int16> LocalPatchManager::getPatch (int bank, int patch) const
 
     // Written as unsigned 16-bit numbers, so -1 comes back from "65535".
     for (int i = 0; i < valuesPerPatch; ++i)
-        values.add (item != nullptr ? (juce::int16) QVT_Shared::readLeadingInt (item->getStringAttribute (controllerName (i)))
-                                    : (juce::int16) 0);
+        values.add (item != nullptr
+                        ? (juce::int16) QVT_Shared::readLeadingInt (item->getStringAttribute (controllerName (i)))
+                        : (juce::int16) 0);
 
     return values;
 }
@@ -63,26 +66,33 @@ void LocalPatchManager::setPatch (int bank, int patch, juce::Array<juce::int16> 
 
 void LocalPatchManager::resetPatchFile()
 {
-    const bool oldFileKept = ! file.exists() || file.moveAside();
+    const auto failure = "Resetting XML patch file failed: " + file.getPath();
+
+    // The user's file goes to a backup first; where it cannot, neither it nor its document is touched.
+    if (file.exists() && !file.moveAside())
+    {
+        logLine (failure);
+        return;
+    }
 
     if (file.getDocument() == nullptr)
         file.setDocument (std::make_unique<juce::XmlElement> (LocalLibraryFormats::synthPatches.emptyRootName));
 
     auto& root = *file.getDocument();
     root.deleteAllChildElements();
-    LocalLibraryBanks::appendBanksUpTo (root, bankCount, patchesPerBank, [this] (int item) {
-        auto patch = std::make_unique<juce::XmlElement> (file.itemTag (item));
-        patch->setAttribute ("name", "EMPTY");
-        return patch;
-    });
+    LocalLibraryBanks::appendBanksUpTo (root, bankCount, patchesPerBank,
+                                        [this] (int item)
+                                        {
+                                            auto patch = std::make_unique<juce::XmlElement> (file.itemTag (item));
+                                            patch->setAttribute ("name", "EMPTY");
+                                            return patch;
+                                        });
 
-    if (oldFileKept && file.write (root, false))
-        logLine ("Successfully reset XML patch file");
-    else
-        logLine ("Resetting XML patch file failed: " + file.getPath());
+    logLine (file.write (root, false) ? juce::String ("Successfully reset XML patch file") : failure);
 }
 
-std::unique_ptr<juce::XmlElement> LocalPatchManager::buildFactoryDocument (const LocalLibraryFactoryData& factoryData) const
+std::unique_ptr<juce::XmlElement>
+LocalPatchManager::buildFactoryDocument (const LocalLibraryFactoryData& factoryData) const
 {
     juce::XmlDocument parser (factoryData.getDocumentText ("factorySynthPatches_xml"));
     auto root = parser.getDocumentElement();

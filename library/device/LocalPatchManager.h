@@ -24,10 +24,10 @@ public:
     /** The manager of the library under `location`, started (its file found and checked, or
         created) when no owner holds it yet. */
     static std::shared_ptr<LocalPatchManager>
-        open (const QVT_App_Data_Location& location = QVT_App_Data_Location::system(),
-              QVT_Timer_Source& timers = QVT_Timer_Source::system(),
-              const LocalLibraryFactoryData& factoryData = LocalLibraryFactoryData::embedded(),
-              LocalPatchFileNotice& notice = LocalPatchFileNotice::messageBox());
+    open (const QVT_App_Data_Location& location = QVT_App_Data_Location::system(),
+          QVT_Timer_Source& timers = QVT_Timer_Source::system(),
+          const LocalLibraryFactoryData& factoryData = LocalLibraryFactoryData::embedded(),
+          LocalPatchFileNotice& notice = LocalPatchFileNotice::messageBox());
 
     const juce::String& getFilePath() const { return file.getPath(); }
 
@@ -46,8 +46,9 @@ public:
     void loadPatchFile() { file.load(); }
     bool savePatchFile() { return file.save(); }
 
-    /** Moves the file aside to a backup, then rebuilds it with 32 banks of 16 "EMPTY" patches. The
-        file is not written over when it could not be moved aside. */
+    /** Moves the file aside to a backup, then rebuilds it with 32 banks of 16 "EMPTY" patches; logs
+        whether the rebuilt file was written. A file that cannot be moved aside is left as it is, and
+        so is the document. */
     void resetPatchFile();
 
 private:

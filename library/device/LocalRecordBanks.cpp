@@ -55,19 +55,25 @@ void LocalRecordBanks::addBank()
     file.save();
 }
 
+LocalLibraryRecipe LocalRecordBanks::recipe() const
+{
+    return { [this] (const LocalLibraryRecipe::ItemDone& itemDone) { return buildFactoryDocument (itemDone); } };
+}
+
 std::unique_ptr<juce::XmlElement>
-    LocalRecordBanks::buildDocument (int banks, const std::function<Record (int, int)>& recordAt,
-                                     const std::function<void (const juce::XmlElement&)>& itemDone) const
+LocalRecordBanks::buildFactoryDocument (const LocalLibraryRecipe::ItemDone& itemDone) const
 {
     auto root = std::make_unique<juce::XmlElement> (format.createdRootName);
 
-    for (int b = 0; b < banks; ++b)
+    for (int b = 0; b < format.factoryBanks; ++b)
     {
         auto& bank = LocalLibraryBanks::appendBank (*root);
 
         for (int slot = 0; slot < format.itemsPerBank; ++slot)
         {
-            bank.addChildElement (makeItem (slot, recordAt (b, slot)).release());
+            const auto record = format.factoryRecord != nullptr ? format.factoryRecord (b * format.itemsPerBank + slot)
+                                                                : initRecordFor (slot);
+            bank.addChildElement (makeItem (slot, record).release());
             itemDone (*root);
         }
     }
@@ -75,17 +81,16 @@ std::unique_ptr<juce::XmlElement>
     return root;
 }
 
-LocalRecordBanks::Record LocalRecordBanks::initRecordFor (int slot) const
+LocalRecord LocalRecordBanks::initRecordFor (int slot) const
 {
     return { format.initNamePrefix + juce::String (slot).paddedLeft ('0', format.initNameDigits), initRecord };
 }
 
-std::unique_ptr<juce::XmlElement> LocalRecordBanks::makeItem (int slot, const Record& record) const
+std::unique_ptr<juce::XmlElement> LocalRecordBanks::makeItem (int slot, const LocalRecord& record) const
 {
     // Always the whole record: a short one is completed with zeros, a long one cut.
     juce::MemoryBlock block ((size_t) format.recordSize, true);
-    block.copyFrom (record.bytes.getRawDataPointer(), 0,
-                    (size_t) juce::jmin (record.bytes.size(), format.recordSize));
+    block.copyFrom (record.bytes.getRawDataPointer(), 0, (size_t) juce::jmin (record.bytes.size(), format.recordSize));
 
     auto item = std::make_unique<juce::XmlElement> (file.itemTag (slot));
     item->setAttribute ("name", record.name);

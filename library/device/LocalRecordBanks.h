@@ -1,10 +1,17 @@
 #pragma once
 
 #include "library/device/LocalLibraryFile.h"
+#include "library/device/LocalLibraryManager.h"
 
-#include <functional>
+/** A named byte record of the synthesizer 2.0 or `Wendra` libraries. */
+struct LocalRecord
+{
+    juce::String name;
+    juce::Array<juce::uint8> bytes;
+};
 
-/** The layout of a library of named byte records in banks of equal size (Parts 18.104, 18.105). */
+/** The layout of a library of named byte records in banks of equal size, and what a new file of it
+    holds (Parts 18.104, 18.105). */
 struct LocalRecordFormat
 {
     const LocalLibraryFormat& file;
@@ -12,9 +19,11 @@ struct LocalRecordFormat
     int itemsPerBank;
     const char* recordAttribute; // the item's second attribute, after "name"
     int recordSize;
-    juce::uint8 readMask;        // applied to every byte read
-    const char* initNamePrefix;  // a new bank's items are named this and their slot ...
-    int initNameDigits;          // ... with this many digits
+    juce::uint8 readMask;               // applied to every byte read
+    const char* initNamePrefix;         // a new bank's items are named this and their slot ...
+    int initNameDigits;                 // ... with this many digits
+    int factoryBanks;                   // the banks of a file built from the factory data, ...
+    LocalRecord (*factoryRecord) (int); // ... their records by index, bank-major (nullptr: defaults)
 };
 
 /** One library file of named byte records, the shared implementation of the synthesizer 2.0 and
@@ -24,12 +33,6 @@ struct LocalRecordFormat
 class LocalRecordBanks
 {
 public:
-    struct Record
-    {
-        juce::String name;
-        juce::Array<juce::uint8> bytes;
-    };
-
     LocalRecordBanks (const LocalRecordFormat& format, const QVT_App_Data_Location& location,
                       juce::Array<juce::uint8> initRecord);
 
@@ -53,16 +56,14 @@ public:
     /** Appends a bank of default records and saves. */
     void addBank();
 
-    /** A document of `banks` banks whose records `recordAt (bank, slot)` gives; `itemDone` follows
-        every item. */
-    std::unique_ptr<juce::XmlElement> buildDocument (int banks, const std::function<Record (int, int)>& recordAt,
-                                                     const std::function<void (const juce::XmlElement&)>& itemDone) const;
-
-    /** Item `slot` of a new bank. */
-    Record initRecordFor (int slot) const;
+    /** How the file is made when it is missing: from the format's factory records, written after
+        every item as it grows. */
+    LocalLibraryRecipe recipe() const;
 
 private:
-    std::unique_ptr<juce::XmlElement> makeItem (int slot, const Record& record) const;
+    std::unique_ptr<juce::XmlElement> buildFactoryDocument (const LocalLibraryRecipe::ItemDone& itemDone) const;
+    LocalRecord initRecordFor (int slot) const;
+    std::unique_ptr<juce::XmlElement> makeItem (int slot, const LocalRecord& record) const;
 
     const LocalRecordFormat& format;
     const juce::Array<juce::uint8> initRecord;

@@ -10,7 +10,10 @@ static_assert (sizeof (TovinRhythm::StepFlags) == 8 * LocalRhythmElements::packe
 
 juce::String indexedName (int index) { return ":" + juce::String (index); }
 
-juce::String controllerName (int sound, int slot) { return "cc:" + juce::String (TovinRhythmKit::controllerOf (sound, slot)); }
+juce::String controllerName (int sound, int slot)
+{
+    return "cc:" + juce::String (TovinRhythmKit::controllerOf (sound, slot));
+}
 
 juce::uint8 readByte (const juce::XmlElement& element, const juce::String& attribute)
 {
@@ -44,7 +47,8 @@ std::unique_ptr<juce::XmlElement> makeAnimation (const TovinRhythm::AnimationBlo
     return element;
 }
 
-std::unique_ptr<juce::XmlElement> makeKit (const juce::String& tag, const juce::String& name, const TovinRhythm::Kit& kit)
+std::unique_ptr<juce::XmlElement> makeKit (const juce::String& tag, const juce::String& name,
+                                           const TovinRhythm::Kit& kit)
 {
     auto element = std::make_unique<juce::XmlElement> (tag);
     element->setAttribute ("name", name);

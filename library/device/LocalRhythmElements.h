@@ -16,7 +16,8 @@ std::unique_ptr<juce::XmlElement> makePattern (const juce::String& tag, const ju
                                                const juce::Array<juce::uint8>& packedSteps,
                                                const TovinRhythm::AnimationBlock& animation);
 std::unique_ptr<juce::XmlElement> makeAnimation (const TovinRhythm::AnimationBlock& animation);
-std::unique_ptr<juce::XmlElement> makeKit (const juce::String& tag, const juce::String& name, const TovinRhythm::Kit& kit);
+std::unique_ptr<juce::XmlElement> makeKit (const juce::String& tag, const juce::String& name,
+                                           const TovinRhythm::Kit& kit);
 std::unique_ptr<juce::XmlElement> makeFill (const juce::String& tag, const juce::Array<juce::uint8>& packedSteps);
 
 /** The 128 step flags of a pattern or fill element, unpacked from its 16 indexed attributes. */

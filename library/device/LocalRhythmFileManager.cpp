@@ -8,8 +8,8 @@
 
 namespace
 {
-const juce::uint8 defaultKitSound[TovinRhythmKit::slotsPerSound] { 127, 63, 63, 127, 0,   0,   0, 127, 127, 63,
-                                                                     0,   127, 127, 63, 0, 127, 127, 0, 0 };
+const juce::uint8 defaultKitSound[TovinRhythmKit::slotsPerSound] { 127, 63,  63,  127, 0, 0,   0,   127, 127, 63,
+                                                                   0,   127, 127, 63,  0, 127, 127, 0,   0 };
 
 TovinRhythm::Kit defaultKit()
 {
@@ -53,15 +53,52 @@ struct FactoryDocument
         if (auto* child = root != nullptr ? root->getChildElement (index) : nullptr)
             return std::make_unique<juce::XmlElement> (*child);
 
-        LocalLibraryDiagnostics::logLine (file.getTexts().factoryError +
-                                          (parseError.isNotEmpty() ? parseError
-                                                                   : "no element " + juce::String (index)));
+        LocalLibraryDiagnostics::logLine (file.getTexts().factoryError + (parseError.isNotEmpty()
+                                                                              ? parseError
+                                                                              : "no element " + juce::String (index)));
         return std::make_unique<juce::XmlElement> (file.getFormat().emptyRootName);
     }
 
     std::unique_ptr<juce::XmlElement> root;
     juce::String parseError;
 };
+
+/** The factory patterns, then banks of "INIT" patterns up to the eighth. */
+std::unique_ptr<juce::XmlElement> buildPatterns (const FactoryDocument& factory, const LocalLibraryFile& file)
+{
+    auto root = factory.copyOfChild (2, file);
+    LocalLibraryBanks::appendBanksUpTo (
+        *root, LocalRhythmFileManager::bankCount, LocalRhythmFileManager::patternsPerBank,
+        [&] (int item)
+        { return LocalRhythmElements::makePattern (file.itemTag (item), "INIT", emptySteps(), defaultAnimation()); });
+    return root;
+}
+
+/** The factory kits, then banks of "INIT" kits up to the eighth. */
+std::unique_ptr<juce::XmlElement> buildKits (const FactoryDocument& factory, const LocalLibraryFile& file)
+{
+    auto root = factory.copyOfChild (1, file);
+    LocalLibraryBanks::appendBanksUpTo (
+        *root, LocalRhythmFileManager::bankCount, LocalRhythmFileManager::kitsPerBank,
+        [&] (int item) { return LocalRhythmElements::makeKit (file.itemTag (item), "INIT", defaultKit()); });
+    return root;
+}
+
+/** The factory fills, or without them one bank of empty fills (fills carry no names). */
+std::unique_ptr<juce::XmlElement> buildFills (const FactoryDocument& factory, const LocalLibraryFile& file)
+{
+    auto root = factory.copyOfChild (0, file);
+
+    if (root->getNumChildElements() == 0)
+    {
+        auto* bank = root->createNewChildElement ("bank_0");
+
+        for (int fill = 0; fill < LocalRhythmFileManager::fillCount; ++fill)
+            bank->addChildElement (LocalRhythmElements::makeFill (file.itemTag (fill), emptySteps()).release());
+    }
+
+    return root;
+}
 } // namespace
 
 std::shared_ptr<LocalRhythmFileManager> LocalRhythmFileManager::open (const QVT_App_Data_Location& location,
@@ -87,45 +124,17 @@ void LocalRhythmFileManager::checkOrCreateFiles (const LocalLibraryFactoryData& 
 {
     const FactoryDocument factory (factoryData);
 
-    checkOrCreate (patterns, { [&] (const ItemDone&) {
-                                  auto root = factory.copyOfChild (2, patterns);
-                                  LocalLibraryBanks::appendBanksUpTo (*root, bankCount, patternsPerBank, [&] (int item) {
-                                      return LocalRhythmElements::makePattern (patterns.itemTag (item), "INIT",
-                                                                               emptySteps(), defaultAnimation());
-                                  });
-                                  return root;
-                              },
+    checkOrCreate (patterns, { [&] (const ItemDone&) { return buildPatterns (factory, patterns); },
                                [this] (juce::XmlElement& pattern) { completeWithAnimation (pattern); } });
-
-    checkOrCreate (kits, { [&] (const ItemDone&) {
-                      auto root = factory.copyOfChild (1, kits);
-                      LocalLibraryBanks::appendBanksUpTo (*root, bankCount, kitsPerBank, [&] (int item) {
-                          return LocalRhythmElements::makeKit (kits.itemTag (item), "INIT", defaultKit());
-                      });
-                      return root;
-                  } });
-
-    checkOrCreate (fills, { [&] (const ItemDone&) {
-                       auto root = factory.copyOfChild (0, fills);
-
-                       // Without factory fills, one bank of empty ones; fills carry no names.
-                       if (root->getNumChildElements() == 0)
-                       {
-                           auto* bank = root->createNewChildElement ("bank_0");
-
-                           for (int fill = 0; fill < fillCount; ++fill)
-                               bank->addChildElement (LocalRhythmElements::makeFill (fills.itemTag (fill), emptySteps()).release());
-                       }
-
-                       return root;
-                   } });
+    checkOrCreate (kits, { [&] (const ItemDone&) { return buildKits (factory, kits); } });
+    checkOrCreate (fills, { [&] (const ItemDone&) { return buildFills (factory, fills); } });
 }
 
 void LocalRhythmFileManager::completeWithAnimation (juce::XmlElement& pattern)
 {
     pattern.addChildElement (LocalRhythmElements::makeAnimation ({}).release());
 
-    if (! patterns.write (*patterns.getDocument(), false))
+    if (!patterns.write (*patterns.getDocument(), false))
         LocalLibraryDiagnostics::logLine ("Local anim element creation failed.");
 }
 

@@ -22,9 +22,9 @@ public:
     /** The manager of the library under `location`, started (its files found and checked, or
         created) when no owner holds it yet. */
     static std::shared_ptr<LocalRhythmFileManager>
-        open (const QVT_App_Data_Location& location = QVT_App_Data_Location::system(),
-              QVT_Timer_Source& timers = QVT_Timer_Source::system(),
-              const LocalLibraryFactoryData& factoryData = LocalLibraryFactoryData::embedded());
+    open (const QVT_App_Data_Location& location = QVT_App_Data_Location::system(),
+          QVT_Timer_Source& timers = QVT_Timer_Source::system(),
+          const LocalLibraryFactoryData& factoryData = LocalLibraryFactoryData::embedded());
 
     const juce::String& getPatternFilePath() const { return patterns.getPath(); }
     const juce::String& getKitFilePath() const { return kits.getPath(); }
@@ -45,7 +45,8 @@ public:
     juce::String getKitName (int bank, int kit) const { return kits.getItemName (bank, kit); }
 
     /** The pattern's 128 step flags (track-major) and its animation block, each byte 0 to 127. */
-    void getPattern (int bank, int pattern, TovinRhythm::StepFlags& steps, TovinRhythm::AnimationBlock& animation) const;
+    void getPattern (int bank, int pattern, TovinRhythm::StepFlags& steps,
+                     TovinRhythm::AnimationBlock& animation) const;
 
     /** Puts the kit's 152 bytes into `kitTransferBuffer`. */
     void loadKit (int bank, int kit) const;

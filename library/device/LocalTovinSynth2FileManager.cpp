@@ -12,7 +12,9 @@ const LocalRecordFormat patchFormat { LocalLibraryFormats::synth2Patches,
                                       LocalFactoryRecords::synth2PatchSize,
                                       0x7F,
                                       "Init Patch ",
-                                      3 };
+                                      3,
+                                      LocalFactoryRecords::synth2FactoryBanks,
+                                      LocalFactoryRecords::synth2FactoryPatch };
 } // namespace
 
 std::shared_ptr<LocalTovinSynth2FileManager> LocalTovinSynth2FileManager::open (const QVT_App_Data_Location& location,
@@ -28,13 +30,5 @@ LocalTovinSynth2FileManager::LocalTovinSynth2FileManager (const QVT_App_Data_Loc
     : LocalLibraryManager ("LocalTovinSynth2FileManager", timers)
     , patches (patchFormat, location, LocalFactoryRecords::synth2InitPatch())
 {
-    startUp ([this] {
-        checkOrCreate (patches.getFile(), { [this] (const ItemDone& itemDone) {
-                           return patches.buildDocument (LocalFactoryRecords::synth2FactoryBanks,
-                                                         [] (int bank, int slot) {
-                                                             return LocalFactoryRecords::synth2FactoryPatch (bank * 8 + slot);
-                                                         },
-                                                         itemDone);
-                       } });
-    });
+    startUp ([this] { checkOrCreate (patches.getFile(), patches.recipe()); });
 }

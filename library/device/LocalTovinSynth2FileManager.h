@@ -13,8 +13,8 @@ public:
     /** The manager of the library under `location`, started (its file found and checked, or
         created) when no owner holds it yet. */
     static std::shared_ptr<LocalTovinSynth2FileManager>
-        open (const QVT_App_Data_Location& location = QVT_App_Data_Location::system(),
-              QVT_Timer_Source& timers = QVT_Timer_Source::system());
+    open (const QVT_App_Data_Location& location = QVT_App_Data_Location::system(),
+          QVT_Timer_Source& timers = QVT_Timer_Source::system());
 
     const juce::String& getFilePath() const { return patches.getFile().getPath(); }
 

@@ -14,8 +14,8 @@ public:
     /** The manager of the libraries under `location`, started (both files found and checked, or
         created) when no owner holds it yet. */
     static std::shared_ptr<LocalWendraFileManager>
-        open (const QVT_App_Data_Location& location = QVT_App_Data_Location::system(),
-              QVT_Timer_Source& timers = QVT_Timer_Source::system());
+    open (const QVT_App_Data_Location& location = QVT_App_Data_Location::system(),
+          QVT_Timer_Source& timers = QVT_Timer_Source::system());
 
     const juce::String& getPatchFilePath() const { return patches.getFile().getPath(); }
     const juce::String& getSequenceFilePath() const { return sequences.getFile().getPath(); }

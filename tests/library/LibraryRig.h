@@ -61,10 +61,10 @@ struct LibraryRig
     /** Changes a library file's document and writes it back. */
     void editFile (const juce::String& name, const std::function<void (juce::XmlElement& root)>& edit) const
     {
-        auto root = juce::parseXML (file (name));
-        ASSERT_NE (root, nullptr);
-        edit (*root);
-        ASSERT_TRUE (root->writeTo (file (name)));
+        auto document = juce::parseXML (file (name));
+        ASSERT_NE (document, nullptr);
+        edit (*document);
+        ASSERT_TRUE (document->writeTo (file (name)));
     }
 
     juce::StringArray logLines() const { return log.linesStartingWith (""); }
@@ -130,7 +130,10 @@ inline const juce::String xmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF
 
 /** A byte block as the framework writes it: the length, a full stop, then one character per six
     bits; "." stands for six zero bits. */
-inline juce::String zeroBlock (int bytes) { return juce::String (bytes) + "." + juce::String::repeatedString (".", (bytes * 8 + 5) / 6); }
+inline juce::String zeroBlock (int bytes)
+{
+    return juce::String (bytes) + "." + juce::String::repeatedString (".", (bytes * 8 + 5) / 6);
+}
 
 inline juce::Array<juce::uint8> bytesOf (std::initializer_list<int> values, int size)
 {

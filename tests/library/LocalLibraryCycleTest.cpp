@@ -39,38 +39,41 @@ const FileCase files[] {
       "Found existing pattern file at: ", "Checking pattern XML contents...", "Pattern XML contents good.",
       "No pattern XML file found, creating a new one...", "Local pattern file created at: ",
       "Local pattern file creation failed.", "ERROR: XML from local pattern file was null: ", nullptr,
-      [] (LibraryRig& rig) { return rig.rhythm()->getPatternName (0, 0) + "|" + rig.rhythm()->getPatternBankName (7); } },
+      [] (LibraryRig& rig)
+      { return rig.rhythm()->getPatternName (0, 0) + "|" + rig.rhythm()->getPatternBankName (7); } },
     { "localRhythmKits.xml", [] (LibraryRig& rig) -> Manager { return rig.rhythm(); },
       "Found existing kit file at: ", "Checking kit XML contents...", "Kit XML contents good.",
       "No kit XML file found, creating a new one...", "Local kit file created at: ", "Local kit file creation failed.",
       "ERROR: XML from local kit file was null: ", nullptr,
       [] (LibraryRig& rig) { return rig.rhythm()->getKitName (0, 0) + "|" + rig.rhythm()->getKitBankName (7); } },
-    { "localRhythmFills.xml", [] (LibraryRig& rig) -> Manager { return rig.rhythm(); },
-      "Found existing fill file at: ", "Checking fill XML contents...", "Fill XML contents good.",
-      "No Fill XML file found, creating a new one...", "Local fill file created at: ",
-      "Local fill file creation failed.", "ERROR: XML from local fill file was null: ", nullptr,
-      [] (LibraryRig& rig) { return stepsOfFill (*rig.rhythm(), 0) + stepsOfFill (*rig.rhythm(), 7); } },
+    { "localRhythmFills.xml", [] (LibraryRig& rig) -> Manager { return rig.rhythm(); }, "Found existing fill file at: ",
+      "Checking fill XML contents...", "Fill XML contents good.", "No Fill XML file found, creating a new one...",
+      "Local fill file created at: ", "Local fill file creation failed.", "ERROR: XML from local fill file was null: ",
+      nullptr, [] (LibraryRig& rig) { return stepsOfFill (*rig.rhythm(), 0) + stepsOfFill (*rig.rhythm(), 7); } },
     { "localSynthPatches.xml", [] (LibraryRig& rig) -> Manager { return rig.patches(); },
       "Found existing local patch file at: ", "Checking XML contents...", "XML contents good.",
-      "No patch XML file found, creating a new one...", "Local patch file created at: ",
-      "Local patch file creation failed.", "ERROR: XML from localPatchFile was null: ",
-      "XML CONTENTS ERROR: rebuilding file...",
+      "No patch XML file found, creating a new one...",
+      "Local patch file created at: ", "Local patch file creation failed.",
+      "ERROR: XML from localPatchFile was null: ", "XML CONTENTS ERROR: rebuilding file...",
       [] (LibraryRig& rig) { return rig.patches()->getPatchName (0, 0) + "|" + rig.patches()->getBankName (31); } },
     { "localTovinSynth2Patches.xml", [] (LibraryRig& rig) -> Manager { return rig.synth2(); },
       "Found existing patch file at: ", "Checking patch XML contents...", "Patch XML contents good.",
       "No patch XML file found, creating a new one...", "Local patch file created at: ",
       "Local patch file creation failed.", "ERROR: XML from local patch file was null: ", nullptr,
-      [] (LibraryRig& rig) { return juce::String (rig.synth2()->getNumBanks()) + "|" + rig.synth2()->getPatchName (7, 6); } },
+      [] (LibraryRig& rig)
+      { return juce::String (rig.synth2()->getNumBanks()) + "|" + rig.synth2()->getPatchName (7, 6); } },
     { "localWendraPatches.xml", [] (LibraryRig& rig) -> Manager { return rig.wendra(); },
       "Found existing patch file at: ", "Checking patch XML contents...", "Patch XML contents good.",
       "No patch XML file found, creating a new one...", "Local patch file created at: ",
       "Local patch file creation failed.", "ERROR: XML from local patch file was null: ", nullptr,
-      [] (LibraryRig& rig) { return juce::String (rig.wendra()->getNumPatchBanks()) + "|" + rig.wendra()->getPatchName (5, 15); } },
+      [] (LibraryRig& rig)
+      { return juce::String (rig.wendra()->getNumPatchBanks()) + "|" + rig.wendra()->getPatchName (5, 15); } },
     { "localWendraSequences.xml", [] (LibraryRig& rig) -> Manager { return rig.wendra(); },
       "Found existing sequence file at: ", "Checking sequence XML contents...", "Sequence XML contents good.",
       "No sequence XML file found, creating a new one...", "Local sequence file created at: ",
       "Local sequence file creation failed.", "ERROR: XML from local patch file was null: ", "XML CONTENTS ERROR",
-      [] (LibraryRig& rig) { return juce::String (rig.wendra()->getNumSequenceBanks()) + "|" + rig.wendra()->getSequenceName (0, 15); } },
+      [] (LibraryRig& rig)
+      { return juce::String (rig.wendra()->getNumSequenceBanks()) + "|" + rig.wendra()->getSequenceName (0, 15); } },
 };
 
 juce::StringArray linesFrom (const LibraryRig& rig, int first)
@@ -178,7 +181,9 @@ TEST (LocalLibraryCycle, AFailingFileRaisesTheFlagForOneSecond)
             EXPECT_FALSE (lines.joinIntoString ("\n").contains ("XML CONTENTS ERROR"));
 
         if (juce::String (c.fileName) != "localSynthPatches.xml") // which alone is rebuilt (its own test)
+        {
             EXPECT_EQ (file.loadFileAsString(), text);
+        }
 
         EXPECT_TRUE (manager->hasFailedCheck());
         rig.clock.advance (999);
@@ -207,8 +212,8 @@ TEST (LocalLibraryCycle, AFileThatDoesNotParseIsMovedAsideAndBuiltAnewFromTheFac
         ASSERT_GT (loadError, 0);
         EXPECT_TRUE (lines[loadError].startsWith (c.loadFailed));
         EXPECT_GT (lines[loadError].length(), juce::String (c.loadFailed).length()) << "the parser's message";
-        EXPECT_TRUE (appearInOrder (lines, { "Moved the old file aside to: " + backup.getFullPathName(),
-                                             c.created + file.getFullPathName() }));
+        EXPECT_TRUE (appearInOrder (
+            lines, { "Moved the old file aside to: " + backup.getFullPathName(), c.created + file.getFullPathName() }));
 
         EXPECT_EQ (backup.loadFileAsString(), broken);
         EXPECT_EQ (file.loadFileAsString(), factoryText);
@@ -246,8 +251,8 @@ TEST (LocalLibraryCycle, WithoutAUserDataRootNothingIsWrittenAnywhere)
     const auto library = LocalTovinSynth2FileManager::open (noRoot, rig.clock);
 
     EXPECT_EQ (library->getFilePath(), "");
-    EXPECT_TRUE (appearInOrder (rig.logLines(), { "No patch XML file found, creating a new one...",
-                                                  "Local patch file creation failed." }));
+    EXPECT_TRUE (appearInOrder (
+        rig.logLines(), { "No patch XML file found, creating a new one...", "Local patch file creation failed." }));
     EXPECT_FALSE (juce::File ("/TovinApp").exists());
     EXPECT_EQ (library->getNumBanks(), 8);
 }

@@ -26,8 +26,10 @@ juce::String fillWritten (LibraryRig& rig, int fill)
 
 const ItemCase items[] {
     { "localRhythmPatterns.xml",
-      [] (LibraryRig& rig, int slot, const juce::String& name) { rig.rhythm()->setPattern (0, slot, bytesOf ({ 128 }, 16), name, {}); },
-      [] (LibraryRig& rig, int slot) { return rig.rhythm()->getPatternName (0, slot); }, "Pattern 0 : 3 saved to file!" },
+      [] (LibraryRig& rig, int slot, const juce::String& name)
+      { rig.rhythm()->setPattern (0, slot, bytesOf ({ 128 }, 16), name, {}); },
+      [] (LibraryRig& rig, int slot) { return rig.rhythm()->getPatternName (0, slot); },
+      "Pattern 0 : 3 saved to file!" },
     { "localRhythmKits.xml",
       [] (LibraryRig& rig, int slot, const juce::String& name) { rig.rhythm()->setKit (0, slot, {}, name); },
       [] (LibraryRig& rig, int slot) { return rig.rhythm()->getKitName (0, slot); }, "Kit 0 : 3 saved to file!" },
@@ -36,16 +38,21 @@ const ItemCase items[] {
       [] (LibraryRig& rig, int slot) { return fillWritten (rig, slot); }, "Fill 0 : 3 saved to file!" },
     { "localSynthPatches.xml",
       [] (LibraryRig& rig, int slot, const juce::String& name) { rig.patches()->setPatch (0, slot, { 1 }, name); },
-      [] (LibraryRig& rig, int slot) { return rig.patches()->getPatchName (0, slot); }, "Patches successfully saved to disk" },
+      [] (LibraryRig& rig, int slot) { return rig.patches()->getPatchName (0, slot); },
+      "Patches successfully saved to disk" },
     { "localTovinSynth2Patches.xml",
-      [] (LibraryRig& rig, int slot, const juce::String& name) { rig.synth2()->setPatch (0, slot, bytesOf ({}, 71), name); },
+      [] (LibraryRig& rig, int slot, const juce::String& name)
+      { rig.synth2()->setPatch (0, slot, bytesOf ({}, 71), name); },
       [] (LibraryRig& rig, int slot) { return rig.synth2()->getPatchName (0, slot); }, "Patch 0 : 3 saved to file!" },
     { "localWendraPatches.xml",
-      [] (LibraryRig& rig, int slot, const juce::String& name) { rig.wendra()->setPatch (0, slot, bytesOf ({}, 81), name); },
+      [] (LibraryRig& rig, int slot, const juce::String& name)
+      { rig.wendra()->setPatch (0, slot, bytesOf ({}, 81), name); },
       [] (LibraryRig& rig, int slot) { return rig.wendra()->getPatchName (0, slot); }, "Patch 0 : 3 saved to file!" },
     { "localWendraSequences.xml",
-      [] (LibraryRig& rig, int slot, const juce::String& name) { rig.wendra()->setSequence (0, slot, bytesOf ({}, 1806), name); },
-      [] (LibraryRig& rig, int slot) { return rig.wendra()->getSequenceName (0, slot); }, "Sequence 0 : 3 saved to file!" },
+      [] (LibraryRig& rig, int slot, const juce::String& name)
+      { rig.wendra()->setSequence (0, slot, bytesOf ({}, 1806), name); },
+      [] (LibraryRig& rig, int slot) { return rig.wendra()->getSequenceName (0, slot); },
+      "Sequence 0 : 3 saved to file!" },
 };
 
 /** What reading an item written under `name` gives: fills have no names. */
@@ -107,11 +114,13 @@ TEST (LocalLibraryMends, AnItemWrittenIntoABankLackingItsElementIsKept)
         LibraryRig rig;
         ownerOf (rig, c.fileName);
         juce::String tag;
-        rig.editFile (c.fileName, [&] (juce::XmlElement& root) {
-            auto* item = root.getFirstChildElement()->getChildElement (3);
-            tag = item->getTagName();
-            item->setTagName ("spare");
-        });
+        rig.editFile (c.fileName,
+                      [&] (juce::XmlElement& root)
+                      {
+                          auto* item = root.getFirstChildElement()->getChildElement (3);
+                          tag = item->getTagName();
+                          item->setTagName ("spare");
+                      });
         const auto owner = ownerOf (rig, c.fileName);
         rig.debugLines.clear();
 
@@ -139,8 +148,7 @@ TEST (LocalLibraryMends, ASaveThatFailedIsNeverConfirmed)
 
         ASSERT_EQ (rig.debugLines.size(), 1);
         EXPECT_TRUE (rig.debugLines[0].contains ("failed")) << rig.debugLines[0];
-        EXPECT_EQ (c.read (rig, 3), readsAs (c, "NEW"))
-            << "the change stays in memory for the next save";
+        EXPECT_EQ (c.read (rig, 3), readsAs (c, "NEW")) << "the change stays in memory for the next save";
     }
 }
 
@@ -156,8 +164,9 @@ TEST (LocalLibraryMends, ANewFileThatCannotBeWrittenKeepsItsBuiltBanks)
     EXPECT_EQ (wendra->getNumPatchBanks(), 6);
     EXPECT_EQ (wendra->getNumSequenceBanks(), 1);
     EXPECT_EQ (wendra->getSequenceName (0, 15), "Init Seq 15");
-    EXPECT_TRUE (appearInOrder (rig.logLines(),
-                                { "Local patch file creation failed." + rig.file ("localTovinSynth2Patches.xml").getFullPathName(),
-                                  "Local patch file creation failed." + rig.file ("localWendraPatches.xml").getFullPathName(),
-                                  "Local sequence file creation failed." + rig.file ("localWendraSequences.xml").getFullPathName() }));
+    EXPECT_TRUE (appearInOrder (
+        rig.logLines(),
+        { "Local patch file creation failed." + rig.file ("localTovinSynth2Patches.xml").getFullPathName(),
+          "Local patch file creation failed." + rig.file ("localWendraPatches.xml").getFullPathName(),
+          "Local sequence file creation failed." + rig.file ("localWendraSequences.xml").getFullPathName() }));
 }

@@ -6,7 +6,7 @@
 
 namespace
 {
-const int defaultPatch[] { 0, 0, 65, 0, 0, 0, 0, 127, 0, 0, 63, 0, 0, 0, 0, 0,
+const int defaultPatch[] { 0, 0, 65, 0, 0, 0, 0, 127, 0, 0,   63, 0, 0, 0, 0, 0,
                            0, 2, 1,  3, 2, 0, 0, 127, 0, 127, 66, 0, 0, 0, 0, 0 };
 
 /** A factory document of three banks of one patch "F<bank>" with all 32 values 7, except that
@@ -18,7 +18,7 @@ juce::String threeFactoryBanks()
     {
         text << "<bank_" << b << " name=\"FACTORY " << b << "\"><patch_0 name=\"F" << b << "\"";
         for (auto controller : LocalPatchManager::controllers)
-            if (! (b == 1 && controller == 86))
+            if (!(b == 1 && controller == 86))
                 text << " cc:" << controller << "=\"7\"";
         text << "/></bank_" << b << ">";
     }
@@ -36,7 +36,8 @@ using Break = std::function<void (juce::XmlElement&)>;
 
 const std::pair<const char*, Break> failingFiles[] {
     { "31 banks", [] (juce::XmlElement& root) { root.removeChildElement (root.getChildElement (31), true); } },
-    { "a patch without a name", [] (juce::XmlElement& root) { root.getChildElement (30)->getChildElement (2)->removeAttribute ("name"); } },
+    { "a patch without a name",
+      [] (juce::XmlElement& root) { root.getChildElement (30)->getChildElement (2)->removeAttribute ("name"); } },
     { "a bank named error", [] (juce::XmlElement& root) { root.getChildElement (5)->setAttribute ("name", "error"); } },
 };
 } // namespace
@@ -83,9 +84,10 @@ TEST (LocalPatchLibrary, AFileFailingItsCheckIsMovedAsideRebuiltEmptyAndTheUserT
 
         const auto backup = rig.file ("localSynthPatches-backup.xml");
         EXPECT_EQ (backup.loadFileAsString(), userFile);
-        EXPECT_TRUE (appearInOrder (rig.logLines(), { "Checking XML contents...", "XML CONTENTS ERROR: rebuilding file...",
-                                                      "Moved the old file aside to: " + backup.getFullPathName(),
-                                                      "Successfully reset XML patch file" }));
+        EXPECT_TRUE (
+            appearInOrder (rig.logLines(), { "Checking XML contents...", "XML CONTENTS ERROR: rebuilding file...",
+                                             "Moved the old file aside to: " + backup.getFullPathName(),
+                                             "Successfully reset XML patch file" }));
 
         const auto rebuilt = juce::parseXML (rig.file ("localSynthPatches.xml"));
         ASSERT_EQ (rebuilt->getNumChildElements(), 32);
@@ -131,13 +133,15 @@ TEST (LocalPatchLibrary, SavesAndResetsReportWhatReallyHappened)
     rig.debugLines.clear();
     library->setPatch (0, 4, { 5 }, "KEPT");
     library->setBankName (1, "RENAMED");
-    EXPECT_EQ (rig.debugLines, juce::StringArray ({ "Saving patches to disk failed", "Saving patches to disk failed" }));
+    EXPECT_EQ (rig.debugLines,
+               juce::StringArray ({ "Saving patches to disk failed", "Saving patches to disk failed" }));
     EXPECT_EQ (library->getPatchName (0, 4), "KEPT");
     EXPECT_EQ (library->getBankName (1), "RENAMED");
 
     library->resetPatchFile();
     EXPECT_FALSE (rig.logLines().contains ("Successfully reset XML patch file"));
-    EXPECT_TRUE (rig.logLines().contains ("Resetting XML patch file failed: " + rig.file ("localSynthPatches.xml").getFullPathName()));
+    EXPECT_TRUE (rig.logLines().contains ("Resetting XML patch file failed: " +
+                                          rig.file ("localSynthPatches.xml").getFullPathName()));
     EXPECT_EQ (library->getPatchName (0, 4), "EMPTY");
 }
 
@@ -150,7 +154,8 @@ TEST (LocalPatchLibrary, AWriteIntoAMissingBankWritesNothing)
     library->setPatch (32, 0, { 1 }, "NOWHERE");
     library->setBankName (-1, "NOWHERE");
 
-    EXPECT_TRUE (appearInOrder (rig.logLines(), { "No Element found with tag: bank_32", "No Element found with tag: bank_-1" }));
+    EXPECT_TRUE (
+        appearInOrder (rig.logLines(), { "No Element found with tag: bank_32", "No Element found with tag: bank_-1" }));
     EXPECT_TRUE (rig.debugLines.isEmpty());
     EXPECT_EQ (rig.file ("localSynthPatches.xml").loadFileAsString(), text);
     EXPECT_EQ (library->getPatchName (32, 0), "NAME ERROR");

@@ -63,7 +63,8 @@ TEST (LocalRecordLibrary, ASynth2FirstStartWithoutTheFolderWritesEachPatchThenTh
 
     const auto lines = rig.logLines();
     EXPECT_EQ (rig.log.linesStartingWith ("Local Patch element creation failed.").size(), 64);
-    EXPECT_EQ (lines[lines.size() - 2], "Local patch file created at: " + rig.file ("localTovinSynth2Patches.xml").getFullPathName());
+    EXPECT_EQ (lines[lines.size() - 2],
+               "Local patch file created at: " + rig.file ("localTovinSynth2Patches.xml").getFullPathName());
 
     const auto root = juce::parseXML (rig.file ("localTovinSynth2Patches.xml"));
     EXPECT_EQ (root->getTagName(), "TovinSynth2Patches");
@@ -79,10 +80,12 @@ TEST (LocalRecordLibrary, ASynth2FirstStartWithoutTheFolderWritesEachPatchThenTh
         {
             const auto name = library->getPatchName (bank, slot);
             EXPECT_TRUE (name.isNotEmpty() && name.length() <= 16) << name;
-            EXPECT_EQ (root->getChildElement (bank)->getChildElement (slot)->getTagName(), "patch_" + juce::String (slot));
+            EXPECT_EQ (root->getChildElement (bank)->getChildElement (slot)->getTagName(),
+                       "patch_" + juce::String (slot));
             library->getPatch (bank, slot, record);
             ASSERT_EQ (record.size(), 71);
-            EXPECT_EQ (std::count (record.begin(), record.end(), 0) == 71, bank == 7 && slot == 7) << bank << ":" << slot;
+            EXPECT_EQ (std::count (record.begin(), record.end(), 0) == 71, bank == 7 && slot == 7)
+                << bank << ":" << slot;
         }
     }
 
@@ -105,10 +108,13 @@ TEST (LocalRecordLibrary, TheSynth2ContentsCheck)
     const Case cases[] {
         { "eight named patches", synth2File ([] (int s) { return plainPatch (s); }), true },
         { "seven patches", synth2File ([] (int s) { return s < 7 ? plainPatch (s) : juce::String(); }), false },
-        { "a patch without a name", synth2File ([] (int s) { return plainPatch (s, {}, s == 3 ? "" : "name=\"P\""); }), false },
-        { "a patch named error", synth2File ([] (int s) { return plainPatch (s, {}, s == 3 ? "name=\"error\"" : "name=\"P\""); }), false },
+        { "a patch without a name", synth2File ([] (int s) { return plainPatch (s, {}, s == 3 ? "" : "name=\"P\""); }),
+          false },
+        { "a patch named error",
+          synth2File ([] (int s) { return plainPatch (s, {}, s == 3 ? "name=\"error\"" : "name=\"P\""); }), false },
         { "a first child Patch", synth2File ([] (int s) { return plainPatch (s, s == 5 ? "<Patch/>" : ""); }), true },
-        { "a first child data", synth2File ([] (int s) { return plainPatch (s, s == 5 ? "<data/><patch/>" : ""); }), false },
+        { "a first child data", synth2File ([] (int s) { return plainPatch (s, s == 5 ? "<data/><patch/>" : ""); }),
+          false },
         { "no bank", "<TovinSynth2Patches/>", false },
     };
 
@@ -118,7 +124,7 @@ TEST (LocalRecordLibrary, TheSynth2ContentsCheck)
         rig.writeFile ("localTovinSynth2Patches.xml", c.file);
         const auto library = rig.synth2();
 
-        EXPECT_EQ (library->hasFailedCheck(), ! c.holds) << c.label;
+        EXPECT_EQ (library->hasFailedCheck(), !c.holds) << c.label;
         EXPECT_EQ (rig.file ("localTovinSynth2Patches.xml").loadFileAsString(), c.file) << c.label;
         EXPECT_FALSE (rig.logLines().joinIntoString ("\n").contains ("ERROR")) << c.label;
     }
@@ -157,8 +163,8 @@ TEST (LocalRecordLibrary, PatchesReadBackMaskedAndSequencesWhole)
     synth2->getPatch (9, 0, record);
     EXPECT_EQ (record, bytesOf ({}, 71));
     EXPECT_EQ (synth2->getPatchNames (9), juce::StringArray::fromTokens ("NAME ERROR|NAME ERROR|NAME ERROR|NAME ERROR|"
-                                                                       "NAME ERROR|NAME ERROR|NAME ERROR|NAME ERROR",
-                                                                       "|", ""));
+                                                                         "NAME ERROR|NAME ERROR|NAME ERROR|NAME ERROR",
+                                                                         "|", ""));
 }
 
 TEST (LocalRecordLibrary, BanksAreAddedAndDeletedWithRenumberedTagsAndNames)
@@ -167,9 +173,8 @@ TEST (LocalRecordLibrary, BanksAreAddedAndDeletedWithRenumberedTagsAndNames)
     const auto synth2 = rig.synth2();
     for (int bank = 7; bank >= 3; --bank)
         synth2->deleteBank (bank);
-    rig.editFile ("localTovinSynth2Patches.xml", [] (juce::XmlElement& root) {
-        root.getChildElement (2)->setAttribute ("name", "MY OWN");
-    });
+    rig.editFile ("localTovinSynth2Patches.xml",
+                  [] (juce::XmlElement& root) { root.getChildElement (2)->setAttribute ("name", "MY OWN"); });
     synth2->loadPatchFile();
     const auto thirdFirstPatch = synth2->getPatchName (2, 0);
 
@@ -217,7 +222,8 @@ TEST (LocalRecordLibrary, WendraBanksChangeOnlyTheirOwnFile)
     wendra->addPatchBank();
     EXPECT_EQ (wendra->getNumPatchBanks(), 7);
     EXPECT_EQ (wendra->getPatchNames (6).joinIntoString ("|"), namesWithNumbers ("Init Patch ", 3, 16));
-    EXPECT_EQ (juce::parseXML (rig.file ("localWendraPatches.xml"))->getChildElement (6)->getStringAttribute ("name"), "BANK 6");
+    EXPECT_EQ (juce::parseXML (rig.file ("localWendraPatches.xml"))->getChildElement (6)->getStringAttribute ("name"),
+               "BANK 6");
 }
 
 TEST (LocalRecordLibrary, AWendraFirstStartBuildsSixFactoryBanksAndOneOfDefaultSequences)
@@ -226,7 +232,8 @@ TEST (LocalRecordLibrary, AWendraFirstStartBuildsSixFactoryBanksAndOneOfDefaultS
     const auto wendra = rig.wendra();
 
     EXPECT_EQ (rig.log.linesStartingWith ("Local Patch element creation failed.").size(), 96);
-    EXPECT_EQ (wendra->getStatusMessage(), "Local sequence file created at: " + rig.file ("localWendraSequences.xml").getFullPathName());
+    EXPECT_EQ (wendra->getStatusMessage(),
+               "Local sequence file created at: " + rig.file ("localWendraSequences.xml").getFullPathName());
 
     const auto patches = juce::parseXML (rig.file ("localWendraPatches.xml"));
     EXPECT_EQ (patches->getTagName(), "WendraPatches");
@@ -255,9 +262,18 @@ TEST (LocalRecordLibrary, AWendraSequenceCheckIsItsOwn)
     };
 
     const Case cases[] {
-        { "fifteen sequences", [] (juce::XmlElement& root) { root.getFirstChildElement()->removeChildElement (root.getFirstChildElement()->getChildElement (15), true); }, false },
-        { "a sequence without a name", [] (juce::XmlElement& root) { root.getFirstChildElement()->getChildElement (4)->removeAttribute ("name"); }, false },
-        { "sequences with child elements", [] (juce::XmlElement& root) { root.getFirstChildElement()->getChildElement (4)->createNewChildElement ("any"); }, true },
+        { "fifteen sequences",
+          [] (juce::XmlElement& root) {
+              root.getFirstChildElement()->removeChildElement (root.getFirstChildElement()->getChildElement (15), true);
+          },
+          false },
+        { "a sequence without a name",
+          [] (juce::XmlElement& root) { root.getFirstChildElement()->getChildElement (4)->removeAttribute ("name"); },
+          false },
+        { "sequences with child elements",
+          [] (juce::XmlElement& root)
+          { root.getFirstChildElement()->getChildElement (4)->createNewChildElement ("any"); },
+          true },
     };
 
     for (const auto& c : cases)
@@ -289,7 +305,8 @@ TEST (LocalRecordLibrary, RenamesAndSavesConfirmOnlyWhatWasWritten)
 
     wendra->setPatchName (1, 2, "Bright");
     wendra->setSequenceName (0, 3, "Walk");
-    EXPECT_EQ (rig.debugLines, juce::StringArray ({ "Patch name: Bright saved to file!", "Sequence name: Walk saved to file!" }));
+    EXPECT_EQ (rig.debugLines,
+               juce::StringArray ({ "Patch name: Bright saved to file!", "Sequence name: Walk saved to file!" }));
 
     rig.blockFolder();
     rig.debugLines.clear();

@@ -97,15 +97,21 @@ TEST (LocalRhythmLibrary, AFirstStartFillsEightBanksAroundTheFactoryBanks)
     EXPECT_EQ (root->getTagName(), "localRhythmPatterns");
     EXPECT_EQ (root->getChildElement (3)->getTagName(), "bank_3");
     EXPECT_EQ (root->getChildElement (3)->getChildElement (15)->getTagName(), "pattern_15");
-    EXPECT_EQ (juce::parseXML (rig.file ("localRhythmKits.xml"))->getChildElement (7)->getChildElement (7)->getChildElement (7)->getTagName(), "inst_7");
+    EXPECT_EQ (juce::parseXML (rig.file ("localRhythmKits.xml"))
+                   ->getChildElement (7)
+                   ->getChildElement (7)
+                   ->getChildElement (7)
+                   ->getTagName(),
+               "inst_7");
     EXPECT_TRUE (juce::parseXML (rig.file ("localRhythmFills.xml"))->isEquivalentTo (factoryChild (0).get(), false));
 }
 
 TEST (LocalRhythmLibrary, PatternsWithoutAnAnimationAreCompletedAndWrittenAtOnce)
 {
     LibraryRig rig;
-    rig.writeFile ("localRhythmPatterns.xml",
-                   patternsFile ([] (int, int p) { return "<pattern_" + juce::String (p) + " name=\"P\" :0=\"128\"/>"; }));
+    rig.writeFile (
+        "localRhythmPatterns.xml",
+        patternsFile ([] (int, int p) { return "<pattern_" + juce::String (p) + " name=\"P\" :0=\"128\"/>"; }));
 
     const auto library = rig.rhythm();
 
@@ -121,11 +127,13 @@ TEST (LocalRhythmLibrary, PatternsWithoutAnAnimationAreCompletedAndWrittenAtOnce
 TEST (LocalRhythmLibrary, APatternWhoseFirstChildIsNotTheAnimationFailsAndTheFileStays)
 {
     LibraryRig rig;
-    const auto text = patternsFile ([] (int b, int p) {
-        const juce::String tag = "pattern_" + juce::String (p);
-        const auto child = b == 4 && p == 9 ? "<steps/><anim/>" : "<ANIM data=\"80.\"/>"; // the tag's case is free
-        return "<" + tag + " name=\"P\">" + child + "</" + tag + ">";
-    });
+    const auto text = patternsFile (
+        [] (int b, int p)
+        {
+            const juce::String tag = "pattern_" + juce::String (p);
+            const auto child = b == 4 && p == 9 ? "<steps/><anim/>" : "<ANIM data=\"80.\"/>"; // the tag's case is free
+            return "<" + tag + " name=\"P\">" + child + "</" + tag + ">";
+        });
     rig.writeFile ("localRhythmPatterns.xml", text);
 
     const auto library = rig.rhythm();
@@ -143,20 +151,21 @@ TEST (LocalRhythmLibrary, StoredStepBytesUnpackTrackByTrackTopBitFirst)
     };
 
     const Case cases[] {
-        { ":0=\"128\"", 0, 0 },
-        { ":1=\"1\"", 0, 15 },
-        { ":2=\"64\"", 1, 1 },
-        { ":15=\"1\"", 7, 15 },
-        { ":3=\"384\"", 1, 8 }, // cut to a byte: 384 is 128 + 256
+        { ":0=\"128\"", 0, 0 }, { ":1=\"1\"", 0, 15 },  { ":2=\"64\"", 1, 1 },
+        { ":15=\"1\"", 7, 15 }, { ":3=\"384\"", 1, 8 }, // cut to a byte: 384 is 128 + 256
     };
 
     for (const auto& c : cases)
     {
         LibraryRig rig;
-        rig.writeFile ("localRhythmPatterns.xml", patternsFile ([&] (int b, int p) {
-                           return "<pattern_" + juce::String (p) + " name=\"P\" " + (b == 2 && p == 5 ? c.attributes : "")
-                                  + "><anim data=\"80.\"/></pattern_" + juce::String (p) + ">";
-                       }));
+        rig.writeFile ("localRhythmPatterns.xml", patternsFile (
+                                                      [&] (int b, int p)
+                                                      {
+                                                          return "<pattern_" + juce::String (p) + " name=\"P\" " +
+                                                                 (b == 2 && p == 5 ? c.attributes : "") +
+                                                                 "><anim data=\"80.\"/></pattern_" + juce::String (p) +
+                                                                 ">";
+                                                      }));
         const auto library = rig.rhythm();
 
         TovinRhythm::StepFlags steps, expected {};
@@ -225,15 +234,16 @@ TEST (LocalRhythmLibrary, AShorterStepArrayWritesOnlyItsBytesAndAMissingControll
 
     library->setPattern (1, 2, bytesOf ({ 255, 1 }, 2), "SHORT", {});
 
-    rig.editFile ("localRhythmPatterns.xml", [] (juce::XmlElement& root) {
-        const auto* item = root.getChildElement (1)->getChildElement (2);
-        EXPECT_EQ (item->getNumAttributes(), 3); // "name", ":0", ":1"
-        EXPECT_EQ (item->getAttributeName (2), ":1");
-    });
+    rig.editFile ("localRhythmPatterns.xml",
+                  [] (juce::XmlElement& root)
+                  {
+                      const auto* item = root.getChildElement (1)->getChildElement (2);
+                      EXPECT_EQ (item->getNumAttributes(), 3); // "name", ":0", ":1"
+                      EXPECT_EQ (item->getAttributeName (2), ":1");
+                  });
 
-    rig.editFile ("localRhythmKits.xml", [] (juce::XmlElement& root) {
-        root.getChildElement (3)->getChildElement (4)->getChildElement (2)->removeAttribute ("cc:27");
-    });
+    rig.editFile ("localRhythmKits.xml", [] (juce::XmlElement& root)
+                  { root.getChildElement (3)->getChildElement (4)->getChildElement (2)->removeAttribute ("cc:27"); });
     library->loadKitFile();
     library->loadKit (3, 4);
 
@@ -260,7 +270,6 @@ TEST (LocalRhythmLibrary, WithoutFactoryDataEveryFileIsBuiltFromDefaults)
     TovinRhythm::StepFlags steps;
     library->getFill (7, steps);
     EXPECT_EQ (steps, TovinRhythm::StepFlags {});
-
 }
 
 TEST (LocalRhythmLibrary, FilesBuiltWithoutFactoryDataPassTheirChecks)
@@ -272,6 +281,6 @@ TEST (LocalRhythmLibrary, FilesBuiltWithoutFactoryDataPassTheirChecks)
     const auto library = LocalRhythmFileManager::open (rig.root, rig.clock, broken);
 
     EXPECT_FALSE (library->hasFailedCheck());
-    EXPECT_TRUE (appearInOrder (rig.logLines(), { "Pattern XML contents good.", "Kit XML contents good.",
-                                                  "Fill XML contents good." }));
+    EXPECT_TRUE (appearInOrder (rig.logLines(),
+                                { "Pattern XML contents good.", "Kit XML contents good.", "Fill XML contents good." }));
 }

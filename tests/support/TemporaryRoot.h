@@ -6,8 +6,8 @@
     temporary folder, deleted with everything in it when the test ends. */
 struct TemporaryRoot final : QVT_App_Data_Location
 {
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vaz-root-" + juce::Uuid().toString());
+    juce::File folder =
+        juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vaz-root-" + juce::Uuid().toString());
 
     ~TemporaryRoot() override { folder.deleteRecursively(); }
     juce::File getUserDataRoot() const override { return folder; }

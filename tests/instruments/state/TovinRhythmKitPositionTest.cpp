@@ -14,9 +14,24 @@ TEST (TovinRhythmKitPosition, EdgeCasesOfTheTable)
     };
 
     const Case cases[] = {
-        { 9, 0, 0 },    { 16, 7, 0 },    { 17, 0, 1 },   { 32, 7, 2 },   { 44, 0, 3 },   { 59, 7, 4 },
-        { 70, -1, 5 },  { 83, -1, 18 },  { 0, -1, -1 },  { 8, -1, -1 },  { 33, -1, -1 }, { 43, -1, -1 },
-        { 60, -1, -1 }, { 69, -1, -1 },  { 84, -1, -1 }, { 127, -1, -1 }, { 128, -1, -1 }, { 9 + 256, -1, -1 },
+        { 9, 0, 0 },
+        { 16, 7, 0 },
+        { 17, 0, 1 },
+        { 32, 7, 2 },
+        { 44, 0, 3 },
+        { 59, 7, 4 },
+        { 70, -1, 5 },
+        { 83, -1, 18 },
+        { 0, -1, -1 },
+        { 8, -1, -1 },
+        { 33, -1, -1 },
+        { 43, -1, -1 },
+        { 60, -1, -1 },
+        { 69, -1, -1 },
+        { 84, -1, -1 },
+        { 127, -1, -1 },
+        { 128, -1, -1 },
+        { 9 + 256, -1, -1 },
         { 0xFFFFFFFFu, -1, -1 },
     };
 
@@ -35,7 +50,7 @@ TEST (TovinRhythmKitPosition, AgreesWithTheKitMapForEveryController)
         const auto position = tovinRhythmCcToKitPosition ((unsigned int) controller);
         const auto kitPosition = TovinRhythmKit::positionOf (controller);
 
-        if (! kitPosition.has_value())
+        if (!kitPosition.has_value())
         {
             EXPECT_EQ (position.sound, -1) << "CC " << controller;
             EXPECT_EQ (position.slot, -1) << "CC " << controller;
