@@ -116,6 +116,13 @@ void packFlagBytes (const juce::uint8* flags, juce::Array<juce::uint8>& output)
     }
 }
 
+void unpackBitsMsbFirst (juce::Array<juce::uint8> packed, juce::uint8* output)
+{
+    for (int byteIndex = 0; byteIndex < packed.size(); ++byteIndex)
+        for (int bit = 0; bit < 8; ++bit)
+            output[byteIndex * 8 + bit] = (juce::uint8) ((packed[byteIndex] >> (7 - bit)) & 1);
+}
+
 juce::String messageBytesToText (const juce::MidiMessage& message)
 {
     juce::StringArray numbers;

@@ -47,6 +47,10 @@ juce::NamedValueSet makeNrpnObject (const juce::MidiRPNMessage& nrpn);
 /** Packs 128 on/off flags into 16 bytes, eight flags per byte, the first flag in the top bit. */
 void packFlagBytes (const juce::uint8* flags, juce::Array<juce::uint8>& output);
 
+/** The inverse of packFlagBytes for any number of bytes: writes 8 flags of 0 or 1 per packed byte,
+    the top bit first, so `output` must hold 8 bytes per packed byte. */
+void unpackBitsMsbFirst (juce::Array<juce::uint8> packed, juce::uint8* output);
+
 /** The message's bytes as unsigned decimal numbers joined by ",". */
 juce::String messageBytesToText (const juce::MidiMessage& message);
 } // namespace QVT_Shared

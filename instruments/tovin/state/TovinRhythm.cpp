@@ -66,6 +66,16 @@ std::optional<Position> positionOf (int controller)
 }
 } // namespace TovinRhythmKit
 
+TovinRhythmKit::Position tovinRhythmCcToKitPosition (unsigned int controller)
+{
+    constexpr TovinRhythmKit::Position none { -1, -1 };
+
+    if (controller > 127)
+        return none;
+
+    return TovinRhythmKit::positionOf ((int) controller).value_or (none);
+}
+
 // clang-format off
 const TovinRhythm::Rows TovinRhythm::rows {
     { { 0x1C }, oneByte, &TovinRhythm::onAnimation },

@@ -28,6 +28,10 @@ int controllerOf (int sound, int slot);
 std::optional<Position> positionOf (int controller);
 } // namespace TovinRhythmKit
 
+/** `TovinRhythmKit::positionOf` as the frames and pages ask for it: always a pair, { -1, -1 } for a
+    control change outside the kit (any controller above 127 too). */
+TovinRhythmKit::Position tovinRhythmCcToKitPosition (unsigned int controller);
+
 /** The state object of the Tovin rhythm machine: decodes its kit, pattern, animation, name,
     sample-slot, mute, firmware and channel messages; keeps the kit, two sets of pattern steps and
     animation lanes and the sample slots that the rhythm editor reads and writes; turns kit and

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace
@@ -190,6 +192,38 @@ TEST (SysexHelpers, PackFlagBytesPutsTheFirstFlagInTheTopBit)
     EXPECT_EQ (longer.size(), 18);
     EXPECT_EQ (longer[15], 0);
     EXPECT_EQ (longer[16], 0x55);
+}
+
+TEST (SysexHelpers, UnpackBitsMsbFirstTakesTheTopBitFirstAndWritesOnlyItsShare)
+{
+    std::array<juce::uint8, 10> output;
+    output.fill (7); // bytes it must not write keep this
+
+    QVT_Shared::unpackBitsMsbFirst ({ 0x81 }, output.data());
+    EXPECT_EQ (Bytes (output.begin(), output.end()), (Bytes { 1, 0, 0, 0, 0, 0, 0, 1, 7, 7 }));
+
+    output.fill (7);
+    QVT_Shared::unpackBitsMsbFirst ({}, output.data());
+    EXPECT_TRUE (std::all_of (output.begin(), output.end(), [] (auto b) { return b == 7; }));
+}
+
+TEST (SysexHelpers, PackedStepFlagsUnpackToTheSameFlags)
+{
+    juce::Random random (128);
+
+    for (int round = 0; round < 20; ++round)
+    {
+        std::array<juce::uint8, 128> flags {};
+        for (auto& flag : flags)
+            flag = (juce::uint8) (random.nextBool() ? 1 : 0);
+
+        juce::Array<juce::uint8> packed;
+        QVT_Shared::packFlagBytes (flags.data(), packed);
+
+        std::array<juce::uint8, 128> unpacked {};
+        QVT_Shared::unpackBitsMsbFirst (packed, unpacked.data());
+        EXPECT_EQ (unpacked, flags) << "round " << round;
+    }
 }
 
 TEST (SysexHelpers, MessageBytesToText)

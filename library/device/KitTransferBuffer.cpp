@@ -1,0 +1,3 @@
+#include "library/device/KitTransferBuffer.h"
+
+TovinRhythm::Kit kitTransferBuffer {};

@@ -1,0 +1,99 @@
+#include "library/device/LocalRecordBanks.h"
+
+#include "library/device/LocalLibraryBanks.h"
+
+LocalRecordBanks::LocalRecordBanks (const LocalRecordFormat& formatToUse, const QVT_App_Data_Location& location,
+                                    juce::Array<juce::uint8> initRecordToUse)
+    : format (formatToUse)
+    , initRecord (std::move (initRecordToUse))
+    , file (formatToUse.file, location)
+{
+}
+
+void LocalRecordBanks::getRecord (int bank, int slot, juce::Array<juce::uint8>& output) const
+{
+    output.clearQuick();
+    output.insertMultiple (0, 0, format.recordSize);
+
+    auto* item = file.getItem (bank, slot);
+
+    if (item == nullptr || item->getNumAttributes() < 2)
+        return;
+
+    juce::MemoryBlock block;
+    block.fromBase64Encoding (item->getAttributeValue (1)); // by position, whatever its name
+
+    for (int i = 0; i < juce::jmin ((int) block.getSize(), format.recordSize); ++i)
+        output.set (i, (juce::uint8) (block[(size_t) i] & format.readMask));
+}
+
+void LocalRecordBanks::setRecord (int bank, int slot, const juce::Array<juce::uint8>& data, const juce::String& name)
+{
+    file.replaceItem (bank, slot, makeItem (slot, { name, data }));
+}
+
+void LocalRecordBanks::deleteBank (int bank)
+{
+    if (auto* removed = file.getBank (bank))
+    {
+        auto* root = file.getDocument();
+        root->removeChildElement (removed, true);
+
+        for (int k = bank; k < root->getNumChildElements(); ++k)
+            LocalLibraryBanks::nameBank (*root->getChildElement (k), k);
+    }
+
+    file.save();
+}
+
+void LocalRecordBanks::addBank()
+{
+    if (auto* root = file.getDocument())
+        LocalLibraryBanks::appendBanksUpTo (*root, root->getNumChildElements() + 1, format.itemsPerBank,
+                                            [this] (int slot) { return makeItem (slot, initRecordFor (slot)); });
+
+    file.save();
+}
+
+LocalLibraryRecipe LocalRecordBanks::recipe() const
+{
+    return { [this] (const LocalLibraryRecipe::ItemDone& itemDone) { return buildFactoryDocument (itemDone); } };
+}
+
+std::unique_ptr<juce::XmlElement>
+LocalRecordBanks::buildFactoryDocument (const LocalLibraryRecipe::ItemDone& itemDone) const
+{
+    auto root = std::make_unique<juce::XmlElement> (format.createdRootName);
+
+    for (int b = 0; b < format.factoryBanks; ++b)
+    {
+        auto& bank = LocalLibraryBanks::appendBank (*root);
+
+        for (int slot = 0; slot < format.itemsPerBank; ++slot)
+        {
+            const auto record = format.factoryRecord != nullptr ? format.factoryRecord (b * format.itemsPerBank + slot)
+                                                                : initRecordFor (slot);
+            bank.addChildElement (makeItem (slot, record).release());
+            itemDone (*root);
+        }
+    }
+
+    return root;
+}
+
+LocalRecord LocalRecordBanks::initRecordFor (int slot) const
+{
+    return { format.initNamePrefix + juce::String (slot).paddedLeft ('0', format.initNameDigits), initRecord };
+}
+
+std::unique_ptr<juce::XmlElement> LocalRecordBanks::makeItem (int slot, const LocalRecord& record) const
+{
+    // Always the whole record: a short one is completed with zeros, a long one cut.
+    juce::MemoryBlock block ((size_t) format.recordSize, true);
+    block.copyFrom (record.bytes.getRawDataPointer(), 0, (size_t) juce::jmin (record.bytes.size(), format.recordSize));
+
+    auto item = std::make_unique<juce::XmlElement> (file.itemTag (slot));
+    item->setAttribute ("name", record.name);
+    item->setAttribute (format.recordAttribute, block.toBase64Encoding());
+    return item;
+}
