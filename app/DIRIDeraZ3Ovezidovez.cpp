@@ -41,16 +41,20 @@ DIRIDeraZ3Ovezidovez::MainWindow::MainWindow (const juce::String& title,
                                               VaziruraV3AudioProcessor::Environment environment)
     : juce::DocumentWindow (
           title, juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
-          juce::DocumentWindow::allButtons)
+          juce::DocumentWindow::allButtons, false)
 {
     using Editor = VaziruraV3AudioProcessorEditor;
 
+    // Off the desktop until it is complete: the title-bar and resizer settings each rebuild a
+    // native window that already exists, and show the rebuilt one, so the user would see a second,
+    // empty window flash up while the content is built.
     setUsingNativeTitleBar (true);
     setContentOwned (new MainComponent (std::move (environment)), true);
     setResizable (true, true);
     setResizeLimits (Editor::minimumWidth, Editor::minimumHeight, Editor::maximumWidth, Editor::maximumHeight);
     getConstrainer()->setFixedAspectRatio (Editor::aspectRatio);
     centreWithSize (Editor::defaultWidth, Editor::defaultHeight);
+    addToDesktop();
     setVisible (true);
 }
 
