@@ -24,7 +24,8 @@ void DIRIDeraZ3Ovezidovez::initialise (const juce::String&)
     juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
     QVT_Device_Catalogue::mergeSecondPartAtStart();
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
-    appUpdater = std::make_unique<TovinAppUpdater>();
+    // The version check's network work would only compete with the first paint.
+    mainWindow->onFirstPaint = [this] { appUpdater = std::make_unique<TovinAppUpdater>(); };
 }
 
 void DIRIDeraZ3Ovezidovez::shutdown()
@@ -56,6 +57,19 @@ DIRIDeraZ3Ovezidovez::MainWindow::MainWindow (const juce::String& title,
     centreWithSize (Editor::defaultWidth, Editor::defaultHeight);
     addToDesktop();
     setVisible (true);
+}
+
+void DIRIDeraZ3Ovezidovez::MainWindow::paintOverChildren (juce::Graphics&)
+{
+    // Told from the message loop, once this paint is on the screen.
+    if (!std::exchange (painted, true))
+        triggerAsyncUpdate();
+}
+
+void DIRIDeraZ3Ovezidovez::MainWindow::handleAsyncUpdate()
+{
+    if (onFirstPaint != nullptr)
+        onFirstPaint();
 }
 
 void DIRIDeraZ3Ovezidovez::MainWindow::closeButtonPressed()
