@@ -34,7 +34,8 @@ void DIRIDeraZ3Ovezidovez::initialise (const juce::String&)
     juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
     QVT_Device_Catalogue::mergeSecondPartAtStart();
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
-    appUpdater = std::make_unique<TovinAppUpdater>();
+    // The version check's network work would only compete with the first paint.
+    mainWindow->onFirstPaint = [this] { appUpdater = std::make_unique<TovinAppUpdater>(); };
 }
 
 void DIRIDeraZ3Ovezidovez::shutdown()
@@ -51,17 +52,34 @@ DIRIDeraZ3Ovezidovez::MainWindow::MainWindow (const juce::String& title,
                                               VaziruraV3AudioProcessor::Environment environment)
     : juce::DocumentWindow (
           title, juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
-          juce::DocumentWindow::allButtons)
+          juce::DocumentWindow::allButtons, false)
 {
     using Editor = VaziruraV3AudioProcessorEditor;
 
+    // Off the desktop until it is complete: the title-bar and resizer settings each rebuild a
+    // native window that already exists, and show the rebuilt one, so the user would see a second,
+    // empty window flash up while the content is built.
     setUsingNativeTitleBar (true);
     setContentOwned (new MainComponent (std::move (environment)), true);
     setResizable (true, true);
     setResizeLimits (Editor::minimumWidth, Editor::minimumHeight, Editor::maximumWidth, Editor::maximumHeight);
     getConstrainer()->setFixedAspectRatio (Editor::aspectRatio);
     centreWithSize (Editor::defaultWidth, Editor::defaultHeight);
+    addToDesktop();
     setVisible (true);
+}
+
+void DIRIDeraZ3Ovezidovez::MainWindow::paintOverChildren (juce::Graphics&)
+{
+    // Told from the message loop, once this paint is on the screen.
+    if (!std::exchange (painted, true))
+        triggerAsyncUpdate();
+}
+
+void DIRIDeraZ3Ovezidovez::MainWindow::handleAsyncUpdate()
+{
+    if (onFirstPaint != nullptr)
+        onFirstPaint();
 }
 
 void DIRIDeraZ3Ovezidovez::MainWindow::closeButtonPressed()

@@ -24,7 +24,7 @@ public:
     void anotherInstanceStarted (const juce::String& commandLine) override;
     void systemRequestedQuit() override;
 
-    class MainWindow : public juce::DocumentWindow
+    class MainWindow : public juce::DocumentWindow, private juce::AsyncUpdater
     {
     public:
         /** Holds a `MainComponent` on the environment (the system's ports unless a test says). */
@@ -33,7 +33,16 @@ public:
         MainComponent& getMainComponent() { return *dynamic_cast<MainComponent*> (getContentComponent()); }
         void closeButtonPressed() override;
 
+        /** Called once on the message thread, after the first paint of the window has finished:
+            the start's work that the window does not show waits for it. */
+        std::function<void()> onFirstPaint;
+
     private:
+        void paintOverChildren (juce::Graphics& g) override;
+        void handleAsyncUpdate() override;
+
+        bool painted = false;
+
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
     };
 

@@ -1,6 +1,7 @@
 #include "app/VaziruraV3AudioProcessorEditor.h"
 
 #include "app/VaziruraV3AudioProcessor.h"
+#include "app/layout/TovinAppLayoutHelper.h"
 
 VaziruraV3AudioProcessorEditor::VaziruraV3AudioProcessorEditor (VaziruraV3AudioProcessor& p)
     : juce::AudioProcessorEditor (p)
@@ -18,6 +19,10 @@ VaziruraV3AudioProcessorEditor::VaziruraV3AudioProcessorEditor (VaziruraV3AudioP
     addAndMakeVisible (tabManager);
     if (standalone)
         tabManager.getPopupOverlay().setMainWindowOverlay();
+
+    // The application's look on this editor alone: in a plug-in host the process-wide default
+    // belongs to every plug-in the host runs. Set last, so every child hears of it.
+    setLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
 }
 
 VaziruraV3AudioProcessorEditor::~VaziruraV3AudioProcessorEditor() = default;

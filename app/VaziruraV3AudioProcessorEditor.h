@@ -6,7 +6,8 @@
 
 class VaziruraV3AudioProcessor;
 
-/** The frame around the tab manager; resizable between 720 x 405 and 1920 x 1080 at 16:9. */
+/** The frame around the tab manager, in the application-wide look; resizable between 720 x 405 and
+    1920 x 1080 at 16:9. */
 class VaziruraV3AudioProcessorEditor : public juce::AudioProcessorEditor
 {
 public:

@@ -31,3 +31,12 @@ target_compile_definitions(VAZIRura PUBLIC
     JUCE_VST3_CAN_REPLACE_VST2=0)  # no VST2 SDK here, and no VST2 predecessor to replace
 
 target_link_libraries(VAZIRura PRIVATE vaz_gui)
+
+# JUCE 7.0.5 writes the company's mail into the LV2 data exactly as given, where an IRI is due, so
+# hosts read it as a file in the bundle. The LV2 build alone gets it as a mailto: address; the VST3
+# and standalone builds keep the bare address. The definition reaches this target through the
+# shared code's interface, and compile options follow definitions on the command line.
+get_target_property(vaz_company_email VAZIRura JUCE_COMPANY_EMAIL)
+target_compile_options(VAZIRura_LV2 PRIVATE
+    -UJucePlugin_ManufacturerEmail
+    "-DJucePlugin_ManufacturerEmail=\"mailto:${vaz_company_email}\"")

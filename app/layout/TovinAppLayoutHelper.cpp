@@ -2,7 +2,8 @@
 
 namespace
 {
-// Created and read on the message thread only, so it needs no lock.
+// Created and read on the message thread, or where a plug-in wrapper holds the message manager's
+// lock while the host builds the editor on a thread of its own; it needs no lock of its own.
 TovinAppLayoutHelper* instance = nullptr;
 } // namespace
 
@@ -15,7 +16,7 @@ TovinAppLayoutHelper::Listener::~Listener()
 
 TovinAppLayoutHelper* TovinAppLayoutHelper::getInstance()
 {
-    JUCE_ASSERT_MESSAGE_THREAD
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
 
     if (instance == nullptr)
     {

@@ -9,7 +9,8 @@
 /** The process-wide layout singleton: the look-and-feels that every editor of one family shares,
     whether the primary display is small enough for the editors' small layout, the desktop
     orientations allowed for that class of screen, and two metrics that the editor frames publish
-    for their pages. Created on first use and deleted at shut-down; message thread only. */
+    for their pages. Created on first use and deleted at shut-down; message thread only (or under
+    the message manager's lock, as a plug-in wrapper builds an editor). */
 class TovinAppLayoutHelper : public juce::DeletedAtShutdown
 {
 public:

@@ -14,9 +14,11 @@ namespace QVT_Popup_Menu_Display
 /** Every header menu's standard item height, in pixels. */
 inline constexpr int itemHeight = 30;
 
-/** Opens the menu asynchronously at the target; chosen entries run their own actions. */
+/** Opens the menu asynchronously at the target, in the target's look (the menu is a window of its
+    own, which would otherwise take the process-wide default); chosen entries run their own actions. */
 inline void showAt (juce::PopupMenu menu, juce::Component& target)
 {
+    menu.setLookAndFeel (&target.getLookAndFeel());
     menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&target).withStandardItemHeight (itemHeight));
 }
 } // namespace QVT_Popup_Menu_Display

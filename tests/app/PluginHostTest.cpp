@@ -1,9 +1,14 @@
 // Loads this build tree's own VST3 and LV2 plug-ins through JUCE's plug-in hosting, as a host
 // would, and checks what every host relies on: the name, MIDI in and no MIDI out, audio that
-// passes through with only the surplus output channels cleared, the 300 generic parameters, and a
-// project state that one instance saves and another restores (damaged state changing nothing).
+// passes through with only the surplus output channels cleared, the 300 generic parameters, a
+// project state that one instance saves and another restores (damaged state changing nothing), and
+// an editor drawn in the application's own look (its picture left in the temporary folder).
 
 #include "app/DamagedState.h"
+#include "app/WindowCapture.h"
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "support/gui/Pictures.h"
+#include "support/ScopedCreationHook.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -110,6 +115,15 @@ std::vector<HostedFormat> hostedFormats()
 class PluginHostTest : public testing::TestWithParam<HostedFormat>
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        // A host is an application: its window system comes up with X error handlers. Without a
+        // window manager some window properties are missing, which Xlib's own handler treats as
+        // fatal to the whole process.
+        const ScopedCreationHook application { true };
+        juce::Desktop::getInstance().getDisplays();
+    }
+
     std::unique_ptr<juce::AudioPluginInstance> load()
     {
         const auto& param = GetParam();
@@ -305,6 +319,56 @@ TEST_P (PluginHostTest, DamagedStateChangesNothing)
     const auto noise = damaged_state::noise();
     plugin->setStateInformation (noise.getData(), (int) noise.getSize());
     EXPECT_EQ (hostStateOf (*plugin), before);
+}
+
+TEST_P (PluginHostTest, TheEditorDrawsInTheApplicationLook)
+{
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    ASSERT_NE (editor, nullptr);
+
+    // On screen in a window of its own, as a host shows it. The plug-in draws with its own copy of
+    // the framework, so only the screen tells which look it drew with: the application's window
+    // background, or the framework's default one.
+    editor->addToDesktop (0);
+    editor->setVisible (true);
+    const auto rgb = [] (juce::Colour colour) { return colour.getARGB() & 0xffffffu; };
+    const auto applicationBackground = rgb (TovinAppLayoutHelper::getInstance()->globalLookAndFeel.findColour (
+        juce::ResizableWindow::backgroundColourId));
+    const auto frameworkBackground = rgb (juce::LookAndFeel_V4().findColour (juce::ResizableWindow::backgroundColourId));
+
+    // Watched at one spot of the background until the plug-in has drawn there, then read whole.
+    // Each look repaints the host's window as hosts do now and then: the framework's window
+    // embedding can leave the resize of the plug-in's frame waiting in the display's queue until
+    // some other event arrives.
+    auto* window = editor->getPeer()->getNativeHandle();
+    const auto drawn = pumpMessagesUntil (
+        [&]
+        {
+            editor->repaint();
+            const auto spot = captureNativeWindow (window, { 10, editor->getHeight() - 10, 1, 1 });
+            const auto background = spot.isValid() ? rgb (spot.getPixelAt (0, 0)) : 0u;
+            return background == applicationBackground || background == frameworkBackground;
+        });
+
+    const auto screen = captureNativeWindow (window);
+    const auto picture = Pictures::inTempFolder ("vaz_plugin_editors", GetParam().name);
+    ASSERT_TRUE (screen.isValid());
+    EXPECT_TRUE (Pictures::write (screen, picture)) << picture.getFullPathName();
+    std::cout << "editor in " << GetParam().name << ": " << picture.getFullPathName() << std::endl;
+    ASSERT_TRUE (drawn) << "the plug-in drew nothing";
+
+    auto application = 0, framework = 0;
+    for (int y = 0; y < screen.getHeight(); ++y)
+        for (int x = 0; x < screen.getWidth(); ++x)
+        {
+            const auto pixel = rgb (screen.getPixelAt (x, y));
+            application += pixel == applicationBackground ? 1 : 0;
+            framework += pixel == frameworkBackground ? 1 : 0;
+        }
+    EXPECT_GT (application, screen.getWidth() * screen.getHeight() / 2);
+    EXPECT_EQ (framework, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P (BuiltFormats, PluginHostTest, testing::ValuesIn (hostedFormats()),

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the LV2 plug-in in a real third-party host: jalv on a JACK server with the dummy driver.
 # The host is not built with the sanitizers, so their runtimes are preloaded for the plug-in.
+# Also reads the plug-in's data as hosts list it (lv2info): the author's mail is a mailto: address.
 set -u
 bundle="$1"
 uri="$2"
@@ -46,3 +47,7 @@ cat "$work/jalv.log" "$work/jalv.err" | grep -q "Exiting" || { echo "jalv did no
 controls="$(grep -aoE '__23[0-9]{3} = [-0-9.]+' "$work/jalv.log" | sort -u)"
 expected="$(seq -f '__23%03g = 0.000000' 0 299)"
 [ "$controls" = "$expected" ] || { echo "jalv did not show the parameters #000 .. #299 at 0"; exit 1; }
+
+# Without its scheme the address would read as a file in the bundle.
+email="$(lv2info "$uri" | sed -n 's/^[[:space:]]*Author Email:[[:space:]]*//p')"
+[ "$email" = "mailto:support@velto.example" ] || { echo "lv2info shows the author's mail as '$email'"; exit 1; }

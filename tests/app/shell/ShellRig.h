@@ -5,27 +5,13 @@
 #include "app/tabs/Velto_Tab.h"
 #include "core/audio/TestAudioDeviceType.h"
 #include "support/InstrumentBench.h"
+#include "support/ScopedCreationHook.h"
 
 #include <gtest/gtest.h>
 
 /** Runs the message loop until the condition holds. The generous bound only ends a failing test:
     on a loaded machine the instruments' threads and the device checks can take seconds. */
 inline bool waitFor (const std::function<bool()>& condition) { return pumpMessagesUntil (condition, 20000); }
-
-/** Marks the process as the standalone application (the creation hook set, as the application's
-    entry point does, without starting an application) or as a plug-in (the hook clear) for as long
-    as it lives. */
-struct ScopedCreationHook
-{
-    explicit ScopedCreationHook (bool standalone)
-        : saved (std::exchange (juce::JUCEApplicationBase::createInstance, standalone ? &createNothing : nullptr))
-    {
-    }
-    ~ScopedCreationHook() { juce::JUCEApplicationBase::createInstance = saved; }
-
-    static juce::JUCEApplicationBase* createNothing() { return nullptr; }
-    juce::JUCEApplicationBase::CreateInstanceFunction saved;
-};
 
 /** The shell on virtual MIDI ports, a driven clock, a settings folder of its own and an audio device
     type without hardware, with simulated instruments to plug in. */

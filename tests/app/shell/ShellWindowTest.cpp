@@ -1,6 +1,7 @@
 // The main window under Xvfb: what a user sees first, written as PNG files into the build folder
 // ("shell_screens/" beside the test executable) for a person to look at, in three states: no
-// instrument, an instrument connecting, an instrument running. Also the window's size limits.
+// instrument, an instrument connecting, an instrument running. Also the window's size limits and
+// its word that the first paint is done.
 
 #include "ShellRig.h"
 #include "app/DIRIDeraZ3Ovezidovez.h"
@@ -121,4 +122,20 @@ TEST_F (ShellWindow, KeepsSixteenByNineWithinItsLimitsAndTheEditorFillsIt)
         EXPECT_EQ (content.getEditor().getBounds(), content.getLocalBounds());
         EXPECT_EQ (content.getEditor().getTabManager().getBounds(), content.getLocalBounds());
     }
+}
+
+TEST_F (ShellWindow, SaysOnceThatItsFirstPaintIsDone)
+{
+    DIRIDeraZ3Ovezidovez::MainWindow window ("VAZIRura", environment());
+    auto calls = 0;
+    window.onFirstPaint = [&] { ++calls; };
+    EXPECT_EQ (calls, 0) << "nothing is painted while the window is built";
+
+    ASSERT_TRUE (waitFor ([&] { return calls > 0; }));
+
+    // Later paints (here a resize) say nothing more.
+    window.setSize (window.getWidth() - 160, window.getHeight() - 90);
+    window.getPeer()->performAnyPendingRepaintsNow();
+    pumpPendingMessages();
+    EXPECT_EQ (calls, 1);
 }
