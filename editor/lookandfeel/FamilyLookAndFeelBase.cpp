@@ -20,7 +20,6 @@ void drawImageMask (juce::Graphics& g, const juce::Image& image, juce::Rectangle
 FamilyLookAndFeelBase::FamilyLookAndFeelBase (juce::Typeface::Ptr familyTypeface, const juce::String& fontName)
     : font (fontName, initialFontHeight, juce::Font::plain)
     , typeface (std::move (familyTypeface))
-    , keyboardScrollPicture (LookAndFeelResources::keyboardPicture())
     , folderRowIcon (LookAndFeelResources::folderRowIcon())
     , fileRowIcon (LookAndFeelResources::fileRowIcon())
 {
@@ -56,8 +55,8 @@ void FamilyLookAndFeelBase::drawScrollbar (juce::Graphics& g, juce::ScrollBar& b
                                            bool isVertical, int thumbStart, int thumbSize, bool isMouseOver,
                                            bool isMouseDown)
 {
-    KeyboardScrollBar::draw (g, bar, keyboardScrollPicture, x, y, width, height, isVertical, thumbStart, thumbSize,
-                             isMouseOver, isMouseDown);
+    KeyboardScrollBar::draw (g, bar, LookAndFeelResources::keyboardPicture(), x, y, width, height, isVertical,
+                             thumbStart, thumbSize, isMouseOver, isMouseDown);
 }
 
 void FamilyLookAndFeelBase::drawFileBrowserRow (juce::Graphics& g, int width, int height, const juce::File&,

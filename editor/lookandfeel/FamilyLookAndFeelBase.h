@@ -105,7 +105,7 @@ protected:
 
 private:
     juce::Typeface::Ptr typeface;
-    juce::Image keyboardScrollPicture, folderRowIcon, fileRowIcon;
+    juce::Image folderRowIcon, fileRowIcon;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FamilyLookAndFeelBase)
 };

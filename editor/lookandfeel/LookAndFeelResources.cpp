@@ -45,7 +45,11 @@ juce::Typeface::Ptr boldTypeface()
     return typefaceFrom (BinaryData::typefaceHeavy_ttf, BinaryData::typefaceHeavy_ttfSize);
 }
 
-juce::Image keyboardPicture() { return cachedPicture (BinaryData::keyboard_png, BinaryData::keyboard_pngSize); }
+const juce::Image& keyboardPicture()
+{
+    static const juce::Image picture = cachedPicture (BinaryData::keyboard_png, BinaryData::keyboard_pngSize);
+    return picture;
+}
 juce::Image folderRowIcon() { return cachedPicture (BinaryData::copy_png, BinaryData::copy_pngSize); }
 juce::Image fileRowIcon() { return cachedPicture (BinaryData::sample_png, BinaryData::sample_pngSize); }
 } // namespace LookAndFeelResources

@@ -25,7 +25,9 @@ juce::Typeface::Ptr displayTypeface();       // "TovinFont"
 juce::Typeface::Ptr regularTypeface();
 juce::Typeface::Ptr boldTypeface();
 
-juce::Image keyboardPicture();
+/** The keyboard picture the scroll bars over on-screen keyboards draw: a large picture, decoded on
+    the first call (a bar's first paint, never the start) and kept for the process. */
+const juce::Image& keyboardPicture();
 juce::Image folderRowIcon();
 juce::Image fileRowIcon();
 } // namespace LookAndFeelResources

@@ -149,7 +149,6 @@ void TovinLookAndFeel_DocumentWindowButton::paintButton (juce::Graphics& g, bool
 TovinLookAndFeel::TovinLookAndFeel()
     : TovinFlatLook (tovinStyle)
     , typeface (LookAndFeelResources::displayTypeface())
-    , keyboardScrollPicture (LookAndFeelResources::keyboardPicture())
 {
     applyTovinColours (*this);
 }
@@ -168,8 +167,8 @@ void TovinLookAndFeel::drawScrollbar (juce::Graphics& g, juce::ScrollBar& bar, i
                                       bool isVertical, int thumbStart, int thumbSize, bool isMouseOver,
                                       bool isMouseDown)
 {
-    KeyboardScrollBar::draw (g, bar, keyboardScrollPicture, x, y, width, height, isVertical, thumbStart, thumbSize,
-                             isMouseOver, isMouseDown);
+    KeyboardScrollBar::draw (g, bar, LookAndFeelResources::keyboardPicture(), x, y, width, height, isVertical,
+                             thumbStart, thumbSize, isMouseOver, isMouseDown);
 }
 
 juce::Path TovinLookAndFeel::getCrossShape (float height) { return classic.getCrossShape (height); }

@@ -65,7 +65,6 @@ protected:
 
 private:
     juce::Typeface::Ptr typeface;
-    juce::Image keyboardScrollPicture;
     // The older framework look whose drawing some operations keep.
     juce::LookAndFeel_V3 classic;
 
