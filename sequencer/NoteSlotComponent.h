@@ -71,7 +71,6 @@ public:
     void setMarks (const Marks& newMarks);
 
     void setListener (Listener* newListener) { listener = newListener; }
-    Listener* getListener() const { return listener; }
 
     /** Tells the listener that a gesture set the velocity, when a listener is set. */
     void reportVelocityChange();

@@ -24,7 +24,6 @@ public:
     };
 
     void setListener (Listener* newListener) { listener = newListener; }
-    Listener* getListener() const { return listener; }
 
     /** True when recording is off. */
     virtual void recordStateChanged (bool) {}

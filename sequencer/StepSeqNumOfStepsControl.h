@@ -30,8 +30,6 @@ public:
         the window (also when it did not move). */
     void moveWindow (int delta);
 
-    int getFirstStep() const { return firstStep; }
-    int getNumSteps() const { return numSteps; }
     juce::String getText() const { return stepLabel.getText(); }
 
     void resized() override;

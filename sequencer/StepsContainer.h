@@ -30,8 +30,6 @@ public:
     /** The sequence length, clamped to 0-64: cells of later steps are drawn tinted. */
     void setNumSteps (int length);
 
-    int getFirstVisibleStep() const { return firstVisibleStep; }
-    int getNumVisibleSteps() const { return numVisibleSteps; }
     int getSequenceLength() const { return sequenceLength; }
 
     StepComponent& getStep (int step) { return *steps[step]; }

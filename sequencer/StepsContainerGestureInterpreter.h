@@ -38,8 +38,6 @@ public:
     void setVelocityMode (bool shouldUseVelocity) { velocityMode = shouldUseVelocity; }
     /** Draw (true) or Edit; clears the selection. */
     void setDrawMode (bool shouldDraw);
-    bool isVelocityMode() const { return velocityMode; }
-    bool isDrawMode() const { return drawMode; }
 
     /** Whether a press that found a cell has not been released yet. */
     bool isGestureRunning() const { return pressCell != nullptr; }

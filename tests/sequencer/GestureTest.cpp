@@ -424,6 +424,7 @@ TEST (StepGridGestures, MouseEventsOnTheCellsReachTheGridWhichLeavesATraceUntilR
     // Alt pressed and let go during a move, over a cell: the preview follows.
     rig.setModes (false, false);
     pointer.press (rig.centreOf (4, 70));
+    EXPECT_TRUE (rig.grid.hasKeyboardFocus (false)) << "a press on a cell gives the grid the keys";
     pointer.dragTo (rig.centreOf (6, 70));
     EXPECT_TRUE (rig.cell (4, 70).getMarks().removal);
     pointer.setModifierKeys (juce::ModifierKeys::altModifier);
