@@ -10,8 +10,6 @@ using namespace GridTest;
 
 namespace
 {
-const auto* const windowSystem = ::testing::AddGlobalTestEnvironment (new WindowSystemAsApplication);
-
 constexpr int C3 = 48, D3 = 50;
 
 struct ReportCase
