@@ -85,3 +85,8 @@ std::unique_ptr<QVT_Timer_Source::Timer> ManualClock::createTimer (std::function
 {
     return std::make_unique<ManualTimer> (*this, std::move (callback));
 }
+
+int ManualClock::countRunningTimers() const
+{
+    return (int) std::count_if (timers.begin(), timers.end(), [] (auto* timer) { return timer->running; });
+}

@@ -27,6 +27,9 @@ public:
 
     std::unique_ptr<Timer> createTimer (std::function<void()> callback) override;
 
+    /** How many of the timers made here are running, for checking that an idle owner stopped. */
+    int countRunningTimers() const;
+
 private:
     class ManualTimer;
 

@@ -1,0 +1,80 @@
+#include "sequencer/NoteSlotComponent.h"
+
+#include "sequencer/NoteCellPainter.h"
+
+namespace
+{
+bool isWhiteKeyNote (int note)
+{
+    static constexpr bool white[] = { true, false, true, false, true, true, false, true, false, true, false, true };
+    return white[note % 12];
+}
+
+int velocityRange (int value) { return juce::jlimit (1, 127, value); }
+} // namespace
+
+NoteSlotComponent::NoteSlotComponent (int stepIndex, int noteNumber)
+    : step (stepIndex)
+    , note (noteNumber)
+    , whiteKey (isWhiteKeyNote (noteNumber))
+{
+}
+
+void NoteSlotComponent::setVelocity (int newVelocity)
+{
+    newVelocity = velocityRange (newVelocity);
+
+    if (newVelocity == velocity)
+        return;
+
+    velocity = newVelocity;
+    shownVelocity = newVelocity;
+    repaint();
+}
+
+void NoteSlotComponent::setShownVelocity (int newVelocity)
+{
+    shownVelocity = velocityRange (newVelocity);
+    repaint();
+}
+
+void NoteSlotComponent::setInSequence (bool isInside)
+{
+    if (inSequence == isInside)
+        return;
+
+    inSequence = isInside;
+    repaint();
+}
+
+void NoteSlotComponent::clearMarks()
+{
+    marks.dropOutline = marks.removal = marks.selected = marks.preview = marks.add = false;
+    repaint();
+}
+
+void NoteSlotComponent::setMarks (const Marks& newMarks)
+{
+    marks = newMarks;
+    repaint();
+}
+
+void NoteSlotComponent::setMark (bool& mark, bool shouldBeSet)
+{
+    mark = shouldBeSet;
+    repaint();
+}
+
+void NoteSlotComponent::reportVelocityChange()
+{
+    if (listener != nullptr)
+        listener->noteVelocityChanged (*this);
+}
+
+void NoteSlotComponent::reportSlotChange (const Listener* except)
+{
+    if (listener != nullptr && listener != except)
+        listener->noteSlotChanged (*this);
+}
+
+void NoteSlotComponent::paint (juce::Graphics& g) { NoteCellPainter::paint (g, *this); }

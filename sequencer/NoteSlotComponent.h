@@ -1,0 +1,98 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class StepComponent;
+
+/** One cell of the steps grid: a MIDI note of one step. It holds whether the note is on, the
+    voice slot it has while on, its velocity, and the marks a gesture puts on it while the pointer
+    moves. It draws itself from those; its step switches it on and off (`StepComponent`), which is
+    also what keeps the slots of a step apart. */
+class NoteSlotComponent : public juce::Component
+{
+public:
+    /** The grid's bridge to the instrument. */
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        /** The cell was switched on or off; a cell switched off still carries the slot it had. */
+        virtual void noteSlotChanged (NoteSlotComponent& cell) = 0;
+        /** A gesture set the velocity of a note that stays on. */
+        virtual void noteVelocityChanged (NoteSlotComponent& cell) = 0;
+    };
+
+    static constexpr int defaultVelocity = 100;
+
+    NoteSlotComponent (int step, int note);
+
+    int getStep() const { return step; }
+    int getNote() const { return note; }
+    int getSlot() const { return slot; }
+    bool isOn() const { return on; }
+    bool isWhiteKey() const { return whiteKey; }
+    int getVelocity() const { return velocity; }
+    int getShownVelocity() const { return shownVelocity; }
+    bool isInSequence() const { return inSequence; }
+
+    /** Velocity and shown velocity, clamped to 1-127; kept while the note is off. */
+    void setVelocity (int newVelocity);
+    /** The velocity drawn while a gesture previews a change, clamped to 1-127. */
+    void setShownVelocity (int newVelocity);
+    void commitShownVelocity() { setVelocity (shownVelocity); }
+    void setInSequence (bool isInside);
+
+    /** The gesture marks. */
+    struct Marks
+    {
+        bool dropOutline = false; // the destination of a move
+        bool removal = false;     // the note will go
+        bool noRoom = false;      // the note cannot get a slot
+        bool selected = false;
+        bool preview = false; // inside the gesture's range
+        bool add = false;     // the note will be switched on
+
+        bool operator== (const Marks& other) const
+        {
+            return dropOutline == other.dropOutline && removal == other.removal && noRoom == other.noRoom &&
+                   selected == other.selected && preview == other.preview && add == other.add;
+        }
+    };
+
+    const Marks& getMarks() const { return marks; }
+    void setDropOutline (bool shouldShow) { setMark (marks.dropOutline, shouldShow); }
+    void setRemovalMark (bool shouldShow) { setMark (marks.removal, shouldShow); }
+    void setNoRoomMark (bool shouldShow) { setMark (marks.noRoom, shouldShow); }
+    void setSelected (bool shouldBeSelected) { setMark (marks.selected, shouldBeSelected); }
+    void setPreviewMark (bool shouldShow) { setMark (marks.preview, shouldShow); }
+    void setAddMark (bool shouldShow) { setMark (marks.add, shouldShow); }
+    /** Clears every mark but no-room. */
+    void clearMarks();
+    void setMarks (const Marks& newMarks);
+
+    void setListener (Listener* newListener) { listener = newListener; }
+
+    /** Tells the listener that a gesture set the velocity, when a listener is set. */
+    void reportVelocityChange();
+
+    void paint (juce::Graphics& g) override;
+
+private:
+    friend class StepComponent; // switches cells on and off, keeping its slot map
+
+    void setMark (bool& mark, bool shouldBeSet);
+    void reportSlotChange (const Listener* except);
+
+    const int step;
+    const int note;
+    const bool whiteKey;
+    int velocity = defaultVelocity;
+    int shownVelocity = defaultVelocity;
+    int slot = -1;
+    bool on = false;
+    Marks marks;
+    bool inSequence = false;
+    Listener* listener = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NoteSlotComponent)
+};
