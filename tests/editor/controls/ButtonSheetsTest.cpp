@@ -133,6 +133,12 @@ juce::Image viewportPicture (FamilyPage& page)
     return picture;
 }
 
+/** Sets a box button's caption, as the pages do. */
+std::function<void (CaptionedBoxButton&)> captioned (const char* caption)
+{
+    return [caption] (CaptionedBoxButton& box) { box.captionLabel.setText (caption, juce::dontSendNotification); };
+}
+
 juce::Colour colourAt (const juce::Image& sheet, int x, int y) { return sheet.getPixelAt (x, y); }
 
 void expectWritten (const juce::File& file)
@@ -208,10 +214,7 @@ TEST (ButtonSheets, Tovin)
         { "circle, flipped",
           setUpAs<TovinCircleImageButton> (
               80, 60, [] (TovinCircleImageButton& b) { b.setFlipped (true); }, embedded ("saw_png")) },
-        { "box",
-          setUpAs<TovinBoxButton> (
-              90, 70, [] (TovinBoxButton& b) { b.captionLabel.setText ("MIDI SYNC", juce::dontSendNotification); },
-              juce::String ("OFF"), juce::String ("ON")) },
+        { "box", setUpAs<TovinBoxButton> (90, 70, captioned ("MIDI SYNC"), juce::String ("OFF"), juce::String ("ON")) },
         { "touch pad", setUpAs<TovinTouchPad> (70, 70, [] (TovinTouchPad& pad) { pad.setTextProportion (0.4f); }) },
         { "preset", sized<TovinPresetButton> (90, 120, 5, juce::String ("Lead")) },
         { "preset, name", setUpAs<TovinPresetButton> (
@@ -243,15 +246,10 @@ TEST (ButtonSheets, Tovin)
         ledColumns.add ("+" + juce::String (column));
 
     // The Part's table of the look: off 0xff04283d, off over 0xff001c2d, on white.
-    EXPECT_EQ (
-        colourAt (page.lookTableRow ("", sized<TovinImageButton> (60, 60, embedded ("lfo_png"))).second[0], 5, 5),
-        juce::Colour (0xff04283d));
-    EXPECT_EQ (
-        colourAt (page.lookTableRow ("", sized<TovinImageButton> (60, 60, embedded ("lfo_png"))).second[1], 5, 5),
-        juce::Colour (0xff001c2d));
-    EXPECT_EQ (
-        colourAt (page.lookTableRow ("", sized<TovinImageButton> (60, 60, embedded ("lfo_png"))).second[3], 5, 5),
-        juce::Colour (0xffffffff));
+    const auto pictureRow = page.lookTableRow ("", sized<TovinImageButton> (60, 60, embedded ("lfo_png")));
+    EXPECT_EQ (colourAt (pictureRow.second[0], 5, 5), juce::Colour (0xff04283d));
+    EXPECT_EQ (colourAt (pictureRow.second[1], 5, 5), juce::Colour (0xff001c2d));
+    EXPECT_EQ (colourAt (pictureRow.second[3], 5, 5), juce::Colour (0xffffffff));
 
     expectWritten (writeContactSheet ("ButtonsTovin", { { "Tovin look", table },
                                                         { "preset LEDs", pictureTable (ledColumns, ledRows) },
@@ -263,13 +261,9 @@ TEST (ButtonSheets, Wendra)
     WendraLookAndFeel look;
     FamilyPage page (look);
     const auto table = page.lookTable ({
-        { "box", setUpAs<WendraBoxButton> (
-                     80, 80, [] (WendraBoxButton& b) { b.captionLabel.setText ("ARP", juce::dontSendNotification); },
-                     juce::String ("OFF"), juce::String ("ON")) },
+        { "box", setUpAs<WendraBoxButton> (80, 80, captioned ("ARP"), juce::String ("OFF"), juce::String ("ON")) },
         { "box, wide",
-          setUpAs<WendraBoxButton> (
-              120, 50, [] (WendraBoxButton& b) { b.captionLabel.setText ("LATCH", juce::dontSendNotification); },
-              juce::String ("OFF"), juce::String ("ON")) },
+          setUpAs<WendraBoxButton> (120, 50, captioned ("LATCH"), juce::String ("OFF"), juce::String ("ON")) },
         { "box, too wide for a ring",
           [] (juce::Component& page)
           {
