@@ -24,8 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 namespace
 {
 enum State
@@ -96,7 +94,7 @@ juce::Image pictureOf (juce::Component& page, const Row& row, State state)
 }
 
 /** The pictures of a sheet, one row per control and range, one column per state. */
-using Grid = std::vector<std::pair<juce::String, std::vector<juce::Image>>>;
+using Grid = PictureRows;
 
 Grid picturesOf (juce::LookAndFeel& lookAndFeel, const std::vector<Row>& rows)
 {
@@ -118,52 +116,11 @@ Grid picturesOf (juce::LookAndFeel& lookAndFeel, const std::vector<Row>& rows)
     return grid;
 }
 
-/** Lays the grid out as a table with the state names above and the row captions beside it, on a
-    grey between the cells, and writes it as the family's sheet. */
+/** Writes the grid as the family's sheet, the state names over its columns. */
 juce::File writeSheet (const juce::String& family, const Grid& grid)
 {
-    constexpr int gap = 8, captionWidth = 130, headerHeight = 16;
-    std::vector<int> rowHeights;
-    int cellWidth = 0;
-
-    for (const auto& [caption, pictures] : grid)
-    {
-        rowHeights.push_back (0);
-
-        for (const auto& picture : pictures)
-        {
-            cellWidth = juce::jmax (cellWidth, picture.getWidth());
-            rowHeights.back() = juce::jmax (rowHeights.back(), picture.getHeight());
-        }
-    }
-
-    const auto width = captionWidth + numStates * (cellWidth + gap);
-    const auto height =
-        headerHeight + std::accumulate (rowHeights.begin(), rowHeights.end(), 0) + gap * (int) grid.size();
-    juce::Image table (juce::Image::ARGB, width, height, true);
-    juce::Graphics g (table);
-    g.setFont (12.0f);
-    g.setColour (juce::Colours::white);
-
-    for (int state = 0; state < numStates; ++state)
-        g.drawText (stateNames[state], captionWidth + state * (cellWidth + gap), 0, cellWidth, headerHeight,
-                    juce::Justification::centred);
-
-    auto y = headerHeight;
-
-    for (size_t row = 0; row < grid.size(); ++row)
-    {
-        const auto& [caption, pictures] = grid[row];
-        g.drawText (caption, 0, y, captionWidth - gap, rowHeights[row], juce::Justification::centredLeft);
-
-        for (size_t state = 0; state < pictures.size(); ++state)
-            if (pictures[state].isValid())
-                g.drawImageAt (pictures[state], captionWidth + (int) state * (cellWidth + gap), y);
-
-        y += rowHeights[row] + gap;
-    }
-
-    return writeContactSheet ("ValueControls" + family, { { family + " look", table } });
+    return writeContactSheet ("ValueControls" + family,
+                              { { family + " look", pictureTable (juce::StringArray (stateNames, numStates), grid) } });
 }
 
 template <typename Control>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 juce::File Pictures::inTempFolder (const juce::String& folderName, const juce::String& name)
 {
     return juce::File::getSpecialLocation (juce::File::tempDirectory)
@@ -59,6 +61,52 @@ juce::File writeContactSheet (const juce::String& name, const ContactSheet& imag
     }
 
     return Pictures::writeForReview (sheet, "vaz_editor_snapshots", name);
+}
+
+juce::Image pictureTable (const juce::StringArray& headings, const PictureRows& rows)
+{
+    constexpr int gap = 8, captionWidth = 130, headerHeight = 16;
+    std::vector<int> rowHeights;
+    int cellWidth = 0;
+
+    for (const auto& [caption, pictures] : rows)
+    {
+        rowHeights.push_back (0);
+
+        for (const auto& picture : pictures)
+        {
+            cellWidth = juce::jmax (cellWidth, picture.getWidth());
+            rowHeights.back() = juce::jmax (rowHeights.back(), picture.getHeight());
+        }
+    }
+
+    const auto width = captionWidth + headings.size() * (cellWidth + gap);
+    const auto height =
+        headerHeight + std::accumulate (rowHeights.begin(), rowHeights.end(), 0) + gap * (int) rows.size();
+    juce::Image table (juce::Image::ARGB, width, height, true);
+    juce::Graphics g (table);
+    g.setFont (12.0f);
+    g.setColour (juce::Colours::white);
+
+    for (int column = 0; column < headings.size(); ++column)
+        g.drawText (headings[column], captionWidth + column * (cellWidth + gap), 0, cellWidth, headerHeight,
+                    juce::Justification::centred);
+
+    auto y = headerHeight;
+
+    for (size_t row = 0; row < rows.size(); ++row)
+    {
+        const auto& [caption, pictures] = rows[row];
+        g.drawText (caption, 0, y, captionWidth - gap, rowHeights[row], juce::Justification::centredLeft);
+
+        for (size_t column = 0; column < pictures.size(); ++column)
+            if (pictures[column].isValid())
+                g.drawImageAt (pictures[column], captionWidth + (int) column * (cellWidth + gap), y);
+
+        y += rowHeights[row] + gap;
+    }
+
+    return table;
 }
 
 bool coloursClose (juce::Colour a, juce::Colour b, int tolerance)

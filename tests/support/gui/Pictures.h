@@ -30,5 +30,12 @@ using ContactSheet = std::vector<std::pair<juce::String, juce::Image>>;
     into the folder "vaz_editor_snapshots" of the temporary directory, and returns the file. */
 juce::File writeContactSheet (const juce::String& name, const ContactSheet& images);
 
+/** Rows of pictures with a caption each, one picture per column. */
+using PictureRows = std::vector<std::pair<juce::String, std::vector<juce::Image>>>;
+
+/** The rows laid out as a table on a transparent ground: the headings over the columns, each row's
+    caption left of it; an invalid picture leaves its cell empty. */
+juce::Image pictureTable (const juce::StringArray& headings, const PictureRows& rows);
+
 /** True when every channel of the two colours differs by at most `tolerance`. */
 bool coloursClose (juce::Colour a, juce::Colour b, int tolerance = 2);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** A picture button of the Tovin look, with an optional caption under the picture. The picture is
+    a stencil filled with the state's ink. Clicks toggle it unless the owner turns that off. */
+class TovinImageTextButton : public juce::Button
+{
+public:
+    TovinImageTextButton (const juce::String& caption, const juce::Image& picture);
+
+    void setLabelText (const juce::String& newText);
+    void setImage (const juce::Image& newPicture);
+    /** Pixels taken off each side of the picture's area. */
+    void setImagePadding (float inset);
+
+    const juce::Label& getCaptionLabel() const { return captionLabel; }
+    /** Where the picture is fitted: the middle 60 % without a caption, else a band across the
+        full width from 20 % to 60 % of the height. */
+    juce::Rectangle<int> getPictureArea() const;
+
+    void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;
+    void resized() override;
+
+private:
+    juce::Label captionLabel;
+    juce::Image picture;
+    float imageInset = 0.0f;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinImageTextButton)
+};

@@ -1,0 +1,94 @@
+#include "OnScreen.h"
+
+#include "support/MessagePump.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+namespace
+{
+/** A bare virtual display runs no window manager, so nobody has made the window-manager atoms that
+    the framework only looks up when it starts, and opening a window then fails on the missing
+    "WM_PROTOCOLS". This makes them before main, on a connection kept open for the whole run (the
+    display would forget them when its last client left). */
+struct WindowManagerAtoms
+{
+    WindowManagerAtoms()
+    {
+        auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+
+        if (x11 == nullptr)
+            return;
+
+        using OpenDisplay = void* (*) (const char*);
+        using InternAtom = unsigned long (*) (void*, const char*, int);
+        auto openDisplay = reinterpret_cast<OpenDisplay> (dlsym (x11, "XOpenDisplay"));
+        auto internAtom = reinterpret_cast<InternAtom> (dlsym (x11, "XInternAtom"));
+
+        if (openDisplay == nullptr || internAtom == nullptr || (display = openDisplay (nullptr)) == nullptr)
+            return;
+
+        for (const auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_STATE", "WM_CHANGE_STATE" })
+            internAtom (display, name, 0);
+    }
+
+    void* display = nullptr;
+};
+
+const WindowManagerAtoms windowManagerAtoms;
+} // namespace
+
+OnScreen::OnScreen (juce::Component& contentToShow)
+    : content (contentToShow)
+{
+    content.setTopLeftPosition (40, 40);
+    content.addToDesktop (0);
+    content.setVisible (true);
+    content.toFront (true);
+    EXPECT_TRUE (pumpMessagesUntil ([this] { return content.isShowing(); })) << "the window did not show";
+}
+
+OnScreen::~OnScreen()
+{
+    if (content.isOnDesktop())
+        content.removeFromDesktop();
+}
+
+juce::ComponentPeer& OnScreen::peer() const
+{
+    auto* windowPeer = content.getPeer();
+    jassert (windowPeer != nullptr);
+    return *windowPeer;
+}
+
+void OnScreen::send (Source source, juce::Point<int> position, juce::ModifierKeys buttons)
+{
+    peer().handleMouseEvent (source, position.toFloat(), buttons,
+                             source == Source::mouse ? juce::MouseInputSource::defaultPressure : 1.0f, 0.0f,
+                             juce::Time::currentTimeMillis());
+    pumpPendingMessages();
+}
+
+void OnScreen::press (juce::Point<int> position, Source source)
+{
+    // The pointer arrives before it presses.
+    send (source, position, {});
+    send (source, position, juce::ModifierKeys::leftButtonModifier);
+}
+
+void OnScreen::dragTo (juce::Point<int> position, Source source)
+{
+    send (source, position, juce::ModifierKeys::leftButtonModifier);
+}
+
+void OnScreen::release (juce::Point<int> position, Source source) { send (source, position, {}); }
+
+void OnScreen::hover (juce::Point<int> position) { send (Source::mouse, position, {}); }
+
+bool OnScreen::key (const juce::KeyPress& keyPress)
+{
+    const auto used = peer().handleKeyPress (keyPress);
+    pumpPendingMessages();
+    return used;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** A component shown in a window of its own on the (virtual) screen, which takes pointer and key
+    events through that window as the system would deliver them, from a mouse or a pen (the
+    framework has no touch input on Linux). For the behaviours that depend on the framework's whole
+    input path (drags between components, which component gets the pointer, keyboard focus); the
+    tests run under Xvfb. */
+class OnScreen
+{
+public:
+    explicit OnScreen (juce::Component& content);
+    ~OnScreen();
+
+    using Source = juce::MouseInputSource::InputSourceType;
+
+    // Positions are in the content's coordinates; each event's messages are delivered before the
+    // call returns.
+    void press (juce::Point<int> position, Source source = Source::mouse);
+    void dragTo (juce::Point<int> position, Source source = Source::mouse);
+    void release (juce::Point<int> position, Source source = Source::mouse);
+    /** The mouse moves to `position` without a button held. */
+    void hover (juce::Point<int> position);
+    bool key (const juce::KeyPress& key);
+
+    juce::ComponentPeer& peer() const;
+
+private:
+    void send (Source source, juce::Point<int> position, juce::ModifierKeys buttons);
+
+    juce::Component& content;
+};
