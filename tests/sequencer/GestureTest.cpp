@@ -2,7 +2,7 @@
 // leaves on the way, velocity drags, and moves and copies of a selection.
 
 #include "GridRig.h"
-#include "support/gui/PeerPointer.h"
+#include "support/gui/OnScreen.h"
 
 #include <functional>
 
@@ -417,34 +417,34 @@ TEST (StepGridGestures, MouseEventsOnTheCellsReachTheGridWhichLeavesATraceUntilR
 {
     GridRig rig; // 16 steps of 50 pixels, 24 rows of 25 pixels
     rig.put (4, 70, 90);
-    PeerPointer pointer (rig.grid);
+    OnScreen pointer (rig.grid);
 
     // Alt pressed and let go during a move, over a cell: the preview follows.
     rig.setModes (false, false);
-    pointer.press (rig.centreOf (4, 70));
+    pointer.press (rig.centreOf (4, 70).roundToInt());
     EXPECT_TRUE (rig.grid.hasKeyboardFocus (false)) << "a press on a cell gives the grid the keys";
-    pointer.dragTo (rig.centreOf (6, 70));
+    pointer.dragTo (rig.centreOf (6, 70).roundToInt());
     EXPECT_TRUE (rig.cell (4, 70).getMarks().removal);
     pointer.setModifierKeys (juce::ModifierKeys::altModifier);
     EXPECT_FALSE (rig.cell (4, 70).getMarks().removal);
-    pointer.releaseAt (rig.centreOf (6, 70));
+    pointer.release (rig.centreOf (6, 70).roundToInt());
     EXPECT_EQ (rig.log.take(), (std::vector { onReport (6, 70, 0, 90) }));
     pointer.setModifierKeys ({});
 
     // Drawing past the right and the lower edge keeps hitting the edge cells.
     rig.setModes (true, false);
     const auto start = rig.centreOf (2, 70);
-    pointer.press (start);
+    pointer.press (start.roundToInt());
     EXPECT_FALSE (rig.grid.getDragTrace().has_value());
-    pointer.dragTo ({ 900.0f, 700.0f });
+    pointer.dragTo ({ 900, 700 });
 
     const auto trace = rig.grid.getDragTrace();
     ASSERT_TRUE (trace.has_value());
-    EXPECT_EQ (trace->getStart(), start);
+    EXPECT_EQ (trace->getStart(), start.roundToInt().toFloat());
     EXPECT_EQ (trace->getEnd(), juce::Point<float> (900.0f, 700.0f));
     EXPECT_TRUE (rig.cell (15, 48).getMarks().add);
 
-    pointer.releaseAt ({ 900.0f, 700.0f });
+    pointer.release ({ 900, 700 });
     EXPECT_FALSE (rig.grid.getDragTrace().has_value());
 
     std::vector<std::string> expected;

@@ -6,7 +6,7 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
 #include "sequencer/NoteCellPainter.h"
-#include "support/gui/PeerPointer.h"
+#include "support/gui/OnScreen.h"
 #include "support/gui/Pictures.h"
 
 using namespace GridTest;
@@ -93,40 +93,40 @@ TEST (GridPictures, TheGridInDrawAndEditModeAndDuringGestures)
         rig.grid.setLookAndFeel (look);
         fillSequence (rig);
         rig.grid.setNumSteps (12);
-        PeerPointer pointer (rig.grid);
+        OnScreen pointer (rig.grid);
         ContactSheet drawMode, editMode;
 
         drawMode.push_back ({ "sequence of 12 steps", snapshotOf (rig.grid) });
 
         // Draw, Velo: a row dragged upwards across the full step.
         rig.setModes (true, true);
-        pointer.press (rig.centreOf (3, 55));
-        pointer.dragTo (rig.centreOf (7, 55) + juce::Point<float> (0.0f, -90.0f));
+        pointer.press (rig.centreOf (3, 55).roundToInt());
+        pointer.dragTo ((rig.centreOf (7, 55) + juce::Point<float> (0.0f, -90.0f)).roundToInt());
         drawMode.push_back ({ "drawing a row, velocity up", snapshotOf (rig.grid) });
-        pointer.releaseAt (rig.centreOf (7, 55) + juce::Point<float> (0.0f, -90.0f));
+        pointer.release ((rig.centreOf (7, 55) + juce::Point<float> (0.0f, -90.0f)).roundToInt());
 
         // Draw: erasing a rectangle from a note.
         rig.setModes (true, false);
-        pointer.press (rig.centreOf (9, 64));
-        pointer.dragTo (rig.centreOf (13, 69));
+        pointer.press (rig.centreOf (9, 64).roundToInt());
+        pointer.dragTo (rig.centreOf (13, 69).roundToInt());
         drawMode.push_back ({ "erasing", snapshotOf (rig.grid) });
-        pointer.dragTo (rig.centreOf (9, 64));
-        pointer.releaseAt (rig.centreOf (9, 64));
+        pointer.dragTo (rig.centreOf (9, 64).roundToInt());
+        pointer.release (rig.centreOf (9, 64).roundToInt());
 
         // Edit: a selection, then moving it onto the full step.
         rig.setModes (false, false);
-        pointer.press (rig.centreOf (3, 66));
-        pointer.dragTo (rig.centreOf (4, 59));
-        pointer.releaseAt (rig.centreOf (4, 59));
+        pointer.press (rig.centreOf (3, 66).roundToInt());
+        pointer.dragTo (rig.centreOf (4, 59).roundToInt());
+        pointer.release (rig.centreOf (4, 59).roundToInt());
         editMode.push_back ({ "selection", snapshotOf (rig.grid) });
 
-        pointer.press (rig.centreOf (4, 60));
-        pointer.dragTo (rig.centreOf (5, 55));
+        pointer.press (rig.centreOf (4, 60).roundToInt());
+        pointer.dragTo (rig.centreOf (5, 55).roundToInt());
         editMode.push_back ({ "moving onto a full step", snapshotOf (rig.grid) });
         pointer.setModifierKeys (juce::ModifierKeys::altModifier);
-        pointer.dragTo (rig.centreOf (6, 59));
+        pointer.dragTo (rig.centreOf (6, 59).roundToInt());
         editMode.push_back ({ "copying with Alt", snapshotOf (rig.grid) });
-        pointer.releaseAt (rig.centreOf (6, 59));
+        pointer.release (rig.centreOf (6, 59).roundToInt());
         pointer.setModifierKeys ({});
 
         EXPECT_EQ (rig.log.take().size(), 4u + 1u + 2u) << "a row of four, one note erased, two copied";

@@ -51,6 +51,7 @@ OnScreen::OnScreen (juce::Component& contentToShow)
 
 OnScreen::~OnScreen()
 {
+    juce::ModifierKeys::currentModifiers = {};
     if (content.isOnDesktop())
         content.removeFromDesktop();
 }
@@ -85,6 +86,14 @@ void OnScreen::dragTo (juce::Point<int> position, Source source)
 void OnScreen::release (juce::Point<int> position, Source source) { send (source, position, {}); }
 
 void OnScreen::hover (juce::Point<int> position) { send (Source::mouse, position, {}); }
+
+void OnScreen::setModifierKeys (juce::ModifierKeys keys)
+{
+    juce::ModifierKeys::currentModifiers =
+        juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().withFlags (keys.getRawFlags());
+    peer().handleModifierKeysChange();
+    pumpPendingMessages();
+}
 
 bool OnScreen::key (const juce::KeyPress& keyPress)
 {

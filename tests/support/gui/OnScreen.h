@@ -23,6 +23,9 @@ public:
     /** The mouse moves to `position` without a button held. */
     void hover (juce::Point<int> position);
     bool key (const juce::KeyPress& key);
+    /** The keyboard's modifier keys become `keys` (the mouse buttons stay as they are), and the
+        component under the pointer hears of it. */
+    void setModifierKeys (juce::ModifierKeys keys);
 
     juce::ComponentPeer& peer() const;
 
