@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 /** One display's block of generator state. Entries 0 to 65 are constants that the constructor
     writes (the FM ratios, fine factors and carrier cycles, and the cycle lengths of the interval
@@ -33,8 +34,8 @@ struct WaveShapeState
 
     std::array<float, size> values;
 
-    float& operator[] (int index) { return values[(size_t) index]; }
-    float operator[] (int index) const { return values[(size_t) index]; }
+    float& operator[] (int index) { return values[(std::size_t) index]; }
+    float operator[] (int index) const { return values[(std::size_t) index]; }
 };
 
 namespace WaveShape
