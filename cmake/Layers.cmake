@@ -2,8 +2,9 @@
 # CMake.
 #
 # vaz_device: what talks to instruments and files without a screen (core/, instruments/, the
-# update engine's headless folders, and a `device/` subfolder of any editor folder: the timed send
-# queue and sequence data, the library files, sample conversion). It links JUCE's non-GUI modules
+# update engine's headless folders, and every `device/` folder inside the editor folders: the
+# timed send queue and sequence data, the library files, the wave computations, sample
+# conversion). It links JUCE's non-GUI modules
 # only, here as in the fuzzing tree, so it is tested and fuzzed without a display.
 #
 # vaz_gui: everything else, on top of vaz_device.
@@ -15,14 +16,17 @@ set(VAZ_EDITOR_FOLDERS app editor sequencer frames pages presets library rhythm 
 
 function(vaz_device_sources out)
     set(patterns)
+    set(editor_patterns)
     foreach(folder IN LISTS VAZ_DEVICE_FOLDERS)
         list(APPEND patterns "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
     endforeach()
     foreach(folder IN LISTS VAZ_EDITOR_FOLDERS)
-        list(APPEND patterns "${PROJECT_SOURCE_DIR}/${folder}/device/*.cpp")
+        list(APPEND editor_patterns "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
     endforeach()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    set(${out} ${sources} PARENT_SCOPE)
+    file(GLOB_RECURSE editor_sources CONFIGURE_DEPENDS ${editor_patterns})
+    list(FILTER editor_sources INCLUDE REGEX "/device/[^/]*$")
+    set(${out} ${sources} ${editor_sources} PARENT_SCOPE)
 endfunction()
 
 function(vaz_add_layer_library name sources juce_library)

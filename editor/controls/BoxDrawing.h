@@ -34,9 +34,11 @@ inline juce::Rectangle<int> roundedPart (juce::Rectangle<int> bounds, double x, 
     return bounds.toDouble().getProportion (juce::Rectangle<double> (x, y, width, height)).toNearestInt();
 }
 
-/** The same, each edge cut to whole pixels. */
+/** The same, with position and size each cut to whole pixels (not the smallest integer
+    rectangle around the part, which `toType` would give). */
 inline juce::Rectangle<int> truncatedPart (juce::Rectangle<int> bounds, double x, double y, double width, double height)
 {
-    return bounds.toDouble().getProportion (juce::Rectangle<double> (x, y, width, height)).toType<int>();
+    const auto part = bounds.toDouble().getProportion (juce::Rectangle<double> (x, y, width, height));
+    return { (int) part.getX(), (int) part.getY(), (int) part.getWidth(), (int) part.getHeight() };
 }
 } // namespace BoxDrawing

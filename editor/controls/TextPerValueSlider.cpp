@@ -91,7 +91,9 @@ void TextPerValueSlider<SliderBase>::mouseUp (const juce::MouseEvent& e)
 
     if (this->isEnabled())
     {
-        SliderBase::mouseUp (e);
+        if (rules.releasesToFramework)
+            SliderBase::mouseUp (e);
+
         this->repaint();
     }
 }

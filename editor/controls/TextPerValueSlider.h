@@ -31,6 +31,7 @@ protected:
         bool stepsOnClick;      // a click on a half steps by the click step
         bool looksWhenDisabled; // hovered and changed colours show on a disabled control too
         bool nameInValueColour; // the name takes the value text's colour (else the name colour)
+        bool releasesToFramework = true; // the release reaches the base slider, ending its drag
     };
 
     template <typename... BaseArguments>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <vector>
 
 juce::File Pictures::inTempFolder (const juce::String& folderName, const juce::String& name)
 {
@@ -31,33 +32,61 @@ juce::Image snapshotOf (juce::Component& component)
     return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
 }
 
-juce::File writeContactSheet (const juce::String& name, const ContactSheet& images)
+juce::File writeContactSheet (const juce::String& name, const ContactSheet& images, int columns)
 {
     constexpr int gap = 12;
     constexpr int captionHeight = 18;
-    auto width = gap;
-    auto height = 0;
+    const auto perRow = columns > 0 ? columns : juce::jmax (1, (int) images.size());
+    const auto rows = ((int) images.size() + perRow - 1) / perRow;
 
-    for (const auto& [caption, image] : images)
+    // Each row is as high as its highest picture; a column is as wide as its widest (at least
+    // room for a short caption) in the grid, or each picture's own width in a single row.
+    std::vector<int> columnWidths ((size_t) perRow, 0), rowHeights ((size_t) juce::jmax (1, rows), 0);
+
+    for (size_t i = 0; i < images.size(); ++i)
     {
-        width += image.getWidth() + gap;
-        height = juce::jmax (height, image.getHeight());
+        const auto& image = images[i].second;
+        auto& columnWidth = columnWidths[i % (size_t) perRow];
+        columnWidth = juce::jmax (columnWidth, columns > 0 ? juce::jmax (image.getWidth(), 60) : image.getWidth());
+        auto& rowHeight = rowHeights[i / (size_t) perRow];
+        rowHeight = juce::jmax (rowHeight, image.getHeight());
     }
 
-    juce::Image sheet (juce::Image::ARGB, width, height + captionHeight + 2 * gap, true);
+    auto width = gap, height = gap;
+
+    for (auto w : columnWidths)
+        width += w + gap;
+
+    for (auto h : rowHeights)
+        height += h + captionHeight + gap;
+
+    juce::Image sheet (juce::Image::ARGB, width, height, true);
     juce::Graphics g (sheet);
     g.fillAll (juce::Colour (0xff5c6670)); // a neutral grey, so transparent parts show as such
     g.setFont (12.0f);
 
-    auto x = gap;
+    auto y = gap;
 
-    for (const auto& [caption, image] : images)
+    for (size_t row = 0; row < rowHeights.size(); ++row)
     {
-        g.drawImageAt (image, x, gap);
-        g.setColour (juce::Colours::white);
-        g.drawText (caption, x, gap + height + 2, juce::jmax (image.getWidth(), 60), captionHeight,
-                    juce::Justification::centredLeft);
-        x += image.getWidth() + gap;
+        auto x = gap;
+
+        for (size_t column = 0; column < columnWidths.size(); ++column)
+        {
+            const auto index = row * (size_t) perRow + column;
+
+            if (index >= images.size())
+                break;
+
+            const auto& [caption, image] = images[index];
+            g.drawImageAt (image, x, y);
+            g.setColour (juce::Colours::white);
+            g.drawText (caption, x, y + rowHeights[row] + 2, juce::jmax (image.getWidth(), 60), captionHeight,
+                        juce::Justification::centredLeft);
+            x += columnWidths[column] + gap;
+        }
+
+        y += rowHeights[row] + captionHeight + gap;
     }
 
     return Pictures::writeForReview (sheet, "vaz_editor_snapshots", name);

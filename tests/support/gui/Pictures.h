@@ -26,9 +26,10 @@ juce::Image snapshotOf (juce::Component& component);
 /** Captioned pictures, side by side. */
 using ContactSheet = std::vector<std::pair<juce::String, juce::Image>>;
 
-/** Lays the images out side by side with a caption under each, writes the sheet as "<name>.png"
-    into the folder "vaz_editor_snapshots" of the temporary directory, and returns the file. */
-juce::File writeContactSheet (const juce::String& name, const ContactSheet& images);
+/** Lays the images out side by side with a caption under each (in rows of `columns` when given,
+    else all in one row), writes the sheet as "<name>.png" into the folder "vaz_editor_snapshots"
+    of the temporary directory, and returns the file. */
+juce::File writeContactSheet (const juce::String& name, const ContactSheet& images, int columns = 0);
 
 /** Rows of pictures with a caption each, one picture per column. */
 using PictureRows = std::vector<std::pair<juce::String, std::vector<juce::Image>>>;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/layout/TovinAppLayoutHelper.h"
+
+/** While it lives, the layout singleton sees a main display under 501 pixels wide (its small
+    layout); afterwards it reads the real desktop again. The singleton has no switch of its own. */
+struct SmallScreen
+{
+    SmallScreen()
+    {
+        juce::Displays::Display display {};
+        display.isMain = true;
+        display.totalArea = display.userArea = { 0, 0, 480, 320 };
+        display.scale = 1.0;
+        TovinAppLayoutHelper::getInstance()->updateLayoutMode ({ display });
+    }
+
+    ~SmallScreen() { TovinAppLayoutHelper::getInstance()->updateLayoutMode(); }
+
+    SmallScreen (const SmallScreen&) = delete;
+    SmallScreen& operator= (const SmallScreen&) = delete;
+};
