@@ -8,6 +8,15 @@ constexpr const char* nameAttribute = "name";
 constexpr const char* valueAttribute = "val";
 
 juce::XmlElement::TextFormat inlineXml() { return juce::XmlElement::TextFormat().singleLine().withoutHeader(); }
+
+/** The framework's parser never returns from a processing instruction followed by text inside an
+    element, and no settings file we write holds one beyond the XML declaration at its start. */
+bool hasProcessingInstructionInside (const juce::String& text)
+{
+    const auto start = text.trimStart();
+    const auto body = start.startsWith ("<?xml") ? start.fromFirstOccurrenceOf ("?>", false, false) : start;
+    return body.contains ("<?");
+}
 } // namespace
 
 QVT_Settings_File::QVT_Settings_File (juce::File fileToUse)
@@ -18,13 +27,24 @@ QVT_Settings_File::QVT_Settings_File (juce::File fileToUse)
 
 QVT_Settings_File::LoadResult QVT_Settings_File::load()
 {
+    // A folder in the file's place, or a file that cannot be opened, reads as no document.
+    juce::MemoryBlock bytes;
+    const auto exists = file.exists();
+
+    if (exists && file.existsAsFile())
+        file.loadFileAsData (bytes);
+
+    const auto result = read (bytes);
+    return exists ? result : LoadResult::missing;
+}
+
+QVT_Settings_File::LoadResult QVT_Settings_File::read (const juce::MemoryBlock& bytes)
+{
     clear();
     unsaved = false;
 
-    if (!file.exists())
-        return LoadResult::missing;
-
-    const auto document = file.existsAsFile() ? juce::parseXMLIfTagMatches (file, rootTag) : nullptr;
+    const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
+    const auto document = hasProcessingInstructionInside (text) ? nullptr : juce::parseXMLIfTagMatches (text, rootTag);
 
     if (document == nullptr)
         return LoadResult::unreadable;

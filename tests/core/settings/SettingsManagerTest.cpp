@@ -173,6 +173,9 @@ TEST_F (SettingsManagerTest, AnUnreadableFileGivesTheDefaultsAndIsKeptUntilAReal
         "\x01\x02 not xml at all",
         "<?xml version=\"1.0\"?>\n<PROPERTIES>\n  <VALUE name=\"midiTabSwitch\" val=\"CC\"/",
         "<OTHER><VALUE name=\"midiTabSwitch\" val=\"CC\"/></OTHER>",
+        // A processing instruction followed by text inside an element once kept the parser busy
+        // for ever, and the program with it.
+        "<?xml version=\"1.0\"?>\n<PROPERTIES><?pi?>text<VALUE name=\"midiTabSwitch\" val=\"CC\"/></PROPERTIES>",
     };
 
     for (const auto& text : damaged)
