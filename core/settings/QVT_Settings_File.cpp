@@ -17,6 +17,33 @@ bool hasProcessingInstructionInside (const juce::String& text)
     const auto body = start.startsWith ("<?xml") ? start.fromFirstOccurrenceOf ("?>", false, false) : start;
     return body.contains ("<?");
 }
+
+/** The framework's single-line writer breaks on an element that follows text inside another (it
+    reaches for line ends it does not have), and no value we store holds such mixed content. */
+bool hasElementAfterText (const juce::XmlElement& element)
+{
+    bool afterText = false;
+
+    for (auto* child : element.getChildIterator())
+    {
+        if (child->isTextElement())
+            afterText = true;
+        else if (afterText || hasElementAfterText (*child))
+            return true;
+    }
+
+    return false;
+}
+
+/** Every value of the document can be stored as we store values. */
+bool holdsStorableValues (const juce::XmlElement& document)
+{
+    for (auto* element : document.getChildWithTagNameIterator (valueTag))
+        if (auto* xmlValue = element->getFirstChildElement(); xmlValue != nullptr && hasElementAfterText (*xmlValue))
+            return false;
+
+    return true;
+}
 } // namespace
 
 QVT_Settings_File::QVT_Settings_File (juce::File fileToUse)
@@ -46,7 +73,7 @@ QVT_Settings_File::LoadResult QVT_Settings_File::read (const juce::MemoryBlock& 
     const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
     const auto document = hasProcessingInstructionInside (text) ? nullptr : juce::parseXMLIfTagMatches (text, rootTag);
 
-    if (document == nullptr)
+    if (document == nullptr || !holdsStorableValues (*document))
         return LoadResult::unreadable;
 
     auto& values = getAllProperties();

@@ -176,6 +176,10 @@ TEST_F (SettingsManagerTest, AnUnreadableFileGivesTheDefaultsAndIsKeptUntilAReal
         // A processing instruction followed by text inside an element once kept the parser busy
         // for ever, and the program with it.
         "<?xml version=\"1.0\"?>\n<PROPERTIES><?pi?>text<VALUE name=\"midiTabSwitch\" val=\"CC\"/></PROPERTIES>",
+        // An XML value with an element after text, which the framework's single-line writer
+        // crashed on as the value was read.
+        "<?xml version=\"1.0\"?>\n<PROPERTIES><VALUE "
+        "name=\"audioSettings\"><A>text<B><C/></B></A></VALUE></PROPERTIES>",
     };
 
     for (const auto& text : damaged)
