@@ -23,4 +23,14 @@ add_library(vaz_headless STATIC ${vaz_headless_sources})
 target_include_directories(vaz_headless PUBLIC "${PROJECT_SOURCE_DIR}")
 target_link_libraries(vaz_headless PUBLIC vaz_juce)
 
+# Optimised, as libFuzzer targets are meant to be: at JUCE's -O0 every byte of a 4 KB sequence dump
+# crosses several out-of-line accessors. The -O1 comes after JUCE's own flags, so it wins; Debug's
+# assertions and debug information stay.
+set_property(TARGET juce_recommended_config_flags APPEND PROPERTY INTERFACE_COMPILE_OPTIONS $<$<CONFIG:Debug>:-O2>)
+
+# Coverage steers the fuzzer through our readers and nothing else (the list says what it leaves
+# out); everything keeps the sanitizers. Every target links vaz_juce, so the list reaches them all.
+target_compile_options(vaz_juce PUBLIC
+    "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage-ignorelist.txt")
+
 add_subdirectory(tests/fuzz)
