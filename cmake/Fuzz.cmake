@@ -24,13 +24,16 @@ target_include_directories(vaz_headless PUBLIC "${PROJECT_SOURCE_DIR}")
 target_link_libraries(vaz_headless PUBLIC vaz_juce)
 
 # Optimised, as libFuzzer targets are meant to be: at JUCE's -O0 every byte of a 4 KB sequence dump
-# crosses several out-of-line accessors. The -O1 comes after JUCE's own flags, so it wins; Debug's
+# crosses several out-of-line accessors. The -O2 comes after JUCE's own flags, so it wins; Debug's
 # assertions and debug information stay.
 set_property(TARGET juce_recommended_config_flags APPEND PROPERTY INTERFACE_COMPILE_OPTIONS $<$<CONFIG:Debug>:-O2>)
 
 # Coverage steers the fuzzer through our readers and nothing else (the list says what it leaves
-# out); everything keeps the sanitizers. Every target links vaz_juce, so the list reaches them all.
+# out); every target links vaz_juce, so the list reaches them all. JUCE's own modules keep
+# AddressSanitizer but not UBSan, whose checks on every operation of the framework's string, XML
+# and tree code took a third of the time of the targets that read files and plug-in state.
 target_compile_options(vaz_juce PUBLIC
     "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage-ignorelist.txt")
+target_compile_options(vaz_juce PRIVATE -fno-sanitize=undefined)
 
 add_subdirectory(tests/fuzz)
