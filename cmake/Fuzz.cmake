@@ -8,3 +8,18 @@ endif()
 
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
 add_link_options(-fsanitize=address,undefined)
+
+# Optimised, as libFuzzer targets are meant to be: at JUCE's -O0 every byte of a 4 KB sequence dump
+# crosses several out-of-line accessors. The -O2 comes after JUCE's own flags, so it wins; Debug's
+# assertions and debug information stay.
+set_property(TARGET juce_recommended_config_flags APPEND PROPERTY INTERFACE_COMPILE_OPTIONS $<$<CONFIG:Debug>:-O2>)
+
+# For the JUCE library once it exists: coverage steers the fuzzer through our readers and nothing
+# else (the list says what it leaves out), and JUCE's own modules keep AddressSanitizer but not
+# UBSan, whose checks on every operation of the framework's string, XML and tree code took a third
+# of the time of the targets that read files and plug-in state.
+function(vaz_tune_juce_for_fuzzing juce_library)
+    target_compile_options(${juce_library} PUBLIC
+        "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage-ignorelist.txt")
+    target_compile_options(${juce_library} PRIVATE -fno-sanitize=undefined)
+endfunction()

@@ -1,21 +1,44 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang, libFuzzer, ASan+UBSan) in build/fuzz and runs each one over its
-# seeds for the given number of seconds (default 30). The corpus grows in build/fuzz/corpus, never
-# in the source tree. Any crash, leak or sanitizer report fails the run.
+# Builds the fuzz targets (clang, libFuzzer, ASan+UBSan) in build/fuzz, which also writes their seed
+# corpora into build/fuzz/seeds, and runs every target over its seeds for the given number of seconds
+# each (default 30). The corpora grow in build/fuzz/corpus, never in the source tree; each run's
+# output is in build/fuzz/logs. Any crash, leak, sanitizer report or broken promise fails the run.
+# FUZZ_BUILD_JOBS limits the build to that many parallel jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-30}"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVAZ_FUZZ=ON > /dev/null
-cmake --build build/fuzz --parallel "$(nproc)"
+cmake --build build/fuzz --parallel "${FUZZ_BUILD_JOBS:-$(nproc)}"
 
-for seeds in tests/fuzz/seeds/*/; do
-    name="$(basename "$seeds")"
+mkdir -p build/fuzz/logs
+failed=()
+
+for fuzzer in build/fuzz/tests/fuzz/*_fuzzer; do
+    name="$(basename "$fuzzer" _fuzzer)"
     corpus="build/fuzz/corpus/$name"
+    log="build/fuzz/logs/$name.log"
     mkdir -p "$corpus"
-    echo "Fuzzing ${name} for ${seconds} s"
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        "build/fuzz/tests/fuzz/${name}_fuzzer" -max_total_time="$seconds" -max_len=8192 \
-        -artifact_prefix="build/fuzz/" -print_final_stats=1 "$corpus" "$seeds" 2>&1 | tail -n 12
+
+    # stdout and stderr are closed: some readers print a line per message, as the program always
+    # has, and the framework one per failed assertion. Reports still come, on a copy of stderr.
+    status=0
+    "$fuzzer" -max_total_time="$seconds" -max_len=8192 -close_fd_mask=3 \
+        -artifact_prefix="build/fuzz/${name}-" -print_final_stats=1 "$corpus" "build/fuzz/seeds/$name" \
+        > "$log" 2>&1 || status=$?
+
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+    rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
+    printf '%-22s %10s inputs %8s/s\n' "$name" "${runs:-?}" "${rate:-?}"
+
+    if [ "$status" -ne 0 ]; then
+        tail -n 40 "$log"
+        failed+=("$name")
+    fi
 done
+
+if [ "${#failed[@]}" -ne 0 ]; then
+    echo "Fuzzing found faults in: ${failed[*]} (inputs saved as build/fuzz/<target>-crash-*)"
+    exit 1
+fi

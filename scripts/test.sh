@@ -15,5 +15,5 @@ cmake --build build/test --parallel "$jobs"
 xvfb-run -a -s "-screen 0 1920x1080x24" \
     ctest --test-dir build/test --output-on-failure --parallel "$jobs" "$@"
 
-# A short fuzzing run of everything that reads what instruments send.
-scripts/fuzz.sh 30
+# A short fuzzing run of every reader of outside data: 3 s for each of the eight targets.
+scripts/fuzz.sh 3

@@ -80,8 +80,12 @@ bool QVT_Velto_Device::hasPortIdentifiers() const
            discovery[QVT_Tree_Ids::outputUUID].toString() != "-";
 }
 
+// A handshake starts from nothing: no reply of an earlier one is replayed or judged with the new
+// ones, and no give-up of an earlier one is pending.
 void QVT_Velto_Device::startConnecting()
 {
+    collectedMessages.clear();
+    giveUpTimer->stop();
     setState ("Creating Tab");
     setState ("Connecting");
     sendIdentityRequest();

@@ -26,7 +26,8 @@ public:
                       const QVT_Midi_Context& context = QVT_Midi_Context::system());
     ~QVT_Velto_Device() override;
 
-    /** Sets `Connected` and starts the handshake, when both port identifiers are known. */
+    /** Sets `Connected` and starts the handshake, when both port identifiers are known. Called
+        again, it starts a new handshake that keeps nothing of the one before. */
     void connect();
 
     /** Continues on the ports of `fresh`, a new device built for this instrument after it came

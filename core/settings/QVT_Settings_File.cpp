@@ -8,6 +8,42 @@ constexpr const char* nameAttribute = "name";
 constexpr const char* valueAttribute = "val";
 
 juce::XmlElement::TextFormat inlineXml() { return juce::XmlElement::TextFormat().singleLine().withoutHeader(); }
+
+/** The framework's parser never returns from a processing instruction followed by text inside an
+    element, and no settings file we write holds one beyond the XML declaration at its start. */
+bool hasProcessingInstructionInside (const juce::String& text)
+{
+    const auto start = text.trimStart();
+    const auto body = start.startsWith ("<?xml") ? start.fromFirstOccurrenceOf ("?>", false, false) : start;
+    return body.contains ("<?");
+}
+
+/** The framework's single-line writer breaks on an element that follows text inside another (it
+    reaches for line ends it does not have), and no value we store holds such mixed content. */
+bool hasElementAfterText (const juce::XmlElement& element)
+{
+    bool afterText = false;
+
+    for (auto* child : element.getChildIterator())
+    {
+        if (child->isTextElement())
+            afterText = true;
+        else if (afterText || hasElementAfterText (*child))
+            return true;
+    }
+
+    return false;
+}
+
+/** Every value of the document can be stored as we store values. */
+bool holdsStorableValues (const juce::XmlElement& document)
+{
+    for (auto* element : document.getChildWithTagNameIterator (valueTag))
+        if (auto* xmlValue = element->getFirstChildElement(); xmlValue != nullptr && hasElementAfterText (*xmlValue))
+            return false;
+
+    return true;
+}
 } // namespace
 
 QVT_Settings_File::QVT_Settings_File (juce::File fileToUse)
@@ -18,16 +54,32 @@ QVT_Settings_File::QVT_Settings_File (juce::File fileToUse)
 
 QVT_Settings_File::LoadResult QVT_Settings_File::load()
 {
+    // A folder in the file's place, or a file that cannot be opened, reads as no document.
+    juce::MemoryBlock bytes;
+    const auto exists = file.exists();
+
+    if (exists && file.existsAsFile())
+        file.loadFileAsData (bytes);
+
+    const auto result = read (bytes);
+
+    if (exists)
+        return result;
+
+    unreadableOnDisk = false; // nothing on disk to keep
+    return LoadResult::missing;
+}
+
+QVT_Settings_File::LoadResult QVT_Settings_File::read (const juce::MemoryBlock& bytes)
+{
     clear();
     unsaved = false;
     unreadableOnDisk = false;
 
-    if (!file.exists())
-        return LoadResult::missing;
+    const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
+    const auto document = hasProcessingInstructionInside (text) ? nullptr : juce::parseXMLIfTagMatches (text, rootTag);
 
-    const auto document = file.existsAsFile() ? juce::parseXMLIfTagMatches (file, rootTag) : nullptr;
-
-    if (document == nullptr)
+    if (document == nullptr || !holdsStorableValues (*document))
     {
         unreadableOnDisk = true;
         return LoadResult::unreadable;

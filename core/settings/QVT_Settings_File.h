@@ -25,6 +25,10 @@ public:
     /** Replaces the values with the file's; afterwards nothing is unsaved. */
     LoadResult load();
 
+    /** Replaces the values with those of a settings document's bytes (UTF-8, or UTF-16 with its
+        byte-order mark), as `load` does with the file's; afterwards nothing is unsaved. */
+    LoadResult read (const juce::MemoryBlock& bytes);
+
     /** Writes every value, creating the folder when needed; false (and the values stay unsaved)
         when the file could not be written. Replacing a file that could not be read first copies it
         to `getUnreadableCopy()` (over an older copy); without that copy nothing is replaced. */

@@ -95,9 +95,29 @@ public:
         return true;
     }
 
+    /** Valid UTF-8 (the caller has found no null in it), each character in its shortest form: the
+        framework reads an overlong sequence as its character but counts the character's shortest
+        length when it writes the text back, so it cuts the text's end off, and a tree read from
+        such bytes would be saved as bytes that no longer read. */
     static bool isUtf8 (const juce::uint8* start, const juce::uint8* stop)
     {
-        return juce::CharPointer_UTF8::isValidString (reinterpret_cast<const char*> (start), (int) (stop - start));
+        const auto* first = reinterpret_cast<const char*> (start);
+        const auto* end = reinterpret_cast<const char*> (stop);
+
+        if (!juce::CharPointer_UTF8::isValidString (first, (int) (end - first)))
+            return false;
+
+        for (juce::CharPointer_UTF8 text (first); text.getAddress() < end;)
+        {
+            const auto* characterStart = text.getAddress();
+            const auto character = text.getAndAdvance();
+
+            if ((size_t) (text.getAddress() - characterStart) !=
+                juce::CharPointer_UTF8::getBytesRequiredFor (character))
+                return false;
+        }
+
+        return true;
     }
 
     const juce::uint8* position = nullptr;

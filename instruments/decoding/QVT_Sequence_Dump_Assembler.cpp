@@ -38,7 +38,7 @@ QVT_Sequence_Dump_Assembler::QVT_Sequence_Dump_Assembler (const QVT_Sequence_Lay
 
 int QVT_Sequence_Dump_Assembler::pendingBytes (int part) const
 {
-    return part == notesPart ? notesBlock.count : part == settingsPart ? settingsBlock.count : 0;
+    return part == notesPart ? notesBlock.size() : part == settingsPart ? settingsBlock.size() : 0;
 }
 
 QVT_Sequence_Dump_Assembler::Result QVT_Sequence_Dump_Assembler::addMessage (const juce::uint8* message, int size)
@@ -67,23 +67,14 @@ QVT_Sequence_Dump_Assembler::Result QVT_Sequence_Dump_Assembler::addMessage (con
         discardUnfinished (reason);
 
     auto& block = blockOf (part);
-
-    for (int i = dataOffset; i < size - 1; ++i)
-    {
-        if (block.count < block.raw.size())
-            block.raw.set (block.count, message[i]);
-        else
-            block.raw.add (message[i]);
-
-        ++block.count;
-    }
+    block.addArray (message + dataOffset, size - 1 - dataOffset);
 
     const int packedSize = part == notesPart ? layout.notesPackedSize : layout.settingsPackedSize;
 
-    if (block.count >= packedSize)
+    if (block.size() >= packedSize)
         return complete (part);
 
-    if (block.count > 0)
+    if (!block.isEmpty())
     {
         unfinishedPart = part;
         unfinishedSlot = slotOfMessage;
@@ -116,10 +107,9 @@ void QVT_Sequence_Dump_Assembler::discardUnfinished (const char* reason)
         return;
 
     auto& block = blockOf (unfinishedPart);
-    juce::Logger::writeToLog ("[QVT_Sequence_Dump_Assembler] discarded " + juce::String (block.count) +
+    juce::Logger::writeToLog ("[QVT_Sequence_Dump_Assembler] discarded " + juce::String (block.size()) +
                               " packed bytes of part " + juce::String (unfinishedPart) + " after " + reason);
-    block.raw.clear();
-    block.count = 0;
+    block.clear();
     unfinishedPart = -1;
 }
 
@@ -127,10 +117,9 @@ QVT_Sequence_Dump_Assembler::Result QVT_Sequence_Dump_Assembler::complete (int p
 {
     auto& block = blockOf (part);
     const int packedSize = part == notesPart ? layout.notesPackedSize : layout.settingsPackedSize;
-    const auto decoded = QVT_Seven_In_Eight::unpack (block.raw.getRawDataPointer(),
-                                                     juce::jmin (packedSize, block.raw.size()), groupsFor (packedSize));
+    const auto decoded = QVT_Seven_In_Eight::unpack (block.getRawDataPointer(), packedSize, groupsFor (packedSize));
 
-    block.count = 0;
+    block.clearQuick(); // keeps its storage for the next dump
     unfinishedPart = -1;
 
     if (part == notesPart)

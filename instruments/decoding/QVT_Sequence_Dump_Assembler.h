@@ -63,11 +63,7 @@ public:
     int completionValue() const { return lastCompletionValue; }
 
 private:
-    struct Block
-    {
-        juce::Array<juce::uint8> raw;
-        int count = 0;
-    };
+    using Block = juce::Array<juce::uint8>; // the packed bytes of one part, as they came
 
     Block& blockOf (int part) { return part == notesPart ? notesBlock : settingsBlock; }
     void discardUnfinished (const char* reason);

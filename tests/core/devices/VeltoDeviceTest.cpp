@@ -292,6 +292,34 @@ TEST_F (VeltoDeviceTest, StableReplaysWhatTheHandshakeCollectedThenRuns)
     EXPECT_EQ (device.recorder.versionLookups, 1);
 }
 
+TEST_F (VeltoDeviceTest, ASecondConnectStartsAHandshakeThatKeepsNothingOfTheFirst)
+{
+    instrument.acceptSilently (SimulatedModels::isIdentityRequest);
+    instrument.acceptSilently (SimulatedModels::isSyncRequest);
+    ScriptedDevice device (tree, rig.context());
+    device.verdict = [] (const juce::MidiMessage& m)
+    { return m.getRawDataSize() > 5 && m.getRawData()[5] == 0x40 ? 1 : 0; };
+    const auto reply = frame (model, { 0x01, 0x02, 21, 0 });
+
+    device.connect();
+    device.handleMidiMessage (reply);
+    device.handleMidiMessage (juce::MidiMessage::controllerEvent (1, 20, 7)); // collected, undecided
+    rig.clock.advance (9500); // after three resends the first handshake gives up at 11000 ms
+
+    device.connect();
+    rig.clock.advance (2000);
+    EXPECT_EQ (discoveryText (tree, "State"), "Connecting") << "the first handshake's give-up did not fire";
+
+    device.handleMidiMessage (reply);
+    device.handleMidiMessage (frame (model, { 0x40, 3 }));
+    ASSERT_EQ (discoveryText (tree, "FirmwareType"), "Application");
+
+    discovery.setProperty ("Stable", "True", nullptr);
+    EXPECT_EQ (discoveryText (tree, "State"), "Running");
+    EXPECT_EQ (probeValue (tree), 0) << "the first handshake's control change is not replayed";
+    EXPECT_EQ (device.passedHandlers.size(), 2); // this handshake's identity reply and identifying frame
+}
+
 TEST_F (VeltoDeviceTest, StableWithoutApplicationPrimesAReflashUnlessAnUpdateRuns)
 {
     struct Case

@@ -206,6 +206,16 @@ TEST_F (SettingsManagerTest, ASettingsFileThatCannotBeReadOrWrittenNeverLosesWha
           true },
         { "empty", writing (""), true },
         { "another document", writing ("<OTHER><VALUE name=\"midiTabSwitch\" val=\"CC\"/></OTHER>"), true },
+        // A processing instruction followed by text inside an element once kept the parser busy
+        // for ever, and the program with it.
+        { "a processing instruction inside",
+          writing ("<?xml version=\"1.0\"?>\n<PROPERTIES><?pi?>text<VALUE name=\"midiTabSwitch\" val=\"CC\"/></PROPERTIES>"),
+          true },
+        // An XML value with an element after text, which the framework's single-line writer
+        // crashed on as the value was read.
+        { "an element after text in a value",
+          writing ("<?xml version=\"1.0\"?>\n<PROPERTIES><VALUE name=\"audioSettings\"><A>text<B><C/></B></A></VALUE></PROPERTIES>"),
+          true },
         { "a directory",
           [] (SettingsManagerTest& t)
           {

@@ -305,6 +305,27 @@ TEST_F (StateHandlerTest, DamagedBytesNeverCrashTheReader)
     }
 }
 
+TEST (TreeBlob, TextsAreReadOnlyInShortestUtf8SoThatWhatIsReadIsSavedAsRead)
+{
+    // 'A' as the overlong pair C1 81: the framework reads it as "A", but wrote such a property name
+    // back without its terminator, a state the next load refused. Text values keep the same rule.
+    const juce::uint8 overlongName[] = { 'T', 0, 1, 1, 'N', 0xC1, 0x81, 0, 0, 0 };
+    const juce::uint8 overlongText[] = { 'T', 0, 1, 1, 'N', 0, 1, 4, 5, 0xC1, 0x81, 0, 0 };
+    EXPECT_FALSE (QVT_Tree_Blob::read (overlongName, sizeof (overlongName)).isValid());
+    EXPECT_FALSE (QVT_Tree_Blob::read (overlongText, sizeof (overlongText)).isValid());
+
+    // "é" in its shortest form, in both places, reads and is written back byte for byte.
+    const juce::uint8 shortest[] = { 'T', 0, 1, 1, 'N', 0xC3, 0xA9, 0, 1, 4, 5, 0xC3, 0xA9, 0, 0 };
+    const auto tree = QVT_Tree_Blob::read (shortest, sizeof (shortest));
+    ASSERT_TRUE (tree.isValid());
+    const juce::String accented (juce::CharPointer_UTF8 ("\xc3\xa9"));
+    EXPECT_EQ (tree[juce::Identifier ("N" + accented)].toString(), accented);
+
+    juce::MemoryBlock written;
+    QVT_Tree_Blob::write (tree, written);
+    EXPECT_EQ (written, juce::MemoryBlock (shortest, sizeof (shortest)));
+}
+
 TEST_F (StateHandlerTest, OnlyTheFirstSavedInstrumentIsRestored)
 {
     const auto block = savedState ({ { "FilterCutoff", 10 } }, true);

@@ -1,0 +1,108 @@
+// Feeds each model's state object the messages an instrument sends, without a device: a fresh
+// handle (and so a fresh state object) per input, on the model's tree and value mapping made once.
+// SysEx goes straight to the state object, which checks the maker and model bytes itself; the rest
+// takes the handle's receive path. An editor frame checks every message relayed to it.
+//
+// The first byte picks the model and whether an editor page is fetching a bank (names asked for, a
+// transfer under way); the rest is a MIDI stream.
+
+#include "FuzzHarness.h"
+#include "ManualClock.h"
+#include "core/manager/QVT_Velto_Device_Factory.h"
+#include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
+#include "core/values/QVTV2_Value_IO.h"
+#include "instruments/tovin/state/TovinRhythm.h"
+#include "instruments/tovin/state/TovinSynth2.h"
+#include "instruments/tovin/synth1/TovinSynth.h"
+#include "instruments/wendra/state/Wendra.h"
+#include "instruments/zelka_dravik/state/ZelkaDravikState.h"
+
+#include <map>
+#include <memory>
+
+namespace
+{
+constexpr int firstTovinSynth = 100; // its state object follows the device tree's `Discovery`
+
+/** A model's device tree and value mapping: what a handle is built on, made once per model. */
+struct ModelTree
+{
+    explicit ModelTree (int modelId, const QVT_Clock& clock)
+        : tree (QVT_Velto_Device_Factory::createTree (modelId, "-", "-"))
+        , valueIO (tree, nullptr, clock)
+    {
+    }
+
+    juce::ValueTree tree;
+    QVTV2_Value_IO valueIO;
+};
+
+struct Rig
+{
+    ModelTree& treeOf (int modelId)
+    {
+        auto& model = trees[modelId];
+
+        if (model == nullptr)
+            model = std::make_unique<ModelTree> (modelId, clock);
+
+        return *model;
+    }
+
+    Fuzz::Process process;
+    QVT_Virtual_Midi_Port_Layer ports;
+    ManualClock clock;
+    QVT_Midi_Context context { ports, clock, clock };
+    std::map<int, std::unique_ptr<ModelTree>> trees;
+};
+
+/** What an editor page sets while it fetches a bank: the handle's transfer and the state object's
+    own flags for names asked for and a transfer under way. */
+void startBankTransfer (MidiDevice& handle)
+{
+    handle.presetTransfer.active = true;
+    auto* state = handle.getState();
+
+    if (auto* zelkaDravik = dynamic_cast<ZelkaDravikState*> (state))
+        zelkaDravik->namesRequested = zelkaDravik->presetTransferActive = true;
+    else if (auto* wendra = dynamic_cast<Wendra*> (state))
+        wendra->patchNamesRequested = wendra->sequenceNamesRequested = wendra->presetTransferActive = true;
+    else if (auto* synth2 = dynamic_cast<TovinSynth2*> (state))
+        synth2->patchNamesRequested = synth2->presetTransferActive = true;
+    else if (auto* synth = dynamic_cast<TovinSynth*> (state))
+        synth->nameExpected = true;
+    else if (auto* rhythm = dynamic_cast<TovinRhythm*> (state))
+        rhythm->nameExpected = true;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
+{
+    static Rig rig;
+
+    if (size < 1)
+        return 0;
+
+    const auto choice = Fuzz::choose (data[0], 2);
+    auto& model = rig.treeOf (choice.modelId);
+    Fuzz::CheckingTab tab;
+    MidiDevice handle (choice.modelId, "in", "out", model.valueIO,
+                       choice.modelId == firstTovinSynth ? model.tree : juce::ValueTree ("-"), rig.context);
+    handle.setUiListener (&tab);
+
+    if (choice.variant == 1)
+        startBankTransfer (handle);
+
+    const auto receive = [&] (const juce::MidiMessage& message)
+    {
+        if (message.isSysEx())
+            handle.getState()->handleSysEx (message);
+        else
+            handle.handleIncoming (message);
+
+        rig.clock.advance (Fuzz::pauseAfter (message));
+    };
+
+    Fuzz::forEachMessage (data + 1, size - 1, receive);
+    return 0;
+}
