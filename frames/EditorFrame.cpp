@@ -36,6 +36,8 @@ void EditorFrame::sendMidi (const juce::MidiMessage& message)
         live->send (message);
 }
 
+void EditorFrame::sendMidi (int, const juce::MidiMessage& message) { sendMidi (message); }
+
 void EditorFrame::addPage (UiSection& page) { pages.addIfNotAlreadyThere (&page); }
 
 void EditorFrame::paint (juce::Graphics& g)

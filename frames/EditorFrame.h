@@ -32,6 +32,11 @@ public:
     /** The frame's send routine: to the instrument while the device lives, otherwise nowhere. */
     void sendMidi (const juce::MidiMessage& message);
 
+    /** The send routine of the pages and graphs, with the code of the sender. A model frame routes
+        by it (echoes to its other pages, the patch image); here the message just goes out as
+        above and the code is not read. */
+    virtual void sendMidi (int source, const juce::MidiMessage& message);
+
     /** A page that hears the instrument's messages; pages register once and stay for the frame's
         life (they are its children). */
     void addPage (UiSection& page);

@@ -1,0 +1,185 @@
+#include "editor/graphs/TovinFilterGraph.h"
+
+#include "editor/graphs/ShapePaths.h"
+#include "editor/graphs/device/FilterOutline.h"
+#include "frames/TovinWendraFrames.h"
+#include "instruments/tovin/state/TovinRhythm.h"
+#include "rhythm/TovinRhythmMixerSection.h"
+
+namespace
+{
+/** The source code each owner's frame gets with the graph's sends. */
+constexpr int sourceOf[] = { 4, 1, 8, 8 };
+
+/** The columns of the rhythm machine's per-track controller table. */
+constexpr int cutoffSlot = 3, resonanceSlot = 4;
+
+constexpr float areaMargin = 20.0f;
+constexpr float handleReach = 16.0f;
+} // namespace
+
+TovinFilterGraph::TovinFilterGraph (OwnerKind kind, EditorFrame* frameToUse, TovinRhythmChannelSection* page)
+    : ownerKind (kind)
+    , frame (frameToUse)
+    , channel (page)
+{
+}
+
+TovinFilterGraph::TovinFilterGraph (TovinSynthSection& owner)
+    : TovinFilterGraph (tovinSynthOwner, &owner, nullptr)
+{
+}
+
+TovinFilterGraph::TovinFilterGraph (TovinRhythmChannelSection& owner)
+    : TovinFilterGraph (rhythmChannelOwner, &owner.getFrame(), &owner)
+{
+}
+
+TovinFilterGraph::TovinFilterGraph (WendraSection& owner)
+    : TovinFilterGraph (wendraOwner, &owner, nullptr)
+{
+}
+
+TovinFilterGraph::TovinFilterGraph (TovinSynth2Section& owner)
+    : TovinFilterGraph (tovinSynth2Owner, &owner, nullptr)
+{
+}
+
+void TovinFilterGraph::sendParameter (Parameter parameter, int value)
+{
+    const auto slot = parameter == Parameter::cutoff ? cutoffSlot : resonanceSlot;
+    const auto controller = channel != nullptr ? TovinRhythmKit::controllerOf (channel->getTrack(), slot)
+                                               : (parameter == Parameter::cutoff ? 34 : 35);
+    frame->sendMidi (sourceOf[ownerKind], juce::MidiMessage::controllerEvent (1, controller, value & 0x7f));
+
+    if (channel != nullptr && channel->isAllInstruments())
+        mirrorToOtherTracks (parameter, value);
+}
+
+void TovinFilterGraph::mirrorToOtherTracks (Parameter parameter, int value) const
+{
+    // The instrument applies the one message to all its tracks; the other pages and the kit image
+    // are told as if each track's own controller had come in.
+    const auto slot = parameter == Parameter::cutoff ? cutoffSlot : resonanceSlot;
+    for (int track = 0; track < TovinRhythmMixerSection::trackCount; ++track)
+    {
+        if (track == channel->getTrack())
+            continue;
+
+        const auto mirrored =
+            juce::MidiMessage::controllerEvent (1, TovinRhythmKit::controllerOf (track, slot), value & 0x7f);
+        channel->getMixer().getChannelPage (track).setUiVal (mirrored, UiSection::valueSource);
+        frame->storeInPatchImage (mirrored);
+    }
+}
+
+double TovinFilterGraph::cutoffProportionAt (int x) const { return x / graphArea.getWidth(); }
+
+double TovinFilterGraph::resonanceProportionAt (int y) const
+{
+    return 1.0 - (y - areaMargin) / (graphArea.getHeight() / 2.0);
+}
+
+void TovinFilterGraph::resized()
+{
+    graphArea = { 0.0f, areaMargin, (float) getWidth(), (float) getHeight() - 2.0f * areaMargin };
+    updateCurve();
+}
+
+void TovinFilterGraph::updateCurve()
+{
+    if (!hasCurveKnobs())
+        return;
+
+    const auto a = graphArea;
+    const auto morphValue = morphKnob ? morphKnob->getValue() : 0.0;
+    const auto shape = FilterOutline::schematic ({ a.getX(), a.getY(), a.getWidth(), a.getHeight() },
+                                                 (float) getHeight(), cutoff, resonance, morphValue);
+
+    outline = ShapePaths::pathOf (shape.outline);
+    fill = outline;
+    if (shape.fillCorner)
+        fill.lineTo (ShapePaths::pointOf (*shape.fillCorner));
+
+    guides.clear();
+    guides.addLineSegment ({ a.getX(), shape.peak.y, a.getRight(), shape.peak.y }, 0.0f);
+    guides.addLineSegment ({ a.getX(), shape.passLevel, a.getRight(), shape.passLevel }, 0.0f);
+    guides.addLineSegment ({ shape.peak.x, a.getY(), shape.peak.x, a.getBottom() }, 0.0f);
+
+    const auto centre = ShapePaths::pointOf (shape.peak);
+    for (auto [path, diameter] : { std::pair { &dot, 8.0f }, { &hoverRing, 14.0f }, { &hoverDisc, 32.0f } })
+    {
+        path->clear();
+        path->addEllipse (ShapePaths::circleAround (centre, diameter));
+    }
+}
+
+void TovinFilterGraph::paint (juce::Graphics& g)
+{
+    const auto a = graphArea;
+    const auto stroke = ShapePaths::roundedStroke (1.0f);
+
+    g.setColour (colours.background);
+    g.fillRect (a);
+    g.setColour (colours.grid);
+    g.drawRect (a, 1.0f);
+    g.drawLine (a.getX(), (float) getHeight() / 2.0f, a.getRight(), (float) getHeight() / 2.0f, 1.0f);
+    g.strokePath (guides, stroke);
+
+    if (hover)
+    {
+        g.setColour (pressed ? colours.fill : colours.grid.withAlpha ((juce::uint8) 0x80));
+        g.fillPath (hoverDisc);
+        g.setColour (colours.curve);
+        g.strokePath (hoverRing, stroke);
+    }
+
+    g.setColour (colours.curve);
+    g.fillPath (dot);
+    g.setColour (colours.fill);
+    g.fillPath (fill);
+    g.setColour (colours.curve);
+    g.strokePath (outline, ShapePaths::roundedStroke (1.5f));
+}
+
+void TovinFilterGraph::mouseDown (const juce::MouseEvent& e)
+{
+    pressed = hover = true;
+    applyDragPosition (e.getPosition().x, e.getPosition().y);
+    updateCurve();
+    repaint();
+}
+
+void TovinFilterGraph::mouseDrag (const juce::MouseEvent& e)
+{
+    applyDragPosition (e.getPosition().x, e.getPosition().y);
+    updateCurve();
+}
+
+void TovinFilterGraph::mouseUp (const juce::MouseEvent&)
+{
+    pressed = hover = false;
+    repaint();
+}
+
+void TovinFilterGraph::mouseExit (const juce::MouseEvent&)
+{
+    hover = false;
+    repaint();
+}
+
+void TovinFilterGraph::mouseMove (const juce::MouseEvent& e)
+{
+    // The handle as the knobs stand, which may differ from the stored values until refreshed.
+    const auto handleX = cutoffKnob ? (float) cutoffKnob->getValue() / 127.0f * graphArea.getWidth() : 0.0f;
+    const auto handleY = resonanceKnob
+                             ? (0.5f - (float) resonanceKnob->getValue() / 254.0f) * graphArea.getHeight() + areaMargin
+                             : 0.0f;
+    const auto near = std::abs ((float) e.getPosition().x - handleX) < handleReach
+                      && std::abs ((float) e.getPosition().y - handleY) < handleReach;
+    if (near != hover)
+    {
+        hover = near;
+        repaint();
+    }
+}
