@@ -84,7 +84,7 @@ void AnimationLaneComponent::otherLaneParameterChanged (int newId, int previousI
 
 void AnimationLaneComponent::setSettingsBlock (const juce::Array<juce::uint8>& settingsBlock)
 {
-    const auto& lane = SequenceSettings::readSettingsBlock (settingsBlock).lanes[(size_t) laneIndex];
+    const auto lane = SequenceSettings::readSettingsBlock (settingsBlock).lanes[(size_t) laneIndex];
     setLaneParameter (lane.parameterId);
 
     for (int step = 0; step < numBars; ++step)

@@ -66,6 +66,7 @@ public:
     ParameterSlider& getSlider (SliderIndex index) { return *sliders[index]; }
     PresetEditor& getPresetEditor() { return presetEditor; }
     RadioGroup& getModeRadio() { return modeRadio; }
+    juce::Button& getModeButton (int mode) { return *modeButtons[mode]; }
     int getShownMode() const { return modeRadio.getSelectedIndex(); }
 
     void resized() override;

@@ -166,7 +166,7 @@ void SequencerSelectionBar::layOutSmall()
     const juce::Rectangle<int> bottomStrip (0, h - stripHeight, w, stripHeight);
     ProportionalLayout strip (4, 28);
     strip.addItem (xButton, 2.0, 1.0, 3.0, 2.0);
-    for (int j = 0; j < numLanes; ++j)
+    for (int j = 0; j < laneButtons.size(); ++j) // none yet while the constructor hosts the first control
         strip.addItem (*laneButtons[j], 8.0 + 4.0 * j, 1.0, 3.0, 2.0);
     strip.performLayout (bottomStrip);
 
@@ -192,7 +192,7 @@ void SequencerSelectionBar::layOutLarge()
     xLayout.performLayout (xArea);
 
     ProportionalLayout laneLayout (4, 26);
-    for (int j = 0; j < numLanes; ++j)
+    for (int j = 0; j < laneButtons.size(); ++j) // none yet while the constructor hosts the first control
         laneLayout.addItem (*laneButtons[j], 1.0 + 5.0 * j, 1.0, 4.0, 2.0);
     laneLayout.performLayout (laneButtonArea);
 

@@ -44,6 +44,8 @@ SequencerSubTab::SequencerSubTab (SequencerInterface* interfaceToUse, int model,
 
     lanes[1]->setVisible (true);
     selectionBar->setLaneControl (lanes[1]->getControlComponent());
+    // The lane buttons start as the word says: the note lane on, the animation lanes off.
+    selectionBar->showLaneWord (laneWord);
 
     // Registering tells the tab the current layout class at once.
     TovinAppLayoutHelper::getInstance()->addListener (this);
