@@ -163,8 +163,8 @@ juce::Point<float> AnimationLaneDisplay::drawAt (const juce::MouseEvent& event)
 
     AnimationLaneSlider* bar = nullptr;
     for (int step = firstVisibleStep; step <= lastVisibleStep() && bar == nullptr; ++step)
-        if (auto* candidate = bars[step]; candidate != nullptr && candidate->isVisible() &&
-                                          candidate->getBounds().toFloat().contains (clamped))
+        if (auto* candidate = bars[step];
+            candidate != nullptr && candidate->isVisible() && candidate->getBounds().toFloat().contains (clamped))
             bar = candidate;
 
     if (bar == nullptr)
@@ -202,7 +202,8 @@ void AnimationLaneDisplay::placeValueLabel (juce::Point<float> pointer)
 
     const auto w = 2 * (int) std::ceil (font.getStringWidthFloat ("127"));
     const auto h = (int) (1.5f * font.getHeight());
-    const auto x = pointer.x < (float) getWidth() / 2.0f ? (int) pointer.x + w / 2 : (int) (pointer.x - (float) (w / 2)) - w / 2;
+    const auto x =
+        pointer.x < (float) getWidth() / 2.0f ? (int) pointer.x + w / 2 : (int) (pointer.x - (float) (w / 2)) - w / 2;
     const auto y = pointer.y < (float) getHeight() / 2.0f ? (int) pointer.y + h / 2 : (int) pointer.y - h - h / 2;
     valueLabel.setBounds (x, y, w, h);
 }

@@ -47,7 +47,8 @@ void AnimationLaneSideBar::comboBoxChanged (juce::ComboBox* box)
 
 void AnimationLaneSideBar::resized()
 {
-    parameterBox.setColour (juce::ComboBox::outlineColourId, SequencerColours::of (*this, SequencerColours::panelOutline));
+    parameterBox.setColour (juce::ComboBox::outlineColourId,
+                            SequencerColours::of (*this, SequencerColours::panelOutline));
 
     ProportionalLayout layout (isSequencerOnSmallScreen() ? 12 : 8, 1);
     layout.addItem (parameterBox, 0.0, 0.0, 1.0, 2.0);

@@ -79,8 +79,9 @@ void AnimationLaneSlider::paint (juce::Graphics& g)
     const auto colour = [this] (int id)
     {
         const auto c = SequencerColours::of (*this, id);
-        return insideLength ? c : c.interpolatedWith (SequencerColours::of (*this, SequencerColours::outOfSequence),
-                                                      outsideLengthTint);
+        return insideLength ? c
+                            : c.interpolatedWith (SequencerColours::of (*this, SequencerColours::outOfSequence),
+                                                  outsideLengthTint);
     };
 
     auto inner = getLocalBounds().toFloat();

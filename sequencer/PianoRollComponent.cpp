@@ -49,7 +49,8 @@ void PianoRollComponent::paintRow (juce::Graphics& g, int pitchClass, int note, 
 {
     const auto width = (float) getWidth();
     const auto keyEnd = juce::jmin (width, blackKeyWidth * width);
-    const auto line = [&g, width] (float y) { g.drawLine (0.0f, (float) (int) y, width, (float) (int) y, keyLineThickness); };
+    const auto line = [&g, width] (float y)
+    { g.drawLine (0.0f, (float) (int) y, width, (float) (int) y, keyLineThickness); };
 
     if (isBlackKey (pitchClass))
     {
@@ -71,8 +72,8 @@ void PianoRollComponent::paintRow (juce::Graphics& g, int pitchClass, int note, 
     if (pitchClass != 0)
         return;
 
-    const juce::Rectangle<float> area (keyEnd + 1.0f, top - height / 4.0f + 1.0f, juce::jmax (width - keyEnd - 2.0f, 0.0f),
-                                       juce::jmax (height - 2.0f, 0.0f));
+    const juce::Rectangle<float> area (keyEnd + 1.0f, top - height / 4.0f + 1.0f,
+                                       juce::jmax (width - keyEnd - 2.0f, 0.0f), juce::jmax (height - 2.0f, 0.0f));
     const auto label = area.toNearestInt();
 
     auto font = getLookAndFeel().getPopupMenuFont();

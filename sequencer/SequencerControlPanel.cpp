@@ -181,7 +181,9 @@ void SequencerControlPanel::layOutSmall()
     layout.addItem (modeRadio, 1.0, 17.0, 14.0, 2.0);
 
     // Length and Quantise share the cells of Steps and Step Length; one pair shows at a time.
-    const std::pair<double, double> cells[numSliders] { { 1, 22 }, { 8, 22 }, { 1, 27 }, { 8, 27 }, { 1, 22 }, { 8, 22 } };
+    const std::pair<double, double> cells[numSliders] {
+        { 1, 22 }, { 8, 22 }, { 1, 27 }, { 8, 27 }, { 1, 22 }, { 8, 22 }
+    };
     for (int i = 0; i < numSliders; ++i)
         layout.addItem (*sliders[i], cells[i].first, cells[i].second, 7.0, 4.0);
 
@@ -206,7 +208,8 @@ void SequencerControlPanel::layOutLarge()
     const auto margin = (float) (int) (w / 18.0f);
     const auto sliderHeight = (float) (int) juce::jmin (rest, 0.4f * h);
     const auto sliderWidth = juce::jmax (0.0f, w - 2.0f * margin);
-    const juce::Rectangle<int> sliderArea ((int) margin, (int) (h - sliderHeight), (int) sliderWidth, (int) sliderHeight);
+    const juce::Rectangle<int> sliderArea ((int) margin, (int) (h - sliderHeight), (int) sliderWidth,
+                                           (int) sliderHeight);
 
     ProportionalLayout layout (2, 2);
     const std::pair<double, double> cells[numSliders] { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 }, { 0, 0 }, { 1, 0 } };

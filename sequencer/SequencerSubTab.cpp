@@ -234,9 +234,15 @@ void SequencerSubTab::xButtonClicked (int laneIndex)
     queue (controlChange (Controller::clearLane, laneIndex == 0 ? clearNoteLane : 1 << (laneIndex - 1)));
 }
 
-void SequencerSubTab::loopChanged (bool pressed) { queue (controlChange (Controller::loop, pressed ? pressedValue : 0)); }
+void SequencerSubTab::loopChanged (bool pressed)
+{
+    queue (controlChange (Controller::loop, pressed ? pressedValue : 0));
+}
 
-void SequencerSubTab::holdChanged (bool pressed) { queue (controlChange (Controller::hold, pressed ? pressedValue : 0)); }
+void SequencerSubTab::holdChanged (bool pressed)
+{
+    queue (controlChange (Controller::hold, pressed ? pressedValue : 0));
+}
 
 // The settings panel -----------------------------------------------------------------------------
 
@@ -405,7 +411,10 @@ void SequencerSubTab::resized()
     }
 }
 
-void SequencerSubTab::paint (juce::Graphics& g) { g.fillAll (SequencerColours::of (*this, SequencerColours::background)); }
+void SequencerSubTab::paint (juce::Graphics& g)
+{
+    g.fillAll (SequencerColours::of (*this, SequencerColours::background));
+}
 
 // Sending ----------------------------------------------------------------------------------------
 

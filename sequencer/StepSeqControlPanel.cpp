@@ -6,7 +6,8 @@
 
 StepSeqControlPanel::StepSeqControlPanel()
 {
-    const auto fill = [this] (RadioGroup& radio, juce::TextButton& first, juce::TextButton& second, juce::TextButton& on)
+    const auto fill =
+        [this] (RadioGroup& radio, juce::TextButton& first, juce::TextButton& second, juce::TextButton& on)
     {
         on.setToggleState (true, juce::dontSendNotification);
         radio.addButton (&first);
@@ -75,6 +76,7 @@ void StepSeqControlPanel::paint (juce::Graphics& g)
         return;
     }
 
-    for (const auto& [left, right] : { std::pair { 0.0f, 0.3125f }, std::pair { 0.3125f, 0.625f }, std::pair { 0.625f, 1.0f } })
+    for (const auto& [left, right] :
+         { std::pair { 0.0f, 0.3125f }, std::pair { 0.3125f, 0.625f }, std::pair { 0.625f, 1.0f } })
         g.drawRect (juce::Rectangle<float> (left * w, 0.0f, (right - left) * w, h), 1.0f);
 }

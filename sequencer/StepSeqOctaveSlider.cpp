@@ -9,8 +9,8 @@ namespace
 constexpr int highestNote = 127;
 /** Before the first zoom the slider stops where 24 rows end at note 120. */
 constexpr int initialMaximum = 97;
-constexpr int allEdges = juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight |
-                         juce::Button::ConnectedOnTop | juce::Button::ConnectedOnBottom;
+constexpr int allEdges = juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight | juce::Button::ConnectedOnTop |
+                         juce::Button::ConnectedOnBottom;
 } // namespace
 
 StepSeqOctaveSlider::StepSeqOctaveSlider()

@@ -55,5 +55,8 @@ juce::String quantise (double value)
     return byQuarter (value, texts);
 }
 
-int stepsOfLength (int lengthValue) { return lengthValue < 32 ? 16 : (lengthValue < 64 ? 32 : (lengthValue < 96 ? 64 : 128)); }
+int stepsOfLength (int lengthValue)
+{
+    return lengthValue < 32 ? 16 : (lengthValue < 64 ? 32 : (lengthValue < 96 ? 64 : 128));
+}
 } // namespace SequenceSettingTexts

@@ -54,7 +54,8 @@ TEST (AnimationLane, APressDrawsTheValueAtItsHeightAndADragBelowGivesZero)
     EXPECT_EQ (l.lane.getStepValue (3), 0);
     EXPECT_EQ (l.display().getValueLabel().getText(), "0") << "the label shows the clamped value";
     l.release (3, 180.0f);
-    EXPECT_EQ (l.log.take(), (Reports { "value 0 3=127", "value 0 3=63", "value 0 3=1", "value 0 3=50", "value 0 3=0" }));
+    EXPECT_EQ (l.log.take(),
+               (Reports { "value 0 3=127", "value 0 3=63", "value 0 3=1", "value 0 3=50", "value 0 3=0" }));
 }
 
 TEST (AnimationLane, AFastDragFillsTheSkippedStepsOnTheLineAfterTheDrawnOne)
@@ -62,7 +63,8 @@ TEST (AnimationLane, AFastDragFillsTheSkippedStepsOnTheLineAfterTheDrawnOne)
     Lane l;
     l.press (2, Lane::yOf (10));
     l.drag (6, Lane::yOf (50));
-    EXPECT_EQ (l.log.take(), (Reports { "value 0 2=10", "value 0 6=50", "value 0 3=20", "value 0 4=30", "value 0 5=40" }));
+    EXPECT_EQ (l.log.take(),
+               (Reports { "value 0 2=10", "value 0 6=50", "value 0 3=20", "value 0 4=30", "value 0 5=40" }));
 
     l.drag (2, Lane::yOf (90));
     EXPECT_EQ (l.log.take(), (Reports { "value 0 2=90", "value 0 5=60", "value 0 4=70", "value 0 3=80" }))

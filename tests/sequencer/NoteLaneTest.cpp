@@ -32,8 +32,16 @@ void click (juce::Button& button)
 
 TEST (NoteNames, NameThePitchClassAndTheOctaveWithMiddleCAsC4)
 {
-    for (const auto& [note, name] : { std::pair { 0, "C-1" }, { 1, "C#-1" }, { 11, "B-1" }, { 36, "C2" }, { 59, "B3" },
-                                      { 60, "C4" }, { 61, "C#4" }, { 70, "A#4" }, { 120, "C9" }, { 127, "G9" } })
+    for (const auto& [note, name] : { std::pair { 0, "C-1" },
+                                      { 1, "C#-1" },
+                                      { 11, "B-1" },
+                                      { 36, "C2" },
+                                      { 59, "B3" },
+                                      { 60, "C4" },
+                                      { 61, "C#4" },
+                                      { 70, "A#4" },
+                                      { 120, "C9" },
+                                      { 127, "G9" } })
         EXPECT_EQ (noteName (note), name) << note;
 }
 
@@ -46,7 +54,8 @@ TEST (NoteLane, ShowsAWindowInGridAndControlBeforeReportingItOnce)
         void visibleStepsChanged (SequencerComponent*, int first, int number) override
         {
             seen.push_back ({ grid->getStep (first).isVisible(), !grid->getStep (first - 1).isVisible(),
-                              grid->getStep (first + number - 1).isVisible(), !grid->getStep (first + number).isVisible() });
+                              grid->getStep (first + number - 1).isVisible(),
+                              !grid->getStep (first + number).isVisible() });
             texts.push_back (control->getText());
         }
         void laneParameterChanged (SequencerComponent*, int, int, int) override {}
@@ -75,8 +84,8 @@ TEST (NoteLane, MovesItsWindowOnlyWithinTheSequenceAndReportsEveryMove)
         int first, delta;
         const char* report;
     };
-    for (const auto& c : { Case { 48, 1, "window 48+16" }, Case { 0, -1, "window 0+16" }, Case { 47, 1, "window 48+16" },
-                           Case { 3, -1, "window 2+16" } })
+    for (const auto& c : { Case { 48, 1, "window 48+16" }, Case { 0, -1, "window 0+16" },
+                           Case { 47, 1, "window 48+16" }, Case { 3, -1, "window 2+16" } })
     {
         n.lane.getControlPanel().getWindowControl().setWindow (c.first, 16, false);
         n.lane.moveVisibleSteps (c.delta);

@@ -75,25 +75,39 @@ TEST (SequencerControlPanel, WordsEachSettingAtItsBoundaries)
     };
 
     using namespace SequenceSettingTexts;
-    for (const auto& c : { Case { steps, 0, "No Steps" },        Case { steps, 0.6, "No Steps" },
-                           Case { steps, 1, "1 Step" },          Case { steps, 1.5, "1 Steps" },
-                           Case { steps, 2, "2 Steps" },         Case { steps, 63, "63 Steps" },
-                           Case { steps, 64, "64 Steps" },       Case { steps, 101, "64 Steps" },
-                           Case { stepLength, 0, "1/32" },       Case { stepLength, 4, "3/32" },
-                           Case { stepLength, 14, "3/4" },       Case { stepLength, 15, "1/1" },
-                           Case { stepLength, 70, "1/1" },       Case { playbackMode, 0, "Clock" },
-                           Case { playbackMode, 3, "Gate Transp" }, Case { playbackMode, 4, "Sync Gate" },
-                           Case { playbackMode, 9, "Sync Gate" }, Case { overdubMode, 0, "Replace" },
-                           Case { overdubMode, 1, "Add" },        Case { length, 0, "1 Bar" },
-                           Case { length, 31, "1 Bar" },          Case { length, 32, "2 Bar" },
-                           Case { length, 95, "4 Bar" },          Case { length, 96, "8 Bar" },
-                           Case { length, 127, "8 Bar" },         Case { quantise, 31, "Off" },
-                           Case { quantise, 32, "1/32" },         Case { quantise, 64, "1/16" },
+    for (const auto& c : { Case { steps, 0, "No Steps" },
+                           Case { steps, 0.6, "No Steps" },
+                           Case { steps, 1, "1 Step" },
+                           Case { steps, 1.5, "1 Steps" },
+                           Case { steps, 2, "2 Steps" },
+                           Case { steps, 63, "63 Steps" },
+                           Case { steps, 64, "64 Steps" },
+                           Case { steps, 101, "64 Steps" },
+                           Case { stepLength, 0, "1/32" },
+                           Case { stepLength, 4, "3/32" },
+                           Case { stepLength, 14, "3/4" },
+                           Case { stepLength, 15, "1/1" },
+                           Case { stepLength, 70, "1/1" },
+                           Case { playbackMode, 0, "Clock" },
+                           Case { playbackMode, 3, "Gate Transp" },
+                           Case { playbackMode, 4, "Sync Gate" },
+                           Case { playbackMode, 9, "Sync Gate" },
+                           Case { overdubMode, 0, "Replace" },
+                           Case { overdubMode, 1, "Add" },
+                           Case { length, 0, "1 Bar" },
+                           Case { length, 31, "1 Bar" },
+                           Case { length, 32, "2 Bar" },
+                           Case { length, 95, "4 Bar" },
+                           Case { length, 96, "8 Bar" },
+                           Case { length, 127, "8 Bar" },
+                           Case { quantise, 31, "Off" },
+                           Case { quantise, 32, "1/32" },
+                           Case { quantise, 64, "1/16" },
                            Case { quantise, 96, "1/8" } })
         EXPECT_EQ (c.text (c.value), c.expected) << c.value;
 
-    for (const auto& [value, steps] : { std::pair { 0, 16 }, { 31, 16 }, { 32, 32 }, { 63, 32 }, { 64, 64 }, { 95, 64 },
-                                        { 96, 128 }, { 127, 128 } })
+    for (const auto& [value, steps] :
+         { std::pair { 0, 16 }, { 31, 16 }, { 32, 32 }, { 63, 32 }, { 64, 64 }, { 95, 64 }, { 96, 128 }, { 127, 128 } })
         EXPECT_EQ (stepsOfLength (value), steps) << value;
 }
 
@@ -157,7 +171,8 @@ TEST (SequencerControlPanel, SettersTellThePageOnlyWhatTheirModeShowsAndNeverToS
         { "mode Step Seq", [] (SequencerControlPanel& c) { c.setMode (1); }, { "steps 0", "mode 1" } },
         { "length in Step Seq", [] (SequencerControlPanel& c) { c.setLength (20); }, {} },
         { "steps in Step Seq", [] (SequencerControlPanel& c) { c.setSteps (12); }, { "steps 12" } },
-        { "the other settings", [] (SequencerControlPanel& c)
+        { "the other settings",
+          [] (SequencerControlPanel& c)
           {
               c.setStepLength (15);
               c.setPlaybackMode (1);
@@ -218,8 +233,7 @@ TEST (SequencerControlPanel, PassesThePresetStripsMessagesOnUnchanged)
 
     ASSERT_EQ (p.log.messages.size(), 3u * 4u + 2u) << "three loads of four control changes, Init and a save";
     EXPECT_EQ (bytesOf (p.log.messages), bytesOf (referenceLog.messages));
-    EXPECT_EQ (bytesOf ({ p.log.messages[0] }),
-               (std::vector<std::vector<int>> { { 0xB0, 99, 0x23 } }))
+    EXPECT_EQ (bytesOf ({ p.log.messages[0] }), (std::vector<std::vector<int>> { { 0xB0, 99, 0x23 } }))
         << "a load starts with the sequence NRPN";
     EXPECT_TRUE (p.log.take().empty());
 }

@@ -55,13 +55,15 @@ TEST (SequencerLayout, ASmallScreenShowsOneViewAtATimeWithEightStepWindows)
 
         // The same small display again is no change, and the page hears nothing of it.
         rig.tab.getNoteLane().setVisibleSteps (8, 8);
-        TovinAppLayoutHelper::getInstance()->updateLayoutMode ({ [] {
-            juce::Displays::Display display {};
-            display.isMain = true;
-            display.totalArea = display.userArea = { 0, 0, 480, 320 };
-            display.scale = 1.0;
-            return display;
-        }() });
+        TovinAppLayoutHelper::getInstance()->updateLayoutMode (
+            { []
+              {
+                  juce::Displays::Display display {};
+                  display.isMain = true;
+                  display.totalArea = display.userArea = { 0, 0, 480, 320 };
+                  display.scale = 1.0;
+                  return display;
+              }() });
         EXPECT_EQ (rig.lane (2).getDisplay().getFirstVisibleStep(), 8);
     }
 

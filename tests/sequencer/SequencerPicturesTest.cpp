@@ -69,8 +69,9 @@ TEST (SequencerPictures, AStepBarIsFilledInTheSequencerColourAndDimmedOutsideThe
     EXPECT_TRUE (coloursClose (pixel (bar, 8, 50), colour (AppColourIds::boxColourId)));
     EXPECT_TRUE (coloursClose (pixel (bar, 0, 50), colour (AppColourIds::frameLineColourId)));
     bar.setInsideLength (false);
-    EXPECT_TRUE (coloursClose (pixel (bar, 8, 50), colour (AppColourIds::boxColourId)
-                                                       .interpolatedWith (colour (AppColourIds::noteSlot12ColourId), 0.5f)));
+    EXPECT_TRUE (coloursClose (
+        pixel (bar, 8, 50),
+        colour (AppColourIds::boxColourId).interpolatedWith (colour (AppColourIds::noteSlot12ColourId), 0.5f)));
     bar.setLookAndFeel (nullptr);
 
     PianoRollComponent roll (60.0, 12.0);
@@ -136,9 +137,9 @@ TEST (SequencerPictures, ThePageInBothModesAndLayoutsUnderBothLooks)
             Pictures::writeForReview (pictures[i], "vaz_sequencer_snapshots",
                                       "sequencer_page_" + name.toLowerCase() + "_" + juce::String ((int) i + 1));
 
-    const auto sheet = pictureTable ({ "Realtime, Anim1", "Step Seq, Notes", "Step Seq, Anim2", "small: settings",
-                                       "small: Notes", "small: Anim1" },
-                                     rows);
+    const auto sheet = pictureTable (
+        { "Realtime, Anim1", "Step Seq, Notes", "Step Seq, Anim2", "small: settings", "small: Notes", "small: Anim1" },
+        rows);
     EXPECT_TRUE (Pictures::writeForReview (sheet, "vaz_sequencer_snapshots", "sequencer_page").existsAsFile());
 }
 

@@ -31,14 +31,18 @@ void drawBar (AnimationLaneComponent& lane, int step, int value)
     display.mouseUp (mouseEventAt (display, at));
 }
 
-bool itemEnabled (AnimationLaneComponent& lane, int id) { return lane.getSideBar().getParameterBox().isItemEnabled (id); }
+bool itemEnabled (AnimationLaneComponent& lane, int id)
+{
+    return lane.getSideBar().getParameterBox().isItemEnabled (id);
+}
 } // namespace
 
 TEST (SequencerSubTab, EveryUserActionQueuesItsExactMessages)
 {
     TabRig rig;
-    const auto stepEdit = [] (int step, int slot, int note, int velocity)
-    { return Messages { SequencerTest::bytesOf (SequenceMessages::stepEdit (24, { step, slot, note, velocity })) }; };
+    const auto stepEdit = [] (int step, int slot, int note, int velocity) {
+        return Messages { SequencerTest::bytesOf (SequenceMessages::stepEdit (24, { step, slot, note, velocity })) };
+    };
 
     struct Case
     {
@@ -117,7 +121,8 @@ TEST (SequencerSubTab, RoutesWhatTheInstrumentSendsToTheChildThatShowsItAndSends
     TabRig rig;
     using Index = SequencerControlPanel::SliderIndex;
     const auto sliderText = [&rig] (Index index) { return rig.panel().getSlider (index).getValueLabel().getText(); };
-    const auto controller = [] (int number, int value) { return juce::MidiMessage::controllerEvent (1, number, value); };
+    const auto controller = [] (int number, int value)
+    { return juce::MidiMessage::controllerEvent (1, number, value); };
 
     struct Case
     {
@@ -147,7 +152,8 @@ TEST (SequencerSubTab, RoutesWhatTheInstrumentSendsToTheChildThatShowsItAndSends
               tab.midiMessageReceived (juce::MidiMessage::createSysExMessage (body.data(), (int) body.size()));
           },
           [&] { EXPECT_EQ (sliderText (Index::quantiseSlider), "1/8"); } },
-        { "CC 68: the lane word and its buttons", [&] (SequencerSubTab& tab) { tab.midiMessageReceived (controller (68, 0x25)); },
+        { "CC 68: the lane word and its buttons",
+          [&] (SequencerSubTab& tab) { tab.midiMessageReceived (controller (68, 0x25)); },
           [&]
           {
               EXPECT_EQ (rig.tab.getLaneWord(), 0x05);
@@ -200,22 +206,26 @@ TEST (SequencerSubTab, RoutesWhatTheInstrumentSendsToTheChildThatShowsItAndSends
               EXPECT_FALSE (rig.tab.getNoteLane().getGrid().getCell (20, 64).isOn());
               EXPECT_EQ (rig.panel().getSteps(), 21);
           } },
-        { "NRPN 0x21/2: a step value of lane 3", [&] (SequencerSubTab& tab) { tab.nrpnReceived (incomingNrpn (0x21, 2, 5, 90)); },
+        { "NRPN 0x21/2: a step value of lane 3",
+          [&] (SequencerSubTab& tab) { tab.nrpnReceived (incomingNrpn (0x21, 2, 5, 90)); },
           [&] { EXPECT_EQ (rig.lane (3).getStepValue (5), 90); } },
-        { "NRPN 0x21/22: every step of lane 2", [&] (SequencerSubTab& tab) { tab.nrpnReceived (incomingNrpn (0x21, 22, 1, 50)); },
+        { "NRPN 0x21/22: every step of lane 2",
+          [&] (SequencerSubTab& tab) { tab.nrpnReceived (incomingNrpn (0x21, 22, 1, 50)); },
           [&]
           {
               EXPECT_EQ (rig.lane (2).getStepValue (0), 50);
               EXPECT_EQ (rig.lane (2).getStepValue (127), 50);
               EXPECT_EQ (rig.lane (1).getStepValue (0), 0);
           } },
-        { "NRPN 0x21/22 naming no lane", [&] (SequencerSubTab& tab) { tab.nrpnReceived (incomingNrpn (0x21, 22, 4, 60)); },
+        { "NRPN 0x21/22 naming no lane",
+          [&] (SequencerSubTab& tab) { tab.nrpnReceived (incomingNrpn (0x21, 22, 4, 60)); },
           [&]
           {
               for (int lane = 1; lane <= 4; ++lane)
                   EXPECT_NE (rig.lane (lane).getStepValue (9), 60);
           } },
-        { "NRPN 0x21/5: lane 2's parameter", [&] (SequencerSubTab& tab) { tab.nrpnReceived (incomingNrpn (0x21, 5, 0, 34)); },
+        { "NRPN 0x21/5: lane 2's parameter",
+          [&] (SequencerSubTab& tab) { tab.nrpnReceived (incomingNrpn (0x21, 5, 0, 34)); },
           [&]
           {
               EXPECT_EQ (rig.lane (2).getLaneParameter(), 34);
@@ -352,14 +362,14 @@ TEST (SequencerSubTab, ASettingsBlockSetsThePanelTheLaneWordAndTheLanesSilently)
     juce::Array<juce::uint8> block;
     block.insertMultiple (0, 0, 532);
     block.set (526, 1);
-    block.set (527, 1);   // Step Seq
-    block.set (524, 70);  // length
-    block.set (528, 24);  // steps
-    block.set (529, 1);   // overdub Add
-    block.set (530, 2);   // Gate Thru
-    block.set (525, 0);   // note lane off
-    block.set (130, 1);   // animation lane 1 off
-    block.set (131, 34);  // lane 2 animates the cutoff
+    block.set (527, 1);  // Step Seq
+    block.set (524, 70); // length
+    block.set (528, 24); // steps
+    block.set (529, 1);  // overdub Add
+    block.set (530, 2);  // Gate Thru
+    block.set (525, 0);  // note lane off
+    block.set (130, 1);  // animation lane 1 off
+    block.set (131, 34); // lane 2 animates the cutoff
     block.set (131 + 1 + 3, 0x90);
     block.set (131 + 1 + 4, 77);
     block.set (262, 254); // lane 3 none

@@ -35,8 +35,10 @@ TEST (SequencerTabOnTheWire, ADrawnAnimationLaneReachesTheInstrumentAsStepValueN
 {
     TabOnTheWire wire;
     auto& display = wire.tab.getAnimationLane (1).getDisplay();
-    const auto barX = [&display] (int step) { return (float) display.getChildComponent (step)->getBounds().getCentreX(); };
-    const auto y = [&display] (int value) { return (float) display.getHeight() * (1.0f - ((float) value + 0.5f) / 127.0f); };
+    const auto barX = [&display] (int step)
+    { return (float) display.getChildComponent (step)->getBounds().getCentreX(); };
+    const auto y = [&display] (int value)
+    { return (float) display.getHeight() * (1.0f - ((float) value + 0.5f) / 127.0f); };
 
     display.mouseDown (mouseEventAt (display, { barX (1), y (30) }));
     display.mouseDrag (mouseEventAt (display, { barX (3), y (50) }));

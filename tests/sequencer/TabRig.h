@@ -77,10 +77,7 @@ struct TabRig
     }
 
     /** The user picks an item of a combo box. */
-    static void choose (juce::ComboBox& box, int id)
-    {
-        box.setSelectedId (id, juce::sendNotificationSync);
-    }
+    static void choose (juce::ComboBox& box, int id) { box.setSelectedId (id, juce::sendNotificationSync); }
 
     ManualClock clock;
     SequencerTest::SendLog log { clock };
