@@ -1,22 +1,17 @@
 #include "sequencer/NoteSlotComponent.h"
 
 #include "sequencer/NoteCellPainter.h"
+#include "sequencer/device/NoteNames.h"
 
 namespace
 {
-bool isWhiteKeyNote (int note)
-{
-    static constexpr bool white[] = { true, false, true, false, true, true, false, true, false, true, false, true };
-    return white[note % 12];
-}
-
 int velocityRange (int value) { return juce::jlimit (1, 127, value); }
 } // namespace
 
 NoteSlotComponent::NoteSlotComponent (int stepIndex, int noteNumber)
     : step (stepIndex)
     , note (noteNumber)
-    , whiteKey (isWhiteKeyNote (noteNumber))
+    , whiteKey (!isBlackKey (noteNumber % 12))
 {
 }
 

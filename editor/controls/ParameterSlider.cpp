@@ -26,6 +26,10 @@ void ParameterSlider::setValueAndText (double newValue)
     valueLabel.setText (getTextFromValue (newValue), juce::dontSendNotification);
 }
 
+void ParameterSlider::setMaximum (int maximum) { setRange (0.0, maximum, 1.0); }
+
+void ParameterSlider::setMinimumToOne() { setRange (1.0, getMaximum(), 1.0); }
+
 void ParameterSlider::resized()
 {
     juce::Slider::resized();

@@ -12,6 +12,11 @@ public:
     /** Sets the value without notification and shows the text of `newValue` itself. */
     void setValueAndText (double newValue);
 
+    /** The range becomes 0 to `maximum` in whole steps. */
+    void setMaximum (int maximum);
+    /** The range becomes 1 to the last maximum in whole steps. */
+    void setMinimumToOne();
+
     juce::Label& getNameLabel() { return nameLabel; }
     juce::Label& getValueLabel() { return valueLabel; }
 

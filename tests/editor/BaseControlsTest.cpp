@@ -180,6 +180,27 @@ TEST (ZelkaTextSlider, DisabledSliderIgnoresClicks)
 }
 
 //==============================================================================
+TEST (ParameterSlider, TakesAMaximumAndThenAMinimumOfOneInWholeSteps)
+{
+    ParameterSlider slider ("Steps");
+    slider.textFromValueFunction = [] (double v) { return juce::String ((int) v); };
+    slider.setValueAndText (100.0);
+
+    slider.setMaximum (64);
+    EXPECT_EQ (slider.getRange(), juce::Range<double> (0.0, 64.0));
+    EXPECT_EQ (slider.getInterval(), 1.0);
+    EXPECT_EQ (slider.getValue(), 64.0);
+
+    slider.setMinimumToOne();
+    EXPECT_EQ (slider.getRange(), juce::Range<double> (1.0, 64.0)) << "up to the last maximum";
+    slider.setValueAndText (0.0);
+    EXPECT_EQ (slider.getValue(), 1.0);
+    EXPECT_EQ (slider.getValueLabel().getText(), "0");
+
+    slider.setMaximum (15);
+    EXPECT_EQ (slider.getRange(), juce::Range<double> (0.0, 15.0)) << "a new maximum starts at 0 again";
+}
+
 TEST (ParameterSlider, ShowsTheOwnersTextForTheGivenValue)
 {
     ParameterSlider slider ("Gate");

@@ -5,9 +5,8 @@
 
 #include "GridRig.h"
 #include "SequencerTestSupport.h"
-#include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
+#include "WireRig.h"
 #include "sequencer/device/SequenceNotes.h"
-#include "support/StateRig.h"
 #include "support/models/SimulatedDumps.h"
 
 using namespace SequencerTest;
@@ -15,55 +14,8 @@ using namespace GridTest;
 
 namespace
 {
-constexpr int zelka8 = 24, slotsPerStep = 8;
-
-/** Stands for the editor frame: sends what the queue lets go through its device, and hands the
-    sequencer page the blocks when the state object announces a whole sequence. */
-struct TestFrame final : DeviceUiTab, SequencerInterface::SequencerListener
-{
-    TestFrame (MidiDevice& deviceToUse, ZelkaDravikState& stateToRead)
-        : device (deviceToUse)
-        , state (stateToRead)
-        , sequencer (device.getTimers())
-    {
-        sequencer.setSequencerListener (this);
-    }
-
-    void sendSequencerMessage (const juce::MidiMessage& message) override
-    {
-        device.send (message);
-        ++sent;
-    }
-
-    void receiveMidi (const juce::MidiMessage& message, int) override
-    {
-        juce::MidiRPNMessage nrpn {};
-
-        if (!message.isController() ||
-            !detector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                              message.getControllerValue(), nrpn) ||
-            nrpn.parameterNumber != (SequenceMessages::Nrpn::animation << 7) + SequenceMessages::Nrpn::dumpCompleteLsb)
-            return;
-
-        ++sequencesAnnounced;
-        if (auto* page = sequencer.getInputListener())
-        {
-            page->settingsBlockReceived (state.sequenceSettings);
-            if (nrpn.value >> 7 == 1)
-                page->noteBlockReceived (state.sequenceNotes);
-        }
-    }
-
-    void setMidiDevice (juce::WeakReference<MidiDevice>) override {}
-    void storeInPatchImage (const juce::MidiMessage&) override {}
-
-    MidiDevice& device;
-    ZelkaDravikState& state;
-    SequencerInterface sequencer;
-    juce::MidiRPNDetector detector;
-    int sent = 0;
-    int sequencesAnnounced = 0;
-};
+using WireRig::slotsPerStep;
+using WireRig::zelka8;
 
 /** Stands for the sequencer page and its note lane: the grid's reports become step edits on the
     queue, the note block goes into the grid. */
@@ -99,37 +51,11 @@ struct TestPage final : SequencerInterface::InputListener, StepsContainerMidiInt
     int reports = 0;
 };
 
-struct OnTheWire
+/** The wire with the test page on a grid. */
+struct OnTheWire : WireRig::Wire
 {
-    OnTheWire()
-    {
-        rig.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
-        rig.handle->setUiListener (&frame);
-    }
-
-    /** Waits (real time) until the instrument has everything the frame sent. */
-    bool allReceived()
-    {
-        return pumpMessagesUntil ([this]
-                                  { return rig.instrument.getReceived().size() >= before + (size_t) frame.sent; });
-    }
-
-    /** Runs the driven clock in 1 ms steps, letting each message arrive before time moves on, so the
-        instrument's clock reads the time each one left. */
-    void runFor (int milliseconds)
-    {
-        for (int ms = 0; ms < milliseconds; ++ms)
-        {
-            rig.rig.clock.advance (1);
-            ASSERT_TRUE (allReceived());
-        }
-    }
-
-    StateObjectRig::StateRig<Zelka> rig { zelka8 };
-    TestFrame frame { *rig.handle, *rig.state };
     GridRig grid { slotsPerStep };
     TestPage page { frame.sequencer, grid.grid };
-    const size_t before = rig.instrument.getReceived().size();
 };
 } // namespace
 
