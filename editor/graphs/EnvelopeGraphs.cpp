@@ -5,8 +5,9 @@
 
 using namespace EnvelopeGeometry;
 
-AdsrEnvelopeGraph::AdsrEnvelopeGraph (Style graphStyle)
-    : style (graphStyle)
+AdsrEnvelopeGraph::AdsrEnvelopeGraph (Layout graphLayout, float hoverTolerance)
+    : EnvelopeGraphBase (graphLayout)
+    , tolerance (hoverTolerance)
 {
 }
 
@@ -14,13 +15,6 @@ AdsrEnvelopeGraph::~AdsrEnvelopeGraph()
 {
     for (auto* knob : { &attackKnob, &decayKnob, &sustainKnob, &releaseKnob })
         knob->detach (*this);
-}
-
-void AdsrEnvelopeGraph::attach (GraphKnob<juce::Slider>& role, juce::Slider* knob)
-{
-    role.attach (*this, knob);
-    updatePath();
-    repaint();
 }
 
 void AdsrEnvelopeGraph::setAttackSlider (juce::Slider* knob) { attach (attackKnob, knob); }
@@ -61,54 +55,6 @@ void AdsrEnvelopeGraph::setSustainFromY (double y)
     sustainKnob.setProportion (inverted ? fromTop : 1.0 - fromTop);
 }
 
-void AdsrEnvelopeGraph::sliderValueChanged (juce::Slider*)
-{
-    updatePath();
-    repaint();
-}
-
-void AdsrEnvelopeGraph::resized()
-{
-    const auto m = style.margin;
-    const auto drawn = juce::Rectangle<int> (m, m, juce::jmax (getWidth() - 2 * m, 0), juce::jmax (getHeight() - 2 * m, 0));
-    area = { (float) drawn.getX(), (float) drawn.getY(), (float) drawn.getWidth(), (float) drawn.getHeight() };
-
-    hitArea.clear();
-    hitArea.addRectangle (style.hitsOnlyDrawingArea ? drawn : getLocalBounds());
-    updatePath();
-}
-
-bool AdsrEnvelopeGraph::hitTest (int x, int y) { return hitArea.contains ((float) x, (float) y, 1.0f); }
-
-void AdsrEnvelopeGraph::mouseMove (const juce::MouseEvent& e)
-{
-    const auto position = e.getPosition().toFloat();
-    const auto next = adsrHover (hover, geometry(), area, position.x, position.y, style.tolerance, inverted);
-    if (next != hover)
-    {
-        hover = next;
-        repaint();
-    }
-}
-
-void AdsrEnvelopeGraph::mouseExit (const juce::MouseEvent&)
-{
-    hover = {};
-    repaint();
-}
-
-void AdsrEnvelopeGraph::mouseDown (const juce::MouseEvent&)
-{
-    mouseIsDown = true;
-    repaint();
-}
-
-void AdsrEnvelopeGraph::mouseUp (const juce::MouseEvent&)
-{
-    mouseIsDown = false;
-    repaint();
-}
-
 void AdsrEnvelopeGraph::mouseDrag (const juce::MouseEvent& e)
 {
     // The hover flags of the last move choose what moves; each position is read from the knobs
@@ -140,6 +86,11 @@ void AdsrEnvelopeGraph::mouseDrag (const juce::MouseEvent& e)
     }
 }
 
+AdsrHover AdsrEnvelopeGraph::hoverAt (juce::Point<float> position) const
+{
+    return adsrHover (hover, geometry(), area, position.x, position.y, tolerance, inverted);
+}
+
 juce::Point<float> AdsrEnvelopeGraph::guidePosition (float none) const
 {
     const auto g = geometry();
@@ -154,7 +105,7 @@ juce::Point<float> AdsrEnvelopeGraph::guidePosition (float none) const
 
 //==============================================================================
 ZelkaEnvelopeGraph::ZelkaEnvelopeGraph()
-    : AdsrEnvelopeGraph ({ 2, 10.0f, false })
+    : AdsrEnvelopeGraph ({ 2, false }, 10.0f)
 {
 }
 
@@ -189,23 +140,17 @@ void ZelkaEnvelopeGraph::paint (juce::Graphics& g)
 
 //==============================================================================
 TovinEnvelopeGraph::TovinEnvelopeGraph()
-    : AdsrEnvelopeGraph ({ 20, 16.0f, true })
+    : AdsrEnvelopeGraph ({ 20, true }, 16.0f)
 {
 }
 
 void TovinEnvelopeGraph::paint (juce::Graphics& g)
 {
     const auto s = geometry();
-    const juce::Rectangle<float> drawn (area.x, area.y, area.width, area.height);
+    const auto drawn = drawingArea();
     const auto top = drawn.getY(), bottom = drawn.getBottom();
 
-    g.setColour (colours.background);
-    g.fillRect (drawn);
-
-    g.setColour (colours.grid);
-    g.drawRect (drawn, 1.0f);
-    for (const auto x : { s.sustainEndX, s.attackEndX, s.decayEndX })
-        g.drawLine (x, top, x, bottom, 1.0f);
+    GraphPainting::drawFrame (g, drawn, colours, { s.sustainEndX, s.attackEndX, s.decayEndX });
     g.drawLine (drawn.getX(), s.sustainY, drawn.getRight(), s.sustainY, 1.0f);
     g.drawLine (s.releaseEndX, top, s.releaseEndX, bottom, 1.0f);
 

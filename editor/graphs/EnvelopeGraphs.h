@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editor/graphs/GraphKnobs.h"
-#include "editor/graphs/device/EnvelopeGeometry.h"
+#include "editor/graphs/EnvelopeGraphBase.h"
 
 #include <memory>
 
@@ -9,7 +8,7 @@
     follows the page's four knobs and moves them when the user drags a peak, a corner or a stage
     line. Knobs are set with an asynchronous notice, so the page sends from the message loop as if
     the knob had been moved; the graph never sends. */
-class AdsrEnvelopeGraph : public juce::Component, public juce::Slider::Listener
+class AdsrEnvelopeGraph : public EnvelopeGraphBase<EnvelopeGeometry::AdsrHover>
 {
 public:
     ~AdsrEnvelopeGraph() override;
@@ -26,8 +25,7 @@ public:
     void setReleaseToBottom();
     bool isReleaseToBottom() const { return releaseToBottom; }
 
-    void updatePath();
-    const juce::Path& getCurve() const { return curve; }
+    void updatePath() override;
 
     float getAttackEndX() const { return geometry().attackEndX; }
     float getDecayEndX() const { return geometry().decayEndX; }
@@ -40,45 +38,25 @@ public:
     void setReleaseFromX (double x);
     void setSustainFromY (double y);
 
-    const EnvelopeGeometry::AdsrHover& getHover() const { return hover; }
-    bool isMouseButtonDown() const { return mouseIsDown; }
-
-    void sliderValueChanged (juce::Slider*) override;
-    void resized() override;
-    bool hitTest (int x, int y) override;
-    void mouseMove (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
-    void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
 
 protected:
     /** The Zelka graphs draw 2 pixels in and hover within 10 pixels; the Tovin graphs draw 20
         pixels in, hover within 16 and take the pointer only inside the drawing area. */
-    struct Style
-    {
-        int margin;
-        float tolerance;
-        bool hitsOnlyDrawingArea;
-    };
-
-    explicit AdsrEnvelopeGraph (Style);
+    AdsrEnvelopeGraph (Layout, float hoverTolerance);
 
     EnvelopeGeometry::Adsr geometry() const;
     /** The x of the vertical guide and the y of the horizontal guide for the hovered points, or
         `none` for a guide that has no hovered point. */
     juce::Point<float> guidePosition (float none) const;
 
-    const Style style;
-    EnvelopeGeometry::Area area;
-    EnvelopeGeometry::AdsrHover hover;
-    bool inverted = true, releaseToBottom = false, mouseIsDown = false;
-    juce::Path curve, hitArea;
+    bool inverted = true, releaseToBottom = false;
 
 private:
-    void attach (GraphKnob<juce::Slider>& role, juce::Slider* knob);
+    EnvelopeGeometry::AdsrHover hoverAt (juce::Point<float> position) const override;
     double stage() const { return area.width * 0.25; }
 
+    const float tolerance;
     GraphKnob<juce::Slider> attackKnob, decayKnob, sustainKnob, releaseKnob;
 };
 
@@ -102,12 +80,11 @@ public:
 
 /** The attack-hold-decay graph of the rhythm machine's channel page, drawn like
     `TovinEnvelopeGraph`. */
-class TovinAHDEnvelopeGraph : public juce::Component,
-                              public juce::Slider::Listener,
+class TovinAHDEnvelopeGraph : public EnvelopeGraphBase<EnvelopeGeometry::AhdHover>,
                               public SettableGraphColours<TovinAHDEnvelopeGraph>
 {
 public:
-    TovinAHDEnvelopeGraph() = default;
+    TovinAHDEnvelopeGraph();
     ~TovinAHDEnvelopeGraph() override;
 
     void setAttackSlider (juce::Slider* knob);
@@ -115,8 +92,7 @@ public:
     void setDecaySlider (juce::Slider* knob);
 
     /** Rebuilds only with all three knobs attached; otherwise the curve stays as it was. */
-    void updatePath();
-    const juce::Path& getCurve() const { return curve; }
+    void updatePath() override;
 
     float getAttackEndX() const { return geometry().attackEndX; }
     float getHoldEndX() const { return geometry().holdEndX; }
@@ -126,27 +102,14 @@ public:
     void setHoldFromX (double x);
     void setDecayFromX (double x);
 
-    const EnvelopeGeometry::AhdHover& getHover() const { return hover; }
-
-    void sliderValueChanged (juce::Slider*) override;
-    void resized() override;
-    bool hitTest (int x, int y) override;
     void paint (juce::Graphics&) override;
-    void mouseMove (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
-    void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
 
 private:
     EnvelopeGeometry::Ahd geometry() const;
+    EnvelopeGeometry::AhdHover hoverAt (juce::Point<float> position) const override;
     float stage() const { return area.width * EnvelopeGeometry::ahdStageShare; }
-    void attach (GraphKnob<juce::Slider>& role, juce::Slider* knob);
 
-    EnvelopeGeometry::AhdHover hover;
-    bool mouseIsDown = false;
-    juce::Path curve, hitArea;
-    EnvelopeGeometry::Area area;
     GraphKnob<juce::Slider> attackKnob, holdKnob, decayKnob;
 };
 

@@ -5,9 +5,22 @@
 
 #include <initializer_list>
 
-/** The drawing the Tovin graphs share: hover glows, point markers, filled areas. */
+/** The drawing the Tovin graphs share: frames, hover glows, point markers, filled areas. */
 namespace GraphPainting
 {
+/** The background of the drawing area, its frame and a full-height grid line at each x of
+    `gridXs`; leaves the grid colour set for the grid lines that follow. */
+inline void drawFrame (juce::Graphics& g, juce::Rectangle<float> drawn, const GraphColours& colours,
+                       std::initializer_list<float> gridXs = {})
+{
+    g.setColour (colours.background);
+    g.fillRect (drawn);
+    g.setColour (colours.grid);
+    g.drawRect (drawn, 1.0f);
+    for (const auto x : gridXs)
+        g.drawLine (x, drawn.getY(), x, drawn.getBottom(), 1.0f);
+}
+
 /** The colour of the hover glow: the fill colour while pressed, else the grid at half alpha. */
 inline juce::Colour glowColour (const GraphColours& colours, bool pressed)
 {

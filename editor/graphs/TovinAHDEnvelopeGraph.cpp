@@ -3,22 +3,15 @@
 
 using namespace EnvelopeGeometry;
 
-namespace
+TovinAHDEnvelopeGraph::TovinAHDEnvelopeGraph()
+    : EnvelopeGraphBase ({ 20, true })
 {
-constexpr int margin = 20;
 }
 
 TovinAHDEnvelopeGraph::~TovinAHDEnvelopeGraph()
 {
     for (auto* knob : { &attackKnob, &holdKnob, &decayKnob })
         knob->detach (*this);
-}
-
-void TovinAHDEnvelopeGraph::attach (GraphKnob<juce::Slider>& role, juce::Slider* knob)
-{
-    role.attach (*this, knob);
-    updatePath();
-    repaint();
 }
 
 void TovinAHDEnvelopeGraph::setAttackSlider (juce::Slider* knob) { attach (attackKnob, knob); }
@@ -40,50 +33,9 @@ void TovinAHDEnvelopeGraph::setAttackFromX (double x) { attackKnob.setProportion
 void TovinAHDEnvelopeGraph::setHoldFromX (double x) { holdKnob.setProportion ((x - getAttackEndX()) / stage()); }
 void TovinAHDEnvelopeGraph::setDecayFromX (double x) { decayKnob.setProportion ((x - getHoldEndX()) / stage()); }
 
-void TovinAHDEnvelopeGraph::sliderValueChanged (juce::Slider*)
+AhdHover TovinAHDEnvelopeGraph::hoverAt (juce::Point<float> position) const
 {
-    updatePath();
-    repaint();
-}
-
-void TovinAHDEnvelopeGraph::resized()
-{
-    const juce::Rectangle<int> drawn (margin, margin, getWidth() - 2 * margin, getHeight() - 2 * margin);
-    area = { (float) drawn.getX(), (float) drawn.getY(), (float) drawn.getWidth(), (float) drawn.getHeight() };
-    hitArea.clear();
-    hitArea.addRectangle (drawn);
-    updatePath();
-}
-
-bool TovinAHDEnvelopeGraph::hitTest (int x, int y) { return hitArea.contains ((float) x, (float) y, 1.0f); }
-
-void TovinAHDEnvelopeGraph::mouseMove (const juce::MouseEvent& e)
-{
-    const auto position = e.getPosition().toFloat();
-    const auto next = ahdHover (hover, geometry(), area, position.x, position.y);
-    if (next != hover)
-    {
-        hover = next;
-        repaint();
-    }
-}
-
-void TovinAHDEnvelopeGraph::mouseExit (const juce::MouseEvent&)
-{
-    hover = {};
-    repaint();
-}
-
-void TovinAHDEnvelopeGraph::mouseDown (const juce::MouseEvent&)
-{
-    mouseIsDown = true;
-    repaint();
-}
-
-void TovinAHDEnvelopeGraph::mouseUp (const juce::MouseEvent&)
-{
-    mouseIsDown = false;
-    repaint();
+    return ahdHover (hover, geometry(), area, position.x, position.y);
 }
 
 void TovinAHDEnvelopeGraph::mouseDrag (const juce::MouseEvent& e)
@@ -121,16 +73,10 @@ void TovinAHDEnvelopeGraph::mouseDrag (const juce::MouseEvent& e)
 void TovinAHDEnvelopeGraph::paint (juce::Graphics& g)
 {
     const auto s = geometry();
-    const juce::Rectangle<float> drawn (area.x, area.y, area.width, area.height);
+    const auto drawn = drawingArea();
     const auto top = drawn.getY(), bottom = drawn.getBottom();
 
-    g.setColour (colours.background);
-    g.fillRect (drawn);
-
-    g.setColour (colours.grid);
-    g.drawRect (drawn, 1.0f);
-    for (const auto x : { s.attackEndX, s.holdEndX, s.decayEndX })
-        g.drawLine (x, top, x, bottom, 1.0f);
+    GraphPainting::drawFrame (g, drawn, colours, { s.attackEndX, s.holdEndX, s.decayEndX });
 
     g.setColour (colours.fill);
     GraphPainting::fillUnder (g, curve);

@@ -1,6 +1,6 @@
 #include "editor/graphs/TovinFilterGraph.h"
 
-#include "editor/graphs/ShapePaths.h"
+#include "editor/graphs/GraphPainting.h"
 #include "editor/graphs/device/FilterOutline.h"
 #include "frames/TovinWendraFrames.h"
 #include "instruments/tovin/state/TovinRhythm.h"
@@ -119,10 +119,7 @@ void TovinFilterGraph::paint (juce::Graphics& g)
     const auto a = graphArea;
     const auto stroke = ShapePaths::roundedStroke (1.0f);
 
-    g.setColour (colours.background);
-    g.fillRect (a);
-    g.setColour (colours.grid);
-    g.drawRect (a, 1.0f);
+    GraphPainting::drawFrame (g, a, colours);
     g.drawLine (a.getX(), (float) getHeight() / 2.0f, a.getRight(), (float) getHeight() / 2.0f, 1.0f);
     g.strokePath (guides, stroke);
 

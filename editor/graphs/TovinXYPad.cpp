@@ -8,65 +8,22 @@ constexpr int margin = 20;
 constexpr float handleReach = 16.0f;
 } // namespace
 
-TovinXYPad::~TovinXYPad()
+TovinXYPad::TovinXYPad()
+    : TwoKnobPad ({ -63.0f, 63.0f }, { 0.0f, 127.0f })
 {
-    xKnob.detach (*this);
-    yKnob.detach (*this);
 }
 
-void TovinXYPad::attach (GraphKnob<juce::Slider>& role, juce::Slider* knob)
+void TovinXYPad::updateMarks (juce::Point<float> point)
 {
-    role.attach (*this, knob);
-    updatePath();
-    repaint();
-}
-
-void TovinXYPad::setXSlider (juce::Slider* knob) { attach (xKnob, knob); }
-void TovinXYPad::setYSlider (juce::Slider* knob) { attach (yKnob, knob); }
-
-float TovinXYPad::getPointX() const
-{
-    return xKnob ? (xKnob.valueOrZero() + 63.0f) / 126.0f * area.getWidth() + (float) margin : 0.0f;
-}
-
-float TovinXYPad::getPointY() const
-{
-    return yKnob ? (1.0f - yKnob.valueOrZero() / 127.0f) * area.getHeight() + (float) margin : 0.0f;
-}
-
-void TovinXYPad::setValuesFromPosition (juce::Point<int> position)
-{
-    xKnob.setProportion ((position.x - margin) / (double) area.getWidth());
-    yKnob.setProportion (1.0 - (position.y - margin) / (double) area.getHeight());
-}
-
-void TovinXYPad::updatePath()
-{
-    if (!xKnob || !yKnob)
-        return;
-
-    const juce::Point<float> point (getPointX(), getPointY());
-    const auto a = area;
-
-    crosshair.clear();
-    crosshair.addLineSegment ({ a.getX(), point.y, a.getRight(), point.y }, 0.0f);
-    crosshair.addLineSegment ({ point.x, a.getY(), point.x, a.getBottom() }, 0.0f);
-
     // Down to the bottom of the drawing area: the margin below equals the one on the left.
     levelArea.clear();
-    levelArea.addRectangle (a.getX(), point.y, a.getWidth(), (float) getHeight() - point.y - a.getX());
+    levelArea.addRectangle (area.getX(), point.y, area.getWidth(), (float) getHeight() - point.y - area.getX());
 
     for (auto [path, diameter] : { std::pair { &glow, 32.0f }, { &ring, 14.0f }, { &dot, 8.0f } })
     {
         path->clear();
         path->addEllipse (ShapePaths::circleAround (point, diameter));
     }
-}
-
-void TovinXYPad::sliderValueChanged (juce::Slider*)
-{
-    updatePath();
-    repaint();
 }
 
 void TovinXYPad::resized()
@@ -78,8 +35,6 @@ void TovinXYPad::resized()
     updatePath();
     repaint();
 }
-
-bool TovinXYPad::hitTest (int x, int y) { return area.contains ((float) x, (float) y); }
 
 void TovinXYPad::mouseMove (const juce::MouseEvent& e)
 {
@@ -100,15 +55,8 @@ void TovinXYPad::mouseExit (const juce::MouseEvent&)
 
 void TovinXYPad::mouseDown (const juce::MouseEvent& e)
 {
-    mouseIsDown = hover = true;
-    setValuesFromPosition (e.getPosition());
-    repaint();
-}
-
-void TovinXYPad::mouseDrag (const juce::MouseEvent& e)
-{
-    setValuesFromPosition (e.getPosition());
-    repaint();
+    hover = true;
+    TwoKnobPad::mouseDown (e);
 }
 
 void TovinXYPad::mouseUp (const juce::MouseEvent&)
@@ -119,12 +67,7 @@ void TovinXYPad::mouseUp (const juce::MouseEvent&)
 
 void TovinXYPad::paint (juce::Graphics& g)
 {
-    g.setColour (colours.background);
-    g.fillRect (area);
-
-    g.setColour (colours.grid);
-    g.drawRect (area, 1.0f);
-    g.drawLine (area.getCentreX(), area.getY(), area.getCentreX(), area.getBottom(), 1.0f);
+    GraphPainting::drawFrame (g, area, colours, { area.getCentreX() });
 
     g.setColour (colours.curve);
     g.strokePath (crosshair, ShapePaths::roundedStroke (1.5f));

@@ -3,21 +3,10 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/graphs/ShapePaths.h"
 
-ZelkaJoystickGraph::~ZelkaJoystickGraph()
+ZelkaJoystickGraph::ZelkaJoystickGraph()
+    : TwoKnobPad ({ -127.0f, 127.0f }, { -127.0f, 127.0f })
 {
-    xKnob.detach (*this);
-    yKnob.detach (*this);
 }
-
-void ZelkaJoystickGraph::attach (GraphKnob<juce::Slider>& role, juce::Slider* knob)
-{
-    role.attach (*this, knob);
-    updatePath();
-    repaint();
-}
-
-void ZelkaJoystickGraph::setXSlider (juce::Slider* knob) { attach (xKnob, knob); }
-void ZelkaJoystickGraph::setYSlider (juce::Slider* knob) { attach (yKnob, knob); }
 
 void ZelkaJoystickGraph::returnToCentre()
 {
@@ -35,67 +24,20 @@ void ZelkaJoystickGraph::setLocked (bool shouldBeLocked)
         returnToCentre();
 }
 
-float ZelkaJoystickGraph::getPointX() const
+void ZelkaJoystickGraph::updateMarks (juce::Point<float> point)
 {
-    return xKnob ? (xKnob.valueOrZero() + 127.0f) / 254.0f * area.getWidth() + area.getX() : 0.0f;
-}
-
-float ZelkaJoystickGraph::getPointY() const
-{
-    return yKnob ? (1.0f - (yKnob.valueOrZero() + 127.0f) / 254.0f) * area.getHeight() + area.getY() : 0.0f;
-}
-
-void ZelkaJoystickGraph::setValuesFromPosition (juce::Point<int> position)
-{
-    xKnob.setProportion ((position.x - area.getX()) / (double) area.getWidth());
-    yKnob.setProportion (1.0 - (position.y - area.getY()) / (double) area.getHeight());
-}
-
-void ZelkaJoystickGraph::updatePath()
-{
-    if (!xKnob || !yKnob)
-        return;
-
-    const juce::Point<float> point (getPointX(), getPointY());
-    const auto a = area;
-
-    crosshair.clear();
-    crosshair.addLineSegment ({ a.getX(), point.y, a.getRight(), point.y }, 0.0f);
-    crosshair.addLineSegment ({ point.x, a.getY(), point.x, a.getBottom() }, 0.0f);
-
     arms.clear();
-    arms.addLineSegment ({ a.getCentreX(), point.y, point.x, point.y }, 0.0f);
-    arms.addLineSegment ({ point.x, a.getCentreY(), point.x, point.y }, 0.0f);
+    arms.addLineSegment ({ area.getCentreX(), point.y, point.x, point.y }, 0.0f);
+    arms.addLineSegment ({ point.x, area.getCentreY(), point.x, point.y }, 0.0f);
 
     dot.clear();
     dot.addEllipse (point.x - 2.0f, point.y - 2.0f, 4.0f, 4.0f);
-}
-
-void ZelkaJoystickGraph::sliderValueChanged (juce::Slider*)
-{
-    updatePath();
-    repaint();
 }
 
 void ZelkaJoystickGraph::resized()
 {
     area = getLocalBounds().toFloat().reduced (2.0f);
     updatePath();
-}
-
-bool ZelkaJoystickGraph::hitTest (int x, int y) { return area.contains ((float) x, (float) y); }
-
-void ZelkaJoystickGraph::mouseDown (const juce::MouseEvent& e)
-{
-    mouseIsDown = true;
-    setValuesFromPosition (e.getPosition());
-    repaint();
-}
-
-void ZelkaJoystickGraph::mouseDrag (const juce::MouseEvent& e)
-{
-    setValuesFromPosition (e.getPosition());
-    repaint();
 }
 
 void ZelkaJoystickGraph::mouseUp (const juce::MouseEvent&)
