@@ -2,8 +2,8 @@
 // state handler of a fresh plug-in manager tree, which restores the filters and, when a device of
 // the saved model joins, copies the saved values into it.
 //
-// A tree the reader accepts must come out of the writer as bytes that read back to the same bytes:
-// what the checker lets through is exactly what the format holds.
+// A tree the reader accepts must be written as bytes that the reader accepts again and that are
+// written back unchanged: a plug-in's saved state stays loadable, save after save.
 
 #include "FuzzHarness.h"
 #include "core/manager/QVT_Velto_Device_Factory.h"
