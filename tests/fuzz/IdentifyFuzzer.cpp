@@ -10,6 +10,7 @@
 #include "ManualClock.h"
 #include "core/manager/QVT_Velto_Device_Factory.h"
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "updates/server/QVT_Update_Server.h"
 
 #include <map>
@@ -25,13 +26,19 @@ struct Rig
         QVT_Update_Server::setProbeForTesting ([] (const juce::String&) { return false; });
     }
 
-    /** The model's device, on port identifiers that no port has: it connects, and sends nowhere. */
+    /** The model's device, on port identifiers that no port has: it connects, and sends nowhere.
+        Its parameters go: the handshake never reads them, and rebuilding the value mapping's index
+        of them whenever an input reports another firmware version took most of each input's time.
+        The instrument_messages target feeds the value mapping with them. */
     QVT_Velto_Device& deviceOf (int modelId)
     {
         auto& device = devices[modelId];
 
         if (device == nullptr)
+        {
             device = factory.createDevice (modelId, "fuzz in", "fuzz out");
+            device->getState().getChildWithName (QVT_Tree_Ids::properties).removeAllChildren (nullptr);
+        }
 
         return *device;
     }
