@@ -2,6 +2,8 @@
 
 #include "editor/graphs/GraphPainting.h"
 #include "editor/graphs/device/FilterOutline.h"
+#include "frames/TovinRhythmFrame.h"
+#include "frames/TovinSynthFrame.h"
 #include "frames/TovinWendraFrames.h"
 #include "instruments/tovin/state/TovinRhythm.h"
 #include "rhythm/TovinRhythmMixerSection.h"

@@ -2,6 +2,8 @@
 
 #include "editor/tabs/Velto_Device_Tab.h"
 #include "editor/tabs/Velto_Model_Tabs.h"
+#include "frames/TovinRhythmFrame.h"
+#include "frames/TovinSynthFrame.h"
 #include "frames/TovinWendraFrames.h"
 #include "frames/ZelkaDravikFrames.h"
 

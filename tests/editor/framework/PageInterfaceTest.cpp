@@ -4,6 +4,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/framework/PatchImage.h"
+#include "frames/TovinSynthFrame.h"
 #include "frames/TovinWendraFrames.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"

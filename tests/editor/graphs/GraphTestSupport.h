@@ -7,6 +7,8 @@
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/controls/ZelkaRotarySlider.h"
+#include "frames/TovinRhythmFrame.h"
+#include "frames/TovinSynthFrame.h"
 #include "frames/TovinWendraFrames.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
