@@ -52,11 +52,7 @@ void setUpCaption (juce::Label& caption, const juce::String& text)
     caption.setColour (juce::Label::outlineColourId, juce::Colour (TovinSynthSection::outlineColour));
 }
 
-void setUpVolume (juce::Slider& volume)
-{
-    volume.setRange (0.0, 127.0, 1.0);
-    volume.setValue (TovinSynthSection::startVolume, juce::dontSendNotification);
-}
+void setUpVolume (juce::Slider& volume) { volume.setRange (0.0, 127.0, 1.0); }
 } // namespace
 
 TovinSynthSection::TovinSynthSection (MidiDevice& handle, juce::ValueTree tree)
@@ -90,6 +86,7 @@ TovinSynthSection::TovinSynthSection (MidiDevice& handle, juce::ValueTree tree)
     volumeBar.setSliderStyle (juce::Slider::LinearBar);
     volumeBar.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     setUpVolume (volumeBar);
+    volumeBar.setValue (startVolume, juce::dontSendNotification);
     volumeBar.addListener (this);
     addChildComponent (volumeBar);
 
