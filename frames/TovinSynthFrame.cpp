@@ -195,6 +195,9 @@ void TovinSynthSection::writePatchImage (MidiDeviceState& state, const juce::Mid
 //==============================================================================
 void TovinSynthSection::receiveMidi (const juce::MidiMessage& message, int source)
 {
+    // A page registered from outside the frame hears everything, as on every frame.
+    EditorFrame::receiveMidi (message, source);
+
     if (message.isController())
         receiveControlChange (message, source);
     else if (message.isNoteOnOrOff())

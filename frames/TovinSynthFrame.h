@@ -46,7 +46,8 @@ public:
     void sendMidi (int source, const juce::MidiMessage& message) override;
     using EditorFrame::sendMidi;
 
-    /** The dispatcher: a message from the instrument (source 3), or one the frame replays. */
+    /** The dispatcher: a message from the instrument (source 3), or one the frame replays. Its own
+        pages hear it by the routing table; pages registered with `addPage` hear every message. */
     void receiveMidi (const juce::MidiMessage& message, int source) override;
     void setMidiDevice (juce::WeakReference<MidiDevice> device) override;
 
