@@ -10,6 +10,7 @@
 #include "pages/tovin_synth/TovinSynthOscSection.h"
 #include "support/LogCapture.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
 
 #include <functional>
@@ -361,4 +362,36 @@ TEST_F (TovinSynthPages, OnlyTheMakersSysExCountsAsSysExAndItChangesNothing)
     EXPECT_EQ (lfo.currentShape(), 0);
     EXPECT_TRUE (frame.takeSent().empty());
     EXPECT_TRUE (takeReceived().empty());
+}
+
+//==============================================================================
+TEST_F (TovinSynthPages, PagesLayOutOnTheirOwnRoundedUnits)
+{
+    lfo.setSize (400, 260);
+    EXPECT_EQ (lfo.getSyncButton().getBounds(), juce::Rectangle<int> (350, 0, 50, 20));
+    EXPECT_EQ (lfo.getShapeButton (3).getBounds(), juce::Rectangle<int> (100, 110, 100, 70));
+    EXPECT_EQ (lfo.getRateSlider().getBounds(), juce::Rectangle<int> (0, 180, 100, 80));
+    EXPECT_EQ (lfo.getDepthBox().getBounds(), juce::Rectangle<int> (100, 180, 100, 80));
+    EXPECT_EQ (lfo.getDestinationButton (1).getBounds(), juce::Rectangle<int> (300, 40, 100, 73)); // FRQ
+    EXPECT_EQ (lfo.getDestinationButton (4).getBounds(), juce::Rectangle<int> (200, 186, 100, 74)); // MIX
+
+    aeg.setSize (400, 260);
+    EXPECT_EQ (aeg.getGraph().getBounds(), juce::Rectangle<int> (-20, 4, 440, 184));
+    EXPECT_EQ (aeg.getStageBox (3).getBounds(), juce::Rectangle<int> (300, 168, 100, 92));
+    aeg.setSize (333, 200);
+    std::vector<juce::Rectangle<int>> stages;
+    for (int stage = 0; stage < 4; ++stage)
+        stages.push_back (aeg.getStageBox (stage).getBounds().withY (0).withHeight (1));
+    EXPECT_EQ (stages, (std::vector<juce::Rectangle<int>> { { 0, 0, 83, 1 }, { 83, 0, 83, 1 }, { 166, 0, 84, 1 },
+                                                            { 250, 0, 83, 1 } }));
+
+    filter.setSize (300, 650);
+    EXPECT_EQ (filter.getCutoffBox().getBounds(), juce::Rectangle<int> (0, 413, 100, 237));
+    EXPECT_EQ (filter.getGraph().getBounds(), juce::Rectangle<int> (0, 39, 300, 394));
+
+    const SmallScreen small;
+    feg.setSize (400, 260);
+    EXPECT_EQ (feg.getGraph().getBounds(), juce::Rectangle<int> (-20, 0, 440, 200));
+    EXPECT_EQ (feg.getStageBox (0).getBounds(), juce::Rectangle<int> (0, 180, 100, 80));
+    EXPECT_EQ (feg.getInvertButton().getBounds(), juce::Rectangle<int> (350, 0, 50, 20));
 }

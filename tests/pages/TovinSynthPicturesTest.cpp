@@ -60,3 +60,21 @@ TEST_F (TovinSynthPictures, SmallLayoutShowsOnePageAtATime)
         writeContactSheet (juce::String ("tovin_synth_small_") + size.name, sheet, 4);
     }
 }
+
+TEST_F (TovinSynthPictures, TheLiveAndSetupButtonsOpenTheirPagesOverTheFrame)
+{
+    discovery().setProperty ("Version", "1.1", nullptr);
+    discovery().setProperty ("LatestVersion", "1.3", nullptr);
+    frame.receiveMidi (juce::MidiMessage::createSysExMessage (std::vector<juce::uint8> { 0x00, 0x51, 0x56, 100, 0x0A, 7 }.data(), 6), 6);
+
+    ContactSheet sheet;
+    sheet.push_back ({ "newer firmware", pictureAt ({ "", 1100, 660 }) });
+    frame.getLiveButton().triggerClick();
+    pumpPendingMessages();
+    sheet.push_back ({ "live page", pictureAt ({ "", 1100, 660 }) });
+    frame.closeLivePage();
+    frame.getSetupButton().triggerClick();
+    pumpPendingMessages();
+    sheet.push_back ({ "setup page", pictureAt ({ "", 1100, 660 }) });
+    writeContactSheet ("tovin_synth_live_setup", sheet, 3);
+}
