@@ -86,19 +86,22 @@ struct Rig
         last through the same device shows that all of it has arrived. */
     std::vector<Bytes> sent()
     {
+        // Parameters known to the device tree go out after a turn of the message loop.
+        pumpPendingMessages();
         const auto marker = SimulatedModels::frame (states.modelId, { 0x7F, 0x7F });
         states.handle->send (marker);
         const auto markerBytes = DeviceProbe::bytesOf (marker);
-        EXPECT_TRUE (pumpMessagesUntil (
-            [&]
-            {
-                const auto all = DeviceProbe::receivedBytes (states.instrument);
-                return all.size() > before && all.back() == markerBytes;
-            }));
+        std::vector<Bytes> all;
+        const auto markerAt = [&]
+        {
+            all = DeviceProbe::receivedBytes (states.instrument);
+            return std::find (all.begin() + (long) juce::jmin (before, all.size()), all.end(), markerBytes);
+        };
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return markerAt() != all.end(); }));
 
-        auto all = DeviceProbe::receivedBytes (states.instrument);
-        std::vector<Bytes> since (all.begin() + (long) before, all.end() - 1);
-        before = all.size();
+        const auto marked = markerAt();
+        std::vector<Bytes> since (all.begin() + (long) juce::jmin (before, all.size()), marked);
+        before = (size_t) (marked - all.begin()) + 1;
         return since;
     }
 
