@@ -416,11 +416,8 @@ void TovinWendraFrame::showFirmwareNotice (const juce::String& current, const ju
     const auto notice = description.firmwareNotice (current, latest);
     setEnabled (notice.isEmpty());
 
-    if (notice.isNotEmpty() && noticeShownFor != std::make_pair (current, latest))
-    {
-        noticeShownFor = { current, latest };
+    if (notice.isNotEmpty() && noticesShown.insert ({ current, latest }).second)
         new QVT_Info_Popup (this, 0, "Firmware update", notice, { "OK" });
-    }
 
     pages.settings->setFirmwareVersions (current, latest, newerAvailable ? 1 : 0);
 }

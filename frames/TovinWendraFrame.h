@@ -8,6 +8,8 @@
 #include "frames/device/TovinWendraNumbering.h"
 #include "frames/device/TovinWendraRouting.h"
 
+#include <set>
+
 #include "pages/tovin_wendra/TovinWendraStandInPage.h"
 #include "presets/tovin_wendra/TovinWendraStandInPresetPage.h"
 
@@ -296,7 +298,7 @@ private:
     const int deviceNumber;
     std::unique_ptr<juce::Drawable> badge;
     std::unique_ptr<FirmwareNoticeWatcher> firmwareWatcher;
-    std::pair<juce::String, juce::String> noticeShownFor;
+    std::set<std::pair<juce::String, juce::String>> noticesShown;
 
     bool presetPageOpen = false;
     bool nameEditMode = false;
