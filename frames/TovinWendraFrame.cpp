@@ -1,6 +1,7 @@
 #include "frames/TovinWendraFrame.h"
 
 #include "app/popups/QVT_Info_Popup.h"
+#include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 
 namespace
 {
@@ -98,7 +99,10 @@ TovinWendraFrame::TovinWendraFrame (const Model& frameModel, MidiDevice& midiDev
     for (int i = 0; i < maskCount; ++i)
         masks.add (new WendraRoundRectangleMask());
 
+    // The drawings are white lines; in the frame they take the family's accent.
     badge = juce::Drawable::createFromImageData (description.badgeData, (size_t) description.badgeSize);
+    if (auto* accented = dynamic_cast<AccentLookAndFeel*> (&look); badge != nullptr && accented != nullptr)
+        badge->replaceColour (juce::Colours::white, accented->accent);
 }
 
 TovinWendraFrame::~TovinWendraFrame()

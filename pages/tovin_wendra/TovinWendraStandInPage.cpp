@@ -36,13 +36,21 @@ void TovinWendraStandInPage::paint (juce::Graphics& g)
     auto area = getLocalBounds().toFloat().reduced (3.0f);
     const auto corner = juce::jmin (8.0f, area.getHeight() * 0.1f);
 
+    // Opaque, as a page is: nothing the frame keeps below it shows at its edges.
+    g.fillAll (AppColourIds::find (look, AppColourIds::editorBackgroundColourId));
     g.setColour (AppColourIds::find (look, AppColourIds::boxColourId));
     g.fillRoundedRectangle (area, corner);
     g.setColour (AppColourIds::find (look, AppColourIds::frameLineColourId));
     g.drawRoundedRectangle (area, corner, 1.0f);
 
     const auto lineHeight = juce::jlimit (9.0f, 22.0f, area.getHeight() / 6.0f);
+    const auto state = stateText();
+    const auto heard = heardCount > 0 ? "heard " + describe (lastHeard) : juce::String();
+    const auto lines = 1.3f + (state.isNotEmpty() ? 1.0f : 0.0f) + (heard.isNotEmpty() ? 1.0f : 0.0f);
+
+    // The text block sits in the middle, clear of whatever the frame lays over the page's edges.
     auto text = area.reduced (lineHeight * 0.5f);
+    text = text.withSizeKeepingCentre (text.getWidth(), juce::jmin (text.getHeight(), lines * lineHeight));
 
     g.setColour (AppColourIds::find (look, AppColourIds::boxTextColourId));
     g.setFont (juce::Font (lineHeight, juce::Font::bold));
@@ -50,11 +58,9 @@ void TovinWendraStandInPage::paint (juce::Graphics& g)
 
     g.setColour (AppColourIds::find (look, AppColourIds::boxNameTextColourId));
     g.setFont (juce::Font (lineHeight * 0.75f));
-    if (const auto state = stateText(); state.isNotEmpty())
-        g.drawFittedText (state, text.removeFromTop (lineHeight).toNearestInt(), juce::Justification::centred, 1);
-    if (heardCount > 0)
-        g.drawFittedText ("heard " + describe (lastHeard), text.removeFromTop (lineHeight).toNearestInt(),
-                          juce::Justification::centred, 1);
+    for (const auto& line : { state, heard })
+        if (line.isNotEmpty())
+            g.drawFittedText (line, text.removeFromTop (lineHeight).toNearestInt(), juce::Justification::centred, 1);
 }
 
 //==============================================================================
