@@ -43,7 +43,6 @@ public:
         selector0, selector1, selector2, selector3, selector4, selector5, selector6, selector7, selector8
     };
 
-    static Control controlOf (Page page) { return (Control) page; }
     static Control offset (Control first, int index) { return (Control) ((int) first + index); }
 
     ~TovinWendraFrame() override;
@@ -55,8 +54,6 @@ public:
     {
         return dynamic_cast<Type&> (*getControl (control));
     }
-
-    UiSection& getPage (Page page) { return *pages.all[(size_t) page].section; }
 
     // The instrument's messages: the device and the state object hand them over here.
     void receiveMidi (const juce::MidiMessage& message, int source) override;

@@ -22,10 +22,9 @@ TovinWendraStandInPage::TovinWendraStandInPage (const juce::String& title, int n
     setName (title);
 }
 
-void TovinWendraStandInPage::setUiVal (const juce::MidiMessage& message, int source)
+void TovinWendraStandInPage::setUiVal (const juce::MidiMessage& message, int)
 {
     lastHeard = message;
-    lastSource = source;
     ++heardCount;
     repaint();
 }

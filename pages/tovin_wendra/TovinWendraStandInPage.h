@@ -16,7 +16,6 @@ public:
 
     int getHeardCount() const { return heardCount; }
     const juce::MidiMessage& getLastHeard() const { return lastHeard; }
-    int getLastSource() const { return lastSource; }
     int getDeviceNumber() const { return deviceNumber; }
 
     void paint (juce::Graphics& g) override;
@@ -28,7 +27,6 @@ protected:
 private:
     const int deviceNumber;
     juce::MidiMessage lastHeard;
-    int lastSource = 0;
     int heardCount = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinWendraStandInPage)

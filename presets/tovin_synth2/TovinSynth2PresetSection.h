@@ -23,7 +23,6 @@ public:
 
     void setLocalNames (LocalNames source) { localNames = std::move (source); }
 
-    int getShownLocalBank() const { return shownLocalBank; }
     const juce::StringArray& getLocalPresetNames() const { return localPresetNames; }
     int getLayoutUpdates() const { return layoutUpdates; }
 

@@ -85,6 +85,9 @@ TEST (WendraFrame, ItsControlsSendTheirMessages)
     EXPECT_EQ (rig.state().sequenceSlot, 0);
     EXPECT_TRUE (rig.state().patchNamesRequested);
     EXPECT_TRUE (rig.state().sequenceNamesRequested);
+    auto& preset = frame.get<WendraPresetSection> (Control::presetPage);
+    EXPECT_EQ (preset.getLocalPatchRefreshes(), 1);
+    EXPECT_EQ (preset.getLocalSequenceRefreshes(), 1);
 
     // The sliders' live page saw each of their messages before they went out; the volume's not.
     EXPECT_EQ (frame.get<WendraLiveSection> (Control::livePage).getLastHeard().getControllerNumber(), 59);
@@ -140,7 +143,10 @@ TEST (TovinSynth2Frame, ItsControlsSendTheirMessages)
     EXPECT_EQ (frame.get<TovinSynth2PresetSection> (Control::presetPage).getLocalPresetNames(),
                (juce::StringArray { "Local 0", "Second", "", "", "", "", "", "" }));
     EXPECT_TRUE (button (frame, Control::patchNameButton).getToggleState());
-    EXPECT_TRUE (frame.get<TovinSynth2PresetSection> (Control::presetPage).isVisible());
+    const auto& preset = frame.get<TovinSynth2PresetSection> (Control::presetPage);
+    EXPECT_TRUE (preset.isVisible());
+    EXPECT_EQ (preset.getLocalPatchRefreshes(), 1);
+    EXPECT_EQ (preset.getLayoutUpdates(), 2); // each opening lays the page out for the layout
 }
 
 TEST (TovinWendraFrames, RenamingWritesTheNameUnderTheChosenNumberAndExitRestoresTheCurrentOne)

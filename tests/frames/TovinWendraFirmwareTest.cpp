@@ -119,4 +119,7 @@ TEST (TovinWendraFrames, TheDevicesDiscoveryNodeTellsTheFrame)
     discovery.setProperty (QVT_Tree_Ids::version, "1.10", nullptr);
     EXPECT_TRUE (rig.frame->isEnabled());
     EXPECT_EQ (settings.getVersionCalls().back().newerAvailable, 0);
+
+    // Outside an editor window the notice's popup closes unseen on the next turn of the loop.
+    pumpPendingMessages();
 }

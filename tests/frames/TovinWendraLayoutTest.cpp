@@ -80,6 +80,7 @@ TEST (TovinWendraLayout, TheFullLayoutPlacesBothFramesAsDescribed)
         const auto switchesTop = boundsOf (frame, Control::arp).getY();
         click (frame, Control::liveView);
         EXPECT_TRUE (frame.get<TovinSynth2LiveSection> (Control::livePage).isVisible());
+        EXPECT_EQ (frame.get<TovinSynth2LiveSection> (Control::livePage).getAnimationEditExits(), 1);
         EXPECT_EQ (boundsOf (frame, Control::arp).getY(), 4 + juce::roundToInt (14 * 397 / 30.0));
         EXPECT_EQ (boundsOf (frame, Control::mask7).getY(), boundsOf (frame, Control::arp).getY());
         EXPECT_TRUE (frame.getControl (Control::program)->isVisible());
