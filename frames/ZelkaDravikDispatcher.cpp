@@ -127,8 +127,8 @@ void ZelkaDravikDispatcher::nrpnController (const juce::MidiMessage& message)
 
     juce::MidiRPNMessage nrpn {};
     if (nrpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                             message.getControllerValue(), nrpn)
-        && nrpn.isNRPN)
+                                             message.getControllerValue(), nrpn) &&
+        nrpn.isNRPN)
         nrpnCompleted (nrpn);
 
     if (model.nrpnControllersToPreset)
