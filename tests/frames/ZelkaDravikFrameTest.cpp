@@ -395,3 +395,18 @@ TEST (ZelkaDravikFrame, ADeletedFrameStopsItsQueuedSequencerMessagesAndHearsNoth
         rig.handle.notifyUiListener (cc (7, 0), 3, false);
     }
 }
+
+TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
+{
+    ContactSheet sheet;
+    for (const auto& [modelId, name] : { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" },
+                                         { 27, "Zelka 5S" } })
+    {
+        ZelkaDravikFrameRig rig (modelId);
+        rig.frame->setBounds (0, 0, 1440, 810);
+        rig.fromInstrument ({ cc (7, 0), cc (76, 41), cc (77, 64) });
+        rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
+        sheet.push_back ({ name, snapshotOf (*rig.frame) });
+    }
+    writeContactSheet ("zelka_dravik_frames", sheet, 2);
+}
