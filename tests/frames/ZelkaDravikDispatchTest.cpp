@@ -94,6 +94,10 @@ TEST (ZelkaDravikDispatch, TheFramesOwnControllersMoveItsControlsWithoutAnEcho)
     EXPECT_EQ (controls.volumeLabel->findColour (juce::Label::textColourId),
                rig.frame->getLookAndFeel().findColour (juce::Label::textColourId));
 
+    // A lone CC 77 reads the coarse code of the 120 bpm shown from the start.
+    rig.fromInstrument (cc (77, 64));
+    EXPECT_EQ (controls.tempoLabel->getText(), "121 bpm");
+
     // CC 76 alone shows nothing; CC 77 then gives the tempo from both.
     rig.fromInstrument ({ cc (76, 10), cc (77, 0) });
     EXPECT_EQ (controls.tempoLabel->getText(), "60 bpm");
