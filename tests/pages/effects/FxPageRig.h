@@ -1,0 +1,152 @@
+#pragma once
+
+// An effects page on its model's real frame, over a legacy device and a simulated instrument on
+// virtual ports: what the page sends is read where the instrument receives it, and what the
+// instrument sends reaches the page through the device, its handle and the frame.
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "frames/ZelkaDravikFrames.h"
+#include "support/MessagePump.h"
+#include "support/StateRig.h"
+#include "support/gui/MouseEvents.h"
+
+#include <gtest/gtest.h>
+
+namespace FxPageTest
+{
+using Bytes = std::vector<int>;
+
+/** The instrument's channel in these tests: every channel message arrives with status nibble 4. */
+constexpr int channel = 5;
+
+inline Bytes cc (int controller, int value) { return { 0xB0 + channel - 1, controller, value }; }
+
+/** The four control changes of NRPN 34/slot in the order they go on the wire: 99, 98, 38, 6. */
+inline std::vector<Bytes> fxNrpn (int slot, int dataMsb, int dataLsb)
+{
+    return { cc (99, 34), cc (98, slot), cc (38, dataLsb), cc (6, dataMsb) };
+}
+
+inline std::vector<Bytes> operator+ (std::vector<Bytes> first, const std::vector<Bytes>& second)
+{
+    first.insert (first.end(), second.begin(), second.end());
+    return first;
+}
+
+inline juce::MidiMessage controller (int number, int value)
+{
+    return juce::MidiMessage::controllerEvent (channel, number, value);
+}
+
+/** NRPN 34/slot as the instrument sends it. */
+inline std::vector<juce::MidiMessage> instrumentNrpn (int slot, int dataMsb, int dataLsb)
+{
+    return { controller (99, 34), controller (98, slot), controller (38, dataLsb), controller (6, dataMsb) };
+}
+
+/** A page of the frame that keeps the last message the frame handed it. */
+struct ProbePage : UiSection
+{
+    void setUiVal (const juce::MidiMessage& message, int) override { last = message; }
+    juce::MidiMessage last;
+};
+
+template <typename Frame, typename Page, typename State>
+struct FxPageRig
+{
+    /** Marks the end of a batch on either side: a controller no page uses. */
+    static constexpr int sentinelController = 119;
+
+    template <typename MakePage>
+    FxPageRig (int modelId, MakePage makePage)
+        : states (modelId)
+    {
+        TovinAppLayoutHelper::getInstance();
+        states.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
+        states.handle->midiChannel = channel;
+        frame = std::make_unique<Frame> (*states.handle, states.device->getState());
+        page = makePage (*frame, states.device->getState());
+        frame->addAndMakeVisible (*page);
+        frame->addPage (*page);
+        frame->addPage (probe);
+        states.handle->setUiListener (frame.get());
+        frame->setBounds (0, 0, 1440, 810);
+        page->setBounds (0, 0, 1200, 600);
+        sent();
+    }
+
+    ~FxPageRig() { states.handle->setUiListener ({}); }
+
+    /** The channel messages the instrument received since the last call, in order. */
+    std::vector<Bytes> sent()
+    {
+        pumpPendingMessages();
+        states.handle->send (juce::MidiMessage::controllerEvent (1, sentinelController, ++sentinels & 0x7f));
+        const auto sentinel = cc (sentinelController, sentinels & 0x7f);
+
+        std::vector<Bytes> batch;
+        EXPECT_TRUE (pumpMessagesUntil ([&] {
+            const auto received = states.instrument.getReceived();
+            return received.size() > seen && DeviceProbe::bytesOf (received.back().message) == sentinel;
+        }));
+
+        const auto received = states.instrument.getReceived();
+
+        for (auto i = seen; i + 1 < received.size(); ++i)
+            if (!received[i].message.isSysEx())
+                batch.push_back (DeviceProbe::bytesOf (received[i].message));
+
+        seen = received.size();
+        return batch;
+    }
+
+    /** The instrument sends the messages; returns once the frame has handed all of them on. */
+    void receive (const std::vector<juce::MidiMessage>& messages)
+    {
+        for (const auto& message : messages)
+            states.instrument.sendToHost (message);
+
+        const auto sentinel = controller (sentinelController, ++sentinels & 0x7f);
+        states.instrument.sendToHost (sentinel);
+        const auto expected = DeviceProbe::bytesOf (sentinel);
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return DeviceProbe::bytesOf (probe.last) == expected; }));
+    }
+
+    void advanceClock (double milliseconds) { states.rig.clock.advance (milliseconds); }
+
+    StateObjectRig::StateRig<State> states;
+    std::unique_ptr<Frame> frame;
+    std::unique_ptr<Page> page;
+    ProbePage probe;
+    size_t seen = 0;
+    int sentinels = 0;
+};
+
+/** Drags a slider as a user does: presses it, moves the pointer upwards a pixel at a time until the
+    slider reads `target` (it must lie above the value at the press), calls `whileHeld`, releases. */
+template <typename WhileHeld>
+void dragUpTo (juce::Slider& slider, int target, WhileHeld whileHeld)
+{
+    const auto centre = slider.getLocalBounds().getCentre().toFloat();
+    slider.mouseEnter (mouseEventAt (slider, centre));
+    slider.mouseDown (mouseEventAt (slider, centre));
+
+    auto position = centre;
+
+    for (int step = 0; step < 2000 && (int) slider.getValue() < target; ++step)
+    {
+        position.y -= 1.0f;
+        slider.mouseDrag (mouseEventAt (slider, position, {}, {}, true));
+    }
+
+    EXPECT_EQ ((int) slider.getValue(), target);
+    whileHeld();
+    slider.mouseUp (mouseEventAt (slider, position, {}, {}, true));
+    pumpPendingMessages();
+}
+
+inline void dragUpTo (juce::Slider& slider, int target)
+{
+    dragUpTo (slider, target, [] {});
+}
+} // namespace FxPageTest
