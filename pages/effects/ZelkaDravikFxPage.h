@@ -1,197 +1,23 @@
 #pragma once
 
-#include "core/time/QVT_Timer_Source.h"
-#include "editor/controls/OptionRecords.h"
-#include "editor/controls/ZelkaRotarySlider.h"
-#include "editor/controls/ZelkaRotaryTextSlider.h"
-#include "editor/controls/ZelkaTextSlider.h"
-#include "editor/framework/UiSection.h"
-#include "editor/preset/PresetEditor.h"
-#include "pages/effects/device/FxAssignmentRules.h"
-#include "pages/effects/device/FxTypeTable.h"
+#include "pages/ZelkaDravikPage.h"
 
-#include <array>
-#include <vector>
-
-class EditorFrame;
-class TovinAppLayoutHelper;
-
-/** What the Zelka 8 and Dravik 8 effects pages do differently. */
-struct ZelkaDravikFxModel
-{
-    /** From this firmware version on, a slot offers this list; the first row is the list before any. */
-    struct ListStep
-    {
-        const char* fromVersion;
-        FxListKind list;
-    };
-
-    std::vector<ListStep> listSteps;
-    bool hasDistortion;
-    int presetModelByte;
-
-    /** Places of the global knobs, in units: (x, y) in the normal layout's 6 x 10 column, x in the
-        small layout's row at y 29. */
-    struct KnobPlace
-    {
-        double normalX, normalY, smallX;
-    };
-
-    KnobPlace distortion, fxLevel, audioIn;
-};
-
-/** The effects page of the Zelka 8 and Dravik 8 editors: three effect slots, each with a type
-    selector fed from the effect-type table as the firmware allows, six knobs captioned for the type
-    and a Time knob that stands in for a delay's second parameter; the global effect controls; the
-    strip of the instrument's effect presets; and the slot transaction that refuses impossible type
-    combinations with a banner.
-
-    Outgoing: control changes through the frame's send route, NRPN 34/slot for the slots. Incoming:
-    the frame hands the page the effect controllers and every NRPN 34 as its controller messages;
-    nothing the instrument sends is sent back. Message thread only. */
-class ZelkaDravikFxPage : public juce::Component,
-                          public UiSection,
-                          private juce::Slider::Listener,
-                          private juce::ValueTree::Listener,
-                          private PresetEditor::Listener
+/** The effects page of a Zelka or Dravik editor, as its frame knows it: the 8-voice models' three
+    effect slots with their effect presets (`ZelkaFxSection`, `DravikFxSection`) or the 5S models'
+    chorus and delay (`Zelka5SFxSection`, `Dravik5SFxSection`). The frame writes the small layout's
+    view (`setSmallView`) before it lays the page out. */
+class ZelkaDravikFxPage : public ZelkaDravikViewedPage
 {
 public:
-    static constexpr int slotCount = 3;
-    static constexpr int knobsPerSlot = FxTypeInfo::numParameters;
-    static constexpr int bannerMs = 2000;
-    static constexpr juce::uint32 refusedTextColour = 0xff808080;
+    /** The page of the frame's model. */
+    static std::unique_ptr<ZelkaDravikFxPage> create (ZelkaDravikFrame& frame, int deviceIndex, int modelId,
+                                                      juce::ValueTree tree);
 
-    ~ZelkaDravikFxPage() override;
-
-    void setUiVal (const juce::MidiMessage& message, int source) override;
-
-    /** The small layout's view, from the frame's tab strip: 0 the global controls, 1..3 a slot. */
-    void setSubPage (int newSubPage);
-    int getSubPage() const { return subPage; }
-
-    /** The instrument reports its current effect preset. */
-    void setFxPresetName (const juce::String& name, int bank, int number);
-
-    /** Whether the shown effect preset was changed since it was loaded; the frame clears it when the
-        instrument reports a preset. The preset list marks the current preset only while clear. */
-    void setFxPresetEdited (bool edited);
-    bool isFxPresetEdited() const { return presetEdited; }
-
-    /** The first edit after a reported preset: "No Fx Preset Loaded", no number, no list marker.
-        Not while the instrument is transferring a preset. */
-    void markFxPresetEdited();
-
-    void buildFxList (FxListKind kind);
-    void refreshTypeSelector (int slot);
-
-    /** Shows a type the instrument reports, without rules and without sending. */
-    void selectFxType (int typeIdentifier, int slot);
-
-    /** Whether the parameter of a type is a delay time, shown on the slot's Time knob. A delay is a
-        type of the delay family, so in the 13-entry list it is the types 9 to 11. */
-    bool isDelayTimeParam (int typeIdentifier, int parameterIndex) const;
-
-    // The slot transaction: snapshot at the drag start, preview while dragging, commit or revert.
-    void snapshotFxSlot (int slot);
-    void showFxType (int slot);
-    void commitFxType (int slot);
-    bool canAssignFxType (int slot, int listPosition);
-    void revertFxSlot (int slot, bool showError);
-    void showFxError (int slot);
-    /** Ends the banner; the banner timer calls it. */
-    void hideFxError();
-
-    // What the tests and the frame look at.
-    const juce::OwnedArray<FxTypeInfo>& getFxTypes() const { return fxTypes; }
-    ZelkaTextSlider& getTypeSelector (int slot) { return *typeSelectors[(size_t) slot]; }
-    ZelkaRotarySlider& getParamKnob (int slot, int parameter) { return *paramKnobs[(size_t) (slot * knobsPerSlot + parameter)]; }
-    ZelkaRotaryTextSlider& getTimeKnob (int slot) { return *timeKnobs[(size_t) slot]; }
-    ZelkaTextSlider& getDelayModeSlider() { return delayModeSlider; }
-    ZelkaRotarySlider* getDistortionKnob() { return distortionKnob.get(); }
-    ZelkaRotarySlider& getFxLevelKnob() { return fxLevelKnob; }
-    ZelkaRotarySlider& getAudioInKnob() { return audioInKnob; }
-    PresetEditor& getPresetEditor() { return presetEditor; }
-    juce::Label& getSlotHeader (int slot) { return *slotHeaders[(size_t) slot]; }
-    const juce::Label& getErrorBanner() const { return errorLabel; }
-    bool isDelaySynced() const { return delaySynced; }
-
-    void resized() override;
-    void paint (juce::Graphics&) override;
+    /** The instrument reported its current effect preset, which the page shows as loaded and not
+        edited. The 5S models have no effect presets: nothing happens. */
+    virtual void setFxPresetEdited (bool) {}
+    virtual void setFxPresetName (const juce::String&, int, int) {}
 
 protected:
-    ZelkaDravikFxPage (EditorFrame& frame, int deviceNumber, juce::ValueTree deviceTree, const ZelkaDravikFxModel& model);
-
-    /** Sends NRPN 34/slot (1..3) with a data MSB and LSB through the frame's NRPN route. */
-    virtual void sendFxNrpn (int slotNumber, int dataMsb, int dataLsb);
-
-    /** Turns the preset list's marker of the current effect preset off (edited) or on. */
-    virtual void showPresetListMarker (bool edited) { juce::ignoreUnused (edited); }
-
-    /** The timers of the frame's device, for the banner. */
-    virtual QVT_Timer_Source& bannerTimerSource();
-
-    EditorFrame& frame;
-
-private:
-    void sliderValueChanged (juce::Slider*) override;
-    void sliderDragStarted (juce::Slider*) override;
-    void sliderDragEnded (juce::Slider*) override;
-    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
-    void sendPresetEditorMessage (const juce::MidiMessage&) override;
-
-    void setUpControls();
-    void sendControlChange (int controller, int value);
-    void sendTime (int slot, int position);
-    void handleNrpn (const juce::MidiRPNMessage&);
-    void handleControlChange (int controller, int value);
-    void followSyncSwitch (bool synced);
-    void updateListForVersion (const juce::String& version);
-
-    // The slot's controls.
-    int slotOfSelector (const juce::Slider*) const;
-    const FxTypeInfo& typeAt (int slot) const;
-    int positionOf (int slot) const;
-    bool holdsDelay (int slot) const;
-    FxSlotType slotTypeOf (const FxTypeInfo&) const;
-    void setCaptions (int slot, const FxTypeInfo&);
-    void applyStartingValues (int slot, const FxTypeInfo&);
-    void setSelectorTextColour (int slot, bool refused);
-
-    // Layout.
-    bool isSlotShown (int slot) const;
-    void updateVisibility();
-    void followLayoutMode (bool smallLayout);
-    void layOutNormal();
-    void layOutSmall();
-
-    const ZelkaDravikFxModel& model;
-    const int deviceNumber;
-    int subPage = -1;
-    /** The small layout's last view, which it shows again when the screen returns to it. */
-    int smallSubPage = 0;
-    std::optional<bool> laidOutSmall;
-
-    PresetEditor presetEditor;
-    ZelkaTextSlider delayModeSlider;
-    std::unique_ptr<ZelkaRotarySlider> distortionKnob;
-    ZelkaRotarySlider fxLevelKnob, audioInKnob;
-    std::array<std::unique_ptr<juce::Label>, slotCount> slotHeaders;
-    std::array<std::unique_ptr<ZelkaTextSlider>, slotCount> typeSelectors;
-    std::array<std::unique_ptr<ZelkaRotarySlider>, slotCount * knobsPerSlot> paramKnobs;
-    std::array<std::unique_ptr<ZelkaRotaryTextSlider>, slotCount> timeKnobs;
-    TovinAppLayoutHelper& layout;
-    juce::MidiRPNDetector nrpnDetector;
-    juce::String errorText;
-    juce::Label errorLabel { "FX ERROR", "FX ERROR" };
-    int errorSlot = 0;
-    std::unique_ptr<QVT_Timer_Source::Timer> bannerTimer;
-    std::array<int, slotCount> prevTypes {};
-    std::array<std::array<int, knobsPerSlot>, slotCount> prevParams {};
-    bool presetEdited = false;
-    bool delaySynced = false;
-    FxListKind listMode = FxListKind::full;
-    juce::OwnedArray<FxTypeInfo> fxTypes;
-    juce::ValueTree discoveryTree;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZelkaDravikFxPage)
+    using ZelkaDravikViewedPage::ZelkaDravikViewedPage;
 };

@@ -1,10 +1,8 @@
 #include "pages/effects/ZelkaDravikFxSections.h"
 
-#include "frames/ZelkaDravikFrames.h"
-
 namespace
 {
-const ZelkaDravikFxModel zelkaFx {
+const ThreeSlotFxModel zelkaFx {
     { { nullptr, FxListKind::twelve }, { "3.0", FxListKind::full } },
     true,
     0x18,
@@ -13,7 +11,7 @@ const ZelkaDravikFxModel zelkaFx {
     { 4, 7, 10 },
 };
 
-const ZelkaDravikFxModel dravikFx {
+const ThreeSlotFxModel dravikFx {
     { { nullptr, FxListKind::twelve }, { "1.3", FxListKind::thirteen }, { "2.0", FxListKind::full } },
     false,
     0x19,
@@ -21,14 +19,33 @@ const ZelkaDravikFxModel dravikFx {
     { 1, 7, 2 },
     { 3, 7, 10 },
 };
+
+template <typename Pad>
+std::unique_ptr<FiveSXYPad> makePad()
+{
+    return std::make_unique<Pad>();
+}
+
+const FiveSFxModel zelka5SFx { 1, true, makePad<Zelka5SXYPad> };
+const FiveSFxModel dravik5SFx { 64, false, makePad<Dravik5SXYPad> };
 } // namespace
 
-ZelkaFxSection::ZelkaFxSection (ZelkaSection& owner, int number, juce::ValueTree deviceTree)
-    : ZelkaDravikFxPage (owner, number, std::move (deviceTree), zelkaFx)
+ZelkaFxSection::ZelkaFxSection (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree)
+    : ThreeSlotFxPage (frame, deviceIndex, std::move (tree), zelkaFx)
 {
 }
 
-DravikFxSection::DravikFxSection (DravikSection& owner, int number, juce::ValueTree deviceTree)
-    : ZelkaDravikFxPage (owner, number, std::move (deviceTree), dravikFx)
+DravikFxSection::DravikFxSection (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree)
+    : ThreeSlotFxPage (frame, deviceIndex, std::move (tree), dravikFx)
+{
+}
+
+Zelka5SFxSection::Zelka5SFxSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : FiveSFxPage (frame, deviceIndex, zelka5SFx)
+{
+}
+
+Dravik5SFxSection::Dravik5SFxSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : FiveSFxPage (frame, deviceIndex, dravik5SFx)
 {
 }

@@ -44,33 +44,24 @@ inline std::vector<juce::MidiMessage> instrumentNrpn (int slot, int dataMsb, int
     return { controller (99, 34), controller (98, slot), controller (38, dataLsb), controller (6, dataMsb) };
 }
 
-/** A page of the frame that keeps the last message the frame handed it. */
-struct ProbePage : UiSection
-{
-    void setUiVal (const juce::MidiMessage& message, int) override { last = message; }
-    juce::MidiMessage last;
-};
-
 template <typename Frame, typename Page, typename State>
 struct FxPageRig
 {
-    /** Marks the end of a batch on either side: a controller no page uses. */
+    /** Marks the end of a batch the page sends: a controller no page uses. */
     static constexpr int sentinelController = 119;
+    /** Marks the end of a batch the instrument sends: the volume, which the frame shows itself. */
+    static constexpr int volumeController = 7;
 
-    template <typename MakePage>
-    FxPageRig (int modelId, MakePage makePage)
+    explicit FxPageRig (int modelId)
         : states (modelId)
     {
         TovinAppLayoutHelper::getInstance();
         states.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
         states.handle->midiChannel = channel;
         frame = std::make_unique<Frame> (*states.handle, states.device->getState());
-        page = makePage (*frame, states.device->getState());
-        frame->addAndMakeVisible (*page);
-        frame->addPage (*page);
-        frame->addPage (probe);
         states.handle->setUiListener (frame.get());
         frame->setBounds (0, 0, 1440, 810);
+        page = dynamic_cast<Page*> (frame->getPage (ZelkaDravikFrame::Role::effects));
         page->setBounds (0, 0, 1200, 600);
         sent();
     }
@@ -106,18 +97,17 @@ struct FxPageRig
         for (const auto& message : messages)
             states.instrument.sendToHost (message);
 
-        const auto sentinel = controller (sentinelController, ++sentinels & 0x7f);
-        states.instrument.sendToHost (sentinel);
-        const auto expected = DeviceProbe::bytesOf (sentinel);
-        EXPECT_TRUE (pumpMessagesUntil ([&] { return DeviceProbe::bytesOf (probe.last) == expected; }));
+        const auto volume = ++sentinels & 0x7f;
+        states.instrument.sendToHost (controller (volumeController, volume));
+        auto& shown = *frame->getControls().volumeSlider;
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return (int) shown.getValue() == volume; }));
     }
 
     void advanceClock (double milliseconds) { states.rig.clock.advance (milliseconds); }
 
     StateObjectRig::StateRig<State> states;
     std::unique_ptr<Frame> frame;
-    std::unique_ptr<Page> page;
-    ProbePage probe;
+    Page* page = nullptr;
     size_t seen = 0;
     int sentinels = 0;
 };

@@ -5,7 +5,7 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "editor/lookandfeel/FamilyLookAndFeelBase.h"
-#include "pages/effects/ZelkaDravikFxPage.h"
+#include "pages/effects/ThreeSlotFxPage.h"
 
 #include <cmath>
 
@@ -30,9 +30,9 @@ int columnEdge (float unit, int column, int width)
 }
 } // namespace
 
-bool ZelkaDravikFxPage::isSlotShown (int slot) const { return !layout.isSmallLayout() || subPage == slot + 1; }
+bool ThreeSlotFxPage::isSlotShown (int slot) const { return !layout.isSmallLayout() || subPage == slot + 1; }
 
-void ZelkaDravikFxPage::updateVisibility()
+void ThreeSlotFxPage::updateVisibility()
 {
     const auto small = layout.isSmallLayout();
     const auto globalsShown = !small || subPage == 0;
@@ -59,20 +59,12 @@ void ZelkaDravikFxPage::updateVisibility()
     }
 }
 
-void ZelkaDravikFxPage::followLayoutMode (bool smallLayout)
+void ThreeSlotFxPage::resized()
 {
-    if (laidOutSmall == smallLayout)
-        return;
-
-    // The normal layout shows every slot; the small one returns to the view last chosen there.
-    subPage = smallLayout ? smallSubPage : -1;
-    laidOutSmall = smallLayout;
-}
-
-void ZelkaDravikFxPage::resized()
-{
+    // The normal layout shows every slot; the small one the view its tabs chose last, also after
+    // the screen comes back from the normal layout.
     const auto small = layout.isSmallLayout();
-    followLayoutMode (small);
+    subPage = small ? getSmallView() : -1;
     updateVisibility();
 
     if (small)
@@ -81,7 +73,7 @@ void ZelkaDravikFxPage::resized()
         layOutNormal();
 }
 
-void ZelkaDravikFxPage::layOutNormal()
+void ThreeSlotFxPage::layOutNormal()
 {
     const auto width = getWidth();
     const auto height = getHeight();
@@ -140,7 +132,7 @@ void ZelkaDravikFxPage::layOutNormal()
     errorLabel.setFont (titleFont (*this, v * 0.4f));
 }
 
-void ZelkaDravikFxPage::layOutSmall()
+void ThreeSlotFxPage::layOutSmall()
 {
     ProportionalLayout grid (36, 16);
     const auto border = juce::roundToInt (8.0f * layout.getEdgeWidth());
@@ -179,7 +171,7 @@ void ZelkaDravikFxPage::layOutSmall()
     errorLabel.setFont (titleFont (*this, (float) getHeight() / 36.0f * 1.5f));
 }
 
-void ZelkaDravikFxPage::paint (juce::Graphics& g)
+void ThreeSlotFxPage::paint (juce::Graphics& g)
 {
     g.fillAll (AppColourIds::find (getLookAndFeel(), AppColourIds::boxColourId));
 

@@ -14,24 +14,14 @@ namespace
 using ZelkaRig = FxPageRig<ZelkaSection, ZelkaFxSection, Zelka>;
 using DravikRig = FxPageRig<DravikSection, DravikFxSection, Dravik>;
 
-std::unique_ptr<ZelkaFxSection> makeZelkaPage (ZelkaSection& frame, juce::ValueTree tree)
-{
-    return std::make_unique<ZelkaFxSection> (frame, 0, tree);
-}
-
-std::unique_ptr<DravikFxSection> makeDravikPage (DravikSection& frame, juce::ValueTree tree)
-{
-    return std::make_unique<DravikFxSection> (frame, 0, tree);
-}
-
 struct ZelkaPage : ZelkaRig
 {
-    ZelkaPage() : ZelkaRig (24, makeZelkaPage) {}
+    ZelkaPage() : ZelkaRig (24) {}
 };
 
 struct DravikPage : DravikRig
 {
-    DravikPage() : DravikRig (25, makeDravikPage) {}
+    DravikPage() : DravikRig (25) {}
 };
 
 /** Runs the check on both twins' pages. */
@@ -51,7 +41,7 @@ void onBothPages (Check check)
 }
 
 /** The list position of a type name in the page's current list. */
-int positionOf (ZelkaDravikFxPage& page, const juce::String& name)
+int positionOf (ThreeSlotFxPage& page, const juce::String& name)
 {
     for (int position = 0; position < page.getFxTypes().size(); ++position)
         if (page.getFxTypes()[position]->name == name)
@@ -68,11 +58,11 @@ void instrumentLoads (Rig& rig, int slot, const juce::String& name)
     rig.receive (instrumentNrpn (slot + 1, 0, rig.page->getFxTypes()[positionOf (*rig.page, name)]->type));
 }
 
-juce::StringArray captionsOf (ZelkaDravikFxPage& page, int slot)
+juce::StringArray captionsOf (ThreeSlotFxPage& page, int slot)
 {
     juce::StringArray captions;
 
-    for (int j = 0; j < ZelkaDravikFxPage::knobsPerSlot; ++j)
+    for (int j = 0; j < ThreeSlotFxPage::knobsPerSlot; ++j)
         captions.add (page.getParamKnob (slot, j).nameLabel.getText());
 
     return captions;
@@ -85,9 +75,9 @@ void setVersion (juce::ValueTree deviceTree, const juce::String& version)
 } // namespace
 
 //==============================================================================
-TEST (ZelkaDravikFxPage, EachKnobSendsNrpn34WithItsSlotAndParameter)
+TEST (ThreeSlotFxPage, EachKnobSendsNrpn34WithItsSlotAndParameter)
 {
-    onBothPages ([] (auto& rig, ZelkaDravikFxPage& page) {
+    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
         // knob index (slot x 6 + parameter), value
         const std::pair<int, int> cases[] { { 0, 10 }, { 5, 127 }, { 7, 64 }, { 13, 77 }, { 17, 1 } };
 
@@ -99,9 +89,9 @@ TEST (ZelkaDravikFxPage, EachKnobSendsNrpn34WithItsSlotAndParameter)
     });
 }
 
-TEST (ZelkaDravikFxPage, GlobalControlsSendTheirControllersAndOnlyTheZelkaHasDistortion)
+TEST (ThreeSlotFxPage, GlobalControlsSendTheirControllersAndOnlyTheZelkaHasDistortion)
 {
-    onBothPages ([] (auto& rig, ZelkaDravikFxPage& page) {
+    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
         page.getFxLevelKnob().setValue (100, juce::sendNotificationSync);
         page.getAudioInKnob().setValue (7, juce::sendNotificationSync);
         page.getDelayModeSlider().setValue (2, juce::sendNotificationSync);
@@ -121,9 +111,9 @@ TEST (ZelkaDravikFxPage, GlobalControlsSendTheirControllersAndOnlyTheZelkaHasDis
     EXPECT_EQ (dravik.page->getDistortionKnob(), nullptr);
 }
 
-TEST (ZelkaDravikFxPage, TheTimeKnobSwitchesSyncOnlyWhenItCrossesHalves)
+TEST (ThreeSlotFxPage, TheTimeKnobSwitchesSyncOnlyWhenItCrossesHalves)
 {
-    onBothPages ([] (auto& rig, ZelkaDravikFxPage& page) {
+    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
         auto& time = page.getTimeKnob (1);
 
         // position, what reaches the instrument
@@ -146,9 +136,9 @@ TEST (ZelkaDravikFxPage, TheTimeKnobSwitchesSyncOnlyWhenItCrossesHalves)
 }
 
 //==============================================================================
-TEST (ZelkaDravikFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
+TEST (ThreeSlotFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
 {
-    onBothPages ([] (auto& rig, ZelkaDravikFxPage& page) {
+    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
         // Types by identifier: 14 is "+ Reverb (v2)" at full-list position 15; past the list is "None".
         rig.receive (instrumentNrpn (1, 0, 14));
         EXPECT_EQ (page.getTypeSelector (0).getValue(), 15.0);
@@ -199,9 +189,9 @@ TEST (ZelkaDravikFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
     });
 }
 
-TEST (ZelkaDravikFxPage, MessagesOutsideTheSlotsAndParametersChangeNothing)
+TEST (ThreeSlotFxPage, MessagesOutsideTheSlotsAndParametersChangeNothing)
 {
-    onBothPages ([] (auto& rig, ZelkaDravikFxPage& page) {
+    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
         for (int slot = 0; slot < 3; ++slot)
             for (int j = 0; j < 6; ++j)
                 page.getParamKnob (slot, j).setValue (33, juce::dontSendNotification);
@@ -210,7 +200,6 @@ TEST (ZelkaDravikFxPage, MessagesOutsideTheSlotsAndParametersChangeNothing)
             instrumentNrpn (4, 1, 90),                                      // slot 4
             instrumentNrpn (0, 1, 90),                                      // slot 0
             instrumentNrpn (1, 7, 90),                                      // parameter 7
-            { controller (101, 0), controller (100, 1), controller (6, 1) }, // an RPN
             { controller (12, 90) } // the Dravik has no distortion; the Zelka's knob is apart
         };
 
@@ -232,7 +221,7 @@ TEST (ZelkaDravikFxPage, MessagesOutsideTheSlotsAndParametersChangeNothing)
     });
 }
 
-TEST (ZelkaDravikFxPage, NrpnsAreAssembledPerChannel)
+TEST (ThreeSlotFxPage, NrpnsAreAssembledPerChannelAndRpnsIgnored)
 {
     ZelkaPage rig;
     auto& page = *rig.page;
@@ -245,9 +234,15 @@ TEST (ZelkaDravikFxPage, NrpnsAreAssembledPerChannel)
 
     EXPECT_EQ (page.getParamKnob (0, 2).getValue(), 40.0);
     EXPECT_EQ (page.getParamKnob (2, 3).getValue(), 41.0);
+
+    // The same numbers as a registered parameter change nothing.
+    for (const auto& message : { on (1, 101, 34), on (1, 100, 1), on (1, 38, 90), on (1, 6, 3) })
+        page.setUiVal (message, UiSection::valueSource);
+
+    EXPECT_EQ (page.getParamKnob (0, 2).getValue(), 40.0);
 }
 
-TEST (ZelkaDravikFxPage, ASyncSwitchMirrorsTimeKnobsOutOfTheOtherHalf)
+TEST (ThreeSlotFxPage, ASyncSwitchMirrorsTimeKnobsOutOfTheOtherHalf)
 {
     ZelkaPage rig;
     auto& page = *rig.page;
@@ -279,7 +274,7 @@ TEST (ZelkaDravikFxPage, ASyncSwitchMirrorsTimeKnobsOutOfTheOtherHalf)
 }
 
 //==============================================================================
-TEST (ZelkaDravikFxPage, TheFirmwareChoosesTheTypeList)
+TEST (ThreeSlotFxPage, TheFirmwareChoosesTheTypeList)
 {
     // model, version, list size
     const std::tuple<int, const char*, int> cases[] {
@@ -308,7 +303,7 @@ TEST (ZelkaDravikFxPage, TheFirmwareChoosesTheTypeList)
     }
 }
 
-TEST (ZelkaDravikFxPage, ARebuildKeepsTheSelectorPositionAndTheThirteenListTimesItsDelays)
+TEST (ThreeSlotFxPage, ARebuildKeepsTheSelectorPositionAndTheThirteenListTimesItsDelays)
 {
     DravikPage rig;
     auto& page = *rig.page;
@@ -334,9 +329,9 @@ TEST (ZelkaDravikFxPage, ARebuildKeepsTheSelectorPositionAndTheThirteenListTimes
 }
 
 //==============================================================================
-TEST (ZelkaDravikFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
+TEST (ThreeSlotFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
 {
-    onBothPages ([] (auto& rig, ZelkaDravikFxPage& page) {
+    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
         auto& strip = page.getPresetEditor();
         page.setFxPresetEdited (false);
         page.setFxPresetName ("Big Room", 0, 12);
@@ -369,9 +364,9 @@ TEST (ZelkaDravikFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
     });
 }
 
-TEST (ZelkaDravikFxPage, ThePresetStripSpeaksForItsModel)
+TEST (ThreeSlotFxPage, ThePresetStripSpeaksForItsModel)
 {
-    onBothPages ([] (auto& rig, ZelkaDravikFxPage& page) {
+    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
         auto& strip = page.getPresetEditor();
         EXPECT_EQ (strip.kind, PresetEditor::effectPresets);
         EXPECT_EQ (strip.saveCommand, 0x3D);

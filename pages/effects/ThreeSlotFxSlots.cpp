@@ -1,11 +1,11 @@
 // The effect slots of the Zelka 8 and Dravik 8 effects page: how a slot shows its type, and the
 // transaction of a type change (snapshot at the drag start, preview, commit or revert).
 
-#include "editor/colours/AppColourIds.h"
-#include "pages/effects/ZelkaDravikFxPage.h"
+#include "frames/ZelkaDravikFrames.h"
+#include "pages/effects/ThreeSlotFxPage.h"
 #include "pages/effects/device/DelayTimeScale.h"
 
-int ZelkaDravikFxPage::slotOfSelector (const juce::Slider* slider) const
+int ThreeSlotFxPage::slotOfSelector (const juce::Slider* slider) const
 {
     for (int slot = 0; slot < slotCount; ++slot)
         if (typeSelectors[(size_t) slot].get() == slider)
@@ -14,15 +14,15 @@ int ZelkaDravikFxPage::slotOfSelector (const juce::Slider* slider) const
     return -1;
 }
 
-int ZelkaDravikFxPage::positionOf (int slot) const { return (int) typeSelectors[(size_t) slot]->getValue(); }
+int ThreeSlotFxPage::positionOf (int slot) const { return (int) typeSelectors[(size_t) slot]->getValue(); }
 
-const FxTypeInfo& ZelkaDravikFxPage::typeAt (int slot) const
+const FxTypeInfo& ThreeSlotFxPage::typeAt (int slot) const
 {
     // A rebuild keeps the selector's position, so it is always a position of the list.
     return *fxTypes[juce::jlimit (0, fxTypes.size() - 1, positionOf (slot))];
 }
 
-bool ZelkaDravikFxPage::isDelayTimeParam (int typeIdentifier, int parameterIndex) const
+bool ThreeSlotFxPage::isDelayTimeParam (int typeIdentifier, int parameterIndex) const
 {
     if (parameterIndex != 1)
         return false;
@@ -34,20 +34,20 @@ bool ZelkaDravikFxPage::isDelayTimeParam (int typeIdentifier, int parameterIndex
     return false;
 }
 
-bool ZelkaDravikFxPage::holdsDelay (int slot) const { return isDelayTimeParam (typeAt (slot).type, 1); }
+bool ThreeSlotFxPage::holdsDelay (int slot) const { return isDelayTimeParam (typeAt (slot).type, 1); }
 
-FxSlotType ZelkaDravikFxPage::slotTypeOf (const FxTypeInfo& entry) const
+FxSlotType ThreeSlotFxPage::slotTypeOf (const FxTypeInfo& entry) const
 {
     return { entry.type, entry.family, entry.doubleSlot != 0 };
 }
 
-void ZelkaDravikFxPage::setCaptions (int slot, const FxTypeInfo& entry)
+void ThreeSlotFxPage::setCaptions (int slot, const FxTypeInfo& entry)
 {
     for (int j = 0; j < knobsPerSlot; ++j)
         getParamKnob (slot, j).nameLabel.setText (entry.parameterNames[j], juce::dontSendNotification);
 }
 
-void ZelkaDravikFxPage::applyStartingValues (int slot, const FxTypeInfo& entry)
+void ThreeSlotFxPage::applyStartingValues (int slot, const FxTypeInfo& entry)
 {
     for (int j = 0; j < knobsPerSlot; ++j)
     {
@@ -64,7 +64,7 @@ void ZelkaDravikFxPage::applyStartingValues (int slot, const FxTypeInfo& entry)
     }
 }
 
-void ZelkaDravikFxPage::setSelectorTextColour (int slot, bool refused)
+void ThreeSlotFxPage::setSelectorTextColour (int slot, bool refused)
 {
     auto& selector = getTypeSelector (slot);
 
@@ -74,7 +74,7 @@ void ZelkaDravikFxPage::setSelectorTextColour (int slot, bool refused)
         selector.clearValueTextColour();
 }
 
-void ZelkaDravikFxPage::selectFxType (int typeIdentifier, int slot)
+void ThreeSlotFxPage::selectFxType (int typeIdentifier, int slot)
 {
     auto position = juce::isPositiveAndBelow (typeIdentifier, fxTypes.size()) ? typeIdentifier : 0;
 
@@ -92,7 +92,7 @@ void ZelkaDravikFxPage::selectFxType (int typeIdentifier, int slot)
 }
 
 //==============================================================================
-void ZelkaDravikFxPage::snapshotFxSlot (int slot)
+void ThreeSlotFxPage::snapshotFxSlot (int slot)
 {
     prevTypes[(size_t) slot] = positionOf (slot);
 
@@ -101,7 +101,7 @@ void ZelkaDravikFxPage::snapshotFxSlot (int slot)
                                                                                  : getParamKnob (slot, j).getValue());
 }
 
-void ZelkaDravikFxPage::showFxType (int slot)
+void ThreeSlotFxPage::showFxType (int slot)
 {
     const auto position = positionOf (slot);
     const auto& entry = typeAt (slot);
@@ -116,7 +116,7 @@ void ZelkaDravikFxPage::showFxType (int slot)
     setSelectorTextColour (slot, !canAssignFxType (slot, position));
 }
 
-void ZelkaDravikFxPage::commitFxType (int slot)
+void ThreeSlotFxPage::commitFxType (int slot)
 {
     const auto position = positionOf (slot);
 
@@ -128,7 +128,7 @@ void ZelkaDravikFxPage::commitFxType (int slot)
         sendFxNrpn (slot + 1, 0, fxTypes[position]->type);
 }
 
-bool ZelkaDravikFxPage::canAssignFxType (int slot, int listPosition)
+bool ThreeSlotFxPage::canAssignFxType (int slot, int listPosition)
 {
     if (!juce::isPositiveAndBelow (listPosition, fxTypes.size()))
         return false;
@@ -151,7 +151,7 @@ bool ZelkaDravikFxPage::canAssignFxType (int slot, int listPosition)
     return false;
 }
 
-void ZelkaDravikFxPage::revertFxSlot (int slot, bool showError)
+void ThreeSlotFxPage::revertFxSlot (int slot, bool showError)
 {
     const auto heldPosition = prevTypes[(size_t) slot];
 
@@ -178,7 +178,7 @@ void ZelkaDravikFxPage::revertFxSlot (int slot, bool showError)
     updateVisibility();
 }
 
-void ZelkaDravikFxPage::showFxError (int slot)
+void ThreeSlotFxPage::showFxError (int slot)
 {
     errorSlot = slot;
     errorLabel.setText (errorText, juce::dontSendNotification);
@@ -186,12 +186,12 @@ void ZelkaDravikFxPage::showFxError (int slot)
     resized();
 
     if (bannerTimer == nullptr)
-        bannerTimer = bannerTimerSource().createTimer ([this] { hideFxError(); });
+        bannerTimer = getFrame().getTimers().createTimer ([this] { hideFxError(); });
 
     bannerTimer->start (bannerMs);
 }
 
-void ZelkaDravikFxPage::hideFxError()
+void ThreeSlotFxPage::hideFxError()
 {
     errorLabel.setText ({}, juce::dontSendNotification);
     errorLabel.setVisible (false);
