@@ -112,31 +112,38 @@ struct FxPageRig
     int sentinels = 0;
 };
 
-/** Drags a slider as a user does: presses it, moves the pointer upwards a pixel at a time until the
-    slider reads `target` (it must lie above the value at the press), calls `whileHeld`, releases. */
-template <typename WhileHeld>
-void dragUpTo (juce::Slider& slider, int target, WhileHeld whileHeld)
+} // namespace FxPageTest
+
+namespace FxPageTest
 {
-    const auto centre = slider.getLocalBounds().getCentre().toFloat();
-    slider.mouseEnter (mouseEventAt (slider, centre));
-    slider.mouseDown (mouseEventAt (slider, centre));
+/** Drags a slider as a user does: presses it, moves the pointer a pixel at a time (up to raise the
+    value, down to lower it) until it reads each of `stops` in turn, calling `atStop` at each, and
+    releases at the last. */
+template <typename AtStop>
+void dragThrough (juce::Slider& slider, std::initializer_list<int> stops, AtStop atStop)
+{
+    auto position = slider.getLocalBounds().getCentre().toFloat();
+    slider.mouseEnter (mouseEventAt (slider, position));
+    slider.mouseDown (mouseEventAt (slider, position));
 
-    auto position = centre;
-
-    for (int step = 0; step < 2000 && (int) slider.getValue() < target; ++step)
+    for (const auto stop : stops)
     {
-        position.y -= 1.0f;
-        slider.mouseDrag (mouseEventAt (slider, position, {}, {}, true));
+        for (int step = 0; step < 4000 && (int) slider.getValue() != stop; ++step)
+        {
+            position.y += (int) slider.getValue() < stop ? -1.0f : 1.0f;
+            slider.mouseDrag (mouseEventAt (slider, position, {}, {}, true));
+        }
+
+        EXPECT_EQ ((int) slider.getValue(), stop);
+        atStop (stop);
     }
 
-    EXPECT_EQ ((int) slider.getValue(), target);
-    whileHeld();
     slider.mouseUp (mouseEventAt (slider, position, {}, {}, true));
     pumpPendingMessages();
 }
 
-inline void dragUpTo (juce::Slider& slider, int target)
+inline void dragThrough (juce::Slider& slider, std::initializer_list<int> stops)
 {
-    dragUpTo (slider, target, [] {});
+    dragThrough (slider, stops, [] (int) {});
 }
 } // namespace FxPageTest

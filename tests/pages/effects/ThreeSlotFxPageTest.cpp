@@ -386,3 +386,216 @@ TEST (ThreeSlotFxPage, ThePresetStripSpeaksForItsModel)
         EXPECT_EQ (request->message.getSysExData()[3], rig.states.modelId);
     });
 }
+
+//==============================================================================
+namespace
+{
+/** The three slots hold these types, as the instrument reported them. */
+void holdTypes (ThreeSlotFxPage& page, const std::array<const char*, 3>& names)
+{
+    for (int slot = 0; slot < 3; ++slot)
+        page.selectFxType (page.getFxTypes()[positionOf (page, names[(size_t) slot])]->type, slot);
+}
+
+bool isGrey (ZelkaTextSlider& selector)
+{
+    return selector.getCurrentValueTextColour() == juce::Colour (ThreeSlotFxPage::refusedTextColour);
+}
+} // namespace
+
+TEST (ThreeSlotFxPage, AssignmentRulesDecideWhatADragSends)
+{
+    struct Case
+    {
+        std::array<const char*, 3> slots;
+        int slot;
+        const char* chosen;
+        const char* refusal; // nullptr: accepted
+    };
+
+    const Case cases[] {
+        { { "Chorus", "None", "None" }, 1, "Chorus (v2)", "FX Assign Error:\nEach FX type can only be used once" },
+        { { "Chorus", "None", "None" }, 1, "Tremolo", nullptr },
+        { { "Tremolo", "None", "None" }, 1, "Tremolo", "FX Assign Error:\nEach FX type can only be used once" },
+        { { "+ Reverb (v2)", "Chorus", "None" }, 2, "Chorus", "FX Assign Error:\nThree FX slots in use, no more slots available" },
+        { { "+ Reverb (v2)", "Chorus", "Tremolo" }, 2, "None", nullptr },
+        { { "Chorus", "Phaser", "None" }, 2, "+ Stereo Drive (Fold)",
+          "FX Assign Error:\nTwo FX slots already in use, cannot load Double slot FX" },
+        { { "Chorus", "Phaser", "None" }, 2, "Mono Drive (Fold)", nullptr },
+        { { "+ Reverb (v2)", "None", "None" }, 2, "+ Stereo Drive (Hard Clip)",
+          "FX Assign Error:\nCannot load more than one double slot FX" },
+        { { "+ Reverb (v2)", "None", "None" }, 2, "Reverb", "FX Assign Error:\nEach FX type can only be used once" },
+        { { "None", "None", "None" }, 0, "Stereo Delay", nullptr },
+    };
+
+    ZelkaPage rig;
+    auto& page = *rig.page;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.chosen) + " into slot " + juce::String (c.slot + 1));
+        holdTypes (page, c.slots);
+        rig.sent();
+
+        auto& selector = page.getTypeSelector (c.slot);
+        const auto before = (int) selector.getValue();
+        const auto target = positionOf (page, c.chosen);
+
+        dragThrough (selector, { target }, [&] (int) {
+            EXPECT_EQ (isGrey (selector), c.refusal != nullptr) << "the preview shows the rule";
+            EXPECT_TRUE (rig.sent().empty()) << "a preview sends nothing";
+        });
+
+        if (c.refusal == nullptr)
+        {
+            EXPECT_EQ (rig.sent(), fxNrpn (c.slot + 1, 0, page.getFxTypes()[target]->type));
+            EXPECT_EQ ((int) selector.getValue(), target);
+        }
+        else
+        {
+            EXPECT_TRUE (rig.sent().empty());
+            EXPECT_EQ ((int) selector.getValue(), before) << "the slot goes back";
+            EXPECT_TRUE (page.getErrorBanner().isVisible());
+            EXPECT_EQ (page.getErrorBanner().getText(), c.refusal);
+        }
+
+        EXPECT_FALSE (isGrey (selector));
+        page.hideFxError();
+    }
+
+    EXPECT_EQ (positionOf (page, "Stereo Delay"), 11);
+}
+
+TEST (ThreeSlotFxPage, ARefusedDragShowsThePreviewThenRestoresTheSnapshot)
+{
+    ZelkaPage rig;
+    auto& page = *rig.page;
+    holdTypes (page, { "Chorus", "Tremolo", "None" });
+
+    // The user has set the Tremolo's knobs since it was loaded.
+    for (int j = 0; j < 6; ++j)
+        page.getParamKnob (1, j).setValue (10 + j, juce::dontSendNotification);
+
+    const auto tremolo = captionsOf (page, 1);
+    auto& selector = page.getTypeSelector (1);
+
+    dragThrough (selector, { positionOf (page, "Chorus (v2)") }, [&] (int) {
+        EXPECT_EQ (captionsOf (page, 1),
+                   juce::StringArray ({ "Dry:Wet Mix", "Mod Depth", "Mod Rate", "Feedback", "Empty", "Empty" }));
+        EXPECT_EQ (page.getParamKnob (1, 0).getValue(), 10.0) << "a -1 start keeps the knob";
+        EXPECT_EQ (page.getParamKnob (1, 1).getValue(), 30.0);
+        EXPECT_EQ (page.getParamKnob (1, 2).getValue(), 40.0);
+    });
+
+    EXPECT_EQ (captionsOf (page, 1), tremolo);
+    for (int j = 0; j < 6; ++j)
+        EXPECT_EQ (page.getParamKnob (1, j).getValue(), 10.0 + j) << j;
+
+    // The banner covers the slot's column.
+    EXPECT_EQ (page.getErrorBanner().getBounds(),
+               juce::Rectangle<int> (juce::roundToInt (page.getWidth() / 2.0f), 0,
+                                     juce::roundToInt (page.getWidth() * 0.75f) - juce::roundToInt (page.getWidth() / 2.0f),
+                                     page.getHeight()));
+    EXPECT_TRUE (rig.sent().empty());
+}
+
+TEST (ThreeSlotFxPage, TheSlotsOwnTypeStaysAllowedAndReleasingOnItSendsNothing)
+{
+    ZelkaPage rig;
+    auto& page = *rig.page;
+    holdTypes (page, { "Chorus", "Chorus (v2)", "None" }); // as the instrument reports, rules or not
+    page.getParamKnob (0, 1).setValue (77, juce::dontSendNotification);
+    rig.sent();
+
+    auto& selector = page.getTypeSelector (0);
+    dragThrough (selector, { 2, 1 }, [&] (int stop) { EXPECT_EQ (isGrey (selector), stop == 2) << stop; });
+
+    EXPECT_TRUE (rig.sent().empty());
+    EXPECT_FALSE (page.getErrorBanner().isVisible());
+    EXPECT_EQ (page.getParamKnob (0, 1).getValue(), 77.0) << "the snapshot, not the starting value";
+}
+
+TEST (ThreeSlotFxPage, TheBannerShowsForTwoSecondsFromTheLastRefusal)
+{
+    ZelkaPage rig;
+    auto& page = *rig.page;
+    holdTypes (page, { "Chorus", "None", "+ Reverb (v2)" });
+    const auto& banner = page.getErrorBanner();
+    const auto columnWidth = page.getWidth() / 4.0f;
+
+    dragThrough (page.getTypeSelector (1), { positionOf (page, "Tremolo") });
+    EXPECT_EQ (banner.getText(), "FX Assign Error:\nThree FX slots in use, no more slots available");
+    EXPECT_EQ (banner.getX(), juce::roundToInt (2 * columnWidth));
+
+    rig.advanceClock (1500);
+    ASSERT_TRUE (banner.isVisible());
+
+    // A second refusal moves the banner to its slot, with its reason, and starts the time again.
+    dragThrough (page.getTypeSelector (0), { positionOf (page, "+ Stereo Drive (Fold)") });
+    EXPECT_EQ (banner.getText(), "FX Assign Error:\nCannot load more than one double slot FX");
+    EXPECT_EQ (banner.getX(), juce::roundToInt (columnWidth));
+
+    rig.advanceClock (1999);
+    EXPECT_TRUE (banner.isVisible());
+    rig.advanceClock (1);
+    EXPECT_FALSE (banner.isVisible());
+    EXPECT_EQ (banner.getText(), "");
+    EXPECT_TRUE (rig.sent().empty());
+}
+
+TEST (ThreeSlotFxPage, EachLayoutShowsTheControlTheSlotsTypeCallsFor)
+{
+    // slot 2's type, the small layout's view; after each change of layout: which knob slot 2
+    // shows, and the view
+    struct Case
+    {
+        const char* type;
+        int view;
+    };
+
+    const Case cases[] { { "Stereo Delay", 2 }, { "Chorus", 2 }, { "Stereo Delay", 0 }, { "Chorus", 3 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.type) + ", view " + juce::String (c.view));
+        ZelkaPage rig;
+        auto& page = *rig.page;
+        holdTypes (page, { "None", c.type, "Ping-Pong Delay" });
+        const auto delay = juce::String (c.type).contains ("Delay");
+
+        const auto expectSlotsShown = [&] (int view) {
+            const auto small = view >= 0;
+
+            for (int slot = 0; slot < 3; ++slot)
+            {
+                const auto shown = !small || view == slot + 1;
+                const auto slotDelay = slot == 2 || (slot == 1 && delay);
+                EXPECT_EQ (page.getTypeSelector (slot).isVisible(), shown) << slot;
+                EXPECT_EQ (page.getTimeKnob (slot).isVisible(), shown && slotDelay) << slot;
+                EXPECT_EQ (page.getParamKnob (slot, 1).isVisible(), shown && !slotDelay) << slot;
+                EXPECT_EQ (page.getParamKnob (slot, 0).isVisible(), shown) << slot;
+            }
+
+            EXPECT_EQ (page.getFxLevelKnob().isVisible(), !small || view == 0);
+            EXPECT_EQ (page.getSubPage(), view);
+        };
+
+        page.resized();
+        expectSlotsShown (-1);
+
+        {
+            SmallScreen small;
+            page.setSubPage (c.view);
+            expectSlotsShown (c.view);
+            EXPECT_EQ (page.getSlotHeader (0).getText(), c.view == 0 ? "FX" : "FX-1");
+        }
+
+        page.resized();
+        expectSlotsShown (-1);
+        EXPECT_EQ (page.getSlotHeader (0).getText(), "FX-1");
+
+        SmallScreen smallAgain;
+        page.resized();
+        expectSlotsShown (c.view);
+    }
+}
