@@ -5,6 +5,7 @@
 #include "FxPageRig.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
 #include "pages/effects/ZelkaDravikFxSections.h"
+#include "editor/colours/AppColourIds.h"
 #include "support/gui/SmallScreen.h"
 
 using namespace FxPageTest;
@@ -459,7 +460,10 @@ TEST (ThreeSlotFxPage, AssignmentRulesDecideWhatADragSends)
             EXPECT_EQ (page.getErrorBanner().getText(), c.refusal);
         }
 
-        EXPECT_FALSE (isGrey (selector));
+        // The value text is the look-and-feel's again, not a colour of its own.
+        selector.mouseExit (mouseEventAt (selector, {}));
+        EXPECT_EQ (selector.getCurrentValueTextColour(),
+                   AppColourIds::find (selector.getLookAndFeel(), AppColourIds::boxTextColourId));
         page.hideFxError();
     }
 
