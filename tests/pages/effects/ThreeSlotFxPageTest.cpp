@@ -6,6 +6,7 @@
 #include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
 #include "pages/effects/ZelkaDravikFxSections.h"
 #include "editor/colours/AppColourIds.h"
+#include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "support/gui/SmallScreen.h"
 
 using namespace FxPageTest;
@@ -345,11 +346,16 @@ TEST (ThreeSlotFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
         EXPECT_FALSE (page.isFxPresetEdited());
         EXPECT_EQ (strip.getNameLabel().getText(), "Big Room");
 
+        auto& presets = *dynamic_cast<ZelkaDravikPresetPage*> (rig.frame->getPage (ZelkaDravikFrame::Role::preset));
+        auto& marker = presets.getPresetList().current (ZelkaDravikPresetListPage::effectPresets);
+        EXPECT_EQ (marker.bank, 0) << "a reported preset is marked in the list";
+
         state->fxPresetNameReceived = false;
         page.getFxLevelKnob().setValue (2, juce::sendNotificationSync);
         EXPECT_TRUE (page.isFxPresetEdited());
         EXPECT_EQ (strip.getNameLabel().getText(), PresetEditor::noFxPresetText);
         EXPECT_EQ (strip.getNumberButton().getButtonText(), "");
+        EXPECT_EQ (marker.bank, ZelkaDravikPresetListPage::noBank);
 
         // Further edits change nothing until the frame reports a preset again.
         strip.getNumberButton().setButtonText ("x");
