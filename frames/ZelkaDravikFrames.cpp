@@ -53,7 +53,7 @@ ZelkaDravikFrame::ZelkaDravikFrame (const Model& editorModel, const Tables& tabl
 
     buildPages (tree);
     controls = std::make_unique<ZelkaDravikControls> (*this, frameModel, makeTapTimer);
-    dispatcher = std::make_unique<ZelkaDravikDispatcher> (frameModel, *controls, *sequencerInterface, getReceivers(),
+    dispatcher = std::make_unique<ZelkaDravikDispatcher> (frameModel, *controls, *sequencerInterface, getOwnReceivers(),
                                                           static_cast<ZelkaDravikDispatcher::Frame&> (*this));
     firmwareNotices = std::make_unique<FirmwareNoticeWatcher> (
         tree, [this] (const juce::String& current, const juce::String& latest, bool newer)
@@ -104,8 +104,8 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     joystickPage = std::make_unique<ZelkaDravikJoystickPage> (*this, deviceIndex, frameModel.joystickLockName);
 
     const std::initializer_list<juce::Component*> modulationMainPage {
-        oscPage.get(), filterPage.get(), fegPage.get(),      aegPage.get(),   megPage.get(),   lfo1Page.get(),
-        lfo2Page.get(), lfo3Page.get(), modPage.get(), keyboardPage.get(), depthPage.get(), joystickPage.get()
+        oscPage.get(),  filterPage.get(), fegPage.get(), aegPage.get(),      megPage.get(),   lfo1Page.get(),
+        lfo2Page.get(), lfo3Page.get(),   modPage.get(), keyboardPage.get(), depthPage.get(), joystickPage.get()
     };
     for (auto* page : modulationMainPage)
         if (page != nullptr)
@@ -120,8 +120,8 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     show (*livePage, false);
 
     sequencerInterface = std::make_unique<SequencerInterface> (timers);
-    sequencerTab = std::make_unique<SequencerSubTab> (sequencerInterface.get(), frameModel.modelId,
-                                                      frameModel.slotsPerStep);
+    sequencerTab =
+        std::make_unique<SequencerSubTab> (sequencerInterface.get(), frameModel.modelId, frameModel.slotsPerStep);
     sequencerInterface->setSequencerListener (this);
     show (*sequencerTab, false);
 
@@ -135,39 +135,56 @@ juce::Component* ZelkaDravikFrame::getPage (Role role) const
 {
     switch (role)
     {
-        case Role::osc: return oscPage.get();
-        case Role::lfo1: return lfo1Page.get();
-        case Role::lfo2: return lfo2Page.get();
-        case Role::lfo3: return lfo3Page.get();
-        case Role::filter: return filterPage.get();
-        case Role::voice: return keyboardPage.get();
-        case Role::filterEnvelope: return fegPage.get();
-        case Role::ampEnvelope: return aegPage.get();
-        case Role::effects: return fxPage.get();
-        case Role::live: return livePage.get();
-        case Role::modEnvelope: return megPage.get();
-        case Role::modulation: return modPage.get();
-        case Role::settings: return settingsPage.get();
-        case Role::depth: return depthPage.get();
-        case Role::joystick: return joystickPage.get();
-        case Role::preset: return presetPage.get();
-        case Role::sequencer: return sequencerTab.get();
+        case Role::osc:
+            return oscPage.get();
+        case Role::lfo1:
+            return lfo1Page.get();
+        case Role::lfo2:
+            return lfo2Page.get();
+        case Role::lfo3:
+            return lfo3Page.get();
+        case Role::filter:
+            return filterPage.get();
+        case Role::voice:
+            return keyboardPage.get();
+        case Role::filterEnvelope:
+            return fegPage.get();
+        case Role::ampEnvelope:
+            return aegPage.get();
+        case Role::effects:
+            return fxPage.get();
+        case Role::live:
+            return livePage.get();
+        case Role::modEnvelope:
+            return megPage.get();
+        case Role::modulation:
+            return modPage.get();
+        case Role::settings:
+            return settingsPage.get();
+        case Role::depth:
+            return depthPage.get();
+        case Role::joystick:
+            return joystickPage.get();
+        case Role::preset:
+            return presetPage.get();
+        case Role::sequencer:
+            return sequencerTab.get();
     }
     return nullptr;
 }
 
 juce::Array<juce::Component*> ZelkaDravikFrame::getPagesInOrder() const
 {
-    juce::Array<juce::Component*> ordered { oscPage.get(),  filterPage.get(), fegPage.get(),  aegPage.get(),
-                                          megPage.get(),  lfo1Page.get(),   lfo2Page.get(), lfo3Page.get(),
-                                          modPage.get(),  keyboardPage.get(), depthPage.get(), joystickPage.get(),
-                                          fxPage.get(),   livePage.get(),   sequencerTab.get(), presetPage.get(),
-                                          settingsPage.get() };
+    juce::Array<juce::Component*> ordered {
+        oscPage.get(),  filterPage.get(), fegPage.get(),      aegPage.get(),      megPage.get(),     lfo1Page.get(),
+        lfo2Page.get(), lfo3Page.get(),   modPage.get(),      keyboardPage.get(), depthPage.get(),   joystickPage.get(),
+        fxPage.get(),   livePage.get(),   sequencerTab.get(), presetPage.get(),   settingsPage.get()
+    };
     ordered.removeAllInstancesOf (nullptr);
     return ordered;
 }
 
-ZelkaDravikDispatcher::Receivers ZelkaDravikFrame::getReceivers() const
+ZelkaDravikDispatcher::Receivers ZelkaDravikFrame::getOwnReceivers() const
 {
     ZelkaDravikDispatcher::Receivers receivers;
     for (int role = 0; role < ZelkaDravikFrameTables::roleCount; ++role)
@@ -258,8 +275,8 @@ void ZelkaDravikFrame::requestPresetNames (int type, int bank)
     // A patch bank past the last one (or a negative one, read as a byte) asks for bank 4.
     const auto bankByte = bank & 0xFF;
     const int payload[3][2] = { { 0x07, bankByte <= 4 ? bankByte : 4 }, { 0x12, 0x00 }, { 0x14, 0x00 } };
-    sendMidi (Source::preset, QVT_Velto_Messages::makeFrame (frameModel.modelId,
-                                                             { payload[type][0], payload[type][1] }));
+    sendMidi (Source::preset,
+              QVT_Velto_Messages::makeFrame (frameModel.modelId, { payload[type][0], payload[type][1] }));
 }
 
 void ZelkaDravikFrame::setVolumeCaption (bool muted) { controls->setVolumeCaption (muted); }
@@ -298,7 +315,7 @@ void ZelkaDravikFrame::send (Route route, int source, const juce::MidiMessage& m
 
 void ZelkaDravikFrame::echo (Role role, const juce::MidiMessage& message, int source) const
 {
-    if (auto* page = dynamic_cast<UiSection*> (getPage (role)))
+    if (auto* page = dispatcher->getReceivers().pages[(size_t) role])
         page->setUiVal (message, source);
 }
 

@@ -2,13 +2,13 @@
 // manager with the simulated instrument: what each control sends arrives at the instrument, and what
 // the instrument reports shows on the patch bar and tempo without being sent back.
 
-#include "ZelkaDravikFrameRig.h"
+#include "ZelkaDravikTabRig.h"
 #include "frames/ZelkaDravikControlActions.h"
 #include "support/gui/OnScreen.h"
 
 namespace
 {
-using Bytes = ZelkaDravikFrameRig::Bytes;
+using Bytes = ZelkaDravikTabRig::Bytes;
 
 /** A settings dump (type 0x2E) that also carries the tempo codes and the volume. */
 juce::MidiMessage settingsWith (int modelId, int coarse, int fine, int volume)
@@ -55,7 +55,7 @@ std::vector<Bytes> concat_all (std::initializer_list<std::vector<Bytes>> parts)
 }
 } // namespace
 
-struct ZelkaDravikFrameEndToEnd : ZelkaDravikFrameRig, testing::WithParamInterface<ZelkaDravikModelRow>
+struct ZelkaDravikFrameEndToEnd : ZelkaDravikTabRig, testing::WithParamInterface<ZelkaDravikModelRow>
 {
 };
 
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikFrameEndToEnd, testing::ValuesIn (z
                           [] (const auto& info) { return juce::String (info.param.frameName).toStdString(); });
 
 //==============================================================================
-struct ZelkaDravikFrameControls : ZelkaDravikFrameRig
+struct ZelkaDravikFrameControls : ZelkaDravikTabRig
 {
     ZelkaDravikFrameControls() { open (26); }
 
@@ -368,7 +368,7 @@ TEST_F (ZelkaDravikFrameControls, TapTempoMeasuresOnTheDevicesClock)
 }
 
 //==============================================================================
-struct ZelkaDravikFrameTeardown : ZelkaDravikFrameRig, testing::WithParamInterface<ZelkaDravikModelRow>
+struct ZelkaDravikFrameTeardown : ZelkaDravikTabRig, testing::WithParamInterface<ZelkaDravikModelRow>
 {
 };
 

@@ -1,202 +1,174 @@
 #pragma once
 
-// A Zelka or Dravik instrument connected to a device manager on virtual ports, with its model's
-// tab open at 1440 x 810: what the frame sends arrives at the simulated instrument (the Zelka 5S,
-// which no port name finds, is added by id and heard on its device's bus), and what the instrument
-// sends reaches the frame through the device.
-
-#include "core/manager/ManagerRig.h"
-#include "core/shared/QVT_Sysex_Constants.h"
-#include "editor/tabs/Velto_Device_Tabs.h"
-#include "frames/ZelkaDravikControls.h"
+#include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
-#include "support/models/SimulatedDumps.h"
+#include "support/VirtualMidiRig.h"
+#include "support/models/DeviceProbe.h"
 
-#include <mutex>
+#include <gtest/gtest.h>
 
-struct ZelkaDravikModelRow
+/** One line of what the receivers of a frame were told: "live B0 3A 05 /3" (receiver, bytes in
+    hex, source code), or for the sequencer page its operation: "seq settings 532". */
+using Heard = std::vector<juce::String>;
+
+inline juce::String hexOf (const juce::MidiMessage& message)
 {
-    int modelId;
-    const char* frameName;
-    int lastBank;
-    bool fiveS;
-};
-
-inline const std::vector<ZelkaDravikModelRow>& zelkaDravikModels()
-{
-    static const std::vector<ZelkaDravikModelRow> rows {
-        { 24, "ZelkaSection", 4, false },
-        { 25, "DravikSection", 4, false },
-        { 26, "Dravik5SSection", 2, true },
-        { 27, "Zelka5SSection", 2, true },
-    };
-    return rows;
+    return juce::String::toHexString (message.getRawData(), message.getRawDataSize(), 0).toUpperCase();
 }
 
-struct ZelkaDravikFrameRig : ManagerRig
+/** A page that writes what it is told into the rig's log, under its role's name. */
+struct RecordingPage final : UiSection
 {
-    using Bytes = std::vector<int>;
-
-    ZelkaDravikFrameRig() { manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context())); }
-
-    ~ZelkaDravikFrameRig() override
+    RecordingPage (const char* pageName, Heard& heardLog)
+        : name (pageName)
+        , log (heardLog)
     {
-        tab.reset();
+    }
+
+    void setUiVal (const juce::MidiMessage& message, int source) override
+    {
+        log.push_back (juce::String (name) + " " + hexOf (message) + " /" + juce::String (source));
+    }
+
+    const char* name;
+    Heard& log;
+};
+
+/** The sequencer page, as the frame's dispatch reaches it. */
+struct RecordingSequencer final : SequencerInterface::InputListener
+{
+    explicit RecordingSequencer (Heard& heardLog)
+        : log (heardLog)
+    {
+    }
+
+    void noteBlockReceived (const juce::Array<juce::uint8>& b) override { add ("notes " + juce::String (b.size())); }
+    void settingsBlockReceived (const juce::Array<juce::uint8>& b) override
+    {
+        add ("settings " + juce::String (b.size()));
+    }
+    void midiMessageReceived (const juce::MidiMessage& m) override { add ("midi " + hexOf (m)); }
+    void nrpnReceived (const juce::MidiRPNMessage& n) override
+    {
+        add ("nrpn " + juce::String (n.parameterNumber >> 7) + "/" + juce::String (n.parameterNumber & 0x7F) + " = " +
+             juce::String (n.value));
+    }
+    void setViewMode (int mode) override { add ("view " + juce::String (mode)); }
+    void sequenceNameReceived (const juce::String& name, int, int) override { add ("name " + name); }
+    void recordStateChanged (bool off) override { add (off ? "record off" : "record on"); }
+
+    void add (const juce::String& line) { log.push_back ("seq " + line); }
+    Heard& log;
+};
+
+/** A Zelka or Dravik instrument's device on virtual ports with its frame, registered as its tab
+    registers it, and a port on the device's bus that records what the frame sends. The frame's
+    pages and sequencer page can be swapped for recorders. */
+struct ZelkaDravikFrameRig
+{
+    explicit ZelkaDravikFrameRig (int modelId)
+        : device (Legacy_Velto_Device_Factory (rig.context()).createDevice (modelId))
+        , handle (*Velto_Device_Legacy::findMidiDevice (*device))
+    {
+        TovinAppLayoutHelper::getInstance();
+        probe.callback = [this] (const juce::MidiMessage& message) { sent.push_back (hexOf (message)); };
+        device->getNetwork().addPort (probe);
+        frame = makeFrame (modelId, handle, device->getState());
+        handle.setUiListener (frame.get());
+    }
+
+    ~ZelkaDravikFrameRig()
+    {
+        frame.reset();
         if (device != nullptr)
-            device->getNetwork().removePort (&busListener);
+            device->getNetwork().removePort (&probe);
     }
 
-    /** Connects the model's instrument and opens its tab, shown, at `width` x `height`. */
-    ZelkaDravikFrame& open (int modelId, int width = 1440, int height = 810)
+    static std::unique_ptr<ZelkaDravikFrame> makeFrame (int modelId, MidiDevice& handle, juce::ValueTree tree)
     {
-        connect (modelId);
-        return openTab (width, height);
-    }
-
-    void connect (int modelId)
-    {
-        hasPorts = modelId != 27;
-        if (hasPorts)
-        {
-            instrument = plugIn (modelId);
-            // The frame's own SysEx commands: init, random, save, play.
-            instrument->acceptSilently (
-                [modelId] (const juce::MidiMessage& m)
-                { return m.isSysEx() && m.getRawDataSize() > 5 && m.getRawData()[4] == modelId; });
-            EXPECT_TRUE (scanUntilRunning (*manager, 1)) << modelId;
-            device = manager->getDevices().back().get();
-            return;
-        }
-
-        device = manager->addForcedDevice (modelId);
-        busListener.callback = [this] (const juce::MidiMessage& message)
-        {
-            const std::scoped_lock lock (busMutex);
-            heardOnBus.push_back (message);
-        };
-        device->getNetwork().addPort (busListener);
-    }
-
-    /** The connected instrument's tab, shown, with its frame at `width` x `height`. */
-    ZelkaDravikFrame& openTab (int width = 1440, int height = 810)
-    {
-        tab = makeTab (discoveryModelId());
-        tab->setSize (width, height);
-        frame().setVisible (true);
-        takeSent();
-        return frame();
-    }
-
-    ZelkaDravikFrame& frame() const { return *dynamic_cast<ZelkaDravikFrame*> (tab->getContent()); }
-    ZelkaDravikControls& controls() const { return frame().getControls(); }
-    ZelkaDravikState& state() const { return *frame().getModelState(); }
-    MidiDevice& midiDevice() const { return *Velto_Device_Legacy::findMidiDevice (*device); }
-
-    /** The instrument sends a message of its own accord; the test pumps until it shows. */
-    void fromInstrument (const juce::MidiMessage& message)
-    {
-        if (hasPorts)
-            instrument->sendToHost (message);
-        else
-            device->getNetwork().broadcast (nullptr, message, &busListener);
-    }
-
-    /** Everything the device sent towards the instrument since the last call, in order, as bytes. A
-        marker that the device sends last tells when all of it has arrived. */
-    std::vector<Bytes> takeSent()
-    {
-        const auto marker = juce::MidiMessage::noteOff (16, 127, (juce::uint8) 0);
-        midiDevice().send (marker);
-
-        std::vector<Bytes> sent;
-        const auto arrived = pumpMessagesUntil (
-            [&]
-            {
-                sent = everythingSent();
-                return sent.size() > consumed && isMarker (sent.back());
-            });
-        EXPECT_TRUE (arrived) << "the device's sends did not arrive";
-
-        std::vector<Bytes> fresh (sent.begin() + (std::ptrdiff_t) juce::jmin (consumed, sent.size()), sent.end());
-        consumed = sent.size();
-        fresh.erase (std::remove_if (fresh.begin(), fresh.end(), isMarker), fresh.end());
-        return fresh;
-    }
-
-    /** A control change or program change as the device sends it, on the instrument's channel. */
-    Bytes onChannel (Bytes message) const
-    {
-        message[0] |= midiDevice().midiChannel - 1;
-        return message;
-    }
-
-    /** The maker's frame around a payload for this instrument. */
-    Bytes sysEx (const Bytes& payload) const
-    {
-        Bytes bytes { 0xF0 };
-        bytes.insert (bytes.end(), QVT_Sysex::manufacturerId.begin(), QVT_Sysex::manufacturerId.end());
-        bytes.push_back (frame().getFrameModel().modelId);
-        bytes.insert (bytes.end(), payload.begin(), payload.end());
-        bytes.push_back (0xF7);
-        return bytes;
-    }
-
-    /** The button is clicked as the framework delivers a click. */
-    static void click (juce::Button& button)
-    {
-        button.triggerClick();
-        pumpPendingMessages();
-    }
-
-    std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
-    std::unique_ptr<SimulatedInstrument> instrument;
-    QVT_Velto_Device* device = nullptr;
-    std::unique_ptr<Velto_Tab> tab;
-
-private:
-    /** The marker on whichever channel the device put it. */
-    static bool isMarker (const Bytes& bytes)
-    {
-        return bytes.size() == 3 && (bytes[0] & 0xF0) == 0x80 && bytes[1] == 127 && bytes[2] == 0;
-    }
-
-    int discoveryModelId() const { return device->getState().getChildWithName ("Discovery")["ModelId"]; }
-
-    std::unique_ptr<Velto_Tab> makeTab (int modelId) const
-    {
-        auto& handle = midiDevice();
-        const auto tree = device->getState();
         switch (modelId)
         {
             case 24:
-                return std::make_unique<Velto_Z8_Tab_Legacy> (handle, tree);
+                return std::make_unique<ZelkaSection> (handle, tree);
             case 25:
-                return std::make_unique<Velto_D8_Tab_Legacy> (handle, tree);
+                return std::make_unique<DravikSection> (handle, tree);
             case 26:
-                return std::make_unique<Velto_D5S_Tab_Legacy> (handle, tree);
+                return std::make_unique<Dravik5SSection> (handle, tree);
+            case 27:
+                return std::make_unique<Zelka5SSection> (handle, tree);
             default:
-                return std::make_unique<Velto_Z5S_Tab_Legacy> (handle, tree);
+                break;
         }
+        ADD_FAILURE() << "no Zelka or Dravik model " << modelId;
+        return {};
     }
 
-    std::vector<Bytes> everythingSent() const
+    /** Every page and the sequencer page tell the log instead of showing. */
+    void useRecorders()
     {
-        std::vector<Bytes> sent;
-        if (hasPorts)
-            return DeviceProbe::receivedBytes (*instrument);
+        using Role = ZelkaDravikFrameTables::Role;
+        const std::pair<Role, const char*> names[] = {
+            { Role::osc, "osc" },
+            { Role::lfo1, "lfo1" },
+            { Role::lfo2, "lfo2" },
+            { Role::lfo3, "lfo3" },
+            { Role::filter, "filter" },
+            { Role::voice, "voice" },
+            { Role::filterEnvelope, "feg" },
+            { Role::ampEnvelope, "aeg" },
+            { Role::effects, "fx" },
+            { Role::live, "live" },
+            { Role::modEnvelope, "meg" },
+            { Role::modulation, "mod" },
+            { Role::settings, "settings" },
+            { Role::depth, "depth" },
+            { Role::joystick, "joystick" },
+            { Role::preset, "preset" },
+        };
 
-        const std::scoped_lock lock (busMutex);
-        for (const auto& message : heardOnBus)
-            sent.push_back (DeviceProbe::bytesOf (message));
-        return sent;
+        auto receivers = frame->getOwnReceivers();
+        for (const auto& [role, name] : names)
+            receivers.pages[(size_t) role] =
+                recorders.emplace_back (std::make_unique<RecordingPage> (name, heard)).get();
+        frame->getDispatcher().setReceivers (receivers);
+        frame->getSequencerInterface().setInputListener (&sequencerRecorder);
     }
 
-    bool hasPorts = true;
-    QVT_Midi_Network::Port busListener;
-    mutable std::mutex busMutex;
-    std::vector<juce::MidiMessage> heardOnBus;
-    size_t consumed = 0;
+    /** As the device hands the frame an instrument's message (control changes with code 3). */
+    void fromInstrument (const juce::MidiMessage& message, int source = UiSection::valueSource)
+    {
+        frame->receiveMidi (message, source);
+    }
+
+    void fromInstrument (std::initializer_list<juce::MidiMessage> messages)
+    {
+        for (const auto& message : messages)
+            fromInstrument (message);
+    }
+
+    ZelkaDravikState& state() { return *frame->getModelState(); }
+
+    VirtualMidiRig rig;
+    std::unique_ptr<QVT_Velto_Device> device;
+    MidiDevice& handle;
+    QVT_Midi_Network::Port probe;
+    std::vector<juce::String> sent; // what reached the device's bus, in hex
+    Heard heard;
+    std::vector<std::unique_ptr<RecordingPage>> recorders;
+    RecordingSequencer sequencerRecorder { heard };
+    std::unique_ptr<ZelkaDravikFrame> frame;
 };
+
+inline juce::MidiMessage cc (int controller, int value, int channel = 1)
+{
+    return juce::MidiMessage::controllerEvent (channel, controller, value);
+}
+
+/** The four controllers of an NRPN as the instrument sends them: 99, 98, 38, 6. */
+inline std::vector<juce::MidiMessage> nrpn (int msb, int lsb, int dataLsb, int dataMsb)
+{
+    return { cc (99, msb), cc (98, lsb), cc (38, dataLsb), cc (6, dataMsb) };
+}
