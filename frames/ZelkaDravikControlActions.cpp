@@ -31,36 +31,44 @@ ZelkaDravikControlActions::ZelkaDravikControlActions (ZelkaDravikFrame& f)
     , lastBank (ZelkaDravikPatchBar::lastBank (f.getFrameModel().fiveVoice))
     , tapMeter (controls.tapBpms, controls.tapCounter)
 {
-    for (auto* button :
-         { controls.initButton.get(), controls.randButton.get(), controls.minusButton.get(), controls.plusButton.get(),
-           controls.saveButton.get(), controls.exitButton.get(), controls.nameEditButton.get(),
-           controls.tapButton.get(), controls.playButton.get(), controls.recordButton.get() })
+    for (auto* button : buttons())
         button->addListener (this);
-
-    for (auto* slider : { controls.volumeSlider.get(), controls.patchGainSlider.get(), controls.tempoSlider.get(),
-                          static_cast<juce::Slider*> (controls.linkedSeqSlider.get()) })
+    for (auto* slider : sliders())
         slider->addListener (this);
-
-    controls.presetNameLabel->addListener (this);
-    controls.tempoLabel->addListener (this);
+    for (auto* label : labels())
+        label->addListener (this);
     controls.tempoSlider->addMouseListener (this, false);
 }
 
 ZelkaDravikControlActions::~ZelkaDravikControlActions()
 {
-    for (auto* button :
-         { controls.initButton.get(), controls.randButton.get(), controls.minusButton.get(), controls.plusButton.get(),
-           controls.saveButton.get(), controls.exitButton.get(), controls.nameEditButton.get(),
-           controls.tapButton.get(), controls.playButton.get(), controls.recordButton.get() })
+    for (auto* button : buttons())
         button->removeListener (this);
-
-    for (auto* slider : { controls.volumeSlider.get(), controls.patchGainSlider.get(), controls.tempoSlider.get(),
-                          static_cast<juce::Slider*> (controls.linkedSeqSlider.get()) })
+    for (auto* slider : sliders())
         slider->removeListener (this);
-
-    controls.presetNameLabel->removeListener (this);
-    controls.tempoLabel->removeListener (this);
+    for (auto* label : labels())
+        label->removeListener (this);
     controls.tempoSlider->removeMouseListener (this);
+}
+
+std::vector<juce::Button*> ZelkaDravikControlActions::buttons() const
+{
+    auto& c = controls;
+    return {
+        c.initButton.get(), c.randButton.get(),     c.minusButton.get(), c.plusButton.get(), c.saveButton.get(),
+        c.exitButton.get(), c.nameEditButton.get(), c.tapButton.get(),   c.playButton.get(), c.recordButton.get()
+    };
+}
+
+std::vector<juce::Slider*> ZelkaDravikControlActions::sliders() const
+{
+    auto& c = controls;
+    return { c.volumeSlider.get(), c.patchGainSlider.get(), c.tempoSlider.get(), c.linkedSeqSlider.get() };
+}
+
+std::vector<juce::Label*> ZelkaDravikControlActions::labels() const
+{
+    return { controls.presetNameLabel.get(), controls.tempoLabel.get() };
 }
 
 //==============================================================================

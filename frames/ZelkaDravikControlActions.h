@@ -44,6 +44,10 @@ private:
     void editorShown (juce::Label* label, juce::TextEditor& editor) override;
     void mouseDoubleClick (const juce::MouseEvent& event) override;
 
+    std::vector<juce::Button*> buttons() const;
+    std::vector<juce::Slider*> sliders() const;
+    std::vector<juce::Label*> labels() const;
+
     void step (int direction);
     void enterSaveMode();
     void leaveSaveMode (bool save);

@@ -49,10 +49,21 @@ ZelkaDravikLayout::ZelkaDravikLayout (ZelkaDravikFrame& f, ZelkaFamilyLookAndFee
     , look (l)
     , selector (s)
     , fiveS (f.getFrameModel().fiveVoice)
-    , largeCellsOf (f.getFrameModel().modelId == 24           ? LargeCells::zelka8
-                    : f.getJoystickSettingsPanel() != nullptr ? LargeCells::dravik8
-                                                              : LargeCells::proportional)
+    , largeCellsOf (largeCellsFor (f.getFrameModel().modelId))
 {
+}
+
+ZelkaDravikLayout::LargeCells ZelkaDravikLayout::largeCellsFor (int modelId)
+{
+    switch (modelId)
+    {
+        case 24:
+            return LargeCells::zelka8;
+        case 25:
+            return LargeCells::dravik8;
+        default:
+            return LargeCells::proportional;
+    }
 }
 
 void ZelkaDravikLayout::layOut()

@@ -47,6 +47,8 @@ private:
 
     using Placement = std::vector<std::pair<juce::Component*, Cell>>;
 
+    static LargeCells largeCellsFor (int modelId);
+
     void layOutSmall();
     void layOutLarge();
     void publishUnits (float sizeUnit, float marginUnit, float fontHeight);
