@@ -79,8 +79,8 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     };
     using Envelope = ZelkaDravikEnvelopePage::Kind;
 
-    oscPage = std::make_unique<ZelkaDravikOscPage> (*this, deviceIndex, treeFor (Role::osc));
-    filterPage = std::make_unique<ZelkaDravikFilterPage> (*this, deviceIndex, treeFor (Role::filter));
+    oscPage = ZelkaDravikOscPage::create (*this, deviceIndex, treeFor (Role::osc));
+    filterPage = ZelkaDravikFilterPage::create (*this, deviceIndex, treeFor (Role::filter));
     fegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::filter);
     aegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::amplitude);
     megPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::modulation);

@@ -2,25 +2,8 @@
 
 #include "editor/preset/PresetEditor.h"
 #include "pages/ZelkaDravikPage.h"
-
-/** The oscillator and filter pages of the four Zelka and Dravik editors. */
-class ZelkaDravikOscPage : public ZelkaDravikPage
-{
-public:
-    ZelkaDravikOscPage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree = {})
-        : ZelkaDravikPage (frame, deviceIndex, std::move (tree), "Oscillators")
-    {
-    }
-};
-
-class ZelkaDravikFilterPage : public ZelkaDravikPage
-{
-public:
-    ZelkaDravikFilterPage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree = {})
-        : ZelkaDravikPage (frame, deviceIndex, std::move (tree), "Filter")
-    {
-    }
-};
+#include "pages/filter/ZelkaDravikFilterPage.h"
+#include "pages/oscillator/ZelkaDravikOscPage.h"
 
 /** The effects page: its effect-preset strip and whether the sound was edited since the loaded
     preset (then the strip shows that no preset is loaded). Small-layout views: "FX", "FX-1",
@@ -43,14 +26,6 @@ private:
     PresetEditor presetEditor;
 };
 
-using ZelkaOscSection = ZelkaDravikOscPage;
-using DravikOscSection = ZelkaDravikOscPage;
-using Dravik5SOscSection = ZelkaDravikOscPage;
-using Zelka5SOscSection = ZelkaDravikOscPage;
-using ZelkaFilterSection = ZelkaDravikFilterPage;
-using DravikFilterSection = ZelkaDravikFilterPage;
-using Dravik5SFilterSection = ZelkaDravikFilterPage;
-using Zelka5SFilterSection = ZelkaDravikFilterPage;
 using ZelkaFxSection = ZelkaDravikFxPage;
 using DravikFxSection = ZelkaDravikFxPage;
 using Dravik5SFxSection = ZelkaDravikFxPage;
