@@ -4,6 +4,7 @@
 
 #include "pages/oscillator/ZelkaOscPages.h"
 #include "pages/sound/SoundPageRig.h"
+#include "support/gui/SmallScreen.h"
 
 using namespace SoundPageTest;
 using Role = ZelkaDravikFrameTables::Role;
@@ -224,4 +225,18 @@ TEST (ZelkaOscPage, APageBuiltBeforeTheInstrumentReportsOffersTheNewestFirmwares
     EXPECT_EQ (c.bank1.getMaximum(), 35.0);
     EXPECT_EQ (c.bank2.getItemTexts().size(), 40);
     EXPECT_TRUE (rig.sent().empty());
+}
+
+TEST (ZelkaOscPage, PercentSitsBetweenTune2AndFine2InBothLayouts)
+{
+    SoundPageRig rig (24);
+    auto& page = rig.page<ZelkaWaveOscPage> (Role::osc);
+    auto& percent = *page.getControls().percent;
+
+    page.setBounds (0, 0, 1000, 600);
+    EXPECT_EQ (percent.getBounds(), juce::Rectangle<int> (770, 450, 60, 150));
+
+    SmallScreen small;
+    page.setBounds (0, 0, 1600, 3600);
+    EXPECT_EQ (percent.getBounds(), juce::Rectangle<int> (1140, 1800, 200, 600));
 }
