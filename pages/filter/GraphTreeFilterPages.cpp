@@ -33,9 +33,9 @@ GraphTreeFilterPage::GraphTreeFilterPage (ZelkaDravikFrame& frame, int deviceInd
     };
 
     auto& c = controls;
-    const std::pair<std::unique_ptr<DravikRotarySlider>*, const char*> knobs[] {
-        { &c.cutoff, "Cutoff" }, { &c.resonance, "Resonance" }, { &c.morph, "Morph" }
-    };
+    const std::pair<std::unique_ptr<DravikRotarySlider>*, const char*> knobs[] { { &c.cutoff, "Cutoff" },
+                                                                                 { &c.resonance, "Resonance" },
+                                                                                 { &c.morph, "Morph" } };
     for (const auto& [knob, child] : knobs)
     {
         *knob = std::make_unique<DravikRotarySlider> (boundTo (graphTree, juce::String (child) + "/Value"));
@@ -133,18 +133,18 @@ DravikFilterSection::DravikFilterSection (ZelkaDravikFrame& frame, int deviceInd
     addChildComponent (*scaling);
 
     // Until the instrument reports its firmware the page offers every type and hides the scaling.
-    firmwareGate = std::make_unique<FirmwareGate> (
-        getDeviceTree(),
-        [this] (const juce::String& version)
-        {
-            FirmwareGate::compare (version, "2.0",
-                                   [this] (int result)
-                                   {
-                                       setFilterTypes (result < 0 ? 1 : 2);
-                                       getControls().scaling->setVisible (result >= 0);
-                                       resized();
-                                   });
-        });
+    firmwareGate =
+        std::make_unique<FirmwareGate> (getDeviceTree(),
+                                        [this] (const juce::String& version)
+                                        {
+                                            FirmwareGate::compare (version, "2.0",
+                                                                   [this] (int result)
+                                                                   {
+                                                                       setFilterTypes (result < 0 ? 1 : 2);
+                                                                       getControls().scaling->setVisible (result >= 0);
+                                                                       resized();
+                                                                   });
+                                        });
 }
 
 DravikFilterSection::~DravikFilterSection() { firmwareGate.reset(); }

@@ -23,9 +23,9 @@ ZelkaFilterSection::ZelkaFilterSection (ZelkaDravikFrame& frame, int deviceIndex
     , controls (frame)
 {
     auto& c = controls;
-    const std::pair<ZelkaRotarySlider*, const char*> knobs[] {
-        { &c.cutoff, "Cutoff" }, { &c.resonance, "Reso" }, { &c.morph, "Morph" }
-    };
+    const std::pair<ZelkaRotarySlider*, const char*> knobs[] { { &c.cutoff, "Cutoff" },
+                                                               { &c.resonance, "Reso" },
+                                                               { &c.morph, "Morph" } };
     for (const auto& [knob, caption] : knobs)
     {
         knob->nameLabel.setText (caption, juce::dontSendNotification);
@@ -49,10 +49,10 @@ ZelkaFilterSection::ZelkaFilterSection (ZelkaDravikFrame& frame, int deviceIndex
     c.graph.setFilterType (0);
 
     for (juce::Component* child : std::initializer_list<juce::Component*> { &c.cutoff, &c.resonance, &c.morph,
-                                                                          &c.scaling, &c.type, &c.graph, &c.title })
+                                                                            &c.scaling, &c.type, &c.graph, &c.title })
         addAndMakeVisible (child);
-    for (juce::Slider* slider : std::initializer_list<juce::Slider*> { &c.cutoff, &c.resonance, &c.morph, &c.scaling,
-                                                                      &c.type })
+    for (juce::Slider* slider :
+         std::initializer_list<juce::Slider*> { &c.cutoff, &c.resonance, &c.morph, &c.scaling, &c.type })
         slider->addListener (this);
 
     firmwareGate = std::make_unique<FirmwareGate> (getDeviceTree(),
@@ -62,9 +62,8 @@ ZelkaFilterSection::ZelkaFilterSection (ZelkaDravikFrame& frame, int deviceIndex
 ZelkaFilterSection::~ZelkaFilterSection()
 {
     firmwareGate.reset();
-    for (juce::Slider* slider : std::initializer_list<juce::Slider*> { &controls.cutoff, &controls.resonance,
-                                                                      &controls.morph, &controls.scaling,
-                                                                      &controls.type })
+    for (juce::Slider* slider : std::initializer_list<juce::Slider*> {
+             &controls.cutoff, &controls.resonance, &controls.morph, &controls.scaling, &controls.type })
         slider->removeListener (this);
 }
 
@@ -107,7 +106,7 @@ void ZelkaFilterSection::sliderValueChanged (juce::Slider* slider)
         c.graph.setFilterType (value);
     }
     else
-        link.sendController (slider == &c.morph ? morphController
+        link.sendController (slider == &c.morph    ? morphController
                              : slider == &c.cutoff ? cutoffController
                                                    : resonanceController,
                              value);
@@ -129,16 +128,25 @@ void ZelkaFilterSection::setUiVal (const juce::MidiMessage& message, int)
 
     switch (message.getRawData()[1])
     {
-        case morphController: showKnob (c.morph, value); break;
+        case morphController:
+            showKnob (c.morph, value);
+            break;
         case cutoffController:
-        case cutoffAlias: showKnob (c.cutoff, value); break;
-        case resonanceController: showKnob (c.resonance, value); break;
+        case cutoffAlias:
+            showKnob (c.cutoff, value);
+            break;
+        case resonanceController:
+            showKnob (c.resonance, value);
+            break;
         case typeController:
             c.type.setValueAndText (value, juce::dontSendNotification);
             c.graph.setFilterType ((int) c.type.getValue());
             break;
-        case FilterTables::scalingPseudoController: c.scaling.setValueAndText (value, juce::dontSendNotification); break;
-        default: break;
+        case FilterTables::scalingPseudoController:
+            c.scaling.setValueAndText (value, juce::dontSendNotification);
+            break;
+        default:
+            break;
     }
 }
 

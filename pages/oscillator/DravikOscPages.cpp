@@ -25,8 +25,7 @@ DravikModelOscPage::DravikModelOscPage (ZelkaDravikFrame& frame, int deviceIndex
     if (!variant.fiveS)
         firmwareGate = std::make_unique<FirmwareGate> (
             getDeviceTree(),
-            [this] (const juce::String& version)
-            {
+            [this] (const juce::String& version) {
                 FirmwareGate::compare (version, "2.0",
                                        [this] (int result) { controls.freeMode->setVisible (result >= 0); });
             });
@@ -93,8 +92,8 @@ void DravikModelOscPage::buildControls()
     }
 
     for (juce::Component* child : std::initializer_list<juce::Component*> {
-             &c.mix, &c.model1, &c.model2, &c.wave1, &c.wave2, &c.a1, &c.b1, &c.a2, &c.b2, &c.fine1, &c.tune1,
-             &c.fine2, &c.tune2, &c.drift, &c.title, c.freeMode.get() })
+             &c.mix, &c.model1, &c.model2, &c.wave1, &c.wave2, &c.a1, &c.b1, &c.a2, &c.b2, &c.fine1, &c.tune1, &c.fine2,
+             &c.tune2, &c.drift, &c.title, c.freeMode.get() })
         if (child != nullptr)
             addAndMakeVisible (child);
 
@@ -247,7 +246,7 @@ void Dravik5SOscSection::receiveOther (const juce::MidiMessage& message)
 {
     juce::MidiRPNMessage parameter;
     if (nrpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                             message.getControllerValue(), parameter)
-        && parameter.value < 128)
+                                             message.getControllerValue(), parameter) &&
+        parameter.value < 128)
         getControls().drift.setValueAndRefresh (parameter.value, juce::dontSendNotification);
 }

@@ -9,9 +9,13 @@ std::unique_ptr<ZelkaDravikOscPage> ZelkaDravikOscPage::create (ZelkaDravikFrame
 {
     switch (frame.getFrameModel().modelId)
     {
-        case 25: return std::make_unique<DravikOscSection> (frame, deviceIndex, std::move (tree));
-        case 26: return std::make_unique<Dravik5SOscSection> (frame, deviceIndex);
-        case 27: return std::make_unique<Zelka5SOscSection> (frame, deviceIndex);
-        default: return std::make_unique<ZelkaOscSection> (frame, deviceIndex, std::move (tree));
+        case 25:
+            return std::make_unique<DravikOscSection> (frame, deviceIndex, std::move (tree));
+        case 26:
+            return std::make_unique<Dravik5SOscSection> (frame, deviceIndex);
+        case 27:
+            return std::make_unique<Zelka5SOscSection> (frame, deviceIndex);
+        default:
+            return std::make_unique<ZelkaOscSection> (frame, deviceIndex, std::move (tree));
     }
 }

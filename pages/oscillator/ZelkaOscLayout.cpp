@@ -40,12 +40,12 @@ void ZelkaWaveOscPage::layOutSmall()
 {
     auto& c = controls;
     const Cell cells[] {
-        { &c.title, 0, 0, 14, 4 },      { &c.bank1, 2, 5, 4, 4 },     { &c.wave1, 2, 9, 4, 8 },
-        { &c.tune1, 0, 18, 4, 6 },      { &c.fine1, 4, 18, 4, 6 },    { &c.wavMod1, 1, 24, 5, 4 },
-        { &c.mode, 6, 24, 4, 4 },       { &c.wavMod2, 10, 24, 5, 4 }, { &c.mix, 6, 11, 4, 6 },
-        { &c.spread, 2, 29, 4, 6 },     { &c.oscMod, 6, 29, 4, 6 },   { &c.glide, 10, 29, 4, 6 },
-        { &c.bank2, 10, 5, 4, 4 },      { &c.wave2, 10, 9, 4, 8 },    { &c.tune2, 8, 18, 4, 6 },
-        { &c.fine2, 12, 18, 4, 6 },     { c.freeMode.get(), 7, 4, 2, 6 },
+        { &c.title, 0, 0, 14, 4 },  { &c.bank1, 2, 5, 4, 4 },         { &c.wave1, 2, 9, 4, 8 },
+        { &c.tune1, 0, 18, 4, 6 },  { &c.fine1, 4, 18, 4, 6 },        { &c.wavMod1, 1, 24, 5, 4 },
+        { &c.mode, 6, 24, 4, 4 },   { &c.wavMod2, 10, 24, 5, 4 },     { &c.mix, 6, 11, 4, 6 },
+        { &c.spread, 2, 29, 4, 6 }, { &c.oscMod, 6, 29, 4, 6 },       { &c.glide, 10, 29, 4, 6 },
+        { &c.bank2, 10, 5, 4, 4 },  { &c.wave2, 10, 9, 4, 8 },        { &c.tune2, 8, 18, 4, 6 },
+        { &c.fine2, 12, 18, 4, 6 }, { c.freeMode.get(), 7, 4, 2, 6 },
     };
 
     ProportionalLayout layout (36, 16);
@@ -69,14 +69,22 @@ void ZelkaWaveOscPage::layOutNormal()
     const auto w = (float) width / 5.0f, u = (float) height / 12.0f;
 
     const Edges edges[] {
-        { &c.title, 0, 5, 0, 1 },          { &c.bank1, 0.5f, 1.5f, 0.5f, 2.5f },
-        { &c.bank2, 3.5f, 4.5f, 0.5f, 2.5f }, { &c.spread, 1.5f, 2.5f, 0.5f, 3.5f },
-        { &c.glide, 2.5f, 3.5f, 0.5f, 3.5f }, { c.freeMode.get(), 2.25f, 2.75f, 0.5f, 3.5f },
-        { &c.wave1, 0.5f, 1.5f, 2.5f, 6.5f }, { &c.wave2, 3.5f, 4.5f, 2.5f, 6.5f },
-        { &c.mix, 0, 5, 3.5f, 6.5f },         { &c.wavMod1, 0.5f, 1.5f, 7, 9 },
-        { &c.mode, 2, 3, 7, 9 },              { &c.wavMod2, 3.5f, 4.5f, 7, 9 },
-        { &c.tune1, 0, 1, 9, 12 },            { &c.fine1, 1, 2, 9, 12 },
-        { &c.oscMod, 2, 3, 9, 12 },           { &c.tune2, 3, 4, 9, 12 },
+        { &c.title, 0, 5, 0, 1 },
+        { &c.bank1, 0.5f, 1.5f, 0.5f, 2.5f },
+        { &c.bank2, 3.5f, 4.5f, 0.5f, 2.5f },
+        { &c.spread, 1.5f, 2.5f, 0.5f, 3.5f },
+        { &c.glide, 2.5f, 3.5f, 0.5f, 3.5f },
+        { c.freeMode.get(), 2.25f, 2.75f, 0.5f, 3.5f },
+        { &c.wave1, 0.5f, 1.5f, 2.5f, 6.5f },
+        { &c.wave2, 3.5f, 4.5f, 2.5f, 6.5f },
+        { &c.mix, 0, 5, 3.5f, 6.5f },
+        { &c.wavMod1, 0.5f, 1.5f, 7, 9 },
+        { &c.mode, 2, 3, 7, 9 },
+        { &c.wavMod2, 3.5f, 4.5f, 7, 9 },
+        { &c.tune1, 0, 1, 9, 12 },
+        { &c.fine1, 1, 2, 9, 12 },
+        { &c.oscMod, 2, 3, 9, 12 },
+        { &c.tune2, 3, 4, 9, 12 },
         { &c.fine2, 4, 5, 9, 12 },
     };
 

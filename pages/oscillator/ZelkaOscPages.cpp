@@ -22,8 +22,8 @@ void setItemTexts (ZelkaTextSlider& slider, const juce::StringArray& texts)
 
 using OscillatorRowKinds::valueOf;
 
-ZelkaWaveOscPage::ZelkaWaveOscPage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree,
-                                    const Variant& v, ZelkaFamilyLookAndFeel& look)
+ZelkaWaveOscPage::ZelkaWaveOscPage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree, const Variant& v,
+                                    ZelkaFamilyLookAndFeel& look)
     : ZelkaDravikOscPage (frame, deviceIndex, std::move (tree))
     , variant (v)
     , link (frame, v.route, v.source, look)
@@ -32,8 +32,8 @@ ZelkaWaveOscPage::ZelkaWaveOscPage (ZelkaDravikFrame& frame, int deviceIndex, ju
     buildRows();
 
     if (!variant.fiveS)
-        firmwareGate = std::make_unique<FirmwareGate> (getDeviceTree(),
-                                                       [this] (const juce::String& version) { applyFirmware (version); });
+        firmwareGate = std::make_unique<FirmwareGate> (getDeviceTree(), [this] (const juce::String& version)
+                                                       { applyFirmware (version); });
 }
 
 ZelkaWaveOscPage::~ZelkaWaveOscPage()
@@ -46,7 +46,8 @@ ZelkaWaveOscPage::~ZelkaWaveOscPage()
 void ZelkaWaveOscPage::buildControls()
 {
     auto& c = controls;
-    const auto name = [] (auto& slider, const char* caption) { slider.nameLabel.setText (caption, juce::dontSendNotification); };
+    const auto name = [] (auto& slider, const char* caption)
+    { slider.nameLabel.setText (caption, juce::dontSendNotification); };
     const auto knob = [] (ZelkaRotarySlider& slider, double low, double high, double interval)
     {
         slider.setRange (low, high, interval);
@@ -192,7 +193,8 @@ void ZelkaWaveOscPage::buildRows()
               showBank (2);
           } },
         { &c.mode, 21, [this] { return modeToController (valueOf (controls.mode)); },
-          [this] (int value) { controls.mode.setValueAndText (modeFromController (value), juce::dontSendNotification); } },
+          [this] (int value)
+          { controls.mode.setValueAndText (modeFromController (value), juce::dontSendNotification); } },
         Kind::knob (c.glide, variant.fiveS ? driftParameter : 5, variant.fiveS ? 0 : 63),
         { &c.spread, 20, [this] { return valueOf (controls.spread); },
           [this] (int value) { controls.spread.setValueAndText (value, juce::dontSendNotification); } },
@@ -285,7 +287,8 @@ ZelkaOscSection::ZelkaOscSection (ZelkaDravikFrame& frame, int deviceIndex, juce
 }
 
 Zelka5SOscSection::Zelka5SOscSection (ZelkaDravikFrame& frame, int deviceIndex)
-    : ZelkaWaveOscPage (frame, deviceIndex, {}, { SoundPageLink::Route::frame, ZelkaDravikFrameTables::Source::osc, true },
+    : ZelkaWaveOscPage (frame, deviceIndex, {},
+                        { SoundPageLink::Route::frame, ZelkaDravikFrameTables::Source::osc, true },
                         TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel)
 {
 }

@@ -7,7 +7,7 @@ namespace OscillatorTables
 namespace
 {
 constexpr std::array<int, tuneSteps> tuneControllers {
-    0,  4,  6,  8,  11, 14, 17, 19, 22, 24,  27,  29,  31,  35,  37,  39,  42,  45,  48,  50,  53,  55,  58,  60, 62,
+    0,  4,  6,  8,  11, 14, 17, 19, 22, 24, 27, 29, 31, 35, 37,  39,  42,  45,  48,  50,  53,  55,  58,  60,  62,
     66, 68, 70, 73, 76, 79, 81, 84, 86, 89, 91, 93, 97, 99, 101, 104, 107, 110, 112, 115, 117, 120, 122, 124,
 };
 
@@ -61,7 +61,7 @@ int fiveSFineFromController (int value) { return value - 63; }
 
 const juce::StringArray& zelkaModeNames()
 {
-    static const juce::StringArray names { "Phase Mod", "Ring Mod", "Amp Mod", "Hard Sync",
+    static const juce::StringArray names { "Phase Mod", "Ring Mod", "Amp Mod",  "Hard Sync",
                                            "Wind Sync", "Shaper",   "Inverter", "Sync RM" };
     return names;
 }

@@ -41,7 +41,7 @@ juce::String spreadText (int value);
     wavetables; the four further sources (noise, pulse) follow on "Bank2" only. */
 struct BankRange
 {
-    int threshold;  // 36 from firmware 2.6 (and on the 5S), 24 before
+    int threshold; // 36 from firmware 2.6 (and on the 5S), 24 before
     int lastBank1() const { return threshold - 1; }
     int lastBank2() const { return threshold + extraSources - 1; }
 

@@ -129,8 +129,8 @@ TEST (ZelkaFilterPage, FirmwareGatesChooseTheTypesAndTheScalingWithItsLayout)
         bool scaling;
     };
     // The simulated Zelka 8 runs 2.7.
-    const Case cases[] { { nullptr, 3, false }, { "3.0", 7, false }, { "3.1", 7, true }, { "2.9", 3, false },
-                         { "2.10", 3, false },  { "3.10", 7, true } };
+    const Case cases[] { { nullptr, 3, false }, { "3.0", 7, false },  { "3.1", 7, true },
+                         { "2.9", 3, false },   { "2.10", 3, false }, { "3.10", 7, true } };
     for (const auto& v : cases)
     {
         SCOPED_TRACE (v.version != nullptr ? v.version : "handshake");

@@ -113,8 +113,15 @@ TEST (DravikOscPage, TheInstrumentsValuesShowAndNothingGoesBack)
             const auto fiveS = rig.modelId == 26;
             auto& c = page.getControls();
             auto messages = rig.instrumentNrpn (36, 0, 20);
-            for (const auto& [number, value] : { std::pair { 62, 39 }, { 18, 0 }, { 14, 65 }, { 30, 61 }, { 15, 63 },
-                                                 { 31, 127 }, { 17, 33 }, { 20, 44 }, { 63, 12 } })
+            for (const auto& [number, value] : { std::pair { 62, 39 },
+                                                 { 18, 0 },
+                                                 { 14, 65 },
+                                                 { 30, 61 },
+                                                 { 15, 63 },
+                                                 { 31, 127 },
+                                                 { 17, 33 },
+                                                 { 20, 44 },
+                                                 { 63, 12 } })
                 messages.push_back (rig.controller (number, value));
             if (!fiveS)
                 for (const auto& m : rig.instrumentNrpn (36, 9, 1))
@@ -167,18 +174,22 @@ TEST (DravikOscPage, TheFiveSPagesOwnTableConvertsItsFiftyTwoPageParameters)
         bool dataMsbSteps;
     };
     const Range ranges[] {
-        { 128, 134, 34, 1, false, 0, true }, { 135, 141, 34, 2, false, 0, true }, { 142, 148, 34, 3, false, 0, true },
-        { 149, 149, 34, 0, false, 0, false }, { 151, 151, 36, 0, false, 0, false }, { 152, 152, 36, 2, false, 0, false },
-        { 153, 153, 36, 1, false, 0, false }, { 154, 154, 36, 1, false, 1, false }, { 155, 162, 32, 12, false, 3, true },
-        { 163, 166, 32, 13, false, 0, true }, { 171, 171, 35, 0, false, 0, false }, { 176, 176, 36, 6, false, 0, false },
-        { 179, 179, 36, 5, false, 0, false }, { 182, 182, 36, 3, false, 0, false }, { 185, 188, 35, 1, false, 0, true },
-        { 189, 189, 36, 7, false, 0, false },
+        { 128, 134, 34, 1, false, 0, true },  { 135, 141, 34, 2, false, 0, true },
+        { 142, 148, 34, 3, false, 0, true },  { 149, 149, 34, 0, false, 0, false },
+        { 151, 151, 36, 0, false, 0, false }, { 152, 152, 36, 2, false, 0, false },
+        { 153, 153, 36, 1, false, 0, false }, { 154, 154, 36, 1, false, 1, false },
+        { 155, 162, 32, 12, false, 3, true }, { 163, 166, 32, 13, false, 0, true },
+        { 171, 171, 35, 0, false, 0, false }, { 176, 176, 36, 6, false, 0, false },
+        { 179, 179, 36, 5, false, 0, false }, { 182, 182, 36, 3, false, 0, false },
+        { 185, 188, 35, 1, false, 0, true },  { 189, 189, 36, 7, false, 0, false },
     };
     const auto groupOf = [] (int channelBits, int msb, int lsb, int dataMsb, int dataLsb)
     {
         const auto status = (juce::uint8) (0xB0 | channelBits);
-        return ZelkaDravikFrameTables::NrpnBuffer { status, 99, (juce::uint8) msb,     status, 98, (juce::uint8) lsb,
-                                                    status, 6,  (juce::uint8) dataMsb, status, 38, (juce::uint8) dataLsb };
+        return ZelkaDravikFrameTables::NrpnBuffer {
+            status, 99, (juce::uint8) msb,     status, 98, (juce::uint8) lsb,
+            status, 6,  (juce::uint8) dataMsb, status, 38, (juce::uint8) dataLsb
+        };
     };
     const auto convert = [&page] (int id, int value, int channelBits = 0)
     {
@@ -192,7 +203,7 @@ TEST (DravikOscPage, TheFiveSPagesOwnTableConvertsItsFiftyTwoPageParameters)
         {
             ASSERT_TRUE (convert (id, 5, 3)) << id;
             EXPECT_EQ (page.getNrpnBuffer(), groupOf (3, r.msb, r.lsb + (r.lsbSteps ? id - r.first : 0),
-                                                       r.dataMsb + (r.dataMsbSteps ? id - r.first : 0), 5))
+                                                      r.dataMsb + (r.dataMsbSteps ? id - r.first : 0), 5))
                 << id;
         }
 
@@ -228,7 +239,9 @@ TEST (DravikOscPage, FreeFollowsTheFirmwareOfTheDravik8)
     // The simulated Dravik 8 runs 1.12.
     EXPECT_FALSE (c.freeMode->isVisible());
 
-    const std::pair<const char*, bool> versions[] { { "2.0", true }, { "1.8", false }, { "2.10", true }, { "3.1", true } };
+    const std::pair<const char*, bool> versions[] {
+        { "2.0", true }, { "1.8", false }, { "2.10", true }, { "3.1", true }
+    };
     for (const auto& [version, shown] : versions)
     {
         rig.setVersion (version);

@@ -47,29 +47,45 @@ TEST (ZelkaOscPage, EveryControlOfTheZelka8SendsItsControllerOrNrpn)
         { "OscMod", [] (Controls& c) { turn (c.oscMod, 10); }, { cc (19, 10) } },
         { "Tune1 -24", [] (Controls& c) { turn (c.tune1, 0); }, { cc (14, 0) } },
         { "Tune2 +24", [] (Controls& c) { turn (c.tune2, 48); }, { cc (30, 124) } },
-        { "Fine1 +50 snaps to +49", [] (Controls& c) { turn (c.fine1, 50); }, { cc (15, 94) },
+        { "Fine1 +50 snaps to +49",
+          [] (Controls& c) { turn (c.fine1, 50); },
+          { cc (15, 94) },
           [] (Controls& c) { EXPECT_EQ (c.fine1.getValue(), 49.0); } },
-        { "Fine2 +1 snaps to 0", [] (Controls& c) { turn (c.fine2, 1); }, { cc (31, 63) },
+        { "Fine2 +1 snaps to 0",
+          [] (Controls& c) { turn (c.fine2, 1); },
+          { cc (31, 63) },
           [] (Controls& c) { EXPECT_EQ (c.fine2.getValue(), 0.0); } },
         { "Wave2", [] (Controls& c) { turn (c.wave2, 100); }, { cc (17, 100) } },
-        { "Bank1 shows its wavetable", [] (Controls& c) { turn (c.bank1, 5); }, { cc (62, 5) },
+        { "Bank1 shows its wavetable",
+          [] (Controls& c) { turn (c.bank1, 5); },
+          { cc (62, 5) },
           [] (Controls& c) { EXPECT_EQ (c.wave1.getWaveDisplay().getShapeNumber(), 5); } },
-        { "Bank2 PWM", [] (Controls& c) { turn (c.bank2, 36); }, { cc (63, 123) },
+        { "Bank2 PWM",
+          [] (Controls& c) { turn (c.bank2, 36); },
+          { cc (63, 123) },
           [] (Controls& c)
           {
               EXPECT_EQ (c.bank2.getValueLabel().getText(), "PWM");
               EXPECT_EQ (c.wave2.getWaveDisplay().getMode(), 2);
               EXPECT_FALSE (c.wavMod2.isEnabled());
           } },
-        { "Bank2 Square Noise", [] (Controls& c) { turn (c.bank2, 39); }, { cc (63, 126) },
+        { "Bank2 Square Noise",
+          [] (Controls& c) { turn (c.bank2, 39); },
+          { cc (63, 126) },
           [] (Controls& c) { EXPECT_EQ (c.wave2.getWaveDisplay().getMode(), 5); } },
-        { "Bank2 back to a wavetable", [] (Controls& c) { turn (c.bank2, 35); }, { cc (63, 35) },
+        { "Bank2 back to a wavetable",
+          [] (Controls& c) { turn (c.bank2, 35); },
+          { cc (63, 35) },
           [] (Controls& c) { EXPECT_TRUE (c.wavMod2.isEnabled()); } },
         { "Mode Sync RM", [] (Controls& c) { turn (c.mode, 7); }, { cc (21, 126) } },
         { "Glide", [] (Controls& c) { turn (c.glide, 64); }, { cc (5, 127) } },
-        { "Spread", [] (Controls& c) { turn (c.spread, 80); }, { cc (20, 80) },
+        { "Spread",
+          [] (Controls& c) { turn (c.spread, 80); },
+          { cc (20, 80) },
           [] (Controls& c) { EXPECT_EQ (c.spread.getValueLabel().getText(), "5th"); } },
-        { "WavMod1 modifies wave 1", [] (Controls& c) { turn (c.wavMod1, 3); }, { cc (3, 3) },
+        { "WavMod1 modifies wave 1",
+          [] (Controls& c) { turn (c.wavMod1, 3); },
+          { cc (3, 3) },
           [] (Controls& c) { EXPECT_EQ (c.wave1.getWaveModAmount(), 3); } },
         { "WavMod2", [] (Controls& c) { turn (c.wavMod2, 32); }, { cc (13, 32) } },
         { "% on", [] (Controls& c) { c.percent->triggerClick(); }, nrpn (36, 8, 1) },
@@ -85,10 +101,14 @@ TEST (ZelkaOscPage, TheZelka5SSendsItsNarrowerRangesAndDriftThroughItsFrame)
         { "Mix +63", [] (Controls& c) { turn (c.mix, 64); }, { cc (18, 126) } },
         { "Fine1 -49", [] (Controls& c) { turn (c.fine1, -49); }, { cc (15, 14) } },
         { "Fine2 +50", [] (Controls& c) { turn (c.fine2, 50); }, { cc (31, 113) } },
-        { "Fine2 +0.6 settles on 0", [] (Controls& c) { turn (c.fine2, 0.6); }, { cc (31, 63) },
+        { "Fine2 +0.6 settles on 0",
+          [] (Controls& c) { turn (c.fine2, 0.6); },
+          { cc (31, 63) },
           [] (Controls& c) { EXPECT_EQ (c.fine2.getValue(), 0.0); } },
         { "Drift", [] (Controls& c) { turn (c.glide, 100); }, nrpn (36, 0, 100) },
-        { "Bank2 Square Noise", [] (Controls& c) { turn (c.bank2, 39); }, { cc (63, 126) },
+        { "Bank2 Square Noise",
+          [] (Controls& c) { turn (c.bank2, 39); },
+          { cc (63, 126) },
           [] (Controls& c) { EXPECT_FALSE (c.wavMod2.isEnabled()); } },
         { "Bank1 offers the wavetables only", [] (Controls& c) { turn (c.bank1, 39); }, { cc (62, 35) } },
         { "% on", [] (Controls& c) { c.percent->triggerClick(); }, nrpn (36, 7, 1) },
@@ -109,9 +129,18 @@ TEST (ZelkaOscPage, TheInstrumentsValuesShowAndNothingGoesBack)
           [] (SoundPageRig& rig) -> std::vector<juce::MidiMessage>
           {
               auto messages = rig.instrumentNrpn (36, 9, 5);
-              for (const auto& [number, value] : { std::pair { 18, 0 }, { 15, 127 }, { 31, 1 }, { 14, 64 }, { 30, 3 },
-                                                   { 21, 112 }, { 5, 0 }, { 20, 100 }, { 63, 127 }, { 62, 10 },
-                                                   { 3, 4 }, { 16, 77 } })
+              for (const auto& [number, value] : { std::pair { 18, 0 },
+                                                   { 15, 127 },
+                                                   { 31, 1 },
+                                                   { 14, 64 },
+                                                   { 30, 3 },
+                                                   { 21, 112 },
+                                                   { 5, 0 },
+                                                   { 20, 100 },
+                                                   { 63, 127 },
+                                                   { 62, 10 },
+                                                   { 3, 4 },
+                                                   { 16, 77 } })
                   messages.push_back (rig.controller (number, value));
               return messages;
           },
@@ -194,8 +223,9 @@ TEST (ZelkaOscPage, FirmwareGatesFollowTheVersionTheInstrumentReports)
         bool percent, freeMode;
         int lastBank1, lastBank2;
     };
-    const Case cases[] { { "2.5", false, false, 23, 27 }, { "2.6", true, false, 35, 39 }, { "3.0", true, true, 35, 39 },
-                         { "3.1", true, true, 35, 39 },   { "2.0", false, false, 23, 27 }, { "2.10", true, false, 35, 39 } };
+    const Case cases[] { { "2.5", false, false, 23, 27 }, { "2.6", true, false, 35, 39 },
+                         { "3.0", true, true, 35, 39 },   { "3.1", true, true, 35, 39 },
+                         { "2.0", false, false, 23, 27 }, { "2.10", true, false, 35, 39 } };
     for (const auto& v : cases)
     {
         SCOPED_TRACE (v.version);

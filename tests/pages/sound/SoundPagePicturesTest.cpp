@@ -55,24 +55,60 @@ void instrumentSends (SoundPageRig& rig, std::initializer_list<std::pair<int, in
 TEST (SoundPagePictures, EveryPageInBothLayoutsOnOlderAndNewerFirmware)
 {
     const Shot oscShots[] {
-        { 24, "2.5", "Zelka 8 osc, 2.5, PWM", [] (SoundPageRig& r) { instrumentSends (r, { { 63, 123 }, { 62, 7 }, { 3, 4 }, { 21, 54 }, { 20, 90 } }); } },
-        { 24, "3.1", "Zelka 8 osc, 3.1", [] (SoundPageRig& r) { instrumentSends (r, { { 62, 30 }, { 63, 12 }, { 16, 60 }, { 17, 100 }, { 18, 90 } }); } },
-        { 27, nullptr, "Zelka 5S osc", [] (SoundPageRig& r) { instrumentSends (r, { { 62, 20 }, { 63, 126 }, { 15, 80 } }); } },
-        { 25, nullptr, "Dravik 8 osc, 1.12, Metal Tri", [] (SoundPageRig& r) { instrumentSends (r, { { 62, 22 }, { 63, 38 }, { 16, 80 }, { 19, 40 } }); } },
-        { 25, "2.0", "Dravik 8 osc, 2.0, PWM", [] (SoundPageRig& r) { instrumentSends (r, { { 62, 5 }, { 63, 13 }, { 16, 30 }, { 17, 90 } }); } },
-        { 26, nullptr, "Dravik 5S osc, FM", [] (SoundPageRig& r) { instrumentSends (r, { { 62, 29 }, { 63, 35 }, { 18, 100 } }); } },
+        { 24, "2.5", "Zelka 8 osc, 2.5, PWM",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 63, 123 }, { 62, 7 }, { 3, 4 }, { 21, 54 }, { 20, 90 } });
+          } },
+        { 24, "3.1", "Zelka 8 osc, 3.1",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 62, 30 }, { 63, 12 }, { 16, 60 }, { 17, 100 }, { 18, 90 } });
+          } },
+        { 27, nullptr, "Zelka 5S osc",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 62, 20 }, { 63, 126 }, { 15, 80 } });
+          } },
+        { 25, nullptr, "Dravik 8 osc, 1.12, Metal Tri",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 62, 22 }, { 63, 38 }, { 16, 80 }, { 19, 40 } });
+          } },
+        { 25, "2.0", "Dravik 8 osc, 2.0, PWM",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 62, 5 }, { 63, 13 }, { 16, 30 }, { 17, 90 } });
+          } },
+        { 26, nullptr, "Dravik 5S osc, FM",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 62, 29 }, { 63, 35 }, { 18, 100 } });
+          } },
     };
     const Shot filterShots[] {
-        { 24, "2.9", "Zelka 8 filter, 2.9", [] (SoundPageRig& r) { instrumentSends (r, { { 34, 70 }, { 35, 90 }, { 42, 1 } }); } },
-        { 24, "3.1", "Zelka 8 filter, 3.1, Ladder Phaser", [] (SoundPageRig& r) { instrumentSends (r, { { 34, 60 }, { 35, 100 }, { 33, 64 }, { 42, 6 } }); } },
-        { 25, nullptr, "Dravik 8 filter, 1.12", [] (SoundPageRig& r) { instrumentSends (r, { { 34, 80 }, { 35, 60 }, { 42, 2 } }); } },
-        { 25, "2.0", "Dravik 8 filter, 2.0, Ladder", [] (SoundPageRig& r) { instrumentSends (r, { { 34, 50 }, { 35, 110 }, { 42, 7 } }); } },
-        { 26, nullptr, "Dravik 5S filter, Balanced HP", [] (SoundPageRig& r) { instrumentSends (r, { { 34, 64 }, { 35, 100 }, { 42, 2 } }); } },
-        { 27, nullptr, "Zelka 5S filter, Standard Notch", [] (SoundPageRig& r) { instrumentSends (r, { { 34, 90 }, { 35, 40 }, { 42, 1 } }); } },
+        { 24, "2.9", "Zelka 8 filter, 2.9",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 34, 70 }, { 35, 90 }, { 42, 1 } });
+          } },
+        { 24, "3.1", "Zelka 8 filter, 3.1, Ladder Phaser",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 34, 60 }, { 35, 100 }, { 33, 64 }, { 42, 6 } });
+          } },
+        { 25, nullptr, "Dravik 8 filter, 1.12",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 34, 80 }, { 35, 60 }, { 42, 2 } });
+          } },
+        { 25, "2.0", "Dravik 8 filter, 2.0, Ladder",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 34, 50 }, { 35, 110 }, { 42, 7 } });
+          } },
+        { 26, nullptr, "Dravik 5S filter, Balanced HP",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 34, 64 }, { 35, 100 }, { 42, 2 } });
+          } },
+        { 27, nullptr, "Zelka 5S filter, Standard Notch",
+          [] (SoundPageRig& r) {
+              instrumentSends (r, { { 34, 90 }, { 35, 40 }, { 42, 1 } });
+          } },
     };
 
-    for (const auto& [role, shots, name] : { std::tuple { Role::osc, &oscShots[0], "osc" },
-                                              std::tuple { Role::filter, &filterShots[0], "filter" } })
+    for (const auto& [role, shots, name] :
+         { std::tuple { Role::osc, &oscShots[0], "osc" }, std::tuple { Role::filter, &filterShots[0], "filter" } })
     {
         PictureRows rows;
         for (int i = 0; i < 6; ++i)

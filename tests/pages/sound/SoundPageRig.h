@@ -52,7 +52,8 @@ struct SoundPageRig : InstrumentBench
         else
         {
             device = manager->addForcedDevice (modelId);
-            bus.callback = [this] (const juce::MidiMessage& message) { heardOnBus.push_back (DeviceProbe::bytesOf (message)); };
+            bus.callback = [this] (const juce::MidiMessage& message)
+            { heardOnBus.push_back (DeviceProbe::bytesOf (message)); };
             device->getNetwork().addPort (bus);
         }
 
@@ -93,12 +94,16 @@ struct SoundPageRig : InstrumentBench
         {
             handle->send (juce::MidiMessage::controllerEvent (1, sentinelController, ++sentinels & 0x7F));
             const auto isSentinel = [this] (const Bytes& bytes)
-            { return bytes.size() == 3 && (bytes[0] & 0xF0) == 0xB0 && bytes[1] == sentinelController
-                     && bytes[2] == (sentinels & 0x7F); };
-            EXPECT_TRUE (pumpMessagesUntil ([&] {
-                const auto received = instrument->getReceived();
-                return received.size() > seen && isSentinel (DeviceProbe::bytesOf (received.back().message));
-            }));
+            {
+                return bytes.size() == 3 && (bytes[0] & 0xF0) == 0xB0 && bytes[1] == sentinelController &&
+                       bytes[2] == (sentinels & 0x7F);
+            };
+            EXPECT_TRUE (pumpMessagesUntil (
+                [&]
+                {
+                    const auto received = instrument->getReceived();
+                    return received.size() > seen && isSentinel (DeviceProbe::bytesOf (received.back().message));
+                }));
             const auto received = instrument->getReceived();
             for (auto i = seen; i + 1 < received.size(); ++i)
                 if (!received[i].message.isSysEx())
@@ -151,7 +156,8 @@ struct SoundPageRig : InstrumentBench
         completes it. */
     std::vector<juce::MidiMessage> instrumentNrpn (int msb, int lsb, int value) const
     {
-        return { controller (99, msb), controller (98, lsb), controller (38, value & 0x7F), controller (6, value >> 7) };
+        return { controller (99, msb), controller (98, lsb), controller (38, value & 0x7F),
+                 controller (6, value >> 7) };
     }
 
     /** Writes the firmware version as the device writes it from the instrument's reply. */
@@ -177,10 +183,14 @@ private:
         const auto tree = device->getState();
         switch (modelId)
         {
-            case 25: return std::make_unique<Velto_D8_Tab_Legacy> (*handle, tree);
-            case 26: return std::make_unique<Velto_D5S_Tab_Legacy> (*handle, tree);
-            case 27: return std::make_unique<Velto_Z5S_Tab_Legacy> (*handle, tree);
-            default: return std::make_unique<Velto_Z8_Tab_Legacy> (*handle, tree);
+            case 25:
+                return std::make_unique<Velto_D8_Tab_Legacy> (*handle, tree);
+            case 26:
+                return std::make_unique<Velto_D5S_Tab_Legacy> (*handle, tree);
+            case 27:
+                return std::make_unique<Velto_Z5S_Tab_Legacy> (*handle, tree);
+            default:
+                return std::make_unique<Velto_Z8_Tab_Legacy> (*handle, tree);
         }
     }
 

@@ -16,7 +16,11 @@ TEST (FilterTables, GraphTreesHoldOneChildPerParameterInTheOrderTheDrawingsReadT
     const Case cases[] {
         { fiveSGraphChildren(), { { "FilterType", 42 }, { "Cutoff", 34 }, { "Resonance", 35 }, { "Morph", 33 } } },
         { dravik8GraphChildren(),
-          { { "FilterType", 42 }, { "Cutoff", 34 }, { "Resonance", 35 }, { "Morph", 33 }, { "FilterCutoffScaling", 197 } } },
+          { { "FilterType", 42 },
+            { "Cutoff", 34 },
+            { "Resonance", 35 },
+            { "Morph", 33 },
+            { "FilterCutoffScaling", 197 } } },
     };
 
     for (const auto& c : cases)

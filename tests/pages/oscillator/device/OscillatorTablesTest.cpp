@@ -24,8 +24,8 @@ TEST (OscillatorTables, FineTuneOfTheEightVoiceModelsSendsTheInstrumentsStepAndS
         double knob;
         int sent, shownAfter;
     };
-    const Case cases[] { { -100, 0, -100 }, { 0, 63, 0 }, { 1, 63, 0 }, { 50, 94, 49 }, { 100, 126, 100 },
-                         { -0.5, 62, -1 } };
+    const Case cases[] { { -100, 0, -100 }, { 0, 63, 0 },      { 1, 63, 0 },
+                         { 50, 94, 49 },    { 100, 126, 100 }, { -0.5, 62, -1 } };
     for (const auto& c : cases)
     {
         EXPECT_EQ (fineToController (c.knob), c.sent) << c.knob;
@@ -71,8 +71,8 @@ TEST (OscillatorTables, ModesGoOutInStepsOfEighteenAndComeBackInBands)
     for (int mode = 0; mode < 8; ++mode)
         EXPECT_EQ (modeToController (mode), mode * 18) << mode;
 
-    const std::pair<int, int> incoming[] { { 0, 0 },    { 15, 0 },   { 16, 1 },   { 31, 1 },
-                                           { 111, 6 },  { 112, 7 },  { 126, 7 },  { 127, 7 } };
+    const std::pair<int, int> incoming[] { { 0, 0 },   { 15, 0 },  { 16, 1 },  { 31, 1 },
+                                           { 111, 6 }, { 112, 7 }, { 126, 7 }, { 127, 7 } };
     for (const auto& [controller, mode] : incoming)
         EXPECT_EQ (modeFromController (controller), mode) << controller;
 
@@ -88,8 +88,8 @@ TEST (OscillatorTables, Bank2SendsTheFurtherSourcesAsTheSameFourValuesOnEitherFi
         int position, sent, nameIndex, displayMode;
     };
     const Case cases[] {
-        { currentBanks, 0, 0, 0, 0 },      { currentBanks, 35, 35, 35, 0 },  { currentBanks, 36, 123, 36, 2 },
-        { currentBanks, 39, 126, 39, 5 },  { olderBanks, 23, 23, 23, 0 },    { olderBanks, 24, 123, 36, 2 },
+        { currentBanks, 0, 0, 0, 0 },     { currentBanks, 35, 35, 35, 0 }, { currentBanks, 36, 123, 36, 2 },
+        { currentBanks, 39, 126, 39, 5 }, { olderBanks, 23, 23, 23, 0 },   { olderBanks, 24, 123, 36, 2 },
         { olderBanks, 27, 126, 39, 5 },
     };
     for (const auto& c : cases)
@@ -122,9 +122,8 @@ TEST (OscillatorTables, IncomingBank2TakesTheFurtherSourcesFromTheTopAndHoldsThe
 
 TEST (OscillatorTables, SpreadReadsAsANumberThenAsChordsOfEightValues)
 {
-    const std::pair<int, const char*> cases[] { { 0, "0" },        { 63, "63" },     { 64, "Maj 3rd" },
-                                                { 71, "Maj 3rd" }, { 72, "4th" },    { 104, "5th-" },
-                                                { 120, "Oct--" },  { 127, "Oct--" } };
+    const std::pair<int, const char*> cases[] { { 0, "0" },    { 63, "63" },    { 64, "Maj 3rd" }, { 71, "Maj 3rd" },
+                                                { 72, "4th" }, { 104, "5th-" }, { 120, "Oct--" },  { 127, "Oct--" } };
     for (const auto& [value, text] : cases)
         EXPECT_EQ (spreadText (value), text) << value;
 }
@@ -141,8 +140,9 @@ TEST (OscillatorTables, DravikModelsNameTheirTwoParameters)
         int model;
         const char *a, *b;
     };
-    const Case cases[] { { 22, "Sync", "Carrier" }, { 39, "Cutoff", "Morph" }, { 19, "Sync", "Wind Shape" },
-                         { 38, "Fold", "DC Offset" } };
+    const Case cases[] {
+        { 22, "Sync", "Carrier" }, { 39, "Cutoff", "Morph" }, { 19, "Sync", "Wind Shape" }, { 38, "Fold", "DC Offset" }
+    };
     for (const auto& c : cases)
     {
         ASSERT_NE (dravikModel (c.model), nullptr);
