@@ -87,7 +87,29 @@ void GraphTreeFilterPage::setTypeRange (int mode)
         type.setRange (0.0, (mode == 1 ? fewerTypes : variant.typeCount) - 1, 1.0);
 }
 
-void GraphTreeFilterPage::setUiVal (const juce::MidiMessage& message, int) { valueIO.processIncomingMessage (message); }
+void GraphTreeFilterPage::setUiVal (const juce::MidiMessage& message, int)
+{
+    // A value past a selector's end is held at it before it goes into the tree: written as it
+    // came, the selector would clamp it and its binding would send the clamped value back.
+    if (auto* selector = message.isController() ? selectorOf (message.getRawData()[1]) : nullptr)
+    {
+        const auto held = juce::jlimit ((int) selector->getMinimum(), (int) selector->getMaximum(),
+                                        (int) message.getRawData()[2]);
+        valueIO.processIncomingMessage (juce::MidiMessage (message.getRawData()[0], message.getRawData()[1], held));
+        return;
+    }
+
+    valueIO.processIncomingMessage (message);
+}
+
+juce::Slider* GraphTreeFilterPage::selectorOf (int messageId) const
+{
+    if (messageId == variant.children.front().messageId)
+        return controls.type.get();
+    if (messageId == FilterTables::scalingPseudoController)
+        return controls.scaling.get();
+    return nullptr;
+}
 
 void GraphTreeFilterPage::valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property)
 {

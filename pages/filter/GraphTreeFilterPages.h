@@ -60,6 +60,8 @@ protected:
 
 private:
     void valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property) override;
+    /** The selector of a message id, or null for a knob's. */
+    juce::Slider* selectorOf (int messageId) const;
 
     const Variant variant;
     juce::ValueTree graphTree;

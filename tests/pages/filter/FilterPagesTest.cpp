@@ -204,6 +204,13 @@ TEST (GraphTreeFilterPage, TheInstrumentsValuesGoIntoTheTreeAndNothingGoesBack)
             EXPECT_EQ (c.morph->getValue(), 5.0);
             EXPECT_EQ (c.picture->readValue (QVT_Filter_Drawer_Base::resonanceChild), 100);
             EXPECT_TRUE (rig.sent().empty());
+
+            // A type past the selector's end shows the last type, and the selector's hold is not
+            // sent back.
+            rig.receive (rig.controller (42, 40));
+            EXPECT_EQ (c.type->getValue(), c.type->getMaximum());
+            EXPECT_EQ ((int) page.getGraphTree().getChildWithName ("FilterType")["Value"], (int) c.type->getMaximum());
+            EXPECT_TRUE (rig.sent().empty());
         });
 }
 
