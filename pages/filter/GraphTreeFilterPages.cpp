@@ -93,8 +93,8 @@ void GraphTreeFilterPage::setUiVal (const juce::MidiMessage& message, int)
     // came, the selector would clamp it and its binding would send the clamped value back.
     if (auto* selector = message.isController() ? selectorOf (message.getRawData()[1]) : nullptr)
     {
-        const auto held = juce::jlimit ((int) selector->getMinimum(), (int) selector->getMaximum(),
-                                        (int) message.getRawData()[2]);
+        const auto held =
+            juce::jlimit ((int) selector->getMinimum(), (int) selector->getMaximum(), (int) message.getRawData()[2]);
         valueIO.processIncomingMessage (juce::MidiMessage (message.getRawData()[0], message.getRawData()[1], held));
         return;
     }

@@ -270,3 +270,25 @@ TEST (ZelkaOscPage, PercentSitsBetweenTune2AndFine2InBothLayouts)
     page.setBounds (0, 0, 1600, 3600);
     EXPECT_EQ (percent.getBounds(), juce::Rectangle<int> (1140, 1800, 200, 600));
 }
+
+TEST (ZelkaOscPage, EverythingLeavesOnTheInstrumentsChannel)
+{
+    // The page builds its controllers on channel 1 and the frame its NRPNs on channel 2; the
+    // device puts in the instrument's channel: with MPE on (as the simulated Zelka 8 reports) the
+    // master channel 1, else its own.
+    for (const auto& [mpe, status] : { std::pair { true, 0xB0 }, { false, 0xB4 } })
+    {
+        SCOPED_TRACE (mpe ? "MPE" : "no MPE");
+        SoundPageRig rig (24);
+        rig.handle->mpeEnabled = mpe;
+        rig.handle->midiChannel = 5;
+        auto& c = rig.page<ZelkaWaveOscPage> (Role::osc).getControls();
+
+        c.mix.setValue (10, juce::sendNotificationSync);
+        c.percent->triggerClick();
+        EXPECT_EQ (
+            rig.sent (true),
+            (std::vector<Bytes> {
+                { status, 18, 73 }, { status, 99, 36 }, { status, 98, 8 }, { status, 38, 1 }, { status, 6, 0 } }));
+    }
+}
