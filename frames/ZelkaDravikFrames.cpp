@@ -12,7 +12,8 @@
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
 #include "pages/settings/ZelkaDravikSettingsPages.h"
-#include "pages/sound/ZelkaDravikSoundPages.h"
+#include "pages/filter/ZelkaDravikFilterPage.h"
+#include "pages/oscillator/ZelkaDravikOscPage.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "sequencer/SequencerSubTab.h"
 
@@ -90,8 +91,8 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     };
     using Envelope = ZelkaDravikEnvelopePage::Kind;
 
-    oscPage = std::make_unique<ZelkaDravikOscPage> (*this, deviceIndex, treeFor (Role::osc));
-    filterPage = std::make_unique<ZelkaDravikFilterPage> (*this, deviceIndex, treeFor (Role::filter));
+    oscPage = ZelkaDravikOscPage::create (*this, deviceIndex, treeFor (Role::osc));
+    filterPage = ZelkaDravikFilterPage::create (*this, deviceIndex, treeFor (Role::filter));
     fegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::filter);
     aegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::amplitude);
     megPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::modulation);
