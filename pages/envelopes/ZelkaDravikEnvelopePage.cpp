@@ -28,6 +28,12 @@ std::unique_ptr<ZelkaDravikEnvelopePage> sectionOf (ZelkaDravikFrame& frame, int
 
 const char* const captions[] = { "Attack", "Decay", "Sustain", "Release", "Depth" };
 
+/** The page's component name, as the frame lists its pages. */
+const char* nameOf (Kind kind)
+{
+    return kind == Kind::filter ? "Filter Envelope" : kind == Kind::amplitude ? "Amp Envelope" : "Mod Envelope";
+}
+
 /** The share of a knob's height its caption takes: a sixth in the small layout, else a third. */
 constexpr double smallCaptionDivisor = 6.0, normalCaptionDivisor = 3.0;
 } // namespace
@@ -49,7 +55,7 @@ std::unique_ptr<ZelkaDravikEnvelopePage> ZelkaDravikEnvelopePage::create (ZelkaD
 }
 
 ZelkaDravikEnvelopePage::ZelkaDravikEnvelopePage (ZelkaDravikFrame& frame, int deviceIndex, const Tables& pageRow)
-    : ZelkaDravikPage (frame, deviceIndex, {}, pageRow.className)
+    : ZelkaDravikPage (frame, deviceIndex, {}, nameOf (pageRow.kind))
     , row (pageRow)
 {
     for (size_t i = 0; i < knobs.size(); ++i)

@@ -32,7 +32,7 @@ std::unique_ptr<ZelkaDravikLfoPage> ZelkaDravikLfoPage::create (ZelkaDravikFrame
 
 ZelkaDravikLfoPage::ZelkaDravikLfoPage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree,
                                         int lfoNumber, LfoTables::RateScale scale, bool twentyDivisions, int source)
-    : ZelkaDravikPage (frame, deviceIndex, std::move (tree), LfoTables::lfo (lfoNumber).title)
+    : ZelkaDravikPage (frame, deviceIndex, std::move (tree), "LFO " + juce::String (lfoNumber))
     , lfo (LfoTables::lfo (lfoNumber))
     , rateScale (scale)
     , number (lfoNumber)
