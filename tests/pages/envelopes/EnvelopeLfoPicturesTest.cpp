@@ -55,7 +55,7 @@ TEST (EnvelopeLfoPictures, EveryPageInBothLayoutsForReview)
                                                            { Kind::amplitude, "AEG, upright" },
                                                            { Kind::modulation, "MEG, inverted" } };
         for (const auto& [kind, caption] : envelopes)
-            addBothLayouts (sheet, caption, rig.envelope (kind), { 480, 200 }, { 360, 640 });
+            addBothLayouts (sheet, caption, rig.envelope (kind), { 480, 200 }, { 360, 440 });
 
         // LFO 1 synced, LFO 2 free (on the Zelka 8 in its ratio quarter), LFO 3 synced.
         const auto sync = [modelId] (int lfo, bool on)
@@ -70,13 +70,13 @@ TEST (EnvelopeLfoPictures, EveryPageInBothLayoutsForReview)
                                { lfo1.shapeController, 30 }, { lfo1.modeController, 50 } });
         report (rig.lfo (2), { sync (2, false), { lfo2.rateController, modelId == 24 ? 100 : 30 },
                                { lfo2.depthController, 20 }, { lfo2.shapeController, 100 }, { lfo2.modeController, 100 } });
-        addBothLayouts (sheet, "LFO 1, synced", rig.lfo (1), { 320, 200 }, { 360, 400 });
-        addBothLayouts (sheet, "LFO 2, free", rig.lfo (2), { 320, 200 }, { 360, 400 });
+        addBothLayouts (sheet, "LFO 1, synced", rig.lfo (1), { 320, 200 }, { 360, 220 });
+        addBothLayouts (sheet, "LFO 2, free", rig.lfo (2), { 320, 200 }, { 360, 220 });
         if (modelId == 25)
         {
             const auto& lfo3 = LfoTables::lfo (3);
             report (rig.lfo (3), { sync (3, true), { lfo3.rateController, 100 }, { lfo3.shapeController, 60 } });
-            addBothLayouts (sheet, "LFO 3, synced", rig.lfo (3), { 320, 200 }, { 360, 400 });
+            addBothLayouts (sheet, "LFO 3, synced", rig.lfo (3), { 320, 200 }, { 360, 220 });
         }
         EXPECT_TRUE (rig.takeSent().empty());
 
