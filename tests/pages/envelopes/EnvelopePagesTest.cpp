@@ -326,6 +326,15 @@ TEST (EnvelopePages, LayoutsPlaceTheControlsOnTheirGrids)
                            AppColourIds::find (page.getLookAndFeel(), AppColourIds::frameLineColourId));
             }
 
+            // A normal layout of no width places nothing; a grid page's title still takes the
+            // look's label font.
+            page.setBounds (0, 0, 0, 240);
+            if (modelId != 24)
+            {
+                EXPECT_EQ (placesOf (page), small320);
+                EXPECT_EQ (page.getTitle().getFont(), look.getLabelFont (page.getTitle()));
+            }
+
             // Back in the normal layout the grid pages keep the small layout's title dress.
             page.setBounds (0, 0, 640, 240);
             if (modelId != 24)
@@ -338,12 +347,6 @@ TEST (EnvelopePages, LayoutsPlaceTheControlsOnTheirGrids)
                 EXPECT_EQ (page.getTitle().getJustificationType(), juce::Justification::bottomLeft);
                 EXPECT_EQ (page.getTitle().findColour (juce::Label::outlineColourId), juce::Colour());
             }
-
-            // A page of no size places nothing.
-            const auto before = placesOf (page);
-            page.setBounds (0, 0, 0, 240);
-            if (modelId != 24)
-                EXPECT_EQ (placesOf (page), before);
         }
     }
 }
