@@ -93,13 +93,13 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
 
     oscPage = ZelkaDravikOscPage::create (*this, deviceIndex, treeFor (Role::osc));
     filterPage = ZelkaDravikFilterPage::create (*this, deviceIndex, treeFor (Role::filter));
-    fegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::filter);
-    aegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::amplitude);
-    megPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::modulation);
-    lfo1Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 1, treeFor (Role::lfo1));
-    lfo2Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 2, treeFor (Role::lfo2));
+    fegPage = ZelkaDravikEnvelopePage::create (*this, deviceIndex, Envelope::filter);
+    aegPage = ZelkaDravikEnvelopePage::create (*this, deviceIndex, Envelope::amplitude);
+    megPage = ZelkaDravikEnvelopePage::create (*this, deviceIndex, Envelope::modulation);
+    lfo1Page = ZelkaDravikLfoPage::create (*this, deviceIndex, 1, treeFor (Role::lfo1));
+    lfo2Page = ZelkaDravikLfoPage::create (*this, deviceIndex, 2, treeFor (Role::lfo2));
     if (frameModel.lfoCount == 3)
-        lfo3Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 3);
+        lfo3Page = ZelkaDravikLfoPage::create (*this, deviceIndex, 3);
     modPage = std::make_unique<ZelkaDravikModPage> (*this, deviceIndex);
     keyboardPage = std::make_unique<ZelkaDravikKeyboardPage> (*this, deviceIndex, treeFor (Role::voice));
     depthPage = std::make_unique<ZelkaDravikDepthPage> (*this, deviceIndex);
