@@ -1,0 +1,85 @@
+#pragma once
+
+#include "editor/controls/ZelkaRotarySlider.h"
+#include "editor/framework/UiSection.h"
+#include "pages/modulation/PageFrameLink.h"
+#include "pages/modulation/device/DepthSources.h"
+
+#include <array>
+
+class TovinAppLayoutHelper;
+class ZelkaFamilyLookAndFeel;
+class ZelkaSection;
+class DravikSection;
+class Zelka5SSection;
+class Dravik5SSection;
+
+/** The depth page of the Zelka and Dravik models: one bipolar depth (-63..64) for each of eight
+    performance sources, sent as NRPN 32/12 (data MSB the source number, data LSB the depth + 63)
+    and set silently when the instrument reports the same NRPN with a 14-bit value. */
+class DepthSection : public juce::Component, public juce::Slider::Listener, public UiSection
+{
+public:
+    void setUiVal (const juce::MidiMessage& message, int source) override;
+    void sliderValueChanged (juce::Slider*) override;
+
+    void resized() override;
+    void paint (juce::Graphics&) override;
+
+    /** The knob of the source in knob order (Velo, AftT, Note, Expr or Z, X-, X+, Y-, Y+). */
+    ZelkaRotarySlider& getKnob (int index) { return *knobs[(size_t) index]; }
+    const juce::Label& getTitle() const { return titleLabel; }
+
+protected:
+    enum class NormalLayout
+    {
+        titleStripAndColumns, // Zelka 8
+        grid                  // the others
+    };
+
+    DepthSection (EditorFrame& frame, int pageInteger, const DepthSources::Table& sources, ZelkaFamilyLookAndFeel& look,
+                  NormalLayout normalLayout, int outlineColourId);
+
+private:
+    void layOutSmall();
+    void layOutTitleStripAndColumns();
+    void layOutGrid();
+
+    PageFrameLink link;
+    const int pageIndex;
+    const DepthSources::Table& sources;
+    ZelkaFamilyLookAndFeel& look;
+    const NormalLayout normalLayout;
+    const int outlineColourId;
+
+    std::array<std::unique_ptr<ZelkaRotarySlider>, 8> knobs;
+    juce::Label titleLabel;
+    TovinAppLayoutHelper& layoutHelper;
+    juce::MidiRPNDetector nrpnDetector;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DepthSection)
+};
+
+class ZelkaDepthSection final : public DepthSection
+{
+public:
+    ZelkaDepthSection (ZelkaSection& frame, int pageInteger);
+};
+
+class DravikDepthSection final : public DepthSection
+{
+public:
+    DravikDepthSection (DravikSection& frame, int pageInteger);
+};
+
+class Zelka5SDepthSection final : public DepthSection
+{
+public:
+    Zelka5SDepthSection (Zelka5SSection& frame, int pageInteger);
+};
+
+class Dravik5SDepthSection final : public DepthSection
+{
+public:
+    Dravik5SDepthSection (Dravik5SSection& frame, int pageInteger);
+};
