@@ -1,13 +1,298 @@
 #include "frames/ZelkaDravikFrames.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
+#include "core/devices/QVT_Velto_Messages.h"
+#include "editor/framework/PatchImage.h"
+#include "instruments/zelka_dravik/state/ZelkaDravikState.h"
+#include "pages/envelopes/ZelkaDravikEnvelopePages.h"
+#include "pages/live/ZelkaDravikLivePages.h"
+#include "pages/modulation/ZelkaDravikModulationPages.h"
+#include "pages/settings/ZelkaDravikSettingsPages.h"
+#include "pages/sound/ZelkaDravikSoundPages.h"
+#include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
+#include "sequencer/SequencerSubTab.h"
 
-ZelkaDravikFrame::ZelkaDravikFrame (const Model& m, juce::ValueTree tree, ZelkaFamilyLookAndFeel& look)
-    : SharedLookEditorFrame (m, std::move (tree), look)
-    , familyLook (look)
+namespace
 {
+using Tables = ZelkaDravikFrameTables::Model;
+using ZelkaDravikFrameTables::Route;
+namespace Source = ZelkaDravikFrameTables::Source;
+
+constexpr int joystickSysExType = 0x4D;
+constexpr int lfoModeController = 52;
+constexpr int modEnvelopeEchoController = 49;
+
+template <typename Timer>
+ZelkaDravikControls::TapTimerMaker tapTimerOf()
+{
+    return [] (juce::Array<int>& bpms, int& counter) { return std::make_unique<Timer> (bpms, counter); };
 }
 
+bool isSysExOfType (const juce::MidiMessage& message, int type)
+{
+    return message.isSysEx() && message.getRawDataSize() > 5 && message.getRawData()[5] == type;
+}
+} // namespace
+
+ZelkaDravikFrame::ZelkaDravikFrame (const Model& editorModel, const Tables& tables, MidiDevice& instrument,
+                                    juce::ValueTree tree, ZelkaFamilyLookAndFeel& look,
+                                    const ZelkaDravikControls::TapTimerMaker& makeTapTimer)
+    : SharedLookEditorFrame (editorModel, tree, look)
+    , familyLook (look)
+    , frameModel (tables)
+    , deviceIndex (instrument.deviceIndex)
+    , clock (instrument.getClock())
+    , timers (instrument.getTimers())
+{
+    // The device registers the frame again once its tab has added it.
+    EditorFrame::setMidiDevice (&instrument);
+
+    buildPages (tree);
+    controls = std::make_unique<ZelkaDravikControls> (*this, frameModel, makeTapTimer);
+    dispatcher = std::make_unique<ZelkaDravikDispatcher> (frameModel, *controls, *sequencerInterface, getReceivers(),
+                                                          static_cast<ZelkaDravikDispatcher::Frame&> (*this));
+    firmwareNotices = std::make_unique<FirmwareNoticeWatcher> (
+        tree, [this] (const juce::String& current, const juce::String& latest, bool newer)
+        { settingsPage->setFirmwareVersions (current, latest, newer); });
+}
+
+ZelkaDravikFrame::~ZelkaDravikFrame()
+{
+    // Nothing reaches the pages once they start to go; every child sees the change of look.
+    dispatcher->stop();
+    firmwareNotices.reset();
+    setLookAndFeel (nullptr);
+    controls.reset();
+}
+
+void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
+{
+    const auto treeFor = [&] (Role role)
+    {
+        const auto& given = frameModel.pagesGivenTree;
+        return std::find (given.begin(), given.end(), role) != given.end() ? tree : juce::ValueTree();
+    };
+    const auto show = [this] (juce::Component& page, bool visible)
+    {
+        page.setVisible (visible);
+        addChildComponent (page);
+    };
+    using Envelope = ZelkaDravikEnvelopePage::Kind;
+
+    oscPage = std::make_unique<ZelkaDravikOscPage> (*this, deviceIndex, treeFor (Role::osc));
+    filterPage = std::make_unique<ZelkaDravikFilterPage> (*this, deviceIndex, treeFor (Role::filter));
+    fegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::filter);
+    aegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::amplitude);
+    megPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::modulation);
+    lfo1Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 1, treeFor (Role::lfo1));
+    lfo2Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 2, treeFor (Role::lfo2));
+    if (frameModel.lfoCount == 3)
+        lfo3Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 3);
+    modPage = std::make_unique<ZelkaDravikModPage> (*this, deviceIndex);
+    keyboardPage = std::make_unique<ZelkaDravikKeyboardPage> (*this, deviceIndex, treeFor (Role::voice));
+    depthPage = std::make_unique<ZelkaDravikDepthPage> (*this, deviceIndex);
+    joystickPage = std::make_unique<ZelkaDravikJoystickPage> (*this, deviceIndex, frameModel.joystickLockName);
+
+    const std::initializer_list<juce::Component*> modulationMainPage {
+        oscPage.get(), filterPage.get(), fegPage.get(),      aegPage.get(),   megPage.get(),   lfo1Page.get(),
+        lfo2Page.get(), lfo3Page.get(), modPage.get(), keyboardPage.get(), depthPage.get(), joystickPage.get()
+    };
+    for (auto* page : modulationMainPage)
+        if (page != nullptr)
+            show (*page, true);
+
+    if (frameModel.joystickSettingsBeside)
+        show (joystickPage->getSettingsPanel(), true);
+
+    fxPage = std::make_unique<ZelkaDravikFxPage> (*this, deviceIndex, frameModel.modelId, treeFor (Role::effects));
+    show (*fxPage, false);
+    livePage = std::make_unique<ZelkaDravikLivePage> (*this, deviceIndex, treeFor (Role::live));
+    show (*livePage, false);
+
+    sequencerInterface = std::make_unique<SequencerInterface> (timers);
+    sequencerTab = std::make_unique<SequencerSubTab> (sequencerInterface.get(), frameModel.modelId,
+                                                      frameModel.slotsPerStep);
+    sequencerInterface->setSequencerListener (this);
+    show (*sequencerTab, false);
+
+    presetPage = std::make_unique<ZelkaDravikPresetPage> (*this, deviceIndex);
+    show (*presetPage, false);
+    settingsPage = std::make_unique<ZelkaDravikSettingsPage> (*this, deviceIndex, treeFor (Role::settings));
+    show (*settingsPage, false);
+}
+
+juce::Component* ZelkaDravikFrame::getPage (Role role) const
+{
+    switch (role)
+    {
+        case Role::osc: return oscPage.get();
+        case Role::lfo1: return lfo1Page.get();
+        case Role::lfo2: return lfo2Page.get();
+        case Role::lfo3: return lfo3Page.get();
+        case Role::filter: return filterPage.get();
+        case Role::voice: return keyboardPage.get();
+        case Role::filterEnvelope: return fegPage.get();
+        case Role::ampEnvelope: return aegPage.get();
+        case Role::effects: return fxPage.get();
+        case Role::live: return livePage.get();
+        case Role::modEnvelope: return megPage.get();
+        case Role::modulation: return modPage.get();
+        case Role::settings: return settingsPage.get();
+        case Role::depth: return depthPage.get();
+        case Role::joystick: return joystickPage.get();
+        case Role::preset: return presetPage.get();
+        case Role::sequencer: return sequencerTab.get();
+    }
+    return nullptr;
+}
+
+juce::Array<juce::Component*> ZelkaDravikFrame::getPagesInOrder() const
+{
+    juce::Array<juce::Component*> ordered { oscPage.get(),  filterPage.get(), fegPage.get(),  aegPage.get(),
+                                          megPage.get(),  lfo1Page.get(),   lfo2Page.get(), lfo3Page.get(),
+                                          modPage.get(),  keyboardPage.get(), depthPage.get(), joystickPage.get(),
+                                          fxPage.get(),   livePage.get(),   sequencerTab.get(), presetPage.get(),
+                                          settingsPage.get() };
+    ordered.removeAllInstancesOf (nullptr);
+    return ordered;
+}
+
+ZelkaDravikDispatcher::Receivers ZelkaDravikFrame::getReceivers() const
+{
+    ZelkaDravikDispatcher::Receivers receivers;
+    for (int role = 0; role < ZelkaDravikFrameTables::roleCount; ++role)
+        receivers.pages[(size_t) role] = dynamic_cast<UiSection*> (getPage ((Role) role));
+    receivers.pages[(size_t) Role::sequencer] = nullptr; // reached through its input listener
+    receivers.modulation = modPage.get();
+    receivers.joystick = joystickPage.get();
+    receivers.live = livePage.get();
+    receivers.effects = fxPage.get();
+    receivers.preset = presetPage.get();
+    return receivers;
+}
+
+//==============================================================================
+void ZelkaDravikFrame::receiveMidi (const juce::MidiMessage& message, int source)
+{
+    if (dispatcher != nullptr)
+        dispatcher->dispatch (message, source);
+}
+
+void ZelkaDravikFrame::sendMidi (int source, const juce::MidiMessage& message)
+{
+    EditorFrame::sendMidi (message);
+
+    if (frameModel.fiveVoice && isSysExOfType (message, joystickSysExType))
+        echo (Role::joystick, message, message.getRawDataSize());
+
+    if (frameModel.recordsControlChanges && message.isController())
+    {
+        storeInPatchImage (message);
+        if (source != Source::live)
+            echo (Role::live, message, UiSection::valueSource);
+        if (source == Source::modulation && message.getControllerNumber() == modEnvelopeEchoController)
+            echo (Role::modEnvelope, message, UiSection::valueSource);
+    }
+}
+
+void ZelkaDravikFrame::sendNrpn (const juce::uint8* buffer, int source)
+{
+    // The data LSB (CC 38) goes before the data MSB (CC 6), as the instruments expect.
+    for (const auto offset : { 0, 3, 9, 6 })
+        send (frameModel.nrpnRoute, source,
+              juce::MidiMessage (buffer[offset], buffer[offset + 1], buffer[offset + 2], 0.0));
+}
+
+bool ZelkaDravikFrame::convertToNrpn (const juce::uint8* message, juce::uint8* buffer) const
+{
+    NrpnBuffer converted;
+    if (!ZelkaDravikFrameTables::convertToNrpn (frameModel, message, converted))
+        return false;
+
+    std::copy (converted.begin(), converted.end(), buffer);
+    return true;
+}
+
+void ZelkaDravikFrame::nrpnToDataBytes (const juce::MidiRPNMessage& nrpn, int* out)
+{
+    ZelkaDravikFrameTables::nrpnToDataBytes (nrpn, out);
+}
+
+void ZelkaDravikFrame::setLfoModeBit (int bit, bool on)
+{
+    if (frameModel.lfoCount == 0)
+        return;
+
+    if (on)
+        lfoModeBits |= (1u << bit);
+    else
+        lfoModeBits &= ~(1u << bit);
+
+    send (frameModel.lfoModeRoute, Source::frame,
+          juce::MidiMessage::controllerEvent (1, lfoModeController, (int) (lfoModeBits & 0x7F)));
+}
+
+void ZelkaDravikFrame::setPatchDisplay (const juce::String& name, int bank, int slot)
+{
+    controls->showPatch (name, bank, slot);
+}
+
+void ZelkaDravikFrame::requestPresetNames (int type, int bank)
+{
+    auto* state = getModelState();
+    if (state == nullptr || type < 0 || type > 2)
+        return;
+
+    state->namesRequested = true;
+
+    // A patch bank past the last one (or a negative one, read as a byte) asks for bank 4.
+    const auto bankByte = bank & 0xFF;
+    const int payload[3][2] = { { 0x07, bankByte <= 4 ? bankByte : 4 }, { 0x12, 0x00 }, { 0x14, 0x00 } };
+    sendMidi (Source::preset, QVT_Velto_Messages::makeFrame (frameModel.modelId,
+                                                             { payload[type][0], payload[type][1] }));
+}
+
+void ZelkaDravikFrame::setVolumeCaption (bool muted) { controls->setVolumeCaption (muted); }
+
+void ZelkaDravikFrame::releaseModifierKeys() { presetPage->getPresetList().modifierKeysChanged ({}); }
+
+ZelkaDravikState* ZelkaDravikFrame::getModelState() const
+{
+    auto* instrument = getMidiDevice();
+    auto* state = instrument != nullptr ? dynamic_cast<ZelkaDravikState*> (instrument->getState()) : nullptr;
+    return state != nullptr && state->model.tables.modelId == frameModel.modelId ? state : nullptr;
+}
+
+void ZelkaDravikFrame::writePatchImage (MidiDeviceState&, const juce::MidiMessage& controlChange)
+{
+    // A layout entry 0 marks a position without a parameter: a CC 0 (bank select) belongs nowhere.
+    auto* state = getModelState();
+    if (state == nullptr || controlChange.getControllerNumber() == 0)
+        return;
+
+    PatchImage::storeControlChange (controlChange, frameModel.patch.patchDumpControllers, state->patchImage);
+}
+
+void ZelkaDravikFrame::sendSequencerMessage (const juce::MidiMessage& message)
+{
+    send (frameModel.sequencerRoute, frameModel.sequencerSource, message);
+}
+
+void ZelkaDravikFrame::send (Route route, int source, const juce::MidiMessage& message)
+{
+    if (route == Route::device)
+        EditorFrame::sendMidi (message);
+    else
+        sendMidi (source, message);
+}
+
+void ZelkaDravikFrame::echo (Role role, const juce::MidiMessage& message, int source) const
+{
+    if (auto* page = dynamic_cast<UiSection*> (getPage (role)))
+        page->setUiVal (message, source);
+}
+
+//==============================================================================
 void ZelkaDravikFrame::resized()
 {
     // Every size the family's look-and-feel derives from its font follows the frame: half a unit.
@@ -17,29 +302,71 @@ void ZelkaDravikFrame::resized()
 
     if (unit > 0.0f)
         familyLook.font.setHeight (unit * 0.5f);
+
+    auto area = getLocalBounds();
+    auto patchBar = area.removeFromTop (juce::roundToInt (unit * 1.5f));
+    auto pageBar = area.removeFromTop (juce::roundToInt (unit * 1.2f));
+
+    auto& c = *controls;
+    const std::pair<juce::Component*, juce::Component*> barItems[] = {
+        { c.patchGainSlider.get(), c.patchGainLabel.get() }, { c.volumeSlider.get(), c.volumeLabel.get() },
+        { c.linkedSeqSlider.get(), nullptr },                { c.tempoSlider.get(), c.tempoLabel.get() },
+        { c.playButton.get(), nullptr },                     { c.recordButton.get(), nullptr },
+        { c.tapButton.get(), nullptr },                      { c.presetNumberLabel.get(), nullptr },
+        { c.presetNameLabel.get(), c.nameEditButton.get() }, { c.initButton.get(), nullptr },
+        { c.randButton.get(), nullptr },                     { c.minusButton.get(), nullptr },
+        { c.plusButton.get(), nullptr },                     { c.saveButton.get(), c.exitButton.get() },
+    };
+    const auto itemWidth = patchBar.getWidth() / (int) std::size (barItems);
+    for (const auto& [item, overlay] : barItems)
+    {
+        const auto bounds = patchBar.removeFromLeft (item == c.presetNameLabel.get() ? itemWidth * 2 : itemWidth);
+        item->setBounds (bounds.reduced (1));
+        if (overlay != nullptr)
+            overlay->setBounds (bounds.reduced (1));
+    }
+
+    const auto buttonWidth = pageBar.getWidth() / ZelkaDravikControls::mainPageCount;
+    for (auto& button : c.mainPageButtons)
+        button->setBounds (pageBar.removeFromLeft (buttonWidth));
+
+    juce::Array<juce::Component*> shown;
+    for (auto* page : getPagesInOrder())
+        if (page->isVisible())
+            shown.add (page);
+    if (frameModel.joystickSettingsBeside)
+        shown.add (&joystickPage->getSettingsPanel());
+
+    const auto columns = 4;
+    const auto rows = juce::jmax (1, (shown.size() + columns - 1) / columns);
+    const auto cellWidth = area.getWidth() / columns, cellHeight = area.getHeight() / rows;
+    for (int i = 0; i < shown.size(); ++i)
+        shown[i]->setBounds (area.getX() + (i % columns) * cellWidth, area.getY() + (i / columns) * cellHeight,
+                             cellWidth, cellHeight);
 }
 
-// The device is handed to the frame again, as a weak reference, when the tab registers it.
-ZelkaSection::ZelkaSection (MidiDevice&, juce::ValueTree tree)
-    : ZelkaDravikFrame (EditorFrameModels::zelka8, std::move (tree),
-                        TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel)
+//==============================================================================
+ZelkaSection::ZelkaSection (MidiDevice& instrument, juce::ValueTree tree)
+    : ZelkaDravikFrame (EditorFrameModels::zelka8, ZelkaDravikFrameTables::zelka8(), instrument, std::move (tree),
+                        TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel, tapTimerOf<TapTempoTimer>())
 {
 }
 
-DravikSection::DravikSection (MidiDevice&, juce::ValueTree tree)
-    : ZelkaDravikFrame (EditorFrameModels::dravik8, std::move (tree),
-                        TovinAppLayoutHelper::getInstance()->dravikLookAndFeel)
+DravikSection::DravikSection (MidiDevice& instrument, juce::ValueTree tree)
+    : ZelkaDravikFrame (EditorFrameModels::dravik8, ZelkaDravikFrameTables::dravik8(), instrument, std::move (tree),
+                        TovinAppLayoutHelper::getInstance()->dravikLookAndFeel, tapTimerOf<DravikTapTempoTimer>())
 {
 }
 
-Zelka5SSection::Zelka5SSection (MidiDevice&, juce::ValueTree tree)
-    : ZelkaDravikFrame (EditorFrameModels::zelka5S, std::move (tree),
-                        TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel)
+Zelka5SSection::Zelka5SSection (MidiDevice& instrument, juce::ValueTree tree)
+    : ZelkaDravikFrame (EditorFrameModels::zelka5S, ZelkaDravikFrameTables::zelka5S(), instrument, std::move (tree),
+                        TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel, tapTimerOf<Zelka5STapTempoTimer>())
 {
 }
 
-Dravik5SSection::Dravik5SSection (MidiDevice&, juce::ValueTree tree)
-    : ZelkaDravikFrame (EditorFrameModels::dravik5S, std::move (tree),
-                        TovinAppLayoutHelper::getInstance()->dravikLookAndFeel)
+Dravik5SSection::Dravik5SSection (MidiDevice& instrument, juce::ValueTree tree)
+    : ZelkaDravikFrame (EditorFrameModels::dravik5S, ZelkaDravikFrameTables::dravik5S(), instrument, std::move (tree),
+                        TovinAppLayoutHelper::getInstance()->dravikLookAndFeel,
+                        tapTimerOf<Dravik5STapTempoTimer>())
 {
 }
