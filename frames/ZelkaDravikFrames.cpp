@@ -88,10 +88,10 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     lfo2Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 2, treeFor (Role::lfo2));
     if (frameModel.lfoCount == 3)
         lfo3Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 3);
-    modPage = std::make_unique<ZelkaDravikModPage> (*this, deviceIndex);
+    modPage = ZelkaDravikModPage::create (*this, deviceIndex);
     keyboardPage = std::make_unique<ZelkaDravikKeyboardPage> (*this, deviceIndex, treeFor (Role::voice));
-    depthPage = std::make_unique<ZelkaDravikDepthPage> (*this, deviceIndex);
-    joystickPage = std::make_unique<ZelkaDravikJoystickPage> (*this, deviceIndex, frameModel.joystickLockName);
+    depthPage = ZelkaDravikDepthPage::create (*this, deviceIndex);
+    joystickPage = ZelkaDravikJoystickPage::create (*this, deviceIndex);
 
     const std::initializer_list<juce::Component*> modulationMainPage {
         oscPage.get(), filterPage.get(), fegPage.get(),      aegPage.get(),   megPage.get(),   lfo1Page.get(),
@@ -101,8 +101,8 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
         if (page != nullptr)
             show (*page, true);
 
-    if (frameModel.joystickSettingsBeside)
-        show (joystickPage->getSettingsPanel(), true);
+    if (auto* panel = joystickPage->getSettingsPanel())
+        show (*panel, true);
 
     fxPage = std::make_unique<ZelkaDravikFxPage> (*this, deviceIndex, frameModel.modelId, treeFor (Role::effects));
     show (*fxPage, false);
@@ -334,8 +334,8 @@ void ZelkaDravikFrame::resized()
     for (auto* page : getPagesInOrder())
         if (page->isVisible())
             shown.add (page);
-    if (frameModel.joystickSettingsBeside)
-        shown.add (&joystickPage->getSettingsPanel());
+    if (auto* panel = joystickPage->getSettingsPanel())
+        shown.add (panel);
 
     const auto columns = 4;
     const auto rows = juce::jmax (1, (shown.size() + columns - 1) / columns);

@@ -1,9 +1,9 @@
 #include "pages/modulation/PageFrameLink.h"
 
 #include "core/handle/MidiDevice.h"
-#include "frames/EditorFrame.h"
+#include "frames/ZelkaDravikFrames.h"
 
-PageFrameLink::PageFrameLink (EditorFrame& frameToUse, int sourceCode)
+PageFrameLink::PageFrameLink (ZelkaDravikFrame& frameToUse, int sourceCode)
     : frame (frameToUse)
     , source (sourceCode)
 {
@@ -15,10 +15,11 @@ void PageFrameLink::send (const juce::MidiMessage& message) const { frame.sendMi
 
 void PageFrameLink::sendNrpn (int parameterMsb, int parameterLsb, int dataMsb, int dataLsb) const
 {
-    constexpr int templateChannel = 2;
-    for (const auto& [controller, value] : { std::pair { 99, parameterMsb }, std::pair { 98, parameterLsb },
-                                             std::pair { 38, dataLsb }, std::pair { 6, dataMsb } })
-        send (juce::MidiMessage::controllerEvent (templateChannel, controller, value & 0x7f));
+    const ZelkaDravikFrame::NrpnBuffer buffer { 0xb1, 99, (juce::uint8) (parameterMsb & 0x7f),
+                                                0xb1, 98, (juce::uint8) (parameterLsb & 0x7f),
+                                                0xb1, 6,  (juce::uint8) (dataMsb & 0x7f),
+                                                0xb1, 38, (juce::uint8) (dataLsb & 0x7f) };
+    frame.sendNrpn (buffer.data(), source);
 }
 
 std::optional<int> PageFrameLink::channelIndex (bool followMpe) const
@@ -31,15 +32,12 @@ std::optional<int> PageFrameLink::channelIndex (bool followMpe) const
     return juce::jlimit (0, 15, channel - 1);
 }
 
-QVT_Timer_Source& PageFrameLink::timers() const
-{
-    const auto* instrument = device();
-    return instrument != nullptr ? instrument->getTimers() : QVT_Timer_Source::system();
-}
+QVT_Timer_Source& PageFrameLink::timers() const { return frame.getTimers(); }
 
 PageFrameLink::DataBytes PageFrameLink::dataBytesOf (const juce::MidiRPNMessage& message)
 {
-    const auto value = message.is14BitValue ? message.value : message.value & 0x7f;
-    return { message.parameterNumber & 0x7f, (message.parameterNumber >> 7) & 0x7f,
-             message.is14BitValue ? value & 0x7f : value, message.is14BitValue ? (value >> 7) & 0x7f : 0 };
+    // A 7-bit value leaves the value MSB as it was: 0 here.
+    int out[4] {};
+    ZelkaDravikFrame::nrpnToDataBytes (message, out);
+    return { out[0], out[1], out[2], out[3] };
 }

@@ -6,7 +6,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-class EditorFrame;
+class ZelkaDravikFrame;
 class MidiDevice;
 
 /** What a modulation page asks of its editor frame, in one place: the frame's send routine with the
@@ -23,7 +23,7 @@ public:
         joystickSource = 0x10000
     };
 
-    PageFrameLink (EditorFrame& frame, int source);
+    PageFrameLink (ZelkaDravikFrame& frame, int source);
 
     /** Through the frame's send routine, which drops it while the instrument is gone. */
     void send (const juce::MidiMessage& message) const;
@@ -38,10 +38,8 @@ public:
         the instrument is gone. */
     std::optional<int> channelIndex (bool followMpe) const;
 
-    /** The timers of the instrument's device, or the framework's before the frame has one. */
+    /** The timers of the instrument's device, which the frame keeps. */
     QVT_Timer_Source& timers() const;
-
-    EditorFrame& getFrame() const { return frame; }
 
     /** A received NRPN's data bytes: parameter LSB, parameter MSB, value LSB, value MSB (the value
         LSB of a 7-bit value is the value itself and its MSB 0). */
@@ -54,6 +52,6 @@ public:
 private:
     MidiDevice* device() const;
 
-    EditorFrame& frame;
+    ZelkaDravikFrame& frame;
     const int source;
 };

@@ -1,4 +1,4 @@
-#include "pages/modulation/DepthSection.h"
+#include "pages/modulation/ZelkaDravikDepthPage.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
@@ -10,18 +10,17 @@ namespace
 constexpr int modulationParameter = 32, sourceDepthParameter = 12;
 } // namespace
 
-DepthSection::DepthSection (EditorFrame& frame, int pageIndexToKeep, const DepthSources::Table& sourceTable,
-                            ZelkaFamilyLookAndFeel& modelLook, NormalLayout layout, int outlineId)
-    : link (frame, PageFrameLink::depthSource)
-    , pageIndex (pageIndexToKeep)
+ZelkaDravikDepthPage::ZelkaDravikDepthPage (ZelkaDravikFrame& frame, int deviceIndex,
+                                            const DepthSources::Table& sourceTable, ZelkaFamilyLookAndFeel& modelLook,
+                                            NormalLayout layout, int outlineId)
+    : ZelkaDravikPage (frame, deviceIndex, {}, "Depth")
+    , link (frame, PageFrameLink::depthSource)
     , sources (sourceTable)
     , look (modelLook)
     , normalLayout (layout)
     , outlineColourId (outlineId)
     , layoutHelper (*TovinAppLayoutHelper::getInstance())
 {
-    juce::ignoreUnused (pageIndex);
-
     for (size_t index = 0; index < knobs.size(); ++index)
     {
         auto knob = std::make_unique<ZelkaRotarySlider>();
@@ -43,7 +42,7 @@ DepthSection::DepthSection (EditorFrame& frame, int pageIndexToKeep, const Depth
     titleLabel.setInterceptsMouseClicks (false, false);
 }
 
-void DepthSection::sliderValueChanged (juce::Slider* slider)
+void ZelkaDravikDepthPage::sliderValueChanged (juce::Slider* slider)
 {
     for (size_t index = 0; index < knobs.size(); ++index)
         if (slider == knobs[index].get())
@@ -51,7 +50,7 @@ void DepthSection::sliderValueChanged (juce::Slider* slider)
                            (int) (slider->getValue() + 63.0));
 }
 
-void DepthSection::setUiVal (const juce::MidiMessage& message, int)
+void ZelkaDravikDepthPage::setUiVal (const juce::MidiMessage& message, int)
 {
     juce::MidiRPNMessage parameter;
     if (!message.isController() ||
@@ -70,7 +69,7 @@ void DepthSection::setUiVal (const juce::MidiMessage& message, int)
 }
 
 //==============================================================================
-void DepthSection::resized()
+void ZelkaDravikDepthPage::resized()
 {
     if (layoutHelper.isSmallLayout())
         layOutSmall();
@@ -80,7 +79,7 @@ void DepthSection::resized()
         layOutGrid();
 }
 
-void DepthSection::layOutSmall()
+void ZelkaDravikDepthPage::layOutSmall()
 {
     // Velo, AftT, Note and the fourth source in a row; Y+ across; X- and X+ side by side; Y- across.
     ProportionalLayout layout (36, 16);
@@ -100,7 +99,7 @@ void DepthSection::layOutSmall()
     titleLabel.setFont (juce::Font (0.25f * (float) titleLabel.getHeight()));
 }
 
-void DepthSection::layOutTitleStripAndColumns()
+void ZelkaDravikDepthPage::layOutTitleStripAndColumns()
 {
     const auto width = getWidth(), height = getHeight();
     const auto strip = juce::roundToInt (0.25f * (float) height);
@@ -121,7 +120,7 @@ void DepthSection::layOutTitleStripAndColumns()
     titleLabel.setFont (juce::Font (0.5f * (float) strip));
 }
 
-void DepthSection::layOutGrid()
+void ZelkaDravikDepthPage::layOutGrid()
 {
     titleLabel.setFont (look.font);
 
@@ -132,7 +131,7 @@ void DepthSection::layOutGrid()
     layout.performLayout (getLocalBounds());
 }
 
-void DepthSection::paint (juce::Graphics& g)
+void ZelkaDravikDepthPage::paint (juce::Graphics& g)
 {
     const auto& pageLook = getLookAndFeel();
     g.fillAll (AppColourIds::find (pageLook, AppColourIds::boxColourId));
@@ -141,26 +140,45 @@ void DepthSection::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-ZelkaDepthSection::ZelkaDepthSection (ZelkaSection& frame, int pageInteger)
-    : DepthSection (frame, pageInteger, DepthSources::zelka8, TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel,
-                    NormalLayout::titleStripAndColumns, AppColourIds::editorBackgroundColourId)
+ZelkaDepthSection::ZelkaDepthSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : ZelkaDravikDepthPage (frame, deviceIndex, DepthSources::zelka8,
+                            TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel, NormalLayout::titleStripAndColumns,
+                            AppColourIds::editorBackgroundColourId)
 {
 }
 
-DravikDepthSection::DravikDepthSection (DravikSection& frame, int pageInteger)
-    : DepthSection (frame, pageInteger, DepthSources::dravik8, TovinAppLayoutHelper::getInstance()->dravikLookAndFeel,
-                    NormalLayout::grid, AppColourIds::frameLineColourId)
+DravikDepthSection::DravikDepthSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : ZelkaDravikDepthPage (frame, deviceIndex, DepthSources::dravik8,
+                            TovinAppLayoutHelper::getInstance()->dravikLookAndFeel, NormalLayout::grid,
+                            AppColourIds::frameLineColourId)
 {
 }
 
-Zelka5SDepthSection::Zelka5SDepthSection (Zelka5SSection& frame, int pageInteger)
-    : DepthSection (frame, pageInteger, DepthSources::fiveS, TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel,
-                    NormalLayout::grid, AppColourIds::frameLineColourId)
+Zelka5SDepthSection::Zelka5SDepthSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : ZelkaDravikDepthPage (frame, deviceIndex, DepthSources::fiveS,
+                            TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel, NormalLayout::grid,
+                            AppColourIds::frameLineColourId)
 {
 }
 
-Dravik5SDepthSection::Dravik5SDepthSection (Dravik5SSection& frame, int pageInteger)
-    : DepthSection (frame, pageInteger, DepthSources::fiveS, TovinAppLayoutHelper::getInstance()->dravikLookAndFeel,
-                    NormalLayout::grid, AppColourIds::frameLineColourId)
+Dravik5SDepthSection::Dravik5SDepthSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : ZelkaDravikDepthPage (frame, deviceIndex, DepthSources::fiveS,
+                            TovinAppLayoutHelper::getInstance()->dravikLookAndFeel, NormalLayout::grid,
+                            AppColourIds::frameLineColourId)
 {
+}
+
+std::unique_ptr<ZelkaDravikDepthPage> ZelkaDravikDepthPage::create (ZelkaDravikFrame& frame, int deviceIndex)
+{
+    switch (frame.getFrameModel().modelId)
+    {
+        case 25:
+            return std::make_unique<DravikDepthSection> (frame, deviceIndex);
+        case 26:
+            return std::make_unique<Dravik5SDepthSection> (frame, deviceIndex);
+        case 27:
+            return std::make_unique<Zelka5SDepthSection> (frame, deviceIndex);
+        default:
+            return std::make_unique<ZelkaDepthSection> (frame, deviceIndex);
+    }
 }

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "pages/modulation/JoystickSection.h"
-
-class Zelka5SSection;
-class Dravik5SSection;
+#include "pages/modulation/ZelkaDravikJoystickPage.h"
 
 /** The joystick page of the 5S models: the X/Y pad with a Z fader beside it (CC 11), "Lock",
     "Patch Mode" (the joystick mode, NRPN 36/1 selector 0) and "Range".
 
     The Z fader springs back to 0 when released unless the page's lock and the instrument's
     "Z Locking" setting (SysEx 0x4D, byte 56 of the settings dump) are both on. */
-class FiveSJoystickSection : public JoystickSection
+class FiveSJoystickPage : public ZelkaDravikJoystickPage
 {
 public:
     static const juce::StringArray modeNames;
@@ -22,7 +19,7 @@ public:
     void resized() override;
 
 protected:
-    FiveSJoystickSection (EditorFrame& frame, int pageInteger, const Model& modelToUse, ZelkaFamilyLookAndFeel& look);
+    FiveSJoystickPage (ZelkaDravikFrame& frame, int deviceIndex, const Model& modelToUse, ZelkaFamilyLookAndFeel& look);
 
 private:
     void settingReceived (int state) override;
@@ -37,14 +34,14 @@ private:
     bool zLockingEnabled = false;
 };
 
-class Zelka5SJoystickSection final : public FiveSJoystickSection
+class Zelka5SJoystickSection final : public FiveSJoystickPage
 {
 public:
-    Zelka5SJoystickSection (Zelka5SSection& frame, int pageInteger);
+    Zelka5SJoystickSection (ZelkaDravikFrame& frame, int deviceIndex);
 };
 
-class Dravik5SJoystickSection final : public FiveSJoystickSection
+class Dravik5SJoystickSection final : public FiveSJoystickPage
 {
 public:
-    Dravik5SJoystickSection (Dravik5SSection& frame, int pageInteger);
+    Dravik5SJoystickSection (ZelkaDravikFrame& frame, int deviceIndex);
 };

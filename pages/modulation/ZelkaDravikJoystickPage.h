@@ -2,16 +2,14 @@
 
 #include "editor/controls/ZelkaButton.h"
 #include "editor/controls/ZelkaTextSlider.h"
-#include "editor/framework/UiSection.h"
 #include "editor/graphs/ZelkaJoystickGraph.h"
+#include "pages/ZelkaDravikPage.h"
 #include "pages/modulation/PageFrameLink.h"
 #include "pages/modulation/device/JoystickAxis.h"
 #include "pages/modulation/device/JoystickSettingsMessages.h"
 
 class TovinAppLayoutHelper;
 class ZelkaFamilyLookAndFeel;
-class ZelkaSection;
-class DravikSection;
 
 /** What the joystick pages of the Zelka and Dravik models share: an X/Y pad whose axes send the
     hardware joystick's controllers on the instrument's channel (its MPE master channel with MPE
@@ -21,10 +19,7 @@ class DravikSection;
 
     Each family adds its own controls: the 8 models a pitch-bend switch, the 5S models the Z fader
     and the joystick mode. */
-class JoystickSection : public juce::Component,
-                        public juce::Slider::Listener,
-                        public juce::Button::Listener,
-                        public UiSection
+class ZelkaDravikJoystickPage : public ZelkaDravikPage, public juce::Slider::Listener, public juce::Button::Listener
 {
 public:
     struct Model
@@ -40,7 +35,10 @@ public:
         int outlineColourId;
     };
 
-    ~JoystickSection() override;
+    /** The page of the frame's model. */
+    static std::unique_ptr<ZelkaDravikJoystickPage> create (ZelkaDravikFrame& frame, int deviceIndex);
+
+    ~ZelkaDravikJoystickPage() override;
 
     void setUiVal (const juce::MidiMessage& message, int source) override;
     void sliderValueChanged (juce::Slider*) override;
@@ -50,6 +48,10 @@ public:
     /** Switches the lock off, on the button and on the pad, and sends nothing: the instrument has
         dropped it with a new patch. The pad stays where it is until it is next released. */
     void clearLock();
+
+    /** The settings the frame shows beside its pages, on the models that have them (the Dravik
+        8); null on the others. */
+    virtual juce::Component* getSettingsPanel() { return nullptr; }
 
     void paint (juce::Graphics&) override;
 
@@ -61,7 +63,8 @@ public:
     const juce::Label& getTitle() const { return titleLabel; }
 
 protected:
-    JoystickSection (EditorFrame& frame, int pageInteger, const Model& modelToUse, ZelkaFamilyLookAndFeel& look);
+    ZelkaDravikJoystickPage (ZelkaDravikFrame& frame, int deviceIndex, const Model& modelToUse,
+                             ZelkaFamilyLookAndFeel& look);
 
     /** The joystick setting of NRPN 36/1 with this selector goes out with `state`. */
     void sendSetting (int selector, int state) const;
@@ -101,23 +104,22 @@ private:
     void nrpnReceived (const juce::MidiRPNMessage& message);
 
     PageFrameLink link;
-    const int pageIndex;
     const Model& model;
     JoystickAxis xAxis { JoystickAxis::x }, yAxis { JoystickAxis::y };
     juce::MidiRPNDetector nrpnDetector;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (JoystickSection)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZelkaDravikJoystickPage)
 };
 
 /** The joystick page of the 8 models: the pad, "XYLock", "PitchB" (NRPN 36/1, selector 0) and
     "Range". */
-class XYJoystickSection : public JoystickSection
+class XYJoystickPage : public ZelkaDravikJoystickPage
 {
 public:
     ZelkaButton& getPitchBendButton() { return pitchBendButton; }
 
 protected:
-    XYJoystickSection (EditorFrame& frame, int pageInteger, const Model& modelToUse, ZelkaFamilyLookAndFeel& look);
+    XYJoystickPage (ZelkaDravikFrame& frame, int deviceIndex, const Model& modelToUse, ZelkaFamilyLookAndFeel& look);
 
     void settingReceived (int state) override;
     void familyButtonClicked (juce::Button&) override;
@@ -125,10 +127,10 @@ protected:
     ZelkaButton pitchBendButton { "PitchB" };
 };
 
-class ZelkaJoystickSection final : public XYJoystickSection
+class ZelkaJoystickSection final : public XYJoystickPage
 {
 public:
-    ZelkaJoystickSection (ZelkaSection& frame, int pageInteger);
+    ZelkaJoystickSection (ZelkaDravikFrame& frame, int deviceIndex);
 
     void resized() override;
 };
@@ -151,14 +153,15 @@ private:
     ZelkaTextSlider rangeSelector;
 };
 
-class DravikJoystickSection final : public XYJoystickSection
+class DravikJoystickSection final : public XYJoystickPage
 {
 public:
-    DravikJoystickSection (DravikSection& frame, int pageInteger);
+    DravikJoystickSection (ZelkaDravikFrame& frame, int deviceIndex);
     ~DravikJoystickSection() override;
 
     DravikJoystickSettingsSection settingsPanel;
 
+    juce::Component* getSettingsPanel() override { return &settingsPanel; }
     void resized() override;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/controls/ZelkaRotarySlider.h"
-#include "editor/framework/UiSection.h"
+#include "pages/ZelkaDravikPage.h"
 #include "pages/modulation/PageFrameLink.h"
 #include "pages/modulation/device/DepthSources.h"
 
@@ -9,17 +9,16 @@
 
 class TovinAppLayoutHelper;
 class ZelkaFamilyLookAndFeel;
-class ZelkaSection;
-class DravikSection;
-class Zelka5SSection;
-class Dravik5SSection;
 
 /** The depth page of the Zelka and Dravik models: one bipolar depth (-63..64) for each of eight
     performance sources, sent as NRPN 32/12 (data MSB the source number, data LSB the depth + 63)
     and set silently when the instrument reports the same NRPN with a 14-bit value. */
-class DepthSection : public juce::Component, public juce::Slider::Listener, public UiSection
+class ZelkaDravikDepthPage : public ZelkaDravikPage, public juce::Slider::Listener
 {
 public:
+    /** The page of the frame's model. */
+    static std::unique_ptr<ZelkaDravikDepthPage> create (ZelkaDravikFrame& frame, int deviceIndex);
+
     void setUiVal (const juce::MidiMessage& message, int source) override;
     void sliderValueChanged (juce::Slider*) override;
 
@@ -37,8 +36,8 @@ protected:
         grid                  // the others
     };
 
-    DepthSection (EditorFrame& frame, int pageInteger, const DepthSources::Table& sources, ZelkaFamilyLookAndFeel& look,
-                  NormalLayout normalLayout, int outlineColourId);
+    ZelkaDravikDepthPage (ZelkaDravikFrame& frame, int deviceIndex, const DepthSources::Table& sources,
+                          ZelkaFamilyLookAndFeel& look, NormalLayout normalLayout, int outlineColourId);
 
 private:
     void layOutSmall();
@@ -46,7 +45,6 @@ private:
     void layOutGrid();
 
     PageFrameLink link;
-    const int pageIndex;
     const DepthSources::Table& sources;
     ZelkaFamilyLookAndFeel& look;
     const NormalLayout normalLayout;
@@ -57,29 +55,29 @@ private:
     TovinAppLayoutHelper& layoutHelper;
     juce::MidiRPNDetector nrpnDetector;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DepthSection)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZelkaDravikDepthPage)
 };
 
-class ZelkaDepthSection final : public DepthSection
+class ZelkaDepthSection final : public ZelkaDravikDepthPage
 {
 public:
-    ZelkaDepthSection (ZelkaSection& frame, int pageInteger);
+    ZelkaDepthSection (ZelkaDravikFrame& frame, int deviceIndex);
 };
 
-class DravikDepthSection final : public DepthSection
+class DravikDepthSection final : public ZelkaDravikDepthPage
 {
 public:
-    DravikDepthSection (DravikSection& frame, int pageInteger);
+    DravikDepthSection (ZelkaDravikFrame& frame, int deviceIndex);
 };
 
-class Zelka5SDepthSection final : public DepthSection
+class Zelka5SDepthSection final : public ZelkaDravikDepthPage
 {
 public:
-    Zelka5SDepthSection (Zelka5SSection& frame, int pageInteger);
+    Zelka5SDepthSection (ZelkaDravikFrame& frame, int deviceIndex);
 };
 
-class Dravik5SDepthSection final : public DepthSection
+class Dravik5SDepthSection final : public ZelkaDravikDepthPage
 {
 public:
-    Dravik5SDepthSection (Dravik5SSection& frame, int pageInteger);
+    Dravik5SDepthSection (ZelkaDravikFrame& frame, int deviceIndex);
 };

@@ -2,7 +2,7 @@
 
 #include "editor/controls/ZelkaLedButton.h"
 #include "editor/controls/ZelkaRotarySlider.h"
-#include "editor/framework/UiSection.h"
+#include "pages/ZelkaDravikPage.h"
 #include "pages/modulation/PageFrameLink.h"
 #include "pages/modulation/device/ModRoutingTable.h"
 
@@ -11,10 +11,6 @@
 
 class TovinAppLayoutHelper;
 class ZelkaFamilyLookAndFeel;
-class ZelkaSection;
-class DravikSection;
-class Zelka5SSection;
-class Dravik5SSection;
 
 /** The modulation matrix page of the Zelka and Dravik models: eight slots, each a source and a
     destination menu, a depth knob and an on/off switch, beside four preset assignments whose depth
@@ -26,11 +22,10 @@ class Dravik5SSection;
     message over the page for 2000 ms, as are the errors the instrument reports (NRPN 32/1).
 
     The model twins below supply their routing table and colours. */
-class ModMatrixSection : public juce::Component,
-                         public juce::Slider::Listener,
-                         public juce::Button::Listener,
-                         public UiSection,
-                         public juce::ComboBox::Listener
+class ZelkaDravikModPage : public ZelkaDravikPage,
+                           public juce::Slider::Listener,
+                           public juce::Button::Listener,
+                           public juce::ComboBox::Listener
 {
 public:
     static constexpr int numSlots = 8;
@@ -53,7 +48,10 @@ public:
         std::optional<juce::Colour> gridLines;
     };
 
-    ~ModMatrixSection() override;
+    /** The page of the frame's model. */
+    static std::unique_ptr<ZelkaDravikModPage> create (ZelkaDravikFrame& frame, int deviceIndex);
+
+    ~ZelkaDravikModPage() override;
 
     void setUiVal (const juce::MidiMessage& message, int source) override;
 
@@ -89,8 +87,8 @@ public:
     const ModRoutingTable& getRoutingTable() const { return table; }
 
 protected:
-    ModMatrixSection (EditorFrame& frame, int pageInteger, const ModRoutingTable& table, ZelkaFamilyLookAndFeel& look,
-                      const Colours& colours, bool destinationsListedAtStart);
+    ZelkaDravikModPage (ZelkaDravikFrame& frame, int deviceIndex, const ModRoutingTable& table,
+                        ZelkaFamilyLookAndFeel& look, const Colours& colours, bool destinationsListedAtStart);
 
 private:
     void buildSlot (int slot, const Colours& colours, juce::Colour programColour3);
@@ -112,7 +110,6 @@ private:
     int columnX (int column) const;
 
     PageFrameLink link;
-    const int pageIndex;
     const ModRoutingTable& table;
     ZelkaFamilyLookAndFeel& look;
     juce::Colour gridColour;
@@ -134,29 +131,29 @@ private:
     QVT_Timer_Source* timerSource = nullptr;
     std::unique_ptr<QVT_Timer_Source::Timer> errorTimer;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModMatrixSection)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZelkaDravikModPage)
 };
 
-class ZelkaModSection final : public ModMatrixSection
+class ZelkaModSection final : public ZelkaDravikModPage
 {
 public:
-    ZelkaModSection (ZelkaSection& frame, int pageInteger);
+    ZelkaModSection (ZelkaDravikFrame& frame, int deviceIndex);
 };
 
-class DravikModSection final : public ModMatrixSection
+class DravikModSection final : public ZelkaDravikModPage
 {
 public:
-    DravikModSection (DravikSection& frame, int pageInteger);
+    DravikModSection (ZelkaDravikFrame& frame, int deviceIndex);
 };
 
-class Zelka5SModSection final : public ModMatrixSection
+class Zelka5SModSection final : public ZelkaDravikModPage
 {
 public:
-    Zelka5SModSection (Zelka5SSection& frame, int pageInteger);
+    Zelka5SModSection (ZelkaDravikFrame& frame, int deviceIndex);
 };
 
-class Dravik5SModSection final : public ModMatrixSection
+class Dravik5SModSection final : public ZelkaDravikModPage
 {
 public:
-    Dravik5SModSection (Dravik5SSection& frame, int pageInteger);
+    Dravik5SModSection (ZelkaDravikFrame& frame, int deviceIndex);
 };

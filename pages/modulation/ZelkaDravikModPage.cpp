@@ -1,4 +1,4 @@
-#include "pages/modulation/ModMatrixSection.h"
+#include "pages/modulation/ZelkaDravikModPage.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
@@ -25,7 +25,7 @@ struct PresetAssignment
     bool bipolar;
 };
 
-constexpr PresetAssignment presetAssignments[ModMatrixSection::numPresetAssignments] = {
+constexpr PresetAssignment presetAssignments[ZelkaDravikModPage::numPresetAssignments] = {
     { "Note", "Cutoff", true },
     { "Y+", "LFO1-Depth", false },
     { "AftT", "Cutoff", true },
@@ -42,18 +42,16 @@ juce::Colour programColour (const juce::LookAndFeel& look, int lowByte)
 constexpr juce::uint32 darkGrey = 0xff272727, midGrey = 0xff505050;
 } // namespace
 
-ModMatrixSection::ModMatrixSection (EditorFrame& frame, int pageIndexToKeep, const ModRoutingTable& routing,
-                                    ZelkaFamilyLookAndFeel& modelLook, const Colours& colours,
-                                    bool destinationsListedAtStart)
-    : link (frame, PageFrameLink::matrixSource)
-    , pageIndex (pageIndexToKeep)
+ZelkaDravikModPage::ZelkaDravikModPage (ZelkaDravikFrame& frame, int deviceIndex, const ModRoutingTable& routing,
+                                        ZelkaFamilyLookAndFeel& modelLook, const Colours& colours,
+                                        bool destinationsListedAtStart)
+    : ZelkaDravikPage (frame, deviceIndex, {}, "Mod-Matrix")
+    , link (frame, PageFrameLink::matrixSource)
     , table (routing)
     , look (modelLook)
     , gridColour (colours.gridLines.value_or (juce::Colours::transparentBlack))
     , layoutHelper (*TovinAppLayoutHelper::getInstance())
 {
-    juce::ignoreUnused (pageIndex);
-
     errorLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xe6505050));
     errorLabel.setColour (juce::Label::textColourId, juce::Colours::white);
     errorLabel.setJustificationType (juce::Justification::centred);
@@ -79,9 +77,9 @@ ModMatrixSection::ModMatrixSection (EditorFrame& frame, int pageIndexToKeep, con
                 destinationMenus[(size_t) slot]->addItem (option.text, option.itemId);
 }
 
-ModMatrixSection::~ModMatrixSection() { errorTimer.reset(); }
+ZelkaDravikModPage::~ZelkaDravikModPage() { errorTimer.reset(); }
 
-void ModMatrixSection::buildSlot (int slot, const Colours& colours, juce::Colour programColour3)
+void ZelkaDravikModPage::buildSlot (int slot, const Colours& colours, juce::Colour programColour3)
 {
     const auto menuColour = colours.menus.value_or (programColour3);
     const auto makeMenu = [&]
@@ -125,7 +123,7 @@ void ModMatrixSection::buildSlot (int slot, const Colours& colours, juce::Colour
     slotSwitches[(size_t) slot] = std::move (slotSwitch);
 }
 
-void ModMatrixSection::buildPresetAssignments (const Colours& colours)
+void ZelkaDravikModPage::buildPresetAssignments (const Colours& colours)
 {
     for (int assignment = 0; assignment < numPresetAssignments; ++assignment)
     {
@@ -156,13 +154,13 @@ void ModMatrixSection::buildPresetAssignments (const Colours& colours)
 }
 
 //==============================================================================
-void ModMatrixSection::enableAllSlots()
+void ZelkaDravikModPage::enableAllSlots()
 {
     for (auto& slotSwitch : slotSwitches)
         slotSwitch->setToggleState (true, juce::dontSendNotification);
 }
 
-void ModMatrixSection::updateDestinationList (bool enabled, int slot)
+void ZelkaDravikModPage::updateDestinationList (bool enabled, int slot)
 {
     auto& destinations = *destinationMenus[(size_t) slot];
     auto& sources = *sourceMenus[(size_t) slot];
@@ -193,7 +191,7 @@ void ModMatrixSection::updateDestinationList (bool enabled, int slot)
     knobs[(size_t) slot]->setEnabled (true);
 }
 
-bool ModMatrixSection::revertIfDuplicate (int slot, Choice which)
+bool ZelkaDravikModPage::revertIfDuplicate (int slot, Choice which)
 {
     const auto sourceOf = [this] (int s) { return sourceMenus[(size_t) s]->getSelectedId(); };
     const auto destinationOf = [this] (int s) { return destinationMenus[(size_t) s]->getSelectedId(); };
@@ -220,13 +218,13 @@ bool ModMatrixSection::revertIfDuplicate (int slot, Choice which)
     return true;
 }
 
-void ModMatrixSection::showError (const juce::String& text)
+void ZelkaDravikModPage::showError (const juce::String& text)
 {
     errorLabel.setText (text, juce::dontSendNotification);
     revealError();
 }
 
-void ModMatrixSection::revealError()
+void ZelkaDravikModPage::revealError()
 {
     errorLabel.setVisible (true);
     errorShown = true;
@@ -241,7 +239,7 @@ void ModMatrixSection::revealError()
     errorTimer->start (errorMilliseconds);
 }
 
-void ModMatrixSection::errorTimeUp()
+void ZelkaDravikModPage::errorTimeUp()
 {
     if (!errorShown)
         return;
@@ -253,7 +251,7 @@ void ModMatrixSection::errorTimeUp()
 }
 
 //==============================================================================
-void ModMatrixSection::comboBoxChanged (juce::ComboBox* menu)
+void ZelkaDravikModPage::comboBoxChanged (juce::ComboBox* menu)
 {
     for (int slot = 0; slot < numSlots; ++slot)
     {
@@ -264,7 +262,7 @@ void ModMatrixSection::comboBoxChanged (juce::ComboBox* menu)
     }
 }
 
-void ModMatrixSection::sourceChosen (int slot)
+void ZelkaDravikModPage::sourceChosen (int slot)
 {
     const auto id = sourceMenus[(size_t) slot]->getSelectedId();
     const auto wire = table.sourceWireValue (id);
@@ -279,7 +277,7 @@ void ModMatrixSection::sourceChosen (int slot)
     remembered[(size_t) slot] = id;
 }
 
-void ModMatrixSection::destinationChosen (int slot)
+void ZelkaDravikModPage::destinationChosen (int slot)
 {
     const auto id = destinationMenus[(size_t) slot]->getSelectedId();
     const auto wire = table.destinationWireValue (id);
@@ -290,12 +288,12 @@ void ModMatrixSection::destinationChosen (int slot)
     remembered[(size_t) (numSlots + slot)] = id;
 }
 
-void ModMatrixSection::sendSlotController (int controller, int value) const
+void ZelkaDravikModPage::sendSlotController (int controller, int value) const
 {
     link.send (juce::MidiMessage::controllerEvent (1, controller, value & 0x7f));
 }
 
-void ModMatrixSection::sliderValueChanged (juce::Slider* slider)
+void ZelkaDravikModPage::sliderValueChanged (juce::Slider* slider)
 {
     for (int index = 0; index < (int) knobs.size(); ++index)
     {
@@ -320,7 +318,7 @@ void ModMatrixSection::sliderValueChanged (juce::Slider* slider)
     }
 }
 
-void ModMatrixSection::buttonClicked (juce::Button* button)
+void ZelkaDravikModPage::buttonClicked (juce::Button* button)
 {
     for (int slot = 0; slot < numSlots; ++slot)
         if (button == slotSwitches[(size_t) slot].get())
@@ -328,7 +326,7 @@ void ModMatrixSection::buttonClicked (juce::Button* button)
 }
 
 //==============================================================================
-void ModMatrixSection::setUiVal (const juce::MidiMessage& message, int)
+void ZelkaDravikModPage::setUiVal (const juce::MidiMessage& message, int)
 {
     if (!message.isController())
         return;
@@ -349,7 +347,7 @@ void ModMatrixSection::setUiVal (const juce::MidiMessage& message, int)
         nrpnReceived (parameter);
 }
 
-void ModMatrixSection::sourceReceived (int slot, int value)
+void ZelkaDravikModPage::sourceReceived (int slot, int value)
 {
     if (value == ModRoutingTable::noValue)
     {
@@ -368,7 +366,7 @@ void ModMatrixSection::sourceReceived (int slot, int value)
     remembered[(size_t) slot] = id;
 }
 
-void ModMatrixSection::destinationReceived (int slot, int value)
+void ZelkaDravikModPage::destinationReceived (int slot, int value)
 {
     const auto id = table.destinationItemId (value);
     if (value == ModRoutingTable::noValue || id == ModRoutingTable::none)
@@ -384,13 +382,13 @@ void ModMatrixSection::destinationReceived (int slot, int value)
     remembered[(size_t) (numSlots + slot)] = id;
 }
 
-void ModMatrixSection::depthReceived (int slot, int value)
+void ZelkaDravikModPage::depthReceived (int slot, int value)
 {
     if (sourceMenus[(size_t) slot]->getSelectedId() != 0)
         knobs[(size_t) slot]->setValueAndRefresh (value - 63, juce::dontSendNotification);
 }
 
-void ModMatrixSection::nrpnReceived (const juce::MidiRPNMessage& message)
+void ZelkaDravikModPage::nrpnReceived (const juce::MidiRPNMessage& message)
 {
     if (!message.isNRPN)
     {
@@ -427,7 +425,7 @@ void ModMatrixSection::nrpnReceived (const juce::MidiRPNMessage& message)
 }
 
 //==============================================================================
-void ModMatrixSection::resized()
+void ZelkaDravikModPage::resized()
 {
     errorLabel.setBounds (getLocalBounds());
     errorLabel.setFont (juce::Font (juce::jmax (8.0f, (float) getHeight() / 10.0f), juce::Font::bold));
@@ -438,9 +436,9 @@ void ModMatrixSection::resized()
         layOutNormal();
 }
 
-int ModMatrixSection::columnX (int column) const { return juce::roundToInt (column * getWidth() / 12.0); }
+int ZelkaDravikModPage::columnX (int column) const { return juce::roundToInt (column * getWidth() / 12.0); }
 
-void ModMatrixSection::layOutNormal()
+void ZelkaDravikModPage::layOutNormal()
 {
     titleLabel.setVisible (false);
 
@@ -469,7 +467,7 @@ void ModMatrixSection::layOutNormal()
     }
 }
 
-void ModMatrixSection::layOutSmall()
+void ZelkaDravikModPage::layOutSmall()
 {
     const auto unit = layoutHelper.getEdgeWidth();
 
@@ -503,7 +501,7 @@ void ModMatrixSection::layOutSmall()
         label.setFont (juce::Font (labelFont));
 }
 
-void ModMatrixSection::paint (juce::Graphics& g)
+void ZelkaDravikModPage::paint (juce::Graphics& g)
 {
     g.fillAll (programColour (getLookAndFeel(), 0x03));
     if (layoutHelper.isSmallLayout())
@@ -529,13 +527,15 @@ ZelkaFamilyLookAndFeel& dravikLook() { return TovinAppLayoutHelper::getInstance(
 
 // The Zelka 8 page keeps a dark grey for its menus and knob names and the look's own colours
 // elsewhere; the others take program colours and grey outlines.
-const ModMatrixSection::Colours& zelka8Colours()
+const ZelkaDravikModPage::Colours& zelka8Colours()
 {
-    static const ModMatrixSection::Colours colours { juce::Colour (darkGrey), {}, {}, juce::Colour (darkGrey), {}, {} };
+    static const ZelkaDravikModPage::Colours colours {
+        juce::Colour (darkGrey), {}, {}, juce::Colour (darkGrey), {}, {}
+    };
     return colours;
 }
 
-ModMatrixSection::Colours programColours (ZelkaFamilyLookAndFeel& look)
+ZelkaDravikModPage::Colours programColours (ZelkaFamilyLookAndFeel& look)
 {
     return { std::nullopt,
              juce::Colour (midGrey),
@@ -546,25 +546,40 @@ ModMatrixSection::Colours programColours (ZelkaFamilyLookAndFeel& look)
 }
 } // namespace
 
-ZelkaModSection::ZelkaModSection (ZelkaSection& frame, int pageInteger)
-    : ModMatrixSection (frame, pageInteger, ModRoutingTables::zelka8(), zelkaLook(), zelka8Colours(), true)
+ZelkaModSection::ZelkaModSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : ZelkaDravikModPage (frame, deviceIndex, ModRoutingTables::zelka8(), zelkaLook(), zelka8Colours(), true)
 {
 }
 
-DravikModSection::DravikModSection (DravikSection& frame, int pageInteger)
-    : ModMatrixSection (frame, pageInteger, ModRoutingTables::dravik8(), dravikLook(), programColours (dravikLook()),
-                        false)
+DravikModSection::DravikModSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : ZelkaDravikModPage (frame, deviceIndex, ModRoutingTables::dravik8(), dravikLook(), programColours (dravikLook()),
+                          false)
 {
 }
 
-Zelka5SModSection::Zelka5SModSection (Zelka5SSection& frame, int pageInteger)
-    : ModMatrixSection (frame, pageInteger, ModRoutingTables::zelka5S(), zelkaLook(), programColours (zelkaLook()),
-                        false)
+Zelka5SModSection::Zelka5SModSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : ZelkaDravikModPage (frame, deviceIndex, ModRoutingTables::zelka5S(), zelkaLook(), programColours (zelkaLook()),
+                          false)
 {
 }
 
-Dravik5SModSection::Dravik5SModSection (Dravik5SSection& frame, int pageInteger)
-    : ModMatrixSection (frame, pageInteger, ModRoutingTables::dravik5S(), dravikLook(), programColours (dravikLook()),
-                        false)
+Dravik5SModSection::Dravik5SModSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : ZelkaDravikModPage (frame, deviceIndex, ModRoutingTables::dravik5S(), dravikLook(), programColours (dravikLook()),
+                          false)
 {
+}
+
+std::unique_ptr<ZelkaDravikModPage> ZelkaDravikModPage::create (ZelkaDravikFrame& frame, int deviceIndex)
+{
+    switch (frame.getFrameModel().modelId)
+    {
+        case 25:
+            return std::make_unique<DravikModSection> (frame, deviceIndex);
+        case 26:
+            return std::make_unique<Dravik5SModSection> (frame, deviceIndex);
+        case 27:
+            return std::make_unique<Zelka5SModSection> (frame, deviceIndex);
+        default:
+            return std::make_unique<ZelkaModSection> (frame, deviceIndex);
+    }
 }

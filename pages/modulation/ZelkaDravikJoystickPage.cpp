@@ -1,10 +1,11 @@
-#include "pages/modulation/JoystickSection.h"
+#include "pages/modulation/ZelkaDravikJoystickPage.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/JoystickSettingsBackground.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "pages/modulation/FiveSJoystickPages.h"
 
 namespace
 {
@@ -14,17 +15,15 @@ constexpr int on = 127;
 constexpr int numRanges = 12;
 } // namespace
 
-JoystickSection::JoystickSection (EditorFrame& frame, int pageIndexToKeep, const Model& modelToUse,
-                                  ZelkaFamilyLookAndFeel& modelLook)
-    : look (modelLook)
+ZelkaDravikJoystickPage::ZelkaDravikJoystickPage (ZelkaDravikFrame& frame, int deviceIndex, const Model& modelToUse,
+                                                  ZelkaFamilyLookAndFeel& modelLook)
+    : ZelkaDravikPage (frame, deviceIndex, {}, "Joystick")
+    , look (modelLook)
     , layoutHelper (*TovinAppLayoutHelper::getInstance())
     , lockButton (modelToUse.lockCaption)
     , link (frame, PageFrameLink::joystickSource)
-    , pageIndex (pageIndexToKeep)
     , model (modelToUse)
 {
-    juce::ignoreUnused (pageIndex);
-
     // The axis sliders are the pad's store of its position; the pad draws them.
     for (auto* axis : { &xSlider, &ySlider })
     {
@@ -56,13 +55,13 @@ JoystickSection::JoystickSection (EditorFrame& frame, int pageIndexToKeep, const
     titleLabel.setInterceptsMouseClicks (false, false);
 }
 
-JoystickSection::~JoystickSection()
+ZelkaDravikJoystickPage::~ZelkaDravikJoystickPage()
 {
     // The pad lets go of the sliders before they go.
     graph.reset();
 }
 
-void JoystickSection::setUpRangeSelector (ZelkaTextSlider& selector)
+void ZelkaDravikJoystickPage::setUpRangeSelector (ZelkaTextSlider& selector)
 {
     selector.getNameLabel().setText ("Range", juce::dontSendNotification);
     selector.setRange (model.firstRangeValue, model.firstRangeValue + numRanges - 1, 1.0);
@@ -73,30 +72,30 @@ void JoystickSection::setUpRangeSelector (ZelkaTextSlider& selector)
 }
 
 //==============================================================================
-void JoystickSection::sendSetting (int selector, int state) const
+void ZelkaDravikJoystickPage::sendSetting (int selector, int state) const
 {
     link.sendNrpn (joystickParameterMsb, joystickParameterLsb, selector, state);
 }
 
-void JoystickSection::sendRangeOf (const juce::Slider& selector) const
+void ZelkaDravikJoystickPage::sendRangeOf (const juce::Slider& selector) const
 {
     link.send (JoystickSettingsMessages::rangeMessage (model.modelId, juce::roundToInt (selector.getValue()) -
                                                                           model.firstRangeValue + 1));
 }
 
-void JoystickSection::showRange (ZelkaTextSlider& selector, int rangeByte) const
+void ZelkaDravikJoystickPage::showRange (ZelkaTextSlider& selector, int rangeByte) const
 {
     selector.setValueAndText (rangeByte - 1 + model.firstRangeValue, juce::dontSendNotification);
 }
 
-void JoystickSection::sendController (int controller, int value) const
+void ZelkaDravikJoystickPage::sendController (int controller, int value) const
 {
     // The joystick plays: with MPE on it goes out on the master channel. Nothing without a device.
     if (const auto channel = link.channelIndex (true))
         link.send (juce::MidiMessage::controllerEvent (*channel + 1, controller, value & 0x7f));
 }
 
-void JoystickSection::sliderValueChanged (juce::Slider* slider)
+void ZelkaDravikJoystickPage::sliderValueChanged (juce::Slider* slider)
 {
     if (familySliderChanged (*slider))
         return;
@@ -109,13 +108,13 @@ void JoystickSection::sliderValueChanged (juce::Slider* slider)
         sendRangeOf (rangeSelector);
 }
 
-void JoystickSection::axisMoved (JoystickAxis& axis, const juce::Slider& slider)
+void ZelkaDravikJoystickPage::axisMoved (JoystickAxis& axis, const juce::Slider& slider)
 {
     for (const auto& change : axis.moveTo (juce::roundToInt (slider.getValue())))
         sendController (change.controller, change.value);
 }
 
-void JoystickSection::buttonClicked (juce::Button* button)
+void ZelkaDravikJoystickPage::buttonClicked (juce::Button* button)
 {
     if (button != &lockButton)
         return familyButtonClicked (*button);
@@ -126,14 +125,14 @@ void JoystickSection::buttonClicked (juce::Button* button)
     sendSetting (lockSelector, locked ? on : 0);
 }
 
-void JoystickSection::clearLock()
+void ZelkaDravikJoystickPage::clearLock()
 {
     lockButton.setToggleState (false, juce::dontSendNotification);
     graph->clearLockQuietly();
 }
 
 //==============================================================================
-void JoystickSection::setUiVal (const juce::MidiMessage& message, int)
+void ZelkaDravikJoystickPage::setUiVal (const juce::MidiMessage& message, int)
 {
     if (message.isPitchWheel())
     {
@@ -169,7 +168,7 @@ void JoystickSection::setUiVal (const juce::MidiMessage& message, int)
     }
 }
 
-void JoystickSection::axisReceived (JoystickAxis& axis, juce::Slider& slider, int value)
+void ZelkaDravikJoystickPage::axisReceived (JoystickAxis& axis, juce::Slider& slider, int value)
 {
     slider.setValue (value, juce::dontSendNotification);
     axis.follow (juce::roundToInt (slider.getValue()));
@@ -177,7 +176,7 @@ void JoystickSection::axisReceived (JoystickAxis& axis, juce::Slider& slider, in
     graph->repaint();
 }
 
-void JoystickSection::nrpnReceived (const juce::MidiRPNMessage& message)
+void ZelkaDravikJoystickPage::nrpnReceived (const juce::MidiRPNMessage& message)
 {
     // Without its data LSB an NRPN 36/1 carries no selector.
     if (!message.isNRPN || !message.is14BitValue)
@@ -195,7 +194,7 @@ void JoystickSection::nrpnReceived (const juce::MidiRPNMessage& message)
 }
 
 //==============================================================================
-void JoystickSection::decorateSmallTitle()
+void ZelkaDravikJoystickPage::decorateSmallTitle()
 {
     const auto border = juce::roundToInt (8.0f * layoutHelper.getEdgeWidth());
     titleLabel.setColour (juce::Label::outlineColourId,
@@ -204,7 +203,7 @@ void JoystickSection::decorateSmallTitle()
     titleLabel.setFont (juce::Font (0.25f * (float) titleLabel.getHeight()));
 }
 
-void JoystickSection::layOutSmallCells (juce::Component& third)
+void ZelkaDravikJoystickPage::layOutSmallCells (juce::Component& third)
 {
     ProportionalLayout layout (36, 16);
     layout.addItem (titleLabel, 0, 0, 14, 4);
@@ -216,7 +215,7 @@ void JoystickSection::layOutSmallCells (juce::Component& third)
     decorateSmallTitle();
 }
 
-void JoystickSection::paint (juce::Graphics& g)
+void ZelkaDravikJoystickPage::paint (juce::Graphics& g)
 {
     const auto& pageLook = getLookAndFeel();
     g.fillAll (AppColourIds::find (pageLook, AppColourIds::boxColourId));
@@ -225,21 +224,21 @@ void JoystickSection::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-XYJoystickSection::XYJoystickSection (EditorFrame& frame, int pageInteger, const Model& modelToUse,
-                                      ZelkaFamilyLookAndFeel& modelLook)
-    : JoystickSection (frame, pageInteger, modelToUse, modelLook)
+XYJoystickPage::XYJoystickPage (ZelkaDravikFrame& frame, int deviceIndex, const Model& modelToUse,
+                                ZelkaFamilyLookAndFeel& modelLook)
+    : ZelkaDravikJoystickPage (frame, deviceIndex, modelToUse, modelLook)
 {
     pitchBendButton.setClickingTogglesState (true);
     pitchBendButton.addListener (this);
     addAndMakeVisible (pitchBendButton);
 }
 
-void XYJoystickSection::settingReceived (int state)
+void XYJoystickPage::settingReceived (int state)
 {
     pitchBendButton.setToggleState (state >= 64, juce::dontSendNotification);
 }
 
-void XYJoystickSection::familyButtonClicked (juce::Button& button)
+void XYJoystickPage::familyButtonClicked (juce::Button& button)
 {
     if (&button == &pitchBendButton)
         sendSetting (settingSelector, button.getToggleState() ? on : 0);
@@ -248,12 +247,16 @@ void XYJoystickSection::familyButtonClicked (juce::Button& button)
 //==============================================================================
 namespace
 {
-const JoystickSection::Model zelka8Joystick { 0x18, 1, 12, 64, "XYLock", "XY", AppColourIds::editorBackgroundColourId };
-const JoystickSection::Model dravik8Joystick { 0x19, 0, 0, 64, "XYLock", "XY", AppColourIds::frameLineColourId };
+const ZelkaDravikJoystickPage::Model zelka8Joystick {
+    0x18, 1, 12, 64, "XYLock", "XY", AppColourIds::editorBackgroundColourId
+};
+const ZelkaDravikJoystickPage::Model dravik8Joystick {
+    0x19, 0, 0, 64, "XYLock", "XY", AppColourIds::frameLineColourId
+};
 } // namespace
 
-ZelkaJoystickSection::ZelkaJoystickSection (ZelkaSection& frame, int pageInteger)
-    : XYJoystickSection (frame, pageInteger, zelka8Joystick, TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel)
+ZelkaJoystickSection::ZelkaJoystickSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : XYJoystickPage (frame, deviceIndex, zelka8Joystick, TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel)
 {
 }
 
@@ -304,8 +307,8 @@ void DravikJoystickSettingsSection::resized()
 
 void DravikJoystickSettingsSection::paint (juce::Graphics& g) { paintJoystickSettingsBackground (g, *this); }
 
-DravikJoystickSection::DravikJoystickSection (DravikSection& frame, int pageInteger)
-    : XYJoystickSection (frame, pageInteger, dravik8Joystick, TovinAppLayoutHelper::getInstance()->dravikLookAndFeel)
+DravikJoystickSection::DravikJoystickSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : XYJoystickPage (frame, deviceIndex, dravik8Joystick, TovinAppLayoutHelper::getInstance()->dravikLookAndFeel)
 {
     titleLabel.setJustificationType (juce::Justification::centred);
 
@@ -323,7 +326,7 @@ DravikJoystickSection::~DravikJoystickSection()
 
 void DravikJoystickSection::settingReceived (int state)
 {
-    XYJoystickSection::settingReceived (state);
+    XYJoystickPage::settingReceived (state);
     settingsPanel.getPitchBendButton().setToggleState (state >= 64, juce::dontSendNotification);
 }
 
@@ -372,4 +375,19 @@ void DravikJoystickSection::resized()
     // Its pitch-bend switch and range live on the settings panel in this layout.
     pitchBendButton.setBounds ({});
     rangeSelector.setBounds ({});
+}
+
+std::unique_ptr<ZelkaDravikJoystickPage> ZelkaDravikJoystickPage::create (ZelkaDravikFrame& frame, int deviceIndex)
+{
+    switch (frame.getFrameModel().modelId)
+    {
+        case 25:
+            return std::make_unique<DravikJoystickSection> (frame, deviceIndex);
+        case 26:
+            return std::make_unique<Dravik5SJoystickSection> (frame, deviceIndex);
+        case 27:
+            return std::make_unique<Zelka5SJoystickSection> (frame, deviceIndex);
+        default:
+            return std::make_unique<ZelkaJoystickSection> (frame, deviceIndex);
+    }
 }

@@ -1,4 +1,4 @@
-#include "pages/modulation/FiveSJoystickSection.h"
+#include "pages/modulation/FiveSJoystickPages.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
@@ -11,12 +11,12 @@ constexpr int zController = 11;
 constexpr int modeSelector = 0;
 } // namespace
 
-const juce::StringArray FiveSJoystickSection::modeNames { "Global",   "PitchB+Mod", "Mod",
-                                                          "Dyn PB+M", "Dyn Mod",    "Classic XY" };
+const juce::StringArray FiveSJoystickPage::modeNames { "Global",   "PitchB+Mod", "Mod",
+                                                       "Dyn PB+M", "Dyn Mod",    "Classic XY" };
 
-FiveSJoystickSection::FiveSJoystickSection (EditorFrame& frame, int pageInteger, const Model& modelToUse,
-                                            ZelkaFamilyLookAndFeel& modelLook)
-    : JoystickSection (frame, pageInteger, modelToUse, modelLook)
+FiveSJoystickPage::FiveSJoystickPage (ZelkaDravikFrame& frame, int deviceIndex, const Model& modelToUse,
+                                      ZelkaFamilyLookAndFeel& modelLook)
+    : ZelkaDravikJoystickPage (frame, deviceIndex, modelToUse, modelLook)
 {
     addAndMakeVisible (zSlider);
     zSlider.setRange (0.0, 127.0, 1.0);
@@ -33,13 +33,13 @@ FiveSJoystickSection::FiveSJoystickSection (EditorFrame& frame, int pageInteger,
     addAndMakeVisible (patchModeSelector);
 }
 
-void FiveSJoystickSection::zReleased()
+void FiveSJoystickPage::zReleased()
 {
     if (!(lockButton.getToggleState() && zLockingEnabled))
         zSlider.setValue (0.0, juce::sendNotificationAsync);
 }
 
-bool FiveSJoystickSection::familySliderChanged (juce::Slider& slider)
+bool FiveSJoystickPage::familySliderChanged (juce::Slider& slider)
 {
     if (&slider == &zSlider)
         sendController (zController, juce::roundToInt (zSlider.getValue()));
@@ -50,24 +50,24 @@ bool FiveSJoystickSection::familySliderChanged (juce::Slider& slider)
     return true;
 }
 
-void FiveSJoystickSection::lockSwitched (bool on)
+void FiveSJoystickPage::lockSwitched (bool on)
 {
     if (!on)
         zSlider.setValue (0.0, juce::sendNotificationAsync);
 }
 
-void FiveSJoystickSection::settingReceived (int state)
+void FiveSJoystickPage::settingReceived (int state)
 {
     patchModeSelector.setValueAndText (state, juce::dontSendNotification);
 }
 
-void FiveSJoystickSection::controllerReceived (int controller, int value)
+void FiveSJoystickPage::controllerReceived (int controller, int value)
 {
     if (controller == zController)
         zSlider.setValue (value, juce::dontSendNotification);
 }
 
-void FiveSJoystickSection::zLockingReceived (bool enabled, bool fromSettingsDump)
+void FiveSJoystickPage::zLockingReceived (bool enabled, bool fromSettingsDump)
 {
     zLockingEnabled = enabled;
     // The setting itself turned off lets a held Z go; the dump only tells what it is.
@@ -75,7 +75,7 @@ void FiveSJoystickSection::zLockingReceived (bool enabled, bool fromSettingsDump
         zSlider.setValue (0.0, juce::sendNotificationAsync);
 }
 
-void FiveSJoystickSection::resized()
+void FiveSJoystickPage::resized()
 {
     const auto small = layoutHelper.isSmallLayout();
     ProportionalGrid grid (16, small ? 36 : 10);
@@ -112,17 +112,20 @@ void FiveSJoystickSection::resized()
 //==============================================================================
 namespace
 {
-const JoystickSection::Model zelka5SJoystick { 0x1b, 0, 0, 127, "Lock", "XYZ", AppColourIds::frameLineColourId };
-const JoystickSection::Model dravik5SJoystick { 0x1a, 0, 0, 64, "Lock", "XYZ", AppColourIds::frameLineColourId };
+const ZelkaDravikJoystickPage::Model zelka5SJoystick {
+    0x1b, 0, 0, 127, "Lock", "XYZ", AppColourIds::frameLineColourId
+};
+const ZelkaDravikJoystickPage::Model dravik5SJoystick {
+    0x1a, 0, 0, 64, "Lock", "XYZ", AppColourIds::frameLineColourId
+};
 } // namespace
 
-Zelka5SJoystickSection::Zelka5SJoystickSection (Zelka5SSection& frame, int pageInteger)
-    : FiveSJoystickSection (frame, pageInteger, zelka5SJoystick, TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel)
+Zelka5SJoystickSection::Zelka5SJoystickSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : FiveSJoystickPage (frame, deviceIndex, zelka5SJoystick, TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel)
 {
 }
 
-Dravik5SJoystickSection::Dravik5SJoystickSection (Dravik5SSection& frame, int pageInteger)
-    : FiveSJoystickSection (frame, pageInteger, dravik5SJoystick,
-                            TovinAppLayoutHelper::getInstance()->dravikLookAndFeel)
+Dravik5SJoystickSection::Dravik5SJoystickSection (ZelkaDravikFrame& frame, int deviceIndex)
+    : FiveSJoystickPage (frame, deviceIndex, dravik5SJoystick, TovinAppLayoutHelper::getInstance()->dravikLookAndFeel)
 {
 }
