@@ -63,6 +63,10 @@ ZelkaDravikModPage::ZelkaDravikModPage (ZelkaDravikFrame& frame, int deviceIndex
         buildSlot (slot, colours, programColour3);
     buildPresetAssignments (colours);
 
+    // Each switch sits on the edge to the next slot's knob, made after it: the switch stays seen.
+    for (auto& slotSwitch : slotSwitches)
+        slotSwitch->toFront (false);
+
     titleLabel.setText ("Mod Matrix", juce::dontSendNotification);
     titleLabel.setJustificationType (juce::Justification::centredLeft);
     titleLabel.setFont (juce::Font (8.0f));
@@ -147,6 +151,7 @@ void ZelkaDravikModPage::buildPresetAssignments (const Colours& colours)
         label.setJustificationType (juce::Justification::centred);
         label.setEditable (false);
         label.setInterceptsMouseClicks (false, false);
+        label.setMinimumHorizontalScale (0.5f);
         if (colours.presetLabelText)
             label.setColour (juce::Label::textColourId, *colours.presetLabelText);
         addAndMakeVisible (label);
@@ -525,13 +530,12 @@ namespace
 ZelkaFamilyLookAndFeel& zelkaLook() { return TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel; }
 ZelkaFamilyLookAndFeel& dravikLook() { return TovinAppLayoutHelper::getInstance()->dravikLookAndFeel; }
 
-// The Zelka 8 page keeps a dark grey for its menus and knob names and the look's own colours
-// elsewhere; the others take program colours and grey outlines.
+// The Zelka 8 page keeps a dark grey for its menus and the look's own colours elsewhere; the
+// others take program colours and grey outlines. The preset knobs' names take program colour 0x16
+// on every model: in the dark grey they would vanish into the Zelka look's page fill.
 const ZelkaDravikModPage::Colours& zelka8Colours()
 {
-    static const ZelkaDravikModPage::Colours colours {
-        juce::Colour (darkGrey), {}, {}, juce::Colour (darkGrey), {}, {}
-    };
+    static const ZelkaDravikModPage::Colours colours { juce::Colour (darkGrey), {}, {}, {}, {}, {} };
     return colours;
 }
 
