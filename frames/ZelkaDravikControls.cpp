@@ -111,8 +111,8 @@ void ZelkaDravikControls::buildControls (juce::Component& frame, const TapTimerM
     for (size_t i = 0; i < mainPageButtons.size(); ++i)
     {
         const auto first = i == 0, last = i + 1 == mainPageButtons.size();
-        const auto edges = Edge::ConnectedOnBottom | (first ? 0 : Edge::ConnectedOnLeft)
-                           | (last ? 0 : Edge::ConnectedOnRight);
+        const auto edges =
+            Edge::ConnectedOnBottom | (first ? 0 : Edge::ConnectedOnLeft) | (last ? 0 : Edge::ConnectedOnRight);
         mainPageButtons[i] = makeButton (pageTexts[i], edges, true);
         mainPageButtons[i]->setRadioGroupId (mainPageRadioGroup);
     }
@@ -151,8 +151,8 @@ void ZelkaDravikControls::buildControls (juce::Component& frame, const TapTimerM
                tapButton.get() });
     for (auto& button : mainPageButtons)
         frame.addAndMakeVisible (*button);
-    showAll ({ nameEditButton.get(), presetNumberLabel.get(), presetNameLabel.get(), initButton.get(),
-               randButton.get() });
+    showAll (
+        { nameEditButton.get(), presetNumberLabel.get(), presetNameLabel.get(), initButton.get(), randButton.get() });
     frame.addChildComponent (*exitButton); // shown in save mode
     showAll ({ minusButton.get(), plusButton.get(), saveButton.get() });
     frame.addChildComponent (*tabMenuButton);
@@ -172,8 +172,8 @@ void ZelkaDravikControls::applyColours (const ZelkaDravikFrameTables::Model& mod
                                                             tempoSlider.get() };
     const std::initializer_list<juce::Component*> toggles { playButton.get(), recordButton.get(), tapButton.get(),
                                                             randButton.get(), saveButton.get() };
-    const std::initializer_list<juce::Component*> plainButtons { initButton.get(), exitButton.get(),
-                                                                 minusButton.get(), plusButton.get() };
+    const std::initializer_list<juce::Component*> plainButtons { initButton.get(), exitButton.get(), minusButton.get(),
+                                                                 plusButton.get() };
     const std::initializer_list<juce::Component*> captions { volumeLabel.get(), patchGainLabel.get(),
                                                              tempoLabel.get() };
 

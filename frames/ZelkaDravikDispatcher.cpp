@@ -30,7 +30,8 @@ struct NameReply
 {
     static std::optional<NameReply> read (const juce::uint8* bytes, int size)
     {
-        if (size < 8)
+        // Bank and number must be there as data bytes, not the closing F7.
+        if (size < 8 || bytes[6] > 0x7F || bytes[7] > 0x7F)
             return {};
 
         NameReply reply { bytes[6], bytes[7], {} };
@@ -127,8 +128,8 @@ void ZelkaDravikDispatcher::nrpnController (const juce::MidiMessage& message)
 
     juce::MidiRPNMessage nrpn {};
     if (nrpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                             message.getControllerValue(), nrpn)
-        && nrpn.isNRPN)
+                                             message.getControllerValue(), nrpn) &&
+        nrpn.isNRPN)
         nrpnCompleted (nrpn);
 
     if (model.nrpnControllersToPreset)

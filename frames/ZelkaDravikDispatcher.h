@@ -55,6 +55,11 @@ public:
     /** One message from the instrument (or from the state object, which gives SysEx its own code). */
     void dispatch (const juce::MidiMessage& message, int source);
 
+    /** The receivers from now on: the frame's pages, or a test's recording pages. The frame's
+        echoes of what it sends go to these too. */
+    void setReceivers (const Receivers& newReceivers) { receivers = newReceivers; }
+    const Receivers& getReceivers() const { return receivers; }
+
     /** Stops all dispatch: the frame calls it before its pages go. */
     void stop() { stopped = true; }
 
@@ -78,7 +83,7 @@ private:
     const ZelkaDravikFrameTables::Model& model;
     ZelkaDravikControls& controls;
     SequencerInterface& sequencer;
-    const Receivers receivers;
+    Receivers receivers;
     Frame& frame;
     juce::MidiRPNDetector nrpnDetector;
     int tempoCoarse = ZelkaDravikFrameTables::startTempoCoarse;

@@ -49,7 +49,7 @@ ZelkaDravikFrame::ZelkaDravikFrame (const Model& editorModel, const Tables& tabl
 
     buildPages (tree);
     controls = std::make_unique<ZelkaDravikControls> (*this, frameModel, makeTapTimer);
-    dispatcher = std::make_unique<ZelkaDravikDispatcher> (frameModel, *controls, *sequencerInterface, getReceivers(),
+    dispatcher = std::make_unique<ZelkaDravikDispatcher> (frameModel, *controls, *sequencerInterface, getOwnReceivers(),
                                                           static_cast<ZelkaDravikDispatcher::Frame&> (*this));
     firmwareNotices = std::make_unique<FirmwareNoticeWatcher> (
         tree, [this] (const juce::String& current, const juce::String& latest, bool newer)
@@ -94,8 +94,8 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     joystickPage = ZelkaDravikJoystickPage::create (*this, deviceIndex);
 
     const std::initializer_list<juce::Component*> modulationMainPage {
-        oscPage.get(), filterPage.get(), fegPage.get(),      aegPage.get(),   megPage.get(),   lfo1Page.get(),
-        lfo2Page.get(), lfo3Page.get(), modPage.get(), keyboardPage.get(), depthPage.get(), joystickPage.get()
+        oscPage.get(),  filterPage.get(), fegPage.get(), aegPage.get(),      megPage.get(),   lfo1Page.get(),
+        lfo2Page.get(), lfo3Page.get(),   modPage.get(), keyboardPage.get(), depthPage.get(), joystickPage.get()
     };
     for (auto* page : modulationMainPage)
         if (page != nullptr)
@@ -110,8 +110,8 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     show (*livePage, false);
 
     sequencerInterface = std::make_unique<SequencerInterface> (timers);
-    sequencerTab = std::make_unique<SequencerSubTab> (sequencerInterface.get(), frameModel.modelId,
-                                                      frameModel.slotsPerStep);
+    sequencerTab =
+        std::make_unique<SequencerSubTab> (sequencerInterface.get(), frameModel.modelId, frameModel.slotsPerStep);
     sequencerInterface->setSequencerListener (this);
     show (*sequencerTab, false);
 
@@ -125,39 +125,56 @@ juce::Component* ZelkaDravikFrame::getPage (Role role) const
 {
     switch (role)
     {
-        case Role::osc: return oscPage.get();
-        case Role::lfo1: return lfo1Page.get();
-        case Role::lfo2: return lfo2Page.get();
-        case Role::lfo3: return lfo3Page.get();
-        case Role::filter: return filterPage.get();
-        case Role::voice: return keyboardPage.get();
-        case Role::filterEnvelope: return fegPage.get();
-        case Role::ampEnvelope: return aegPage.get();
-        case Role::effects: return fxPage.get();
-        case Role::live: return livePage.get();
-        case Role::modEnvelope: return megPage.get();
-        case Role::modulation: return modPage.get();
-        case Role::settings: return settingsPage.get();
-        case Role::depth: return depthPage.get();
-        case Role::joystick: return joystickPage.get();
-        case Role::preset: return presetPage.get();
-        case Role::sequencer: return sequencerTab.get();
+        case Role::osc:
+            return oscPage.get();
+        case Role::lfo1:
+            return lfo1Page.get();
+        case Role::lfo2:
+            return lfo2Page.get();
+        case Role::lfo3:
+            return lfo3Page.get();
+        case Role::filter:
+            return filterPage.get();
+        case Role::voice:
+            return keyboardPage.get();
+        case Role::filterEnvelope:
+            return fegPage.get();
+        case Role::ampEnvelope:
+            return aegPage.get();
+        case Role::effects:
+            return fxPage.get();
+        case Role::live:
+            return livePage.get();
+        case Role::modEnvelope:
+            return megPage.get();
+        case Role::modulation:
+            return modPage.get();
+        case Role::settings:
+            return settingsPage.get();
+        case Role::depth:
+            return depthPage.get();
+        case Role::joystick:
+            return joystickPage.get();
+        case Role::preset:
+            return presetPage.get();
+        case Role::sequencer:
+            return sequencerTab.get();
     }
     return nullptr;
 }
 
 juce::Array<juce::Component*> ZelkaDravikFrame::getPagesInOrder() const
 {
-    juce::Array<juce::Component*> ordered { oscPage.get(),  filterPage.get(), fegPage.get(),  aegPage.get(),
-                                          megPage.get(),  lfo1Page.get(),   lfo2Page.get(), lfo3Page.get(),
-                                          modPage.get(),  keyboardPage.get(), depthPage.get(), joystickPage.get(),
-                                          fxPage.get(),   livePage.get(),   sequencerTab.get(), presetPage.get(),
-                                          settingsPage.get() };
+    juce::Array<juce::Component*> ordered {
+        oscPage.get(),  filterPage.get(), fegPage.get(),      aegPage.get(),      megPage.get(),     lfo1Page.get(),
+        lfo2Page.get(), lfo3Page.get(),   modPage.get(),      keyboardPage.get(), depthPage.get(),   joystickPage.get(),
+        fxPage.get(),   livePage.get(),   sequencerTab.get(), presetPage.get(),   settingsPage.get()
+    };
     ordered.removeAllInstancesOf (nullptr);
     return ordered;
 }
 
-ZelkaDravikDispatcher::Receivers ZelkaDravikFrame::getReceivers() const
+ZelkaDravikDispatcher::Receivers ZelkaDravikFrame::getOwnReceivers() const
 {
     ZelkaDravikDispatcher::Receivers receivers;
     for (int role = 0; role < ZelkaDravikFrameTables::roleCount; ++role)
@@ -248,8 +265,8 @@ void ZelkaDravikFrame::requestPresetNames (int type, int bank)
     // A patch bank past the last one (or a negative one, read as a byte) asks for bank 4.
     const auto bankByte = bank & 0xFF;
     const int payload[3][2] = { { 0x07, bankByte <= 4 ? bankByte : 4 }, { 0x12, 0x00 }, { 0x14, 0x00 } };
-    sendMidi (Source::preset, QVT_Velto_Messages::makeFrame (frameModel.modelId,
-                                                             { payload[type][0], payload[type][1] }));
+    sendMidi (Source::preset,
+              QVT_Velto_Messages::makeFrame (frameModel.modelId, { payload[type][0], payload[type][1] }));
 }
 
 void ZelkaDravikFrame::setVolumeCaption (bool muted) { controls->setVolumeCaption (muted); }
@@ -288,7 +305,7 @@ void ZelkaDravikFrame::send (Route route, int source, const juce::MidiMessage& m
 
 void ZelkaDravikFrame::echo (Role role, const juce::MidiMessage& message, int source) const
 {
-    if (auto* page = dynamic_cast<UiSection*> (getPage (role)))
+    if (auto* page = dispatcher->getReceivers().pages[(size_t) role])
         page->setUiVal (message, source);
 }
 
@@ -309,13 +326,20 @@ void ZelkaDravikFrame::resized()
 
     auto& c = *controls;
     const std::pair<juce::Component*, juce::Component*> barItems[] = {
-        { c.patchGainSlider.get(), c.patchGainLabel.get() }, { c.volumeSlider.get(), c.volumeLabel.get() },
-        { c.linkedSeqSlider.get(), nullptr },                { c.tempoSlider.get(), c.tempoLabel.get() },
-        { c.playButton.get(), nullptr },                     { c.recordButton.get(), nullptr },
-        { c.tapButton.get(), nullptr },                      { c.presetNumberLabel.get(), nullptr },
-        { c.presetNameLabel.get(), c.nameEditButton.get() }, { c.initButton.get(), nullptr },
-        { c.randButton.get(), nullptr },                     { c.minusButton.get(), nullptr },
-        { c.plusButton.get(), nullptr },                     { c.saveButton.get(), c.exitButton.get() },
+        { c.patchGainSlider.get(), c.patchGainLabel.get() },
+        { c.volumeSlider.get(), c.volumeLabel.get() },
+        { c.linkedSeqSlider.get(), nullptr },
+        { c.tempoSlider.get(), c.tempoLabel.get() },
+        { c.playButton.get(), nullptr },
+        { c.recordButton.get(), nullptr },
+        { c.tapButton.get(), nullptr },
+        { c.presetNumberLabel.get(), nullptr },
+        { c.presetNameLabel.get(), c.nameEditButton.get() },
+        { c.initButton.get(), nullptr },
+        { c.randButton.get(), nullptr },
+        { c.minusButton.get(), nullptr },
+        { c.plusButton.get(), nullptr },
+        { c.saveButton.get(), c.exitButton.get() },
     };
     const auto itemWidth = patchBar.getWidth() / (int) std::size (barItems);
     for (const auto& [item, overlay] : barItems)
@@ -366,7 +390,6 @@ Zelka5SSection::Zelka5SSection (MidiDevice& instrument, juce::ValueTree tree)
 
 Dravik5SSection::Dravik5SSection (MidiDevice& instrument, juce::ValueTree tree)
     : ZelkaDravikFrame (EditorFrameModels::dravik5S, ZelkaDravikFrameTables::dravik5S(), instrument, std::move (tree),
-                        TovinAppLayoutHelper::getInstance()->dravikLookAndFeel,
-                        tapTimerOf<Dravik5STapTempoTimer>())
+                        TovinAppLayoutHelper::getInstance()->dravikLookAndFeel, tapTimerOf<Dravik5STapTempoTimer>())
 {
 }

@@ -81,8 +81,9 @@ public:
     juce::Component* getPage (Role role) const;
     /** Every page in the order the frame builds them, the sequencer tab at its place. */
     juce::Array<juce::Component*> getPagesInOrder() const;
-    /** The pages and typed pages the frame's dispatcher hands messages to. */
-    ZelkaDravikDispatcher::Receivers getReceivers() const;
+    /** The frame's own pages as receivers of its dispatcher. */
+    ZelkaDravikDispatcher::Receivers getOwnReceivers() const;
+    ZelkaDravikDispatcher& getDispatcher() { return *dispatcher; }
     ZelkaDravikSettingsPage& getSettingsPage() { return *settingsPage; }
 
     /** A stand-in until the frame's layouts: its controls in two rows over the visible pages. */

@@ -56,30 +56,40 @@ std::array<int, 128> maskWith (std::initializer_list<std::pair<int, int>> differ
     return mask;
 }
 
-const std::vector<TabEntry> eightVoiceTabs {
-    { "Osc", "osc_png" },           { "Filter", "vcf_png" },      { "Voice", "performance_png" },
-    { "FEG", "vcfeg_png" },         { "AEG", "vcaeg_png" },       { "MEG", "eg_png2" },
-    { "XY", "joystick_png" },       { "LFO", "lfo_png" },         { "Depth", "dial_png2" },
-    { "Mod-Matrix", "mod_png" },    { "FX", "fx_png" },           { "FX-1", "fx_png" },
-    { "FX-2", "fx_png" },           { "FX-3", "fx_png" },         { "Seq", "sequence_png2" },
-    { "Tracks", "animator_png" },   { "MIDI", "parameter_png" },  { "Settings", "setup_png" },
-    { "Manager", "patch_png" },     { "Keyboard", "keyb_png" },
-};
+// Tables reached before static initialisation is over (another file's table of models) are
+// built on first use.
+const std::vector<TabEntry>& eightVoiceTabs()
+{
+    static const std::vector<TabEntry> tabs {
+        { "Osc", "osc_png" },         { "Filter", "vcf_png" },     { "Voice", "performance_png" },
+        { "FEG", "vcfeg_png" },       { "AEG", "vcaeg_png" },      { "MEG", "eg_png2" },
+        { "XY", "joystick_png" },     { "LFO", "lfo_png" },        { "Depth", "dial_png2" },
+        { "Mod-Matrix", "mod_png" },  { "FX", "fx_png" },          { "FX-1", "fx_png" },
+        { "FX-2", "fx_png" },         { "FX-3", "fx_png" },        { "Seq", "sequence_png2" },
+        { "Tracks", "animator_png" }, { "MIDI", "parameter_png" }, { "Settings", "setup_png" },
+        { "Manager", "patch_png" },   { "Keyboard", "keyb_png" },
+    };
+    return tabs;
+}
 
-const std::vector<TabEntry> fiveVoiceTabs {
-    { "Osc", "osc_png" },         { "Filter", "vcf_png" },         { "Voice", "performance_png" },
-    { "FEG", "vcfeg_png" },       { "AEG", "vcaeg_png" },          { "MEG", "eg_png2" },
-    { "XYZ", "joystick_png" },    { "LFO", "lfo_png" },            { "Depth", "dial_png2" },
-    { "Mod-Matrix", "mod_png" },  { "Chorus", "fx_png" },          { "Delay", "fx_png" },
-    { "Seq", "sequence_png2" },   { "Tracks", "animator_png" },    { "Keyboard", "keyb_png" },
-    { "Manager", "patch_png" },   { "MIDI", "parameter_png" },     { "Settings", "setup_png" },
-};
+const std::vector<TabEntry>& fiveVoiceTabs()
+{
+    static const std::vector<TabEntry> tabs {
+        { "Osc", "osc_png" },        { "Filter", "vcf_png" },      { "Voice", "performance_png" },
+        { "FEG", "vcfeg_png" },      { "AEG", "vcaeg_png" },       { "MEG", "eg_png2" },
+        { "XYZ", "joystick_png" },   { "LFO", "lfo_png" },         { "Depth", "dial_png2" },
+        { "Mod-Matrix", "mod_png" }, { "Chorus", "fx_png" },       { "Delay", "fx_png" },
+        { "Seq", "sequence_png2" },  { "Tracks", "animator_png" }, { "Keyboard", "keyb_png" },
+        { "Manager", "patch_png" },  { "MIDI", "parameter_png" },  { "Settings", "setup_png" },
+    };
+    return tabs;
+}
 
 using Kind = FrameParameterAction::Kind;
 
 FrameParameterAction pageParameter (int lsb, Role role, int id) { return { lsb, Kind::pageParameter, role, id }; }
 FrameParameterAction pageNrpn (int lsb, Role role) { return { lsb, Kind::pageNrpn, role, 0 }; }
-const FrameParameterAction linkedSequence { 3, Kind::linkedSequence, Role::live, 0 };
+FrameParameterAction linkedSequence() { return { 3, Kind::linkedSequence, Role::live, 0 }; }
 } // namespace
 
 const Model& zelka8()
@@ -90,10 +100,10 @@ const Model& zelka8()
         m.nrpnOnSecondChannel = true;
         m.swapsButtonColours = true;
         m.ccPageMask = zelka8Mask();
-        m.tabs = eightVoiceTabs;
-        m.frameParameters = { pageParameter (0, Role::voice, 151), pageNrpn (1, Role::joystick),
-                              pageParameter (2, Role::voice, 152), linkedSequence,
-                              pageParameter (8, Role::osc, 194),   pageParameter (9, Role::osc, 195),
+        m.tabs = eightVoiceTabs();
+        m.frameParameters = { pageParameter (0, Role::voice, 151),  pageNrpn (1, Role::joystick),
+                              pageParameter (2, Role::voice, 152),  linkedSequence(),
+                              pageParameter (8, Role::osc, 194),    pageParameter (9, Role::osc, 195),
                               pageParameter (10, Role::voice, 196), pageParameter (11, Role::filter, 197) };
         // The Zelka 8's LFO pages read the tree too.
         m.pagesGivenTree = { Role::osc,   Role::filter,  Role::lfo1, Role::lfo2,
@@ -110,11 +120,17 @@ const Model& dravik8()
         Model m { QVT_Zelka_Dravik_Models::dravik8(), 25 };
         m.lfoCount = 3;
         m.joystickSettingsBeside = true;
-        m.ccPageMask = maskWith ({ { 3, 0x40000 }, { 5, 0x10 }, { 11, 0x10000 }, { 12, 0 }, { 13, 0x40000 },
-                                   { 21, 0x40000 }, { 52, 0x40006 }, { 54, 0x40000 } });
-        m.tabs = eightVoiceTabs;
+        m.ccPageMask = maskWith ({ { 3, 0x40000 },
+                                   { 5, 0x10 },
+                                   { 11, 0x10000 },
+                                   { 12, 0 },
+                                   { 13, 0x40000 },
+                                   { 21, 0x40000 },
+                                   { 52, 0x40006 },
+                                   { 54, 0x40000 } });
+        m.tabs = eightVoiceTabs();
         m.frameParameters = { pageParameter (0, Role::osc, 151),    pageNrpn (1, Role::joystick),
-                              pageParameter (2, Role::voice, 152),  linkedSequence,
+                              pageParameter (2, Role::voice, 152),  linkedSequence(),
                               pageParameter (9, Role::osc, 195),    pageParameter (10, Role::voice, 196),
                               pageParameter (11, Role::filter, 197) };
         m.pagesGivenTree = { Role::osc, Role::filter, Role::voice, Role::effects, Role::live, Role::settings };
@@ -134,11 +150,11 @@ const Model& dravik5S()
         m.lfoModeRoute = m.nrpnRoute = m.sequencerRoute = Route::sendMidi;
         m.sequencerSource = Source::frame; // read by no route of this model
         m.joystickLockName = "Lock";
-        m.ccPageMask = maskWith ({ { 3, 0 }, { 5, 0x10 }, { 11, 0x10000 }, { 12, 0 }, { 13, 0 }, { 21, 0 },
-                                   { 52, 0x6 }, { 54, 0 } });
-        m.tabs = fiveVoiceTabs;
+        m.ccPageMask = maskWith (
+            { { 3, 0 }, { 5, 0x10 }, { 11, 0x10000 }, { 12, 0 }, { 13, 0 }, { 21, 0 }, { 52, 0x6 }, { 54, 0 } });
+        m.tabs = fiveVoiceTabs();
         m.frameParameters = { pageNrpn (0, Role::osc), pageNrpn (1, Role::joystick), pageNrpn (2, Role::voice),
-                              linkedSequence };
+                              linkedSequence() };
         m.pagesGivenTree = { Role::settings };
         return m;
     }();
@@ -158,11 +174,17 @@ const Model& zelka5S()
         m.nrpnFirstToModulation = true;
         m.nrpnControllersToPreset = true;
         m.joystickLockName = "Lock";
-        m.ccPageMask = maskWith ({ { 3, 0x1 }, { 5, 0x10 }, { 11, 0x10000 }, { 12, 0x10 }, { 13, 0x1 }, { 21, 0 },
-                                   { 52, 0x6 }, { 54, 0x6 } });
-        m.tabs = fiveVoiceTabs;
+        m.ccPageMask = maskWith ({ { 3, 0x1 },
+                                   { 5, 0x10 },
+                                   { 11, 0x10000 },
+                                   { 12, 0x10 },
+                                   { 13, 0x1 },
+                                   { 21, 0 },
+                                   { 52, 0x6 },
+                                   { 54, 0x6 } });
+        m.tabs = fiveVoiceTabs();
         m.frameParameters = { pageParameter (0, Role::osc, 151), pageNrpn (1, Role::joystick),
-                              pageNrpn (2, Role::voice), linkedSequence, pageParameter (7, Role::osc, 194) };
+                              pageNrpn (2, Role::voice), linkedSequence(), pageParameter (7, Role::osc, 194) };
         m.pagesGivenTree = { Role::settings };
         return m;
     }();
@@ -205,8 +227,8 @@ bool convertToNrpn (const Model& model, const juce::uint8* message, NrpnBuffer& 
 
 void nrpnToDataBytes (const juce::MidiRPNMessage& nrpn, int* out)
 {
-    const auto buffer = juce::MidiRPNGenerator::generate (nrpn.channel, nrpn.parameterNumber, nrpn.value,
-                                                           nrpn.isNRPN, nrpn.is14BitValue);
+    const auto buffer = juce::MidiRPNGenerator::generate (nrpn.channel, nrpn.parameterNumber, nrpn.value, nrpn.isNRPN,
+                                                          nrpn.is14BitValue);
     int index = 0;
     for (const auto metadata : buffer)
         out[index++] = metadata.getMessage().getControllerValue();

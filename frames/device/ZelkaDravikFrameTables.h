@@ -152,8 +152,8 @@ struct Model
     Route nrpnRoute = Route::device;
     Route sequencerRoute = Route::device;
     int sequencerSource = Source::sequencer; // the code the sequencer's messages carry through sendMidi
-    bool nrpnFirstToModulation = false;  // NRPN controllers reach the modulation page before the live page
-    bool nrpnControllersToPreset = false; // ... and the preset page after the detector
+    bool nrpnFirstToModulation = false;      // NRPN controllers reach the modulation page before the live page
+    bool nrpnControllersToPreset = false;    // ... and the preset page after the detector
     const char* joystickLockName = "XYLock";
     std::array<int, 128> ccPageMask {};
     std::vector<TabEntry> tabs;
