@@ -33,6 +33,7 @@ ZelkaDravikJoystickPage::ZelkaDravikJoystickPage (ZelkaDravikFrame& frame, int d
         addChildComponent (*axis);
     }
 
+    lockButton.setButtonText (model.lockCaption);
     lockButton.setClickingTogglesState (true);
     lockButton.addListener (this);
     addAndMakeVisible (lockButton);
@@ -228,6 +229,7 @@ XYJoystickPage::XYJoystickPage (ZelkaDravikFrame& frame, int deviceIndex, const 
                                 ZelkaFamilyLookAndFeel& modelLook)
     : ZelkaDravikJoystickPage (frame, deviceIndex, modelToUse, modelLook)
 {
+    pitchBendButton.setButtonText ("PitchB");
     pitchBendButton.setClickingTogglesState (true);
     pitchBendButton.addListener (this);
     addAndMakeVisible (pitchBendButton);

@@ -80,7 +80,7 @@ public:
     juce::ComboBox& getDestinationMenu (int slot) { return *destinationMenus[(size_t) slot]; }
     ZelkaRotarySlider& getDepthKnob (int slot) { return *knobs[(size_t) slot]; }
     ZelkaRotarySlider& getPresetKnob (int assignment) { return *knobs[(size_t) (numSlots + assignment)]; }
-    ZelkaLedButton& getSlotSwitch (int slot) { return *slotSwitches[(size_t) slot]; }
+    ZelkaLedButton& getSlotButton (int slot) { return *slotSwitches[(size_t) slot]; }
     const juce::Label& getErrorLabel() const { return errorLabel; }
     const juce::Label& getTitle() const { return titleLabel; }
     const juce::Label& getPresetLabel (int assignment) const { return presetLabels[(size_t) assignment]; }

@@ -77,8 +77,8 @@ TEST_P (EveryMatrix, EditsSendTheSlotControllersDepthsAndSwitchesOfTheModel)
     page.getDepthKnob (2).setValue (-63.0, juce::sendNotificationSync);
     page.getDepthKnob (2).setValue (0.0, juce::sendNotificationSync);
     page.getDepthKnob (2).setValue (64.0, juce::sendNotificationSync);
-    page.getSlotSwitch (2).setToggleState (false, juce::sendNotificationSync);
-    page.getSlotSwitch (2).setToggleState (true, juce::sendNotificationSync);
+    page.getSlotButton (2).setToggleState (false, juce::sendNotificationSync);
+    page.getSlotButton (2).setToggleState (true, juce::sendNotificationSync);
     page.getPresetKnob (0).setValue (-63.0, juce::sendNotificationSync);
     page.getPresetKnob (1).setValue (127.0, juce::sendNotificationSync);
     page.getPresetKnob (2).setValue (64.0, juce::sendNotificationSync);
@@ -218,19 +218,19 @@ TEST_P (EveryMatrix, TheInstrumentsSwitchesDepthsAndErrorsSetThePageSilently)
     rig.receiveNrpn (32, 13, 2, 70);
     rig.receiveNrpn (32, 13, 3, 100);
     rig.receiveNrpn (32, 13, 4, 10); // no such assignment
-    EXPECT_FALSE (page.getSlotSwitch (3).getToggleState());
-    EXPECT_TRUE (page.getSlotSwitch (4).getToggleState());
+    EXPECT_FALSE (page.getSlotButton (3).getToggleState());
+    EXPECT_TRUE (page.getSlotButton (4).getToggleState());
     EXPECT_EQ (page.getPresetKnob (2).getValue(), 7.0);
     EXPECT_EQ (page.getPresetKnob (3).getValue(), 100.0);
 
     // A 7-bit value names no slot.
     for (const auto& message : { controller (99, 32), controller (98, 0), controller (6, 5) })
         rig.receive (message);
-    EXPECT_TRUE (page.getSlotSwitch (5).getToggleState());
+    EXPECT_TRUE (page.getSlotButton (5).getToggleState());
 
     page.enableAllSlots();
     for (int slot = 0; slot < ZelkaDravikModPage::numSlots; ++slot)
-        EXPECT_TRUE (page.getSlotSwitch (slot).getToggleState()) << slot;
+        EXPECT_TRUE (page.getSlotButton (slot).getToggleState()) << slot;
 
     struct ErrorCase
     {
@@ -266,8 +266,8 @@ TEST_P (EveryMatrix, TheSourceControllers100And101AlsoSelectARegisteredParameter
     rig.receive (controller (6, 3));
 
     EXPECT_TRUE (log.contains ("NOT VALID NRPN"));
-    EXPECT_FALSE (rig.page.getSlotSwitch (2).getToggleState());
-    EXPECT_TRUE (rig.page.getSlotSwitch (3).getToggleState());
+    EXPECT_FALSE (rig.page.getSlotButton (2).getToggleState());
+    EXPECT_TRUE (rig.page.getSlotButton (3).getToggleState());
     EXPECT_TRUE (rig.takeSent().empty());
 }
 
@@ -306,7 +306,7 @@ TEST (ModMatrix, TheZelka8ListsEveryDestinationAtStartTheOthersNone)
         MatrixRig rig (modelId);
         EXPECT_EQ (rig.page.getDestinationMenu (0).getNumItems(), modelId == zelka8 ? 54 : 0) << nameOf (modelId);
         EXPECT_EQ (rig.page.getSourceMenu (0).getSelectedId(), 0);
-        EXPECT_TRUE (rig.page.getSlotSwitch (0).getToggleState());
+        EXPECT_TRUE (rig.page.getSlotButton (0).getToggleState());
     }
 }
 
@@ -336,7 +336,7 @@ TEST (ModMatrix, TheZelka5SHearsItsNrpnsTwiceAndEndsAsAfterOne)
             rig.fromInstrument (message);
         for (const auto& message : nrpnFromInstrument (32, 13, 0, 13))
             rig.fromInstrument (message);
-        EXPECT_FALSE (page.getSlotSwitch (3).getToggleState()) << nameOf (modelId);
+        EXPECT_FALSE (page.getSlotButton (3).getToggleState()) << nameOf (modelId);
         EXPECT_EQ (page.getPresetKnob (0).getValue(), -50.0) << nameOf (modelId);
         EXPECT_TRUE (rig.takeSent().empty()) << nameOf (modelId);
     }

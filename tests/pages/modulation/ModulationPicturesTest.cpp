@@ -73,7 +73,7 @@ TEST (ModulationPictures, MatrixPagesWithRoutesAResetSlotAndTheErrorLabel)
                              controller (88 + slot, 63 + 20 * (slot - 1)) });
         }
         receive (page, { controller (103, 127) });
-        page.getSlotSwitch (1).setToggleState (false, juce::dontSendNotification);
+        page.getSlotButton (1).setToggleState (false, juce::dontSendNotification);
         page.getPresetKnob (0).setValueAndRefresh (30, juce::dontSendNotification);
         page.getPresetKnob (3).setValueAndRefresh (100, juce::dontSendNotification);
         juce::ignoreUnused (rig);
