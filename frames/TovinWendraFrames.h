@@ -1,17 +1,108 @@
 #pragma once
 
-#include "frames/EditorFrameModels.h"
+#include "frames/TovinWendraFrame.h"
+#include "pages/tovin_synth2/TovinSynth2Pages.h"
+#include "pages/wendra/WendraPages.h"
+#include "presets/tovin_synth2/TovinSynth2PresetSection.h"
+#include "presets/wendra/WendraPresetSection.h"
 
-/** The Tovin synthesizer 2.0 and Wendra frames draw with their family's member of the layout
-    singleton. */
-class TovinSynth2Section : public SharedLookEditorFrame
+/** The Tovin synthesizer 2.0's frame: 64 patches in banks of eight, the "PROGRAM" switch, the
+    root-note and scale sliders and the live view; the live page names the instrument's scales. */
+class TovinSynth2Section : public TovinWendraFrame
 {
 public:
     TovinSynth2Section (MidiDevice& device, juce::ValueTree tree);
+    ~TovinSynth2Section() override;
+
+    /** The scale slider's eight texts: "1 - " and the first name, and so on. */
+    void setScaleNames (const juce::StringArray& names);
+
+    using TovinWendraFrame::setNameButtonsToggled;
+    using TovinWendraFrame::setPresetView;
+
+private:
+    SlotFields fieldsOf (const NumberedBar& bar) override;
+    PatchControllerTable patchControllers() const override;
+    void writePatchImage (MidiDeviceState& state, const juce::MidiMessage& controlChange) override;
+    juce::Component* modelControl (Control control) override;
+    std::vector<juce::Component*> modelBarControls() override { return { &program }; }
+    std::vector<juce::Component*> keyboardSwitches() override { return { &arp, &sustain, &program }; }
+    bool dispatchModelSysEx (int type, const juce::MidiMessage& message, int source) override;
+    void dispatchOther (const juce::MidiMessage& message, int source) override;
+    bool modelButtonClicked (juce::Button* button) override;
+    void liveViewOpened (juce::Button&) override { live.exitAnimationEditMode(); }
+    void presetViewChanged (bool open) override;
+    void refreshLocalNames (NumberedBar&) override { preset.refreshLocalPatchNames(); }
+
+    void showScaleText();
+
+    juce::TextButton program { "PROGRAM" };
+
+    TovinSynth2OscSection oscillator;
+    TovinSynth2FilterSection filter;
+    TovinSynth2FegSection filterEnvelope;
+    TovinSynth2AegSection ampEnvelope;
+    TovinSynth2MegSection modEnvelope;
+    TovinSynth2Lfo1Section lfo1;
+    TovinSynth2Lfo2Section lfo2;
+    TovinSynth2FxSection effects;
+    TovinSynth2ModSection modulation;
+    TovinSynth2KeyboardSection voice;
+    TovinSynth2LiveSection live;
+    TovinSynth2PresetSection preset;
+    TovinSynth2SettingsSection settings;
 };
 
-class WendraSection : public SharedLookEditorFrame
+/** The Wendra's frame: 128 patches and 64 sequences in banks of sixteen, each with its own bar,
+    the controller and sequencer views and the three sequencer sliders. */
+class WendraSection : public TovinWendraFrame
 {
 public:
     WendraSection (MidiDevice& device, juce::ValueTree tree);
+    ~WendraSection() override;
+
+    /** Asks for a bank's sequence names; the replies go to the preset page. */
+    void requestPresetNames (int bank);
+    void setSequenceNameLabel (const juce::String& name);
+    /** Shows or hides the preset page, and switches the bar between patches and sequences. */
+    void setPresetView (bool open, bool showSequences);
+
+    using TovinWendraFrame::setNameButtonsToggled;
+
+private:
+    SlotFields fieldsOf (const NumberedBar& bar) override;
+    PatchControllerTable patchControllers() const override;
+    void writePatchImage (MidiDeviceState& state, const juce::MidiMessage& controlChange) override;
+    juce::Component* modelControl (Control control) override;
+    std::vector<juce::Component*> modelBarControls() override;
+    bool dispatchModelSysEx (int type, const juce::MidiMessage& message, int source) override;
+    bool modelButtonClicked (juce::Button* button) override;
+    NumberedBar& activeBar() override { return sequenceMode ? sequenceBar : patchBar; }
+    std::vector<NumberedBar*> bars() override { return { &patchBar, &sequenceBar }; }
+    NumberedBar* barForNameReply (int type) override;
+    void openPresetPage (NumberedBar& bar) override { setPresetView (true, &bar == &sequenceBar); }
+    void liveViewOpened (juce::Button& selector) override { live.setAnimationEditMode (&selector == &sequencerView); }
+    std::vector<juce::Button*> liveViewSelectors() override { return { &liveView, &sequencerView }; }
+    void presetViewChanged (bool open) override;
+    void refreshLocalNames (NumberedBar& bar) override;
+    void highlightCurrent (NumberedBar& bar) override;
+
+    NumberedBar sequenceBar;
+    juce::TextButton patchMode { "PATCH" }, sequenceModeButton { "SEQ" }, clearSequence { "CLEAR SEQ" },
+        sequencerView { "SEQUENCER" };
+    bool sequenceMode = false;
+
+    WendraOscSection oscillator;
+    WendraFilterSection filter;
+    WendraFegSection filterEnvelope;
+    WendraAegSection ampEnvelope;
+    WendraMegSection modEnvelope;
+    WendraLfo1Section lfo1;
+    WendraLfo2Section lfo2;
+    WendraFxSection effects;
+    WendraModSection modulation;
+    WendraKeyboardSection voice;
+    WendraLiveSection live;
+    WendraPresetSection preset;
+    WendraSettingsSection settings;
 };

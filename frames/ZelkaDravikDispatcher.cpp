@@ -2,6 +2,7 @@
 
 #include "editor/framework/UiSection.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
+#include "pages/effects/ZelkaDravikFxPage.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
 #include "pages/sound/ZelkaDravikSoundPages.h"
@@ -276,7 +277,7 @@ void ZelkaDravikDispatcher::sysEx (const juce::MidiMessage& message, int source)
                     if (receivers.effects != nullptr)
                     {
                         receivers.effects->setFxPresetEdited (false);
-                        receivers.effects->getPresetEditor().setPreset (reply->name, reply->bank, reply->number);
+                        receivers.effects->setFxPresetName (reply->name, reply->bank, reply->number);
                     }
                     if (receivers.preset != nullptr)
                     {

@@ -4,6 +4,7 @@
 #include "core/devices/QVT_Velto_Messages.h"
 #include "editor/framework/PatchImage.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
+#include "pages/effects/ZelkaDravikFxPage.h"
 #include "pages/envelopes/ZelkaDravikEnvelopePages.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
@@ -104,7 +105,7 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     if (auto* panel = joystickPage->getSettingsPanel())
         show (*panel, true);
 
-    fxPage = std::make_unique<ZelkaDravikFxPage> (*this, deviceIndex, frameModel.modelId, treeFor (Role::effects));
+    fxPage = ZelkaDravikFxPage::create (*this, deviceIndex, frameModel.modelId, treeFor (Role::effects));
     show (*fxPage, false);
     livePage = std::make_unique<ZelkaDravikLivePage> (*this, deviceIndex, treeFor (Role::live));
     show (*livePage, false);

@@ -11,6 +11,7 @@ public:
 
     /** Draws the picture mirrored top to bottom. */
     void setFlipped (bool shouldBeFlipped);
+    bool isFlipped() const { return flipped; }
 
     void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;
 

@@ -10,6 +10,7 @@ public:
     explicit TovinImageButton (const juce::Image& picture);
 
     void setImage (const juce::Image& newPicture);
+    const juce::Image& getImage() const { return picture; }
 
     void paintButton (juce::Graphics&, bool isHighlighted, bool isDown) override;
 

@@ -65,6 +65,12 @@ void ZelkaTextSlider::setValueTextColour (juce::Colour colour)
     repaint();
 }
 
+void ZelkaTextSlider::clearValueTextColour()
+{
+    hasValueTextColour = false;
+    repaint();
+}
+
 void ZelkaTextSlider::setBoxWidthProportion (float proportion)
 {
     boxWidthProportion = proportion;

@@ -24,6 +24,8 @@ public:
 
     void setBoxColour (juce::Colour colour);
     void setValueTextColour (juce::Colour colour);
+    /** Gives the value text back the look-and-feel's colours of each state. */
+    void clearValueTextColour();
     /** The share of the width that the value box takes. */
     void setBoxWidthProportion (float proportion);
     void setStep (int newStep) { step = newStep; }

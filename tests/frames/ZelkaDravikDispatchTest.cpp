@@ -4,6 +4,7 @@
 // flags and read only within the message.
 
 #include "ZelkaDravikFrameRig.h"
+#include "pages/effects/ThreeSlotFxPage.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
 #include "pages/sound/ZelkaDravikSoundPages.h"
@@ -93,6 +94,10 @@ TEST (ZelkaDravikDispatch, TheFramesOwnControllersMoveItsControlsWithoutAnEcho)
     EXPECT_EQ (controls.volumeLabel->getText(), "Volume");
     EXPECT_EQ (controls.volumeLabel->findColour (juce::Label::textColourId),
                rig.frame->getLookAndFeel().findColour (juce::Label::textColourId));
+
+    // A lone CC 77 reads the coarse code of the 120 bpm shown from the start.
+    rig.fromInstrument (cc (77, 64));
+    EXPECT_EQ (controls.tempoLabel->getText(), "121 bpm");
 
     // CC 76 alone shows nothing; CC 77 then gives the tempo from both.
     rig.fromInstrument ({ cc (76, 10), cc (77, 0) });
@@ -332,15 +337,22 @@ TEST (ZelkaDravikDispatch, EffectPresetNamesReachTheEffectsPageOnlyOnTheEightVoi
     for (const auto modelId : { 25, 27 })
     {
         ZelkaDravikFrameRig rig (modelId);
-        auto* fx = dynamic_cast<ZelkaDravikFxPage*> (rig.frame->getPage (Role::effects));
+        // The 5S effects page has no effect presets to show.
+        auto* fx = dynamic_cast<ThreeSlotFxPage*> (rig.frame->getPage (Role::effects));
         auto* preset = dynamic_cast<ZelkaDravikPresetPage*> (rig.frame->getPage (Role::preset));
-        fx->setFxPresetEdited (true);
+        const auto eightVoice = modelId == 25;
+        ASSERT_EQ (fx != nullptr, eightVoice) << modelId;
+        if (fx != nullptr)
+            fx->setFxPresetEdited (true);
         preset->getPresetList().current (ZelkaDravikPresetListPage::effectPresets).bank = 255;
 
         rig.fromInstrument (SimulatedDumps::zelkaDravikName (modelId, 0x31, 0, 12, "Hall"), 10);
-        const auto eightVoice = modelId == 25;
-        EXPECT_EQ (fx->isFxPresetEdited(), !eightVoice) << modelId;
-        EXPECT_EQ (fx->getPresetEditor().getCurrentSlot() == 12, eightVoice) << modelId;
+        if (fx != nullptr)
+        {
+            EXPECT_FALSE (fx->isFxPresetEdited());
+            EXPECT_EQ (fx->getPresetEditor().getCurrentSlot(), 12);
+            EXPECT_EQ (fx->getPresetEditor().getNameLabel().getText(), "Hall");
+        }
         EXPECT_EQ (preset->getPresetList().current (ZelkaDravikPresetListPage::effectPresets).bank,
                    eightVoice ? 0 : 255);
         EXPECT_EQ (preset->getPresetName (2, 0, 12), "Hall") << modelId;

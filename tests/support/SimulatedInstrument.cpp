@@ -71,6 +71,12 @@ std::vector<SimulatedInstrument::Received> SimulatedInstrument::getReceived() co
     return received;
 }
 
+void SimulatedInstrument::clearReceived()
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    received.clear();
+}
+
 bool SimulatedInstrument::waitForReceived (size_t count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock (mutex);

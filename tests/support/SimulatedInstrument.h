@@ -49,6 +49,8 @@ public:
     void sendToHost (const juce::MidiMessage& message);
 
     std::vector<Received> getReceived() const;
+    /** Forgets what has been received so far. */
+    void clearReceived();
 
     /** Waits (real time, at most `timeoutMs`) until at least `count` messages have arrived. */
     bool waitForReceived (size_t count, int timeoutMs = 5000) const;

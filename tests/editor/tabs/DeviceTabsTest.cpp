@@ -40,6 +40,9 @@ struct TabRow
     int modelId;
     const char* frameName;
     TabMaker make;
+    /** The frame hands every message to the pages registered with addPage; false for the frames
+        that route by their own tables (tests/frames covers those end to end). */
+    bool pagesHearEverything = true;
 };
 
 const std::vector<TabRow>& tabRows()
@@ -53,8 +56,8 @@ const std::vector<TabRow>& tabRows()
         { 102, "TovinRhythmSection",
           [] (MidiDevice& device, juce::ValueTree tree, QVT_Velto_Device_Manager& manager)
           { return std::make_unique<Velto_TR1_Tab_Legacy> (device, tree, manager.getAudioDeviceManager()); } },
-        { 104, "TovinSynth2Section", tabOf<Velto_TS2_Tab_Legacy>() },
-        { 120, "WendraSection", tabOf<Velto_Wendra_Tab_Legacy>() },
+        { 104, "TovinSynth2Section", tabOf<Velto_TS2_Tab_Legacy>(), false },
+        { 120, "WendraSection", tabOf<Velto_Wendra_Tab_Legacy>(), false },
     };
     return rows;
 }
@@ -152,7 +155,6 @@ TEST_F (DeviceTabs, EachModelsTabHostsItsFrameWhosePagesHearTheInstrumentOnTheMe
         }
 
         RecordingPage page;
-        frame->addPage (page);
         const auto note = juce::MidiMessage::noteOn (1, 64, (juce::uint8) 77);
         auto* zelkaDravik = dynamic_cast<ZelkaDravikFrame*> (frame);
         if (zelkaDravik != nullptr)
@@ -166,13 +168,13 @@ TEST_F (DeviceTabs, EachModelsTabHostsItsFrameWhosePagesHearTheInstrumentOnTheMe
             EXPECT_EQ (controls.volumeSlider->getValue(), 33.0) << row.modelId;
             EXPECT_TRUE (page.heard.empty()) << row.modelId;
         }
-        else
+        else if (row.pagesHearEverything)
         {
+            frame->addPage (page);
             fromInstrument (note);
             fromInstrument (juce::MidiMessage::midiStart());
             ASSERT_TRUE (pumpMessagesUntil ([&] { return page.heard.size() == 2; })) << row.modelId;
-            EXPECT_EQ (page.heard, (decltype (page.heard) { { 3, bytesOf (note) }, { 1, { 0xFA } } }))
-                << row.modelId;
+            EXPECT_EQ (page.heard, (decltype (page.heard) { { 3, bytesOf (note) }, { 1, { 0xFA } } })) << row.modelId;
             EXPECT_TRUE (page.onMessageThread) << row.modelId;
         }
         const auto heardBefore = page.heard.size();

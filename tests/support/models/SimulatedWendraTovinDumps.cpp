@@ -1,5 +1,6 @@
 #include "SimulatedWendraTovinDumps.h"
 
+#include "SimulatedDumps.h"
 #include "SimulatedModels.h"
 
 namespace SimulatedWendraTovinDumps
@@ -97,6 +98,39 @@ juce::MidiMessage tovinName (int patchNumber, const std::string& text)
     std::vector<int> body { 0x03, patchNumber };
     body.insert (body.end(), text.begin(), text.end());
     return SimulatedModels::frame (tovinSynthModel, body);
+}
+
+std::string taughtName (char kind, int bank, int slot)
+{
+    return std::string (1, kind) + std::to_string (bank) + "-" + (slot < 10 ? "0" : "") + std::to_string (slot);
+}
+
+void teachNameRequests (SimulatedInstrument& instrument, int modelId)
+{
+    struct Request
+    {
+        int type, banks, slotsPerBank, replyType;
+        char kind;
+    };
+    const std::vector<Request> requests = modelId == wendraModel
+                                              ? std::vector<Request> { { 0x07, 8, 16, 0x03, 'P' }, { 0x12, 4, 16, 0x11, 'S' } }
+                                              : std::vector<Request> { { 0x07, 8, 8, 0x03, 'P' } };
+
+    for (const auto& request : requests)
+    {
+        for (int bank = 0; bank < request.banks; ++bank)
+        {
+            std::vector<juce::MidiMessage> replies;
+            for (int slot = 0; slot < request.slotsPerBank; ++slot)
+            {
+                const auto name = taughtName (request.kind, bank, slot);
+                replies.push_back (modelId == wendraModel
+                                       ? wendraName (request.replyType, bank, slot, name)
+                                       : SimulatedDumps::tovinSynth2PatchName (bank, slot, juce::String (name)));
+            }
+            instrument.addReply (SimulatedModels::frame (modelId, { request.type, bank }), replies);
+        }
+    }
 }
 
 void acceptSequenceUpload (SimulatedInstrument& instrument) { instrument.acceptSilently (isSequenceWrite); }

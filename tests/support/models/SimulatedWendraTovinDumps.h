@@ -43,6 +43,14 @@ juce::MidiMessage tovinPatchDump (int patchNumber, const std::vector<int>& value
 /** F0, identifier, 64, 03, patch number, the text, F7. */
 juce::MidiMessage tovinName (int patchNumber, const std::string& text);
 
+/** The name of slot `slot` of bank `bank` that `teachNameRequests` answers with, e.g. "P2-05". */
+std::string taughtName (char kind, int bank, int slot);
+
+/** Teaches a Wendra (120) or a Tovin synthesizer 2.0 (104) to answer a bank's name request (78 07 b
+    and 78 12 b; 68 07 b) as the instrument does: one name reply per slot of the bank, patch names
+    "P<bank>-<slot>", sequence names "S<bank>-<slot>". */
+void teachNameRequests (SimulatedInstrument& instrument, int modelId);
+
 /** Teaches the Wendra to take sequence-write messages (78 10 02) without answering. */
 void acceptSequenceUpload (SimulatedInstrument& instrument);
 

@@ -1,0 +1,163 @@
+// The frame's three layouts (full; small in portrait and in landscape) and its background.
+
+#include "frames/TovinWendraFrame.h"
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "editor/colours/AppColourIds.h"
+#include "editor/lookandfeel/FamilyLookAndFeelBase.h"
+
+#include <cmath>
+
+namespace
+{
+/** Rounds to the nearest integer, halves to the even neighbour. */
+int roundEven (double value) { return (int) std::nearbyint (value); }
+
+constexpr double fullRowsOfUnit = 30.0, portraitRowsOfUnit = 26.0, landscapeRowsOfUnit = 14.0;
+constexpr double fullOutline = 0.07, smallOutline = 0.1;
+} // namespace
+
+void TovinWendraFrame::resized()
+{
+    auto* helper = TovinAppLayoutHelper::getInstance();
+    const auto width = getWidth(), height = getHeight();
+    if (width <= 0 || height <= 0)
+        return;
+
+    const auto liveShown = pages.all[(size_t) Page::live].component->isVisible();
+    double unit = 0.0, outline = 0.0;
+
+    if (!helper->isSmallLayout())
+    {
+        unit = height / fullRowsOfUnit;
+        outline = fullOutline * unit;
+
+        for (int i = 0; i < masks.size(); ++i)
+            if (i != 7)
+                masks[i]->setVisible (i < 7);
+        for (auto* selector : selectors)
+            selector->setVisible (false);
+        for (const auto& slot : pages.all)
+            if (slot.component != pages.all[(size_t) Page::live].component
+                && slot.component != pages.all[(size_t) Page::preset].component
+                && slot.component != pages.all[(size_t) Page::settings].component)
+                slot.component->setVisible (true);
+        for (auto* companion : pageCompanions())
+            companion->setVisible (true);
+
+        layOut (description.full, getLocalBounds().reduced (roundEven (4.0 * outline)), liveShown, outline);
+    }
+    else
+    {
+        const auto portrait = width < height;
+        unit = height / (portrait ? portraitRowsOfUnit : landscapeRowsOfUnit);
+        outline = smallOutline * unit;
+
+        selectSynthPageForSmallLayout();
+        if (!portrait)
+            masks[7]->setVisible (false);
+
+        layOut (portrait ? description.portrait : description.landscape, getLocalBounds(), liveShown, outline);
+    }
+
+    helper->setCornerRadius ((float) unit);
+    helper->setEdgeWidth ((float) outline);
+    scaleFonts ((float) outline);
+}
+
+void TovinWendraFrame::layOut (const Grid& grid, juce::Rectangle<int> area, bool liveShown, double outline)
+{
+    const auto columnUnit = area.getWidth() / (double) grid.columns;
+    const auto rowUnit = area.getHeight() / (double) grid.rows;
+    const auto columnEdge = [&] (double column) { return area.getX() + roundEven (column * columnUnit); };
+    const auto rowEdge = [&] (double row) { return area.getY() + roundEven (row * rowUnit); };
+
+    for (const auto& cell : grid.cells)
+    {
+        if ((cell.when == When::liveShown && !liveShown) || (cell.when == When::liveHidden && liveShown))
+            continue;
+
+        auto* component = getControl (cell.control);
+        if (component == nullptr)
+            continue;
+
+        auto left = columnEdge (cell.c1);
+        auto right = columnEdge (cell.c2);
+        if (cell.parts > 1)
+        {
+            const auto part = (right - left) / cell.parts;
+            left += cell.index * part;
+            if (cell.index + cell.span < cell.parts)
+                right = left + cell.span * part;
+        }
+
+        const auto inset = roundEven (cell.verticalInset * outline);
+        const auto top = rowEdge (cell.r1) + inset;
+        const auto bottom = rowEdge (cell.r2) - inset;
+        component->setBounds (left, top, right - left, juce::jmax (0, bottom - top));
+    }
+}
+
+void TovinWendraFrame::selectSynthPageForSmallLayout()
+{
+    const auto editing = editorView.getToggleState();
+    int shown = (int) selectors.size();
+
+    for (int i = 0; i < selectors.size(); ++i)
+    {
+        selectors[i]->setVisible (editing);
+        if (editing && selectors[i]->getToggleState())
+            shown = i;
+    }
+    showSynthPage (shown);
+}
+
+void TovinWendraFrame::scaleFonts (float outline)
+{
+    const auto labelBorder = roundEven (8.0 * outline);
+
+    for (auto* bar : bars())
+    {
+        bar->number.setFont (juce::Font ((float) bar->number.getHeight() * 0.4f));
+        bar->name.setFont (juce::Font ((float) bar->name.getHeight() * 0.4f));
+        bar->name.setBorderSize ({ 0, labelBorder, 0, labelBorder });
+    }
+
+    volumeLabel.setFont (juce::Font ((float) volumeLabel.getHeight() * 0.3f));
+    syncLabel.setFont (juce::Font ((float) syncLabel.getHeight() * 0.3f));
+
+    if (auto* family = dynamic_cast<FamilyLookAndFeelBase*> (&getLookAndFeel()))
+        family->font.setHeight (juce::jmax (1.0f, syncLabel.getFont().getHeight()));
+}
+
+void TovinWendraFrame::paint (juce::Graphics& g)
+{
+    auto* helper = TovinAppLayoutHelper::getInstance();
+    const auto width = getWidth(), height = getHeight();
+    const auto background = AppColourIds::find (getLookAndFeel(), AppColourIds::editorBackgroundColourId);
+
+    if (helper->isSmallLayout())
+    {
+        const auto header = roundEven (2.0 * height / (height > width ? 28.0 : 16.0));
+        g.setColour (background);
+        g.fillRect (0, header, width, height - header);
+        return;
+    }
+
+    const auto header = juce::jmax (0, helper->getHeaderHeight());
+    const juce::Rectangle<int> area (0, header, width, height - header);
+    g.setColour (background);
+    g.fillRect (area);
+    g.setColour (juce::Colour (outlineArgb));
+    g.drawRect (area, 1);
+
+    if (badge == nullptr)
+        return;
+
+    const auto x = roundEven (width * 8.0 / 11.0);
+    const auto strip = roundEven (height * description.badgeTop / 34.0);
+    const auto quarter = roundEven ((height - strip) * 0.25);
+    const juce::Rectangle<int> badgeArea (x, strip + quarter, juce::jmax (0, width - x),
+                                          juce::jmax (0, height - strip - 2 * quarter));
+    badge->drawWithin (g, badgeArea.toFloat(), juce::RectanglePlacement::centred, 1.0f);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+
+/** The wave pictures of the first Tovin synthesizer's pages, taken from the embedded resources
+    through the framework's image cache, so every page that shows one shares its decoded copy. */
+namespace TovinSynthPictures
+{
+juce::Image sine();
+juce::Image triangle();
+juce::Image saw();
+juce::Image pulse();
+juce::Image noise();
+
+/** Sine, triangle, saw, pulse: the LFO's shapes. */
+inline std::array<juce::Image, 4> lfoShapes() { return { sine(), triangle(), saw(), pulse() }; }
+} // namespace TovinSynthPictures

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "editor/framework/UiSection.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The place of a Wendra or Tovin synthesizer 2.0 page whose controls are still to come: it takes
+    its place in the frame, hears what the frame routes to it and shows its title and the last
+    message it heard, so the routing can be watched on screen. It sends nothing. */
+class TovinWendraStandInPage : public juce::Component, public UiSection
+{
+public:
+    TovinWendraStandInPage (const juce::String& title, int deviceNumber);
+
+    void setUiVal (const juce::MidiMessage& message, int source) override;
+
+    int getHeardCount() const { return heardCount; }
+    const juce::MidiMessage& getLastHeard() const { return lastHeard; }
+    int getDeviceNumber() const { return deviceNumber; }
+
+    void paint (juce::Graphics& g) override;
+
+protected:
+    /** A line under the title for the page's own state (a mode, a version); none by default. */
+    virtual juce::String stateText() const { return {}; }
+
+private:
+    const int deviceNumber;
+    juce::MidiMessage lastHeard;
+    int heardCount = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinWendraStandInPage)
+};
+
+/** An LFO page: its rate follows the clock or runs free. */
+class TovinWendraStandInLfoPage : public TovinWendraStandInPage
+{
+public:
+    using TovinWendraStandInPage::TovinWendraStandInPage;
+
+    void setClockSync (bool synced);
+    bool isClockSynced() const { return clockSync; }
+
+protected:
+    juce::String stateText() const override;
+
+private:
+    bool clockSync = false;
+};
+
+/** An effects page: its delay time follows the clock or runs free. */
+class TovinWendraStandInFxPage : public TovinWendraStandInPage
+{
+public:
+    using TovinWendraStandInPage::TovinWendraStandInPage;
+
+    void setDelaySync (bool synced);
+    bool isDelaySynced() const { return delaySync; }
+
+protected:
+    juce::String stateText() const override;
+
+private:
+    bool delaySync = false;
+};
+
+/** A modulation page: its eight slots show assignments or depths, and may be muted by a click. */
+class TovinWendraStandInModPage : public TovinWendraStandInPage
+{
+public:
+    using TovinWendraStandInPage::TovinWendraStandInPage;
+
+    void setDepthView (bool showDepths);
+    void setMuteMode (bool clicksMute);
+    /** Turns the eight slot buttons on, as a newly named patch starts with every slot playing. */
+    void enableAllSlots();
+
+    bool isDepthView() const { return depthView; }
+    bool isMuteMode() const { return muteMode; }
+    int getEnabledSlotCount() const { return enabledSlots; }
+
+protected:
+    juce::String stateText() const override;
+
+private:
+    bool depthView = false;
+    bool muteMode = false;
+    int enabledSlots = 0;
+};
+
+/** A settings page: it shows the instrument's firmware and the latest one. */
+class TovinWendraStandInSettingsPage : public TovinWendraStandInPage
+{
+public:
+    TovinWendraStandInSettingsPage (const juce::String& title, int number, juce::ValueTree tree);
+
+    void setFirmwareVersions (const juce::String& current, const juce::String& latest, int newerAvailable);
+
+    struct Versions
+    {
+        juce::String current, latest;
+        int newerAvailable = 0;
+    };
+
+    /** Every call of setFirmwareVersions, in order. */
+    const std::vector<Versions>& getVersionCalls() const { return versionCalls; }
+    juce::ValueTree getDeviceTree() const { return deviceTree; }
+
+protected:
+    juce::String stateText() const override;
+
+private:
+    juce::ValueTree deviceTree;
+    std::vector<Versions> versionCalls;
+};

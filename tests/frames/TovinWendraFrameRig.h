@@ -1,0 +1,157 @@
+#pragma once
+
+// A Wendra or Tovin synthesizer 2.0 frame on its model's legacy device, on the virtual MIDI ports,
+// with a simulated instrument that takes whatever the frame sends. The frame records every hand-over
+// to its pages, so the routing can be read in order.
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "frames/TovinWendraFrames.h"
+#include "instruments/tovin/state/TovinSynth2.h"
+#include "instruments/wendra/state/Wendra.h"
+#include "support/StateRig.h"
+
+namespace TovinWendraFrameRig
+{
+using Page = TovinWendraRouting::Page;
+using Control = TovinWendraFrame::Control;
+using Bytes = std::vector<int>;
+
+/** One message handed to one page. */
+struct Handed
+{
+    Page page;
+    Bytes bytes;
+    int source;
+
+    bool operator== (const Handed& other) const
+    {
+        return page == other.page && bytes == other.bytes && source == other.source;
+    }
+};
+
+inline std::ostream& operator<< (std::ostream& out, const Handed& handed)
+{
+    out << "[page " << (int) handed.page << " source " << handed.source << ":";
+    for (const auto byte : handed.bytes)
+        out << " " << std::hex << byte << std::dec;
+    return out << "]";
+}
+
+/** The model's frame, recording what it hands its pages. */
+template <typename Frame>
+struct RecordingFrame final : Frame
+{
+    using Frame::Frame;
+
+    void handToPage (Page page, const juce::MidiMessage& message, int source) override
+    {
+        handed.push_back ({ page, DeviceProbe::bytesOf (message), source });
+        Frame::handToPage (page, message, source);
+    }
+
+    std::vector<Handed> takeHanded() { return std::exchange (handed, {}); }
+
+    std::vector<Handed> handed;
+};
+
+inline Bytes cc (int controller, int value) { return { 0xB0, controller, value }; }
+
+inline juce::MidiMessage ccMessage (int controller, int value)
+{
+    return juce::MidiMessage::controllerEvent (1, controller, value);
+}
+
+/** The frame of model `Frame` on a fresh instrument. */
+template <typename Frame, typename State>
+struct Rig
+{
+    explicit Rig (int modelId)
+        : states (modelId)
+    {
+        states.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
+        frame = std::make_unique<RecordingFrame<Frame>> (*states.handle, states.device->getState());
+        states.handle->setUiListener (frame.get());
+        markSent();
+    }
+
+    ~Rig()
+    {
+        states.handle->setUiListener ({});
+        frame.reset();
+    }
+
+    State& state() { return *states.state; }
+
+    /** What reached the instrument since the last call (or the rig's start), in order: a marker sent
+        last through the same device shows that all of it has arrived. */
+    std::vector<Bytes> sent()
+    {
+        // Parameters known to the device tree go out after a turn of the message loop.
+        pumpPendingMessages();
+        const auto marker = SimulatedModels::frame (states.modelId, { 0x7F, 0x7F });
+        states.handle->send (marker);
+        const auto markerBytes = DeviceProbe::bytesOf (marker);
+        std::vector<Bytes> all;
+        const auto markerAt = [&]
+        {
+            all = DeviceProbe::receivedBytes (states.instrument);
+            return std::find (all.begin() + (long) juce::jmin (before, all.size()), all.end(), markerBytes);
+        };
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return markerAt() != all.end(); }));
+
+        const auto marked = markerAt();
+        std::vector<Bytes> since (all.begin() + (long) juce::jmin (before, all.size()), marked);
+        before = (size_t) (marked - all.begin()) + 1;
+        return since;
+    }
+
+    void markSent() { sent(); }
+
+    /** The instrument sends the messages; returns what the frame handed its pages for them, once a
+        message sent after them has reached the frame. */
+    std::vector<Handed> fromInstrument (const std::vector<juce::MidiMessage>& messages)
+    {
+        const auto sentinel = SimulatedModels::frame (states.modelId, { states.sentinelType(), 0x55, 0x2A });
+        const Handed last { Page::preset, DeviceProbe::bytesOf (sentinel), sentinel.getRawDataSize() - 2 };
+        frame->handed.clear();
+
+        for (const auto& message : messages)
+            states.instrument.sendToHost (message);
+        states.instrument.sendToHost (sentinel);
+
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return !frame->handed.empty() && frame->handed.back() == last; }));
+        auto handed = frame->takeHanded();
+        // The sentinel went to the settings page and then the preset page.
+        handed.resize (handed.size() >= 2 ? handed.size() - 2 : 0);
+        return handed;
+    }
+
+    StateObjectRig::StateRig<State> states;
+    std::unique_ptr<RecordingFrame<Frame>> frame;
+    size_t before = 0;
+};
+
+struct WendraRig : Rig<WendraSection, Wendra>
+{
+    WendraRig() : Rig (120) {}
+};
+
+struct TovinSynth2Rig : Rig<TovinSynth2Section, TovinSynth2>
+{
+    TovinSynth2Rig() : Rig (104) {}
+};
+
+inline juce::TextButton& button (TovinWendraFrame& frame, Control control)
+{
+    return frame.get<juce::TextButton> (control);
+}
+
+inline juce::String text (TovinWendraFrame& frame, Control control) { return frame.get<juce::Label> (control).getText(); }
+
+/** Clicks a button as a user does: its toggle state changes first where clicks toggle it. */
+inline void click (TovinWendraFrame& frame, Control control)
+{
+    button (frame, control).triggerClick();
+    pumpPendingMessages();
+}
+} // namespace TovinWendraFrameRig

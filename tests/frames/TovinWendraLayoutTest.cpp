@@ -1,0 +1,266 @@
+// The Wendra and Tovin synthesizer 2.0 frames' layouts: the positions their descriptions give for
+// given sizes, the units they publish, the views of the small layout, and pictures of every layout
+// and view for review.
+
+#include "TovinWendraFrameRig.h"
+
+#include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
+#include "support/models/SimulatedDumps.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+using namespace TovinWendraFrameRig;
+
+namespace
+{
+struct Expected
+{
+    Control control;
+    juce::Rectangle<int> bounds;
+};
+
+template <typename RigType>
+void checkBounds (RigType& rig, int width, int height, const std::vector<Expected>& expected)
+{
+    rig.frame->setSize (width, height);
+    rig.frame->resized();
+    for (const auto& e : expected)
+        EXPECT_EQ (rig.frame->getControl (e.control)->getBounds(), e.bounds)
+            << width << " x " << height << ", control " << (int) e.control;
+}
+
+juce::Rectangle<int> boundsOf (TovinWendraFrame& frame, Control control) { return frame.getControl (control)->getBounds(); }
+} // namespace
+
+TEST (TovinWendraLayout, TheFullLayoutPlacesBothFramesAsDescribed)
+{
+    auto* helper = TovinAppLayoutHelper::getInstance();
+    {
+        WendraRig rig;
+        checkBounds (rig, 1440, 810, {
+            { Control::oscillatorPage, { 8, 61, 388, 318 } },
+            { Control::modulationPage, { 8, 696, 1036, 106 } },
+            { Control::editorView, { 785, 8, 97, 53 } },
+            { Control::patchMode, { 8, 8, 65, 53 } },
+        });
+        EXPECT_FLOAT_EQ (helper->getCornerRadius(), 27.0f);
+        EXPECT_FLOAT_EQ (helper->getEdgeWidth(), 1.89f);
+
+        checkBounds (rig, 720, 405, { { Control::patchMode, { 4, 4, 32, 26 } } });
+        EXPECT_FLOAT_EQ (helper->getCornerRadius(), 13.5f);
+        EXPECT_FLOAT_EQ (helper->getEdgeWidth(), 0.945f);
+        for (const auto control : { Control::oscillatorPage, Control::filterPage, Control::voicePage })
+        {
+            const auto rows = boundsOf (*rig.frame, control).getHeight() / 26.47;
+            EXPECT_NEAR (rows, std::round (rows), 0.05) << (int) control;
+        }
+    }
+    {
+        TovinSynth2Rig rig;
+        checkBounds (rig, 1440, 810, {
+            { Control::oscillatorPage, { 8, 61, 388, 423 } },
+            { Control::modulationPage, { 8, 696, 1036, 106 } },
+            { Control::editorView, { 655, 8, 172, 53 } },
+            { Control::patchMinus, { 267, 8, 65, 53 } },
+            { Control::patchPlus, { 332, 8, 64, 53 } },
+        });
+
+        rig.frame->setSize (720, 405);
+        rig.frame->resized();
+        auto& frame = *rig.frame;
+        EXPECT_EQ (boundsOf (frame, Control::save).getHeight(), 26);
+        std::vector<int> widths;
+        for (const auto control : { Control::editorView, Control::liveView, Control::settingsView, Control::arp,
+                                    Control::sustain, Control::program })
+            widths.push_back (boundsOf (frame, control).getWidth());
+        EXPECT_EQ (widths, (std::vector<int> { 86, 86, 87, 64, 64, 66 }));
+
+        // The live view lifts the keyboard switches (and their mask) into the page area; leaving it
+        // puts them back.
+        const auto switchesTop = boundsOf (frame, Control::arp).getY();
+        click (frame, Control::liveView);
+        EXPECT_TRUE (frame.get<TovinSynth2LiveSection> (Control::livePage).isVisible());
+        EXPECT_EQ (frame.get<TovinSynth2LiveSection> (Control::livePage).getAnimationEditExits(), 1);
+        EXPECT_EQ (boundsOf (frame, Control::arp).getY(), 4 + juce::roundToInt (14 * 397 / 30.0));
+        EXPECT_EQ (boundsOf (frame, Control::mask7).getY(), boundsOf (frame, Control::arp).getY());
+        EXPECT_TRUE (frame.getControl (Control::program)->isVisible());
+        click (frame, Control::editorView);
+        EXPECT_EQ (boundsOf (frame, Control::arp).getY(), switchesTop);
+    }
+}
+
+TEST (TovinWendraLayout, TheSmallLayoutsPlaceBothFramesAsDescribed)
+{
+    SmallScreen small;
+    {
+        WendraRig rig;
+        checkBounds (rig, 390, 844, { { Control::oscillatorPage, { 0, 325, 390, 389 } },
+                                      { Control::patchMode, { 0, 0, 65, 65 } } });
+        checkBounds (rig, 400, 700, { { Control::save, { 264, 0, 136, 54 } }, { Control::patchPlus, { 330, 54, 70, 54 } } });
+        // A square frame takes the landscape layout.
+        checkBounds (rig, 500, 500, { { Control::volume, { 312, 0, 188, 71 } } });
+    }
+    {
+        TovinSynth2Rig rig;
+        checkBounds (rig, 400, 700, { { Control::oscillatorPage, { 0, 269, 400, 323 } },
+                                      { Control::save, { 266, 0, 134, 54 } },
+                                      { Control::patchPlus, { 330, 54, 70, 54 } } });
+        checkBounds (rig, 700, 400, { { Control::patchName, { 88, 0, 174, 57 } }, { Control::program, { 580, 57, 120, 57 } } });
+    }
+}
+
+TEST (TovinWendraLayout, TheSynth2ModulationModesHaveAPlaceAndSwitchTheModulationPage)
+{
+    TovinSynth2Rig rig;
+    auto& frame = *rig.frame;
+    auto& modulation = frame.get<TovinSynth2ModSection> (Control::modulationPage);
+
+    // Columns 8 to 11, the row above the badge.
+    checkBounds (rig, 1440, 810, { { Control::assign, { 1044, 696, 129, 27 } },
+                                   { Control::mute, { 1173, 696, 129, 27 } },
+                                   { Control::depths, { 1302, 696, 130, 27 } } });
+    for (const auto control : { Control::assign, Control::mute, Control::depths })
+        EXPECT_TRUE (frame.getControl (control)->isVisible()) << (int) control;
+
+    click (frame, Control::mute);
+    EXPECT_TRUE (modulation.isMuteMode());
+    EXPECT_FALSE (modulation.isDepthView());
+    click (frame, Control::depths);
+    EXPECT_TRUE (modulation.isDepthView());
+    click (frame, Control::assign);
+    EXPECT_FALSE (modulation.isDepthView());
+    EXPECT_FALSE (modulation.isMuteMode());
+
+    SmallScreen small;
+    checkBounds (rig, 400, 700, {});
+    click (frame, Control::selector7);
+    EXPECT_TRUE (modulation.isVisible());
+    EXPECT_FALSE (frame.getControl (Control::oscillatorPage)->isVisible());
+    EXPECT_EQ (boundsOf (frame, Control::mute), juce::Rectangle<int> (133, 538, 133, 54));
+    EXPECT_TRUE (frame.getControl (Control::mute)->isVisible());
+    EXPECT_EQ (boundsOf (frame, Control::modulationPage).getBottom(), 538);
+}
+
+TEST (TovinWendraLayout, TheSmallLayoutShowsOnePageAtATimeAndTheLiveViewTurnsTheScreen)
+{
+    SmallScreen small;
+    auto* helper = TovinAppLayoutHelper::getInstance();
+    WendraRig rig;
+    auto& frame = *rig.frame;
+    checkBounds (rig, 390, 844, {});
+
+    const auto visiblePages = [&]
+    {
+        std::vector<Control> shown;
+        for (int i = 0; i < TovinWendraRouting::pageCount; ++i)
+            if (frame.getControl ((Control) i)->isVisible())
+                shown.push_back ((Control) i);
+        return shown;
+    };
+    EXPECT_EQ (visiblePages(), std::vector<Control> { Control::oscillatorPage });
+    click (frame, Control::selector6);
+    EXPECT_EQ (visiblePages(), (std::vector<Control> { Control::lfo1Page, Control::lfo2Page }));
+    EXPECT_TRUE (frame.getControl (Control::delaySync)->isVisible());
+    click (frame, Control::selector1);
+    EXPECT_TRUE (frame.getControl (Control::textSlider1)->isVisible());
+    EXPECT_FALSE (frame.getControl (Control::delaySync)->isVisible());
+
+    click (frame, Control::sequencerView);
+    EXPECT_EQ (visiblePages(), std::vector<Control> { Control::livePage });
+    EXPECT_TRUE (frame.get<WendraLiveSection> (Control::livePage).isAnimationEditMode());
+    EXPECT_FALSE (frame.getControl (Control::selector0)->isVisible());
+    EXPECT_EQ (juce::Desktop::getInstance().getOrientationsEnabled(), TovinAppLayoutHelper::landscapeOrientations);
+
+    click (frame, Control::liveView);
+    EXPECT_FALSE (frame.get<WendraLiveSection> (Control::livePage).isAnimationEditMode());
+    EXPECT_TRUE (button (frame, Control::liveView).getToggleState());
+    EXPECT_FALSE (button (frame, Control::sequencerView).getToggleState());
+
+    click (frame, Control::editorView);
+    EXPECT_EQ (visiblePages(), std::vector<Control> { Control::voicePage });
+    EXPECT_EQ (juce::Desktop::getInstance().getOrientationsEnabled(), helper->getAllowedOrientations());
+
+    click (frame, Control::settingsView);
+    EXPECT_EQ (visiblePages(), std::vector<Control> { Control::settingsPage });
+    EXPECT_FALSE (frame.getControl (Control::arp)->isVisible());
+
+    click (frame, Control::patchNameButton);
+    EXPECT_EQ (visiblePages(), std::vector<Control> { Control::presetPage });
+    EXPECT_FALSE (frame.get<WendraPresetSection> (Control::presetPage).isSequenceMode());
+    click (frame, Control::sequenceMode);
+    EXPECT_TRUE (frame.get<WendraPresetSection> (Control::presetPage).isSequenceMode());
+    EXPECT_TRUE (frame.getControl (Control::sequenceName)->isVisible());
+    EXPECT_FALSE (frame.getControl (Control::patchName)->isVisible());
+    EXPECT_FALSE (frame.getControl (Control::init)->isVisible());
+    EXPECT_TRUE (frame.getControl (Control::clearSequence)->isVisible());
+}
+
+namespace
+{
+struct View
+{
+    const char* name;
+    Control selector;
+};
+
+template <typename RigType>
+ContactSheet picturesOf (RigType& rig, const std::vector<View>& views, int width, int height)
+{
+    ContactSheet sheet;
+    auto& frame = *rig.frame;
+    frame.setSize (width, height);
+    for (const auto& view : views)
+    {
+        click (frame, view.selector);
+        frame.resized();
+        sheet.push_back ({ view.name + juce::String (" ") + juce::String (width) + " x " + juce::String (height),
+                           snapshotOf (frame) });
+    }
+    click (frame, Control::editorView);
+    return sheet;
+}
+
+/** Fills the name labels and a few pages with what an instrument would have sent. */
+template <typename RigType>
+void bringToLife (RigType& rig, const juce::MidiMessage& name)
+{
+    rig.fromInstrument ({ name, ccMessage (16, 40), ccMessage (37, 90), ccMessage (64, 127), ccMessage (52, 127) });
+}
+} // namespace
+
+TEST (TovinWendraLayout, PicturesOfEveryLayoutAndView)
+{
+    const std::vector<View> wendraViews { { "editor", Control::editorView },
+                                          { "controller", Control::liveView },
+                                          { "sequencer", Control::sequencerView },
+                                          { "settings", Control::settingsView },
+                                          { "presets", Control::patchNameButton } };
+    const std::vector<View> synth2Views { { "editor", Control::editorView },
+                                          { "live", Control::liveView },
+                                          { "settings", Control::settingsView },
+                                          { "presets", Control::patchNameButton } };
+    WendraRig wendra;
+    TovinSynth2Rig synth2;
+    synth2.frame->get<TovinSynth2PresetSection> (Control::presetPage).setLocalNames ([] (int) { return juce::StringArray(); });
+    bringToLife (wendra, SimulatedWendraTovinDumps::wendraName (0x03, 2, 5, "Glass Choir"));
+    bringToLife (synth2, SimulatedDumps::tovinSynth2PatchName (3, 4, "Night Drive"));
+
+    for (const auto& [width, height] : { std::pair { 1440, 810 }, std::pair { 720, 405 } })
+    {
+        writeContactSheet ("wendra_frame_" + juce::String (width), picturesOf (wendra, wendraViews, width, height), 3);
+        writeContactSheet ("tovin_synth2_frame_" + juce::String (width), picturesOf (synth2, synth2Views, width, height), 2);
+    }
+
+    SmallScreen small;
+    std::vector<View> smallWendra { { "OSC", Control::selector0 }, { "KEYB", Control::selector1 },
+                                    { "LFO", Control::selector6 }, { "MOD", Control::selector7 } };
+    smallWendra.insert (smallWendra.end(), wendraViews.begin() + 1, wendraViews.end());
+    std::vector<View> smallSynth2 { { "OSC", Control::selector0 }, { "KEYB", Control::selector1 },
+                                    { "LFO", Control::selector6 }, { "MOD", Control::selector7 } };
+    smallSynth2.insert (smallSynth2.end(), synth2Views.begin() + 1, synth2Views.end());
+
+    writeContactSheet ("wendra_frame_portrait", picturesOf (wendra, smallWendra, 390, 844), 4);
+    writeContactSheet ("tovin_synth2_frame_portrait", picturesOf (synth2, smallSynth2, 390, 844), 4);
+    writeContactSheet ("wendra_frame_landscape", picturesOf (wendra, wendraViews, 844, 390), 3);
+    writeContactSheet ("tovin_synth2_frame_landscape", picturesOf (synth2, synth2Views, 844, 390), 2);
+}

@@ -1,0 +1,80 @@
+// Pictures of the first Tovin synthesizer's frame with its sound pages, in the full and the small
+// layouts, landscape and portrait, for a person to look at.
+
+#include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
+#include "support/gui/TovinSynthRig.h"
+#include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+
+namespace
+{
+struct Size
+{
+    const char* name;
+    int width, height;
+};
+} // namespace
+
+struct TovinSynthPictures : testing::Test, TovinSynthRig
+{
+    juce::Image pictureAt (Size size)
+    {
+        frame.setSize (size.width, size.height);
+        frame.resized();
+        return snapshotOf (frame);
+    }
+};
+
+TEST_F (TovinSynthPictures, FullLayoutShowsEverySoundPage)
+{
+    // An edited patch, so the controls show more than their starting values.
+    const int values[] = { 30, 80, 64, 20, 100, 60, 70, 90, 40, 20, 50, 60, 50, 90, 70, 60,
+                           30, 10, 70, 60, 40, 127, 40, 100, 60, 20, 66, 0, 0, 40, 110, 0 };
+    for (int i = 0; i < 32; ++i)
+        frame.receiveMidi (juce::MidiMessage::controllerEvent (1, QVT_Tovin_Synth_Patch_Table::patchControllers[(size_t) i], values[i]), 3);
+
+    ContactSheet sheet;
+    for (const auto size : { Size { "full landscape 1100 x 660", 1100, 660 }, Size { "full portrait 660 x 1100", 660, 1100 },
+                             Size { "full 1920 x 1080", 1920, 1080 } })
+    {
+        const auto picture = pictureAt (size);
+        EXPECT_TRUE (picture.isValid());
+        sheet.push_back ({ size.name, picture });
+    }
+    writeContactSheet ("tovin_synth_full", sheet, 2);
+}
+
+TEST_F (TovinSynthPictures, SmallLayoutShowsOnePageAtATime)
+{
+    const SmallScreen small;
+    for (const auto size : { Size { "landscape", 720, 405 }, Size { "portrait", 405, 720 } })
+    {
+        ContactSheet sheet;
+        for (int button : { 0, 1, 2, 3, 4, 5, 6 })
+        {
+            frame.getPageButton (button).triggerClick();
+            pumpPendingMessages();
+            sheet.push_back ({ juce::String (size.name) + " " + frame.getPageButton (button).getButtonText(),
+                               pictureAt (size) });
+        }
+        writeContactSheet (juce::String ("tovin_synth_small_") + size.name, sheet, 4);
+    }
+}
+
+TEST_F (TovinSynthPictures, TheLiveAndSetupButtonsOpenTheirPagesOverTheFrame)
+{
+    discovery().setProperty ("Version", "1.1", nullptr);
+    discovery().setProperty ("LatestVersion", "1.3", nullptr);
+    frame.receiveMidi (juce::MidiMessage::createSysExMessage (std::vector<juce::uint8> { 0x00, 0x51, 0x56, 100, 0x0A, 7 }.data(), 6), 6);
+
+    ContactSheet sheet;
+    sheet.push_back ({ "newer firmware", pictureAt ({ "", 1100, 660 }) });
+    frame.getLiveButton().triggerClick();
+    pumpPendingMessages();
+    sheet.push_back ({ "live page", pictureAt ({ "", 1100, 660 }) });
+    frame.closeLivePage();
+    frame.getSetupButton().triggerClick();
+    pumpPendingMessages();
+    sheet.push_back ({ "setup page", pictureAt ({ "", 1100, 660 }) });
+    writeContactSheet ("tovin_synth_live_setup", sheet, 3);
+}
