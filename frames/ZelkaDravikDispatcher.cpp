@@ -5,7 +5,8 @@
 #include "pages/effects/ZelkaDravikFxPage.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
-#include "pages/sound/ZelkaDravikSoundPages.h"
+#include "pages/filter/ZelkaDravikFilterPage.h"
+#include "pages/oscillator/ZelkaDravikOscPage.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 
 namespace

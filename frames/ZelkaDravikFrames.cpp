@@ -3,13 +3,17 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "core/devices/QVT_Velto_Messages.h"
 #include "editor/framework/PatchImage.h"
+#include "frames/ZelkaDravikControlActions.h"
+#include "frames/ZelkaDravikLayout.h"
+#include "frames/ZelkaDravikPageSelector.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "pages/effects/ZelkaDravikFxPage.h"
 #include "pages/envelopes/ZelkaDravikEnvelopePages.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
 #include "pages/settings/ZelkaDravikSettingsPages.h"
-#include "pages/sound/ZelkaDravikSoundPages.h"
+#include "pages/filter/ZelkaDravikFilterPage.h"
+#include "pages/oscillator/ZelkaDravikOscPage.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "sequencer/SequencerSubTab.h"
 
@@ -24,9 +28,10 @@ constexpr int lfoModeController = 52;
 constexpr int modEnvelopeEchoController = 49;
 
 template <typename Timer>
-ZelkaDravikControls::TapTimerMaker tapTimerOf()
+ZelkaDravikControls::TapTimerMaker tapTimerOf (MidiDevice& instrument)
 {
-    return [] (juce::Array<int>& bpms, int& counter) { return std::make_unique<Timer> (bpms, counter); };
+    return [&timers = instrument.getTimers()] (juce::Array<int>& bpms, int& counter)
+    { return std::make_unique<Timer> (timers, bpms, counter); };
 }
 
 bool isSysExOfType (const juce::MidiMessage& message, int type)
@@ -55,6 +60,9 @@ ZelkaDravikFrame::ZelkaDravikFrame (const Model& editorModel, const Tables& tabl
     firmwareNotices = std::make_unique<FirmwareNoticeWatcher> (
         tree, [this] (const juce::String& current, const juce::String& latest, bool newer)
         { settingsPage->setFirmwareVersions (current, latest, newer); });
+    controlActions = std::make_unique<ZelkaDravikControlActions> (*this);
+    pageSelector = std::make_unique<ZelkaDravikPageSelector> (*this);
+    layout = std::make_unique<ZelkaDravikLayout> (*this, familyLook, *pageSelector);
 }
 
 ZelkaDravikFrame::~ZelkaDravikFrame()
@@ -62,6 +70,9 @@ ZelkaDravikFrame::~ZelkaDravikFrame()
     // Nothing reaches the pages once they start to go; every child sees the change of look.
     dispatcher->stop();
     firmwareNotices.reset();
+    layout.reset();
+    pageSelector.reset();
+    controlActions.reset();
     setLookAndFeel (nullptr);
     controls.reset();
 }
@@ -80,8 +91,8 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     };
     using Envelope = ZelkaDravikEnvelopePage::Kind;
 
-    oscPage = std::make_unique<ZelkaDravikOscPage> (*this, deviceIndex, treeFor (Role::osc));
-    filterPage = std::make_unique<ZelkaDravikFilterPage> (*this, deviceIndex, treeFor (Role::filter));
+    oscPage = ZelkaDravikOscPage::create (*this, deviceIndex, treeFor (Role::osc));
+    filterPage = ZelkaDravikFilterPage::create (*this, deviceIndex, treeFor (Role::filter));
     fegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::filter);
     aegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::amplitude);
     megPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::modulation);
@@ -311,86 +322,54 @@ void ZelkaDravikFrame::echo (Role role, const juce::MidiMessage& message, int so
 }
 
 //==============================================================================
+juce::Component* ZelkaDravikFrame::getJoystickSettingsPanel() const
+{
+    return joystickPage->getSettingsPanel();
+}
+
+void ZelkaDravikFrame::showMainPage (int index) { pageSelector->showMainPage (index); }
+
+void ZelkaDravikFrame::showTabPage (int index) { pageSelector->showTabPage (index); }
+
 void ZelkaDravikFrame::resized()
 {
-    // Every size the family's look-and-feel derives from its font follows the frame: half a unit.
-    const auto smallLayout = TovinAppLayoutHelper::getInstance()->isSmallLayout();
-    const auto unit =
-        smallLayout ? (float) getWidth() / (float) unitsPerWidthSmall : (float) getHeight() / (float) unitsPerHeight;
+    if (layout != nullptr)
+        layout->layOut();
+}
 
-    if (unit > 0.0f)
-        familyLook.font.setHeight (unit * 0.5f);
+void ZelkaDravikFrame::paint (juce::Graphics& g) { layout->paint (g); }
 
-    auto area = getLocalBounds();
-    auto patchBar = area.removeFromTop (juce::roundToInt (unit * 1.5f));
-    auto pageBar = area.removeFromTop (juce::roundToInt (unit * 1.2f));
-
-    auto& c = *controls;
-    const std::pair<juce::Component*, juce::Component*> barItems[] = {
-        { c.patchGainSlider.get(), c.patchGainLabel.get() },
-        { c.volumeSlider.get(), c.volumeLabel.get() },
-        { c.linkedSeqSlider.get(), nullptr },
-        { c.tempoSlider.get(), c.tempoLabel.get() },
-        { c.playButton.get(), nullptr },
-        { c.recordButton.get(), nullptr },
-        { c.tapButton.get(), nullptr },
-        { c.presetNumberLabel.get(), nullptr },
-        { c.presetNameLabel.get(), c.nameEditButton.get() },
-        { c.initButton.get(), nullptr },
-        { c.randButton.get(), nullptr },
-        { c.minusButton.get(), nullptr },
-        { c.plusButton.get(), nullptr },
-        { c.saveButton.get(), c.exitButton.get() },
-    };
-    const auto itemWidth = patchBar.getWidth() / (int) std::size (barItems);
-    for (const auto& [item, overlay] : barItems)
-    {
-        const auto bounds = patchBar.removeFromLeft (item == c.presetNameLabel.get() ? itemWidth * 2 : itemWidth);
-        item->setBounds (bounds.reduced (1));
-        if (overlay != nullptr)
-            overlay->setBounds (bounds.reduced (1));
-    }
-
-    const auto buttonWidth = pageBar.getWidth() / ZelkaDravikControls::mainPageCount;
-    for (auto& button : c.mainPageButtons)
-        button->setBounds (pageBar.removeFromLeft (buttonWidth));
-
-    juce::Array<juce::Component*> shown;
-    for (auto* page : getPagesInOrder())
-        if (page->isVisible())
-            shown.add (page);
-    if (auto* panel = joystickPage->getSettingsPanel())
-        shown.add (panel);
-
-    const auto columns = 4;
-    const auto rows = juce::jmax (1, (shown.size() + columns - 1) / columns);
-    const auto cellWidth = area.getWidth() / columns, cellHeight = area.getHeight() / rows;
-    for (int i = 0; i < shown.size(); ++i)
-        shown[i]->setBounds (area.getX() + (i % columns) * cellWidth, area.getY() + (i / columns) * cellHeight,
-                             cellWidth, cellHeight);
+void ZelkaDravikFrame::visibilityChanged()
+{
+    if (isVisible())
+        TovinAppLayoutHelper::getInstance()->updateLayoutMode();
 }
 
 //==============================================================================
 ZelkaSection::ZelkaSection (MidiDevice& instrument, juce::ValueTree tree)
     : ZelkaDravikFrame (EditorFrameModels::zelka8, ZelkaDravikFrameTables::zelka8(), instrument, std::move (tree),
-                        TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel, tapTimerOf<TapTempoTimer>())
+                        TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel,
+                        tapTimerOf<TapTempoTimer> (instrument))
 {
 }
 
 DravikSection::DravikSection (MidiDevice& instrument, juce::ValueTree tree)
     : ZelkaDravikFrame (EditorFrameModels::dravik8, ZelkaDravikFrameTables::dravik8(), instrument, std::move (tree),
-                        TovinAppLayoutHelper::getInstance()->dravikLookAndFeel, tapTimerOf<DravikTapTempoTimer>())
+                        TovinAppLayoutHelper::getInstance()->dravikLookAndFeel,
+                        tapTimerOf<DravikTapTempoTimer> (instrument))
 {
 }
 
 Zelka5SSection::Zelka5SSection (MidiDevice& instrument, juce::ValueTree tree)
     : ZelkaDravikFrame (EditorFrameModels::zelka5S, ZelkaDravikFrameTables::zelka5S(), instrument, std::move (tree),
-                        TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel, tapTimerOf<Zelka5STapTempoTimer>())
+                        TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel,
+                        tapTimerOf<Zelka5STapTempoTimer> (instrument))
 {
 }
 
 Dravik5SSection::Dravik5SSection (MidiDevice& instrument, juce::ValueTree tree)
     : ZelkaDravikFrame (EditorFrameModels::dravik5S, ZelkaDravikFrameTables::dravik5S(), instrument, std::move (tree),
-                        TovinAppLayoutHelper::getInstance()->dravikLookAndFeel, tapTimerOf<Dravik5STapTempoTimer>())
+                        TovinAppLayoutHelper::getInstance()->dravikLookAndFeel,
+                        tapTimerOf<Dravik5STapTempoTimer> (instrument))
 {
 }

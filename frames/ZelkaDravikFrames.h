@@ -18,6 +18,9 @@ class ZelkaDravikKeyboardPage;
 class ZelkaDravikSettingsPage;
 class QVT_Clock;
 class QVT_Timer_Source;
+class ZelkaDravikControlActions;
+class ZelkaDravikPageSelector;
+class ZelkaDravikLayout;
 
 /** The editor of a Zelka 8, Dravik 8, Dravik 5S or Zelka 5S: one implementation, each model a row
     of `ZelkaDravikFrameTables`. It builds the model's pages, the sequencer page with its send
@@ -86,12 +89,21 @@ public:
     ZelkaDravikDispatcher& getDispatcher() { return *dispatcher; }
     ZelkaDravikSettingsPage& getSettingsPage() { return *settingsPage; }
 
-    /** A stand-in until the frame's layouts: its controls in two rows over the visible pages. */
-    void resized() override;
+    /** The Dravik 8's joystick settings panel, a child of the frame; null on the other models. */
+    juce::Component* getJoystickSettingsPanel() const;
 
-    /** Layout units per frame height in the normal layout, per frame width in the small one. */
-    static constexpr int unitsPerHeight = 26;
-    static constexpr int unitsPerWidthSmall = 30;
+    ZelkaDravikControlActions& getControlActions() { return *controlActions; }
+    ZelkaDravikPageSelector& getPageSelector() { return *pageSelector; }
+
+    /** The large layout's page switch: the group of main-page button `index` (0-5). */
+    void showMainPage (int index);
+    /** The small layout's page switch: the pages of tab `index`. */
+    void showTabPage (int index);
+
+    void resized() override;
+    void paint (juce::Graphics& g) override;
+    /** Becoming visible re-reads the screen, so the next layout follows the display it is on. */
+    void visibilityChanged() override;
 
 protected:
     ZelkaDravikFrame (const Model& editorModel, const ZelkaDravikFrameTables::Model& frameModel, MidiDevice& instrument,
@@ -133,6 +145,9 @@ private:
     std::unique_ptr<ZelkaDravikControls> controls;
     std::unique_ptr<ZelkaDravikDispatcher> dispatcher;
     std::unique_ptr<FirmwareNoticeWatcher> firmwareNotices;
+    std::unique_ptr<ZelkaDravikControlActions> controlActions;
+    std::unique_ptr<ZelkaDravikPageSelector> pageSelector;
+    std::unique_ptr<ZelkaDravikLayout> layout;
 };
 
 class ZelkaSection : public ZelkaDravikFrame

@@ -58,6 +58,12 @@ void ZelkaTextSlider::setBoxColour (juce::Colour colour)
     repaint();
 }
 
+void ZelkaTextSlider::setUnderline (bool shouldUnderline)
+{
+    underline = shouldUnderline;
+    repaint();
+}
+
 void ZelkaTextSlider::setValueTextColour (juce::Colour colour)
 {
     valueTextColour = colour;

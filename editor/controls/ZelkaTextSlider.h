@@ -19,6 +19,9 @@ public:
     /** Sets the value, then shows the text of the rounded resulting value. */
     void setValueAndText (double newValue, juce::NotificationType notification);
 
+    /** Whether a line runs under the value text (on until switched off). */
+    void setUnderline (bool shouldUnderline);
+
     /** Hides the name and gives the value box the whole height. */
     void setValueOnly();
 

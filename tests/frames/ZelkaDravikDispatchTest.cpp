@@ -7,7 +7,8 @@
 #include "pages/effects/ThreeSlotFxPage.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
-#include "pages/sound/ZelkaDravikSoundPages.h"
+#include "pages/filter/ZelkaDravikFilterPage.h"
+#include "pages/oscillator/ZelkaDravikOscPage.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "support/models/SimulatedDumps.h"
 

@@ -200,9 +200,10 @@ TEST_F (FrameOnDevice, FramesDrawWithTheirFamilysLookAndTheZelkaDravikFramesSize
     EXPECT_EQ (&WendraSection (handle, tree).getLookAndFeel(), &layout.wendraLookAndFeel);
     EXPECT_NE (dynamic_cast<TovinLookAndFeel*> (&TovinSynthSection (handle, tree).getLookAndFeel()), nullptr);
 
-    // Half a layout unit: a 26th of the height, or in the small layout a 30th of the width.
+    // A 60th of the inner height (520 less twice the margin of 4), or in the small layout a 52nd of
+    // the height.
     const auto before = layout.zelkaLookAndFeel.font.getHeight();
     zelka.setSize (900, 520);
-    EXPECT_FLOAT_EQ (layout.zelkaLookAndFeel.font.getHeight(), layout.isSmallLayout() ? 15.0f : 10.0f);
+    EXPECT_FLOAT_EQ (layout.zelkaLookAndFeel.font.getHeight(), layout.isSmallLayout() ? 10.0f : 512.0f / 60.0f);
     layout.zelkaLookAndFeel.font.setHeight (before);
 }
