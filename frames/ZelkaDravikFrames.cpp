@@ -100,10 +100,10 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     lfo2Page = ZelkaDravikLfoPage::create (*this, deviceIndex, 2, treeFor (Role::lfo2));
     if (frameModel.lfoCount == 3)
         lfo3Page = ZelkaDravikLfoPage::create (*this, deviceIndex, 3);
-    modPage = std::make_unique<ZelkaDravikModPage> (*this, deviceIndex);
+    modPage = ZelkaDravikModPage::create (*this, deviceIndex);
     keyboardPage = std::make_unique<ZelkaDravikKeyboardPage> (*this, deviceIndex, treeFor (Role::voice));
-    depthPage = std::make_unique<ZelkaDravikDepthPage> (*this, deviceIndex);
-    joystickPage = std::make_unique<ZelkaDravikJoystickPage> (*this, deviceIndex, frameModel.joystickLockName);
+    depthPage = ZelkaDravikDepthPage::create (*this, deviceIndex);
+    joystickPage = ZelkaDravikJoystickPage::create (*this, deviceIndex);
 
     const std::initializer_list<juce::Component*> modulationMainPage {
         oscPage.get(),  filterPage.get(), fegPage.get(), aegPage.get(),      megPage.get(),   lfo1Page.get(),
@@ -113,8 +113,8 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
         if (page != nullptr)
             show (*page, true);
 
-    if (frameModel.joystickSettingsBeside)
-        show (joystickPage->getSettingsPanel(), true);
+    if (auto* panel = joystickPage->getSettingsPanel())
+        show (*panel, true);
 
     fxPage = ZelkaDravikFxPage::create (*this, deviceIndex, frameModel.modelId, treeFor (Role::effects));
     show (*fxPage, false);
@@ -324,7 +324,7 @@ void ZelkaDravikFrame::echo (Role role, const juce::MidiMessage& message, int so
 //==============================================================================
 juce::Component* ZelkaDravikFrame::getJoystickSettingsPanel() const
 {
-    return frameModel.joystickSettingsBeside ? &joystickPage->getSettingsPanel() : nullptr;
+    return joystickPage->getSettingsPanel();
 }
 
 void ZelkaDravikFrame::showMainPage (int index) { pageSelector->showMainPage (index); }
