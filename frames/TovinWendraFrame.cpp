@@ -2,6 +2,7 @@
 
 #include "app/popups/QVT_Info_Popup.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
+#include "pages/modulation/TovinWendraModSection.h"
 
 namespace
 {
@@ -51,6 +52,7 @@ TovinWendraFrame::TovinWendraFrame (const Model& frameModel, MidiDevice& midiDev
     , patchBar (patchKind, TovinWendraNumbering::numberText (patchKind, 0), "Init Patch 000", numberColour)
     , description (modelDescription)
     , deviceNumber (midiDevice.deviceIndex)
+    , timers (midiDevice.getTimers())
 {
     setMidiDevice (&midiDevice);
 
@@ -114,12 +116,12 @@ TovinWendraFrame::~TovinWendraFrame()
 
 void TovinWendraFrame::assemble (const PageSet& set)
 {
-    TovinWendraStandInPage* const inPageOrder[] = { &set.oscillator, &set.lfo1, &set.lfo2, &set.filter,
-                                                    &set.voice, &set.filterEnvelope, &set.ampEnvelope, &set.effects,
-                                                    &set.preset, &set.live, &set.modEnvelope, &set.modulation,
-                                                    &set.settings };
-    for (size_t i = 0; i < pages.all.size(); ++i)
-        pages.all[i] = { inPageOrder[i], inPageOrder[i] };
+    const auto slotOf = [] (auto& page) { return PageSlot { &page, &page }; };
+    pages.all = { slotOf (set.oscillator),  slotOf (set.lfo1),        slotOf (set.lfo2),
+                  slotOf (set.filter),      slotOf (set.voice),       slotOf (set.filterEnvelope),
+                  slotOf (set.ampEnvelope), slotOf (set.effects),     slotOf (set.preset),
+                  slotOf (set.live),        slotOf (set.modEnvelope), slotOf (set.modulation),
+                  slotOf (set.settings) };
     pages.lfo1 = &set.lfo1;
     pages.lfo2 = &set.lfo2;
     pages.effects = &set.effects;
