@@ -11,6 +11,7 @@ using Kind = Messages::Event::Kind;
 
 constexpr juce::uint32 overlayArgb = 0xe6505050;
 constexpr double depthLimit = 63.0;
+constexpr double errorTextOfUnit = 0.6;
 
 void prepareDepthKnob (WendraBoxSlider& knob)
 {
@@ -231,18 +232,19 @@ void TovinWendraModSection::paint (juce::Graphics& g)
 void TovinWendraModSection::resized()
 {
     const auto width = getWidth(), height = getHeight();
+    const auto small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
+    const auto unit = height / (small ? 10.0 : 4.0);
     errorOverlay.setBounds (getLocalBounds());
-    errorOverlay.setFont (juce::Font (juce::jmax (1.0f, (float) height * 0.12f)));
+    errorOverlay.setFont (juce::Font (juce::jmax (1.0f, (float) (errorTextOfUnit * unit))));
 
-    if (!TovinAppLayoutHelper::getInstance()->isSmallLayout())
+    if (!small)
     {
-        layOutBand ({ 0, 0, width, height }, 0, Tables::slotCount, height / 4.0, 0.0);
+        layOutBand ({ 0, 0, width, height }, 0, Tables::slotCount, unit, 0.0);
         pageMask.setBounds (getLocalBounds());
         secondBandMask.setVisible (false);
         return;
     }
 
-    const auto unit = height / 10.0;
     const auto bandHeight = 4 * juce::roundToInt (unit);
     const juce::Rectangle<int> first (0, 0, width, bandHeight), second (0, bandHeight, width, bandHeight);
     const auto half = Tables::slotCount / 2;
