@@ -6,6 +6,7 @@
 #include "TovinWendraModRig.h"
 
 #include "support/LogCapture.h"
+#include "support/gui/SmallScreen.h"
 
 using namespace TovinWendraModRig;
 
@@ -424,4 +425,45 @@ TEST (TovinWendraModRules, EachSlotOffersOnlyWhatItsSourceMayReach)
         }
         EXPECT_EQ (itemsOf (page.getDestinationBox (7)).size(), 0) << "a slot without a source offers nothing";
     }
+}
+
+TEST (TovinWendraModLayout, SlotsSitInColumnsOfOneBandOrInTwoBandsOnASmallScreen)
+{
+    TovinSynth2Rig rig;
+    auto& page = modPage (*rig.frame);
+    TovinAppLayoutHelper::getInstance()->setEdgeWidth (2.0f);
+
+    struct Slot
+    {
+        int slot;
+        juce::Rectangle<int> box, knob, source, slotSwitch;
+    };
+    const auto check = [&] (int width, int height, const std::vector<Slot>& slots)
+    {
+        page.setBounds (0, 0, width, height);
+        for (const auto& s : slots)
+        {
+            EXPECT_EQ (page.getDestinationBox (s.slot).getBounds(), s.box) << width << ", slot " << s.slot;
+            EXPECT_EQ (page.getSlotDepthKnob (s.slot).getBounds(), s.knob) << width << ", slot " << s.slot;
+            EXPECT_EQ (page.getSourceSelector (s.slot).getBounds(), s.source) << width << ", slot " << s.slot;
+            EXPECT_EQ (page.getSlotSwitch (s.slot).getBounds(), s.slotSwitch) << width << ", slot " << s.slot;
+            EXPECT_EQ (page.getSourceDepthKnob (s.slot).getBounds(), s.slotSwitch) << width << ", slot " << s.slot;
+        }
+        EXPECT_EQ (page.getErrorOverlay().getBounds(), page.getLocalBounds());
+    };
+
+    // Unit h / 4 = 50: rows at 55 and 145, a knob of 110 reaching 10 into each neighbour.
+    check (800, 200,
+           { { 0, { 0, 2, 100, 53 }, { 0, 45, 100, 110 }, { 0, 145, 100, 53 }, { 0, 0, 100, 200 } },
+             { 7, { 700, 2, 100, 53 }, { 700, 45, 100, 110 }, { 700, 145, 100, 53 }, { 700, 0, 100, 200 } } });
+    // The last column ends at the page's edge whatever the rounding.
+    check (803, 200,
+           { { 7, { 703, 2, 100, 53 }, { 703, 45, 100, 110 }, { 703, 145, 100, 53 }, { 703, 0, 100, 200 } } });
+
+    SmallScreen small;
+    // Unit h / 10 = 30: bands of 120 from 0 and 120, rows at 33/87 and 153/207; the last 60 stay empty.
+    check (400, 300,
+           { { 0, { 0, 2, 100, 31 }, { 0, 27, 100, 66 }, { 0, 87, 100, 31 }, { 0, 0, 100, 120 } },
+             { 3, { 300, 2, 100, 31 }, { 300, 27, 100, 66 }, { 300, 87, 100, 31 }, { 300, 0, 100, 120 } },
+             { 5, { 100, 122, 100, 31 }, { 100, 147, 100, 66 }, { 100, 207, 100, 31 }, { 100, 120, 100, 120 } } });
 }
