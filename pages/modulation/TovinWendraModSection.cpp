@@ -9,7 +9,7 @@ namespace Tables = TovinWendraModTables;
 namespace Messages = TovinWendraModMessages;
 using Kind = Messages::Event::Kind;
 
-constexpr juce::uint32 overlayArgb = 0xe6505050;
+constexpr juce::uint32 overlayArgb = 0xe6505050, slotOffArgb = 0x50000000, fillArgb = 0xff373737;
 constexpr double depthLimit = 63.0;
 constexpr double errorTextOfUnit = 0.6;
 

@@ -53,9 +53,9 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+    /** The page's bit in its frame's route. */
     static constexpr int sendSource = 2048;
     static constexpr int errorShowMs = 2000;
-    static constexpr juce::uint32 slotOffArgb = 0x50000000, fillArgb = 0xff373737;
 
 protected:
     TovinWendraModSection (TovinWendraFrame& frame, int deviceNumber, const TovinWendraModTables::Model& model);
