@@ -116,12 +116,14 @@ TovinWendraFrame::~TovinWendraFrame()
 
 void TovinWendraFrame::assemble (const PageSet& set)
 {
-    const auto slotOf = [] (auto& page) { return PageSlot { &page, &page }; };
-    pages.all = { slotOf (set.oscillator),  slotOf (set.lfo1),        slotOf (set.lfo2),
-                  slotOf (set.filter),      slotOf (set.voice),       slotOf (set.filterEnvelope),
-                  slotOf (set.ampEnvelope), slotOf (set.effects),     slotOf (set.preset),
-                  slotOf (set.live),        slotOf (set.modEnvelope), slotOf (set.modulation),
-                  slotOf (set.settings) };
+    const auto slot = [] (auto& page) { return PageSlot { &page, &page }; };
+    const PageSlot inPageOrder[] = { slot (set.oscillator), slot (set.lfo1),     slot (set.lfo2),
+                                     slot (set.filter),     slot (set.voice),    slot (set.filterEnvelope),
+                                     slot (set.ampEnvelope), slot (set.effects), slot (set.preset),
+                                     slot (set.live),       slot (set.modEnvelope), slot (set.modulation),
+                                     slot (set.settings) };
+    for (size_t i = 0; i < pages.all.size(); ++i)
+        pages.all[i] = inPageOrder[i];
     pages.lfo1 = &set.lfo1;
     pages.lfo2 = &set.lfo2;
     pages.effects = &set.effects;
