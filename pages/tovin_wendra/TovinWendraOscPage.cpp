@@ -75,6 +75,7 @@ TovinWendraOscPage::TovinWendraOscPage (TovinWendraFrame& owner, int number, con
     setUpTextSlider (mode, "OSC-MODE", Codes::oscillatorModeNames());
 
     makeBarCaption (mixCaption, "MIX");
+    ring.setName ("RING");
     ring.setClickingTogglesState (true);
 
     std::vector<juce::Component*> shown { &mixBar, &mixCaption, wave1.get(), wave2.get(), &fine, &modulation, &detune };
@@ -106,6 +107,10 @@ void TovinWendraOscPage::sliderValueChanged (juce::Slider* slider)
 
     if (slider == &mixBar || slider == &mixBox)
     {
+        // A notice of the value the mix already shows is late (the box's own Alt reset notifies
+        // asynchronously, after the page's reset has sent the centre): nothing changed.
+        if (v == shownMix)
+            return;
         showMix (v);
         sendController (mixController, v);
     }
@@ -137,6 +142,7 @@ void TovinWendraOscPage::buttonClicked (juce::Button* button)
 
 void TovinWendraOscPage::showMix (int value)
 {
+    shownMix = value;
     mixBar.setValue (value, juce::dontSendNotification);
     mixBox.setValueAndRefresh (value, juce::dontSendNotification);
 }

@@ -58,6 +58,7 @@ private:
     void layOutWendra();
 
     const Rules& rules;
+    int shownMix = mixCentre;
 
     juce::Slider mixBar;
     std::unique_ptr<PictureWaveformSlider> wave1, wave2;

@@ -2,7 +2,7 @@
 // on its way out (to the instrument, into the patch image, to the pages that show the parameter),
 // and where each of the instrument's messages goes.
 
-#include "TovinWendraFrameRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
 
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
