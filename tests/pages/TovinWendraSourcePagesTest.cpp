@@ -12,66 +12,6 @@
 
 using namespace TovinWendraPageBench;
 
-namespace
-{
-struct EditRow
-{
-    On on;
-    Control page;
-    const char* control;
-    double value;
-    Bytes sent;
-};
-
-struct ShowRow
-{
-    On on;
-    Control page;
-    int controller, value;
-    const char* control;
-    double shown;
-    const char* text = nullptr;
-};
-
-/** Each edit reaches the instrument as one control change, and the live page hears it. */
-void checkEdits (const std::vector<EditRow>& rows)
-{
-    for (const auto modelId : bothModels)
-    {
-        auto bench = benchFor (modelId);
-        bench->takeHanded();
-        for (const auto& row : rows)
-        {
-            if (!applies (row.on, modelId))
-                continue;
-            edit (bench->control (row.page, row.control), row.value);
-            EXPECT_EQ (bench->sent(), (std::vector<Bytes> { row.sent })) << modelId << " " << row.control << " " << row.value;
-            EXPECT_EQ (bench->takeHanded(), (std::vector<Handed> { { Page::live, row.sent, 3 } }))
-                << modelId << " " << row.control;
-        }
-    }
-}
-
-/** Each received value shows on its control (and its text), and nothing is sent back. */
-void checkShown (const std::vector<ShowRow>& rows)
-{
-    for (const auto modelId : bothModels)
-    {
-        auto bench = benchFor (modelId);
-        for (const auto& row : rows)
-        {
-            if (!applies (row.on, modelId))
-                continue;
-            bench->receive (row.controller, row.value);
-            auto& shown = bench->control (row.page, row.control);
-            EXPECT_EQ (shown.getValue(), row.shown) << modelId << " CC " << row.controller << " = " << row.value;
-            if (row.text != nullptr)
-                EXPECT_EQ (shownText (shown), row.text) << modelId << " CC " << row.controller << " = " << row.value;
-        }
-        EXPECT_TRUE (bench->sent().empty()) << modelId;
-    }
-}
-} // namespace
 
 TEST (TovinWendraOscillatorPages, EditsSendTheTabledControlChanges)
 {
@@ -157,7 +97,7 @@ TEST (TovinWendraOscillatorPages, BanksChooseTheirWavePicturesAndRingOnlyExistsO
     EXPECT_EQ (wave2.getWaveBank(), 2);
     EXPECT_EQ (findChildNamed (synth2->page (osc), "RING"), nullptr);
     synth2->receive (53, 127);
-    EXPECT_EQ (synth2->sent(), (std::vector<Bytes> { cc (48, 32) }));
+    EXPECT_TRUE (sentAre (*synth2, { cc (48, 32) }));
 
     auto wendra = benchFor (wendraId);
     auto& ring = wendra->control<juce::Button> (osc, "RING");
@@ -167,11 +107,11 @@ TEST (TovinWendraOscillatorPages, BanksChooseTheirWavePicturesAndRingOnlyExistsO
     EXPECT_TRUE (ring.getToggleState());
     wendra->receive (53, 63);
     EXPECT_FALSE (ring.getToggleState());
-    EXPECT_TRUE (wendra->sent().empty());
+    EXPECT_TRUE (sentAre (*wendra, {}));
     ring.triggerClick();
     ring.triggerClick();
     pumpPendingMessages();
-    EXPECT_EQ (wendra->sent(), (std::vector<Bytes> { cc (53, 127), cc (53, 0) }));
+    EXPECT_TRUE (sentAre (*wendra, { cc (53, 127), cc (53, 0) }));
 }
 
 TEST (TovinWendraOscillatorPages, TheMixBarAndBoxMoveTogether)
@@ -188,7 +128,7 @@ TEST (TovinWendraOscillatorPages, TheMixBarAndBoxMoveTogether)
     EXPECT_EQ (box.getValue(), 90.0);
     edit (box, 10);
     EXPECT_EQ (bar.getValue(), 10.0);
-    EXPECT_EQ (bench->sent(), (std::vector<Bytes> { cc (18, 90), cc (18, 10) }));
+    EXPECT_TRUE (sentAre (*bench, { cc (18, 90), cc (18, 10) }));
 }
 
 // The mend: the reset sends the centre itself. Waiting for a change notice left a flag set when
@@ -235,7 +175,7 @@ TEST (TovinWendraOscillatorPages, AnAltClickOnTheMixSendsTheCentreOnceAlsoFromTh
         {
             bench->receive (18, from);
             altClick();
-            const auto sent = bench->sent();
+            const auto sent = bench->sent (1);
             ASSERT_FALSE (sent.empty()) << c.modelId << " " << c.control << " from " << from;
             EXPECT_EQ (sent.back(), cc (18, 63)) << c.modelId << " " << c.control << " from " << from;
             EXPECT_EQ (std::count (sent.begin(), sent.end(), cc (18, 63)), 1) << c.control << " from " << from << " " << ::testing::PrintToString (sent);
@@ -245,7 +185,7 @@ TEST (TovinWendraOscillatorPages, AnAltClickOnTheMixSendsTheCentreOnceAlsoFromTh
 
         // The next edit sends its own value.
         edit (mix, 30);
-        EXPECT_EQ (bench->sent(), (std::vector<Bytes> { cc (18, 30) })) << c.modelId << " " << c.control;
+        EXPECT_TRUE (sentAre (*bench, { cc (18, 30) })) << c.modelId << " " << c.control;
     }
 }
 
@@ -263,7 +203,7 @@ TEST (TovinWendraFilterPages, BoxesSendOnceAndTheGraphRedrawsOnlyForAChange)
         for (const auto& [name, controller] : boxes)
         {
             edit (bench->control (filter, name), 50);
-            EXPECT_EQ (bench->sent(), (std::vector<Bytes> { cc (controller, 50) })) << modelId << " " << name;
+            EXPECT_TRUE (sentAre (*bench, { cc (controller, 50) })) << modelId << " " << name;
         }
 
         // Received: the box moves, the graph follows once; the same value again changes nothing.
@@ -273,14 +213,14 @@ TEST (TovinWendraFilterPages, BoxesSendOnceAndTheGraphRedrawsOnlyForAChange)
         bench->receive (33, 12);
         EXPECT_EQ (bench->control (filter, "MORPH").getValue(), 12.0);
         EXPECT_EQ (bench->control (filter, "CUTOFF").getValue(), 90.0);
-        EXPECT_TRUE (bench->sent().empty()) << modelId;
+        EXPECT_TRUE (sentAre (*bench, {})) << modelId;
 
         // A drag in the graph sends through the frame once per changed value, with the filter's bit;
         // the box follows without a second message.
         graph.setBounds (0, 0, 400, 200);
         bench->takeHanded();
         graph.applyDragPosition ((int) graph.getGraphArea().getRight(), (int) graph.getGraphArea().getY());
-        const auto sent = bench->sent();
+        const auto sent = bench->sent (2);
         ASSERT_EQ (sent.size(), 2u) << modelId;
         EXPECT_EQ (sent[0][1], 34);
         EXPECT_EQ (sent[1][1], 35);
@@ -310,19 +250,19 @@ TEST (TovinWendraEffectsPages, BoxesAndBarsSendOnceAndTheDivisionSendsItsRawValu
             EXPECT_EQ (bench->control (fx, bar).getValue(), 20.0) << box;
             edit (bench->control (fx, bar), 99);
             EXPECT_EQ (bench->control (fx, box).getValue(), 99.0) << box;
-            EXPECT_EQ (bench->sent(), (std::vector<Bytes> { cc (controller, 20), cc (controller, 99) })) << modelId << box;
+            EXPECT_TRUE (sentAre (*bench, { cc (controller, 20), cc (controller, 99) })) << modelId << box;
         }
 
         // "1/2" is a run of values; the division's own value goes out.
         edit (bench->control (fx, "TIME DIV"), 80);
-        EXPECT_EQ (bench->sent(), (std::vector<Bytes> { cc (14, 80) })) << modelId;
+        EXPECT_TRUE (sentAre (*bench, { cc (14, 80) })) << modelId;
         EXPECT_EQ (shownText (bench->control (fx, "TIME DIV")), "1/2");
         EXPECT_EQ (bench->control (fx, "TIME").getValue(), 80.0);
 
         if (modelId == wendraId)
         {
             edit (bench->control (fx, "TIME DIV BAR"), 50);
-            EXPECT_EQ (bench->sent(), (std::vector<Bytes> { cc (14, 50) }));
+            EXPECT_TRUE (sentAre (*bench, { cc (14, 50) }));
         }
     }
 }
@@ -348,7 +288,7 @@ TEST (TovinWendraEffectsPages, ReceivedTimesShowAsNumberAndDivisionAndSyncSwapsT
         }
         bench->receive (12, 33);
         EXPECT_EQ (bench->control (fx, "DISTORT BAR").getValue(), 33.0);
-        EXPECT_TRUE (bench->sent().empty());
+        EXPECT_TRUE (sentAre (*bench, {}));
 
         // The frame's DELAY switch and CC 55 choose the view; the page sends nothing for it.
         bench->receive (55, 127);
@@ -358,6 +298,6 @@ TEST (TovinWendraEffectsPages, ReceivedTimesShowAsNumberAndDivisionAndSyncSwapsT
         click (bench->frame(), Control::delaySync);
         EXPECT_FALSE (division.isVisible());
         EXPECT_TRUE (time.isVisible());
-        EXPECT_EQ (bench->sent(), (std::vector<Bytes> { cc (55, 0) }));
+        EXPECT_TRUE (sentAre (*bench, { cc (55, 0) }));
     }
 }
