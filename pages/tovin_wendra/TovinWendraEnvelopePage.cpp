@@ -11,14 +11,6 @@ const char* const stageCaptions[] = { "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
 
 /** The graph reaches this far above its cell and into the box row. */
 constexpr int graphOverlap = 20;
-
-void setUpBox (WendraBoxSlider& box, const char* caption, double minimum, double maximum)
-{
-    box.setName (caption);
-    box.nameLabel.setText (caption, juce::dontSendNotification);
-    box.setRange (minimum, maximum, 1.0);
-    box.setValueAndRefresh (0.0, juce::dontSendNotification);
-}
 } // namespace
 
 TovinWendraEnvelopePage::TovinWendraEnvelopePage (TovinWendraFrame& owner, int number, const Rules& pageRules,

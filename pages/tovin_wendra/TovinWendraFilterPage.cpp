@@ -22,11 +22,8 @@ TovinWendraFilterPage::TovinWendraFilterPage (TovinWendraFrame& owner, int numbe
                                                                { &morph, "MORPH" } };
     for (auto [box, caption] : boxes)
     {
-        box->setName (caption);
-        box->nameLabel.setText (caption, juce::dontSendNotification);
-        box->setRange (0.0, 127.0, 1.0);
+        setUpBox (*box, caption, 0.0, 127.0);
         box->addListener (this);
-        box->setValueAndRefresh (0.0, juce::dontSendNotification);
         addAndMakeVisible (*box);
     }
 

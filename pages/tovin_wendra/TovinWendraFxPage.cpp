@@ -18,16 +18,12 @@ TovinWendraFxPage::TovinWendraFxPage (TovinWendraFrame& owner, int number, bool 
     };
     for (auto [box, caption] : boxes)
     {
-        box->setName (caption);
-        box->nameLabel.setText (caption, juce::dontSendNotification);
-        box->setRange (0.0, 127.0, 1.0);
-        box->setValueAndRefresh (0.0, juce::dontSendNotification);
+        setUpBox (*box, caption, 0.0, 127.0);
         box->addListener (this);
         addAndMakeVisible (*box);
     }
 
-    timeDivision.setName ("TIME DIV");
-    timeDivision.nameLabel.setText ("TIME DIV", juce::dontSendNotification);
+    setCaption (timeDivision, "TIME DIV");
     timeDivision.setRange (0.0, 127.0, 1.0);
     for (int value = 0; value < 128; ++value)
         timeDivision.setTextForValue (value, TovinWendraSoundCodes::delayDivisionText (value));

@@ -7,13 +7,6 @@ namespace
 namespace Codes = TovinWendraSoundCodes;
 
 constexpr int modeGroup = 1;
-
-template <typename Control>
-void name (Control& control, const juce::String& caption)
-{
-    control.setName (caption);
-    control.nameLabel.setText (caption, juce::dontSendNotification);
-}
 } // namespace
 
 TovinWendraLfoPage::TovinWendraLfoPage (TovinWendraFrame& owner, int number, const Rules& pageRules)
@@ -21,7 +14,7 @@ TovinWendraLfoPage::TovinWendraLfoPage (TovinWendraFrame& owner, int number, con
     , rules (pageRules)
     , lfoLabel (pageRules.circleText)
 {
-    name (rateSlider, "RATE");
+    setCaption (rateSlider, "RATE");
     rateSlider.setRange (0.0, 127.0, 1.0);
     fillRateTexts();
     rateSlider.setValueAndText (0.0, juce::dontSendNotification);
@@ -29,13 +22,11 @@ TovinWendraLfoPage::TovinWendraLfoPage (TovinWendraFrame& owner, int number, con
 
     if (hasDepth())
     {
-        name (depthSlider, "DEPTH");
-        depthSlider.setRange (-63.0, 63.0, 1.0);
-        depthSlider.setValueAndRefresh (0.0, juce::dontSendNotification);
+        setUpBox (depthSlider, "DEPTH", -63.0, 63.0);
         addAndMakeVisible (depthSlider);
     }
 
-    name (shapeSlider, "SHAPE");
+    setCaption (shapeSlider, "SHAPE");
     shapeSlider.setRange (0.0, 127.0, 1.0);
     shapeSlider.setValueShowingName (0.0, juce::dontSendNotification);
     addAndMakeVisible (shapeSlider);
@@ -61,7 +52,7 @@ TovinWendraLfoPage::TovinWendraLfoPage (TovinWendraFrame& owner, int number, con
     }
     else
     {
-        name (modeSlider, "MODE");
+        setCaption (modeSlider, "MODE");
         modeSlider.setRange (0.0, 2.0, 1.0);
         for (int i = 0; i < 3; ++i)
             modeSlider.setTextForValue (i, juce::StringArray { "RTRG", "FREE", "SNGL" }[i]);

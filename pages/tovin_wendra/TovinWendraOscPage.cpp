@@ -15,22 +15,12 @@ constexpr int modeController = 41, ringController = 53;
 void setUpTextSlider (WendraTextSlider& slider, const juce::String& name, const juce::StringArray& texts)
 {
     slider.setName (name);
-    slider.nameLabel.setText (name, juce::dontSendNotification);
     slider.setRange (0.0, texts.size() - 1.0, 1.0);
     for (int i = 0; i < texts.size(); ++i)
         slider.setTextForValue (i, texts[i]);
     slider.setValueTextHeight (0.3);
     slider.hideNameLabel();
     slider.setValueAndText (0.0, juce::dontSendNotification);
-}
-
-void setUpBox (WendraBoxSlider& box, const juce::String& caption, double minimum, double maximum, double step,
-               double value)
-{
-    box.setName (caption);
-    box.nameLabel.setText (caption, juce::dontSendNotification);
-    box.setRange (minimum, maximum, step);
-    box.setValueAndRefresh (value, juce::dontSendNotification);
 }
 } // namespace
 
@@ -52,8 +42,7 @@ TovinWendraOscPage::TovinWendraOscPage (TovinWendraFrame& owner, int number, con
     for (auto [wave, second] : waves)
     {
         const auto caption = second ? "WAVE 2" : "WAVE 1";
-        wave->setName (caption);
-        wave->nameLabel.setText (caption, juce::dontSendNotification);
+        setCaption (*wave, caption);
         wave->setRange (0.0, 127.0, 1.0);
         for (int value = 0; value < 128; ++value)
             wave->setValueName (value, Codes::waveName (value, second));
@@ -64,8 +53,7 @@ TovinWendraOscPage::TovinWendraOscPage (TovinWendraFrame& owner, int number, con
     setUpBox (fine, "FINE", -100.0, 100.0, 2.0, 0.0);
     setUpBox (modulation, rules.modulationCaption, 0.0, 127.0, 1.0, 0.0);
     setUpBox (mixBox, "MIX", 0.0, 127.0, 1.0, mixCentre);
-    detune.setName ("DETUNE");
-    detune.nameLabel.setText ("DETUNE", juce::dontSendNotification);
+    setCaption (detune, "DETUNE");
     detune.setValueAndText (24.0, juce::dontSendNotification);
 
     auto bank2Names = Codes::waveBankNames();

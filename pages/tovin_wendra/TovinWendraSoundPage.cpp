@@ -39,6 +39,14 @@ void TovinWendraSoundPage::addCornerMask() { addAndMakeVisible (cornerMask); }
 
 bool TovinWendraSoundPage::isSmallLayout() const { return layoutHelper.isSmallLayout(); }
 
+void TovinWendraSoundPage::setUpBox (WendraBoxSlider& box, const juce::String& caption, double minimum,
+                                     double maximum, double step, double value)
+{
+    setCaption (box, caption);
+    box.setRange (minimum, maximum, step);
+    box.setValueAndRefresh (value, juce::dontSendNotification);
+}
+
 void TovinWendraSoundPage::makeBarCaption (juce::Label& caption, const juce::String& text)
 {
     caption.setText (text, juce::dontSendNotification);

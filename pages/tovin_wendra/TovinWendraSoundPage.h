@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/WendraBoxSlider.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/framework/UiSection.h"
 
@@ -43,6 +44,18 @@ protected:
     void placeCornerMask (juce::Rectangle<int> area) { cornerMask.setBounds (area); }
 
     bool isSmallLayout() const;
+
+    /** Names a control by its caption and shows the caption. */
+    template <typename Control>
+    static void setCaption (Control& control, const juce::String& caption)
+    {
+        control.setName (caption);
+        control.nameLabel.setText (caption, juce::dontSendNotification);
+    }
+
+    /** A value box with its caption, range and start value (set without a notice). */
+    static void setUpBox (WendraBoxSlider& box, const juce::String& caption, double minimum, double maximum,
+                          double step = 1.0, double value = 0.0);
 
     /** A caption laid over a bar: centred, transparent and click-through. */
     static void makeBarCaption (juce::Label& caption, const juce::String& text);

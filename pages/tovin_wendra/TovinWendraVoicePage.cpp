@@ -9,13 +9,6 @@ namespace Codes = TovinWendraSoundCodes;
 
 constexpr int glideController = 5, voiceModeController = 9, spreadController = 20, octaveController = 40;
 constexpr int voiceModeGroup = 1;
-
-template <typename Control>
-void name (Control& control, const juce::String& caption)
-{
-    control.setName (caption);
-    control.nameLabel.setText (caption, juce::dontSendNotification);
-}
 } // namespace
 
 TovinWendraVoicePage::TovinWendraVoicePage (TovinWendraFrame& owner, int number, const Codes::SpreadBands& bands,
@@ -24,25 +17,21 @@ TovinWendraVoicePage::TovinWendraVoicePage (TovinWendraFrame& owner, int number,
     , spreadBands (bands)
     , hasVoiceModes (withVoiceModes)
 {
-    name (spreadSlider, "SPREAD");
+    setCaption (spreadSlider, "SPREAD");
     spreadSlider.setRange (0.0, 127.0, 1.0);
     for (int value = 0; value < 128; ++value)
         spreadSlider.setTextForValue (value, Codes::spreadText (value, spreadBands));
     spreadSlider.setValueAndText (0.0, juce::dontSendNotification);
     styleSpread();
 
-    name (glideSlider, "GLIDE");
-    glideSlider.setRange (-63.0, 63.0, 1.0);
-    name (octaveSlider, "OCTAVE");
-    octaveSlider.setRange (-2.0, 4.0, 1.0);
+    setUpBox (glideSlider, "GLIDE", -63.0, 63.0);
+    setUpBox (octaveSlider, "OCTAVE", -2.0, 4.0);
 
     for (juce::Slider* slider : { (juce::Slider*) &spreadSlider, (juce::Slider*) &glideSlider, (juce::Slider*) &octaveSlider })
     {
         slider->addListener (this);
         addAndMakeVisible (slider);
     }
-    glideSlider.setValueAndRefresh (0.0, juce::dontSendNotification);
-    octaveSlider.setValueAndRefresh (0.0, juce::dontSendNotification);
 
     if (hasVoiceModes)
     {

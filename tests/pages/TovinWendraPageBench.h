@@ -181,7 +181,9 @@ inline void checkShown (const std::vector<ShowRow>& rows)
             auto& shown = bench->control (row.page, row.control);
             EXPECT_EQ (shown.getValue(), row.shown) << modelId << " CC " << row.controller << " = " << row.value;
             if (row.text != nullptr)
+            {
                 EXPECT_EQ (shownText (shown), row.text) << modelId << " CC " << row.controller << " = " << row.value;
+            }
         }
         EXPECT_TRUE (sentAre (*bench, {})) << modelId;
     }

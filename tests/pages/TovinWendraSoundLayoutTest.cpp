@@ -78,17 +78,25 @@ TEST (TovinWendraSoundLayout, PagesPlaceTheirControlsAsDescribedInBothLayouts)
                 EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "RATE"), juce::Rectangle<int> (0, 0, left, top)) << context;
                 EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "SHAPE"), juce::Rectangle<int> (0, top, left, height - top));
                 if (modelId == wendraId)
+                {
                     EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "MODE"),
                                juce::Rectangle<int> (left, top, width - left, height - top));
+                }
                 else
+                {
                     EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "SNGL"),
                                juce::Rectangle<int> (left, top + (height - top) / 2, width - left, (height - top) - (height - top) / 2));
+                }
                 for (auto* child : bench->page (Control::lfo2Page).getChildren())
                     if (dynamic_cast<WendraCircleLabel*> (child) != nullptr)
+                    {
                         EXPECT_EQ (child->getBounds(), circle) << context;
+                    }
             }
             if (modelId == tovinSynth2Id)
+            {
                 EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "RETRIG"), juce::Rectangle<int> (202, 76, 201, 76));
+            }
 
             // Envelopes: the depth gives way to a bar on small screens.
             bench->page (Control::ampEnvelopePage).setSize (500, 400);
@@ -97,15 +105,21 @@ TEST (TovinWendraSoundLayout, PagesPlaceTheirControlsAsDescribedInBothLayouts)
             EXPECT_EQ (boundsOf (*bench, Control::ampEnvelopePage, "ATTACK"),
                        small ? juce::Rectangle<int> (0, 200, 125, 133) : juce::Rectangle<int> (0, 200, 100, 200)) << context;
             if (small)
+            {
                 EXPECT_EQ (boundsOf (*bench, Control::ampEnvelopePage, "DEPTH BAR"), juce::Rectangle<int> (0, 333, 500, 67));
+            }
 
             // Oscillators: the Tovin synthesizer 2.0's small layout puts the pictures at 83..333 of 500.
             bench->page (Control::oscillatorPage).setSize (600, 500);
             const auto wave = boundsOf (*bench, Control::oscillatorPage, "WAVE 1");
             if (modelId == tovinSynth2Id && small)
+            {
                 EXPECT_EQ (wave, juce::Rectangle<int> (0, 83, 300, 250));
+            }
             else if (modelId == tovinSynth2Id)
+            {
                 EXPECT_EQ (wave, juce::Rectangle<int> (0, 125, 300, 187)); // 312.5 rounds to 312
+            }
             else
             {
                 EXPECT_EQ (wave, juce::Rectangle<int> (0, 83, 300, 250));

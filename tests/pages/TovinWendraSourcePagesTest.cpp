@@ -79,7 +79,9 @@ TEST (TovinWendraOscillatorPages, TheDetuneTablesAgreeForEveryValue)
         const auto index = Codes::detuneIndexOf (code);
         EXPECT_LE (Codes::detuneCode (index), code);
         if (index < 48)
+        {
             EXPECT_GT (Codes::detuneCode (index + 1), code);
+        }
     }
 }
 
