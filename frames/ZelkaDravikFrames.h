@@ -1,47 +1,175 @@
 #pragma once
 
 #include "frames/EditorFrameModels.h"
+#include "frames/ZelkaDravikControls.h"
+#include "frames/ZelkaDravikDispatcher.h"
+#include "frames/device/FirmwareNoticeWatcher.h"
+#include "frames/device/ZelkaDravikFrameTables.h"
+#include "sequencer/device/SequencerInterface.h"
 
 class ZelkaFamilyLookAndFeel;
+class SequencerSubTab;
+class ZelkaDravikOscPage;
+class ZelkaDravikFilterPage;
+class ZelkaDravikEnvelopePage;
+class ZelkaDravikLfoPage;
+class ZelkaDravikDepthPage;
+class ZelkaDravikKeyboardPage;
+class ZelkaDravikSettingsPage;
+class QVT_Clock;
+class QVT_Timer_Source;
+class ZelkaDravikControlActions;
+class ZelkaDravikPageSelector;
+class ZelkaDravikLayout;
 
-/** The four Zelka and Dravik frames share their family's look-and-feel from the layout singleton
-    and size its font from their own height as they lay out. */
-class ZelkaDravikFrame : public SharedLookEditorFrame
+/** The editor of a Zelka 8, Dravik 8, Dravik 5S or Zelka 5S: one implementation, each model a row
+    of `ZelkaDravikFrameTables`. It builds the model's pages, the sequencer page with its send
+    queue and its own controls; it routes what pages, controls and sequencer send to the
+    instrument (`sendMidi`, `sendNrpn`, ...) and what the instrument sends to them (its
+    dispatcher); it records sent controllers in the state object's patch image, and tells its
+    settings page which firmware the instrument runs and which is the latest.
+
+    The frame and its pages keep the device's clock and timer source, which outlive the device.
+    Message thread only. */
+class ZelkaDravikFrame : public SharedLookEditorFrame,
+                         private SequencerInterface::SequencerListener,
+                         private ZelkaDravikDispatcher::Frame
 {
 public:
-    void resized() override;
+    using Role = ZelkaDravikFrameTables::Role;
+    using NrpnBuffer = ZelkaDravikFrameTables::NrpnBuffer;
 
-    /** Layout units per frame height in the normal layout, per frame width in the small one. */
-    static constexpr int unitsPerHeight = 26;
-    static constexpr int unitsPerWidthSmall = 30;
+    ~ZelkaDravikFrame() override;
+
+    void receiveMidi (const juce::MidiMessage& message, int source) override;
+
+    using EditorFrame::sendMidi;
+    /** To the instrument; the 5S frames also echo their joystick SysEx to the joystick page, and
+        the Zelka 5S records every control change and echoes it to the live page (unless the live
+        page sent it) and, for CC 49 from the modulation page, to the modulation envelope page. */
+    void sendMidi (int source, const juce::MidiMessage& message) override;
+
+    /** The four controllers of an NRPN buffer, in the order 99, 98, 38, 6. */
+    void sendNrpn (const juce::uint8* buffer, int source);
+    /** A page-parameter message (status, id 128-197, value) as an NRPN buffer; false when the
+        model has no NRPN for the id (the buffer is left alone). */
+    bool convertToNrpn (const juce::uint8* message, juce::uint8* buffer) const;
+    static void nrpnToDataBytes (const juce::MidiRPNMessage& nrpn, int* out);
+
+    /** Sets or clears an LFO page's mode bit and sends the bits as CC 52. The Zelka 8 has none. */
+    void setLfoModeBit (int bit, bool on);
+    int getLfoModeBits() const { return (int) lfoModeBits; }
+
+    void setPatchDisplay (const juce::String& name, int bank, int slot);
+    /** Asks for a list of preset names: type 0 patches of a bank (0-4), 1 sequences, 2 effect
+        presets; any other type asks nothing. */
+    void requestPresetNames (int type, int bank);
+    void setVolumeCaption (bool muted);
+
+    /** The preset list forgets the modifier keys it saw last. */
+    void releaseModifierKeys();
+
+    /** The model's state object, or null while the device or its state is gone. */
+    ZelkaDravikState* getModelState() const override;
+
+    const ZelkaDravikFrameTables::Model& getFrameModel() const { return frameModel; }
+    int getDeviceIndex() const { return deviceIndex; }
+    const QVT_Clock& getClock() const { return clock; }
+    QVT_Timer_Source& getTimers() const { return timers; }
+
+    ZelkaDravikControls& getControls() { return *controls; }
+    SequencerInterface& getSequencerInterface() { return *sequencerInterface; }
+    SequencerSubTab& getSequencerTab() { return *sequencerTab; }
+    /** The page that plays `role`, or null (LFO 3 outside the Dravik 8; the sequencer tab). */
+    juce::Component* getPage (Role role) const;
+    /** Every page in the order the frame builds them, the sequencer tab at its place. */
+    juce::Array<juce::Component*> getPagesInOrder() const;
+    /** The frame's own pages as receivers of its dispatcher. */
+    ZelkaDravikDispatcher::Receivers getOwnReceivers() const;
+    ZelkaDravikDispatcher& getDispatcher() { return *dispatcher; }
+    ZelkaDravikSettingsPage& getSettingsPage() { return *settingsPage; }
+
+    /** The Dravik 8's joystick settings panel, a child of the frame; null on the other models. */
+    juce::Component* getJoystickSettingsPanel() const;
+
+    ZelkaDravikControlActions& getControlActions() { return *controlActions; }
+    ZelkaDravikPageSelector& getPageSelector() { return *pageSelector; }
+
+    /** The large layout's page switch: the group of main-page button `index` (0-5). */
+    void showMainPage (int index);
+    /** The small layout's page switch: the pages of tab `index`. */
+    void showTabPage (int index);
+
+    void resized() override;
+    void paint (juce::Graphics& g) override;
+    /** Becoming visible re-reads the screen, so the next layout follows the display it is on. */
+    void visibilityChanged() override;
 
 protected:
-    ZelkaDravikFrame (const Model& frameModel, juce::ValueTree tree, ZelkaFamilyLookAndFeel& look);
+    ZelkaDravikFrame (const Model& editorModel, const ZelkaDravikFrameTables::Model& frameModel, MidiDevice& instrument,
+                      juce::ValueTree tree, ZelkaFamilyLookAndFeel& look,
+                      const ZelkaDravikControls::TapTimerMaker& makeTapTimer);
 
 private:
+    void writePatchImage (MidiDeviceState& state, const juce::MidiMessage& controlChange) override;
+    void sendSequencerMessage (const juce::MidiMessage& message) override;
+    void lfoModeBitsReceived (int bits) override { lfoModeBits = (juce::uint32) bits; }
+
+    void buildPages (const juce::ValueTree& tree);
+    void send (ZelkaDravikFrameTables::Route route, int source, const juce::MidiMessage& message);
+    void echo (Role role, const juce::MidiMessage& message, int source) const;
+
     ZelkaFamilyLookAndFeel& familyLook;
+    const ZelkaDravikFrameTables::Model& frameModel;
+    const int deviceIndex;
+    const QVT_Clock& clock;
+    QVT_Timer_Source& timers;
+    juce::uint32 lfoModeBits = 0;
+
+    // The pages, in the order they are built; they go in the reverse order.
+    std::unique_ptr<ZelkaDravikOscPage> oscPage;
+    std::unique_ptr<ZelkaDravikFilterPage> filterPage;
+    std::unique_ptr<ZelkaDravikEnvelopePage> fegPage, aegPage, megPage;
+    std::unique_ptr<ZelkaDravikLfoPage> lfo1Page, lfo2Page, lfo3Page;
+    std::unique_ptr<ZelkaDravikModPage> modPage;
+    std::unique_ptr<ZelkaDravikKeyboardPage> keyboardPage;
+    std::unique_ptr<ZelkaDravikDepthPage> depthPage;
+    std::unique_ptr<ZelkaDravikJoystickPage> joystickPage;
+    std::unique_ptr<ZelkaDravikFxPage> fxPage;
+    std::unique_ptr<ZelkaDravikLivePage> livePage;
+    std::unique_ptr<SequencerInterface> sequencerInterface;
+    std::unique_ptr<SequencerSubTab> sequencerTab; // goes before the queue it listens to
+    std::unique_ptr<ZelkaDravikPresetPage> presetPage;
+    std::unique_ptr<ZelkaDravikSettingsPage> settingsPage;
+
+    std::unique_ptr<ZelkaDravikControls> controls;
+    std::unique_ptr<ZelkaDravikDispatcher> dispatcher;
+    std::unique_ptr<FirmwareNoticeWatcher> firmwareNotices;
+    std::unique_ptr<ZelkaDravikControlActions> controlActions;
+    std::unique_ptr<ZelkaDravikPageSelector> pageSelector;
+    std::unique_ptr<ZelkaDravikLayout> layout;
 };
 
 class ZelkaSection : public ZelkaDravikFrame
 {
 public:
-    ZelkaSection (MidiDevice& device, juce::ValueTree tree);
+    ZelkaSection (MidiDevice& instrument, juce::ValueTree tree);
 };
 
 class DravikSection : public ZelkaDravikFrame
 {
 public:
-    DravikSection (MidiDevice& device, juce::ValueTree tree);
+    DravikSection (MidiDevice& instrument, juce::ValueTree tree);
 };
 
 class Zelka5SSection : public ZelkaDravikFrame
 {
 public:
-    Zelka5SSection (MidiDevice& device, juce::ValueTree tree);
+    Zelka5SSection (MidiDevice& instrument, juce::ValueTree tree);
 };
 
 class Dravik5SSection : public ZelkaDravikFrame
 {
 public:
-    Dravik5SSection (MidiDevice& device, juce::ValueTree tree);
+    Dravik5SSection (MidiDevice& instrument, juce::ValueTree tree);
 };

@@ -60,6 +60,8 @@ int compareVersionStrings (const juce::String& first, const juce::String& second
     return 0;
 }
 
+bool isKnownVersion (const juce::String& version) { return version.isNotEmpty() && version != "-"; }
+
 void compareVersionStrings (const juce::String& first, const juce::String& second, std::function<void (int)> callback)
 {
     const auto result = compareVersionStrings (first, second);

@@ -33,6 +33,10 @@ bool isNumberText (const juce::String& text);
     equal. Missing parts and parts that are not numbers count as 0 (so 2.6 equals 2.6.0). */
 int compareVersionStrings (const juce::String& first, const juce::String& second);
 
+/** Whether a firmware version text names a version: the device tree holds "-" or nothing while it
+    is unknown. */
+bool isKnownVersion (const juce::String& version);
+
 /** The same comparison, handing the result to a callback (called once when it holds a target). */
 void compareVersionStrings (const juce::String& first, const juce::String& second, std::function<void (int)> callback);
 

@@ -46,7 +46,12 @@ void EntrySlider<SliderBase>::sliderValueChanged (juce::Slider*)
 {
     entryField.discard();
     this->flags.valueChanged();
+    showValueText();
+}
 
+template <typename SliderBase>
+void EntrySlider<SliderBase>::showValueText()
+{
     const auto value = this->getValue();
     this->valueLabel.setText (this->textFromValueFunction != nullptr ? this->textFromValueFunction (value)
                                                                      : numberText (value),

@@ -27,6 +27,10 @@ protected:
         returns whether it changed. */
     bool refreshValue (double newValue, juce::NotificationType notification);
 
+    /** Writes the value into the value label through the slider's value-to-text function, or as a
+        plain number without one; for an owner that changed what the function returns. */
+    void showValueText();
+
     /** An Alt press on an enabled control resets the value to 0, notifying the listeners. */
     void resetOnAltPress (const juce::MouseEvent& press);
 

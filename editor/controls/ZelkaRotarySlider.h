@@ -20,4 +20,5 @@ public:
     using RotaryKnobSlider::setKnobColour;
     using RotaryKnobSlider::setLayoutDivisor;
     using RotaryKnobSlider::setNameColour;
+    using RotaryKnobSlider::showValueText;
 };

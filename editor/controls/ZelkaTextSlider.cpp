@@ -58,10 +58,22 @@ void ZelkaTextSlider::setBoxColour (juce::Colour colour)
     repaint();
 }
 
+void ZelkaTextSlider::setUnderline (bool shouldUnderline)
+{
+    underline = shouldUnderline;
+    repaint();
+}
+
 void ZelkaTextSlider::setValueTextColour (juce::Colour colour)
 {
     valueTextColour = colour;
     hasValueTextColour = true;
+    repaint();
+}
+
+void ZelkaTextSlider::clearValueTextColour()
+{
+    hasValueTextColour = false;
     repaint();
 }
 

@@ -19,11 +19,16 @@ public:
     /** Sets the value, then shows the text of the rounded resulting value. */
     void setValueAndText (double newValue, juce::NotificationType notification);
 
+    /** Whether a line runs under the value text (on until switched off). */
+    void setUnderline (bool shouldUnderline);
+
     /** Hides the name and gives the value box the whole height. */
     void setValueOnly();
 
     void setBoxColour (juce::Colour colour);
     void setValueTextColour (juce::Colour colour);
+    /** Gives the value text back the look-and-feel's colours of each state. */
+    void clearValueTextColour();
     /** The share of the width that the value box takes. */
     void setBoxWidthProportion (float proportion);
     void setStep (int newStep) { step = newStep; }

@@ -4,7 +4,7 @@
 #include "editor/graphs/ShapePaths.h"
 #include "frames/ZelkaDravikFrames.h"
 
-ZelkaFilterGraph::ZelkaFilterGraph (ZelkaSection& editorToUse)
+ZelkaFilterGraph::ZelkaFilterGraph (ZelkaDravikFrame& editorToUse)
     : editor (editorToUse)
 {
 }

@@ -3,7 +3,7 @@
 #include "editor/graphs/KnobFilterGraph.h"
 #include "editor/graphs/device/FilterResponse.h"
 
-class ZelkaSection;
+class ZelkaDravikFrame;
 
 /** The filter picture of the Zelka 8 filter page: the filter's computed magnitude response over
     the 128 frequencies of `filterGraphFrequencyTable`, from the page's cutoff, resonance and morph
@@ -12,7 +12,8 @@ class ZelkaSection;
 class ZelkaFilterGraph : public KnobFilterGraph
 {
 public:
-    explicit ZelkaFilterGraph (ZelkaSection& editor);
+    /** `editor` is the Zelka 8's frame (the page builds the graph while the frame is being built). */
+    explicit ZelkaFilterGraph (ZelkaDravikFrame& editor);
 
     /** Types 0 to 7 choose the curve family; any other type is ignored. */
     void setFilterType (int type);
@@ -35,7 +36,7 @@ private:
     double resonanceProportionAt (int y) const override;
     void sendParameter (Parameter, int value) override;
 
-    ZelkaSection& editor;
+    ZelkaDravikFrame& editor;
     juce::Path curve;
     int mode = 0;
 };

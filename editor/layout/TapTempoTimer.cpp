@@ -1,8 +1,9 @@
 #include "editor/layout/TapTempoTimer.h"
 
-TapTempoTimer::TapTempoTimer (juce::Array<int>& bpms, int& counter)
+TapTempoTimer::TapTempoTimer (QVT_Timer_Source& timers, juce::Array<int>& bpms, int& counter)
     : tapBpms (bpms)
     , tapCounter (counter)
+    , timer (timers.createTimer ([this] { timerCallback(); }))
 {
 }
 

@@ -3,14 +3,6 @@
 #include "core/shared/QVT_Text_Helpers.h"
 #include "core/trees/QVT_Tree_Ids.h"
 
-namespace
-{
-bool isKnownVersion (const juce::String& version)
-{
-    return version.isNotEmpty() && version != "-";
-}
-} // namespace
-
 FirmwareNoticeWatcher::FirmwareNoticeWatcher (juce::ValueTree tree, Notice onNotice)
     : deviceTree (std::move (tree)), notice (std::move (onNotice))
 {
@@ -38,6 +30,6 @@ void FirmwareNoticeWatcher::noticeIfBothKnown() const
     const auto current = discovery[QVT_Tree_Ids::version].toString();
     const auto latest = discovery[QVT_Tree_Ids::latestVersion].toString();
 
-    if (isKnownVersion (current) && isKnownVersion (latest))
+    if (QVT_Shared::isKnownVersion (current) && QVT_Shared::isKnownVersion (latest))
         notice (current, latest, QVT_Shared::compareVersionStrings (latest, current) == 1);
 }

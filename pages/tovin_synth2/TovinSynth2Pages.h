@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/modulation/TovinSynth2ModSection.h"
 #include "pages/tovin_wendra/TovinWendraEnvelopePage.h"
 #include "pages/tovin_wendra/TovinWendraFilterPage.h"
 #include "pages/tovin_wendra/TovinWendraFxPage.h"
@@ -59,12 +60,6 @@ class TovinSynth2FxSection : public TovinWendraFxPage
 {
 public:
     TovinSynth2FxSection (TovinSynth2Section& owner, int number);
-};
-
-class TovinSynth2ModSection : public TovinWendraPageOf<TovinSynth2Section, TovinWendraStandInModPage>
-{
-public:
-    TovinSynth2ModSection (TovinSynth2Section& owner, int number) : TovinWendraPageOf (owner, "MODULATION", number) {}
 };
 
 class TovinSynth2KeyboardSection : public TovinWendraVoicePage

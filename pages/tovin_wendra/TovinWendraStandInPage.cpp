@@ -61,30 +61,6 @@ void TovinWendraStandInPage::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-void TovinWendraStandInModPage::setDepthView (bool showDepths)
-{
-    depthView = showDepths;
-    repaint();
-}
-
-void TovinWendraStandInModPage::setMuteMode (bool clicksMute)
-{
-    muteMode = clicksMute;
-    repaint();
-}
-
-void TovinWendraStandInModPage::enableAllSlots()
-{
-    enabledSlots = 8;
-    repaint();
-}
-
-juce::String TovinWendraStandInModPage::stateText() const
-{
-    return juce::String (depthView ? "depths" : muteMode ? "mute" : "assign") + ", " + juce::String (enabledSlots) +
-           " of 8 slots on";
-}
-
 TovinWendraStandInSettingsPage::TovinWendraStandInSettingsPage (const juce::String& title, int number,
                                                                 juce::ValueTree tree)
     : TovinWendraStandInPage (title, number)

@@ -32,30 +32,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinWendraStandInPage)
 };
 
-/** A modulation page: its eight slots show assignments or depths, and may be muted by a click. */
-class TovinWendraStandInModPage : public TovinWendraStandInPage
-{
-public:
-    using TovinWendraStandInPage::TovinWendraStandInPage;
-
-    void setDepthView (bool showDepths);
-    void setMuteMode (bool clicksMute);
-    /** Turns the eight slot buttons on, as a newly named patch starts with every slot playing. */
-    void enableAllSlots();
-
-    bool isDepthView() const { return depthView; }
-    bool isMuteMode() const { return muteMode; }
-    int getEnabledSlotCount() const { return enabledSlots; }
-
-protected:
-    juce::String stateText() const override;
-
-private:
-    bool depthView = false;
-    bool muteMode = false;
-    int enabledSlots = 0;
-};
-
 /** A settings page: it shows the instrument's firmware and the latest one. */
 class TovinWendraStandInSettingsPage : public TovinWendraStandInPage
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/modulation/WendraModSection.h"
 #include "pages/tovin_wendra/TovinWendraEnvelopePage.h"
 #include "pages/tovin_wendra/TovinWendraFilterPage.h"
 #include "pages/tovin_wendra/TovinWendraFxPage.h"
@@ -58,12 +59,6 @@ class WendraFxSection : public TovinWendraFxPage
 {
 public:
     WendraFxSection (WendraSection& owner, int number);
-};
-
-class WendraModSection : public TovinWendraPageOf<WendraSection, TovinWendraStandInModPage>
-{
-public:
-    WendraModSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "MODULATION", number) {}
 };
 
 class WendraKeyboardSection : public TovinWendraVoicePage

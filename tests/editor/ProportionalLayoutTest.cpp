@@ -2,6 +2,7 @@
 #include "editor/layout/EditorWidgets.h"
 #include "editor/layout/ProportionalGrid.h"
 #include "editor/layout/TapTempoTimer.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -200,18 +201,19 @@ TEST (EditorWidgets, MakeLabelTakesNameAndText)
 //==============================================================================
 TEST (TapTempoTimer, ExpiryStopsItAndEmptiesTheTapList)
 {
+    ManualClock clock;
     juce::Array<int> tapBpms { 120, 122, 119 };
     int tapCounter = 3;
-    DravikTapTempoTimer timer (tapBpms, tapCounter);
+    DravikTapTempoTimer timer (clock, tapBpms, tapCounter);
     EXPECT_FALSE (timer.isTimerRunning());
 
     timer.startTimer (TapTempoTimer::timeoutMs);
-    timer.timerCallback();
+    clock.advance (TapTempoTimer::timeoutMs - 1);
+    EXPECT_EQ (tapBpms.size(), 3) << "not before its time";
 
+    clock.advance (1);
     EXPECT_FALSE (timer.isTimerRunning());
     EXPECT_TRUE (tapBpms.isEmpty());
     EXPECT_EQ (tapCounter, 0);
-
-    timer.timerCallback(); // nothing pending: no effect
-    EXPECT_TRUE (tapBpms.isEmpty());
+    EXPECT_EQ (clock.countRunningTimers(), 0);
 }

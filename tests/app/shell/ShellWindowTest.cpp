@@ -97,7 +97,15 @@ TEST_F (ShellWindow, ShowsThePromptThenTheSetUpThenTheRunningInstrument)
     auto* editor = bar.getTab (1)->getContent();
     EXPECT_TRUE (editor->isShowing());
     EXPECT_EQ (editor->getScreenBounds(), bar.getTab (1)->getScreenBounds()) << "the editor fills the content area";
-    EXPECT_EQ (countDrawn (running, juce::Rectangle<int> (540, 250, 360, 100)), 0) << "the set-up text has gone";
+    // Where the set-up text stood, the window shows exactly what the editor draws by itself.
+    const auto editorAlone = snapshotOf (*editor);
+    const auto offset = editor->getScreenPosition() - content.getScreenPosition();
+    const juce::Rectangle<int> setUpArea (540, 250, 360, 100);
+    auto differing = 0;
+    for (auto y = setUpArea.getY(); y < setUpArea.getBottom(); ++y)
+        for (auto x = setUpArea.getX(); x < setUpArea.getRight(); ++x)
+            differing += running.getPixelAt (x, y) != editorAlone.getPixelAt (x - offset.x, y - offset.y) ? 1 : 0;
+    EXPECT_EQ (differing, 0) << "the set-up text has gone";
 }
 
 TEST_F (ShellWindow, KeepsSixteenByNineWithinItsLimitsAndTheEditorFillsIt)

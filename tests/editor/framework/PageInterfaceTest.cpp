@@ -28,6 +28,16 @@ struct RecordingPage final : UiSection
     }
     Heard heard;
 };
+
+/** A frame on the base's own dispatch, which hands every message to every registered page (the
+    model frames that route by their own tables replace it). */
+struct WalkingFrame final : EditorFrame
+{
+    explicit WalkingFrame (juce::ValueTree tree)
+        : EditorFrame (EditorFrameModels::zelka8, std::move (tree))
+    {
+    }
+};
 } // namespace
 
 TEST (PageInterface, ProcessMidiBufferRegeneratesParameterMessagesInWireOrder)
@@ -115,7 +125,7 @@ struct FrameOnDevice : testing::Test
     VirtualMidiRig rig;
     std::unique_ptr<QVT_Velto_Device> device = Legacy_Velto_Device_Factory (rig.context()).createDevice (24);
     MidiDevice& handle = *Velto_Device_Legacy::findMidiDevice (*device);
-    std::unique_ptr<ZelkaSection> frame = std::make_unique<ZelkaSection> (handle, device->getState());
+    std::unique_ptr<WalkingFrame> frame = std::make_unique<WalkingFrame> (device->getState());
     RecordingPage first, second;
 
     /** As the instrument's message reaches the device's bus. */
@@ -165,7 +175,7 @@ TEST_F (FrameOnDevice, SendingGoesThroughTheDeviceWhileItLivesAndADeletedFrameHe
     EXPECT_TRUE (first.heard.empty());
 
     // A device deleted first: the frame's sends and records do nothing.
-    auto orphan = std::make_unique<ZelkaSection> (handle, device->getState());
+    auto orphan = std::make_unique<WalkingFrame> (device->getState());
     handle.setUiListener (orphan.get());
     device->getNetwork().removePort (&probe);
     const auto sentBefore = onBus.size();
@@ -181,7 +191,8 @@ TEST_F (FrameOnDevice, FramesDrawWithTheirFamilysLookAndTheZelkaDravikFramesSize
     auto& layout = *TovinAppLayoutHelper::getInstance();
     const auto tree = device->getState();
 
-    EXPECT_EQ (&frame->getLookAndFeel(), &layout.zelkaLookAndFeel);
+    ZelkaSection zelka (handle, tree);
+    EXPECT_EQ (&zelka.getLookAndFeel(), &layout.zelkaLookAndFeel);
     EXPECT_EQ (&DravikSection (handle, tree).getLookAndFeel(), &layout.dravikLookAndFeel);
     EXPECT_EQ (&Zelka5SSection (handle, tree).getLookAndFeel(), &layout.zelkaLookAndFeel);
     EXPECT_EQ (&Dravik5SSection (handle, tree).getLookAndFeel(), &layout.dravikLookAndFeel);
@@ -189,9 +200,10 @@ TEST_F (FrameOnDevice, FramesDrawWithTheirFamilysLookAndTheZelkaDravikFramesSize
     EXPECT_EQ (&WendraSection (handle, tree).getLookAndFeel(), &layout.wendraLookAndFeel);
     EXPECT_NE (dynamic_cast<TovinLookAndFeel*> (&TovinSynthSection (handle, tree).getLookAndFeel()), nullptr);
 
-    // Half a layout unit: a 26th of the height, or in the small layout a 30th of the width.
+    // A 60th of the inner height (520 less twice the margin of 4), or in the small layout a 52nd of
+    // the height.
     const auto before = layout.zelkaLookAndFeel.font.getHeight();
-    frame->setSize (900, 520);
-    EXPECT_FLOAT_EQ (layout.zelkaLookAndFeel.font.getHeight(), layout.isSmallLayout() ? 15.0f : 10.0f);
+    zelka.setSize (900, 520);
+    EXPECT_FLOAT_EQ (layout.zelkaLookAndFeel.font.getHeight(), layout.isSmallLayout() ? 10.0f : 512.0f / 60.0f);
     layout.zelkaLookAndFeel.font.setHeight (before);
 }

@@ -156,7 +156,19 @@ TEST_F (DeviceTabs, EachModelsTabHostsItsFrameWhosePagesHearTheInstrumentOnTheMe
 
         RecordingPage page;
         const auto note = juce::MidiMessage::noteOn (1, 64, (juce::uint8) 77);
-        if (row.pagesHearEverything)
+        auto* zelkaDravik = dynamic_cast<ZelkaDravikFrame*> (frame);
+        if (zelkaDravik != nullptr)
+        {
+            // These frames route by their own tables: the volume controller moves the volume
+            // slider, Start switches Play on; an added page is no receiver of theirs.
+            auto& controls = zelkaDravik->getControls();
+            fromInstrument (juce::MidiMessage::controllerEvent (1, 7, 33));
+            fromInstrument (juce::MidiMessage::midiStart());
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return controls.isPlaying(); })) << row.modelId;
+            EXPECT_EQ (controls.volumeSlider->getValue(), 33.0) << row.modelId;
+            EXPECT_TRUE (page.heard.empty()) << row.modelId;
+        }
+        else if (row.pagesHearEverything)
         {
             frame->addPage (page);
             fromInstrument (note);
@@ -165,6 +177,7 @@ TEST_F (DeviceTabs, EachModelsTabHostsItsFrameWhosePagesHearTheInstrumentOnTheMe
             EXPECT_EQ (page.heard, (decltype (page.heard) { { 3, bytesOf (note) }, { 1, { 0xFA } } })) << row.modelId;
             EXPECT_TRUE (page.onMessageThread) << row.modelId;
         }
+        const auto heardBefore = page.heard.size();
 
         // Connected, running its application: the tab base shows the editor.
         tab->setSize (384, 216);
@@ -177,12 +190,13 @@ TEST_F (DeviceTabs, EachModelsTabHostsItsFrameWhosePagesHearTheInstrumentOnTheMe
         // The tab goes, its frame first: the instrument's messages are no longer delivered.
         tab.reset();
         fromInstrument (note);
+        fromInstrument (juce::MidiMessage::controllerEvent (1, 7, 12));
         if (hasPorts)
         {
             ASSERT_TRUE (instruments.back()->waitUntilRepliesSent());
         }
         pumpPendingMessages();
-        EXPECT_EQ (page.heard.size(), row.pagesHearEverything ? 2u : 0u) << row.modelId;
+        EXPECT_EQ (page.heard.size(), heardBefore) << row.modelId;
     }
 
     writeContactSheet ("device_tabs", sheet);

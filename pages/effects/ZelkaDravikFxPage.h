@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pages/ZelkaDravikPage.h"
+
+/** The effects page of a Zelka or Dravik editor, as its frame knows it: the 8-voice models' three
+    effect slots with their effect presets (`ZelkaFxSection`, `DravikFxSection`) or the 5S models'
+    chorus and delay (`Zelka5SFxSection`, `Dravik5SFxSection`). The frame writes the small layout's
+    view (`setSmallView`) before it lays the page out. */
+class ZelkaDravikFxPage : public ZelkaDravikViewedPage
+{
+public:
+    /** The page of the frame's model. */
+    static std::unique_ptr<ZelkaDravikFxPage> create (ZelkaDravikFrame& frame, int deviceIndex, int modelId,
+                                                      juce::ValueTree tree);
+
+    /** The instrument reported its current effect preset, which the page shows as loaded and not
+        edited. The 5S models have no effect presets: nothing happens. */
+    virtual void setFxPresetEdited (bool) {}
+    virtual void setFxPresetName (const juce::String&, int, int) {}
+
+protected:
+    using ZelkaDravikViewedPage::ZelkaDravikViewedPage;
+};

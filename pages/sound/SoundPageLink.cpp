@@ -1,0 +1,62 @@
+#include "pages/sound/SoundPageLink.h"
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "editor/colours/AppColourIds.h"
+#include "frames/ZelkaDravikFrames.h"
+
+SoundPageLink::SoundPageLink (ZelkaDravikFrame& f, Route r, int code, ZelkaFamilyLookAndFeel& l)
+    : frame (f)
+    , route (r)
+    , source (code)
+    , look (l)
+{
+}
+
+void SoundPageLink::sendController (int controller, int value) const
+{
+    const auto message = juce::MidiMessage (0xB0, controller & 0x7F, value & 0x7F);
+    if (route == Route::device)
+        frame.EditorFrame::sendMidi (message);
+    else
+        frame.sendMidi (source, message);
+}
+
+void SoundPageLink::sendNrpn (const juce::uint8* buffer) const { frame.sendNrpn (buffer, source); }
+
+void SoundPageLink::sendPageParameter (int id, int value) const
+{
+    const juce::uint8 message[] { 0xB0, (juce::uint8) id, (juce::uint8) value };
+    ZelkaDravikFrame::NrpnBuffer buffer {};
+    if (frame.convertToNrpn (message, buffer.data()))
+        sendNrpn (buffer.data());
+}
+
+void paintSoundPanel (juce::Graphics& g, const juce::Component& page)
+{
+    const auto& look = page.getLookAndFeel();
+    g.fillAll (AppColourIds::find (look, AppColourIds::boxColourId));
+    g.setColour (AppColourIds::find (look, AppColourIds::frameLineColourId));
+    g.drawRect (page.getLocalBounds(), 1);
+}
+
+SoundPageTitle::SoundPageTitle (const juce::String& text)
+{
+    setText (text, juce::dontSendNotification);
+    setFont (juce::Font (8.0f));
+    setJustificationType (juce::Justification::bottomLeft);
+    setEditable (false);
+    setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+    setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+    setInterceptsMouseClicks (false, false);
+}
+
+void SoundPageTitle::showSmall (const ZelkaFamilyLookAndFeel& look)
+{
+    const auto border = juce::roundToInt (8.0f * TovinAppLayoutHelper::getInstance()->getEdgeWidth());
+    setJustificationType (juce::Justification::centredLeft);
+    setColour (juce::Label::outlineColourId, AppColourIds::find (look, AppColourIds::frameLineColourId));
+    setBorderSize ({ 0, border, 0, border });
+    setFont (look.font.withHeight ((float) getHeight() / 4.0f));
+}
+
+void SoundPageTitle::showNormal (const ZelkaFamilyLookAndFeel& look) { setFont (look.font); }

@@ -1,0 +1,193 @@
+// The Zelka and Dravik frames' tables: which pages hear each controller and in which order, the
+// page-parameter conversion into NRPN buffers on the four models, the NRPN data bytes and the tempo
+// codes.
+
+#include "frames/device/ZelkaDravikFrameTables.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace ZelkaDravikFrameTables;
+
+namespace
+{
+const Model* const models[] = { &zelka8(), &dravik8(), &dravik5S(), &zelka5S() };
+
+juce::String receiversOf (const Model& model, int controller)
+{
+    static const char* names[] = { "osc",  "lfo1", "lfo2", "lfo3",     "filter", "voice",    "feg",    "aeg", "fx",
+                                   "live", "meg",  "mod",  "settings", "depth",  "joystick", "preset", "seq" };
+    juce::StringArray order;
+    forEachReceiver (model.ccPageMask[(size_t) controller], controller,
+                     [&] (Role role) { order.add (names[(int) role]); });
+    return order.joinIntoString (" ");
+}
+
+juce::String hexOf (const NrpnBuffer& buffer)
+{
+    return juce::String::toHexString (buffer.data(), (int) buffer.size(), 0).toUpperCase();
+}
+} // namespace
+
+TEST (ZelkaDravikFrameTables, ControllersReachTheirPagesInTheOrderOfTheBits)
+{
+    struct Case
+    {
+        const Model& model;
+        int controller;
+        const char* receivers;
+    };
+
+    const Case cases[] = {
+        // Mask 0: the live page only.
+        { zelka8(), 0, "live" },
+        { dravik5S(), 3, "live" },
+        { zelka8(), 5, "live osc" },
+        { dravik8(), 5, "live voice" },
+        // Bit 4 on CC 58: the live page hears it again.
+        { zelka8(), 58, "live voice live" },
+        { zelka8(), 36, "live lfo1 mod" },
+        { zelka8(), 84, "live aeg feg meg" },
+        { zelka8(), 67, "live seq" },
+        { zelka8(), 1, "live joystick" },
+        { zelka8(), 11, "live" },
+        { dravik8(), 11, "live joystick" },
+        // LFO 3 (bit 18) right after LFO 2.
+        { dravik8(), 52, "live lfo1 mod lfo2 mod lfo3 mod" },
+        { dravik8(), 54, "live lfo3 mod" },
+        { zelka5S(), 54, "live lfo1 mod lfo2 mod" },
+        { zelka5S(), 12, "live voice" },
+        { zelka8(), 49, "live meg mod" },
+        { zelka8(), 124, "live settings" },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (receiversOf (c.model, c.controller), c.receivers) << c.model.modelId << " CC " << c.controller;
+}
+
+TEST (ZelkaDravikFrameTables, EveryModelsMaskDiffersFromTheZelka8OnlyWhereItsRowSays)
+{
+    // Controller: Dravik 8, Dravik 5S, Zelka 5S.
+    const std::map<int, std::array<int, 3>> differences {
+        { 3, { 0x40000, 0, 0x1 } },    { 5, { 0x10, 0x10, 0x10 } }, { 11, { 0x10000, 0x10000, 0x10000 } },
+        { 12, { 0, 0, 0x10 } },        { 13, { 0x40000, 0, 0x1 } }, { 21, { 0x40000, 0, 0 } },
+        { 52, { 0x40006, 0x6, 0x6 } }, { 54, { 0x40000, 0, 0x6 } },
+    };
+
+    const auto& zelka = zelka8().ccPageMask;
+    EXPECT_EQ (zelka[52], 0x2);
+    for (const auto controller : { 7, 38, 98, 99, 119 })
+        for (const auto* model : models)
+            EXPECT_EQ (model->ccPageMask[(size_t) controller], 0) << model->modelId << " CC " << controller;
+
+    const Model* others[] = { &dravik8(), &dravik5S(), &zelka5S() };
+    for (int controller = 0; controller < 128; ++controller)
+    {
+        const auto found = differences.find (controller);
+        for (size_t m = 0; m < 3; ++m)
+            EXPECT_EQ (others[m]->ccPageMask[(size_t) controller],
+                       found != differences.end() ? found->second[m] : zelka[(size_t) controller])
+                << others[m]->modelId << " CC " << controller;
+    }
+
+    // Bits 8, 12 and 15 name senders only; nothing receives by them.
+    for (const auto* model : models)
+        for (const auto mask : model->ccPageMask)
+            EXPECT_EQ (mask & (0x100 | 0x1000 | 0x8000 | ~0x7FFFF), 0) << model->modelId;
+}
+
+TEST (ZelkaDravikFrameTables, PageParametersConvertToNrpnBuffersByEachModelsTable)
+{
+    struct Case
+    {
+        const Model& model;
+        std::array<juce::uint8, 3> message;
+        const char* buffer; // empty: no NRPN
+    };
+
+    const Case cases[] = {
+        { zelka8(), { 0xB0, 182, 5 }, "B16324B16203B10600B12605" },
+        { dravik8(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
+        { dravik5S(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
+        { zelka5S(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
+        // Ids 167-170 carry an 8-bit value: its top bit in the sub-index; the channel nibble stays.
+        { dravik8(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
+        { dravik5S(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
+        { zelka5S(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
+        // Id 177: a mute slot and its switch.
+        { dravik8(), { 0xB0, 177, 0x43 }, "B06320B06200B00603B02600" },
+        { dravik8(), { 0xB0, 177, 0x05 }, "B06320B06200B00605B0267F" },
+        { zelka8(), { 0xB0, 177, 0x43 }, "" },
+        { zelka8(), { 0xB0, 194, 1 }, "B16324B16208B10600B12601" },
+        { dravik8(), { 0xB0, 194, 1 }, "B06324B06208B00600B02601" },
+        { zelka5S(), { 0xB0, 194, 1 }, "B06324B06207B00600B02601" },
+        { dravik5S(), { 0xB0, 194, 1 }, "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        NrpnBuffer buffer;
+        buffer.fill (0xEE);
+        const auto converted = convertToNrpn (c.model, c.message.data(), buffer);
+        EXPECT_EQ (converted, juce::String (c.buffer).isNotEmpty()) << c.model.modelId << " id " << (int) c.message[1];
+        EXPECT_EQ (hexOf (buffer), converted ? juce::String (c.buffer) : juce::String ("EEEEEEEEEEEEEEEEEEEEEEEE"))
+            << c.model.modelId << " id " << (int) c.message[1];
+    }
+}
+
+TEST (ZelkaDravikFrameTables, EveryIdFrom128To197ConvertsIntoAWellFormedBufferOrLeavesItAlone)
+{
+    const std::set<int> withoutNrpn { 150, 172, 173, 174, 175, 178, 180, 181, 184, 190, 191, 192, 193 };
+
+    for (const auto* model : models)
+    {
+        int converted = 0;
+        for (int id = 128; id <= 197; ++id)
+        {
+            const std::array<juce::uint8, 3> message { 0xB5, (juce::uint8) id, 0xFF };
+            NrpnBuffer buffer;
+            buffer.fill (0xEE);
+
+            if (!convertToNrpn (*model, message.data(), buffer))
+            {
+                EXPECT_EQ (hexOf (buffer), "EEEEEEEEEEEEEEEEEEEEEEEE") << model->modelId << " id " << id;
+                continue;
+            }
+
+            ++converted;
+            EXPECT_EQ (withoutNrpn.count (id), 0u) << model->modelId << " id " << id;
+            const auto status = model->nrpnOnSecondChannel ? 0xB1 : 0xB5;
+            const int controllers[] = { 99, 98, 6, 38 };
+            for (size_t i = 0; i < 4; ++i)
+            {
+                EXPECT_EQ (buffer[i * 3], status) << model->modelId << " id " << id;
+                EXPECT_EQ (buffer[i * 3 + 1], controllers[i]) << model->modelId << " id " << id;
+                EXPECT_LE (buffer[i * 3 + 2], 0x7F) << model->modelId << " id " << id;
+            }
+        }
+        EXPECT_EQ (converted, QVT_Zelka_Dravik_Models::convertibleCount (model->patch)) << model->modelId;
+    }
+}
+
+TEST (ZelkaDravikFrameTables, NrpnDataBytesComeInTheGeneratorsOrder)
+{
+    int out[4] = { -1, -1, -1, -1 };
+    nrpnToDataBytes ({ 1, 0x1203, 0x0085, true, true }, out);
+    EXPECT_EQ (std::vector<int> (out, out + 4), (std::vector<int> { 3, 36, 5, 1 }));
+
+    // A 7-bit value: parameter LSB, MSB, the value; the fourth stays as it was.
+    int seven[4] = { -1, -1, -1, -1 };
+    nrpnToDataBytes ({ 2, 0x1203, 0x55, true, false }, seven);
+    EXPECT_EQ (std::vector<int> (seven, seven + 4), (std::vector<int> { 3, 36, 0x55, -1 }));
+}
+
+TEST (ZelkaDravikFrameTables, TempoCodesGiveWholeBeatsPerMinute)
+{
+    const std::tuple<int, int, int> cases[] = { { 40, 0, 120 }, { 40, 64, 121 },   { 40, 127, 122 },
+                                                { 0, 0, 40 },   { 127, 127, 296 }, { 40, 2, 120 } };
+    for (const auto& [coarse, fine, bpm] : cases)
+        EXPECT_EQ (tempoFrom (coarse, fine), bpm) << coarse << " " << fine;
+    EXPECT_EQ (tempoFrom (startTempoCoarse, 0), 120);
+}

@@ -1,0 +1,71 @@
+// Pictures of the four Zelka and Dravik frames for review: the large layout at 1440 x 810 with each
+// main-page button once, and the small layout in portrait and landscape with the strip and several
+// tabs.
+
+#include "ZelkaDravikFrameRig.h"
+#include "support/MessagePump.h"
+#include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
+
+namespace
+{
+const std::pair<int, const char*> models[] = {
+    { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" }
+};
+
+void showInstrumentState (ZelkaDravikFrameRig& rig)
+{
+    rig.fromInstrument ({ cc (7, 100), cc (76, 40), cc (77, 64) });
+    rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
+}
+} // namespace
+
+TEST (ZelkaDravikLayoutPictures, LargeLayoutWithEachMainPage)
+{
+    for (const auto& [modelId, name] : models)
+    {
+        ZelkaDravikFrameRig rig (modelId);
+        rig.frame->setBounds (0, 0, 1440, 810);
+        showInstrumentState (rig);
+
+        ContactSheet sheet;
+        auto& buttons = rig.frame->getControls().mainPageButtons;
+        for (size_t i = 0; i < buttons.size(); ++i)
+        {
+            buttons[i]->triggerClick();
+            pumpPendingMessages();
+            sheet.push_back ({ buttons[i]->getButtonText(), snapshotOf (*rig.frame) });
+        }
+        writeContactSheet (juce::String ("zelka_dravik_large_") + juce::String (modelId), sheet, 2);
+    }
+}
+
+TEST (ZelkaDravikLayoutPictures, SmallLayoutPortraitAndLandscape)
+{
+    const SmallScreen smallScreen;
+    for (const auto& [modelId, name] : models)
+    {
+        ZelkaDravikFrameRig rig (modelId);
+        showInstrumentState (rig);
+        auto& c = rig.frame->getControls();
+
+        for (const auto& [width, height] : { std::pair { 405, 720 }, { 1440, 810 } })
+        {
+            ContactSheet sheet;
+            rig.frame->setBounds (0, 0, width, height);
+            const auto orientation = juce::String (width < height ? "portrait" : "landscape");
+            c.tabMenuButton->triggerClick();
+            pumpPendingMessages();
+            sheet.push_back ({ orientation + " strip", snapshotOf (*rig.frame) });
+
+            for (const auto* caption : { "Osc", "Voice", "LFO", "Seq", "Manager", "Settings" })
+            {
+                c.tabButtons[c.tabNames.indexOf (caption)]->triggerClick();
+                pumpPendingMessages();
+                sheet.push_back ({ orientation + " " + caption, snapshotOf (*rig.frame) });
+            }
+            writeContactSheet ("zelka_dravik_small_" + orientation + "_" + juce::String (modelId), sheet,
+                               width < height ? 7 : 2);
+        }
+    }
+}

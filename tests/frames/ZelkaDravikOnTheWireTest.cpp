@@ -1,0 +1,252 @@
+// The four Zelka and Dravik editors end to end: a device manager finds the simulated instrument on
+// virtual ports, the model's tab builds its frame on the legacy device's handle, and messages
+// travel both ways: what the instrument reports moves the frame's controls and sends nothing back;
+// what a page sends reaches the instrument by the frame's route; on the Zelka 8 a sequence dump
+// fills the sequencer page, drawn notes leave as paced step edits in a bulk bracket and a drawn
+// animation lane as step-value NRPNs.
+
+#include "core/manager/ManagerRig.h"
+#include "editor/tabs/Velto_Device_Tabs.h"
+#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
+#include "instruments/legacy/Velto_Device_Legacy.h"
+#include "sequencer/SequencerSubTab.h"
+#include "sequencer/StepSequencerComponent.h"
+#include "sequencer/StepsContainer.h"
+#include "support/gui/MouseEvents.h"
+#include "support/gui/Pictures.h"
+#include "support/models/SimulatedDumps.h"
+
+using DeviceProbe::bytesOf;
+using Bytes = std::vector<int>;
+
+namespace
+{
+std::unique_ptr<Velto_Tab> tabFor (int modelId, MidiDevice& handle, juce::ValueTree tree)
+{
+    switch (modelId)
+    {
+        case 24:
+            return std::make_unique<Velto_Z8_Tab_Legacy> (handle, tree);
+        case 25:
+            return std::make_unique<Velto_D8_Tab_Legacy> (handle, tree);
+        case 26:
+            return std::make_unique<Velto_D5S_Tab_Legacy> (handle, tree);
+        case 27:
+            return std::make_unique<Velto_Z5S_Tab_Legacy> (handle, tree);
+        default:
+            return {};
+    }
+}
+
+bool isSysExOfType (const juce::MidiMessage& m, int type)
+{
+    return m.isSysEx() && m.getRawDataSize() > 5 && m.getRawData()[5] == type;
+}
+} // namespace
+
+/** One instrument of the model with its running device and its tab. The Zelka 5S has no catalogue
+    row, so no port name finds it: its device is added by id, and the instrument's side is the
+    device's bus itself. */
+struct ZelkaDravikOnTheWire : ManagerRig, testing::WithParamInterface<int>
+{
+    void connect (int modelId)
+    {
+        manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context()));
+        hasPorts = modelId != 27;
+        if (hasPorts)
+        {
+            instrument = plugIn (modelId);
+            ASSERT_TRUE (scanUntilRunning (*manager, 1)) << modelId;
+            device = manager->getDevices().back().get();
+        }
+        else
+        {
+            device = manager->addForcedDevice (modelId);
+        }
+
+        handle = Velto_Device_Legacy::findMidiDevice (*device);
+        probe.callback = [this] (const juce::MidiMessage& m) { onBus.push_back (bytesOf (m)); };
+        device->getNetwork().addPort (probe);
+
+        tab = tabFor (modelId, *handle, device->getState());
+        frame = dynamic_cast<ZelkaDravikFrame*> (tab->getContent());
+        ASSERT_NE (frame, nullptr);
+        mark();
+    }
+
+    ~ZelkaDravikOnTheWire() override
+    {
+        tab.reset();
+        if (device != nullptr)
+            device->getNetwork().removePort (&probe);
+    }
+
+    void fromInstrument (const juce::MidiMessage& message)
+    {
+        if (hasPorts)
+            instrument->sendToHost (message);
+        else
+            device->getNetwork().broadcast (nullptr, message);
+    }
+
+    /** What reached the instrument (or, without ports, the device's bus). */
+    std::vector<Bytes> received() const { return hasPorts ? DeviceProbe::receivedBytes (*instrument) : onBus; }
+
+    /** From here on, everything new on the bus is on its way to the instrument. */
+    void mark()
+    {
+        busMark = onBus.size();
+        receivedMark = received().size();
+    }
+
+    std::vector<Bytes> sinceMark() const
+    {
+        const auto all = received();
+        return { all.begin() + (long) juce::jmin (receivedMark, all.size()), all.end() };
+    }
+
+    bool allArrived()
+    {
+        return pumpMessagesUntil ([this] { return received().size() - receivedMark >= onBus.size() - busMark; });
+    }
+
+    /** Runs the driven clock in 1 ms steps, letting each message reach the instrument before time
+        moves on, so the instrument's clock reads the time each one left. */
+    void runFor (int milliseconds)
+    {
+        for (int ms = 0; ms < milliseconds; ++ms)
+        {
+            rig.clock.advance (1);
+            ASSERT_TRUE (allArrived());
+        }
+    }
+
+    std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
+    std::unique_ptr<SimulatedInstrument> instrument;
+    QVT_Velto_Device* device = nullptr;
+    MidiDevice* handle = nullptr;
+    QVT_Midi_Network::Port probe;
+    std::vector<Bytes> onBus;
+    size_t busMark = 0, receivedMark = 0;
+    bool hasPorts = true;
+    std::unique_ptr<Velto_Tab> tab;
+    ZelkaDravikFrame* frame = nullptr;
+};
+
+TEST_P (ZelkaDravikOnTheWire, ShowsWhatTheInstrumentReportsAndSendsAPagesParameterByItsRoute)
+{
+    connect (GetParam());
+    auto& controls = frame->getControls();
+
+    const std::vector<juce::MidiMessage> reports { juce::MidiMessage::controllerEvent (1, 7, 0),
+                                                   juce::MidiMessage::controllerEvent (1, 76, 40),
+                                                   juce::MidiMessage::controllerEvent (1, 77, 64) };
+    for (const auto& report : reports)
+        fromInstrument (report);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return controls.tempoLabel->getText() == "121 bpm"; }));
+    EXPECT_EQ (controls.volumeLabel->getText(), "Muted");
+    EXPECT_EQ (controls.volumeSlider->getValue(), 0.0);
+    EXPECT_EQ (controls.tempoSlider->getValue(), 121.0);
+    rig.clock.advance (20);
+    pumpPendingMessages();
+
+    // Nothing echoes back; without ports the bus shows the reports themselves.
+    std::vector<Bytes> expected;
+    if (!hasPorts)
+        for (const auto& report : reports)
+            expected.push_back (bytesOf (report));
+    EXPECT_EQ (sinceMark(), expected);
+
+    // The oscillator page's parameter 182 (linked sequence) as its NRPN, the data LSB before the
+    // MSB.
+    mark();
+    const juce::uint8 parameter[] = { 0xB0, 182, 5 };
+    juce::uint8 buffer[12];
+    ASSERT_TRUE (frame->convertToNrpn (parameter, buffer));
+    frame->sendNrpn (buffer, ZelkaDravikFrameTables::Source::osc);
+    runFor (20);
+    // The instrument's channel, or with MPE its master channel.
+    const int status = handle->withOutgoingChannel (juce::MidiMessage::controllerEvent (1, 99, 0)).getRawData()[0];
+    EXPECT_EQ (sinceMark(),
+               (std::vector<Bytes> { { status, 99, 36 }, { status, 98, 3 }, { status, 38, 5 }, { status, 6, 0 } }));
+
+    if (hasPorts)
+    {
+        EXPECT_TRUE (instrument->takeUnexpected().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikOnTheWire, testing::Values (24, 25, 26, 27));
+
+TEST_F (ZelkaDravikOnTheWire, TheZelka8sSequencerTakesADumpAndSendsDrawnNotesAndLanesPaced)
+{
+    connect (24);
+    instrument->acceptSilently ([] (const juce::MidiMessage& m) { return isSysExOfType (m, 0x40); });
+    auto& sequencerTab = frame->getSequencerTab();
+    sequencerTab.setBounds (0, 0, 1440, 810);
+    pumpPendingMessages();
+
+    // A sequence from the instrument: Step Seq over 8 steps with a note on each.
+    std::vector<juce::uint8> notes (3073, 255);
+    for (int step = 0; step < 8; ++step)
+    {
+        notes[(size_t) (step * 8 * 6)] = (juce::uint8) (48 + step);
+        notes[(size_t) (step * 8 * 6 + 1)] = (juce::uint8) (60 + step);
+    }
+    std::vector<juce::uint8> settings (532, 0);
+    settings[526] = settings[527] = 1;
+    settings[528] = 8;
+    for (const auto& message : SimulatedDumps::zelkaDravikSequence (24, 3, notes, settings, 2))
+        instrument->sendToHost (message);
+
+    auto& grid = sequencerTab.getNoteLane().getGrid();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return grid.getSequenceLength() == 8; }));
+    EXPECT_TRUE (grid.getCell (5, 53).isOn());
+    rig.clock.advance (50);
+    pumpPendingMessages();
+    EXPECT_TRUE (sinceMark().empty()) << "the dump goes back nowhere";
+
+    // Eight notes drawn along a row leave as eight step edits, 20 ms apart, in a bulk bracket.
+    mark();
+    auto& gestures = grid.getGestureInterpreter();
+    gestures.mouseDown ({ &grid.getCell (8, 60), {} });
+    gestures.mouseDrag ({ &grid.getCell (15, 60), {} });
+    gestures.mouseUp ({ &grid.getCell (15, 60), {} });
+    ASSERT_TRUE (allArrived());
+    runFor (250);
+
+    const auto arrived = instrument->getReceived();
+    std::vector<Bytes> wire;
+    std::vector<double> editTimes;
+    for (auto i = receivedMark; i < arrived.size(); ++i)
+    {
+        wire.push_back (bytesOf (arrived[i].message));
+        if (isSysExOfType (arrived[i].message, 0x40))
+            editTimes.push_back (arrived[i].timeMs);
+    }
+    ASSERT_EQ (wire.size(), 10u);
+    EXPECT_EQ (wire.front(), (Bytes { 0xB0, 127, 6 }));
+    EXPECT_EQ (wire.back(), (Bytes { 0xB0, 127, 7 }));
+    ASSERT_EQ (editTimes.size(), 8u);
+    for (size_t i = 1; i < editTimes.size(); ++i)
+        EXPECT_EQ (editTimes[i] - editTimes[i - 1], 20.0) << i;
+    EXPECT_TRUE (instrument->takeUnexpected().empty());
+
+    // A value drawn on animation lane 1: its step-value NRPN 0x21.
+    mark();
+    auto& display = sequencerTab.getAnimationLane (1).getDisplay();
+    const auto barX = [&display] (int step)
+    { return (float) display.getChildComponent (step)->getBounds().getCentreX(); };
+    const auto y = [&display] (int value)
+    { return (float) display.getHeight() * (1.0f - ((float) value + 0.5f) / 127.0f); };
+    display.mouseDown (mouseEventAt (display, { barX (1), y (30) }));
+    display.mouseUp (mouseEventAt (display, { barX (1), y (30) }));
+    ASSERT_TRUE (allArrived());
+    runFor (50);
+    EXPECT_EQ (sinceMark(),
+               (std::vector<Bytes> { { 0xB0, 99, 0x21 }, { 0xB0, 98, 0 }, { 0xB0, 38, 30 }, { 0xB0, 6, 1 } }));
+
+    // The page as the user sees it, for review.
+    sequencerTab.setVisible (true);
+    Pictures::writeForReview (snapshotOf (sequencerTab), "vaz_frames", "zelka8_sequencer_after_dump");
+}

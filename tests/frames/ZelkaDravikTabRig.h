@@ -1,0 +1,202 @@
+#pragma once
+
+// A Zelka or Dravik instrument connected to a device manager on virtual ports, with its model's
+// tab open at 1440 x 810: what the frame sends arrives at the simulated instrument (the Zelka 5S,
+// which no port name finds, is added by id and heard on its device's bus), and what the instrument
+// sends reaches the frame through the device.
+
+#include "core/manager/ManagerRig.h"
+#include "core/shared/QVT_Sysex_Constants.h"
+#include "editor/tabs/Velto_Device_Tabs.h"
+#include "frames/ZelkaDravikControls.h"
+#include "frames/ZelkaDravikFrames.h"
+#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
+#include "instruments/legacy/Velto_Device_Legacy.h"
+#include "instruments/zelka_dravik/state/ZelkaDravikState.h"
+#include "support/models/SimulatedDumps.h"
+
+#include <mutex>
+
+struct ZelkaDravikModelRow
+{
+    int modelId;
+    const char* frameName;
+    int lastBank;
+    bool fiveS;
+};
+
+inline const std::vector<ZelkaDravikModelRow>& zelkaDravikModels()
+{
+    static const std::vector<ZelkaDravikModelRow> rows {
+        { 24, "ZelkaSection", 4, false },
+        { 25, "DravikSection", 4, false },
+        { 26, "Dravik5SSection", 2, true },
+        { 27, "Zelka5SSection", 2, true },
+    };
+    return rows;
+}
+
+struct ZelkaDravikTabRig : ManagerRig
+{
+    using Bytes = std::vector<int>;
+
+    ZelkaDravikTabRig() { manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context())); }
+
+    ~ZelkaDravikTabRig() override
+    {
+        tab.reset();
+        if (device != nullptr)
+            device->getNetwork().removePort (&busListener);
+    }
+
+    /** Connects the model's instrument and opens its tab, shown, at `width` x `height`. */
+    ZelkaDravikFrame& open (int modelId, int width = 1440, int height = 810)
+    {
+        connect (modelId);
+        return openTab (width, height);
+    }
+
+    void connect (int modelId)
+    {
+        hasPorts = modelId != 27;
+        if (hasPorts)
+        {
+            instrument = plugIn (modelId);
+            // The frame's own SysEx commands: init, random, save, play.
+            instrument->acceptSilently (
+                [modelId] (const juce::MidiMessage& m)
+                { return m.isSysEx() && m.getRawDataSize() > 5 && m.getRawData()[4] == modelId; });
+            EXPECT_TRUE (scanUntilRunning (*manager, 1)) << modelId;
+            device = manager->getDevices().back().get();
+            return;
+        }
+
+        device = manager->addForcedDevice (modelId);
+        busListener.callback = [this] (const juce::MidiMessage& message)
+        {
+            const std::scoped_lock lock (busMutex);
+            heardOnBus.push_back (message);
+        };
+        device->getNetwork().addPort (busListener);
+    }
+
+    /** The connected instrument's tab, shown, with its frame at `width` x `height`. */
+    ZelkaDravikFrame& openTab (int width = 1440, int height = 810)
+    {
+        tab = makeTab (discoveryModelId());
+        tab->setSize (width, height);
+        frame().setVisible (true);
+        takeSent();
+        return frame();
+    }
+
+    ZelkaDravikFrame& frame() const { return *dynamic_cast<ZelkaDravikFrame*> (tab->getContent()); }
+    ZelkaDravikControls& controls() const { return frame().getControls(); }
+    ZelkaDravikState& state() const { return *frame().getModelState(); }
+    MidiDevice& midiDevice() const { return *Velto_Device_Legacy::findMidiDevice (*device); }
+
+    /** The instrument sends a message of its own accord; the test pumps until it shows. */
+    void fromInstrument (const juce::MidiMessage& message)
+    {
+        if (hasPorts)
+            instrument->sendToHost (message);
+        else
+            device->getNetwork().broadcast (nullptr, message, &busListener);
+    }
+
+    /** Everything the device sent towards the instrument since the last call, in order, as bytes. A
+        marker that the device sends last tells when all of it has arrived. */
+    std::vector<Bytes> takeSent()
+    {
+        const auto marker = juce::MidiMessage::noteOff (16, 127, (juce::uint8) 0);
+        midiDevice().send (marker);
+
+        std::vector<Bytes> sent;
+        const auto arrived = pumpMessagesUntil (
+            [&]
+            {
+                sent = everythingSent();
+                return sent.size() > consumed && isMarker (sent.back());
+            });
+        EXPECT_TRUE (arrived) << "the device's sends did not arrive";
+
+        std::vector<Bytes> fresh (sent.begin() + (std::ptrdiff_t) juce::jmin (consumed, sent.size()), sent.end());
+        consumed = sent.size();
+        fresh.erase (std::remove_if (fresh.begin(), fresh.end(), isMarker), fresh.end());
+        return fresh;
+    }
+
+    /** A control change or program change as the device sends it, on the instrument's channel. */
+    Bytes onChannel (Bytes message) const
+    {
+        message[0] |= midiDevice().midiChannel - 1;
+        return message;
+    }
+
+    /** The maker's frame around a payload for this instrument. */
+    Bytes sysEx (const Bytes& payload) const
+    {
+        Bytes bytes { 0xF0 };
+        bytes.insert (bytes.end(), QVT_Sysex::manufacturerId.begin(), QVT_Sysex::manufacturerId.end());
+        bytes.push_back (frame().getFrameModel().modelId);
+        bytes.insert (bytes.end(), payload.begin(), payload.end());
+        bytes.push_back (0xF7);
+        return bytes;
+    }
+
+    /** The button is clicked as the framework delivers a click. */
+    static void click (juce::Button& button)
+    {
+        button.triggerClick();
+        pumpPendingMessages();
+    }
+
+    std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
+    std::unique_ptr<SimulatedInstrument> instrument;
+    QVT_Velto_Device* device = nullptr;
+    std::unique_ptr<Velto_Tab> tab;
+
+private:
+    /** The marker on whichever channel the device put it. */
+    static bool isMarker (const Bytes& bytes)
+    {
+        return bytes.size() == 3 && (bytes[0] & 0xF0) == 0x80 && bytes[1] == 127 && bytes[2] == 0;
+    }
+
+    int discoveryModelId() const { return device->getState().getChildWithName ("Discovery")["ModelId"]; }
+
+    std::unique_ptr<Velto_Tab> makeTab (int modelId) const
+    {
+        auto& handle = midiDevice();
+        const auto tree = device->getState();
+        switch (modelId)
+        {
+            case 24:
+                return std::make_unique<Velto_Z8_Tab_Legacy> (handle, tree);
+            case 25:
+                return std::make_unique<Velto_D8_Tab_Legacy> (handle, tree);
+            case 26:
+                return std::make_unique<Velto_D5S_Tab_Legacy> (handle, tree);
+            default:
+                return std::make_unique<Velto_Z5S_Tab_Legacy> (handle, tree);
+        }
+    }
+
+    std::vector<Bytes> everythingSent() const
+    {
+        std::vector<Bytes> sent;
+        if (hasPorts)
+            return DeviceProbe::receivedBytes (*instrument);
+
+        const std::scoped_lock lock (busMutex);
+        for (const auto& message : heardOnBus)
+            sent.push_back (DeviceProbe::bytesOf (message));
+        return sent;
+    }
+
+    bool hasPorts = true;
+    QVT_Midi_Network::Port busListener;
+    mutable std::mutex busMutex;
+    std::vector<juce::MidiMessage> heardOnBus;
+    size_t consumed = 0;
+};
