@@ -10,6 +10,8 @@
 
 #include <set>
 
+#include "pages/tovin_wendra/TovinWendraFxPage.h"
+#include "pages/tovin_wendra/TovinWendraLfoPage.h"
 #include "pages/tovin_wendra/TovinWendraStandInPage.h"
 #include "presets/tovin_wendra/TovinWendraStandInPresetPage.h"
 
@@ -181,9 +183,9 @@ protected:
     struct Pages
     {
         std::array<PageSlot, TovinWendraRouting::pageCount> all;
-        TovinWendraStandInLfoPage* lfo1;
-        TovinWendraStandInLfoPage* lfo2;
-        TovinWendraStandInFxPage* effects;
+        TovinWendraLfoPage* lfo1;
+        TovinWendraLfoPage* lfo2;
+        TovinWendraFxPage* effects;
         TovinWendraModSection* modulation;
         TovinWendraStandInSettingsPage* settings;
         TovinWendraStandInPresetPage* preset;
@@ -195,17 +197,17 @@ protected:
     /** The twin's pages, in the order of `Page`. */
     struct PageSet
     {
-        TovinWendraStandInPage& oscillator;
-        TovinWendraStandInLfoPage& lfo1;
-        TovinWendraStandInLfoPage& lfo2;
-        TovinWendraStandInPage& filter;
-        TovinWendraStandInPage& voice;
-        TovinWendraStandInPage& filterEnvelope;
-        TovinWendraStandInPage& ampEnvelope;
-        TovinWendraStandInFxPage& effects;
+        TovinWendraSoundPage& oscillator;
+        TovinWendraLfoPage& lfo1;
+        TovinWendraLfoPage& lfo2;
+        TovinWendraSoundPage& filter;
+        TovinWendraSoundPage& voice;
+        TovinWendraSoundPage& filterEnvelope;
+        TovinWendraSoundPage& ampEnvelope;
+        TovinWendraFxPage& effects;
         TovinWendraStandInPresetPage& preset;
         TovinWendraStandInPage& live;
-        TovinWendraStandInPage& modEnvelope;
+        TovinWendraSoundPage& modEnvelope;
         TovinWendraModSection& modulation;
         TovinWendraStandInSettingsPage& settings;
     };

@@ -12,8 +12,6 @@ juce::String describe (const juce::MidiMessage& message)
         return "SysEx " + juce::String::toHexString (message.getRawData()[5]).paddedLeft ('0', 2).toUpperCase();
     return message.getDescription();
 }
-
-juce::String onOff (bool on) { return on ? "on" : "off"; }
 } // namespace
 
 TovinWendraStandInPage::TovinWendraStandInPage (const juce::String& title, int number)
@@ -63,22 +61,6 @@ void TovinWendraStandInPage::paint (juce::Graphics& g)
 }
 
 //==============================================================================
-void TovinWendraStandInLfoPage::setClockSync (bool synced)
-{
-    clockSync = synced;
-    repaint();
-}
-
-juce::String TovinWendraStandInLfoPage::stateText() const { return clockSync ? "CLOCK DIV" : "free rate"; }
-
-void TovinWendraStandInFxPage::setDelaySync (bool synced)
-{
-    delaySync = synced;
-    repaint();
-}
-
-juce::String TovinWendraStandInFxPage::stateText() const { return "delay sync " + onOff (delaySync); }
-
 TovinWendraStandInSettingsPage::TovinWendraStandInSettingsPage (const juce::String& title, int number,
                                                                 juce::ValueTree tree)
     : TovinWendraStandInPage (title, number)

@@ -32,38 +32,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinWendraStandInPage)
 };
 
-/** An LFO page: its rate follows the clock or runs free. */
-class TovinWendraStandInLfoPage : public TovinWendraStandInPage
-{
-public:
-    using TovinWendraStandInPage::TovinWendraStandInPage;
-
-    void setClockSync (bool synced);
-    bool isClockSynced() const { return clockSync; }
-
-protected:
-    juce::String stateText() const override;
-
-private:
-    bool clockSync = false;
-};
-
-/** An effects page: its delay time follows the clock or runs free. */
-class TovinWendraStandInFxPage : public TovinWendraStandInPage
-{
-public:
-    using TovinWendraStandInPage::TovinWendraStandInPage;
-
-    void setDelaySync (bool synced);
-    bool isDelaySynced() const { return delaySync; }
-
-protected:
-    juce::String stateText() const override;
-
-private:
-    bool delaySync = false;
-};
-
 /** A settings page: it shows the instrument's firmware and the latest one. */
 class TovinWendraStandInSettingsPage : public TovinWendraStandInPage
 {

@@ -1,64 +1,70 @@
 #pragma once
 
 #include "pages/modulation/WendraModSection.h"
+#include "pages/tovin_wendra/TovinWendraEnvelopePage.h"
+#include "pages/tovin_wendra/TovinWendraFilterPage.h"
+#include "pages/tovin_wendra/TovinWendraFxPage.h"
+#include "pages/tovin_wendra/TovinWendraLfoPage.h"
+#include "pages/tovin_wendra/TovinWendraOscPage.h"
 #include "pages/tovin_wendra/TovinWendraPageOf.h"
+#include "pages/tovin_wendra/TovinWendraVoicePage.h"
 
 class WendraSection;
 
 // The Wendra editor's pages, in the frame's order; each sends with its page bit.
 
-class WendraOscSection : public TovinWendraPageOf<WendraSection>
+class WendraOscSection : public TovinWendraOscPage
 {
 public:
-    WendraOscSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "OSCILLATORS", number) {}
+    WendraOscSection (WendraSection& owner, int number);
 };
 
-class WendraFilterSection : public TovinWendraPageOf<WendraSection>
+class WendraFilterSection : public TovinWendraFilterPage
 {
 public:
-    WendraFilterSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "FILTER", number) {}
+    WendraFilterSection (WendraSection& owner, int number);
 };
 
-class WendraFegSection : public TovinWendraPageOf<WendraSection>
+class WendraFegSection : public TovinWendraEnvelopePage
 {
 public:
-    WendraFegSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "FILTER ENVELOPE", number) {}
+    WendraFegSection (WendraSection& owner, int number);
 };
 
-class WendraAegSection : public TovinWendraPageOf<WendraSection>
+class WendraAegSection : public TovinWendraEnvelopePage
 {
 public:
-    WendraAegSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "AMP ENVELOPE", number) {}
+    WendraAegSection (WendraSection& owner, int number);
 };
 
-class WendraMegSection : public TovinWendraPageOf<WendraSection>
+class WendraMegSection : public TovinWendraEnvelopePage
 {
 public:
-    WendraMegSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "MOD ENVELOPE", number) {}
+    WendraMegSection (WendraSection& owner, int number);
 };
 
-class WendraLfo1Section : public TovinWendraPageOf<WendraSection, TovinWendraStandInLfoPage>
+class WendraLfo1Section : public TovinWendraLfoPage
 {
 public:
-    WendraLfo1Section (WendraSection& owner, int number) : TovinWendraPageOf (owner, "LFO 1", number) {}
+    WendraLfo1Section (WendraSection& owner, int number);
 };
 
-class WendraLfo2Section : public TovinWendraPageOf<WendraSection, TovinWendraStandInLfoPage>
+class WendraLfo2Section : public TovinWendraLfoPage
 {
 public:
-    WendraLfo2Section (WendraSection& owner, int number) : TovinWendraPageOf (owner, "LFO 2", number) {}
+    WendraLfo2Section (WendraSection& owner, int number);
 };
 
-class WendraFxSection : public TovinWendraPageOf<WendraSection, TovinWendraStandInFxPage>
+class WendraFxSection : public TovinWendraFxPage
 {
 public:
-    WendraFxSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "EFFECTS", number) {}
+    WendraFxSection (WendraSection& owner, int number);
 };
 
-class WendraKeyboardSection : public TovinWendraPageOf<WendraSection>
+class WendraKeyboardSection : public TovinWendraVoicePage
 {
 public:
-    WendraKeyboardSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "VOICE", number) {}
+    WendraKeyboardSection (WendraSection& owner, int number);
 };
 
 /** The controller and sequencer views: the animation edit mode is the sequencer's. */

@@ -79,8 +79,8 @@ TEST (WendraFrame, ItsControlsSendTheirMessages)
 
     auto& frame = *rig.frame;
     EXPECT_FALSE (button (frame, Control::rand).getToggleState());
-    EXPECT_TRUE (frame.get<TovinWendraStandInLfoPage> (Control::lfo1Page).isClockSynced());
-    EXPECT_TRUE (frame.get<TovinWendraStandInFxPage> (Control::effectsPage).isDelaySynced());
+    EXPECT_TRUE (frame.get<TovinWendraLfoPage> (Control::lfo1Page).isClockSynced());
+    EXPECT_TRUE (frame.get<TovinWendraFxPage> (Control::effectsPage).isDelaySynced());
     EXPECT_EQ (rig.state().sequenceBank, 0);
     EXPECT_EQ (rig.state().sequenceSlot, 0);
     EXPECT_TRUE (rig.state().patchNamesRequested);

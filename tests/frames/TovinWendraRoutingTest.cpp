@@ -229,10 +229,10 @@ TEST (TovinWendraFrames, TheFrameKeepsSomeControlChangesForItselfAndRoutesTheRes
     EXPECT_EQ (rig.fromInstrument ({ juce::MidiMessage::midiStart() }),
                (std::vector<Handed> { { Page::live, { 0xFA }, 1 } }));
 
-    auto& lfo1 = frame.get<TovinWendraStandInLfoPage> (Control::lfo1Page);
+    auto& lfo1 = frame.get<TovinWendraLfoPage> (Control::lfo1Page);
     EXPECT_FALSE (lfo1.isClockSynced());
-    EXPECT_TRUE (frame.get<TovinWendraStandInLfoPage> (Control::lfo2Page).isClockSynced());
-    EXPECT_TRUE (frame.get<TovinWendraStandInFxPage> (Control::effectsPage).isDelaySynced());
+    EXPECT_TRUE (frame.get<TovinWendraLfoPage> (Control::lfo2Page).isClockSynced());
+    EXPECT_TRUE (frame.get<TovinWendraFxPage> (Control::effectsPage).isDelaySynced());
 
     // Nothing the instrument said went back to it.
     EXPECT_TRUE (rig.sent().empty());

@@ -10,6 +10,7 @@
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
+#include "support/gui/NamedChildren.h"
 #include "support/gui/Pictures.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
@@ -109,13 +110,12 @@ TEST_F (TovinWendraTabs, TheTabShowsTheFrameWhichTalksToTheInstrumentBothWays)
 
         // Its control changes and patch dumps reach the pages, and nothing goes back.
         before = receivedCount();
-        auto& oscillator = frame->get<TovinWendraStandInPage> (Control::oscillatorPage);
+        auto& wave1 = childNamed<juce::Slider> (*frame->getControl (Control::oscillatorPage), "WAVE 1");
+        const auto wave1Value = [&] { return wave1.getValue(); };
         instrument->sendToHost (ccMessage (16, 40));
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return oscillator.getHeardCount() == 1; })) << model.modelId;
-        EXPECT_EQ (DeviceProbe::bytesOf (oscillator.getLastHeard()), cc (16, 40));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return wave1Value() == 40.0; })) << model.modelId;
         instrument->sendToHost (model.patchDump);
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return oscillator.getHeardCount() > 1; })) << model.modelId;
-        EXPECT_EQ (DeviceProbe::bytesOf (oscillator.getLastHeard())[2], 33);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return wave1Value() == 33.0; })) << model.modelId;
         pumpPendingMessages();
         EXPECT_EQ (receivedCount(), before) << model.modelId;
 

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+
+/** How the Wendra and Tovin synthesizer 2.0 sound pages turn their controls into controller
+    values and read the instrument's values back: codes out, bands in, and the value texts. Both
+    models share them; where a model differs, it says which. */
+namespace TovinWendraSoundCodes
+{
+//==============================================================================
+// Oscillators
+
+/** DETUNE's index 0..48 (24 = no detune) as CC 30, and back: the largest index whose code is at
+    most the received value. */
+int detuneCode (int index);
+int detuneIndexOf (int code);
+
+/** FINE's -100..+100 (step 2) travels as 0..127, in single precision both ways. */
+int fineCode (int fine);
+int fineFromCode (int code);
+
+/** The wave banks: eight of sixteen values each; wave 2 has a ninth, "MOD-SINE/NOISE", sent as
+    127 and read back only from 127. */
+inline constexpr int modBank = 8;
+int bankCode (int bank);
+int bankOf (int code, int lastBank);
+
+/** OSC-MODE's sixteen modes, eight values each. */
+int oscillatorModeCode (int mode);
+int oscillatorModeOf (int code);
+
+/** The name of a wave picture's value: the wave shape of its band (wave 2's last is noise). */
+juce::String waveName (int value, bool secondOscillator);
+const juce::StringArray& waveBankNames();
+const juce::StringArray& oscillatorModeNames();
+
+//==============================================================================
+// Signed amounts: envelope, LFO depths and glide travel as value + 63.
+
+constexpr int signedCode (int amount) { return amount + 63; }
+constexpr int signedFromCode (int code) { return code - 63; }
+
+//==============================================================================
+// Effects
+
+/** The delay's synced time: the value's run of nine divisions. */
+int delayDivisionOf (int value);
+juce::String delayDivisionText (int value);
+
+//==============================================================================
+// LFOs
+
+/** The sixteen note lengths a synced LFO rate shows ("4BAR" to "1/64"), for these pages only. */
+const juce::StringArray& lfoSyncedRateTexts();
+/** LFO 2's upper rates (64..127), ratios of the played note ("f/128" to "f*2.5"). */
+const juce::StringArray& lfoFrequencyRatioTexts();
+
+/** The text of a rate: LFO 1 spreads the sixteen note lengths over 0..127; LFO 2 over 0..63 and
+    shows ratios above, whatever the sync. */
+juce::String lfoRateText (int value, bool secondLfo, bool synced);
+
+/** Retrigger, free running, single shot: received in three bands; the Wendra's mode slider sends
+    43 times its index, the Tovin synthesizer 2.0's buttons their own codes. */
+int triggerModeOf (int code);
+constexpr int wendraTriggerModeCode (int index) { return 43 * index; }
+inline constexpr std::array<int, 3> triggerButtonCodes { 0, 64, 127 };
+
+//==============================================================================
+// Keyboard and voice
+
+/** The chord bands above the spread amount 63, by their last values; the models differ in where
+    the "MINOR" band ends. */
+using SpreadBands = std::array<int, 9>;
+extern const SpreadBands tovinSynth2SpreadBands;
+extern const SpreadBands wendraSpreadBands;
+
+juce::String spreadText (int value, const SpreadBands& bands);
+
+/** Above 63 one click steps a whole chord band, in a smaller text. */
+struct SpreadStyle
+{
+    double textHeight;
+    int clickStep;
+};
+constexpr SpreadStyle spreadStyleOf (int value) { return value < 64 ? SpreadStyle { 0.25, 1 } : SpreadStyle { 0.15, 7 }; }
+
+/** OCTAVE -2..4 as 0, 18 .. 108; read back by whole steps of 18. */
+constexpr int octaveCode (int octave) { return 18 * (octave + 2); }
+constexpr int octaveOf (int code) { return code / 18 - 2; }
+
+/** MONO, DUO, POLY. */
+inline constexpr std::array<int, 3> voiceModeCodes { 0, 63, 127 };
+constexpr int voiceModeOf (int code) { return code <= 42 ? 0 : (code <= 85 ? 1 : 2); }
+} // namespace TovinWendraSoundCodes
