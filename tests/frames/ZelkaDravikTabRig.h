@@ -148,7 +148,7 @@ struct ZelkaDravikTabRig : ManagerRig
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        pumpPendingMessages();
+        EXPECT_TRUE (pumpPostedMessages());
     }
 
     std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();

@@ -3,6 +3,7 @@
 #include <juce_events/juce_events.h>
 #include <juce_events/native/juce_linux_EventLoopInternal.h>
 
+#include <memory>
 #include <poll.h>
 #include <vector>
 
@@ -43,3 +44,11 @@ bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMs)
 }
 
 void pumpPendingMessages() { juce::MessageManager::getInstance()->runDispatchLoopUntil (5); }
+
+bool pumpPostedMessages (int timeoutMs)
+{
+    // The loop handles posted messages in order: once this one has run, so have all before it.
+    auto handled = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([handled] { *handled = true; });
+    return pumpMessagesUntil ([handled] { return *handled; }, timeoutMs);
+}

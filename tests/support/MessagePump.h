@@ -9,3 +9,8 @@ bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMs = 
 /** Runs the messages already posted (for a few milliseconds of real time), e.g. to let a pending
     asynchronous update happen before checking that it delivered nothing. */
 void pumpPendingMessages();
+
+/** Runs the message loop until every message posted before the call has been handled, however long
+    the loop lags under load (at most `timeoutMs`); returns whether it got there. E.g. after a
+    button's `triggerClick`, which posts the click. */
+bool pumpPostedMessages (int timeoutMs = 5000);

@@ -4,8 +4,10 @@
 
 #include "core/handle/MidiDevice.h"
 #include "core/manager/QVT_Velto_Device_Factory.h"
+#include "support/SimulatedInstrument.h"
 #include "support/VirtualMidiRig.h"
 #include "support/models/DeviceProbe.h"
+#include "support/models/SimulatedModels.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,51 @@ TEST_F (EditorHandleTest, SendingGivesTheChannelOrTheMpeMasterChannelAndLeavesSy
     HandleOnBus bus (rig, 25, 25);
     bus.handle.send (juce::MidiMessage::controllerEvent (9, 76, 30));
     EXPECT_EQ ((int) bus.device->getState().getChildWithName ("Properties").getChildWithName ("TempoMSB")["Value"], 30);
+}
+
+// An editor's sequences only mean something in order: a bank select then a program change, a program
+// change then a name write, an NRPN's four controllers. Whether the device tree knows a message (and
+// runs its rules) or not, it must take its turn behind what was sent before it, even on a paced send
+// thread and without the message loop running in between.
+TEST_F (EditorHandleTest, WhatTheEditorSendsReachesTheInstrumentInCallOrder)
+{
+    constexpr int zelka5S = 27;
+    SimulatedInstrument instrument (rig.ports, "ZELKA 5S", rig.clock);
+    instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
+    auto device = QVT_Velto_Device_Factory (rig.context())
+                      .createDevice (zelka5S, instrument.getHostInput().identifier,
+                                     instrument.getHostOutput().identifier);
+    device->getState().getChildWithName ("Discovery").setProperty ("MillisecondSendThrottle", 20, nullptr);
+    MidiDevice handle (zelka5S, "ZELKA 5S", "ZELKA 5S", device->getValueIO(), juce::ValueTree ("-"));
+    device->getNetwork().addPort (handle.getPort());
+
+    const auto cc = [] (int controller, int value) { return juce::MidiMessage::controllerEvent (1, controller, value); };
+    const std::vector<juce::MidiMessage> messages {
+        cc (14, 70),                                   // Osc1Tune: known, with a rule
+        SimulatedModels::frame (zelka5S, { 0x7E, 1 }), // SysEx the tree does not know
+        cc (0, 2),                                     // bank select: not in the tree
+        juce::MidiMessage::programChange (1, 42),
+        SimulatedModels::frame (zelka5S, { 0x7E, 2 }),
+        cc (99, 34), cc (98, 2), cc (38, 5), cc (6, 0), // DelayType's NRPN: known, with a rule
+        cc (5, 33),                                     // Glide: known, without a rule
+        SimulatedModels::frame (zelka5S, { 0x7E, 3 }),
+        cc (99, 34), cc (98, 1), cc (38, 9), cc (6, 1), // FX1A's NRPN
+        juce::MidiMessage::programChange (1, 43),
+        SimulatedModels::frame (zelka5S, { 0x7E, 4 }),
+    };
+
+    for (const auto& message : messages)
+        handle.send (message);
+
+    ASSERT_TRUE (instrument.waitForReceived (messages.size()));
+    std::vector<std::vector<int>> expected;
+    for (const auto& message : messages)
+        expected.push_back (bytesOf (message));
+    EXPECT_EQ (DeviceProbe::receivedBytes (instrument), expected);
+    const auto properties = device->getState().getChildWithName ("Properties");
+    EXPECT_EQ ((int) properties.getChildWithName ("Osc1Tune")["Value"], 70);
+    EXPECT_EQ ((int) properties.getChildWithName ("DelayType")["Value"], 5);
+    EXPECT_EQ ((int) properties.getChildWithName ("FX1A")["Value"], 9);
 }
 
 TEST_F (EditorHandleTest, IncomingMessagesReachTheEditorByKindWithTheirSourceTag)

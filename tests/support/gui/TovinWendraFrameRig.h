@@ -123,22 +123,23 @@ struct Rig
         last through the same device shows that all of it has arrived. */
     std::vector<Bytes> sent()
     {
-        // Parameters known to the device tree go out after a turn of the message loop.
-        pumpPendingMessages();
         const auto marker = SimulatedModels::frame (states.modelId, { 0x7F, 0x7F });
         states.handle->send (marker);
         const auto markerBytes = DeviceProbe::bytesOf (marker);
         std::vector<Bytes> all;
-        const auto markerAt = [&]
+        size_t markerIndex = 0; // an index, not an iterator: each look takes a fresh copy
+        const auto markerArrived = [&]
         {
             all = DeviceProbe::receivedBytes (states.instrument);
-            return std::find (all.begin() + (long) juce::jmin (before, all.size()), all.end(), markerBytes);
+            const auto from = all.begin() + (long) juce::jmin (before, all.size());
+            markerIndex = (size_t) (std::find (from, all.end(), markerBytes) - all.begin());
+            return markerIndex < all.size();
         };
-        EXPECT_TRUE (pumpMessagesUntil ([&] { return markerAt() != all.end(); }));
+        EXPECT_TRUE (pumpMessagesUntil (markerArrived));
 
-        const auto marked = markerAt();
-        std::vector<Bytes> since (all.begin() + (long) juce::jmin (before, all.size()), marked);
-        before = (size_t) (marked - all.begin()) + 1;
+        std::vector<Bytes> since (all.begin() + (long) juce::jmin (before, markerIndex),
+                                  all.begin() + (long) markerIndex);
+        before = markerIndex + 1;
         return since;
     }
 
@@ -189,6 +190,6 @@ inline juce::String text (TovinWendraFrame& frame, Control control) { return fra
 inline void click (TovinWendraFrame& frame, Control control)
 {
     button (frame, control).triggerClick();
-    pumpPendingMessages();
+    EXPECT_TRUE (pumpPostedMessages());
 }
 } // namespace TovinWendraFrameRig
