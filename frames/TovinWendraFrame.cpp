@@ -114,12 +114,14 @@ TovinWendraFrame::~TovinWendraFrame()
 
 void TovinWendraFrame::assemble (const PageSet& set)
 {
-    TovinWendraStandInPage* const inPageOrder[] = { &set.oscillator, &set.lfo1, &set.lfo2, &set.filter,
-                                                    &set.voice, &set.filterEnvelope, &set.ampEnvelope, &set.effects,
-                                                    &set.preset, &set.live, &set.modEnvelope, &set.modulation,
-                                                    &set.settings };
+    const auto slot = [] (auto& page) { return PageSlot { &page, &page }; };
+    const PageSlot inPageOrder[] = { slot (set.oscillator), slot (set.lfo1),     slot (set.lfo2),
+                                     slot (set.filter),     slot (set.voice),    slot (set.filterEnvelope),
+                                     slot (set.ampEnvelope), slot (set.effects), slot (set.preset),
+                                     slot (set.live),       slot (set.modEnvelope), slot (set.modulation),
+                                     slot (set.settings) };
     for (size_t i = 0; i < pages.all.size(); ++i)
-        pages.all[i] = { inPageOrder[i], inPageOrder[i] };
+        pages.all[i] = inPageOrder[i];
     pages.lfo1 = &set.lfo1;
     pages.lfo2 = &set.lfo2;
     pages.effects = &set.effects;
@@ -423,7 +425,7 @@ void TovinWendraFrame::showFirmwareNotice (const juce::String& current, const ju
     if (notice.isNotEmpty() && noticesShown.insert ({ current, latest }).second)
         new QVT_Info_Popup (this, 0, "Firmware update", notice, { "OK" });
 
-    pages.settings->setFirmwareVersions (current, latest, newerAvailable ? 1 : 0);
+    pages.settings->setFirmwareVersions (current, latest, newerAvailable);
 }
 
 //==============================================================================

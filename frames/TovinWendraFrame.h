@@ -10,6 +10,7 @@
 
 #include <set>
 
+#include "pages/settings/TovinWendraSettingsPage.h"
 #include "pages/tovin_wendra/TovinWendraStandInPage.h"
 #include "presets/tovin_wendra/TovinWendraStandInPresetPage.h"
 
@@ -177,7 +178,7 @@ protected:
         TovinWendraStandInLfoPage* lfo2;
         TovinWendraStandInFxPage* effects;
         TovinWendraStandInModPage* modulation;
-        TovinWendraStandInSettingsPage* settings;
+        TovinWendraSettingsPage* settings;
         TovinWendraStandInPresetPage* preset;
     };
 
@@ -199,7 +200,7 @@ protected:
         TovinWendraStandInPage& live;
         TovinWendraStandInPage& modEnvelope;
         TovinWendraStandInModPage& modulation;
-        TovinWendraStandInSettingsPage& settings;
+        TovinWendraSettingsPage& settings;
     };
 
     /** Adds the pages and controls in their stacking order and starts listening; the twin calls it

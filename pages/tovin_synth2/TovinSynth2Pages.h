@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/settings/TovinSynth2SettingsSection.h"
 #include "pages/tovin_wendra/TovinWendraPageOf.h"
 
 class TovinSynth2Section;
@@ -82,13 +83,4 @@ public:
 
 private:
     int animationEditExits = 0;
-};
-
-class TovinSynth2SettingsSection : public TovinWendraPageOf<TovinSynth2Section, TovinWendraStandInSettingsPage>
-{
-public:
-    TovinSynth2SettingsSection (TovinSynth2Section& owner, int number, juce::ValueTree tree)
-        : TovinWendraPageOf (owner, "SETTINGS", number, std::move (tree))
-    {
-    }
 };

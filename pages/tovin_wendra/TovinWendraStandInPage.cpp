@@ -102,25 +102,3 @@ juce::String TovinWendraStandInModPage::stateText() const
     return juce::String (depthView ? "depths" : muteMode ? "mute" : "assign") + ", " + juce::String (enabledSlots) +
            " of 8 slots on";
 }
-
-TovinWendraStandInSettingsPage::TovinWendraStandInSettingsPage (const juce::String& title, int number,
-                                                                juce::ValueTree tree)
-    : TovinWendraStandInPage (title, number)
-    , deviceTree (std::move (tree))
-{
-}
-
-void TovinWendraStandInSettingsPage::setFirmwareVersions (const juce::String& current, const juce::String& latest,
-                                                          int newerAvailable)
-{
-    versionCalls.push_back ({ current, latest, newerAvailable });
-    repaint();
-}
-
-juce::String TovinWendraStandInSettingsPage::stateText() const
-{
-    if (versionCalls.empty())
-        return {};
-    const auto& last = versionCalls.back();
-    return "firmware " + last.current + ", latest " + last.latest + (last.newerAvailable != 0 ? " (newer)" : "");
-}

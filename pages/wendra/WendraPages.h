@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/settings/WendraSettingsSection.h"
 #include "pages/tovin_wendra/TovinWendraPageOf.h"
 
 class WendraSection;
@@ -83,13 +84,4 @@ public:
 
 private:
     bool animationEditMode = false;
-};
-
-class WendraSettingsSection : public TovinWendraPageOf<WendraSection, TovinWendraStandInSettingsPage>
-{
-public:
-    WendraSettingsSection (WendraSection& owner, int number, juce::ValueTree tree)
-        : TovinWendraPageOf (owner, "SETTINGS", number, std::move (tree))
-    {
-    }
 };
