@@ -158,6 +158,7 @@ void WendraSettingsSection::showPage (int page)
 {
     const auto small = smallScreen();
     shownPage = page;
+    pageButtons[page]->setToggleState (true, juce::dontSendNotification);
     const auto channelRow = rowOf (Kind::channel);
     const auto clockRow = rowOf (Kind::clock);
     const auto touchRow = rowOf (Kind::touch);

@@ -198,9 +198,10 @@ void ZelkaDravikSettingsPage::sliderValueChanged (juce::Slider* slider)
 
 void ZelkaDravikSettingsPage::buttonClicked (juce::Button* button)
 {
+    // The radio group also reports the page button it switches off: only the one now on counts.
     for (int page = 0; page < 2; ++page)
         if (button == pageButtons[(size_t) page].get())
-            return showPage (page);
+            return button->getToggleState() ? showPage (page) : void();
 
     for (int direction = 0; direction < 2; ++direction)
         for (int bit = 0; bit < 8; ++bit)
