@@ -4,6 +4,8 @@
 #include "pages/settings/FirmwarePanel.h"
 #include "pages/settings/device/ZelkaDravikSettingsTables.h"
 
+#include <array>
+
 class ZelkaButton;
 class ZelkaTextSlider;
 class ZelkaDravikState;
