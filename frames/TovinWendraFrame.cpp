@@ -2,6 +2,7 @@
 
 #include "app/popups/QVT_Info_Popup.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
+#include "pages/modulation/TovinWendraModSection.h"
 
 namespace
 {
@@ -51,6 +52,7 @@ TovinWendraFrame::TovinWendraFrame (const Model& frameModel, MidiDevice& midiDev
     , patchBar (patchKind, TovinWendraNumbering::numberText (patchKind, 0), "Init Patch 000", numberColour)
     , description (modelDescription)
     , deviceNumber (midiDevice.deviceIndex)
+    , timers (midiDevice.getTimers())
 {
     setMidiDevice (&midiDevice);
 

@@ -14,6 +14,8 @@
 #include "pages/tovin_wendra/TovinWendraStandInPage.h"
 #include "presets/tovin_wendra/TovinWendraStandInPresetPage.h"
 
+class TovinWendraModSection;
+
 /** What the Wendra and Tovin synthesizer 2.0 frames do alike. Each is the send route of its
     thirteen pages (to the instrument, into the patch image, echoed to the pages that show the same
     parameter) and their receive side (a few controllers for its own controls, the rest by its
@@ -71,6 +73,12 @@ public:
     void requestBank (int bank);
 
     void setPatchNameLabel (const juce::String& name);
+
+    /** The instrument's channel for the messages that carry it themselves (1 while there is no
+        device). */
+    int instrumentChannel() const;
+    /** The timers of the device the frame was built for, which the pages' timers come from. */
+    QVT_Timer_Source& getTimers() const { return timers; }
 
     /** Disables the frame while its firmware is too old for it, with a popup that says why (once
         per pair of versions), and tells the settings page. */
@@ -177,7 +185,7 @@ protected:
         TovinWendraStandInLfoPage* lfo1;
         TovinWendraStandInLfoPage* lfo2;
         TovinWendraStandInFxPage* effects;
-        TovinWendraStandInModPage* modulation;
+        TovinWendraModSection* modulation;
         TovinWendraSettingsPage* settings;
         TovinWendraStandInPresetPage* preset;
     };
@@ -199,7 +207,7 @@ protected:
         TovinWendraStandInPresetPage& preset;
         TovinWendraStandInPage& live;
         TovinWendraStandInPage& modEnvelope;
-        TovinWendraStandInModPage& modulation;
+        TovinWendraModSection& modulation;
         TovinWendraSettingsPage& settings;
     };
 
@@ -244,8 +252,6 @@ protected:
     void setNameButtonsToggled (bool on);
     bool isPresetPageOpen() const { return presetPageOpen; }
 
-    /** The instrument's channel for the frame's direct messages (1 while there is no device). */
-    int instrumentChannel() const;
     void sendDirect (const juce::MidiMessage& message) { EditorFrame::sendMidi (message); }
     /** Sends with the frame's own bit through the route. */
     void sendFromFrame (const juce::MidiMessage& message) { sendMidi (TovinWendraRouting::Bit::frameControls, message); }
@@ -294,6 +300,7 @@ private:
 
     const Description& description;
     const int deviceNumber;
+    QVT_Timer_Source& timers;
     std::unique_ptr<juce::Drawable> badge;
     std::unique_ptr<FirmwareNoticeWatcher> firmwareWatcher;
     std::set<std::pair<juce::String, juce::String>> noticesShown;

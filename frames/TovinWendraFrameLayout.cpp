@@ -25,13 +25,17 @@ void TovinWendraFrame::resized()
         return;
 
     const auto liveShown = pages.all[(size_t) Page::live].component->isVisible();
-    double unit = 0.0, outline = 0.0;
+    const auto small = helper->isSmallLayout();
+    const auto portrait = width < height;
+    const auto unit = height / (!small ? fullRowsOfUnit : portrait ? portraitRowsOfUnit : landscapeRowsOfUnit);
+    const auto outline = (small ? smallOutline : fullOutline) * unit;
 
-    if (!helper->isSmallLayout())
+    // The pages read both while they lay themselves out.
+    helper->setCornerRadius ((float) unit);
+    helper->setEdgeWidth ((float) outline);
+
+    if (!small)
     {
-        unit = height / fullRowsOfUnit;
-        outline = fullOutline * unit;
-
         for (int i = 0; i < masks.size(); ++i)
             if (i != 7)
                 masks[i]->setVisible (i < 7);
@@ -49,10 +53,6 @@ void TovinWendraFrame::resized()
     }
     else
     {
-        const auto portrait = width < height;
-        unit = height / (portrait ? portraitRowsOfUnit : landscapeRowsOfUnit);
-        outline = smallOutline * unit;
-
         selectSynthPageForSmallLayout();
         if (!portrait)
             masks[7]->setVisible (false);
@@ -60,8 +60,6 @@ void TovinWendraFrame::resized()
         layOut (portrait ? description.portrait : description.landscape, getLocalBounds(), liveShown, outline);
     }
 
-    helper->setCornerRadius ((float) unit);
-    helper->setEdgeWidth ((float) outline);
     scaleFonts ((float) outline);
 }
 

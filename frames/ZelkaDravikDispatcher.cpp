@@ -226,7 +226,7 @@ void ZelkaDravikDispatcher::sysEx (const juce::MidiMessage& message, int source)
                 if (receivers.modulation != nullptr)
                     receivers.modulation->enableAllSlots();
                 if (receivers.joystick != nullptr)
-                    receivers.joystick->getLockButton().setToggleState (false, juce::dontSendNotification);
+                    receivers.joystick->clearLock();
                 if (receivers.live != nullptr)
                     receivers.live->getSustainButton().setToggleState (false, juce::dontSendNotification);
             }

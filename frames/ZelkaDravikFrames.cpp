@@ -93,17 +93,17 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
 
     oscPage = ZelkaDravikOscPage::create (*this, deviceIndex, treeFor (Role::osc));
     filterPage = ZelkaDravikFilterPage::create (*this, deviceIndex, treeFor (Role::filter));
-    fegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::filter);
-    aegPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::amplitude);
-    megPage = std::make_unique<ZelkaDravikEnvelopePage> (*this, deviceIndex, Envelope::modulation);
-    lfo1Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 1, treeFor (Role::lfo1));
-    lfo2Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 2, treeFor (Role::lfo2));
+    fegPage = ZelkaDravikEnvelopePage::create (*this, deviceIndex, Envelope::filter);
+    aegPage = ZelkaDravikEnvelopePage::create (*this, deviceIndex, Envelope::amplitude);
+    megPage = ZelkaDravikEnvelopePage::create (*this, deviceIndex, Envelope::modulation);
+    lfo1Page = ZelkaDravikLfoPage::create (*this, deviceIndex, 1, treeFor (Role::lfo1));
+    lfo2Page = ZelkaDravikLfoPage::create (*this, deviceIndex, 2, treeFor (Role::lfo2));
     if (frameModel.lfoCount == 3)
-        lfo3Page = std::make_unique<ZelkaDravikLfoPage> (*this, deviceIndex, 3);
-    modPage = std::make_unique<ZelkaDravikModPage> (*this, deviceIndex);
+        lfo3Page = ZelkaDravikLfoPage::create (*this, deviceIndex, 3);
+    modPage = ZelkaDravikModPage::create (*this, deviceIndex);
     keyboardPage = std::make_unique<ZelkaDravikKeyboardPage> (*this, deviceIndex, treeFor (Role::voice));
-    depthPage = std::make_unique<ZelkaDravikDepthPage> (*this, deviceIndex);
-    joystickPage = std::make_unique<ZelkaDravikJoystickPage> (*this, deviceIndex, frameModel.joystickLockName);
+    depthPage = ZelkaDravikDepthPage::create (*this, deviceIndex);
+    joystickPage = ZelkaDravikJoystickPage::create (*this, deviceIndex);
 
     const std::initializer_list<juce::Component*> modulationMainPage {
         oscPage.get(),  filterPage.get(), fegPage.get(), aegPage.get(),      megPage.get(),   lfo1Page.get(),
@@ -113,8 +113,8 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
         if (page != nullptr)
             show (*page, true);
 
-    if (frameModel.joystickSettingsBeside)
-        show (joystickPage->getSettingsPanel(), true);
+    if (auto* panel = joystickPage->getSettingsPanel())
+        show (*panel, true);
 
     fxPage = ZelkaDravikFxPage::create (*this, deviceIndex, frameModel.modelId, treeFor (Role::effects));
     show (*fxPage, false);
@@ -324,7 +324,7 @@ void ZelkaDravikFrame::echo (Role role, const juce::MidiMessage& message, int so
 //==============================================================================
 juce::Component* ZelkaDravikFrame::getJoystickSettingsPanel() const
 {
-    return frameModel.joystickSettingsBeside ? &joystickPage->getSettingsPanel() : nullptr;
+    return joystickPage->getSettingsPanel();
 }
 
 void ZelkaDravikFrame::showMainPage (int index) { pageSelector->showMainPage (index); }

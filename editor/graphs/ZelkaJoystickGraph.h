@@ -14,6 +14,9 @@ public:
 
     /** Unlocking also returns both knobs to 0 (with an asynchronous notice) and redraws. */
     void setLocked (bool shouldBeLocked);
+    /** Releases the lock and leaves the knobs where they are, so nothing is sent: for a page whose
+        instrument has dropped the lock itself. The next release of the pointer springs back. */
+    void clearLockQuietly() { locked = false; }
     bool isLocked() const { return locked; }
 
     bool isMouseButtonDown() const { return mouseIsDown; }

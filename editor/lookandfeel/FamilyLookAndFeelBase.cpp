@@ -170,6 +170,14 @@ void FamilyLookAndFeelBase::getIdealPopupMenuItemSize (const juce::String&, bool
     idealHeight = (int) (font.getHeight() * 1.5f);
 }
 
+juce::Font FamilyLookAndFeelBase::getComboBoxFont (juce::ComboBox& box)
+{
+    // The frames size the family font for their own labels; a page's small boxes must still show
+    // their text whole.
+    const auto limit = (float) box.getHeight() * comboTextOfBoxHeight;
+    return limit > 0.0f && limit < font.getHeight() ? font.withHeight (limit) : font;
+}
+
 void FamilyLookAndFeelBase::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 {
     label.setBounds (0, 0, box.getWidth(), box.getHeight());

@@ -35,7 +35,8 @@ public:
     void getIdealPopupMenuItemSize (const juce::String&, bool isSeparator, int standardHeight, int& idealWidth,
                                     int& idealHeight) override;
 
-    juce::Font getComboBoxFont (juce::ComboBox&) override { return font; }
+    /** The family font, shrunk to fit a box too low for it. */
+    juce::Font getComboBoxFont (juce::ComboBox& box) override;
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
@@ -45,6 +46,8 @@ public:
     juce::Font font;
 
     static constexpr float initialFontHeight = 15.0f;
+    /** The tallest combo-box text, as a share of the box height. */
+    static constexpr float comboTextOfBoxHeight = 0.7f;
     /** File rows wider than this show size and date beside the name. */
     static constexpr int wideRowLimit = 450;
 

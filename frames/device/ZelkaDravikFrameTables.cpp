@@ -119,7 +119,6 @@ const Model& dravik8()
     {
         Model m { QVT_Zelka_Dravik_Models::dravik8(), 25 };
         m.lfoCount = 3;
-        m.joystickSettingsBeside = true;
         m.ccPageMask = maskWith ({ { 3, 0x40000 },
                                    { 5, 0x10 },
                                    { 11, 0x10000 },
@@ -149,7 +148,6 @@ const Model& dravik5S()
         m.lfoCount = 2;
         m.lfoModeRoute = m.nrpnRoute = m.sequencerRoute = Route::sendMidi;
         m.sequencerSource = Source::frame; // read by no route of this model
-        m.joystickLockName = "Lock";
         m.ccPageMask = maskWith (
             { { 3, 0 }, { 5, 0x10 }, { 11, 0x10000 }, { 12, 0 }, { 13, 0 }, { 21, 0 }, { 52, 0x6 }, { 54, 0 } });
         m.tabs = fiveVoiceTabs();
@@ -173,7 +171,6 @@ const Model& zelka5S()
         m.lfoModeRoute = m.nrpnRoute = m.sequencerRoute = Route::sendMidi;
         m.nrpnFirstToModulation = true;
         m.nrpnControllersToPreset = true;
-        m.joystickLockName = "Lock";
         m.ccPageMask = maskWith ({ { 3, 0x1 },
                                    { 5, 0x10 },
                                    { 11, 0x10000 },

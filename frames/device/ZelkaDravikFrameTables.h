@@ -147,14 +147,12 @@ struct Model
     bool swapsButtonColours = false;     // the controls take the look's on and off colours swapped
     bool recordsControlChanges = false;  // sendMidi records every control change and echoes to pages
     int lfoCount = 0;                    // LFO pages that own a mode bit; 0: no `setLfoModeBit`
-    bool joystickSettingsBeside = false; // the joystick page's settings panel is a child of the frame
     Route lfoModeRoute = Route::device;
     Route nrpnRoute = Route::device;
     Route sequencerRoute = Route::device;
     int sequencerSource = Source::sequencer; // the code the sequencer's messages carry through sendMidi
     bool nrpnFirstToModulation = false;      // NRPN controllers reach the modulation page before the live page
     bool nrpnControllersToPreset = false;    // ... and the preset page after the detector
-    const char* joystickLockName = "XYLock";
     std::array<int, 128> ccPageMask {};
     std::vector<TabEntry> tabs;
     std::vector<FrameParameterAction> frameParameters;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/modulation/TovinSynth2ModSection.h"
 #include "pages/settings/TovinSynth2SettingsSection.h"
 #include "pages/tovin_wendra/TovinWendraPageOf.h"
 
@@ -53,12 +54,6 @@ class TovinSynth2FxSection : public TovinWendraPageOf<TovinSynth2Section, TovinW
 {
 public:
     TovinSynth2FxSection (TovinSynth2Section& owner, int number) : TovinWendraPageOf (owner, "EFFECTS", number) {}
-};
-
-class TovinSynth2ModSection : public TovinWendraPageOf<TovinSynth2Section, TovinWendraStandInModPage>
-{
-public:
-    TovinSynth2ModSection (TovinSynth2Section& owner, int number) : TovinWendraPageOf (owner, "MODULATION", number) {}
 };
 
 class TovinSynth2KeyboardSection : public TovinWendraPageOf<TovinSynth2Section>

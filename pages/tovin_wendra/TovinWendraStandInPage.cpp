@@ -78,27 +78,3 @@ void TovinWendraStandInFxPage::setDelaySync (bool synced)
 }
 
 juce::String TovinWendraStandInFxPage::stateText() const { return "delay sync " + onOff (delaySync); }
-
-void TovinWendraStandInModPage::setDepthView (bool showDepths)
-{
-    depthView = showDepths;
-    repaint();
-}
-
-void TovinWendraStandInModPage::setMuteMode (bool clicksMute)
-{
-    muteMode = clicksMute;
-    repaint();
-}
-
-void TovinWendraStandInModPage::enableAllSlots()
-{
-    enabledSlots = 8;
-    repaint();
-}
-
-juce::String TovinWendraStandInModPage::stateText() const
-{
-    return juce::String (depthView ? "depths" : muteMode ? "mute" : "assign") + ", " + juce::String (enabledSlots) +
-           " of 8 slots on";
-}

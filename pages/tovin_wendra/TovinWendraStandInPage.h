@@ -63,27 +63,3 @@ protected:
 private:
     bool delaySync = false;
 };
-
-/** A modulation page: its eight slots show assignments or depths, and may be muted by a click. */
-class TovinWendraStandInModPage : public TovinWendraStandInPage
-{
-public:
-    using TovinWendraStandInPage::TovinWendraStandInPage;
-
-    void setDepthView (bool showDepths);
-    void setMuteMode (bool clicksMute);
-    /** Turns the eight slot buttons on, as a newly named patch starts with every slot playing. */
-    void enableAllSlots();
-
-    bool isDepthView() const { return depthView; }
-    bool isMuteMode() const { return muteMode; }
-    int getEnabledSlotCount() const { return enabledSlots; }
-
-protected:
-    juce::String stateText() const override;
-
-private:
-    bool depthView = false;
-    bool muteMode = false;
-    int enabledSlots = 0;
-};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/modulation/WendraModSection.h"
 #include "pages/settings/WendraSettingsSection.h"
 #include "pages/tovin_wendra/TovinWendraPageOf.h"
 
@@ -53,12 +54,6 @@ class WendraFxSection : public TovinWendraPageOf<WendraSection, TovinWendraStand
 {
 public:
     WendraFxSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "EFFECTS", number) {}
-};
-
-class WendraModSection : public TovinWendraPageOf<WendraSection, TovinWendraStandInModPage>
-{
-public:
-    WendraModSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "MODULATION", number) {}
 };
 
 class WendraKeyboardSection : public TovinWendraPageOf<WendraSection>

@@ -1,7 +1,7 @@
 // What the Wendra and Tovin synthesizer 2.0 frames' own controls send, byte for byte, to simulated
 // instruments: requests, commands, switches, stepping, sliders and renaming.
 
-#include "TovinWendraFrameRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
 
 using namespace TovinWendraFrameRig;
 

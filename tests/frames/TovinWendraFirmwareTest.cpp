@@ -2,7 +2,7 @@
 // update, that a popup says why (once per pair of versions), and that the settings page hears of
 // every notice.
 
-#include "TovinWendraFrameRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
 
 #include "app/popups/QVT_Info_Popup.h"
 #include "core/trees/QVT_Tree_Ids.h"

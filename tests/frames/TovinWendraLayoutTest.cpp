@@ -2,7 +2,7 @@
 // given sizes, the units they publish, the views of the small layout, and pictures of every layout
 // and view for review.
 
-#include "TovinWendraFrameRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
 
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"

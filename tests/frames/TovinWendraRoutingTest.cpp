@@ -2,7 +2,7 @@
 // on its way out (to the instrument, into the patch image, to the pages that show the parameter),
 // and where each of the instrument's messages goes.
 
-#include "TovinWendraFrameRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
 
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
@@ -22,6 +22,15 @@ struct SendCase
 };
 
 Handed toPage (Page page, const Bytes& bytes, int source = 3) { return { page, bytes, source }; }
+
+/** The modulation slots switched on. */
+int slotsOn (TovinWendraModSection& modulation)
+{
+    int on = 0;
+    for (int slot = 0; slot < TovinWendraModTables::slotCount; ++slot)
+        on += modulation.getSlotSwitch (slot).getToggleState() ? 1 : 0;
+    return on;
+}
 
 /** Each case from a frame whose "SUSTAIN" is on: what the pages were handed, what reached the
     instrument (the message, once) and what "SUSTAIN" shows. */
@@ -263,7 +272,8 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         TovinSynth2Rig rig;
         auto& frame = *rig.frame;
         auto& preset = frame.get<TovinSynth2PresetSection> (Control::presetPage);
-        auto& modulation = frame.get<TovinWendraStandInModPage> (Control::modulationPage);
+        auto& modulation = frame.get<TovinSynth2ModSection> (Control::modulationPage);
+        modulation.getSlotSwitch (2).setToggleState (false, juce::dontSendNotification);
 
         const auto name = SimulatedDumps::tovinSynth2PatchName (7, 7, "Deep Pad");
         const auto size = name.getRawDataSize() - 2;
@@ -271,7 +281,7 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         EXPECT_EQ (text (frame, Control::patchNumber), "063");
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
         EXPECT_EQ (preset.getPatchHighlights(), 1);
-        EXPECT_EQ (modulation.getEnabledSlotCount(), 8);
+        EXPECT_EQ (slotsOn (modulation), 8);
 
         // While the preset page waits for a bank's names, they are its alone.
         rig.state().patchNamesRequested = true;
@@ -327,13 +337,15 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         WendraRig rig;
         auto& frame = *rig.frame;
         auto& preset = frame.get<WendraPresetSection> (Control::presetPage);
+        auto& modulation = frame.get<WendraModSection> (Control::modulationPage);
+        modulation.getSlotSwitch (2).setToggleState (false, juce::dontSendNotification);
 
         rig.fromInstrument ({ SimulatedWendraTovinDumps::wendraName (0x11, 3, 15, "Long Run") });
         EXPECT_EQ (text (frame, Control::sequenceNumber), "63");
         EXPECT_EQ (text (frame, Control::sequenceName), "Long Run");
         EXPECT_EQ (preset.getSequenceHighlights(), 1);
         EXPECT_EQ (preset.getPatchHighlights(), 0);
-        EXPECT_EQ (frame.get<TovinWendraStandInModPage> (Control::modulationPage).getEnabledSlotCount(), 0);
+        EXPECT_EQ (slotsOn (modulation), 7) << "a sequence name leaves the slots alone";
 
         rig.state().sequenceNamesRequested = true;
         rig.fromInstrument ({ SimulatedWendraTovinDumps::wendraName (0x11, 0, 0, "Other") });

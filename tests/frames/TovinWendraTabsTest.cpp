@@ -4,7 +4,7 @@
 // once asked for, the preset page, and the instrument's control changes reach the pages with
 // nothing sent back.
 
-#include "TovinWendraFrameRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
 
 #include "core/manager/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"

@@ -321,6 +321,7 @@ TEST (ZelkaDravikDispatch, APatchDumpResetsSlotsLockAndSustainOnlyOutsideATransf
         auto* mod = dynamic_cast<ZelkaDravikModPage*> (rig.frame->getPage (Role::modulation));
         auto* joystick = dynamic_cast<ZelkaDravikJoystickPage*> (rig.frame->getPage (Role::joystick));
         auto* live = dynamic_cast<ZelkaDravikLivePage*> (rig.frame->getPage (Role::live));
+        mod->getSlotButton (0).setToggleState (false, juce::dontSendNotification);
         joystick->getLockButton().setToggleState (true, juce::dontSendNotification);
         live->getSustainButton().setToggleState (true, juce::dontSendNotification);
         rig.state().presetTransferActive = transfer;

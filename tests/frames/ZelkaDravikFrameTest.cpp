@@ -102,7 +102,8 @@ TEST (ZelkaDravikFrame, EachModelBuildsItsTabsPagesAndControlsAndSendsOrStartsNo
             dynamic_cast<ZelkaDravikJoystickPage*> (frame->getPage (ZelkaDravikFrameTables::Role::joystick));
         ASSERT_NE (joystick, nullptr);
         EXPECT_EQ (joystick->getLockButton().getButtonText(), c.lockName);
-        EXPECT_EQ (joystick->getSettingsPanel().getParentComponent() == frame.get(), c.modelId == 25)
+        const auto* settingsPanel = joystick->getSettingsPanel();
+        EXPECT_EQ (settingsPanel != nullptr && settingsPanel->getParentComponent() == frame.get(), c.modelId == 25)
             << "only the Dravik 8 shows the joystick settings beside the page";
 
         // The controls' start values, set without notification.
@@ -396,8 +397,8 @@ TEST (ZelkaDravikFrame, ADeletedFrameStopsItsQueuedSequencerMessagesAndHearsNoth
 TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
 {
     ContactSheet sheet;
-    for (const auto& [modelId, name] : { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" },
-                                         { 27, "Zelka 5S" } })
+    for (const auto& [modelId, name] :
+         { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" } })
     {
         ZelkaDravikFrameRig rig (modelId);
         rig.frame->setBounds (0, 0, 1440, 810);

@@ -105,5 +105,14 @@ TEST (LookAndFeelFonts, AccentButtonFontFollowsTheButtonHeightUpToTwenty)
     EXPECT_EQ (laf.getTextButtonFont (button, 40).getTypefaceName(), "WendraFont");
     EXPECT_EQ (laf.getLabelFont (label).getHeight(), 23.0f);
     EXPECT_EQ (laf.getComboBoxFont (*std::make_unique<juce::ComboBox>()).getHeight(), 15.0f);
+
+    // A box too low for the family font gets a smaller one of the same face.
+    juce::ComboBox box;
+    for (const auto& [height, expected] : { std::pair { 40, 15.0f }, std::pair { 20, 14.0f }, std::pair { 10, 7.0f } })
+    {
+        box.setSize (100, height);
+        EXPECT_FLOAT_EQ (laf.getComboBoxFont (box).getHeight(), expected) << height;
+        EXPECT_EQ (laf.getComboBoxFont (box).getTypefaceName(), "WendraFont");
+    }
 }
 } // namespace

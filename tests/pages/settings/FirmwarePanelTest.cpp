@@ -3,7 +3,7 @@
 // every test process, and the texts the panel shows for the frames' notices.
 
 #include "ZelkaDravikSettingsRig.h"
-#include "frames/TovinWendraFrameRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
 
 #include "app/popups/PopupTestSupport.h"
 #include "app/popups/QVT_Info_Popup.h"

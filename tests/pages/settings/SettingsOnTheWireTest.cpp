@@ -2,7 +2,7 @@
 // instrument byte for byte, the instrument's reports and settings dump come back through the device
 // and its state object to the page, and nothing the instrument reports is sent again.
 
-#include "frames/TovinWendraFrameRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
 #include "frames/ZelkaDravikTabRig.h"
 
 #include "editor/controls/WendraTextSlider.h"

@@ -2,7 +2,7 @@
 // groups, and the firmware panel offering an update; and what the small Settings view shows.
 
 #include "ZelkaDravikSettingsRig.h"
-#include "frames/TovinWendraFrameRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
 
 #include "pages/settings/TovinSynth2SettingsSection.h"
 #include "pages/settings/WendraSettingsSection.h"

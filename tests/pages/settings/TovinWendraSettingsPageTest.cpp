@@ -2,7 +2,7 @@
 // what each control sends to the simulated instrument, what the instrument's reports show (and
 // what they leave alone), the channel and MPE mirrors, touch sensitivity and the BREATH gate.
 
-#include "frames/TovinWendraFrameRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
 
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/controls/WendraTextSlider.h"

@@ -125,7 +125,9 @@ struct UpdateRig : testing::Test
         pumpPendingMessages();
     }
 
-    /** Steps until `condition` holds, for at most `maxMs` of driven time. */
+    /** Steps until `condition` holds, for at most `maxMs` of driven time. Each step also leaves the
+        download thread a moment of real time: on a busy machine it may otherwise not have run at
+        all before the driven time is spent. */
     bool runUntil (const std::function<bool()>& condition, double maxMs, double stepMs = 50.0)
     {
         for (double elapsed = 0.0; elapsed <= maxMs; elapsed += stepMs)
@@ -133,9 +135,12 @@ struct UpdateRig : testing::Test
             if (condition())
                 return true;
             step (stepMs);
+            juce::Thread::sleep (realMsPerStep);
         }
         return condition();
     }
+
+    static constexpr int realMsPerStep = 5;
 
     bool runUntilState (const juce::String& state, double maxMs = 10000.0)
     {

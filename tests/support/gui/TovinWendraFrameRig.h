@@ -2,7 +2,7 @@
 
 // A Wendra or Tovin synthesizer 2.0 frame on its model's legacy device, on the virtual MIDI ports,
 // with a simulated instrument that takes whatever the frame sends. The frame records every hand-over
-// to its pages, so the routing can be read in order.
+// to its pages and every message that enters its send route, so both can be read in order.
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinWendraFrames.h"
@@ -37,7 +37,24 @@ inline std::ostream& operator<< (std::ostream& out, const Handed& handed)
     return out << "]";
 }
 
-/** The model's frame, recording what it hands its pages. */
+/** One message that entered the frame's send route, with the sender's bit. */
+struct Routed
+{
+    int source;
+    Bytes bytes;
+
+    bool operator== (const Routed& other) const { return source == other.source && bytes == other.bytes; }
+};
+
+inline std::ostream& operator<< (std::ostream& out, const Routed& routed)
+{
+    out << "[from " << routed.source << ":";
+    for (const auto byte : routed.bytes)
+        out << " " << std::hex << byte << std::dec;
+    return out << "]";
+}
+
+/** The model's frame, recording what it hands its pages and what its pages send. */
 template <typename Frame>
 struct RecordingFrame final : Frame
 {
@@ -49,9 +66,18 @@ struct RecordingFrame final : Frame
         Frame::handToPage (page, message, source);
     }
 
+    using Frame::sendMidi;
+    void sendMidi (int source, const juce::MidiMessage& message) override
+    {
+        routed.push_back ({ source, DeviceProbe::bytesOf (message) });
+        Frame::sendMidi (source, message);
+    }
+
     std::vector<Handed> takeHanded() { return std::exchange (handed, {}); }
+    std::vector<Routed> takeRouted() { return std::exchange (routed, {}); }
 
     std::vector<Handed> handed;
+    std::vector<Routed> routed;
 };
 
 inline Bytes cc (int controller, int value) { return { 0xB0, controller, value }; }
@@ -76,11 +102,22 @@ struct Rig
 
     ~Rig()
     {
-        states.handle->setUiListener ({});
+        if (states.device != nullptr)
+            states.handle->setUiListener ({});
         frame.reset();
     }
 
     State& state() { return *states.state; }
+
+    /** The driven time of the device's timers, which the frame's pages use too. */
+    ManualClock& clock() { return states.rig.clock; }
+
+    /** Takes the instrument away: the frame's weak device reference empties. */
+    void unplug()
+    {
+        states.device.reset();
+        states.handle = nullptr;
+    }
 
     /** What reached the instrument since the last call (or the rig's start), in order: a marker sent
         last through the same device shows that all of it has arrived. */

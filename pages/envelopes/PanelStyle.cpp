@@ -1,0 +1,53 @@
+#include "pages/envelopes/PanelStyle.h"
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "editor/colours/AppColourIds.h"
+
+#include <cmath>
+
+namespace PanelStyle
+{
+// The family look-and-feels keep these colours under the program's own ids.
+int pageBackgroundColourId() { return AppColourIds::boxColourId; }
+int pageOutlineColourId() { return AppColourIds::editorBackgroundColourId; }
+int panelOutlineColourId() { return AppColourIds::frameLineColourId; }
+
+ZelkaFamilyLookAndFeel& familyLookOf (int modelId)
+{
+    auto* helper = TovinAppLayoutHelper::getInstance();
+    if (modelId == 25 || modelId == 26)
+        return helper->dravikLookAndFeel;
+    return helper->zelkaLookAndFeel;
+}
+
+void setUpTitle (juce::Label& title, const juce::String& text)
+{
+    title.setText (text, juce::dontSendNotification);
+    title.setFont (juce::Font (8.0f, juce::Font::plain));
+    title.setJustificationType (juce::Justification::centredLeft);
+    title.setEditable (false, false, false);
+    title.setColour (juce::Label::backgroundColourId, juce::Colour());
+    title.setColour (juce::Label::outlineColourId, juce::Colour());
+    title.setInterceptsMouseClicks (false, false);
+}
+
+void dressSmallTitle (juce::Label& title, const juce::LookAndFeel& look)
+{
+    title.setColour (juce::Label::outlineColourId, AppColourIds::find (look, panelOutlineColourId()));
+    const auto border = titleBorder();
+    title.setBorderSize ({ 0, border, 0, border });
+    title.setFont (juce::Font ((float) title.getHeight() * 0.25f, juce::Font::plain));
+}
+
+int titleBorder() { return roundEven (TovinAppLayoutHelper::getInstance()->getEdgeWidth() * 8.0f); }
+
+int roundEven (float value) { return (int) std::nearbyint (value); }
+
+void paintPanel (juce::Graphics& g, const juce::Component& page, int outlineColourId)
+{
+    const auto& look = page.getLookAndFeel();
+    g.fillAll (AppColourIds::find (look, pageBackgroundColourId()));
+    g.setColour (AppColourIds::find (look, outlineColourId));
+    g.drawRect (page.getLocalBounds().toFloat(), 1.0f);
+}
+} // namespace PanelStyle

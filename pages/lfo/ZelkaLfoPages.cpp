@@ -1,0 +1,155 @@
+#include "pages/lfo/ZelkaLfoPages.h"
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "core/shared/QVT_Text_Helpers.h"
+#include "editor/layout/ProportionalLayout.h"
+#include "frames/device/ZelkaDravikFrameTables.h"
+#include "pages/envelopes/PanelStyle.h"
+
+namespace
+{
+constexpr int wavetableDrawerMode = 6;
+const juce::Identifier versionProperty ("Version");
+
+int sourceOf (int lfoNumber)
+{
+    return lfoNumber == 1 ? ZelkaDravikFrameTables::Source::lfo1 : ZelkaDravikFrameTables::Source::lfo2;
+}
+} // namespace
+
+ZelkaLfoPage::ZelkaLfoPage (ZelkaDravikFrame& frame, juce::ValueTree deviceTree, int deviceIndex, int lfoNumber)
+    : ZelkaDravikLfoPage (frame, deviceIndex, deviceTree, lfoNumber, LfoTables::RateScale { lfoNumber == 2 }, false,
+                          sourceOf (lfoNumber))
+    , discoveryTree (deviceTree.getChildWithName ("Discovery"))
+{
+    // Behind the knobs and LEDs that overlap it.
+    addAndMakeVisible (shapeSlider, 0);
+    shapeSlider.setWaveform (0, wavetableDrawerMode);
+    shapeSlider.nameLabel.setText ("Shape", juce::dontSendNotification);
+    shapeSlider.setRange (0.0, 127.0, 1.0);
+    shapeSlider.addListener (this);
+    shapeSlider.setValueAndShape (0.0, juce::dontSendNotification);
+    shapeSlider.placeLabelBeside();
+
+    const char* const captions[] = { "Retrig", "Free", "Sngl" };
+    for (size_t mode = 0; mode < modeButtons.size(); ++mode)
+    {
+        auto& button = *(modeButtons[mode] = std::make_unique<ZelkaLedButton> (captions[mode]));
+        addAndMakeVisible (button);
+        button.setClickingTogglesState (true);
+        button.setRadioGroupId (1);
+        button.addListener (this);
+    }
+    modeButtons[retrigger]->setToggleState (true, juce::dontSendNotification);
+    titleLabel.toFront (false);
+
+    discoveryTree.addListener (this);
+    // A window opened again after the handshake sees no change: the version known now counts too.
+    compareVersion();
+}
+
+ZelkaLfoPage::~ZelkaLfoPage() { discoveryTree.removeListener (this); }
+
+//==============================================================================
+std::optional<bool> ZelkaLfoPage::syncIn (int controller, int value) const
+{
+    if (controller != lfo.zelka8SyncController)
+        return std::nullopt;
+    return value == 127;
+}
+
+void ZelkaLfoPage::syncCrossed (bool nowSynced) { send (lfo.zelka8SyncController, nowSynced ? 127 : 0); }
+
+void ZelkaLfoPage::shapeIn (int value) { shapeSlider.setValueAndShape (value, juce::dontSendNotification); }
+
+void ZelkaLfoPage::modeIn (int mode)
+{
+    // The radio group turns the others off without a notice either.
+    modeButtons[(size_t) mode]->setToggleState (true, juce::dontSendNotification);
+}
+
+void ZelkaLfoPage::sliderValueChanged (juce::Slider* slider)
+{
+    if (slider == &shapeSlider)
+        send (lfo.shapeController, (int) slider->getValue());
+    else
+        ZelkaDravikLfoPage::sliderValueChanged (slider);
+}
+
+void ZelkaLfoPage::buttonClicked (juce::Button* button)
+{
+    // Every click notice sends, the one of the button the radio group turns off included: a
+    // click on another mode sends the old mode's value, then the new one's.
+    for (size_t mode = 0; mode < modeButtons.size(); ++mode)
+        if (button == modeButtons[mode].get())
+            send (lfo.modeController, LfoTables::zelka8ModeValue ((int) mode));
+}
+
+void ZelkaLfoPage::valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property)
+{
+    if (node == discoveryTree && property == versionProperty)
+        compareVersion();
+}
+
+void ZelkaLfoPage::compareVersion()
+{
+    QVT_Shared::compareVersionStrings (discoveryTree[versionProperty].toString(), twentyDivisionsVersion,
+                                       [this] (int comparison) { relabelClockDivisions (comparison); });
+}
+
+void ZelkaLfoPage::relabelClockDivisions (int comparison)
+{
+    if (comparison >= 0)
+        useTwentyDivisions();
+}
+
+//==============================================================================
+void ZelkaLfoPage::resized()
+{
+    if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
+        layOutSmall();
+    else
+        layOutNormal();
+}
+
+void ZelkaLfoPage::layOutSmall()
+{
+    ProportionalLayout grid (36, 16);
+    grid.addItem (titleLabel, 0, 0, getLfoNumber() == 1 ? 14 : 16, 8);
+    grid.addItem (shapeSlider, 2, 11, 4, 16);
+    grid.addItem (rateSlider, 7, 15, 4, 12);
+    grid.addItem (depthSlider, 11, 15, 4, 12);
+    const int columns[] = { 1, 6, 10 };
+    for (size_t mode = 0; mode < modeButtons.size(); ++mode)
+        grid.addItem (*modeButtons[mode], columns[mode], 30, 6, 3);
+    grid.performLayout (getLocalBounds());
+
+    PanelStyle::dressSmallTitle (titleLabel, getLookAndFeel());
+}
+
+void ZelkaLfoPage::layOutNormal()
+{
+    using PanelStyle::roundEven;
+    const auto W = getWidth(), H = getHeight();
+    const auto u = (float) H / 6.0f;
+    const auto e = roundEven (u), g = roundEven (3.0f * u), j = roundEven ((float) W * 0.5f),
+               ledHeight = roundEven (0.75f * u);
+    const auto shapeLeft = roundEven ((float) W * 0.125f);
+    const auto place = [] (juce::Component& c, int x, int y, int w, int h)
+    { c.setBounds (x, y, juce::jmax (0, w), juce::jmax (0, h)); };
+
+    place (titleLabel, 0, 0, W, e);
+    place (shapeSlider, shapeLeft, e / 2, roundEven ((float) W * 0.625f) - shapeLeft, roundEven (4.0f * u));
+    const int ledTops[] = { roundEven (0.25f * u), e, roundEven (1.75f * u) };
+    for (size_t mode = 0; mode < modeButtons.size(); ++mode)
+        place (*modeButtons[mode], j, ledTops[mode], W - j, ledHeight);
+    place (rateSlider, 0, g, j, H - g);
+    place (depthSlider, j, g, W - j, H - g);
+
+    titleLabel.setColour (juce::Label::outlineColourId, juce::Colour());
+    const auto border = PanelStyle::titleBorder();
+    titleLabel.setBorderSize ({ 0, border, 0, border });
+    titleLabel.setFont (juce::Font ((float) e * 0.5f, juce::Font::plain));
+}
+
+void ZelkaLfoPage::paint (juce::Graphics& g) { PanelStyle::paintPanel (g, *this, PanelStyle::pageOutlineColourId()); }

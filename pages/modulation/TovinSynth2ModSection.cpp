@@ -1,0 +1,32 @@
+#include "pages/modulation/TovinSynth2ModSection.h"
+
+#include "frames/TovinWendraFrames.h"
+
+namespace
+{
+namespace Tables = TovinWendraModTables;
+
+constexpr juce::uint32 sourceTextArgb = 0xffcccccc;
+} // namespace
+
+TovinSynth2ModSection::TovinSynth2ModSection (TovinSynth2Section& owner, int number)
+    : TovinWendraModSection (owner, number, Tables::tovinSynth2())
+{
+    for (int slot = 0; slot < Tables::slotCount; ++slot)
+    {
+        fillDestinations (slot, slot);
+
+        auto* selector = sourceSelectors.add (new WendraTextSlider());
+        selector->setRange (0.0, Tables::sourceCount, 1.0);
+        selector->setTextForValue (0, "SELECT SRC");
+        for (int source = 0; source < Tables::sourceCount; ++source)
+            selector->setTextForValue (source + 1, Tables::sources()[(size_t) source].name);
+        selector->setValueTextColour (juce::Colour (sourceTextArgb));
+        selector->setValueAndText (slot + 1, juce::dontSendNotification);
+        selector->setValueTextHeight (0.6);
+        selector->hideNameLabel();
+        selector->setEnabled (false);
+    }
+
+    assemble();
+}

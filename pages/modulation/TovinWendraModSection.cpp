@@ -1,0 +1,283 @@
+#include "pages/modulation/TovinWendraModSection.h"
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "frames/TovinWendraFrame.h"
+
+namespace
+{
+namespace Tables = TovinWendraModTables;
+namespace Messages = TovinWendraModMessages;
+using Kind = Messages::Event::Kind;
+
+constexpr juce::uint32 overlayArgb = 0xe6505050, slotOffArgb = 0x50000000, fillArgb = 0xff373737;
+constexpr double depthLimit = 63.0;
+constexpr double errorTextOfUnit = 0.6;
+
+void prepareDepthKnob (WendraBoxSlider& knob)
+{
+    knob.setRange (-depthLimit, depthLimit, 1.0);
+    knob.setValueAndRefresh (0.0, juce::dontSendNotification);
+}
+} // namespace
+
+TovinWendraModSection::TovinWendraModSection (TovinWendraFrame& owner, int number, const Tables::Model& modelToUse)
+    : model (modelToUse)
+    , frame (owner)
+    , deviceNumber (number)
+    , reader (modelToUse)
+    , errorTimer (owner.getTimers().createTimer ([this] { hideError(); }))
+{
+    errorOverlay.setColour (juce::Label::backgroundColourId, juce::Colour (overlayArgb));
+    errorOverlay.setColour (juce::Label::textColourId, juce::Colours::white);
+    errorOverlay.setJustificationType (juce::Justification::centred);
+    errorOverlay.setAlwaysOnTop (true);
+
+    for (int slot = 0; slot < Tables::slotCount; ++slot)
+    {
+        auto* box = destinationBoxes.add (new juce::ComboBox());
+        box->setTextWhenNothingSelected (juce::String (slot + 1));
+        box->setJustificationType (juce::Justification::centred);
+
+        auto* depth = slotDepthKnobs.add (new WendraBoxSlider());
+        prepareDepthKnob (*depth);
+        depth->setValueTextHeight (0.4);
+        depth->hideNameLabel();
+
+        auto* sourceDepth = sourceDepthKnobs.add (new WendraBoxSlider());
+        prepareDepthKnob (*sourceDepth);
+        sourceDepth->nameLabel.setText (Tables::sources()[(size_t) slot].name, juce::dontSendNotification);
+
+        auto* slotSwitch = slotSwitches.add (new juce::TextButton());
+        slotSwitch->setClickingTogglesState (true);
+        slotSwitch->setToggleState (true, juce::dontSendNotification);
+        slotSwitch->setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+        slotSwitch->setColour (juce::TextButton::buttonColourId, juce::Colour (slotOffArgb));
+        slotSwitch->setInterceptsMouseClicks (false, false);
+    }
+
+    pageMask.setAlwaysOnTop (true);
+    secondBandMask.setAlwaysOnTop (true);
+}
+
+TovinWendraModSection::~TovinWendraModSection() = default;
+
+void TovinWendraModSection::assemble()
+{
+    addChildComponent (errorOverlay);
+
+    for (int slot = 0; slot < Tables::slotCount; ++slot)
+    {
+        for (auto* control : std::initializer_list<juce::Component*> { destinationBoxes[slot], &sourceSelector (slot),
+                                                                       slotDepthKnobs[slot] })
+            addAndMakeVisible (control);
+        addChildComponent (sourceDepthKnobs[slot]);
+        addAndMakeVisible (slotSwitches[slot]);
+
+        destinationBoxes[slot]->addListener (this);
+        slotDepthKnobs[slot]->addListener (this);
+        sourceDepthKnobs[slot]->addListener (this);
+        slotSwitches[slot]->addListener (this);
+    }
+
+    addAndMakeVisible (pageMask);
+    addChildComponent (secondBandMask);
+}
+
+//==============================================================================
+void TovinWendraModSection::fillDestinations (int slot, int source)
+{
+    auto& box = *destinationBoxes[slot];
+    box.clear (juce::dontSendNotification);
+
+    for (const auto position : model.destinations.positionsFor (source))
+        box.addItem (model.destinations.at (position).name, position + 1);
+}
+
+void TovinWendraModSection::send (const juce::MidiMessage& message) { frame.sendMidi (sendSource, message); }
+
+void TovinWendraModSection::comboBoxChanged (juce::ComboBox* box)
+{
+    const auto slot = destinationBoxes.indexOf (box);
+    const auto id = slot >= 0 ? box->getSelectedId() : 0;
+    if (id == 0)
+        return;
+
+    const auto position = id - 1;
+    send (Messages::destination (slot, model.destinations.at (position).number));
+    // "-" leaves the box showing its slot number.
+    if (position == 0)
+        box->setSelectedId (0, juce::dontSendNotification);
+}
+
+void TovinWendraModSection::sliderValueChanged (juce::Slider* slider)
+{
+    const auto value = juce::roundToInt (slider->getValue());
+
+    if (const auto slot = slotDepthKnobs.indexOf (dynamic_cast<WendraBoxSlider*> (slider)); slot >= 0)
+        send (Messages::slotDepth (slot, value));
+    else if (const auto source = sourceDepthKnobs.indexOf (dynamic_cast<WendraBoxSlider*> (slider)); source >= 0)
+        send (Messages::sourceDepth (source, value));
+}
+
+void TovinWendraModSection::buttonClicked (juce::Button* button)
+{
+    const auto slot = slotSwitches.indexOf (dynamic_cast<juce::TextButton*> (button));
+    if (slot < 0)
+        return;
+
+    for (const auto& part : Messages::slotSwitch (frame.instrumentChannel(), slot, button->getToggleState()))
+        send (part);
+}
+
+//==============================================================================
+void TovinWendraModSection::setUiVal (const juce::MidiMessage& message, int)
+{
+    if (message.isController())
+        apply (reader.read (message));
+}
+
+void TovinWendraModSection::apply (const Messages::Event& event)
+{
+    const auto slot = event.index;
+
+    switch (event.kind)
+    {
+        case Kind::slotSource:
+            showSource (slot, event.value);
+            break;
+        case Kind::slotDestination:
+            destinationBoxes[slot]->setSelectedId (event.value + 1, juce::dontSendNotification);
+            break;
+        case Kind::slotDepth:
+            if (sourceOf (slot) >= 0)
+                slotDepthKnobs[slot]->setValueAndRefresh (event.value, juce::dontSendNotification);
+            break;
+        case Kind::sourceDepth:
+            sourceDepthKnobs[event.index]->setValueAndRefresh (event.value, juce::dontSendNotification);
+            break;
+        case Kind::slotSwitch:
+            slotSwitches[slot]->setToggleState (event.value != 0, juce::dontSendNotification);
+            break;
+        case Kind::error:
+            showError (event.value);
+            break;
+        case Kind::registeredParameter:
+            juce::Logger::writeToLog (juce::String (model.tag) + " NOT VALID NRPN");
+            break;
+        case Kind::nothing:
+            break;
+    }
+}
+
+void TovinWendraModSection::showError (int code)
+{
+    static const char* const texts[] = { "DUPLICATE MODULATION ASSIGNMENT", "INVALID MODULATION ASSIGNMENT" };
+    // Another code keeps the current text.
+    if (code == 0 || code == 1)
+        errorOverlay.setText (texts[code], juce::dontSendNotification);
+
+    errorOverlay.setVisible (true);
+    errorShown = true;
+    errorTimer->start (errorShowMs);
+}
+
+void TovinWendraModSection::hideError()
+{
+    if (!errorShown)
+        return;
+
+    errorShown = false;
+    errorOverlay.setText ({}, juce::dontSendNotification);
+    errorOverlay.setVisible (false);
+    errorTimer->stop();
+}
+
+//==============================================================================
+void TovinWendraModSection::setMuteMode (bool clicksToggleSlots)
+{
+    muteMode = clicksToggleSlots;
+    for (auto* slotSwitch : slotSwitches)
+        slotSwitch->setInterceptsMouseClicks (muteMode, muteMode);
+}
+
+void TovinWendraModSection::setDepthView (bool showSourceDepths)
+{
+    depthView = showSourceDepths;
+
+    for (int slot = 0; slot < Tables::slotCount; ++slot)
+    {
+        for (auto* control : std::initializer_list<juce::Component*> { destinationBoxes[slot], slotDepthKnobs[slot],
+                                                                       &sourceSelector (slot), slotSwitches[slot] })
+            control->setVisible (!depthView);
+        sourceDepthKnobs[slot]->setVisible (depthView);
+    }
+}
+
+void TovinWendraModSection::enableAllSlots()
+{
+    for (auto* slotSwitch : slotSwitches)
+        slotSwitch->setToggleState (true, juce::dontSendNotification);
+}
+
+//==============================================================================
+void TovinWendraModSection::paint (juce::Graphics& g)
+{
+    if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
+        return;
+
+    g.setColour (juce::Colour (fillArgb));
+    g.fillRect (0, 0, getWidth(), juce::roundToInt (getHeight() / 5.0 * 4.0));
+}
+
+void TovinWendraModSection::resized()
+{
+    const auto width = getWidth(), height = getHeight();
+    const auto small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
+    const auto unit = height / (small ? 10.0 : 4.0);
+    errorOverlay.setBounds (getLocalBounds());
+    errorOverlay.setFont (juce::Font (juce::jmax (1.0f, (float) (errorTextOfUnit * unit))));
+
+    if (!small)
+    {
+        layOutBand ({ 0, 0, width, height }, 0, Tables::slotCount, unit, 0.0);
+        pageMask.setBounds (getLocalBounds());
+        secondBandMask.setVisible (false);
+        return;
+    }
+
+    const auto bandHeight = 4 * juce::roundToInt (unit);
+    const juce::Rectangle<int> first (0, 0, width, bandHeight), second (0, bandHeight, width, bandHeight);
+    const auto half = Tables::slotCount / 2;
+    layOutBand (first, 0, half, unit, 0.0);
+    layOutBand (second, half, half, unit, 4.0);
+    pageMask.setBounds (first);
+    secondBandMask.setBounds (second);
+    secondBandMask.setVisible (true);
+}
+
+void TovinWendraModSection::layOutBand (juce::Rectangle<int> band, int firstSlot, int columns, double unit,
+                                        double firstRow)
+{
+    const auto margin = juce::roundToInt (TovinAppLayoutHelper::getInstance()->getEdgeWidth());
+    const auto top = band.getY(), end = band.getBottom();
+    const auto row1 = juce::roundToInt ((firstRow + 1.1) * unit);
+    const auto row2 = juce::roundToInt ((firstRow + 2.9) * unit);
+    const auto knobHeight = juce::roundToInt (2.2 * unit);
+    const auto width = band.getWidth();
+    const auto edge = [&] (int column)
+    { return column == columns ? width : juce::roundToInt ((double) column * width / columns); };
+
+    for (int column = 0; column < columns; ++column)
+    {
+        const auto slot = firstSlot + column;
+        const auto x = edge (column), columnWidth = edge (column + 1) - x;
+        const auto place = [&] (juce::Component& control, int y, int height)
+        { control.setBounds (x, y, columnWidth, juce::jmax (0, height)); };
+
+        place (*destinationBoxes[slot], top + margin, row1 - top - margin);
+        place (*slotDepthKnobs[slot], row1 + (row2 - row1 - knobHeight) / 2, knobHeight);
+        place (sourceSelector (slot), row2, end - row2 - margin);
+        place (*slotSwitches[slot], top, band.getHeight());
+        place (*sourceDepthKnobs[slot], top, band.getHeight());
+    }
+}

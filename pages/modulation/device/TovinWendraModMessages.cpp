@@ -1,0 +1,118 @@
+#include "pages/modulation/device/TovinWendraModMessages.h"
+
+namespace TovinWendraModMessages
+{
+namespace Tables = TovinWendraModTables;
+using Kind = Event::Kind;
+
+namespace
+{
+constexpr int depthOffset = 63;
+
+juce::MidiMessage controlChange (int controller, int value)
+{
+    return juce::MidiMessage::controllerEvent (1, controller & 0x7F, value & 0x7F);
+}
+
+/** The slot of a controller in the block of eight that starts at `first`, or -1. */
+int slotIn (int first, int controller)
+{
+    return controller >= first && controller < first + Tables::slotCount ? controller - first : -1;
+}
+} // namespace
+
+juce::MidiMessage destination (int slot, int number)
+{
+    return controlChange (Tables::firstDestinationController + slot, number);
+}
+
+juce::MidiMessage slotDepth (int slot, int depth)
+{
+    return controlChange (Tables::firstDepthController + slot, depth + depthOffset);
+}
+
+juce::MidiMessage sourceDepth (int source, int depth)
+{
+    return controlChange (Tables::sources()[(size_t) source].depthController, depth + depthOffset);
+}
+
+juce::MidiMessage slotSource (int slot, int source)
+{
+    return controlChange (Tables::firstSourceController + slot, source < 0 ? Tables::emptyValue : source);
+}
+
+std::array<juce::MidiMessage, 4> slotSwitch (int channel, int slot, bool on)
+{
+    const auto status = 0xB0 + juce::jlimit (1, 16, channel) - 1;
+    const auto part = [status] (int controller, int value)
+    { return juce::MidiMessage (status, controller, value & 0x7F); };
+    return { part (99, parameterMsb), part (98, slotSwitchLsb), part (38, on ? 1 : 0), part (6, slot) };
+}
+
+//==============================================================================
+Reader::Reader (const Tables::Model& modelToUse)
+    : model (modelToUse)
+{
+}
+
+Event Reader::read (const juce::MidiMessage& controlChange)
+{
+    const auto controller = controlChange.getControllerNumber();
+    const auto value = controlChange.getControllerValue();
+
+    // Every controller also passes the assembler: CC 101 selects an RPN there as well.
+    juce::MidiRPNMessage parameter {};
+    if (assembler.parseControllerMessage (controlChange.getChannel(), controller, value, parameter))
+        return readParameter (parameter);
+
+    return readSlotController (controller, value);
+}
+
+Event Reader::readSlotController (int controller, int value) const
+{
+    if (const auto slot = slotIn (Tables::firstDestinationController, controller); slot >= 0)
+    {
+        if (value == Tables::emptyValue)
+            return { Kind::slotDestination, slot, -1 };
+        const auto position = model.destinations.positionOf (value);
+        return position >= 0 ? Event { Kind::slotDestination, slot, position } : Event {};
+    }
+
+    if (const auto slot = slotIn (Tables::firstDepthController, controller); slot >= 0)
+        return { Kind::slotDepth, slot, value - depthOffset };
+
+    if (const auto slot = slotIn (Tables::firstSourceController, controller); slot >= 0 && model.sourcesChosen)
+    {
+        if (value == Tables::emptyValue)
+            return { Kind::slotSource, slot, -1 };
+        return value < Tables::sourceCount ? Event { Kind::slotSource, slot, value } : Event {};
+    }
+
+    if (const auto source = Tables::sourceOfDepthController (controller); source >= 0 && model.readsSourceDepths)
+        return { Kind::sourceDepth, source, value - depthOffset };
+
+    return {};
+}
+
+Event Reader::readParameter (const juce::MidiRPNMessage& parameter)
+{
+    if (!parameter.isNRPN)
+        return { Kind::registeredParameter };
+    if (parameter.parameterNumber / 128 != parameterMsb)
+        return {};
+
+    switch (parameter.parameterNumber % 128)
+    {
+        case slotSwitchLsb:
+        {
+            const auto slot = parameter.value / 128;
+            return slot < Tables::slotCount ? Event { Kind::slotSwitch, slot, parameter.value % 128 != 0 ? 1 : 0 }
+                                            : Event {};
+        }
+        case errorLsb:
+            return parameter.value < 128 ? Event { Kind::error, 0, parameter.value } : Event {};
+        default:
+            return {};
+    }
+}
+} // namespace TovinWendraModMessages

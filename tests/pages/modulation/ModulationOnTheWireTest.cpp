@@ -1,0 +1,199 @@
+// The modulation pages of the four models end to end: a device manager finds the simulated
+// instrument on virtual ports, the model's tab builds its frame, the instrument's settings dump
+// turns MPE on, and the pages' edits reach the instrument on the MPE master channel. A patch dump
+// clears the joystick's lock and sends nothing; the one thing a report sends back is the pad let
+// go by the instrument's lock-off.
+
+#include "core/manager/ManagerRig.h"
+#include "editor/tabs/Velto_Device_Tabs.h"
+#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
+#include "instruments/legacy/Velto_Device_Legacy.h"
+#include "pages/modulation/ZelkaDravikModulationPages.h"
+#include "support/models/SimulatedDumps.h"
+
+#include "ModulationPageRig.h"
+
+using namespace ModulationTest;
+
+namespace
+{
+std::unique_ptr<Velto_Tab> tabFor (int modelId, MidiDevice& handle, juce::ValueTree tree)
+{
+    switch (modelId)
+    {
+        case zelka8:
+            return std::make_unique<Velto_Z8_Tab_Legacy> (handle, tree);
+        case dravik8:
+            return std::make_unique<Velto_D8_Tab_Legacy> (handle, tree);
+        case dravik5S:
+            return std::make_unique<Velto_D5S_Tab_Legacy> (handle, tree);
+        default:
+            return std::make_unique<Velto_Z5S_Tab_Legacy> (handle, tree);
+    }
+}
+} // namespace
+
+/** One instrument of the model with its running device and its tab. The Zelka 5S has no catalogue
+    row, so no port name finds it: its device is added by id, and what reaches its bus stands for
+    what reaches the instrument. */
+struct ModulationOnTheWire : ManagerRig, testing::WithParamInterface<int>
+{
+    void connect (int modelId)
+    {
+        manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context()));
+        hasPorts = modelId != zelka5S;
+        if (hasPorts)
+        {
+            instrument = plugIn (modelId);
+            ASSERT_TRUE (scanUntilRunning (*manager, 1)) << modelId;
+            device = manager->getDevices().back().get();
+        }
+        else
+        {
+            device = manager->addForcedDevice (modelId);
+        }
+
+        handle = Velto_Device_Legacy::findMidiDevice (*device);
+        probe.callback = [this] (const juce::MidiMessage& m)
+        {
+            if (listening)
+                onBus.push_back (DeviceProbe::bytesOf (m));
+        };
+        device->getNetwork().addPort (probe);
+        tab = tabFor (modelId, *handle, device->getState());
+        frame = dynamic_cast<ZelkaDravikFrame*> (tab->getContent());
+        ASSERT_NE (frame, nullptr);
+    }
+
+    ~ModulationOnTheWire() override
+    {
+        tab.reset();
+        if (device != nullptr)
+            device->getNetwork().removePort (&probe);
+    }
+
+    /** The instrument sends `message`; the editor has taken it when `isTaken` holds. */
+    void fromInstrument (
+        const juce::MidiMessage& message, const std::function<bool()>& isTaken = [] { return true; })
+    {
+        if (hasPorts)
+        {
+            // It crosses the device's bus on its way in.
+            ++injected;
+            instrument->sendToHost (message);
+            EXPECT_TRUE (instrument->waitUntilRepliesSent());
+        }
+        else
+        {
+            // The bus hands the message to the probe too: that is not for the instrument.
+            listening = false;
+            device->getNetwork().broadcast (nullptr, message);
+            listening = true;
+        }
+        EXPECT_TRUE (pumpMessagesUntil (isTaken));
+        pumpPendingMessages();
+    }
+
+    std::vector<Bytes> received() const { return hasPorts ? DeviceProbe::receivedBytes (*instrument) : onBus; }
+
+    /** What reaches the instrument from now until the notices are delivered and the send thread,
+        paced on the driven clock, has nothing left. */
+    std::vector<Bytes> takeArrivals()
+    {
+        pumpPendingMessages();
+        for (int ms = 0; ms < 400; ++ms)
+        {
+            rig.clock.advance (1);
+            EXPECT_TRUE (
+                pumpMessagesUntil ([this] { return received().size() - taken + injected >= onBus.size() - busTaken; }));
+        }
+        const auto all = received();
+        std::vector<Bytes> arrived (all.begin() + (long) taken, all.end());
+        taken = all.size();
+        busTaken = onBus.size();
+        injected = 0;
+        return arrived;
+    }
+
+    std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
+    std::unique_ptr<SimulatedInstrument> instrument;
+    QVT_Velto_Device* device = nullptr;
+    MidiDevice* handle = nullptr;
+    QVT_Midi_Network::Port probe;
+    std::vector<Bytes> onBus;
+    size_t taken = 0, busTaken = 0, injected = 0;
+    bool hasPorts = true, listening = true;
+    std::unique_ptr<Velto_Tab> tab;
+    ZelkaDravikFrame* frame = nullptr;
+};
+
+TEST_P (ModulationOnTheWire, EditsArriveOnTheMpeMasterChannelAndReportsComeBackOnlyAsThePadLetGo)
+{
+    const auto modelId = GetParam();
+    connect (modelId);
+    takeArrivals();
+
+    // The instrument's settings: channel 3, MPE on with its master channel 16.
+    fromInstrument (SimulatedDumps::zelkaDravikSettings (modelId, 2, 0, 1, 1, 4), [&] { return handle->mpeEnabled; });
+    ASSERT_TRUE (handle->mpeEnabled);
+    ASSERT_EQ (handle->mpeMasterChannel, 16);
+    EXPECT_TRUE (takeArrivals().empty());
+
+    auto& matrix = *dynamic_cast<ZelkaDravikModPage*> (frame->getPage (Role::modulation));
+    auto& depths = *dynamic_cast<ZelkaDravikDepthPage*> (frame->getPage (Role::depth));
+    auto& joystick = *dynamic_cast<ZelkaDravikJoystickPage*> (frame->getPage (Role::joystick));
+    const auto& table = matrix.getRoutingTable();
+
+    const auto lfo1 = table.sourceItemId (0);
+    matrix.getSourceMenu (0).setSelectedId (lfo1, juce::sendNotificationSync);
+    matrix.getDepthKnob (0).setValue (10.0, juce::sendNotificationSync);
+    depths.getKnob (0).setValue (0.0, juce::sendNotificationSync);
+    depths.getKnob (0).setValue (1.0, juce::sendNotificationSync);
+    joystick.getXSlider().setValue (-5.0, juce::sendNotificationSync);
+    joystick.getXSlider().setValue (3.0, juce::sendNotificationSync);
+    joystick.getLockButton().setToggleState (true, juce::sendNotificationSync);
+
+    const auto velo = modelId == dravik8 ? 5 : 4;
+    const auto expected = joined ({
+        { cc (100, 0, 16), cc (88, 73, 16) },
+        nrpn (32, 12, velo, 64, 16),
+        { cc (117, 5, 16), cc (117, 0, 16), cc (116, 3, 16) },
+        nrpn (36, 1, 1, 127, 16),
+    });
+    const auto arrived = takeArrivals();
+    EXPECT_EQ (arrived, expected) << describe (arrived);
+
+    // A patch dump: every slot on, the lock off on the button and the pad, nothing sent.
+    matrix.getSlotButton (4).setToggleState (false, juce::dontSendNotification);
+    fromInstrument (SimulatedDumps::zelkaDravikPatchDump (modelId, [] (int) { return 0; }),
+                    [&] { return matrix.getSlotButton (4).getToggleState(); });
+    EXPECT_TRUE (matrix.getSlotButton (4).getToggleState());
+    EXPECT_FALSE (joystick.getLockButton().getToggleState());
+    EXPECT_FALSE (joystick.getGraph().isLocked());
+    EXPECT_TRUE (takeArrivals().empty());
+
+    // The instrument's pad off centre and locked: shown, nothing back. Its lock-off lets the
+    // page's pad go, which sends each axis to 0.
+    const auto onChannel3 = [] (const juce::MidiMessage& m)
+    { return juce::MidiMessage::controllerEvent (3, m.getControllerNumber(), m.getControllerValue()); };
+    fromInstrument (onChannel3 (controller (116, 40)), [&] { return joystick.getXSlider().getValue() == 40.0; });
+    fromInstrument (onChannel3 (controller (1, 30)), [&] { return joystick.getYSlider().getValue() == 30.0; });
+    for (const auto& message : nrpnFromInstrument (36, 1, 1, 127))
+        fromInstrument (onChannel3 (message));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return joystick.getGraph().isLocked(); }));
+    EXPECT_TRUE (takeArrivals().empty());
+
+    for (const auto& message : nrpnFromInstrument (36, 1, 1, 0))
+        fromInstrument (onChannel3 (message));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return !joystick.getGraph().isLocked(); }));
+    const auto letGo = takeArrivals();
+    EXPECT_EQ (letGo, (Messages { cc (116, 0, 16), cc (1, 0, 16) })) << describe (letGo);
+
+    if (hasPorts)
+    {
+        EXPECT_TRUE (instrument->takeUnexpected().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Models, ModulationOnTheWire, testing::ValuesIn (allModels),
+                          [] (const auto& model) { return std::string (nameOf (model.param)); });

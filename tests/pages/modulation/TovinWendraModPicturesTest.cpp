@@ -1,0 +1,116 @@
+// Pictures of both modulation matrices, for review: each view (and the error overlay) in the full
+// layout and in the small portrait layout, as the page alone and in its frame. (The frames' small
+// landscape layout shows no synth page.)
+
+#include "TovinWendraModRig.h"
+
+#include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
+
+using namespace TovinWendraModRig;
+
+namespace
+{
+/** What an instrument would have reported: sources, destinations, depths, per-source depths, a
+    flags report with slots 2 and 6 off. */
+template <typename RigType>
+void bringToLife (RigType& rig)
+{
+    giveSources (rig);
+    const int destinations[] = { 2, 14, 15, 3, 28, 0, 4, 5 };
+    std::vector<juce::MidiMessage> messages;
+    for (int slot = 0; slot < 8; ++slot)
+    {
+        messages.push_back (ccMessage (109 + slot, destinations[slot]));
+        messages.push_back (ccMessage (88 + slot, 20 + slot * 13));
+    }
+    for (const auto controller : { 37, 48, 49, 63, 62, 96, 66, 65 })
+        messages.push_back (ccMessage (controller, controller));
+    rig.fromInstrument (messages);
+    rig.fromInstrument ({ SimulatedModels::frame (rig.states.modelId, { 0x04, 0x0B, 0x0B }) });
+}
+
+struct View
+{
+    const char* name;
+    std::function<void (TovinWendraFrame&, TovinWendraModSection&)> show;
+};
+
+const std::vector<View>& views()
+{
+    static const std::vector<View> list {
+        { "ASSIGN", [] (TovinWendraFrame& frame, TovinWendraModSection&) { click (frame, Control::assign); } },
+        { "MUTE", [] (TovinWendraFrame& frame, TovinWendraModSection&) { click (frame, Control::mute); } },
+        { "DEPTHS", [] (TovinWendraFrame& frame, TovinWendraModSection&) { click (frame, Control::depths); } },
+        { "error",
+          [] (TovinWendraFrame& frame, TovinWendraModSection& page)
+          {
+              click (frame, Control::assign);
+              page.setUiVal (ccMessage (99, 32), 3);
+              page.setUiVal (ccMessage (98, 1), 3);
+              page.setUiVal (ccMessage (6, 0), 3);
+          } },
+    };
+    return list;
+}
+
+/** Per view, the page alone and in its frame. */
+struct Shots
+{
+    std::vector<juce::Image> pages, frames;
+};
+
+template <typename RigType>
+Shots shotsOf (RigType& rig, int width, int height)
+{
+    auto& frame = *rig.frame;
+    auto& page = modPage (frame);
+    frame.setSize (width, height);
+    frame.resized();
+
+    Shots shots;
+    for (const auto& view : views())
+    {
+        view.show (frame, page);
+        shots.pages.push_back (snapshotOf (page));
+        shots.frames.push_back (snapshotOf (frame));
+    }
+    rig.clock().advance (TovinWendraModSection::errorShowMs);
+    click (frame, Control::assign);
+    return shots;
+}
+
+/** Two tables, the pages and the frames: a row per view, the 2.0 left of the Wendra. */
+void writeTables (const Shots& synth2, const Shots& wendra, const juce::String& name)
+{
+    PictureRows pages, frames;
+    for (size_t i = 0; i < views().size(); ++i)
+    {
+        pages.push_back ({ views()[i].name, { synth2.pages[i], wendra.pages[i] } });
+        frames.push_back ({ views()[i].name, { synth2.frames[i], wendra.frames[i] } });
+    }
+    const juce::StringArray headings { "Tovin synthesizer 2.0", "Wendra" };
+    Pictures::writeForReview (pictureTable (headings, pages), "vaz_editor_snapshots", name + "_pages");
+    Pictures::writeForReview (pictureTable (headings, frames), "vaz_editor_snapshots", name + "_frames");
+}
+} // namespace
+
+TEST (TovinWendraModPictures, BothMatricesInEveryViewAndLayout)
+{
+    TovinSynth2Rig synth2;
+    WendraRig wendra;
+    bringToLife (synth2);
+    bringToLife (wendra);
+
+    for (const auto& [width, height] : { std::pair { 1440, 810 }, std::pair { 720, 405 } })
+        writeTables (shotsOf (synth2, width, height), shotsOf (wendra, width, height),
+                     "tovin_wendra_mod_" + juce::String (width));
+
+    SmallScreen small;
+    for (auto* frame : std::initializer_list<TovinWendraFrame*> { synth2.frame.get(), wendra.frame.get() })
+    {
+        frame->setSize (390, 844);
+        click (*frame, Control::selector7);
+    }
+    writeTables (shotsOf (synth2, 390, 844), shotsOf (wendra, 390, 844), "tovin_wendra_mod_390_small");
+}
