@@ -71,7 +71,13 @@ void checkEdits (RigType& rig, int modelId, const std::vector<Edit>& edits)
         std::vector<Bytes> expected;
         for (const auto& payload : edit.payloads)
             expected.push_back (payload[0] == 0xB0 ? payload : settingBytes (modelId, payload));
-        EXPECT_EQ (rig.sent(), expected) << edit.what;
+        // A setting the device tree knows leaves after a turn of the message loop, which under load
+        // may come after the rig's marker: what is missing is collected on later turns.
+        auto sent = rig.sent();
+        for (int turn = 0; turn < 20 && sent.size() < expected.size(); ++turn)
+            for (auto& more : rig.sent())
+                sent.push_back (std::move (more));
+        EXPECT_EQ (sent, expected) << edit.what;
     }
 }
 } // namespace
