@@ -427,7 +427,7 @@ void TovinWendraFrame::showFirmwareNotice (const juce::String& current, const ju
     if (notice.isNotEmpty() && noticesShown.insert ({ current, latest }).second)
         new QVT_Info_Popup (this, 0, "Firmware update", notice, { "OK" });
 
-    pages.settings->setFirmwareVersions (current, latest, newerAvailable ? 1 : 0);
+    pages.settings->setFirmwareVersions (current, latest, newerAvailable);
 }
 
 //==============================================================================

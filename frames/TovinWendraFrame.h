@@ -12,6 +12,7 @@
 
 #include "pages/tovin_wendra/TovinWendraFxPage.h"
 #include "pages/tovin_wendra/TovinWendraLfoPage.h"
+#include "pages/settings/TovinWendraSettingsPage.h"
 #include "pages/tovin_wendra/TovinWendraStandInPage.h"
 #include "presets/tovin_wendra/TovinWendraStandInPresetPage.h"
 
@@ -187,7 +188,7 @@ protected:
         TovinWendraLfoPage* lfo2;
         TovinWendraFxPage* effects;
         TovinWendraModSection* modulation;
-        TovinWendraStandInSettingsPage* settings;
+        TovinWendraSettingsPage* settings;
         TovinWendraStandInPresetPage* preset;
     };
 
@@ -209,7 +210,7 @@ protected:
         TovinWendraStandInPage& live;
         TovinWendraSoundPage& modEnvelope;
         TovinWendraModSection& modulation;
-        TovinWendraStandInSettingsPage& settings;
+        TovinWendraSettingsPage& settings;
     };
 
     /** Adds the pages and controls in their stacking order and starts listening; the twin calls it

@@ -6,6 +6,7 @@
 #include "pages/tovin_wendra/TovinWendraFxPage.h"
 #include "pages/tovin_wendra/TovinWendraLfoPage.h"
 #include "pages/tovin_wendra/TovinWendraOscPage.h"
+#include "pages/settings/TovinSynth2SettingsSection.h"
 #include "pages/tovin_wendra/TovinWendraPageOf.h"
 #include "pages/tovin_wendra/TovinWendraVoicePage.h"
 
@@ -84,13 +85,4 @@ public:
 
 private:
     int animationEditExits = 0;
-};
-
-class TovinSynth2SettingsSection : public TovinWendraPageOf<TovinSynth2Section, TovinWendraStandInSettingsPage>
-{
-public:
-    TovinSynth2SettingsSection (TovinSynth2Section& owner, int number, juce::ValueTree tree)
-        : TovinWendraPageOf (owner, "SETTINGS", number, std::move (tree))
-    {
-    }
 };

@@ -59,26 +59,3 @@ void TovinWendraStandInPage::paint (juce::Graphics& g)
         if (line.isNotEmpty())
             g.drawFittedText (line, text.removeFromTop (lineHeight).toNearestInt(), juce::Justification::centred, 1);
 }
-
-//==============================================================================
-TovinWendraStandInSettingsPage::TovinWendraStandInSettingsPage (const juce::String& title, int number,
-                                                                juce::ValueTree tree)
-    : TovinWendraStandInPage (title, number)
-    , deviceTree (std::move (tree))
-{
-}
-
-void TovinWendraStandInSettingsPage::setFirmwareVersions (const juce::String& current, const juce::String& latest,
-                                                          int newerAvailable)
-{
-    versionCalls.push_back ({ current, latest, newerAvailable });
-    repaint();
-}
-
-juce::String TovinWendraStandInSettingsPage::stateText() const
-{
-    if (versionCalls.empty())
-        return {};
-    const auto& last = versionCalls.back();
-    return "firmware " + last.current + ", latest " + last.latest + (last.newerAvailable != 0 ? " (newer)" : "");
-}

@@ -31,29 +31,3 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinWendraStandInPage)
 };
-
-/** A settings page: it shows the instrument's firmware and the latest one. */
-class TovinWendraStandInSettingsPage : public TovinWendraStandInPage
-{
-public:
-    TovinWendraStandInSettingsPage (const juce::String& title, int number, juce::ValueTree tree);
-
-    void setFirmwareVersions (const juce::String& current, const juce::String& latest, int newerAvailable);
-
-    struct Versions
-    {
-        juce::String current, latest;
-        int newerAvailable = 0;
-    };
-
-    /** Every call of setFirmwareVersions, in order. */
-    const std::vector<Versions>& getVersionCalls() const { return versionCalls; }
-    juce::ValueTree getDeviceTree() const { return deviceTree; }
-
-protected:
-    juce::String stateText() const override;
-
-private:
-    juce::ValueTree deviceTree;
-    std::vector<Versions> versionCalls;
-};

@@ -6,6 +6,7 @@
 #include "pages/tovin_wendra/TovinWendraFxPage.h"
 #include "pages/tovin_wendra/TovinWendraLfoPage.h"
 #include "pages/tovin_wendra/TovinWendraOscPage.h"
+#include "pages/settings/WendraSettingsSection.h"
 #include "pages/tovin_wendra/TovinWendraPageOf.h"
 #include "pages/tovin_wendra/TovinWendraVoicePage.h"
 
@@ -84,13 +85,4 @@ public:
 
 private:
     bool animationEditMode = false;
-};
-
-class WendraSettingsSection : public TovinWendraPageOf<WendraSection, TovinWendraStandInSettingsPage>
-{
-public:
-    WendraSettingsSection (WendraSection& owner, int number, juce::ValueTree tree)
-        : TovinWendraPageOf (owner, "SETTINGS", number, std::move (tree))
-    {
-    }
 };

@@ -47,23 +47,22 @@ void checkNotices (RigType& rig, const std::vector<Notice>& notices)
 {
     auto& frame = *rig.frame;
     Window window (frame);
-    auto& settings = frame.template get<TovinWendraStandInSettingsPage> (Control::settingsPage);
+    auto& panel = frame.template get<TovinWendraSettingsPage> (Control::settingsPage).getFirmwarePanel();
 
     for (const auto& notice : notices)
     {
         const auto popupsBefore = window.overlay.getNumPopups();
-        const auto callsBefore = settings.getVersionCalls().size();
+        panel.setCurrentVersion ("none yet");
 
         frame.showFirmwareNotice (notice.current, notice.latest, notice.newer);
 
         const auto pair = notice.current + " / " + notice.latest;
         EXPECT_EQ (frame.isEnabled(), notice.enabledAfter) << pair;
         EXPECT_EQ (window.overlay.getNumPopups() - popupsBefore, notice.popupOpens ? 1 : 0) << pair;
-        ASSERT_EQ (settings.getVersionCalls().size(), callsBefore + 1) << pair;
-        const auto& call = settings.getVersionCalls().back();
-        EXPECT_EQ (call.current, notice.current);
-        EXPECT_EQ (call.latest, notice.latest);
-        EXPECT_EQ (call.newerAvailable, notice.newer ? 1 : 0);
+        // The settings page heard the notice: the current version, marked when the latest is newer.
+        EXPECT_EQ (panel.getCurrentVersion(), notice.current) << pair;
+        EXPECT_EQ (panel.getVersionLabel().getText(),
+                   "v" + notice.current + (notice.newer ? " (NEWER AVAILABLE)" : "")) << pair;
     }
 }
 } // namespace
@@ -105,20 +104,20 @@ TEST (TovinSynth2Frame, IsDisabledOnlyWhileItsFirmwareIsOnePointZero)
 TEST (TovinWendraFrames, TheDevicesDiscoveryNodeTellsTheFrame)
 {
     WendraRig rig;
-    auto& settings = rig.frame->get<TovinWendraStandInSettingsPage> (Control::settingsPage);
+    auto& panel = rig.frame->get<TovinWendraSettingsPage> (Control::settingsPage).getFirmwarePanel();
     auto discovery = rig.states.device->getState().getOrCreateChildWithName (QVT_Tree_Ids::discovery, nullptr);
     discovery.setProperty (QVT_Tree_Ids::latestVersion, "-", nullptr);
     discovery.setProperty (QVT_Tree_Ids::version, "1.9", nullptr);
-    const auto before = settings.getVersionCalls().size();
+    EXPECT_EQ (panel.getVersionLabel().getText(), "1.9"); // the tree's version as it stands
 
     discovery.setProperty (QVT_Tree_Ids::latestVersion, "1.10", nullptr);
-    ASSERT_EQ (settings.getVersionCalls().size(), before + 1);
-    EXPECT_EQ (settings.getVersionCalls().back().newerAvailable, 1);
+    EXPECT_EQ (panel.getVersionLabel().getText(), "v1.9 (NEWER AVAILABLE)");
+    EXPECT_EQ (panel.getUpdateButton().getButtonText(), "UPDATE TO VERSION 1.10");
     EXPECT_FALSE (rig.frame->isEnabled());
 
     discovery.setProperty (QVT_Tree_Ids::version, "1.10", nullptr);
     EXPECT_TRUE (rig.frame->isEnabled());
-    EXPECT_EQ (settings.getVersionCalls().back().newerAvailable, 0);
+    EXPECT_EQ (panel.getVersionLabel().getText(), "v1.10");
 
     // Outside an editor window the notice's popup closes unseen on the next turn of the loop.
     pumpPendingMessages();

@@ -325,31 +325,28 @@ TEST (ZelkaDravikFrame, FirmwareNoticesReachTheSettingsPageOnceEachAndLeaveTheFr
     {
         const char* current;
         const char* latest;
-        const char* shown; // empty: no notice
+        const char* shown; // the update button afterwards
     };
 
+    // The settings page's update button offers the latest version only when it is newer.
     const Case cases[] = {
-        { "2.9", "2.10", "Firmware 2.9, update available: 2.10" },
-        { "2.10", "2.9", "Firmware 2.10, up to date" },
-        { "3.0", "3.0", "Firmware 3.0, up to date" },
-        { "-", "3.0", "" },
-        { "3.0", "-", "" },
+        { "2.9", "2.10", "Update To Version 2.10" },
+        { "2.10", "2.9", "Check for Update" },
+        { "3.0", "3.0", "Check for Update" },
+        { "-", "3.0", "Check for Update" },
+        { "3.0", "-", "Check for Update" },
     };
 
     for (const auto& c : cases)
     {
         ZelkaDravikFrameRig rig (26);
         auto discovery = rig.device->getState().getChildWithName (QVT_Tree_Ids::discovery);
-        auto& label = rig.frame->getSettingsPage().getFirmwareLabel();
+        auto& button = rig.frame->getSettingsPage().getFirmwarePanel().getUpdateButton();
 
-        int notices = 0;
         discovery.setProperty (QVT_Tree_Ids::version, c.current, nullptr);
-        const auto before = label.getText();
         discovery.setProperty (QVT_Tree_Ids::latestVersion, c.latest, nullptr);
-        notices += label.getText() != before ? 1 : 0;
 
-        EXPECT_EQ (label.getText(), juce::String (c.shown)) << c.current << " / " << c.latest;
-        EXPECT_EQ (notices, juce::String (c.shown).isNotEmpty() ? 1 : 0);
+        EXPECT_EQ (button.getButtonText(), juce::String (c.shown)) << c.current << " / " << c.latest;
         EXPECT_TRUE (rig.frame->isEnabled());
     }
 
@@ -359,7 +356,7 @@ TEST (ZelkaDravikFrame, FirmwareNoticesReachTheSettingsPageOnceEachAndLeaveTheFr
     discovery.setProperty (QVT_Tree_Ids::version, "1.4", nullptr);
     discovery.setProperty (QVT_Tree_Ids::latestVersion, "1.5", nullptr);
     auto late = ZelkaDravikFrameRig::makeFrame (24, known.handle, known.device->getState());
-    EXPECT_EQ (late->getSettingsPage().getFirmwareLabel().getText(), "Firmware 1.4, update available: 1.5");
+    EXPECT_EQ (late->getSettingsPage().getFirmwarePanel().getUpdateButton().getButtonText(), "Update To Version 1.5");
 }
 
 TEST (ZelkaDravikFrame, ReleasingModifierKeysClearsThePresetListsKeys)

@@ -57,6 +57,8 @@ public:
     int mpeEnabled = 0;
     int mpeMasterChannel = 1;
     int mpeChannelCount = 1;
+    /** Set by the instrument's CC 124, cleared by its CC 125 (the settings page hears them). */
+    bool omniEnabled = false;
     juce::String firmwareVersion { "1.0" };
 
 private:

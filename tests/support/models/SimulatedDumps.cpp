@@ -94,6 +94,15 @@ juce::MidiMessage zelkaDravikSettings (int modelId, int channelByte, int omni, i
     return frame (modelId, bytes);
 }
 
+juce::MidiMessage zelkaDravikSettings (int modelId, const ValueAt& valueAt)
+{
+    constexpr int lastPosition = 57;
+    std::vector<int> bytes { 0x2E };
+    for (int position = 6; position <= lastPosition; ++position)
+        bytes.push_back (valueAt (position));
+    return frame (modelId, bytes);
+}
+
 std::vector<juce::MidiMessage> zelkaDravikSequence (int modelId, int slot, const std::vector<juce::uint8>& notes,
                                                     const std::vector<juce::uint8>& settings, int messagesPerPart)
 {

@@ -31,6 +31,10 @@ std::vector<juce::MidiMessage> zelkaDravikNameList (int modelId, int type, int b
 /** Type 0x2E: channel, omni, MPE, MPE master and MPE channel count at their places (50 bytes). */
 juce::MidiMessage zelkaDravikSettings (int modelId, int channelByte, int omni, int mpe, int mpeMaster, int mpeChannels);
 
+/** Type 0x2E as far as the 5S settings pages read it (59 bytes, the last data byte at position
+    57): `valueAt (position)` at every position from 6 (byte 0 is F0). */
+juce::MidiMessage zelkaDravikSettings (int modelId, const ValueAt& valueAt);
+
 /** A sequence as the instrument sends it: the 3073-byte note block, then the 532-byte settings
     block, each packed seven bytes in eight and split into `messagesPerPart` type-0x10 messages of
     (nearly) equal size. */

@@ -1,0 +1,170 @@
+#include "pages/settings/TovinSynth2SettingsSection.h"
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "core/handle/MidiDevice.h"
+#include "core/shared/QVT_Text_Helpers.h"
+#include "editor/colours/AppColourIds.h"
+#include "editor/controls/WendraRoundRectangleMask.h"
+#include "editor/controls/WendraTextSlider.h"
+#include "frames/TovinWendraFrames.h"
+#include "instruments/tovin/state/TovinSynth2.h"
+
+namespace
+{
+using TovinWendraSettingsTables::Kind;
+
+/** One frame over each control group: the version, the button, the channel, the omni pair, each
+    filter row, the thru pair, the source in use, the clock buttons, the pitch-bend selector, the
+    three pairs, the tune selector and BREATH. */
+constexpr int maskCount = 15;
+constexpr int rowCount = 13;
+} // namespace
+
+TovinSynth2SettingsSection::TovinSynth2SettingsSection (TovinSynth2Section& frame, int, juce::ValueTree tree)
+    : TovinWendraSettingsPage (frame, TovinWendraSettingsTables::tovinSynth2(), tree, "FIRMWARE VERSION")
+    , owner (frame)
+{
+    for (int row = 0; row < (int) tables.rows.size(); ++row)
+        for (auto* component : componentsOf (row))
+            content.addAndMakeVisible (component);
+    getClockInUse().setVisible (false);
+    getSelector (rowOf (Kind::channel)).setVisible (false);
+
+    for (int i = 0; i < maskCount; ++i)
+        content.addAndMakeVisible (masks.add (new WendraRoundRectangleMask()));
+
+    viewport.setViewedComponent (&content, false);
+    viewport.setScrollBarsShown (false, false, true, false);
+    addAndMakeVisible (viewport);
+}
+
+TovinSynth2SettingsSection::~TovinSynth2SettingsSection() = default;
+
+TovinWendraSettingsPage::StateFields TovinSynth2SettingsSection::stateFields() const
+{
+    auto* device = owner.getMidiDevice();
+    auto* state = device != nullptr ? dynamic_cast<TovinSynth2*> (device->getState()) : nullptr;
+    StateFields fields;
+    if (state != nullptr)
+        fields.midiChannel = &state->midiChannel;
+    return fields;
+}
+
+void TovinSynth2SettingsSection::setFirmwareVersions (const juce::String& current, const juce::String& latest,
+                                                      bool newerAvailable)
+{
+    // Whole versions compared: 1.4 and later have BREATH, 0.4 does not.
+    const auto breathRow = rowOf (Kind::choice);
+    const auto hasBreath = QVT_Shared::compareVersionStrings (current, "1.4") >= 0;
+    for (int i = 0; i < getButtonCount (breathRow); ++i)
+        getButton (breathRow, i).setEnabled (hasBreath);
+
+    TovinWendraSettingsPage::setFirmwareVersions (current, latest, newerAvailable);
+}
+
+void TovinSynth2SettingsSection::spread (const juce::Array<juce::Component*>& components, int x0, int x1, int y,
+                                         int height)
+{
+    const auto count = components.size();
+    const auto each = count > 0 ? (x1 - x0) / count : 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const auto left = x0 + i * each;
+        components[i]->setBounds (left, y, i == count - 1 ? x1 - left : each, height);
+    }
+}
+
+void TovinSynth2SettingsSection::resized()
+{
+    const auto small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
+    useTexts (small);
+
+    const auto width = getWidth();
+    const auto u = getHeight() / (small ? 26.0 : 30.0);
+    const auto c = width / (small ? 6.0 : 11.0);
+    const auto firstRowTop = small ? 4.0 : 2.0;
+    const auto rowTop = [&] (int row) { return juce::roundToInt ((firstRowTop + 2.0 * (row - 1)) * u); };
+    const auto rowHeight = [&] (int row) { return rowTop (row + 1) - rowTop (row); };
+    const auto x = [&] (double units) { return juce::roundToInt (units * c); };
+
+    viewport.setBounds (getLocalBounds());
+    content.setSize (width, (int) (rowTop (rowCount) + rowHeight (rowCount) + (small ? 4.0 : 2.0) * u));
+
+    const auto fontHeight = 0.3f * (float) rowHeight (1);
+    int mask = 0;
+    const auto frameOver = [&] (juce::Rectangle<int> area) { masks[mask++]->setBounds (area); };
+    const auto buttonsOf = [this] (int row)
+    {
+        juce::Array<juce::Component*> buttons;
+        for (int i = 0; i < getButtonCount (row); ++i)
+            buttons.add (&getButton (row, i));
+        return buttons;
+    };
+
+    for (int index = 0; index < rowCount; ++index)
+    {
+        const auto row = index + 1;
+        const auto y = rowTop (row), h = rowHeight (row);
+        auto& caption = getCaption (index);
+        caption.setBounds (0, y, x (1), h);
+        caption.setFont (juce::Font (fontHeight));
+
+        const auto pairWidth = small ? 2.0 : 1.0;
+        switch (tables.rows[(size_t) index].kind)
+        {
+            case Kind::firmware:
+            {
+                const auto split = x (small ? 3 : 6);
+                firmware.getVersionLabel().setBounds (x (1), y, split - x (1), h);
+                firmware.getVersionLabel().setFont (juce::Font (fontHeight));
+                firmware.getUpdateButton().setBounds (split, y, width - split, h);
+                frameOver (firmware.getVersionLabel().getBounds());
+                frameOver (firmware.getUpdateButton().getBounds());
+                break;
+            }
+            case Kind::channel:
+            {
+                auto& selector = getSelector (index);
+                for (auto* button : buttonsOf (index))
+                    button->setVisible (!small);
+                selector.setVisible (small);
+                spread (buttonsOf (index), x (1), width, y, h);
+                selector.setBounds (x (1), y, width - x (1), h);
+                frameOver ({ x (1), y, width - x (1), h });
+                break;
+            }
+            case Kind::omni:
+            case Kind::thru:
+                spread (buttonsOf (index), x (1), x (1 + 2 * pairWidth), y, h);
+                frameOver ({ x (1), y, x (1 + 2 * pairWidth) - x (1), h });
+                break;
+            case Kind::pair:
+                spread (buttonsOf (index), x (1), x (3), y, h);
+                frameOver ({ x (1), y, x (3) - x (1), h });
+                break;
+            case Kind::filters:
+                spread (buttonsOf (index), x (1), width, y, h);
+                frameOver ({ x (1), y, width - x (1), h });
+                break;
+            case Kind::clock:
+                getClockInUse().setBounds (x (5), y, x (6) - x (5), h);
+                getClockInUse().setFont (juce::Font (fontHeight));
+                frameOver (getClockInUse().getBounds());
+                [[fallthrough]];
+            case Kind::choice:
+            case Kind::touch:
+                spread (buttonsOf (index), x (1), x (5), y, h);
+                frameOver ({ x (1), y, x (5) - x (1), h });
+                break;
+            case Kind::slider:
+                getSelector (index).setBounds (x (1), y, x (1 + pairWidth) - x (1), h);
+                frameOver (getSelector (index).getBounds());
+                break;
+        }
+    }
+}
+
+void TovinSynth2SettingsSection::paint (juce::Graphics& g)
+{
+    g.fillAll (AppColourIds::find (getLookAndFeel(), AppColourIds::editorBackgroundColourId));
+}
