@@ -131,7 +131,7 @@ void PresetTransfer::addImportedPreset (const PresetItem& source, const Messages
         return;
 
     sourceItems.add (source);
-    sendQueue.addArray (messages);
+    sendQueue.insert (sendQueue.end(), messages.begin(), messages.end());
     totalSteps += fetchedSteps (operationType);
 }
 
@@ -192,7 +192,7 @@ void PresetTransfer::start()
             break;
 
         case PresetOperation::importPresets:
-            if (sendQueue.isEmpty() || destinationItems.isEmpty())
+            if (sendQueue.empty() || destinationItems.isEmpty())
             {
                 setFailureText ("No sysexes chosen to send");
                 finishOperation (false);
@@ -236,7 +236,7 @@ void PresetTransfer::startWriting()
         const auto sources = sourceItems;
         sourceItems.addArray (destinationItems);
         destinationItems.addArray (sources);
-        sendQueue.addArray (swapDumps);
+        sendQueue.insert (sendQueue.end(), swapDumps.begin(), swapDumps.end());
         swapDumps.clear();
     }
 
@@ -272,16 +272,17 @@ void PresetTransfer::timerFired (PresetTimer id)
         case PresetTimer::fxData:
             // The data stays queued until its slot is acknowledged.
             timer (id).stop();
-            if (!sendQueue.isEmpty())
-                send (sendQueue.getFirst());
+            if (!sendQueue.empty())
+                send (sendQueue.front());
             awaitingReply = true;
             restartTimeout();
             break;
 
         case PresetTimer::sequenceData:
-            if (!sendQueue.isEmpty() && partsSent < sequenceParts)
+            if (!sendQueue.empty() && partsSent < sequenceParts)
             {
-                send (sendQueue.removeAndReturn (0));
+                send (sendQueue.front());
+                sendQueue.pop_front();
                 ++partsSent;
                 step();
                 restartTimeout();
@@ -336,7 +337,7 @@ void PresetTransfer::handleReply (const juce::MidiMessage& message, int size)
     }
 }
 
-bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, Messages& into)
+bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, Queue& into)
 {
     if (queue.isEmpty() || typeByte (message) != dumpTypes[operationType])
         return false;
@@ -350,12 +351,12 @@ bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, 
 
     queue.remove (0);
     awaitingReply = false;
-    into.add (message);
+    into.push_back (message);
     step();
     return true;
 }
 
-bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& queue, Messages& into)
+bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& queue, Queue& into)
 {
     // Only the requested sequence's parts count towards its 22; a stray part is no part of it.
     if (queue.isEmpty() || dataByte (part, 7) != queue.getReference (0).number)
@@ -364,7 +365,7 @@ bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& qu
     if (++partsReceived == sequenceParts)
         queue.remove (0);
     awaitingReply = false;
-    into.add (part);
+    into.push_back (part);
     step();
     return true;
 }
@@ -450,7 +451,9 @@ void PresetTransfer::handleSequencePart (const juce::MidiMessage& part)
 void PresetTransfer::exportFetched()
 {
     const auto preset = sourceItems.getFirst();
-    const auto messages = sendQueue;
+    Messages messages;
+    for (const auto& message : sendQueue)
+        messages.add (message);
     sourceItems.remove (0);
     sendQueue.clear();
 
@@ -474,22 +477,23 @@ bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
 
     // A sequence's slot is done only once its parts have all gone out.
     if (operationType == sequencePreset && partsSent < sequenceParts &&
-        !(sendQueue.isEmpty() && partsSent > 0))
+        !(sendQueue.empty() && partsSent > 0))
         return false;
 
     if (operationType == patchPreset)
     {
         // Writing the instrument's current slot changes the sound being edited: the editor shows it.
         const auto* state = frame.getModelState();
-        if (state != nullptr && state->patchBank == destination.bank && state->patchSlot == destination.number)
+        if (state != nullptr && !sendQueue.empty() && state->patchBank == destination.bank
+            && state->patchSlot == destination.number)
             if (auto* instrument = frame.getMidiDevice())
-                instrument->routeSysExToState (sendQueue.getFirst());
+                instrument->routeSysExToState (sendQueue.front());
     }
 
     sourceItems.remove (0);
     destinationItems.remove (0);
-    if (operationType != sequencePreset)
-        sendQueue.remove (0);
+    if (operationType != sequencePreset && !sendQueue.empty())
+        sendQueue.pop_front();
 
     awaitingReply = false;
     step();
@@ -519,7 +523,7 @@ void PresetTransfer::handleWriteAck (const juce::MidiMessage& message)
     }
 
     const auto more = !destinationItems.isEmpty() &&
-                      (operationKind != PresetOperation::importPresets || !sendQueue.isEmpty());
+                      (operationKind != PresetOperation::importPresets || !sendQueue.empty());
     if (!more)
         finishOperation (true);
     else if (operationKind == PresetOperation::importPresets && operationType == sequencePreset)

@@ -6,6 +6,7 @@
 #include "presets/zelka_dravik/ZelkaDravikPresetModels.h"
 
 #include <array>
+#include <deque>
 
 class ZelkaDravikFrame;
 
@@ -120,6 +121,9 @@ public:
 private:
     using Items = juce::Array<PresetItem>;
     using Messages = juce::Array<juce::MidiMessage>;
+    // First in, first out. Not a juce::Array: taking its head move-assigns the messages behind it,
+    // and juce::MidiMessage's move assignment loses the heap data of the message it overwrites.
+    using Queue = std::deque<juce::MidiMessage>;
 
     void popupClosed (QVT_Popup* popup) override;
     void buttonClicked (QVT_Popup* popup, int index) override;
@@ -139,8 +143,8 @@ private:
     void handleDump (const juce::MidiMessage& message);
     void handleSequencePart (const juce::MidiMessage& part);
     void handleWriteAck (const juce::MidiMessage& message);
-    bool matchDump (const juce::MidiMessage& message, Items& queue, Messages& into);
-    bool matchSequencePart (const juce::MidiMessage& part, Items& queue, Messages& into);
+    bool matchDump (const juce::MidiMessage& message, Items& queue, Queue& into);
+    bool matchSequencePart (const juce::MidiMessage& part, Items& queue, Queue& into);
     bool matchWriteAck (const juce::MidiMessage& message);
     /** After the request phase's dump or last part: the next request, or the writes. */
     void requestNextOrWrite();
@@ -164,7 +168,7 @@ private:
     Exporter exporter;
 
     Items requestQueue, sourceItems, swapRequestQueue, destinationItems;
-    Messages sendQueue, swapDumps;
+    Queue sendQueue, swapDumps;
 
     JUCE_DECLARE_NON_COPYABLE (PresetTransfer)
 };

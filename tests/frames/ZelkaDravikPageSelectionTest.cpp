@@ -87,7 +87,8 @@ TEST (ZelkaDravikPageSelection, EachMainPageButtonShowsItsGroupBelowThePagesAlwa
         }
 
         auto& presetPage = dynamic_cast<ZelkaDravikPresetPage&> (*rig.frame->getPage (Role::preset));
-        EXPECT_EQ (presetPage.getShownBankNumber(), 3) << "Preset Manager shows the instrument's bank";
+        // The 5S models have no bank 3: their page stays where it was.
+        EXPECT_EQ (presetPage.getShownBankNumber(), modelId < 26 ? 3 : 0) << "Preset Manager shows the instrument's bank";
     }
 }
 
