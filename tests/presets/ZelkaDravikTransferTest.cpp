@@ -258,3 +258,38 @@ TEST_F (ZelkaDravikTransferRig, WritingTheCurrentSlotShowsTheNewSoundInTheEditor
     pumpPendingMessages();
     EXPECT_EQ (state().patchImage, written);
 }
+
+TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStopsAtAFailedWrite)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    auto& bank0 = bank (patchPreset, 0);
+
+    for (const auto writerFails : { false, true })
+    {
+        SCOPED_TRACE (writerFails ? "the second file cannot be written" : "both files written");
+        Messages written;
+        ASSERT_TRUE (transfer().prepareExport (patchPreset, { bank0.itemAt (4), bank0.itemAt (5) },
+                                               [&] (const PresetItem& preset, const juce::Array<juce::MidiMessage>& dump)
+                                               {
+                                                   EXPECT_EQ (dump.size(), 1);
+                                                   written.push_back (bytesOf (dump.getFirst()));
+                                                   if (writerFails && preset.number == 5)
+                                                   {
+                                                       transfer().setFailureText ("'P5.syx' could not be written.");
+                                                       return false;
+                                                   }
+                                                   return true;
+                                               }));
+        auto& popup = confirm();
+        ASSERT_TRUE (waitUntilIdle());
+
+        EXPECT_EQ (written, (Messages { bytesOf (SimulatedPresetMemory::patchDump (0, 4)),
+                                        bytesOf (SimulatedPresetMemory::patchDump (0, 5)) }));
+        EXPECT_EQ (takeSent(), (Messages { panelMode (3), request (0x17, 0, 4), request (0x17, 0, 5), panelMode (4) }));
+        EXPECT_EQ (popup.getMessageLabel().getText(),
+                   writerFails ? "'P5.syx' could not be written." : "All operations complete!");
+        EXPECT_FALSE (state().presetTransferActive);
+        click (*popup.getButton (QVT_Loading_Popup::doneButton));
+    }
+}
