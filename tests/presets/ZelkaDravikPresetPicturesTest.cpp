@@ -124,6 +124,7 @@ TEST (ZelkaDravikPresetPictures, TheEditorWithATransfersProgress)
 
     ZelkaDravikPresetListRig::click (*popup->getButton (QVT_Loading_Popup::yesButton));
     rig.fromInstrument (SimulatedDumps::zelkaDravikPatchDump (25, 0, 1, [] (int p) { return p; }), 137);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200); // the bar shows the new count on its timer
     sheet.push_back ({ "requesting", snapshotOf (window) });
 
     window.removeChildComponent (rig.frame.get());

@@ -20,66 +20,69 @@ struct SimulatedPresetMemory
     /** Before each acknowledgement the instrument acknowledges the next slot, which was not written. */
     bool foreignAckFirst = false;
 
-    static constexpr int model = 24;
+    /** The model whose messages it answers (its model byte); the Zelka 8 unless told. */
+    int model = 24;
 
     static int valueOf (int bank, int slot, int position) { return (bank * 100 + slot + position) % 128; }
     static juce::String patchName (int bank, int slot) { return "P" + juce::String (bank * 100 + slot); }
 
-    static juce::MidiMessage patchDump (int bank, int slot)
+    static juce::MidiMessage patchDump (int bank, int slot, int modelId = 24)
     {
-        return SimulatedDumps::zelkaDravikPatchDump (model, bank, slot,
+        return SimulatedDumps::zelkaDravikPatchDump (modelId, bank, slot,
                                                      [=] (int position) { return valueOf (bank, slot, position); });
     }
 
-    static std::vector<juce::MidiMessage> sequence (int slot)
+    static std::vector<juce::MidiMessage> sequence (int slot, int modelId = 24)
     {
         std::vector<juce::uint8> notes (3073), settings (532);
         for (size_t i = 0; i < notes.size(); ++i)
             notes[i] = (juce::uint8) (slot + i);
         for (size_t i = 0; i < settings.size(); ++i)
             settings[i] = (juce::uint8) (2 * slot + i);
-        return SimulatedDumps::zelkaDravikSequence (model, slot, notes, settings, 11);
+        return SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
     }
 
     void teach (SimulatedInstrument& instrument)
     {
         using Replies = std::vector<juce::MidiMessage>;
-        const auto is = [] (int type)
+        const auto is = [model = model] (int type)
         {
-            return [type] (const juce::MidiMessage& m)
+            return [type, model] (const juce::MidiMessage& m)
             { return m.isSysEx() && m.getRawDataSize() > 7 && m.getRawData()[4] == model && m.getRawData()[5] == type; };
         };
         const auto at = [] (const juce::MidiMessage& m, int i) { return (int) m.getRawData()[i]; };
 
-        instrument.addReply (is (0x17), [at] (const auto& m) { return Replies { patchDump (at (m, 6), at (m, 7)) }; });
+        const auto modelId = model;
+        instrument.addReply (is (0x17),
+                             [at, modelId] (const auto& m) { return Replies { patchDump (at (m, 6), at (m, 7), modelId) }; });
         instrument.addReply (is (0x3E),
-                             [at] (const auto& m)
-                             { return Replies { SimulatedDumps::zelkaDravikFxDump (model, at (m, 7), [] (int p) { return p; }) }; });
+                             [at, modelId] (const auto& m)
+                             { return Replies { SimulatedDumps::zelkaDravikFxDump (modelId, at (m, 7), [] (int p) { return p; }) }; });
         instrument.addReply (is (0x1B),
-                             [this, at] (const auto& m)
+                             [this, at, modelId] (const auto& m)
                              {
-                                 auto parts = sequence (at (m, 7));
+                                 auto parts = sequence (at (m, 7), modelId);
                                  if (strayPart)
-                                     parts.insert (parts.begin() + 5, sequence (at (m, 7) + 1)[5]);
+                                     parts.insert (parts.begin() + 5, sequence (at (m, 7) + 1, modelId)[5]);
                                  return parts;
                              });
 
         instrument.addReply (is (0x07),
-                             [at] (const auto& m)
+                             [at, modelId] (const auto& m)
                              {
                                  std::vector<juce::String> names;
                                  for (int slot = 0; slot < 100; ++slot)
                                      names.push_back (patchName (at (m, 6), slot));
-                                 return SimulatedDumps::zelkaDravikNameList (model, 0x03, at (m, 6), names);
+                                 return SimulatedDumps::zelkaDravikNameList (modelId, 0x03, at (m, 6), names);
                              });
         for (const auto& [request, reply, prefix] : { std::tuple { 0x12, 0x11, "S" }, std::tuple { 0x14, 0x31, "F" } })
             instrument.addReply (is (request),
-                                 [reply = reply, prefix = juce::String (prefix)] (const auto&)
+                                 [reply = reply, prefix = juce::String (prefix), modelId] (const auto&)
                                  {
                                      std::vector<juce::String> names;
                                      for (int slot = 0; slot < 100; ++slot)
                                          names.push_back (prefix + juce::String (slot));
-                                     return SimulatedDumps::zelkaDravikNameList (model, reply, 0, names);
+                                     return SimulatedDumps::zelkaDravikNameList (modelId, reply, 0, names);
                                  });
 
         // A name write names the slot that the next data fill; the data's end brings its acknowledgement.
@@ -94,7 +97,7 @@ struct SimulatedPresetMemory
                                  });
         for (const auto dataType : { 0x02, 0x10, 0x32 })
             instrument.addReply (is (dataType),
-                                 [this, dataType] (const auto&)
+                                 [this, dataType, modelId] (const auto&)
                                  {
                                      const std::scoped_lock lock (mutex);
                                      if (dataType == 0x10 && ++partsWritten < 22)
@@ -102,8 +105,8 @@ struct SimulatedPresetMemory
                                      const auto [type, bank, slot] = written;
                                      Replies acks;
                                      if (foreignAckFirst)
-                                         acks.push_back (SimulatedModels::frame (model, { type, 2, bank, slot + 1 }));
-                                     acks.push_back (SimulatedModels::frame (model, { type, 2, bank, slot }));
+                                         acks.push_back (SimulatedModels::frame (modelId, { type, 2, bank, slot + 1 }));
+                                     acks.push_back (SimulatedModels::frame (modelId, { type, 2, bank, slot }));
                                      return acks;
                                  });
     }
@@ -132,9 +135,13 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
     using Items = juce::Array<PresetItem>;
 
     /** The Zelka 8, taught `memory` unless it stays silent, with its tab in the window. */
-    void openZelka (SimulatedPresetMemory* memory)
+    void openZelka (SimulatedPresetMemory* memory) { openModel (24, memory); }
+
+    void openModel (int modelId, SimulatedPresetMemory* memory)
     {
-        connect (24, [memory] (SimulatedInstrument& instrument)
+        if (memory != nullptr)
+            memory->model = modelId;
+        connect (modelId, [memory] (SimulatedInstrument& instrument)
                  {
                      if (memory != nullptr)
                          memory->teach (instrument);

@@ -5,6 +5,7 @@
 // the replies that must not advance a step (a stray sequence part, a foreign acknowledgement).
 
 #include "ZelkaDravikTransferRig.h"
+#include "support/gui/ControlGestures.h"
 
 namespace
 {
@@ -293,3 +294,57 @@ TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStop
         click (*popup.getButton (QVT_Loading_Popup::doneButton));
     }
 }
+
+/** The Zelka 8, Dravik 8 and Dravik 5S pages, each with its simulated instrument. */
+struct ZelkaDravikPresetPages : ZelkaDravikTransferRig, testing::WithParamInterface<int>
+{
+};
+
+TEST_P (ZelkaDravikPresetPages, BrowseLoadAndRenameThroughTheirFrames)
+{
+    SimulatedPresetMemory memory;
+    openModel (GetParam(), &memory);
+    openPresetPage();
+    auto& list = page().getPresetList();
+    EXPECT_EQ (list.buttons[7]->getPresetName(), "P7");
+
+    // Another bank, then the sequences: each asks for its names once.
+    click (page().getBankButton (2));
+    EXPECT_EQ (takeSent(), (Messages { sysEx ({ 0x07, 2 }) }));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (patchPreset, 2).namesLoaded; }));
+    EXPECT_EQ (list.buttons[7]->getPresetName(), "P207");
+    EXPECT_EQ (list.buttons[7]->getNumberLabel().getText(), "207");
+
+    click (page().getSeqButton());
+    EXPECT_EQ (takeSent(), (Messages { sysEx ({ 0x12, 0 }) }));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (sequencePreset, 0).namesLoaded; }));
+    EXPECT_EQ (list.buttons[7]->getPresetName(), "S7");
+
+    // Back to the patches: bank 2's names are known, nothing is asked.
+    click (page().getPatchButton());
+    EXPECT_EQ (takeSent(), Messages {});
+    EXPECT_EQ (list.buttons[7]->getPresetName(), "P207");
+
+    // A quick second press loads patch 207 on the instrument; a slow one renames it there.
+    for (const auto pause : { 100.0, 300.0 })
+    {
+        ControlGestures::click (*list.buttons[7], { 5.0f, 5.0f });
+        rig.clock.advance (pause);
+        ControlGestures::click (*list.buttons[7], { 5.0f, 5.0f });
+        rig.clock.advance (600);
+    }
+    auto& label = list.buttons[7]->getNameLabel();
+    ASSERT_TRUE (label.isBeingEdited());
+    label.getCurrentTextEditor()->setText ("Pad", false);
+    label.hideEditor (false);
+
+    const auto onWire = [&] (const juce::MidiMessage& m)
+    { return DeviceProbe::bytesOf (midiDevice().withOutgoingChannel (m)); };
+    EXPECT_EQ (takeSent(), (Messages { onWire (juce::MidiMessage::controllerEvent (1, 0, 2)),
+                                       onWire (juce::MidiMessage::programChange (1, 7)),
+                                       sysEx ({ 0x15, 0, 2, 7, 'P', 'a', 'd' }) }));
+    EXPECT_EQ (controls().presetNumberLabel->getText(), "207");
+    EXPECT_EQ (bank (patchPreset, 2).items[7].name, "Pad");
+}
+
+INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikPresetPages, testing::Values (24, 25, 26));
