@@ -100,10 +100,8 @@ public:
     bool alwaysYes = false;
 
     PresetOperation getOperation() const noexcept { return operationKind; }
-    int getOperationType() const noexcept { return operationType; }
     int getRequestPhase() const noexcept { return requestPhase; }
     bool isTransferActive() const noexcept { return transferActive; }
-    bool isAwaitingReply() const noexcept { return awaitingReply; }
     bool isPanelModeOn() const noexcept { return panelModeOn; }
     int getTotalSteps() const noexcept { return totalSteps; }
     QVT_Loading_Popup* getProgressPopup() const noexcept { return progressPopup; }
