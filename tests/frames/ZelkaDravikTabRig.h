@@ -56,12 +56,16 @@ struct ZelkaDravikTabRig : ManagerRig
         return openTab (width, height);
     }
 
-    void connect (int modelId)
+    /** `teach` adds the instrument's reply rows ahead of the row that takes the frame's other SysEx
+        commands silently. */
+    void connect (int modelId, const std::function<void (SimulatedInstrument&)>& teach = {})
     {
         hasPorts = modelId != 27;
         if (hasPorts)
         {
             instrument = plugIn (modelId);
+            if (teach)
+                teach (*instrument);
             // The frame's own SysEx commands: init, random, save, play.
             instrument->acceptSilently (
                 [modelId] (const juce::MidiMessage& m)
@@ -105,24 +109,31 @@ struct ZelkaDravikTabRig : ManagerRig
     }
 
     /** Everything the device sent towards the instrument since the last call, in order, as bytes. A
-        marker that the device sends last tells when all of it has arrived. */
+        marker that the device sends first tells when all of it has arrived; what the device sends
+        while the test waits for the marker (answers to the instrument's replies) stays for the next
+        call. */
     std::vector<Bytes> takeSent()
     {
         const auto marker = juce::MidiMessage::noteOff (16, 127, (juce::uint8) 0);
         midiDevice().send (marker);
 
         std::vector<Bytes> sent;
+        size_t markerAt = 0;
         const auto arrived = pumpMessagesUntil (
             [&]
             {
                 sent = everythingSent();
-                return sent.size() > consumed && isMarker (sent.back());
+                for (markerAt = consumed; markerAt < sent.size(); ++markerAt)
+                    if (isMarker (sent[markerAt]))
+                        return true;
+                return false;
             });
         EXPECT_TRUE (arrived) << "the device's sends did not arrive";
 
-        std::vector<Bytes> fresh (sent.begin() + (std::ptrdiff_t) juce::jmin (consumed, sent.size()), sent.end());
-        consumed = sent.size();
-        fresh.erase (std::remove_if (fresh.begin(), fresh.end(), isMarker), fresh.end());
+        const auto end = juce::jmin (markerAt, sent.size());
+        std::vector<Bytes> fresh (sent.begin() + (std::ptrdiff_t) juce::jmin (consumed, end),
+                                  sent.begin() + (std::ptrdiff_t) end);
+        consumed = juce::jmin (end + 1, sent.size());
         return fresh;
     }
 

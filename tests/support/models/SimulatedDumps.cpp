@@ -54,7 +54,12 @@ bool isRequest (const juce::MidiMessage& message, int type)
 
 juce::MidiMessage zelkaDravikPatchDump (int modelId, const ValueAt& valueAt)
 {
-    std::vector<int> bytes { 0x02, 0, 0 };
+    return zelkaDravikPatchDump (modelId, 0, 0, valueAt);
+}
+
+juce::MidiMessage zelkaDravikPatchDump (int modelId, int bank, int slot, const ValueAt& valueAt)
+{
+    std::vector<int> bytes { 0x02, bank, slot };
     append (bytes, values (128, valueAt));
     return frame (modelId, bytes);
 }

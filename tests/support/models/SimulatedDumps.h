@@ -18,6 +18,9 @@ using ValueAt = std::function<int (int position)>;
 /** Type 0x02: two unused bytes, then the 128 patch values (137 bytes). */
 juce::MidiMessage zelkaDravikPatchDump (int modelId, const ValueAt& valueAt);
 
+/** The same as the instrument answers a patch request: its bank and slot in the two bytes. */
+juce::MidiMessage zelkaDravikPatchDump (int modelId, int bank, int slot, const ValueAt& valueAt);
+
 /** Type 0x32: the slot, then the 22 effect values (30 bytes). */
 juce::MidiMessage zelkaDravikFxDump (int modelId, int slot, const ValueAt& valueAt);
 

@@ -1,0 +1,223 @@
+#pragma once
+
+// A simulated Zelka 8 with preset memory, connected to a device manager on virtual ports, its tab
+// open in a window stand-in with a popup overlay: the preset page's transfers run the whole way,
+// paced on the rig's driven clock.
+
+#include "app/popups/QVT_Popup_Manager.h"
+#include "frames/ZelkaDravikTabRig.h"
+#include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
+#include "support/models/SimulatedModels.h"
+
+#include <mutex>
+
+/** What the simulated instrument keeps of its presets and how it answers: a dump per request, the
+    names of a bank per name request, and after each written slot's data its acknowledgement. */
+struct SimulatedPresetMemory
+{
+    /** The instrument slips a part of the next sequence in among the requested one's parts. */
+    bool strayPart = false;
+    /** Before each acknowledgement the instrument acknowledges the next slot, which was not written. */
+    bool foreignAckFirst = false;
+
+    /** The model whose messages it answers (its model byte); the Zelka 8 unless told. */
+    int model = 24;
+
+    static int valueOf (int bank, int slot, int position) { return (bank * 100 + slot + position) % 128; }
+    static juce::String patchName (int bank, int slot) { return "P" + juce::String (bank * 100 + slot); }
+
+    static juce::MidiMessage patchDump (int bank, int slot, int modelId = 24)
+    {
+        return SimulatedDumps::zelkaDravikPatchDump (modelId, bank, slot,
+                                                     [=] (int position) { return valueOf (bank, slot, position); });
+    }
+
+    static std::vector<juce::MidiMessage> sequence (int slot, int modelId = 24)
+    {
+        std::vector<juce::uint8> notes (3073), settings (532);
+        for (size_t i = 0; i < notes.size(); ++i)
+            notes[i] = (juce::uint8) (slot + i);
+        for (size_t i = 0; i < settings.size(); ++i)
+            settings[i] = (juce::uint8) (2 * slot + i);
+        return SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
+    }
+
+    void teach (SimulatedInstrument& instrument)
+    {
+        using Replies = std::vector<juce::MidiMessage>;
+        const auto is = [model = model] (int type)
+        {
+            return [type, model] (const juce::MidiMessage& m)
+            { return m.isSysEx() && m.getRawDataSize() > 7 && m.getRawData()[4] == model && m.getRawData()[5] == type; };
+        };
+        const auto at = [] (const juce::MidiMessage& m, int i) { return (int) m.getRawData()[i]; };
+
+        const auto modelId = model;
+        instrument.addReply (is (0x17),
+                             [at, modelId] (const auto& m) { return Replies { patchDump (at (m, 6), at (m, 7), modelId) }; });
+        instrument.addReply (is (0x3E),
+                             [at, modelId] (const auto& m)
+                             { return Replies { SimulatedDumps::zelkaDravikFxDump (modelId, at (m, 7), [] (int p) { return p; }) }; });
+        instrument.addReply (is (0x1B),
+                             [this, at, modelId] (const auto& m)
+                             {
+                                 auto parts = sequence (at (m, 7), modelId);
+                                 if (strayPart)
+                                     parts.insert (parts.begin() + 5, sequence (at (m, 7) + 1, modelId)[5]);
+                                 return parts;
+                             });
+
+        instrument.addReply (is (0x07),
+                             [at, modelId] (const auto& m)
+                             {
+                                 std::vector<juce::String> names;
+                                 for (int slot = 0; slot < 100; ++slot)
+                                     names.push_back (patchName (at (m, 6), slot));
+                                 return SimulatedDumps::zelkaDravikNameList (modelId, 0x03, at (m, 6), names);
+                             });
+        for (const auto& [request, reply, prefix] : { std::tuple { 0x12, 0x11, "S" }, std::tuple { 0x14, 0x31, "F" } })
+            instrument.addReply (is (request),
+                                 [reply = reply, prefix = juce::String (prefix), modelId] (const auto&)
+                                 {
+                                     std::vector<juce::String> names;
+                                     for (int slot = 0; slot < 100; ++slot)
+                                         names.push_back (prefix + juce::String (slot));
+                                     return SimulatedDumps::zelkaDravikNameList (modelId, reply, 0, names);
+                                 });
+
+        // A name write names the slot that the next data fill; the data's end brings its acknowledgement.
+        for (const auto type : { 0x08, 0x13, 0x3D })
+            instrument.addReply (is (type),
+                                 [this, type, at] (const auto& m)
+                                 {
+                                     const std::scoped_lock lock (mutex);
+                                     written = { type, at (m, 7), at (m, 8) };
+                                     partsWritten = 0;
+                                     return Replies {};
+                                 });
+        for (const auto dataType : { 0x02, 0x10, 0x32 })
+            instrument.addReply (is (dataType),
+                                 [this, dataType, modelId] (const auto&)
+                                 {
+                                     const std::scoped_lock lock (mutex);
+                                     if (dataType == 0x10 && ++partsWritten < 22)
+                                         return Replies {};
+                                     const auto [type, bank, slot] = written;
+                                     Replies acks;
+                                     if (foreignAckFirst)
+                                         acks.push_back (SimulatedModels::frame (modelId, { type, 2, bank, slot + 1 }));
+                                     acks.push_back (SimulatedModels::frame (modelId, { type, 2, bank, slot }));
+                                     return acks;
+                                 });
+    }
+
+    std::mutex mutex;
+    std::tuple<int, int, int> written { 0, 0, 0 };
+    int partsWritten = 0;
+};
+
+/** The window's content as the tab manager holds it: the tab, and the popup overlay over it. */
+struct WindowStandIn : juce::Component
+{
+    WindowStandIn()
+    {
+        addChildComponent (overlay);
+        setSize (1440, 810);
+    }
+
+    void resized() override { overlay.setBounds (getLocalBounds()); }
+
+    QVT_Popup_Manager overlay;
+};
+
+struct ZelkaDravikTransferRig : ZelkaDravikTabRig
+{
+    using Items = juce::Array<PresetItem>;
+
+    /** The Zelka 8, taught `memory` unless it stays silent, with its tab in the window. */
+    void openZelka (SimulatedPresetMemory* memory) { openModel (24, memory); }
+
+    void openModel (int modelId, SimulatedPresetMemory* memory)
+    {
+        if (memory != nullptr)
+            memory->model = modelId;
+        connect (modelId, [memory] (SimulatedInstrument& instrument)
+                 {
+                     if (memory != nullptr)
+                         memory->teach (instrument);
+                 });
+        openTab();
+        window.addAndMakeVisible (*tab, 0);
+
+        // What the instrument answers to the tab's opening (its MIDI channel among it) arrives first.
+        ASSERT_TRUE (instrument->waitUntilRepliesSent());
+        pumpPendingMessages();
+        takeSent();
+    }
+
+    ZelkaDravikPresetPage& page() const
+    {
+        return dynamic_cast<ZelkaDravikPresetPage&> (*frame().getPage (ZelkaDravikFrameTables::Role::preset));
+    }
+
+    PresetTransfer& transfer() const { return page().getTransfer(); }
+    PresetBank& bank (int type, int number) const { return *page().getPresetList().getBank (type, number); }
+
+    /** Opens "Preset Manager", which asks for the current bank's names, and waits for all 100. */
+    void openPresetPage()
+    {
+        click (*controls().mainPageButtons[ZelkaDravikControls::presetManager]);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (patchPreset, 0).namesLoaded; }));
+        takeSent();
+    }
+
+    /** The confirmation popup becomes the progress popup; "Yes" starts the operation. */
+    QVT_Loading_Popup& confirm()
+    {
+        auto* popup = new QVT_Loading_Popup (&page(), "Preset Manager", "", "Replace the presets?", false);
+        transfer().attachPopup (popup);
+        EXPECT_FALSE (frame().isEnabled()) << "the editor waits for the answer";
+        click (*popup->getButton (QVT_Loading_Popup::yesButton));
+        return *popup;
+    }
+
+    /** Moves the driven clock, then gives the instrument's answers time to arrive. */
+    std::vector<Bytes> after (double milliseconds)
+    {
+        rig.clock.advance (milliseconds);
+        auto sent = takeSent();
+        instrument->waitUntilRepliesSent();
+        pumpPendingMessages();
+        return sent;
+    }
+
+    bool waitUntilIdle()
+    {
+        return pumpMessagesUntil ([&] { return transfer().getOperation() == PresetOperation::idle; });
+    }
+
+    Bytes request (int type, int bank, int slot) const { return sysEx ({ type, bank, slot }); }
+    Bytes nameWrite (int type, int bank, int slot, const juce::String& name) const
+    {
+        Bytes payload { type, 1, bank, slot };
+        for (const auto character : name)
+            payload.push_back ((int) character);
+        return sysEx (payload);
+    }
+    /** Controller 127 as the device sends it (with MPE on, on the master channel). */
+    Bytes panelMode (int value) const
+    {
+        return DeviceProbe::bytesOf (midiDevice().withOutgoingChannel (juce::MidiMessage::controllerEvent (1, 127, value)));
+    }
+
+    WindowStandIn window;
+};
+
+/** No data byte above 0x7F between F0 and F7 in anything the instrument received. */
+inline void expectSevenBitSysEx (SimulatedInstrument& instrument)
+{
+    for (const auto& received : instrument.getReceived())
+        if (received.message.isSysEx())
+            for (int i = 1; i < received.message.getRawDataSize() - 1; ++i)
+                ASSERT_LE (received.message.getRawData()[i], 0x7F) << DeviceProbe::bytesOf (received.message).size();
+}

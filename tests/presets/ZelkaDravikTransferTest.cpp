@@ -1,0 +1,350 @@
+// The Zelka 8's preset page moving presets the whole way: a device manager on virtual ports, the
+// simulated instrument answering requests with dumps and writes with acknowledgements, the real
+// tab and frame, the transfer engine paced on the driven clock, its progress popup on the window's
+// overlay. Replace, Swap, a sequence's 22 parts, an import fed directly, a silent instrument, and
+// the replies that must not advance a step (a stray sequence part, a foreign acknowledgement).
+
+#include "ZelkaDravikTransferRig.h"
+#include "support/gui/ControlGestures.h"
+
+namespace
+{
+using Bytes = ZelkaDravikTabRig::Bytes;
+using Messages = std::vector<Bytes>;
+
+Bytes bytesOf (const juce::MidiMessage& message) { return DeviceProbe::bytesOf (message); }
+
+/** A sequence part as the page stores and sends it: byte 6 says part 2. */
+Bytes storedPart (const juce::MidiMessage& part)
+{
+    auto bytes = bytesOf (part);
+    bytes[6] = 2;
+    return bytes;
+}
+} // namespace
+
+TEST_F (ZelkaDravikTransferRig, AReplaceOfTwoPatchesFetchesThenWritesEachNameAndDumpAtItsPace)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    openPresetPage();
+    auto& bank0 = bank (patchPreset, 0);
+
+    ASSERT_TRUE (transfer().prepareMove (PresetOperation::replace, patchPreset, { bank0.itemAt (1), bank0.itemAt (2) },
+                                         { bank0.itemAt (10), bank0.itemAt (11) }));
+    EXPECT_TRUE (state().presetTransferActive);
+    auto& popup = confirm();
+
+    // Each dump brings the next request; after the last the writes wait 50 ms.
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return transfer().getRequestPhase() == 0; }));
+    EXPECT_EQ (takeSent(), (Messages { panelMode (3), request (0x17, 0, 1), request (0x17, 0, 2) }));
+    EXPECT_EQ (popup.getMessageLabel().getText(), "Saving presets to Zelka...");
+
+    for (const int slot : { 1, 2 })
+    {
+        SCOPED_TRACE (slot);
+        EXPECT_EQ (after (49), Messages {});
+        EXPECT_EQ (after (1), (Messages { nameWrite (0x08, 0, slot + 9, "P" + juce::String (slot)) }));
+        EXPECT_EQ (after (9), Messages {});
+        EXPECT_EQ (after (1), (Messages { bytesOf (SimulatedPresetMemory::patchDump (0, slot)) }));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return popup.getProgress() == slot * 0.25 + 0.5; }));
+    }
+
+    ASSERT_TRUE (waitUntilIdle());
+    EXPECT_EQ (takeSent(), Messages { panelMode (4) });
+    EXPECT_EQ (popup.getMessageLabel().getText(), "All operations complete!");
+    EXPECT_TRUE (popup.getButton (QVT_Loading_Popup::doneButton)->isVisible());
+    EXPECT_EQ (transfer().getTotalSteps(), 4);
+    EXPECT_TRUE (frame().isEnabled());
+    EXPECT_FALSE (state().presetTransferActive);
+    EXPECT_FALSE (transfer().isTiming());
+    EXPECT_EQ (bank0.items[10].name, "P1");
+    EXPECT_EQ (page().getPresetList().buttons[11]->getPresetName(), "P2");
+    expectSevenBitSysEx (*instrument);
+}
+
+TEST_F (ZelkaDravikTransferRig, ASwapWritesEachPresetOverTheOther)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    openPresetPage();
+    auto& bank0 = bank (patchPreset, 0);
+
+    ASSERT_TRUE (
+        transfer().prepareMove (PresetOperation::swap, patchPreset, { bank0.itemAt (1) }, { bank0.itemAt (2) }));
+    auto& popup = confirm();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return transfer().getRequestPhase() == 0; }));
+
+    Messages sent = takeSent();
+    for (int write = 0; write < 2; ++write)
+        for (const auto pause : { 50, 10 })
+            for (auto& message : after (pause))
+                sent.push_back (message);
+
+    ASSERT_TRUE (waitUntilIdle());
+    for (auto& message : takeSent())
+        sent.push_back (message);
+    EXPECT_EQ (sent, (Messages { panelMode (3), request (0x17, 0, 1), request (0x17, 0, 2),
+                                 nameWrite (0x08, 0, 2, "P1"), bytesOf (SimulatedPresetMemory::patchDump (0, 1)),
+                                 nameWrite (0x08, 0, 1, "P2"), bytesOf (SimulatedPresetMemory::patchDump (0, 2)),
+                                 panelMode (4) }));
+    EXPECT_EQ (popup.getProgress(), 1.0);
+    EXPECT_EQ (transfer().getTotalSteps(), 4);
+}
+
+namespace
+{
+/** Replaces sequence 3 with itself onto slot 7: 22 parts fetched, then one every 50 ms. */
+void replaceSequence (ZelkaDravikTransferRig& rig, SimulatedPresetMemory& memory)
+{
+    rig.openZelka (&memory);
+    ZelkaDravikTransferRig::click (rig.page().getSeqButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.bank (sequencePreset, 0).namesLoaded; }));
+    rig.takeSent();
+
+    auto& sequences = rig.bank (sequencePreset, 0);
+    ASSERT_TRUE (rig.transfer().prepareMove (PresetOperation::replace, sequencePreset, { sequences.itemAt (3) },
+                                             { sequences.itemAt (7) }));
+    auto& popup = rig.confirm();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.transfer().getRequestPhase() == 0; }));
+    EXPECT_EQ (rig.takeSent(), (Messages { rig.panelMode (3), rig.request (0x1B, 0, 3) }));
+    EXPECT_EQ (rig.after (50), (Messages { rig.nameWrite (0x13, 0, 7, "S3") }));
+
+    // Only sequence 3's parts, each with "part 2" in byte 6, one every 50 ms.
+    const auto parts = SimulatedPresetMemory::sequence (3);
+    ASSERT_EQ (parts.size(), 22u);
+    for (const auto& part : parts)
+    {
+        EXPECT_EQ (rig.after (49), Messages {});
+        EXPECT_EQ (rig.after (1), Messages { storedPart (part) });
+    }
+
+    ASSERT_TRUE (rig.waitUntilIdle());
+    EXPECT_EQ (rig.takeSent(), Messages { rig.panelMode (4) });
+    EXPECT_EQ (popup.getMessageLabel().getText(), "All operations complete!");
+    EXPECT_EQ (rig.transfer().getTotalSteps(), 45);
+    EXPECT_EQ (popup.getProgress(), 1.0);
+    EXPECT_EQ (sequences.items[7].name, "S3");
+}
+} // namespace
+
+TEST_F (ZelkaDravikTransferRig, ASequenceGoesOutInItsTwentyTwoPartsOneEvery50Ms)
+{
+    SimulatedPresetMemory memory;
+    replaceSequence (*this, memory);
+}
+
+TEST_F (ZelkaDravikTransferRig, AStrayPartOfAnotherSequenceIsNoPartOfTheRequestedOne)
+{
+    SimulatedPresetMemory memory;
+    memory.strayPart = true;
+    replaceSequence (*this, memory);
+}
+
+TEST_F (ZelkaDravikTransferRig, ASilentInstrumentEndsTheOperationAfter2000MsWithEverythingIdle)
+{
+    openZelka (nullptr);
+    auto& bank0 = bank (patchPreset, 0);
+    ASSERT_TRUE (
+        transfer().prepareMove (PresetOperation::replace, patchPreset, { bank0.itemAt (1) }, { bank0.itemAt (2) }));
+    auto& popup = confirm();
+    EXPECT_EQ (after (0), (Messages { panelMode (3), request (0x17, 0, 1) }));
+    EXPECT_EQ (popup.getMessageLabel().getText(), "Requesting presets from Zelka...");
+
+    EXPECT_EQ (after (1999), Messages {});
+    EXPECT_NE (transfer().getOperation(), PresetOperation::idle);
+    EXPECT_EQ (after (1), Messages { panelMode (4) });
+
+    EXPECT_EQ (transfer().getOperation(), PresetOperation::idle);
+    EXPECT_EQ (popup.getMessageLabel().getText(), "Operation timed out");
+    EXPECT_TRUE (popup.getButton (QVT_Loading_Popup::doneButton)->isVisible());
+    EXPECT_FALSE (popup.getProgressBar().isVisible());
+    EXPECT_TRUE (frame().isEnabled());
+    EXPECT_FALSE (transfer().isPanelModeOn());
+    EXPECT_FALSE (transfer().isTransferActive());
+    EXPECT_FALSE (transfer().isTiming());
+    EXPECT_FALSE (state().presetTransferActive);
+
+    // The user's "Done" closes the popup; nothing else happens.
+    click (*popup.getButton (QVT_Loading_Popup::doneButton));
+    EXPECT_EQ (transfer().getProgressPopup(), nullptr);
+    EXPECT_EQ (takeSent(), Messages {});
+}
+
+TEST_F (ZelkaDravikTransferRig, AForeignAcknowledgementNeverWritesAnItemAgain)
+{
+    SimulatedPresetMemory memory;
+    memory.foreignAckFirst = true;
+    openZelka (&memory);
+    auto& bank0 = bank (patchPreset, 0);
+
+    // Two files' patches fed to an import as its file checks would.
+    ASSERT_TRUE (transfer().prepareImport (patchPreset, { bank0.itemAt (20), bank0.itemAt (21) }));
+    const auto fileA = SimulatedPresetMemory::patchDump (3, 4), fileB = SimulatedPresetMemory::patchDump (3, 5);
+    transfer().addImportedPreset ({ "File A", 0, 0 }, { fileA });
+    transfer().addImportedPreset ({ "File B", 0, 0 }, { fileB });
+    auto& popup = confirm();
+
+    Messages sent = takeSent();
+    for (int write = 0; write < 2; ++write)
+        for (const auto pause : { 50, 10 })
+            for (auto& message : after (pause))
+                sent.push_back (message);
+
+    ASSERT_TRUE (waitUntilIdle());
+    for (auto& message : takeSent())
+        sent.push_back (message);
+    EXPECT_EQ (sent, (Messages { panelMode (3), nameWrite (0x08, 0, 20, "File A"), bytesOf (fileA),
+                                 nameWrite (0x08, 0, 21, "File B"), bytesOf (fileB), panelMode (4) }));
+    EXPECT_EQ (popup.getMessageLabel().getText(), "All operations complete!");
+    EXPECT_EQ (popup.getProgress(), 1.0);
+}
+
+TEST_F (ZelkaDravikTransferRig, AnUnnamedSlotIsAddressedByItsBankAndPosition)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    auto& bank1 = bank (patchPreset, 1); // its names never asked for: every slot holds the default item
+    ASSERT_EQ (bank1.items[3].bank, 255);
+
+    EXPECT_FALSE (transfer().prepareMove (PresetOperation::replace, patchPreset, { PresetItem() }, { bank1.itemAt (8) }))
+        << "the default item is no address";
+    EXPECT_FALSE (state().presetTransferActive);
+
+    ASSERT_TRUE (
+        transfer().prepareMove (PresetOperation::replace, patchPreset, { bank1.itemAt (3) }, { bank1.itemAt (8) }));
+    confirm();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return transfer().getRequestPhase() == 0; }));
+    EXPECT_EQ (takeSent(), (Messages { panelMode (3), request (0x17, 1, 3) }));
+    EXPECT_EQ (after (50), (Messages { nameWrite (0x08, 1, 8, "Blank") }));
+    EXPECT_EQ (after (10), (Messages { bytesOf (SimulatedPresetMemory::patchDump (1, 3)) }));
+    ASSERT_TRUE (waitUntilIdle());
+    EXPECT_EQ (bank1.items[8].name, "Blank");
+    EXPECT_EQ (bank1.items[8].bank, 1);
+    EXPECT_EQ (bank1.items[8].number, 8);
+    expectSevenBitSysEx (*instrument);
+}
+
+TEST_F (ZelkaDravikTransferRig, WritingTheCurrentSlotShowsTheNewSoundInTheEditor)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    auto& bank0 = bank (patchPreset, 0);
+
+    // The instrument reports patch 010 as its current one.
+    fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 0, 10, "Current"));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return state().patchSlot == 10; }));
+    const auto before = state().patchImage;
+
+    for (const auto destination : { 11, 10 })
+    {
+        SCOPED_TRACE (destination);
+        ASSERT_TRUE (transfer().prepareMove (PresetOperation::replace, patchPreset, { bank0.itemAt (1) },
+                                             { bank0.itemAt (destination) }));
+        confirm();
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return transfer().getRequestPhase() == 0; }));
+        after (50);
+        after (10);
+        ASSERT_TRUE (waitUntilIdle());
+        if (destination == 11)
+            EXPECT_EQ (state().patchImage, before) << "another slot leaves the sound alone";
+    }
+
+    // The editor took slot 1's patch, as if the instrument had sent it.
+    const auto written = state().patchImage;
+    EXPECT_NE (written, before);
+    fromInstrument (SimulatedPresetMemory::patchDump (0, 1));
+    pumpPendingMessages();
+    ASSERT_TRUE (instrument->waitUntilRepliesSent());
+    pumpPendingMessages();
+    EXPECT_EQ (state().patchImage, written);
+}
+
+TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStopsAtAFailedWrite)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    auto& bank0 = bank (patchPreset, 0);
+
+    for (const auto writerFails : { false, true })
+    {
+        SCOPED_TRACE (writerFails ? "the second file cannot be written" : "both files written");
+        Messages written;
+        ASSERT_TRUE (transfer().prepareExport (patchPreset, { bank0.itemAt (4), bank0.itemAt (5) },
+                                               [&] (const PresetItem& preset, const juce::Array<juce::MidiMessage>& dump)
+                                               {
+                                                   EXPECT_EQ (dump.size(), 1);
+                                                   written.push_back (bytesOf (dump.getFirst()));
+                                                   if (writerFails && preset.number == 5)
+                                                   {
+                                                       transfer().setFailureText ("'P5.syx' could not be written.");
+                                                       return false;
+                                                   }
+                                                   return true;
+                                               }));
+        auto& popup = confirm();
+        ASSERT_TRUE (waitUntilIdle());
+
+        EXPECT_EQ (written, (Messages { bytesOf (SimulatedPresetMemory::patchDump (0, 4)),
+                                        bytesOf (SimulatedPresetMemory::patchDump (0, 5)) }));
+        EXPECT_EQ (takeSent(), (Messages { panelMode (3), request (0x17, 0, 4), request (0x17, 0, 5), panelMode (4) }));
+        EXPECT_EQ (popup.getMessageLabel().getText(),
+                   writerFails ? "'P5.syx' could not be written." : "All operations complete!");
+        EXPECT_FALSE (state().presetTransferActive);
+        click (*popup.getButton (QVT_Loading_Popup::doneButton));
+    }
+}
+
+/** The Zelka 8, Dravik 8 and Dravik 5S pages, each with its simulated instrument. */
+struct ZelkaDravikPresetPages : ZelkaDravikTransferRig, testing::WithParamInterface<int>
+{
+};
+
+TEST_P (ZelkaDravikPresetPages, BrowseLoadAndRenameThroughTheirFrames)
+{
+    SimulatedPresetMemory memory;
+    openModel (GetParam(), &memory);
+    openPresetPage();
+    auto& list = page().getPresetList();
+    EXPECT_EQ (list.buttons[7]->getPresetName(), "P7");
+
+    // Another bank, then the sequences: each asks for its names once.
+    click (page().getBankButton (2));
+    EXPECT_EQ (takeSent(), (Messages { sysEx ({ 0x07, 2 }) }));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (patchPreset, 2).namesLoaded; }));
+    EXPECT_EQ (list.buttons[7]->getPresetName(), "P207");
+    EXPECT_EQ (list.buttons[7]->getNumberLabel().getText(), "207");
+
+    click (page().getSeqButton());
+    EXPECT_EQ (takeSent(), (Messages { sysEx ({ 0x12, 0 }) }));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (sequencePreset, 0).namesLoaded; }));
+    EXPECT_EQ (list.buttons[7]->getPresetName(), "S7");
+
+    // Back to the patches: bank 2's names are known, nothing is asked.
+    click (page().getPatchButton());
+    EXPECT_EQ (takeSent(), Messages {});
+    EXPECT_EQ (list.buttons[7]->getPresetName(), "P207");
+
+    // A quick second press loads patch 207 on the instrument; a slow one renames it there.
+    for (const auto pause : { 100.0, 300.0 })
+    {
+        ControlGestures::click (*list.buttons[7], { 5.0f, 5.0f });
+        rig.clock.advance (pause);
+        ControlGestures::click (*list.buttons[7], { 5.0f, 5.0f });
+        rig.clock.advance (600);
+    }
+    auto& label = list.buttons[7]->getNameLabel();
+    ASSERT_TRUE (label.isBeingEdited());
+    label.getCurrentTextEditor()->setText ("Pad", false);
+    label.hideEditor (false);
+
+    const auto onWire = [&] (const juce::MidiMessage& m)
+    { return DeviceProbe::bytesOf (midiDevice().withOutgoingChannel (m)); };
+    EXPECT_EQ (takeSent(), (Messages { onWire (juce::MidiMessage::controllerEvent (1, 0, 2)),
+                                       onWire (juce::MidiMessage::programChange (1, 7)),
+                                       sysEx ({ 0x15, 0, 2, 7, 'P', 'a', 'd' }) }));
+    EXPECT_EQ (controls().presetNumberLabel->getText(), "207");
+    EXPECT_EQ (bank (patchPreset, 2).items[7].name, "Pad");
+}
+
+INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikPresetPages, testing::Values (24, 25, 26));
