@@ -27,8 +27,10 @@ const FiveSKeyboardPage::Model dravik5SVoice { 26,
                                                1,
                                                "Width",
                                                0,
-                                               { { { 0.5, 2.5 }, { 3, 5 }, { 7, 10 }, { 9, 12 } } },
-                                               { { { 2, 5, 4, 4 }, { 2, 10, 4, 4 }, { 2, 20, 4, 6 }, { 2, 24, 4, 6 } } } };
+                                               // Glide sits above Width, as on the Zelka 5S, so
+                                               // that Width does not cover Glide's caption.
+                                               { { { 0.5, 2.5 }, { 3, 5 }, { 5.5, 8.5 }, { 9, 12 } } },
+                                               { { { 2, 5, 4, 4 }, { 2, 10, 4, 4 }, { 2, 16, 4, 6 }, { 2, 24, 4, 6 } } } };
 const FiveSKeyboardPage::Model zelka5SVoice { 27,
                                               Tables::zelka5SVoiceModes(),
                                               127,
