@@ -101,7 +101,7 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     if (frameModel.lfoCount == 3)
         lfo3Page = ZelkaDravikLfoPage::create (*this, deviceIndex, 3);
     modPage = ZelkaDravikModPage::create (*this, deviceIndex);
-    keyboardPage = std::make_unique<ZelkaDravikKeyboardPage> (*this, deviceIndex, treeFor (Role::voice));
+    keyboardPage = ZelkaDravikKeyboardPage::create (*this, deviceIndex, treeFor (Role::voice));
     depthPage = ZelkaDravikDepthPage::create (*this, deviceIndex);
     joystickPage = ZelkaDravikJoystickPage::create (*this, deviceIndex);
 

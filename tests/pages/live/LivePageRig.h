@@ -1,0 +1,83 @@
+#pragma once
+
+// A Zelka or Dravik editor on its model's tab, its simulated instrument plugged in, with the live
+// and voice pages it built: what they send is read where the instrument receives it.
+
+#include "frames/ZelkaDravikTabRig.h"
+#include "pages/live/ZelkaDravikLivePages.h"
+#include "support/MessagePump.h"
+
+#include <gtest/gtest.h>
+
+namespace LivePageTest
+{
+using Bytes = std::vector<int>;
+using Messages = std::vector<Bytes>;
+using Role = ZelkaDravikFrameTables::Role;
+
+constexpr int zelka8 = 24, dravik8 = 25, dravik5S = 26, zelka5S = 27;
+inline constexpr int allModels[] = { zelka8, dravik8, dravik5S, zelka5S };
+
+inline Bytes cc (int controller, int value) { return { 0xb0, controller, value }; }
+
+/** An NRPN in the order the frames send it: 99, 98, 38, 6. */
+inline Messages nrpn (int msb, int lsb, int dataLsb)
+{
+    return { cc (99, msb), cc (98, lsb), cc (38, dataLsb), cc (6, 0) };
+}
+
+/** A model's editor; a test may hold several in turn, each with its own instrument. */
+struct LivePageRig : ZelkaDravikTabRig
+{
+    explicit LivePageRig (int model)
+        : modelId (model)
+    {
+        open (model);
+    }
+
+    // The tab rig is a test fixture; here one test opens several models in turn.
+    void TestBody() override {}
+
+    ZelkaDravikLivePage& live() const { return *dynamic_cast<ZelkaDravikLivePage*> (frame().getPage (Role::live)); }
+    ZelkaDravikKeyboardPage& voice() const
+    {
+        return *dynamic_cast<ZelkaDravikKeyboardPage*> (frame().getPage (Role::voice));
+    }
+
+    /** What reached the instrument since the last call, the channel nibble cleared: the device
+        writes the instrument's channel, which the channel tests check apart. */
+    Messages sentWithoutChannel()
+    {
+        pumpPendingMessages(); // the controls' asynchronous notices send first
+        auto sent = takeSent();
+        for (auto& bytes : sent)
+            if (!bytes.empty() && bytes[0] >= 0x80 && bytes[0] < 0xf0)
+                bytes[0] &= 0xf0;
+        return sent;
+    }
+
+    /** As the instrument's control changes reach the frame: through its dispatcher. */
+    void instrumentSends (std::initializer_list<std::pair<int, int>> controllers)
+    {
+        for (const auto& [number, value] : controllers)
+            frame().receiveMidi (juce::MidiMessage::controllerEvent (1, number, value), UiSection::valueSource);
+    }
+
+    juce::ValueTree discovery() const { return device->getState().getChildWithName ("Discovery"); }
+
+    const int modelId;
+};
+
+inline juce::String describe (const Messages& messages)
+{
+    juce::StringArray lines;
+    for (const auto& bytes : messages)
+    {
+        juce::StringArray hex;
+        for (const auto byte : bytes)
+            hex.add (juce::String::toHexString (byte).paddedLeft ('0', 2));
+        lines.add (hex.joinIntoString (" "));
+    }
+    return lines.joinIntoString (" | ");
+}
+} // namespace LivePageTest
