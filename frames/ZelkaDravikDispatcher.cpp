@@ -281,11 +281,7 @@ void ZelkaDravikDispatcher::sysEx (const juce::MidiMessage& message, int source)
                         receivers.effects->setFxPresetName (reply->name, reply->bank, reply->number);
                     }
                     if (receivers.preset != nullptr)
-                    {
-                        auto& list = receivers.preset->getPresetList();
-                        list.current (ZelkaDravikPresetListPage::effectPresets).bank = 0;
-                        list.refreshCurrentPresetMarkers();
-                    }
+                        receivers.preset->getPresetList().setFxPresetLoaded (true);
                 }
                 if (receivers.preset != nullptr)
                     receivers.preset->setPresetName (2, reply->name, reply->bank, reply->number);

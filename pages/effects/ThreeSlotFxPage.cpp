@@ -286,11 +286,7 @@ void ThreeSlotFxPage::setFxPresetEdited (bool edited)
 void ThreeSlotFxPage::showPresetListMarker (bool edited)
 {
     if (auto* presets = dynamic_cast<ZelkaDravikPresetPage*> (getFrame().getPage (ZelkaDravikFrame::Role::preset)))
-    {
-        auto& list = presets->getPresetList();
-        list.current (ZelkaDravikPresetListPage::effectPresets).bank = edited ? ZelkaDravikPresetListPage::noBank : 0;
-        list.refreshCurrentPresetMarkers();
-    }
+        presets->getPresetList().setFxPresetLoaded (!edited);
 }
 
 void ThreeSlotFxPage::markFxPresetEdited()

@@ -1,32 +1,445 @@
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "core/devices/QVT_Velto_Messages.h"
+#include "editor/colours/AppColourIds.h"
+#include "editor/controls/ButtonLooks.h"
+#include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 
+namespace
+{
+namespace Command
+{
+constexpr int patchName = 0x03;
+constexpr int sequenceName = 0x11;
+constexpr int fxPresetName = 0x31;
+constexpr int rename = 0x15;
+} // namespace Command
+
+bool isNameReply (int command)
+{
+    return command == Command::patchName || command == Command::sequenceName || command == Command::fxPresetName;
+}
+
+/** Where a button sits in the column layout: column 1 or 2, row 1 to 5. */
+struct ColumnPlace
+{
+    int widget, column, row;
+};
+
+/** Where a widget sits in the small layout's grid of 32 columns by 36 rows. */
+struct GridPlace
+{
+    int widget;
+    double x, y, width, height;
+};
+
+// The page's widgets by number: Patch, Seq, FX, banks 0-4, Seq Bank, FX Bank, Replace, Swap.
+constexpr int patch = 0, seq = 1, fx = 2, bank0 = 3, seqBank = 8, fxBank = 9, replace = 10, swap = 11;
+
+// clang-format off
+const std::vector<ColumnPlace> eightVoiceColumns {
+    { patch, 1, 1 }, { seq, 1, 2 }, { fx, 1, 3 }, { replace, 1, 4 }, { swap, 1, 5 },
+    { bank0, 2, 1 }, { bank0 + 1, 2, 2 }, { bank0 + 2, 2, 3 }, { bank0 + 3, 2, 4 }, { bank0 + 4, 2, 5 },
+    { seqBank, 2, 3 }, { fxBank, 2, 3 },
+};
+const std::vector<ColumnPlace> fiveVoiceColumns {
+    { patch, 1, 1 }, { seq, 1, 2 }, { replace, 1, 4 }, { swap, 1, 5 },
+    { bank0, 2, 2 }, { bank0 + 1, 2, 3 }, { bank0 + 2, 2, 4 }, { seqBank, 2, 3 },
+};
+const std::vector<GridPlace> eightVoiceGrid {
+    { patch, 1, 1, 8, 2 }, { seq, 10, 1, 8, 2 }, { fx, 19, 1, 8, 2 },
+    { bank0, 1, 5, 5, 2 }, { bank0 + 1, 7, 5, 5, 2 }, { bank0 + 2, 13, 5, 5, 2 }, { bank0 + 3, 19, 5, 5, 2 },
+    { bank0 + 4, 25, 5, 5, 2 }, { seqBank, 1, 5, 30, 2 }, { fxBank, 1, 5, 30, 2 },
+    { replace, 1, 33, 14, 2 }, { swap, 17, 33, 14, 2 },
+};
+const std::vector<GridPlace> fiveVoiceGrid {
+    { patch, 7, 1, 8, 2 }, { seq, 16, 1, 8, 2 },
+    { bank0, 7, 5, 5, 2 }, { bank0 + 1, 13, 5, 5, 2 }, { bank0 + 2, 19, 5, 5, 2 }, { seqBank, 11.5, 5, 8, 2 },
+    { replace, 1, 33, 14, 2 }, { swap, 17, 33, 14, 2 },
+};
+// clang-format on
+
+constexpr int gridColumns = 32, gridRows = 36;
+constexpr double listX = 0, listY = 8, listWidth = 32, listHeight = 24;
+constexpr int smallListWidths = 6;  // the small layout's list is six page widths long
+constexpr int columnListWidths = 2; // the column layout's, twice the list area
+constexpr juce::uint32 errorLabelBackground = 0xE6505050;
+
+/** Column geometry of the normal layout, in the page's pixels. */
+struct Columns
+{
+    explicit Columns (juce::Rectangle<int> page)
+        : u ((float) page.getWidth() / 12.0f)
+        , v ((float) page.getHeight() / 10.0f)
+        , a (juce::roundToInt (u))
+        , b (juce::roundToInt (2.0f * u))
+        , buttonWidth (juce::roundToInt (0.75f * u))
+        , buttonHeight (juce::jmax (0, juce::roundToInt (v)))
+    {
+    }
+
+    int rowY (int row) const { return juce::roundToInt ((0.5f + 2.0f * (float) (row - 1)) * v); }
+    int columnX (int column) const
+    {
+        return column == 1 ? (a - buttonWidth) / 2 : a + (juce::jmax (0, b - a) - buttonWidth) / 2;
+    }
+
+    const float u, v;
+    const int a, b, buttonWidth, buttonHeight;
+};
+} // namespace
+
 ZelkaDravikPresetPage::ZelkaDravikPresetPage (ZelkaDravikFrame& frame, int deviceIndex)
     : ZelkaDravikPage (frame, deviceIndex, {}, "Preset Manager")
+    , model (ZelkaDravikPresetModel::forModel (frame.getFrameModel().modelId))
+    , layoutHelper (TovinAppLayoutHelper::getInstance())
+    , nameRequestTimer (frame.getTimers().createTimer (
+          [this]
+          {
+              nameRequestTimer->stop();
+              sendNameRequest (pendingNameRequestType, pendingNameRequestBank);
+          }))
+    , nameReplyTimer (frame.getTimers().createTimer ([this] { namesDidNotArrive(); }))
 {
-    addAndMakeVisible (presetList);
+    setName ("PresetSection");
+
+    setUpButton (patchButton, 1, true);
+    setUpButton (seqButton, 1, true);
+    if (model.hasFxPresets)
+        setUpButton (fxButton, 1, true);
+    patchButton.setToggleState (true, juce::dontSendNotification);
+
+    for (int bank = 0; bank < model.patchBanks; ++bank)
+    {
+        auto& button = *bankButtons.add (std::make_unique<ZelkaButton> ("Bank " + juce::String (bank)));
+        setUpButton (button, 2, true);
+        button.setName ("Bank-" + juce::String (bank));
+    }
+    bankButtons[0]->setToggleState (true, juce::dontSendNotification);
+
+    setUpButton (replaceButton, 3, true);
+    setUpButton (swapButton, 3, true);
+    replaceButton.setToggleState (true, juce::dontSendNotification);
+
+    setUpButton (seqBankButton, 4, false);
+    seqBankButton.setName ("SeqBank");
+    seqBankButton.setToggleState (true, juce::dontSendNotification);
+    if (model.hasFxPresets)
+    {
+        setUpButton (fxBankButton, 5, false);
+        fxBankButton.setName ("FxBank");
+        fxBankButton.setToggleState (true, juce::dontSendNotification);
+    }
+
+    addAndMakeVisible (presetListViewport);
+    presetList = std::make_unique<ZelkaDravikPresetList> (frame, *this);
+    presetListViewport.setViewedComponent (presetList.get(), false);
+    presetListViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+    presetListViewport.setScrollBarsShown (false, false, false, true);
+
+    presetErrorLabel.setColour (juce::Label::backgroundColourId, juce::Colour (errorLabelBackground));
+    presetErrorLabel.setColour (juce::Label::textColourId, juce::Colours::white);
+    presetErrorLabel.setJustificationType (juce::Justification::centred);
+    presetErrorLabel.setAlwaysOnTop (true);
+    addChildComponent (presetErrorLabel);
+
+    transfer = std::make_unique<PresetTransfer> (frame, static_cast<PresetTransfer::Page&> (*this));
+}
+
+ZelkaDravikPresetPage::~ZelkaDravikPresetPage()
+{
+    // The transfer's popup goes first; the list lets go of the page's mouse listening.
+    transfer.reset();
+    presetListViewport.setViewedComponent (nullptr, false);
+    presetList.reset();
+}
+
+void ZelkaDravikPresetPage::setUpButton (ZelkaButton& button, int radioGroup, bool visible)
+{
+    button.setClickingTogglesState (true);
+    button.setRadioGroupId (radioGroup);
+    button.addListener (this);
+    if (visible)
+        addAndMakeVisible (button);
+    else
+        addChildComponent (button);
+}
+
+juce::Component* ZelkaDravikPresetPage::widget (int which)
+{
+    switch (which)
+    {
+        case patch: return &patchButton;
+        case seq: return &seqButton;
+        case fx: return &fxButton;
+        case seqBank: return &seqBankButton;
+        case fxBank: return &fxBankButton;
+        case replace: return &replaceButton;
+        case swap: return &swapButton;
+        default: return bankButtons[which - bank0];
+    }
+}
+
+//==============================================================================
+void ZelkaDravikPresetPage::setUiVal (const juce::MidiMessage& message, int size)
+{
+    if (!message.isSysEx() || message.getRawDataSize() <= 5)
+        return;
+
+    if (isNameReply (message.getRawData()[5]))
+    {
+        presetList->setUiVal (message, size);
+        if (const auto* state = getFrame().getModelState(); state != nullptr && state->namesRequested)
+            nameReplyTimer->start (nameReplyTimeoutMs);
+        else
+            nameReplyTimer->stop();
+    }
+    else
+    {
+        transfer->handleReply (message, size);
+    }
 }
 
 void ZelkaDravikPresetPage::setPresetName (int type, const juce::String& name, int bank, int number)
 {
-    names[{ type, bank, number }] = name;
+    auto* record = presetList->getBank (type, bank);
+    if (record == nullptr || !juce::isPositiveAndBelow (number, PresetBank::slots))
+        return;
+
+    record->setName (number, name);
+    if (type == shownPresetType && (type != patchPreset || bank == patchBank))
+        presetList->buttons[number]->setPresetName (name);
 }
 
-juce::String ZelkaDravikPresetPage::getPresetName (int type, int bank, int number) const
+void ZelkaDravikPresetPage::showWrittenName (int type, const PresetItem& destination, const juce::String& name)
 {
-    const auto found = names.find ({ type, bank, number });
-    return found != names.end() ? found->second : juce::String();
+    auto* record = presetList->getBank (type, destination.bank);
+    if (record == nullptr)
+        return;
+
+    record->setName (destination.number, name);
+    if (record == presetList->getShownBank())
+        presetList->buttons[destination.number]->setPresetName (name);
 }
 
 void ZelkaDravikPresetPage::selectCurrentBank()
 {
-    if (const auto* state = getFrame().getModelState())
-        shownBank = state->patchBank;
+    const auto* state = getFrame().getModelState();
+    if (state == nullptr || !juce::isPositiveAndBelow (state->patchBank, bankButtons.size()))
+        return;
+
+    const auto bank = state->patchBank;
+    if (shownPresetType != patchPreset)
+    {
+        // The other views stay; Patch returns to the current bank.
+        patchBank = (juce::uint8) bank;
+        bankButtons[bank]->setToggleState (true, juce::dontSendNotification);
+        return;
+    }
+
+    // Bank 0 goes off first, so a page still on bank 0 asks for its names again.
+    shownBank = PresetItem::noAddress;
+    bankButtons[0]->setToggleState (false, juce::dontSendNotification);
+    bankButtons[bank]->setToggleState (true, juce::sendNotification);
+    shownBank = (juce::uint8) bank;
+    patchBank = (juce::uint8) bank;
+}
+
+//==============================================================================
+void ZelkaDravikPresetPage::buttonClicked (juce::Button* button)
+{
+    if (!button->getToggleState())
+        return;
+
+    if (const auto bank = bankButtons.indexOf (dynamic_cast<ZelkaButton*> (button)); bank >= 0)
+        showBank (bank);
+    else if (button == &patchButton)
+        showPresetType (patchPreset);
+    else if (button == &seqButton)
+        showPresetType (sequencePreset);
+    else if (button == &fxButton)
+        showPresetType (fxPreset);
+}
+
+void ZelkaDravikPresetPage::showBank (int bank)
+{
+    if (shownPresetType != patchPreset)
+    {
+        patchBank = (juce::uint8) bank;
+        return;
+    }
+
+    if (bank == shownBank)
+        return;
+
+    shownBank = (juce::uint8) bank;
+    patchBank = (juce::uint8) bank;
+    showNamesOrAsk (patchPreset, bank);
+    // Presets selected in other banks stay selected.
+    presetList->refreshSelection();
+}
+
+void ZelkaDravikPresetPage::showPresetType (int type)
+{
+    shownPresetType = type;
+    shownBank = type == patchPreset ? patchBank : (juce::uint8) 0;
+
+    for (auto* bankButton : bankButtons)
+        bankButton->setVisible (type == patchPreset);
+    seqBankButton.setVisible (type == sequencePreset);
+    fxBankButton.setVisible (type == fxPreset && model.hasFxPresets);
+
+    showNamesOrAsk (type, shownBank);
+    presetList->clearSelection();
+}
+
+void ZelkaDravikPresetPage::showNamesOrAsk (int type, int bank)
+{
+    const auto* record = presetList->getShownBank();
+    if (record != nullptr && record->namesLoaded)
+        presetList->showBankNames();
+    else
+        requestBankNames (type, bank);
+}
+
+void ZelkaDravikPresetPage::requestBankNames (int type, int bank)
+{
+    const auto* state = getFrame().getModelState();
+    if (state != nullptr && state->namesRequested)
+    {
+        // One request at a time: the latest wish goes out once the running one has had its turn.
+        pendingNameRequestType = type;
+        pendingNameRequestBank = bank;
+        nameRequestTimer->start (nameRequestDelayMs);
+        return;
+    }
+
+    sendNameRequest (type, bank);
+}
+
+void ZelkaDravikPresetPage::sendNameRequest (int type, int bank)
+{
+    getFrame().requestPresetNames (type, bank);
+    if (getFrame().getModelState() != nullptr)
+        nameReplyTimer->start (nameReplyTimeoutMs);
+}
+
+void ZelkaDravikPresetPage::namesDidNotArrive()
+{
+    nameReplyTimer->stop();
+    if (auto* state = getFrame().getModelState(); state != nullptr && state->namesRequested)
+    {
+        state->namesRequested = false;
+        juce::Logger::writeToLog ("[ZelkaDravikPresetPage] preset names stopped arriving");
+    }
+}
+
+//==============================================================================
+void ZelkaDravikPresetPage::labelTextChanged (juce::Label* label)
+{
+    const auto text = label->getText();
+    const auto* shown = presetList->getShownBank();
+    if (shown == nullptr || text.length() < 2)
+        return;
+
+    auto item = shown->itemAt (text.substring (0, 2).getIntValue());
+    if (item.number == PresetItem::noAddress)
+        return;
+
+    item.name = text.substring (2);
+    renamePreset (item);
+}
+
+void ZelkaDravikPresetPage::renamePreset (const PresetItem& item)
+{
+    juce::Array<int> payload { Command::rename, shownPresetType, item.bank, item.number };
+    for (const auto character : item.name)
+        payload.add ((int) character);
+
+    for (auto& selected : presetList->selection)
+        if (selected.isSamePreset (item))
+            selected.name = item.name;
+    if (auto* shown = presetList->getShownBank())
+        shown->setName (item.number, item.name);
+
+    auto& frame = getFrame();
+    frame.sendMidi (ZelkaDravikFrameTables::Source::preset, QVT_Velto_Messages::makeFrame (model.modelId, payload));
+
+    const auto* state = frame.getModelState();
+    if (state == nullptr)
+        return;
+
+    if (shownPresetType == patchPreset && state->patchBank == item.bank && state->patchSlot == item.number)
+    {
+        frame.setPatchDisplay (item.name, item.bank, item.number);
+    }
+    else if (shownPresetType == sequencePreset && item.bank == 0 && state->sequenceSlot == item.number)
+    {
+        // The sequencer page and the list hear the new name as if the instrument had reported it.
+        juce::Array<int> name { Command::sequenceName, item.bank, item.number, item.name.length() };
+        for (const auto character : item.name)
+            name.add ((int) character);
+        const auto message = QVT_Velto_Messages::makeFrame (model.modelId, name);
+        frame.receiveMidi (message, message.getRawDataSize() - 2);
+    }
+}
+
+//==============================================================================
+void ZelkaDravikPresetPage::paint (juce::Graphics& g)
+{
+    g.fillAll (ButtonLooks::colourOf (*this, AppColourIds::boxColourId));
+    g.setColour (ButtonLooks::colourOf (*this, model.pageLineColourId));
+
+    if (layoutHelper->isSmallLayout())
+    {
+        g.drawRect (juce::Rectangle<int> (0, 0, getWidth(), juce::roundToInt (2.0f * ((float) getHeight() / 18.0f))), 1);
+        return;
+    }
+
+    // The columns, and the links between the kind buttons and between Replace and Swap.
+    const Columns c (getLocalBounds());
+    g.drawRect (0, 0, c.a, getHeight(), 1);
+    g.drawRect (c.a, 0, juce::jmax (0, c.b - c.a), getHeight(), 1);
+    g.drawRect (c.b, 0, juce::jmax (0, getWidth() - c.b), getHeight(), 1);
+
+    const auto x = (float) (c.a / 2);
+    const auto half = c.buttonHeight / 2;
+    g.drawLine (x, (float) (c.rowY (1) + half), x, (float) (c.rowY (3) + half), 2.0f);
+    g.drawLine (x, (float) (c.rowY (4) + half), x, (float) (c.rowY (5) + half), 2.0f);
 }
 
 void ZelkaDravikPresetPage::resized()
 {
-    presetList.setBounds (getLocalBounds().reduced (6).withTrimmedTop (getHeight() / 6));
+    if (layoutHelper->isSmallLayout())
+        layOutProportionally();
+    else
+        layOutColumns();
+}
+
+void ZelkaDravikPresetPage::layOutColumns()
+{
+    const Columns c (getLocalBounds());
+    for (const auto& place : model.hasFxPresets ? eightVoiceColumns : fiveVoiceColumns)
+        widget (place.widget)
+            ->setBounds (c.columnX (place.column), c.rowY (place.row), c.buttonWidth, c.buttonHeight);
+
+    const juce::Rectangle<int> listArea (c.b, 0, juce::jmax (0, getWidth() - c.b), getHeight());
+    presetListViewport.setBounds (listArea);
+    presetErrorLabel.setBounds (listArea);
+    presetList->setSize (columnListWidths * listArea.getWidth(), listArea.getHeight());
+}
+
+void ZelkaDravikPresetPage::layOutProportionally()
+{
+    ProportionalLayout grid (gridRows, gridColumns);
+    for (const auto& place : model.hasFxPresets ? eightVoiceGrid : fiveVoiceGrid)
+        grid.addItem (*widget (place.widget), place.x, place.y, place.width, place.height);
+    grid.addItem (presetListViewport, listX, listY, listWidth, listHeight);
+    grid.addItem (presetErrorLabel, listX, listY, listWidth, listHeight);
+    grid.performLayout (getLocalBounds());
+
+    presetList->setSize (juce::jmax (0, smallListWidths * getWidth()), presetListViewport.getHeight());
 }

@@ -1,76 +1,120 @@
 #pragma once
 
-#include "app/popups/QVT_Popup.h"
+#include "editor/controls/ZelkaButton.h"
 #include "pages/ZelkaDravikPage.h"
+#include "presets/zelka_dravik/PresetTransfer.h"
+#include "presets/zelka_dravik/ZelkaDravikPresetList.h"
 
-#include <array>
-#include <map>
+class TovinAppLayoutHelper;
 
-/** The list of a preset page: the presets of the bank shown, with the current patch, sequence and
-    effect preset marked. */
-class ZelkaDravikPresetListPage : public juce::Component
-{
-public:
-    enum Type
-    {
-        patches,
-        sequences,
-        effectPresets,
-        typeCount
-    };
+/** The preset librarian page of a Zelka or Dravik editor: the instrument's patch banks, sequences
+    and (8-voice models) effect presets by name in a horizontally scrolling list of 100 slots, the
+    buttons that choose what the list shows and how a drop acts, and the transfer engine that moves
+    presets between slots.
 
-    static constexpr int noBank = 255;
-
-    struct Current
-    {
-        int bank = noBank;
-        int slot = 0;
-    };
-
-    /** Remembers the keys, so a drag can tell a copy from a move. */
-    void modifierKeysChanged (const juce::ModifierKeys& keys) override { modifiers = keys; }
-    juce::ModifierKeys getModifierKeys() const { return modifiers; }
-
-    /** Redraws the cells of the current patch, sequence and effect preset. */
-    void refreshCurrentPresetMarkers() { repaint(); }
-
-    Current& current (Type type) { return currentPresets[(size_t) type]; }
-
-private:
-    juce::ModifierKeys modifiers;
-    std::array<Current, typeCount> currentPresets;
-};
-
-/** The preset librarian page of the four Zelka and Dravik editors. */
-class ZelkaDravikPresetPage : public ZelkaDravikPage, public QVT_Popup::Listener
+    The twins `ZelkaPresetSection`, `DravikPresetSection` and `Dravik5SPresetSection` (and, until it
+    gets its own page, `Zelka5SPresetSection`) differ only by their model row: the 5S pages have
+    three patch banks and no effect presets. Message thread only. */
+class ZelkaDravikPresetPage : public ZelkaDravikPage,
+                              public juce::Button::Listener,
+                              public juce::Label::Listener,
+                              private PresetTransfer::Page
 {
 public:
     ZelkaDravikPresetPage (ZelkaDravikFrame& frame, int deviceIndex);
+    ~ZelkaDravikPresetPage() override;
 
-    /** Stores a preset's name (type 0 patch, 1 sequence, 2 effect preset). */
+    /** Name replies go to the list, everything else of the instrument's SysEx to the transfer. */
+    void setUiVal (const juce::MidiMessage& message, int size) override;
+
+    /** Stores a preset's name and shows it when its slot is on show; a slot outside 0 to 99 or a
+        bank the model lacks changes nothing. */
     void setPresetName (int type, const juce::String& name, int bank, int number);
-    /** The name stored for the preset, or empty. */
-    juce::String getPresetName (int type, int bank, int number) const;
-
-    /** Shows the instrument's current bank; nothing while the device or its state is gone. */
+    /** Shows the bank of the instrument's current patch; nothing while the device is gone or when
+        that bank has no button. */
     void selectCurrentBank();
-    int getShownBank() const { return shownBank; }
 
-    ZelkaDravikPresetListPage& getPresetList() { return presetList; }
+    /** What the Patch, Seq and FX buttons do: shows that kind of preset and empties the selection. */
+    void showPresetType (int type);
+    /** Renames a preset on the instrument: the slot's new name, typed into its name label. */
+    void renamePreset (const PresetItem& item);
 
+    void buttonClicked (juce::Button* button) override;
+    void labelTextChanged (juce::Label* label) override;
+
+    void paint (juce::Graphics& g) override;
     void resized() override;
 
+    int getShownPresetType() const noexcept { return shownPresetType; }
+    int getShownBankNumber() const noexcept { return shownBank; }
+    int getPatchBank() const noexcept { return patchBank; }
+    bool isDragInProgress() const noexcept { return dragInProgress; }
+    bool isSwapOn() const { return swapButton.getToggleState(); }
+
+    ZelkaDravikPresetList& getPresetList() { return *presetList; }
+    PresetTransfer& getTransfer() { return *transfer; }
+    const ZelkaDravikPresetModel& getModel() const noexcept { return model; }
+
+    ZelkaButton& getPatchButton() { return patchButton; }
+    ZelkaButton& getSeqButton() { return seqButton; }
+    ZelkaButton& getFxButton() { return fxButton; }
+    ZelkaButton& getBankButton (int bank) { return *bankButtons[bank]; }
+    ZelkaButton& getSeqBankButton() { return seqBankButton; }
+    ZelkaButton& getFxBankButton() { return fxBankButton; }
+    ZelkaButton& getReplaceButton() { return replaceButton; }
+    ZelkaButton& getSwapButton() { return swapButton; }
+    juce::Viewport& getViewport() { return presetListViewport; }
+
+    static constexpr int nameRequestDelayMs = 400;
+    static constexpr int nameReplyTimeoutMs = 2000;
+
+protected:
+    /** A drag of the selection is under way; the list ignores presses meanwhile. */
+    bool dragInProgress = false;
+
 private:
-    std::map<std::tuple<int, int, int>, juce::String> names; // (type, bank, number)
-    int shownBank = 0;
-    ZelkaDravikPresetListPage presetList;
+    void showWrittenName (int type, const PresetItem& destination, const juce::String& name) override;
+
+    void setUpButton (ZelkaButton& button, int radioGroup, bool visible);
+    juce::Component* widget (int which);
+    void showBank (int bank);
+    void showNamesOrAsk (int type, int bank);
+    void requestBankNames (int type, int bank);
+    void sendNameRequest (int type, int bank);
+    void namesDidNotArrive();
+    void layOutColumns();
+    void layOutProportionally();
+
+    const ZelkaDravikPresetModel& model;
+    TovinAppLayoutHelper* layoutHelper;
+
+    ZelkaButton patchButton { "Patch" };
+    ZelkaButton seqButton { "Seq" };
+    ZelkaButton fxButton { "FX" };
+    juce::OwnedArray<ZelkaButton> bankButtons;
+    ZelkaButton seqBankButton { "Seq Bank" };
+    ZelkaButton fxBankButton { "FX Bank" };
+    ZelkaButton replaceButton { "Replace" };
+    ZelkaButton swapButton { "Swap" };
+    std::unique_ptr<ZelkaDravikPresetList> presetList;
+    juce::Viewport presetListViewport;
+    juce::Label presetErrorLabel { "PRESET ERROR", "PRESET ERROR" };
+
+    int shownPresetType = patchPreset;
+    juce::uint8 shownBank = 0;
+    juce::uint8 patchBank = 0;
+
+    int pendingNameRequestType = patchPreset;
+    int pendingNameRequestBank = 0;
+    std::unique_ptr<QVT_Timer_Source::Timer> nameRequestTimer;
+    std::unique_ptr<QVT_Timer_Source::Timer> nameReplyTimer;
+
+    std::unique_ptr<PresetTransfer> transfer;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZelkaDravikPresetPage)
 };
 
 using ZelkaPresetSection = ZelkaDravikPresetPage;
 using DravikPresetSection = ZelkaDravikPresetPage;
 using Dravik5SPresetSection = ZelkaDravikPresetPage;
 using Zelka5SPresetSection = ZelkaDravikPresetPage;
-using ZelkaPresetListSection = ZelkaDravikPresetListPage;
-using DravikPresetListSection = ZelkaDravikPresetListPage;
-using Dravik5SPresetListSection = ZelkaDravikPresetListPage;
-using Zelka5SPresetListSection = ZelkaDravikPresetListPage;

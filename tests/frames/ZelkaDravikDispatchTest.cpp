@@ -50,6 +50,13 @@ juce::MidiMessage sysEx (std::initializer_list<int> bytes)
     std::vector<juce::uint8> raw (bytes.begin(), bytes.end());
     return juce::MidiMessage (raw.data(), (int) raw.size());
 }
+
+/** The name the preset page keeps for a slot, or empty for a bank the model lacks. */
+juce::String nameIn (ZelkaDravikPresetPage& page, int type, int bank, int slot)
+{
+    const auto* record = page.getPresetList().getBank (type, bank);
+    return record != nullptr ? record->items[slot].name : juce::String();
+}
 } // namespace
 
 TEST (ZelkaDravikDispatch, ControllersReachTheirPagesAfterTheFramesOwn)
@@ -288,17 +295,17 @@ TEST (ZelkaDravikDispatch, NameRepliesShowThePatchUnlessTheStateHoldsThemBack)
     rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 1, 5, "Brass"), 10);
     EXPECT_EQ (controls.presetNumberLabel->getText(), "105");
     EXPECT_EQ (controls.presetNameLabel->getText(), "Brass");
-    EXPECT_EQ (preset->getPresetName (0, 1, 5), "Brass");
+    EXPECT_EQ (nameIn (*preset, 0, 1, 5), "Brass");
     EXPECT_TRUE (mod->getSlotButton (7).getToggleState());
 
     rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 0, 7, "Pluck"), 10);
     EXPECT_EQ (controls.presetNumberLabel->getText(), "007");
 
-    // While the preset list collects names, the display stays; the preset page still learns them.
+    // While the preset list collects names, the display stays; the list keeps the name it asked for.
     rig.state().namesRequested = true;
     rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 2, 9, "Choir"), 10);
     EXPECT_EQ (controls.presetNameLabel->getText(), "Pluck");
-    EXPECT_EQ (preset->getPresetName (0, 2, 9), "");
+    EXPECT_EQ (nameIn (*preset, 0, 2, 9), "Choir");
     rig.state().namesRequested = false;
 
     // Replies cut short are read only as far as they go: a name without its F7, a name reply
@@ -345,7 +352,8 @@ TEST (ZelkaDravikDispatch, EffectPresetNamesReachTheEffectsPageOnlyOnTheEightVoi
         ASSERT_EQ (fx != nullptr, eightVoice) << modelId;
         if (fx != nullptr)
             fx->setFxPresetEdited (true);
-        preset->getPresetList().current (ZelkaDravikPresetListPage::effectPresets).bank = 255;
+        preset->getPresetList().setFxPresetLoaded (false);
+        const auto markerBefore = preset->getPresetList().getCurrent (2).bank;
 
         rig.fromInstrument (SimulatedDumps::zelkaDravikName (modelId, 0x31, 0, 12, "Hall"), 10);
         if (fx != nullptr)
@@ -354,8 +362,7 @@ TEST (ZelkaDravikDispatch, EffectPresetNamesReachTheEffectsPageOnlyOnTheEightVoi
             EXPECT_EQ (fx->getPresetEditor().getCurrentSlot(), 12);
             EXPECT_EQ (fx->getPresetEditor().getNameLabel().getText(), "Hall");
         }
-        EXPECT_EQ (preset->getPresetList().current (ZelkaDravikPresetListPage::effectPresets).bank,
-                   eightVoice ? 0 : 255);
-        EXPECT_EQ (preset->getPresetName (2, 0, 12), "Hall") << modelId;
+        EXPECT_EQ (preset->getPresetList().getCurrent (2).bank, eightVoice ? 0 : markerBefore);
+        EXPECT_EQ (nameIn (*preset, 2, 0, 12), "Hall") << modelId;
     }
 }

@@ -53,19 +53,19 @@ TEST (ZelkaDravikFrame, EachModelBuildsItsTabsPagesAndControlsAndSendsOrStartsNo
     const Case cases[] = {
         { 24, "ZelkaSection", eightVoiceTabs,
           "Oscillators+*,Filter+*,Filter Envelope+,Amp Envelope+,Mod Envelope+,LFO 1+*,LFO 2+*,Mod-Matrix+,Voice+*,"
-          "Depth+,Joystick+,Effects*,Live*,Sequencer,Preset Manager,Settings*",
+          "Depth+,Joystick+,Effects*,Live*,Sequencer,PresetSection,Settings*",
           "XYLock" },
         { 25, "DravikSection", eightVoiceTabs,
           "Oscillators+*,Filter+*,Filter Envelope+,Amp Envelope+,Mod Envelope+,LFO 1+,LFO 2+,LFO 3+,Mod-Matrix+,"
-          "Voice+*,Depth+,Joystick+,Effects*,Live*,Sequencer,Preset Manager,Settings*",
+          "Voice+*,Depth+,Joystick+,Effects*,Live*,Sequencer,PresetSection,Settings*",
           "XYLock" },
         { 26, "Dravik5SSection", fiveVoiceTabs,
           "Oscillators+,Filter+,Filter Envelope+,Amp Envelope+,Mod Envelope+,LFO 1+,LFO 2+,Mod-Matrix+,Voice+,"
-          "Depth+,Joystick+,Effects,Live,Sequencer,Preset Manager,Settings*",
+          "Depth+,Joystick+,Effects,Live,Sequencer,PresetSection,Settings*",
           "Lock" },
         { 27, "Zelka5SSection", fiveVoiceTabs,
           "Oscillators+,Filter+,Filter Envelope+,Amp Envelope+,Mod Envelope+,LFO 1+,LFO 2+,Mod-Matrix+,Voice+,"
-          "Depth+,Joystick+,Effects,Live,Sequencer,Preset Manager,Settings*",
+          "Depth+,Joystick+,Effects,Live,Sequencer,PresetSection,Settings*",
           "Lock" },
     };
 

@@ -51,7 +51,7 @@ TEST (ZelkaDravikPageSelection, EachMainPageButtonShowsItsGroupBelowThePagesAlwa
     };
     // Beside the six always there, in the frame's order of pages.
     const Row rows[] = {
-        { 0, "Preset Manager", "Preset Manager", "Preset Manager" },
+        { 0, "PresetSection", "PresetSection", "PresetSection" },
         { 1, "Mod Envelope,LFO 1,LFO 2,Depth,Joystick", "Mod Envelope,LFO 1,LFO 2,LFO 3,Depth,Joystick,Panel",
           "Mod Envelope,LFO 1,LFO 2,Depth,Joystick" },
         { 2, "Effects(0)", "Effects(0)", "Joystick,Effects(0)" },
@@ -87,7 +87,7 @@ TEST (ZelkaDravikPageSelection, EachMainPageButtonShowsItsGroupBelowThePagesAlwa
         }
 
         auto& presetPage = dynamic_cast<ZelkaDravikPresetPage&> (*rig.frame->getPage (Role::preset));
-        EXPECT_EQ (presetPage.getShownBank(), 3) << "Preset Manager shows the instrument's bank";
+        EXPECT_EQ (presetPage.getShownBankNumber(), 3) << "Preset Manager shows the instrument's bank";
     }
 }
 
@@ -97,12 +97,12 @@ TEST (ZelkaDravikPageSelection, EachTabShowsItsPagesInTheirViews)
         "Oscillators",      "Filter",      "Live(1),Voice", "Filter Envelope", "Amp Envelope",
         "Mod Envelope",     "Joystick",    "LFO 1,LFO 2",   "Depth",           "Mod-Matrix",
         "Effects(0)",       "Effects(1)",  "Effects(2)",    "Effects(3)",      "Sequencer|view 0",
-        "Sequencer|view 1", "Settings(0)", "Settings(1)",   "Preset Manager",  "Live(0)",
+        "Sequencer|view 1", "Settings(0)", "Settings(1)",   "PresetSection",  "Live(0)",
     };
     const char* const fiveSModels[] = {
         "Oscillators",      "Filter",           "Live(1),Voice", "Filter Envelope", "Amp Envelope", "Mod Envelope",
         "Joystick",         "LFO 1,LFO 2",      "Depth",         "Mod-Matrix",      "Effects(0)",   "Effects(1)",
-        "Sequencer|view 0", "Sequencer|view 1", "Live(0)",       "Preset Manager",  "Settings(0)",  "Settings(1)",
+        "Sequencer|view 0", "Sequencer|view 1", "Live(0)",       "PresetSection",  "Settings(0)",  "Settings(1)",
     };
 
     const SmallScreen smallScreen;
@@ -145,7 +145,7 @@ TEST (ZelkaDravikPageSelection, EachTabShowsItsPagesInTheirViews)
         EXPECT_FALSE (c.tabMenuButton->isVisible());
         for (auto* tab : c.tabButtons)
             EXPECT_TRUE (tab->isVisible());
-        EXPECT_EQ (dynamic_cast<ZelkaDravikPresetPage&> (*rig.frame->getPage (Role::preset)).getShownBank(), 2);
+        EXPECT_EQ (dynamic_cast<ZelkaDravikPresetPage&> (*rig.frame->getPage (Role::preset)).getShownBankNumber(), 2);
     }
 }
 

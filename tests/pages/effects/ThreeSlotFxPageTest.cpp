@@ -347,7 +347,7 @@ TEST (ThreeSlotFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
         EXPECT_EQ (strip.getNameLabel().getText(), "Big Room");
 
         auto& presets = *dynamic_cast<ZelkaDravikPresetPage*> (rig.frame->getPage (ZelkaDravikFrame::Role::preset));
-        auto& marker = presets.getPresetList().current (ZelkaDravikPresetListPage::effectPresets);
+        const auto& marker = presets.getPresetList().getCurrent (2);
         EXPECT_EQ (marker.bank, 0) << "a reported preset is marked in the list";
 
         state->fxPresetNameReceived = false;
@@ -355,7 +355,7 @@ TEST (ThreeSlotFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
         EXPECT_TRUE (page.isFxPresetEdited());
         EXPECT_EQ (strip.getNameLabel().getText(), PresetEditor::noFxPresetText);
         EXPECT_EQ (strip.getNumberButton().getButtonText(), "");
-        EXPECT_EQ (marker.bank, ZelkaDravikPresetListPage::noBank);
+        EXPECT_EQ (marker.bank, PresetItem::noAddress);
 
         // Further edits change nothing until the frame reports a preset again.
         strip.getNumberButton().setButtonText ("x");

@@ -1,0 +1,592 @@
+#include "presets/zelka_dravik/PresetTransfer.h"
+
+#include "core/devices/QVT_Velto_Messages.h"
+#include "frames/ZelkaDravikFrames.h"
+#include "instruments/zelka_dravik/state/ZelkaDravikState.h"
+
+namespace
+{
+// Message types by preset type: patch, sequence, fx preset.
+constexpr int requestTypes[] = { 0x17, 0x1B, 0x3E };
+constexpr int dumpTypes[] = { 0x02, 0x10, 0x32 };
+constexpr int writeTypes[] = { 0x08, 0x13, 0x3D };
+
+constexpr int panelModeController = 127;
+constexpr int panelModeStart = 3;
+constexpr int panelModeEnd = 4;
+constexpr int storedPartSelector = 2;
+constexpr int nameWriteMarker = 0x01;
+
+/** The data byte at `index`, or -1 when the message has none there (too short, or F7). */
+int dataByte (const juce::MidiMessage& message, int index)
+{
+    if (index >= message.getRawDataSize())
+        return -1;
+    const auto byte = message.getRawData()[index];
+    return byte <= 0x7F ? byte : -1;
+}
+
+int typeByte (const juce::MidiMessage& message) { return dataByte (message, 5); }
+
+bool isAddressable (const PresetItem& item) { return item.bank <= 0x7F && item.number < 100; }
+
+/** Steps of the progress bar per preset moved: fetched and acknowledged, or for a sequence its 22
+    parts fetched, 22 sent and one acknowledgement. */
+int movedSteps (int type) { return type == sequencePreset ? 2 * PresetTransfer::sequenceParts + 1 : 2; }
+int fetchedSteps (int type) { return type == sequencePreset ? PresetTransfer::sequenceParts : 1; }
+} // namespace
+
+const juce::String PresetTransfer::timedOutText { "Operation timed out" };
+
+PresetTransfer::PresetTransfer (ZelkaDravikFrame& owningFrame, Page& owningPage)
+    : frame (owningFrame)
+    , page (owningPage)
+    , model (ZelkaDravikPresetModel::forModel (owningFrame.getFrameModel().modelId))
+{
+    for (const auto id : { PresetTimer::timeout, PresetTimer::patchData, PresetTimer::sequenceData, PresetTimer::fxData,
+                           PresetTimer::nextWrite, PresetTimer::closePopup })
+        timers[(size_t) id] = frame.getTimers().createTimer ([this, id] { timerFired (id); });
+}
+
+PresetTransfer::~PresetTransfer()
+{
+    for (auto& t : timers)
+        if (t != nullptr)
+            t->stop();
+}
+
+QVT_Timer_Source::Timer& PresetTransfer::timer (PresetTimer id) { return *timers[(size_t) id]; }
+
+bool PresetTransfer::isTiming() const
+{
+    return std::any_of (timers.begin(), timers.end(), [] (const auto& t) { return t != nullptr && t->isRunning(); });
+}
+
+//==============================================================================
+bool PresetTransfer::prepare (PresetOperation kind, int type, int steps)
+{
+    if (operationKind != PresetOperation::idle || !juce::isPositiveAndBelow (type, 3))
+        return false;
+
+    operationKind = kind;
+    operationType = type;
+    totalSteps = steps;
+    return true;
+}
+
+bool PresetTransfer::prepareMove (PresetOperation kind, int type, const Items& sources, const Items& destinations)
+{
+    const auto addressable = [] (const Items& items)
+    { return std::all_of (items.begin(), items.end(), isAddressable); };
+
+    if ((kind != PresetOperation::replace && kind != PresetOperation::swap) || sources.isEmpty() ||
+        sources.size() != destinations.size() || !addressable (sources) || !addressable (destinations))
+    {
+        juce::Logger::writeToLog ("[PresetTransfer] refused a move of presets without a slot on the instrument");
+        return false;
+    }
+
+    const auto perPair = kind == PresetOperation::swap ? 2 * movedSteps (type) : movedSteps (type);
+    if (!prepare (kind, type, perPair * destinations.size()))
+        return false;
+
+    requestQueue = sources;
+    sourceItems = sources;
+    destinationItems = destinations;
+    if (kind == PresetOperation::swap)
+        swapRequestQueue = destinations;
+    transferActive = true;
+
+    if (auto* state = frame.getModelState())
+        state->presetTransferActive = true;
+    return true;
+}
+
+bool PresetTransfer::prepareExport (int type, const Items& presets, Exporter writer)
+{
+    if (presets.isEmpty() || !std::all_of (presets.begin(), presets.end(), isAddressable) ||
+        !prepare (PresetOperation::exportPresets, type, fetchedSteps (type) * presets.size()))
+        return false;
+
+    requestQueue = presets;
+    sourceItems = presets;
+    exporter = std::move (writer);
+    return true;
+}
+
+bool PresetTransfer::prepareImport (int type, const Items& destinations)
+{
+    if (!std::all_of (destinations.begin(), destinations.end(), isAddressable) ||
+        !prepare (PresetOperation::importPresets, type, 0))
+        return false;
+
+    destinationItems = destinations;
+    transferActive = true;
+    return true;
+}
+
+void PresetTransfer::addImportedPreset (const PresetItem& source, const Messages& messages)
+{
+    if (operationKind != PresetOperation::importPresets)
+        return;
+
+    sourceItems.add (source);
+    sendQueue.addArray (messages);
+    totalSteps += fetchedSteps (operationType);
+}
+
+void PresetTransfer::attachPopup (QVT_Loading_Popup* popup)
+{
+    progressPopup = popup;
+    if (popup != nullptr)
+        popup->addListener (this);
+    frame.setEnabled (false);
+}
+
+void PresetTransfer::buttonClicked (QVT_Popup* popup, int index)
+{
+    if (popup != progressPopup || operationKind == PresetOperation::idle)
+        return;
+
+    if (index == QVT_Loading_Popup::alwaysYesButton || index == QVT_Loading_Popup::yesButton)
+    {
+        alwaysYes = alwaysYes || index == QVT_Loading_Popup::alwaysYesButton;
+        start();
+    }
+    else if (index == QVT_Loading_Popup::noButton)
+    {
+        finishOperation (true);
+    }
+}
+
+void PresetTransfer::popupClosed (QVT_Popup* popup)
+{
+    if (popup == progressPopup)
+        progressPopup = nullptr;
+}
+
+//==============================================================================
+void PresetTransfer::start()
+{
+    if (operationKind == PresetOperation::idle)
+        return;
+
+    setPanelMode (true);
+    if (progressPopup != nullptr)
+        progressPopup->setTotal (totalSteps);
+
+    switch (operationKind)
+    {
+        case PresetOperation::replace:
+        case PresetOperation::swap:
+            requestPhase = 1;
+            if (progressPopup != nullptr)
+                progressPopup->setMessage (juce::String ("Requesting presets from ") + model.instrumentName + "...");
+            requestPreset (requestQueue.getFirst());
+            break;
+
+        case PresetOperation::exportPresets:
+            if (auto* state = frame.getModelState())
+                state->presetTransferActive = true;
+            requestPreset (requestQueue.getFirst());
+            break;
+
+        case PresetOperation::importPresets:
+            if (sendQueue.isEmpty() || destinationItems.isEmpty())
+            {
+                setFailureText ("No sysexes chosen to send");
+                finishOperation (false);
+            }
+            else
+            {
+                startWriting();
+            }
+            break;
+
+        case PresetOperation::idle:
+            break;
+    }
+}
+
+void PresetTransfer::send (const juce::MidiMessage& message) { frame.sendMidi (ZelkaDravikFrameTables::Source::preset, message); }
+
+void PresetTransfer::step()
+{
+    if (progressPopup != nullptr)
+        progressPopup->increment();
+}
+
+void PresetTransfer::requestPreset (const PresetItem& item)
+{
+    const auto bank = operationType == sequencePreset ? 0 : (int) item.bank;
+    send (QVT_Velto_Messages::makeFrame (model.modelId, { requestTypes[operationType], bank, item.number }));
+    awaitingReply = true;
+    restartTimeout();
+}
+
+void PresetTransfer::startWriting()
+{
+    requestPhase = 0;
+    if (progressPopup != nullptr)
+        progressPopup->setMessage (juce::String ("Saving presets to ") + model.instrumentName + "...");
+
+    if (operationKind == PresetOperation::swap)
+    {
+        // Each source over its destination, then each destination over its source.
+        const auto sources = sourceItems;
+        sourceItems.addArray (destinationItems);
+        destinationItems.addArray (sources);
+        sendQueue.addArray (swapDumps);
+        swapDumps.clear();
+    }
+
+    timer (PresetTimer::nextWrite).start (nextWriteMs);
+}
+
+void PresetTransfer::writeName (const PresetItem& source, const PresetItem& destination)
+{
+    juce::Array<int> payload { writeTypes[operationType], nameWriteMarker, destination.bank, destination.number };
+    for (const auto character : source.name)
+        payload.add ((int) character);
+
+    page.showWrittenName (operationType, destination, source.name);
+    send (QVT_Velto_Messages::makeFrame (model.modelId, payload));
+
+    if (operationType == sequencePreset)
+        timer (PresetTimer::sequenceData).start (sequencePartMs);
+    else
+        timer (operationType == fxPreset ? PresetTimer::fxData : PresetTimer::patchData).start (nameToDataMs);
+}
+
+void PresetTransfer::timerFired (PresetTimer id)
+{
+    switch (id)
+    {
+        case PresetTimer::timeout:
+            timer (id).stop();
+            setFailureText (timedOutText);
+            finishOperation (false);
+            break;
+
+        case PresetTimer::patchData:
+        case PresetTimer::fxData:
+            // The data stays queued until its slot is acknowledged.
+            timer (id).stop();
+            if (!sendQueue.isEmpty())
+                send (sendQueue.getFirst());
+            awaitingReply = true;
+            restartTimeout();
+            break;
+
+        case PresetTimer::sequenceData:
+            if (!sendQueue.isEmpty() && partsSent < sequenceParts)
+            {
+                send (sendQueue.removeAndReturn (0));
+                ++partsSent;
+                step();
+                restartTimeout();
+            }
+            break;
+
+        case PresetTimer::nextWrite:
+            timer (id).stop();
+            writeName (sourceItems.getFirst(), destinationItems.getFirst());
+            break;
+
+        case PresetTimer::closePopup:
+            timer (id).stop();
+            if (auto* popup = progressPopup)
+            {
+                progressPopup = nullptr;
+                popup->finish (true);
+            }
+            break;
+
+        case PresetTimer::autoScroll:
+        case PresetTimer::errorLabel:
+        case PresetTimer::nameRequest:
+            break;
+    }
+}
+
+//==============================================================================
+void PresetTransfer::handleReply (const juce::MidiMessage& message, int size)
+{
+    const auto type = typeByte (message);
+    if (!message.isSysEx() || type < 0)
+        return;
+
+    if (type == dumpTypes[patchPreset] || type == dumpTypes[fxPreset])
+    {
+        handleDump (message);
+    }
+    else if (type == dumpTypes[sequencePreset])
+    {
+        // The stored copy keeps the size the state object gave and says "part 2" in byte 6.
+        const auto length = size > 0 ? juce::jmin (size, message.getRawDataSize()) : message.getRawDataSize();
+        juce::HeapBlock<juce::uint8> bytes ((size_t) length);
+        std::copy_n (message.getRawData(), length, bytes.get());
+        if (length > 6)
+            bytes[6] = storedPartSelector;
+        handleSequencePart (juce::MidiMessage (bytes.get(), length));
+    }
+    else if (std::find (std::begin (writeTypes), std::end (writeTypes), type) != std::end (writeTypes))
+    {
+        handleWriteAck (message);
+    }
+}
+
+bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, Messages& into)
+{
+    if (queue.isEmpty() || typeByte (message) != dumpTypes[operationType])
+        return false;
+
+    const auto& wanted = queue.getReference (0);
+    const auto matches = operationType == fxPreset
+                             ? dataByte (message, 6) == wanted.number
+                             : dataByte (message, 6) == wanted.bank && dataByte (message, 7) == wanted.number;
+    if (!matches)
+        return false;
+
+    queue.remove (0);
+    awaitingReply = false;
+    into.add (message);
+    step();
+    return true;
+}
+
+bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& queue, Messages& into)
+{
+    // Only the requested sequence's parts count towards its 22; a stray part is no part of it.
+    if (queue.isEmpty() || dataByte (part, 7) != queue.getReference (0).number)
+        return false;
+
+    if (++partsReceived == sequenceParts)
+        queue.remove (0);
+    awaitingReply = false;
+    into.add (part);
+    step();
+    return true;
+}
+
+void PresetTransfer::requestNextOrWrite()
+{
+    if (requestPhase == 1 && !requestQueue.isEmpty())
+    {
+        requestPreset (requestQueue.getFirst());
+    }
+    else if (!swapRequestQueue.isEmpty())
+    {
+        requestPhase = 2;
+        requestPreset (swapRequestQueue.getFirst());
+    }
+    else
+    {
+        startWriting();
+    }
+}
+
+void PresetTransfer::handleDump (const juce::MidiMessage& message)
+{
+    switch (operationKind)
+    {
+        case PresetOperation::replace:
+        case PresetOperation::swap:
+            if (requestPhase == 0)
+                return;
+            if (matchDump (message, requestPhase == 1 ? requestQueue : swapRequestQueue,
+                           requestPhase == 1 ? sendQueue : swapDumps))
+                requestNextOrWrite();
+            else
+                restartTimeout();
+            break;
+
+        case PresetOperation::exportPresets:
+            // Another preset's dump leaves the request's time-out running.
+            if (matchDump (message, requestQueue, sendQueue))
+                exportFetched();
+            break;
+
+        case PresetOperation::importPresets:
+        case PresetOperation::idle:
+            break;
+    }
+}
+
+void PresetTransfer::handleSequencePart (const juce::MidiMessage& part)
+{
+    switch (operationKind)
+    {
+        case PresetOperation::replace:
+        case PresetOperation::swap:
+            if (requestPhase == 0)
+                return;
+            if (!matchSequencePart (part, requestPhase == 1 ? requestQueue : swapRequestQueue,
+                                    requestPhase == 1 ? sendQueue : swapDumps))
+            {
+                restartTimeout();
+            }
+            else if (partsReceived == sequenceParts)
+            {
+                partsReceived = 0;
+                requestNextOrWrite();
+            }
+            break;
+
+        case PresetOperation::exportPresets:
+            if (matchSequencePart (part, requestQueue, sendQueue) && partsReceived == sequenceParts)
+            {
+                partsReceived = 0;
+                exportFetched();
+            }
+            break;
+
+        case PresetOperation::importPresets:
+        case PresetOperation::idle:
+            break;
+    }
+}
+
+void PresetTransfer::exportFetched()
+{
+    const auto preset = sourceItems.getFirst();
+    const auto messages = sendQueue;
+    sourceItems.remove (0);
+    sendQueue.clear();
+
+    if (exporter != nullptr && !exporter (preset, messages))
+        finishOperation (false);
+    else if (requestQueue.isEmpty())
+        finishOperation (true);
+    else
+        requestPreset (requestQueue.getFirst());
+}
+
+//==============================================================================
+bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
+{
+    if (destinationItems.isEmpty() || typeByte (message) != writeTypes[operationType])
+        return false;
+
+    const auto& destination = destinationItems.getReference (0);
+    if (dataByte (message, 7) != destination.bank || dataByte (message, 8) != destination.number)
+        return false;
+
+    // A sequence's slot is done only once its parts have all gone out.
+    if (operationType == sequencePreset && partsSent < sequenceParts &&
+        !(sendQueue.isEmpty() && partsSent > 0))
+        return false;
+
+    if (operationType == patchPreset)
+    {
+        // Writing the instrument's current slot changes the sound being edited: the editor shows it.
+        const auto* state = frame.getModelState();
+        if (state != nullptr && state->patchBank == destination.bank && state->patchSlot == destination.number)
+            if (auto* instrument = frame.getMidiDevice())
+                instrument->routeSysExToState (sendQueue.getFirst());
+    }
+
+    sourceItems.remove (0);
+    destinationItems.remove (0);
+    if (operationType != sequencePreset)
+        sendQueue.remove (0);
+
+    awaitingReply = false;
+    step();
+    return true;
+}
+
+void PresetTransfer::handleWriteAck (const juce::MidiMessage& message)
+{
+    if (!transferActive || requestPhase != 0)
+        return;
+
+    // From the first patch or fx preset written on, the state object applies dumps to the editor again.
+    if (typeByte (message) != writeTypes[sequencePreset])
+        if (auto* state = frame.getModelState())
+            state->presetTransferActive = false;
+
+    if (!matchWriteAck (message))
+    {
+        restartTimeout();
+        return;
+    }
+
+    if (operationType == sequencePreset)
+    {
+        timer (PresetTimer::sequenceData).stop();
+        partsSent = 0;
+    }
+
+    const auto more = !destinationItems.isEmpty() &&
+                      (operationKind != PresetOperation::importPresets || !sendQueue.isEmpty());
+    if (!more)
+        finishOperation (true);
+    else if (operationKind == PresetOperation::importPresets && operationType == sequencePreset)
+        startWriting();
+    else
+        timer (PresetTimer::nextWrite).start (nextWriteMs);
+}
+
+//==============================================================================
+void PresetTransfer::setFailureText (const juce::String& text)
+{
+    if (failureText.isEmpty())
+        failureText = text;
+}
+
+void PresetTransfer::setPanelMode (bool on)
+{
+    if (on == panelModeOn)
+        return;
+
+    send (juce::MidiMessage::controllerEvent (1, panelModeController, on ? panelModeStart : panelModeEnd));
+    panelModeOn = on;
+}
+
+void PresetTransfer::finishOperation (bool completed)
+{
+    for (const auto id : { PresetTimer::nextWrite, PresetTimer::sequenceData, PresetTimer::timeout,
+                           PresetTimer::patchData, PresetTimer::fxData })
+        timer (id).stop();
+
+    if (auto* popup = progressPopup)
+    {
+        if (completed)
+            popup->setMessage ("All operations complete!");
+        else
+            popup->setMessage (failureText.isNotEmpty() ? failureText : juce::String ("Operation Failed"));
+
+        // "Always Yes" closes a completed operation's popup shortly; otherwise it waits for "Done".
+        if (!(alwaysYes && completed))
+            popup->finish (false);
+    }
+
+    clearFailureText();
+    partsReceived = 0;
+    partsSent = 0;
+
+    if (auto* state = frame.getModelState())
+        state->presetTransferActive = false;
+
+    requestQueue.clear();
+    sourceItems.clear();
+    sendQueue.clear();
+    swapRequestQueue.clear();
+    destinationItems.clear();
+    swapDumps.clear();
+    exporter = nullptr;
+
+    transferActive = false;
+    awaitingReply = false;
+    requestPhase = 0;
+    operationKind = PresetOperation::idle;
+
+    if (alwaysYes && completed && progressPopup != nullptr)
+        timer (PresetTimer::closePopup).start (closePopupMs);
+    else
+        progressPopup = nullptr;
+
+    frame.setEnabled (true);
+    setPanelMode (false);
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "app/popups/QVT_Loading_Popup.h"
+#include "core/time/QVT_Timer_Source.h"
+#include "presets/PresetItem.h"
+#include "presets/zelka_dravik/ZelkaDravikPresetModels.h"
+
+#include <array>
+
+class ZelkaDravikFrame;
+
+/** What a preset page's transfer does; the values are those the page's operations carry. */
+enum class PresetOperation
+{
+    replace = 0,
+    swap = 1,
+    exportPresets = 2,
+    importPresets = 3,
+    idle = 4
+};
+
+/** The preset page's timers by their ids. The transfer runs 4, 5, 6, 7, 9 and 11; the page runs
+    the others (the name request's postponement, a drag's auto-scroll, the drop notice). */
+enum class PresetTimer
+{
+    autoScroll = 0,
+    timeout = 4,
+    patchData = 5,
+    sequenceData = 6,
+    fxData = 7,
+    errorLabel = 8,
+    nextWrite = 9,
+    nameRequest = 10,
+    closePopup = 11
+};
+
+/** The transfer engine of a Zelka or Dravik preset page: it fetches presets from the instrument
+    (requests and dumps), writes them into slots (a name write, the data, the instrument's
+    acknowledgement), paces every step on the frame's timer source and ends each step that gets no
+    answer within 2000 ms with "Operation timed out". Progress and the end show in the operation's
+    `QVT_Loading_Popup`; the editor frame is disabled from the confirmation to the end, and the
+    instrument is held in panel mode (controller 127 = 3 ... 4) while the operation runs.
+
+    Replace and Swap are prepared from a drop, Export and Import from the page's menu; every
+    operation ends in `finishOperation`, which leaves everything idle. Only a reply for the preset
+    or slot the step waits for advances it: a dump, sequence part or acknowledgement for another
+    one only restarts the time-out. Items are sent by the bank and slot they carry, so only items
+    taken by position from a bank record may be handed in (the default item is refused).
+
+    Message thread only. */
+class PresetTransfer : private QVT_Popup::Listener
+{
+public:
+    /** What the transfer tells its page. */
+    class Page
+    {
+    public:
+        virtual ~Page() = default;
+        /** A name write put `name` into the destination slot: the list shows and keeps it. */
+        virtual void showWrittenName (int type, const PresetItem& destination, const juce::String& name) = 0;
+    };
+
+    /** Writes one fetched preset (its messages as stored) somewhere; false when it could not, after
+        recording why with `setFailureText`. */
+    using Exporter = std::function<bool (const PresetItem& preset, const juce::Array<juce::MidiMessage>& messages)>;
+
+    PresetTransfer (ZelkaDravikFrame& frame, Page& page);
+    ~PresetTransfer() override;
+
+    /** Replace or Swap of `sources` onto `destinations` (pairs by position) of one preset type;
+        false, with nothing changed, when an operation runs, the lists do not pair up or an item
+        has no address on the instrument. Marks the state object's transfer flag. */
+    bool prepareMove (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,
+                      const juce::Array<PresetItem>& destinations);
+    /** Export of `presets`, each handed to `exporter` once fetched. */
+    bool prepareExport (int type, const juce::Array<PresetItem>& presets, Exporter exporter);
+    /** Import into `destinations`; the files' presets follow with `addImportedPreset`. */
+    bool prepareImport (int type, const juce::Array<PresetItem>& destinations);
+    /** One accepted file: its preset's name and its messages, written in this order. */
+    void addImportedPreset (const PresetItem& source, const juce::Array<juce::MidiMessage>& messages);
+
+    /** The confirmation popup becomes the operation's progress popup; the frame is disabled until
+        the end. Its answers start the operation ("Always Yes", "Yes") or end it ("No"). */
+    void attachPopup (QVT_Loading_Popup* popup);
+    /** The confirmed start: panel mode on, then the operation's first step. */
+    void start();
+
+    /** A SysEx message of the instrument other than a name reply; `size` is the dispatcher's int,
+        for a sequence part its full size. */
+    void handleReply (const juce::MidiMessage& message, int size);
+
+    void finishOperation (bool completed);
+    /** Keeps the first failure of an operation: later texts do not replace it. */
+    void setFailureText (const juce::String& text);
+    void clearFailureText() { failureText.clear(); }
+    void setPanelMode (bool on);
+
+    /** The confirmation's "Always Yes": a completed operation's popup closes 500 ms after the end. */
+    bool alwaysYes = false;
+
+    PresetOperation getOperation() const noexcept { return operationKind; }
+    int getOperationType() const noexcept { return operationType; }
+    int getRequestPhase() const noexcept { return requestPhase; }
+    bool isTransferActive() const noexcept { return transferActive; }
+    bool isAwaitingReply() const noexcept { return awaitingReply; }
+    bool isPanelModeOn() const noexcept { return panelModeOn; }
+    int getTotalSteps() const noexcept { return totalSteps; }
+    QVT_Loading_Popup* getProgressPopup() const noexcept { return progressPopup; }
+    /** Whether any of the transfer's timers runs. */
+    bool isTiming() const;
+
+    static constexpr int timeoutMs = 2000;
+    static constexpr int nameToDataMs = 10;
+    static constexpr int sequencePartMs = 50;
+    static constexpr int nextWriteMs = 50;
+    static constexpr int closePopupMs = 500;
+    static constexpr int sequenceParts = 22;
+    static const juce::String timedOutText;
+
+private:
+    using Items = juce::Array<PresetItem>;
+    using Messages = juce::Array<juce::MidiMessage>;
+
+    void popupClosed (QVT_Popup* popup) override;
+    void buttonClicked (QVT_Popup* popup, int index) override;
+
+    bool prepare (PresetOperation kind, int type, int steps);
+    void timerFired (PresetTimer id);
+    QVT_Timer_Source::Timer& timer (PresetTimer id);
+    void restartTimeout() { timer (PresetTimer::timeout).start (timeoutMs); }
+    void send (const juce::MidiMessage& message);
+    void step();
+
+    void requestPreset (const PresetItem& item);
+    void writeName (const PresetItem& source, const PresetItem& destination);
+    void startWriting();
+    void exportFetched();
+
+    void handleDump (const juce::MidiMessage& message);
+    void handleSequencePart (const juce::MidiMessage& part);
+    void handleWriteAck (const juce::MidiMessage& message);
+    bool matchDump (const juce::MidiMessage& message, Items& queue, Messages& into);
+    bool matchSequencePart (const juce::MidiMessage& part, Items& queue, Messages& into);
+    bool matchWriteAck (const juce::MidiMessage& message);
+    /** After the request phase's dump or last part: the next request, or the writes. */
+    void requestNextOrWrite();
+
+    ZelkaDravikFrame& frame;
+    Page& page;
+    const ZelkaDravikPresetModel& model;
+    std::array<std::unique_ptr<QVT_Timer_Source::Timer>, 12> timers;
+
+    PresetOperation operationKind = PresetOperation::idle;
+    int operationType = patchPreset;
+    int requestPhase = 0;
+    bool transferActive = false;
+    bool awaitingReply = false;
+    int partsReceived = 0;
+    int partsSent = 0;
+    int totalSteps = 0;
+    QVT_Loading_Popup* progressPopup = nullptr;
+    juce::String failureText;
+    bool panelModeOn = false;
+    Exporter exporter;
+
+    Items requestQueue, sourceItems, swapRequestQueue, destinationItems;
+    Messages sendQueue, swapDumps;
+
+    JUCE_DECLARE_NON_COPYABLE (PresetTransfer)
+};

@@ -1,0 +1,21 @@
+#include "presets/zelka_dravik/ZelkaDravikPresetModels.h"
+
+#include "editor/colours/AppColourIds.h"
+
+const ZelkaDravikPresetModel& ZelkaDravikPresetModel::forModel (int modelId)
+{
+    using namespace AppColourIds;
+    // clang-format off
+    static const ZelkaDravikPresetModel rows[] = {
+        { 24, "Zelka",    5, true,  editorBackgroundColourId, editorBackgroundColourId, 0 },
+        { 25, "Dravik",   5, true,  frameLineColourId,        frameLineColourId,        buttonOnColourId },
+        { 26, "Dravik5S", 3, false, frameLineColourId,        frameLineColourId,        buttonOnColourId },
+        { 27, "Zelka5S",  3, false, frameLineColourId,        frameLineColourId,        buttonOnColourId },
+    };
+    // clang-format on
+
+    for (const auto& row : rows)
+        if (row.modelId == modelId)
+            return row;
+    return rows[0];
+}
