@@ -11,7 +11,7 @@
 #include <set>
 
 #include "pages/tovin_wendra/TovinWendraStandInPage.h"
-#include "presets/tovin_wendra/TovinWendraStandInPresetPage.h"
+#include "presets/tovin_wendra/TovinWendraPresetView.h"
 
 class TovinWendraModSection;
 
@@ -186,7 +186,7 @@ protected:
         TovinWendraStandInFxPage* effects;
         TovinWendraModSection* modulation;
         TovinWendraStandInSettingsPage* settings;
-        TovinWendraStandInPresetPage* preset;
+        TovinWendraPresetView* preset;
     };
 
     TovinWendraFrame (const Model& model, MidiDevice& device, juce::ValueTree tree, juce::LookAndFeel& look,
@@ -203,7 +203,7 @@ protected:
         TovinWendraStandInPage& filterEnvelope;
         TovinWendraStandInPage& ampEnvelope;
         TovinWendraStandInFxPage& effects;
-        TovinWendraStandInPresetPage& preset;
+        TovinWendraPresetView& preset;
         TovinWendraStandInPage& live;
         TovinWendraStandInPage& modEnvelope;
         TovinWendraModSection& modulation;

@@ -10,8 +10,8 @@ inline constexpr PresetButtonAccent tovinSynth2ButtonAccent { 0xff1b8ccc };
 class TovinSynth2DragDropPresetButton : public DragDropPresetButton<TovinSynth2DragDropPresetButton>
 {
 public:
-    TovinSynth2DragDropPresetButton (int index, const juce::String& name, PresetDragOwner& owner)
-        : DragDropPresetButton (index, name, owner, tovinSynth2ButtonAccent)
+    TovinSynth2DragDropPresetButton (int index, const juce::String& name, PresetDragOwner& dragOwner)
+        : DragDropPresetButton (index, name, dragOwner, tovinSynth2ButtonAccent)
     {
     }
 
@@ -22,8 +22,8 @@ public:
 class TovinSynth2DragDropBankButton : public DragDropBankButton<TovinSynth2DragDropBankButton>
 {
 public:
-    TovinSynth2DragDropBankButton (const juce::String& text, PresetDragOwner& owner)
-        : DragDropBankButton (text, owner, tovinSynth2ButtonAccent)
+    TovinSynth2DragDropBankButton (const juce::String& text, PresetDragOwner& dragOwner)
+        : DragDropBankButton (text, dragOwner, tovinSynth2ButtonAccent)
     {
     }
 };

@@ -9,8 +9,8 @@ class TovinSynth2PresetSection;
 class TovinSynth2LocalBankSection : public LocalBankList<TovinSynth2DragDropBankButton, TovinSynth2PresetSection>
 {
 public:
-    TovinSynth2LocalBankSection (TovinSynth2PresetSection& page, int /*kind*/, int numBanks)
-        : LocalBankList (page, numBanks)
+    TovinSynth2LocalBankSection (TovinSynth2PresetSection& owningPage, int /*kind*/, int numBanks)
+        : LocalBankList (owningPage, numBanks)
     {
     }
 

@@ -12,6 +12,7 @@ template <typename Bank, typename Page>
 class LocalBankList : public juce::Component
 {
 public:
+    using PageType = Page;
     static constexpr juce::uint32 fillArgb = 0xffff69b4;
 
     LocalBankList (Page& owningPage, int numBanks)

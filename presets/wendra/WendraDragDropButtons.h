@@ -10,8 +10,8 @@ inline constexpr PresetButtonAccent wendraButtonAccent { 0xfff47b20 };
 class WendraDragDropPresetButton : public DragDropPresetButton<WendraDragDropPresetButton>
 {
 public:
-    WendraDragDropPresetButton (int index, const juce::String& name, PresetDragOwner& owner)
-        : DragDropPresetButton (index, name, owner, wendraButtonAccent)
+    WendraDragDropPresetButton (int index, const juce::String& name, PresetDragOwner& dragOwner)
+        : DragDropPresetButton (index, name, dragOwner, wendraButtonAccent)
     {
     }
 };
@@ -20,8 +20,8 @@ public:
 class WendraDragDropBankButton : public DragDropBankButton<WendraDragDropBankButton>
 {
 public:
-    WendraDragDropBankButton (const juce::String& text, PresetDragOwner& owner)
-        : DragDropBankButton (text, owner, wendraButtonAccent)
+    WendraDragDropBankButton (const juce::String& text, PresetDragOwner& dragOwner)
+        : DragDropBankButton (text, dragOwner, wendraButtonAccent)
     {
     }
 };
