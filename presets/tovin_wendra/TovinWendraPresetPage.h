@@ -78,7 +78,7 @@ public:
 
 protected:
     TovinWendraPresetPage (std::vector<PresetAreaSpec> specs, juce::LookAndFeel& look, const char* wordmarkData,
-                           int wordmarkSize);
+                           int wordmarkSize, juce::Colour accent);
 
     /** Builds the areas; the twin calls it at the end of its constructor, once its library is open. */
     void build();

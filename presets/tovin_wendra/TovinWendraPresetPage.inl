@@ -22,13 +22,16 @@ void number (Slot& slot, int value, int digits)
 
 PRESET_PAGE_TEMPLATE
 PRESET_PAGE::TovinWendraPresetPage (std::vector<PresetAreaSpec> specs, juce::LookAndFeel& look,
-                                    const char* wordmarkData, int wordmarkSize)
+                                    const char* wordmarkData, int wordmarkSize, juce::Colour accent)
 {
     setInterceptsMouseClicks (true, true);
     setLookAndFeel (&look);
     for (auto& spec : specs)
         areas.push_back (std::make_unique<Area> (spec));
+    // The drawing's lines are white; on the page they take the model's accent.
     wordmark = juce::Drawable::createFromImageData (wordmarkData, (size_t) wordmarkSize);
+    if (wordmark != nullptr)
+        wordmark->replaceColour (juce::Colours::white, accent);
 }
 
 PRESET_PAGE_TEMPLATE
