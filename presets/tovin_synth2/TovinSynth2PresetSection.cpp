@@ -12,7 +12,7 @@ namespace
 std::vector<PresetAreaSpec> tovinSynth2Areas()
 {
     return { { "TSTWO", "PATCH", 8, 8, 3, 32, false, false, true, 0, 6, "Delete Local Patch Bank", "patch",
-               "Clear Toolbox Patch Slots", "patch", { "Cancel", "Clear" } } };
+               "Clear Toolbox Patch Slots", "patch", { "Cancel", "Clear" }, true } };
 }
 } // namespace
 

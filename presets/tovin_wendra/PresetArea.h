@@ -20,6 +20,8 @@ struct PresetAreaSpec
     juce::String noun;              // "patch", "sequence": the delete window's text
     juce::String clearTitle, clearNoun;
     juce::StringArray clearButtons; // the order differs between the models
+    /** Names of a bank that is not shown are kept (Tovin synthesizer 2.0) or dropped (Wendra). */
+    bool keepsNamesOfHiddenBanks = false;
 
     /** "WENDRA PATCH ", "LOCAL SEQ ", ...: the component names of slots, followed by the index. */
     juce::String slotPrefix (const juce::String& area) const { return area + " " + kindWord + " "; }

@@ -10,7 +10,6 @@ namespace PresetPageDetail
 {
 constexpr juce::uint32 actionArgb = 0xff666666;
 constexpr juce::uint32 textArgb = 0xff373737;
-constexpr int programSource = 256;
 
 /** A slot's number, whatever digits its model's button offers by itself. */
 template <typename Slot>
@@ -471,9 +470,8 @@ void PRESET_PAGE::showNameReply (Area& area, const juce::MidiMessage& message)
     for (int i = 8; i < size && data[i] != 0xF7; ++i)
         name += juce::String::charToString ((juce::juce_wchar) data[i]);
 
-    // The Wendra keeps the names of its shown bank only; the Tovin synthesizer 2.0 of any bank.
     const auto shown = bank == area.shownDevice;
-    if (!shown && area.spec.deviceWord == "WENDRA")
+    if (!shown && !area.spec.keepsNamesOfHiddenBanks)
         return;
     area.deviceNames[(size_t) bank].set (slot, name);
     if (!shown)

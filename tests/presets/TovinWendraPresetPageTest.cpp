@@ -8,6 +8,7 @@
 #include "presets/tovin_wendra/device/ToolboxContents.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinWendraFrameRig.h"
+#include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <gtest/gtest.h>
@@ -85,9 +86,24 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (120, { 0x12, 3 }) },
                                                                  { bit, { 0xB0, 0, 63 } } }));
 
+    // Names of a bank that is not shown: the Wendra drops them and asks again when the bank is
+    // chosen; the Tovin synthesizer 2.0 keeps them.
+    rig.fromInstrument ({ SimulatedWendraTovinDumps::wendraName (0x03, 6, 0, "Elsewhere") });
+    page.setViewMode (0);
+    rig.frame->takeRouted();
+    press (patches.deviceBanks[6]->getButton());
+    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (120, { 0x07, 6 }) } }));
+
     TovinSynth2Rig synth2;
     auto& tovin = synth2Page (synth2).area (0);
+    std::vector<juce::MidiMessage> hidden;
+    for (int slot = 0; slot < 8; ++slot)
+        hidden.push_back (SimulatedDumps::tovinSynth2PatchName (4, slot, "Kept " + std::to_string (slot)));
+    synth2.fromInstrument (hidden);
     synth2.frame->takeRouted();
+    press (tovin.deviceBanks[4]->getButton());
+    EXPECT_TRUE (synth2.frame->takeRouted().empty());
+    EXPECT_EQ (tovin.device[7]->getPresetName(), "Kept 7");
     press (tovin.deviceBanks[7]->getButton());
     press (tovin.device[7]->innerButton);
     EXPECT_EQ (numbers (tovin.device), "056..063");
