@@ -14,7 +14,7 @@
 #include "pages/tovin_wendra/TovinWendraLfoPage.h"
 #include "pages/settings/TovinWendraSettingsPage.h"
 #include "pages/tovin_wendra/TovinWendraStandInPage.h"
-#include "presets/tovin_wendra/TovinWendraStandInPresetPage.h"
+#include "presets/tovin_wendra/TovinWendraPresetView.h"
 
 class TovinWendraModSection;
 
@@ -189,7 +189,7 @@ protected:
         TovinWendraFxPage* effects;
         TovinWendraModSection* modulation;
         TovinWendraSettingsPage* settings;
-        TovinWendraStandInPresetPage* preset;
+        TovinWendraPresetView* preset;
     };
 
     TovinWendraFrame (const Model& model, MidiDevice& device, juce::ValueTree tree, juce::LookAndFeel& look,
@@ -206,7 +206,7 @@ protected:
         TovinWendraSoundPage& filterEnvelope;
         TovinWendraSoundPage& ampEnvelope;
         TovinWendraFxPage& effects;
-        TovinWendraStandInPresetPage& preset;
+        TovinWendraPresetView& preset;
         TovinWendraStandInPage& live;
         TovinWendraSoundPage& modEnvelope;
         TovinWendraModSection& modulation;

@@ -1,19 +1,74 @@
 #include "presets/tovin_synth2/TovinSynth2PresetSection.h"
 
+#include <BinaryData.h>
+
+#include "frames/TovinWendraFrames.h"
+#include "instruments/tovin/state/TovinSynth2.h"
+#include "presets/tovin_wendra/device/PresetDumps.h"
 #include "library/device/LocalTovinSynth2FileManager.h"
 
-TovinSynth2PresetSection::TovinSynth2PresetSection (TovinSynth2Section& owner, int number)
-    : TovinWendraPageOf (owner, "PRESETS", number)
-    , localNames ([] (int bank) { return LocalTovinSynth2FileManager::open()->getPatchNames (bank); })
+namespace
 {
+std::vector<PresetAreaSpec> tovinSynth2Areas()
+{
+    return { { "TSTWO", "PATCH", 8, 8, 3, 32, false, false, true, 0, 6, "Delete Local Patch Bank", "patch",
+               "Clear Toolbox Patch Slots", "patch", { "Cancel", "Clear" }, true } };
+}
+} // namespace
+
+TovinSynth2PresetSection::TovinSynth2PresetSection (TovinSynth2Section& owner, int)
+    : TovinWendraPresetPage (tovinSynth2Areas(), TovinAppLayoutHelper::getInstance()->tovinSynth2LookAndFeel,
+                             BinaryData::tovin2LOGO_svg, BinaryData::tovin2LOGO_svgSize, tovinSynth2ButtonAccent.accent())
+    , frame (owner)
+    , localFiles (LocalTovinSynth2FileManager::open (PresetLibraryLocation::get()))
+{
+    setName ("PRESETS");
+    wordmarkInset = 0.1;
+    build();
 }
 
-void TovinSynth2PresetSection::refreshLocalPatchNames()
-{
-    const auto names = localNames (shownLocalBank);
-    localPresetNames.clear();
-    for (int i = 0; i < localPresetCount; ++i)
-        localPresetNames.add (names[i]);
+TovinSynth2PresetSection::~TovinSynth2PresetSection() = default;
 
-    TovinWendraStandInPresetPage::refreshLocalPatchNames();
+TovinSynth2* TovinSynth2PresetSection::state() const
+{
+    auto* device = frame.getMidiDevice();
+    return device != nullptr ? dynamic_cast<TovinSynth2*> (device->getState()) : nullptr;
+}
+
+int TovinSynth2PresetSection::patchSize() const { return ToolboxContents::tovinSynth2PatchSize; }
+int TovinSynth2PresetSection::localBankCount (int) const { return localFiles->getNumBanks(); }
+juce::StringArray TovinSynth2PresetSection::localNames (int, int bank) const { return localFiles->getPatchNames (bank); }
+void TovinSynth2PresetSection::addLocalBank (int) { localFiles->addBank(); }
+void TovinSynth2PresetSection::deleteLocalBank (int, int bank) { localFiles->deleteBank (bank); }
+
+std::pair<int, int> TovinSynth2PresetSection::currentItem (int) const
+{
+    const auto* synth = state();
+    return synth != nullptr ? std::make_pair (synth->patchBank, synth->patchSlot) : std::make_pair (0, 0);
+}
+
+void TovinSynth2PresetSection::selectOnInstrument (int, int number)
+{
+    frame.sendMidi (TovinWendraRouting::Bit::preset, juce::MidiMessage::programChange (1, number));
+}
+
+void TovinSynth2PresetSection::loadLocal (int, int bank, int slot)
+{
+    juce::Array<juce::uint8> patch;
+    localFiles->getPatch (bank, slot, patch);
+    patch.resize (ToolboxContents::tovinSynth2PatchSize);
+
+    const auto [currentBank, currentSlot] = currentItem (0);
+    frame.sendMidi (TovinWendraRouting::Bit::preset, makeCurrentPatchDump (0x68, currentBank, currentSlot, patch));
+
+    frame.setPatchNameLabel (localFiles->getPatchName (bank, slot));
+    frame.loadPatchIntoPages (patch);
+}
+
+void TovinSynth2PresetSection::requestNames (int, int bank) { frame.requestBank (bank); }
+
+void TovinSynth2PresetSection::namesArrived (int)
+{
+    if (auto* synth = state())
+        synth->patchNamesRequested = false;
 }

@@ -1,36 +1,43 @@
 #pragma once
 
-#include "pages/tovin_wendra/TovinWendraPageOf.h"
-#include "presets/tovin_wendra/TovinWendraStandInPresetPage.h"
+#include "presets/tovin_synth2/TovinSynth2DragDropButtons.h"
+#include "presets/tovin_synth2/TovinSynth2LocalBankSection.h"
+#include "presets/tovin_wendra/TovinWendraPresetPage.h"
 
-#include <functional>
-
+class LocalTovinSynth2FileManager;
+class TovinSynth2;
 class TovinSynth2Section;
 
-/** The Tovin synthesizer 2.0's preset page: its patch banks on the instrument and the eight
-    patches of the shown local bank. */
-class TovinSynth2PresetSection : public TovinWendraPageOf<TovinSynth2Section, TovinWendraStandInPresetPage>
+/** The Tovin synthesizer 2.0's preset page: its 8 patch banks of 8 on the instrument, the local
+    patch banks and the toolbox. */
+class TovinSynth2PresetSection
+    : public TovinWendraPresetPage<TovinSynth2DragDropPresetButton, TovinSynth2DragDropBankButton,
+                                   TovinSynth2LocalBankSection>
 {
 public:
-    /** The names of a local bank; by default read from the shared local library. */
-    using LocalNames = std::function<juce::StringArray (int bank)>;
+    /** The page number is the frame's; the page does not read it. */
+    TovinSynth2PresetSection (TovinSynth2Section& owner, int pageNumber);
+    ~TovinSynth2PresetSection() override;
 
-    TovinSynth2PresetSection (TovinSynth2Section& owner, int number);
-
-    /** The eight local preset buttons take the shown local bank's names, empty where it has fewer. */
-    void refreshLocalPatchNames();
-    void updateLayoutMode() { bump (layoutUpdates); }
-
-    void setLocalNames (LocalNames source) { localNames = std::move (source); }
-
-    const juce::StringArray& getLocalPresetNames() const { return localPresetNames; }
-    int getLayoutUpdates() const { return layoutUpdates; }
-
-    static constexpr int localPresetCount = 8;
+    /** Applies the current layout's visibility and lays the page out again. */
+    void updateLayoutMode() { showKind (0); }
 
 private:
-    LocalNames localNames;
-    int shownLocalBank = 0;
-    juce::StringArray localPresetNames;
-    int layoutUpdates = 0;
+    int patchSize() const override;
+    int localBankCount (int kind) const override;
+    juce::StringArray localNames (int kind, int bank) const override;
+    void addLocalBank (int kind) override;
+    void deleteLocalBank (int kind, int bank) override;
+    std::pair<int, int> currentItem (int kind) const override;
+    void selectOnInstrument (int kind, int number) override;
+    void loadLocal (int kind, int bank, int slot) override;
+    void requestNames (int kind, int bank) override;
+    void namesArrived (int kind) override;
+    int modelId() const override { return 0x68; }
+    int nameReplyType (int) const override { return 0x03; }
+
+    TovinSynth2* state() const;
+
+    TovinSynth2Section& frame;
+    std::shared_ptr<LocalTovinSynth2FileManager> localFiles;
 };

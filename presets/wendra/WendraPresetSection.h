@@ -1,32 +1,53 @@
 #pragma once
 
-#include "pages/tovin_wendra/TovinWendraPageOf.h"
-#include "presets/tovin_wendra/TovinWendraStandInPresetPage.h"
+#include "presets/tovin_wendra/TovinWendraPresetPage.h"
+#include "presets/wendra/WendraDragDropButtons.h"
+#include "presets/wendra/WendraLocalBankSection.h"
 
+class LocalWendraFileManager;
+class Wendra;
 class WendraSection;
 
-/** The Wendra's preset page: its patch and sequence banks, on the instrument and local. */
-class WendraPresetSection : public TovinWendraPageOf<WendraSection, TovinWendraStandInPresetPage>
+/** The Wendra's preset page: its 8 patch banks and 4 sequence banks of 16 on the instrument, the
+    local patch and sequence banks and the toolbox, in the patch or the sequence view. */
+class WendraPresetSection
+    : public TovinWendraPresetPage<WendraDragDropPresetButton, WendraDragDropBankButton, WendraLocalBankSection>
 {
 public:
-    WendraPresetSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "PRESETS", number) {}
-
-    void setViewMode (bool showSequences)
+    enum Kind
     {
-        sequenceMode = showSequences;
-        setName (showSequences ? "SEQUENCE PRESETS" : "PATCH PRESETS");
-        repaint();
-    }
+        patches,
+        sequences
+    };
 
-    void updateCurrentSequenceHighlight() { bump (sequenceHighlights); }
-    void refreshLocalSequenceNames() { bump (localSequenceRefreshes); }
+    /** The page number is the frame's; the page does not read it. */
+    WendraPresetSection (WendraSection& owner, int pageNumber);
+    ~WendraPresetSection() override;
 
-    bool isSequenceMode() const { return sequenceMode; }
-    int getSequenceHighlights() const { return sequenceHighlights; }
-    int getLocalSequenceRefreshes() const { return localSequenceRefreshes; }
+    /** 0 patches, 1 sequences. */
+    void setViewMode (juce::uint8 mode) { showKind (mode == 0 ? patches : sequences); }
+    bool isSequenceMode() const { return getShownKind() == sequences; }
+
+    void refreshLocalSequenceNames() { refreshLocalNamesOf (sequences); }
+    void updateCurrentSequenceHighlight() { updateHighlightOf (sequences); }
 
 private:
-    bool sequenceMode = false;
-    int sequenceHighlights = 0;
-    int localSequenceRefreshes = 0;
+    int patchSize() const override;
+    int localBankCount (int kind) const override;
+    juce::StringArray localNames (int kind, int bank) const override;
+    void addLocalBank (int kind) override;
+    void deleteLocalBank (int kind, int bank) override;
+    std::pair<int, int> currentItem (int kind) const override;
+    void selectOnInstrument (int kind, int number) override;
+    void loadLocal (int kind, int bank, int slot) override;
+    void requestNames (int kind, int bank) override;
+    void namesArrived (int kind) override;
+    int modelId() const override { return 0x78; }
+    int nameReplyType (int kind) const override { return kind == patches ? 0x03 : 0x11; }
+
+    void loadLocalSequence (int bank, int slot);
+    Wendra* state() const;
+
+    WendraSection& frame;
+    std::shared_ptr<LocalWendraFileManager> localFiles;
 };

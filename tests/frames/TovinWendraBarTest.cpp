@@ -2,6 +2,8 @@
 // instruments: requests, commands, switches, stepping, sliders and renaming.
 
 #include "support/gui/TovinWendraFrameRig.h"
+#include "library/device/LocalTovinSynth2FileManager.h"
+#include "library/device/LocalWendraFileManager.h"
 
 using namespace TovinWendraFrameRig;
 
@@ -85,9 +87,11 @@ TEST (WendraFrame, ItsControlsSendTheirMessages)
     EXPECT_EQ (rig.state().sequenceSlot, 0);
     EXPECT_TRUE (rig.state().patchNamesRequested);
     EXPECT_TRUE (rig.state().sequenceNamesRequested);
+    // The first opening of each view showed the names of local bank 1 of its kind.
     auto& preset = frame.get<WendraPresetSection> (Control::presetPage);
-    EXPECT_EQ (preset.getLocalPatchRefreshes(), 1);
-    EXPECT_EQ (preset.getLocalSequenceRefreshes(), 1);
+    const auto library = LocalWendraFileManager::open (PresetLibraryLocation::get());
+    EXPECT_EQ (preset.area (0).local[15]->getShownName(), library->getPatchName (0, 15));
+    EXPECT_EQ (preset.area (1).local[15]->getShownName(), library->getSequenceName (0, 15));
 
     // The sliders' live page saw each of their messages before they went out; the volume's not.
     EXPECT_EQ (frame.get<WendraLiveSection> (Control::livePage).getLastHeard().getControllerNumber(), 59);
@@ -117,10 +121,6 @@ TEST (TovinSynth2Frame, ItsControlsSendTheirMessages)
 {
     TovinSynth2Rig rig;
     auto& frame = *rig.frame;
-    frame.get<TovinSynth2PresetSection> (Control::presetPage).setLocalNames ([] (int bank)
-    {
-        return juce::StringArray { "Local " + juce::String (bank), "Second" };
-    });
     using F = RecordingFrame<TovinSynth2Section>;
 
     checkActions<TovinSynth2Rig, F> (rig, {
@@ -140,13 +140,12 @@ TEST (TovinSynth2Frame, ItsControlsSendTheirMessages)
           { sysEx (104, { 0x07, 7 }), sysEx (104, { 0x07, 7 }), sysEx (104, { 0x07, 6 }) } },
     });
 
-    EXPECT_EQ (frame.get<TovinSynth2PresetSection> (Control::presetPage).getLocalPresetNames(),
-               (juce::StringArray { "Local 0", "Second", "", "", "", "", "", "" }));
     EXPECT_TRUE (button (frame, Control::patchNameButton).getToggleState());
-    const auto& preset = frame.get<TovinSynth2PresetSection> (Control::presetPage);
+    auto& preset = frame.get<TovinSynth2PresetSection> (Control::presetPage);
     EXPECT_TRUE (preset.isVisible());
-    EXPECT_EQ (preset.getLocalPatchRefreshes(), 1);
-    EXPECT_EQ (preset.getLayoutUpdates(), 2); // each opening lays the page out for the layout
+    const auto library = LocalTovinSynth2FileManager::open (PresetLibraryLocation::get());
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_EQ (preset.area (0).local[slot]->getShownName(), library->getPatchName (0, slot)) << slot;
 }
 
 TEST (TovinWendraFrames, RenamingWritesTheNameUnderTheChosenNumberAndExitRestoresTheCurrentOne)
@@ -195,7 +194,7 @@ TEST (TovinWendraFrames, RenamingWritesTheNameUnderTheChosenNumberAndExitRestore
         EXPECT_EQ (rig.sent(), std::vector<Bytes> { expected }) << c.what;
         EXPECT_TRUE (preset.isEnabled());
         EXPECT_FALSE (button (frame, Control::exit).isVisible());
-        EXPECT_EQ (preset.getPatchHighlights(), 1);
+        EXPECT_FALSE (preset.area (0).device[0]->innerButton.getToggleState()) << "bank 7 is not the shown bank";
 
         // EXIT after browsing shows the current patch again and sends nothing.
         click (frame, Control::save);
@@ -218,6 +217,9 @@ TEST (WendraFrame, RenamingASequenceNumbersItsUserNameAndWritesItAsASequence)
     click (frame, Control::sequenceMode);
     rig.sent();
     frame.setSequenceNameLabel ("User Seq 63");
+    auto& preset = frame.get<WendraPresetSection> (Control::presetPage);
+    auto& firstSlot = preset.area (1).device[0]->innerButton;
+    firstSlot.setToggleState (true, juce::dontSendNotification);
 
     click (frame, Control::save);
     click (frame, Control::sequencePlus);
@@ -225,5 +227,5 @@ TEST (WendraFrame, RenamingASequenceNumbersItsUserNameAndWritesItAsASequence)
     EXPECT_EQ (text (frame, Control::sequenceName), "User Seq 00");
     click (frame, Control::save);
     EXPECT_EQ (rig.sent(), std::vector<Bytes> { sysEx (120, { 0x13, 0x41, 0, 'U', 's', 'e', 'r', ' ', 'S', 'e', 'q', ' ', '0', '0' }) });
-    EXPECT_EQ (frame.get<WendraPresetSection> (Control::presetPage).getSequenceHighlights(), 1);
+    EXPECT_FALSE (firstSlot.getToggleState()) << "the highlight follows the current sequence, 63, not in the shown bank";
 }

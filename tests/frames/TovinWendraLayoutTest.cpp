@@ -241,7 +241,6 @@ TEST (TovinWendraLayout, PicturesOfEveryLayoutAndView)
                                           { "presets", Control::patchNameButton } };
     WendraRig wendra;
     TovinSynth2Rig synth2;
-    synth2.frame->get<TovinSynth2PresetSection> (Control::presetPage).setLocalNames ([] (int) { return juce::StringArray(); });
     bringToLife (wendra, SimulatedWendraTovinDumps::wendraName (0x03, 2, 5, "Glass Choir"));
     bringToLife (synth2, SimulatedDumps::tovinSynth2PatchName (3, 4, "Night Drive"));
 

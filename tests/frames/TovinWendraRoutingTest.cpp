@@ -275,13 +275,17 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         auto& modulation = frame.get<TovinSynth2ModSection> (Control::modulationPage);
         modulation.getSlotSwitch (2).setToggleState (false, juce::dontSendNotification);
 
+        // A highlight update turns off what no longer is the current patch of the shown bank.
+        auto& firstSlot = preset.area (0).device[0]->innerButton;
+        firstSlot.setToggleState (true, juce::dontSendNotification);
         const auto name = SimulatedDumps::tovinSynth2PatchName (7, 7, "Deep Pad");
         const auto size = name.getRawDataSize() - 2;
         EXPECT_EQ (rig.fromInstrument ({ name }), (std::vector<Handed> { { Page::preset, DeviceProbe::bytesOf (name), size } }));
         EXPECT_EQ (text (frame, Control::patchNumber), "063");
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
-        EXPECT_EQ (preset.getPatchHighlights(), 1);
+        EXPECT_FALSE (firstSlot.getToggleState()) << "highlighted";
         EXPECT_EQ (slotsOn (modulation), 8);
+        firstSlot.setToggleState (true, juce::dontSendNotification);
 
         // While the preset page waits for a bank's names, they are its alone.
         rig.state().patchNamesRequested = true;
@@ -291,7 +295,7 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         rig.state().presetTransferActive = true;
         frame.handleIncomingMidi (SimulatedDumps::tovinSynth2PatchName (0, 1, "Other"), 9);
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
-        EXPECT_EQ (preset.getPatchHighlights(), 1);
+        EXPECT_TRUE (firstSlot.getToggleState()) << "no second highlight";
         rig.state().presetTransferActive = false;
         frame.takeHanded();
 
@@ -340,11 +344,13 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         auto& modulation = frame.get<WendraModSection> (Control::modulationPage);
         modulation.getSlotSwitch (2).setToggleState (false, juce::dontSendNotification);
 
+        for (int kind : { 0, 1 })
+            preset.area (kind).device[0]->innerButton.setToggleState (true, juce::dontSendNotification);
         rig.fromInstrument ({ SimulatedWendraTovinDumps::wendraName (0x11, 3, 15, "Long Run") });
         EXPECT_EQ (text (frame, Control::sequenceNumber), "63");
         EXPECT_EQ (text (frame, Control::sequenceName), "Long Run");
-        EXPECT_EQ (preset.getSequenceHighlights(), 1);
-        EXPECT_EQ (preset.getPatchHighlights(), 0);
+        EXPECT_FALSE (preset.area (1).device[0]->innerButton.getToggleState()) << "the sequences are highlighted";
+        EXPECT_TRUE (preset.area (0).device[0]->innerButton.getToggleState()) << "the patches are not";
         EXPECT_EQ (slotsOn (modulation), 7) << "a sequence name leaves the slots alone";
 
         rig.state().sequenceNamesRequested = true;

@@ -63,6 +63,8 @@ struct TovinWendraTabs : ManagerRig
 {
     TovinWendraTabs() { manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context())); }
 
+    TemporaryRoot libraryRoot;
+    PresetLibraryLocation::Scope libraries { libraryRoot };
     std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
 };
 
@@ -119,16 +121,17 @@ TEST_F (TovinWendraTabs, TheTabShowsTheFrameWhichTalksToTheInstrumentBothWays)
         pumpPendingMessages();
         EXPECT_EQ (receivedCount(), before) << model.modelId;
 
-        // The preset page asks for bank 0's names once; they are its alone.
-        auto& preset = frame->get<TovinWendraStandInPresetPage> (Control::presetPage);
-        if (auto* synth2Preset = dynamic_cast<TovinSynth2PresetSection*> (&preset))
-            synth2Preset->setLocalNames ([] (int) { return juce::StringArray { "Local" }; });
-        const auto presetHeard = preset.getHeardCount();
+        // The preset page asks for bank 0's names once; they fill its instrument slots.
+        auto& preset = frame->get<TovinWendraPresetView> (Control::presetPage);
+        const auto lastSlotName = [&]() -> juce::String
+        {
+            if (auto* wendra = dynamic_cast<WendraPresetSection*> (&preset))
+                return wendra->area (0).device.getLast()->getPresetName();
+            return dynamic_cast<TovinSynth2PresetSection&> (preset).area (0).device.getLast()->getPresetName();
+        };
         click (*frame, Control::patchNameButton);
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return preset.getHeardCount() == presetHeard + model.patchesPerBank; }))
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return lastSlotName() == juce::String (Dumps::taughtName ('P', 0, model.patchesPerBank - 1)); }))
             << model.modelId;
-        EXPECT_EQ (juce::String ((const char*) preset.getLastHeard().getRawData() + 8, 5),
-                   juce::String (Dumps::taughtName ('P', 0, model.patchesPerBank - 1)));
         EXPECT_EQ (text (*frame, Control::patchName), "Glass Choir");
         EXPECT_TRUE (preset.isVisible());
         sheet.push_back ({ model.frameName, snapshotOf (*tab) });
@@ -136,8 +139,8 @@ TEST_F (TovinWendraTabs, TheTabShowsTheFrameWhichTalksToTheInstrumentBothWays)
         if (model.modelId == 120)
         {
             click (*frame, Control::sequenceMode);
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return preset.getHeardCount() == presetHeard + 32; }));
-            EXPECT_EQ (juce::String ((const char*) preset.getLastHeard().getRawData() + 8, 5), juce::String (Dumps::taughtName ('S', 0, 15)));
+            auto& sequences = dynamic_cast<WendraPresetSection&> (preset).area (1);
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return sequences.device[15]->getPresetName() == juce::String (Dumps::taughtName ('S', 0, 15)); }));
         }
 
         EXPECT_TRUE (instrument->takeUnexpected().empty()) << model.modelId;

@@ -8,7 +8,9 @@
 #include "frames/TovinWendraFrames.h"
 #include "instruments/tovin/state/TovinSynth2.h"
 #include "instruments/wendra/state/Wendra.h"
+#include "presets/tovin_wendra/TovinWendraPresetView.h"
 #include "support/StateRig.h"
+#include "support/TemporaryRoot.h"
 
 namespace TovinWendraFrameRig
 {
@@ -164,6 +166,9 @@ struct Rig
         return handed;
     }
 
+    // The preset page's local libraries live in a folder of the rig's own.
+    TemporaryRoot libraryRoot;
+    PresetLibraryLocation::Scope libraries { libraryRoot };
     StateObjectRig::StateRig<State> states;
     std::unique_ptr<RecordingFrame<Frame>> frame;
     size_t before = 0;

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "app/popups/QVT_Info_Popup.h"
+#include "editor/framework/UiSection.h"
+#include "presets/tovin_wendra/DragDropPresetButton.h"
+#include "presets/tovin_wendra/PresetArea.h"
+#include "presets/tovin_wendra/TovinWendraPresetView.h"
+#include "presets/tovin_wendra/device/ToolboxContents.h"
+
+/** The preset librarian page of the Wendra and the Tovin synthesizer 2.0: for each kind of item
+    (the Wendra's patches and sequences, the Tovin synthesizer 2.0's patches) the instrument's
+    banks, the local banks and the toolbox side by side, with their action controls.
+
+    A click on an instrument slot makes it the instrument's current item, a click on a local slot
+    sends that item to the instrument's current slot, bank buttons choose the banks, local banks are
+    added and deleted, toolbox slots are marked and cleared. The twin supplies its buttons, its
+    library, its instrument's messages and the tables of its kinds. Message thread. */
+template <typename Slot, typename Bank, typename LocalList>
+class TovinWendraPresetPage : public TovinWendraPresetView,
+                              public juce::Slider::Listener,
+                              public juce::Button::Listener,
+                              public juce::DragAndDropContainer,
+                              public Bank::Listener,
+                              public Slot::Listener,
+                              public QVT_Popup::Listener,
+                              public PresetDragOwner
+{
+public:
+    using Area = PresetArea<Slot, Bank, LocalList>;
+
+    ~TovinWendraPresetPage() override
+    {
+        for (auto& area : areas)
+            area->viewport.setViewedComponent (nullptr, false);
+    }
+
+    void refreshLocalPatchNames() override { refreshLocalNames (*areas[0]); }
+
+    void updateCurrentPatchHighlight() override { updateHighlight (*areas[0]); }
+
+    /** The answer of one of the page's windows: its id and the clicked button's position + 1. */
+    void alertWindowResult (int alertId, int result)
+    {
+        juce::Logger::writeToLog ("Alert Window " + juce::String (alertId) + " - Result: " + juce::String (result));
+        for (auto& area : areas)
+        {
+            if (alertId == area->spec.deleteWindow && result == 2)
+                deleteShownLocalBank (*area);
+            if (alertId == area->spec.clearWindow)
+                endMarking (*area, result == area->spec.clearResult());
+        }
+    }
+
+    /** Gives toolbox slot `slot` of the area its initial contents and shows it empty. */
+    void clearToolboxSlot (Area& area, int slot)
+    {
+        const auto sequence = &area != areas[0].get();
+        area.toolboxData[(size_t) slot] = sequence ? ToolboxContents::initSequence() : ToolboxContents::initPatch (patchSize());
+        area.toolboxNames.set (slot, sequence ? ToolboxContents::initSequenceName (slot) : ToolboxContents::initPatchName (slot));
+        area.toolbox[slot]->setEmpty (true);
+    }
+
+    void clearToolboxSlots (Area& area)
+    {
+        for (int slot = 0; slot < area.spec.slots; ++slot)
+            clearToolboxSlot (area, slot);
+    }
+
+    // The twin's areas, for the twin and for those who look at the page.
+    Area& area (int kind) { return *areas[(size_t) kind]; }
+    int getShownKind() const { return shownKind; }
+
+    void sliderValueChanged (juce::Slider*) override {}
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+protected:
+    TovinWendraPresetPage (std::vector<PresetAreaSpec> specs, juce::LookAndFeel& look, const char* wordmarkData,
+                           int wordmarkSize, juce::Colour accent);
+
+    /** Builds the areas; the twin calls it at the end of its constructor, once its library is open. */
+    void build();
+
+    // What the twin supplies.
+    virtual int patchSize() const = 0;
+    virtual int localBankCount (int kind) const = 0;
+    virtual juce::StringArray localNames (int kind, int bank) const = 0;
+    virtual void addLocalBank (int kind) = 0;
+    virtual void deleteLocalBank (int kind, int bank) = 0;
+    /** The instrument's current bank and slot of this kind (0, 0 without a device). */
+    virtual std::pair<int, int> currentItem (int kind) const = 0;
+    /** Makes item `number` (bank x slots + slot) the instrument's current one. */
+    virtual void selectOnInstrument (int kind, int number) = 0;
+    /** Sends the local item to the instrument's current slot and shows it in the editor. */
+    virtual void loadLocal (int kind, int bank, int slot) = 0;
+    virtual void requestNames (int kind, int bank) = 0;
+    /** The last name of a requested bank arrived. */
+    virtual void namesArrived (int kind) = 0;
+    virtual int modelId() const = 0;
+    /** The SysEx type of a name reply of this kind. */
+    virtual int nameReplyType (int kind) const = 0;
+
+    /** Shows a kind (large layout: its areas; small layout: its instrument banks only). */
+    void showKind (int kind);
+    void refreshLocalNamesOf (int kind) { refreshLocalNames (*areas[(size_t) kind]); }
+    void updateHighlightOf (int kind) { updateHighlight (*areas[(size_t) kind]); }
+
+    void setUiVal (const juce::MidiMessage& message, int source) override;
+    void buttonClicked (juce::Button* button) override;
+    /** The page's windows answer by their id (the popup's tag). */
+    void buttonClicked (QVT_Popup* popup, int index) override { alertWindowResult (popup->getTag(), index + 1); }
+    void buttonDragged (const juce::MouseEvent& event) override;
+
+    void itemDropped (Slot&, const juce::String&) override {}
+    void itemDropped (Bank&, const juce::String&) override {}
+
+    std::vector<std::unique_ptr<Area>> areas;
+    TovinAppLayoutHelper* layout = TovinAppLayoutHelper::getInstance();
+    /** Taken off the wordmark's band at top and bottom, as a share of the band. */
+    double wordmarkInset = 0.2;
+
+private:
+    void buildArea (Area& area);
+    void setUpActions (Area& area);
+    void refreshLocalNames (Area& area);
+    void updateHighlight (Area& area);
+    bool areaButtonClicked (Area& area, juce::Button* button);
+    void deviceSlotClicked (Area& area, int slot);
+    void localSlotClicked (Area& area, int slot);
+    void deviceBankClicked (Area& area, int bank);
+    void localBankClicked (Area& area, int bank);
+    void clearSlotsClicked (Area& area);
+    void endMarking (Area& area, bool clear);
+    void newLocalBankClicked (Area& area);
+    void deleteShownLocalBank (Area& area);
+    void updateLocalBankControls (Area& area);
+    void openWindow (int id, const juce::String& title, const juce::String& message, const juce::StringArray& buttons);
+    void showNameReply (Area& area, const juce::MidiMessage& message);
+    int kindOf (const Area& area) const;
+    bool isActionControl (juce::Component* component);
+
+    void layOutLarge();
+    void layOutSmall();
+
+    std::unique_ptr<juce::Drawable> wordmark;
+    int shownKind = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (TovinWendraPresetPage)
+};
+
+#include "presets/tovin_wendra/TovinWendraPresetPage.inl"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "presets/tovin_wendra/DragDropBankButton.h"
+#include "presets/tovin_wendra/DragDropPresetButton.h"
+
+/** The Wendra's orange accent. */
+inline constexpr PresetButtonAccent wendraButtonAccent { 0xfff47b20 };
+
+/** A patch or sequence slot of the Wendra's preset page. */
+class WendraDragDropPresetButton : public DragDropPresetButton<WendraDragDropPresetButton>
+{
+public:
+    WendraDragDropPresetButton (int index, const juce::String& name, PresetDragOwner& dragOwner)
+        : DragDropPresetButton (index, name, dragOwner, wendraButtonAccent)
+    {
+    }
+};
+
+/** A patch or sequence bank of the Wendra's preset page. */
+class WendraDragDropBankButton : public DragDropBankButton<WendraDragDropBankButton>
+{
+public:
+    WendraDragDropBankButton (const juce::String& text, PresetDragOwner& dragOwner)
+        : DragDropBankButton (text, dragOwner, wendraButtonAccent)
+    {
+    }
+};

@@ -1,0 +1,146 @@
+#include "presets/wendra/WendraPresetSection.h"
+
+#include <BinaryData.h>
+
+#include "frames/TovinWendraFrames.h"
+#include "instruments/wendra/state/Wendra.h"
+#include "presets/tovin_wendra/device/PresetDumps.h"
+#include "library/device/LocalWendraFileManager.h"
+
+namespace
+{
+constexpr int slotsPerBank = 16;
+constexpr int stepBytes = 1536;
+constexpr int settingsBytes = 270;
+
+std::vector<PresetAreaSpec> wendraAreas()
+{
+    const juce::StringArray clearButtons { "Clear", "Cancel" };
+    return {
+        { "WENDRA", "PATCH", 8, slotsPerBank, 3, 32, true, true, true, 0, 7, "Delete Local Patch Bank", "patch",
+          "Clear Toolbox Patch Slots", "patch", clearButtons },
+        { "WENDRA", "SEQ", 4, slotsPerBank, 2, 16, false, false, false, 1, 8, "Delete Local Sequence Bank", "sequence",
+          "Clear Toolbox Seq Slots", "sequence", clearButtons },
+    };
+}
+} // namespace
+
+WendraPresetSection::WendraPresetSection (WendraSection& owner, int)
+    : TovinWendraPresetPage (wendraAreas(), TovinAppLayoutHelper::getInstance()->wendraLookAndFeel,
+                             BinaryData::wendralogo_svg, BinaryData::wendralogo_svgSize, wendraButtonAccent.accent())
+    , frame (owner)
+    , localFiles (LocalWendraFileManager::open (PresetLibraryLocation::get()))
+{
+    setName ("PRESETS");
+    build();
+}
+
+WendraPresetSection::~WendraPresetSection() = default;
+
+Wendra* WendraPresetSection::state() const
+{
+    auto* device = frame.getMidiDevice();
+    return device != nullptr ? dynamic_cast<Wendra*> (device->getState()) : nullptr;
+}
+
+int WendraPresetSection::patchSize() const { return Wendra::patchDataSize; }
+
+int WendraPresetSection::localBankCount (int kind) const
+{
+    return kind == patches ? localFiles->getNumPatchBanks() : localFiles->getNumSequenceBanks();
+}
+
+juce::StringArray WendraPresetSection::localNames (int kind, int bank) const
+{
+    return kind == patches ? localFiles->getPatchNames (bank) : localFiles->getSequenceNames (bank);
+}
+
+void WendraPresetSection::addLocalBank (int kind)
+{
+    if (kind == patches)
+        localFiles->addPatchBank();
+    else
+        localFiles->addSequenceBank();
+}
+
+void WendraPresetSection::deleteLocalBank (int kind, int bank)
+{
+    if (kind == patches)
+        localFiles->deletePatchBank (bank);
+    else
+        localFiles->deleteSequenceBank (bank);
+}
+
+std::pair<int, int> WendraPresetSection::currentItem (int kind) const
+{
+    const auto* wendra = state();
+    if (wendra == nullptr)
+        return { 0, 0 };
+    return kind == patches ? std::make_pair (wendra->patchBank, wendra->patchSlot)
+                           : std::make_pair (wendra->sequenceBank, wendra->sequenceSlot);
+}
+
+void WendraPresetSection::selectOnInstrument (int kind, int number)
+{
+    frame.sendMidi (TovinWendraRouting::Bit::preset, kind == patches ? juce::MidiMessage::programChange (1, number)
+                                                                      : juce::MidiMessage::controllerEvent (1, 0, number));
+}
+
+void WendraPresetSection::loadLocal (int kind, int bank, int slot)
+{
+    if (kind == sequences)
+        return loadLocalSequence (bank, slot);
+
+    juce::Array<juce::uint8> patch;
+    localFiles->getPatch (bank, slot, patch);
+    patch.resize (Wendra::patchDataSize);
+
+    // The local patch becomes the instrument's current one.
+    const auto [currentBank, currentSlot] = currentItem (patches);
+    frame.sendMidi (TovinWendraRouting::Bit::preset, makeCurrentPatchDump (Wendra::modelId, currentBank, currentSlot, patch));
+
+    frame.setPatchNameLabel (localFiles->getPatchName (bank, slot));
+    frame.loadPatchIntoPages (patch);
+}
+
+void WendraPresetSection::loadLocalSequence (int bank, int slot)
+{
+    auto* wendra = state();
+    if (wendra == nullptr)
+        return;
+
+    juce::Array<juce::uint8> sequence;
+    localFiles->getSequence (bank, slot, sequence);
+    sequence.resize (ToolboxContents::sequenceSize);
+
+    // A refused upload sends nothing and shows nothing as sent; the user may click again.
+    if (!wendra->startSequenceUpload (sequence, wendra->sequenceBank * slotsPerBank + wendra->sequenceSlot))
+    {
+        juce::Logger::writeToLog ("[WendraPresetSection] sequence upload refused: another one is running");
+        return;
+    }
+
+    wendra->sequenceSettings.resize (settingsBytes + 1);
+    for (int i = 0; i < settingsBytes; ++i)
+        wendra->sequenceSettings.set (i, sequence[stepBytes + i]);
+
+    // The editor's pages take the sequence as arrived: controller 72 off, then the NRPN notice.
+    for (const auto& [controller, value] : { std::pair { 72, 0 }, { 99, 33 }, { 98, 127 }, { 38, 1 }, { 6, 0 } })
+        frame.receiveMidi (juce::MidiMessage::controllerEvent (1, controller, value), UiSection::valueSource);
+
+    frame.setSequenceNameLabel (localFiles->getSequenceName (bank, slot));
+}
+
+void WendraPresetSection::requestNames (int kind, int bank)
+{
+    if (kind == patches)
+        frame.requestBank (bank);
+    else
+        frame.requestPresetNames (bank);
+}
+
+void WendraPresetSection::namesArrived (int kind)
+{
+    if (auto* wendra = state())
+        (kind == patches ? wendra->patchNamesRequested : wendra->sequenceNamesRequested) = false;
+}
