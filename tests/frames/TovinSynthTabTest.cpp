@@ -4,7 +4,7 @@
 // tab's "Polychain", both units through the chain and nothing directly.
 
 #include "app/tabbar/Velto_Tab_Button.h"
-#include "core/manager/ManagerRig.h"
+#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"

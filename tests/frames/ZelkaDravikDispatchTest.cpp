@@ -3,7 +3,7 @@
 // controllers by page mask, transport, and SysEx replies by command, gated by the state object's
 // flags and read only within the message.
 
-#include "ZelkaDravikFrameRig.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "pages/effects/ThreeSlotFxPage.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"

@@ -4,7 +4,7 @@
 // name requests, the patch display); firmware notices; and teardown with a queue still sending.
 
 #include "BinaryData.h"
-#include "ZelkaDravikFrameRig.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/colours/AppColourIds.h"
 #include "pages/ZelkaDravikPage.h"

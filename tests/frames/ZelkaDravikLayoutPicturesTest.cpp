@@ -2,7 +2,7 @@
 // main-page button once, and the small layout in portrait and landscape with the strip and several
 // tabs.
 
-#include "ZelkaDravikFrameRig.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/MessagePump.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"

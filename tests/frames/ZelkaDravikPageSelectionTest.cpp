@@ -2,7 +2,7 @@
 // small layout's tabs with the views they give the pages, the tab menu button, the preset page's
 // current bank, and the layout mode read again whenever the frame becomes visible.
 
-#include "ZelkaDravikFrameRig.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "frames/ZelkaDravikPageSelector.h"
 #include "pages/ZelkaDravikPage.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"

@@ -5,7 +5,7 @@
 
 #include "TovinWendraPageBench.h"
 
-#include "core/manager/ManagerRig.h"
+#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"

@@ -5,7 +5,7 @@
 // device's bus as hex.
 
 #include "core/shared/QVT_Sysex_Constants.h"
-#include "frames/ZelkaDravikFrameRig.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "support/gui/ControlGestures.h"
 #include "support/models/SimulatedDumps.h"

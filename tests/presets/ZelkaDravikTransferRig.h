@@ -5,7 +5,7 @@
 // paced on the rig's driven clock.
 
 #include "app/popups/QVT_Popup_Manager.h"
-#include "frames/ZelkaDravikTabRig.h"
+#include "support/gui/ZelkaDravikTabRig.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "support/models/SimulatedModels.h"
 

@@ -2,7 +2,7 @@
 // reach "Running" and go when unplugged; other makers' ports forward (or not) to the instruments;
 // the command table; and devices without ports stay apart.
 
-#include "ManagerRig.h"
+#include "support/ManagerRig.h"
 
 using DeviceProbe::discoveryText;
 

@@ -2,7 +2,7 @@
 // the host's tempo, the settings file across two runs and a plug-in state restored when the same
 // model connects.
 
-#include "ManagerRig.h"
+#include "support/ManagerRig.h"
 #include "core/state/QVT_State_Handler.h"
 #include "core/trees/QVT_Tree_Templates.h"
 

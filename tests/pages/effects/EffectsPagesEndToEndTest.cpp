@@ -3,7 +3,7 @@
 // reach the instrument as its NRPNs; the instrument's NRPNs and its effect-preset name move the
 // page, and nothing goes back.
 
-#include "core/manager/ManagerRig.h"
+#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"

@@ -5,12 +5,12 @@
 // frame's dispatcher and comes back from nowhere, and the Zelka 5S hands its envelope edits to its
 // live page.
 
-#include "core/manager/ManagerRig.h"
+#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "pages/envelopes/ZelkaDravikEnvelopePages.h"
-#include "frames/ZelkaDravikFrameRig.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 
 using Bytes = std::vector<int>;
 using Role = ZelkaDravikFrameTables::Role;

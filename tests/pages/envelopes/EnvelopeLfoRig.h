@@ -4,7 +4,7 @@
 // reaches the device's bus in hex ("B01664"): the pages' own behaviour through the real frame,
 // without ports.
 
-#include "frames/ZelkaDravikFrameRig.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "pages/envelopes/ZelkaDravikEnvelopePages.h"
 
 #include <utility>

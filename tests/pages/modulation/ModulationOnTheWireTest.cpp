@@ -4,7 +4,7 @@
 // clears the joystick's lock and sends nothing; the one thing a report sends back is the pad let
 // go by the instrument's lock-off.
 
-#include "core/manager/ManagerRig.h"
+#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"

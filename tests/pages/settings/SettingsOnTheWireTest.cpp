@@ -3,7 +3,7 @@
 // and its state object to the page, and nothing the instrument reports is sent again.
 
 #include "support/gui/TovinWendraFrameRig.h"
-#include "frames/ZelkaDravikTabRig.h"
+#include "support/gui/ZelkaDravikTabRig.h"
 
 #include "editor/controls/WendraTextSlider.h"
 #include "editor/controls/ZelkaButton.h"

@@ -4,7 +4,7 @@
 // page is driven by hand: what reaches the device's bus is recorded with the channel mirrors as
 // they stood when it arrived, and what the page hands the frame's sendMidi with its source.
 
-#include "frames/ZelkaDravikFrameRig.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 
 #include "core/shared/QVT_Sysex_Constants.h"
 #include "core/trees/QVT_Tree_Ids.h"

@@ -5,7 +5,7 @@
 // which no port name finds, is added by id and heard on its device's bus), and what the instrument
 // sends reaches the frame through the device.
 
-#include "core/manager/ManagerRig.h"
+#include "support/ManagerRig.h"
 #include "core/shared/QVT_Sysex_Constants.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "frames/ZelkaDravikControls.h"
