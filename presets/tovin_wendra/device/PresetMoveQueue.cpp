@@ -1,0 +1,303 @@
+#include "presets/tovin_wendra/device/PresetMoveQueue.h"
+
+#include "core/shared/QVT_Sysex_Helpers.h"
+
+const MoveModel MoveModel::wendra { 0x78, 16, 81, false, true };
+const MoveModel MoveModel::tovinSynth2 { 0x68, 8, 71, true, false };
+
+const juce::String PresetMoveQueue::timedOutText = "Operation timed out";
+
+namespace
+{
+constexpr int requestPatch = 0x17, requestSequence = 0x1B, patchData = 0x02, patchName = 0x03,
+              sequenceName = 0x11, writePatchName = 0x08, writeSequenceName = 0x13;
+constexpr int nameWrite = 1, nameTaken = 2;
+constexpr int nameLimit = 16;
+
+juce::Array<juce::uint8> padded (const juce::Array<juce::uint8>& bytes, int size)
+{
+    juce::Array<juce::uint8> result;
+    for (int i = 0; i < size; ++i)
+        result.add (bytes[i]);
+    return result;
+}
+} // namespace
+
+PresetMoveQueue::PresetMoveQueue (const MoveModel& m, Places& p, QVT_Timer_Source& timers)
+    : model (m), places (p)
+{
+    nextTimer = timers.createTimer ([this] { nextFired(); });
+    timeoutTimer = timers.createTimer ([this] { timedOut(); });
+    uploadTimer = timers.createTimer ([this] { uploadPoll(); });
+}
+
+juce::String PresetMoveQueue::instrumentName (const juce::String& name)
+{
+    juce::String result;
+    for (auto c : name)
+        if (c >= 1 && c <= 127 && result.length() < nameLimit)
+            result << juce::String::charToString (c);
+    return result;
+}
+
+juce::MidiMessage PresetMoveQueue::message (std::initializer_list<int> bytes, const juce::Array<juce::uint8>& tail) const
+{
+    juce::Array<juce::uint8> body;
+    QVT_Shared::writeSysExHeader (body, model.modelId);
+    for (auto b : bytes)
+        body.add ((juce::uint8) (b & 0x7F));
+    body.addArray (tail);
+    return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());
+}
+
+//==============================================================================
+void PresetMoveQueue::add (std::unique_ptr<MoveOperation> operation) { queue.push_back (std::move (operation)); }
+
+void PresetMoveQueue::addAndStart (std::vector<std::unique_ptr<MoveOperation>> operations)
+{
+    const auto idle = queue.empty() && !isWaiting();
+    for (auto& operation : operations)
+        add (std::move (operation));
+    if (idle && !queue.empty())
+        startMove (*head());
+}
+
+std::unique_ptr<MoveOperation> PresetMoveQueue::takeHead()
+{
+    if (queue.empty())
+        return {};
+    auto first = std::move (queue.front());
+    queue.pop_front();
+    return first;
+}
+
+void PresetMoveQueue::startConfirmed (std::unique_ptr<MoveOperation> first)
+{
+    if (first != nullptr)
+        queue.push_front (std::move (first));
+    if (!queue.empty())
+        startMove (*head());
+}
+
+void PresetMoveQueue::discardFrom (const MoveOperation* first)
+{
+    for (auto it = queue.begin(); it != queue.end(); ++it)
+        if (it->get() == first)
+        {
+            queue.erase (it, queue.end());
+            break;
+        }
+    if (queue.empty())
+        endTransfer();
+    else
+        places.setEditorEnabled (true);
+}
+
+void PresetMoveQueue::clear()
+{
+    queue.clear();
+    endTransfer();
+}
+
+bool PresetMoveQueue::isWaiting() const
+{
+    return nextTimer->isRunning() || timeoutTimer->isRunning() || uploadTimer->isRunning();
+}
+
+//==============================================================================
+void PresetMoveQueue::startMove (MoveOperation& operation)
+{
+    switch (operation.sourceKind)
+    {
+        case MoveEndpoint::local:
+        case MoveEndpoint::toolbox:
+            places.read (operation);
+            completeMove (operation);
+            return;
+        case MoveEndpoint::device:
+        {
+            const auto number = operation.sourceBank * model.slotsPerBank + operation.sourceSlot;
+            places.setTransferActive (true);
+            places.send (operation.itemType == MoveItemType::patch
+                             ? message ({ requestPatch, operation.sourceBank, operation.sourceSlot })
+                             : message ({ requestSequence, 0, number }));
+            timeoutTimer->start (timeoutMs);
+            return;
+        }
+        case MoveEndpoint::file:
+            completeMove (operation);
+            return;
+    }
+}
+
+void PresetMoveQueue::completeMove (MoveOperation& operation)
+{
+    // A source that gave no bytes has nothing to write: it leaves the queue unwritten.
+    if (operation.data.isEmpty())
+        finish (operation, true);
+    else if (operation.destinationKind == MoveEndpoint::device)
+        writeToDevice (operation);
+    else
+    {
+        places.write (operation);
+        finish (operation, true);
+    }
+}
+
+void PresetMoveQueue::writeToDevice (MoveOperation& operation)
+{
+    const auto patch = operation.itemType == MoveItemType::patch;
+    const auto number = operation.destinationBank * model.slotsPerBank + operation.destinationSlot;
+    const auto name = instrumentName (operation.name);
+    juce::Array<juce::uint8> characters;
+    for (auto c : name)
+        characters.add ((juce::uint8) c);
+    places.send (message ({ patch ? writePatchName : writeSequenceName, nameWrite, number }, characters));
+    places.showDeviceName (operation.itemType, operation.destinationBank, operation.destinationSlot, name);
+    if (model.pauseBeforeData)
+        places.pause (pauseMs);
+    if (patch)
+        places.send (message ({ patchData, operation.destinationSlot, operation.destinationBank },
+                              padded (operation.data, model.patchSize)));
+    else
+        places.startSequenceUpload (operation.data, number);
+
+    finish (operation, false);
+    if (queue.empty())
+        return;
+    if (patch)
+        timeoutTimer->start (timeoutMs);
+    else
+    {
+        sequenceAcked = false;
+        uploadTimer->start (uploadPollMs);
+    }
+}
+
+void PresetMoveQueue::finish (MoveOperation& operation, bool startNext)
+{
+    for (auto it = queue.begin(); it != queue.end(); ++it)
+        if (it->get() == &operation)
+        {
+            queue.erase (it);
+            break;
+        }
+    if (queue.empty())
+        endTransfer();
+    else if (startNext)
+        startMove (*head());
+}
+
+void PresetMoveQueue::endTransfer()
+{
+    timeoutTimer->stop();
+    places.setTransferActive (false);
+    places.setEditorEnabled (true);
+}
+
+void PresetMoveQueue::timedOut()
+{
+    nextTimer->stop();
+    uploadTimer->stop();
+    queue.clear();
+    endTransfer();
+    places.transferFailed (timedOutText);
+}
+
+void PresetMoveQueue::uploadPoll()
+{
+    if (places.isUploading())
+        return;
+    uploadTimer->stop();
+    // The instrument's acknowledgement is timed from the moment the last chunk was handed over.
+    if (sequenceAcked)
+        nextTimer->start (sequenceAckMs);
+    else
+        timeoutTimer->start (timeoutMs);
+}
+
+void PresetMoveQueue::sequenceAcknowledged()
+{
+    sequenceAcked = true;
+    if (uploadTimer->isRunning())
+        return;
+    timeoutTimer->stop();
+    nextTimer->start (sequenceAckMs);
+}
+
+void PresetMoveQueue::nextFired()
+{
+    nextTimer->stop();
+    if (!queue.empty())
+        startMove (*head());
+}
+
+//==============================================================================
+MoveOperation* PresetMoveQueue::findDeviceSource (MoveItemType type,
+                                                  std::function<bool (const MoveOperation&)> matches) const
+{
+    for (auto& operation : queue)
+        if (operation->sourceKind == MoveEndpoint::device && operation->itemType == type && matches (*operation))
+            return operation.get();
+    return nullptr;
+}
+
+bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply)
+{
+    const auto* raw = reply.getRawData();
+    const auto size = reply.getRawDataSize();
+    if (size < 8 || raw[0] != 0xF0 || !QVT_Shared::hasMakerId (raw, size)
+        || !QVT_Shared::matchesModelId (raw, size, model.modelId))
+        return false;
+
+    const auto command = raw[5];
+    if (command == patchData)
+    {
+        auto* operation = findDeviceSource (MoveItemType::patch, [&] (const MoveOperation& o)
+                                            { return o.sourceBank == raw[6] && o.sourceSlot == raw[7]; });
+        if (operation == nullptr)
+            return false;
+        timeoutTimer->stop();
+        for (int i = 8; i < juce::jmin (size - 1, 8 + model.patchSize); ++i)
+            operation->data.add (raw[i]);
+        completeMove (*operation);
+        return true;
+    }
+
+    const auto isName = command == patchName || (model.hasSequences && command == sequenceName);
+    if (isName)
+    {
+        if (queue.empty())
+            return false;
+        const auto type = command == patchName ? MoveItemType::patch : MoveItemType::sequence;
+        const auto bank = raw[6] / model.slotsPerBank, slot = raw[6] % model.slotsPerBank;
+        if (auto* operation = findDeviceSource (type, [&] (const MoveOperation& o)
+                                                { return o.sourceBank == bank && o.sourceSlot == slot && o.name.isEmpty(); }))
+            operation->name = juce::String (reinterpret_cast<const char*> (raw + 8), (size_t) juce::jmax (0, size - 9));
+        return true;
+    }
+
+    if (command == writePatchName && raw[6] == nameTaken && !queue.empty())
+    {
+        timeoutTimer->stop();
+        nextTimer->start (patchAckMs);
+        return true;
+    }
+    if (model.hasSequences && command == writeSequenceName && raw[6] == nameTaken && !queue.empty())
+    {
+        sequenceAcknowledged();
+        return true;
+    }
+    return false;
+}
+
+void PresetMoveQueue::sequenceReceived (const juce::Array<juce::uint8>& notes, const juce::Array<juce::uint8>& settings)
+{
+    auto* operation = findDeviceSource (MoveItemType::sequence, [] (const MoveOperation&) { return true; });
+    if (operation == nullptr)
+        return;
+    timeoutTimer->stop();
+    operation->data.addArray (padded (notes, sequenceNotesSize));
+    operation->data.addArray (padded (settings, sequenceSettingsSize));
+    completeMove (*operation);
+}

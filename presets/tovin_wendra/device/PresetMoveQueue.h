@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/time/QVT_Timer_Source.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <deque>
+#include <memory>
+
+/** Where an item of a move comes from or goes to; the values are those the page's records carry. */
+enum class MoveEndpoint
+{
+    local = 0,
+    device = 1,
+    toolbox = 2,
+    file = 3
+};
+
+enum class MoveItemType
+{
+    patch = 0,
+    sequence = 1
+};
+
+/** One item to move: where from, where to, and its bytes and name once the source has been read. */
+struct MoveOperation
+{
+    MoveEndpoint sourceKind = MoveEndpoint::local;
+    MoveEndpoint destinationKind = MoveEndpoint::local;
+    int sourceBank = 0, destinationBank = 0;
+    int sourceSlot = 0, destinationSlot = 0;
+    MoveItemType itemType = MoveItemType::patch;
+    juce::Array<juce::uint8> data;
+    juce::String name;
+};
+
+/** What sets the two librarian pages' transfers apart. */
+struct MoveModel
+{
+    int modelId;
+    int slotsPerBank;
+    int patchSize;
+    /** The Tovin synthesizer 2.0 needs a short pause between a name write and the data behind it. */
+    bool pauseBeforeData;
+    bool hasSequences;
+
+    static const MoveModel wendra, tovinSynth2;
+};
+
+/** The transfer queue of a Wendra or Tovin synthesizer 2.0 preset page. Operations run one at a
+    time from the head: a read from the instrument waits for its data reply, a write to the instrument
+    for the acknowledgement of its name (the next operation starts 600 ms after a patch's, 25 ms after
+    a sequence's, and never before the sequence upload has handed over its last chunk); moves between
+    the computer's places run through at once.
+
+    Every wait for the instrument ends after 2000 ms with "Operation timed out": the queue is emptied,
+    the transfer flag cleared and the editor enabled, so a silent instrument never leaves the editor
+    stuck. A sequence write is timed from the end of its upload, not from its start.
+
+    Timers come from the frame's device, so tests drive them. Message thread only. */
+class PresetMoveQueue
+{
+public:
+    /** The places the queue reads from and writes to, and what it tells its page. */
+    class Places
+    {
+    public:
+        virtual ~Places() = default;
+        /** Fills `data` and `name` of a local or toolbox source. */
+        virtual void read (MoveOperation& operation) = 0;
+        /** Writes a filled operation to its local, toolbox or file destination. */
+        virtual void write (const MoveOperation& operation) = 0;
+        virtual void send (const juce::MidiMessage& message) = 0;
+        /** The Tovin synthesizer 2.0's pause between name and data, on the device's clock. */
+        virtual void pause (int milliseconds) = 0;
+        virtual void startSequenceUpload (const juce::Array<juce::uint8>& data, int number) = 0;
+        virtual bool isUploading() const = 0;
+        /** A name written to the instrument: its button and name list show it. */
+        virtual void showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name) = 0;
+        virtual void setTransferActive (bool active) = 0;
+        virtual void setEditorEnabled (bool enabled) = 0;
+        virtual void transferFailed (const juce::String& text) = 0;
+    };
+
+    PresetMoveQueue (const MoveModel& model, Places& places, QVT_Timer_Source& timers);
+
+    void add (std::unique_ptr<MoveOperation> operation);
+    /** Adds the operations and starts the head when nothing was running. */
+    void addAndStart (std::vector<std::unique_ptr<MoveOperation>> operations);
+    /** Takes the head out, for a group that waits for a confirmation. */
+    std::unique_ptr<MoveOperation> takeHead();
+    /** A confirmed group: `first` goes back to the head and the queue runs. */
+    void startConfirmed (std::unique_ptr<MoveOperation> first);
+    /** Drops `first` and everything queued after it; operations before it stay. */
+    void discardFrom (const MoveOperation* first);
+    void clear();
+
+    MoveOperation* head() const { return queue.empty() ? nullptr : queue.front().get(); }
+    int size() const { return (int) queue.size(); }
+    bool isEmpty() const { return queue.empty(); }
+    bool isWaiting() const;
+
+    void startMove (MoveOperation& operation);
+    void completeMove (MoveOperation& operation);
+
+    /** A SysEx reply of the instrument; true when the queue took it (a data reply or name for one of
+        its operations, an acknowledgement). A name with the queue empty is left to the page. */
+    bool handleReply (const juce::MidiMessage& message);
+    /** The instrument's sequence dump has arrived (its step data and settings, empty when none). */
+    void sequenceReceived (const juce::Array<juce::uint8>& notes, const juce::Array<juce::uint8>& settings);
+
+    /** A name as the instrument takes it: characters 1 to 127, at most 16. */
+    static juce::String instrumentName (const juce::String& name);
+
+    static constexpr int timeoutMs = 2000;
+    static constexpr int patchAckMs = 600;
+    static constexpr int sequenceAckMs = 25;
+    static constexpr int uploadPollMs = 10;
+    static constexpr int pauseMs = 2;
+    static constexpr int sequenceNotesSize = 1536;
+    static constexpr int sequenceSettingsSize = 270;
+    static const juce::String timedOutText;
+
+private:
+    juce::MidiMessage message (std::initializer_list<int> bytes, const juce::Array<juce::uint8>& tail = {}) const;
+    void writeToDevice (MoveOperation& operation);
+    /** Removes a written operation and starts the next one, or ends the transfer. */
+    void finish (MoveOperation& operation, bool startNext);
+    void endTransfer();
+    void timedOut();
+    void uploadPoll();
+    void nextFired();
+    void sequenceAcknowledged();
+    MoveOperation* findDeviceSource (MoveItemType type, std::function<bool (const MoveOperation&)> matches) const;
+
+    const MoveModel& model;
+    Places& places;
+    std::deque<std::unique_ptr<MoveOperation>> queue;
+    std::unique_ptr<QVT_Timer_Source::Timer> nextTimer, timeoutTimer, uploadTimer;
+    bool sequenceAcked = false;
+
+    JUCE_DECLARE_NON_COPYABLE (PresetMoveQueue)
+};

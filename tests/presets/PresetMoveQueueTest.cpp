@@ -1,0 +1,269 @@
+// The Wendra and Tovin synthesizer 2.0 transfer queue on a driven clock: what it sends, how replies
+// advance it, its pacing, and that a silent instrument never leaves the editor disabled.
+
+#include "presets/tovin_wendra/device/PresetMoveQueue.h"
+
+#include "tests/support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::MidiMessage sysEx (int model, std::vector<int> bytes)
+{
+    juce::Array<juce::uint8> body { 0x00, 0x51, 0x56, (juce::uint8) model };
+    for (auto b : bytes)
+        body.add ((juce::uint8) b);
+    return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());
+}
+
+juce::MidiMessage nameReply (int model, int number, const juce::String& name)
+{
+    std::vector<int> bytes { 0x03, number, 0 };
+    for (auto c : name)
+        bytes.push_back ((int) c);
+    return sysEx (model, bytes);
+}
+
+juce::MidiMessage dataReply (const MoveModel& model, int bank, int slot, int fill)
+{
+    std::vector<int> bytes { 0x02, bank, slot };
+    bytes.insert (bytes.end(), (size_t) model.patchSize, fill);
+    return sysEx (model.modelId, bytes);
+}
+
+std::vector<int> bytesOf (const juce::MidiMessage& m)
+{
+    return { m.getRawData(), m.getRawData() + m.getRawDataSize() };
+}
+
+/** The places of a page, recorded. */
+struct RecordingPlaces : PresetMoveQueue::Places
+{
+    void read (MoveOperation& o) override
+    {
+        o.data = juce::Array<juce::uint8> ((juce::uint8) (o.sourceSlot + 1));
+        o.data.insertMultiple (0, 7, 80);
+        o.name = "Local " + juce::String (o.sourceSlot);
+    }
+    void write (const MoveOperation& o) override { written.push_back (o); }
+    void send (const juce::MidiMessage& m) override { sent.push_back (m); }
+    void pause (int ms) override { pauses += ms; }
+    void startSequenceUpload (const juce::Array<juce::uint8>& data, int number) override
+    {
+        uploads.push_back ({ data.size(), number });
+        uploading = true;
+    }
+    bool isUploading() const override { return uploading; }
+    void showDeviceName (MoveItemType, int bank, int slot, const juce::String& name) override
+    {
+        shown.add (juce::String (bank) + ":" + juce::String (slot) + " " + name);
+    }
+    void setTransferActive (bool active) override { transferActive = active; }
+    void setEditorEnabled (bool enabled) override { editorEnabled = enabled; }
+    void transferFailed (const juce::String& text) override { failures.add (text); }
+
+    std::vector<MoveOperation> written;
+    std::vector<juce::MidiMessage> sent;
+    std::vector<std::pair<int, int>> uploads;
+    juce::StringArray shown, failures;
+    int pauses = 0;
+    bool uploading = false, transferActive = false, editorEnabled = false;
+};
+
+std::unique_ptr<MoveOperation> makeMove (MoveEndpoint from, int fromBank, int fromSlot, MoveEndpoint to, int toBank,
+                                     int toSlot, MoveItemType type = MoveItemType::patch)
+{
+    auto o = std::make_unique<MoveOperation>();
+    o->sourceKind = from;
+    o->sourceBank = fromBank;
+    o->sourceSlot = fromSlot;
+    o->destinationKind = to;
+    o->destinationBank = toBank;
+    o->destinationSlot = toSlot;
+    o->itemType = type;
+    return o;
+}
+
+struct QueueRig
+{
+    explicit QueueRig (const MoveModel& m = MoveModel::wendra) : model (m) {}
+
+    void start (std::vector<std::unique_ptr<MoveOperation>> operations) { queue.addAndStart (std::move (operations)); }
+
+    template <typename... Moves>
+    static std::vector<std::unique_ptr<MoveOperation>> list (Moves... moves)
+    {
+        std::vector<std::unique_ptr<MoveOperation>> result;
+        (result.push_back (std::move (moves)), ...);
+        return result;
+    }
+
+    const MoveModel& model;
+    ManualClock clock;
+    RecordingPlaces places;
+    PresetMoveQueue queue { model, places, clock };
+};
+} // namespace
+
+TEST (PresetMoveQueue, AnInstrumentPatchReadIntoALocalSlotTakesTheFirstNameAndItsData)
+{
+    QueueRig rig;
+    rig.start (QueueRig::list (makeMove (MoveEndpoint::device, 2, 5, MoveEndpoint::local, 1, 3)));
+    ASSERT_EQ (rig.places.sent.size(), 1u);
+    EXPECT_EQ (bytesOf (rig.places.sent[0]), (std::vector<int> { 0xF0, 0, 0x51, 0x56, 0x78, 0x17, 2, 5, 0xF7 }));
+    EXPECT_TRUE (rig.places.transferActive);
+
+    EXPECT_FALSE (rig.queue.handleReply (dataReply (rig.model, 2, 6, 9))) << "a reply no operation expects";
+    EXPECT_TRUE (rig.queue.handleReply (nameReply (0x78, 2 * 16 + 5, "Bass")));
+    EXPECT_TRUE (rig.queue.handleReply (nameReply (0x78, 2 * 16 + 5, "Later")));
+    EXPECT_TRUE (rig.places.written.empty());
+    EXPECT_TRUE (rig.queue.handleReply (dataReply (rig.model, 2, 5, 9)));
+
+    ASSERT_EQ (rig.places.written.size(), 1u);
+    const auto& done = rig.places.written[0];
+    EXPECT_EQ (done.name, "Bass");
+    EXPECT_EQ (done.data.size(), 81);
+    EXPECT_EQ (done.data[80], 9);
+    EXPECT_EQ (done.destinationBank, 1);
+    EXPECT_TRUE (rig.queue.isEmpty());
+    EXPECT_FALSE (rig.places.transferActive);
+    EXPECT_TRUE (rig.places.editorEnabled);
+    EXPECT_EQ (rig.clock.countRunningTimers(), 0);
+}
+
+TEST (PresetMoveQueue, WritesToTheInstrumentAreNamedThenSentAndPacedByTheAcknowledgement)
+{
+    struct Case
+    {
+        const MoveModel& model;
+        int messageSize, number, pause;
+    };
+    for (const auto& c : { Case { MoveModel::wendra, 90, 1 * 16 + 4, 0 }, Case { MoveModel::tovinSynth2, 80, 1 * 8 + 4, 2 } })
+    {
+        QueueRig rig (c.model);
+        rig.start (QueueRig::list (makeMove (MoveEndpoint::local, 0, 0, MoveEndpoint::device, 1, 4),
+                                   makeMove (MoveEndpoint::local, 0, 1, MoveEndpoint::device, 1, 5)));
+        ASSERT_EQ (rig.places.sent.size(), 2u);
+        EXPECT_EQ (bytesOf (rig.places.sent[0]), (std::vector<int> { 0xF0, 0, 0x51, 0x56, c.model.modelId, 0x08, 1,
+                                                                      c.number, 'L', 'o', 'c', 'a', 'l', ' ', '0', 0xF7 }));
+        const auto data = bytesOf (rig.places.sent[1]);
+        ASSERT_EQ ((int) data.size(), c.messageSize);
+        EXPECT_EQ (data[5], 0x02);
+        EXPECT_EQ (data[6], 4) << "slot before bank";
+        EXPECT_EQ (data[7], 1);
+        EXPECT_EQ (c.pause, rig.places.pauses);
+        EXPECT_EQ (rig.places.shown, juce::StringArray ("1:4 Local 0"));
+
+        rig.clock.advance (1000);
+        EXPECT_EQ (rig.places.sent.size(), 2u) << "the next write waits for the acknowledgement";
+        EXPECT_TRUE (rig.queue.handleReply (sysEx (c.model.modelId, { 0x08, 0x02 })));
+        rig.clock.advance (599);
+        EXPECT_EQ (rig.places.sent.size(), 2u);
+        rig.clock.advance (1);
+        EXPECT_EQ (rig.places.sent.size(), 4u);
+        EXPECT_TRUE (rig.queue.isEmpty());
+        EXPECT_TRUE (rig.places.failures.isEmpty());
+    }
+}
+
+TEST (PresetMoveQueue, ASilentInstrumentEndsTheQueueAfterTwoSeconds)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::unique_ptr<MoveOperation>> (*operations)();
+    };
+    const Case cases[] {
+        { "unanswered read",
+          [] { return QueueRig::list (makeMove (MoveEndpoint::device, 0, 0, MoveEndpoint::local, 0, 0),
+                                      makeMove (MoveEndpoint::device, 0, 1, MoveEndpoint::local, 0, 1)); } },
+        { "unacknowledged write",
+          [] { return QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 0, MoveEndpoint::device, 0, 0),
+                                      makeMove (MoveEndpoint::toolbox, 0, 1, MoveEndpoint::device, 0, 1)); } },
+    };
+    for (const auto& c : cases)
+    {
+        QueueRig rig;
+        rig.places.setEditorEnabled (false);
+        rig.start (c.operations());
+        rig.clock.advance (1999);
+        EXPECT_TRUE (rig.places.failures.isEmpty()) << c.what;
+        rig.clock.advance (1);
+        EXPECT_EQ (rig.places.failures, juce::StringArray ("Operation timed out")) << c.what;
+        EXPECT_TRUE (rig.queue.isEmpty()) << c.what;
+        EXPECT_FALSE (rig.places.transferActive) << c.what;
+        EXPECT_TRUE (rig.places.editorEnabled) << c.what;
+        EXPECT_EQ (rig.clock.countRunningTimers(), 0) << c.what;
+    }
+}
+
+TEST (PresetMoveQueue, ASequenceWriteIsTimedFromTheEndOfItsUploadAndTheNextWaitsForIt)
+{
+    QueueRig rig;
+    rig.start (QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 0, MoveEndpoint::device, 2, 3, MoveItemType::sequence),
+                               makeMove (MoveEndpoint::toolbox, 0, 1, MoveEndpoint::device, 2, 4, MoveItemType::sequence)));
+    ASSERT_EQ (rig.places.uploads.size(), 1u);
+    EXPECT_EQ (rig.places.uploads[0].second, 2 * 16 + 3);
+
+    // The acknowledgement of the name comes at once, the upload takes three seconds.
+    EXPECT_TRUE (rig.queue.handleReply (sysEx (0x78, { 0x13, 0x02 })));
+    rig.clock.advance (3000);
+    EXPECT_EQ (rig.places.uploads.size(), 1u) << "no second upload while the first runs";
+    EXPECT_TRUE (rig.places.failures.isEmpty());
+    rig.places.uploading = false;
+    rig.clock.advance (10 + 25);
+    ASSERT_EQ (rig.places.uploads.size(), 2u);
+
+    // The last upload ends; an acknowledgement that never comes is timed from that moment.
+    rig.places.uploading = false;
+    rig.start (QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 2, MoveEndpoint::device, 2, 5, MoveItemType::sequence),
+                               makeMove (MoveEndpoint::toolbox, 0, 3, MoveEndpoint::device, 2, 6, MoveItemType::sequence)));
+    ASSERT_EQ (rig.places.uploads.size(), 3u);
+    rig.clock.advance (2500);
+    EXPECT_TRUE (rig.places.failures.isEmpty());
+    rig.places.uploading = false;
+    rig.clock.advance (10 + 1999);
+    EXPECT_TRUE (rig.places.failures.isEmpty());
+    rig.clock.advance (1);
+    EXPECT_EQ (rig.places.failures, juce::StringArray ("Operation timed out"));
+}
+
+TEST (PresetMoveQueue, ASequenceReadTakesTheReceivedDumpPaddedToItsSizes)
+{
+    QueueRig rig;
+    rig.start (QueueRig::list (makeMove (MoveEndpoint::device, 1, 2, MoveEndpoint::toolbox, 0, 7, MoveItemType::sequence)));
+    EXPECT_EQ (bytesOf (rig.places.sent[0]), (std::vector<int> { 0xF0, 0, 0x51, 0x56, 0x78, 0x1B, 0, 18, 0xF7 }));
+    rig.queue.sequenceReceived ({}, { 5, 6 });
+    ASSERT_EQ (rig.places.written.size(), 1u);
+    const auto& data = rig.places.written[0].data;
+    ASSERT_EQ (data.size(), 1806);
+    EXPECT_EQ (data[0], 0);
+    EXPECT_EQ (data[1536], 5);
+    EXPECT_EQ (data[1805], 0);
+}
+
+TEST (PresetMoveQueue, NamesForTheInstrumentKeepSevenBitCharactersUpToSixteen)
+{
+    struct Case
+    {
+        juce::String in, out;
+    };
+    for (const auto& c : { Case { "Bass", "Bass" }, Case { "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP" },
+                           Case { juce::String::fromUTF8 ("Caf\xc3\xa9 Pad"), "Caf Pad" }, Case { "", "" } })
+        EXPECT_EQ (PresetMoveQueue::instrumentName (c.in), c.out) << c.in;
+}
+
+TEST (PresetMoveQueue, ADiscardedGroupLeavesWhatWasQueuedBeforeIt)
+{
+    QueueRig rig;
+    rig.queue.add (makeMove (MoveEndpoint::device, 0, 0, MoveEndpoint::local, 0, 0));
+    auto first = makeMove (MoveEndpoint::device, 0, 1, MoveEndpoint::toolbox, 0, 0);
+    const auto* group = first.get();
+    rig.queue.add (std::move (first));
+    rig.queue.add (makeMove (MoveEndpoint::device, 0, 2, MoveEndpoint::toolbox, 0, 1));
+    rig.queue.discardFrom (group);
+    ASSERT_EQ (rig.queue.size(), 1);
+    EXPECT_EQ (rig.queue.head()->sourceSlot, 0);
+    EXPECT_TRUE (rig.places.editorEnabled);
+}
