@@ -74,6 +74,9 @@ public:
 protected:
     juce::ValueTree getDiscovery() const { return discovery; }
 
+    /** The update engine; null when the device has none. Made anew by `resetToBuiltState`. */
+    QVT_Updater* getUpdater() const { return updater.get(); }
+
     /** Null for the models whose trees carry no parameter nodes. */
     RuleBook* getRuleBook() { return valueIO->getRuleBook(); }
 
