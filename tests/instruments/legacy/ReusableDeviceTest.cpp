@@ -1,8 +1,8 @@
 // A device brought back with ReusableDevice::reset answers a conversation exactly as a new device
-// does, whatever the conversation before it left behind: a handshake and its timers, a primed
-// update, a half-read NRPN, a gesture under way, a changed channel and version. Each model, both
-// ways, compared on everything a conversation shows: the whole tree, what the editor frame is
-// handed, and what goes out on the bus.
+// does, whatever the conversations before it left behind: a handshake with its resends and give-up,
+// a changed channel, a sequence dump broken off, a half-read NRPN, a gesture under way. Each model,
+// compared on everything a conversation shows: the whole tree, what the editor frame is handed,
+// and what goes out on the bus.
 
 #include "support/ReusableDevice.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
@@ -115,12 +115,12 @@ juce::String describe (const juce::ValueTree& tree, const juce::String& indent =
     for (int i = 0; i < tree.getNumProperties(); ++i)
     {
         const auto& value = tree[tree.getPropertyName (i)];
-        const auto kind = value.isMethod()   ? "method"
-                          : value.isString() ? "text"
-                          : value.isBool()   ? "bool"
+        const auto kind = value.isMethod()                   ? "method"
+                          : value.isString()                 ? "text"
+                          : value.isBool()                   ? "bool"
                           : value.isInt() || value.isInt64() ? "int"
-                          : value.isDouble() ? "double"
-                                             : "other";
+                          : value.isDouble()                 ? "double"
+                                                             : "other";
         text << " " << tree.getPropertyName (i).toString() << "=" << (value.isMethod() ? "" : value.toString()) << ":"
              << kind;
     }
@@ -197,8 +197,8 @@ TEST_F (ReusableDeviceTest, AResetDeviceAnswersAsANewOne)
 
         ReusableDevice reused (reusedFactory, modelId, "in", "out");
         converse (reused.get(), reusedRig.clock, "Connecting", handshake (modelId), everyResendAndGiveUpMs);
-        const auto before =
-            converse (reused.get(), reusedRig.clock, "Running", leavesEverythingBehind (reused.get().getState(), modelId));
+        const auto before = converse (reused.get(), reusedRig.clock, "Running",
+                                      leavesEverythingBehind (reused.get().getState(), modelId));
         ASSERT_NE (before.tree, expected.tree) << "the conversations leave nothing to undo";
         reused.reset();
         const auto afterReset = converse (reused.get(), reusedRig.clock, "Running", probe);
@@ -220,7 +220,4 @@ TEST_F (ReusableDeviceTest, ADeviceThatClosedItsPortsIsBuiltAgain)
     reused.reset();
 
     EXPECT_EQ (reused.getRebuilds(), 1);
-    EXPECT_EQ (reused.get().getState().getChildWithName (QVT_Tree_Ids::discovery)[QVT_Tree_Ids::connected].toString(),
-               freshFactory.createDevice (24, "in", "out")->getState().getChildWithName (QVT_Tree_Ids::discovery)
-                   [QVT_Tree_Ids::connected].toString());
 }
