@@ -36,12 +36,13 @@ public:
                       const QVT_Midi_Context& context = QVT_Midi_Context::system());
     ~QVT_Velto_Device() override;
 
-    /** Forgets everything the device learnt since it was built: the handshake under way (its timers,
-        resends and collected replies), a half-read NRPN and the last gesture, and the update
-        engine, which is made anew. Ports, bus, value mapping and display rules stay. The tree is
-        the caller's to bring back to how it was built, before this call: the device's visible state
-        lives there, and restoring it stirs the parts this call then clears. Lets one device take
-        many independent conversations, each as if it met a new device. */
+    /** Forgets everything the device learnt since it was built: the handshake under way (its
+        timers, resends and collected replies), a half-read NRPN and the last gesture, and the
+        update engine, which is made anew. Ports, bus, value mapping and display rules stay, and so
+        does what the send thread still has queued. The tree is the caller's to bring back to how it
+        was built, before this call: the device's visible state lives there, and restoring it stirs
+        the parts this call then clears. Lets one device take many independent conversations, each
+        as if it met a new device. */
     virtual void resetToBuiltState();
 
     /** Sets `Connected` and starts the handshake, when both port identifiers are known. Called
