@@ -30,13 +30,14 @@ bool isWholeShortMessage (const juce::uint8* bytes, int size)
 }
 } // namespace
 
-QVT_Velto_Device::QVT_Velto_Device (juce::ValueTree deviceTree, QVT_Updater* updaterToOwn,
+QVT_Velto_Device::QVT_Velto_Device (juce::ValueTree deviceTree, UpdaterMaker updaterMaker,
                                     const QVT_Midi_Context& context)
     : QVT_Midi_Device (deviceTree, context)
     , QVT_Display_Functions (deviceTree.getChildWithName (QVT_Tree_Ids::discovery))
     , valueIO (std::make_unique<QVTV2_Value_IO> (deviceTree, nullptr, context.clock))
     , discovery (deviceTree.getChildWithName (QVT_Tree_Ids::discovery))
-    , updater (updaterToOwn)
+    , makeUpdater (updaterMaker)
+    , updater (makeUpdater != nullptr ? makeUpdater (deviceTree) : nullptr)
     , updaterTree (deviceTree.getChildWithName (QVT_Tree_Ids::updater))
     , modelId ((int) discovery[QVT_Tree_Ids::modelId])
     , resendTimer (context.timers.createTimer ([this] { timerCallback (resendTimerId); }))
@@ -62,6 +63,22 @@ QVT_Velto_Device::~QVT_Velto_Device()
     discovery.removeListener (this);
     updater.reset();
     valueIO.reset();
+}
+
+void QVT_Velto_Device::resetToBuiltState()
+{
+    resendTimer->stop();
+    giveUpTimer->stop();
+    resendCount = 0;
+    collectedMessages.clear();
+    valueIO->forgetIncoming();
+
+    if (makeUpdater != nullptr)
+    {
+        updater.reset();
+        updater = makeUpdater (state);
+        updater->setListener (this);
+    }
 }
 
 //==============================================================================

@@ -20,11 +20,30 @@
 class QVT_Velto_Device : public QVT_Midi_Device, public QVT_Updater::Listener, public QVT_Display_Functions
 {
 public:
-    /** Takes ownership of `updater`. The handshake starts with `connect`; a tree without ports
-        primes a reflash at once. */
-    QVT_Velto_Device (juce::ValueTree deviceTree, QVT_Updater* updater,
+    /** Makes a model's update engine on its device tree. */
+    using UpdaterMaker = std::unique_ptr<QVT_Updater> (*) (juce::ValueTree deviceTree);
+
+    /** The maker of the engine class `Updater`. */
+    template <typename Updater>
+    static UpdaterMaker updaterOf()
+    {
+        return [] (juce::ValueTree tree) { return std::unique_ptr<QVT_Updater> (std::make_unique<Updater> (tree)); };
+    }
+
+    /** The device owns the engine `makeUpdater` makes (none for a null maker). The handshake
+        starts with `connect`; a tree without ports primes a reflash at once. */
+    QVT_Velto_Device (juce::ValueTree deviceTree, UpdaterMaker makeUpdater,
                       const QVT_Midi_Context& context = QVT_Midi_Context::system());
     ~QVT_Velto_Device() override;
+
+    /** Forgets everything the device learnt since it was built: the handshake under way (its
+        timers, resends and collected replies), a half-read NRPN and the last gesture, and the
+        update engine, which is made anew. Ports, bus, value mapping and display rules stay, and so
+        does what the send thread still has queued. The tree is the caller's to bring back to how it
+        was built, before this call: the device's visible state lives there, and restoring it stirs
+        the parts this call then clears. Lets one device take many independent conversations, each
+        as if it met a new device. */
+    virtual void resetToBuiltState();
 
     /** Sets `Connected` and starts the handshake, when both port identifiers are known. Called
         again, it starts a new handshake that keeps nothing of the one before. */
@@ -55,6 +74,9 @@ public:
 
 protected:
     juce::ValueTree getDiscovery() const { return discovery; }
+
+    /** The update engine; null when the device has none. Made anew by `resetToBuiltState`. */
+    QVT_Updater* getUpdater() const { return updater.get(); }
 
     /** Null for the models whose trees carry no parameter nodes. */
     RuleBook* getRuleBook() { return valueIO->getRuleBook(); }
@@ -99,6 +121,7 @@ private:
 
     std::unique_ptr<QVTV2_Value_IO> valueIO;
     juce::ValueTree discovery;
+    UpdaterMaker makeUpdater;
     std::unique_ptr<QVT_Updater> updater;
     juce::ValueTree updaterTree;
     int resendCount = 0;

@@ -48,6 +48,13 @@ void QVTV2_Value_IO::addComplexMessageHandler (ComplexMessageHandler handler)
     complexMessageHandlers.add (std::move (handler));
 }
 
+void QVTV2_Value_IO::forgetIncoming()
+{
+    rpnDetector.reset();
+    lastRpn = {};
+    gestures.reset();
+}
+
 //==============================================================================
 void QVTV2_Value_IO::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {

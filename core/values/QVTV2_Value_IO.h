@@ -49,6 +49,10 @@ public:
 
     void addComplexMessageHandler (ComplexMessageHandler handler);
 
+    /** Forgets what the incoming path keeps between messages (a half-read NRPN, the last gesture),
+        as if no message had come in yet. */
+    void forgetIncoming();
+
     /** Null for the trees without parameter nodes (the first Tovin synthesizer and the rhythm machine). */
     RuleBook* getRuleBook() { return ruleBook.get(); }
 

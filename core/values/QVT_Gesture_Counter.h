@@ -16,6 +16,9 @@ public:
     /** Records a value now; true when it begins a new gesture. The first value always does. */
     bool beginsGesture();
 
+    /** Forgets the previous value: the next one begins a gesture, as the first one does. */
+    void reset() { lastValueMs.reset(); }
+
 private:
     const QVT_Clock& clock;
     const double gapMs;

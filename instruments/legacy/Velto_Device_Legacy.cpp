@@ -1,12 +1,28 @@
 #include "instruments/legacy/Velto_Device_Legacy.h"
 
-Velto_Device_Legacy::Velto_Device_Legacy (QVT_Velto_Device& device, juce::ValueTree handedTree,
-                                          const QVT_Midi_Context& context)
-    : midiDevice ((int) device.getState().getChildWithName ("Discovery")["ModelId"],
-                  device.getState()["Name"].toString(), device.getState()["Name"].toString(), device.getValueIO(),
-                  handedTree, context)
+Velto_Device_Legacy::Velto_Device_Legacy (QVT_Velto_Device& deviceToServe, juce::ValueTree treeToHand,
+                                          const QVT_Midi_Context& contextToUse)
+    : device (deviceToServe)
+    , handedTree (treeToHand)
+    , deviceContext (contextToUse)
+    , midiDevice (makeMidiDevice())
 {
-    device.getNetwork().addPort (midiDevice.getPort());
+    device.getNetwork().addPort (midiDevice->getPort());
+}
+
+std::unique_ptr<MidiDevice> Velto_Device_Legacy::makeMidiDevice() const
+{
+    const auto name = device.getState()["Name"].toString();
+    return std::make_unique<MidiDevice> ((int) device.getState().getChildWithName ("Discovery")["ModelId"], name, name,
+                                         device.getValueIO(), handedTree, deviceContext);
+}
+
+void Velto_Device_Legacy::renewMidiDevice()
+{
+    device.getNetwork().removePort (&midiDevice->getPort());
+    midiDevice.reset();
+    midiDevice = makeMidiDevice();
+    device.getNetwork().addPort (midiDevice->getPort());
 }
 
 MidiDevice* Velto_Device_Legacy::findMidiDevice (QVT_Velto_Device& device)

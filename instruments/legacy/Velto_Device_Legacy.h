@@ -12,7 +12,7 @@ class Velto_Device_Legacy
 public:
     virtual ~Velto_Device_Legacy() = default;
 
-    MidiDevice& getMidiDevice() { return midiDevice; }
+    MidiDevice& getMidiDevice() { return *midiDevice; }
 
     /** The handle of a legacy device; null for any other device. */
     static MidiDevice* findMidiDevice (QVT_Velto_Device& device);
@@ -23,8 +23,17 @@ protected:
         device was built on: the handle keeps its time. */
     Velto_Device_Legacy (QVT_Velto_Device& device, juce::ValueTree handedTree, const QVT_Midi_Context& context);
 
+    /** Replaces the handle, with its state object, by a new one on the bus: editors holding the old
+        one see it gone. */
+    void renewMidiDevice();
+
 private:
-    MidiDevice midiDevice;
+    std::unique_ptr<MidiDevice> makeMidiDevice() const;
+
+    QVT_Velto_Device& device;
+    const juce::ValueTree handedTree;
+    const QVT_Midi_Context deviceContext;
+    std::unique_ptr<MidiDevice> midiDevice;
 
     JUCE_DECLARE_NON_COPYABLE (Velto_Device_Legacy)
 };
@@ -39,5 +48,12 @@ public:
         : ModelDevice (deviceTree, context)
         , Velto_Device_Legacy (*this, handsDeviceTree ? deviceTree : juce::ValueTree ("-"), context)
     {
+    }
+
+    /** The handle and its state object are made anew too. */
+    void resetToBuiltState() override
+    {
+        ModelDevice::resetToBuiltState();
+        renewMidiDevice();
     }
 };

@@ -5,7 +5,7 @@
 #include "updates/engine/QVT_Model_Updaters.h"
 
 QVT_TR1_Device::QVT_TR1_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
-    : QVT_Velto_Device (deviceTree, new QVT_TR1_Updater (deviceTree), context)
+    : QVT_Velto_Device (deviceTree, updaterOf<QVT_TR1_Updater>(), context)
 {
     // Stored as the instrument sends it, without adding 1.
     getValueIO().addComplexMessageHandler (QVT_Device_Handlers::midiChannel (getDiscovery(), 0));

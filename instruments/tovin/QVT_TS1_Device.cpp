@@ -5,7 +5,7 @@
 #include "updates/engine/QVT_Model_Updaters.h"
 
 QVT_TS1_Device::QVT_TS1_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
-    : QVT_Velto_Device (deviceTree, new QVT_TS1_Updater (deviceTree), context)
+    : QVT_Velto_Device (deviceTree, updaterOf<QVT_TS1_Updater>(), context)
 {
     // This instrument reports its channel as 1 to 16 already.
     getValueIO().addComplexMessageHandler (QVT_Device_Handlers::midiChannel (getDiscovery(), 0));

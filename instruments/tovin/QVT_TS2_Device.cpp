@@ -92,7 +92,7 @@ juce::var keybRoot (const juce::var::NativeFunctionArgs& args)
 } // namespace
 
 QVT_TS2_Device::QVT_TS2_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
-    : QVT_Velto_Device (deviceTree, new QVT_TS2_Updater (deviceTree), context)
+    : QVT_Velto_Device (deviceTree, updaterOf<QVT_TS2_Updater>(), context)
     , osc1BankValueFunction (osc1Bank)
     , osc2BankValueFunction (QVT_Display::displayTS2Osc2Bank)
     , oscModModeValueFunction (oscModMode)

@@ -97,7 +97,7 @@ juce::var transpose (const juce::var::NativeFunctionArgs& args)
 } // namespace
 
 QVT_Wendra_Device::QVT_Wendra_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
-    : QVT_Velto_Device (deviceTree, new QVT_Wendra_Updater (deviceTree), context)
+    : QVT_Velto_Device (deviceTree, updaterOf<QVT_Wendra_Updater>(), context)
     , keyModeValueFunction (keyMode)
     , transposeValueFunction (transpose)
     , arpDivisionValueFunction (arpDivision)

@@ -23,7 +23,7 @@ const QVT_Model_Display_Rules<D> modelRules {
 } // namespace
 
 QVT_Dravik_5S_Device::QVT_Dravik_5S_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
-    : QVT_Zelka_Dravik_Device (deviceTree, new QVT_Dravik_Updater (deviceTree), Family::fiveS, context)
+    : QVT_Zelka_Dravik_Device (deviceTree, updaterOf<QVT_Dravik_Updater>(), Family::fiveS, context)
 {
     addZelkaDravikCommonRuleBookPages();
     addModelRules (modelRules);

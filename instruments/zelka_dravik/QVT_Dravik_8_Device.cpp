@@ -22,7 +22,7 @@ const QVT_Model_Display_Rules<D> modelRules {
 } // namespace
 
 QVT_Dravik_8_Device::QVT_Dravik_8_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
-    : QVT_Zelka_Dravik_Device (deviceTree, new QVT_Dravik_8_Updater (deviceTree), Family::eight, context)
+    : QVT_Zelka_Dravik_Device (deviceTree, updaterOf<QVT_Dravik_8_Updater>(), Family::eight, context)
 {
     addZelkaDravikCommonRuleBookPages();
     addModelRules (modelRules);

@@ -26,7 +26,7 @@ const QVT_Model_Display_Rules<D> modelRules {
 } // namespace
 
 QVT_Zelka_5S_Device::QVT_Zelka_5S_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
-    : QVT_Zelka_Dravik_Device (deviceTree, new QVT_Zelka_5S_Updater (deviceTree), Family::fiveS, context)
+    : QVT_Zelka_Dravik_Device (deviceTree, updaterOf<QVT_Zelka_5S_Updater>(), Family::fiveS, context)
 {
     addZelkaDravikCommonRuleBookPages();
     addModelRules (modelRules);

@@ -48,7 +48,7 @@ bool isFirmwareVersion (const juce::MidiMessage& message)
 } // namespace
 
 QVT_Zelka_Device::QVT_Zelka_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
-    : QVT_Zelka_Dravik_Device (deviceTree, new QVT_Zelka_Updater (deviceTree), Family::eight, context)
+    : QVT_Zelka_Dravik_Device (deviceTree, updaterOf<QVT_Zelka_Updater>(), Family::eight, context)
     , oscModModeValueFunction (oscModMode)
     , oscSpreadValueFunction (oscSpread)
 {

@@ -8,9 +8,9 @@ namespace
 constexpr int mpeSettingType = 0x25;
 } // namespace
 
-QVT_Zelka_Dravik_Device::QVT_Zelka_Dravik_Device (juce::ValueTree deviceTree, QVT_Updater* updaterToOwn, Family family,
+QVT_Zelka_Dravik_Device::QVT_Zelka_Dravik_Device (juce::ValueTree deviceTree, UpdaterMaker updaterMaker, Family family,
                                                   const QVT_Midi_Context& context)
-    : QVT_Velto_Device (deviceTree, updaterToOwn, context)
+    : QVT_Velto_Device (deviceTree, updaterMaker, context)
 {
     using namespace QVT_Device_Handlers;
     auto& mapping = getValueIO();

@@ -20,6 +20,6 @@ protected:
         fiveS
     };
 
-    QVT_Zelka_Dravik_Device (juce::ValueTree deviceTree, QVT_Updater* updater, Family family,
+    QVT_Zelka_Dravik_Device (juce::ValueTree deviceTree, UpdaterMaker makeUpdater, Family family,
                              const QVT_Midi_Context& context);
 };

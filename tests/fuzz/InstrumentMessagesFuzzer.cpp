@@ -1,19 +1,23 @@
 // Feeds a whole device what an instrument sends: each model's legacy device (accept rule, handshake,
 // handlers, value mapping), its handle with the model's state object and an editor frame that
-// checks what it is relayed. This is the one target that builds a device for every input, so the
-// readers meet each other's state as in the program; the other targets feed them one by one.
+// checks what it is relayed. This is the one target that runs the readers on a device, so they meet
+// each other's state as in the program; the other targets feed them one by one.
 //
 // The first byte picks the model and the state the device is in; the rest is a MIDI stream. The
 // device has port identifiers that no port has, as an instrument's device has ports: without any,
-// it would prime a reflash as it is built. Most of an input's time is the device's making and the
-// end of its send thread, which the framework waits for in steps of 2 ms.
+// it would prime a reflash as it is built. Each model's device is built once and brought back to
+// how it was built after every input (see ReusableDevice), so an input meets a new device without
+// paying for one: building it took nearly all of an input's time.
 
 #include "FuzzHarness.h"
 #include "ManualClock.h"
+#include "ReusableDevice.h"
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "updates/server/QVT_Update_Server.h"
+
+#include <map>
 
 namespace
 {
@@ -27,11 +31,22 @@ struct Rig
         QVT_Update_Server::setProbeForTesting ([] (const juce::String&) { return false; });
     }
 
+    ReusableDevice& deviceOf (int modelId)
+    {
+        auto& device = devices[modelId];
+
+        if (device == nullptr)
+            device = std::make_unique<ReusableDevice> (factory, modelId, "fuzz in", "fuzz out");
+
+        return *device;
+    }
+
     Fuzz::Process process;
     QVT_Virtual_Midi_Port_Layer ports;
     ManualClock clock;
     QVT_Midi_Context context { ports, clock, clock };
     Legacy_Velto_Device_Factory factory { context };
+    std::map<int, std::unique_ptr<ReusableDevice>> devices;
 };
 } // namespace
 
@@ -43,20 +58,26 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
         return 0;
 
     const auto choice = Fuzz::choose (data[0], (int) deviceStates.size());
-    auto device = rig.factory.createDevice (choice.modelId, "fuzz in", "fuzz out");
-    device->getState()
+    auto& reusable = rig.deviceOf (choice.modelId);
+    auto& device = reusable.get();
+    device.getState()
         .getChildWithName ("Discovery")
         .setProperty ("State", deviceStates[(size_t) choice.variant], nullptr);
     Fuzz::CheckingTab tab;
-    auto& handle = *Velto_Device_Legacy::findMidiDevice (*device);
+    auto& handle = *Velto_Device_Legacy::findMidiDevice (device);
     handle.setUiListener (&tab);
 
     const auto receive = [&] (const juce::MidiMessage& message)
     {
-        device->handleMidiMessage (message);
+        device.handleMidiMessage (message);
         rig.clock.advance (Fuzz::pauseAfter (message));
     };
 
     Fuzz::forEachMessage (data + 1, size - 1, receive);
+
+    // While the frame still listens: what restoring stirs is checked like the rest.
+    reusable.reset();
     return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv) { return Fuzz::leaveLeakChecksToTheEnd (argc, argv); }

@@ -93,16 +93,21 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     if (choice.variant == 1)
         startBankTransfer (handle);
 
-    const auto receive = [&] (const juce::MidiMessage& message)
+    // Each message is made once and moved on: both readers take their message by value.
+    const auto receive = [&] (juce::MidiMessage message)
     {
-        if (message.isSysEx())
-            handle.getState()->handleSysEx (message);
-        else
-            handle.handleIncoming (message);
+        const auto pause = Fuzz::pauseAfter (message);
 
-        rig.clock.advance (Fuzz::pauseAfter (message));
+        if (message.isSysEx())
+            handle.getState()->handleSysEx (std::move (message));
+        else
+            handle.handleIncoming (std::move (message));
+
+        rig.clock.advance (pause);
     };
 
     Fuzz::forEachMessage (data + 1, size - 1, receive);
     return 0;
 }
+
+extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv) { return Fuzz::leaveLeakChecksToTheEnd (argc, argv); }

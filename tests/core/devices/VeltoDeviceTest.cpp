@@ -39,8 +39,17 @@ struct RecordingUpdater : QVT_Updater
 struct ScriptedDevice : QVT_Velto_Device
 {
     ScriptedDevice (juce::ValueTree tree, const QVT_Midi_Context& context, bool silentToUse = false)
-        : ScriptedDevice (tree, new RecordingUpdater (tree), context, silentToUse)
+        : QVT_Velto_Device (tree, updaterOf<RecordingUpdater>(), context)
+        , recorder (static_cast<RecordingUpdater&> (*getUpdater()))
+        , silent (silentToUse)
     {
+        getValueIO().addComplexMessageHandler (
+            [this, discovery = tree.getChildWithName ("Discovery")] (const juce::uint8* data, int size)
+            {
+                passedHandlers.add (juce::MidiMessage (data, size));
+                statesAtHandlers.add (discovery["State"].toString());
+                return false;
+            });
     }
 
     int identify (const juce::MidiMessage& message, juce::Array<juce::MidiMessage>& collected) override
@@ -58,22 +67,6 @@ struct ScriptedDevice : QVT_Velto_Device
     juce::Array<juce::MidiMessage> identified;
     juce::Array<juce::MidiMessage> passedHandlers;
     juce::StringArray statesAtHandlers;
-
-private:
-    ScriptedDevice (juce::ValueTree tree, RecordingUpdater* updaterToUse, const QVT_Midi_Context& context,
-                    bool silentToUse)
-        : QVT_Velto_Device (tree, updaterToUse, context)
-        , recorder (*updaterToUse)
-        , silent (silentToUse)
-    {
-        getValueIO().addComplexMessageHandler (
-            [this, discovery = tree.getChildWithName ("Discovery")] (const juce::uint8* data, int size)
-            {
-                passedHandlers.add (juce::MidiMessage (data, size));
-                statesAtHandlers.add (discovery["State"].toString());
-                return false;
-            });
-    }
 };
 
 juce::ValueTree makeTree (const juce::String& input, const juce::String& output, int modelId = model)
