@@ -17,6 +17,11 @@ FirmwarePanel::Style FirmwarePanel::tovinWendraStyle (const juce::String& captio
     return { caption, "CHECK FOR UPDATE", "UPDATE TO VERSION ", false, true, true };
 }
 
+FirmwarePanel::Style FirmwarePanel::firstTovinStyle()
+{
+    return { "CURRENT VERSION", "CHECK FOR UPDATE", "UPDATE TO VERSION ", false, true, false, true };
+}
+
 FirmwarePanel::FirmwarePanel (juce::ValueTree tree, const Style& panelStyle, std::unique_ptr<juce::Button> button,
                               juce::Component& popupOpener)
     : deviceTree (std::move (tree))
@@ -60,6 +65,15 @@ void FirmwarePanel::setVisible (bool shouldShow)
 
 void FirmwarePanel::setFirmwareVersions (const juce::String& current, const juce::String& latest, bool newerAvailable)
 {
+    if (style.plainNotice)
+    {
+        currentVersion = current;
+        versionLabel.setText (current, juce::dontSendNotification);
+        if (newerAvailable)
+            showNewerFirmware (latest);
+        return;
+    }
+
     // A failed check leaves the panel as it was.
     if (latest.contains ("Error:"))
         return;
@@ -96,6 +110,9 @@ void FirmwarePanel::buttonClicked (juce::Button*)
     // The update engine checks the server within this write and leaves its verdict in Error.
     auto updater = deviceTree.getChildWithName (QVT_Tree_Ids::updater);
     updater.setProperty (QVT_Tree_Ids::state, "Primed", nullptr);
+
+    if (style.plainNotice)
+        return;
 
     const auto error = updater[QVT_Tree_Ids::error].toString();
     if (error.isNotEmpty() && error != "-")

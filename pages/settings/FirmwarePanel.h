@@ -27,12 +27,17 @@ public:
         bool marksNewerVersion;
         /** In a plug-in host the click is refused with a popup (updates run in the application). */
         bool refusesInPlugin;
+        /** The first Tovin models' notice and click: the version shows as given, without the
+            "Error:" test or the diagnostic line, and a click only primes the updater. */
+        bool plainNotice = false;
     };
 
     /** The Zelka and Dravik pages' panel, with their pill button. */
     static Style zelkaDravikStyle();
     /** The Wendra and Tovin synthesizer 2.0 pages' panel; `caption` differs with the screen. */
     static Style tovinWendraStyle (const juce::String& caption);
+    /** The first Tovin synthesizer's and the Tovin rhythm machine's panel. */
+    static Style firstTovinStyle();
 
     /** `popupOpener` is the page: the popups open on the overlay of its window. */
     FirmwarePanel (juce::ValueTree deviceTree, const Style& style, std::unique_ptr<juce::Button> updateButton,

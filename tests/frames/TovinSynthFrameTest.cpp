@@ -170,7 +170,7 @@ TEST_F (TovinSynthFrame, TheDispatcherHandsEachMessageToItsPagesInTheFixedOrder)
         EXPECT_EQ (sources, c.sources) << c.what;
     }
 
-    EXPECT_EQ (frame.getSettingsPage().getMidiChannelText(), "MIDI CHANNEL 9");
+    EXPECT_EQ (frame.getSettingsPage().getShownChannel(), 9);
     EXPECT_TRUE (takeReceived().empty()) << "the dispatcher sends nothing back";
 }
 
@@ -323,11 +323,13 @@ TEST_F (TovinSynthFrame, TheFirmwareNoticeSwitchesTheSetupPictureAndTellsTheSett
     discovery().setProperty ("Version", "1.1", nullptr);
     discovery().setProperty ("LatestVersion", "1.3", nullptr);
     EXPECT_EQ (frame.getSetupButton().getImage(), alert);
-    EXPECT_EQ (frame.getSettingsPage().getFirmwareText(), "FIRMWARE 1.1, NEWER: 1.3");
+    auto& panel = frame.getSettingsPage().getFirmwarePanel();
+    EXPECT_EQ (panel.getVersionLabel().getText(), "1.1 (NEWER AVAILABLE)");
+    EXPECT_EQ (panel.getUpdateButton().getButtonText(), "UPDATE TO VERSION 1.3");
 
     discovery().setProperty ("Version", "1.3", nullptr);
     EXPECT_EQ (frame.getSetupButton().getImage(), plain);
-    EXPECT_EQ (frame.getSettingsPage().getFirmwareText(), "FIRMWARE 1.3, LATEST: 1.3");
+    EXPECT_EQ (panel.getVersionLabel().getText(), "1.3");
 }
 
 TEST_F (TovinSynthFrame, PageButtonsShowOnePageAndTheLivePageCoversTheFilterUntilClosed)
