@@ -18,7 +18,8 @@ std::vector<PresetAreaSpec> tovinSynth2Areas()
 
 TovinSynth2PresetSection::TovinSynth2PresetSection (TovinSynth2Section& owner, int)
     : TovinWendraPresetPage (tovinSynth2Areas(), TovinAppLayoutHelper::getInstance()->tovinSynth2LookAndFeel,
-                             BinaryData::tovin2LOGO_svg, BinaryData::tovin2LOGO_svgSize, tovinSynth2ButtonAccent.accent())
+                             BinaryData::tovin2LOGO_svg, BinaryData::tovin2LOGO_svgSize, tovinSynth2ButtonAccent.accent(),
+                             "SYNTH")
     , frame (owner)
     , localFiles (LocalTovinSynth2FileManager::open (PresetLibraryLocation::get()))
 {

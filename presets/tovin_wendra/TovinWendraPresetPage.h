@@ -2,6 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/popups/QVT_Info_Popup.h"
+#include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/framework/UiSection.h"
 #include "presets/tovin_wendra/DragDropPresetButton.h"
 #include "presets/tovin_wendra/PresetArea.h"
@@ -70,6 +71,20 @@ public:
     // The twin's areas, for the twin and for those who look at the page.
     Area& area (int kind) { return *areas[(size_t) kind]; }
     int getShownKind() const { return shownKind; }
+    WendraRoundRectangleMask& mask (int index) { return *masks[index]; }
+    /** The small layout's tabs: 0 the instrument's banks, 1 the local ones. */
+    juce::Button& tabButton (int tab) { return tab == 0 ? deviceTab : localTab; }
+    int getSmallLayoutTab() const { return smallLayoutTab; }
+
+    /** Where the rounded corners lie: one mask per cell of the large layout, whichever kind is shown.
+        The small layout reuses the slot masks for its slot cells and the last action mask for the
+        tab row. */
+    struct Masks
+    {
+        static constexpr int localBankList = 0, firstKindBanks = 1, lastKindBanks = 56;
+        static constexpr int localSlots = 2, deviceSlots = 18, toolboxSlots = 34, perRow = 16;
+        static constexpr int leftActions = 50, rightActions = 53, tabRow = 55, count = 57;
+    };
 
     void sliderValueChanged (juce::Slider*) override {}
 
@@ -78,7 +93,7 @@ public:
 
 protected:
     TovinWendraPresetPage (std::vector<PresetAreaSpec> specs, juce::LookAndFeel& look, const char* wordmarkData,
-                           int wordmarkSize, juce::Colour accent);
+                           int wordmarkSize, juce::Colour accent, const juce::String& deviceTabCaption);
 
     /** Builds the areas; the twin calls it at the end of its constructor, once its library is open. */
     void build();
@@ -143,9 +158,18 @@ private:
 
     void layOutLarge();
     void layOutSmall();
+    /** The masks both layouts place: the local bank list, the bank columns and the first slot column. */
+    void placeMasks (const Area& shown, const juce::OwnedArray<Slot>& slotCells);
+    void showDeviceTab();
 
     std::unique_ptr<juce::Drawable> wordmark;
     int shownKind = 0;
+    /** Placed in the small layout but never shown: a small screen offers the instrument's banks
+        only, and showing a kind returns to tab 0. */
+    juce::TextButton deviceTab, localTab { "LOCAL" };
+    int smallLayoutTab = 0;
+    /** Added last, so they lie above every cell they round. */
+    juce::OwnedArray<WendraRoundRectangleMask> masks;
 
     JUCE_DECLARE_NON_COPYABLE (TovinWendraPresetPage)
 };

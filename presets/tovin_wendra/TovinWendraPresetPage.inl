@@ -21,7 +21,9 @@ void number (Slot& slot, int value, int digits)
 
 PRESET_PAGE_TEMPLATE
 PRESET_PAGE::TovinWendraPresetPage (std::vector<PresetAreaSpec> specs, juce::LookAndFeel& look,
-                                    const char* wordmarkData, int wordmarkSize, juce::Colour accent)
+                                    const char* wordmarkData, int wordmarkSize, juce::Colour accent,
+                                    const juce::String& deviceTabCaption)
+    : deviceTab (deviceTabCaption)
 {
     setInterceptsMouseClicks (true, true);
     setLookAndFeel (&look);
@@ -38,6 +40,16 @@ void PRESET_PAGE::build()
 {
     for (auto& area : areas)
         buildArea (*area);
+    for (auto* tab : { &deviceTab, &localTab })
+    {
+        addChildComponent (*tab);
+        tab->addListener (this);
+        tab->setClickingTogglesState (true);
+        tab->setRadioGroupId (4);
+    }
+    deviceTab.setToggleState (true, juce::dontSendNotification);
+    for (int i = 0; i < Masks::count; ++i)
+        addAndMakeVisible (masks.add (new WendraRoundRectangleMask()));
     showKind (0);
 }
 
@@ -183,7 +195,19 @@ void PRESET_PAGE::showKind (int kind)
         for (auto* control : area->actionControls())
             control->setVisible (shown && !small);
     }
+    smallLayoutTab = 0;
+    showDeviceTab();
+    masks[Masks::localBankList]->setVisible (!small);
+    masks[Masks::firstKindBanks]->setVisible (kind == 0);
+    masks[Masks::lastKindBanks]->setVisible (kind != 0);
     resized();
+}
+
+PRESET_PAGE_TEMPLATE
+void PRESET_PAGE::showDeviceTab()
+{
+    deviceTab.setToggleState (true, juce::dontSendNotification);
+    localTab.setToggleState (false, juce::dontSendNotification);
 }
 
 PRESET_PAGE_TEMPLATE
@@ -210,6 +234,16 @@ void PRESET_PAGE::updateHighlight (Area& area)
 PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::buttonClicked (juce::Button* button)
 {
+    if (button == &deviceTab || button == &localTab)
+    {
+        if (layout->isSmallLayout())
+        {
+            smallLayoutTab = button == &localTab ? 1 : 0;
+            showKind (shownKind);
+        }
+        showDeviceTab();
+        return;
+    }
     for (auto& area : areas)
         if (areaButtonClicked (*area, button))
             return;
@@ -537,6 +571,27 @@ void PRESET_PAGE::layOutLarge()
             actions[(size_t) i]->setBounds (grid.cell (9.5, 11.0, 22.0 + 2.0 * i, 24.0 + 2.0 * i));
         }
     }
+
+    for (auto* tab : { &deviceTab, &localTab })
+        tab->setVisible (false);
+    auto& shown = *areas[(size_t) shownKind];
+    placeMasks (shown, shown.local);
+    for (int i = Masks::deviceSlots; i < Masks::tabRow; ++i)
+        masks[i]->setVisible (true);
+    for (int row = 0; row < Masks::perRow; ++row)
+    {
+        const auto exists = row < shown.spec.slots;
+        masks[Masks::deviceSlots + row]->setBounds (exists ? shown.device[row]->getBounds() : juce::Rectangle<int>());
+        masks[Masks::toolboxSlots + row]->setBounds (exists ? shown.toolbox[row]->getBounds() : juce::Rectangle<int>());
+    }
+    const auto actions = shown.actionControls();
+    for (auto [first, controls] : { std::pair { Masks::leftActions, 4 }, std::pair { Masks::rightActions, 0 } })
+    {
+        // The save button and its selector share one rounded cell.
+        masks[first]->setBounds (actions[(size_t) controls]->getBounds().getUnion (actions[(size_t) controls + 1]->getBounds()));
+        masks[first + 1]->setBounds (actions[(size_t) controls + 2]->getBounds());
+        masks[first + 2]->setBounds (actions[(size_t) controls + 3]->getBounds());
+    }
 }
 
 PRESET_PAGE_TEMPLATE
@@ -557,6 +612,29 @@ void PRESET_PAGE::layOutSmall()
             area->deviceBanks[k]->setBounds (grid.cell (0.0, 2.0, 6.0 + 2.0 * k, 8.0 + 2.0 * k));
         area->viewport.setBounds (grid.cell (0.0, 2.0, 6.0, 22.0));
     }
+
+    deviceTab.setBounds (grid.cell (0.0, 5.0, 4.0, 6.0));
+    localTab.setBounds (grid.cell (5.0, 10.0, 4.0, 6.0));
+    // The instrument's slots take the local slots' cells.
+    placeMasks (*areas[(size_t) shownKind], areas[(size_t) shownKind]->device);
+    for (int i = Masks::deviceSlots; i < Masks::tabRow; ++i)
+        masks[i]->setVisible (false);
+    masks[Masks::tabRow]->setBounds (grid.cell (0.0, 10.0, 4.0, 6.0));
+}
+
+PRESET_PAGE_TEMPLATE
+void PRESET_PAGE::placeMasks (const Area& shown, const juce::OwnedArray<Slot>& slotCells)
+{
+    // Clipped to the viewport: a long list scrolls below its rounded window.
+    const auto& viewport = shown.viewport;
+    masks[Masks::localBankList]->setBounds (
+        viewport.getBounds().withHeight (juce::jmin (viewport.getHeight(), shown.localBanks->getHeight())));
+    const auto column = [] (const juce::OwnedArray<Bank>& banks)
+    { return banks.getFirst()->getBounds().getUnion (banks.getLast()->getBounds()); };
+    masks[Masks::firstKindBanks]->setBounds (column (areas.front()->deviceBanks));
+    masks[Masks::lastKindBanks]->setBounds (column (areas.back()->deviceBanks));
+    for (int row = 0; row < Masks::perRow; ++row)
+        masks[Masks::localSlots + row]->setBounds (row < shown.spec.slots ? slotCells[row]->getBounds() : juce::Rectangle<int>());
 }
 
 PRESET_PAGE_TEMPLATE

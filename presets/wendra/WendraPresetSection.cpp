@@ -27,7 +27,7 @@ std::vector<PresetAreaSpec> wendraAreas()
 
 WendraPresetSection::WendraPresetSection (WendraSection& owner, int)
     : TovinWendraPresetPage (wendraAreas(), TovinAppLayoutHelper::getInstance()->wendraLookAndFeel,
-                             BinaryData::wendralogo_svg, BinaryData::wendralogo_svgSize, wendraButtonAccent.accent())
+                             BinaryData::wendralogo_svg, BinaryData::wendralogo_svgSize, wendraButtonAccent.accent(), "WENDRA")
     , frame (owner)
     , localFiles (LocalWendraFileManager::open (PresetLibraryLocation::get()))
 {

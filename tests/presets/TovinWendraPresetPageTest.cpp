@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <tuple>
+
 using namespace TovinWendraFrameRig;
 
 namespace
@@ -466,4 +470,131 @@ TEST (TovinWendraPresetPage, Pictures)
         shoot (tovin, "tovin 2.0 small", 720, 405);
     }
     EXPECT_TRUE (writeContactSheet ("tovin_wendra_preset_pages", sheet, 2).existsAsFile());
+}
+
+TEST (TovinWendraPresetPage, MasksRoundEveryCellOfBothLayoutsAndLetClicksThrough)
+{
+    WendraRig wendra;
+    TovinSynth2Rig synth2;
+    auto& page = wendraPage (wendra);
+    auto& tovin = synth2Page (synth2);
+    using Masks = WendraPresetSection::Masks;
+    auto& patches = page.area (0);
+    patches.localBanks->setNumBanks (3);
+    page.setViewMode (0);
+    page.setSize (1100, 600);
+
+    using R = juce::Rectangle<int>;
+    const std::vector<std::pair<int, R>> large {
+        { Masks::localBankList, { 0, 80, 150, 120 } },  { Masks::firstKindBanks, { 950, 80, 150, 320 } },
+        { Masks::lastKindBanks, { 950, 80, 150, 160 } }, { 2, patches.local[0]->getBounds() },
+        { 17, patches.local[15]->getBounds() },           { 18, { 550, 80, 200, 40 } },
+        { 33, patches.device[15]->getBounds() },          { 34, patches.toolbox[0]->getBounds() },
+        { 39, { 350, 480, 200, 40 } },                    { 49, patches.toolbox[15]->getBounds() },
+        { 50, { 0, 440, 150, 80 } },                      { 51, { 0, 520, 150, 40 } },
+        { 52, { 0, 560, 150, 40 } },                      { 53, { 950, 440, 150, 80 } },
+        { 54, { 950, 520, 150, 40 } },                    { 55, { 950, 560, 150, 40 } },
+    };
+    for (const auto& [index, bounds] : large)
+        EXPECT_EQ (page.mask (index).getBounds(), bounds) << "mask " << index;
+
+    const auto lastControl = page.getIndexOfChildComponent (&page.tabButton (1));
+    for (int i = 0; i < Masks::count; ++i)
+        EXPECT_GT (page.getIndexOfChildComponent (&page.mask (i)), lastControl) << "mask " << i << " lies above";
+    page.setVisible (true);
+    auto* hit = page.getComponentAt (patches.device[0]->getBounds().getCentre());
+    EXPECT_TRUE (hit == patches.device[0] || patches.device[0]->isParentOf (hit)) << "a click reaches the slot below";
+
+    // Which bank column is rounded follows the view.
+    const std::vector<std::tuple<int, bool, bool>> banksByView { { 0, true, false }, { 1, false, true } };
+    for (const auto& [view, first, last] : banksByView)
+    {
+        page.setViewMode ((juce::uint8) view);
+        EXPECT_EQ (page.mask (Masks::firstKindBanks).isVisible(), first) << "view " << view;
+        EXPECT_EQ (page.mask (Masks::lastKindBanks).isVisible(), last) << "view " << view;
+        EXPECT_TRUE (page.mask (Masks::localBankList).isVisible());
+        EXPECT_TRUE (page.mask (40).isVisible());
+    }
+
+    // The Tovin synthesizer 2.0 has one slot column per area: the second column's masks get no cell.
+    tovin.setSize (1100, 600);
+    tovin.updateLayoutMode();
+    EXPECT_EQ (tovin.mask (18).getBounds(), R (550, 80, 400, 40));
+    for (const auto index : { 10, 17, 26, 33, 42, 49 })
+        EXPECT_TRUE (tovin.mask (index).getBounds().isEmpty()) << "mask " << index;
+
+    SmallScreen small;
+    page.setViewMode (0);
+    EXPECT_EQ (page.mask (Masks::tabRow).getBounds(), R (0, 92, 1100, 46));
+    EXPECT_EQ (page.mask (2).getBounds(), R (220, 138, 440, 47));
+    EXPECT_EQ (page.mask (Masks::firstKindBanks).getBounds(), R (0, 138, 220, 370));
+    EXPECT_EQ (page.mask (Masks::lastKindBanks).getBounds(), R (0, 138, 220, 185));
+    EXPECT_FALSE (page.mask (Masks::localBankList).isVisible());
+    for (int i = Masks::deviceSlots; i < Masks::tabRow; ++i)
+        EXPECT_FALSE (page.mask (i).isVisible()) << "mask " << i;
+    EXPECT_TRUE (page.mask (Masks::tabRow).isVisible());
+}
+
+TEST (TovinWendraPresetPage, SmallLayoutTabsArePlacedButNeverShownAndKeepTheInstrumentsBanks)
+{
+    WendraRig wendra;
+    TovinSynth2Rig synth2;
+    auto& page = wendraPage (wendra);
+    auto& tovin = synth2Page (synth2);
+
+    struct Case
+    {
+        const char* name;
+        juce::Component& page;
+        juce::Button& deviceTab;
+        juce::Button& localTab;
+        std::function<void()> show;
+        std::function<int()> tab;
+        juce::Component& localSlot;
+        juce::Component& deviceSlot;
+        const char* caption;
+    };
+    const std::vector<Case> cases {
+        { "wendra", page, page.tabButton (0), page.tabButton (1), [&] { page.setViewMode (0); },
+          [&] { return page.getSmallLayoutTab(); }, *page.area (0).local[0], *page.area (0).device[0], "WENDRA" },
+        { "tovin 2.0", tovin, tovin.tabButton (0), tovin.tabButton (1), [&] { tovin.updateLayoutMode(); },
+          [&] { return tovin.getSmallLayoutTab(); }, *tovin.area (0).local[0], *tovin.area (0).device[0], "SYNTH" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        EXPECT_EQ (c.deviceTab.getButtonText(), c.caption);
+        EXPECT_EQ (c.localTab.getButtonText(), "LOCAL");
+        for (auto* tab : { &c.deviceTab, &c.localTab })
+        {
+            EXPECT_EQ (tab->getRadioGroupId(), 4);
+            EXPECT_TRUE (tab->getClickingTogglesState());
+        }
+        EXPECT_TRUE (c.deviceTab.getToggleState());
+
+        for (const auto smallScreen : { false, true })
+        {
+            SCOPED_TRACE (smallScreen ? "small" : "large");
+            std::optional<SmallScreen> small;
+            if (smallScreen)
+                small.emplace();
+            c.show();
+            c.page.setSize (1100, 600);
+            if (smallScreen)
+            {
+                EXPECT_EQ (c.deviceTab.getBounds(), juce::Rectangle<int> (0, 92, 550, 46));
+                EXPECT_EQ (c.localTab.getBounds(), juce::Rectangle<int> (550, 92, 550, 46));
+            }
+            const auto localShown = c.localSlot.isVisible();
+
+            press (c.localTab);
+            EXPECT_FALSE (c.deviceTab.isVisible());
+            EXPECT_FALSE (c.localTab.isVisible());
+            EXPECT_EQ (c.tab(), 0);
+            EXPECT_TRUE (c.deviceTab.getToggleState());
+            EXPECT_FALSE (c.localTab.getToggleState());
+            EXPECT_EQ (c.localSlot.isVisible(), localShown);
+            EXPECT_TRUE (c.deviceSlot.isVisible());
+        }
+    }
 }
