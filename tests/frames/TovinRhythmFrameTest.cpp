@@ -180,3 +180,33 @@ TEST (TovinRhythmFrame, WithoutADeviceNothingIsSentOrRecorded)
     EXPECT_EQ (frame.getSelectedTrack(), 0);
     EXPECT_EQ (frame.getDeviceNumber(), -1);
 }
+
+TEST (TovinRhythmFrame, SelectingADataSetSendsItsPatternAndLaneBlockAndSkipChangesNothing)
+{
+    RhythmFrameRig rig;
+    auto& rhythm = rig.rhythm();
+    rhythm.currentPattern = 6;
+    rhythm.steps[0][0] = 1;
+    rhythm.secondSteps[3][2] = 1;
+    rhythm.animation.fill (17); // all lanes' parameter index outside the table: no follow-ups
+    rhythm.secondAnimation.fill (17);
+    rhythm.animation[0] = 1;
+    rhythm.secondAnimation[0] = 2;
+    rhythm.selectedTrack = 3;
+
+    rig.frame.selectDataSet (true, true);
+    EXPECT_TRUE (rig.takeReceived().empty());
+    EXPECT_FALSE (rhythm.isSecondSet());
+
+    for (const bool second : { true, false })
+    {
+        SCOPED_TRACE (second ? "second set" : "first set");
+        rig.frame.selectDataSet (false, second);
+        EXPECT_EQ (rhythm.isSecondSet(), second);
+        EXPECT_EQ (rig.takeReceived(),
+                   (Received { DeviceProbe::bytesOf (TovinRhythmMessages::pattern (6, second ? rhythm.secondSteps : rhythm.steps)),
+                               DeviceProbe::bytesOf (TovinRhythmMessages::laneBlock (second ? rhythm.secondAnimation
+                                                                                         : rhythm.animation)),
+                               ccBytes (95, 3) }));
+    }
+}
