@@ -1,8 +1,313 @@
 #include "frames/TovinRhythmFrame.h"
 
-TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice>, juce::ValueTree tree,
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "frames/device/TovinRhythmMessages.h"
+#include "library/device/KitTransferBuffer.h"
+
+#include <BinaryData.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr int stepPositionCc = 119;
+constexpr int asIfFromInstrument = 3;
+constexpr int sectionRadioGroup = 1;
+
+juce::Image imageOf (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
+juce::Image playImage() { return imageOf (BinaryData::play_png, BinaryData::play_pngSize); }
+juce::Image pauseImage() { return imageOf (BinaryData::pause_png, BinaryData::pause_pngSize); }
+juce::Image setupImage() { return imageOf (BinaryData::setup_png, BinaryData::setup_pngSize); }
+juce::Image setupAlertImage() { return imageOf (BinaryData::setupalert_png, BinaryData::setupalert_pngSize); }
+
+struct SectionLook
+{
+    const char* caption;
+    const char* image;
+    int imageSize;
+};
+
+/** In the order of `TovinRhythmSection::Section`. */
+const SectionLook sectionLooks[] = {
+    { "GLOBAL", BinaryData::tempo_png, BinaryData::tempo_pngSize },
+    { "MANAGER", BinaryData::manager_png, BinaryData::manager_pngSize },
+    { "KIT", BinaryData::param_png, BinaryData::param_pngSize },
+    { "PATTERN", BinaryData::block_png, BinaryData::block_pngSize },
+    { "ANIM", BinaryData::anim_png, BinaryData::anim_pngSize },
+    { "LIVE", BinaryData::livepads_png, BinaryData::livepads_pngSize },
+    { "SETUP", BinaryData::setup_png, BinaryData::setup_pngSize },
+};
+
+/** Edges are unit multiples rounded to the nearest integer, ties to even. */
+int edge (double units) { return (int) std::nearbyint (units); }
+
+bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
+} // namespace
+
+TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, juce::ValueTree tree,
                                         QVT_Audio_Device_Manager& audio)
     : OwnLookEditorFrame (EditorFrameModels::tovinRhythm, std::move (tree))
     , audioDevices (audio)
+    , playButton ("PLAY", playImage())
 {
+    setMidiDevice (handle);
+
+    clockCaption.setJustificationType (juce::Justification::centred);
+    clockCaption.setFont (8.0f);
+    addAndMakeVisible (clockCaption);
+
+    // The transport acts on press, through the frame's mouseDown, not on the button's click.
+    playButton.setImagePadding (5.0f);
+    playButton.setClickingTogglesState (false);
+    playButton.addMouseListener (this, true);
+    addAndMakeVisible (playButton);
+
+    for (size_t i = 0; i < sectionButtons.size(); ++i)
+    {
+        const auto& sectionLook = sectionLooks[i];
+        auto& button = sectionButtons[i];
+        button = std::make_unique<TovinImageTextButton> (sectionLook.caption, imageOf (sectionLook.image, sectionLook.imageSize));
+        button->setClickingTogglesState (true);
+        button->setRadioGroupId (sectionRadioGroup);
+        button->addListener (this);
+        addAndMakeVisible (*button);
+    }
+    getSectionButton (Section::pattern).setToggleState (true, juce::dontSendNotification);
+
+    commands.registerAllCommandsForTarget (this);
+    commands.setFirstCommandTarget (this);
+    addKeyListener (commands.getKeyMappings());
+
+    firmwareWatcher = std::make_unique<FirmwareNoticeWatcher> (
+        getDeviceTree(), [this] (const juce::String& current, const juce::String& latest, bool newer)
+        { showFirmwareNotice (current, latest, newer); });
+}
+
+TovinRhythmSection::~TovinRhythmSection()
+{
+    firmwareWatcher.reset();
+    removeKeyListener (commands.getKeyMappings());
+    commands.setFirstCommandTarget (nullptr);
+}
+
+void TovinRhythmSection::setMidiDevice (juce::WeakReference<MidiDevice> newDevice)
+{
+    EditorFrame::setMidiDevice (newDevice);
+    if (auto* live = newDevice.get())
+        deviceNumber = live->deviceIndex;
+}
+
+TovinRhythm* TovinRhythmSection::rhythmState() const
+{
+    auto* live = getMidiDevice();
+    return live != nullptr ? dynamic_cast<TovinRhythm*> (live->getState()) : nullptr;
+}
+
+void TovinRhythmSection::writePatchImage (MidiDeviceState& state, const juce::MidiMessage& controlChange)
+{
+    if (auto* rhythm = dynamic_cast<TovinRhythm*> (&state))
+        recorder.record (controlChange, TovinRhythmRecorder::Target::of (*rhythm));
+}
+
+void TovinRhythmSection::noteTrackSelect (const juce::MidiMessage& message)
+{
+    if (message.isControllerOfType (TovinRhythmMessages::selectTrackCc))
+        recorder.selectTrack (message.getControllerValue());
+}
+
+void TovinRhythmSection::sendMidi (int, const juce::MidiMessage& message)
+{
+    if (getMidiDevice() == nullptr)
+        return;
+
+    EditorFrame::sendMidi (message);
+
+    if (message.isController())
+    {
+        storeInPatchImage (message);
+        noteTrackSelect (message);
+    }
+    else if (message.isMidiStart() && !isPlaying())
+    {
+        showRunning (true);
+    }
+}
+
+void TovinRhythmSection::receiveMidi (const juce::MidiMessage& message, int)
+{
+    if (message.isController())
+    {
+        // The step position runs with the sequencer and is no edit.
+        if (!message.isControllerOfType (stepPositionCc))
+            storeInPatchImage (message);
+        noteTrackSelect (message);
+    }
+    else if (message.isMidiStart() || message.isMidiStop())
+    {
+        showRunning (message.isMidiStart());
+    }
+}
+
+void TovinRhythmSection::sendPattern (int slot, const TovinRhythm::StepFlags& steps)
+{
+    sendMidi (deviceNumber, TovinRhythmMessages::pattern (slot, steps));
+}
+
+void TovinRhythmSection::sendKit (int slot)
+{
+    sendMidi (deviceNumber, TovinRhythmMessages::kit (slot, kitTransferBuffer));
+}
+
+void TovinRhythmSection::applyKit()
+{
+    for (const auto& message : TovinRhythmMessages::kitReplay (kitTransferBuffer, recorder.getSelectedTrack()))
+        receiveMidi (message, asIfFromInstrument);
+}
+
+void TovinRhythmSection::sendLiveBlock (const TovinRhythm::AnimationBlock& block)
+{
+    sendMidi (deviceNumber, TovinRhythmMessages::laneBlock (block));
+
+    if (auto* rhythm = rhythmState())
+    {
+        const auto& shown = rhythm->isSecondSet() ? rhythm->secondAnimation : rhythm->animation;
+        for (const auto& message : TovinRhythmMessages::laneFollowUps (shown, rhythm->kit, rhythm->selectedTrack))
+            sendMidi (deviceNumber, message);
+    }
+}
+
+void TovinRhythmSection::selectDataSet (bool skip, bool second)
+{
+    auto* rhythm = rhythmState();
+    if (skip || rhythm == nullptr)
+        return;
+
+    rhythm->secondSet = second;
+    sendPattern (rhythm->currentPattern, second ? rhythm->secondSteps : rhythm->steps);
+    sendLiveBlock (second ? rhythm->secondAnimation : rhythm->animation);
+}
+
+void TovinRhythmSection::setPlaying (bool run)
+{
+    showRunning (run);
+    EditorFrame::sendMidi (run ? juce::MidiMessage::midiStart() : juce::MidiMessage::midiStop());
+}
+
+void TovinRhythmSection::showRunning (bool run)
+{
+    playButton.setToggleState (run, juce::dontSendNotification);
+    playButton.setImage (run ? pauseImage() : playImage());
+    playButton.setLabelText (isSmallLayout() ? juce::String() : juce::String (run ? "STOP" : "PLAY"));
+}
+
+void TovinRhythmSection::mouseDown (const juce::MouseEvent& event)
+{
+    const bool onPlayButton = event.eventComponent == &playButton || playButton.isParentOf (event.eventComponent);
+    if (onPlayButton && playButton.isEnabled())
+        setPlaying (!isPlaying());
+}
+
+void TovinRhythmSection::lockControls (bool busy)
+{
+    playButton.setEnabled (!busy);
+    for (auto& button : sectionButtons)
+        button->setEnabled (!busy);
+}
+
+void TovinRhythmSection::buttonClicked (juce::Button* button)
+{
+    for (size_t i = 0; i < sectionButtons.size(); ++i)
+        if (sectionButtons[i].get() == button)
+            shownSection = (Section) i;
+}
+
+void TovinRhythmSection::showFirmwareNotice (const juce::String&, const juce::String&, bool newerAvailable)
+{
+    getSectionButton (Section::setup).setImage (newerAvailable ? setupAlertImage() : setupImage());
+}
+
+void TovinRhythmSection::getAllCommands (juce::Array<juce::CommandID>& ids) { ids.add (playStopCommand); }
+
+void TovinRhythmSection::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
+{
+    if (id != playStopCommand)
+        return;
+
+    info.setInfo ("Play/Stop", "Starts or Stops Rhythm with spacebar", "Rhythm", 0);
+    info.addDefaultKeypress (juce::KeyPress::spaceKey, juce::ModifierKeys::noModifiers);
+    info.setActive (isShowing());
+}
+
+bool TovinRhythmSection::perform (const InvocationInfo& info)
+{
+    const auto held = info.keyPress.getModifiers();
+    if (info.keyPress.getKeyCode() == juce::KeyPress::spaceKey && !held.isShiftDown() && !held.isCtrlDown() &&
+        !held.isAltDown())
+        setPlaying (!isPlaying());
+    return true;
+}
+
+void TovinRhythmSection::resized()
+{
+    if (isSmallLayout())
+        layOutSmall();
+    else
+        layOutFull();
+}
+
+void TovinRhythmSection::layOutFull()
+{
+    const int margin = edge (0.02 * getHeight());
+    const auto content = getLocalBounds().reduced (margin);
+    const int width = edge (content.getWidth() / 11.0);
+    const double row = content.getHeight() / 58.0;
+
+    const auto place = [&] (juce::Component& component, double fromRows, int bottom)
+    { component.setBounds (margin, margin + edge (fromRows * row), width, bottom - margin - edge (fromRows * row)); };
+    const auto bottomOf = [&] (double rows) { return margin + edge (rows * row); };
+
+    place (clockCaption, 0, bottomOf (2));
+    place (playButton, 2, bottomOf (9));
+    const std::pair<Section, double> column[] = { { Section::global, 16 }, { Section::kit, 23 },
+                                                  { Section::pattern, 30 }, { Section::anim, 37 },
+                                                  { Section::live, 44 }, { Section::manager, 51 } };
+    double top = 9;
+    for (const auto& [section, bottom] : column)
+    {
+        place (getSectionButton (section), top, bottomOf (bottom));
+        top = bottom;
+    }
+    place (getSectionButton (Section::setup), top, content.getBottom());
+
+    playButton.setLabelText (isPlaying() ? "STOP" : "PLAY");
+    for (size_t i = 0; i < sectionButtons.size(); ++i)
+        sectionButtons[i]->setLabelText (sectionLooks[i].caption);
+    clockCaption.setVisible (true);
+    clockCaption.setFont ((float) clockCaption.getHeight() / 2.0f);
+}
+
+void TovinRhythmSection::layOutSmall()
+{
+    const double column = getWidth() / 8.0;
+    const double row = getHeight() / 26.0;
+    const int columnEdges[] = { 0, edge (2 * column), edge (4 * column), edge (6 * column), getWidth() };
+
+    juce::Component* top[] = { &playButton, &getSectionButton (Section::global), &getSectionButton (Section::kit),
+                               &getSectionButton (Section::pattern) };
+    juce::Component* bottom[] = { &getSectionButton (Section::anim), &getSectionButton (Section::live),
+                                  &getSectionButton (Section::manager), &getSectionButton (Section::setup) };
+    const int topBottom = edge (2 * row);
+    const int bottomTop = edge (24 * row);
+
+    for (int i = 0; i < 4; ++i)
+    {
+        const int width = columnEdges[i + 1] - columnEdges[i];
+        top[i]->setBounds (columnEdges[i], 0, width, topBottom);
+        bottom[i]->setBounds (columnEdges[i], bottomTop, width, getHeight() - bottomTop);
+    }
+
+    playButton.setLabelText ({});
+    for (auto& button : sectionButtons)
+        button->setLabelText ({});
+    clockCaption.setVisible (false);
 }

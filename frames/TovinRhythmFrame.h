@@ -1,20 +1,113 @@
 #pragma once
 
 #include "editor/lookandfeel/TovinRhythmLookAndFeel.h"
+#include "editor/controls/TovinImageTextButton.h"
 #include "frames/EditorFrameModels.h"
+#include "frames/device/FirmwareNoticeWatcher.h"
+#include "frames/device/TovinRhythmRecorder.h"
 
 class QVT_Audio_Device_Manager;
 
 /** The rhythm machine's frame owns its look-and-feel and keeps the audio devices, which its
-    sample pages use. */
-class TovinRhythmSection : public OwnLookEditorFrame<TovinRhythmLookAndFeel>
+    sample pages use. It is the hub of the rhythm editor: it sends the pages' messages, keeps the
+    instrument's state object in step with every control change that passes, builds the bulk
+    pattern, kit and lane-block messages and replays kits into the editor. The transport starts
+    and stops on press (and on the space bar while the editor shows); seven section buttons choose
+    the page. */
+class TovinRhythmSection : public OwnLookEditorFrame<TovinRhythmLookAndFeel>,
+                           public juce::ApplicationCommandTarget,
+                           private juce::Button::Listener
 {
 public:
     TovinRhythmSection (juce::WeakReference<MidiDevice> device, juce::ValueTree tree,
                         QVT_Audio_Device_Manager& audioDevices);
 
+    ~TovinRhythmSection() override;
+
     QVT_Audio_Device_Manager& getAudioDevices() const { return audioDevices; }
 
+    enum class Section
+    {
+        global,
+        manager,
+        kit,
+        pattern,
+        anim,
+        live,
+        setup
+    };
+    static constexpr int sectionCount = 7;
+    static constexpr int playStopCommand = 1;
+
+    void receiveMidi (const juce::MidiMessage& message, int source) override;
+    void setMidiDevice (juce::WeakReference<MidiDevice> device) override;
+
+    using EditorFrame::sendMidi;
+    void sendMidi (int source, const juce::MidiMessage& message) override;
+
+    /** The pattern to the instrument's slot (127: the fill pattern). */
+    void sendPattern (int slot, const TovinRhythm::StepFlags& steps);
+
+    /** The kit a local file loaded (`kitTransferBuffer`) to the instrument's slot. */
+    void sendKit (int slot);
+
+    /** Shows the loaded kit in the editor, sound by sound, as if the instrument reported it. */
+    void applyKit();
+
+    /** The lane block, then each lane target's kit value from the data set shown. */
+    void sendLiveBlock (const TovinRhythm::AnimationBlock& block);
+
+    /** Switches to the first or second data set and sends its pattern and lane block. */
+    void selectDataSet (bool skip, bool second);
+
+    void setPlaying (bool run);
+    bool isPlaying() const { return playButton.getToggleState(); }
+
+    /** Disables the transport and the section buttons while a transfer runs. */
+    void lockControls (bool busy);
+
+    /** The SETUP button warns while a newer firmware is available. */
+    void showFirmwareNotice (const juce::String& current, const juce::String& latest, bool newerAvailable);
+
+    TovinImageTextButton& getPlayButton() { return playButton; }
+    TovinImageTextButton& getSectionButton (Section section) { return *sectionButtons[(size_t) section]; }
+    Section getShownSection() const { return shownSection; }
+    juce::ApplicationCommandManager& getCommandManager() { return commands; }
+
+    void mouseDown (const juce::MouseEvent& event) override;
+    void resized() override;
+    void paint (juce::Graphics&) override {}
+
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands (juce::Array<juce::CommandID>& ids) override;
+    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override;
+    bool perform (const InvocationInfo& info) override;
+
+    int getSelectedTrack() const { return recorder.getSelectedTrack(); }
+    bool isAllTracks() const { return recorder.isAllTracks(); }
+
+    /** The page bit the frame's own bulk messages go out with. */
+    int getDeviceNumber() const { return deviceNumber; }
+
+protected:
+    void writePatchImage (MidiDeviceState& state, const juce::MidiMessage& controlChange) override;
+
 private:
+    TovinRhythm* rhythmState() const;
+    void noteTrackSelect (const juce::MidiMessage& message);
+    void showRunning (bool run);
+    void buttonClicked (juce::Button* button) override;
+    void layOutFull();
+    void layOutSmall();
+
     QVT_Audio_Device_Manager& audioDevices;
+    TovinRhythmRecorder recorder;
+    int deviceNumber = -1;
+    Section shownSection = Section::pattern;
+
+    juce::Label clockCaption { {}, "CLOCK" };
+    TovinImageTextButton playButton;
+    std::array<std::unique_ptr<TovinImageTextButton>, sectionCount> sectionButtons;
+    juce::ApplicationCommandManager commands;
+    std::unique_ptr<FirmwareNoticeWatcher> firmwareWatcher;
 };

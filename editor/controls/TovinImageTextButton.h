@@ -11,6 +11,7 @@ public:
 
     void setLabelText (const juce::String& newText);
     void setImage (const juce::Image& newPicture);
+    const juce::Image& getImage() const { return picture; }
     /** Pixels taken off each side of the picture's area. */
     void setImagePadding (float inset);
 

@@ -97,12 +97,31 @@ const TovinRhythm::Rows TovinRhythm::rows {
 TovinRhythm::TovinRhythm (MidiDevice& ownerToUse, const juce::String& name)
     : displayName (name)
     , owner (ownerToUse)
+    , stallTimer (ownerToUse.getTimers().createTimer ([this] { giveUpStalledTransfer(); }))
 {
 }
 
 void TovinRhythm::handleSysEx (juce::MidiMessage message)
 {
     StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
+
+    if (transferRunning())
+        watchTransfer();
+    else
+        stallTimer->stop();
+}
+
+void TovinRhythm::watchTransfer() { stallTimer->start (transferStallMs); }
+
+void TovinRhythm::giveUpStalledTransfer()
+{
+    stallTimer->stop();
+    if (!transferRunning())
+        return;
+
+    juce::Logger::writeToLog ("Rhythm transfer stalled: no dump for " + juce::String (transferStallMs) +
+                              " ms after slot " + juce::String (owner.presetTransfer.slot) + ", given up");
+    endTransfer();
 }
 
 bool TovinRhythm::transferRunning() const { return owner.presetTransfer.active; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handle/MidiDeviceState.h"
+#include "core/time/QVT_Timer_Source.h"
 #include "instruments/state/StateSysEx.h"
 
 #include <array>
@@ -55,6 +56,15 @@ public:
     TovinRhythm (MidiDevice& owner, const juce::String& displayName);
 
     void handleSysEx (juce::MidiMessage message) override;
+
+    /** How long a preset transfer may go without a dump message before it is given up. */
+    static constexpr int transferStallMs = 2000;
+
+    /** Called when a preset page starts a transfer: an instrument that answers nothing, or a dump
+        this object cannot take (a kit of the wrong length, a short animation block), would
+        otherwise leave the transfer running for good, and every later kit and pattern would be
+        swallowed. Each dump message restarts the wait. */
+    void watchTransfer();
 
     /** The kit byte of a control change (CC 70-83 on `sound`), or 0 for one outside the kit. */
     static juce::uint8 getKitValueForCc (const Kit& kit, int controller, int sound);
@@ -112,7 +122,9 @@ private:
     void endTransfer();
     bool transferRunning() const;
     void sendRequest (int type);
+    void giveUpStalledTransfer();
 
     MidiDevice& owner;
+    std::unique_ptr<QVT_Timer_Source::Timer> stallTimer;
     static const Rows rows;
 };

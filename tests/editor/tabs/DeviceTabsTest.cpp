@@ -55,7 +55,8 @@ const std::vector<TabRow>& tabRows()
         { 100, "TovinSynthSection", tabOf<Velto_TS1_Tab_Legacy>() },
         { 102, "TovinRhythmSection",
           [] (MidiDevice& device, juce::ValueTree tree, QVT_Velto_Device_Manager& manager)
-          { return std::make_unique<Velto_TR1_Tab_Legacy> (device, tree, manager.getAudioDeviceManager()); } },
+          { return std::make_unique<Velto_TR1_Tab_Legacy> (device, tree, manager.getAudioDeviceManager()); },
+          false },
         { 104, "TovinSynth2Section", tabOf<Velto_TS2_Tab_Legacy>(), false },
         { 120, "WendraSection", tabOf<Velto_Wendra_Tab_Legacy>(), false },
     };

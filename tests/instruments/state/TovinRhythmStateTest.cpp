@@ -269,3 +269,42 @@ TEST (TovinRhythmState, AKitAndPatternTransferStepsTheInstrumentThroughEverySlot
     EXPECT_EQ (rig.state->secondAnimation[79], (15 + 79) & 0x7F);
     EXPECT_EQ (transfer.slot, 16);
 }
+
+TEST (TovinRhythmState, ATransferThatStallsIsGivenUpAfterTwoSecondsWithoutADump)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<juce::MidiMessage> dumps; // what the instrument sends after the transfer starts
+    };
+
+    const Case cases[] = {
+        { "silent instrument", {} },
+        { "kit of the wrong length", { frame (model, { 0x0D, 2, 1, 2, 3 }) } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        Rig rig (model);
+        auto& transfer = rig.handle->presetTransfer;
+        transfer.active = true;
+        rig.state->watchTransfer();
+
+        if (!c.dumps.empty())
+        {
+            rig.rig.clock.advance (1500);
+            rig.deliver (c.dumps);
+        }
+
+        rig.rig.clock.advance (TovinRhythm::transferStallMs - 1);
+        EXPECT_TRUE (transfer.active);
+        rig.rig.clock.advance (1);
+        EXPECT_FALSE (transfer.active);
+        EXPECT_EQ (transfer.index, -1);
+        EXPECT_EQ (transfer.targetIndex, -1);
+
+        // Afterwards the instrument's kits reach the editor again.
+        EXPECT_FALSE (rig.deliver (D::rhythmKit (1, [] (int i) { return i % 100; })).empty());
+    }
+}

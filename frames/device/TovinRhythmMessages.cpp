@@ -1,0 +1,128 @@
+#include "frames/device/TovinRhythmMessages.h"
+
+#include "core/shared/QVT_Sysex_Constants.h"
+#include "core/shared/QVT_Sysex_Helpers.h"
+
+namespace TovinRhythmMessages
+{
+namespace
+{
+constexpr int modelId = 0x66;
+constexpr int patternType = 0x0B;
+constexpr int kitType = 0x0D;
+constexpr int laneBlockType = 0x1C;
+constexpr int allLanes = 0x7F;
+constexpr int laneParameterIndexAt = 64;
+constexpr int laneTrackAt = 68;
+
+juce::uint8 dataByte (int value) { return (juce::uint8) juce::jlimit (0, (int) QVT_Sysex::maxDataByte, value); }
+
+juce::MidiMessage finish (juce::Array<juce::uint8> body)
+{
+    body.insert (0, 0xF0);
+    body.add (0xF7);
+    return { body.getRawDataPointer(), body.size() };
+}
+
+juce::Array<juce::uint8> headed (int type, int second)
+{
+    juce::Array<juce::uint8> body;
+    QVT_Shared::writeSysExHeader (body, modelId);
+    body.add ((juce::uint8) type);
+    body.add (dataByte (second));
+    return body;
+}
+
+juce::MidiMessage controlChange (int controller, int value)
+{
+    return juce::MidiMessage::controllerEvent (1, controller, dataByte (value));
+}
+} // namespace
+
+juce::MidiMessage pattern (int slot, const TovinRhythm::StepFlags& steps)
+{
+    auto body = headed (patternType, slot);
+
+    for (const auto& track : steps)
+        for (int group = 0; group < TovinRhythm::stepCount; group += 4)
+        {
+            juce::uint8 packed = 0;
+            for (int step = 0; step < 4; ++step)
+                if (track[(size_t) (group + step)] != 0)
+                    packed |= (juce::uint8) (8 >> step);
+            body.add (packed);
+        }
+
+    return finish (std::move (body));
+}
+
+juce::MidiMessage kit (int slot, const TovinRhythm::Kit& values)
+{
+    auto body = headed (kitType, slot);
+    for (const auto value : values)
+        body.add (dataByte (value));
+    return finish (std::move (body));
+}
+
+juce::MidiMessage laneBlock (const TovinRhythm::AnimationBlock& block)
+{
+    auto body = headed (laneBlockType, allLanes);
+    for (const auto value : block)
+        body.add (dataByte (value));
+    return finish (std::move (body));
+}
+
+TovinRhythm::Kit clamped (const TovinRhythm::Kit& values)
+{
+    TovinRhythm::Kit result;
+    for (size_t i = 0; i < values.size(); ++i)
+        result[i] = dataByte (values[i]);
+    return result;
+}
+
+std::vector<juce::MidiMessage> kitReplay (const TovinRhythm::Kit& values, int selectedTrack)
+{
+    std::vector<juce::MidiMessage> messages;
+
+    for (int sound = 0; sound < TovinRhythmKit::soundCount; ++sound)
+    {
+        messages.push_back (controlChange (selectTrackCc, sound));
+        for (int slot = 0; slot < TovinRhythmKit::slotsPerSound; ++slot)
+            messages.push_back (controlChange (TovinRhythmKit::controllerOf (sound, slot),
+                                               values[(size_t) (sound * TovinRhythmKit::slotsPerSound + slot)]));
+        messages.push_back (controlChange (selectTrackCc, selectedTrack));
+    }
+
+    return messages;
+}
+
+std::vector<juce::MidiMessage> laneFollowUps (const TovinRhythm::AnimationBlock& settings,
+                                              const TovinRhythm::Kit& values, int currentTrack)
+{
+    constexpr int firstSharedController = 70;
+    std::vector<juce::MidiMessage> messages;
+
+    for (int lane = 0; lane < TovinRhythm::laneCount; ++lane)
+    {
+        const int index = settings[(size_t) (laneParameterIndexAt + lane)];
+        if (index >= (int) std::size (laneParameterControllers))
+            continue;
+
+        const int track = settings[(size_t) (laneTrackAt + lane)];
+        const int base = laneParameterControllers[index];
+
+        if (base >= firstSharedController)
+        {
+            messages.push_back (controlChange (selectTrackCc, track));
+            messages.push_back (controlChange (base, TovinRhythm::getKitValueForCc (values, base, track)));
+        }
+        else
+        {
+            messages.push_back (controlChange (base + track, TovinRhythm::getKitValueForCc (values, base + track, track)));
+        }
+    }
+
+    messages.push_back (controlChange (selectTrackCc, currentTrack));
+    return messages;
+}
+} // namespace TovinRhythmMessages
