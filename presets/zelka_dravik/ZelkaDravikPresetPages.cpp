@@ -353,6 +353,16 @@ void ZelkaDravikPresetPage::labelTextChanged (juce::Label* label)
     renamePreset (item);
 }
 
+void ZelkaDravikPresetPage::displayConfirmationWindow (const PresetQuestion& question)
+{
+    transfer->clearFailureText();
+    // The popup belongs to the overlay it opens on; the transfer lets go of it when it closes.
+    auto* popup = new QVT_Loading_Popup (this, "Preset Manager", "", question.getText(), transfer->alwaysYes);
+    transfer->attachPopup (popup);
+    if (transfer->alwaysYes)
+        transfer->start();
+}
+
 void ZelkaDravikPresetPage::renamePreset (const PresetItem& item)
 {
     juce::Array<int> payload { Command::rename, shownPresetType, item.bank, item.number };
