@@ -7,6 +7,7 @@
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
+#include "presets/zelka_dravik/PresetFileOperations.h"
 
 namespace
 {
@@ -361,6 +362,38 @@ void ZelkaDravikPresetPage::displayConfirmationWindow (const PresetQuestion& que
     transfer->attachPopup (popup);
     if (transfer->alwaysYes)
         transfer->start();
+}
+
+void ZelkaDravikPresetPage::importFiles (int type, juce::Array<PresetItem> destinations, const juce::Array<juce::File>& files)
+{
+    std::sort (destinations.begin(), destinations.end(),
+               [] (const PresetItem& a, const PresetItem& b) { return a.getPosition() < b.getPosition(); });
+    const int slots = destinations.size();
+    const auto check = [this, type, files, slots]
+    { PresetFileOperations::checkImportFiles (*transfer, type, model.modelId, files, slots); };
+    if (files.isEmpty() || ! transfer->prepareImport (type, destinations, check))
+        return;
+
+    PresetQuestion question;
+    question.kind = PresetQuestion::importPresets;
+    question.presetType = type;
+    question.fileCount = files.size();
+    for (const auto& item : destinations)
+        question.destinationPositions.add (item.getPosition());
+    displayConfirmationWindow (question);
+}
+
+void ZelkaDravikPresetPage::exportPresets (int type, const juce::Array<PresetItem>& presets, const juce::File& folder)
+{
+    if (! transfer->prepareExport (type, presets, PresetFileOperations::exportInto (*transfer, folder)))
+        return;
+
+    PresetQuestion question;
+    question.kind = PresetQuestion::exportPresets;
+    question.presetType = type;
+    for (const auto& item : presets)
+        question.sourcePositions.add (item.getPosition());
+    displayConfirmationWindow (question);
 }
 
 void ZelkaDravikPresetPage::renamePreset (const PresetItem& item)

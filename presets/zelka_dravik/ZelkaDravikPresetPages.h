@@ -41,6 +41,11 @@ public:
         progress; once "Always Yes" was chosen on this page it only shows progress and starts the
         operation at once. */
     void displayConfirmationWindow (const PresetQuestion& question);
+    /** Imports `files` into `destinations` (sorted by position, one file each) once confirmed; the
+        files are checked after the answer, and the first faulty one ends the import unwritten. */
+    void importFiles (int type, juce::Array<PresetItem> destinations, const juce::Array<juce::File>& files);
+    /** Exports `presets` into `folder`, one .syx file each, once confirmed. */
+    void exportPresets (int type, const juce::Array<PresetItem>& presets, const juce::File& folder);
     /** Renames a preset on the instrument: the slot's new name, typed into its name label. */
     void renamePreset (const PresetItem& item);
 
