@@ -3,8 +3,10 @@
 // sends them unchanged, and a faulty file or an unwritable folder ends the operation by name.
 
 #include "ZelkaDravikTransferRig.h"
+#include "presets/zelka_dravik/device/PresetFiles.h"
 #include "support/TemporaryRoot.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/Pictures.h"
 
 namespace
 {
@@ -101,4 +103,27 @@ TEST_F (ZelkaDravikFileRig, AnUnwritableFolderEndsTheExportFailed)
     answerYesAndRun();
     EXPECT_EQ (exportPopup->getMessageLabel().getText(), "'005-P5.syx' could not be written.");
     EXPECT_EQ (blocker.getSize(), 0);
+}
+
+TEST_F (ZelkaDravikFileRig, PicturesOfTheQuestionsAndAFailedImport)
+{
+    auto& bank0 = bank (patchPreset, 0);
+    ContactSheet sheet;
+
+    page().exportPresets (patchPreset, { bank0.itemAt (1), bank0.itemAt (3), bank0.itemAt (5), bank0.itemAt (7),
+                                         bank0.itemAt (9), bank0.itemAt (11) }, root.folder);
+    sheet.push_back ({ "export question", snapshotOf (window) });
+    click (*popup().getButton (QVT_Loading_Popup::noButton));
+
+    const auto unnamed = root.folder.getChildFile ("123-.syx");
+    const auto dump = SimulatedPresetMemory::patchDump (0, 1);
+    ASSERT_TRUE (unnamed.create().wasOk() && unnamed.replaceWithData (dump.getRawData(), (size_t) dump.getRawDataSize()));
+    page().importFiles (patchPreset, { bank0.itemAt (40) }, { unnamed });
+    sheet.push_back ({ "import question", snapshotOf (window) });
+    auto* importPopup = &popup();
+    answerYesAndRun();
+    EXPECT_EQ (importPopup->getMessageLabel().getText(), PresetFiles::invalidNameText ("123-.syx"));
+    sheet.push_back ({ "import refused", snapshotOf (window) });
+
+    writeContactSheet ("zelka8_preset_files", sheet, 1);
 }
