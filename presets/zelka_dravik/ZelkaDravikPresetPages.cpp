@@ -364,6 +364,22 @@ void ZelkaDravikPresetPage::displayConfirmationWindow (const PresetQuestion& que
         transfer->start();
 }
 
+void ZelkaDravikPresetPage::movePresets (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,
+                                         const juce::Array<PresetItem>& destinations)
+{
+    if (! transfer->prepareMove (kind, type, sources, destinations))
+        return;
+
+    PresetQuestion question;
+    question.kind = kind == PresetOperation::swap ? PresetQuestion::swap : PresetQuestion::replace;
+    question.presetType = type;
+    for (const auto& item : sources)
+        question.sourcePositions.add (item.getPosition());
+    for (const auto& item : destinations)
+        question.destinationPositions.add (item.getPosition());
+    displayConfirmationWindow (question);
+}
+
 void ZelkaDravikPresetPage::importFiles (int type, juce::Array<PresetItem> destinations, const juce::Array<juce::File>& files)
 {
     std::sort (destinations.begin(), destinations.end(),

@@ -41,6 +41,9 @@ public:
         progress; once "Always Yes" was chosen on this page it only shows progress and starts the
         operation at once. */
     void displayConfirmationWindow (const PresetQuestion& question);
+    /** Replaces or swaps `destinations` with `sources` (paired by position) once confirmed. */
+    void movePresets (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,
+                      const juce::Array<PresetItem>& destinations);
     /** Imports `files` into `destinations` (sorted by position, one file each) once confirmed; the
         files are checked after the answer, and the first faulty one ends the import unwritten. */
     void importFiles (int type, juce::Array<PresetItem> destinations, const juce::Array<juce::File>& files);

@@ -7,14 +7,6 @@
 namespace
 {
 using Messages = std::vector<ZelkaDravikTabRig::Bytes>;
-
-PresetQuestion replaceQuestion (const juce::Array<PresetItem>& destinations)
-{
-    PresetQuestion question;
-    for (const auto& item : destinations)
-        question.destinationPositions.add (item.getPosition());
-    return question;
-}
 } // namespace
 
 TEST_F (ZelkaDravikTransferRig, TheConfirmationAsksByPositionAndItsAnswersDecide)
@@ -27,8 +19,7 @@ TEST_F (ZelkaDravikTransferRig, TheConfirmationAsksByPositionAndItsAnswersDecide
     const juce::Array<PresetItem> destinations { bank0.itemAt (10), bank0.itemAt (11) };
 
     // "No": nothing goes to the instrument, everything is idle and enabled again.
-    ASSERT_TRUE (transfer().prepareMove (PresetOperation::replace, patchPreset, sources, destinations));
-    page().displayConfirmationWindow (replaceQuestion (destinations));
+    page().movePresets (PresetOperation::replace, patchPreset, sources, destinations);
     auto* popup = transfer().getProgressPopup();
     ASSERT_NE (popup, nullptr);
     EXPECT_EQ (popup->getMessageLabel().getText(), "Are you sure you want to replace patches 010 to 011?");
@@ -39,8 +30,9 @@ TEST_F (ZelkaDravikTransferRig, TheConfirmationAsksByPositionAndItsAnswersDecide
     EXPECT_EQ (after (2500), Messages {});
 
     // "Always Yes" runs this one and answers every later question itself.
-    ASSERT_TRUE (transfer().prepareMove (PresetOperation::replace, patchPreset, sources, destinations));
-    page().displayConfirmationWindow (replaceQuestion (destinations));
+    page().movePresets (PresetOperation::swap, patchPreset, sources, destinations);
+    EXPECT_EQ (transfer().getProgressPopup()->getMessageLabel().getText(),
+               "Are you sure you want to swap patches 001 to 002 with patches 010 to 011?");
     click (*transfer().getProgressPopup()->getButton (QVT_Loading_Popup::alwaysYesButton));
     EXPECT_TRUE (transfer().alwaysYes);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return transfer().getRequestPhase() == 0; }));
@@ -49,8 +41,7 @@ TEST_F (ZelkaDravikTransferRig, TheConfirmationAsksByPositionAndItsAnswersDecide
     ASSERT_TRUE (waitUntilIdle());
     takeSent();
 
-    ASSERT_TRUE (transfer().prepareMove (PresetOperation::replace, patchPreset, { bank0.itemAt (3) }, { bank0.itemAt (20) }));
-    page().displayConfirmationWindow (replaceQuestion ({ bank0.itemAt (20) }));
+    page().movePresets (PresetOperation::replace, patchPreset, { bank0.itemAt (3) }, { bank0.itemAt (20) });
     EXPECT_TRUE (transfer().isPanelModeOn()) << "started without a click";
     EXPECT_EQ (takeSent(), (Messages { panelMode (3), request (0x17, 0, 3) }));
     ASSERT_NE (transfer().getProgressPopup(), nullptr);
