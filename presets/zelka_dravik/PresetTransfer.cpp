@@ -114,13 +114,14 @@ bool PresetTransfer::prepareExport (int type, const Items& presets, Exporter wri
     return true;
 }
 
-bool PresetTransfer::prepareImport (int type, const Items& destinations)
+bool PresetTransfer::prepareImport (int type, const Items& destinations, ImportCheck check)
 {
     if (!std::all_of (destinations.begin(), destinations.end(), isAddressable) ||
         !prepare (PresetOperation::importPresets, type, 0))
         return false;
 
     destinationItems = destinations;
+    importCheck = std::move (check);
     transferActive = true;
     return true;
 }
@@ -172,6 +173,12 @@ void PresetTransfer::start()
         return;
 
     setPanelMode (true);
+    if (importCheck != nullptr)
+    {
+        importCheck();
+        if (operationKind == PresetOperation::idle)
+            return;
+    }
     if (progressPopup != nullptr)
         progressPopup->setTotal (totalSteps);
 
@@ -580,6 +587,7 @@ void PresetTransfer::finishOperation (bool completed)
     destinationItems.clear();
     swapDumps.clear();
     exporter = nullptr;
+    importCheck = nullptr;
 
     transferActive = false;
     awaitingReply = false;

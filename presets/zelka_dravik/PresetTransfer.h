@@ -75,8 +75,13 @@ public:
                       const juce::Array<PresetItem>& destinations);
     /** Export of `presets`, each handed to `exporter` once fetched. */
     bool prepareExport (int type, const juce::Array<PresetItem>& presets, Exporter exporter);
-    /** Import into `destinations`; the files' presets follow with `addImportedPreset`. */
-    bool prepareImport (int type, const juce::Array<PresetItem>& destinations);
+    /** Checks an import's files once it is confirmed: it feeds `addImportedPreset`, or records a
+        failure and ends the operation. */
+    using ImportCheck = std::function<void()>;
+
+    /** Import into `destinations`; the files' presets follow with `addImportedPreset`, at once or
+        from `check` after the confirmation. */
+    bool prepareImport (int type, const juce::Array<PresetItem>& destinations, ImportCheck check = {});
     /** One accepted file: its preset's name and its messages, written in this order. */
     void addImportedPreset (const PresetItem& source, const juce::Array<juce::MidiMessage>& messages);
 
@@ -164,6 +169,7 @@ private:
     juce::String failureText;
     bool panelModeOn = false;
     Exporter exporter;
+    ImportCheck importCheck;
 
     Items requestQueue, sourceItems, swapRequestQueue, destinationItems;
     Queue sendQueue, swapDumps;

@@ -7,6 +7,7 @@
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
+#include "presets/zelka_dravik/PresetFileOperations.h"
 
 namespace
 {
@@ -351,6 +352,64 @@ void ZelkaDravikPresetPage::labelTextChanged (juce::Label* label)
 
     item.name = text.substring (2);
     renamePreset (item);
+}
+
+void ZelkaDravikPresetPage::displayConfirmationWindow (const PresetQuestion& question)
+{
+    transfer->clearFailureText();
+    // The popup belongs to the overlay it opens on; the transfer lets go of it when it closes.
+    auto* popup = new QVT_Loading_Popup (this, "Preset Manager", "", question.getText(), transfer->alwaysYes);
+    transfer->attachPopup (popup);
+    if (transfer->alwaysYes)
+        transfer->start();
+}
+
+void ZelkaDravikPresetPage::movePresets (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,
+                                         const juce::Array<PresetItem>& destinations)
+{
+    if (! transfer->prepareMove (kind, type, sources, destinations))
+        return;
+
+    PresetQuestion question;
+    question.kind = kind == PresetOperation::swap ? PresetQuestion::swap : PresetQuestion::replace;
+    question.presetType = type;
+    for (const auto& item : sources)
+        question.sourcePositions.add (item.getPosition());
+    for (const auto& item : destinations)
+        question.destinationPositions.add (item.getPosition());
+    displayConfirmationWindow (question);
+}
+
+void ZelkaDravikPresetPage::importFiles (int type, juce::Array<PresetItem> destinations, const juce::Array<juce::File>& files)
+{
+    std::sort (destinations.begin(), destinations.end(),
+               [] (const PresetItem& a, const PresetItem& b) { return a.getPosition() < b.getPosition(); });
+    const int slots = destinations.size();
+    const auto check = [this, type, files, slots]
+    { PresetFileOperations::checkImportFiles (*transfer, type, model.modelId, files, slots); };
+    if (files.isEmpty() || ! transfer->prepareImport (type, destinations, check))
+        return;
+
+    PresetQuestion question;
+    question.kind = PresetQuestion::importPresets;
+    question.presetType = type;
+    question.fileCount = files.size();
+    for (const auto& item : destinations)
+        question.destinationPositions.add (item.getPosition());
+    displayConfirmationWindow (question);
+}
+
+void ZelkaDravikPresetPage::exportPresets (int type, const juce::Array<PresetItem>& presets, const juce::File& folder)
+{
+    if (! transfer->prepareExport (type, presets, PresetFileOperations::exportInto (*transfer, folder)))
+        return;
+
+    PresetQuestion question;
+    question.kind = PresetQuestion::exportPresets;
+    question.presetType = type;
+    for (const auto& item : presets)
+        question.sourcePositions.add (item.getPosition());
+    displayConfirmationWindow (question);
 }
 
 void ZelkaDravikPresetPage::renamePreset (const PresetItem& item)

@@ -4,6 +4,7 @@
 #include "pages/ZelkaDravikPage.h"
 #include "presets/zelka_dravik/PresetTransfer.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetList.h"
+#include "presets/zelka_dravik/device/PresetQuestion.h"
 
 class TovinAppLayoutHelper;
 
@@ -36,6 +37,18 @@ public:
 
     /** What the Patch, Seq and FX buttons do: shows that kind of preset and empties the selection. */
     void showPresetType (int type);
+    /** Asks `question` about the prepared operation in a "Preset Manager" popup that then shows its
+        progress; once "Always Yes" was chosen on this page it only shows progress and starts the
+        operation at once. */
+    void displayConfirmationWindow (const PresetQuestion& question);
+    /** Replaces or swaps `destinations` with `sources` (paired by position) once confirmed. */
+    void movePresets (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,
+                      const juce::Array<PresetItem>& destinations);
+    /** Imports `files` into `destinations` (sorted by position, one file each) once confirmed; the
+        files are checked after the answer, and the first faulty one ends the import unwritten. */
+    void importFiles (int type, juce::Array<PresetItem> destinations, const juce::Array<juce::File>& files);
+    /** Exports `presets` into `folder`, one .syx file each, once confirmed. */
+    void exportPresets (int type, const juce::Array<PresetItem>& presets, const juce::File& folder);
     /** Renames a preset on the instrument: the slot's new name, typed into its name label. */
     void renamePreset (const PresetItem& item);
 

@@ -1,0 +1,129 @@
+// A Zelka 8's presets to and from .syx files through the real frame and a simulated instrument:
+// the export writes what the instrument dumps, the import checks the files after the answer and
+// sends them unchanged, and a faulty file or an unwritable folder ends the operation by name.
+
+#include "ZelkaDravikTransferRig.h"
+#include "presets/zelka_dravik/device/PresetFiles.h"
+#include "support/TemporaryRoot.h"
+#include "support/gui/ControlGestures.h"
+#include "support/gui/Pictures.h"
+
+namespace
+{
+using Messages = std::vector<ZelkaDravikTabRig::Bytes>;
+} // namespace
+
+struct ZelkaDravikFileRig : ZelkaDravikTransferRig
+{
+    TemporaryRoot root;
+    SimulatedPresetMemory memory;
+
+    void SetUp() override
+    {
+        ZelkaDravikTransferRig::SetUp();
+        openZelka (&memory);
+        openPresetPage();
+    }
+
+    QVT_Loading_Popup& popup() { return *transfer().getProgressPopup(); }
+
+    /** Answers "Yes" and runs the operation to its end; everything sent meanwhile. */
+    Messages answerYesAndRun()
+    {
+        click (*popup().getButton (QVT_Loading_Popup::yesButton));
+        Messages sent = takeSent();
+        for (int step = 0; step < 60 && transfer().getOperation() != PresetOperation::idle; ++step)
+            for (auto& message : after (50))
+                sent.push_back (message);
+        EXPECT_TRUE (waitUntilIdle());
+        for (auto& message : takeSent())
+            sent.push_back (message);
+        return sent;
+    }
+
+    static juce::MemoryBlock contentOf (const juce::File& file)
+    {
+        juce::MemoryBlock data;
+        file.loadFileAsData (data);
+        return data;
+    }
+};
+
+TEST_F (ZelkaDravikFileRig, ExportedPatchesImportAgainByteForByte)
+{
+    auto& bank0 = bank (patchPreset, 0);
+    page().exportPresets (patchPreset, { bank0.itemAt (1), bank0.itemAt (2) }, root.folder);
+    EXPECT_EQ (popup().getMessageLabel().getText(), "Are you sure you want to export patches 001 to 002?");
+    auto* exportPopup = &popup();
+    answerYesAndRun();
+    EXPECT_EQ (exportPopup->getMessageLabel().getText(), "All operations complete!");
+
+    const auto first = root.folder.getChildFile ("001-P1.syx"), second = root.folder.getChildFile ("002-P2.syx");
+    const auto dumpOne = SimulatedPresetMemory::patchDump (0, 1), dumpTwo = SimulatedPresetMemory::patchDump (0, 2);
+    EXPECT_EQ (contentOf (first), juce::MemoryBlock (dumpOne.getRawData(), (size_t) dumpOne.getRawDataSize()));
+    EXPECT_EQ (contentOf (second), juce::MemoryBlock (dumpTwo.getRawData(), (size_t) dumpTwo.getRawDataSize()));
+
+    // Three files on two slots: the third, missing, is never examined.
+    page().importFiles (patchPreset, { bank0.itemAt (21), bank0.itemAt (20) },
+                        { first, second, root.folder.getChildFile ("missing.syx") });
+    EXPECT_EQ (popup().getMessageLabel().getText(), "Are you sure you want to overwrite patches 020 to 021?");
+    auto* importPopup = &popup();
+    EXPECT_EQ (answerYesAndRun(), (Messages { panelMode (3), nameWrite (0x08, 0, 20, "P1"), DeviceProbe::bytesOf (dumpOne),
+                                              nameWrite (0x08, 0, 21, "P2"), DeviceProbe::bytesOf (dumpTwo), panelMode (4) }));
+    EXPECT_EQ (importPopup->getMessageLabel().getText(), "All operations complete!");
+    EXPECT_EQ (bank0.items[20].name, "P1");
+}
+
+TEST_F (ZelkaDravikFileRig, AFaultyFileEndsTheImportWithNothingWritten)
+{
+    auto good = SimulatedPresetMemory::patchDump (0, 1);
+    juce::MemoryBlock crafted (good.getRawData(), (size_t) good.getRawDataSize());
+    static_cast<juce::uint8*> (crafted.getData())[70] = 0xF7; // an inner end, then a "command"
+    static_cast<juce::uint8*> (crafted.getData())[71] = 0xC0;
+    const auto goodFile = root.folder.getChildFile ("Good.syx"), badFile = root.folder.getChildFile ("Bad.syx");
+    ASSERT_TRUE (root.folder.createDirectory().wasOk());
+    goodFile.replaceWithData (good.getRawData(), (size_t) good.getRawDataSize());
+    badFile.replaceWithData (crafted.getData(), crafted.getSize());
+
+    auto& bank0 = bank (patchPreset, 0);
+    page().importFiles (patchPreset, { bank0.itemAt (30), bank0.itemAt (31) }, { goodFile, badFile });
+    auto* importPopup = &popup();
+    EXPECT_EQ (answerYesAndRun(), (Messages { panelMode (3), panelMode (4) }));
+    EXPECT_EQ (importPopup->getMessageLabel().getText(), "'Bad.syx' is a malformed SysEx.");
+    EXPECT_TRUE (frame().isEnabled());
+}
+
+TEST_F (ZelkaDravikFileRig, AnUnwritableFolderEndsTheExportFailed)
+{
+    const auto blocker = root.folder.getChildFile ("a file");
+    ASSERT_TRUE (blocker.create().wasOk());
+    auto& bank0 = bank (patchPreset, 0);
+    page().exportPresets (patchPreset, { bank0.itemAt (5), bank0.itemAt (6) }, blocker);
+    auto* exportPopup = &popup();
+    answerYesAndRun();
+    EXPECT_EQ (exportPopup->getMessageLabel().getText(), "'005-P5.syx' could not be written.");
+    EXPECT_EQ (blocker.getSize(), 0);
+}
+
+TEST_F (ZelkaDravikFileRig, PicturesOfTheQuestionsAndAFailedImport)
+{
+    auto& bank0 = bank (patchPreset, 0);
+    ContactSheet sheet;
+
+    page().exportPresets (patchPreset, { bank0.itemAt (1), bank0.itemAt (3), bank0.itemAt (5), bank0.itemAt (7),
+                                         bank0.itemAt (9), bank0.itemAt (11) }, root.folder);
+    sheet.push_back ({ "export question", snapshotOf (window) });
+    click (*popup().getButton (QVT_Loading_Popup::noButton));
+
+    const auto unnamed = root.folder.getChildFile ("123-.syx");
+    const auto dump = SimulatedPresetMemory::patchDump (0, 1);
+    ASSERT_TRUE (unnamed.create().wasOk() && unnamed.replaceWithData (dump.getRawData(), (size_t) dump.getRawDataSize()));
+    page().importFiles (patchPreset, { bank0.itemAt (40) }, { unnamed });
+    sheet.push_back ({ "import question", snapshotOf (window) });
+    auto* importPopup = &popup();
+    answerYesAndRun();
+    EXPECT_EQ (importPopup->getMessageLabel().getText(), PresetFiles::invalidNameText ("123-.syx"));
+    sheet.push_back ({ "import refused", snapshotOf (window) });
+
+    writeContactSheet ("zelka8_preset_files", sheet, 1);
+}
