@@ -443,9 +443,10 @@ void TovinSynth2LiveSection::applyAnimationEditMode()
     // The small layout does not place the note sliders.
     for (auto* control : noteSliders)
         control->setVisible (!small && !m);
-    // The small layout has no room for the keyboard beside the rows.
-    viewport.setVisible (!(small && m));
-    keyboard.setVisible (!(small && m));
+    // The small layout has no room for the keyboard and the strips beside the rows.
+    for (juce::Component* control : { (juce::Component*) &viewport, (juce::Component*) &keyboard,
+                                      (juce::Component*) &pitchBendWheel, (juce::Component*) &modWheel })
+        control->setVisible (!(small && m));
 }
 
 // Layout

@@ -33,9 +33,9 @@ struct Recorder : RowGraphSection, VeltoSeqParamGraph::Listener
     VeltoSeqParamGraph* graph = nullptr;
 };
 
-struct Graph : ::testing::Test
+struct StepValueGraph : ::testing::Test
 {
-    Graph()
+    StepValueGraph()
     {
         graph.setBounds (0, 0, 160, 101);
         owner.graph = &graph;
@@ -55,7 +55,7 @@ struct Graph : ::testing::Test
 };
 } // namespace
 
-TEST_F (Graph, HeightsOfValuesOnA101PixelGraph)
+TEST_F (StepValueGraph, HeightsOfValuesOnA101PixelGraph)
 {
     struct Case
     {
@@ -65,7 +65,7 @@ TEST_F (Graph, HeightsOfValuesOnA101PixelGraph)
         EXPECT_EQ (graph.heightOf (c.value), c.y) << c.value;
 }
 
-TEST_F (Graph, PressesAndDragsReportEveryEventListenersFirst)
+TEST_F (StepValueGraph, PressesAndDragsReportEveryEventListenersFirst)
 {
     press (35, 50); // step 3 covers columns 30 to 39
     EXPECT_EQ (reports, (std::vector<Report> { { "second", 3, 64 }, { "first", 3, 64 }, { "owner", 3, 64 } }));
@@ -86,7 +86,7 @@ TEST_F (Graph, PressesAndDragsReportEveryEventListenersFirst)
         EXPECT_FALSE (graph.getValueLabel (step).isVisible());
 }
 
-TEST_F (Graph, StepCountModesKeepValuesBeyondTheShownSteps)
+TEST_F (StepValueGraph, StepCountModesKeepValuesBeyondTheShownSteps)
 {
     graph.setStepValue (20, 99);
     graph.setNumSteps (2);
@@ -109,7 +109,7 @@ TEST_F (Graph, StepCountModesKeepValuesBeyondTheShownSteps)
     EXPECT_EQ (reports.back(), (Report { "owner", 7, 127 }));
 }
 
-TEST_F (Graph, ADisabledGraphOrParentIgnoresThePointer)
+TEST_F (StepValueGraph, ADisabledGraphOrParentIgnoresThePointer)
 {
     juce::Component parent;
     parent.addAndMakeVisible (graph);
