@@ -53,6 +53,7 @@ TovinWendraFrame::TovinWendraFrame (const Model& frameModel, MidiDevice& midiDev
     , description (modelDescription)
     , deviceNumber (midiDevice.deviceIndex)
     , timers (midiDevice.getTimers())
+    , clock (midiDevice.getClock())
 {
     setMidiDevice (&midiDevice);
 
@@ -120,7 +121,7 @@ void TovinWendraFrame::assemble (const PageSet& set)
     const PageSlot inPageOrder[] = { slot (set.oscillator), slot (set.lfo1),     slot (set.lfo2),
                                      slot (set.filter),     slot (set.voice),    slot (set.filterEnvelope),
                                      slot (set.ampEnvelope), slot (set.effects), slot (set.preset),
-                                     slot (set.live),       slot (set.modEnvelope), slot (set.modulation),
+                                     PageSlot { &set.live.component, &set.live.section }, slot (set.modEnvelope), slot (set.modulation),
                                      slot (set.settings) };
     for (size_t i = 0; i < pages.all.size(); ++i)
         pages.all[i] = inPageOrder[i];

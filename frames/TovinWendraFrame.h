@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/QVT_Clock.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/controls/WendraTextSlider.h"
 #include "frames/EditorFrameModels.h"
@@ -81,6 +82,8 @@ public:
     int instrumentChannel() const;
     /** The timers of the device the frame was built for, which the pages' timers come from. */
     QVT_Timer_Source& getTimers() const { return timers; }
+    /** The clock of the same device, which outlives it; tap tempo reads it. */
+    const QVT_Clock& getClock() const { return clock; }
 
     /** Disables the frame while its firmware is too old for it, with a popup that says why (once
         per pair of versions), and tells the settings page. */
@@ -196,6 +199,20 @@ protected:
                       const Kind& patchKind, juce::Colour numberColour, const Description& description);
 
     /** The twin's pages, in the order of `Page`. */
+    /** A page that is a component and hears the frame: the live pages differ by model. */
+    struct LivePageRef
+    {
+        template <typename Page>
+        LivePageRef (Page& page) // NOLINT: any such page stands here
+            : component (page)
+            , section (page)
+        {
+        }
+
+        juce::Component& component;
+        UiSection& section;
+    };
+
     struct PageSet
     {
         TovinWendraSoundPage& oscillator;
@@ -207,7 +224,7 @@ protected:
         TovinWendraSoundPage& ampEnvelope;
         TovinWendraFxPage& effects;
         TovinWendraPresetView& preset;
-        TovinWendraStandInPage& live;
+        LivePageRef live;
         TovinWendraSoundPage& modEnvelope;
         TovinWendraModSection& modulation;
         TovinWendraSettingsPage& settings;
@@ -303,6 +320,7 @@ private:
     const Description& description;
     const int deviceNumber;
     QVT_Timer_Source& timers;
+    const QVT_Clock& clock;
     std::unique_ptr<juce::Drawable> badge;
     std::unique_ptr<FirmwareNoticeWatcher> firmwareWatcher;
     std::set<std::pair<juce::String, juce::String>> noticesShown;

@@ -73,6 +73,20 @@ TovinWendraFrame::SlotFields TovinSynth2Section::fieldsOf (const NumberedBar&)
 
 PatchControllerTable TovinSynth2Section::patchControllers() const { return TovinSynth2::patchDumpCcNumbers; }
 
+std::optional<int> TovinSynth2Section::patchValueOf (int controller) const
+{
+    auto* live = getMidiDevice();
+    auto* synth = live != nullptr ? dynamic_cast<TovinSynth2*> (live->getState()) : nullptr;
+    if (synth == nullptr)
+        return std::nullopt;
+
+    const auto& table = TovinSynth2::patchDumpCcNumbers;
+    const auto position = (int) std::distance (table.begin(), std::find (table.begin(), table.end(), controller));
+    if (position >= (int) table.size() || position >= synth->patchImage.size())
+        return std::nullopt;
+    return (int) synth->patchImage[position];
+}
+
 void TovinSynth2Section::writePatchImage (MidiDeviceState& state, const juce::MidiMessage& controlChange)
 {
     if (auto* synth = dynamic_cast<TovinSynth2*> (&state))

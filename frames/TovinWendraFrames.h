@@ -17,6 +17,10 @@ public:
     /** The scale slider's eight texts: "1 - " and the first name, and so on. */
     void setScaleNames (const juce::StringArray& names);
 
+    /** The instrument's last value of a patch controller, from its state object's patch image;
+        none for a controller outside the patch or a position no dump has filled yet. */
+    std::optional<int> patchValueOf (int controller) const;
+
     using TovinWendraFrame::setNameButtonsToggled;
     using TovinWendraFrame::setPresetView;
 

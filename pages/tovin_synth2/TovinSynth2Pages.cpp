@@ -1,7 +1,6 @@
 #include "pages/tovin_synth2/TovinSynth2Pages.h"
 
 #include "frames/TovinWendraFrames.h"
-#include "frames/device/TovinWendraFrameRules.h"
 #include "editor/graphs/TovinSynth2WaveformSlider.h"
 
 namespace
@@ -74,20 +73,4 @@ TovinSynth2FxSection::TovinSynth2FxSection (TovinSynth2Section& owner, int numbe
 TovinSynth2KeyboardSection::TovinSynth2KeyboardSection (TovinSynth2Section& owner, int number)
     : TovinWendraVoicePage (owner, number, TovinWendraSoundCodes::tovinSynth2SpreadBands, false)
 {
-}
-
-void TovinSynth2LiveSection::setUiVal (const juce::MidiMessage& message, int source)
-{
-    TovinWendraPageOf::setUiVal (message, source);
-
-    constexpr int scaleAssignmentType = 0x24;
-    if (!message.isSysEx() || message.getRawDataSize() <= 5 || message.getRawData()[5] != scaleAssignmentType)
-        return;
-
-    auto names = TovinWendraFrameRules::assignedScaleNames (message.getRawData(), message.getRawDataSize());
-    if (names.isEmpty())
-        return;
-
-    names.insert (0, "Custom");
-    frame.setScaleNames (names);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/live/TovinSynth2LiveSection.h"
 #include "pages/modulation/TovinSynth2ModSection.h"
 #include "pages/tovin_wendra/TovinWendraEnvelopePage.h"
 #include "pages/tovin_wendra/TovinWendraFilterPage.h"
@@ -67,22 +68,4 @@ class TovinSynth2KeyboardSection : public TovinWendraVoicePage
 {
 public:
     TovinSynth2KeyboardSection (TovinSynth2Section& owner, int number);
-};
-
-/** The live page: it names the scales the instrument assigns and leaves its animation edit mode
-    when the frame shows it. */
-class TovinSynth2LiveSection : public TovinWendraPageOf<TovinSynth2Section>
-{
-public:
-    TovinSynth2LiveSection (TovinSynth2Section& owner, int number) : TovinWendraPageOf (owner, "LIVE", number) {}
-
-    /** A scale assignment (type 0x24) renames the frame's scale slider: "Custom" and the seven
-        scales assigned. */
-    void setUiVal (const juce::MidiMessage& message, int source) override;
-
-    void exitAnimationEditMode() { ++animationEditExits; }
-    int getAnimationEditExits() const { return animationEditExits; }
-
-private:
-    int animationEditExits = 0;
 };

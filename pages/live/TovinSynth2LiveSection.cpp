@@ -1,0 +1,519 @@
+#include "pages/live/TovinSynth2LiveSection.h"
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "frames/TovinWendraFrames.h"
+
+namespace Rules = TovinSynth2LiveRules;
+
+namespace
+{
+constexpr int tempoCoarseCc = 76, tempoFineCc = 77, scaleCc = 73, rootCc = 79, modWheelCc = 1;
+constexpr int signedOffset = 63;
+const char* const chordTexts[] { "CUSTOM", "MAJOR", "MINOR", "DIMINISHED", "MAJOR AUG", "PENTATONIC", "CHROMATIC", "BLUES" };
+
+void setNoteTexts (WendraTextSlider& slider)
+{
+    for (int note = 0; note < 128; ++note)
+        slider.setTextForValue (note, juce::MidiMessage::getMidiNoteName (note, true, true, 4));
+}
+
+void setUpNoteSlider (WendraTextSlider& slider)
+{
+    slider.setRange (0, 127, 1);
+    setNoteTexts (slider);
+    slider.setValueTextHeight (0.3);
+    slider.hideNameLabel();
+    slider.setValueAndText (60, juce::dontSendNotification);
+}
+
+const Rules::PerformanceParameter& parameterOf (const WendraTextSlider& selector)
+{
+    return Rules::performanceParameters()[(size_t) juce::jlimit (0, Rules::performanceParameterCount - 1,
+                                                                 (int) selector.getValue())];
+}
+} // namespace
+
+TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int number)
+    : frame (owner)
+    , deviceNumber (number)
+    , animationRows (*this, owner.getTimers(), [this] (const juce::MidiMessage& m) { sendChannelMessage (m); })
+{
+    keyboard.setColour (juce::MidiKeyboardComponent::whiteNoteColourId, juce::Colour (0xffffffff));
+    keyboard.setColour (juce::MidiKeyboardComponent::blackNoteColourId, juce::Colour (0xff373737));
+    keyboard.setColour (juce::MidiKeyboardComponent::keySeparatorLineColourId, juce::Colour (0xff474747));
+    keyboard.setColour (juce::MidiKeyboardComponent::mouseOverKeyOverlayColourId, juce::Colour (0x20666666));
+    keyboard.setColour (juce::MidiKeyboardComponent::keyDownOverlayColourId, juce::Colour (0x50666666));
+    keyboard.setColour (juce::MidiKeyboardComponent::textLabelColourId, juce::Colours::transparentBlack);
+    keyboard.setOctaveForMiddleC (4);
+    keyboard.setScrollButtonsVisible (false);
+    addAndMakeVisible (keyboard);
+    viewport.setViewedComponent (&keyboard);
+    addAndMakeVisible (viewport);
+    keyboardState.addListener (this);
+
+    for (auto* text : { "3", "2", "1" })
+    {
+        auto* zoom = zoomButtons.add (new juce::TextButton (text));
+        zoom->setRadioGroupId (1);
+        zoom->setClickingTogglesState (true);
+        zoom->addListener (this);
+        addAndMakeVisible (zoom);
+    }
+    zoomButtons[0]->setToggleState (true, juce::dontSendNotification);
+
+    tapButton.addListener (this);
+    addAndMakeVisible (tapButton);
+
+    tempoSlider.setSliderStyle (juce::Slider::LinearBar);
+    tempoSlider.setRange (Rules::minTempo, Rules::maxTempo, 1);
+    tempoSlider.setValue (120, juce::dontSendNotification);
+    tempoSlider.setTextValueSuffix (" BPM");
+    tempoSlider.addListener (this);
+    addAndMakeVisible (tempoSlider);
+
+    scaleList.addItemList (Rules::scaleNames(), 1);
+    scaleList.setTextWhenNothingSelected ("<CUSTOM>");
+    scaleList.setTextWhenNoChoicesAvailable ("<CUSTOM>");
+    scaleList.setJustificationType (juce::Justification::centred);
+    scaleList.addListener (this);
+    addAndMakeVisible (scaleList);
+
+    setUpNoteSlider (rootNoteSlider);
+    rootNoteSlider.addListener (this);
+    addAndMakeVisible (rootNoteSlider);
+
+    pitchBendWheel.setRange (-8192, 8191, 1);
+    pitchBendWheel.setValue (0, juce::dontSendNotification);
+    pitchBendWheel.addListener (this);
+    addAndMakeVisible (pitchBendWheel);
+
+    modWheel.setSliderStyle (juce::Slider::LinearBarVertical);
+    modWheel.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    modWheel.setRange (0, 127, 1);
+    modWheel.addListener (this);
+    addAndMakeVisible (modWheel);
+
+    chordButtonNames.add ("CUSTOM");
+    for (auto* text : chordTexts)
+    {
+        auto* chord = chordButtons.add (new juce::TextButton (text));
+        chord->setRadioGroupId (2);
+        chord->setClickingTogglesState (true);
+        chord->addListener (this);
+        addAndMakeVisible (chord);
+    }
+    chordButtons[4]->setToggleState (true, juce::dontSendNotification);
+
+    for (int i = 0; i < Rules::notesPerScale; ++i)
+    {
+        auto* note = noteSliders.add (new WendraTextSlider());
+        setUpNoteSlider (*note);
+        note->addListener (this);
+        addAndMakeVisible (note);
+    }
+
+    const auto parameterNames = Rules::performanceParameterNames();
+    for (int slot = 0; slot < slotCount; ++slot)
+    {
+        auto* selector = slotSelectors.add (new WendraTextSlider());
+        selector->setRange (0, Rules::performanceParameterCount - 1, 1);
+        for (int p = 0; p < parameterNames.size(); ++p)
+            selector->setTextForValue (p, parameterNames[p]);
+        selector->setValueTextColour (juce::Colours::white);
+        selector->setValueTextHeight (0.55);
+        selector->hideNameLabel();
+        selector->setValueAndText (slot, juce::dontSendNotification);
+        selector->addListener (this);
+
+        auto* value = slotValueSliders.add (new WendraBoxSlider());
+        value->nameLabel.setText (juce::String (slot + 1), juce::dontSendNotification);
+        setSlotRange (slot);
+        value->setValueAndRefresh (slot, juce::dontSendNotification);
+        value->addListener (this);
+        addAndMakeVisible (value);
+        addAndMakeVisible (selector);
+    }
+
+    setNoteSlidersEnabled (false);
+}
+
+TovinSynth2LiveSection::~TovinSynth2LiveSection() { keyboardState.removeListener (this); }
+
+// Outgoing
+
+void TovinSynth2LiveSection::sendChannelMessage (const juce::MidiMessage& message)
+{
+    frame.sendMidi (channelSource, message);
+}
+
+void TovinSynth2LiveSection::sendController (int controller, int value)
+{
+    sendChannelMessage (juce::MidiMessage::controllerEvent (1, controller, value & 0x7f));
+}
+
+void TovinSynth2LiveSection::handleNoteOn (juce::MidiKeyboardState*, int channel, int note, float velocity)
+{
+    sendChannelMessage (juce::MidiMessage::noteOn (channel, note, velocity));
+}
+
+void TovinSynth2LiveSection::handleNoteOff (juce::MidiKeyboardState*, int channel, int note, float velocity)
+{
+    sendChannelMessage (juce::MidiMessage::noteOff (channel, note, velocity));
+}
+
+void TovinSynth2LiveSection::sliderValueChanged (juce::Slider* slider)
+{
+    const int value = juce::roundToInt (slider->getValue());
+    if (slider == &tempoSlider)
+    {
+        const auto codes = Rules::encodeTempo (value);
+        sendController (tempoCoarseCc, codes.coarse);
+        sendController (tempoFineCc, codes.fine);
+    }
+    else if (slider == &pitchBendWheel)
+        sendChannelMessage (juce::MidiMessage::pitchWheel (1, value + 8192));
+    else if (slider == &modWheel)
+        sendController (modWheelCc, value);
+    else if (const int note = noteSliders.indexOf (dynamic_cast<WendraTextSlider*> (slider)); note >= 0)
+    {
+        const int root = (int) rootNoteSlider.getValue();
+        const int held = juce::jlimit (juce::jmax (root - signedOffset, 0), juce::jmin (root + signedOffset, 127), value);
+        if (held != value)
+            slider->setValue (held, juce::sendNotificationAsync);
+    }
+    else if (const int slot = slotValueSliders.indexOf (dynamic_cast<WendraBoxSlider*> (slider)); slot >= 0)
+        slotValueChanged (slot);
+}
+
+void TovinSynth2LiveSection::sliderDragEnded (juce::Slider* slider)
+{
+    if (slider == &rootNoteSlider)
+    {
+        sendController (rootCc, (int) rootNoteSlider.getValue());
+        updateNoteSliders();
+    }
+    else if (const int note = noteSliders.indexOf (dynamic_cast<WendraTextSlider*> (slider)); note >= 0)
+        customNoteDragEnded (note);
+    else if (const int slot = slotValueSliders.indexOf (dynamic_cast<WendraBoxSlider*> (slider)); slot >= 0)
+        slotValueDragEnded (slot);
+    else if (const int selector = slotSelectors.indexOf (dynamic_cast<WendraTextSlider*> (slider)); selector >= 0)
+        slotSelectorDragEnded (selector);
+}
+
+void TovinSynth2LiveSection::buttonClicked (juce::Button* button)
+{
+    if (button == &tapButton)
+        tap();
+    else if (zoomButtons.contains (static_cast<juce::TextButton*> (button)))
+        resized();
+    else if (const int chord = chordButtons.indexOf (static_cast<juce::TextButton*> (button)); chord >= 0 && button->getToggleState())
+        chooseChordButton (chord);
+}
+
+void TovinSynth2LiveSection::comboBoxChanged (juce::ComboBox* box)
+{
+    if (box == &scaleList && selectedChordButton > 0 && scaleList.getSelectedItemIndex() >= 0)
+        userChangedScale (scaleList.getSelectedItemIndex());
+}
+
+void TovinSynth2LiveSection::tap()
+{
+    // The device's clock outlives the device; a driven clock makes the taps testable.
+    const auto now = (juce::uint32) frame.getClock().nowMs();
+    if (const auto bpm = tapTempo.tap (now))
+        tempoSlider.setValue (*bpm, juce::sendNotificationSync);
+}
+
+void TovinSynth2LiveSection::chooseChordButton (int index)
+{
+    if (index == 0)
+    {
+        showChordButton (0);
+        sendController (scaleCc, 0);
+        updateNoteSliders();
+        return;
+    }
+    selectedChordButton = index;
+    showChordButton (index);
+    sendController (scaleCc, index * 16);
+}
+
+void TovinSynth2LiveSection::showChordButton (int index)
+{
+    selectedChordButton = index;
+    chordButtons[index]->setToggleState (true, juce::dontSendNotification);
+    if (index == 0)
+    {
+        scaleList.setSelectedItemIndex (-1, juce::dontSendNotification);
+        scaleList.setEnabled (false);
+        setNoteSlidersEnabled (true);
+        updateNoteSliders();
+        return;
+    }
+    if (scaleList.getNumItems() == 0)
+        scaleList.addItemList (Rules::scaleNames(), 1);
+    const int scale = presetScaleIndex[(size_t) index - 1];
+    // A scale the instrument named outside the table leaves the list without a selection.
+    scaleList.setSelectedItemIndex (scale < Rules::scaleCount ? scale : -1, juce::dontSendNotification);
+    scaleList.setEnabled (true);
+    setNoteSlidersEnabled (false);
+    updateNoteSliders();
+}
+
+void TovinSynth2LiveSection::userChangedScale (int scaleIndex)
+{
+    const auto slot = (size_t) selectedChordButton - 1;
+    presetScaleIndex[slot] = scaleIndex;
+    const juce::String name = Rules::scales()[(size_t) scaleIndex].name;
+    chordButtons[selectedChordButton]->setButtonText (name);
+    chordButtonNames.set (selectedChordButton, name);
+    updateNoteSliders();
+
+    const auto message = Rules::presetScalesMessage (presetScaleIndex);
+    frame.sendMidi (sysExSource, message);
+    renameFrameScales (message);
+}
+
+void TovinSynth2LiveSection::customNoteDragEnded (int noteIndex)
+{
+    const int offset = (int) noteSliders[noteIndex]->getValue() - (int) rootNoteSlider.getValue();
+    customNoteOffsets[(size_t) noteIndex] = offset;
+    frame.sendMidi (sysExSource, Rules::customNoteMessage (noteIndex, offset));
+}
+
+void TovinSynth2LiveSection::slotValueChanged (int slot)
+{
+    const auto& parameter = parameterOf (*slotSelectors[slot]);
+    const int value = juce::roundToInt (slotValueSliders[slot]->getValue());
+    sendController (parameter.cc, parameter.isSigned ? value + signedOffset : value);
+}
+
+void TovinSynth2LiveSection::slotValueDragEnded (int slot)
+{
+    const int parameter = (int) slotSelectors[slot]->getValue();
+    for (int other = 0; other < slotCount; ++other)
+        if ((int) slotSelectors[other]->getValue() == parameter)
+            slotValueSliders[other]->setValueAndRefresh (slotValueSliders[slot]->getValue(), juce::dontSendNotification);
+}
+
+void TovinSynth2LiveSection::slotSelectorDragEnded (int slot)
+{
+    setSlotRange (slot);
+    const auto& parameter = parameterOf (*slotSelectors[slot]);
+    if (const auto value = frame.patchValueOf (parameter.cc))
+        slotValueSliders[slot]->setValueAndRefresh (parameter.isSigned ? *value - signedOffset : *value,
+                                                     juce::dontSendNotification);
+}
+
+void TovinSynth2LiveSection::setSlotRange (int slot)
+{
+    const bool isSigned = parameterOf (*slotSelectors[slot]).isSigned;
+    slotValueSliders[slot]->setRange (isSigned ? -signedOffset : 0, isSigned ? signedOffset : 127, 1);
+}
+
+void TovinSynth2LiveSection::updateNoteSliders()
+{
+    const int root = (int) rootNoteSlider.getValue();
+    const int scale = scaleList.getSelectedItemIndex();
+    if (selectedChordButton != 0 && scale < 0)
+        return; // no scale to follow: the sliders keep their notes
+
+    const auto notes = selectedChordButton != 0 ? Rules::scaleNotes (root, scale)
+                                                : Rules::notesFrom (root, customOffsetsArray());
+    for (int i = 0; i < Rules::notesPerScale; ++i)
+        noteSliders[i]->setValueAndText (notes[(size_t) i], juce::dontSendNotification);
+}
+
+void TovinSynth2LiveSection::setNoteSlidersEnabled (bool enabled)
+{
+    for (auto* note : noteSliders)
+        note->setEnabled (enabled);
+}
+
+juce::Array<int> TovinSynth2LiveSection::customOffsetsArray() const
+{
+    return juce::Array<int> (customNoteOffsets.data(), (int) customNoteOffsets.size());
+}
+
+// Incoming
+
+void TovinSynth2LiveSection::setUiVal (const juce::MidiMessage& message, int)
+{
+    if (message.isController())
+        showController (message.getControllerNumber(), message.getControllerValue());
+    else if (Rules::sysExType (message) == 0x24)
+        readPresetScales (message);
+    else if (Rules::sysExType (message) == 0x25)
+        readCustomOffsets (message);
+}
+
+void TovinSynth2LiveSection::showController (int controller, int value)
+{
+    if (animationRows.follow (controller, value))
+        return;
+
+    switch (controller)
+    {
+        case scaleCc:
+            showChordButton (juce::jlimit (0, chordButtonCount - 1, value >> 4));
+            return;
+        case tempoCoarseCc:
+            tempoSlider.setValue (tempoReading.onCoarse (value), juce::dontSendNotification);
+            return;
+        case tempoFineCc:
+            tempoSlider.setValue (tempoReading.onFine (value), juce::dontSendNotification);
+            return;
+        case rootCc:
+            rootNoteSlider.setValueAndText (value, juce::dontSendNotification);
+            updateNoteSliders();
+            return;
+        default:
+            break;
+    }
+
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (const auto& parameter = parameterOf (*slotSelectors[slot]); parameter.cc == controller)
+            slotValueSliders[slot]->setValueAndRefresh (parameter.isSigned ? value - signedOffset : value,
+                                                        juce::dontSendNotification);
+}
+
+void TovinSynth2LiveSection::readPresetScales (const juce::MidiMessage& message)
+{
+    const auto scales = Rules::readPresetScales (message);
+    if (!scales)
+        return;
+
+    for (int i = 0; i < Rules::presetScaleSlots; ++i)
+    {
+        const auto scale = (*scales)[(size_t) i];
+        if (!scale)
+            continue; // a number outside the table is ignored
+        presetScaleIndex[(size_t) i] = *scale;
+        const juce::String name = Rules::scales()[(size_t) *scale].name;
+        chordButtons[i + 1]->setButtonText (name);
+        chordButtonNames.set (i + 1, name);
+    }
+    renameFrameScales (message);
+}
+
+void TovinSynth2LiveSection::readCustomOffsets (const juce::MidiMessage& message)
+{
+    if (const auto offsets = Rules::readCustomOffsets (message))
+    {
+        customNoteOffsets = *offsets;
+        updateNoteSliders();
+    }
+}
+
+void TovinSynth2LiveSection::renameFrameScales (const juce::MidiMessage& scales)
+{
+    auto names = TovinWendraFrameRules::assignedScaleNames (scales.getRawData(), scales.getRawDataSize());
+    if (names.isEmpty())
+        return;
+    names.insert (0, "Custom");
+    frame.setScaleNames (names);
+}
+
+// Animation-edit mode
+
+void TovinSynth2LiveSection::exitAnimationEditMode()
+{
+    ++animationEditExits;
+    animationEditMode = false;
+    applyAnimationEditMode();
+}
+
+void TovinSynth2LiveSection::setAnimationEditModeForTest (bool editing)
+{
+    animationEditMode = editing;
+    applyAnimationEditMode();
+}
+
+void TovinSynth2LiveSection::applyAnimationEditMode()
+{
+    const bool m = animationEditMode;
+    const bool small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
+    animationRows.showFor (m);
+    for (auto* control : chordButtons)
+        control->setVisible (!small && !m);
+    for (auto* control : slotSelectors)
+        control->setVisible (!small && !m);
+    for (auto* control : slotValueSliders)
+        control->setVisible (!small && !m);
+    // The small layout does not place the note sliders.
+    for (auto* control : noteSliders)
+        control->setVisible (!small && !m);
+    // The small layout has no room for the keyboard and the strips beside the rows.
+    for (juce::Component* control : { (juce::Component*) &viewport, (juce::Component*) &keyboard,
+                                      (juce::Component*) &pitchBendWheel, (juce::Component*) &modWheel })
+        control->setVisible (!(small && m));
+}
+
+// Layout
+
+void TovinSynth2LiveSection::paint (juce::Graphics& g) { g.fillAll (juce::Colours::white); }
+
+void TovinSynth2LiveSection::resized()
+{
+    const bool small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
+    const float columns = small ? 8.0f : 11.0f, rows = small ? 14.0f : 30.0f;
+    const float column = (float) getWidth() / columns, row = (float) getHeight() / rows;
+    auto cell = [&] (float x, float y, float w, float h) {
+        return juce::Rectangle<float> (x * column, y * row, w * column, h * row).toNearestInt();
+    };
+
+    const float top = small ? 4.0f : 2.0f;
+    const float zoomWidth = small ? 2.0f / 3.0f : 1.0f;
+    for (int i = 0; i < zoomButtons.size(); ++i)
+        zoomButtons[i]->setBounds (cell ((float) i * zoomWidth, top, zoomWidth, 2));
+    scaleList.setBounds (cell (small ? 2 : 3, top, 2, 2));
+    rootNoteSlider.setBounds (cell (small ? 4 : 5, top, small ? 1 : 2, 2));
+    tapButton.setBounds (cell (small ? 5 : 7, top, 1, 2));
+    tempoSlider.setBounds (cell (small ? 6 : 8, top, small ? 2 : 3, 2));
+
+    juce::Rectangle<int> keys;
+    if (small)
+    {
+        pitchBendWheel.setBounds (cell (0, 6, 1, 8));
+        modWheel.setBounds (cell (1, 6, 1, 8));
+        keys = cell (2, 6, 6, 8);
+    }
+    else
+    {
+        pitchBendWheel.setBounds (cell (0, 4, 1.5f, 10));
+        modWheel.setBounds (cell (1.5f, 4, 1.5f, 10));
+        for (int i = 0; i < chordButtonCount; ++i)
+        {
+            chordButtons[i]->setBounds (cell (3.0f + (float) i, 4, 1, 2));
+            noteSliders[i]->setBounds (cell (3.0f + (float) i, 6, 1, 2));
+        }
+        for (int slot = 0; slot < slotCount; ++slot)
+        {
+            const auto area = cell (3.0f + (float) (slot % 8), slot < 8 ? 8.0f : 12.0f, 1, 4);
+            slotValueSliders[slot]->setBounds (area);
+            slotSelectors[slot]->setBounds (area.withHeight (juce::roundToInt (1.1f * row)));
+        }
+        keys = cell (0, 16, 11, 14);
+    }
+    animationRows.layOut (cell, small);
+    applyAnimationEditMode();
+
+    // The key width follows the zoom; the view keeps its place counted in keys.
+    const float oldKeyWidth = keyboard.getKeyWidth();
+    const int keysShown[] { 21, 14, 7 };
+    float keyWidth = oldKeyWidth;
+    for (int i = 0; i < zoomButtons.size(); ++i)
+        if (zoomButtons[i]->getToggleState())
+            keyWidth = (float) keys.getWidth() / (float) keysShown[i];
+    if (small)
+        keyWidth = std::floor (keyWidth);
+
+    const float keysScrolled = firstLayout ? 28.0f : (float) viewport.getViewPosition().x / juce::jmax (1.0f, oldKeyWidth);
+    viewport.setBounds (keys);
+    viewport.setScrollBarThickness (juce::roundToInt (2 * row));
+    keyboard.setKeyWidth (juce::jmax (1.0f, keyWidth));
+    keyboard.setBlackNoteLengthProportion (0.65f);
+    keyboard.setSize (juce::roundToInt (75 * keyboard.getKeyWidth()), keys.getHeight());
+    viewport.setViewPosition (juce::roundToInt (keysScrolled * keyboard.getKeyWidth()), 0);
+    firstLayout = false;
+}

@@ -1,0 +1,183 @@
+#include "sequencer/VeltoSeqParamGraph.h"
+
+namespace
+{
+constexpr int initialValue = 60;
+
+/** A family look's program colour n, or a plain stand-in under a look that has none. */
+juce::Colour programColour (const juce::Component& graph, int id, juce::Colour fallback)
+{
+    const auto& look = graph.getLookAndFeel();
+    return look.isColourSpecified (id) ? look.findColour (id) : fallback;
+}
+} // namespace
+
+VeltoSeqParamGraph::VeltoSeqParamGraph (RowGraphSection* graphOwner)
+    : owner (graphOwner)
+{
+    values.fill (initialValue);
+    heights.fill (initialValue);
+    for (int step = 0; step < maxSteps; ++step)
+    {
+        auto* label = labels.add (new juce::Label ({}, juce::String (initialValue)));
+        label->setFont (juce::Font (8.0f));
+        label->setJustificationType (juce::Justification::centred);
+        label->setEditable (false);
+        label->setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+        label->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+        label->setInterceptsMouseClicks (false, false);
+        addChildComponent (label);
+    }
+}
+
+void VeltoSeqParamGraph::addListener (Listener* listener)
+{
+    if (listener != nullptr)
+        listeners.add (listener); // the list skips one already present
+}
+
+void VeltoSeqParamGraph::setNumSteps (int mode)
+{
+    constexpr int stepsOfMode[] { 8, 16, 32, 64 };
+    if (mode < 0 || mode > 3)
+        return;
+    numSteps = stepsOfMode[mode];
+    resized();
+}
+
+void VeltoSeqParamGraph::setStepValue (int step, int value)
+{
+    if (step < 0 || step >= maxSteps)
+        return;
+    values[(size_t) step] = value;
+    heights[(size_t) step] = heightOf (value);
+    rebuildPaths();
+}
+
+int VeltoSeqParamGraph::heightOf (int value) const
+{
+    const float bottom = (float) getHeight() - 1.0f;
+    return juce::roundToInt (bottom + (float) (value - minimum) * (1.0f - bottom) / (float) (maximum - minimum));
+}
+
+float VeltoSeqParamGraph::zeroLine() const
+{
+    const float bottom = (float) getHeight() - 1.0f;
+    return bottom + (float) (0 - minimum) * (1.0f - bottom) / (float) (maximum - minimum);
+}
+
+int VeltoSeqParamGraph::valueAt (int y) const
+{
+    const float bottom = (float) getHeight() - 1.0f;
+    const float value = (float) minimum + ((float) y - bottom) * (float) (maximum - minimum) / (1.0f - bottom);
+    return juce::jlimit (minimum, maximum, juce::roundToInt (value));
+}
+
+void VeltoSeqParamGraph::mouseDown (const juce::MouseEvent& e) { edit (e.getPosition(), false); }
+
+void VeltoSeqParamGraph::mouseDrag (const juce::MouseEvent& e) { edit (e.getPosition(), true); }
+
+void VeltoSeqParamGraph::mouseUp (const juce::MouseEvent&)
+{
+    for (int step = 0; step < numSteps; ++step)
+        labels[step]->setVisible (false);
+}
+
+void VeltoSeqParamGraph::edit (juce::Point<int> position, bool dragging)
+{
+    if (!isEnabled())
+        return; // also false while a parent is disabled
+
+    for (int step = 0; step < stepRectangles.size(); ++step)
+    {
+        const auto& area = stepRectangles.getReference (step);
+        // A drag picks the step by x alone, so it may leave the graph above or below.
+        const bool hit = area.contains (dragging ? position.withY (area.getCentreY()) : position);
+        auto& label = *labels[step];
+        if (!hit)
+        {
+            label.setVisible (false);
+            continue;
+        }
+        const int value = valueAt (position.y);
+        label.setText (juce::String (value), juce::dontSendNotification);
+        label.setVisible (true);
+        listeners.call ([&] (Listener& l) { l.stepValueChanged (this, step, value); });
+        if (owner != nullptr)
+            owner->setStepValue (step, value);
+    }
+}
+
+void VeltoSeqParamGraph::resized()
+{
+    const int width = getWidth(), height = getHeight();
+    stepRectangles.clearQuick();
+    for (int step = 0; step < numSteps; ++step)
+    {
+        const int left = juce::roundToInt ((float) width * (float) step / (float) numSteps);
+        const int right = juce::roundToInt ((float) width * (float) (step + 1) / (float) numSteps);
+        stepRectangles.add ({ left, 0, right - left, height });
+    }
+
+    const juce::Font font ((float) height * labelFontRatio);
+    for (int step = 0; step < maxSteps; ++step)
+    {
+        auto& label = *labels[step];
+        if (step >= numSteps)
+        {
+            label.setVisible (false);
+            continue;
+        }
+        heights[(size_t) step] = heightOf (values[(size_t) step]);
+        label.setBounds (stepRectangles[step]);
+        if (label.getFont() != font)
+            label.setFont (font);
+    }
+    rebuildPaths();
+}
+
+void VeltoSeqParamGraph::rebuildPaths()
+{
+    bars.clear();
+    lines.clear();
+    stems.clear();
+    const float zero = zeroLine();
+    for (int step = 0; step < stepRectangles.size(); ++step)
+    {
+        const auto area = stepRectangles[step].toFloat();
+        const float y = (float) heights[(size_t) step];
+        const float next = (float) heights[(size_t) ((step + 1) % stepRectangles.size())];
+        lines.addLineSegment ({ area.getX(), y, area.getRight(), next }, 0.0f);
+        lines.addLineSegment ({ area.getX(), zero, area.getRight(), zero }, 0.0f);
+        bars.addRectangle (area.getX(), juce::jmin (y, zero), area.getWidth(), std::abs (y - zero));
+        const float centre = (float) (stepRectangles[step].getX() + stepRectangles[step].getWidth() / 2);
+        stems.addLineSegment ({ centre, y, centre, zero }, 0.0f);
+    }
+    repaint();
+}
+
+void VeltoSeqParamGraph::paint (juce::Graphics& g)
+{
+    const auto outline = programColour (*this, 9, juce::Colour (0xff3a3a3a));
+    g.fillAll (programColour (*this, 1, juce::Colour (0xff1e1e1e)));
+    g.setColour (programColour (*this, 2, juce::Colour (0xff1b8ccc)).withAlpha ((juce::uint8) 0xff));
+    g.fillPath (bars);
+
+    for (int step = 0; step < stepRectangles.size(); ++step)
+    {
+        const auto& area = stepRectangles.getReference (step);
+        g.setColour (outline.withAlpha ((juce::uint8) 0x66));
+        g.drawRect (area, 1);
+        if (step % 8 == 0)
+        {
+            g.setColour (outline);
+            g.drawVerticalLine (area.getX(), 0.0f, (float) getHeight());
+        }
+    }
+
+    const juce::PathStrokeType stroke (2.0f, juce::PathStrokeType::beveled, juce::PathStrokeType::rounded);
+    g.setColour (outline);
+    g.strokePath (lines, stroke);
+    g.setColour (findColour (juce::Slider::rotarySliderFillColourId));
+    g.strokePath (stems, stroke);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The owner of step value graphs: told of every value the user sets, it writes the value back
+    into the graph being edited. */
+class RowGraphSection
+{
+public:
+    virtual ~RowGraphSection() = default;
+    virtual void setStepValue (int step, int value) = 0;
+};
+
+/** One animation row's per-step values as bars with a connecting line, 8 to 64 steps wide. A press
+    or drag over a step reports the value under the pointer to the listeners (last added first) and
+    then to the owner, at every event; values set from outside are not reported. */
+class VeltoSeqParamGraph : public juce::Component
+{
+public:
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        virtual void stepValueChanged (VeltoSeqParamGraph* graph, int step, int value) = 0;
+    };
+
+    static constexpr int maxSteps = 64;
+
+    explicit VeltoSeqParamGraph (RowGraphSection* owner);
+
+    void addListener (Listener* listener);
+    /** Mode 0 to 3: 8, 16, 32 or 64 steps; any other mode keeps the number. */
+    void setNumSteps (int mode);
+    int getNumSteps() const { return numSteps; }
+    /** Stores a step's value (kept for later when the step is beyond the shown ones); not reported. */
+    void setStepValue (int step, int value);
+    int getStepValue (int step) const { return values[(size_t) step]; }
+
+    /** The y of a value: the minimum on the bottom row, the maximum on row 1. */
+    int heightOf (int value) const;
+    const juce::Label& getValueLabel (int step) const { return *labels[step]; }
+
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void resized() override;
+    void paint (juce::Graphics& g) override;
+
+private:
+    void edit (juce::Point<int> position, bool dragging);
+    int valueAt (int y) const;
+    float zeroLine() const;
+    void rebuildPaths();
+
+    RowGraphSection* const owner;
+    int numSteps = 16;
+    std::array<int, maxSteps> values;
+    std::array<int, maxSteps> heights;
+    juce::Array<juce::Rectangle<int>> stepRectangles;
+    juce::OwnedArray<juce::Label> labels;
+    int minimum = 0, maximum = 127;
+    juce::Path bars, lines, stems;
+    static constexpr float labelFontRatio = 0.1f;
+    juce::ListenerList<Listener> listeners;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VeltoSeqParamGraph)
+};

@@ -1,0 +1,116 @@
+// The Tovin synthesizer 2.0 live page's numbers: tempo codes both ways, tap tempo on a driven
+// millisecond count, scale notes, and the scale and custom-note messages with their short forms.
+
+#include "pages/live/device/TovinSynth2LiveRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace TovinSynth2LiveRules;
+
+namespace
+{
+std::vector<int> bytesOf (const juce::MidiMessage& m) { return { m.getRawData(), m.getRawData() + m.getRawDataSize() }; }
+
+juce::MidiMessage incoming (std::vector<int> bytes)
+{
+    std::vector<juce::uint8> raw (bytes.begin(), bytes.end());
+    return juce::MidiMessage (raw.data(), (int) raw.size());
+}
+
+std::vector<int> withHeader (std::vector<int> data)
+{
+    std::vector<int> bytes { 0xf0, 0x00, 0x00, 0x00, modelId };
+    const auto header = bytesOf (presetScalesMessage ({}));
+    std::copy (header.begin() + 1, header.begin() + 4, bytes.begin() + 1);
+    bytes.insert (bytes.end(), data.begin(), data.end());
+    bytes.push_back (0xf7);
+    return bytes;
+}
+} // namespace
+
+TEST (TovinSynth2LiveRules, TempoCodesBothWays)
+{
+    struct Case
+    {
+        int bpm, coarse, fine;
+    };
+    for (auto c : { Case { 120, 40, 0 }, Case { 121, 40, 64 }, Case { 40, 0, 0 }, Case { 295, 127, 64 } })
+    {
+        const auto codes = encodeTempo (c.bpm);
+        EXPECT_EQ (codes.coarse, c.coarse) << c.bpm;
+        EXPECT_EQ (codes.fine, c.fine) << c.bpm;
+
+        TempoReading reading;
+        reading.onCoarse (c.coarse);
+        EXPECT_EQ (reading.onFine (c.fine), c.bpm);
+    }
+}
+
+TEST (TovinSynth2LiveRules, ALoneFineCodeKeepsTheTempoShownAtStart)
+{
+    // The coarse code starts at that of the 120 BPM shown, not at 120 (which would read 280).
+    EXPECT_EQ (TempoReading().onFine (0), 120);
+    EXPECT_EQ (TempoReading().onFine (64), 121);
+    TempoReading reading;
+    reading.onFine (64);
+    EXPECT_EQ (reading.onCoarse (0), 41);
+}
+
+TEST (TovinSynth2LiveRules, TapTempo)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::uint32> taps;
+        std::optional<int> lastTempo;
+    };
+    const Case cases[] {
+        { "500 ms apart", { 5000, 5500 }, 120 },
+        { "100 ms apart, clamped", { 5000, 5100 }, 295 },
+        { "2000 ms apart never", { 5000, 7000, 9000 }, std::nullopt },
+        { "a long gap restarts", { 5000, 5500, 8000, 8600 }, 100 },
+        { "same millisecond ignored", { 5000, 5500, 5500 }, std::nullopt },
+        { "same millisecond keeps the measurement", { 5000, 5000, 5750 }, 80 },
+    };
+    for (auto& c : cases)
+    {
+        TapTempo tapper;
+        std::optional<int> last;
+        for (auto at : c.taps)
+            last = tapper.tap (at);
+        EXPECT_EQ (last, c.lastTempo) << c.what;
+    }
+}
+
+TEST (TovinSynth2LiveRules, ScaleNotesStayOnTheKeyboard)
+{
+    EXPECT_EQ (scaleNotes (60, 1), (std::array<int, 8> { 60, 62, 64, 65, 67, 69, 71, 72 }));
+    EXPECT_EQ (scaleNotes (120, 28), (std::array<int, 8> { 120, 127, 127, 127, 127, 127, 127, 127 }));
+    EXPECT_EQ (notesFrom (60, { 1, -70, 3 }), (std::array<int, 8> { 61, 0, 63, 60, 60, 60, 60, 60 }));
+    EXPECT_EQ (scaleNames().size(), scaleCount);
+    EXPECT_EQ (scaleNames()[5], "BLUES PENTATONC");
+}
+
+TEST (TovinSynth2LiveRules, OutgoingMessages)
+{
+    EXPECT_EQ (bytesOf (presetScalesMessage ({ 1, 2, 9, 4, 5, 6, 7 })), withHeader ({ 0x24, 0x01, 1, 2, 9, 4, 5, 6, 7 }));
+    EXPECT_EQ (bytesOf (presetScalesMessage ({})).size(), 15u);
+    EXPECT_EQ (bytesOf (customNoteMessage (2, -5)), withHeader ({ 0x25, 0x02, 0x02, 0x3a }));
+}
+
+TEST (TovinSynth2LiveRules, IncomingMessagesAndTheirShortForms)
+{
+    const auto scales = readPresetScales (incoming (withHeader ({ 0x24, 0x01, 2, 5, 0x0a, 0x0b, 0x13, 0x1c, 0x1d })));
+    ASSERT_TRUE (scales.has_value());
+    EXPECT_EQ ((*scales)[0], 2);
+    EXPECT_EQ ((*scales)[5], 28);
+    EXPECT_FALSE ((*scales)[6].has_value()) << "29 is outside the table";
+
+    const auto offsets = readCustomOffsets (incoming (withHeader ({ 0x25, 0x02, 63, 64, 0, 127, 70, 63, 63, 60 })));
+    ASSERT_TRUE (offsets.has_value());
+    EXPECT_EQ (*offsets, (std::array<int, 8> { 0, 1, -63, 64, 7, 0, 0, -3 }));
+
+    EXPECT_FALSE (readPresetScales (incoming (withHeader ({ 0x24, 0x01, 2, 5, 0x0a, 0x0b, 0x13, 0x1c }))));
+    EXPECT_FALSE (readCustomOffsets (incoming (withHeader ({ 0x25, 0x02, 63, 64, 0, 127, 70, 63, 63 }))));
+    EXPECT_FALSE (readCustomOffsets (incoming (withHeader ({ 0x24, 0x01, 2, 5, 0x0a, 0x0b, 0x13, 0x1c, 0, 0 }))));
+}
