@@ -11,8 +11,10 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DVAZ_BUILD_TESTS=ON -DVAZ_SANITIZE=ON -DVAZ_PLUGIN_HOSTING=ON
 cmake --build build/test --parallel "$jobs"
 
-# Tests that open windows share one virtual display.
-xvfb-run -a -s "-screen 0 1920x1080x24" \
+# Tests that open windows share one virtual display. It keeps the atoms the first suites make
+# (-noreset): without a window manager nobody else makes them, and a suite that opens a window while
+# no other client is connected would otherwise meet a display that has forgotten them.
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
     ctest --test-dir build/test --output-on-failure --parallel "$jobs" "$@"
 
 # A short fuzzing run of every reader of outside data: 3 s for each of the eight targets.

@@ -36,7 +36,9 @@ struct WindowManagerAtoms
     void* display = nullptr;
 };
 
-const WindowManagerAtoms windowManagerAtoms;
+// Before every other static object: one of them may open the framework's display connection,
+// which looks the atoms up once.
+const WindowManagerAtoms windowManagerAtoms __attribute__ ((init_priority (101)));
 } // namespace
 
 OnScreen::OnScreen (juce::Component& contentToShow)
