@@ -67,7 +67,9 @@ juce::ComponentPeer& OnScreen::peer() const
 
 void OnScreen::send (Source source, juce::Point<int> position, juce::ModifierKeys buttons)
 {
-    peer().handleMouseEvent (source, position.toFloat(), buttons,
+    juce::ModifierKeys::currentModifiers =
+        juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().withFlags (heldKeys.getRawFlags());
+    peer().handleMouseEvent (source, position.toFloat(), buttons.withFlags (heldKeys.getRawFlags()),
                              source == Source::mouse ? juce::MouseInputSource::defaultPressure : 1.0f, 0.0f,
                              juce::Time::currentTimeMillis());
     pumpPendingMessages();
@@ -91,6 +93,7 @@ void OnScreen::hover (juce::Point<int> position) { send (Source::mouse, position
 
 void OnScreen::setModifierKeys (juce::ModifierKeys keys)
 {
+    heldKeys = keys.withoutMouseButtons();
     juce::ModifierKeys::currentModifiers =
         juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().withFlags (keys.getRawFlags());
     peer().handleModifierKeysChange();

@@ -33,4 +33,7 @@ private:
     void send (Source source, juce::Point<int> position, juce::ModifierKeys buttons);
 
     juce::Component& content;
+    /** The keys `setModifierKeys` holds down. The display may clear the framework's modifiers when
+        another test's window takes the focus, so every event states them again. */
+    juce::ModifierKeys heldKeys;
 };
