@@ -3,7 +3,7 @@
 #include "library/device/LocalRecordBanks.h"
 
 /** The compiled-in records of the synthesizer 2.0 and `Wendra` libraries: the factory sounds a
-    missing file is built from, and the default records of new banks (Parts 18.104, 18.105). */
+    missing file is built from, and the default records of new banks. */
 namespace LocalFactoryRecords
 {
 inline constexpr int synth2PatchSize = 71;

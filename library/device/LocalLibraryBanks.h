@@ -6,7 +6,7 @@
 #include <memory>
 
 /** Building the banks of a library document: a bank that a manager creates is tagged "bank_" and
-    its index and named "BANK " and the same index (Part 18.101). */
+    its index and named "BANK " and the same index. */
 namespace LocalLibraryBanks
 {
 /** Gives the bank at position `index` its tag and name. */

@@ -6,7 +6,7 @@
 #include <memory>
 
 /** One library file: its path, its document in memory and the reads and writes that every manager
-    does on it (Part 18.101).
+    does on it.
 
     Banks and items are found by position. Reads never fail: a missing document, bank or item reads
     as no element and as the name "NAME ERROR". A write into a missing bank logs and writes nothing;

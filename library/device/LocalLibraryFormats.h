@@ -1,6 +1,6 @@
 #pragma once
 
-/** What the contents check of a library file requires (Part 18.101); the first failing test ends
+/** What the contents check of a library file requires; the first failing test ends
     the check. */
 struct LocalLibraryContentsRule
 {
@@ -40,7 +40,7 @@ struct LocalLibraryFormat
     LocalLibraryTexts texts;
 };
 
-/** The seven library files, one row each in the order of Part 18.101's tables. */
+/** The seven library files, one row each in the order the file kinds are listed. */
 namespace LocalLibraryFormats
 {
 extern const LocalLibraryFormat rhythmPatterns;

@@ -22,7 +22,7 @@ struct LocalLibraryRecipe
     std::function<void()> afterFailedCheck = {};
 };
 
-/** What the four local library managers share (Part 18.101): the banners around their start-up
+/** What the four local library managers share: the banners around their start-up
     work, the check-or-create cycle of each of their files, the error flag of a failed contents
     check with the one-shot timer that ends it, and the status text. Message thread only. */
 class LocalLibraryManager
@@ -48,7 +48,7 @@ protected:
         in a new line unless told otherwise. */
     void startUp (const std::function<void()>& checkOrCreateFiles, bool closingBannerEndsLine = true);
 
-    /** Examines a file that exists and builds one that does not (Part 18.101). A file that does not
+    /** Examines a file that exists and builds one that does not. A file that does not
         parse is moved aside and built anew from the factory data as if it were missing. */
     void checkOrCreate (LocalLibraryFile& file, const LocalLibraryRecipe& recipe);
 

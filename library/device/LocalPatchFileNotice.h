@@ -9,7 +9,7 @@ public:
 
     virtual void show() = 0;
 
-    /** The framework's asynchronous message box "Local Patch File Error" (Part 18.103). Defined in
+    /** The framework's asynchronous message box "Local Patch File Error". Defined in
         the GUI layer. */
     static LocalPatchFileNotice& messageBox();
 };

@@ -4,7 +4,7 @@
 #include "library/device/LocalLibraryManager.h"
 #include "library/device/LocalPatchFileNotice.h"
 
-/** The local patch library of the first `Tovin` synthesizer (Part 18.103): 32 banks of 16 patches
+/** The local patch library of the first `Tovin` synthesizer: 32 banks of 16 patches
     of 32 controller values in "localSynthPatches.xml", built from the embedded factory patches when
     missing. A file that fails its contents check is moved aside to a backup and rebuilt with empty
     patches, and the user is told so a second later.

@@ -11,7 +11,7 @@ struct LocalRecord
 };
 
 /** The layout of a library of named byte records in banks of equal size, and what a new file of it
-    holds (Parts 18.104, 18.105). */
+    holds. */
 struct LocalRecordFormat
 {
     const LocalLibraryFormat& file;

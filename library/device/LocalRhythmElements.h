@@ -4,7 +4,7 @@
 
 #include <memory>
 
-/** The item elements of the rhythm library files and what is read back from them (Part 18.102).
+/** The item elements of the rhythm library files and what is read back from them.
     Steps are stored as 16 packed bytes in the indexed attributes ":0" to ":15", a pattern's
     animation block in the attribute "data" of its child "anim", a kit as eight children "inst_"
     of 19 controller attributes each. A missing attribute or element reads as zeros. */

@@ -4,7 +4,7 @@
 #include "library/device/LocalLibraryFactoryData.h"
 #include "library/device/LocalLibraryManager.h"
 
-/** The local library of the `Tovin` rhythm machine (Part 18.102): 8 banks of 16 patterns, 8 banks
+/** The local library of the `Tovin` rhythm machine: 8 banks of 16 patterns, 8 banks
     of 8 kits and 8 fills in "localRhythmPatterns.xml", "localRhythmKits.xml" and
     "localRhythmFills.xml", built from the embedded factory document where missing. It never sends
     MIDI: loading a kit fills `kitTransferBuffer`, and the callers send what they read.

@@ -3,7 +3,7 @@
 #include "library/device/LocalLibraryManager.h"
 #include "library/device/LocalRecordBanks.h"
 
-/** The local patch library of the `Tovin` synthesizer 2.0 (Part 18.104): banks of eight named
+/** The local patch library of the `Tovin` synthesizer 2.0: banks of eight named
     71-byte patches in "localTovinSynth2Patches.xml", built from the compiled-in factory library when
     the file is missing. One manager per file in the process: the librarian pages share it through
     `open`. Message thread only. */

@@ -3,7 +3,7 @@
 #include "library/device/LocalLibraryManager.h"
 #include "library/device/LocalRecordBanks.h"
 
-/** The local patch and sequence libraries of the `Wendra` (Part 18.105), the twin of the
+/** The local patch and sequence libraries of the `Wendra`, the twin of the
     synthesizer 2.0 library done once for patches (banks of 16 named 81-byte records in
     "localWendraPatches.xml") and once for sequences (banks of 16 named 1806-byte records in
     "localWendraSequences.xml"). One manager per pair of files in the process: the librarian pages

@@ -1,4 +1,4 @@
-// The library files' text, against expected files written by hand from the Parts: the declaration,
+// The library files' text, against expected files written by hand from the formats: the declaration,
 // element and attribute order, attributes wrapped past 60 characters, byte blocks in the framework's
 // memory-block text form, CR LF line ends; reads by position and writes by tag, letter case ignored.
 

@@ -1,4 +1,4 @@
-// The first synthesizer library's default notice: the framework's message box with the Part's
+// The first synthesizer library's default notice: the framework's message box with the
 // title, text and single button, and no icon. (It is not put on screen here: without a window
 // manager, the alert window's X requests fail in a process that is no application.)
 

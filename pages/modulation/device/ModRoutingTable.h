@@ -72,9 +72,9 @@ public:
         value without a column. */
     std::vector<MenuEntry> destinationMenuFor (int sourceWireValue) const;
 
-    /** A model's data as its Part gives it: options in menu order, "-" first; `receivedAs[c]` is
-        the item id that the received destination value c selects; the permissions row-major, one
-        row per received destination value. */
+    /** A model's data as the instrument's menus give it: options in menu order, "-" first;
+        `receivedAs[c]` is the item id that the received destination value c selects; the
+        permissions row-major, one row per received destination value. */
     ModRoutingTable (std::vector<Option> sourceOptions, std::vector<Option> destinationOptions,
                      std::vector<int> receivedAs, int sourceColumns, std::vector<juce::int8> permissionCells);
 

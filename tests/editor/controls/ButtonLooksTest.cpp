@@ -143,7 +143,7 @@ TEST (ButtonLooks, TovinButtonsPreviewTheComingStateWhilePressed)
     Probed<TovinImageButton> picture (100, 100, solidPicture());
     Probed<TovinImageTextButton> captioned (100, 100, juce::String(), solidPicture());
     Probed<TovinBoxButton> box (100, 100, "OFF", "ON");
-    // Ids 1 to 9 by the Part's numbers.
+    // Ids 1 to 9 by the look's numbers.
     const auto byNumber = [] (const Ids& ids) { return Ids { colourIdBase + ids.fill, colourIdBase + ids.ink }; };
 
     for (const auto& row : rows)

@@ -245,7 +245,7 @@ TEST (ButtonSheets, Tovin)
     for (int column = 0; column < 8; ++column)
         ledColumns.add ("+" + juce::String (column));
 
-    // The Part's table of the look: off 0xff04283d, off over 0xff001c2d, on white.
+    // The look's table: off 0xff04283d, off over 0xff001c2d, on white.
     const auto pictureRow = page.lookTableRow ("", sized<TovinImageButton> (60, 60, embedded ("lfo_png")));
     EXPECT_EQ (colourAt (pictureRow.second[0], 5, 5), juce::Colour (0xff04283d));
     EXPECT_EQ (colourAt (pictureRow.second[1], 5, 5), juce::Colour (0xff001c2d));
@@ -280,7 +280,7 @@ TEST (ButtonSheets, Wendra)
     label.setSize (50, 50);
     const auto labelPicture = page.pictureOf (label);
 
-    // The Part's Wendra table: off 0xff373737, pressed 0xff1a1a1a, ring orange when on.
+    // The Wendra look's table: off 0xff373737, pressed 0xff1a1a1a, ring orange when on.
     const auto rows =
         page.lookTableRow ("", sized<WendraBoxButton> (80, 80, juce::String ("OFF"), juce::String ("ON")));
     EXPECT_EQ (colourAt (rows.second[0], 4, 40), juce::Colour (0xff373737));

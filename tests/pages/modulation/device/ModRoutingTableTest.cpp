@@ -140,7 +140,7 @@ TEST (ModRouting, ReceivedDestinationValuesSelectTheItemsOfTheTables)
         EXPECT_EQ (named (c.table.getDestinations(), c.text).itemId, c.itemId);
     }
 
-    // The menus keep the Part's order: "Cutoff" second, after "-".
+    // The menus keep the instrument's order: "Cutoff" second, after "-".
     EXPECT_STREQ (ModRoutingTables::dravik8().getDestinations()[1].text, "Cutoff");
     EXPECT_STREQ (ModRoutingTables::zelka8().getDestinations()[1].text, "Cutoff");
 }
