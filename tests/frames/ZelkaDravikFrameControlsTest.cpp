@@ -86,6 +86,17 @@ TEST_P (ZelkaDravikFrameEndToEnd, PatchBarTempoAndSaveReachTheInstrumentAndItsRe
         screen.press (centreOf (control, *tab));
         screen.release (centreOf (control, *tab));
     };
+    // Types into the editor the clicks opened, through its input filter, and closes it as the
+    // return key does, all before the message loop runs again: on the shared test display another
+    // window may take the keyboard focus at any turn of the loop, and a label's editor closes then.
+    const auto typeAndReturn = [] (juce::Label& label, const juce::String& text, const std::function<void()>& whileOpen)
+    {
+        auto* editor = label.getCurrentTextEditor();
+        ASSERT_NE (editor, nullptr);
+        editor->insertTextAtCaret (text);
+        whileOpen();
+        label.hideEditor (false);
+    };
 
     // "+" wraps past the last patch to the first; "-" steps back from the patch the instrument is
     // on, which has not changed: the labels wait for its report.
@@ -104,10 +115,7 @@ TEST_P (ZelkaDravikFrameEndToEnd, PatchBarTempoAndSaveReachTheInstrumentAndItsRe
     clickOn (*c.tempoSlider);
     ASSERT_TRUE (c.tempoLabel->isBeingEdited());
     takeSent(); // the press itself sets the tempo where it lands, as on any bar slider
-    for (const auto digit : { '5', '0', '0', '0' })
-        screen.key (juce::KeyPress (digit, {}, digit));
-    EXPECT_EQ (c.tempoLabel->getText (true), "500");
-    screen.key (juce::KeyPress (juce::KeyPress::returnKey));
+    typeAndReturn (*c.tempoLabel, "5000", [&] { EXPECT_EQ (c.tempoLabel->getText (true), "500"); });
     EXPECT_EQ (c.tempoLabel->getText(), "295 bpm");
     EXPECT_EQ (takeSent(), (std::vector<Bytes> { onChannel ({ 0xB0, 76, 127 }), onChannel ({ 0xB0, 77, 64 }) }));
 
@@ -122,9 +130,7 @@ TEST_P (ZelkaDravikFrameEndToEnd, PatchBarTempoAndSaveReachTheInstrumentAndItsRe
     EXPECT_EQ (c.presetNumberLabel->getText(), "105");
     clickOn (*c.presetNameLabel); // reaches the name button beneath it
     ASSERT_TRUE (c.presetNameLabel->isBeingEdited());
-    for (const auto character : juce::String ("Lead"))
-        screen.key (juce::KeyPress (character, {}, character));
-    screen.key (juce::KeyPress (juce::KeyPress::returnKey));
+    typeAndReturn (*c.presetNameLabel, "Lead", [] {});
     EXPECT_TRUE (takeSent().empty()) << "nothing goes out before the save";
 
     clickOn (*c.saveButton);
