@@ -52,6 +52,12 @@ TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, 
 {
     setMidiDevice (handle);
 
+    pages = std::make_unique<TovinRhythmPages> (*this, deviceNumber, getDeviceTree());
+    pages->anim.setMidiDevice (handle);
+    for (auto* page : pages->inAddingOrder())
+        addAndMakeVisible (*page);
+    pages->show (Section::pattern);
+
     clockCaption.setJustificationType (juce::Justification::centred);
     clockCaption.setFont (8.0f);
     addAndMakeVisible (clockCaption);
@@ -86,6 +92,7 @@ TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, 
 TovinRhythmSection::~TovinRhythmSection()
 {
     firmwareWatcher.reset();
+    pages.reset();
     removeKeyListener (commands.getKeyMappings());
     commands.setFirstCommandTarget (nullptr);
 }
@@ -94,10 +101,16 @@ void TovinRhythmSection::setMidiDevice (juce::WeakReference<MidiDevice> newDevic
 {
     EditorFrame::setMidiDevice (newDevice);
     if (auto* live = newDevice.get())
+    {
         deviceNumber = live->deviceIndex;
+        clock = &live->getClock();
+        timers = &live->getTimers();
+    }
+    if (pages != nullptr)
+        pages->anim.setMidiDevice (newDevice);
 }
 
-TovinRhythm* TovinRhythmSection::rhythmState() const
+TovinRhythm* TovinRhythmSection::getRhythmState() const
 {
     auto* live = getMidiDevice();
     return live != nullptr ? dynamic_cast<TovinRhythm*> (live->getState()) : nullptr;
@@ -115,7 +128,7 @@ void TovinRhythmSection::noteTrackSelect (const juce::MidiMessage& message)
         recorder.selectTrack (message.getControllerValue());
 }
 
-void TovinRhythmSection::sendMidi (int, const juce::MidiMessage& message)
+void TovinRhythmSection::sendMidi (int source, const juce::MidiMessage& message)
 {
     if (getMidiDevice() == nullptr)
         return;
@@ -131,21 +144,23 @@ void TovinRhythmSection::sendMidi (int, const juce::MidiMessage& message)
     {
         showRunning (true);
     }
+    pages->deliver (TovinRhythmRouting::forSent (source, message), message, source);
 }
 
-void TovinRhythmSection::receiveMidi (const juce::MidiMessage& message, int)
+void TovinRhythmSection::receiveMidi (const juce::MidiMessage& message, int source)
 {
     if (message.isController())
     {
         // The step position runs with the sequencer and is no edit.
         if (!message.isControllerOfType (stepPositionCc))
             storeInPatchImage (message);
-        noteTrackSelect (message);
     }
     else if (message.isMidiStart() || message.isMidiStop())
     {
         showRunning (message.isMidiStart());
     }
+    pages->deliver (TovinRhythmRouting::forIncoming (message), message, source);
+    noteTrackSelect (message);
 }
 
 void TovinRhythmSection::sendPattern (int slot, const TovinRhythm::StepFlags& steps)
@@ -168,7 +183,7 @@ void TovinRhythmSection::sendLiveBlock (const TovinRhythm::AnimationBlock& block
 {
     sendMidi (deviceNumber, TovinRhythmMessages::laneBlock (block));
 
-    if (auto* rhythm = rhythmState())
+    if (auto* rhythm = getRhythmState())
     {
         const auto& shown = rhythm->isSecondSet() ? rhythm->secondAnimation : rhythm->animation;
         for (const auto& message : TovinRhythmMessages::laneFollowUps (shown, rhythm->kit, rhythm->selectedTrack))
@@ -178,7 +193,7 @@ void TovinRhythmSection::sendLiveBlock (const TovinRhythm::AnimationBlock& block
 
 void TovinRhythmSection::selectDataSet (bool skip, bool second)
 {
-    auto* rhythm = rhythmState();
+    auto* rhythm = getRhythmState();
     if (skip || rhythm == nullptr)
         return;
 
@@ -190,7 +205,9 @@ void TovinRhythmSection::selectDataSet (bool skip, bool second)
 void TovinRhythmSection::setPlaying (bool run)
 {
     showRunning (run);
-    EditorFrame::sendMidi (run ? juce::MidiMessage::midiStart() : juce::MidiMessage::midiStop());
+    const auto command = run ? juce::MidiMessage::midiStart() : juce::MidiMessage::midiStop();
+    EditorFrame::sendMidi (command);
+    pages->deliver (TovinRhythmRouting::forPlayButton(), command, UiSection::transportSource);
 }
 
 void TovinRhythmSection::showRunning (bool run)
@@ -217,13 +234,21 @@ void TovinRhythmSection::lockControls (bool busy)
 void TovinRhythmSection::buttonClicked (juce::Button* button)
 {
     for (size_t i = 0; i < sectionButtons.size(); ++i)
-        if (sectionButtons[i].get() == button)
-            shownSection = (Section) i;
+        if (sectionButtons[i].get() == button && button->getToggleState())
+            showSection ((Section) i);
 }
 
-void TovinRhythmSection::showFirmwareNotice (const juce::String&, const juce::String&, bool newerAvailable)
+void TovinRhythmSection::showSection (Section section)
+{
+    shownSection = section;
+    getSectionButton (section).setToggleState (true, juce::dontSendNotification);
+    pages->show (section);
+}
+
+void TovinRhythmSection::showFirmwareNotice (const juce::String& current, const juce::String& latest, bool newerAvailable)
 {
     getSectionButton (Section::setup).setImage (newerAvailable ? setupAlertImage() : setupImage());
+    pages->setup.setFirmwareVersions (current, latest, newerAvailable);
 }
 
 void TovinRhythmSection::getAllCommands (juce::Array<juce::CommandID>& ids) { ids.add (playStopCommand); }
@@ -259,6 +284,8 @@ void TovinRhythmSection::layOutFull()
 {
     const int margin = edge (0.02 * getHeight());
     const auto content = getLocalBounds().reduced (margin);
+    for (auto* page : pages->inAddingOrder())
+        page->setBounds (content);
     const int width = edge (content.getWidth() / 11.0);
     const double row = content.getHeight() / 58.0;
 
@@ -288,6 +315,8 @@ void TovinRhythmSection::layOutFull()
 
 void TovinRhythmSection::layOutSmall()
 {
+    for (auto* page : pages->inAddingOrder())
+        page->setBounds (getLocalBounds());
     const double column = getWidth() / 8.0;
     const double row = getHeight() / 26.0;
     const int columnEdges[] = { 0, edge (2 * column), edge (4 * column), edge (6 * column), getWidth() };

@@ -5,6 +5,7 @@
 #include "frames/EditorFrameModels.h"
 #include "frames/device/FirmwareNoticeWatcher.h"
 #include "frames/device/TovinRhythmRecorder.h"
+#include "frames/TovinRhythmPages.h"
 
 class QVT_Audio_Device_Manager;
 
@@ -13,7 +14,11 @@ class QVT_Audio_Device_Manager;
     instrument's state object in step with every control change that passes, builds the bulk
     pattern, kit and lane-block messages and replays kits into the editor. The transport starts
     and stops on press (and on the space bar while the editor shows); seven section buttons choose
-    the page. */
+    the page.
+
+    Its pages (`TovinRhythmPages`) hear the instrument through the routing table and send through
+    `sendMidi (source, message)`; they read the instrument's state with `getRhythmState` and keep the
+    device's time with `getClock` and `getTimers`, so tests drive their holds and blinks. */
 class TovinRhythmSection : public OwnLookEditorFrame<TovinRhythmLookAndFeel>,
                            public juce::ApplicationCommandTarget,
                            private juce::Button::Listener
@@ -26,17 +31,8 @@ public:
 
     QVT_Audio_Device_Manager& getAudioDevices() const { return audioDevices; }
 
-    enum class Section
-    {
-        global,
-        manager,
-        kit,
-        pattern,
-        anim,
-        live,
-        setup
-    };
-    static constexpr int sectionCount = 7;
+    using Section = TovinRhythmRouting::Page;
+    static constexpr int sectionCount = TovinRhythmRouting::pageCount;
     static constexpr int playStopCommand = 1;
 
     void receiveMidi (const juce::MidiMessage& message, int source) override;
@@ -63,6 +59,9 @@ public:
     void setPlaying (bool run);
     bool isPlaying() const { return playButton.getToggleState(); }
 
+    /** Shows the pages of a section button, as its click does. */
+    void showSection (Section section);
+
     /** Disables the transport and the section buttons while a transfer runs. */
     void lockControls (bool busy);
 
@@ -72,6 +71,14 @@ public:
     TovinImageTextButton& getPlayButton() { return playButton; }
     TovinImageTextButton& getSectionButton (Section section) { return *sectionButtons[(size_t) section]; }
     Section getShownSection() const { return shownSection; }
+    TovinRhythmPages& getPages() { return *pages; }
+
+    /** The instrument's state object; null without a device. */
+    TovinRhythm* getRhythmState() const;
+
+    /** The device's time (the system's without a device), for the frame and its pages. */
+    const QVT_Clock& getClock() const { return *clock; }
+    QVT_Timer_Source& getTimers() const { return *timers; }
     juce::ApplicationCommandManager& getCommandManager() { return commands; }
 
     void mouseDown (const juce::MouseEvent& event) override;
@@ -93,7 +100,6 @@ protected:
     void writePatchImage (MidiDeviceState& state, const juce::MidiMessage& controlChange) override;
 
 private:
-    TovinRhythm* rhythmState() const;
     void noteTrackSelect (const juce::MidiMessage& message);
     void showRunning (bool run);
     void buttonClicked (juce::Button* button) override;
@@ -103,7 +109,10 @@ private:
     QVT_Audio_Device_Manager& audioDevices;
     TovinRhythmRecorder recorder;
     int deviceNumber = -1;
+    const QVT_Clock* clock = &QVT_Clock::system();
+    QVT_Timer_Source* timers = &QVT_Timer_Source::system();
     Section shownSection = Section::pattern;
+    std::unique_ptr<TovinRhythmPages> pages;
 
     juce::Label clockCaption { {}, "CLOCK" };
     TovinImageTextButton playButton;

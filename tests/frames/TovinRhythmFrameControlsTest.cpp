@@ -161,7 +161,13 @@ TEST (TovinRhythmFrameControls, SectionButtonsChooseOneSectionAtATime)
         pumpMessagesUntil ([&] { return rig.frame.getShownSection() == section; }, 1000);
         EXPECT_EQ (rig.frame.getShownSection(), section);
         for (int other = 0; other < TovinRhythmSection::sectionCount; ++other)
-            EXPECT_EQ (rig.frame.getSectionButton ((Section) other).getToggleState(), (Section) other == section);
+        {
+            const auto page = (Section) other;
+            const bool underAnim = section == Section::anim && page == Section::pattern;
+            EXPECT_EQ (rig.frame.getSectionButton (page).getToggleState(), page == section);
+            EXPECT_EQ (rig.frame.getPages().get (page).isVisible(), page == section || underAnim)
+                << "page " << other << " after button " << (int) section;
+        }
     }
 }
 
@@ -176,6 +182,7 @@ TEST (TovinRhythmFrameControls, LayoutsPlaceTheTransportAndSectionButtons)
     EXPECT_EQ (rig.frame.getSectionButton (Section::global).getBounds(), Bounds (14, 118, 107, 81));
     EXPECT_EQ (rig.frame.getSectionButton (Section::setup).getBounds(), Bounds (14, 605, 107, 81));
     EXPECT_EQ (rig.frame.getSectionButton (Section::kit).getCaptionLabel().getText(), "KIT");
+    EXPECT_EQ (rig.frame.getPages().live.getBounds(), Bounds (14, 14, 1172, 672));
     auto full = snapshotOf (rig.frame);
 
     SmallScreen small;
@@ -185,6 +192,7 @@ TEST (TovinRhythmFrameControls, LayoutsPlaceTheTransportAndSectionButtons)
     EXPECT_EQ (rig.frame.getSectionButton (Section::pattern).getBounds(), Bounds (360, 0, 120, 25));
     EXPECT_EQ (rig.frame.getSectionButton (Section::setup).getBounds(), Bounds (360, 295, 120, 25));
     EXPECT_EQ (rig.frame.getSectionButton (Section::kit).getCaptionLabel().getText(), "");
+    EXPECT_EQ (rig.frame.getPages().setup.getBounds(), Bounds (0, 0, 480, 320));
 
     writeContactSheet ("tovin_rhythm_frame", { { "1200 x 700", full }, { "small 480 x 320", snapshotOf (rig.frame) } });
 }
