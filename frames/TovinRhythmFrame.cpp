@@ -3,6 +3,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/device/TovinRhythmMessages.h"
 #include "library/device/KitTransferBuffer.h"
+#include "library/device/LocalRhythmFileManager.h"
 
 #include <BinaryData.h>
 
@@ -11,6 +12,7 @@
 namespace
 {
 constexpr int stepPositionCc = 119;
+constexpr int firstStepCc = 102;
 constexpr int asIfFromInstrument = 3;
 constexpr int sectionRadioGroup = 1;
 
@@ -52,6 +54,7 @@ TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, 
 {
     setMidiDevice (handle);
 
+    library = LocalRhythmFileManager::open (QVT_App_Data_Location::system(), *timers);
     pages = std::make_unique<TovinRhythmPages> (*this, deviceNumber, getDeviceTree());
     pages->anim.setMidiDevice (handle);
     for (auto* page : pages->inAddingOrder())
@@ -93,6 +96,7 @@ TovinRhythmSection::~TovinRhythmSection()
 {
     firmwareWatcher.reset();
     pages.reset();
+    library.reset();
     removeKeyListener (commands.getKeyMappings());
     commands.setFirstCommandTarget (nullptr);
 }
@@ -168,6 +172,26 @@ void TovinRhythmSection::sendPattern (int slot, const TovinRhythm::StepFlags& st
     sendMidi (deviceNumber, TovinRhythmMessages::pattern (slot, steps));
 }
 
+void TovinRhythmSection::showPattern (const TovinRhythm::StepFlags& steps)
+{
+    for (int track = 0; track < TovinRhythm::trackCount; ++track)
+        for (int step = 0; step < TovinRhythm::stepCount; ++step)
+        {
+            const int value = step + 64 * steps[(size_t) track][(size_t) step];
+            pages->pattern.setUiVal (juce::MidiMessage::controllerEvent (1, firstStepCc + track, value & 0x7F),
+                                     UiSection::valueSource);
+        }
+}
+
+void TovinRhythmSection::resendPattern()
+{
+    const TovinRhythm::StepFlags empty {};
+    sendPattern (pages->manager.getSelectedPatternIndex(), empty);
+    showPattern (empty);
+    if (auto* rhythm = getRhythmState())
+        rhythm->steps = empty;
+}
+
 void TovinRhythmSection::sendKit (int slot)
 {
     sendMidi (deviceNumber, TovinRhythmMessages::kit (slot, kitTransferBuffer));
@@ -191,6 +215,12 @@ void TovinRhythmSection::sendLiveBlock (const TovinRhythm::AnimationBlock& block
     }
 }
 
+void TovinRhythmSection::applyLiveBlock (const TovinRhythm::AnimationBlock& block)
+{
+    const auto message = TovinRhythmMessages::laneBlock (block);
+    receiveMidi (message, message.getRawDataSize());
+}
+
 void TovinRhythmSection::selectDataSet (bool skip, bool second)
 {
     auto* rhythm = getRhythmState();
@@ -198,8 +228,12 @@ void TovinRhythmSection::selectDataSet (bool skip, bool second)
         return;
 
     rhythm->secondSet = second;
-    sendPattern (rhythm->currentPattern, second ? rhythm->secondSteps : rhythm->steps);
-    sendLiveBlock (second ? rhythm->secondAnimation : rhythm->animation);
+    const auto& steps = second ? rhythm->secondSteps : rhythm->steps;
+    const auto lanes = second ? rhythm->secondAnimation : rhythm->animation;
+    showPattern (steps);
+    sendPattern (rhythm->currentPattern, steps);
+    applyLiveBlock (lanes);
+    sendLiveBlock (lanes);
 }
 
 void TovinRhythmSection::setPlaying (bool run)
@@ -229,6 +263,7 @@ void TovinRhythmSection::lockControls (bool busy)
     playButton.setEnabled (!busy);
     for (auto& button : sectionButtons)
         button->setEnabled (!busy);
+    pages->manager.setTabsLocked (busy);
 }
 
 void TovinRhythmSection::buttonClicked (juce::Button* button)
@@ -242,6 +277,8 @@ void TovinRhythmSection::showSection (Section section)
 {
     shownSection = section;
     getSectionButton (section).setToggleState (true, juce::dontSendNotification);
+    if (section == Section::manager)
+        pages->manager.refreshLocalBanks();
     pages->show (section);
 }
 

@@ -7,6 +7,7 @@
 #include "frames/device/TovinRhythmRecorder.h"
 #include "frames/TovinRhythmPages.h"
 
+class LocalRhythmFileManager;
 class QVT_Audio_Device_Manager;
 
 /** The rhythm machine's frame owns its look-and-feel and keeps the audio devices, which its
@@ -44,6 +45,13 @@ public:
     /** The pattern to the instrument's slot (127: the fill pattern). */
     void sendPattern (int slot, const TovinRhythm::StepFlags& steps);
 
+    /** Shows a pattern on the pattern page as if the instrument had reported each step. */
+    void showPattern (const TovinRhythm::StepFlags& steps);
+
+    /** Sends and shows an empty pattern in the pattern librarian's slot and clears the first
+        pattern buffer. */
+    void resendPattern();
+
     /** The kit a local file loaded (`kitTransferBuffer`) to the instrument's slot. */
     void sendKit (int slot);
 
@@ -52,6 +60,9 @@ public:
 
     /** The lane block, then each lane target's kit value from the data set shown. */
     void sendLiveBlock (const TovinRhythm::AnimationBlock& block);
+
+    /** Feeds the lane block to the pages as if the instrument had sent it. */
+    void applyLiveBlock (const TovinRhythm::AnimationBlock& block);
 
     /** Switches to the first or second data set and sends its pattern and lane block. */
     void selectDataSet (bool skip, bool second);
@@ -72,6 +83,9 @@ public:
     TovinImageTextButton& getSectionButton (Section section) { return *sectionButtons[(size_t) section]; }
     Section getShownSection() const { return shownSection; }
     TovinRhythmPages& getPages() { return *pages; }
+
+    /** The local rhythm library the librarians read and write. */
+    LocalRhythmFileManager& getLibrary() const { return *library; }
 
     /** The instrument's state object; null without a device. */
     TovinRhythm* getRhythmState() const;
@@ -112,6 +126,7 @@ private:
     const QVT_Clock* clock = &QVT_Clock::system();
     QVT_Timer_Source* timers = &QVT_Timer_Source::system();
     Section shownSection = Section::pattern;
+    std::shared_ptr<LocalRhythmFileManager> library;
     std::unique_ptr<TovinRhythmPages> pages;
 
     juce::Label clockCaption { {}, "CLOCK" };

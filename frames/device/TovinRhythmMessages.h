@@ -2,6 +2,8 @@
 
 #include "instruments/tovin/state/TovinRhythm.h"
 
+#include <array>
+#include <initializer_list>
 #include <vector>
 
 /** The rhythm machine's three bulk messages (pattern, kit, all four animation lanes) and the
@@ -25,6 +27,17 @@ juce::MidiMessage kit (int slot, const TovinRhythm::Kit& kit);
 
 /** 0x1C 0x7F: all four lanes' steps and settings. */
 juce::MidiMessage laneBlock (const TovinRhythm::AnimationBlock& block);
+
+/** A short command of the pages: the header, `type` and the data bytes, each kept to 0-127. */
+juce::MidiMessage command (int type, std::initializer_list<int> data);
+juce::MidiMessage command (int type, const juce::Array<int>& data);
+
+/** The 16 name bytes of a store message: the name's characters 1 to 127 (others dropped, so no
+    character turns into a different one or a byte above 0x7F), cut to 16, padded with 0. */
+std::array<int, 16> nameBytes (const juce::String& name);
+
+/** Stores the current pattern (0x11) or kit (0x12) in `slot` under `name`: 25 bytes. */
+juce::MidiMessage store (int type, int slot, const juce::String& name);
 
 /** A kit whose values are cut to 0-127 (200 becomes 127). */
 TovinRhythm::Kit clamped (const TovinRhythm::Kit& kit);
