@@ -87,7 +87,7 @@ const TovinRhythm::Rows TovinRhythm::rows {
     { { 0x11 }, StateSysEx::headerSize, &TovinRhythm::onPatternSave },
     { { 0x09 }, twoBytes, &TovinRhythm::onVersion },
     { { 0x0A }, oneByte, &TovinRhythm::onChannel },
-    { { 0x17, 0x1B, 0x64 }, StateSysEx::headerSize, &TovinRhythm::onForward },
+    { { 0x17, 0x1B, 0x1E, 0x64 }, StateSysEx::headerSize, &TovinRhythm::onForward },
     { { 0x19 }, StateSysEx::headerSize, &TovinRhythm::onForwardWhole },
     { { 0x18 }, twoBytes, &TovinRhythm::onSampleSlots },
     { { 0x1D }, muteStatesSize, &TovinRhythm::onMuteStates },

@@ -1,0 +1,342 @@
+#include "library/device/LocalRhythmFileManager.h"
+#include "support/LogCapture.h"
+#include "support/gui/MouseEvents.h"
+#include "support/gui/TovinRhythmRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Kind = TovinRhythmPresetSection::Kind;
+using Tab = TovinRhythmPresetPageSection::Tab;
+using Received = std::vector<std::vector<int>>;
+
+const std::vector<int> cue = rhythmCommandBytes (0x06, { 0x14, 0x20 });
+
+struct PresetRig : TovinRhythmRig
+{
+    explicit PresetRig (const std::function<void (SimulatedInstrument&)>& teach = {})
+        : TovinRhythmRig (teach)
+    {
+        frame.showSection (TovinRhythmSection::Section::manager);
+        takeReceived();
+    }
+
+    TovinRhythmPresetPageSection& manager() { return pages().manager; }
+    TovinRhythmPresetSection& section (Kind kind)
+    {
+        return kind == Kind::patterns ? manager().getPatternSection() : manager().getKitSection();
+    }
+    LocalRhythmFileManager& library() { return frame.getLibrary(); }
+
+    void clickButton (Kind kind, const char* caption) { click (section (kind).getButton (caption)); }
+};
+
+int typeOf (const std::vector<int>& bytes) { return bytes.size() > 5 ? bytes[5] : -1; }
+
+std::vector<int> types (const Received& received)
+{
+    std::vector<int> result;
+    for (const auto& bytes : received)
+        result.push_back (bytes[0] == 0xF0 ? typeOf (bytes) : -bytes[0]);
+    return result;
+}
+} // namespace
+
+TEST (TovinRhythmPresetPage, RoutesByKindAndSwitchesTabs)
+{
+    PresetRig rig; // showing the page asked for both lists' names
+    auto& manager = rig.manager();
+    EXPECT_EQ (rig.takeReceived(), Received {});
+
+    // A kit name renames the kit list, a pattern name the pattern list.
+    rig.fromInstrument (SimulatedDumps::rhythmName (0x0E, 2, "Kit two"));
+    rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, 3, "Pattern three"));
+    EXPECT_EQ (manager.getKitSection().getInstrumentList().getEntryName (2), "Kit two");
+    EXPECT_EQ (manager.getPatternSection().getInstrumentList().getEntryName (2), "USER 2");
+    EXPECT_EQ (manager.getPatternSection().getInstrumentList().getEntryName (3), "Pattern three");
+    EXPECT_EQ (manager.getKitSection().getInstrumentList().getEntryName (3), "USER 3");
+
+    // CC 0 reaches only the patterns, a program change (as the state object relays a kit) only
+    // the kits.
+    rig.fromInstrument (rhythmCc (0, 7));
+    rig.frame.receiveMidi (juce::MidiMessage::programChange (1, 5), 2);
+    EXPECT_EQ (manager.getPatternSection().getInstrumentList().getSelectedEntry(), 7);
+    EXPECT_EQ (manager.getKitSection().getInstrumentList().getSelectedEntry(), 5);
+
+    struct Step
+    {
+        Tab tab;
+        bool patterns, kits, samples;
+    };
+    for (const auto& step : { Step { Tab::samples, false, true, true }, Step { Tab::kits, false, true, false },
+                              Step { Tab::samples, false, true, true }, Step { Tab::patterns, true, false, false } })
+    {
+        TovinRhythmRig::click (manager.getTab (step.tab));
+        EXPECT_EQ (manager.getPatternSection().isVisible(), step.patterns) << (int) step.tab;
+        EXPECT_EQ (manager.getKitSection().isVisible(), step.kits) << (int) step.tab;
+        EXPECT_EQ (manager.getSamplePage().isVisible(), step.samples) << (int) step.tab;
+    }
+
+    rig.frame.lockControls (true);
+    EXPECT_FALSE (manager.getTab (Tab::kits).isEnabled());
+    rig.frame.lockControls (false);
+    EXPECT_TRUE (manager.getTab (Tab::kits).isEnabled());
+}
+
+TEST (TovinRhythmPresetSection, NamesAreRequestedOnceUntilTheInstrumentIdentifiesAgain)
+{
+    TovinRhythmRig rig; // the manager not shown yet
+    auto& patterns = rig.pages().manager.getPatternSection();
+    rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, 3, "First"));
+    EXPECT_EQ (patterns.getInstrumentList().getSelectedEntry(), 3);
+    EXPECT_EQ (patterns.getPresetLabel().getText(), "First");
+    EXPECT_EQ (rig.takeReceived(), (Received { rhythmCommandBytes (0x0F, { 0x7F }) }));
+
+    for (int slot = 0; slot < 16; ++slot)
+        rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, slot, "Slot " + juce::String (slot)));
+    EXPECT_EQ (patterns.getInstrumentList().getEntryName (15), "Slot 15");
+    EXPECT_EQ (patterns.getInstrumentList().getSelectedEntry(), 3) << "the list replies only rename";
+    rig.takeReceived();
+
+    // Names complete: a later name only moves the selection.
+    rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, 6, "Later"));
+    EXPECT_EQ (patterns.getInstrumentList().getSelectedEntry(), 6);
+    EXPECT_EQ (rig.takeReceived(), Received {});
+
+    rig.pages().manager.setUiVal (TovinRhythmMessages::command (0x01, { 2 }), 7);
+    rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, 6, "Again"));
+    EXPECT_EQ (rig.takeReceived(), (Received { rhythmCommandBytes (0x0F, { 0x7F }) }));
+}
+
+TEST (TovinRhythmPresetSection, StoreToAnInstrumentSlotSendsTheNameCleanedAndCut)
+{
+    struct Case
+    {
+        juce::String typed;
+        std::vector<int> nameBytes;
+    };
+
+    const auto bytesOf = [] (const char* text)
+    {
+        std::vector<int> bytes (16, 0);
+        for (size_t i = 0; i < 16 && text[i] != 0; ++i)
+            bytes[i] = text[i];
+        return bytes;
+    };
+
+    const Case cases[] = {
+        { "GROOVE", bytesOf ("GROOVE") },
+        // A character above 127 is dropped, not cut to its low 8 bits, and the rest is cut to 16.
+        { juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x82\xac Beat Seventeen")), bytesOf ("Caf  Beat Sevent") },
+    };
+
+    for (const auto& c : cases)
+    {
+        PresetRig rig;
+        auto& patterns = rig.section (Kind::patterns);
+        rig.clickButton (Kind::patterns, "SAVE/MOVE");
+        TovinRhythmRig::click (*patterns.getInstrumentList().getEntryButton (9));
+        TovinRhythmRig::click (patterns.getButton ("RENAME"));
+        patterns.getPresetLabel().setText (c.typed, juce::sendNotificationSync);
+        rig.takeReceived();
+        rig.clickButton (Kind::patterns, "SAVE");
+
+        std::vector<int> expected { 0xF0 };
+        const auto header = rhythmCommandBytes (0x11, { 1, 9 });
+        expected.assign (header.begin(), header.end() - 1);
+        expected.insert (expected.end(), c.nameBytes.begin(), c.nameBytes.end());
+        expected.push_back (0xF7);
+        const auto received = rig.takeReceived();
+        ASSERT_EQ (received.size(), 1u);
+        EXPECT_EQ (received[0], expected);
+        EXPECT_EQ (received[0].size(), 25u);
+        EXPECT_EQ (patterns.getInstrumentList().getEntryName (9), c.typed);
+        EXPECT_FALSE (patterns.isSaveMoveMode());
+    }
+}
+
+TEST (TovinRhythmPresetSection, AUserPatternGoesToItsSlotWithItsLanesThenTheCue)
+{
+    PresetRig rig;
+    auto& patterns = rig.section (Kind::patterns);
+    TovinRhythm::StepFlags steps {};
+    steps[1][4] = 1;
+    TovinRhythm::AnimationBlock lanes {};
+    lanes[0] = 33;
+    juce::Array<juce::uint8> packed;
+    QVT_Shared::packFlagBytes (steps[0].data(), packed);
+    rig.library().setPattern (2, 5, packed, "Stored", lanes);
+
+    rig.section (Kind::patterns).getBankSelector().setValue (2, juce::sendNotificationSync);
+    TovinRhythmRig::click (*patterns.getUserList().getEntryButton (5));
+
+    const auto received = rig.takeReceived();
+    ASSERT_GE (received.size(), 3u);
+    EXPECT_EQ (received.front(), DeviceProbe::bytesOf (TovinRhythmMessages::pattern (5, steps)));
+    EXPECT_EQ (received[1], DeviceProbe::bytesOf (TovinRhythmMessages::laneBlock (lanes)));
+    EXPECT_EQ (received.back(), cue);
+    EXPECT_EQ (rig.rhythm().steps, steps);
+    EXPECT_EQ (rig.rhythm().secondSteps, steps);
+    EXPECT_EQ (rig.rhythm().animation, lanes);
+}
+
+TEST (TovinRhythmPresetSection, ReloadReloadsAUserItemOfEveryBankIncludingBankZero)
+{
+    for (const int bank : { 0, 3 })
+    {
+        PresetRig rig;
+        auto& patterns = rig.section (Kind::patterns);
+        patterns.getBankSelector().setValue (bank, juce::sendNotificationSync);
+        TovinRhythmRig::click (*patterns.getUserList().getEntryButton (4));
+        rig.takeReceived();
+
+        rig.clickButton (Kind::patterns, "RELOAD");
+        const auto received = rig.takeReceived();
+        ASSERT_FALSE (received.empty()) << bank;
+        EXPECT_EQ (typeOf (received.front()), 0x0B) << "bank " << bank << " reloads the user pattern";
+        EXPECT_EQ (received.front()[6], 4);
+    }
+
+    // An instrument selection re-sends the instrument's current slot.
+    PresetRig rig;
+    rig.rhythm().currentPattern = 6;
+    rig.clickButton (Kind::patterns, "RELOAD");
+    EXPECT_EQ (rig.takeReceived(), (Received { ccBytes (0, 6) }));
+}
+
+TEST (TovinRhythmPresetSection, KitTestPadPlaysEachInstrumentInTurn)
+{
+    PresetRig rig;
+    auto& kits = rig.section (Kind::kits);
+    auto& pad = kits.getTestPad();
+    const auto press = [&]
+    {
+        kits.mouseDown (mouseEventAt (pad, { 5.0f, 5.0f }));
+        kits.mouseUp (mouseEventAt (pad, { 5.0f, 5.0f }));
+    };
+
+    Received expected;
+    for (int i = 0; i < 9; ++i)
+    {
+        press();
+        expected.push_back ({ 0x90, 36 + i % 8, 127 });
+    }
+    EXPECT_EQ (rig.takeReceived(), expected);
+
+    rig.frame.receiveMidi (juce::MidiMessage::programChange (1, 2), 2);
+    press();
+    EXPECT_EQ (rig.takeReceived(), (Received { { 0x90, 36, 127 } }));
+
+    // The pattern pad starts and stops, and rests while the instrument plays.
+    auto& patterns = rig.section (Kind::patterns);
+    patterns.mouseDown (mouseEventAt (patterns.getTestPad(), { 5.0f, 5.0f }));
+    patterns.mouseUp (mouseEventAt (patterns.getTestPad(), { 5.0f, 5.0f }));
+    EXPECT_EQ (rig.takeReceived(), (Received { { 0xFA }, { 0xFC } }));
+    rig.fromInstrument (juce::MidiMessage::midiStart());
+    patterns.mouseDown (mouseEventAt (patterns.getTestPad(), { 5.0f, 5.0f }));
+    EXPECT_EQ (rig.takeReceived(), Received {});
+}
+
+TEST (TovinRhythmPresetSection, BankButtonsStopAtTheEnds)
+{
+    PresetRig rig;
+    auto& kits = rig.section (Kind::kits);
+    rig.clickButton (Kind::kits, "-");
+    EXPECT_EQ (kits.getBankSelector().getValue(), 0.0);
+    for (int i = 0; i < 9; ++i)
+        rig.clickButton (Kind::kits, "+");
+    EXPECT_EQ (kits.getBankSelector().getValue(), 7.0);
+    EXPECT_EQ (rig.takeReceived(), Received {});
+}
+
+TEST (TovinRhythmPresetSection, BankToInstrumentSendsEachKitAfterTheLastWasStored)
+{
+    PresetRig rig;
+    rig.clickButton (Kind::kits, "SAVE/MOVE");
+    rig.clickButton (Kind::kits, "BANK>>");
+    rig.clickButton (Kind::kits, "SAVE");
+
+    for (int kit = 0; kit < 8; ++kit)
+    {
+        const auto received = rig.takeReceived();
+        const auto kinds = types (received);
+        ASSERT_FALSE (received.empty()) << kit;
+        EXPECT_EQ (kinds.front(), 0x0D) << kit;
+        EXPECT_EQ (received.front()[6], kit);
+        EXPECT_EQ (typeOf (received.back()), 0x12) << kit;
+        EXPECT_EQ (received.back()[7], kit);
+        rig.fromInstrument (TovinRhythmMessages::command (0x12, { 3, kit }));
+    }
+
+    // The reply after kit 7 ends the transfer and restores the selection.
+    const auto after = rig.takeReceived();
+    ASSERT_FALSE (after.empty());
+    EXPECT_EQ (after.front(), (std::vector<int> { 0xC0, 0 }));
+    rig.fromInstrument (TovinRhythmMessages::command (0x12, { 3, 0 }));
+    EXPECT_TRUE (types (rig.takeReceived()) != std::vector<int> { 0x0D });
+}
+
+TEST (TovinRhythmPresetSection, BankDumpsAreWrittenIntoTheArmedBank)
+{
+    SimulatedDumps::RhythmSteps pattern7 {};
+    pattern7[3][7] = true;
+    PresetRig rig ([&] (SimulatedInstrument& instrument)
+                   {
+                       SimulatedDumps::teachRhythmTransfer (
+                           instrument, [] (int kit, int index) { return (kit * 7 + index) % 128; },
+                           [&] (int p) { return p == 7 ? pattern7 : SimulatedDumps::RhythmSteps {}; });
+                   });
+
+    for (const auto kind : { Kind::patterns, Kind::kits })
+    {
+        auto& section = rig.section (kind);
+        section.getBankSelector().setValue (5, juce::sendNotificationSync);
+        rig.clickButton (kind, "SAVE/MOVE");
+        rig.clickButton (kind, "<<BANK");
+        rig.clickButton (kind, "SAVE");
+        const int last = section.getSlotCount() - 1;
+        const bool ended = pumpMessagesUntil ([&] { return !rig.state.handle->presetTransfer.active; }, 10000);
+        EXPECT_TRUE (ended) << (int) kind;
+        EXPECT_EQ (section.getUserList().getEntryName (last), kind == Kind::patterns ? "Pattern 15" : "Kit 7");
+    }
+
+    auto& library = rig.library();
+    EXPECT_EQ (library.getPatternName (5, 7), "Pattern 7");
+    TovinRhythm::StepFlags steps {};
+    TovinRhythm::AnimationBlock lanes {};
+    library.getPattern (5, 7, steps, lanes);
+    EXPECT_EQ (steps[3][7], 1);
+    EXPECT_EQ (lanes[10], (7 + 10) & 0x7F);
+
+    EXPECT_EQ (library.getKitName (5, 3), "Kit 3");
+    library.loadKit (5, 3);
+    EXPECT_EQ (kitTransferBuffer[20], (3 * 7 + 20) % 128);
+}
+
+TEST (TovinRhythmPresetSection, AStalledDumpEndsAfterTwoSecondsAndWritesNothingUnreceived)
+{
+    LogCapture log;
+    PresetRig rig; // the instrument answers nothing
+    auto& kits = rig.section (Kind::kits);
+    const auto bankNames = rig.library().getKitNames (4);
+    kits.getBankSelector().setValue (4, juce::sendNotificationSync);
+    kits.getInstrumentList().setEntryName (0, "On the instrument");
+    rig.clickButton (Kind::kits, "SAVE/MOVE");
+    rig.clickButton (Kind::kits, "<<BANK");
+    EXPECT_EQ (kits.getUserList().getEntryName (0), "On the instrument");
+    rig.clickButton (Kind::kits, "SAVE");
+    ASSERT_TRUE (rig.state.handle->presetTransfer.active);
+
+    rig.advance (1999);
+    EXPECT_TRUE (rig.state.handle->presetTransfer.active);
+    rig.advance (2);
+    EXPECT_FALSE (rig.state.handle->presetTransfer.active);
+    EXPECT_EQ (kits.getUserList().getEntryName (0), bankNames[0]);
+    EXPECT_EQ (rig.library().getKitNames (4), bankNames);
+    EXPECT_EQ (log.linesStartingWith ("[TovinRhythmPresetSection] bank dump given up").size(), 1);
+
+    // Afterwards the instrument's kits reach the editor again.
+    rig.fromInstrument (SimulatedDumps::rhythmKit (2, [] (int) { return 9; }));
+    EXPECT_EQ (rig.rhythm().kit[0], 9);
+}
