@@ -120,11 +120,12 @@ TovinRhythmPresetSection::~TovinRhythmPresetSection()
 
 juce::TextButton& TovinRhythmPresetSection::getButton (const juce::String& caption)
 {
-    for (auto* button : { &minusButton, &plusButton, &initButton, &reloadButton, &saveMoveButton, &saveButton,
-                          &exitButton, &bankToButton, &bankFromButton, &renameButton, &userListButton,
+    for (auto* button : { &minusButton, &plusButton, &initButton, &reloadButton, &compareButton, &saveMoveButton,
+                          &saveButton, &exitButton, &bankToButton, &bankFromButton, &renameButton, &userListButton,
                           &instrumentListButton })
         if (button->getButtonText() == caption)
             return *button;
+    jassertfalse;
     return compareButton;
 }
 

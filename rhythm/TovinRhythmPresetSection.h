@@ -41,6 +41,7 @@ public:
 
     TovinRhythmPresetListSection& getUserList() { return userList; }
     TovinRhythmPresetListSection& getInstrumentList() { return instrumentList; }
+    /** The button with this caption (the kit librarian's COMPARE has none). */
     juce::TextButton& getButton (const juce::String& caption);
     TovinTouchPad& getTestPad() { return testPad; }
     TovinBoxSlider& getBankSelector() { return bankSelector; }

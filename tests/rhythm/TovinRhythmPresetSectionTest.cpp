@@ -340,3 +340,116 @@ TEST (TovinRhythmPresetSection, AStalledDumpEndsAfterTwoSecondsAndWritesNothingU
     rig.fromInstrument (SimulatedDumps::rhythmKit (2, [] (int) { return 9; }));
     EXPECT_EQ (rig.rhythm().kit[0], 9);
 }
+
+TEST (TovinRhythmPresetSection, SelectionsSendTheirItemThenTheCue)
+{
+    struct Case
+    {
+        const char* what;
+        Kind kind;
+        bool user;
+        int slot;
+        std::vector<int> firstTypes; // SysEx type, or minus the status byte
+    };
+
+    const Case cases[] = {
+        { "instrument pattern", Kind::patterns, false, 9, { -0xB0 } },
+        { "instrument kit", Kind::kits, false, 3, { -0xC0 } },
+        { "user kit", Kind::kits, true, 6, { 0x0D } },
+    };
+
+    for (const auto& c : cases)
+    {
+        PresetRig rig;
+        auto& section = rig.section (c.kind);
+        auto& list = c.user ? section.getUserList() : section.getInstrumentList();
+        TovinRhythmRig::click (*list.getEntryButton (c.slot));
+
+        const auto received = rig.takeReceived();
+        ASSERT_EQ (received.size(), c.firstTypes.size() + 1) << c.what;
+        EXPECT_EQ (types (received)[0], c.firstTypes[0]) << c.what;
+        // The slot: SysEx byte 6, a program change's byte 1, CC 0's value.
+        const size_t slotAt = c.firstTypes[0] > 0 ? 6 : (c.firstTypes[0] == -0xB0 ? 2 : 1);
+        EXPECT_EQ (received[0][slotAt], c.slot) << c.what;
+        EXPECT_EQ (received.back(), cue) << c.what;
+    }
+}
+
+TEST (TovinRhythmPresetSection, UserKitValuesAboveSevenBitsAreCutOnTheWireAndInTheState)
+{
+    PresetRig rig;
+    TovinRhythm::Kit kit {};
+    kit[0] = 200;
+    kit[40] = 255;
+    kit[41] = 99;
+    rig.library().setKit (6, 2, kit, "Loud");
+    rig.section (Kind::kits).getBankSelector().setValue (6, juce::sendNotificationSync);
+    TovinRhythmRig::click (*rig.section (Kind::kits).getUserList().getEntryButton (2));
+
+    const auto received = rig.takeReceived();
+    ASSERT_FALSE (received.empty());
+    const auto& wire = received.front();
+    ASSERT_EQ (wire.size(), 160u);
+    EXPECT_EQ (wire[7], 127);
+    EXPECT_EQ (wire[7 + 40], 127);
+    EXPECT_EQ (wire[7 + 41], 99);
+    EXPECT_TRUE (std::all_of (wire.begin() + 1, wire.end() - 1, [] (int b) { return b <= 0x7F; }));
+    EXPECT_EQ (rig.rhythm().kit[0], 127);
+    EXPECT_EQ (rig.rhythm().kit[40], 127);
+}
+
+TEST (TovinRhythmPresetSection, AnInstrumentStoreHoldsSelectionsBackUntilItHasStored)
+{
+    PresetRig rig;
+    auto& patterns = rig.section (Kind::patterns);
+    auto& kits = rig.section (Kind::kits);
+    TovinRhythmRig::click (*patterns.getInstrumentList().getEntryButton (2));
+
+    // 0x11 goes to the pattern librarian only, 0x12 to the kit librarian.
+    rig.fromInstrument (TovinRhythmMessages::command (0x11, { 2 }));
+    EXPECT_TRUE (patterns.isSaveMoveMode());
+    EXPECT_FALSE (kits.isSaveMoveMode());
+    rig.fromInstrument (rhythmCc (0, 5));
+    EXPECT_EQ (patterns.getInstrumentList().getSelectedEntry(), 2);
+
+    // The stored reply is followed by the stored slot's selection.
+    rig.fromInstrument (TovinRhythmMessages::command (0x11, { 3, 5 }));
+    EXPECT_FALSE (patterns.isSaveMoveMode());
+    EXPECT_EQ (patterns.getInstrumentList().getSelectedEntry(), 5);
+
+    rig.fromInstrument (TovinRhythmMessages::command (0x12, { 2 }));
+    EXPECT_TRUE (kits.isSaveMoveMode());
+    EXPECT_FALSE (patterns.isSaveMoveMode());
+}
+
+TEST (TovinRhythmPresetSection, CompareSwitchesToTheStoredReferenceAndReloadSwitchesBack)
+{
+    PresetRig rig;
+    auto& patterns = rig.section (Kind::patterns);
+    rig.rhythm().currentPattern = 4;
+    rig.rhythm().secondSteps[2][3] = 1;
+
+    rig.clickButton (Kind::patterns, "COMPARE");
+    EXPECT_TRUE (rig.rhythm().isSecondSet());
+    EXPECT_FALSE (patterns.getButton ("SAVE/MOVE").isVisible());
+    const auto received = rig.takeReceived();
+    ASSERT_FALSE (received.empty());
+    EXPECT_EQ (received.front(), DeviceProbe::bytesOf (TovinRhythmMessages::pattern (4, rig.rhythm().secondSteps)));
+
+    rig.clickButton (Kind::patterns, "RELOAD");
+    EXPECT_FALSE (rig.rhythm().isSecondSet());
+    EXPECT_TRUE (patterns.getButton ("SAVE/MOVE").isVisible());
+    EXPECT_EQ (rig.takeReceived(), (Received { ccBytes (0, 4) }));
+}
+
+TEST (TovinRhythmPresetSection, InitSendsAnEmptyPatternToTheSelectedSlot)
+{
+    PresetRig rig;
+    rig.rhythm().steps[0][0] = 1;
+    TovinRhythmRig::click (*rig.section (Kind::patterns).getInstrumentList().getEntryButton (6));
+    rig.takeReceived();
+
+    rig.clickButton (Kind::patterns, "INIT");
+    EXPECT_EQ (rig.takeReceived(), (Received { DeviceProbe::bytesOf (TovinRhythmMessages::pattern (6, {})) }));
+    EXPECT_EQ (rig.rhythm().steps, TovinRhythm::StepFlags {});
+}
