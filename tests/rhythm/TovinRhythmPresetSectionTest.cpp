@@ -453,3 +453,29 @@ TEST (TovinRhythmPresetSection, InitSendsAnEmptyPatternToTheSelectedSlot)
     EXPECT_EQ (rig.takeReceived(), (Received { DeviceProbe::bytesOf (TovinRhythmMessages::pattern (6, {})) }));
     EXPECT_EQ (rig.rhythm().steps, TovinRhythm::StepFlags {});
 }
+
+TEST (TovinRhythmPresetSection, AnItemWhoseDumpDidNotArriveIsLoggedNotWritten)
+{
+    LogCapture log;
+    PresetRig rig ([] (SimulatedInstrument& instrument)
+                   {
+                       // Pattern 4 answers with its lane block only.
+                       instrument.addReply ([] (const juce::MidiMessage& m) { return m.isControllerOfType (0) && m.getControllerValue() == 4; },
+                                            [] (const juce::MidiMessage&) -> std::vector<juce::MidiMessage>
+                                            { return { SimulatedDumps::rhythmAllLanes ([] (int) { return 1; }) }; });
+                       SimulatedDumps::teachRhythmTransfer (
+                           instrument, [] (int, int) { return 0; }, [] (int) { return SimulatedDumps::RhythmSteps {}; });
+                   });
+    const auto before = rig.library().getPatternName (3, 4);
+    auto& patterns = rig.section (Kind::patterns);
+    patterns.getBankSelector().setValue (3, juce::sendNotificationSync);
+    rig.clickButton (Kind::patterns, "SAVE/MOVE");
+    rig.clickButton (Kind::patterns, "<<BANK");
+    rig.clickButton (Kind::patterns, "SAVE");
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.state.handle->presetTransfer.active; }, 10000));
+
+    EXPECT_EQ (rig.library().getPatternName (3, 3), "Pattern 3");
+    EXPECT_EQ (rig.library().getPatternName (3, 5), "Pattern 5");
+    EXPECT_EQ (rig.library().getPatternName (3, 4), before);
+    EXPECT_EQ (log.linesStartingWith ("[TovinRhythmPresetSection] pattern 4 of the bank dump did not arrive").size(), 1);
+}
