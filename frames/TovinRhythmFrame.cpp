@@ -75,7 +75,8 @@ TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, 
     {
         const auto& sectionLook = sectionLooks[i];
         auto& button = sectionButtons[i];
-        button = std::make_unique<TovinImageTextButton> (sectionLook.caption, imageOf (sectionLook.image, sectionLook.imageSize));
+        button = std::make_unique<TovinImageTextButton> (sectionLook.caption,
+                                                         imageOf (sectionLook.image, sectionLook.imageSize));
         button->setClickingTogglesState (true);
         button->setRadioGroupId (sectionRadioGroup);
         button->addListener (this);
@@ -282,7 +283,8 @@ void TovinRhythmSection::showSection (Section section)
     pages->show (section);
 }
 
-void TovinRhythmSection::showFirmwareNotice (const juce::String& current, const juce::String& latest, bool newerAvailable)
+void TovinRhythmSection::showFirmwareNotice (const juce::String& current, const juce::String& latest,
+                                             bool newerAvailable)
 {
     getSectionButton (Section::setup).setImage (newerAvailable ? setupAlertImage() : setupImage());
     pages->setup.setFirmwareVersions (current, latest, newerAvailable);
@@ -332,9 +334,9 @@ void TovinRhythmSection::layOutFull()
 
     place (clockCaption, 0, bottomOf (2));
     place (playButton, 2, bottomOf (9));
-    const std::pair<Section, double> column[] = { { Section::global, 16 }, { Section::kit, 23 },
+    const std::pair<Section, double> column[] = { { Section::global, 16 },  { Section::kit, 23 },
                                                   { Section::pattern, 30 }, { Section::anim, 37 },
-                                                  { Section::live, 44 }, { Section::manager, 51 } };
+                                                  { Section::live, 44 },    { Section::manager, 51 } };
     double top = 9;
     for (const auto& [section, bottom] : column)
     {

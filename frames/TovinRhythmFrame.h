@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/lookandfeel/TovinRhythmLookAndFeel.h"
 #include "editor/controls/TovinImageTextButton.h"
+#include "editor/lookandfeel/TovinRhythmLookAndFeel.h"
 #include "frames/EditorFrameModels.h"
+#include "frames/TovinRhythmPages.h"
 #include "frames/device/FirmwareNoticeWatcher.h"
 #include "frames/device/TovinRhythmRecorder.h"
-#include "frames/TovinRhythmPages.h"
 
 class LocalRhythmFileManager;
 class QVT_Audio_Device_Manager;

@@ -15,13 +15,20 @@ TovinRhythmPage& TovinRhythmPages::get (Page page)
 {
     switch (page)
     {
-        case Page::global: return global;
-        case Page::manager: return manager;
-        case Page::kit: return kit;
-        case Page::pattern: return pattern;
-        case Page::anim: return anim;
-        case Page::live: return live;
-        case Page::setup: return setup;
+        case Page::global:
+            return global;
+        case Page::manager:
+            return manager;
+        case Page::kit:
+            return kit;
+        case Page::pattern:
+            return pattern;
+        case Page::anim:
+            return anim;
+        case Page::live:
+            return live;
+        case Page::setup:
+            return setup;
     }
     jassertfalse;
     return pattern;
@@ -42,6 +49,7 @@ void TovinRhythmPages::deliver (const std::vector<TovinRhythmRouting::Delivery>&
                                 const juce::MidiMessage& message, int incomingSource)
 {
     for (const auto& delivery : deliveries)
-        get (delivery.page).setUiVal (message,
-                                      delivery.heard == TovinRhythmRouting::Heard::asReceived ? incomingSource : delivery.heard);
+        get (delivery.page)
+            .setUiVal (message,
+                       delivery.heard == TovinRhythmRouting::Heard::asReceived ? incomingSource : delivery.heard);
 }

@@ -24,7 +24,7 @@ struct ModeTexts
 
 /** In the order of `TovinRhythmLiveSection::Mode`. */
 const ModeTexts modeTexts[] = {
-    { "SAMPLE\r\nGRID", "GRID" },     { "TRIGGER\r\nPATTERN", "TRIG" }, { "REPLACE\r\nPATTERN", "REPL" },
+    { "SAMPLE\r\nGRID", "GRID" },    { "TRIGGER\r\nPATTERN", "TRIG" }, { "REPLACE\r\nPATTERN", "REPL" },
     { "FOLLOW\r\nPATTERN", "FOLL" }, { "CHAIN\r\nPATTERN", "CHAIN" },  { "EDIT\r\nFILLS", "FILLS" },
 };
 
@@ -200,16 +200,21 @@ void TovinRhythmLiveSection::patternClicked (int index)
 {
     switch (mode)
     {
-        case Mode::replace: send (juce::MidiMessage::controllerEvent (1, patternSelectCc, index)); break;
+        case Mode::replace:
+            send (juce::MidiMessage::controllerEvent (1, patternSelectCc, index));
+            break;
         case Mode::follow:
             queuedPattern = index;
             for (size_t i = 0; i < patternButtons.size(); ++i)
                 patternButtons[i].setToggleState ((int) i == index, juce::dontSendNotification);
             break;
-        case Mode::chain: chainPattern (index); break;
+        case Mode::chain:
+            chainPattern (index);
+            break;
         case Mode::sampleGrid:
         case Mode::trigger: // acts on the press, in mouseDown
-        case Mode::fills: break;
+        case Mode::fills:
+            break;
     }
 }
 
@@ -431,8 +436,8 @@ void TovinRhythmLiveSection::layOutLarge()
         placeBetween (stepLabels[(size_t) i], (2.5 + 0.5 * i) * u, 0, (3 + 0.5 * i) * u, 2 * v);
         placeBetween (slotButtons[(size_t) i], 10.5 * u, (2 + 3.5 * i) * v, 11 * u, (5.5 + 3.5 * i) * v);
         const int column = i % 4, row = i / 4;
-        placeBetween (patternButtons[(size_t) i], (2.5 + 2 * column) * u, (2 + 14 * row) * v,
-                      (4.5 + 2 * column) * u, (16 + 14 * row) * v);
+        placeBetween (patternButtons[(size_t) i], (2.5 + 2 * column) * u, (2 + 14 * row) * v, (4.5 + 2 * column) * u,
+                      (16 + 14 * row) * v);
     }
     for (int i = 0; i < sampleCount; ++i)
     {
@@ -441,10 +446,12 @@ void TovinRhythmLiveSection::layOutLarge()
                       (9 + 7 * row) * v);
     }
 
-    const auto area = juce::Rectangle<int>::leftTopRightBottom (edge (2.5 * u), edge (2 * v), edge (10.5 * u), edge (58 * v));
+    const auto area =
+        juce::Rectangle<int>::leftTopRightBottom (edge (2.5 * u), edge (2 * v), edge (10.5 * u), edge (58 * v));
     fillGrid.setBounds (area);
     const int side = edge (6 * v);
-    clearButton.setBounds (area.getX() + (area.getWidth() - side) / 2, area.getY() + (area.getHeight() - side) / 2, side, side);
+    clearButton.setBounds (area.getX() + (area.getWidth() - side) / 2, area.getY() + (area.getHeight() - side) / 2,
+                           side, side);
 
     const auto font = juce::Font ((float) edge (v));
     for (auto& label : headerLabels)
@@ -485,5 +492,6 @@ void TovinRhythmLiveSection::layOutSmall()
     const auto area = juce::Rectangle<int>::leftTopRightBottom (0, edge (4 * v), getWidth(), edge (20 * v));
     fillGrid.setBounds (area);
     const int side = edge (2 * v);
-    clearButton.setBounds (area.getX() + (area.getWidth() - side) / 2, area.getY() + (area.getHeight() - side) / 2, side, side);
+    clearButton.setBounds (area.getX() + (area.getWidth() - side) / 2, area.getY() + (area.getHeight() - side) / 2,
+                           side, side);
 }

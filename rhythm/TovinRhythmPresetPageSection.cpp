@@ -50,7 +50,8 @@ TovinRhythmPresetPageSection::TovinRhythmPresetPageSection (TovinRhythmSection& 
     {
         const auto& look = tabLooks[i];
         auto& tab = tabs[i];
-        tab = std::make_unique<TovinImageTextButton> (look.caption, juce::ImageCache::getFromMemory (look.image, look.imageSize));
+        tab = std::make_unique<TovinImageTextButton> (look.caption,
+                                                      juce::ImageCache::getFromMemory (look.image, look.imageSize));
         tab->setClickingTogglesState (true);
         tab->setRadioGroupId (tabRadioGroup);
         tab->addListener (this);

@@ -26,8 +26,8 @@ juce::String nameOrError (const juce::String& name) { return name.isEmpty() ? ju
 bool isFromInstrument (const juce::MidiMessage& message)
 {
     static const auto header = TovinRhythmMessages::command (0, {});
-    return message.isSysEx() && message.getRawDataSize() > 6
-           && std::equal (header.getRawData() + 1, header.getRawData() + 4, message.getRawData() + 1);
+    return message.isSysEx() && message.getRawDataSize() > 6 &&
+           std::equal (header.getRawData() + 1, header.getRawData() + 4, message.getRawData() + 1);
 }
 
 /** The text from byte 7 up to the first F7. */
@@ -45,7 +45,8 @@ TovinRhythmPresetSection::TovinRhythmPresetSection (TovinRhythmSection& frame, i
     : TovinRhythmPage (frame)
     , source (sourceCode)
     , kind (sectionKind)
-    , slotCount (sectionKind == Kind::patterns ? LocalRhythmFileManager::patternsPerBank : LocalRhythmFileManager::kitsPerBank)
+    , slotCount (sectionKind == Kind::patterns ? LocalRhythmFileManager::patternsPerBank
+                                               : LocalRhythmFileManager::kitsPerBank)
     , userList (slotCount, [this] (int slot, const juce::String& name) { entrySelected (slot, name, true); })
     , instrumentList (slotCount, [this] (int slot, const juce::String& name) { entrySelected (slot, name, false); })
 {
@@ -69,7 +70,8 @@ TovinRhythmPresetSection::TovinRhythmPresetSection (TovinRhythmSection& frame, i
     compareButton.setButtonText (patterns ? "COMPARE" : "");
     compareButton.setClickingTogglesState (patterns);
     compareButton.setEnabled (patterns);
-    for (auto* button : { &initButton, &reloadButton, &compareButton, &saveMoveButton, &userListButton, &instrumentListButton })
+    for (auto* button :
+         { &initButton, &reloadButton, &compareButton, &saveMoveButton, &userListButton, &instrumentListButton })
         button->setColour (juce::TextButton::buttonColourId, marked);
     for (auto* button : { &userListButton, &instrumentListButton })
     {
@@ -77,9 +79,9 @@ TovinRhythmPresetSection::TovinRhythmPresetSection (TovinRhythmSection& frame, i
         button->setRadioGroupId (listRadioGroup);
     }
     instrumentListButton.setToggleState (true, juce::dontSendNotification);
-    for (auto* button : { &minusButton, &plusButton, &initButton, &reloadButton, &compareButton, &saveMoveButton,
-                          &saveButton, &exitButton, &bankToButton, &bankFromButton, &renameButton, &userListButton,
-                          &instrumentListButton })
+    for (auto* button :
+         { &minusButton, &plusButton, &initButton, &reloadButton, &compareButton, &saveMoveButton, &saveButton,
+           &exitButton, &bankToButton, &bankFromButton, &renameButton, &userListButton, &instrumentListButton })
     {
         button->addListener (this);
         addAndMakeVisible (button);
@@ -97,7 +99,8 @@ TovinRhythmPresetSection::TovinRhythmPresetSection (TovinRhythmSection& frame, i
     bankSelector.addListener (this);
     addAndMakeVisible (bankSelector);
 
-    for (auto [viewport, list] : { std::pair { &userViewport, &userList }, std::pair { &instrumentViewport, &instrumentList } })
+    for (auto [viewport, list] :
+         { std::pair { &userViewport, &userList }, std::pair { &instrumentViewport, &instrumentList } })
     {
         viewport->setViewedComponent (list, false);
         viewport->setScrollBarsShown (false, false, true, true);
@@ -120,16 +123,19 @@ TovinRhythmPresetSection::~TovinRhythmPresetSection()
 
 juce::TextButton& TovinRhythmPresetSection::getButton (const juce::String& caption)
 {
-    for (auto* button : { &minusButton, &plusButton, &initButton, &reloadButton, &compareButton, &saveMoveButton,
-                          &saveButton, &exitButton, &bankToButton, &bankFromButton, &renameButton, &userListButton,
-                          &instrumentListButton })
+    for (auto* button :
+         { &minusButton, &plusButton, &initButton, &reloadButton, &compareButton, &saveMoveButton, &saveButton,
+           &exitButton, &bankToButton, &bankFromButton, &renameButton, &userListButton, &instrumentListButton })
         if (button->getButtonText() == caption)
             return *button;
     jassertfalse;
     return compareButton;
 }
 
-void TovinRhythmPresetSection::send (const juce::MidiMessage& message, int code) { getFrame().sendMidi (code, message); }
+void TovinRhythmPresetSection::send (const juce::MidiMessage& message, int code)
+{
+    getFrame().sendMidi (code, message);
+}
 
 juce::MidiMessage TovinRhythmPresetSection::slotSelection (int slot) const
 {
@@ -251,8 +257,8 @@ void TovinRhythmPresetSection::writeDumpedItem (int slot, const juce::String& na
     if (written)
         writtenItems.insert (slot);
     else
-        juce::Logger::writeToLog ("[TovinRhythmPresetSection] " + juce::String (what) + juce::String (slot)
-                                  + " of the bank dump did not arrive; not written to bank " + juce::String (bank));
+        juce::Logger::writeToLog ("[TovinRhythmPresetSection] " + juce::String (what) + juce::String (slot) +
+                                  " of the bank dump did not arrive; not written to bank " + juce::String (bank));
 }
 
 void TovinRhythmPresetSection::dumpGivenUp()
@@ -263,8 +269,8 @@ void TovinRhythmPresetSection::dumpGivenUp()
     for (int slot = 0; slot < slotCount; ++slot)
         if (writtenItems.count (slot) == 0)
             missing.add (juce::String (slot));
-    juce::Logger::writeToLog ("[TovinRhythmPresetSection] bank dump given up; not written to bank "
-                              + juce::String (localBank) + ": " + missing.joinIntoString (", "));
+    juce::Logger::writeToLog ("[TovinRhythmPresetSection] bank dump given up; not written to bank " +
+                              juce::String (dumpBank) + ": " + missing.joinIntoString (", "));
     fillUserList (localBank);
     bankFromButton.setColour (juce::TextButton::buttonColourId, unmarked);
 }
@@ -619,6 +625,7 @@ void TovinRhythmPresetSection::save()
         {
             writtenItems.clear();
             armedDump = true;
+            dumpBank = localBank;
             rhythm->onDumpGivenUp = [this] { dumpGivenUp(); };
             rhythm->startDump (kind == Kind::patterns ? 0 : 1, localBank, source);
         }

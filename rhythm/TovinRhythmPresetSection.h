@@ -116,6 +116,7 @@ private:
     bool destinationUser = false;
     bool bankFromInstrument = false, bankToInstrument = false;
     bool armedDump = false;
+    int dumpBank = 0;
     std::set<int> writtenItems;
     int bankSendCounter = 0;
     juce::StringArray savedInstrumentNames;

@@ -110,7 +110,8 @@ void TovinRhythmPresetSection::layOutSmall()
     userListButton.setVisible (true);
     instrumentListButton.setVisible (true);
     const bool user = userListButton.getToggleState();
-    for (auto* c : std::initializer_list<juce::Component*> { &userViewport, &minusButton, &plusButton, &bankSelector, &bankLabel })
+    for (auto* c : std::initializer_list<juce::Component*> { &userViewport, &minusButton, &plusButton, &bankSelector,
+                                                             &bankLabel })
         c->setVisible (user);
     instrumentViewport.setVisible (!user);
 

@@ -150,8 +150,12 @@ void TovinRhythmSettingsSection::settingClicked (Setting setting, int index, boo
             if (on)
                 send (juce::MidiMessage::controllerEvent (1, syncCc, syncValues[index]));
             break;
-        case Setting::dynamics: send (juce::MidiMessage::controllerEvent (1, dynamicsCc, index)); break;
-        case Setting::metronome: send (juce::MidiMessage::controllerEvent (1, metronomeCc, onButtonIsOn ? 1 : 0)); break;
+        case Setting::dynamics:
+            send (juce::MidiMessage::controllerEvent (1, dynamicsCc, index));
+            break;
+        case Setting::metronome:
+            send (juce::MidiMessage::controllerEvent (1, metronomeCc, onButtonIsOn ? 1 : 0));
+            break;
         case Setting::touchpad:
             if (on)
                 send (TovinRhythmMessages::command (touchpadType, { onButtonIsOn ? 1 : 0 }));
@@ -185,10 +189,17 @@ void TovinRhythmSettingsSection::setUiVal (const juce::MidiMessage& message, int
         const int value = message.getControllerValue();
         switch (message.getControllerNumber())
         {
-            case syncCc: show (Setting::sync, syncChoiceOf (value)); break;
-            case dynamicsCc: show (Setting::dynamics, value == 0 ? 0 : 1); break;
-            case metronomeCc: show (Setting::metronome, value == 0 ? 0 : 1); break;
-            default: break;
+            case syncCc:
+                show (Setting::sync, syncChoiceOf (value));
+                break;
+            case dynamicsCc:
+                show (Setting::dynamics, value == 0 ? 0 : 1);
+                break;
+            case metronomeCc:
+                show (Setting::metronome, value == 0 ? 0 : 1);
+                break;
+            default:
+                break;
         }
         return;
     }
@@ -237,7 +248,8 @@ void TovinRhythmSettingsSection::layOutSmall()
     for (int i = 0; i < channelCount; ++i)
     {
         const int column = i % 8, top = i < 8 ? 8 : 10;
-        place (channelButtons[(size_t) i], edge (column * width / 8.0), edge ((column + 1) * width / 8.0), top, top + 2);
+        place (channelButtons[(size_t) i], edge (column * width / 8.0), edge ((column + 1) * width / 8.0), top,
+               top + 2);
     }
 
     const int thirds[] = { 0, edge (width / 3.0), edge (2 * width / 3.0), width };
@@ -282,7 +294,8 @@ void TovinRhythmSettingsSection::layOutNormal()
     auto& sync = rowOf (Setting::sync);
     place (sync.caption, margin, getWidth(), 26, 28);
     for (int i = 0; i < 3; ++i)
-        place (*sync.buttons[i], columnEdge (margin, contentWidth, 3, i), columnEdge (margin, contentWidth, 3, i + 1), 28, 36);
+        place (*sync.buttons[i], columnEdge (margin, contentWidth, 3, i), columnEdge (margin, contentWidth, 3, i + 1),
+               28, 36);
 
     // Dynamics, touchpad and metronome share the last rows, a third each.
     const Setting thirdsOrder[] = { Setting::dynamics, Setting::touchpad, Setting::metronome };

@@ -49,7 +49,10 @@ juce::MidiMessage command (int type, const juce::Array<int>& data)
     return finish (std::move (body));
 }
 
-juce::MidiMessage command (int type, std::initializer_list<int> data) { return command (type, juce::Array<int> (data)); }
+juce::MidiMessage command (int type, std::initializer_list<int> data)
+{
+    return command (type, juce::Array<int> (data));
+}
 
 std::array<int, 16> nameBytes (const juce::String& name)
 {
@@ -148,7 +151,8 @@ std::vector<juce::MidiMessage> laneFollowUps (const TovinRhythm::AnimationBlock&
         }
         else
         {
-            messages.push_back (controlChange (base + track, TovinRhythm::getKitValueForCc (values, base + track, track)));
+            messages.push_back (
+                controlChange (base + track, TovinRhythm::getKitValueForCc (values, base + track, track)));
         }
     }
 

@@ -16,8 +16,7 @@ inline constexpr int fillPatternSlot = 127;
 inline constexpr int selectTrackCc = 95;
 
 /** The CC base of each lane parameter index a lane block can name. */
-inline constexpr int laneParameterControllers[] = { 9,  17, 25, 44, 52, 70, 71, 72, 73,
-                                                     74, 75, 76, 77, 78, 79, 80, 81 };
+inline constexpr int laneParameterControllers[] = { 9, 17, 25, 44, 52, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81 };
 
 /** 0x0B: the slot and 32 step bytes, four per track, the first step of each four in bit 3. */
 juce::MidiMessage pattern (int slot, const TovinRhythm::StepFlags& steps);
@@ -49,6 +48,6 @@ std::vector<juce::MidiMessage> kitReplay (const TovinRhythm::Kit& kit, int selec
 /** What follows a lane block so that the instrument's lane targets hold the kit's values: for each
     lane the kit value of its parameter on its track, then the track select back to `currentTrack`.
     A lane whose parameter index lies outside the table is skipped. */
-std::vector<juce::MidiMessage> laneFollowUps (const TovinRhythm::AnimationBlock& settings,
-                                              const TovinRhythm::Kit& kit, int currentTrack);
+std::vector<juce::MidiMessage> laneFollowUps (const TovinRhythm::AnimationBlock& settings, const TovinRhythm::Kit& kit,
+                                              int currentTrack);
 } // namespace TovinRhythmMessages

@@ -25,11 +25,17 @@ struct RhythmControlsRig
         frame.setSize (1200, 700);
     }
 
-    std::vector<std::vector<int>> takeReceived() { return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle); }
+    std::vector<std::vector<int>> takeReceived()
+    {
+        return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle);
+    }
 
     void pressPlay() { frame.mouseDown (mouseEventAt (frame.getPlayButton(), { 5.0f, 5.0f })); }
 
-    bool pressKey (const juce::KeyPress& key) { return frame.getCommandManager().getKeyMappings()->keyPressed (key, &frame); }
+    bool pressKey (const juce::KeyPress& key)
+    {
+        return frame.getCommandManager().getKeyMappings()->keyPressed (key, &frame);
+    }
 
     juce::ValueTree discovery()
     {
@@ -53,7 +59,8 @@ juce::Image picture (const char* data, int size) { return juce::ImageCache::getF
 /** Puts the frame on the desktop while it lives, so that it counts as showing. */
 struct Showing
 {
-    explicit Showing (juce::Component& c) : component (c)
+    explicit Showing (juce::Component& c)
+        : component (c)
     {
         component.addToDesktop (0);
         component.setVisible (true);
@@ -123,8 +130,8 @@ TEST (TovinRhythmFrameControls, SpaceBarStartsAndStopsOnlyWhileShowingAndWithout
 
         rig.pressKey (juce::KeyPress (juce::KeyPress::spaceKey, c.held, 0));
         EXPECT_EQ (rig.frame.isPlaying(), c.starts);
-        EXPECT_EQ (rig.takeReceived(), c.starts ? std::vector<std::vector<int>> { { 0xFA } }
-                                                : std::vector<std::vector<int>> {});
+        EXPECT_EQ (rig.takeReceived(),
+                   c.starts ? std::vector<std::vector<int>> { { 0xFA } } : std::vector<std::vector<int>> {});
 
         if (c.starts)
         {

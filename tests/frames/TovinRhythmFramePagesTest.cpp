@@ -17,8 +17,9 @@ TEST (TovinRhythmFramePages, ASentProgramChangeReachesTheOtherPagesOnly)
         bool kitLibrarianFollows;
     };
 
-    for (const auto& c : { Case { "from the kit page", Code::kit, true }, Case { "from the pattern page", Code::pattern, true },
-                           Case { "from the manager", Code::manager, false } })
+    for (const auto& c :
+         { Case { "from the kit page", Code::kit, true }, Case { "from the pattern page", Code::pattern, true },
+           Case { "from the manager", Code::manager, false } })
     {
         TovinRhythmRig rig;
         auto& kits = rig.pages().manager.getKitSection();

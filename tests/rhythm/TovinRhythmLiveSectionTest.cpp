@@ -48,10 +48,7 @@ struct LiveRig : TovinRhythmRig
     }
 };
 
-std::vector<int> chainBytes (std::initializer_list<int> entries)
-{
-    return rhythmCommandBytes (0x17, entries);
-}
+std::vector<int> chainBytes (std::initializer_list<int> entries) { return rhythmCommandBytes (0x17, entries); }
 } // namespace
 
 TEST (TovinRhythmLiveSection, StartsOnTheSampleGridAndPatternModesShowThePatternPads)
@@ -68,8 +65,10 @@ TEST (TovinRhythmLiveSection, StartsOnTheSampleGridAndPatternModesShowThePattern
         Mode mode;
         bool patterns, samples, clear, fills;
     } views[] = {
-        { Mode::trigger, true, false, false, false }, { Mode::chain, true, false, true, false },
-        { Mode::fills, false, false, false, true },   { Mode::sampleGrid, false, true, false, false },
+        { Mode::trigger, true, false, false, false },
+        { Mode::chain, true, false, true, false },
+        { Mode::fills, false, false, false, true },
+        { Mode::sampleGrid, false, true, false, false },
     };
     for (const auto& view : views)
     {

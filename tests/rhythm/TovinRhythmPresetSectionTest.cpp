@@ -128,7 +128,8 @@ TEST (TovinRhythmPresetSection, StoreToAnInstrumentSlotSendsTheNameCleanedAndCut
     const Case cases[] = {
         { "GROOVE", bytesOf ("GROOVE") },
         // A character above 127 is dropped, not cut to its low 8 bits, and the rest is cut to 16.
-        { juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x82\xac Beat Seventeen")), bytesOf ("Caf  Beat Sevent") },
+        { juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x82\xac Beat Seventeen")),
+          bytesOf ("Caf  Beat Sevent") },
     };
 
     for (const auto& c : cases)
@@ -281,12 +282,13 @@ TEST (TovinRhythmPresetSection, BankDumpsAreWrittenIntoTheArmedBank)
 {
     SimulatedDumps::RhythmSteps pattern7 {};
     pattern7[3][7] = true;
-    PresetRig rig ([&] (SimulatedInstrument& instrument)
-                   {
-                       SimulatedDumps::teachRhythmTransfer (
-                           instrument, [] (int kit, int index) { return (kit * 7 + index) % 128; },
-                           [&] (int p) { return p == 7 ? pattern7 : SimulatedDumps::RhythmSteps {}; });
-                   });
+    PresetRig rig (
+        [&] (SimulatedInstrument& instrument)
+        {
+            SimulatedDumps::teachRhythmTransfer (
+                instrument, [] (int kit, int index) { return (kit * 7 + index) % 128; },
+                [&] (int p) { return p == 7 ? pattern7 : SimulatedDumps::RhythmSteps {}; });
+        });
 
     for (const auto kind : { Kind::patterns, Kind::kits })
     {
@@ -457,15 +459,17 @@ TEST (TovinRhythmPresetSection, InitSendsAnEmptyPatternToTheSelectedSlot)
 TEST (TovinRhythmPresetSection, AnItemWhoseDumpDidNotArriveIsLoggedNotWritten)
 {
     LogCapture log;
-    PresetRig rig ([] (SimulatedInstrument& instrument)
-                   {
-                       // Pattern 4 answers with its lane block only.
-                       instrument.addReply ([] (const juce::MidiMessage& m) { return m.isControllerOfType (0) && m.getControllerValue() == 4; },
-                                            [] (const juce::MidiMessage&) -> std::vector<juce::MidiMessage>
-                                            { return { SimulatedDumps::rhythmAllLanes ([] (int) { return 1; }) }; });
-                       SimulatedDumps::teachRhythmTransfer (
-                           instrument, [] (int, int) { return 0; }, [] (int) { return SimulatedDumps::RhythmSteps {}; });
-                   });
+    PresetRig rig (
+        [] (SimulatedInstrument& instrument)
+        {
+            // Pattern 4 answers with its lane block only.
+            instrument.addReply ([] (const juce::MidiMessage& m)
+                                 { return m.isControllerOfType (0) && m.getControllerValue() == 4; },
+                                 [] (const juce::MidiMessage&) -> std::vector<juce::MidiMessage>
+                                 { return { SimulatedDumps::rhythmAllLanes ([] (int) { return 1; }) }; });
+            SimulatedDumps::teachRhythmTransfer (
+                instrument, [] (int, int) { return 0; }, [] (int) { return SimulatedDumps::RhythmSteps {}; });
+        });
     const auto before = rig.library().getPatternName (3, 4);
     auto& patterns = rig.section (Kind::patterns);
     patterns.getBankSelector().setValue (3, juce::sendNotificationSync);
@@ -477,5 +481,6 @@ TEST (TovinRhythmPresetSection, AnItemWhoseDumpDidNotArriveIsLoggedNotWritten)
     EXPECT_EQ (rig.library().getPatternName (3, 3), "Pattern 3");
     EXPECT_EQ (rig.library().getPatternName (3, 5), "Pattern 5");
     EXPECT_EQ (rig.library().getPatternName (3, 4), before);
-    EXPECT_EQ (log.linesStartingWith ("[TovinRhythmPresetSection] pattern 4 of the bank dump did not arrive").size(), 1);
+    EXPECT_EQ (log.linesStartingWith ("[TovinRhythmPresetSection] pattern 4 of the bank dump did not arrive").size(),
+               1);
 }

@@ -50,7 +50,9 @@ TEST (TovinRhythmRouting, InstrumentMessagesReachThePagesThatShowThem)
         { "dynamics", cc (114), { { Page::setup, value } } },
         { "lane record", cc (115), { { Page::anim, value } } },
         { "mute and solo", cc (118), { { Page::pattern, in } } },
-        { "step position", cc (119), { { Page::pattern, in }, { Page::live, in }, { Page::global, in }, { Page::anim, in } } },
+        { "step position",
+          cc (119),
+          { { Page::pattern, in }, { Page::live, in }, { Page::global, in }, { Page::anim, in } } },
         { "pattern playing", cc (125), { { Page::live, in } } },
         { "sync", cc (126), { { Page::global, in }, { Page::setup, in } } },
         { "unlisted CC", cc (120), { { Page::kit, in } } },
@@ -89,7 +91,10 @@ TEST (TovinRhythmRouting, SentMessagesEchoToTheOtherPagesOnly)
     const auto program = juce::MidiMessage::programChange (1, 4);
     const SentCase cases[] = {
         { "program change from the kit page", Source::kit, program, { { Page::manager, 2 }, { Page::pattern, 2 } } },
-        { "program change from the pattern page", Source::pattern, program, { { Page::manager, 2 }, { Page::kit, 2 } } },
+        { "program change from the pattern page",
+          Source::pattern,
+          program,
+          { { Page::manager, 2 }, { Page::kit, 2 } } },
         { "program change from the manager", Source::manager, program, { { Page::kit, 2 }, { Page::pattern, 2 } } },
         { "program change from the live page",
           Source::live,

@@ -33,7 +33,10 @@ struct TovinRhythmRig
     TovinRhythmPages& pages() { return frame.getPages(); }
 
     /** What reached the instrument since the last call. */
-    std::vector<std::vector<int>> takeReceived() { return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle); }
+    std::vector<std::vector<int>> takeReceived()
+    {
+        return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle);
+    }
 
     void fromInstrument (const juce::MidiMessage& message) { state.handle->handleIncoming (message); }
 
@@ -51,7 +54,10 @@ struct TovinRhythmRig
     TovinRhythmSection frame { state.handle, state.device->getState(), audioDevices };
 };
 
-inline juce::MidiMessage rhythmCc (int controller, int value) { return juce::MidiMessage::controllerEvent (1, controller, value); }
+inline juce::MidiMessage rhythmCc (int controller, int value)
+{
+    return juce::MidiMessage::controllerEvent (1, controller, value);
+}
 
 /** The bytes of a rhythm command: F0, the identifier, 66, `type`, `data`, F7. */
 inline std::vector<int> rhythmCommandBytes (int type, std::initializer_list<int> data)
