@@ -311,6 +311,13 @@ bool TovinRhythmSection::perform (const InvocationInfo& info)
     return true;
 }
 
+void TovinRhythmSection::paint (juce::Graphics&)
+{
+    if (isSmallLayout())
+        juce::Desktop::getInstance().setOrientationsEnabled (
+            TovinAppLayoutHelper::getInstance()->getAllowedOrientations());
+}
+
 void TovinRhythmSection::resized()
 {
     if (isSmallLayout())

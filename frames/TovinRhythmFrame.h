@@ -97,7 +97,8 @@ public:
 
     void mouseDown (const juce::MouseEvent& event) override;
     void resized() override;
-    void paint (juce::Graphics&) override {}
+    /** Draws nothing; in the small layout it restores the orientations the layout allows. */
+    void paint (juce::Graphics&) override;
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void getAllCommands (juce::Array<juce::CommandID>& ids) override;
