@@ -318,29 +318,67 @@ TEST (TovinRhythmPresetSection, BankDumpsAreWrittenIntoTheArmedBank)
 
 TEST (TovinRhythmPresetSection, AStalledDumpEndsAfterTwoSecondsAndWritesNothingUnreceived)
 {
-    LogCapture log;
-    PresetRig rig; // the instrument answers nothing
-    auto& kits = rig.section (Kind::kits);
-    const auto bankNames = rig.library().getKitNames (4);
-    kits.getBankSelector().setValue (4, juce::sendNotificationSync);
-    kits.getInstrumentList().setEntryName (0, "On the instrument");
-    rig.clickButton (Kind::kits, "SAVE/MOVE");
-    rig.clickButton (Kind::kits, "<<BANK");
-    EXPECT_EQ (kits.getUserList().getEntryName (0), "On the instrument");
-    rig.clickButton (Kind::kits, "SAVE");
-    ASSERT_TRUE (rig.state.handle->presetTransfer.active);
+    using Teach = std::function<void (SimulatedInstrument&)>;
+    struct Case
+    {
+        const char* what;
+        Kind kind;
+        Teach teach;
+        const char* logged; // what the state object logged of the reply it could not take
+    };
 
-    rig.advance (1999);
-    EXPECT_TRUE (rig.state.handle->presetTransfer.active);
-    rig.advance (2);
-    EXPECT_FALSE (rig.state.handle->presetTransfer.active);
-    EXPECT_EQ (kits.getUserList().getEntryName (0), bankNames[0]);
-    EXPECT_EQ (rig.library().getKitNames (4), bankNames);
-    EXPECT_EQ (log.linesStartingWith ("[TovinRhythmPresetSection] bank dump given up").size(), 1);
+    const auto answer = [] (std::function<bool (const juce::MidiMessage&)> request, juce::MidiMessage reply) -> Teach
+    {
+        return [=] (SimulatedInstrument& instrument)
+        {
+            instrument.addReply (request, [reply] (const juce::MidiMessage&)
+                                 { return std::vector<juce::MidiMessage> { reply }; });
+        };
+    };
+    juce::Array<int> shortKit { 0 };
+    shortKit.insertMultiple (1, 5, 100); // kit 0 with 100 values, not 152
+    const auto isProgramChange = [] (const juce::MidiMessage& m) { return m.isProgramChange(); };
+    const auto isPatternSelect = [] (const juce::MidiMessage& m) { return m.isControllerOfType (0); };
 
-    // Afterwards the instrument's kits reach the editor again.
-    rig.fromInstrument (SimulatedDumps::rhythmKit (2, [] (int) { return 9; }));
-    EXPECT_EQ (rig.rhythm().kit[0], 9);
+    const Case cases[] = {
+        { "a silent instrument", Kind::kits, {}, nullptr },
+        { "a kit of the wrong length", Kind::kits,
+          answer (isProgramChange, TovinRhythmMessages::command (0x0D, shortKit)),
+          "[MidiDevice] Got incorect KitData" },
+        { "a short lane block", Kind::patterns,
+          answer (isPatternSelect, TovinRhythmMessages::command (0x1C, { 0x7F, 1, 2, 3 })), "[TovinRhythm] dropped" },
+    };
+
+    for (const auto& c : cases)
+    {
+        LogCapture log;
+        PresetRig rig (c.teach);
+        auto& section = rig.section (c.kind);
+        const auto bankNames = c.kind == Kind::kits ? rig.library().getKitNames (4) : rig.library().getPatternNames (4);
+        section.getBankSelector().setValue (4, juce::sendNotificationSync);
+        section.getInstrumentList().setEntryName (0, "On the instrument");
+        rig.clickButton (c.kind, "SAVE/MOVE");
+        rig.clickButton (c.kind, "<<BANK");
+        EXPECT_EQ (section.getUserList().getEntryName (0), "On the instrument") << c.what;
+        rig.clickButton (c.kind, "SAVE");
+        ASSERT_TRUE (rig.state.handle->presetTransfer.active) << c.what;
+        if (c.logged != nullptr)
+            EXPECT_TRUE (pumpMessagesUntil ([&] { return log.linesStartingWith (c.logged).size() > 0; })) << c.what;
+
+        rig.advance (1999);
+        EXPECT_TRUE (rig.state.handle->presetTransfer.active) << c.what;
+        rig.advance (2);
+        EXPECT_FALSE (rig.state.handle->presetTransfer.active) << c.what;
+        EXPECT_EQ (section.getUserList().getEntryName (0), bankNames[0]) << c.what;
+        const auto namesAfter =
+            c.kind == Kind::kits ? rig.library().getKitNames (4) : rig.library().getPatternNames (4);
+        EXPECT_EQ (namesAfter, bankNames) << c.what;
+        EXPECT_EQ (log.linesStartingWith ("[TovinRhythmPresetSection] bank dump given up").size(), 1) << c.what;
+
+        // Afterwards the instrument's kits reach the editor again.
+        rig.fromInstrument (SimulatedDumps::rhythmKit (2, [] (int) { return 9; }));
+        EXPECT_EQ (rig.rhythm().kit[0], 9) << c.what;
+    }
 }
 
 TEST (TovinRhythmPresetSection, SelectionsSendTheirItemThenTheCue)
