@@ -37,13 +37,12 @@ void AudioFilePlayer::loadFile (const juce::File& file)
         hasSource = true;
     }
 
+    // Started also while a start is pending: switching the source stopped the transport, and a
+    // pending start would otherwise find it stopped and leave the new file silent.
     applyLooping();
-    if (state != Starting)
-    {
-        state = Starting;
-        playButton.setButtonText ("Stop");
-        transportSource.start();
-    }
+    state = Starting;
+    playButton.setButtonText ("Stop");
+    transportSource.start();
 }
 
 void AudioFilePlayer::changeState (State newState)
