@@ -355,10 +355,10 @@ void TovinRhythmFileSection::onOptimiseComplete()
     endWaiting();
     juce::Logger::writeToLog ("Flash Optimisation complete!");
     slotButtons[optimiseSlot]->setHighlighted (false);
-    waveform.setVisible (true);
     progressBar.setRange (0.0, 100.0, 0.1);
     progressBar.setValue (0.0, juce::dontSendNotification);
     setTransferLock (false, true);
+    waveform.setVisible (true); // after the unlock, whose empty selection would hide it again
     sendButton.setButtonText ("SEND");
     showAlert (optimisationComplete, "Optimisation Complete!", "The free space on your Rhythm is now optimised.", { "OK" });
 }
@@ -393,7 +393,7 @@ void TovinRhythmFileSection::timedOut()
     progressBar.setValue (0.0, juce::dontSendNotification);
     sendButton.setButtonText ("SEND");
     deleteSlotsButton.setButtonText (deleteSlotsCaption());
-    waveform.setVisible (true);
     setTransferLock (false, uploadMode);
+    waveform.setVisible (true);
     showAlert (operationTimedOut, "Operation timed out", "The Rhythm did not answer. Please check its connection and try again.", { "OK" });
 }
