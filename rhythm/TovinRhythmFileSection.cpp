@@ -107,6 +107,8 @@ TovinRhythmFileSection::~TovinRhythmFileSection()
     sender.removeListener (this);
     sender.stop();
     cancelPendingUpdate();
+    if (locked)
+        frame.lockControls (false); // the frame outlives its pages
     frame.getAudioDevices().removeAudioCallback (&audioSourcePlayer);
     audioSourcePlayer.setSource (nullptr);
 }

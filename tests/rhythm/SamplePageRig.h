@@ -47,8 +47,11 @@ struct SamplePageRig
         SamplePageRig& rig;
     };
 
-    explicit SamplePageRig (bool holdUploads = false)
-        : instrument (midi.ports, SimulatedModels::forModel (SimulatedDumps::rhythmModel).portName, midi.clock)
+    /** With `holdUploads` the device's clock stands still until `uploadClock.letFlow()`; the frame
+        gets `audioDevices`, or a plug-in's audio, which does nothing, when none is given. */
+    explicit SamplePageRig (bool holdUploads = false, QVT_Audio_Device_Manager* audioDevices = nullptr)
+        : audio (audioDevices != nullptr ? *audioDevices : pluginAudio)
+        , instrument (midi.ports, SimulatedModels::forModel (SimulatedDumps::rhythmModel).portName, midi.clock)
     {
         QVT_Device_Catalogue::mergeSecondPartAtStart();
         samples.teach (instrument);
@@ -168,6 +171,8 @@ struct SamplePageRig
 
     juce::String sendText() { return page->getSendButton().getButtonText(); }
 
+    QVT_Audio_Device_Manager_Plugin pluginAudio;
+    QVT_Audio_Device_Manager& audio;
     VirtualMidiRig midi;
     HeldClock uploadClock;
     QVT_Midi_Context context { midi.ports, uploadClock, midi.clock };
@@ -176,7 +181,6 @@ struct SamplePageRig
     std::unique_ptr<QVT_Velto_Device> device;
     MidiDevice* handle = nullptr;
     TovinRhythm* rhythm = nullptr;
-    QVT_Audio_Device_Manager_Plugin audio;
     TemporaryRoot data { "vaz_samples_data_" };
     TemporaryRoot sounds { "vaz_samples_" };
     SamplePageServices pageServices { midi.clock, FileBrowserServices { midi.clock, [] { return true; }, {}, data } };
