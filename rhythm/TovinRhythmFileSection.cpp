@@ -36,8 +36,8 @@ TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Servi
         button->addListener (this);
 
     slotSelector.nameLabel.setText ("SLOT", juce::dontSendNotification);
+    slotSelector.setValueAndRefresh (1.0, juce::dontSendNotification); // shown before the range holds it
     slotSelector.setRange (1.0, slotCount, 1.0);
-    slotSelector.setValueAndRefresh (1.0, juce::dontSendNotification);
     slotSelector.addListener (this);
     slotSelector.addMouseListener (this, false);
     addAndMakeVisible (slotSelector);
@@ -58,6 +58,7 @@ TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Servi
     volumeLabel.setJustificationType (juce::Justification::centred);
     volumeLabel.setFont (captionHeight);
     volumeLabel.setInterceptsMouseClicks (false, false);
+    volumeLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
     addAndMakeVisible (volumeLabel);
 
     addAndMakeVisible (browser);

@@ -68,8 +68,11 @@ struct SamplePageRig
 
         page = std::make_unique<TovinRhythmFileSection> (*frame, pageServices);
         page->onLockChanged = [this] (bool locked) { lockReports.push_back (locked); };
+        // In the frame, as the preset manager page holds it, so it draws with the frame's look.
         window.setSize (1000, 800);
-        window.addAndMakeVisible (*page);
+        window.addAndMakeVisible (*frame);
+        frame->setBounds (window.getLocalBounds());
+        frame->addAndMakeVisible (*page);
         page->setBounds (window.getLocalBounds());
         window.addChildComponent (overlay);
         overlay.setBounds (window.getLocalBounds());
@@ -80,6 +83,7 @@ struct SamplePageRig
     ~SamplePageRig()
     {
         page.reset();
+        window.removeAllChildren();
         if (handle != nullptr)
             handle->setUiListener (nullptr);
     }
