@@ -161,6 +161,8 @@ private:
     void startBlink (int slot);
     void blinkTick();
     void showWaveform (const juce::File& file);
+    /** The progress bar to 0, dropping a report of the upload still on its way. */
+    void resetProgress (juce::NotificationType notification);
     void showAlert (Alert alert, const juce::String& title, const juce::String& message, const juce::StringArray& buttons);
     void layOutFull();
     void layOutCompact();

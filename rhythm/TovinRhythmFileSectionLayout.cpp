@@ -253,12 +253,18 @@ void TovinRhythmFileSection::blinkTick()
     if (!batch)
     {
         sendButton.setButtonText ("SEND");
-        progressBar.setValue (0.0, juce::sendNotificationAsync);
-        progressPercent = 0;
+        resetProgress (juce::sendNotificationAsync);
     }
     blinkSlot = -1;
     blinkCount = 0;
     blinkTimer->stop();
+}
+
+void TovinRhythmFileSection::resetProgress (juce::NotificationType notification)
+{
+    cancelPendingUpdate();
+    progressPercent = 0;
+    progressBar.setValue (0.0, notification);
 }
 
 void TovinRhythmFileSection::showWaveform (const juce::File& file)

@@ -142,7 +142,7 @@ void TovinRhythmFileSection::transferEnded (bool complete)
     batchIndex = 0;
     resetSlotButtons();
     showSlotLooks();
-    progressBar.setValue (0.0, juce::dontSendNotification);
+    resetProgress (juce::dontSendNotification);
     sendButton.setButtonText ("SEND");
     setTransferLock (false, true);
 }
@@ -192,7 +192,7 @@ void TovinRhythmFileSection::onDone()
     batchIndex = 0;
     queue.clear();
     browser.deselectAllFiles();
-    progressBar.setValue (0.0, juce::dontSendNotification);
+    resetProgress (juce::dontSendNotification);
     slotButtons[targetSlot]->setHighlighted (false);
     startBlink (targetSlot);
     setTransferLock (false, true);
@@ -212,7 +212,7 @@ void TovinRhythmFileSection::onError (int code)
     blinkSlot = -1;
     blinkCount = 0;
     browser.deselectAllFiles();
-    progressBar.setValue (0.0, juce::dontSendNotification);
+    resetProgress (juce::dontSendNotification);
     resetSlotButtons();
     markPendingSlots (-1);
 
@@ -326,7 +326,7 @@ void TovinRhythmFileSection::optimise()
     sendButton.setButtonText ("WORKING...");
     waveform.setVisible (false);
     progressBar.setRange (0.0, RhythmSample::memoryBlocks, 0.1);
-    progressBar.setValue (0.0, juce::dontSendNotification);
+    resetProgress (juce::dontSendNotification);
     setTransferLock (true, true);
     expectAnswer (Wait::optimise);
 }
@@ -356,7 +356,7 @@ void TovinRhythmFileSection::onOptimiseComplete()
     juce::Logger::writeToLog ("Flash Optimisation complete!");
     slotButtons[optimiseSlot]->setHighlighted (false);
     progressBar.setRange (0.0, 100.0, 0.1);
-    progressBar.setValue (0.0, juce::dontSendNotification);
+    resetProgress (juce::dontSendNotification);
     setTransferLock (false, true);
     waveform.setVisible (true); // after the unlock, whose empty selection would hide it again
     sendButton.setButtonText ("SEND");
@@ -390,7 +390,7 @@ void TovinRhythmFileSection::timedOut()
         button->setToggleable (false);
     showSlotLooks();
     progressBar.setRange (0.0, 100.0, 0.1);
-    progressBar.setValue (0.0, juce::dontSendNotification);
+    resetProgress (juce::dontSendNotification);
     sendButton.setButtonText ("SEND");
     deleteSlotsButton.setButtonText (deleteSlotsCaption());
     setTransferLock (false, uploadMode);

@@ -3,6 +3,7 @@
 namespace
 {
 constexpr int stopTimeoutMs = 5000;
+constexpr int handOverPollMs = 5;
 }
 
 FileSender::FileSender (AudioDecoder decoder)
@@ -52,7 +53,7 @@ void FileSender::startTransfer()
         const juce::ScopedLock lock (outboxLock);
         outbox.clear();
     }
-    lastQueued = false;
+    handedOver.reset();
     transferring = startThread();
 }
 
@@ -95,14 +96,15 @@ void FileSender::run()
         const bool last = packedSent >= (juce::int64) sizes.packed;
         {
             const juce::ScopedLock lock (outboxLock);
-            outbox.push_back (std::move (message));
+            outbox.push_back ({ std::move (message), false });
             if (last)
-            {
-                outbox.push_back (RhythmSample::endMessage());
-                lastQueued = true;
-            }
+                outbox.push_back ({ RhythmSample::endMessage(), true });
         }
         triggerAsyncUpdate();
+
+        // Progress counts what reached the device: nothing more is reported once it has gone.
+        if (!waitForHandOver())
+            return;
         reportProgress (packedSent);
 
         if (last)
@@ -113,6 +115,14 @@ void FileSender::run()
 
         pause();
     }
+}
+
+bool FileSender::waitForHandOver()
+{
+    while (!threadShouldExit())
+        if (handedOver.wait (handOverPollMs))
+            return true;
+    return false;
 }
 
 void FileSender::pause()
@@ -135,17 +145,16 @@ void FileSender::reportProgress (juce::int64 packedSent)
 
 void FileSender::handleAsyncUpdate()
 {
+    bool endSent = false;
     for (;;)
     {
-        juce::MidiMessage message;
-        bool drained = false;
+        std::pair<juce::MidiMessage, bool> next;
         {
             const juce::ScopedLock lock (outboxLock);
             if (outbox.empty())
-                return;
-            message = outbox.front();
+                break;
+            next = outbox.front();
             outbox.pop_front();
-            drained = outbox.empty() && lastQueued;
         }
 
         auto* device = target.get();
@@ -155,12 +164,15 @@ void FileSender::handleAsyncUpdate()
             finish (false);
             return;
         }
+        device->send (next.first);
+        endSent = next.second;
+    }
 
-        device->send (message);
-        if (drained)
-        {
-            finish (true);
-            return;
-        }
+    handedOver.signal();
+    if (endSent)
+    {
+        // The thread only reports its last progress now; the instrument's answer comes later.
+        waitForThreadToExit (stopTimeoutMs);
+        finish (true);
     }
 }

@@ -12,8 +12,9 @@
     `sendFile` converts on the message thread and sends the start message; `startTransfer` (on the
     instrument's ready answer) starts "FileSendThread", which builds the data messages and the end
     message and paces them 2 ms apart on the device's clock. The thread never touches the device:
-    each message reaches `MidiDevice::send` on the message thread through a weak reference, so a
-    device unplugged mid-upload simply ends the transfer (nothing more is sent, no end message).
+    each message reaches `MidiDevice::send` on the message thread through a weak reference, and the
+    thread waits for that hand-over before it reports progress and goes on, so a device unplugged
+    mid-upload simply ends the transfer (nothing more is sent or reported, no end message).
     Stopping (and the destructor) ends and joins the thread before anything it reads goes. */
 class FileSender final : private juce::Thread, private juce::AsyncUpdater
 {
@@ -65,6 +66,7 @@ private:
     void finish (bool complete);
     void reportProgress (juce::int64 packedSent);
     void pause();
+    bool waitForHandOver();
 
     AudioDecoder decode;
     juce::AudioBuffer<float> work;
@@ -78,8 +80,8 @@ private:
     juce::Array<Listener*> listeners;
 
     juce::CriticalSection outboxLock;
-    std::deque<juce::MidiMessage> outbox;
-    std::atomic<bool> lastQueued { false };
+    std::deque<std::pair<juce::MidiMessage, bool>> outbox; // with whether it is the end message
+    juce::WaitableEvent handedOver;                        // the message thread sent what was queued
 
     JUCE_DECLARE_NON_COPYABLE (FileSender)
 };

@@ -34,19 +34,31 @@ juce::uint32 roundUpToGroups (size_t size)
     return (juce::uint32) ((size + QVT_Seven_In_Eight::dataPerGroup - 1) / QVT_Seven_In_Eight::dataPerGroup);
 }
 
-/** Step 2 of the conversion, in place: the output reads only positions at or after its own index. */
-void resample (float* samples, int inputLength, double sampleRate)
+/** Resamples both channels in place, front to back (each output reads only positions at or after
+    its own index), on one running single-precision position; returns the peak of L + R. */
+float resampleInPlace (float* left, float* right, int inputLength, double sampleRate)
 {
     const auto step = (float) (sampleRate / outputRate);
     float position = 0.0f;
+    float peak = 0.0f;
 
     for (int i = 0; i < inputLength; ++i)
     {
         position += step;
         const auto whole = (int) position;
         const float fraction = position - (float) whole;
-        samples[i] = whole + 1 < inputLength ? samples[whole + 1] * fraction + (1.0f - fraction) * samples[whole] : 0.0f;
+        if (whole + 1 < inputLength)
+        {
+            left[i] = left[whole + 1] * fraction + (1.0f - fraction) * left[whole];
+            right[i] = right[whole + 1] * fraction + (1.0f - fraction) * right[whole];
+        }
+        else
+        {
+            left[i] = right[i] = 0.0f;
+        }
+        peak = juce::jmax (peak, std::abs (left[i] + right[i]));
     }
+    return peak;
 }
 } // namespace
 
@@ -75,12 +87,7 @@ juce::MemoryBlock makeBlock (juce::AudioBuffer<float>& buffer, double sampleRate
     const int length = convertedLength (inputLength, sampleRate);
     auto* left = buffer.getWritePointer (0);
     auto* right = buffer.getWritePointer (1);
-    resample (left, inputLength, sampleRate);
-    resample (right, inputLength, sampleRate);
-
-    float peak = 0.0f;
-    for (int i = 0; i < inputLength; ++i)
-        peak = juce::jmax (peak, std::abs (left[i] + right[i]));
+    const float peak = resampleInPlace (left, right, inputLength, sampleRate);
 
     juce::MemoryBlock block ((size_t) (blockCountBytes + 2 * length), true);
     auto* bytes = static_cast<juce::uint8*> (block.getData());
@@ -114,8 +121,24 @@ juce::MidiMessage dataMessage (const juce::MemoryBlock& block, int index)
 {
     const auto first = (size_t) index * rawBytesPerMessage;
     const auto count = first < block.getSize() ? juce::jmin ((size_t) rawBytesPerMessage, block.getSize() - first) : 0;
-    const auto packed = QVT_Seven_In_Eight::pack (static_cast<const juce::uint8*> (block.getData()) + first, (int) count);
-    return rhythmMessage ({ sampleType, 0x03 }, packed.getRawDataPointer(), packed.size());
+
+    // Framed straight into one buffer: an upload builds thousands of these.
+    static const auto header = []
+    {
+        juce::Array<juce::uint8> bytes { QVT_Sysex::start };
+        juce::Array<juce::uint8> body;
+        writeRhythmSysExHeader (body);
+        bytes.addArray (body);
+        bytes.addArray ({ sampleType, (juce::uint8) 0x03 });
+        return bytes;
+    }();
+
+    const int size = header.size() + QVT_Seven_In_Eight::packedSize ((int) count) + 1;
+    juce::HeapBlock<juce::uint8> bytes ((size_t) size);
+    std::memcpy (bytes, header.getRawDataPointer(), (size_t) header.size());
+    QVT_Seven_In_Eight::packInto (static_cast<const juce::uint8*> (block.getData()) + first, (int) count, bytes + header.size());
+    bytes[size - 1] = QVT_Sysex::end;
+    return juce::MidiMessage (bytes.get(), size);
 }
 
 int packedBytesIn (const juce::MidiMessage& message) { return juce::jmax (0, message.getRawDataSize() - dataOffset - 2); }

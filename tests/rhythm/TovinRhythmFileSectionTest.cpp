@@ -182,7 +182,8 @@ TEST (TovinRhythmFileSection, OptimiseNeededLeadsToTheOptimisationWithItsProgres
     SamplePageRig rig;
     SimulatedRhythmSamples::Behaviour behaviour;
     behaviour.errorCode = 2;
-    behaviour.optimiseBlocks = { 60, 120, 240 };
+    behaviour.optimiseBlocks = {};
+    behaviour.completeOptimise = false; // the test plays the instrument's progress
     rig.samples.setBehaviour (behaviour);
     rig.choose ({ "big.wav" });
     rig.click (rig.page->getSendButton());
@@ -191,11 +192,22 @@ TEST (TovinRhythmFileSection, OptimiseNeededLeadsToTheOptimisationWithItsProgres
     rig.answer (Alert::optimisationNeeded, "Optimise");
     ASSERT_NE (rig.alert (Alert::optimiseMemory), nullptr);
     rig.answer (Alert::optimiseMemory, "OK");
+    ASSERT_TRUE (rig.waitUntil ([&] { return rig.samples.optimiseRequests() == 1; }));
     EXPECT_EQ (rig.sendText(), "WORKING...");
+    EXPECT_TRUE (rig.page->isLocked());
     EXPECT_EQ (rig.page->getProgressBar().getMaximum(), 240.0);
 
-    ASSERT_TRUE (rig.waitUntil ([&] { return rig.alert (Alert::optimisationComplete) != nullptr; }));
-    EXPECT_EQ (rig.samples.optimiseRequests(), 1);
+    const auto highlighted = [&] (int slot) { return rig.page->getSlotButton (slot).isHighlighted(); };
+    rig.fromInstrument (SimulatedRhythmSamples::reply ({ 0x19, 0x02, 0x00, 0x78, 0x03 }));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.page->getProgressBar().getValue() == 120.0; }));
+    EXPECT_TRUE (highlighted (3));
+    rig.fromInstrument (SimulatedRhythmSamples::reply ({ 0x19, 0x02, 0x01, 0x70, 0x05 }));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.page->getProgressBar().getValue() == 240.0; }));
+    EXPECT_FALSE (highlighted (3));
+    EXPECT_FALSE (highlighted (5)) << "block 240 leaves no slot highlighted";
+
+    rig.fromInstrument (SimulatedRhythmSamples::reply ({ 0x19, 0x03 }));
+    ASSERT_NE (rig.alert (Alert::optimisationComplete), nullptr);
     EXPECT_FALSE (rig.page->isLocked());
     EXPECT_EQ (rig.sendText(), "SEND");
     EXPECT_EQ (rig.page->getProgressBar().getMaximum(), 100.0);
@@ -218,8 +230,7 @@ TEST (TovinRhythmFileSection, DeletingSelectedSlotsAndAllSlots)
         rig.click (inner);
     }
     rig.click (rig.page->getDeleteButton());
-    EXPECT_TRUE (rig.page->isLocked());
-    ASSERT_TRUE (rig.waitUntil ([&] { return !rig.page->isLocked(); }));
+    ASSERT_TRUE (rig.waitUntil ([&] { return rig.lockReports == std::vector<bool> { true, false }; }));
     EXPECT_EQ (rig.samples.deleteRequests(), (std::vector<std::vector<int>> { { 2, 40 } }));
     EXPECT_FALSE (rig.page->getSlotButton (2).getToggleState());
 
