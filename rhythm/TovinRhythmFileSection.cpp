@@ -95,8 +95,8 @@ TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Servi
     audioSourcePlayer.setSource (&player);
     frame.getAudioDevices().addAudioCallback (&audioSourcePlayer);
 
-    blinkTimer = services.timers.createTimer ([this] { blinkTick(); });
-    answerTimer = services.timers.createTimer ([this] { timedOut(); });
+    blinkTimer = timerSource().createTimer ([this] { blinkTick(); });
+    answerTimer = timerSource().createTimer ([this] { timedOut(); });
 
     setSize (pageSize, pageSize);
     overlay.toFront (false);
@@ -125,6 +125,15 @@ bool TovinRhythmFileSection::isSlotUsed (int slot) const
 {
     const auto* rhythm = rhythmState();
     return rhythm != nullptr && slot >= 0 && slot < rhythm->sampleSlots.size() && rhythm->sampleSlots[slot];
+}
+
+QVT_Timer_Source& TovinRhythmFileSection::timerSource() const
+{
+    if (services.timers != nullptr)
+        return *services.timers;
+    if (auto* device = frame.getMidiDevice())
+        return device->getTimers();
+    return QVT_Timer_Source::system();
 }
 
 int TovinRhythmFileSection::selectorSlot() const { return (int) slotSelector.getValue() - 1; }

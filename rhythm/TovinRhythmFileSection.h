@@ -17,7 +17,7 @@ class TovinRhythm;
 /** What tests must control in the sample page: its timers (time-outs, blink) and its browser's. */
 struct SamplePageServices
 {
-    QVT_Timer_Source& timers = QVT_Timer_Source::system();
+    QVT_Timer_Source* timers = nullptr; // null: the instrument's, or the framework's without one
     FileBrowserServices browser;
 };
 
@@ -163,6 +163,7 @@ private:
     void showWaveform (const juce::File& file);
     /** The progress bar to 0, dropping a report of the upload still on its way. */
     void resetProgress (juce::NotificationType notification);
+    QVT_Timer_Source& timerSource() const;
     void showAlert (Alert alert, const juce::String& title, const juce::String& message, const juce::StringArray& buttons);
     void layOutFull();
     void layOutCompact();

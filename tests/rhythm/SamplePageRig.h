@@ -187,7 +187,8 @@ struct SamplePageRig
     TovinRhythm* rhythm = nullptr;
     TemporaryRoot data { "vaz_samples_data_" };
     TemporaryRoot sounds { "vaz_samples_" };
-    SamplePageServices pageServices { midi.clock, FileBrowserServices { midi.clock, [] { return true; }, {}, data } };
+    // The page's own timers are the device's, which run on the driven clock.
+    SamplePageServices pageServices { nullptr, FileBrowserServices { midi.clock, [] { return true; }, {}, data } };
     std::unique_ptr<TovinRhythmSection> frame;
     Relay relay { *this };
     std::unique_ptr<TovinRhythmFileSection> page;

@@ -4,6 +4,7 @@
 #include "SamplePageRig.h"
 
 #include "support/LogCapture.h"
+#include "support/gui/OnScreen.h"
 
 namespace
 {
@@ -277,4 +278,68 @@ TEST (TovinRhythmFileSection, SlotClicksSendTheSlotToPlayAndTheSelectorMarksTheQ
     rig.click (inner);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.requests().empty(); }));
     EXPECT_EQ (rig.requests().back(), (Bytes { 0xB0, 117, 9 }));
+}
+
+TEST (TovinRhythmFileSection, ChosenFilesDraggedOntoASlotFillTheSlotsFromThere)
+{
+    for (const bool spoiled : { false, true })
+    {
+        // A file spoiled after it was chosen drops out when the drag brings the choice back.
+        SCOPED_TRACE (spoiled ? "a file spoiled after it was chosen" : "suitable files");
+        SamplePageRig rig;
+        rig.choose ({ "a.wav", "b.wav" });
+        OnScreen screen (rig.window);
+
+        auto& browser = rig.page->getBrowser();
+        const auto rowCentre = [&] (const juce::String& name)
+        {
+            for (int row = 0; row < browser.getContents().getNumFiles(); ++row)
+                if (browser.getContents().getFile (row).getFileName() == name)
+                    if (auto* component = browser.getList().getComponentForRowNumber (row))
+                        return rig.window.getLocalArea (component, component->getLocalBounds()).getCentre();
+            ADD_FAILURE() << "no row " << name;
+            return juce::Point<int>();
+        };
+
+        // In multi-select mode a click adds a row; the press that starts the drag takes its row
+        // off again, and the drag preparation brings back the rows chosen before it.
+        browser.deselectAllFiles();
+        browser.setMultiSelectMode (true);
+        for (const auto* name : { "a.wav", "b.wav" })
+        {
+            screen.press (rowCentre (name));
+            screen.release (rowCentre (name));
+        }
+        ASSERT_EQ (rig.page->getQueue().size(), 2);
+        if (spoiled)
+            rig.sounds.folder.getChildFile ("b.wav").replaceWithText ("no longer audio");
+
+        const auto start = rowCentre ("a.wav");
+        screen.press (start);
+        screen.dragTo (start + juce::Point<int> (0, 40));
+        rig.midi.clock.advance (TovinFileBrowser::dragCheckMs);
+        ASSERT_TRUE (browser.isDragReady());
+        screen.dragTo (start + juce::Point<int> (5, 45));
+        EXPECT_TRUE (rig.page->isDragAndDropActive());
+        EXPECT_EQ (rig.page->getQueue().size(), spoiled ? 1 : 2);
+
+        const auto& slot = rig.page->getSlotButton (9);
+        const auto target = rig.window.getLocalArea (&slot, slot.getLocalBounds()).getCentre();
+        screen.dragTo (target);
+        screen.release (target);
+        pumpPendingMessages();
+        EXPECT_EQ (rig.page->getTargetSlot(), 9);
+        if (spoiled)
+        {
+            // One free slot: the upload starts at once.
+            ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 1; }));
+            EXPECT_EQ (rig.samples.uploads()[0].slot, 9);
+        }
+        else
+        {
+            ASSERT_NE (rig.alert (Alert::overwriteSlots), nullptr);
+            EXPECT_EQ (rig.alert (Alert::overwriteSlots)->getMessageLabel().getText(),
+                       "This will overwrite slots: 10 - 11\nDo you wish to continue?");
+        }
+    }
 }
