@@ -171,6 +171,8 @@ private:
     juce::String deleteSlotsCaption() const;
 
     TovinRhythm* rhythmState() const;
+    /** Keeps the state object's slot flags in step with what the instrument confirmed. */
+    void markSlotUsed (int slot, bool used);
     bool isSlotUsed (int slot) const;
     int selectorSlot() const;
     bool isSuitable (const juce::File& file) const { return browser.isFileSuitable (file); }

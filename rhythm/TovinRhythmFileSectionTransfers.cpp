@@ -153,12 +153,7 @@ void TovinRhythmFileSection::onDone()
         return;
 
     endWaiting();
-    if (auto* rhythm = rhythmState())
-    {
-        while (rhythm->sampleSlots.size() <= targetSlot)
-            rhythm->sampleSlots.add (false);
-        rhythm->sampleSlots.set (targetSlot, true);
-    }
+    markSlotUsed (targetSlot, true); // in a batch too, so a later upload there asks first
 
     if (!batch)
     {
@@ -196,6 +191,17 @@ void TovinRhythmFileSection::onDone()
     slotButtons[targetSlot]->setHighlighted (false);
     startBlink (targetSlot);
     setTransferLock (false, true);
+}
+
+void TovinRhythmFileSection::markSlotUsed (int slot, bool used)
+{
+    // The instrument's own slot table replaces these flags when it next sends one.
+    if (auto* rhythm = rhythmState())
+    {
+        while (rhythm->sampleSlots.size() <= slot)
+            rhythm->sampleSlots.add (false);
+        rhythm->sampleSlots.set (slot, used);
+    }
 }
 
 void TovinRhythmFileSection::onError (int code)
@@ -302,6 +308,7 @@ void TovinRhythmFileSection::onDeleted (int slot)
 
     if (deletingSelected && slot >= 0 && slot < slotCount)
     {
+        markSlotUsed (slot, false);
         slotButtons[slot]->setFilled (false);
         slotButtons[slot]->setToggleable (false);
         expectAnswer (Wait::deletion);
@@ -314,6 +321,8 @@ void TovinRhythmFileSection::onDeleted (int slot)
     else if (deletingAll && slot == RhythmSample::allSlots)
     {
         deletingAll = false;
+        for (int each = 0; each < slotCount; ++each)
+            markSlotUsed (each, false);
         for (auto* button : slotButtons)
             button->setFilled (false);
         finishDeleting();

@@ -333,3 +333,19 @@ TEST (TovinFileBrowser, ReturningToTheForegroundRescansTheFolder)
     rig.waitForScan();
     EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.listed().contains ("d.wav"); }));
 }
+
+TEST (TovinFileBrowser, ControlHShowsHiddenFilesAndASecondHidesThemAgain)
+{
+    SoundFolders folders;
+    AudioFiles::write (folders.sounds.getChildFile (".hidden.wav"), { 44100.0, 1, 16, 100 });
+    BrowserRig rig (folders.sounds);
+    EXPECT_FALSE (rig.listed().contains (".hidden.wav"));
+
+    for (const bool shown : { true, false })
+    {
+        EXPECT_TRUE (rig.browser->keyPressed (juce::KeyPress ('h', juce::ModifierKeys::commandModifier, 0)));
+        rig.waitForScan();
+        EXPECT_EQ (rig.listed().contains (".hidden.wav"), shown);
+    }
+    EXPECT_FALSE (rig.browser->keyPressed (juce::KeyPress ('h')));
+}

@@ -234,6 +234,9 @@ TEST (TovinRhythmFileSection, DeletingSelectedSlotsAndAllSlots)
     ASSERT_TRUE (rig.waitUntil ([&] { return rig.lockReports == std::vector<bool> { true, false }; }));
     EXPECT_EQ (rig.samples.deleteRequests(), (std::vector<std::vector<int>> { { 2, 40 } }));
     EXPECT_FALSE (rig.page->getSlotButton (2).getToggleState());
+    EXPECT_FALSE (rig.rhythm->sampleSlots[2]);
+    EXPECT_FALSE (rig.rhythm->sampleSlots[40]);
+    EXPECT_TRUE (rig.rhythm->sampleSlots[5]);
 
     // Nothing selected: nothing sent, nothing locked.
     rig.click (rig.page->getDeleteSlotsButton());
@@ -248,6 +251,7 @@ TEST (TovinRhythmFileSection, DeletingSelectedSlotsAndAllSlots)
     ASSERT_TRUE (rig.waitUntil ([&] { return !rig.page->isLocked(); }));
     EXPECT_EQ (rig.lockReports, (std::vector<bool> { true, false }));
     EXPECT_EQ (rig.samples.deleteRequests().back(), std::vector<int> { 0x7F });
+    EXPECT_FALSE (rig.rhythm->sampleSlots[5]);
 }
 
 TEST (TovinRhythmFileSection, TheMemoryBarShowsUsedBlocksOutOf240)
