@@ -24,7 +24,9 @@ public:
     public:
         virtual ~Listener() = default;
 
-        /** Transfer thread: the share of the packed bytes handed over, 1-100, rising. */
+        /** Transfer thread: the share of the packed bytes handed over, 1-100, rising. It must not
+            wait for the message thread (no message-manager lock): the message thread may be
+            waiting for this thread to end. */
         virtual void progressChanged (int percent) = 0;
 
         /** Message thread: the transfer ended; `complete` when the end message went out, false
