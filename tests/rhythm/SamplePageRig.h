@@ -98,7 +98,7 @@ struct SamplePageRig
         browser.setRoot (sounds.folder);
         browser.refresh();
         EXPECT_TRUE (pumpMessagesUntil ([&] { return !browser.getContents().isStillLoading(); }));
-        pumpPendingMessages();
+        EXPECT_TRUE (pumpPostedMessages()); // the list hears of the new folder before rows are chosen
 
         auto& list = browser.getList();
         list.deselectAllRows();

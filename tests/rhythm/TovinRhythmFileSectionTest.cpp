@@ -331,8 +331,7 @@ TEST (TovinRhythmFileSection, ChosenFilesDraggedOntoASlotFillTheSlotsFromThere)
         const auto target = rig.window.getLocalArea (&slot, slot.getLocalBounds()).getCentre();
         screen.dragTo (target);
         screen.release (target);
-        pumpPendingMessages();
-        EXPECT_EQ (rig.page->getTargetSlot(), 9);
+        EXPECT_TRUE (rig.waitUntil ([&] { return rig.page->getTargetSlot() == 9; })) << "the drop reaches the page";
         if (spoiled)
         {
             // One free slot: the upload starts at once.
