@@ -100,12 +100,18 @@ struct SamplePageRig
         EXPECT_TRUE (pumpMessagesUntil ([&] { return !browser.getContents().isStillLoading(); }));
         EXPECT_TRUE (pumpPostedMessages()); // the list hears of the new folder before rows are chosen
 
+        // The list hears of a new folder when the scan's last change message arrives, which may
+        // come just after the scan reads as finished, and then drops the selection: choose again.
         auto& list = browser.getList();
-        list.deselectAllRows();
-        for (const auto& name : names)
-            for (int i = 0; i < browser.getContents().getNumFiles(); ++i)
-                if (browser.getContents().getFile (i).getFileName() == name)
-                    list.selectRow (i, false, false);
+        for (int attempt = 0; attempt == 0 || (attempt < 5 && page->getQueue().size() != (int) names.size()); ++attempt)
+        {
+            list.deselectAllRows();
+            for (const auto& name : names)
+                for (int i = 0; i < browser.getContents().getNumFiles(); ++i)
+                    if (browser.getContents().getFile (i).getFileName() == name)
+                        list.selectRow (i, false, false);
+            pumpPendingMessages();
+        }
         EXPECT_EQ (page->getQueue().size(), (int) names.size());
     }
 
