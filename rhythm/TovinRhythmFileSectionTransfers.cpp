@@ -79,6 +79,7 @@ void TovinRhythmFileSection::startBatch()
 void TovinRhythmFileSection::cancelBatch()
 {
     resetSlotButtons();
+    showSlotLooks(); // a drop marks its slot filled before the question
     browser.deselectAllFiles();
     queue.clear();
 }
