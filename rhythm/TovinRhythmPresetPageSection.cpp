@@ -45,6 +45,7 @@ TovinRhythmPresetPageSection::TovinRhythmPresetPageSection (TovinRhythmSection& 
     addAndMakeVisible (patternSection);
     addChildComponent (kitSection);
     addChildComponent (samplePage);
+    samplePage.onLockChanged = [this] (bool locked) { setTabsLocked (locked); };
 
     for (size_t i = 0; i < tabs.size(); ++i)
     {
