@@ -29,6 +29,17 @@ struct PresetRig : TovinRhythmRig
     }
     LocalRhythmFileManager& library() { return frame.getLibrary(); }
 
+    /** Waits for the names the page asked for when it opened, from an instrument that answers. */
+    void awaitInstrumentNames()
+    {
+        EXPECT_TRUE (pumpMessagesUntil (
+            [&]
+            {
+                return section (Kind::patterns).getInstrumentList().getEntryName (15) == "Pattern 15" &&
+                       section (Kind::kits).getInstrumentList().getEntryName (7) == "Kit 7";
+            }));
+    }
+
     void clickButton (Kind kind, const char* caption) { click (section (kind).getButton (caption)); }
 };
 
@@ -290,6 +301,7 @@ TEST (TovinRhythmPresetSection, BankDumpsAreWrittenIntoTheArmedBank)
                 [&] (int p) { return p == 7 ? pattern7 : SimulatedDumps::RhythmSteps {}; });
         });
 
+    rig.awaitInstrumentNames();
     for (const auto kind : { Kind::patterns, Kind::kits })
     {
         auto& section = rig.section (kind);
@@ -508,6 +520,7 @@ TEST (TovinRhythmPresetSection, AnItemWhoseDumpDidNotArriveIsLoggedNotWritten)
             SimulatedDumps::teachRhythmTransfer (
                 instrument, [] (int, int) { return 0; }, [] (int) { return SimulatedDumps::RhythmSteps {}; });
         });
+    rig.awaitInstrumentNames();
     const auto before = rig.library().getPatternName (3, 4);
     auto& patterns = rig.section (Kind::patterns);
     patterns.getBankSelector().setValue (3, juce::sendNotificationSync);

@@ -162,3 +162,18 @@ TEST (TovinRhythmSettingsSection, FirmwareNoticeFromTheTreeReachesThePage)
     EXPECT_EQ (panel.getUpdateButton().getButtonText(), "UPDATE TO VERSION 1.4");
     EXPECT_EQ (panel.getVersionLabel().getText(), "1.1 (NEWER AVAILABLE)");
 }
+
+TEST (TovinRhythmSettingsSection, NormalLayoutFillsTheContentRightOfTheMargin)
+{
+    TovinRhythmRig rig;
+    auto& page = rig.pages().setup;
+    using Bounds = juce::Rectangle<int>;
+    ASSERT_EQ (page.getBounds(), Bounds (14, 14, 1172, 672));
+
+    // Margin 107, 16 columns of 66 with the last taking the rest; rows of 672 / 54.
+    EXPECT_EQ (page.getChannelButton (0).getBounds(), Bounds (107, 224, 66, 100));
+    EXPECT_EQ (page.getChannelButton (15).getBounds(), Bounds (1097, 224, 75, 100));
+    EXPECT_EQ (page.getChoice (Setting::sync, 2).getBounds(), Bounds (817, 348, 355, 100));
+    EXPECT_EQ (page.getChoice (Setting::dynamics, 0).getBounds(), Bounds (107, 473, 177, 99));
+    EXPECT_EQ (page.getChoice (Setting::metronome, 1).getBounds(), Bounds (994, 473, 178, 99));
+}
