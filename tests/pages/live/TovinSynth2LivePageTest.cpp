@@ -7,6 +7,8 @@
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinWendraFrameRig.h"
 #include "support/MessagePump.h"
+#include "support/LogCapture.h"
+#include "support/gui/GroupFrames.h"
 #include "support/gui/MouseEvents.h"
 #include "support/models/SimulatedModels.h"
 
@@ -328,8 +330,30 @@ TEST_F (TovinSynth2LivePage, AnimationEditModeVisibilityInBothLayouts)
         EXPECT_FALSE (rows.graph (1).isVisible()) << "only the selected row shows";
         EXPECT_EQ (rows.anim (3).isVisible(), c.anims) << where;
         EXPECT_FALSE (rows.clearNote().isVisible());
+        EXPECT_EQ (frameShownOver (page(), areaOf ({ &rows.anim (0), &rows.anim (3) })), c.anims) << where;
+        EXPECT_EQ (frameShownOver (page(), page().getChordButton (0).getBounds()), c.slots) << where;
+        EXPECT_EQ (frameShownOver (page(), page().getTapButton().getBounds()), true) << where;
     }
     page().exitAnimationEditMode();
     EXPECT_FALSE (rows.graph (0).isVisible());
     EXPECT_TRUE (page().getSlotValueSlider (0).isVisible());
+}
+
+TEST_F (TovinSynth2LivePage, AnRpnIsOnlyLoggedAndTheSlotSwitchesStayHidden)
+{
+    {
+        LogCapture log;
+        receive ({ ccMessage (101, 0), ccMessage (100, 0), ccMessage (6, 2) });
+        receive ({ ccMessage (99, 0x21), ccMessage (98, 0), ccMessage (38, 5), ccMessage (6, 1) });
+        EXPECT_EQ (log.linesStartingWith ("[TovinSynth2LiveSection] NOT VALID NRPN").size(), 1);
+    }
+
+    // No parameter is a switch: each switch stays hidden, and choosing a parameter hides it again.
+    auto& onOff = page().getSlotSwitch (3);
+    EXPECT_FALSE (onOff.isVisible());
+    clickOn (onOff);
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (16, 127) })) << "slot 4 is WAVE 1";
+    dragTo (page().getSlotSelector (3), 4);
+    EXPECT_FALSE (onOff.isVisible());
+    EXPECT_TRUE (page().getSlotValueSlider (3).isVisible());
 }
