@@ -236,8 +236,7 @@ void WendraLiveSection::buttonClicked (juce::Button* button)
     if (button == &play)
     {
         updateTransportDisplay();
-        if (frame.getMidiDevice() != nullptr)
-            sendToInstrument (Rules::playMessage (on));
+        sendToInstrument (Rules::playMessage (on));
     }
     else if (button == &record)
     {

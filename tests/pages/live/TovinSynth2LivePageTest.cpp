@@ -161,6 +161,12 @@ TEST_F (TovinSynth2LivePage, TheInstrumentsMessagesMoveTheControlsWithoutEcho)
     const char* names[] { "NATURAL MINOR", "BLUES PENTATONC", "BLUES", "ROCK 'N' ROLL", "IONIAN", "5THS", "CHROMATIC" };
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ (page().getChordButton (i + 1).getButtonText(), names[i]);
+    // The frame's scale slider names them from the same table of 29 scales.
+    receive ({ incomingSysEx ({ 0x24, 0x01, 7, 28, 0x0a, 0x0b, 0x13, 0x1c, 0 }) });
+    const auto sliderTexts = rig.frame->get<WendraTextSlider> (Control::textSlider1).getValueTexts();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ (sliderTexts[i], juce::String (i + 1) + " - " + page().getChordButton (i).getButtonText()) << i;
+    EXPECT_EQ (page().getChordButton (1).getButtonText(), "HARMONIC MINOR");
 
     receive ({ ccMessage (73, 0), incomingSysEx ({ 0x25, 0x02, 63, 64, 65, 66, 67, 68, 69, 70 }) });
     EXPECT_EQ (noteValues (page()), (std::vector<int> { 48, 49, 50, 51, 52, 53, 54, 55 }));
