@@ -1,5 +1,6 @@
 #include "pages/live/AnimationRows.h"
 
+#include "pages/live/LiveSelector.h"
 #include "pages/live/device/TovinSynth2LiveRules.h"
 
 namespace
@@ -23,7 +24,6 @@ AnimationRows::AnimationRows (juce::Component& page, QVT_Timer_Source& timers, M
     , send (std::move (sender))
     , blinkTimer (timers.createTimer ([this] { blink(); }))
 {
-    const auto& targetNames = model.targetNames;
     for (int row = 0; row < rowCount; ++row)
     {
         addButton (anims, "ANIM " + juce::String (row + 1), 5, true);
@@ -33,13 +33,8 @@ AnimationRows::AnimationRows (juce::Component& page, QVT_Timer_Source& timers, M
         addButton (bars, juce::String (1 << row) + " BAR", 6, true);
 
         auto* target = targets.add (new WendraTextSlider());
-        target->setRange (0, targetNames.size() - 1, 1);
-        for (int t = 0; t < targetNames.size(); ++t)
-            target->setTextForValue (t, targetNames[t]);
+        setUpLiveSelector (*target, model.targetNames, 0.3, row);
         target->setValueTextColour (juce::Colours::white);
-        target->setValueTextHeight (0.3);
-        target->hideNameLabel();
-        target->setValueAndText (row, juce::dontSendNotification);
         if (model.targetController != nullptr)
             target->addListener (this);
         page.addChildComponent (target);

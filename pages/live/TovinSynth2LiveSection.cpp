@@ -2,6 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinWendraFrames.h"
+#include "pages/live/LiveSelector.h"
 
 namespace Rules = TovinSynth2LiveRules;
 
@@ -106,13 +107,8 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
     for (int slot = 0; slot < slotCount; ++slot)
     {
         auto* selector = slotSelectors.add (new WendraTextSlider());
-        selector->setRange (0, Rules::performanceParameterCount - 1, 1);
-        for (int p = 0; p < parameterNames.size(); ++p)
-            selector->setTextForValue (p, parameterNames[p]);
+        setUpLiveSelector (*selector, parameterNames, 0.55, slot);
         selector->setValueTextColour (juce::Colours::white);
-        selector->setValueTextHeight (0.55);
-        selector->hideNameLabel();
-        selector->setValueAndText (slot, juce::dontSendNotification);
         selector->addListener (this);
 
         auto* value = slotValueSliders.add (new WendraBoxSlider());

@@ -3,6 +3,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinWendraFrames.h"
 #include "instruments/wendra/state/Wendra.h"
+#include "pages/live/LiveSelector.h"
 #include "pages/live/device/WendraLiveRules.h"
 
 namespace Rules = WendraLiveRules;
@@ -23,14 +24,6 @@ juce::TextButton* addToggle (juce::OwnedArray<juce::TextButton>& group, const ju
     return button;
 }
 
-void setUpSelector (WendraTextSlider& selector, const juce::StringArray& texts, double textHeight)
-{
-    selector.setRange (0, texts.size() - 1, 1);
-    for (int i = 0; i < texts.size(); ++i)
-        selector.setTextForValue (i, texts[i]);
-    selector.setValueTextHeight (textHeight);
-    selector.hideNameLabel();
-}
 } // namespace
 
 WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
@@ -105,9 +98,8 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
     for (int i = 0; i < knobSlotCount; ++i)
     {
         auto* slot = knobSlots.add (new KnobSlot());
-        setUpSelector (slot->selector, parameterNames, 0.55);
+        setUpLiveSelector (slot->selector, parameterNames, 0.55, i);
         slot->selector.setValueTextColour (juce::Colours::white);
-        slot->selector.setValueAndText (i, juce::dontSendNotification);
         slot->knob.nameLabel.setText (juce::String (i + 1), juce::dontSendNotification);
         slot->knob.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
         showKnobKind (i);
@@ -129,8 +121,7 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
                                   (juce::Button*) &setChord, (juce::Button*) &noteOrder, (juce::Button*) &chord })
         button->addListener (this);
 
-    setUpSelector (rowDivision, { "OFF", "1/32", "1/16", "1/8" }, 0.3);
-    rowDivision.setValueAndText (0, juce::dontSendNotification);
+    setUpLiveSelector (rowDivision, { "OFF", "1/32", "1/16", "1/8" }, 0.3, 0);
     rowDivision.addListener (this);
     addChildComponent (rowDivision);
 

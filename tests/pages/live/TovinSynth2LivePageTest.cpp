@@ -9,12 +9,14 @@
 #include "support/MessagePump.h"
 #include "support/LogCapture.h"
 #include "support/gui/GroupFrames.h"
+#include "support/gui/LivePageChecks.h"
 #include "support/gui/MouseEvents.h"
 #include "support/models/SimulatedModels.h"
 
 #include <gtest/gtest.h>
 
 using namespace TovinWendraFrameRig;
+using namespace LivePageChecks;
 
 namespace
 {
@@ -23,22 +25,6 @@ constexpr int modelId = 104;
 Bytes sysEx (const std::vector<int>& data) { return DeviceProbe::bytesOf (SimulatedModels::frame (0x68, data)); }
 
 juce::MidiMessage incomingSysEx (const std::vector<int>& data) { return SimulatedModels::frame (0x68, data); }
-
-/** A user's drag: pressed, moved to `value`, released. */
-void dragTo (juce::Slider& slider, double value)
-{
-    const auto centre = slider.getLocalBounds().getCentre().toFloat();
-    slider.mouseDown (mouseEventAt (slider, centre));
-    slider.setValue (value, juce::sendNotificationSync);
-    slider.mouseUp (mouseEventAt (slider, centre, {}, {}, true));
-    pumpPendingMessages();
-}
-
-void clickOn (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
-}
 
 std::vector<int> noteValues (TovinSynth2LiveSection& page)
 {
@@ -116,28 +102,7 @@ TEST_F (TovinSynth2LivePage, ChordButtonsShowTheirScaleOverTheRoot)
 
 TEST_F (TovinSynth2LivePage, TapTempoOnTheDrivenClock)
 {
-    struct Case
-    {
-        const char* what;
-        std::vector<double> gaps;
-        std::vector<Bytes> expected;
-    };
-    const Case cases[] {
-        { "500 ms gives 120", { 2000, 500 }, { cc (76, 40), cc (77, 0) } },
-        { "100 ms gives 600, clamped", { 2000, 100 }, { cc (76, 127), cc (77, 64) } },
-        { "over 1500 ms restarts", { 2000, 1600, 1600 }, {} },
-        { "a zero interval is ignored", { 2000, 0 }, {} },
-    };
-    for (auto& c : cases)
-    {
-        receive ({ ccMessage (76, 0), ccMessage (77, 0) }); // 40 BPM, so any tapped tempo is a change
-        for (auto gap : c.gaps)
-        {
-            rig.clock().advance (gap);
-            clickOn (page().getTapButton());
-        }
-        EXPECT_EQ (rig.sent(), c.expected) << c.what;
-    }
+    checkTapTempo (rig, page().getTapButton());
 }
 
 TEST_F (TovinSynth2LivePage, TheInstrumentsMessagesMoveTheControlsWithoutEcho)
