@@ -1,6 +1,6 @@
 #include "pages/live/AnimationRows.h"
 
-#include "pages/live/LiveSelector.h"
+#include "pages/live/LiveControls.h"
 #include "pages/live/device/TovinSynth2LiveRules.h"
 
 namespace

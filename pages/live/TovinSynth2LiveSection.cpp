@@ -2,7 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinWendraFrames.h"
-#include "pages/live/LiveSelector.h"
+#include "pages/live/LiveControls.h"
 
 namespace Rules = TovinSynth2LiveRules;
 
@@ -504,6 +504,7 @@ void TovinSynth2LiveSection::resized()
     rootNoteSlider.setBounds (cell (small ? 4 : 5, top, small ? 1 : 2, 2));
     tapButton.setBounds (cell (small ? 5 : 7, top, 1, 2));
     tempoSlider.setBounds (cell (small ? 6 : 8, top, small ? 2 : 3, 2));
+    fitValueText (tempoSlider, 0.6f * row);
 
     juce::Rectangle<int> keyArea;
     if (small)

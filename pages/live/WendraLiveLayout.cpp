@@ -2,6 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "pages/live/WendraLiveSection.h"
+#include "pages/live/LiveControls.h"
 
 namespace
 {
@@ -156,6 +157,7 @@ void WendraLiveSection::resized()
     }
     swingLabel.setBounds (swing.getBounds());
     swingLabel.setFont (juce::Font (0.3f * row));
+    fitValueText (tempo, 0.3f * row);
 
     masks->place (cell, small);
     applyView();

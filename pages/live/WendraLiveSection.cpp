@@ -3,7 +3,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinWendraFrames.h"
 #include "instruments/wendra/state/Wendra.h"
-#include "pages/live/LiveSelector.h"
+#include "pages/live/LiveControls.h"
 #include "pages/live/device/WendraLiveRules.h"
 
 namespace Rules = WendraLiveRules;
