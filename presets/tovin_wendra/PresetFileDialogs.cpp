@@ -1,0 +1,43 @@
+#include "presets/tovin_wendra/PresetFileDialogs.h"
+
+namespace
+{
+class SystemDialogs final : public PresetFileDialogs
+{
+public:
+    void showMenu (juce::Component& target, const MenuItems& items, std::function<void (int)> chosen) override
+    {
+        juce::PopupMenu menu;
+        for (const auto& [id, text] : items)
+            menu.addItem (id, text);
+        menu.showMenuAsync (juce::PopupMenu::Options()
+                                .withTargetComponent (&target)
+                                .withTargetScreenArea (target.getScreenBounds())
+                                .withStandardItemHeight (30),
+                            std::move (chosen));
+    }
+
+    void choose (const juce::String& title, const juce::File& start, int flags,
+                 std::function<void (const juce::Array<juce::File>&)> chosen) override
+    {
+        chooser = std::make_unique<juce::FileChooser> (title, start, "*.syx");
+        chooser->launchAsync (flags, [chosen = std::move (chosen)] (const juce::FileChooser& done)
+                              { chosen (done.getResults()); });
+    }
+
+private:
+    std::unique_ptr<juce::FileChooser> chooser;
+};
+} // namespace
+
+PresetFileDialogs*& PresetFileDialogs::current()
+{
+    static PresetFileDialogs* dialogs = nullptr;
+    return dialogs;
+}
+
+PresetFileDialogs& PresetFileDialogs::get()
+{
+    static SystemDialogs system;
+    return current() != nullptr ? *current() : system;
+}
