@@ -5,7 +5,7 @@
 #define PRESET_PAGE TovinWendraPresetPage<Slot, Bank, LocalList>
 
 PRESET_PAGE_TEMPLATE
-void PRESET_PAGE::rightClicked (Slot& button, int presetIndex, const juce::String& presetName)
+void PRESET_PAGE::presetButtonRightClicked (Slot& button, int presetIndex, const juce::String& presetName)
 {
     menuTargetName = button.getName();
     menuTargetSlot = presetIndex;
@@ -14,7 +14,7 @@ void PRESET_PAGE::rightClicked (Slot& button, int presetIndex, const juce::Strin
 }
 
 PRESET_PAGE_TEMPLATE
-void PRESET_PAGE::rightClicked (Bank& button)
+void PRESET_PAGE::bankButtonRightClicked (Bank& button)
 {
     auto& patches = *areas[0];
     menuTargetName = button.getName();
@@ -216,7 +216,7 @@ void PRESET_PAGE::handlePatchSysExExport()
                                                             "EXPORT PATCH " + page.menuTargetName.retainCharacters ("0123456789"));
                 auto& patches = *page.areas[0];
                 const auto slot = page.menuTargetSlot % patches.spec.slots;
-                page.exportLocal (page.exportFile, patches.shownLocal, slot);
+                page.writeSysExFile (page.exportFile, page.localPatchFile (patches.shownLocal, slot));
             });
 }
 
@@ -239,29 +239,31 @@ void PRESET_PAGE::handlePatchBankSysExExport()
                 juce::StringArray names;
                 for (auto* slot : patches.local)
                     names.add (slot->getPresetName());
-                const auto files = page.instrumentFiles() ? juce::StringArray() : PatchFiles::uniqueFileNames (names);
+                const auto files = PatchFiles::uniqueFileNames (names);
                 for (int slot = 0; slot < patches.spec.slots; ++slot)
                 {
-                    const auto name = page.instrumentFiles()
-                                          ? PatchFiles::numberedFileName (patches.shownLocal * patches.spec.slots + slot, names[slot])
-                                          : files[slot];
-                    if (!page.exportLocal (folders[0].getChildFile (name), page.menuTargetBank, slot))
+                    // The first write that fails ends the export with its report.
+                    const auto bytes = page.localPatchFile (page.menuTargetBank, slot);
+                    const auto written = page.instrumentFiles()
+                                             ? page.writeBankSysExFile (names[slot], bytes, patches.shownLocal * patches.spec.slots + slot)
+                                             : page.writeSysExFile (folders[0].getChildFile (files[slot]), bytes);
+                    if (!written)
                         return;
                 }
             });
 }
 
 PRESET_PAGE_TEMPLATE
-bool PRESET_PAGE::exportLocal (const juce::File& file, int bank, int slot)
+juce::MemoryBlock PRESET_PAGE::localPatchFile (int bank, int slot)
 {
     juce::Array<juce::uint8> data;
     juce::String name;
     readLocal (0, bank, slot, data, name);
-    return writePatchFile (file, PatchFiles::framed (singleFileModel(), bank, slot, data));
+    return PatchFiles::framed (singleFileModel(), bank, slot, data);
 }
 
 PRESET_PAGE_TEMPLATE
-bool PRESET_PAGE::writePatchFile (const juce::File& file, const juce::MemoryBlock& bytes)
+bool PRESET_PAGE::writeSysExFile (const juce::File& file, const juce::MemoryBlock& bytes)
 {
     const auto failure = PatchFiles::write (file, bytes);
     if (failure.isNotEmpty())
@@ -270,14 +272,20 @@ bool PRESET_PAGE::writePatchFile (const juce::File& file, const juce::MemoryBloc
 }
 
 PRESET_PAGE_TEMPLATE
+bool PRESET_PAGE::writeBankSysExFile (const juce::String& name, const juce::MemoryBlock& bytes, int number)
+{
+    exportFile = exportFolder.getChildFile (PatchFiles::numberedFileName (number, name));
+    return writeSysExFile (exportFile, bytes);
+}
+
+PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::writeExport (const MoveOperation& operation)
 {
     const auto bytes = PatchFiles::framed (singleFileModel(), operation.sourceBank, operation.sourceSlot, operation.data);
-    if (!menuTargetName.contains ("BANK"))
-        return (void) writePatchFile (exportFile, bytes);
-    const auto number = areas[0]->shownDevice * areas[0]->spec.slots + operation.destinationSlot;
-    exportFile = exportFolder.getChildFile (PatchFiles::numberedFileName (number, operation.name));
-    writePatchFile (exportFile, bytes);
+    if (menuTargetName.contains ("BANK"))
+        writeBankSysExFile (operation.name, bytes, areas[0]->shownDevice * areas[0]->spec.slots + operation.destinationSlot);
+    else
+        writeSysExFile (exportFile, bytes);
 }
 
 #undef PRESET_PAGE_TEMPLATE

@@ -71,6 +71,10 @@ public:
     /** A slot's new name: into the local library, or written to the instrument at once. */
     void presetButtonRenamed (Slot& button, const juce::String& newName);
 
+    /** Remembers the right-clicked slot and offers "Export Patch" and "Import Patch". */
+    void presetButtonRightClicked (Slot& button, int presetIndex, const juce::String& presetName);
+    /** Remembers the right-clicked bank and offers "Export Patch Bank" and "Import Patches". */
+    void bankButtonRightClicked (Bank& button);
     /** The right-click menus' answer: 1 export, 2 import a patch; 3 export, 4 import a bank. */
     void presetMenuResult (int result);
     void handlePatchSysExExport();
@@ -121,6 +125,9 @@ public:
     void sliderValueChanged (juce::Slider*) override {}
 
     void paint (juce::Graphics& g) override;
+    /** While a transfer holds the editor, a veil over the page says how many items are left. */
+    void paintOverChildren (juce::Graphics& g) override;
+    void enablementChanged() override { repaint(); }
     void resized() override;
 
 protected:
@@ -192,8 +199,11 @@ protected:
         decodeMoveOperationStrings (description, bank.getName());
     }
     void nameChanged (Slot& slot, const juce::String& name) override { presetButtonRenamed (slot, name); }
-    void rightClicked (Slot& button, int presetIndex, const juce::String& presetName) override;
-    void rightClicked (Bank& button) override;
+    void rightClicked (Slot& button, int presetIndex, const juce::String& presetName) override
+    {
+        presetButtonRightClicked (button, presetIndex, presetName);
+    }
+    void rightClicked (Bank& button) override { bankButtonRightClicked (button); }
 
     void openWindow (int id, const juce::String& title, const juce::String& message, const juce::StringArray& buttons);
 
@@ -259,8 +269,12 @@ private:
     std::vector<std::unique_ptr<MoveOperation>> importOperations (const std::vector<PatchFiles::Checked>& files, int firstSlot);
     void importBank (const juce::Array<juce::File>& chosen);
     void answerLocalImport (bool confirmed);
-    bool exportLocal (const juce::File& file, int bank, int slot);
-    bool writePatchFile (const juce::File& file, const juce::MemoryBlock& bytes);
+    /** The file of a local patch, framed with its local bank and slot. */
+    juce::MemoryBlock localPatchFile (int bank, int slot);
+    /** Writes one patch file and reports a failed write; true when written. */
+    bool writeSysExFile (const juce::File& file, const juce::MemoryBlock& bytes);
+    /** Writes "NNN-name.syx" into the export folder, NNN = `number` in three digits. */
+    bool writeBankSysExFile (const juce::String& name, const juce::MemoryBlock& bytes, int number);
     void writeExport (const MoveOperation& operation);
 
     juce::File lastFolder, exportFolder, exportFile;

@@ -129,6 +129,7 @@ void PRESET_PAGE::read (MoveOperation& operation)
 PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::write (const MoveOperation& operation)
 {
+    repaint(); // the count of items left
     auto& area = areaOf (operation.itemType);
     const auto slot = operation.destinationSlot;
     switch (operation.destinationKind)
@@ -166,12 +167,27 @@ void PRESET_PAGE::startSequenceUpload (const juce::Array<juce::uint8>& data, int
 PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name)
 {
+    repaint(); // the count of items left
     auto& area = areaOf (type);
     if (!juce::isPositiveAndBelow (bank, (int) area.deviceNames.size()))
         return;
     area.deviceNames[(size_t) bank].set (slot, name);
     if (bank == area.shownDevice && area.device[slot] != nullptr)
         area.device[slot]->setPresetName (name);
+}
+
+PRESET_PAGE_TEMPLATE
+void PRESET_PAGE::paintOverChildren (juce::Graphics& g)
+{
+    if (isEnabled() || moveQueue == nullptr || moveQueue->isEmpty())
+        return;
+    g.fillAll (juce::Colours::black.withAlpha (0.35f));
+    const auto band = getLocalBounds().withSizeKeepingCentre (getWidth(), getHeight() / 8);
+    g.setColour (juce::Colours::black.withAlpha (0.6f));
+    g.fillRect (band);
+    g.setColour (juce::Colours::white);
+    g.setFont (juce::Font ("WendraFont", 15.0f, juce::Font::plain).withHeight ((float) band.getHeight() * 0.4f));
+    g.drawFittedText ("TRANSFERRING - " + juce::String (moveQueue->size()) + " LEFT", band, juce::Justification::centred, 1);
 }
 
 PRESET_PAGE_TEMPLATE

@@ -298,3 +298,143 @@ TEST (TovinWendraTransfers, TheToolboxSavedIntoALocalBankArrivesWithItsInitialNa
     EXPECT_TRUE (rig.sent().empty());
     editor.page.removeChildComponent (rig.frame.get());
 }
+
+TEST (TovinWendraTransfers, AnInstrumentSequenceDroppedOnALocalSlotArrivesWhenTheWholeDumpHas)
+{
+    WendraRig rig (teachWendra);
+    auto& page = wendraPage (rig);
+    auto& sequences = page.area (1);
+    page.setViewMode (1);
+    rig.state().sequenceBank = 1;
+    rig.state().sequenceSlot = 1;
+    sequences.deviceBanks[2]->getButton().triggerClick();
+    pumpPendingMessages();
+    rig.state().sequenceNamesRequested = false;
+    rig.markSent();
+
+    drop (*sequences.local[4], *sequences.device[3]);
+    auto files = LocalWendraFileManager::open (rig.libraryRoot);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return sequences.local[4]->getPresetName() == "S2-03"; }));
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x78, 0x1B, 0, 2 * 16 + 3, 0xF7 } }));
+
+    juce::Array<juce::uint8> stored;
+    files->getSequence (0, 4, stored);
+    const auto notes = SimulatedWendraTovinDumps::patternBytes (1536, 4);
+    const auto settings = SimulatedWendraTovinDumps::patternBytes (270, 9);
+    ASSERT_EQ (stored.size(), 1806);
+    EXPECT_TRUE (std::equal (notes.begin(), notes.end(), stored.begin()));
+    EXPECT_TRUE (std::equal (settings.begin(), settings.end(), stored.begin() + 1536));
+    EXPECT_EQ (files->getSequenceName (0, 4), "S2-03");
+    EXPECT_EQ (std::make_pair (rig.state().sequenceBank, rig.state().sequenceSlot), std::make_pair (1, 1));
+    EXPECT_FALSE (rig.state().presetTransferActive);
+}
+
+TEST (TovinWendraTransfers, ASequenceBankIsUploadedOneSequenceAtATimeHoweverLongEachUploadTakes)
+{
+    WendraRig rig (teachWendra);
+    popup_test::EditorStandIn editor;
+    editor.page.addAndMakeVisible (*rig.frame);
+    auto& page = wendraPage (rig);
+    auto& sequences = page.area (1);
+    page.setViewMode (1);
+    sequences.deviceSelector.setValue (2.0, juce::dontSendNotification);
+    rig.markSent();
+
+    sequences.saveToDevice.triggerClick();
+    pumpPendingMessages();
+    auto* window = openWindow (editor);
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getTag(), 5);
+    EXPECT_EQ (window->getMessageLabel().getText(),
+               "This will overwrite synth bank 3 with \nBank from TOOLBOX.\n Do you wish to continue?");
+    window->reportResult (1, true);
+
+    for (int slot = 0; slot < 16; ++slot)
+    {
+        // The upload hands its chunks over on the message thread: without it the upload lasts, and
+        // 2.5 s of it end nothing.
+        ASSERT_TRUE (rig.state().isUploading()) << "slot " << slot;
+        rig.clock().advance (2500);
+        EXPECT_EQ (page.getMoveQueue().isEmpty(), slot == 15);
+        EXPECT_EQ (openWindow (editor), nullptr) << "no time-out during the upload, slot " << slot;
+
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return !rig.state().isUploading(); }));
+        rig.fromInstrument ({}); // the name's acknowledgement has arrived
+        rig.clock().advance (10 + 25);
+    }
+    EXPECT_TRUE (rig.frame->isEnabled());
+    EXPECT_FALSE (rig.state().presetTransferActive);
+
+    const auto upload = SimulatedWendraTovinDumps::receivedUpload (rig.states.instrument);
+    EXPECT_TRUE (upload.wellFormed);
+    ASSERT_EQ (upload.chunks, 16 * 11);
+    for (int chunk = 0; chunk < upload.chunks; ++chunk)
+        ASSERT_EQ (upload.slots[(size_t) chunk], 2 * 16 + chunk / 11) << "chunk " << chunk << ": no two uploads interleave";
+    const auto empty = ToolboxContents::initSequence();
+    EXPECT_TRUE (std::equal (empty.begin(), empty.end(), upload.data.begin()));
+    EXPECT_EQ (sequences.deviceNames[2][15], "Init Seq 15");
+    editor.page.removeChildComponent (rig.frame.get());
+}
+
+TEST (TovinWendraTransfers, Pictures)
+{
+    ContactSheet sheet;
+    WendraRig rig;
+    popup_test::EditorStandIn editor (1100, 620);
+    editor.page.addAndMakeVisible (*rig.frame);
+    rig.frame->setBounds (editor.getLocalBounds());
+    auto& page = wendraPage (rig);
+    rig.frame->setPresetView (true, false);
+    page.refreshLocalPatchNames();
+    auto& patches = page.area (0);
+    const auto shootAndAnswer = [&] (const juce::String& name, int answer)
+    {
+        sheet.push_back ({ name, snapshotOf (editor) });
+        if (auto* window = openWindow (editor))
+            window->reportResult (answer, true);
+    };
+
+    drop (*patches.toolbox[0], *patches.deviceBanks[2]);
+    shootAndAnswer ("bank onto the toolbox (2)", 0);
+    drop (*patches.localBanks->getBank (0), *patches.deviceBanks[6]);
+    shootAndAnswer ("instrument bank onto a local bank (3)", 0);
+    drop (*patches.deviceBanks[0], *patches.localBanks->getBank (0));
+    shootAndAnswer ("local bank onto the instrument (5)", 1);
+    shootAndAnswer ("during the bank transfer", 0);
+    rig.clock().advance (2000);
+    shootAndAnswer ("a silent instrument", 0);
+    page.alertWindowResult (0, 0);
+
+    TemporaryRoot temporary;
+    const auto folder = temporary.created();
+    const auto wrong = folder.getChildFile ("Wrong.syx");
+    wrong.replaceWithText ("not a patch");
+    struct Dialogs : PresetFileDialogs
+    {
+        void showMenu (juce::Component&, const MenuItems&, std::function<void (int)>) override {}
+        void choose (const juce::String&, const juce::File&, int, std::function<void (const juce::Array<juce::File>&)> chosen) override
+        {
+            chosen (files);
+        }
+        juce::Array<juce::File> files;
+        Scope scope { *this };
+    } dialogs;
+    dialogs.files = { wrong };
+    page.handlePatchBankSysExImport();
+    shootAndAnswer ("import error (9)", 0);
+
+    TovinSynth2Rig synth2;
+    popup_test::EditorStandIn tovinEditor (1100, 620);
+    tovinEditor.page.addAndMakeVisible (*synth2.frame);
+    synth2.frame->setBounds (tovinEditor.getLocalBounds());
+    synth2.frame->setPresetView (true);
+    synth2Page (synth2).refreshLocalPatchNames();
+    auto& tovin = synth2Page (synth2).area (0);
+    drop (*tovin.deviceBanks[1], *tovin.localBanks->getBank (0));
+    sheet.push_back ({ "tovin 2.0: local bank onto the instrument (4)", snapshotOf (tovinEditor) });
+    openWindow (tovinEditor)->reportResult (0, true);
+
+    EXPECT_TRUE (writeContactSheet ("tovin_wendra_transfer_windows", sheet, 2).existsAsFile());
+    editor.page.removeChildComponent (rig.frame.get());
+    tovinEditor.page.removeChildComponent (synth2.frame.get());
+}

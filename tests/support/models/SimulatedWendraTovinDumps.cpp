@@ -162,7 +162,14 @@ void teachPresetTransfers (SimulatedInstrument& instrument, int modelId, const B
                          });
     if (wendra)
         instrument.addReply ([=] (const juce::MidiMessage& m) { return command (m, 0x1B); },
-                             [=] (const juce::MidiMessage&) { return wendraSequenceDump (notes, settings, 250); });
+                             [=] (const juce::MidiMessage& m)
+                             {
+                                 const int number = m.getRawData()[7];
+                                 auto replies = wendraSequenceDump (notes, settings, 250);
+                                 replies.insert (replies.begin(),
+                                                 wendraName (0x11, number >> 4, number & 15, taughtName ('S', number >> 4, number & 15)));
+                                 return replies;
+                             });
 
     for (const auto type : { 0x08, 0x13 })
         instrument.addReply ([=] (const juce::MidiMessage& m) { return command (m, type) && m.getRawData()[6] == 1; },
