@@ -28,7 +28,13 @@ TovinSynth2PresetSection::TovinSynth2PresetSection (TovinSynth2Section& owner, i
     build();
 }
 
-TovinSynth2PresetSection::~TovinSynth2PresetSection() = default;
+TovinSynth2PresetSection::~TovinSynth2PresetSection()
+{
+    // The instrument outlives the page: a transfer cut short must not leave it handing its dumps
+    // to no page.
+    if (!getMoveQueue().isEmpty())
+        setTransferFlag (false);
+}
 
 TovinSynth2* TovinSynth2PresetSection::state() const
 {

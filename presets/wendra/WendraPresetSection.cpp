@@ -35,7 +35,13 @@ WendraPresetSection::WendraPresetSection (WendraSection& owner, int)
     build();
 }
 
-WendraPresetSection::~WendraPresetSection() = default;
+WendraPresetSection::~WendraPresetSection()
+{
+    // The instrument outlives the page: a transfer cut short must not leave it handing its dumps
+    // to no page.
+    if (!getMoveQueue().isEmpty())
+        setTransferFlag (false);
+}
 
 Wendra* WendraPresetSection::state() const
 {

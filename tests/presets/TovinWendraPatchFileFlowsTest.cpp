@@ -281,3 +281,49 @@ TEST (TovinWendraPatchFileFlows, APatchExportedFromTheInstrumentImportsBackByteF
     windows (editor)[0]->reportResult (0, true);
     editor.page.removeChildComponent (rig.frame.get());
 }
+
+TEST (TovinWendraPatchFileFlows, WendraInstrumentBankExportAndASingleImportIntoALocalSlot)
+{
+    WendraRig rig ([] (SimulatedInstrument& instrument)
+                   { SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 120); });
+    ScriptedDialogs dialogs;
+    popup_test::EditorStandIn editor;
+    editor.page.addAndMakeVisible (*rig.frame);
+    auto& page = wendraPage (rig);
+    auto& patches = page.area (0);
+    TemporaryRoot temporary;
+    const auto folder = temporary.created();
+
+    // Instrument bank 2: sixteen reads, each written as "NNN-name.syx" with the instrument's bytes.
+    dialogs.fileAnswers.push_back ({ folder });
+    rightClickBank (*patches.deviceBanks[2], dialogs, 3);
+    rig.state().patchNamesRequested = false;
+    const auto last = folder.getChildFile ("047-P2-15.syx");
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return last.existsAsFile(); }));
+    EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*.syx").size(), 16);
+    const auto bytes = bytesOf (folder.getChildFile ("037-P2-05.syx"));
+    ASSERT_EQ (bytes.size(), 90u);
+    EXPECT_EQ (bytes[6], 2);
+    EXPECT_EQ (bytes[7], 5);
+    EXPECT_EQ (bytes[20], SimulatedWendraTovinDumps::taughtPatchValue (2, 5, 12));
+    EXPECT_TRUE (rig.frame->isEnabled());
+    EXPECT_FALSE (rig.state().presetTransferActive);
+
+    // One of them into local slot 7: stored, named, and loaded as a click on the slot loads it.
+    rig.state().patchBank = 4;
+    rig.state().patchSlot = 1;
+    rig.frame->takeRouted();
+    dialogs.fileAnswers.push_back ({ folder.getChildFile ("037-P2-05.syx") });
+    rightClick (*patches.local[7], dialogs, 2);
+    EXPECT_TRUE (pumpPostedMessages());
+    juce::Array<juce::uint8> stored;
+    LocalWendraFileManager::open (rig.libraryRoot)->getPatch (0, 7, stored);
+    EXPECT_EQ (Bytes (stored.begin(), stored.end()), Bytes (bytes.begin() + 8, bytes.end() - 1));
+    EXPECT_EQ (patches.local[7]->getPresetName(), "P2-05");
+    const auto routed = rig.frame->takeRouted();
+    ASSERT_EQ (routed.size(), 1u);
+    EXPECT_EQ (Bytes (routed[0].bytes.begin() + 5, routed[0].bytes.begin() + 8), (Bytes { 0x02, 4, 1 }))
+        << "the instrument's current slot";
+    EXPECT_EQ (text (*rig.frame, Control::patchName), "P2-05");
+    editor.page.removeChildComponent (rig.frame.get());
+}

@@ -438,3 +438,15 @@ TEST (TovinWendraTransfers, Pictures)
     editor.page.removeChildComponent (rig.frame.get());
     tovinEditor.page.removeChildComponent (synth2.frame.get());
 }
+
+TEST (TovinWendraTransfers, AFrameClosedDuringATransferLeavesTheInstrumentsSoundToItsEditor)
+{
+    WendraRig rig; // silent
+    auto& patches = wendraPage (rig).area (0);
+    drop (*patches.local[0], *patches.device[1]);
+    ASSERT_TRUE (rig.state().presetTransferActive);
+
+    rig.states.handle->setUiListener ({});
+    rig.frame.reset();
+    EXPECT_FALSE (rig.state().presetTransferActive);
+}
