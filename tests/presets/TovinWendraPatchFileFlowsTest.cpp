@@ -129,6 +129,7 @@ TEST (TovinWendraPatchFileFlows, WendraLocalBankExportAndAllOrNothingImport)
     ASSERT_EQ (dialogs.menus.size(), 1u);
     EXPECT_EQ (dialogs.menus[0].second, (PresetFileDialogs::MenuItems { { 3, "Export Patch Bank" }, { 4, "Import Patches" } }));
     EXPECT_EQ (dialogs.choosers.back().title, "Export Patch");
+    EXPECT_EQ (dialogs.choosers.back().flags, 137) << "open, folders, warn about overwriting";
     const auto written = folder.findChildFiles (juce::File::findFiles, false, "*.syx");
     EXPECT_EQ (written.size(), 16);
     for (int slot = 0; slot < 16; ++slot)
@@ -153,6 +154,9 @@ TEST (TovinWendraPatchFileFlows, WendraLocalBankExportAndAllOrNothingImport)
         chosen.add (writePatchFile (folder, "Import" + juce::String (i) + (i == 2 ? "%.syx" : ".syx"), PatchFileModel::wendra, 40 + i));
     dialogs.fileAnswers.push_back (chosen);
     page.handlePatchBankSysExImport();
+    EXPECT_EQ (dialogs.choosers.back().title, "Import Patches To Bank");
+    EXPECT_EQ (dialogs.choosers.back().flags, 21) << "open, files, several";
+    EXPECT_EQ (dialogs.choosers.back().start, folder) << "the folder last used";
     ASSERT_EQ (windows (editor).size(), 1u);
     EXPECT_EQ (windows (editor)[0]->getTag(), 9);
     EXPECT_EQ (windows (editor)[0]->getTitleLabel().getText(), "Patch Import Error");
@@ -243,6 +247,11 @@ TEST (TovinWendraPatchFileFlows, APatchExportedFromTheInstrumentImportsBackByteF
     dialogs.fileAnswers.push_back ({ target });
     rightClick (*patches.device[6], dialogs, 1);
     ASSERT_EQ (dialogs.choosers.size(), 1u);
+    EXPECT_EQ (dialogs.menus[0].second, (PresetFileDialogs::MenuItems { { 1, "Export Patch" }, { 2, "Import Patch" } }));
+    EXPECT_EQ (dialogs.choosers[0].title, "Export Patch");
+    EXPECT_EQ (dialogs.choosers[0].flags, 130) << "save, warn about overwriting";
+    EXPECT_EQ (dialogs.choosers[0].start.getParentDirectory(),
+               juce::File::getSpecialLocation (juce::File::userDocumentsDirectory));
     EXPECT_EQ (dialogs.choosers[0].start.getFileName(), "Lead-1.syx");
     EXPECT_TRUE (pumpMessagesUntil ([&] { return target.existsAsFile(); }));
     const auto exported = bytesOf (target);
@@ -259,6 +268,9 @@ TEST (TovinWendraPatchFileFlows, APatchExportedFromTheInstrumentImportsBackByteF
     target.copyFileTo (named);
     dialogs.fileAnswers.push_back ({ named });
     rightClick (*patches.device[9], dialogs, 2);
+    EXPECT_EQ (dialogs.choosers.back().title, "Import Patch");
+    EXPECT_EQ (dialogs.choosers.back().flags, 5) << "open, files";
+    EXPECT_EQ (dialogs.choosers.back().start, folder);
     const auto sent = rig.sent();
     ASSERT_EQ (sent.size(), 2u);
     EXPECT_EQ (sent[0], (Bytes { 0xF0, 0, 0x51, 0x56, 0x78, 0x08, 0x01, 3 * 16 + 9, 'A', 'g', 'a', 'i', 'n', 0xF7 }));
