@@ -2,9 +2,14 @@
 
 namespace
 {
-class SystemDialogs final : public PresetFileDialogs
+/** Deleted at shutdown, while the message loop still exists, so that a chooser it keeps never
+    outlives the framework. */
+class SystemDialogs final : public PresetFileDialogs, private juce::DeletedAtShutdown
 {
 public:
+    ~SystemDialogs() override { clearSingletonInstance(); }
+    JUCE_DECLARE_SINGLETON_SINGLETHREADED (SystemDialogs, false)
+
     void showMenu (juce::Component& target, const MenuItems& items, std::function<void (int)> chosen) override
     {
         juce::PopupMenu menu;
@@ -28,6 +33,8 @@ public:
 private:
     std::unique_ptr<juce::FileChooser> chooser;
 };
+
+JUCE_IMPLEMENT_SINGLETON (SystemDialogs)
 } // namespace
 
 PresetFileDialogs*& PresetFileDialogs::current()
@@ -38,6 +45,5 @@ PresetFileDialogs*& PresetFileDialogs::current()
 
 PresetFileDialogs& PresetFileDialogs::get()
 {
-    static SystemDialogs system;
-    return current() != nullptr ? *current() : system;
+    return current() != nullptr ? *current() : *SystemDialogs::getInstance();
 }
