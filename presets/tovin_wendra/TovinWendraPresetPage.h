@@ -68,6 +68,16 @@ public:
         item runs in its turn at once, a bank once its window has been answered "OK". */
     void decodeMoveOperationStrings (const juce::String& source, const juce::String& destination);
 
+    /** A drop: the dragged button's name is the source, the receiving button's the destination. */
+    void presetButtonDropped (Slot& slot, const juce::String& description)
+    {
+        decodeMoveOperationStrings (description, slot.getName());
+    }
+    void bankButtonDropped (Bank& bank, const juce::String& description)
+    {
+        decodeMoveOperationStrings (description, bank.getName());
+    }
+
     /** A slot's new name: into the local library, or written to the instrument at once. */
     void presetButtonRenamed (Slot& button, const juce::String& newName);
 
@@ -190,14 +200,8 @@ protected:
     void buttonClicked (QVT_Popup* popup, int index) override { alertWindowResult (popup->getTag(), index + 1); }
     void buttonDragged (const juce::MouseEvent& event) override;
 
-    void itemDropped (Slot& slot, const juce::String& description) override
-    {
-        decodeMoveOperationStrings (description, slot.getName());
-    }
-    void itemDropped (Bank& bank, const juce::String& description) override
-    {
-        decodeMoveOperationStrings (description, bank.getName());
-    }
+    void itemDropped (Slot& slot, const juce::String& description) override { presetButtonDropped (slot, description); }
+    void itemDropped (Bank& bank, const juce::String& description) override { bankButtonDropped (bank, description); }
     void nameChanged (Slot& slot, const juce::String& name) override { presetButtonRenamed (slot, name); }
     void rightClicked (Slot& button, int presetIndex, const juce::String& presetName) override
     {
