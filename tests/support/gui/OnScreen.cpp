@@ -30,12 +30,17 @@ juce::ComponentPeer& OnScreen::peer() const
 
 void OnScreen::send (Source source, juce::Point<int> position, juce::ModifierKeys buttons)
 {
+    deliver (source, position, buttons);
+    pumpPendingMessages();
+}
+
+void OnScreen::deliver (Source source, juce::Point<int> position, juce::ModifierKeys buttons)
+{
     juce::ModifierKeys::currentModifiers =
         juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().withFlags (heldKeys.getRawFlags());
     peer().handleMouseEvent (source, position.toFloat(), buttons.withFlags (heldKeys.getRawFlags()),
                              source == Source::mouse ? juce::MouseInputSource::defaultPressure : 1.0f, 0.0f,
                              juce::Time::currentTimeMillis());
-    pumpPendingMessages();
 }
 
 void OnScreen::press (juce::Point<int> position, Source source)
@@ -43,6 +48,24 @@ void OnScreen::press (juce::Point<int> position, Source source)
     // The pointer arrives before it presses.
     send (source, position, {});
     send (source, position, juce::ModifierKeys::leftButtonModifier);
+}
+
+void OnScreen::click (juce::Point<int> position, Source source)
+{
+    send (source, position, {});
+    deliver (source, position, juce::ModifierKeys::leftButtonModifier);
+    send (source, position, {});
+}
+
+void OnScreen::doubleClick (juce::Point<int> position, Source source)
+{
+    send (source, position, {});
+    for (int press = 0; press < 2; ++press)
+    {
+        deliver (source, position, juce::ModifierKeys::leftButtonModifier);
+        deliver (source, position, {});
+    }
+    pumpPendingMessages();
 }
 
 void OnScreen::dragTo (juce::Point<int> position, Source source)
