@@ -2,6 +2,10 @@
 
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
 #include "frames/TovinRhythmFrame.h"
+#include "library/device/LocalRhythmFileManager.h"
+#include "support/TemporaryRoot.h"
+#include "support/gui/MouseEvents.h"
+#include "core/shared/QVT_Sysex_Helpers.h"
 #include "support/StateRig.h"
 #include "support/gui/TovinSynthRig.h"
 
@@ -82,4 +86,71 @@ inline void clickOn (juce::Button& button)
 {
     button.triggerClick();
     pumpPendingMessages();
+}
+
+/** The page rig with a local rhythm library of its own, in a temporary folder, for the pages that
+    send fills. */
+struct TovinRhythmLibraryRig : TovinRhythmPageRig
+{
+    /** Stores fill f with the given steps on (track, step pairs). */
+    void setFill (int fill, const std::vector<std::pair<int, int>>& onSteps)
+    {
+        std::array<juce::uint8, 128> flags {};
+        for (const auto& [track, step] : onSteps)
+            flags[(size_t) (16 * track + step)] = 1;
+        juce::Array<juce::uint8> packed;
+        QVT_Shared::packFlagBytes (flags.data(), packed);
+        library->setFill (fill, packed);
+    }
+
+    TovinRhythm::StepFlags fillOf (int fill)
+    {
+        TovinRhythm::StepFlags steps {};
+        library->getFill (fill, steps);
+        return steps;
+    }
+
+    TemporaryRoot root;
+    std::shared_ptr<LocalRhythmFileManager> library = LocalRhythmFileManager::open (root, state.rig.clock);
+};
+
+/** The fill pattern message (slot 127) with the given steps on. */
+inline std::vector<int> fillPatternBytes (const std::vector<std::pair<int, int>>& onSteps)
+{
+    std::vector<int> bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x0B, 127 };
+    bytes.resize (7 + 32, 0);
+    for (const auto& [track, step] : onSteps)
+        bytes[(size_t) (7 + 4 * track + step / 4)] |= 8 >> (step % 4);
+    bytes.push_back (0xF7);
+    return bytes;
+}
+
+/** A press on a step as the framework delivers it: the step button first (it toggles as the mouse
+    button goes down), then the row, which listens to its steps. */
+template <typename Row>
+void pressStep (Row& row, int step)
+{
+    juce::Component& button = row.getStepButton (step);
+    const auto event = mouseEventAt (button, { 2.0f, 2.0f });
+    button.mouseDown (event);
+    row.mouseDown (event);
+}
+
+/** The pointer, still down, moves onto another step of the row. */
+template <typename Row>
+void dragOnto (Row& row, int fromStep, int toStep)
+{
+    auto& from = row.getStepButton (fromStep);
+    const auto target = row.getStepButton (toStep).getBounds().getCentre() - from.getPosition();
+    row.mouseDrag (mouseEventAt (from, target.toFloat(), juce::ModifierKeys::leftButtonModifier,
+                                 juce::Point<float> { 2.0f, 2.0f }, true));
+}
+
+template <typename Row>
+void releaseStep (Row& row, int step)
+{
+    juce::Component& button = row.getStepButton (step);
+    const auto event = mouseEventAt (button, { 2.0f, 2.0f });
+    button.mouseUp (event);
+    row.mouseUp (event);
 }
