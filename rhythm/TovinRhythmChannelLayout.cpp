@@ -4,29 +4,21 @@
 #include "rhythm/TovinRhythmChannelSection.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
-#include "pages/tovin_synth/TovinSynthPage.h"
+#include "rhythm/TovinRhythmPageLook.h"
 
 using namespace TovinRhythmKit;
+using namespace TovinRhythmPageLook;
 
 namespace
 {
 /** The graphs and the pad draw inside a margin this wide, so their cells grow by it on each side. */
 constexpr double graphMargin = 20.0;
 
-void place (juce::Component& component, double x, double y, double width, double height)
-{
-    placeBetween (component, x, y, x + width, y + height);
-}
-
 void placeEnlarged (juce::Component& component, double x, double y, double width, double height)
 {
     place (component, x - graphMargin, y - graphMargin, width + 2 * graphMargin, height + 2 * graphMargin);
 }
 
-void fitFont (juce::Label& label, float share)
-{
-    label.setFont (juce::Font ((float) label.getHeight() * share, juce::Font::plain));
-}
 } // namespace
 
 void TovinRhythmChannelSection::resized()
@@ -70,7 +62,7 @@ void TovinRhythmChannelSection::layOutNormal()
     place (filterCaption, 2 * u, 12.5 * v, 2 * u, 2 * v);
     place (fegCaption, 4 * u, 12.5 * v, 4 * u, 2 * v);
     placeEnlarged (*xyPad, 0, 14.5 * v, 2 * u, 12 * v);
-    placeBetween (filterGraph, 2 * u, 14.5 * v - graphMargin, 4 * u, 26.5 * v + graphMargin);
+    place (filterGraph, 2 * u, 14.5 * v - graphMargin, 2 * u, 12 * v + 2 * graphMargin);
     place (fegAmountBar, 4 * u, 14.5 * v, u, 12 * v);
     placeEnlarged (*fegGraph, 5 * u, 14.5 * v, 3 * u, 12 * v);
 

@@ -1,9 +1,11 @@
 #include "rhythm/TovinRhythmChannelSection.h"
+#include "rhythm/TovinRhythmPageLook.h"
 
 #include "frames/TovinRhythmFrame.h"
 #include "rhythm/TovinRhythmMixerSection.h"
 
 using namespace TovinRhythmKit;
+using namespace TovinRhythmPageLook;
 
 namespace
 {
@@ -72,14 +74,6 @@ const TuneLayoutRow tuneLayoutRows[] = {
 juce::MidiMessage controlChange (int controller, int value)
 {
     return juce::MidiMessage::controllerEvent (1, controller, value & 0x7f);
-}
-
-void makeCaption (juce::Label& caption, const juce::String& text)
-{
-    caption.setText (text, juce::dontSendNotification);
-    caption.setFont (juce::Font (8.0f, juce::Font::plain));
-    caption.setJustificationType (juce::Justification::centred);
-    caption.setEditable (false);
 }
 
 std::unique_ptr<juce::TextButton> makeButton (const juce::String& text, int radioGroup)

@@ -3,7 +3,7 @@
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "frames/TovinRhythmFrame.h"
 #include "library/device/LocalRhythmFileManager.h"
-#include "pages/tovin_synth/TovinSynthPage.h"
+#include "rhythm/TovinRhythmPageLook.h"
 
 namespace
 {
@@ -151,12 +151,12 @@ void TovinRhythmLiveFillSection::resized()
 {
     const double w = getWidth(), h = getHeight();
     for (int track = 0; track < trackCount; ++track)
-        placeBetween (*liveRows[(size_t) track], 0, h * track / 16, w, h * (track + 1) / 16);
+        TovinRhythmPageLook::place (*liveRows[(size_t) track], 0, h * track / 16, w, h / 16);
     for (int b = 0; b < TovinRhythmGridMarks::beatCount; ++b)
-        placeBetween (marks.beatFrames[(size_t) b], w * b / 4, 0, w * (b + 1) / 4, h / 2);
+        TovinRhythmPageLook::place (marks.beatFrames[(size_t) b], w * b / 4, 0, w / 4, h / 2);
     for (int k = 0; k < stepCount; ++k)
-        placeBetween (marks.columnHighlights[(size_t) k], w * k / 16, 0, w * (k + 1) / 16, h / 2);
+        TovinRhythmPageLook::place (marks.columnHighlights[(size_t) k], w * k / 16, 0, w / 16, h / 2);
     for (int fill = 0; fill < fillCount; ++fill)
-        placeBetween (*fillButtons[(size_t) fill], w / 4 * (fill % 4), h / 2 + h / 4 * (fill / 4),
-                      w / 4 * (fill % 4 + 1), h / 2 + h / 4 * (fill / 4 + 1));
+        TovinRhythmPageLook::place (*fillButtons[(size_t) fill], w / 4 * (fill % 4), h / 2 + h / 4 * (fill / 4), w / 4,
+                                    h / 4);
 }

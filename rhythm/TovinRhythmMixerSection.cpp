@@ -2,10 +2,11 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
-#include "pages/tovin_synth/TovinSynthPage.h"
+#include "rhythm/TovinRhythmPageLook.h"
 #include "rhythm/TovinRhythmArrows.h"
 
 using namespace TovinRhythmKit;
+using namespace TovinRhythmPageLook;
 
 namespace
 {
@@ -19,19 +20,6 @@ constexpr int trackRadioGroup = 1;
 juce::MidiMessage controlChange (int channel, int controller, int value)
 {
     return juce::MidiMessage::controllerEvent (channel, controller, value & 0x7f);
-}
-
-void place (juce::Component& component, double x, double y, double width, double height)
-{
-    placeBetween (component, x, y, x + width, y + height);
-}
-
-void makeCaption (juce::Label& caption, const juce::String& text)
-{
-    caption.setText (text, juce::dontSendNotification);
-    caption.setFont (juce::Font (8.0f, juce::Font::plain));
-    caption.setJustificationType (juce::Justification::centred);
-    caption.setEditable (false);
 }
 
 bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
@@ -302,9 +290,9 @@ void TovinRhythmMixerSection::resized()
         for (auto* page : pages)
             place (*page, 2.5 * x, 0, 8 * x, h);
         place (polyphonyLabel, 2.5 * x, h - 3.5 * y, 3 * x, 3.5 * y);
-        trackCaption.setFont (juce::Font ((float) trackCaption.getHeight() * 0.5f, juce::Font::plain));
+        fitFont (trackCaption);
     }
 
     polyphonyLabel.toFront (false);
-    polyphonyLabel.setFont (juce::Font ((float) polyphonyLabel.getHeight() * 0.3f, juce::Font::plain));
+    fitFont (polyphonyLabel, 0.3f);
 }

@@ -2,7 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
-#include "pages/tovin_synth/TovinSynthPage.h"
+#include "rhythm/TovinRhythmPageLook.h"
 #include "rhythm/TovinRhythmPageServices.h"
 
 namespace
@@ -22,9 +22,7 @@ TovinRhythmParamSection::TovinRhythmParamSection (TovinRhythmSection& frameToUse
 {
     addAndMakeVisible (mixerPanel);
 
-    kitCaption.setText ("KIT", juce::dontSendNotification);
-    kitCaption.setFont (juce::Font (8.0f, juce::Font::plain));
-    kitCaption.setJustificationType (juce::Justification::centred);
+    TovinRhythmPageLook::makeCaption (kitCaption, "KIT");
     addAndMakeVisible (kitCaption);
 
     for (int kit = 0; kit < kitCount; ++kit)
@@ -104,14 +102,14 @@ void TovinRhythmParamSection::resized()
     {
         kitCaption.setVisible (false);
         for (int kit = 0; kit < kitCount; ++kit)
-            placeBetween (*kitButtons[(size_t) kit], w * kit / 8, 22 * h / 26, w * (kit + 1) / 8, 24 * h / 26);
+            TovinRhythmPageLook::place (*kitButtons[(size_t) kit], w * kit / 8, 22 * h / 26, w / 8, 2 * h / 26);
         return;
     }
 
     const double left = 10.5 * w / 11, unit = h / 58;
     kitCaption.setVisible (true);
-    placeBetween (kitCaption, left, 0, w, 2 * unit);
-    kitCaption.setFont (juce::Font ((float) kitCaption.getHeight() * 0.5f, juce::Font::plain));
+    TovinRhythmPageLook::place (kitCaption, left, 0, w - left, 2 * unit);
+    TovinRhythmPageLook::fitFont (kitCaption);
     for (int kit = 0; kit < kitCount; ++kit)
-        placeBetween (*kitButtons[(size_t) kit], left, (2 + 7 * kit) * unit, w, (9 + 7 * kit) * unit);
+        TovinRhythmPageLook::place (*kitButtons[(size_t) kit], left, (2 + 7 * kit) * unit, w - left, 7 * unit);
 }

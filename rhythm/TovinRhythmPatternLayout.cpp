@@ -4,16 +4,12 @@
 #include "rhythm/TovinRhythmPatternSection.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
-#include "pages/tovin_synth/TovinSynthPage.h"
+#include "rhythm/TovinRhythmPageLook.h"
+
+using namespace TovinRhythmPageLook;
 
 namespace
 {
-void place (juce::Component& component, double x, double y, double width, double height)
-{
-    placeBetween (component, x, y, x + width, y + height);
-}
-
-void fitFont (juce::Label& label) { label.setFont (juce::Font ((float) label.getHeight() * 0.5f, juce::Font::plain)); }
 
 /** The mode buttons in the order the layouts show them. */
 constexpr TovinRhythmPatternSection::Mode shownModes[] = {

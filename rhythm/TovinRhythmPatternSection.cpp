@@ -1,10 +1,13 @@
 #include "rhythm/TovinRhythmPatternSection.h"
+#include "rhythm/TovinRhythmPageLook.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
 #include "library/device/LocalRhythmFileManager.h"
 #include "rhythm/TovinRhythmArrows.h"
 #include "rhythm/TovinRhythmPageServices.h"
+
+using namespace TovinRhythmPageLook;
 
 namespace
 {
@@ -41,14 +44,6 @@ std::unique_ptr<juce::TextButton> makeButton (const juce::String& text, int radi
     button->setClickingTogglesState (radioGroup != noGroup);
     button->setRadioGroupId (radioGroup);
     return button;
-}
-
-void makeCaption (juce::Label& caption, const juce::String& text)
-{
-    caption.setText (text, juce::dontSendNotification);
-    caption.setFont (juce::Font (8.0f, juce::Font::plain));
-    caption.setJustificationType (juce::Justification::centred);
-    caption.setEditable (false);
 }
 
 juce::MidiMessage controlChange (int controller, int value)
