@@ -17,13 +17,13 @@ void colour (juce::TextButton& button, juce::uint32 argb)
 }
 } // namespace
 
-TovinRhythmLiveFillSection::TovinRhythmLiveFillSection (TovinRhythmSection& frameToUse, LocalRhythmFileManager& files)
-    : frame (frameToUse)
-    , library (files)
+TovinRhythmLiveFillSection::TovinRhythmLiveFillSection (TovinRhythmSection& frameToUse, TovinRhythmLiveSection&)
+    : TovinRhythmPage (frameToUse)
+    , library (frameToUse.getLibrary())
 {
     for (int track = 0; track < trackCount; ++track)
     {
-        liveRows[(size_t) track] = std::make_unique<TovinRhythmLiveRowSection> (frame, track, *this);
+        liveRows[(size_t) track] = std::make_unique<TovinRhythmLiveRowSection> (getFrame(), track, *this);
         addAndMakeVisible (*liveRows[(size_t) track]);
     }
     for (int fill = 0; fill < fillCount; ++fill)
@@ -84,7 +84,7 @@ void TovinRhythmLiveFillSection::buttonClicked (juce::Button* button)
 void TovinRhythmLiveFillSection::loadFill (int fill)
 {
     library.getFill (fill, fillSteps);
-    frame.sendPattern (fillSlot, fillSteps);
+    getFrame().sendPattern (fillSlot, fillSteps);
 
     // Showing the steps edits the fill chosen before, as a user's change would (it still is the
     // chosen one here).

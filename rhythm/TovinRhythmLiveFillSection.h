@@ -2,23 +2,26 @@
 
 #include "rhythm/TovinRhythmGridMarks.h"
 #include "rhythm/TovinRhythmLiveRowSection.h"
+#include "rhythm/TovinRhythmPage.h"
 
 #include "instruments/tovin/state/TovinRhythm.h"
 
 class LocalRhythmFileManager;
+class TovinRhythmLiveSection;
 
 /** The fill editor of the rhythm machine's live page: eight fill buttons over an 8 x 16 grid of
     the chosen fill. Choosing a fill first stores the edited one in the local library, then sends the
     new one as the fill pattern (at once, or at the bar's end when chosen in its last three steps)
     and shows it as playing for one bar. Edits stay in the grid: the instrument hears them when the
     fill is chosen again. */
-class TovinRhythmLiveFillSection : public juce::Component, public UiSection, private juce::Button::Listener
+class TovinRhythmLiveFillSection : public TovinRhythmPage, private juce::Button::Listener
 {
 public:
     static constexpr int trackCount = 8, fillCount = 8, stepCount = 16;
     static constexpr int fillQueueStep = 13;
 
-    TovinRhythmLiveFillSection (TovinRhythmSection& frame, LocalRhythmFileManager& library);
+    /** Built by the live page, which shows it in its fill view. */
+    TovinRhythmLiveFillSection (TovinRhythmSection& frame, TovinRhythmLiveSection& livePage);
     ~TovinRhythmLiveFillSection() override;
 
     /** Only the step position (CC 119) counts here. */
@@ -47,7 +50,6 @@ private:
     void showSteps();
     void setRowColours (bool playing);
 
-    TovinRhythmSection& frame;
     LocalRhythmFileManager& library;
 
     std::array<std::unique_ptr<TovinRhythmLiveRowSection>, trackCount> liveRows;

@@ -3,7 +3,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
 #include "rhythm/TovinRhythmPageLook.h"
-#include "rhythm/TovinRhythmPageServices.h"
+#include "rhythm/TovinRhythmSaveMessages.h"
 
 namespace
 {
@@ -14,9 +14,9 @@ constexpr int kitRadioGroup = 2;
 } // namespace
 
 TovinRhythmParamSection::TovinRhythmParamSection (TovinRhythmSection& frameToUse)
-    : frame (frameToUse)
+    : TovinRhythmPage (frameToUse)
     , mixerPanel (frameToUse)
-    , saveHold (TovinRhythmPageServices::timersOf (frameToUse),
+    , saveHold (frameToUse.getTimers(),
                 { kitCount, chaseMs, [this] { return currentKit; }, [this] (int slot) { saveKit (slot); },
                   [this] (int kit) { light (kit); } })
 {
@@ -47,7 +47,7 @@ void TovinRhythmParamSection::buttonClicked (juce::Button* button)
         if (button == kitButtons[(size_t) kit].get() && button->getToggleState())
         {
             currentKit = kit;
-            frame.sendMidi (sendSource, juce::MidiMessage::programChange (1, kit));
+            getFrame().sendMidi (sendSource, juce::MidiMessage::programChange (1, kit));
         }
     }
 }
@@ -63,8 +63,8 @@ void TovinRhythmParamSection::mouseUp (const juce::MouseEvent&) { saveHold.relea
 
 void TovinRhythmParamSection::saveKit (int slot)
 {
-    frame.sendMidi (sendSource, TovinRhythmPageServices::saveRequest (kitSaveType, slot));
-    frame.sendMidi (sendSource, TovinRhythmPageServices::saveAnimation());
+    getFrame().sendMidi (sendSource, TovinRhythmSaveMessages::saveRequest (kitSaveType, slot));
+    getFrame().sendMidi (sendSource, TovinRhythmSaveMessages::saveAnimation());
     juce::Logger::writeToLog ("Sending Kit save request : " + juce::String (slot));
 }
 

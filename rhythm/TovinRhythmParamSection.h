@@ -1,13 +1,14 @@
 #pragma once
 
 #include "rhythm/TovinRhythmMixerSection.h"
+#include "rhythm/TovinRhythmPage.h"
 #include "rhythm/TovinRhythmSaveHold.h"
 
 /** The rhythm machine's kit page: eight kit buttons choose the kit the instrument plays (Program
     Change), and a button held for two seconds saves the current sound into its slot, confirmed by a
     light that runs once along the buttons. The rest of the page is the kit mixer, which hears
     every message the page gets. */
-class TovinRhythmParamSection : public juce::Component, public UiSection, private juce::Button::Listener
+class TovinRhythmParamSection : public TovinRhythmPage, private juce::Button::Listener
 {
 public:
     static constexpr int kitCount = 8;
@@ -34,7 +35,6 @@ private:
     void saveKit (int slot);
     void light (int kit);
 
-    TovinRhythmSection& frame;
     int currentKit = 0;
 
     TovinRhythmMixerSection mixerPanel;

@@ -5,7 +5,7 @@
 #include "frames/TovinRhythmFrame.h"
 #include "library/device/LocalRhythmFileManager.h"
 #include "rhythm/TovinRhythmArrows.h"
-#include "rhythm/TovinRhythmPageServices.h"
+#include "rhythm/TovinRhythmSaveMessages.h"
 
 using namespace TovinRhythmPageLook;
 
@@ -62,12 +62,12 @@ std::vector<bool> stepsOf (const std::array<juce::uint8, TovinRhythmPatternSecti
 bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
 } // namespace
 
-TovinRhythmPatternSection::TovinRhythmPatternSection (TovinRhythmSection& frameToUse, LocalRhythmFileManager& files)
-    : frame (frameToUse)
-    , library (files)
+TovinRhythmPatternSection::TovinRhythmPatternSection (TovinRhythmSection& frameToUse)
+    : TovinRhythmPage (frameToUse)
+    , library (frameToUse.getLibrary())
     , downButton (TovinRhythmArrows::downImage())
     , upButton (TovinRhythmArrows::upImage())
-    , saveHold (TovinRhythmPageServices::timersOf (frameToUse),
+    , saveHold (frameToUse.getTimers(),
                 { patternCount, chaseMs, [this] { return currentPattern; }, [this] (int slot) { savePattern (slot); },
                   [this] (int slot) { lightPattern (slot); } })
 {
@@ -104,7 +104,7 @@ void TovinRhythmPatternSection::addControls()
 
     for (int track = 0; track < trackCount; ++track)
     {
-        rows[(size_t) track] = std::make_unique<TovinRhythmRowSection> (frame, track, *this);
+        rows[(size_t) track] = std::make_unique<TovinRhythmRowSection> (getFrame(), track, *this);
         addAndMakeVisible (*rows[(size_t) track]);
     }
     for (auto& highlight : rowHighlights)
@@ -186,7 +186,7 @@ void TovinRhythmPatternSection::buttonClicked (juce::Button* button)
         if (!on || std::exchange (suppressPatternClick, false))
             return;
         currentPattern = pattern;
-        frame.sendMidi (patternSource, controlChange (patternSelectCc, pattern));
+        getFrame().sendMidi (patternSource, controlChange (patternSelectCc, pattern));
         return;
     }
 
@@ -195,7 +195,7 @@ void TovinRhythmPatternSection::buttonClicked (juce::Button* button)
         if (button != modeButtons[(size_t) m].get())
             continue;
         if (m == inputMode)
-            frame.sendMidi (patternSource, controlChange (inputModeCc, on ? 127 : 0));
+            getFrame().sendMidi (patternSource, controlChange (inputModeCc, on ? 127 : 0));
         if (on)
             applyMode ((Mode) m);
         return;
@@ -210,7 +210,7 @@ void TovinRhythmPatternSection::buttonClicked (juce::Button* button)
         if (button == trackPads[(size_t) track].get() && mode == kitMode && on)
         {
             currentKit = track;
-            frame.sendMidi (patternSource, juce::MidiMessage::programChange (1, track));
+            getFrame().sendMidi (patternSource, juce::MidiMessage::programChange (1, track));
         }
     }
 
@@ -278,7 +278,7 @@ void TovinRhythmPatternSection::showSelection (bool visible)
 void TovinRhythmPatternSection::selectTrack (int track)
 {
     showSelection (false);
-    frame.sendMidi (patternSource, controlChange (selectTrackCc, track));
+    getFrame().sendMidi (patternSource, controlChange (selectTrackCc, track));
     selectedTrack = track;
     showSelection (true);
     trackNumberButton.setButtonText (juce::String (track + 1));
@@ -290,7 +290,7 @@ void TovinRhythmPatternSection::stepTrack (int step)
 {
     showSelection (false);
     selectedTrack = TovinRhythmArrows::stepped (selectedTrack, step);
-    frame.sendMidi (patternSource, controlChange (selectTrackCc, selectedTrack));
+    getFrame().sendMidi (patternSource, controlChange (selectTrackCc, selectedTrack));
     showSelection (true);
     trackNumberButton.setButtonText (juce::String (selectedTrack + 1));
     trackSelectButtons[(size_t) selectedTrack]->setToggleState (true, juce::dontSendNotification);
@@ -347,12 +347,12 @@ void TovinRhythmPatternSection::pressPad (int pad)
         case triggerMode:
         case inputMode:
             button.setToggleState (true, juce::dontSendNotification);
-            frame.sendMidi (patternSource, juce::MidiMessage::noteOn (1, firstNote + pad, padVelocity));
+            getFrame().sendMidi (patternSource, juce::MidiMessage::noteOn (1, firstNote + pad, padVelocity));
             break;
         case soloMode:
             soloFlags[t] = !soloFlags[t];
             updateRowColours();
-            frame.sendMidi (soloMuteSource, controlChange (soloMuteCc, soloMuteValue (pad)));
+            getFrame().sendMidi (soloMuteSource, controlChange (soloMuteCc, soloMuteValue (pad)));
             button.setToggleState (soloFlags[t], juce::dontSendNotification);
             button.setColour (juce::TextButton::textColourOffId,
                               muteFlags[t] ? juce::Colour (quietPadText) : juce::Colours::white);
@@ -360,7 +360,7 @@ void TovinRhythmPatternSection::pressPad (int pad)
         case muteMode:
             muteFlags[t] = !muteFlags[t];
             updateRowColours();
-            frame.sendMidi (soloMuteSource, controlChange (soloMuteCc, soloMuteValue (pad)));
+            getFrame().sendMidi (soloMuteSource, controlChange (soloMuteCc, soloMuteValue (pad)));
             button.setToggleState (muteFlags[t], juce::dontSendNotification);
             break;
         case fillMode:
@@ -380,14 +380,14 @@ void TovinRhythmPatternSection::releasePad (int pad)
     if (mode != triggerMode && mode != inputMode)
         return;
     trackPads[(size_t) pad]->setToggleState (false, juce::dontSendNotification);
-    frame.sendMidi (patternSource, juce::MidiMessage::noteOff (1, firstNote + pad, (juce::uint8) 0));
+    getFrame().sendMidi (patternSource, juce::MidiMessage::noteOff (1, firstNote + pad, (juce::uint8) 0));
 }
 
 void TovinRhythmPatternSection::savePattern (int slot)
 {
-    frame.sendMidi (patternSource, TovinRhythmPageServices::saveRequest (patternSaveType, slot));
+    getFrame().sendMidi (patternSource, TovinRhythmSaveMessages::saveRequest (patternSaveType, slot));
     juce::Logger::writeToLog ("Sending Pattern save request : " + juce::String (slot));
-    frame.sendMidi (patternSource, TovinRhythmPageServices::saveAnimation());
+    getFrame().sendMidi (patternSource, TovinRhythmSaveMessages::saveAnimation());
     suppressPatternClick = true;
 }
 
@@ -517,7 +517,7 @@ void TovinRhythmPatternSection::loadFill (int fill)
 {
     TovinRhythm::StepFlags steps {};
     library.getFill (fill, steps);
-    frame.sendPattern (fillSlot, steps);
+    getFrame().sendPattern (fillSlot, steps);
 
     for (int track = 0; track < trackCount; ++track)
         rows[(size_t) track]->setSteps (stepsOf (steps[(size_t) track]));
@@ -534,7 +534,7 @@ void TovinRhythmPatternSection::loadFill (int fill)
 
 void TovinRhythmPatternSection::refreshRowsFromDevice()
 {
-    auto* state = TovinRhythmPageServices::stateOf (frame);
+    auto* state = getFrame().getRhythmState();
     if (state == nullptr)
         return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/controls/TovinImageButton.h"
+#include "rhythm/TovinRhythmPage.h"
 #include "rhythm/TovinRhythmGridMarks.h"
 #include "rhythm/TovinRhythmRowSection.h"
 #include "rhythm/TovinRhythmSaveHold.h"
@@ -12,7 +13,7 @@ class LocalRhythmFileManager;
     whose role six mode buttons choose: play the track (TRIGGER, INPUT), solo or mute it, choose a
     kit, or send a fill of the local library as the fill pattern, shown until the bar ends. The
     small layout adds track arrows, a track list and a zoom on the chosen track's row. */
-class TovinRhythmPatternSection : public juce::Component, public UiSection, private juce::Button::Listener
+class TovinRhythmPatternSection : public TovinRhythmPage, private juce::Button::Listener
 {
 public:
     static constexpr int trackCount = 8, patternCount = 16, stepCount = 16;
@@ -30,7 +31,7 @@ public:
         modeCount
     };
 
-    TovinRhythmPatternSection (TovinRhythmSection& frame, LocalRhythmFileManager& library);
+    explicit TovinRhythmPatternSection (TovinRhythmSection& frame);
     ~TovinRhythmPatternSection() override;
 
     void setUiVal (const juce::MidiMessage& message, int source) override;
@@ -89,7 +90,6 @@ private:
     void layOutNormal();
     void layOutSmall();
 
-    TovinRhythmSection& frame;
     LocalRhythmFileManager& library;
 
     int currentPattern = 0;

@@ -1,6 +1,6 @@
 #include "rhythm/TovinRhythmStepRow.h"
 
-#include "rhythm/TovinRhythmPageServices.h"
+#include "frames/TovinRhythmFrame.h"
 
 namespace
 {
@@ -13,7 +13,7 @@ TovinRhythmStepRow::TovinRhythmStepRow (TovinRhythmSection& frameToUse, int trac
     : frame (frameToUse)
     , track (trackNumber)
     , setStepsNotifies (notifies)
-    , holdTimer (TovinRhythmPageServices::timersOf (frameToUse).createTimer ([this] { tick(); }))
+    , holdTimer (frameToUse.getTimers().createTimer ([this] { tick(); }))
 {
     for (auto& button : stepButtons)
     {

@@ -1,68 +1,59 @@
-// The rhythm pages against a simulated rhythm machine on the virtual MIDI ports: a pattern the
-// instrument sends reaches the rows (through the state object's step copy), a kit it sends reaches
-// the sound pages (through the state object's replay and the frame), and the pages' edits reach the
-// instrument on its own channel.
+// The rhythm frame's own pattern and kit pages against a simulated rhythm machine on the virtual
+// MIDI ports: a pattern and a kit the instrument sends reach the rows and the sound pages (through
+// the state object and the frame's dispatch), the rows reload the data set in use, and the pages'
+// edits reach the instrument on its own channel.
 
-#include "rhythm/TovinRhythmParamSection.h"
-#include "rhythm/TovinRhythmPatternSection.h"
 #include "support/gui/TovinRhythmPageRig.h"
-#include "support/models/SimulatedDumps.h"
 
 using Received = std::vector<std::vector<int>>;
 
 namespace
 {
-struct EndToEndRig : TovinRhythmLibraryRig
+/** The instrument sends the message; true once `arrived` holds. */
+bool fromInstrument (TovinRhythmRig& rig, const juce::MidiMessage& message, const std::function<bool()>& arrived)
 {
-    EndToEndRig()
-    {
-        pattern.setSize (1100, 660);
-        pattern.resized();
-        kit.setSize (1100, 660);
-        kit.resized();
-    }
-
-    /** The instrument sends the message; true once `arrived` holds. */
-    bool fromInstrument (const juce::MidiMessage& message, const std::function<bool()>& arrived)
-    {
-        state.instrument.sendToHost (message);
-        return pumpMessagesUntil (arrived);
-    }
-
-    TovinRhythmPatternSection pattern { frame, *library };
-    TovinRhythmParamSection kit { frame };
-};
-
-/** The rhythm frame handing what it receives to the kit page, as its dispatch does for the
-    controllers and program changes. */
-class KitRoutingFrame final : public TovinRhythmSection
-{
-public:
-    using TovinRhythmSection::TovinRhythmSection;
-
-    void receiveMidi (const juce::MidiMessage& message, int source) override
-    {
-        TovinRhythmSection::receiveMidi (message, source);
-        if (kitPage != nullptr && (message.isController() || message.isProgramChange()))
-            kitPage->setUiVal (message, message.isProgramChange() ? 2 : source);
-    }
-
-    UiSection* kitPage = nullptr;
-};
+    rig.state.instrument.sendToHost (message);
+    return pumpMessagesUntil (arrived);
+}
 } // namespace
+
+TEST (TovinRhythmEndToEnd, AReceivedPatternReachesTheRows)
+{
+    TovinRhythmRig rig;
+    auto& page = rig.pages().pattern;
+    SimulatedDumps::RhythmSteps steps {};
+    steps[0][0] = steps[3][7] = steps[7][15] = true;
+    ASSERT_TRUE (fromInstrument (rig, SimulatedDumps::rhythmPattern (4, steps),
+                                 [&] { return page.getRow (7).getStepButton (15).getToggleState(); }));
+
+    const auto shown = [&]
+    {
+        for (int track = 0; track < 8; ++track)
+            for (int step = 0; step < 16; ++step)
+                if (page.getRow (track).getStepButton (step).getToggleState() != steps[(size_t) track][(size_t) step])
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE (shown());
+
+    // Both data sets hold it: the rows reload either.
+    for (const bool second : { false, true })
+    {
+        rig.rhythm().secondSet = second;
+        page.getRow (3).setSteps ({});
+        page.refreshRowsFromDevice();
+        EXPECT_TRUE (shown()) << (second ? "second set" : "first set");
+    }
+    EXPECT_TRUE (rig.takeReceived().empty()) << "nothing goes back";
+}
 
 TEST (TovinRhythmEndToEnd, AReceivedKitReachesTheSoundPages)
 {
-    StateObjectRig::StateRig<TovinRhythm> state { 0x66 };
-    QVT_Audio_Device_Manager_Plugin audioDevices;
-    KitRoutingFrame frame { state.handle, state.device->getState(), audioDevices };
-    TovinRhythmParamSection kit { frame };
-    frame.kitPage = &kit;
-    state.handle->setUiListener (&frame);
-    state.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
+    TovinRhythmRig rig;
+    auto& kit = rig.pages().kit;
 
-    // Sound s: level 10 + s, pan 63 - s, sample 8 + s, amplitude decay 100 + s, tune mode STRETCH
-    // for sound 2 with tune 56.
+    // Sound s: level 10 + s, pan 63 - s, sample 8 + s, amplitude decay 100 + s; sound 2 in STRETCH
+    // with tune 56, the others in SHIFT.
     const auto valueAt = [] (int position)
     {
         const int sound = position / 19, slot = position % 19;
@@ -77,9 +68,8 @@ TEST (TovinRhythmEndToEnd, AReceivedKitReachesTheSoundPages)
             default: return 0;
         }
     };
-    state.instrument.sendToHost (SimulatedDumps::rhythmKit (6, valueAt));
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return kit.getCurrentKit() == 6; }));
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return state.state->kit[7 * 19 + 16] == 107; }));
+    ASSERT_TRUE (fromInstrument (rig, SimulatedDumps::rhythmKit (6, valueAt), [&]
+                                 { return kit.getMixer().getChannelPage (7).getBox (TovinRhythmKit::ampDecay).getValue() == 107.0; }));
     pumpPendingMessages();
 
     for (int sound = 0; sound < 8; ++sound)
@@ -94,42 +84,25 @@ TEST (TovinRhythmEndToEnd, AReceivedKitReachesTheSoundPages)
             << sound;
         EXPECT_EQ (page.getBox (TovinRhythmKit::tune).getValue(), sound == 2 ? 8.0 : 0.0) << sound;
     }
+    EXPECT_EQ (kit.getCurrentKit(), 6);
     EXPECT_TRUE (kit.getKitButton (6).getToggleState());
-    EXPECT_EQ (TovinSynthRig::takeReceivedBy (state.instrument, *state.handle), std::vector<std::vector<int>> {})
-        << "nothing goes back";
-}
-
-TEST (TovinRhythmEndToEnd, AReceivedPatternReachesTheRowsOfTheDataSetInUse)
-{
-    EndToEndRig rig;
-    SimulatedDumps::RhythmSteps steps {};
-    steps[0][0] = steps[3][7] = steps[7][15] = true;
-    ASSERT_TRUE (rig.fromInstrument (SimulatedDumps::rhythmPattern (4, steps),
-                                     [&rig] { return rig.rhythm().currentPattern == 4; }));
-
-    for (const bool second : { false, true })
-    {
-        rig.rhythm().secondSet = second;
-        rig.pattern.refreshRowsFromDevice();
-        for (int track = 0; track < 8; ++track)
-            for (int step = 0; step < 16; ++step)
-                EXPECT_EQ (rig.pattern.getRow (track).getStepButton (step).getToggleState(), steps[(size_t) track][(size_t) step])
-                    << track << "/" << step << (second ? " second set" : " first set");
-    }
-    EXPECT_TRUE (rig.frame.takeSent().empty());
+    EXPECT_TRUE (rig.takeReceived().empty()) << "nothing goes back";
 }
 
 TEST (TovinRhythmEndToEnd, ThePagesEditsReachTheInstrumentOnItsChannel)
 {
-    EndToEndRig rig;
+    TovinRhythmRig rig;
     rig.state.handle->midiChannel = 10;
+    auto& pattern = rig.pages().pattern;
+    auto& kit = rig.pages().kit;
 
-    pressStep (rig.pattern.getRow (2), 6);
-    releaseStep (rig.pattern.getRow (2), 6);
-    clickOn (rig.kit.getKitButton (5));
-    clickOn (rig.kit.getMixer().getTrackButton (3));
-    rig.kit.getMixer().getChannelPage (3).getBox (TovinRhythmKit::ampDecay).setValue (12.0, juce::sendNotificationSync);
+    pressStep (pattern.getRow (2), 6);
+    releaseStep (pattern.getRow (2), 6);
+    clickOn (kit.getKitButton (5));
+    clickOn (kit.getMixer().getTrackButton (3));
+    kit.getMixer().getChannelPage (3).getBox (TovinRhythmKit::ampDecay).setValue (12.0, juce::sendNotificationSync);
 
     EXPECT_EQ (rig.takeReceived(), (Received { { 0xB9, 104, 70 }, { 0xC9, 5 }, { 0xB9, 95, 3 }, { 0xB9, 81, 12 } }));
     EXPECT_EQ (rig.rhythm().kit[3 * 19 + 16], 12) << "the frame keeps the kit image of what it sends";
+    EXPECT_TRUE (pattern.getTrackSelectButton (3).getToggleState()) << "the pattern page follows the kit page's track";
 }

@@ -17,7 +17,7 @@ struct FillRig : TovinRhythmLibraryRig
         setFill (0, fill0);
         setFill (3, { { 0, 1 } });
         setFill (5, { { 2, 2 }, { 4, 6 } });
-        grid = std::make_unique<TovinRhythmLiveFillSection> (frame, *library);
+        grid = std::make_unique<TovinRhythmLiveFillSection> (frame, frame.getPages().live);
         grid->setSize (800, 400);
         grid->resized();
     }

@@ -34,7 +34,7 @@ struct PatternPictureRig : TovinRhythmLibraryRig
         return snapshotOf (component);
     }
 
-    TovinRhythmPatternSection page { frame, *library };
+    TovinRhythmPatternSection page { frame };
 };
 
 bool showsSomething (const juce::Image& image)
@@ -79,7 +79,7 @@ TEST (TovinRhythmPatternPictures, FillGrid)
 {
     PatternPictureRig rig;
     rig.setFill (1, beat);
-    TovinRhythmLiveFillSection grid { rig.frame, *rig.library };
+    TovinRhythmLiveFillSection grid { rig.frame, rig.frame.getPages().live };
     rig.frame.addAndMakeVisible (grid);
     ContactSheet sheet;
     sheet.push_back ({ "fill grid", rig.picture (grid, 800, 450) });
@@ -88,4 +88,23 @@ TEST (TovinRhythmPatternPictures, FillGrid)
     sheet.push_back ({ "fill 2 playing", rig.picture (grid, 800, 450) });
     check (sheet);
     writeContactSheet ("rhythm_fill_grid", sheet, 2);
+}
+
+TEST (TovinRhythmPatternPictures, FrameShowingItsPatternAndKitPages)
+{
+    TovinRhythmRig rig;
+    rig.frame.setSize (1440, 810);
+    for (const auto& [track, step] : beat)
+        rig.fromInstrument (rhythmCc (102 + track, 64 + step));
+
+    ContactSheet sheet;
+    for (const auto section : { TovinRhythmSection::Section::pattern, TovinRhythmSection::Section::kit })
+    {
+        clickOn (rig.frame.getSectionButton (section));
+        EXPECT_TRUE (rig.pages().get (section).isVisible());
+        rig.frame.resized();
+        sheet.push_back ({ section == TovinRhythmSection::Section::pattern ? "PATTERN" : "KIT", snapshotOf (rig.frame) });
+    }
+    check (sheet);
+    writeContactSheet ("rhythm_frame_pattern_kit", sheet, 1);
 }

@@ -61,7 +61,7 @@ struct PatternRig : TovinRhythmLibraryRig
         return on;
     }
 
-    TovinRhythmPatternSection page { frame, *library };
+    TovinRhythmPatternSection page { frame };
 };
 
 std::vector<int> patternSave (int slot) { return { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x11, 0x02, slot, 0xF7 }; }

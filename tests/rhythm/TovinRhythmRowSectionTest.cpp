@@ -24,7 +24,7 @@ struct RowRig : TovinRhythmLibraryRig
         return lit;
     }
 
-    TovinRhythmPatternSection page { frame, *library };
+    TovinRhythmPatternSection page { frame };
 };
 } // namespace
 

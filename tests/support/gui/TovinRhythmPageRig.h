@@ -3,10 +3,10 @@
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
 #include "frames/TovinRhythmFrame.h"
 #include "library/device/LocalRhythmFileManager.h"
-#include "support/TemporaryRoot.h"
 #include "support/gui/MouseEvents.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "support/StateRig.h"
+#include "support/gui/TovinRhythmRig.h"
 #include "support/gui/TovinSynthRig.h"
 
 #include <ostream>
@@ -69,11 +69,6 @@ struct TovinRhythmPageRig
     RecordingRhythmFrame frame { state.handle, state.device->getState(), audioDevices };
 };
 
-/** A control change on channel 1 as a page builds it. */
-inline juce::MidiMessage rhythmCc (int controller, int value)
-{
-    return juce::MidiMessage::controllerEvent (1, controller, value);
-}
 
 /** What the frame recorded for a control change sent with `source`. */
 inline RecordingRhythmFrame::Sent sentCc (int source, int controller, int value)
@@ -88,8 +83,7 @@ inline void clickOn (juce::Button& button)
     pumpPendingMessages();
 }
 
-/** The page rig with a local rhythm library of its own, in a temporary folder, for the pages that
-    send fills. */
+/** The page rig with the frame's local rhythm library at hand, for the pages that send fills. */
 struct TovinRhythmLibraryRig : TovinRhythmPageRig
 {
     /** Stores fill f with the given steps on (track, step pairs). */
@@ -110,8 +104,7 @@ struct TovinRhythmLibraryRig : TovinRhythmPageRig
         return steps;
     }
 
-    TemporaryRoot root;
-    std::shared_ptr<LocalRhythmFileManager> library = LocalRhythmFileManager::open (root, state.rig.clock);
+    LocalRhythmFileManager* const library = &frame.getLibrary();
 };
 
 /** The fill pattern message (slot 127) with the given steps on. */
