@@ -1,4 +1,4 @@
-// The live fill grid on the real rhythm frame with a local library of its own: an edited fill is
+// The live fill grid on the real rhythm frame and its local library: an edited fill is
 // stored before another is read, a fill plays for one bar from the report after step 15 (or waits
 // for it when chosen late), edits reach the instrument only when the fill is chosen again, and the
 // marks left by the first showing.
