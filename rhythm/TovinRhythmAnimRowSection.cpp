@@ -34,8 +34,9 @@ TovinRhythmAnimRowSection::TovinRhythmAnimRowSection (TovinRhythmSection& owner,
     }
     onButton.setButtonText (juce::String (laneIndex + 1));
 
-    instrumentSlider.setRange (1, L::instrumentCount, 1);
+    // Set before the range, which would already move the value to 1 and leave lane 0's box unwritten.
     instrumentSlider.setValueAndRefresh (laneIndex + 1, juce::dontSendNotification);
+    instrumentSlider.setRange (1, L::instrumentCount, 1);
     instrumentSlider.hideNameLabel();
 
     parameterSlider.setRange (0, L::parameterCount - 1, 1);
