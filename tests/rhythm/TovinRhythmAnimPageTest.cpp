@@ -81,49 +81,82 @@ int kitIndex (int instrument, int slot) { return instrument * 19 + slot; }
 
 TEST (TovinRhythmAnimPage, RoutesByControllerAndLane)
 {
+    using Probe = std::function<int (TovinRhythmAnimRowSection&)>;
+    const Probe armed = [] (auto& lane) { return (int) lane.isRecordArmed(); };
+    const Probe recOn = [] (auto& lane) { return (int) lane.getRecButton().getToggleState(); };
+    const Probe firstHighlight = [] (auto& lane)
+    {
+        const auto shown = highlighted (lane);
+        return (int) (std::find (shown.begin(), shown.end(), true) - shown.begin());
+    };
+    const Probe step5 = [] (auto& lane) { return (int) lane.getStepSlider (5).getValue(); };
+    const Probe parameter = [] (auto& lane) { return (int) lane.getParameterSlider().getValue(); };
+    const Probe instrument = [] (auto& lane) { return (int) lane.getInstrumentSlider().getValue(); };
+
+    const auto start = juce::MidiMessage::midiStart();
+    const auto lanesOf = [] (int code) { return D::rhythmAllLanes ([=] (int i) { return i >= 64 && i < 68 ? code : 0; }); };
+    const auto bare = [] (int code) { return SimulatedModels::frame (0x66, { 0x1C, code }); };
+
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::MidiMessage> before;
+        juce::MidiMessage message;
+        Probe probe;
+        std::vector<int> lanes;
+    };
+    const Case cases[] = {
+        { "CC 115 = 6 arms lane 2", {}, cc (115, 6), armed, { 0, 0, 1, 0 } },
+        { "CC 115 = 13 arms lane 1", {}, cc (115, 13), armed, { 0, 1, 0, 0 } },
+        { "CC 115 = 1 records on lane 1", {}, cc (115, 1), recOn, { 0, 1, 0, 0 } },
+        { "CC 115 = 127 stops all", { cc (115, 4), cc (115, 5), cc (115, 2) }, cc (115, 127), armed, { 0, 0, 0, 0 } },
+        { "CC 115 = 127 switches REC off", { cc (115, 2) }, cc (115, 127), recOn, { 0, 0, 0, 0 } },
+        { "CC 115 = 8 names nothing", {}, cc (115, 8), armed, { 0, 0, 0, 0 } },
+        { "CC 119 after Start", { start }, cc (119, 0), firstHighlight, { 0, 0, 0, 0 } },
+        { "CC 119 while stopped", {}, cc (119, 0), firstHighlight, { 16, 16, 16, 16 } },
+        { "Stop", { start, cc (119, 0), cc (119, 1) }, juce::MidiMessage::midiStop(), firstHighlight, { 16, 16, 16, 16 } },
+        { "lane value, lane 2 step 5", {}, D::rhythmAnimationValue (2, 37, 99), step5, { 0, 0, 100, 0 } },
+        { "lane value, lane 2, another lane's step", {}, D::rhythmAnimationValue (2, 5, 99), step5, { 0, 0, 0, 0 } },
+        { "setting for lane 3", {}, D::rhythmAnimationValue (3, 0x44, 6), instrument, { 1, 2, 3, 7 } },
+        { "position 90", {}, D::rhythmAnimationValue (3, 90, 6), instrument, { 1, 2, 3, 4 } },
+        { "lane block 0x41", {}, D::rhythmLane (1, laneData ([] (int) { return 0; }, panCode, 1, 1, 1)), parameter,
+          { sample, pan, sample, sample } },
+        { "all lanes", {}, lanesOf (levelCode), parameter, { level, level, level, level } },
+        { "0x44 is no lane block", { bare (0x7F) }, bare (0x44), parameter, { sample, sample, sample, sample } },
+    };
+    for (const auto& c : cases)
+    {
+        AnimRig rig;
+        rig.rhythm().animation[64] = rig.rhythm().animation[65] = rig.rhythm().animation[66] =
+            rig.rhythm().animation[67] = sampleCode;
+        for (const auto& message : c.before)
+            rig.state.instrument.sendToHost (message);
+        rig.fromInstrument (c.message);
+
+        std::vector<int> got;
+        for (int lane = 0; lane < 4; ++lane)
+            got.push_back (c.probe (rig.lane (lane)));
+        EXPECT_EQ (got, c.lanes) << c.what;
+        EXPECT_EQ (rig.takeReceived(), Received {}) << c.what;
+    }
+}
+
+TEST (TovinRhythmAnimPage, BeatFramesGroupFourStepColumnsOfEveryLane)
+{
     AnimRig rig;
-    const auto armed = [&]
+    rig.page.setBounds (0, 0, 1100, 660);
+    for (int beat = 0; beat < 4; ++beat)
     {
-        std::vector<bool> lanes;
-        for (int lane = 0; lane < 4; ++lane)
-            lanes.push_back (rig.lane (lane).isRecordArmed());
-        return lanes;
-    };
-    const auto recOn = [&]
-    {
-        std::vector<bool> lanes;
-        for (int lane = 0; lane < 4; ++lane)
-            lanes.push_back (rig.lane (lane).getRecButton().getToggleState());
-        return lanes;
-    };
-
-    rig.fromInstrument (cc (115, 6));
-    EXPECT_EQ (armed(), (std::vector<bool> { false, false, true, false }));
-    rig.fromInstrument (cc (115, 1));
-    EXPECT_EQ (recOn(), (std::vector<bool> { false, true, false, false }));
-    EXPECT_EQ (armed(), (std::vector<bool> { false, false, true, false }));
-    rig.fromInstrument (cc (115, 127));
-    EXPECT_EQ (armed(), std::vector<bool> (4, false));
-    EXPECT_EQ (recOn(), std::vector<bool> (4, false));
-
-    // The step clock moves every lane's highlight, and only between Start and Stop.
-    rig.fromInstrument (cc (119, 0));
-    for (int lane = 0; lane < 4; ++lane)
-        EXPECT_EQ (highlighted (rig.lane (lane)), std::vector<bool> (16, false));
-    rig.state.instrument.sendToHost (juce::MidiMessage::midiStart());
-    rig.state.instrument.sendToHost (cc (119, 0));
-    rig.fromInstrument (cc (119, 1));
-    for (int lane = 0; lane < 4; ++lane)
-        EXPECT_TRUE (highlighted (rig.lane (lane))[1]) << lane;
-    rig.fromInstrument (juce::MidiMessage::midiStop());
-    for (int lane = 0; lane < 4; ++lane)
-        EXPECT_EQ (highlighted (rig.lane (lane)), std::vector<bool> (16, false));
-
-    // A lane value message reaches its own lane only.
-    rig.fromInstrument (D::rhythmAnimationValue (2, 37, 99));
-    EXPECT_EQ (rig.lane (2).getStepSlider (5).getValue(), 99 + 1); // SAMPLE shows the byte plus 1
-    EXPECT_EQ (rig.lane (1).getStepSlider (5).getValue(), 0);
-    EXPECT_EQ (rig.takeReceived(), Received {});
+        const auto frame = rig.page.getBeatFrame (beat).getBounds();
+        const auto first = rig.lane (0).getStepSlider (4 * beat).getBoundsInParent() + rig.lane (0).getPosition();
+        const auto last = rig.lane (3).getStepSlider (4 * beat + 3).getBoundsInParent() + rig.lane (3).getPosition();
+        EXPECT_NEAR (frame.getX(), first.getX(), 1) << beat;
+        EXPECT_NEAR (frame.getRight(), last.getRight(), 1) << beat;
+        EXPECT_EQ (frame.getY(), first.getY()) << beat;
+        EXPECT_EQ (frame.getBottom(), last.getBottom()) << beat;
+    }
+    EXPECT_EQ (rig.lane (3).getBottom(), 660);
+    EXPECT_EQ (rig.lane (1).getY(), rig.lane (0).getBottom());
 }
 
 TEST (TovinRhythmAnimPage, LaneRecordsComeFromTheSelectedDataSet)
