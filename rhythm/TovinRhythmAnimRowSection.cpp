@@ -10,8 +10,6 @@ namespace L = TovinRhythmAnimLanes;
 namespace
 {
 constexpr int stepPositionCc = 119;
-constexpr int animationType = 0x1C;
-constexpr int laneValueSize = 10;
 constexpr int parameterSetting = 0, instrumentSetting = 1, multiplierSetting = 2, onSetting = 3;
 constexpr int highestMultiplier = 8;
 
@@ -276,11 +274,11 @@ void TovinRhythmAnimRowSection::cancelRecording()
 
 void TovinRhythmAnimRowSection::receiveLaneValue (const juce::MidiMessage& message)
 {
-    const auto* bytes = message.getRawData();
-    if (message.getRawDataSize() < laneValueSize || bytes[5] != animationType || bytes[6] != laneIndex)
+    const auto received = L::laneValueOf (message);
+    if (!received || received->lane != laneIndex)
         return;
 
-    const int position = bytes[7], value = bytes[8];
+    const int position = received->position, value = received->value;
     const auto tuneMode = laneTuneMode();
 
     if (position < L::settingsStart)

@@ -9,8 +9,6 @@ namespace L = TovinRhythmAnimLanes;
 namespace
 {
 constexpr int stepPositionCc = 119;
-constexpr int animationType = 0x1C;
-constexpr int laneBlockCode = 0x40, allLanesCode = 0x7F;
 constexpr int laneButtonGroup = 1;
 constexpr int beatCount = 4;
 } // namespace
@@ -107,16 +105,15 @@ void TovinRhythmAnimSection::routeTuneMode (const juce::MidiMessage& message)
 
 void TovinRhythmAnimSection::routeAnimation (const juce::MidiMessage& message, int source)
 {
-    constexpr int codeAt = 6;
-    if (message.getRawDataSize() <= codeAt + 1 || message.getRawData()[5] != animationType)
+    const auto code = L::animationCodeOf (message);
+    if (!code)
         return;
 
-    const int code = message.getRawData()[codeAt];
-    if (code < L::laneCount)
-        lanes[code]->setUiVal (message, source);
-    else if (code >= laneBlockCode && code < laneBlockCode + L::laneCount)
-        applyRecord (code - laneBlockCode);
-    else if (code == allLanesCode)
+    if (*code < L::laneCount)
+        lanes[*code]->setUiVal (message, source);
+    else if (*code >= L::laneBlockCode && *code < L::laneBlockCode + L::laneCount)
+        applyRecord (*code - L::laneBlockCode);
+    else if (*code == L::allLanesCode)
         for (int lane = 0; lane < lanes.size(); ++lane)
             applyRecord (lane);
 }

@@ -9,7 +9,8 @@ namespace
 {
 constexpr int modelId = 0x66;
 constexpr int animationType = 0x1C;
-constexpr int laneBlockCode = 0x40;
+constexpr int modelByte = 4, typeByte = 5, codeByte = 6, positionByte = 7, valueByte = 8; // F0 is byte 0
+constexpr int laneValueSize = 10;
 constexpr int armedFlag = 4;
 constexpr int centre = 63;
 
@@ -169,6 +170,24 @@ juce::MidiMessage animationMessage (int code, const juce::uint8* data, int size)
     return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());
 }
 } // namespace
+
+std::optional<int> animationCodeOf (const juce::MidiMessage& message)
+{
+    const auto* bytes = message.getRawData();
+    if (!message.isSysEx() || message.getRawDataSize() <= codeByte + 1 || bytes[modelByte] != modelId ||
+        bytes[typeByte] != animationType)
+        return std::nullopt;
+    return bytes[codeByte];
+}
+
+std::optional<LaneValue> laneValueOf (const juce::MidiMessage& message)
+{
+    const auto code = animationCodeOf (message);
+    if (!code || *code >= laneCount || message.getRawDataSize() < laneValueSize)
+        return std::nullopt;
+    const auto* bytes = message.getRawData();
+    return LaneValue { *code, bytes[positionByte], bytes[valueByte] };
+}
 
 juce::MidiMessage laneValue (int lane, int position, int value)
 {

@@ -70,6 +70,19 @@ inline int settingPosition (int setting, int lane) { return settingsStart + 4 * 
 /** The base positions a lane value message carries a setting at. */
 inline constexpr int codeBase = 0x40, instrumentBase = 0x44, multiplierBase = 0x48, onBase = 0x4C;
 
+/** Byte 6 of an animation message (0-3 a lane value, 0x40-0x43 a lane block, 0x7F all lanes),
+    or nothing for any other message. */
+std::optional<int> animationCodeOf (const juce::MidiMessage& message);
+
+/** A lane value message's position and value, or nothing for one cut short. */
+struct LaneValue
+{
+    int lane, position, value;
+};
+std::optional<LaneValue> laneValueOf (const juce::MidiMessage& message);
+
+inline constexpr int laneBlockCode = 0x40, allLanesCode = 0x7F;
+
 /** F0, identifier, 0x66, 0x1C, lane, position, value, F7. */
 juce::MidiMessage laneValue (int lane, int position, int value);
 /** F0, identifier, 0x66, 0x1C, 0x40 + lane, the record, F7. */

@@ -104,3 +104,35 @@ TEST (TovinRhythmAnimLanes, RecordStateNamesTheLaneByItsLowBits)
     for (const auto& [lane, value, state] : cases)
         EXPECT_EQ (L::recordStateFor (lane, value), state) << "lane " << lane << " value " << value;
 }
+
+TEST (TovinRhythmAnimLanes, OnlyWholeAnimationMessagesOfTheRhythmMachineAreRead)
+{
+    const auto message = [] (std::vector<int> bytes)
+    {
+        std::vector<juce::uint8> raw (bytes.begin(), bytes.end());
+        return juce::MidiMessage (raw.data(), (int) raw.size());
+    };
+    struct Case
+    {
+        const char* what;
+        juce::MidiMessage message;
+        std::optional<int> code;
+        bool laneValue;
+    };
+    const Case cases[] = {
+        { "lane value", message ({ 0xF0, 0, 0x51, 0x56, 0x66, 0x1C, 2, 0x25, 10, 0xF7 }), 2, true },
+        { "lane value cut short", message ({ 0xF0, 0, 0x51, 0x56, 0x66, 0x1C, 2, 0x25, 0xF7 }), 2, false },
+        { "lane block code", message ({ 0xF0, 0, 0x51, 0x56, 0x66, 0x1C, 0x41, 1, 2, 0xF7 }), 0x41, false },
+        { "another model", message ({ 0xF0, 0, 0x51, 0x56, 0x68, 0x1C, 2, 0x25, 10, 0xF7 }), std::nullopt, false },
+        { "another type", message ({ 0xF0, 0, 0x51, 0x56, 0x66, 0x1D, 2, 0x25, 10, 0xF7 }), std::nullopt, false },
+        { "no code", message ({ 0xF0, 0, 0x51, 0x56, 0x66, 0x1C, 0xF7 }), std::nullopt, false },
+        { "a control change", juce::MidiMessage::controllerEvent (1, 0x1C, 2), std::nullopt, false },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (L::animationCodeOf (c.message), c.code) << c.what;
+        EXPECT_EQ (L::laneValueOf (c.message).has_value(), c.laneValue) << c.what;
+    }
+    const auto value = L::laneValueOf (cases[0].message);
+    EXPECT_EQ (std::make_tuple (value->lane, value->position, value->value), std::make_tuple (2, 0x25, 10));
+}
