@@ -298,6 +298,11 @@ TEST (TovinRhythmGlobalPage, Pictures)
         rig.fromInstrument (cc (126, 70), [&] { return rig.page.getTempoLabel().getText() == "EXT"; });
         sheet.push_back ({ layout + ", external clock", snapshotOf (rig.page) });
     }
+    {
+        Rig rig ({ 0, 0, 650, 370 }); // the page in the smallest window of the normal layout
+        rig.page.resized();
+        sheet.push_back ({ "normal, 650 x 370", snapshotOf (rig.page) });
+    }
     writeContactSheet ("tovin_rhythm_global_page", sheet, 2);
 
     ContactSheet strips;
