@@ -3,7 +3,6 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
 #include "rhythm/TovinRhythmAnimSection.h"
-#include "rhythm/TovinRhythmPageTime.h"
 
 namespace L = TovinRhythmAnimLanes;
 
@@ -23,7 +22,7 @@ TovinRhythmAnimRowSection::TovinRhythmAnimRowSection (TovinRhythmSection& owner,
     , page (holder)
     , laneIndex (index)
     , device (owner.getMidiDevice())
-    , timer (TovinRhythmPageTime::timersOf (owner).createTimer ([this] { timerCallback(); }))
+    , timer (owner.getTimers().createTimer ([this] { timerCallback(); }))
 {
     for (auto* button : { &recButton, &onButton })
     {

@@ -14,13 +14,13 @@ constexpr int beatCount = 4;
 } // namespace
 
 TovinRhythmAnimSection::TovinRhythmAnimSection (TovinRhythmSection& owner)
-    : frame (owner)
+    : TovinRhythmPage (owner)
 {
     setInterceptsMouseClicks (false, true);
 
     for (int lane = 0; lane < L::laneCount; ++lane)
     {
-        addAndMakeVisible (lanes.add (new TovinRhythmAnimRowSection (frame, lane, *this)));
+        addAndMakeVisible (lanes.add (new TovinRhythmAnimRowSection (owner, lane, *this)));
 
         auto* button = laneButtons.add (new juce::TextButton (juce::String (lane + 1)));
         button->setClickingTogglesState (true);
@@ -93,7 +93,7 @@ void TovinRhythmAnimSection::routeTuneMode (const juce::MidiMessage& message)
     if (state == nullptr)
         return;
 
-    const int selected = frame.getSelectedTrack();
+    const int selected = getFrame().getSelectedTrack();
     const int tuneCode = L::parameterToCode (L::tuneParameter);
     for (int lane = 0; lane < lanes.size(); ++lane)
     {

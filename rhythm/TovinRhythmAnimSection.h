@@ -1,12 +1,13 @@
 #pragma once
 
 #include "rhythm/TovinRhythmAnimRowSection.h"
+#include "rhythm/TovinRhythmPage.h"
 
 /** The rhythm machine's animation page: the four lanes, stacked in the normal layout and one at a
     time behind four buttons in the small one. It passes the instrument's animation messages to
     the lanes they concern and serves them their records from the selected data set; it sends
     nothing itself. */
-class TovinRhythmAnimSection : public juce::Component, public UiSection, private juce::Button::Listener
+class TovinRhythmAnimSection : public TovinRhythmPage, private juce::Button::Listener
 {
 public:
     explicit TovinRhythmAnimSection (TovinRhythmSection& frame);
@@ -16,6 +17,7 @@ public:
 
     /** The instrument's device, for the page and its lanes. */
     void setMidiDevice (juce::WeakReference<MidiDevice> newDevice);
+    MidiDevice* getMidiDevice() const { return device.get(); }
 
     TovinRhythmAnimRowSection& getLane (int lane) { return *lanes[lane]; }
     juce::TextButton& getLaneButton (int lane) { return *laneButtons[lane]; }
@@ -32,7 +34,6 @@ private:
     void routeAnimation (const juce::MidiMessage& message, int source);
     void routeTuneMode (const juce::MidiMessage& message);
 
-    TovinRhythmSection& frame;
     juce::WeakReference<MidiDevice> device;
     juce::OwnedArray<TovinRhythmAnimRowSection> lanes;
     juce::OwnedArray<juce::TextButton> laneButtons;

@@ -2,7 +2,6 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
-#include "rhythm/TovinRhythmPageTime.h"
 #include "rhythm/TovinRhythmUnitGrid.h"
 
 namespace
@@ -11,6 +10,10 @@ constexpr int volumeCc = 7, divisionCc = 91, swingCc = 92, coarseTempoCc = 93, f
 constexpr int stepPositionCc = 119, clockSourceCc = 126;
 constexpr int grooveBase = 64, grooveWidth = 8;
 constexpr int divisionGroup = 1, grooveGroup = 2;
+
+// The instrument's kit settings go out as the kit page's, its clock settings as this page's own.
+constexpr int kitSource = TovinRhythmRouting::Source::kit;       // volume, coarse tempo
+constexpr int clockSource = TovinRhythmRouting::Source::global; // division, swing, groove, fine tempo, restart
 
 struct Division
 {
@@ -58,8 +61,8 @@ void setFontHeight (juce::Label& label, double proportion)
 } // namespace
 
 TovinRhythmRhythmSection::TovinRhythmRhythmSection (TovinRhythmSection& owner)
-    : frame (owner)
-    , clock (TovinRhythmPageTime::clockOf (owner))
+    : TovinRhythmPage (owner)
+    , clock (owner.getClock())
 {
     styleCaption (tempoCaption, "TEMPO");
     styleCaption (grooveCaption, "GRVE");
@@ -132,7 +135,7 @@ TovinRhythmRhythmSection::~TovinRhythmRhythmSection() { tempoLabel.removeListene
 
 void TovinRhythmRhythmSection::send (int source, int controller, int value)
 {
-    frame.sendMidi (source, juce::MidiMessage::controllerEvent (1, controller, value & 0x7F));
+    getFrame().sendMidi (source, juce::MidiMessage::controllerEvent (1, controller, value & 0x7F));
 }
 
 void TovinRhythmRhythmSection::sendTempo()
@@ -141,7 +144,7 @@ void TovinRhythmRhythmSection::sendTempo()
     const auto codes = TovinRhythmTempo::codesFor (bpm);
     evenTempo = TovinRhythmTempo::evenTempoOf (codes.coarse);
     send (kitSource, coarseTempoCc, codes.coarse);
-    send (groupSource, fineTempoCc, codes.fine);
+    send (clockSource, fineTempoCc, codes.fine);
 }
 
 void TovinRhythmRhythmSection::showTempo()
@@ -178,7 +181,7 @@ void TovinRhythmRhythmSection::sliderValueChanged (juce::Slider* slider)
     }
     else if (slider == &swingSlider)
     {
-        send (groupSource, swingCc, juce::roundToInt (swingSlider.getValue()));
+        send (clockSource, swingCc, juce::roundToInt (swingSlider.getValue()));
         grooveOffButton.setToggleState (true, juce::dontSendNotification);
     }
     else if (slider == &volumeSlider)
@@ -193,18 +196,18 @@ void TovinRhythmRhythmSection::buttonClicked (juce::Button* button)
     // OFF send then too, a groove only while it is the one selected.
     for (int i = 0; i < divisionButtons.size(); ++i)
         if (button == divisionButtons[i])
-            send (groupSource, divisionCc, divisions[i].sent);
+            send (clockSource, divisionCc, divisions[i].sent);
 
     for (int i = 0; i < grooveButtons.size(); ++i)
         if (button == grooveButtons[i] && button->getToggleState())
         {
             swingSlider.setValue (0, juce::dontSendNotification);
-            send (groupSource, swingCc, grooveBase + grooveWidth * i);
+            send (clockSource, swingCc, grooveBase + grooveWidth * i);
         }
 
     if (button == &grooveOffButton)
     {
-        send (groupSource, swingCc, 0);
+        send (clockSource, swingCc, 0);
         swingSlider.setValue (0, juce::dontSendNotification);
     }
     else if (button == &tapButton)
@@ -213,7 +216,7 @@ void TovinRhythmRhythmSection::buttonClicked (juce::Button* button)
     }
     else if (button == &restartButton)
     {
-        frame.sendMidi (groupSource, juce::MidiMessage::midiStart());
+        getFrame().sendMidi (clockSource, juce::MidiMessage::midiStart());
     }
 }
 

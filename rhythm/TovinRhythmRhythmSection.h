@@ -1,20 +1,16 @@
 #pragma once
 
-#include "editor/framework/UiSection.h"
 #include "rhythm/TovinRhythmGrooveRowSection.h"
+#include "rhythm/TovinRhythmPage.h"
 #include "rhythm/device/TovinRhythmTempo.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
 class QVT_Clock;
-class TovinRhythmSection;
 
 /** The rhythm machine's global page: the tempo to a twentieth of a BPM (two bars, typed or tapped),
     the step division, swing or one of eight grooves (drawn as strips), the master volume and a
     restart; it shows the step playing and whether an external clock drives the instrument. Every
     control sends through the frame; what the instrument sends moves the controls silently. */
-class TovinRhythmRhythmSection : public juce::Component,
-                                 public UiSection,
+class TovinRhythmRhythmSection : public TovinRhythmPage,
                                  private juce::Slider::Listener,
                                  private juce::Button::Listener,
                                  private juce::Label::Listener
@@ -27,9 +23,6 @@ public:
 
     /** The fine bar's tempo as CC 93 and CC 94. */
     void sendTempo();
-
-    static constexpr int groupSource = 16; // division, swing, groove, fine tempo, restart
-    static constexpr int kitSource = 1;    // volume, coarse tempo
 
     void resized() override;
     void paint (juce::Graphics&) override {}
@@ -67,7 +60,6 @@ private:
     void layOutNormal();
     void layOutSmall();
 
-    TovinRhythmSection& frame;
     const QVT_Clock& clock;
 
     juce::Label tempoCaption, grooveCaption, divisionCaption, swingCaption, volumeCaption;

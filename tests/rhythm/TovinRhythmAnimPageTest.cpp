@@ -3,6 +3,7 @@
 // set, edits, INIT, REC, the step highlight and the group drag.
 
 #include "rhythm/TovinRhythmAnimSection.h"
+#include "rhythm/TovinRhythmRhythmSection.h"
 
 #include "support/gui/ControlGestures.h"
 #include "support/gui/SmallScreen.h"
@@ -19,20 +20,20 @@ using Received = std::vector<std::vector<int>>;
 constexpr int sample = 0, level = 1, tune = 2, pan = 5;
 constexpr int levelCode = 0, tuneCode = 1, panCode = 2, sampleCode = 5;
 
-struct AnimRig : TovinRhythmPageRig<TovinRhythmAnimSection>
+struct AnimRig : TovinRhythmPageRig<TovinRhythmAnimSection, &TovinRhythmPages::anim, TovinRhythmSection::Section::anim>
 {
-    AnimRig() { page.setMidiDevice (state.handle); }
 
     TovinRhythmAnimRowSection& lane (int index) { return page.getLane (index); }
 
-    /** The instrument sends, then a kit name that the state object keeps and the page ignores:
-        once the name is there, everything before it went through. */
+    /** The instrument sends, then a volume that only the global page shows: once it shows,
+        everything before it went through. */
     void fromInstrument (const juce::MidiMessage& message)
     {
         state.instrument.sendToHost (message);
-        const auto name = "Mark " + juce::String (++marker);
-        state.instrument.sendToHost (D::rhythmName (0x0E, 0, name));
-        EXPECT_TRUE (pumpMessagesUntil ([&] { return rhythm().kitName == name; }));
+        marker = marker % 127 + 1;
+        state.instrument.sendToHost (juce::MidiMessage::controllerEvent (1, 7, marker));
+        auto& volume = frame.getPages().global.getVolumeSlider();
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return (int) volume.getValue() == marker; }));
         pumpPendingMessages();
     }
 

@@ -12,7 +12,7 @@
 
 namespace
 {
-using Rig = TovinRhythmPageRig<TovinRhythmRhythmSection>;
+using Rig = TovinRhythmPageRig<TovinRhythmRhythmSection, &TovinRhythmPages::global, TovinRhythmSection::Section::global>;
 using Received = std::vector<std::vector<int>>;
 
 juce::MidiMessage cc (int controller, int value) { return juce::MidiMessage::controllerEvent (1, controller, value); }

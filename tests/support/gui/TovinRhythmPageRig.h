@@ -9,40 +9,23 @@
 
 #include <gtest/gtest.h>
 
-/** A rhythm page on the rhythm frame of a legacy rhythm machine and its simulated instrument, on
-    the virtual ports and the rig's driven clock. What the page sends crosses the port; what the
-    instrument sends goes through its state object to the frame and then to the page, as the
-    frame's dispatch hands it on. */
-template <typename Page>
+/** One of the rhythm frame's pages, shown, on a legacy rhythm machine and its simulated
+    instrument, on the virtual ports and the rig's driven clock. What the page sends crosses the
+    port; what the instrument sends goes through its state object and the frame's routing to the
+    page. */
+template <typename Page, Page TovinRhythmPages::*member, TovinRhythmSection::Section section>
 struct TovinRhythmPageRig
 {
-    /** The frame first, then the page, as the frame's dispatch does. */
-    struct Dispatch final : DeviceUiTab
-    {
-        explicit Dispatch (TovinRhythmPageRig& r) : rig (r) {}
-
-        void receiveMidi (const juce::MidiMessage& message, int source) override
-        {
-            rig.frame.receiveMidi (message, source);
-            rig.page.setUiVal (message, source);
-        }
-        void setMidiDevice (juce::WeakReference<MidiDevice> device) override { rig.frame.setMidiDevice (device); }
-        void storeInPatchImage (const juce::MidiMessage& controlChange) override
-        {
-            rig.frame.storeInPatchImage (controlChange);
-        }
-
-        TovinRhythmPageRig& rig;
-    };
-
+    /** The page takes `bounds` within the frame. */
     explicit TovinRhythmPageRig (juce::Rectangle<int> bounds = { 0, 0, 1100, 620 })
     {
         TovinAppLayoutHelper::getInstance();
         state.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
-        state.handle->setUiListener (&dispatch);
+        state.handle->setUiListener (&frame);
         frame.setSize (bounds.getWidth() + 100, bounds.getHeight());
-        frame.addAndMakeVisible (page);
+        frame.showSection (section);
         page.setBounds (bounds);
+        takeReceived(); // what the frame's other pages ask the instrument for at the start
     }
 
     TovinRhythm& rhythm() { return *state.state; }
@@ -66,6 +49,5 @@ struct TovinRhythmPageRig
     StateObjectRig::StateRig<TovinRhythm> state { SimulatedDumps::rhythmModel };
     QVT_Audio_Device_Manager_Plugin audioDevices;
     TovinRhythmSection frame { state.handle, state.device->getState(), audioDevices };
-    Page page { frame };
-    Dispatch dispatch { *this };
+    Page& page { frame.getPages().*member };
 };
