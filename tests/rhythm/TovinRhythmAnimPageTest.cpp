@@ -524,3 +524,31 @@ TEST (TovinRhythmAnimPage, Pictures)
     }
     writeContactSheet ("tovin_rhythm_anim_page", sheet, 3);
 }
+
+TEST (TovinRhythmAnimPage, FramePicturesWithTheGlobalAndAnimationPages)
+{
+    ContactSheet sheet;
+    for (const bool small : { false, true })
+    {
+        std::unique_ptr<SmallScreen> smallScreen;
+        if (small)
+            smallScreen = std::make_unique<SmallScreen>();
+
+        AnimRig rig;
+        rig.frame.setSize (small ? 480 : 1200, small ? 320 : 700);
+        rig.frame.resized();
+        rig.fromInstrument (D::rhythmAllLanes ([] (int i) { return i < 64 ? (i * 5) % 128 : i < 68 ? levelCode : i < 72 ? i - 68 : 1; }));
+
+        const juce::String layout = small ? "small: " : "normal: ";
+        for (const auto section : { TovinRhythmSection::Section::global, TovinRhythmSection::Section::anim })
+        {
+            rig.frame.showSection (section);
+            EXPECT_TRUE ((section == TovinRhythmSection::Section::anim ? (juce::Component&) rig.page
+                                                                      : rig.frame.getPages().global)
+                             .isVisible());
+            sheet.push_back ({ layout + (section == TovinRhythmSection::Section::anim ? "ANIM" : "GLOBAL"),
+                               snapshotOf (rig.frame) });
+        }
+    }
+    writeContactSheet ("tovin_rhythm_frame_global_anim", sheet, 2);
+}
