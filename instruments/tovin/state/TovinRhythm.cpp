@@ -41,6 +41,15 @@ juce::MidiMessage controlChange (int controller, int value)
 }
 
 int settingIndex (int setting, int lane) { return 64 + 4 * setting + lane; }
+
+/** A lane value message names a setting by its base position (0x40, 0x44, 0x48, 0x4C) whatever
+    the lane; the setting belongs in the lane's own slot, as the lane shows it. Step values carry
+    their own position. */
+int laneValueSlot (int lane, int offset)
+{
+    constexpr int stepBytes = TovinRhythm::laneCount * TovinRhythm::stepCount;
+    return offset < stepBytes ? offset : settingIndex ((offset - stepBytes) / TovinRhythm::laneCount, lane);
+}
 } // namespace
 
 namespace TovinRhythmKit
@@ -201,7 +210,8 @@ bool TovinRhythm::storeAnimation (const Message& message)
 
         const int offset = message.at (7);
         if (offset < animationSize)
-            (secondSet ? secondAnimation : animation)[(size_t) offset] = (juce::uint8) message.at (8);
+            (secondSet ? secondAnimation : animation)[(size_t) laneValueSlot (code, offset)] =
+                (juce::uint8) message.at (8);
     }
     else if (code >= laneCode && code < laneCode + laneCount)
     {

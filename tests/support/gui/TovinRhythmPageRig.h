@@ -70,6 +70,39 @@ struct TovinRhythmPageRig
 };
 
 
+/** One of the frame's pages shown within it, as its section button shows it, at `bounds`. What
+    the instrument sends goes through its state object and the frame's routing to the page. */
+template <typename Page, Page TovinRhythmPages::*member, TovinRhythmSection::Section section>
+struct TovinRhythmShownPageRig : TovinRhythmPageRig
+{
+    explicit TovinRhythmShownPageRig (juce::Rectangle<int> bounds = { 0, 0, 1100, 620 })
+    {
+        TovinAppLayoutHelper::getInstance();
+        frame.setSize (bounds.getWidth() + 100, bounds.getHeight());
+        frame.showSection (section);
+        page.setBounds (bounds);
+        takeReceived(); // what the frame's other pages ask the instrument for at the start
+    }
+
+    ManualClock& clock() { return state.rig.clock; }
+
+    /** What the instrument received since the last call, once the page's pending notices went out. */
+    std::vector<std::vector<int>> takeReceived()
+    {
+        pumpPendingMessages();
+        return TovinRhythmPageRig::takeReceived();
+    }
+
+    /** The instrument sends; returns once the page has what `arrived` waits for. */
+    void fromInstrument (const juce::MidiMessage& message, const std::function<bool()>& arrived)
+    {
+        state.instrument.sendToHost (message);
+        EXPECT_TRUE (pumpMessagesUntil (arrived));
+    }
+
+    Page& page { frame.getPages().*member };
+};
+
 /** What the frame recorded for a control change sent with `source`. */
 inline RecordingRhythmFrame::Sent sentCc (int source, int controller, int value)
 {
