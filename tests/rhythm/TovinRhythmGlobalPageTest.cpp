@@ -17,7 +17,7 @@ using Received = std::vector<std::vector<int>>;
 
 juce::MidiMessage cc (int controller, int value) { return juce::MidiMessage::controllerEvent (1, controller, value); }
 
-void clickOn (juce::Button& button) { ControlGestures::click (button, button.getLocalBounds().getCentre().toFloat()); }
+void mouseClick (juce::Button& button) { ControlGestures::click (button, button.getLocalBounds().getCentre().toFloat()); }
 
 Received tempoCodes (int coarse, int fine) { return { ccBytes (93, coarse), ccBytes (94, fine) }; }
 } // namespace
@@ -68,7 +68,7 @@ TEST (TovinRhythmGlobalPage, TapsOnTheDrivenClockSetTheTempo)
     const auto tapAfter = [&] (double ms)
     {
         rig.clock().advance (ms);
-        clickOn (tap);
+        mouseClick (tap);
         return rig.takeReceived();
     };
 
@@ -132,7 +132,7 @@ TEST (TovinRhythmGlobalPage, RadioButtonsSendForTheButtonSwitchedOffToo)
     for (const auto& c : cases)
     {
         Rig rig;
-        clickOn (c.button (rig.page));
+        mouseClick (c.button (rig.page));
         EXPECT_EQ (rig.takeReceived(), c.sent) << c.what;
     }
 }
@@ -142,7 +142,7 @@ TEST (TovinRhythmGlobalPage, GrooveAndSwingReplaceEachOther)
     Rig rig;
     rig.fromInstrument (cc (92, 30), [&] { return rig.page.getSwingSlider().getValue() == 30; });
 
-    clickOn (rig.page.getGrooveButton (2));
+    mouseClick (rig.page.getGrooveButton (2));
     EXPECT_EQ (rig.takeReceived(), (Received { ccBytes (92, 0), ccBytes (92, 72) }));
     EXPECT_EQ (rig.page.getSwingSlider().getValue(), 0);
 
