@@ -344,7 +344,10 @@ void TovinSynthSection::setMidiDevice (juce::WeakReference<MidiDevice> newDevice
 {
     EditorFrame::setMidiDevice (newDevice);
     if (auto* handle = newDevice.get())
+    {
         deviceNumber = handle->deviceIndex;
+        livePage->setStoredChannel (handle->midiChannel);
+    }
 
     for (TovinSynthPage* page :
          { (TovinSynthPage*) oscillatorPage.get(), (TovinSynthPage*) lfoPage.get(), (TovinSynthPage*) filterPage.get(),

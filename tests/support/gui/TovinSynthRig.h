@@ -2,8 +2,11 @@
 
 #include "frames/TovinSynthFrame.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
+#include "presets/tovin_wendra/TovinWendraPresetView.h"
+#include "support/TemporaryRoot.h"
 #include "support/StateRig.h"
 
+#include <functional>
 #include <vector>
 
 /** The first Tovin synthesizer's frame on a legacy device with its simulated instrument: the frame
@@ -87,6 +90,26 @@ struct TovinSynthRig
     MidiDevice& handle() { return *state.handle; }
     juce::ValueTree discovery() { return state.device->getState().getChildWithName ("Discovery"); }
 
+    /** The user's action sends exactly these messages through the route, with the page's source,
+        and they reach the instrument (on channel 1, the simulated instrument's). */
+    void expectSends (const char* what, const std::function<void()>& action, int source,
+                      const std::vector<std::vector<int>>& expected)
+    {
+        frame.takeSent();
+        action();
+        std::vector<RecordingTovinSynthFrame::Sent> expectedSent;
+        for (const auto& bytes : expected)
+            expectedSent.push_back ({ source, bytes });
+        EXPECT_EQ (frame.takeSent(), expectedSent) << what;
+        EXPECT_EQ (takeReceived(), expected) << what;
+    }
+
+    /** A control change from the instrument, through the frame's dispatcher. */
+    void fromInstrument (int controller, int value, int source = 3)
+    {
+        frame.receiveMidi (juce::MidiMessage::controllerEvent (1, controller, value), source);
+    }
+
     /** What the instrument received since the last call: a marker goes out behind everything sent
         so far, and all that arrived before it is returned (real time, at most 5 s). */
     std::vector<std::vector<int>> takeReceived() { return takeReceivedBy (state.instrument, handle()); }
@@ -113,6 +136,9 @@ struct TovinSynthRig
         return fresh;
     }
 
+    // The preset page's local library lives in a folder of the rig's own.
+    TemporaryRoot libraryRoot;
+    PresetLibraryLocation::Scope libraries { libraryRoot };
     StateObjectRig::StateRig<TovinSynth> state { TovinSynth::modelId };
     RecordingTovinSynthFrame frame { *state.handle, state.device->getState() };
 };
