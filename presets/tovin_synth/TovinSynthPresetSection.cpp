@@ -327,15 +327,20 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
 
 void TovinSynthPresetSection::handleFetchedName (int slot, const juce::String& name)
 {
-    userList.setPresetName (slot, name);
-
     const auto* synth = synthState();
-    const auto& values = synth != nullptr ? synth->getTransferDump (slot) : juce::Array<juce::int16>();
+    const auto values = synth != nullptr ? synth->getTransferDump (slot) : juce::Array<juce::int16>();
     if (values.size() == TovinSynth::patchSize)
+    {
         library->setPatch (fetchBank, slot, values, name);
+        userList.setPresetName (slot, name);
+    }
     else
+    {
+        // The row keeps showing what the library holds there.
+        userList.setPresetName (slot, library->getPatchName (fetchBank, slot));
         juce::Logger::writeToLog ("[" + getName() + "] No values arrived for preset " + juce::String (slot)
                                   + "; local bank " + juce::String (fetchBank) + " keeps its preset there.");
+    }
 
     if (slot != lastPreset)
         return;

@@ -4,6 +4,7 @@
 #include "instruments/tovin/synth1/TovinSynth.h"
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
 #include "support/TemporaryRoot.h"
+#include "support/models/SimulatedTovinSynthPresets.h"
 #include "support/StateRig.h"
 
 #include <functional>
@@ -77,8 +78,12 @@ inline std::ostream& operator<< (std::ostream& out, const RecordingTovinSynthFra
 
 struct TovinSynthRig
 {
-    TovinSynthRig()
+    /** `withPresets`: the instrument answers as `SimulatedTovinSynthPresets` says, the presets in
+        `slotsWithoutDump` without their values. */
+    explicit TovinSynthRig (bool withPresets = false, std::vector<int> slotsWithoutDump = {})
     {
+        if (withPresets)
+            SimulatedTovinSynthPresets::teach (state.instrument, std::move (slotsWithoutDump));
         SimulatedModels::acceptCommands (state.instrument, TovinSynth::modelId);
         state.instrument.acceptSilently ([] (const juce::MidiMessage& m)
                                          { return m.isSysEx() && m.getRawData()[4] == TovinSynth::modelId; });
