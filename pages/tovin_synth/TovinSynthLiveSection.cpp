@@ -4,6 +4,7 @@
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "frames/TovinSynthFrame.h"
 #include "frames/device/TovinSynthRouting.h"
+#include "instruments/polychain/TovinPolySynth.h"
 #include "pages/tovin_synth/TovinSynthPictures.h"
 
 using namespace TovinSynthPlayCodes;
@@ -217,7 +218,7 @@ void TovinSynthLiveSection::buttonClicked (juce::Button* button)
         sustainOn = sustainButton.getToggleState();
         sendLive (onStoredChannel (sustainController, sustainOn ? 127 : 0));
         if (!sustainOn)
-            keyboardState.allNotesOff (storedChannel);
+            keyboardState.allNotesOff (outgoingChannel());
     }
     else if ((button == &zoomButtons[0] || button == &zoomButtons[1] || button == &zoomButtons[2])
              && button->getToggleState())
@@ -227,9 +228,17 @@ void TovinSynthLiveSection::buttonClicked (juce::Button* button)
 //==============================================================================
 void TovinSynthLiveSection::sendLive (const juce::MidiMessage& message) { getFrame().sendMidi (getSendSource(), message); }
 
+int TovinSynthLiveSection::outgoingChannel() const
+{
+    // The chain takes only messages on its own channel, whatever the instrument last reported.
+    if (auto* chain = TovinPolySynth::getInstance(); chain != nullptr && chain->isPolyMode())
+        return chain->getChainMidiChannel();
+    return storedChannel;
+}
+
 juce::MidiMessage TovinSynthLiveSection::onStoredChannel (int controller, int value) const
 {
-    return juce::MidiMessage (0xB0 | channelNibble (storedChannel), controller & 0x7F, value & 0x7F, 0.0);
+    return juce::MidiMessage (0xB0 | channelNibble (outgoingChannel()), controller & 0x7F, value & 0x7F, 0.0);
 }
 
 void TovinSynthLiveSection::sendEnvelopePreset (int preset)
@@ -259,7 +268,7 @@ void TovinSynthLiveSection::sliderValueChanged (juce::Slider* slider)
     const auto value = (int) slider->getValue();
 
     if (slider == &pitchBendWheel)
-        sendLive (juce::MidiMessage::pitchWheel (channelNibble (storedChannel) + 1, juce::jlimit (0, 16383, value + 8192)));
+        sendLive (juce::MidiMessage::pitchWheel (channelNibble (outgoingChannel()) + 1, juce::jlimit (0, 16383, value + 8192)));
     else if (slider == &modWheel)
         sendLive (onStoredChannel (modWheelController, value));
     else if (slider == &destinationSelector)
@@ -289,7 +298,7 @@ void TovinSynthLiveSection::handleNoteOn (juce::MidiKeyboardState*, int, int not
 
 void TovinSynthLiveSection::handleNoteOff (juce::MidiKeyboardState*, int, int note, float)
 {
-    sendLive (juce::MidiMessage::noteOff (channelNibble (storedChannel) + 1, note, (juce::uint8) 0));
+    sendLive (juce::MidiMessage::noteOff (channelNibble (outgoingChannel()) + 1, note, (juce::uint8) 0));
     keyboard.repaint();
 }
 

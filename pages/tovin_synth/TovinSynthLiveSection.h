@@ -75,6 +75,8 @@ private:
 
     void showView (View newView);
     void sendLive (const juce::MidiMessage& message);
+    /** The stored channel, or the chain's while this instrument leads it. */
+    int outgoingChannel() const;
     juce::MidiMessage onStoredChannel (int controller, int value) const;
     void sendEnvelopePreset (int preset);
     void showWave (bool wave2);

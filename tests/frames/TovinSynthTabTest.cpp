@@ -13,6 +13,7 @@
 #include "library/device/LocalPatchManager.h"
 #include "pages/tovin_synth/TovinSynthEnvelopeSections.h"
 #include "pages/tovin_synth/TovinSynthLfoSection.h"
+#include "pages/tovin_synth/TovinSynthLiveSection.h"
 #include "pages/tovin_synth/TovinSynthOscSection.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "support/models/SimulatedTovinSynthPresets.h"
@@ -211,4 +212,23 @@ TEST_F (TovinSynthTab, InAChainOfTwoALocalPresetReachesBothUnitsAndABankFetchFil
 
     fetchInto (page, 9);
     expectBankFetched (*library, 9);
+}
+
+TEST_F (TovinSynthTab, InAChainOfTwoTheLivePagesWheelAndKnobsReachBothUnitsOnTheChainsChannel)
+{
+    auto& leader = connect();
+    auto& follower = connect();
+    auto tab = tabFor (leader);
+    auto& live = tab->getFrame()->getLivePage();
+    startChain (*tab);
+    controlChangesTakenFrom (*instruments[0], leader);
+    controlChangesTakenFrom (*instruments[1], follower);
+
+    live.getModWheel().setValue (90, juce::sendNotificationSync);
+    live.getKnob (7).setValue (33, juce::sendNotificationSync);
+    for (auto [unit, device] : { std::pair { instruments[0].get(), &leader }, std::pair { instruments[1].get(), &follower } })
+    {
+        const auto status = 0xB0 + handleOf (*device).midiChannel - 1;
+        EXPECT_EQ (controlChangesTakenFrom (*unit, *device), (Bytes { { status, 1, 90 }, { status, 34, 33 } }));
+    }
 }
