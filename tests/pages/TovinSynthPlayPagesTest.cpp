@@ -309,16 +309,17 @@ TEST_F (TovinSynthPlayPages, OctaveGlideAndSpreadSendAndShowTheirTexts)
         }
     }
 
-    // A click steps the spread by 1 below 64 and by a whole chord from 64 on.
-    auto& spread = keyb.getSpreadSlider();
-    for (const auto& [shown, next] : { std::pair { 40, 41 }, std::pair { 64, 77 } })
+    // A click steps the spread by 1 below 64 and by a whole chord from 64 on, the octave by 22.
+    for (const auto& [slider, controller, shown, next] : { std::tuple { &keyb.getSpreadSlider(), 20, 40, 41 },
+                                                           std::tuple { &keyb.getSpreadSlider(), 20, 64, 77 },
+                                                           std::tuple { &keyb.getOctaveSlider(), 40, 44, 66 } })
     {
-        fromInstrument (20, shown);
-        EXPECT_EQ (spread.getValue(), shown);
-        const auto right = juce::Point<float> ((float) spread.getWidth() - 2.0f, (float) spread.getHeight() / 2.0f);
-        spread.mouseDown (mouseEventAt (spread, right));
-        spread.mouseUp (mouseEventAt (spread, right));
-        EXPECT_EQ (spread.getValue(), next) << shown;
+        fromInstrument (controller, shown);
+        EXPECT_EQ (slider->getValue(), shown);
+        const auto right = juce::Point<float> ((float) slider->getWidth() - 2.0f, (float) slider->getHeight() / 2.0f);
+        slider->mouseDown (mouseEventAt (*slider, right));
+        slider->mouseUp (mouseEventAt (*slider, right));
+        EXPECT_EQ (slider->getValue(), next) << controller << " " << shown;
     }
 }
 
