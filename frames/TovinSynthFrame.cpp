@@ -157,7 +157,9 @@ void TovinSynthSection::deliver (UiSection& page, const juce::MidiMessage& messa
 //==============================================================================
 void TovinSynthSection::sendMidi (int source, const juce::MidiMessage& message)
 {
-    if (inChainMode())
+    // The chain carries channel messages only; the preset page's stores, name requests and LED
+    // flashes are for this instrument.
+    if (inChainMode() && !message.isSysEx())
     {
         getTovinPolySynth()->handleMidiMessage (getMidiDevice(), message);
     }

@@ -531,6 +531,10 @@ void TovinSynthPresetSection::save()
             handle->presetTransfer.index = getSendSource();
             sendProgramChange (getSendSource(), 0);
         }
+        else
+        {
+            bankFetchPending = false; // nothing to fetch from
+        }
     }
     else if (bankSendPending)
     {

@@ -212,6 +212,19 @@ TEST_F (TovinSynthTab, InAChainOfTwoALocalPresetReachesBothUnitsAndABankFetchFil
 
     fetchInto (page, 9);
     expectBankFetched (*library, 9);
+
+    // A store goes to the leading unit itself: the chain carries channel messages only.
+    TovinSynthRig::takeReceivedBy (*instruments[0], handleOf (leader));
+    page.getSaveMoveButton().triggerClick();
+    pumpPendingMessages();
+    page.getTovinList().getRowButton (3).triggerClick();
+    pumpPendingMessages();
+    page.getSaveButton().triggerClick();
+    pumpPendingMessages();
+    const auto received = TovinSynthRig::takeReceivedBy (*instruments[0], handleOf (leader));
+    EXPECT_EQ (std::count_if (received.begin(), received.end(),
+                              [] (const std::vector<int>& bytes) { return bytes.size() == 25 && bytes[5] == 0x08 && bytes[7] == 3; }),
+               1);
 }
 
 TEST_F (TovinSynthTab, InAChainOfTwoTheLivePagesWheelAndKnobsReachBothUnitsOnTheChainsChannel)
