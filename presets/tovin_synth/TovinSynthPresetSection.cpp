@@ -347,7 +347,7 @@ void TovinSynthPresetSection::handleFetchedName (int slot, const juce::String& n
 
     auto& transfer = getFrame().getMidiDevice()->presetTransfer;
     transfer.active = false;
-    transfer.counter = 0;
+    transfer.model = 0;
     library->savePatchFile();
     fetchBank = -1;
     bankFetchPending = false;
@@ -526,9 +526,9 @@ void TovinSynthPresetSection::save()
             if (auto* synth = synthState())
                 synth->clearTransferDumps();
             handle->presetTransfer.active = true;
-            handle->presetTransfer.counter = tovinSynthModel;
-            handle->presetTransfer.targetIndex = bank;
-            handle->presetTransfer.index = getSendSource();
+            handle->presetTransfer.model = tovinSynthModel;
+            handle->presetTransfer.bank = bank;
+            handle->presetTransfer.source = getSendSource();
             sendProgramChange (getSendSource(), 0);
         }
         else

@@ -3,6 +3,7 @@
 // instrument), and how each page follows what the instrument reports.
 
 #include "pages/tovin_synth/TovinSynthEnvelopeSections.h"
+#include "pages/tovin_synth/TovinSynthFilterSection.h"
 #include "pages/tovin_synth/TovinSynthKeybSection.h"
 #include "pages/tovin_synth/TovinSynthLiveSection.h"
 #include "pages/tovin_synth/device/TovinSynthPlayCodes.h"
@@ -198,6 +199,15 @@ TEST_F (TovinSynthPlayPages, PresetStepsWrapAndTheLedsFollow)
         EXPECT_EQ (live.getPresetLeds().getLedBits(), expected);
         EXPECT_EQ (frame.takeSent().front(), (Sent { 128, { 0xC0, expected } }));
     }
+}
+
+TEST_F (TovinSynthPlayPages, TheEditorButtonLeavesTheLiveView)
+{
+    click (frame.getLiveButton());
+    ASSERT_TRUE (live.isVisible());
+    click (live.getEditorButton());
+    EXPECT_FALSE (live.isVisible());
+    EXPECT_TRUE (frame.getFilterPage().isVisible());
 }
 
 TEST_F (TovinSynthPlayPages, TheKeyStripKeepsItsFirstKeyAcrossZoomsAndLayouts)

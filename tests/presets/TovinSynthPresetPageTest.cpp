@@ -334,9 +334,9 @@ TEST_F (TovinSynthPresetTransfers, ABankFetchStoresTheInstrumentsPresetsInTheTar
 
     const auto& transfer = handle().presetTransfer;
     EXPECT_FALSE (transfer.active);
-    EXPECT_EQ (transfer.counter, 0);
-    EXPECT_EQ (transfer.index, -1);
-    EXPECT_EQ (transfer.targetIndex, -1);
+    EXPECT_EQ (transfer.model, 0);
+    EXPECT_EQ (transfer.source, -1);
+    EXPECT_EQ (transfer.bank, -1);
 
     // The next bank change reads the stored names back.
     page.getBankSlider().setValue (0, juce::sendNotificationSync);
