@@ -157,7 +157,9 @@ void TovinSynthSection::deliver (UiSection& page, const juce::MidiMessage& messa
 //==============================================================================
 void TovinSynthSection::sendMidi (int source, const juce::MidiMessage& message)
 {
-    if (inChainMode())
+    // The chain carries channel messages only; the preset page's stores, name requests and LED
+    // flashes are for this instrument.
+    if (inChainMode() && !message.isSysEx())
     {
         getTovinPolySynth()->handleMidiMessage (getMidiDevice(), message);
     }
@@ -344,7 +346,10 @@ void TovinSynthSection::setMidiDevice (juce::WeakReference<MidiDevice> newDevice
 {
     EditorFrame::setMidiDevice (newDevice);
     if (auto* handle = newDevice.get())
+    {
         deviceNumber = handle->deviceIndex;
+        livePage->setStoredChannel (handle->midiChannel);
+    }
 
     for (TovinSynthPage* page :
          { (TovinSynthPage*) oscillatorPage.get(), (TovinSynthPage*) lfoPage.get(), (TovinSynthPage*) filterPage.get(),

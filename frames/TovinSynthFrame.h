@@ -25,7 +25,7 @@ class TovinSynthSettingsSection;
     buttons and, on small screens, a strip of page buttons. It is the hub of the editor's MIDI:
 
     - every page sends through `sendMidi (source, message)`, which passes the message to the
-      instrument (or, while this instrument leads the poly chain, to the chain), records a control
+      instrument (or, while this instrument leads the poly chain, a channel message to the chain), records a control
       change in the instrument's patch image and echoes it to the other pages that show it;
     - every message from the instrument reaches the pages through `receiveMidi`, by a per-controller
       table of page bits;

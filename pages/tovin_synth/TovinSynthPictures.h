@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/tovin_synth/device/TovinSynthPlayCodes.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -13,6 +15,10 @@ juce::Image triangle();
 juce::Image saw();
 juce::Image pulse();
 juce::Image noise();
+
+/** The live page's knob faces, and the picture of its EDITOR button. */
+juce::Image dial (TovinSynthPlayCodes::Dial face);
+juce::Image parameters();
 
 /** Sine, triangle, saw, pulse: the LFO's shapes. */
 inline std::array<juce::Image, 4> lfoShapes() { return { sine(), triangle(), saw(), pulse() }; }

@@ -1,16 +1,678 @@
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 
+#include "frames/TovinSynthFrame.h"
 #include "frames/device/TovinSynthRouting.h"
+#include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+#include "instruments/polychain/TovinPolySynth.h"
+#include "instruments/tovin/synth1/TovinSynth.h"
+#include "library/device/LocalPatchManager.h"
+#include "presets/tovin_synth/device/TovinSynthPresetMessages.h"
+#include "presets/tovin_wendra/TovinWendraPresetView.h"
+
+#include <BinaryData.h>
+
+namespace Messages = TovinSynthPresetMessages;
+
+namespace
+{
+constexpr int commonSource = TovinSynthRouting::presetBit;
+constexpr int stepController = 40, devicePresetsController = 119, stepSize = 22;
+constexpr int lastPreset = 15, lastBank = LocalPatchManager::bankCount - 1;
+constexpr int testNote = 48;
+constexpr int tovinSynthModel = 100;
+
+TovinPolySynth* activeChain()
+{
+    auto* chain = TovinPolySynth::getInstance();
+    return chain != nullptr && chain->isPolyMode() ? chain : nullptr;
+}
+} // namespace
 
 TovinSynthPresetSection::TovinSynthPresetSection (TovinSynthSection& frame, int number)
     : TovinSynthPage (frame, number, TovinSynthRouting::presetBit, "TovinSynthPresetSection")
+    , library (LocalPatchManager::open (PresetLibraryLocation::get()))
+    , keyboardViewButton (juce::ImageCache::getFromMemory (BinaryData::synth_png, BinaryData::synth_pngSize))
 {
-    setInterceptsMouseClicks (false, true);
+    setUpAppearance();
+    bankName = "Factory";
 }
 
-TovinSynthPresetSection::~TovinSynthPresetSection() = default;
+TovinSynthPresetSection::~TovinSynthPresetSection()
+{
+    for (auto* pad : { &testPad, &stepDownPad, &stepUpPad })
+        pad->removeMouseListener (this);
+}
+
+void TovinSynthPresetSection::addListener (Listener* listener)
+{
+    if (!listeners.contains (listener))
+        listeners.add (listener);
+}
 
 void TovinSynthPresetSection::notifyPresetChanged (int presetNumber)
 {
     listeners.call ([presetNumber] (Listener& listener) { listener.presetChanged (presetNumber); });
+}
+
+TovinSynth* TovinSynthPresetSection::synthState() const
+{
+    auto* handle = getFrame().getMidiDevice();
+    return handle != nullptr ? dynamic_cast<TovinSynth*> (handle->getState()) : nullptr;
+}
+
+//==============================================================================
+void TovinSynthPresetSection::send (int source, const juce::MidiMessage& message) { getFrame().sendMidi (source, message); }
+
+void TovinSynthPresetSection::sendProgramChange (int source, int number)
+{
+    send (source, juce::MidiMessage::programChange (1, number & 0x7F));
+}
+
+void TovinSynthPresetSection::showPresetButton (int number, const juce::String& name, bool showName)
+{
+    presetButton.setShowName (showName);
+    presetButton.setPresetNumberAndCaption (number, name);
+}
+
+void TovinSynthPresetSection::loadLocalPatch (int fromBank, int fromPreset)
+{
+    const auto values = library->getPatch (fromBank, fromPreset);
+    auto* chain = activeChain();
+
+    if (chain != nullptr)
+    {
+        chain->chainBank = fromBank;
+        chain->chainPatchNumber = fromPreset;
+    }
+    else if (auto* synth = synthState())
+    {
+        synth->imageB = values;
+    }
+
+    const auto& controllers = QVT_Tovin_Synth_Patch_Table::patchControllers;
+    for (size_t i = 0; i < controllers.size(); ++i)
+    {
+        const auto message = juce::MidiMessage::controllerEvent (1, controllers[i] & 0x7F, values[(int) i] & 0x7F);
+        if (chain != nullptr)
+            chain->broadcastToChain (nullptr, message);
+        else
+            send (commonSource, message);
+    }
+}
+
+void TovinSynthPresetSection::presetChosen (int index, const juce::String& name, TovinSynthPresetListSection& list)
+{
+    const auto fromUser = &list == &userList;
+    leaveCompare();
+
+    if (!saveMode)
+    {
+        if (!fromUser)
+        {
+            if (currentIsLocal)
+                userList.clearSelection();
+            preset = index;
+            presetName = name;
+            if (auto* chain = TovinPolySynth::getInstance(); chain != nullptr && localOnly)
+            {
+                chain->chainPatchName = name;
+                chain->chainPatchNumber = index;
+            }
+            notifyPresetChanged (preset);
+            currentIsLocal = false;
+            presetButton.setShowName (false);
+            sendProgramChange (getSendSource(), index);
+        }
+        else
+        {
+            preset = index;
+            localBank = bank;
+            presetName = name;
+            notifyPresetChanged (preset);
+            if (!currentIsLocal)
+                tovinList.clearSelection();
+            currentIsLocal = true;
+            presetButton.setShowName (true);
+            loadLocalPatch (bank, index);
+            presetButton.setPresetName (bankName);
+        }
+    }
+    else if (!fromUser)
+    {
+        if (destinationIsLocal)
+            userList.clearSelection();
+        destinationBank = -1;
+        destinationPreset = index;
+        destinationIsLocal = false;
+        presetButton.setShowName (false);
+    }
+    else
+    {
+        if (!destinationIsLocal)
+            tovinList.clearSelection();
+        destinationBank = bank;
+        destinationPreset = index;
+        destinationIsLocal = true;
+        presetButton.setShowName (true);
+    }
+
+    presetButton.setPresetNumberAndCaption (index, presetName);
+    presetNameLabel.setText (presetName, juce::dontSendNotification);
+    if (!saveMode)
+        send (getSendSource(), Messages::choiceFlash());
+}
+
+int TovinSynthPresetSection::stepPreset (bool up)
+{
+    preset = up ? (preset == lastPreset ? 0 : preset + 1) : (preset == 0 ? lastPreset : preset - 1);
+    presetButton.setPresetNumberAndCaption (preset, presetName);
+    auto* chain = TovinPolySynth::getInstance();
+    if (chain != nullptr && localOnly)
+        chain->chainPatchNumber = preset;
+    presetButton.setPresetName (bankName);
+
+    if (currentIsLocal)
+    {
+        loadLocalPatch (bank, preset);
+        userList.selectIndex (preset);
+        presetName = userList.getPresetName (preset);
+        presetButton.setPresetNumberAndCaption (preset, presetName);
+        if (chain != nullptr)
+            chain->chainPatchName = presetName;
+        notifyPresetChanged (preset);
+    }
+    else
+    {
+        notifyPresetChanged (preset);
+        sendProgramChange (commonSource, preset);
+        send (commonSource, Messages::choiceFlash());
+    }
+    return preset;
+}
+
+void TovinSynthPresetSection::setDevicePresetsEnabled (bool enabled)
+{
+    localOnly = !enabled;
+    if (enabled)
+        return;
+
+    auto* chain = TovinPolySynth::getInstance();
+    currentIsLocal = true;
+    bank = localBank = chain != nullptr ? chain->chainBank : 0;
+    preset = chain != nullptr ? chain->chainPatchNumber : 0;
+    bankSlider.setValueAndRefresh (bank, juce::dontSendNotification);
+
+    if (activeChain() != nullptr)
+    {
+        userList.selectIndex (preset);
+        presetName = chain->chainPatchName;
+    }
+    else
+    {
+        // The preset that shows highlighted is the one that sounds: bank 0, the remembered number.
+        tovinList.clearSelection();
+        bankSlider.setValueAndRefresh (0, juce::sendNotificationSync);
+        sliderValueChanged (&bankSlider);
+        localBank = bank;
+        userList.selectIndex (preset);
+        loadLocalPatch (bank, preset);
+        presetName = userList.getPresetName (preset);
+        if (chain != nullptr)
+            chain->chainPatchName = presetName;
+    }
+
+    bankName = library->getBankName (bank);
+    showPresetButton (preset, presetName, true);
+    presetButton.setPresetName (bankName);
+}
+
+void TovinSynthPresetSection::reapplySelection()
+{
+    if (currentIsLocal && localBank >= 0)
+    {
+        loadLocalPatch (localBank, preset);
+        notifyPresetChanged (preset);
+        bankSlider.setValueAndRefresh (localBank, juce::sendNotificationSync);
+        presetButton.setPresetName (bankName);
+        userList.selectIndex (preset);
+    }
+    else
+    {
+        sendProgramChange (commonSource, preset);
+        tovinList.selectIndex (preset);
+    }
+}
+
+//==============================================================================
+void TovinSynthPresetSection::setUiVal (const juce::MidiMessage& message, int source)
+{
+    if (message.isSysEx())
+    {
+        handleSysEx (message);
+        return;
+    }
+    if (source != valueSource || !message.isController())
+        return;
+
+    if (message.getControllerNumber() == stepController)
+        stepValue = message.getControllerValue();
+    else if (message.getControllerNumber() == devicePresetsController)
+        handleDevicePresetsReport (message.getControllerValue());
+}
+
+void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message)
+{
+    if (const auto report = Messages::readNameReport (message))
+    {
+        if (report->slot <= lastPreset)
+            handleNameReport (report->slot, report->name);
+    }
+    else if (Messages::isStoreAcknowledged (message))
+    {
+        handleStoreAcknowledged();
+    }
+    else if (Messages::isIdentityReply (message))
+    {
+        namesRequested = namesComplete = false;
+    }
+}
+
+void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& name)
+{
+    if (auto* handle = getFrame().getMidiDevice(); handle != nullptr && handle->presetTransfer.active && fetchBank >= 0)
+    {
+        handleFetchedName (slot, name);
+        return;
+    }
+
+    if (bankSendPending)
+    {
+        if (std::exchange (expectNameEcho, false))
+            tovinList.setPresetName (slot, name);
+        return;
+    }
+
+    // A store's echo renames the current preset's row, whatever slot it carries.
+    if (std::exchange (expectNameEcho, false))
+        tovinList.setPresetName (preset, name);
+
+    if (namesRequested)
+    {
+        tovinList.setPresetName (slot, name);
+        if (slot == lastPreset)
+        {
+            namesRequested = false;
+            namesComplete = true;
+        }
+        return;
+    }
+
+    if (!localOnly)
+    {
+        preset = slot;
+        localBank = -1;
+        tovinList.selectIndex (slot);
+        presetButton.setPresetNumberAndCaption (slot, name);
+        notifyPresetChanged (preset);
+        presetNameLabel.setText (name, juce::dontSendNotification);
+        presetName = name;
+    }
+
+    if (!namesRequested && !namesComplete)
+    {
+        namesRequested = true;
+        send (commonSource, Messages::requestNames());
+    }
+}
+
+void TovinSynthPresetSection::handleFetchedName (int slot, const juce::String& name)
+{
+    const auto* synth = synthState();
+    const auto values = synth != nullptr ? synth->getTransferDump (slot) : juce::Array<juce::int16>();
+    if (values.size() == TovinSynth::patchSize)
+    {
+        library->setPatch (fetchBank, slot, values, name);
+        userList.setPresetName (slot, name);
+    }
+    else
+    {
+        // The row keeps showing what the library holds there.
+        userList.setPresetName (slot, library->getPatchName (fetchBank, slot));
+        juce::Logger::writeToLog ("[" + getName() + "] No values arrived for preset " + juce::String (slot)
+                                  + "; local bank " + juce::String (fetchBank) + " keeps its preset there.");
+    }
+
+    if (slot != lastPreset)
+        return;
+
+    auto& transfer = getFrame().getMidiDevice()->presetTransfer;
+    transfer.active = false;
+    transfer.model = 0;
+    library->savePatchFile();
+    fetchBank = -1;
+    bankFetchPending = false;
+    reapplySelection();
+}
+
+void TovinSynthPresetSection::handleStoreAcknowledged()
+{
+    if (!bankSendPending)
+    {
+        send (commonSource, Messages::storeFlash());
+        return;
+    }
+
+    if (++bankSendIndex >= LocalPatchManager::patchesPerBank)
+    {
+        bankSendIndex = 0;
+        bankSendPending = false;
+        reapplySelection();
+        send (commonSource, Messages::bankSendFlash());
+        return;
+    }
+
+    loadLocalPatch (bank, bankSendIndex);
+    expectNameEcho = true;
+    send (commonSource, Messages::store (bankSendIndex, library->getPatchName (bank, bankSendIndex)));
+}
+
+void TovinSynthPresetSection::handleStepPad (int step)
+{
+    const auto value = stepValue + step;
+    if (value < 0 || value > 127)
+        return;
+    stepValue = value;
+    send (getSendSource(), juce::MidiMessage::controllerEvent (1, stepController, value));
+}
+
+//==============================================================================
+void TovinSynthPresetSection::buttonClicked (juce::Button* button)
+{
+    if (button == &presetUpButton || button == &presetDownButton)
+        stepPreset (button == &presetUpButton);
+    else if (button == &bankUpButton || button == &bankDownButton)
+        showBank (button == &bankUpButton ? juce::jmin (bank + 1, lastBank) : juce::jmax (bank - 1, 0));
+    else if (button == &stepUpPad || button == &stepDownPad)
+        handleStepPad (button == &stepUpPad ? stepSize : -stepSize);
+    else if (button == &reloadButton)
+        reload();
+    else if (button == &initButton)
+    {
+        getFrame().sendLocalPatch();
+        send (commonSource, Messages::choiceFlash());
+    }
+    else if (button == &compareButton)
+        toggleCompare();
+    else if (button == &renameButton)
+    {
+        renameButton.setVisible (false);
+        presetNameLabel.setVisible (true);
+        presetNameLabel.showEditor();
+    }
+    else if (button == &saveMoveButton)
+        enterSaveMode();
+    else if (button == &bankSendButton)
+        prepareBankSend();
+    else if (button == &bankFetchButton)
+        prepareBankFetch();
+    else if (button == &saveButton)
+        save();
+    else if (button == &exitButton)
+        exitSaveMode();
+    else if (button == &presetButton)
+    {
+        if (!inListView() && saveMode)
+        {
+            presetButton.setToggleState (true, juce::dontSendNotification);
+            return;
+        }
+        if (inListView())
+        {
+            userList.setPresetNames (library->getPatchNames (bank));
+            bankNameLabel.setText (library->getBankName (bank), juce::dontSendNotification);
+        }
+        showListView (inListView());
+    }
+    else if (button == &userListButton || button == &tovinListButton || button == &keyboardViewButton)
+    {
+        if (button->getToggleState())
+            showSmallListView (*button);
+    }
+}
+
+void TovinSynthPresetSection::showBank (int newBank) { bankSlider.setValueAndRefresh (newBank, juce::sendNotificationSync); }
+
+void TovinSynthPresetSection::leaveCompare()
+{
+    if (!compareButton.getToggleState())
+        return;
+    compareButton.setToggleState (false, juce::dontSendNotification);
+    if (auto* synth = synthState())
+        synth->setSecondImageActive (false);
+    saveMoveButton.setVisible (!saveMode && inListView());
+}
+
+void TovinSynthPresetSection::reload()
+{
+    if (compareButton.getToggleState())
+    {
+        leaveCompare();
+        getFrame().switchPatchImage (false);
+    }
+
+    if (currentIsLocal)
+    {
+        loadLocalPatch (bank, preset);
+    }
+    else
+    {
+        notifyPresetChanged (preset);
+        sendProgramChange (commonSource, preset);
+    }
+    send (commonSource, Messages::choiceFlash());
+}
+
+void TovinSynthPresetSection::toggleCompare()
+{
+    const auto on = compareButton.getToggleState();
+    if (auto* synth = synthState())
+        synth->setSecondImageActive (on);
+    getFrame().switchPatchImage (on);
+    saveMoveButton.setVisible (!on);
+}
+
+void TovinSynthPresetSection::colourCurrentRows (juce::Colour colour)
+{
+    userList.setButtonColour (preset, colour);
+    tovinList.setButtonColour (preset, colour);
+}
+
+void TovinSynthPresetSection::enterSaveMode()
+{
+    saveMode = true;
+    showSaveModeControls (true);
+    (presetButton.isShowingName() ? userList : tovinList).setButtonColour (preset, juce::Colour (sourceRowColour));
+    destinationBank = localBank;
+    destinationPreset = preset;
+    destinationName = presetName;
+    destinationIsLocal = currentIsLocal;
+}
+
+void TovinSynthPresetSection::prepareBankSend()
+{
+    bankFetchButton.setEnabled (false);
+    bankSendPending = true;
+    savedTovinNames = tovinList.getPresetNames();
+    tovinList.setPresetNames (userList.getPresetNames());
+    colourCurrentRows (juce::Colour (normalRowColour));
+}
+
+void TovinSynthPresetSection::prepareBankFetch()
+{
+    bankSendButton.setEnabled (false);
+    bankFetchPending = true;
+    userList.setPresetNames (tovinList.getPresetNames());
+    colourCurrentRows (juce::Colour (normalRowColour));
+}
+
+void TovinSynthPresetSection::save()
+{
+    if (bankFetchPending)
+    {
+        // The target bank is kept here: the state object forgets the transfer's fields at slot 15.
+        if (auto* handle = getFrame().getMidiDevice())
+        {
+            fetchBank = bank;
+            if (auto* synth = synthState())
+                synth->clearTransferDumps();
+            handle->presetTransfer.active = true;
+            handle->presetTransfer.model = tovinSynthModel;
+            handle->presetTransfer.bank = bank;
+            handle->presetTransfer.source = getSendSource();
+            sendProgramChange (getSendSource(), 0);
+        }
+        else
+        {
+            bankFetchPending = false; // nothing to fetch from
+        }
+    }
+    else if (bankSendPending)
+    {
+        loadLocalPatch (bank, 0);
+        expectNameEcho = true;
+        send (getSendSource(), Messages::store (0, library->getPatchName (bank, 0)));
+    }
+    else
+    {
+        storeSingle();
+    }
+
+    showSaveModeControls (false);
+    saveMode = false;
+}
+
+void TovinSynthPresetSection::storeSingle()
+{
+    colourCurrentRows (juce::Colour (normalRowColour));
+    localBank = destinationBank;
+    preset = destinationPreset;
+    presetName = destinationName;
+    currentIsLocal = destinationIsLocal;
+
+    if (currentIsLocal)
+    {
+        juce::Array<juce::int16> values;
+        if (auto* chain = activeChain())
+            values = chain->getChainPatch();
+        else if (auto* synth = synthState())
+            values = synth->imageA;
+        library->setPatch (localBank, preset, values, presetName);
+        library->savePatchFile();
+        userList.setPresetName (preset, presetName);
+    }
+    else
+    {
+        expectNameEcho = true;
+        send (getSendSource(), Messages::store (preset, presetName));
+        tovinList.setPresetName (preset, presetName);
+    }
+
+    showPresetButton (preset, presetName, currentIsLocal);
+    presetNameLabel.setText (presetName, juce::dontSendNotification);
+    if (currentIsLocal)
+        bank = localBank;
+    showBank (bank);
+}
+
+void TovinSynthPresetSection::exitSaveMode()
+{
+    saveMode = false;
+    userList.setPresetNames (library->getPatchNames (bank));
+    bankFetchButton.setEnabled (true);
+    bankSendButton.setEnabled (true);
+
+    if (bankFetchPending)
+    {
+        bankFetchPending = false;
+    }
+    else if (bankSendPending)
+    {
+        bankSendPending = false;
+        tovinList.setPresetNames (savedTovinNames);
+    }
+    else
+    {
+        showPresetButton (preset, presetName, currentIsLocal);
+        presetNameLabel.setText (presetName, juce::dontSendNotification);
+        colourCurrentRows (juce::Colour (normalRowColour));
+        if (currentIsLocal)
+            bank = localBank;
+        showBank (bank);
+        (currentIsLocal ? tovinList : userList).clearSelection();
+        currentList().selectIndex (preset);
+    }
+
+    showSaveModeControls (false);
+}
+
+void TovinSynthPresetSection::sliderValueChanged (juce::Slider*)
+{
+    bank = (int) bankSlider.getValue();
+    if (auto* chain = TovinPolySynth::getInstance(); chain != nullptr && localOnly)
+        chain->chainBank = bank;
+    bankName = library->getBankName (bank);
+    bankNameLabel.setText (bankName, juce::dontSendNotification);
+    userList.setPresetNames (library->getPatchNames (bank));
+
+    if (bank != localBank && (!saveMode || bank != destinationBank))
+    {
+        userList.clearSelection();
+        userList.setButtonColour (preset, juce::Colour (normalRowColour));
+    }
+    else if (!saveMode)
+    {
+        userList.selectIndex (preset);
+    }
+    else
+    {
+        if (destinationIsLocal)
+            userList.selectIndex (destinationPreset);
+        if (currentIsLocal)
+            userList.setButtonColour (preset, juce::Colour (sourceRowColour));
+    }
+}
+
+//==============================================================================
+void TovinSynthPresetSection::labelTextChanged (juce::Label* label)
+{
+    if (label == &bankNameLabel)
+    {
+        bankName = bankNameLabel.getText();
+        library->setBankName (bank, bankName);
+        library->savePatchFile();
+    }
+    else if (label == &presetNameLabel && saveMode)
+    {
+        destinationName = presetNameLabel.getText();
+        presetNameLabel.setVisible (false);
+        renameButton.setVisible (true);
+        presetButton.setPresetNumberAndCaption (destinationPreset, destinationName);
+    }
+}
+
+void TovinSynthPresetSection::editorShown (juce::Label*, juce::TextEditor& editor)
+{
+    editor.setInputRestrictions (Messages::nameLength);
+}
+
+void TovinSynthPresetSection::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.eventComponent == &testPad || testPad.isParentOf (event.eventComponent))
+        send (getSendSource(), juce::MidiMessage::noteOn (1, testNote, (juce::uint8) 127));
+}
+
+void TovinSynthPresetSection::mouseUp (const juce::MouseEvent& event)
+{
+    if (event.eventComponent == &testPad || testPad.isParentOf (event.eventComponent))
+        send (getSendSource(), juce::MidiMessage::noteOff (1, testNote, (juce::uint8) 127));
 }

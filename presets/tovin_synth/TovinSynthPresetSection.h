@@ -1,12 +1,30 @@
 #pragma once
 
+#include "editor/controls/TovinBoxSlider.h"
+#include "editor/controls/TovinImageButton.h"
+#include "editor/controls/TovinPresetButton.h"
+#include "editor/controls/TovinTouchPad.h"
 #include "pages/tovin_synth/TovinSynthPage.h"
 #include "presets/device/PresetListenerList.h"
+#include "presets/tovin_synth/TovinSynthPresetListSection.h"
 
-/** The preset page of the first Tovin synthesizer. For now it only tells its listeners (the live
-    page) the current preset; it lies over the whole frame without covering anything, so the
-    frame's pages stay usable beneath it. */
-class TovinSynthPresetSection : public TovinSynthPage
+#include <memory>
+
+class LocalPatchManager;
+class TovinSynth;
+
+/** The preset page of the first Tovin synthesizer: the instrument's 16 presets (TOVIN list) and the
+    local library's 32 banks of 16 (USER list); choosing, renaming and storing into either, sending a
+    local bank to the instrument and fetching the instrument's presets into a local bank, COMPARE,
+    INIT, a test note and CC 40 steps. It follows the instrument's current preset from its name
+    reports and tells its listeners (the live page) the current preset number.
+
+    In preset view only the preset button and its step buttons show, and the page lets clicks
+    through to the pages beneath; the preset button opens the list view. */
+class TovinSynthPresetSection : public TovinSynthPage,
+                                private juce::Button::Listener,
+                                private juce::Slider::Listener,
+                                private juce::Label::Listener
 {
 public:
     /** Hears every change of the current preset, from the instrument or from the page. */
@@ -20,15 +38,149 @@ public:
     TovinSynthPresetSection (TovinSynthSection& frame, int deviceNumber);
     ~TovinSynthPresetSection() override;
 
-    void addListener (Listener* listener) { listeners.add (listener); }
+    /** A null pointer or one already listening is not added. */
+    void addListener (Listener* listener);
     void removeListener (Listener* listener) { listeners.remove (listener); }
-
     /** Tells every listener, the last registered first. */
     void notifyPresetChanged (int presetNumber);
 
-    void setUiVal (const juce::MidiMessage&, int) override {}
-    void paint (juce::Graphics&) override {}
+    void setUiVal (const juce::MidiMessage& message, int source) override;
+
+    /** As a click on the preset "+" (up) or "-"; returns the current preset number. */
+    int stepPreset (bool up);
+    /** Sends the local preset's 32 values (to the chain while it plays) and keeps them as the
+        stored patch image, or as the chain's remembered bank and preset. */
+    void loadLocalPatch (int bank, int preset);
+    /** A row of `list` turned on by the user. */
+    void presetChosen (int index, const juce::String& name, TovinSynthPresetListSection& list);
+    /** Off: local-only mode, the instrument's presets closed to the user. */
+    void setDevicePresetsEnabled (bool enabled);
+    /** Shows the current preset selected in its list again, after a bank transfer. */
+    void reapplySelection();
+
+    int getPreset() const { return preset; }
+    int getBank() const { return bank; }
+    int getLocalBank() const { return localBank; }
+    const juce::String& getPresetName() const { return presetName; }
+    bool isCurrentLocal() const { return currentIsLocal; }
+    bool isLocalOnly() const { return localOnly; }
+    bool isSaveMode() const { return saveMode; }
+    bool isBankFetchPending() const { return bankFetchPending; }
+    bool isBankSendPending() const { return bankSendPending; }
+    bool areNamesRequested() const { return namesRequested; }
+    bool areNamesComplete() const { return namesComplete; }
+    int getStepValue() const { return stepValue; }
+
+    TovinSynthPresetListSection& getUserList() { return userList; }
+    TovinSynthPresetListSection& getTovinList() { return tovinList; }
+    TovinPresetButton& getPresetButton() { return presetButton; }
+    juce::TextButton& getPresetUpButton() { return presetUpButton; }
+    juce::TextButton& getPresetDownButton() { return presetDownButton; }
+    juce::TextButton& getBankUpButton() { return bankUpButton; }
+    juce::TextButton& getBankDownButton() { return bankDownButton; }
+    TovinBoxSlider& getBankSlider() { return bankSlider; }
+    juce::Label& getBankNameLabel() { return bankNameLabel; }
+    juce::Label& getPresetNameLabel() { return presetNameLabel; }
+    juce::TextButton& getInitButton() { return initButton; }
+    juce::TextButton& getReloadButton() { return reloadButton; }
+    juce::TextButton& getCompareButton() { return compareButton; }
+    juce::TextButton& getSaveMoveButton() { return saveMoveButton; }
+    juce::TextButton& getSaveButton() { return saveButton; }
+    juce::TextButton& getExitButton() { return exitButton; }
+    juce::TextButton& getRenameButton() { return renameButton; }
+    juce::TextButton& getBankSendButton() { return bankSendButton; }
+    juce::TextButton& getBankFetchButton() { return bankFetchButton; }
+    juce::TextButton& getUserListButton() { return userListButton; }
+    juce::TextButton& getTovinListButton() { return tovinListButton; }
+    TovinImageButton& getKeyboardViewButton() { return keyboardViewButton; }
+    TovinTouchPad& getTestPad() { return testPad; }
+    TovinTouchPad& getStepDownPad() { return stepDownPad; }
+    TovinTouchPad& getStepUpPad() { return stepUpPad; }
+    juce::Viewport& getUserViewport() { return userViewport; }
+    juce::Viewport& getTovinViewport() { return tovinViewport; }
+    juce::Label& getOverlay() { return overlay; }
+
+    /** The test pad plays its note while pressed. */
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    static constexpr juce::uint32 sourceRowColour = 0xff001c2d, normalRowColour = 0xff04283d;
 
 private:
+    void buttonClicked (juce::Button*) override;
+    void sliderValueChanged (juce::Slider*) override;
+    void labelTextChanged (juce::Label*) override;
+    void editorShown (juce::Label*, juce::TextEditor&) override;
+
+    // Messages
+    void send (int source, const juce::MidiMessage& message);
+    void sendProgramChange (int source, int number);
+    void handleSysEx (const juce::MidiMessage& message);
+    void handleNameReport (int slot, const juce::String& name);
+    void handleFetchedName (int slot, const juce::String& name);
+    void handleStoreAcknowledged();
+    void handleStepPad (int step);
+    void handleDevicePresetsReport (int value);
+
+    // Commands
+    void reload();
+    void toggleCompare();
+    void leaveCompare();
+    void enterSaveMode();
+    void save();
+    void exitSaveMode();
+    void prepareBankSend();
+    void prepareBankFetch();
+    void storeSingle();
+    void showBank (int newBank);
+    void showPresetButton (int number, const juce::String& name, bool showName);
+    void colourCurrentRows (juce::Colour colour);
+    TovinSynthPresetListSection& currentList() { return currentIsLocal ? userList : tovinList; }
+    TovinSynth* synthState() const;
+
+    // Views (TovinSynthPresetViews.cpp)
+    void setUpAppearance();
+    void showListView (bool list);
+    void showSmallListView (juce::Button& selector);
+    void showSaveModeControls (bool saving);
+    void showOverlay();
+    void layOutNormal (bool tall);
+    void layOutSmallTall();
+    void layOutSmallWide();
+    bool inListView() const { return presetButton.getToggleState(); }
+
+    std::shared_ptr<LocalPatchManager> library;
+
+    juce::Label userTitle, tovinTitle, bankNameLabel, presetNameLabel;
+    juce::TextButton presetUpButton { "+" }, presetDownButton { "-" }, bankUpButton { "+" }, bankDownButton { "-" };
+    juce::TextButton initButton { "INIT" }, reloadButton { "RELOAD" }, compareButton { "COMPARE" },
+        saveMoveButton { "SAVE/MOVE" }, saveButton { "SAVE" }, exitButton { "EXIT" }, bankSendButton { "BANK>>" },
+        bankFetchButton { "<<BANK" }, renameButton { "RENAME" }, userListButton { "USER LIST" },
+        tovinListButton { "TOVIN LIST" };
+    TovinImageButton keyboardViewButton;
+    TovinTouchPad testPad, stepDownPad, stepUpPad;
+    TovinPresetButton presetButton { 0, "PATCH 0" };
+    TovinBoxSlider bankSlider;
+    TovinSynthPresetListSection userList { *this }, tovinList { *this };
+    juce::Viewport userViewport, tovinViewport;
+    juce::Label overlay;
+
+    bool localOnly = false, namesRequested = false, namesComplete = false, expectNameEcho = false;
+    juce::String bankName;
+    int bank = 0, localBank = -1, preset = 0;
     PresetListenerList<Listener> listeners;
+    juce::String presetName;
+    bool currentIsLocal = false, saveMode = false;
+    int destinationBank = -1, destinationPreset = 0;
+    juce::String destinationName;
+    bool destinationIsLocal = false;
+    bool bankFetchPending = false, bankSendPending = false;
+    int bankSendIndex = 0;
+    /** The local bank a running fetch fills, kept from the moment the fetch starts. */
+    int fetchBank = -1;
+    juce::StringArray savedTovinNames;
+    int stepValue = 0;
 };

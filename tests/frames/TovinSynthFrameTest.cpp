@@ -171,7 +171,10 @@ TEST_F (TovinSynthFrame, TheDispatcherHandsEachMessageToItsPagesInTheFixedOrder)
     }
 
     EXPECT_EQ (frame.getSettingsPage().getShownChannel(), 9);
-    EXPECT_TRUE (takeReceived().empty()) << "the dispatcher sends nothing back";
+    // The live page's wheel takes the bend and goes on with it (asynchronously) as if moved by
+    // hand; nothing else goes back.
+    pumpPendingMessages();
+    EXPECT_EQ (takeReceived(), (Bytes { { 0xE0, 9000 & 0x7F, 9000 >> 7 } })) << "the dispatcher sends nothing else back";
 }
 
 TEST_F (TovinSynthFrame, TheInstrumentsControlChangesMoveThePagesAndAreRecordedWithNothingSentBack)

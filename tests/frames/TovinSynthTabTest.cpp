@@ -10,9 +10,13 @@
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "instruments/polychain/TovinPolySynth.h"
+#include "library/device/LocalPatchManager.h"
 #include "pages/tovin_synth/TovinSynthEnvelopeSections.h"
 #include "pages/tovin_synth/TovinSynthLfoSection.h"
+#include "pages/tovin_synth/TovinSynthLiveSection.h"
 #include "pages/tovin_synth/TovinSynthOscSection.h"
+#include "presets/tovin_synth/TovinSynthPresetSection.h"
+#include "support/models/SimulatedTovinSynthPresets.h"
 #include "support/gui/TovinSynthRig.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
@@ -50,6 +54,44 @@ struct TovinSynthTab : ManagerRig
         return changes;
     }
 
+    /** Switches the tab's device into the poly chain, through the tab's own menu. */
+    static void startChain (Velto_TS1_Tab_Legacy& tab)
+    {
+        const auto menu = tab.getTabButton().createMenu();
+        bool chosen = false;
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+            if (it.getItem().text == "Polychain" && it.getItem().action != nullptr)
+                it.getItem().action(), chosen = true;
+        ASSERT_TRUE (chosen);
+        ASSERT_TRUE (TovinSynthSection::getTovinPolySynth()->isPolyMode());
+    }
+
+    /** Fetches the instrument's presets into local bank `bank` through the preset page's buttons. */
+    static void fetchInto (TovinSynthPresetSection& page, int bank)
+    {
+        page.getPresetButton().setToggleState (true, juce::sendNotificationSync);
+        page.getBankSlider().setValue (bank, juce::sendNotificationSync);
+        for (auto* button : { &page.getSaveMoveButton(), &page.getBankFetchButton(), &page.getSaveButton() })
+        {
+            button->triggerClick();
+            pumpPendingMessages();
+        }
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); }));
+    }
+
+    static void expectBankFetched (const LocalPatchManager& library, int bank)
+    {
+        for (int slot = 0; slot < 16; ++slot)
+        {
+            const auto values = library.getPatch (bank, slot);
+            EXPECT_EQ (std::vector<int> (values.begin(), values.end()), SimulatedTovinSynthPresets::valuesOf (slot)) << slot;
+            EXPECT_EQ (library.getPatchName (bank, slot), juce::String (SimulatedTovinSynthPresets::nameOf (slot))) << slot;
+        }
+    }
+
+    // The preset page's local library lives in a folder of the test's own.
+    TemporaryRoot libraryRoot;
+    PresetLibraryLocation::Scope libraries { libraryRoot };
     std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
     std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
 };
@@ -90,13 +132,7 @@ TEST_F (TovinSynthTab, InAChainOfTwoAnEditReachesBothUnitsThroughTheChainAndNoth
     auto tab = tabFor (leader);
     auto& frame = *tab->getFrame();
 
-    const auto menu = tab->getTabButton().createMenu();
-    bool chosen = false;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-        if (it.getItem().text == "Polychain" && it.getItem().action != nullptr)
-            it.getItem().action(), chosen = true;
-    ASSERT_TRUE (chosen);
-    ASSERT_TRUE (TovinSynthSection::getTovinPolySynth()->isPolyMode());
+    startChain (*tab);
 
     auto& leaderUnit = *instruments[0];
     auto& followerUnit = *instruments[1];
@@ -111,4 +147,101 @@ TEST_F (TovinSynthTab, InAChainOfTwoAnEditReachesBothUnitsThroughTheChainAndNoth
     const auto leaderChannel = handleOf (leader).midiChannel, followerChannel = handleOf (follower).midiChannel;
     EXPECT_EQ (controlChangesTakenFrom (leaderUnit, leader), edit (0xB0 + leaderChannel - 1));
     EXPECT_EQ (controlChangesTakenFrom (followerUnit, follower), edit (0xB0 + followerChannel - 1));
+}
+
+TEST_F (TovinSynthTab, ThePresetPageLearnsTheNamesStoresAndFetchesABankIntoTheLibrary)
+{
+    auto& device = connect();
+    auto& instrument = *instruments.back();
+    auto tab = tabFor (device);
+    auto& page = tab->getFrame()->getPresetPage();
+    const auto library = LocalPatchManager::open (PresetLibraryLocation::get());
+
+    // The instrument's current preset asks for every name, and the 16 answers fill the list.
+    instrument.sendToHost (SimulatedWendraTovinDumps::tovinName (4, "Brass"));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.areNamesComplete(); }));
+    EXPECT_EQ (page.getPreset(), 4);
+    EXPECT_EQ (page.getTovinList().getPresetName (15), juce::String (SimulatedTovinSynthPresets::nameOf (15)));
+
+    // A store into the instrument is acknowledged, and the page flashes the LEDs for it.
+    TovinSynthRig::takeReceivedBy (instrument, handleOf (device));
+    page.getPresetButton().setToggleState (true, juce::sendNotificationSync);
+    page.getSaveMoveButton().triggerClick();
+    pumpPendingMessages();
+    page.getSaveButton().triggerClick();
+    pumpPendingMessages();
+    const std::vector<int> flash { 0xF0, 0x00, 0x51, 0x56, 100, 0x06, 0x08, 0x20, 0xF7 };
+    ASSERT_TRUE (pumpMessagesUntil ([&] {
+        const auto all = DeviceProbe::receivedBytes (instrument);
+        return std::find (all.begin(), all.end(), flash) != all.end();
+    }));
+
+    fetchInto (page, 7);
+    expectBankFetched (*library, 7);
+    EXPECT_FALSE (handleOf (device).presetTransfer.active);
+}
+
+TEST_F (TovinSynthTab, InAChainOfTwoALocalPresetReachesBothUnitsAndABankFetchFillsTheLibrary)
+{
+    auto& leader = connect();
+    auto& follower = connect();
+    auto tab = tabFor (leader);
+    auto& page = tab->getFrame()->getPresetPage();
+    const auto library = LocalPatchManager::open (PresetLibraryLocation::get());
+    startChain (*tab);
+    auto* chain = TovinSynthSection::getTovinPolySynth();
+    controlChangesTakenFrom (*instruments[0], leader);
+    controlChangesTakenFrom (*instruments[1], follower);
+
+    page.getPresetButton().setToggleState (true, juce::sendNotificationSync);
+    page.getBankSlider().setValue (2, juce::sendNotificationSync);
+    page.getUserList().getRowButton (6).triggerClick();
+    pumpPendingMessages();
+    EXPECT_EQ (chain->chainBank, 2);
+    EXPECT_EQ (chain->chainPatchNumber, 6);
+
+    const auto values = library->getPatch (2, 6);
+    for (auto [unit, device] : { std::pair { instruments[0].get(), &leader }, std::pair { instruments[1].get(), &follower } })
+    {
+        const auto status = 0xB0 + handleOf (*device).midiChannel - 1;
+        Bytes expected;
+        for (size_t i = 0; i < 32; ++i)
+            expected.push_back ({ status, QVT_Tovin_Synth_Patch_Table::patchControllers[i], values[(int) i] });
+        EXPECT_EQ (controlChangesTakenFrom (*unit, *device), expected);
+    }
+
+    fetchInto (page, 9);
+    expectBankFetched (*library, 9);
+
+    // A store goes to the leading unit itself: the chain carries channel messages only.
+    TovinSynthRig::takeReceivedBy (*instruments[0], handleOf (leader));
+    page.getSaveMoveButton().triggerClick();
+    pumpPendingMessages();
+    page.getTovinList().getRowButton (3).triggerClick();
+    pumpPendingMessages();
+    page.getSaveButton().triggerClick();
+    pumpPendingMessages();
+    const auto received = TovinSynthRig::takeReceivedBy (*instruments[0], handleOf (leader));
+    EXPECT_EQ (std::count_if (received.begin(), received.end(),
+                              [] (const std::vector<int>& bytes) { return bytes.size() == 25 && bytes[5] == 0x08 && bytes[7] == 3; }),
+               1);
+}
+
+TEST_F (TovinSynthTab, InAChainOfTwoTheLivePagesWheelAndKnobsReachBothUnitsOnTheChainsChannel)
+{
+    auto& leader = connect();
+    auto& follower = connect();
+    auto tab = tabFor (leader);
+    auto& live = tab->getFrame()->getLivePage();
+    startChain (*tab);
+    controlChangesTakenFrom (*instruments[0], leader);
+    controlChangesTakenFrom (*instruments[1], follower);
+
+    live.getModWheel().setValue (90, juce::sendNotificationSync);
+    live.getKnob (7).setValue (33, juce::sendNotificationSync);
+    for (auto [unit, device] : { std::pair { instruments[0].get(), &leader }, std::pair { instruments[1].get(), &follower } })
+    {
+        const auto status = 0xB0 + handleOf (*device).midiChannel - 1;
+        EXPECT_EQ (controlChangesTakenFrom (*unit, *device), (Bytes { { status, 1, 90 }, { status, 34, 33 } }));
+    }
 }

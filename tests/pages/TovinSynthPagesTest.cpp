@@ -13,31 +13,11 @@
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
 
-#include <functional>
-
 using Sent = RecordingTovinSynthFrame::Sent;
 using Bytes = std::vector<std::vector<int>>;
 
 struct TovinSynthPages : testing::Test, TovinSynthRig
 {
-    /** The user's action sends exactly these control changes through the route, with the page's
-        source, and they reach the instrument. */
-    void expectSends (const char* what, const std::function<void()>& action, int source, const Bytes& expected)
-    {
-        frame.takeSent();
-        action();
-        std::vector<Sent> expectedSent;
-        for (const auto& bytes : expected)
-            expectedSent.push_back ({ source, bytes });
-        EXPECT_EQ (frame.takeSent(), expectedSent) << what;
-        EXPECT_EQ (takeReceived(), expected) << what;
-    }
-
-    void fromInstrument (int controller, int value, int source = 3)
-    {
-        frame.receiveMidi (controlChange (controller, value), source);
-    }
-
     static void click (juce::Button& button) { button.triggerClick(), pumpPendingMessages(); }
     static void move (juce::Slider& slider, double value) { slider.setValue (value, juce::sendNotificationSync); }
 

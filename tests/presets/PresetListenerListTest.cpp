@@ -111,9 +111,9 @@ TEST (TovinSynthPresetPage, TellsTheLivePageAndItsOtherListenersTheSamePreset)
     std::vector<char> log;
     Named other ('x', log);
     presets.addListener (&other);
-    presets.notifyPresetChanged (42);
+    presets.notifyPresetChanged (11);
 
     EXPECT_EQ (log, std::vector<char> { 'x' });
-    EXPECT_EQ (rig.frame.getLivePage().getPresetNumber(), 42);
+    EXPECT_EQ (rig.frame.getLivePage().getPresetLeds().getLedBits(), 11);
     presets.removeListener (&other);
 }

@@ -6,6 +6,8 @@
 #include "core/manager/QVT_Velto_Device_Manager.h"
 #include "models/DeviceProbe.h"
 #include "models/SimulatedModels.h"
+#include "models/SimulatedTovinSynthPresets.h"
+#include "models/SimulatedWendraTovinDumps.h"
 
 /** Virtual MIDI ports, a driven clock and a settings folder of its own, with simulated instruments
     to plug in and checks on a device manager's `Device` list. The base of the device and shell rigs;
@@ -28,6 +30,8 @@ struct InstrumentBench
         auto instrument = std::make_unique<SimulatedInstrument> (
             rig.ports, portName != nullptr ? portName : protocol.portName, rig.clock);
         SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
+        if (modelId == SimulatedWendraTovinDumps::tovinSynthModel)
+            SimulatedTovinSynthPresets::teach (*instrument);
         SimulatedModels::acceptCommands (*instrument, modelId);
         return instrument;
     }

@@ -88,10 +88,38 @@ void TovinSynth::toEditor (const juce::uint8* data, int size, int kind)
         device->notifyUiListener (juce::MidiMessage (data, size, 0.0), kind, false);
 }
 
+const juce::Array<juce::int16>& TovinSynth::getTransferDump (int patch) const
+{
+    static const juce::Array<juce::int16> none;
+    return patch >= 0 && patch < (int) transferDumps.size() ? transferDumps[(size_t) patch] : none;
+}
+
+void TovinSynth::clearTransferDumps()
+{
+    for (auto& dump : transferDumps)
+        dump.clear();
+}
+
+void TovinSynth::keepTransferDump (const juce::uint8* data, int size)
+{
+    const int number = data[6];
+    // Only a whole dump of a slot the bank has is kept.
+    if (number >= (int) transferDumps.size() || size - 1 - patchValueOffset < patchSize)
+        return;
+
+    auto& dump = transferDumps[(size_t) number];
+    dump.clearQuick();
+    for (int i = 0; i < patchSize; ++i)
+        dump.add (data[patchValueOffset + i]);
+}
+
 void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
 {
     if (transferRunning())
+    {
+        keepTransferDump (data, size);
         return;
+    }
 
     patchNumber = data[6];
     const int valueCount = juce::jmin (size - 1 - patchValueOffset, patchSize);

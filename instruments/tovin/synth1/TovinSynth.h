@@ -4,6 +4,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <array>
 #include <memory>
 
 /** The first Tovin synthesizer's state object: decodes its patch dumps, patch names, firmware
@@ -30,6 +31,12 @@ public:
     void setSecondImageActive (bool active) { secondImageActive = active; }
     bool isSecondImageActive() const { return secondImageActive; }
 
+    /** The values of each preset dumped while the handle's bank transfer runs, by patch number 0 to
+        15 in patch CC table order; empty where no whole dump arrived. The preset page empties the
+        store when it starts a bank fetch. */
+    const juce::Array<juce::int16>& getTransferDump (int patch) const;
+    void clearTransferDumps();
+
     /** The handle that owns this object; null while it is being destroyed. */
     MidiDevice* getDevice() const { return device.get(); }
 
@@ -46,6 +53,7 @@ private:
     struct Row;
 
     void handlePatchDump (const juce::uint8* data, int size);
+    void keepTransferDump (const juce::uint8* data, int size);
     void handlePatchName (const juce::uint8* data, int size);
     void handleValueReport (const juce::uint8* data, int size);
     void handleReport08 (const juce::uint8* data, int size);
@@ -61,6 +69,7 @@ private:
     juce::ValueTree discovery;
     juce::WeakReference<MidiDevice> device;
     bool secondImageActive = false;
+    std::array<juce::Array<juce::int16>, 16> transferDumps;
 
     JUCE_DECLARE_NON_COPYABLE (TovinSynth)
 };

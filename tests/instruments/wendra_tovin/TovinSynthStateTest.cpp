@@ -89,6 +89,40 @@ TEST (TovinSynthState, APatchDumpFillsBothImagesAndGivesTheEditorItsControlChang
     EXPECT_EQ (r.state->patchNumber, 0);
 }
 
+TEST (TovinSynthState, DuringABankTransferWholeDumpsAreKeptByPatchNumberUntilCleared)
+{
+    TovinRig r;
+    r.handle->presetTransfer.active = true;
+    // clang-format off
+    const struct { const char* what; int number; int valueCount; bool kept; } cases[] = {
+        { "slot 0",            0,  32, true },
+        { "slot 15",           15, 32, true },
+        { "no slot 16",        16, 32, false },
+        { "a short dump",      3,  31, false },
+        { "values after 32",   4,  40, true },
+    };
+    // clang-format on
+    for (const auto& c : cases)
+    {
+        const auto patch = values (c.valueCount, c.number);
+        ASSERT_TRUE (r.play ({ tovinPatchDump (c.number, patch) })) << c.what;
+        const auto& kept = r.state->getTransferDump (c.number);
+        EXPECT_EQ (kept.size(), c.kept ? 32 : 0) << c.what;
+        if (c.kept)
+        {
+            EXPECT_EQ (std::vector<int> (kept.begin(), kept.end()), std::vector<int> (patch.begin(), patch.begin() + 32)) << c.what;
+        }
+    }
+    EXPECT_TRUE (r.takeRelays().empty()) << "the editor hears nothing of the dumps";
+    EXPECT_EQ (r.state->imageA[0], 0);
+
+    r.state->clearTransferDumps();
+    EXPECT_TRUE (r.state->getTransferDump (0).isEmpty());
+    r.handle->presetTransfer.active = false;
+    ASSERT_TRUE (r.play ({ tovinPatchDump (2, values (32, 9)) }));
+    EXPECT_TRUE (r.state->getTransferDump (2).isEmpty()) << "outside a transfer a dump is the current patch";
+}
+
 TEST (TovinSynthState, NameRepliesNameTheCurrentPatchOrWalkATransfer)
 {
     TovinRig r;

@@ -2,8 +2,12 @@
 
 #include "frames/TovinSynthFrame.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
+#include "presets/tovin_wendra/TovinWendraPresetView.h"
+#include "support/TemporaryRoot.h"
+#include "support/models/SimulatedTovinSynthPresets.h"
 #include "support/StateRig.h"
 
+#include <functional>
 #include <vector>
 
 /** The first Tovin synthesizer's frame on a legacy device with its simulated instrument: the frame
@@ -74,8 +78,12 @@ inline std::ostream& operator<< (std::ostream& out, const RecordingTovinSynthFra
 
 struct TovinSynthRig
 {
-    TovinSynthRig()
+    /** `withPresets`: the instrument answers as `SimulatedTovinSynthPresets` says, the presets in
+        `slotsWithoutDump` without their values. */
+    explicit TovinSynthRig (bool withPresets = false, std::vector<int> slotsWithoutDump = {})
     {
+        if (withPresets)
+            SimulatedTovinSynthPresets::teach (state.instrument, std::move (slotsWithoutDump));
         SimulatedModels::acceptCommands (state.instrument, TovinSynth::modelId);
         state.instrument.acceptSilently ([] (const juce::MidiMessage& m)
                                          { return m.isSysEx() && m.getRawData()[4] == TovinSynth::modelId; });
@@ -86,6 +94,26 @@ struct TovinSynthRig
     TovinSynth& synth() { return *state.state; }
     MidiDevice& handle() { return *state.handle; }
     juce::ValueTree discovery() { return state.device->getState().getChildWithName ("Discovery"); }
+
+    /** The user's action sends exactly these messages through the route, with the page's source,
+        and they reach the instrument (on channel 1, the simulated instrument's). */
+    void expectSends (const char* what, const std::function<void()>& action, int source,
+                      const std::vector<std::vector<int>>& expected)
+    {
+        frame.takeSent();
+        action();
+        std::vector<RecordingTovinSynthFrame::Sent> expectedSent;
+        for (const auto& bytes : expected)
+            expectedSent.push_back ({ source, bytes });
+        EXPECT_EQ (frame.takeSent(), expectedSent) << what;
+        EXPECT_EQ (takeReceived(), expected) << what;
+    }
+
+    /** A control change from the instrument, through the frame's dispatcher. */
+    void fromInstrument (int controller, int value, int source = 3)
+    {
+        frame.receiveMidi (juce::MidiMessage::controllerEvent (1, controller, value), source);
+    }
 
     /** What the instrument received since the last call: a marker goes out behind everything sent
         so far, and all that arrived before it is returned (real time, at most 5 s). */
@@ -113,6 +141,9 @@ struct TovinSynthRig
         return fresh;
     }
 
+    // The preset page's local library lives in a folder of the rig's own.
+    TemporaryRoot libraryRoot;
+    PresetLibraryLocation::Scope libraries { libraryRoot };
     StateObjectRig::StateRig<TovinSynth> state { TovinSynth::modelId };
     RecordingTovinSynthFrame frame { *state.handle, state.device->getState() };
 };

@@ -1,0 +1,446 @@
+// The first Tovin synthesizer's preset page in its frame, on a legacy device with its simulated
+// instrument: the messages of each choice and command, the name reports in their order, storing,
+// sending a local bank to the instrument and fetching the instrument's presets into a local bank,
+// local-only mode, the lists and the four layouts.
+
+#include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+#include "library/device/LocalPatchManager.h"
+#include "pages/tovin_synth/TovinSynthLiveSection.h"
+#include "presets/tovin_synth/TovinSynthPresetSection.h"
+#include "presets/tovin_synth/device/TovinSynthPresetMessages.h"
+#include "support/LogCapture.h"
+#include "support/gui/MouseEvents.h"
+#include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
+#include "support/gui/TovinSynthRig.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+using Sent = RecordingTovinSynthFrame::Sent;
+using Bytes = std::vector<std::vector<int>>;
+namespace Presets = SimulatedTovinSynthPresets;
+
+namespace
+{
+constexpr int presetSource = 128;
+
+std::vector<int> sysEx (std::initializer_list<int> body)
+{
+    std::vector<int> bytes { 0xF0, 0x00, 0x51, 0x56, 100 };
+    bytes.insert (bytes.end(), body);
+    bytes.push_back (0xF7);
+    return bytes;
+}
+
+std::vector<int> store (int slot, const std::string& name)
+{
+    auto bytes = sysEx ({ 0x08, 0x01, slot });
+    bytes.pop_back();
+    for (size_t i = 0; i < 16; ++i)
+        bytes.push_back (i < name.size() ? name[i] : 0);
+    bytes.push_back (0xF7);
+    return bytes;
+}
+
+const auto choiceFlash = sysEx ({ 0x06, 0x06, 0x20 });
+
+std::vector<int> valuesOf (const juce::Array<juce::int16>& values) { return { values.begin(), values.end() }; }
+} // namespace
+
+/** The page over a silent instrument: nothing answers but what a test sends itself. */
+struct TovinSynthPresets : testing::Test, TovinSynthRig
+{
+    explicit TovinSynthPresets (bool withPresets = false, std::vector<int> slotsWithoutDump = {})
+        : TovinSynthRig (withPresets, std::move (slotsWithoutDump))
+    {
+        library->loadPatchFile();
+    }
+
+    static void click (juce::Button& button) { button.triggerClick(), pumpPendingMessages(); }
+    void openList() { click (page.getPresetButton()); }
+
+    /** A message of the instrument, through the handle and its state object. */
+    void fromInstrument (const juce::MidiMessage& message, const std::function<bool()>& until)
+    {
+        state.instrument.sendToHost (message);
+        EXPECT_TRUE (pumpMessagesUntil (until)) << message.getDescription();
+    }
+
+    void nameReport (int slot, const std::string& name, const std::function<bool()>& until)
+    {
+        fromInstrument (SimulatedWendraTovinDumps::tovinName (slot, name), until);
+    }
+
+    /** The 32 patch control changes of a local preset, in table order. */
+    std::vector<Sent> patchOf (int bank, int preset)
+    {
+        const auto values = library->getPatch (bank, preset);
+        std::vector<Sent> sent;
+        for (size_t i = 0; i < 32; ++i)
+            sent.push_back ({ presetSource, ccBytes (QVT_Tovin_Synth_Patch_Table::patchControllers[i], values[(int) i]) });
+        return sent;
+    }
+
+    static Bytes bytesOf (const std::vector<Sent>& sent)
+    {
+        Bytes bytes;
+        for (const auto& s : sent)
+            bytes.push_back (s.bytes);
+        return bytes;
+    }
+
+    TovinSynthPresetSection& page = frame.getPresetPage();
+    std::shared_ptr<LocalPatchManager> library = LocalPatchManager::open (PresetLibraryLocation::get());
+};
+
+/** The page over an instrument that answers as `SimulatedTovinSynthPresets` says, preset 9's dump lost. */
+struct TovinSynthPresetTransfers : TovinSynthPresets
+{
+    TovinSynthPresetTransfers() : TovinSynthPresets (true, { 9 }) {}
+};
+
+//==============================================================================
+TEST (TovinSynthPresetMessages, TheStoreMessageCarriesOnlyDataBytesAndSixteenCharacters)
+{
+    // clang-format off
+    const struct { const char* what; juce::String name; std::string sent; } cases[] = {
+        { "short, padded",           "Bass",                                 "Bass" },
+        { "long, cut",               "A name of twenty chs",                 "A name of twenty" },
+        { "accents left out",        juce::String::fromUTF8 ("Caf\xc3\xa9 L\xc3\xa4rm"),   "Caf Lrm" },
+        { "left out before the cut", juce::String::fromUTF8 ("\xc3\xa9\xc3\xa9" "0123456789ABCDEFG"), "0123456789ABCDEF" },
+        { "empty",                   "",                                     "" },
+    };
+    // clang-format on
+    for (const auto& c : cases)
+    {
+        const auto message = TovinSynthPresetMessages::store (5, c.name);
+        EXPECT_EQ (DeviceProbe::bytesOf (message), store (5, c.sent)) << c.what;
+        EXPECT_EQ (message.getRawDataSize(), 25) << c.what;
+    }
+}
+
+//==============================================================================
+TEST_F (TovinSynthPresets, ChoicesAndCommandsSendTheirMessages)
+{
+    openList();
+    const auto test = [&] (bool down)
+    {
+        auto& pad = page.getTestPad();
+        const auto event = mouseEventAt (pad, pad.getLocalBounds().getCentre().toFloat());
+        down ? page.mouseDown (event) : page.mouseUp (event);
+    };
+    auto userRow2 = patchOf (0, 2);
+    userRow2.push_back ({ presetSource, choiceFlash });
+
+    // clang-format off
+    const struct { const char* what; std::function<void()> action; std::vector<Sent> sent; } cases[] = {
+        { "instrument preset 3", [&] { click (page.getTovinList().getRowButton (3)); },
+          { { presetSource, { 0xC0, 3 } }, { presetSource, choiceFlash } } },
+        { "step up",             [&] { page.stepPreset (true); }, { { presetSource, { 0xC0, 4 } }, { presetSource, choiceFlash } } },
+        { "reload",              [&] { click (page.getReloadButton()); }, { { presetSource, { 0xC0, 4 } }, { presetSource, choiceFlash } } },
+        { "pad +",               [&] { click (page.getStepUpPad()); }, { { presetSource, ccBytes (40, 22) } } },
+        { "pad -",               [&] { click (page.getStepDownPad()); }, { { presetSource, ccBytes (40, 0) } } },
+        { "pad - at 0",          [&] { click (page.getStepDownPad()); }, {} },
+        { "test note on",        [&] { test (true); }, { { presetSource, { 0x90, 48, 127 } } } },
+        { "test note off",       [&] { test (false); }, { { presetSource, { 0x80, 48, 127 } } } },
+        { "local preset 2",      [&] { click (page.getUserList().getRowButton (2)); }, userRow2 },
+    };
+    // clang-format on
+    for (const auto& c : cases)
+    {
+        frame.takeSent();
+        c.action();
+        EXPECT_EQ (frame.takeSent(), c.sent) << c.what;
+        EXPECT_EQ (takeReceived(), bytesOf (c.sent)) << c.what;
+    }
+    EXPECT_TRUE (page.isCurrentLocal());
+    EXPECT_TRUE (page.getPresetButton().isShowingName());
+    EXPECT_TRUE (page.getPresetButton().getNumberLabel().getText().endsWith (" - 2"));
+
+    frame.receiveMidi (controlChange (40, 110), 3);
+    frame.takeSent();
+    click (page.getStepUpPad());
+    EXPECT_TRUE (frame.takeSent().empty()) << "132 is beyond a controller's range";
+    page.setUiVal (controlChange (40, 0), 2);
+    EXPECT_EQ (page.getStepValue(), 110) << "only the instrument's CC 40 counts";
+}
+
+TEST_F (TovinSynthPresets, NameReportsAreReadInTheirOrder)
+{
+    const auto namesRequested = [&] (const std::vector<Sent>& sent)
+    { return std::count (sent.begin(), sent.end(), Sent { presetSource, sysEx ({ 0x07, 0x7F }) }); };
+
+    frame.takeSent();
+    nameReport (4, "Brass", [&] { return page.getPreset() == 4; });
+    EXPECT_TRUE (page.getTovinList().getRowButton (4).getToggleState());
+    EXPECT_EQ (page.getPresetButton().getCaptionLabel().getText(), "Brass");
+    EXPECT_EQ (page.getPresetName(), "Brass");
+    EXPECT_EQ (frame.getLivePage().getPresetLeds().getLedBits(), 4);
+    EXPECT_EQ (namesRequested (frame.takeSent()), 1) << "the first report asks for every name";
+
+    for (int slot = 0; slot < 16; ++slot)
+        nameReport (slot, "N" + std::to_string (slot), [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    EXPECT_EQ (page.getPreset(), 4) << "the names do not change the current preset";
+    EXPECT_TRUE (page.areNamesComplete());
+
+    nameReport (2, "Pad", [&] { return page.getPreset() == 2; });
+    EXPECT_EQ (namesRequested (frame.takeSent()), 0);
+
+    // The instrument's identity reply: the names are fetched again after the next report.
+    frame.receiveMidi (StateObjectRig::rawMessage (sysEx ({ 0x01, 0x02 })), 6);
+    EXPECT_FALSE (page.areNamesComplete());
+    nameReport (6, "Keys", [&] { return page.getPreset() == 6; });
+    EXPECT_EQ (namesRequested (frame.takeSent()), 1);
+
+    // Reports are read only within their length and for the 16 slots there are.
+    for (const auto& bytes : { sysEx ({ 0x03 }), sysEx ({ 0x03, 16, 'X' }), std::vector<int> { 0xF0, 0x00, 0x51, 0x56, 100, 0x03, 7 } })
+        frame.receiveMidi (StateObjectRig::rawMessage (bytes), 5);
+    EXPECT_TRUE (page.isSaveMode() == false && page.areNamesRequested());
+    EXPECT_EQ (page.getTovinList().getPresetName (7), "N7");
+}
+
+TEST_F (TovinSynthPresets, StoringIntoTheLibraryAndIntoTheInstrument)
+{
+    // The instrument's edited sound.
+    for (size_t i = 0; i < 32; ++i)
+        frame.receiveMidi (controlChange (QVT_Tovin_Synth_Patch_Table::patchControllers[i], (int) i + 40), 3);
+    openList();
+    click (page.getBankUpButton());
+    click (page.getSaveMoveButton());
+    ASSERT_TRUE (page.isSaveMode());
+    EXPECT_TRUE (page.getSaveButton().isVisible());
+    EXPECT_FALSE (page.getSaveMoveButton().isVisible());
+
+    click (page.getPresetButton());
+    EXPECT_TRUE (page.getPresetButton().getToggleState()) << "the list view stays while saving";
+
+    click (page.getUserList().getRowButton (5));
+    click (page.getRenameButton());
+    page.getPresetNameLabel().setText (juce::String::fromUTF8 ("Warm \xc3\xa9 Pad"), juce::sendNotificationSync);
+    click (page.getSaveButton());
+
+    std::vector<int> expected;
+    for (int i = 0; i < 32; ++i)
+        expected.push_back (i + 40);
+    EXPECT_EQ (valuesOf (library->getPatch (1, 5)), expected);
+    EXPECT_EQ (library->getPatchName (1, 5), juce::String::fromUTF8 ("Warm \xc3\xa9 Pad"));
+    EXPECT_EQ (page.getUserList().getPresetName (5), juce::String::fromUTF8 ("Warm \xc3\xa9 Pad"));
+    EXPECT_TRUE (page.isCurrentLocal());
+    EXPECT_FALSE (page.isSaveMode());
+
+    // The same name into the instrument's slot 7: no byte above 7F on the wire.
+    click (page.getSaveMoveButton());
+    click (page.getTovinList().getRowButton (7));
+    frame.takeSent();
+    click (page.getSaveButton());
+    EXPECT_EQ (frame.takeSent(), (std::vector<Sent> { { presetSource, store (7, "Warm  Pad") } }));
+    EXPECT_FALSE (page.isCurrentLocal());
+    EXPECT_EQ (page.getPreset(), 7);
+
+    // The instrument's echo renames the current preset's row, whatever slot it names.
+    frame.receiveMidi (StateObjectRig::rawMessage (sysEx ({ 0x03, 3, 'E', 'c', 'h', 'o' })), 6);
+    EXPECT_EQ (page.getTovinList().getPresetName (7), "Echo");
+    EXPECT_EQ (page.getTovinList().getPresetName (3), "USER 3");
+}
+
+TEST_F (TovinSynthPresets, ExitLeavesSaveModeWithoutStoringAndBringsTheNamesBack)
+{
+    openList();
+    const auto tovinNames = page.getTovinList().getPresetNames();
+    click (page.getSaveMoveButton());
+    click (page.getBankSendButton());
+    EXPECT_FALSE (page.getBankFetchButton().isEnabled());
+    EXPECT_EQ (page.getTovinList().getPresetNames(), page.getUserList().getPresetNames());
+
+    frame.takeSent();
+    click (page.getExitButton());
+    EXPECT_TRUE (frame.takeSent().empty());
+    EXPECT_EQ (page.getTovinList().getPresetNames(), tovinNames);
+    EXPECT_TRUE (page.getBankFetchButton().isEnabled());
+    EXPECT_FALSE (page.isBankSendPending() || page.isSaveMode());
+}
+
+TEST_F (TovinSynthPresets, TheInstrumentsPresetsCloseAndOpenWithControllerOneNineteen)
+{
+    openList();
+    click (page.getBankUpButton());
+    for (const auto& [value, enabled] : { std::pair { 0, false }, std::pair { 5, true } })
+    {
+        frame.receiveMidi (controlChange (119, value), 3);
+        EXPECT_EQ (page.isLocalOnly(), !enabled) << value;
+        for (auto* button : { &page.getCompareButton(), &page.getBankSendButton(), &page.getBankFetchButton() })
+            EXPECT_EQ (button->isEnabled(), enabled) << value << " " << button->getButtonText();
+        EXPECT_EQ (page.getBankSlider().getValue(), 0) << value;
+        EXPECT_EQ (page.getOverlay().isVisible(), !enabled) << value;
+    }
+    // Local-only mode sounds and shows the preset it highlights.
+    EXPECT_TRUE (page.isCurrentLocal());
+    EXPECT_EQ (page.getUserList().getSelectedIndex(), page.getPreset());
+    EXPECT_EQ (page.getPresetName(), page.getUserList().getPresetName (page.getPreset()));
+    page.setUiVal (controlChange (119, 0), 2);
+    EXPECT_FALSE (page.isLocalOnly()) << "only the instrument's CC 119 counts";
+}
+
+//==============================================================================
+TEST_F (TovinSynthPresetTransfers, ABankSendStoresSixteenLocalPresetsOnTheAcknowledgements)
+{
+    openList();
+    page.getBankSlider().setValue (3, juce::sendNotificationSync);
+    click (page.getSaveMoveButton());
+    click (page.getBankSendButton());
+    takeReceived();
+    click (page.getSaveButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankSendPending(); }));
+
+    Bytes stores;
+    bool flashed = false;
+    for (const auto& bytes : takeReceived())
+    {
+        if (bytes.size() == 25)
+            stores.push_back (bytes);
+        flashed = flashed || bytes == sysEx ({ 0x06, 0x08, 0x64 });
+    }
+    Bytes expected;
+    for (int slot = 0; slot < 16; ++slot)
+        expected.push_back (store (slot, library->getPatchName (3, slot).toStdString()));
+    EXPECT_EQ (stores, expected);
+    EXPECT_TRUE (flashed);
+}
+
+TEST_F (TovinSynthPresetTransfers, ABankFetchStoresTheInstrumentsPresetsInTheTargetBank)
+{
+    const auto keptName = library->getPatchName (5, 9);
+    const auto keptValues = valuesOf (library->getPatch (5, 9));
+    openList();
+    page.getBankSlider().setValue (5, juce::sendNotificationSync);
+    click (page.getSaveMoveButton());
+    click (page.getBankFetchButton());
+    const LogCapture log;
+    click (page.getSaveButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); }));
+
+    for (int slot = 0; slot < 16; ++slot)
+    {
+        if (slot == 9)
+            continue;
+        EXPECT_EQ (valuesOf (library->getPatch (5, slot)), Presets::valuesOf (slot)) << slot;
+        EXPECT_EQ (library->getPatchName (5, slot), juce::String (Presets::nameOf (slot))) << slot;
+        EXPECT_EQ (page.getUserList().getPresetName (slot), juce::String (Presets::nameOf (slot))) << slot;
+    }
+    EXPECT_EQ (valuesOf (library->getPatch (5, 9)), keptValues) << "a preset whose values did not arrive is not written";
+    EXPECT_EQ (library->getPatchName (5, 9), keptName);
+    EXPECT_EQ (page.getUserList().getPresetName (9), keptName);
+    EXPECT_EQ (log.linesStartingWith ("[TovinSynthPresetSection] No values"),
+               juce::StringArray ("[TovinSynthPresetSection] No values arrived for preset 9; local bank 5 keeps its preset there."));
+
+    const auto& transfer = handle().presetTransfer;
+    EXPECT_FALSE (transfer.active);
+    EXPECT_EQ (transfer.model, 0);
+    EXPECT_EQ (transfer.source, -1);
+    EXPECT_EQ (transfer.bank, -1);
+
+    // The next bank change reads the stored names back.
+    page.getBankSlider().setValue (0, juce::sendNotificationSync);
+    page.getBankSlider().setValue (5, juce::sendNotificationSync);
+    EXPECT_EQ (page.getUserList().getPresetName (15), juce::String (Presets::nameOf (15)));
+
+    // The fetch is over: the next SAVE stores one preset.
+    click (page.getSaveMoveButton());
+    click (page.getUserList().getRowButton (1));
+    click (page.getSaveButton());
+    EXPECT_FALSE (handle().presetTransfer.active);
+}
+
+//==============================================================================
+TEST (TovinSynthPresetList, RowsShareTheListByTheirShape)
+{
+    TovinSynthRig rig;
+    auto& list = rig.frame.getPresetPage().getUserList();
+    // clang-format off
+    const struct { int width, height; juce::Rectangle<int> label, button; } cases[] = {
+        { 300, 640, { 0, 40, 50, 40 },  { 50, 40, 250, 40 } },
+        { 640, 300, { 0, 18, 80, 18 },  { 80, 18, 560, 18 } },
+    };
+    // clang-format on
+    for (const auto& c : cases)
+    {
+        list.setSize (c.width, c.height);
+        EXPECT_EQ (list.getRowButton (1).getBounds(), c.button) << c.width;
+        EXPECT_EQ (list.getChildComponent (2)->getBounds(), c.label) << c.width;
+    }
+
+    list.selectIndex (5);
+    list.selectIndex (6);
+    EXPECT_EQ (list.getSelectedIndex(), 6);
+}
+
+TEST_F (TovinSynthPresets, TheFourLayoutsPlaceTheViewsAsDrawn)
+{
+    page.setSize (1100, 660);
+    EXPECT_EQ (page.getUserViewport().getBounds(), juce::Rectangle<int> (0, 160, 450, 500));
+    EXPECT_EQ (page.getTovinViewport().getBounds(), juce::Rectangle<int> (650, 160, 450, 500));
+    EXPECT_EQ (page.getOverlay().getBounds(), juce::Rectangle<int> (650, 160, 450, 500));
+    EXPECT_EQ (page.getPresetButton().getBounds(), juce::Rectangle<int> (450, 300, 200, 140));
+    EXPECT_EQ (page.getPresetDownButton().getBounds(), juce::Rectangle<int> (400, 300, 50, 140));
+    EXPECT_EQ (page.getPresetUpButton().getBounds(), juce::Rectangle<int> (650, 300, 50, 140));
+    EXPECT_EQ (page.getReloadButton().getBounds(), juce::Rectangle<int> (450, 135, 200, 55));
+    EXPECT_EQ (page.getStepUpPad().getBounds(), juce::Rectangle<int> (510, 437, 80, 80));
+    EXPECT_EQ (page.getTestPad().getBounds(), juce::Rectangle<int> (475, 475, 150, 150));
+    EXPECT_EQ (page.getStepDownPad().getBounds(), juce::Rectangle<int> (510, 583, 80, 80));
+
+    page.setSize (1100, 700);
+    EXPECT_EQ (page.getUserViewport().getY(), 170);
+    EXPECT_EQ (page.getTovinViewport().getY(), 168) << "8 times the rounded unit";
+
+    const SmallScreen small;
+    page.setSize (400, 780);
+    EXPECT_EQ (page.getUserListButton().getBounds(), juce::Rectangle<int> (0, 720, 150, 60));
+    EXPECT_EQ (page.getKeyboardViewButton().getBounds(), juce::Rectangle<int> (150, 720, 100, 60));
+    EXPECT_EQ (page.getTovinListButton().getBounds(), juce::Rectangle<int> (250, 720, 150, 60));
+    EXPECT_EQ (page.getPresetButton().getBounds(), juce::Rectangle<int> (0, 240, 400, 270));
+
+    // The preset button opens the selectors, commands and pads; the lists wait behind "USER LIST".
+    openList();
+    EXPECT_TRUE (page.getUserListButton().isVisible());
+    EXPECT_TRUE (page.getInitButton().isVisible());
+    EXPECT_FALSE (page.getUserViewport().isVisible());
+    click (page.getUserListButton());
+    EXPECT_TRUE (page.getUserViewport().isVisible());
+    EXPECT_FALSE (page.getPresetButton().isVisible());
+    frame.receiveMidi (controlChange (119, 0), 3);
+    EXPECT_FALSE (page.getTovinListButton().isEnabled());
+}
+
+TEST_F (TovinSynthPresets, PicturesOfEveryView)
+{
+    for (int slot = 0; slot < 16; ++slot)
+        page.getTovinList().setPresetName (slot, Presets::nameOf (slot));
+    frame.setSize (1100, 660);
+
+    ContactSheet sheet;
+    sheet.push_back ({ "frame, preset view", snapshotOf (frame) });
+    openList();
+    click (page.getTovinList().getRowButton (2));
+    sheet.push_back ({ "list view 1100 x 660", snapshotOf (page) });
+    click (page.getSaveMoveButton());
+    sheet.push_back ({ "save mode", snapshotOf (page) });
+    click (page.getExitButton());
+    page.setSize (640, 1000);
+    sheet.push_back ({ "list view tall", snapshotOf (page) });
+    frame.receiveMidi (controlChange (119, 0), 3);
+    page.setSize (1100, 700);
+    sheet.push_back ({ "local only", snapshotOf (page) });
+    {
+        const SmallScreen small;
+        for (const auto& [name, width, height] : { std::tuple { "small tall", 400, 780 }, std::tuple { "small wide", 780, 400 } })
+        {
+            page.setSize (width, height);
+            click (page.getKeyboardViewButton());
+            sheet.push_back ({ juce::String (name) + " commands", snapshotOf (page) });
+            click (page.getUserListButton());
+            sheet.push_back ({ juce::String (name) + " USER LIST", snapshotOf (page) });
+        }
+    }
+    for (const auto& [name, picture] : sheet)
+        EXPECT_TRUE (picture.isValid()) << name;
+    writeContactSheet ("tovin_synth_presets", sheet, 3);
+}

@@ -1,0 +1,63 @@
+#include "support/models/SimulatedTovinSynthPresets.h"
+
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <algorithm>
+
+namespace SimulatedTovinSynthPresets
+{
+namespace
+{
+constexpr int model = 100, slotCount = 16;
+
+bool isCommand (const juce::MidiMessage& m, std::initializer_list<int> command)
+{
+    const auto* bytes = m.getRawData();
+    if (!m.isSysEx() || m.getRawDataSize() < 5 + (int) command.size() || bytes[4] != model)
+        return false;
+    return std::equal (command.begin(), command.end(), bytes + 5);
+}
+
+juce::MidiMessage storeAcknowledged()
+{
+    const juce::uint8 body[] = { 0x00, 0x51, 0x56, model, 0x08, 0x02 };
+    return juce::MidiMessage::createSysExMessage (body, (int) sizeof (body));
+}
+} // namespace
+
+std::string nameOf (int slot) { return "PRESET " + std::string (slot < 10 ? "0" : "") + std::to_string (slot); }
+
+std::vector<int> valuesOf (int slot)
+{
+    std::vector<int> values;
+    for (int i = 0; i < 32; ++i)
+        values.push_back ((slot * 8 + i * 3) & 0x7F);
+    return values;
+}
+
+void teach (SimulatedInstrument& instrument, std::vector<int> slotsWithoutDump)
+{
+    using SimulatedWendraTovinDumps::tovinName;
+
+    instrument.addReply ([] (const juce::MidiMessage& m) { return isCommand (m, { 0x07, 0x7F }); },
+                         [] (const juce::MidiMessage&)
+                         {
+                             std::vector<juce::MidiMessage> names;
+                             for (int slot = 0; slot < slotCount; ++slot)
+                                 names.push_back (tovinName (slot, nameOf (slot)));
+                             return names;
+                         });
+    instrument.addReply ([] (const juce::MidiMessage& m) { return isCommand (m, { 0x08, 0x01 }); },
+                         [] (const juce::MidiMessage&) { return std::vector<juce::MidiMessage> { storeAcknowledged() }; });
+    instrument.addReply ([] (const juce::MidiMessage& m) { return m.isProgramChange() && m.getProgramChangeNumber() < slotCount; },
+                         [missing = std::move (slotsWithoutDump)] (const juce::MidiMessage& m)
+                         {
+                             const auto slot = m.getProgramChangeNumber();
+                             std::vector<juce::MidiMessage> replies;
+                             if (std::find (missing.begin(), missing.end(), slot) == missing.end())
+                                 replies.push_back (SimulatedWendraTovinDumps::tovinPatchDump (slot, valuesOf (slot)));
+                             replies.push_back (tovinName (slot, nameOf (slot)));
+                             return replies;
+                         });
+}
+} // namespace SimulatedTovinSynthPresets

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/SimulatedInstrument.h"
+
+#include <string>
+#include <vector>
+
+/** The first Tovin synthesizer's 16 presets as its preset page meets them: "07 7F" is answered by
+    the 16 name reports; a store "08 01 n name" by "08 02"; a program change n (any channel) by the
+    dump of preset n and its name report, as the instrument reports the preset it now plays. Teach
+    it before `SimulatedModels::acceptCommands`, which takes every channel message silently. */
+namespace SimulatedTovinSynthPresets
+{
+/** "PRESET 00" to "PRESET 15". */
+std::string nameOf (int slot);
+/** 32 values, different in every slot. */
+std::vector<int> valuesOf (int slot);
+
+/** `slotsWithoutDump` answer their program change with the name alone. */
+void teach (SimulatedInstrument& instrument, std::vector<int> slotsWithoutDump = {});
+} // namespace SimulatedTovinSynthPresets
