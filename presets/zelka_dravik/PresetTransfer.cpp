@@ -102,7 +102,7 @@ bool PresetTransfer::prepareMove (PresetOperation kind, int type, const Items& s
     return true;
 }
 
-bool PresetTransfer::prepareExport (int type, const Items& presets, Exporter writer)
+bool PresetTransfer::prepareExport (int type, const Items& presets, Exporter writer, ExportStart askFirst)
 {
     if (presets.isEmpty() || !std::all_of (presets.begin(), presets.end(), isAddressable) ||
         !prepare (PresetOperation::exportPresets, type, fetchedSteps (type) * presets.size()))
@@ -111,7 +111,36 @@ bool PresetTransfer::prepareExport (int type, const Items& presets, Exporter wri
     requestQueue = presets;
     sourceItems = presets;
     exporter = std::move (writer);
+    exportStart = std::move (askFirst);
     return true;
+}
+
+void PresetTransfer::beginExport (Exporter writer)
+{
+    if (operationKind != PresetOperation::exportPresets || requestQueue.isEmpty())
+        return;
+
+    exporter = std::move (writer);
+    if (progressPopup != nullptr)
+    {
+        progressPopup->setTotal (totalSteps);
+        progressPopup->setMessage (juce::String ("Requesting presets from ") + model.exportName + "...");
+    }
+    if (auto* state = frame.getModelState())
+        state->presetTransferActive = true;
+    frame.setEnabled (false);
+    requestPreset (requestQueue.getFirst());
+}
+
+void PresetTransfer::continueExport()
+{
+    if (operationKind != PresetOperation::exportPresets)
+        return;
+
+    if (requestQueue.isEmpty())
+        finishOperation (true);
+    else
+        requestPreset (requestQueue.getFirst());
 }
 
 bool PresetTransfer::prepareImport (int type, const Items& destinations, ImportCheck check)
@@ -193,9 +222,10 @@ void PresetTransfer::start()
             break;
 
         case PresetOperation::exportPresets:
-            if (auto* state = frame.getModelState())
-                state->presetTransferActive = true;
-            requestPreset (requestQueue.getFirst());
+            if (exportStart != nullptr)
+                exportStart();
+            else
+                beginExport (std::move (exporter));
             break;
 
         case PresetOperation::importPresets:
@@ -464,12 +494,13 @@ void PresetTransfer::exportFetched()
     sourceItems.remove (0);
     sendQueue.clear();
 
-    if (exporter != nullptr && !exporter (preset, messages))
-        finishOperation (false);
-    else if (requestQueue.isEmpty())
-        finishOperation (true);
-    else
-        requestPreset (requestQueue.getFirst());
+    switch (exporter != nullptr ? exporter (preset, messages) : Written::yes)
+    {
+        case Written::yes: continueExport(); break;
+        case Written::failed: finishOperation (false); break;
+        // No time-out while the user decides.
+        case Written::later: timer (PresetTimer::timeout).stop(); break;
+    }
 }
 
 //==============================================================================
@@ -587,6 +618,7 @@ void PresetTransfer::finishOperation (bool completed)
     destinationItems.clear();
     swapDumps.clear();
     exporter = nullptr;
+    exportStart = nullptr;
     importCheck = nullptr;
 
     transferActive = false;

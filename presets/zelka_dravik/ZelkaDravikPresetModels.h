@@ -15,6 +15,7 @@ struct ZelkaDravikPresetModel
 {
     int modelId;
     const char* instrumentName; // in "Saving presets to Zelka..."
+    const char* exportName;     // in "Requesting presets from ZELKA8..."
     int patchBanks;             // bank buttons shown and patch records kept
     bool hasFxPresets;          // the "FX" and "FX Bank" buttons, the fx marker
     int pageLineColourId;       // the page's outlines and links

@@ -104,6 +104,15 @@ ZelkaDravikPresetPage::ZelkaDravikPresetPage (ZelkaDravikFrame& frame, int devic
               sendNameRequest (pendingNameRequestType, pendingNameRequestBank);
           }))
     , nameReplyTimer (frame.getTimers().createTimer ([this] { namesDidNotArrive(); }))
+    , autoScrollTimer (frame.getTimers().createTimer ([this] { autoScroll(); }))
+    , errorLabelTimer (frame.getTimers().createTimer (
+          [this]
+          {
+              errorLabelTimer->stop();
+              presetErrorLabel.setText ({}, juce::dontSendNotification);
+              presetErrorLabel.setVisible (false);
+          }))
+    , windows (PresetPageWindows::makeDefault())
 {
     setName ("PresetSection");
 
@@ -118,6 +127,7 @@ ZelkaDravikPresetPage::ZelkaDravikPresetPage (ZelkaDravikFrame& frame, int devic
         auto& button = *bankButtons.add (std::make_unique<ZelkaButton> ("Bank " + juce::String (bank)));
         setUpButton (button, 2, true);
         button.setName ("Bank-" + juce::String (bank));
+        button.addMouseListener (this, true);
     }
     bankButtons[0]->setToggleState (true, juce::dontSendNotification);
 
@@ -127,18 +137,22 @@ ZelkaDravikPresetPage::ZelkaDravikPresetPage (ZelkaDravikFrame& frame, int devic
 
     setUpButton (seqBankButton, 4, false);
     seqBankButton.setName ("SeqBank");
+    seqBankButton.addMouseListener (this, true);
     seqBankButton.setToggleState (true, juce::dontSendNotification);
     if (model.hasFxPresets)
     {
         setUpButton (fxBankButton, 5, false);
         fxBankButton.setName ("FxBank");
+        fxBankButton.addMouseListener (this, true);
         fxBankButton.setToggleState (true, juce::dontSendNotification);
     }
 
     addAndMakeVisible (presetListViewport);
     presetList = std::make_unique<ZelkaDravikPresetList> (frame, *this);
     presetListViewport.setViewedComponent (presetList.get(), false);
-    presetListViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+    // Touch scrolls the list; a mouse or pen drag moves presets, and would otherwise also move the
+    // list under the pointer.
+    presetListViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::nonHover);
     presetListViewport.setScrollBarsShown (false, false, false, true);
 
     presetErrorLabel.setColour (juce::Label::backgroundColourId, juce::Colour (errorLabelBackground));
@@ -401,7 +415,19 @@ void ZelkaDravikPresetPage::importFiles (int type, juce::Array<PresetItem> desti
 
 void ZelkaDravikPresetPage::exportPresets (int type, const juce::Array<PresetItem>& presets, const juce::File& folder)
 {
-    if (! transfer->prepareExport (type, presets, PresetFileOperations::exportInto (*transfer, folder)))
+    const auto askForFolder = [this]
+    {
+        windows->chooseExportFolder (lastFolder,
+                                     [page = juce::Component::SafePointer<ZelkaDravikPresetPage> (this)] (const auto& results)
+                                     {
+                                         if (page != nullptr)
+                                             page->exportFolderChosen (results);
+                                     });
+    };
+    const auto prepared = folder == juce::File()
+                              ? transfer->prepareExport (type, presets, {}, askForFolder)
+                              : transfer->prepareExport (type, presets, PresetFileOperations::exportInto (*transfer, folder));
+    if (! prepared)
         return;
 
     PresetQuestion question;

@@ -278,9 +278,9 @@ TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStop
                                                    if (writerFails && preset.number == 5)
                                                    {
                                                        transfer().setFailureText ("'P5.syx' could not be written.");
-                                                       return false;
+                                                       return PresetTransfer::Written::failed;
                                                    }
-                                                   return true;
+                                                   return PresetTransfer::Written::yes;
                                                }));
         auto& popup = confirm();
         ASSERT_TRUE (waitUntilIdle());

@@ -75,11 +75,11 @@ void OnScreen::send (Source source, juce::Point<int> position, juce::ModifierKey
     pumpPendingMessages();
 }
 
-void OnScreen::press (juce::Point<int> position, Source source)
+void OnScreen::press (juce::Point<int> position, Source source, juce::ModifierKeys button)
 {
     // The pointer arrives before it presses.
     send (source, position, {});
-    send (source, position, juce::ModifierKeys::leftButtonModifier);
+    send (source, position, button);
 }
 
 void OnScreen::dragTo (juce::Point<int> position, Source source)
