@@ -31,14 +31,7 @@ struct ZelkaDravikFileRig : ZelkaDravikTransferRig
     Messages answerYesAndRun()
     {
         click (*popup().getButton (QVT_Loading_Popup::yesButton));
-        Messages sent = takeSent();
-        for (int step = 0; step < 60 && transfer().getOperation() != PresetOperation::idle; ++step)
-            for (auto& message : after (50))
-                sent.push_back (message);
-        EXPECT_TRUE (waitUntilIdle());
-        for (auto& message : takeSent())
-            sent.push_back (message);
-        return sent;
+        return runToEnd();
     }
 
     static juce::MemoryBlock contentOf (const juce::File& file)

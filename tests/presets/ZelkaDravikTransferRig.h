@@ -4,6 +4,7 @@
 // open in a window stand-in with a popup overlay: the preset page's transfers run the whole way,
 // paced on the rig's driven clock.
 
+#include "app/popups/QVT_Info_Popup.h"
 #include "app/popups/QVT_Popup_Manager.h"
 #include "support/gui/ZelkaDravikTabRig.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
@@ -189,6 +190,28 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
         instrument->waitUntilRepliesSent();
         pumpPendingMessages();
         return sent;
+    }
+
+    /** Paces the running operation to its end on the driven clock; everything sent meanwhile. */
+    std::vector<Bytes> runToEnd()
+    {
+        auto sent = takeSent();
+        for (int step = 0; step < 60 && transfer().getOperation() != PresetOperation::idle; ++step)
+            for (auto& message : after (50))
+                sent.push_back (message);
+        EXPECT_TRUE (waitUntilIdle());
+        for (auto& message : takeSent())
+            sent.push_back (message);
+        return sent;
+    }
+
+    /** The info popup on the window's overlay, most recent first; none when there is none. */
+    QVT_Info_Popup* openInfoPopup() const
+    {
+        for (int i = window.overlay.getNumPopups(); --i >= 0;)
+            if (auto* popup = dynamic_cast<QVT_Info_Popup*> (window.overlay.getPopup (i)))
+                return popup;
+        return nullptr;
     }
 
     bool waitUntilIdle()
