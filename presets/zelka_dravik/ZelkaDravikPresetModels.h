@@ -21,6 +21,7 @@ struct ZelkaDravikPresetModel
     int pageLineColourId;       // the page's outlines and links
     int listLineColourId;       // the list's column outlines
     int nameHighlightColourId;  // the name editor's highlight; 0 for the look's own
+    int kindLinkEndRow;         // the column layout's line from "Patch" down to this row
 
     static constexpr int maxPatchBanks = 5;
 

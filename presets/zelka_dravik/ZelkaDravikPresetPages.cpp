@@ -492,7 +492,7 @@ void ZelkaDravikPresetPage::paint (juce::Graphics& g)
 
     const auto x = (float) (c.a / 2);
     const auto half = c.buttonHeight / 2;
-    g.drawLine (x, (float) (c.rowY (1) + half), x, (float) (c.rowY (3) + half), 2.0f);
+    g.drawLine (x, (float) (c.rowY (1) + half), x, (float) (c.rowY (model.kindLinkEndRow) + half), 2.0f);
     g.drawLine (x, (float) (c.rowY (4) + half), x, (float) (c.rowY (5) + half), 2.0f);
 }
 

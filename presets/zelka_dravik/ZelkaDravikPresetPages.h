@@ -14,9 +14,9 @@ class TovinAppLayoutHelper;
     buttons that choose what the list shows and how a drop acts, and the transfer engine that moves
     presets between slots.
 
-    The twins `ZelkaPresetSection`, `DravikPresetSection` and `Dravik5SPresetSection` (and, until it
-    gets its own page, `Zelka5SPresetSection`) differ only by their model row: the 5S pages have
-    three patch banks and no effect presets. Message thread only. */
+    The twins `ZelkaPresetSection`, `DravikPresetSection`, `Dravik5SPresetSection` and
+    `Zelka5SPresetSection` differ only by their model row: the 5S pages have three patch banks and
+    no effect presets, and the Zelka 5S links only its two kind buttons. Message thread only. */
 class ZelkaDravikPresetPage : public ZelkaDravikPage,
                               public juce::DragAndDropContainer,
                               public juce::Button::Listener,

@@ -43,7 +43,9 @@ struct SimulatedPresetMemory
         return SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
     }
 
-    void teach (SimulatedInstrument& instrument)
+    /** Teaches a `SimulatedInstrument`, or anything else that takes its reply rows. */
+    template <typename Instrument>
+    void teach (Instrument& instrument)
     {
         using Replies = std::vector<juce::MidiMessage>;
         const auto is = [model = model] (int type)
@@ -117,6 +119,27 @@ struct SimulatedPresetMemory
     int partsWritten = 0;
 };
 
+/** The Zelka 5S has no port name of its own, so no simulated instrument can be plugged in: its
+    device is forced, and what the frame sends shows on the device's bus. This answers from there,
+    by the same reply rows, a turn of the message loop later, as an instrument on a port would. */
+struct BusInstrument
+{
+    void addReply (SimulatedInstrument::Matcher matcher, SimulatedInstrument::Responder responder)
+    {
+        rows.emplace_back (std::move (matcher), std::move (responder));
+    }
+
+    std::vector<juce::MidiMessage> answer (const juce::MidiMessage& request) const
+    {
+        for (const auto& [matches, respond] : rows)
+            if (matches (request))
+                return respond (request);
+        return {};
+    }
+
+    std::vector<std::pair<SimulatedInstrument::Matcher, SimulatedInstrument::Responder>> rows;
+};
+
 /** The window's content as the tab manager holds it: the tab, and the popup overlay over it. */
 struct WindowStandIn : juce::Component
 {
@@ -147,11 +170,13 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
                      if (memory != nullptr)
                          memory->teach (instrument);
                  });
+        if (! hasInstrumentPorts() && memory != nullptr)
+            answerOnTheBus (*memory);
         openTab();
         window.addAndMakeVisible (*tab, 0);
 
         // What the instrument answers to the tab's opening (its MIDI channel among it) arrives first.
-        ASSERT_TRUE (instrument->waitUntilRepliesSent());
+        ASSERT_TRUE (instrument == nullptr || instrument->waitUntilRepliesSent());
         pumpPendingMessages();
         takeSent();
     }
@@ -187,7 +212,8 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
     {
         rig.clock.advance (milliseconds);
         auto sent = takeSent();
-        instrument->waitUntilRepliesSent();
+        if (instrument != nullptr)
+            instrument->waitUntilRepliesSent();
         pumpPendingMessages();
         return sent;
     }
@@ -234,6 +260,26 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
     }
 
     WindowStandIn window;
+    BusInstrument busInstrument;
+
+    ~ZelkaDravikTransferRig() override { *alive = false; }
+
+private:
+    std::shared_ptr<bool> alive = std::make_shared<bool> (true);
+
+    void answerOnTheBus (SimulatedPresetMemory& memory)
+    {
+        memory.teach (busInstrument);
+        onBus = [this] (const juce::MidiMessage& message)
+        {
+            juce::MessageManager::callAsync (
+                [this, alive = alive, replies = busInstrument.answer (message)]
+                {
+                    for (const auto& reply : *alive ? replies : std::vector<juce::MidiMessage> {})
+                        fromInstrument (reply);
+                });
+        };
+    }
 };
 
 /** No data byte above 0x7F between F0 and F7 in anything the instrument received. */
