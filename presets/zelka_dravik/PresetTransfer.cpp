@@ -173,22 +173,6 @@ void PresetTransfer::attachPopup (QVT_Loading_Popup* popup)
     frame.setEnabled (false);
 }
 
-void PresetTransfer::buttonClicked (QVT_Popup* popup, int index)
-{
-    if (popup != progressPopup || operationKind == PresetOperation::idle)
-        return;
-
-    if (index == QVT_Loading_Popup::alwaysYesButton || index == QVT_Loading_Popup::yesButton)
-    {
-        alwaysYes = alwaysYes || index == QVT_Loading_Popup::alwaysYesButton;
-        start();
-    }
-    else if (index == QVT_Loading_Popup::noButton)
-    {
-        finishOperation (true);
-    }
-}
-
 void PresetTransfer::popupClosed (QVT_Popup* popup)
 {
     if (popup == progressPopup)

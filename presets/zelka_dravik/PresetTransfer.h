@@ -100,7 +100,7 @@ public:
     void addImportedPreset (const PresetItem& source, const juce::Array<juce::MidiMessage>& messages);
 
     /** The confirmation popup becomes the operation's progress popup; the frame is disabled until
-        the end. Its answers start the operation ("Always Yes", "Yes") or end it ("No"). */
+        the end. The page answers for it (`start` or `finishOperation`). */
     void attachPopup (QVT_Loading_Popup* popup);
     /** The confirmed start: panel mode on, then the operation's first step. */
     void start();
@@ -143,7 +143,6 @@ private:
     using Queue = std::deque<juce::MidiMessage>;
 
     void popupClosed (QVT_Popup* popup) override;
-    void buttonClicked (QVT_Popup* popup, int index) override;
 
     bool prepare (PresetOperation kind, int type, int steps);
     void timerFired (PresetTimer id);

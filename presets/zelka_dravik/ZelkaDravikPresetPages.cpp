@@ -64,6 +64,9 @@ const std::vector<GridPlace> fiveVoiceGrid {
 // clang-format on
 
 constexpr int gridColumns = 32, gridRows = 36;
+constexpr int progressPopupId = 0;
+// The confirmation's answers: its button indices plus 1.
+constexpr int alwaysYesAnswer = 1, yesAnswer = 2, noAnswer = 3;
 constexpr double listX = 0, listY = 8, listWidth = 32, listHeight = 24;
 constexpr int smallListWidths = 6;  // the small layout's list is six page widths long
 constexpr int columnListWidths = 2; // the column layout's, twice the list area
@@ -373,9 +376,31 @@ void ZelkaDravikPresetPage::displayConfirmationWindow (const PresetQuestion& que
     transfer->clearFailureText();
     // The popup belongs to the overlay it opens on; the transfer lets go of it when it closes.
     auto* popup = new QVT_Loading_Popup (this, "Preset Manager", "", question.getText(), transfer->alwaysYes);
+    popup->onResult = [page = juce::Component::SafePointer<ZelkaDravikPresetPage> (this)] (int index)
+    {
+        if (page != nullptr && page->transfer->getProgressPopup() != nullptr)
+            page->tovinAlertWindowCallback (progressPopupId, index + 1);
+    };
     transfer->attachPopup (popup);
     if (transfer->alwaysYes)
-        transfer->start();
+        tovinAlertWindowCallback (progressPopupId, yesAnswer);
+}
+
+void ZelkaDravikPresetPage::tovinAlertWindowCallback (int popupId, int answer)
+{
+    if (popupId != progressPopupId || transfer->getOperation() == PresetOperation::idle)
+        return;
+
+    switch (answer)
+    {
+        case alwaysYesAnswer:
+            transfer->alwaysYes = true;
+            transfer->start();
+            break;
+        case yesAnswer: transfer->start(); break;
+        case noAnswer: transfer->finishOperation (true); break;
+        default: break;
+    }
 }
 
 void ZelkaDravikPresetPage::movePresets (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,

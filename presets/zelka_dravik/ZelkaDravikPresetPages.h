@@ -43,6 +43,10 @@ public:
         progress; once "Always Yes" was chosen on this page it only shows progress and starts the
         operation at once. */
     void displayConfirmationWindow (const PresetQuestion& question);
+    /** The answer to the question of popup `popupId` (0, the progress popup; the only one that
+        acts): 1 "Always Yes" (no question again on this page), 2 "Yes" start the operation, 3 "No"
+        ends it; 4 "Done" and anything else change nothing. */
+    void tovinAlertWindowCallback (int popupId, int answer);
     /** Replaces or swaps `destinations` with `sources` (paired by position) once confirmed. */
     void movePresets (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,
                       const juce::Array<PresetItem>& destinations);

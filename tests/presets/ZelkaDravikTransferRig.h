@@ -197,11 +197,11 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
         takeSent();
     }
 
-    /** The confirmation popup becomes the progress popup; "Yes" starts the operation. */
+    /** The page asks about the prepared operation; "Yes" starts it. */
     QVT_Loading_Popup& confirm()
     {
-        auto* popup = new QVT_Loading_Popup (&page(), "Preset Manager", "", "Replace the presets?", false);
-        transfer().attachPopup (popup);
+        page().displayConfirmationWindow ({});
+        auto* popup = transfer().getProgressPopup();
         EXPECT_FALSE (frame().isEnabled()) << "the editor waits for the answer";
         click (*popup->getButton (QVT_Loading_Popup::yesButton));
         return *popup;
