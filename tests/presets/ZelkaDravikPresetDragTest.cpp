@@ -172,6 +172,7 @@ TEST_F (ZelkaDravikDragRig, HoveringABankShowsItOnceAndADropThereFillsItsFirstSl
     EXPECT_EQ (marks(), "0 1");
     pictureOf ("drag over bank 3");
     screen->release (centreOf (page().getBankButton (3)));
+    pictureOf ("the question after the drop");
     EXPECT_EQ (takeQuestion(), "Are you sure you want to replace patches 300 to 301?");
 
     // Bank 1 by a click; hovering bank 3 again does not click it, so the drop goes to bank 1.

@@ -241,3 +241,29 @@ TEST_F (ZelkaDravikMenuRig, ABankImportTakesAFoldersFilesInPathOrder)
     EXPECT_EQ (transfer().getOperation(), PresetOperation::idle);
     EXPECT_EQ (script.choosers.joinIntoString ("|"), "import from , folders too|import from sounds");
 }
+
+TEST_F (ZelkaDravikMenuRig, TheFrameworksMenuOpensAgainstTheSlotAndDismissedDoesNothing)
+{
+    page().setWindows (PresetPageWindows::makeDefault());
+    select ({ 5 });
+    rightClick (*list().buttons[5]);
+
+    juce::Component* menu = nullptr;
+    ASSERT_TRUE (pumpMessagesUntil (
+        [&]
+        {
+            auto& desktop = juce::Desktop::getInstance();
+            for (int i = 0; i < desktop.getNumComponents(); ++i)
+                if (auto* shown = desktop.getComponent (i); shown != &window && shown->isShowing())
+                    menu = shown;
+            return menu != nullptr;
+        }));
+    EXPECT_GE (menu->getWidth(), list().buttons[5]->getWidth()) << "at least as wide as the slot";
+    writeContactSheet ("zelka8_preset_menu", { { "window", snapshotOf (window) }, { "menu", snapshotOf (*menu) } }, 2);
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    pumpPendingMessages();
+    EXPECT_EQ (transfer().getOperation(), PresetOperation::idle);
+    EXPECT_EQ (transfer().getProgressPopup(), nullptr);
+    EXPECT_FALSE (list().buttons[5]->getNameLabel().isBeingEdited());
+}
