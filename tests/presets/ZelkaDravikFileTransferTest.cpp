@@ -120,3 +120,30 @@ TEST_F (ZelkaDravikFileRig, PicturesOfTheQuestionsAndAFailedImport)
 
     writeContactSheet ("zelka8_preset_files", sheet, 1);
 }
+
+TEST_F (ZelkaDravikFileRig, ASequenceFileHoldsItsTwentyTwoPartsAndImportsThemUnchanged)
+{
+    click (page().getSeqButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (sequencePreset, 0).namesLoaded; }));
+    takeSent();
+    auto& sequences = bank (sequencePreset, 0);
+
+    page().exportPresets (sequencePreset, { sequences.itemAt (4) }, root.folder);
+    answerYesAndRun();
+    const auto file = root.folder.getChildFile ("004-S4.syx");
+    EXPECT_EQ (file.getSize(), PresetFiles::fileSizes[sequencePreset]);
+
+    page().importFiles (sequencePreset, { sequences.itemAt (9) }, { file });
+    const auto sent = answerYesAndRun();
+    Messages parts;
+    for (const auto& part : SimulatedPresetMemory::sequence (4))
+    {
+        auto stored = DeviceProbe::bytesOf (part);
+        stored[6] = 2; // as the instrument keeps a stored sequence
+        parts.push_back (stored);
+    }
+    ASSERT_EQ (sent.size(), parts.size() + 3); // panel mode, the name, the parts, panel mode
+    EXPECT_EQ (sent[1], nameWrite (0x13, 0, 9, "S4"));
+    EXPECT_EQ (Messages (sent.begin() + 2, sent.end() - 1), parts);
+    EXPECT_EQ (sequences.items[9].name, "S4");
+}
