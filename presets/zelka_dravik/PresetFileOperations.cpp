@@ -32,7 +32,8 @@ PresetTransfer::Exporter exportInto (PresetTransfer& transfer, const juce::File&
     return [&transfer, folder, ask, overwriteAll] (const PresetItem& preset, const juce::Array<juce::MidiMessage>& messages)
     {
         auto named = preset;
-        named.makeNameFileSafe();
+        if (named.makeNameFileSafe())
+            transfer.setCompletionText (PresetFiles::namesChangedNotice());
         juce::MemoryBlock data;
         for (const auto& message : messages)
             data.append (message.getRawData(), (size_t) message.getRawDataSize());

@@ -579,7 +579,7 @@ void PresetTransfer::finishOperation (bool completed)
     if (auto* popup = progressPopup)
     {
         if (completed)
-            popup->setMessage ("All operations complete!");
+            popup->setMessage (completionText.isNotEmpty() ? completionText : juce::String ("All operations complete!"));
         else
             popup->setMessage (failureText.isNotEmpty() ? failureText : juce::String ("Operation Failed"));
 
@@ -589,6 +589,7 @@ void PresetTransfer::finishOperation (bool completed)
     }
 
     clearFailureText();
+    completionText.clear();
     partsReceived = 0;
     partsSent = 0;
 

@@ -110,6 +110,8 @@ public:
     void handleReply (const juce::MidiMessage& message, int size);
 
     void finishOperation (bool completed);
+    /** What the running operation shows, once completed, instead of "All operations complete!". */
+    void setCompletionText (const juce::String& text) { completionText = text; }
     /** Keeps the first failure of an operation: later texts do not replace it. */
     void setFailureText (const juce::String& text);
     void clearFailureText() { failureText.clear(); }
@@ -180,6 +182,7 @@ private:
     int totalSteps = 0;
     QVT_Loading_Popup* progressPopup = nullptr;
     juce::String failureText;
+    juce::String completionText;
     bool panelModeOn = false;
     Exporter exporter;
     ExportStart exportStart;

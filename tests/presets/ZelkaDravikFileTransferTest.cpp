@@ -147,3 +147,23 @@ TEST_F (ZelkaDravikFileRig, ASequenceFileHoldsItsTwentyTwoPartsAndImportsThemUnc
     EXPECT_EQ (Messages (sent.begin() + 2, sent.end() - 1), parts);
     EXPECT_EQ (sequences.items[9].name, "S4");
 }
+
+TEST_F (ZelkaDravikFileRig, ANameTheFileSystemRefusesIsChangedInTheFileNameAndTheEndSaysSo)
+{
+    page().setPresetName (patchPreset, "A/B:C", 0, 6);
+    page().exportPresets (patchPreset, { bank (patchPreset, 0).itemAt (6) }, root.folder);
+    auto* exportPopup = &popup();
+    answerYesAndRun();
+
+    EXPECT_TRUE (root.folder.getChildFile ("006-A-B;C.syx").existsAsFile());
+    EXPECT_EQ (exportPopup->getMessageLabel().getText(),
+               "Export complete - Preset names changed:\nThe following characters are not supported by your OS:\n"
+               "\\/:*?\"<>|");
+    click (*exportPopup->getButton (QVT_Loading_Popup::doneButton));
+
+    // The next export with plain names ends as usual.
+    page().exportPresets (patchPreset, { bank (patchPreset, 0).itemAt (7) }, root.folder);
+    exportPopup = &popup();
+    answerYesAndRun();
+    EXPECT_EQ (exportPopup->getMessageLabel().getText(), "All operations complete!");
+}
