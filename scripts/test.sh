@@ -11,9 +11,9 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DVAZ_BUILD_TESTS=ON -DVAZ_SANITIZE=ON -DVAZ_PLUGIN_HOSTING=ON
 cmake --build build/test --parallel "$jobs"
 
-# Tests that open windows share one virtual display. It keeps the atoms the first suites make
-# (-noreset): without a window manager nobody else makes them, and a suite that opens a window while
-# no other client is connected would otherwise meet a display that has forgotten them.
+# Each GUI suite's process starts a virtual display of its own (tests/support/gui/PrivateDisplay.cpp);
+# this shared one serves the scripts that start the built standalone and plug-in. It keeps the atoms
+# the first client makes (-noreset): without a window manager nobody else makes them.
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
     ctest --test-dir build/test --output-on-failure --parallel "$jobs" "$@"
 

@@ -4,43 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
-namespace
-{
-/** A bare virtual display runs no window manager, so nobody has made the window-manager atoms that
-    the framework only looks up when it starts, and opening a window then fails on the missing
-    "WM_PROTOCOLS". This makes them before main, on a connection kept open for the whole run (the
-    display would forget them when its last client left). */
-struct WindowManagerAtoms
-{
-    WindowManagerAtoms()
-    {
-        auto* x11 = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
-
-        if (x11 == nullptr)
-            return;
-
-        using OpenDisplay = void* (*) (const char*);
-        using InternAtom = unsigned long (*) (void*, const char*, int);
-        auto openDisplay = reinterpret_cast<OpenDisplay> (dlsym (x11, "XOpenDisplay"));
-        auto internAtom = reinterpret_cast<InternAtom> (dlsym (x11, "XInternAtom"));
-
-        if (openDisplay == nullptr || internAtom == nullptr || (display = openDisplay (nullptr)) == nullptr)
-            return;
-
-        for (const auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_STATE", "WM_CHANGE_STATE" })
-            internAtom (display, name, 0);
-    }
-
-    void* display = nullptr;
-};
-
-// Before every other static object: one of them may open the framework's display connection,
-// which looks the atoms up once.
-const WindowManagerAtoms windowManagerAtoms __attribute__ ((init_priority (101)));
-} // namespace
-
 OnScreen::OnScreen (juce::Component& contentToShow)
     : content (contentToShow)
 {
