@@ -30,8 +30,10 @@ juce::ComponentPeer& OnScreen::peer() const
 
 void OnScreen::send (Source source, juce::Point<int> position, juce::ModifierKeys buttons)
 {
-    juce::ModifierKeys::currentModifiers =
-        juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().withFlags (heldKeys.getRawFlags());
+    // The buttons held are part of the framework's modifiers, as after a real press: the display's
+    // own report of the pointer entering the window (sent whenever it likes) then cannot release a
+    // button the test holds, for the framework ignores that report while a button is down.
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys (heldKeys.getRawFlags() | buttons.getRawFlags());
     peer().handleMouseEvent (source, position.toFloat(), buttons.withFlags (heldKeys.getRawFlags()),
                              source == Source::mouse ? juce::MouseInputSource::defaultPressure : 1.0f, 0.0f,
                              juce::Time::currentTimeMillis());
