@@ -3,6 +3,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/device/TovinRhythmMessages.h"
 #include "library/device/KitTransferBuffer.h"
+#include "library/device/LocalRhythmFileManager.h"
 
 #include <BinaryData.h>
 
@@ -11,6 +12,7 @@
 namespace
 {
 constexpr int stepPositionCc = 119;
+constexpr int firstStepCc = 102;
 constexpr int asIfFromInstrument = 3;
 constexpr int sectionRadioGroup = 1;
 
@@ -52,6 +54,13 @@ TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, 
 {
     setMidiDevice (handle);
 
+    library = LocalRhythmFileManager::open (QVT_App_Data_Location::system(), *timers);
+    pages = std::make_unique<TovinRhythmPages> (*this, deviceNumber, getDeviceTree());
+    pages->anim.setMidiDevice (handle);
+    for (auto* page : pages->inAddingOrder())
+        addAndMakeVisible (*page);
+    pages->show (Section::pattern);
+
     clockCaption.setJustificationType (juce::Justification::centred);
     clockCaption.setFont (8.0f);
     addAndMakeVisible (clockCaption);
@@ -66,7 +75,8 @@ TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, 
     {
         const auto& sectionLook = sectionLooks[i];
         auto& button = sectionButtons[i];
-        button = std::make_unique<TovinImageTextButton> (sectionLook.caption, imageOf (sectionLook.image, sectionLook.imageSize));
+        button = std::make_unique<TovinImageTextButton> (sectionLook.caption,
+                                                         imageOf (sectionLook.image, sectionLook.imageSize));
         button->setClickingTogglesState (true);
         button->setRadioGroupId (sectionRadioGroup);
         button->addListener (this);
@@ -86,6 +96,8 @@ TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, 
 TovinRhythmSection::~TovinRhythmSection()
 {
     firmwareWatcher.reset();
+    pages.reset();
+    library.reset();
     removeKeyListener (commands.getKeyMappings());
     commands.setFirstCommandTarget (nullptr);
 }
@@ -94,10 +106,16 @@ void TovinRhythmSection::setMidiDevice (juce::WeakReference<MidiDevice> newDevic
 {
     EditorFrame::setMidiDevice (newDevice);
     if (auto* live = newDevice.get())
+    {
         deviceNumber = live->deviceIndex;
+        clock = &live->getClock();
+        timers = &live->getTimers();
+    }
+    if (pages != nullptr)
+        pages->anim.setMidiDevice (newDevice);
 }
 
-TovinRhythm* TovinRhythmSection::rhythmState() const
+TovinRhythm* TovinRhythmSection::getRhythmState() const
 {
     auto* live = getMidiDevice();
     return live != nullptr ? dynamic_cast<TovinRhythm*> (live->getState()) : nullptr;
@@ -115,7 +133,7 @@ void TovinRhythmSection::noteTrackSelect (const juce::MidiMessage& message)
         recorder.selectTrack (message.getControllerValue());
 }
 
-void TovinRhythmSection::sendMidi (int, const juce::MidiMessage& message)
+void TovinRhythmSection::sendMidi (int source, const juce::MidiMessage& message)
 {
     if (getMidiDevice() == nullptr)
         return;
@@ -131,26 +149,48 @@ void TovinRhythmSection::sendMidi (int, const juce::MidiMessage& message)
     {
         showRunning (true);
     }
+    pages->deliver (TovinRhythmRouting::forSent (source, message), message, source);
 }
 
-void TovinRhythmSection::receiveMidi (const juce::MidiMessage& message, int)
+void TovinRhythmSection::receiveMidi (const juce::MidiMessage& message, int source)
 {
     if (message.isController())
     {
         // The step position runs with the sequencer and is no edit.
         if (!message.isControllerOfType (stepPositionCc))
             storeInPatchImage (message);
-        noteTrackSelect (message);
     }
     else if (message.isMidiStart() || message.isMidiStop())
     {
         showRunning (message.isMidiStart());
     }
+    pages->deliver (TovinRhythmRouting::forIncoming (message), message, source);
+    noteTrackSelect (message);
 }
 
 void TovinRhythmSection::sendPattern (int slot, const TovinRhythm::StepFlags& steps)
 {
     sendMidi (deviceNumber, TovinRhythmMessages::pattern (slot, steps));
+}
+
+void TovinRhythmSection::showPattern (const TovinRhythm::StepFlags& steps)
+{
+    for (int track = 0; track < TovinRhythm::trackCount; ++track)
+        for (int step = 0; step < TovinRhythm::stepCount; ++step)
+        {
+            const int value = step + 64 * steps[(size_t) track][(size_t) step];
+            pages->pattern.setUiVal (juce::MidiMessage::controllerEvent (1, firstStepCc + track, value & 0x7F),
+                                     UiSection::valueSource);
+        }
+}
+
+void TovinRhythmSection::resendPattern()
+{
+    const TovinRhythm::StepFlags empty {};
+    sendPattern (pages->manager.getSelectedPatternIndex(), empty);
+    showPattern (empty);
+    if (auto* rhythm = getRhythmState())
+        rhythm->steps = empty;
 }
 
 void TovinRhythmSection::sendKit (int slot)
@@ -168,7 +208,7 @@ void TovinRhythmSection::sendLiveBlock (const TovinRhythm::AnimationBlock& block
 {
     sendMidi (deviceNumber, TovinRhythmMessages::laneBlock (block));
 
-    if (auto* rhythm = rhythmState())
+    if (auto* rhythm = getRhythmState())
     {
         const auto& shown = rhythm->isSecondSet() ? rhythm->secondAnimation : rhythm->animation;
         for (const auto& message : TovinRhythmMessages::laneFollowUps (shown, rhythm->kit, rhythm->selectedTrack))
@@ -176,21 +216,33 @@ void TovinRhythmSection::sendLiveBlock (const TovinRhythm::AnimationBlock& block
     }
 }
 
+void TovinRhythmSection::applyLiveBlock (const TovinRhythm::AnimationBlock& block)
+{
+    const auto message = TovinRhythmMessages::laneBlock (block);
+    receiveMidi (message, message.getRawDataSize());
+}
+
 void TovinRhythmSection::selectDataSet (bool skip, bool second)
 {
-    auto* rhythm = rhythmState();
+    auto* rhythm = getRhythmState();
     if (skip || rhythm == nullptr)
         return;
 
     rhythm->secondSet = second;
-    sendPattern (rhythm->currentPattern, second ? rhythm->secondSteps : rhythm->steps);
-    sendLiveBlock (second ? rhythm->secondAnimation : rhythm->animation);
+    const auto& steps = second ? rhythm->secondSteps : rhythm->steps;
+    const auto lanes = second ? rhythm->secondAnimation : rhythm->animation;
+    showPattern (steps);
+    sendPattern (rhythm->currentPattern, steps);
+    applyLiveBlock (lanes);
+    sendLiveBlock (lanes);
 }
 
 void TovinRhythmSection::setPlaying (bool run)
 {
     showRunning (run);
-    EditorFrame::sendMidi (run ? juce::MidiMessage::midiStart() : juce::MidiMessage::midiStop());
+    const auto command = run ? juce::MidiMessage::midiStart() : juce::MidiMessage::midiStop();
+    EditorFrame::sendMidi (command);
+    pages->deliver (TovinRhythmRouting::forPlayButton(), command, UiSection::transportSource);
 }
 
 void TovinRhythmSection::showRunning (bool run)
@@ -212,18 +264,30 @@ void TovinRhythmSection::lockControls (bool busy)
     playButton.setEnabled (!busy);
     for (auto& button : sectionButtons)
         button->setEnabled (!busy);
+    pages->manager.setTabsLocked (busy);
 }
 
 void TovinRhythmSection::buttonClicked (juce::Button* button)
 {
     for (size_t i = 0; i < sectionButtons.size(); ++i)
-        if (sectionButtons[i].get() == button)
-            shownSection = (Section) i;
+        if (sectionButtons[i].get() == button && button->getToggleState())
+            showSection ((Section) i);
 }
 
-void TovinRhythmSection::showFirmwareNotice (const juce::String&, const juce::String&, bool newerAvailable)
+void TovinRhythmSection::showSection (Section section)
+{
+    shownSection = section;
+    getSectionButton (section).setToggleState (true, juce::dontSendNotification);
+    if (section == Section::manager)
+        pages->manager.refreshLocalBanks();
+    pages->show (section);
+}
+
+void TovinRhythmSection::showFirmwareNotice (const juce::String& current, const juce::String& latest,
+                                             bool newerAvailable)
 {
     getSectionButton (Section::setup).setImage (newerAvailable ? setupAlertImage() : setupImage());
+    pages->setup.setFirmwareVersions (current, latest, newerAvailable);
 }
 
 void TovinRhythmSection::getAllCommands (juce::Array<juce::CommandID>& ids) { ids.add (playStopCommand); }
@@ -247,6 +311,13 @@ bool TovinRhythmSection::perform (const InvocationInfo& info)
     return true;
 }
 
+void TovinRhythmSection::paint (juce::Graphics&)
+{
+    if (isSmallLayout())
+        juce::Desktop::getInstance().setOrientationsEnabled (
+            TovinAppLayoutHelper::getInstance()->getAllowedOrientations());
+}
+
 void TovinRhythmSection::resized()
 {
     if (isSmallLayout())
@@ -259,6 +330,8 @@ void TovinRhythmSection::layOutFull()
 {
     const int margin = edge (0.02 * getHeight());
     const auto content = getLocalBounds().reduced (margin);
+    for (auto* page : pages->inAddingOrder())
+        page->setBounds (content);
     const int width = edge (content.getWidth() / 11.0);
     const double row = content.getHeight() / 58.0;
 
@@ -268,9 +341,9 @@ void TovinRhythmSection::layOutFull()
 
     place (clockCaption, 0, bottomOf (2));
     place (playButton, 2, bottomOf (9));
-    const std::pair<Section, double> column[] = { { Section::global, 16 }, { Section::kit, 23 },
+    const std::pair<Section, double> column[] = { { Section::global, 16 },  { Section::kit, 23 },
                                                   { Section::pattern, 30 }, { Section::anim, 37 },
-                                                  { Section::live, 44 }, { Section::manager, 51 } };
+                                                  { Section::live, 44 },    { Section::manager, 51 } };
     double top = 9;
     for (const auto& [section, bottom] : column)
     {
@@ -288,6 +361,8 @@ void TovinRhythmSection::layOutFull()
 
 void TovinRhythmSection::layOutSmall()
 {
+    for (auto* page : pages->inAddingOrder())
+        page->setBounds (getLocalBounds());
     const double column = getWidth() / 8.0;
     const double row = getHeight() / 26.0;
     const int columnEdges[] = { 0, edge (2 * column), edge (4 * column), edge (6 * column), getWidth() };

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "editor/lookandfeel/TovinRhythmLookAndFeel.h"
 #include "editor/controls/TovinImageTextButton.h"
+#include "editor/lookandfeel/TovinRhythmLookAndFeel.h"
 #include "frames/EditorFrameModels.h"
+#include "frames/TovinRhythmPages.h"
 #include "frames/device/FirmwareNoticeWatcher.h"
 #include "frames/device/TovinRhythmRecorder.h"
 
+class LocalRhythmFileManager;
 class QVT_Audio_Device_Manager;
 
 /** The rhythm machine's frame owns its look-and-feel and keeps the audio devices, which its
@@ -13,7 +15,11 @@ class QVT_Audio_Device_Manager;
     instrument's state object in step with every control change that passes, builds the bulk
     pattern, kit and lane-block messages and replays kits into the editor. The transport starts
     and stops on press (and on the space bar while the editor shows); seven section buttons choose
-    the page. */
+    the page.
+
+    Its pages (`TovinRhythmPages`) hear the instrument through the routing table and send through
+    `sendMidi (source, message)`; they read the instrument's state with `getRhythmState` and keep the
+    device's time with `getClock` and `getTimers`, so tests drive their holds and blinks. */
 class TovinRhythmSection : public OwnLookEditorFrame<TovinRhythmLookAndFeel>,
                            public juce::ApplicationCommandTarget,
                            private juce::Button::Listener
@@ -26,17 +32,8 @@ public:
 
     QVT_Audio_Device_Manager& getAudioDevices() const { return audioDevices; }
 
-    enum class Section
-    {
-        global,
-        manager,
-        kit,
-        pattern,
-        anim,
-        live,
-        setup
-    };
-    static constexpr int sectionCount = 7;
+    using Section = TovinRhythmRouting::Page;
+    static constexpr int sectionCount = TovinRhythmRouting::pageCount;
     static constexpr int playStopCommand = 1;
 
     void receiveMidi (const juce::MidiMessage& message, int source) override;
@@ -48,6 +45,13 @@ public:
     /** The pattern to the instrument's slot (127: the fill pattern). */
     void sendPattern (int slot, const TovinRhythm::StepFlags& steps);
 
+    /** Shows a pattern on the pattern page as if the instrument had reported each step. */
+    void showPattern (const TovinRhythm::StepFlags& steps);
+
+    /** Sends and shows an empty pattern in the pattern librarian's slot and clears the first
+        pattern buffer. */
+    void resendPattern();
+
     /** The kit a local file loaded (`kitTransferBuffer`) to the instrument's slot. */
     void sendKit (int slot);
 
@@ -57,11 +61,17 @@ public:
     /** The lane block, then each lane target's kit value from the data set shown. */
     void sendLiveBlock (const TovinRhythm::AnimationBlock& block);
 
+    /** Feeds the lane block to the pages as if the instrument had sent it. */
+    void applyLiveBlock (const TovinRhythm::AnimationBlock& block);
+
     /** Switches to the first or second data set and sends its pattern and lane block. */
     void selectDataSet (bool skip, bool second);
 
     void setPlaying (bool run);
     bool isPlaying() const { return playButton.getToggleState(); }
+
+    /** Shows the pages of a section button, as its click does. */
+    void showSection (Section section);
 
     /** Disables the transport and the section buttons while a transfer runs. */
     void lockControls (bool busy);
@@ -72,11 +82,23 @@ public:
     TovinImageTextButton& getPlayButton() { return playButton; }
     TovinImageTextButton& getSectionButton (Section section) { return *sectionButtons[(size_t) section]; }
     Section getShownSection() const { return shownSection; }
+    TovinRhythmPages& getPages() { return *pages; }
+
+    /** The local rhythm library the librarians read and write. */
+    LocalRhythmFileManager& getLibrary() const { return *library; }
+
+    /** The instrument's state object; null without a device. */
+    TovinRhythm* getRhythmState() const;
+
+    /** The device's time (the system's without a device), for the frame and its pages. */
+    const QVT_Clock& getClock() const { return *clock; }
+    QVT_Timer_Source& getTimers() const { return *timers; }
     juce::ApplicationCommandManager& getCommandManager() { return commands; }
 
     void mouseDown (const juce::MouseEvent& event) override;
     void resized() override;
-    void paint (juce::Graphics&) override {}
+    /** Draws nothing; in the small layout it restores the orientations the layout allows. */
+    void paint (juce::Graphics&) override;
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void getAllCommands (juce::Array<juce::CommandID>& ids) override;
@@ -93,7 +115,6 @@ protected:
     void writePatchImage (MidiDeviceState& state, const juce::MidiMessage& controlChange) override;
 
 private:
-    TovinRhythm* rhythmState() const;
     void noteTrackSelect (const juce::MidiMessage& message);
     void showRunning (bool run);
     void buttonClicked (juce::Button* button) override;
@@ -103,7 +124,11 @@ private:
     QVT_Audio_Device_Manager& audioDevices;
     TovinRhythmRecorder recorder;
     int deviceNumber = -1;
+    const QVT_Clock* clock = &QVT_Clock::system();
+    QVT_Timer_Source* timers = &QVT_Timer_Source::system();
     Section shownSection = Section::pattern;
+    std::shared_ptr<LocalRhythmFileManager> library;
+    std::unique_ptr<TovinRhythmPages> pages;
 
     juce::Label clockCaption { {}, "CLOCK" };
     TovinImageTextButton playButton;

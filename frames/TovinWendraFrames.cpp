@@ -286,6 +286,8 @@ bool WendraSection::modelButtonClicked (juce::Button* button)
     return true;
 }
 
+Wendra* WendraSection::getWendra() const { return stateOf<Wendra> (*this); }
+
 void WendraSection::requestPresetNames (int bank) { askForNames (sequenceBar, bank); }
 
 void WendraSection::setSequenceNameLabel (const juce::String& name)

@@ -6,6 +6,8 @@
 #include "presets/tovin_synth2/TovinSynth2PresetSection.h"
 #include "presets/wendra/WendraPresetSection.h"
 
+class Wendra;
+
 /** The Tovin synthesizer 2.0's frame: 64 patches in banks of eight, the "PROGRAM" switch, the
     root-note and scale sliders and the live view; the live page names the instrument's scales. */
 class TovinSynth2Section : public TovinWendraFrame
@@ -70,6 +72,9 @@ public:
     void setSequenceNameLabel (const juce::String& name);
     /** Shows or hides the preset page, and switches the bar between patches and sequences. */
     void setPresetView (bool open, bool showSequences);
+
+    /** The instrument's state object, or null once the instrument has gone. */
+    Wendra* getWendra() const;
 
     using TovinWendraFrame::setNameButtonsToggled;
 

@@ -1,7 +1,38 @@
 #include "rhythm/TovinRhythmMixerSection.h"
 
-TovinRhythmMixerSection::TovinRhythmMixerSection (TovinRhythmSection& frame, const PageMaker& makePage)
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "frames/TovinRhythmFrame.h"
+#include "rhythm/TovinRhythmPageLook.h"
+#include "rhythm/TovinRhythmArrows.h"
+
+using namespace TovinRhythmKit;
+using namespace TovinRhythmPageLook;
+
+namespace
 {
+constexpr int sendSource = 1;
+constexpr int selectTrackCc = 95;
+constexpr int polyphonyCc = 116;
+constexpr int allTracksValue = 127;
+constexpr int sharedControllers = 8;
+constexpr int trackRadioGroup = 1;
+
+juce::MidiMessage controlChange (int channel, int controller, int value)
+{
+    return juce::MidiMessage::controllerEvent (channel, controller, value & 0x7f);
+}
+
+bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
+} // namespace
+
+TovinRhythmMixerSection::TovinRhythmMixerSection (TovinRhythmSection& frameToUse, const PageMaker& makePage)
+    : frame (frameToUse)
+    , downButton (TovinRhythmArrows::downImage())
+    , upButton (TovinRhythmArrows::upImage())
+{
+    makeCaption (trackCaption, "TRACK");
+    addAndMakeVisible (trackCaption);
+
     for (int track = 0; track < trackCount; ++track)
     {
         auto page = makePage ? makePage (*this, frame, track)
@@ -9,10 +40,259 @@ TovinRhythmMixerSection::TovinRhythmMixerSection (TovinRhythmSection& frame, con
         addChildComponent (page.get());
         pages.add (page.release());
     }
+    pages.getFirst()->setVisible (true);
+
+    for (int index = 0; index <= trackCount; ++index)
+    {
+        auto& button = trackButtons[(size_t) index];
+        button = std::make_unique<juce::TextButton> (index == allButton ? juce::String ("ALL") : juce::String (index + 1));
+        button->setClickingTogglesState (true);
+        button->setRadioGroupId (trackRadioGroup);
+        button->setColour (juce::TextButton::buttonColourId, juce::Colours::black);
+        button->addListener (this);
+        addAndMakeVisible (*button);
+    }
+    trackButtons[0]->setToggleState (true, juce::dontSendNotification);
+
+    for (auto* arrow : { &downButton, &upButton })
+    {
+        TovinRhythmArrows::repeatWhileHeld (*arrow);
+        arrow->addListener (this);
+        addChildComponent (*arrow);
+    }
+
+    trackNumberButton.setClickingTogglesState (true);
+    for (auto* button : { &trackNumberButton, &copyButton, &pasteButton, &initButton })
+    {
+        button->addListener (this);
+        addAndMakeVisible (*button);
+    }
+    trackNumberButton.setVisible (false);
+    // Kept in their place for the layout, without an action.
+    copyButton.setEnabled (false);
+    pasteButton.setEnabled (false);
+
+    makeCaption (polyphonyLabel, {});
+    addAndMakeVisible (polyphonyLabel);
+    showPolyphony();
+}
+
+TovinRhythmMixerSection::~TovinRhythmMixerSection() = default;
+
+int TovinRhythmMixerSection::ccToTrack (int controller)
+{
+    const auto position = positionOf (controller);
+    if (!position)
+        return -1;
+    return position->sound >= 0 ? position->sound : sharedControllers;
 }
 
 void TovinRhythmMixerSection::setAllInstruments (bool on)
 {
     for (auto* page : pages)
         page->setAllInstruments (on);
+}
+
+void TovinRhythmMixerSection::showChannelPage (int track)
+{
+    for (int page = 0; page < trackCount; ++page)
+        pages[page]->setVisible (page == track);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clicks
+
+void TovinRhythmMixerSection::buttonClicked (juce::Button* button)
+{
+    const bool on = button->getToggleState();
+
+    for (int track = 0; track < trackCount; ++track)
+        if (button == trackButtons[(size_t) track].get() && on)
+            chooseTrack (track);
+
+    if (button == trackButtons[allButton].get())
+    {
+        if (on)
+            frame.sendMidi (sendSource, controlChange (1, selectTrackCc, allTracksValue));
+        setAllInstruments (on);
+    }
+    else if (button == &downButton || button == &upButton)
+    {
+        stepTrack (button == &downButton ? 1 : -1);
+    }
+    else if (button == &trackNumberButton)
+    {
+        for (int track = 0; track < trackCount; ++track)
+            trackButtons[(size_t) track]->setVisible (on);
+    }
+    else if (button == &initButton)
+    {
+        sendInitSound();
+    }
+}
+
+void TovinRhythmMixerSection::chooseTrack (int track)
+{
+    frame.sendMidi (sendSource, controlChange (1, selectTrackCc, track));
+    selectedTrack = track;
+    showChannelPage (track);
+    trackNumberButton.setButtonText (juce::String (track + 1));
+    repaint();
+
+    // In the small layout the chosen track closes the row of track buttons.
+    if (isSmallLayout() && trackNumberButton.getToggleState())
+        trackNumberButton.triggerClick();
+}
+
+void TovinRhythmMixerSection::stepTrack (int step)
+{
+    // After a received "all tracks" the arrows start from track 0, the page shown.
+    selectedTrack = TovinRhythmArrows::stepped (selectedTrack, step);
+    frame.sendMidi (sendSource, controlChange (1, selectTrackCc, selectedTrack));
+    trackNumberButton.setButtonText (juce::String (selectedTrack + 1));
+    trackButtons[(size_t) selectedTrack]->setToggleState (true, juce::dontSendNotification);
+    // The radio group turned ALL off without telling anyone: the pages follow it.
+    setAllInstruments (false);
+    showChannelPage (selectedTrack);
+    pages[selectedTrack]->repaint();
+}
+
+void TovinRhythmMixerSection::sendInitSound()
+{
+    const bool all = trackButtons[allButton]->getToggleState();
+    const int first = all ? 0 : TovinRhythmArrows::stepped (selectedTrack, 0);
+    const int last = all ? trackCount - 1 : first;
+
+    for (int track = first; track <= last; ++track)
+    {
+        for (int slot = 0; slot < slotsPerSound; ++slot)
+        {
+            if (slot == TovinRhythmKit::sample)
+                continue; // INIT keeps the track's sample
+
+            const auto message = controlChange (1, controllerOf (track, slot), initValues[(size_t) slot]);
+            frame.sendMidi (sendSource, message);
+            pages[track]->setUiVal (message, valueSource);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// From the instrument
+
+void TovinRhythmMixerSection::setUiVal (const juce::MidiMessage& message, int)
+{
+    if (!message.isController())
+        return;
+
+    const int controller = message.getControllerNumber();
+    const int value = message.getControllerValue();
+
+    if (controller == selectTrackCc)
+    {
+        selectedTrack = value;
+        const bool all = value >= trackCount;
+        showChannelPage (all ? 0 : value);
+        trackButtons[(size_t) (all ? allButton : value)]->setToggleState (true, juce::dontSendNotification);
+        setAllInstruments (all);
+        return;
+    }
+
+    if (controller == polyphonyCc)
+    {
+        polyphony = value;
+        showPolyphony();
+        return;
+    }
+
+    const int track = ccToTrack (controller);
+    if (track < 0)
+        return;
+
+    const bool single = selectedTrack < trackCount;
+    if (track == sharedControllers)
+    {
+        for (int page = 0; page < trackCount; ++page)
+            if (!single || page == selectedTrack)
+                pages[page]->setUiVal (message, valueSource);
+        return;
+    }
+
+    if (single)
+    {
+        pages[track]->setUiVal (message, valueSource);
+        return;
+    }
+
+    // All tracks: every page hears the value under its own controller of the same parameter.
+    const int slot = positionOf (controller)->slot;
+    for (int page = 0; page < trackCount; ++page)
+        pages[page]->setUiVal (controlChange (message.getChannel(), controllerOf (page, slot), value), valueSource);
+}
+
+void TovinRhythmMixerSection::showPolyphony()
+{
+    polyphonyLabel.setText (juce::String (polyphony) + (isSmallLayout() ? " POLY" : " VOICE POLYPHONY"),
+                            juce::dontSendNotification);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TovinRhythmMixerSection::resized()
+{
+    showPolyphony();
+    const double w = getWidth(), h = getHeight();
+
+    if (isSmallLayout())
+    {
+        const double u = w / 4, v = h / 13;
+        trackCaption.setVisible (false);
+        for (auto* button : { (juce::Component*) &upButton, (juce::Component*) &downButton,
+                              (juce::Component*) &trackNumberButton })
+            button->setVisible (true);
+
+        juce::Component* topRow[] = { &upButton, &downButton, &trackNumberButton, trackButtons[allButton].get() };
+        juce::Component* bottomRow[] = { &polyphonyLabel, &copyButton, &pasteButton, &initButton };
+        for (int i = 0; i < 4; ++i)
+        {
+            place (*topRow[i], u * i, v, u, v);
+            place (*bottomRow[i], u * i, 10 * v, u, v);
+        }
+        for (auto* page : pages)
+            place (*page, 0, 2 * v, w, 8 * v);
+        for (int track = 0; track < trackCount; ++track)
+        {
+            auto& button = *trackButtons[(size_t) track];
+            button.setVisible (trackNumberButton.getToggleState());
+            place (button, u * (track % 4), track < 4 ? 2 * v : 4 * v, u, 2 * v);
+            button.toFront (false);
+        }
+    }
+    else
+    {
+        const double x = w / 11, y = h / 58;
+        trackCaption.setVisible (true);
+        for (auto* button : { (juce::Component*) &upButton, (juce::Component*) &downButton,
+                              (juce::Component*) &trackNumberButton })
+            button->setVisible (false);
+
+        place (trackCaption, x, 0, 1.5 * x, 2 * y);
+        for (int track = 0; track < trackCount; ++track)
+        {
+            trackButtons[(size_t) track]->setVisible (true);
+            place (*trackButtons[(size_t) track], x, 2 * y + 3.5 * y * track, 1.5 * x, 3.5 * y);
+        }
+        place (*trackButtons[allButton], x, 30 * y, 1.5 * x, 7 * y);
+        place (copyButton, x, 37 * y, 1.5 * x, 7 * y);
+        place (pasteButton, x, 44 * y, 1.5 * x, 7 * y);
+        place (initButton, x, 51 * y, 1.5 * x, 7 * y);
+        for (auto* page : pages)
+            place (*page, 2.5 * x, 0, 8 * x, h);
+        place (polyphonyLabel, 2.5 * x, h - 3.5 * y, 3 * x, 3.5 * y);
+        fitFont (trackCaption);
+    }
+
+    polyphonyLabel.toFront (false);
+    fitFont (polyphonyLabel, 0.3f);
 }

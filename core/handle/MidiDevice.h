@@ -35,10 +35,11 @@ public:
     struct PresetTransfer
     {
         bool active = false;
-        int counter = 0;
-        int index = -1;       // -1: none
-        int targetIndex = -1; // -1: none
-        int slot = -1;
+        int model = 0;   // the model byte of the instrument that dumps
+        int kind = 0;    // what it dumps: 0 patterns, 1 kits
+        int bank = -1;   // the local bank the dump is meant for; -1: none
+        int source = -1; // the page source that started it; -1: none
+        int slot = -1;   // the slot last received
     };
 
     /** Message thread, or a thread that holds the message-manager lock. `tree` is handed to the

@@ -39,6 +39,7 @@ public:
     void setShowPlus (bool shouldShowPlus);
     /** Paints the pressed colour (true) or the normal one. */
     void setHighlighted (bool shouldHighlight);
+    bool isHighlighted() const { return currentColour == juce::Colour (downColour); }
 
     int getIndex() const;
     const juce::TextButton& getInnerButton() const { return innerButton; }

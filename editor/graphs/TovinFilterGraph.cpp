@@ -5,16 +5,12 @@
 #include "frames/TovinRhythmFrame.h"
 #include "frames/TovinSynthFrame.h"
 #include "frames/TovinWendraFrames.h"
-#include "instruments/tovin/state/TovinRhythm.h"
-#include "rhythm/TovinRhythmMixerSection.h"
+#include "rhythm/TovinRhythmChannelSection.h"
 
 namespace
 {
 /** The source code each owner's frame gets with the graph's sends. */
 constexpr int sourceOf[] = { 4, 1, 8, 8 };
-
-/** The columns of the rhythm machine's per-track controller table. */
-constexpr int cutoffSlot = 3, resonanceSlot = 4;
 
 constexpr float areaMargin = 20.0f;
 constexpr float handleReach = 16.0f;
@@ -49,30 +45,18 @@ TovinFilterGraph::TovinFilterGraph (TovinSynth2Section& owner)
 
 void TovinFilterGraph::sendParameter (Parameter parameter, int value)
 {
-    const auto slot = parameter == Parameter::cutoff ? cutoffSlot : resonanceSlot;
-    const auto controller = channel != nullptr ? TovinRhythmKit::controllerOf (channel->getTrack(), slot)
-                                               : (parameter == Parameter::cutoff ? 34 : 35);
-    frame->sendMidi (sourceOf[ownerKind], juce::MidiMessage::controllerEvent (1, controller, value & 0x7f));
-
-    if (channel != nullptr && channel->isAllInstruments())
-        mirrorToOtherTracks (parameter, value);
-}
-
-void TovinFilterGraph::mirrorToOtherTracks (Parameter parameter, int value) const
-{
-    // The instrument applies the one message to all its tracks; the other pages and the kit image
-    // are told as if each track's own controller had come in.
-    const auto slot = parameter == Parameter::cutoff ? cutoffSlot : resonanceSlot;
-    for (int track = 0; track < TovinRhythmMixerSection::trackCount; ++track)
+    // A sound page sends under its track's controller, by its own rule for ALL mode.
+    if (channel != nullptr)
     {
-        if (track == channel->getTrack())
-            continue;
-
-        const auto mirrored =
-            juce::MidiMessage::controllerEvent (1, TovinRhythmKit::controllerOf (track, slot), value & 0x7f);
-        channel->getMixer().getChannelPage (track).setUiVal (mirrored, UiSection::valueSource);
-        frame->storeInPatchImage (mirrored);
+        if (parameter == Parameter::cutoff)
+            channel->sendCutoff (value & 0x7f);
+        else
+            channel->sendResonance (value & 0x7f);
+        return;
     }
+
+    const auto controller = parameter == Parameter::cutoff ? 34 : 35;
+    frame->sendMidi (sourceOf[ownerKind], juce::MidiMessage::controllerEvent (1, controller, value & 0x7f));
 }
 
 double TovinFilterGraph::cutoffProportionAt (int x) const { return x / graphArea.getWidth(); }

@@ -53,7 +53,6 @@ private:
     double cutoffProportionAt (int x) const override;
     double resonanceProportionAt (int y) const override;
     void sendParameter (Parameter, int value) override;
-    void mirrorToOtherTracks (Parameter, int value) const;
 
     const OwnerKind ownerKind;
     EditorFrame* const frame;

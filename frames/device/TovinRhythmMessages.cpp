@@ -39,6 +39,39 @@ juce::MidiMessage controlChange (int controller, int value)
 }
 } // namespace
 
+juce::MidiMessage command (int type, const juce::Array<int>& data)
+{
+    juce::Array<juce::uint8> body;
+    QVT_Shared::writeSysExHeader (body, modelId);
+    body.add ((juce::uint8) type);
+    for (const auto value : data)
+        body.add (dataByte (value));
+    return finish (std::move (body));
+}
+
+juce::MidiMessage command (int type, std::initializer_list<int> data)
+{
+    return command (type, juce::Array<int> (data));
+}
+
+std::array<int, 16> nameBytes (const juce::String& name)
+{
+    std::array<int, 16> bytes {};
+    size_t used = 0;
+    for (auto character = name.getCharPointer(); !character.isEmpty() && used < bytes.size(); ++character)
+        if (*character >= 1 && *character <= 127)
+            bytes[used++] = (int) *character;
+    return bytes;
+}
+
+juce::MidiMessage store (int type, int slot, const juce::String& name)
+{
+    juce::Array<int> data { 1, slot };
+    for (const int byte : nameBytes (name))
+        data.add (byte);
+    return command (type, data);
+}
+
 juce::MidiMessage pattern (int slot, const TovinRhythm::StepFlags& steps)
 {
     auto body = headed (patternType, slot);
@@ -118,7 +151,8 @@ std::vector<juce::MidiMessage> laneFollowUps (const TovinRhythm::AnimationBlock&
         }
         else
         {
-            messages.push_back (controlChange (base + track, TovinRhythm::getKitValueForCc (values, base + track, track)));
+            messages.push_back (
+                controlChange (base + track, TovinRhythm::getKitValueForCc (values, base + track, track)));
         }
     }
 

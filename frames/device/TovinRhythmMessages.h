@@ -2,6 +2,8 @@
 
 #include "instruments/tovin/state/TovinRhythm.h"
 
+#include <array>
+#include <initializer_list>
 #include <vector>
 
 /** The rhythm machine's three bulk messages (pattern, kit, all four animation lanes) and the
@@ -14,8 +16,7 @@ inline constexpr int fillPatternSlot = 127;
 inline constexpr int selectTrackCc = 95;
 
 /** The CC base of each lane parameter index a lane block can name. */
-inline constexpr int laneParameterControllers[] = { 9,  17, 25, 44, 52, 70, 71, 72, 73,
-                                                     74, 75, 76, 77, 78, 79, 80, 81 };
+inline constexpr int laneParameterControllers[] = { 9, 17, 25, 44, 52, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81 };
 
 /** 0x0B: the slot and 32 step bytes, four per track, the first step of each four in bit 3. */
 juce::MidiMessage pattern (int slot, const TovinRhythm::StepFlags& steps);
@@ -25,6 +26,17 @@ juce::MidiMessage kit (int slot, const TovinRhythm::Kit& kit);
 
 /** 0x1C 0x7F: all four lanes' steps and settings. */
 juce::MidiMessage laneBlock (const TovinRhythm::AnimationBlock& block);
+
+/** A short command of the pages: the header, `type` and the data bytes, each kept to 0-127. */
+juce::MidiMessage command (int type, std::initializer_list<int> data);
+juce::MidiMessage command (int type, const juce::Array<int>& data);
+
+/** The 16 name bytes of a store message: the name's characters 1 to 127 (others dropped, so no
+    character turns into a different one or a byte above 0x7F), cut to 16, padded with 0. */
+std::array<int, 16> nameBytes (const juce::String& name);
+
+/** Stores the current pattern (0x11) or kit (0x12) in `slot` under `name`: 25 bytes. */
+juce::MidiMessage store (int type, int slot, const juce::String& name);
 
 /** A kit whose values are cut to 0-127 (200 becomes 127). */
 TovinRhythm::Kit clamped (const TovinRhythm::Kit& kit);
@@ -36,6 +48,6 @@ std::vector<juce::MidiMessage> kitReplay (const TovinRhythm::Kit& kit, int selec
 /** What follows a lane block so that the instrument's lane targets hold the kit's values: for each
     lane the kit value of its parameter on its track, then the track select back to `currentTrack`.
     A lane whose parameter index lies outside the table is skipped. */
-std::vector<juce::MidiMessage> laneFollowUps (const TovinRhythm::AnimationBlock& settings,
-                                              const TovinRhythm::Kit& kit, int currentTrack);
+std::vector<juce::MidiMessage> laneFollowUps (const TovinRhythm::AnimationBlock& settings, const TovinRhythm::Kit& kit,
+                                              int currentTrack);
 } // namespace TovinRhythmMessages

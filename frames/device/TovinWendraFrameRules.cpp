@@ -1,7 +1,7 @@
 #include "frames/device/TovinWendraFrameRules.h"
 
-#include "core/shared/QVT_Constant_Tables.h"
 #include "core/shared/QVT_Text_Helpers.h"
+#include "pages/live/device/TovinSynth2LiveRules.h"
 
 namespace TovinWendraFrameRules
 {
@@ -9,7 +9,6 @@ namespace
 {
 constexpr int scaleAssignment = 1;
 constexpr int assignedScales = 7;
-constexpr int maxScaleNameLength = 50;
 
 juce::StringArray noteNames()
 {
@@ -84,7 +83,11 @@ juce::StringArray assignedScaleNames (const juce::uint8* data, int size)
 
     juce::StringArray names;
     for (int i = 0; i < assignedScales; ++i)
-        names.add (QVT_Tables::scaleNames()[data[firstScaleByte + i]].substring (0, maxScaleNameLength));
+    {
+        // The live page's table of the instrument's 29 scales, so the slider and the chord buttons agree.
+        const int scale = data[firstScaleByte + i];
+        names.add (scale < TovinSynth2LiveRules::scaleCount ? TovinSynth2LiveRules::scales()[(size_t) scale].name : "");
+    }
     return names;
 }
 

@@ -28,7 +28,7 @@ const TextSlider& scale();
 juce::String scaleText (int index, const juce::String& name);
 
 /** The seven scale names of a scale assignment (byte 6 = 1, scale numbers in bytes 7 to 13),
-    each at most 50 characters, empty for a number with no name. Empty when the message is not a
+    from the instrument's 29 scales, empty for a number with no name. Empty when the message is not a
     scale assignment or too short to hold all seven. */
 juce::StringArray assignedScaleNames (const juce::uint8* data, int size);
 

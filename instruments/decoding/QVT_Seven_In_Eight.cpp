@@ -7,10 +7,9 @@ int packedSize (int dataSize)
     return dataSize <= 0 ? 0 : ((dataSize + dataPerGroup - 1) / dataPerGroup) * packedPerGroup;
 }
 
-juce::Array<juce::uint8> pack (const juce::uint8* data, int size)
+int packInto (const juce::uint8* data, int size, juce::uint8* out)
 {
-    juce::Array<juce::uint8> packed;
-    packed.ensureStorageAllocated (packedSize (size));
+    auto* const start = out;
 
     for (int groupStart = 0; groupStart < size; groupStart += dataPerGroup)
     {
@@ -20,15 +19,23 @@ juce::Array<juce::uint8> pack (const juce::uint8* data, int size)
         {
             const int index = groupStart + j;
             const juce::uint8 byte = index < size ? data[index] : 0;
-            packed.add ((juce::uint8) (byte & 0x7F));
+            *out++ = (juce::uint8) (byte & 0x7F);
 
             if ((byte & 0x80) != 0)
                 topBits = (juce::uint8) (topBits | (1 << (6 - j)));
         }
 
-        packed.add (topBits);
+        *out++ = topBits;
     }
 
+    return (int) (out - start);
+}
+
+juce::Array<juce::uint8> pack (const juce::uint8* data, int size)
+{
+    juce::Array<juce::uint8> packed;
+    packed.resize (packedSize (size));
+    packInto (data, size, packed.getRawDataPointer());
     return packed;
 }
 

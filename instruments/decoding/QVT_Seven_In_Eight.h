@@ -17,6 +17,10 @@ int packedSize (int dataSize);
     eight bytes. No packed byte is above 0x7F. */
 juce::Array<juce::uint8> pack (const juce::uint8* data, int size);
 
+/** `pack` into `out`, which holds packedSize (size) bytes; returns that size. For a sender that
+    frames many messages and writes them straight into each message's buffer. */
+int packInto (const juce::uint8* data, int size, juce::uint8* out);
+
 /** Unpacks `groupCount` groups (7 bytes each) from `packed`; a packed byte at or beyond
     `packedSize` reads as 0, so a short input never reads past its end. */
 juce::Array<juce::uint8> unpack (const juce::uint8* packed, int packedSize, int groupCount);

@@ -2,12 +2,13 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinWendraFrames.h"
+#include "pages/live/LiveControls.h"
 
 namespace Rules = TovinSynth2LiveRules;
 
 namespace
 {
-constexpr int tempoCoarseCc = 76, tempoFineCc = 77, scaleCc = 73, rootCc = 79, modWheelCc = 1;
+constexpr int tempoCoarseCc = LiveTempo::coarseCc, tempoFineCc = LiveTempo::fineCc, scaleCc = 73, rootCc = 79, modWheelCc = 1;
 constexpr int signedOffset = 63;
 const char* const chordTexts[] { "CUSTOM", "MAJOR", "MINOR", "DIMINISHED", "MAJOR AUG", "PENTATONIC", "CHROMATIC", "BLUES" };
 
@@ -36,20 +37,10 @@ const Rules::PerformanceParameter& parameterOf (const WendraTextSlider& selector
 TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int number)
     : frame (owner)
     , deviceNumber (number)
-    , animationRows (*this, owner.getTimers(), [this] (const juce::MidiMessage& m) { sendChannelMessage (m); })
+    , animationRows (*this, owner.getTimers(), { Rules::animationTargetNames(), nullptr, juce::Colour (0xff1b8ccc), false, false },
+                     [this] (const juce::MidiMessage& m) { sendChannelMessage (m); })
 {
-    keyboard.setColour (juce::MidiKeyboardComponent::whiteNoteColourId, juce::Colour (0xffffffff));
-    keyboard.setColour (juce::MidiKeyboardComponent::blackNoteColourId, juce::Colour (0xff373737));
-    keyboard.setColour (juce::MidiKeyboardComponent::keySeparatorLineColourId, juce::Colour (0xff474747));
-    keyboard.setColour (juce::MidiKeyboardComponent::mouseOverKeyOverlayColourId, juce::Colour (0x20666666));
-    keyboard.setColour (juce::MidiKeyboardComponent::keyDownOverlayColourId, juce::Colour (0x50666666));
-    keyboard.setColour (juce::MidiKeyboardComponent::textLabelColourId, juce::Colours::transparentBlack);
-    keyboard.setOctaveForMiddleC (4);
-    keyboard.setScrollButtonsVisible (false);
-    addAndMakeVisible (keyboard);
-    viewport.setViewedComponent (&keyboard);
-    addAndMakeVisible (viewport);
-    keyboardState.addListener (this);
+    keys.state.addListener (this);
 
     for (auto* text : { "3", "2", "1" })
     {
@@ -65,7 +56,7 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
     addAndMakeVisible (tapButton);
 
     tempoSlider.setSliderStyle (juce::Slider::LinearBar);
-    tempoSlider.setRange (Rules::minTempo, Rules::maxTempo, 1);
+    tempoSlider.setRange (LiveTempo::minTempo, LiveTempo::maxTempo, 1);
     tempoSlider.setValue (120, juce::dontSendNotification);
     tempoSlider.setTextValueSuffix (" BPM");
     tempoSlider.addListener (this);
@@ -93,9 +84,9 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
     modWheel.addListener (this);
     addAndMakeVisible (modWheel);
 
-    chordButtonNames.add ("CUSTOM");
     for (auto* text : chordTexts)
     {
+        chordButtonNames.add (text);
         auto* chord = chordButtons.add (new juce::TextButton (text));
         chord->setRadioGroupId (2);
         chord->setClickingTogglesState (true);
@@ -116,13 +107,8 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
     for (int slot = 0; slot < slotCount; ++slot)
     {
         auto* selector = slotSelectors.add (new WendraTextSlider());
-        selector->setRange (0, Rules::performanceParameterCount - 1, 1);
-        for (int p = 0; p < parameterNames.size(); ++p)
-            selector->setTextForValue (p, parameterNames[p]);
+        setUpLiveSelector (*selector, parameterNames, 0.55, slot);
         selector->setValueTextColour (juce::Colours::white);
-        selector->setValueTextHeight (0.55);
-        selector->hideNameLabel();
-        selector->setValueAndText (slot, juce::dontSendNotification);
         selector->addListener (this);
 
         auto* value = slotValueSliders.add (new WendraBoxSlider());
@@ -132,12 +118,18 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
         value->addListener (this);
         addAndMakeVisible (value);
         addAndMakeVisible (selector);
+
+        // No parameter of the table is a switch, so the switches stay hidden; each still sends.
+        auto* onOff = slotSwitches.add (new WendraBoxButton ("OFF", "ON"));
+        onOff->addListener (this);
+        addChildComponent (onOff);
     }
 
+    masks = std::make_unique<LiveMasks> (*this, maskPlaces()); // over the controls
     setNoteSlidersEnabled (false);
 }
 
-TovinSynth2LiveSection::~TovinSynth2LiveSection() { keyboardState.removeListener (this); }
+TovinSynth2LiveSection::~TovinSynth2LiveSection() { keys.state.removeListener (this); }
 
 // Outgoing
 
@@ -166,7 +158,7 @@ void TovinSynth2LiveSection::sliderValueChanged (juce::Slider* slider)
     const int value = juce::roundToInt (slider->getValue());
     if (slider == &tempoSlider)
     {
-        const auto codes = Rules::encodeTempo (value);
+        const auto codes = LiveTempo::encodeTempo (value);
         sendController (tempoCoarseCc, codes.coarse);
         sendController (tempoFineCc, codes.fine);
     }
@@ -202,12 +194,15 @@ void TovinSynth2LiveSection::sliderDragEnded (juce::Slider* slider)
 
 void TovinSynth2LiveSection::buttonClicked (juce::Button* button)
 {
+    auto* text = dynamic_cast<juce::TextButton*> (button);
     if (button == &tapButton)
         tap();
-    else if (zoomButtons.contains (static_cast<juce::TextButton*> (button)))
+    else if (zoomButtons.contains (text))
         resized();
-    else if (const int chord = chordButtons.indexOf (static_cast<juce::TextButton*> (button)); chord >= 0 && button->getToggleState())
+    else if (const int chord = chordButtons.indexOf (text); chord >= 0 && button->getToggleState())
         chooseChordButton (chord);
+    else if (const int slot = slotSwitches.indexOf (dynamic_cast<WendraBoxButton*> (button)); slot >= 0)
+        sendController (parameterOf (*slotSelectors[slot]).cc, button->getToggleState() ? 127 : 0);
 }
 
 void TovinSynth2LiveSection::comboBoxChanged (juce::ComboBox* box)
@@ -271,7 +266,7 @@ void TovinSynth2LiveSection::userChangedScale (int scaleIndex)
 
     const auto message = Rules::presetScalesMessage (presetScaleIndex);
     frame.sendMidi (sysExSource, message);
-    renameFrameScales (message);
+    frame.setScaleNames (chordButtonNames);
 }
 
 void TovinSynth2LiveSection::customNoteDragEnded (int noteIndex)
@@ -298,6 +293,8 @@ void TovinSynth2LiveSection::slotValueDragEnded (int slot)
 
 void TovinSynth2LiveSection::slotSelectorDragEnded (int slot)
 {
+    slotSwitches[slot]->setVisible (false);
+    slotValueSliders[slot]->setVisible (true);
     setSlotRange (slot);
     const auto& parameter = parameterOf (*slotSelectors[slot]);
     if (const auto value = frame.patchValueOf (parameter.cc))
@@ -340,7 +337,10 @@ juce::Array<int> TovinSynth2LiveSection::customOffsetsArray() const
 void TovinSynth2LiveSection::setUiVal (const juce::MidiMessage& message, int)
 {
     if (message.isController())
+    {
         showController (message.getControllerNumber(), message.getControllerValue());
+        nrpn.feed (message); // completed NRPNs do nothing here; an RPN is logged
+    }
     else if (Rules::sysExType (message) == 0x24)
         readPresetScales (message);
     else if (Rules::sysExType (message) == 0x25)
@@ -393,7 +393,7 @@ void TovinSynth2LiveSection::readPresetScales (const juce::MidiMessage& message)
         chordButtons[i + 1]->setButtonText (name);
         chordButtonNames.set (i + 1, name);
     }
-    renameFrameScales (message);
+    frame.setScaleNames (chordButtonNames);
 }
 
 void TovinSynth2LiveSection::readCustomOffsets (const juce::MidiMessage& message)
@@ -403,15 +403,6 @@ void TovinSynth2LiveSection::readCustomOffsets (const juce::MidiMessage& message
         customNoteOffsets = *offsets;
         updateNoteSliders();
     }
-}
-
-void TovinSynth2LiveSection::renameFrameScales (const juce::MidiMessage& scales)
-{
-    auto names = TovinWendraFrameRules::assignedScaleNames (scales.getRawData(), scales.getRawDataSize());
-    if (names.isEmpty())
-        return;
-    names.insert (0, "Custom");
-    frame.setScaleNames (names);
 }
 
 // Animation-edit mode
@@ -434,6 +425,7 @@ void TovinSynth2LiveSection::applyAnimationEditMode()
     const bool m = animationEditMode;
     const bool small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
     animationRows.showFor (m);
+    masks->show (small, m);
     for (auto* control : chordButtons)
         control->setVisible (!small && !m);
     for (auto* control : slotSelectors)
@@ -444,12 +436,54 @@ void TovinSynth2LiveSection::applyAnimationEditMode()
     for (auto* control : noteSliders)
         control->setVisible (!small && !m);
     // The small layout has no room for the keyboard and the strips beside the rows.
-    for (juce::Component* control : { (juce::Component*) &viewport, (juce::Component*) &keyboard,
-                                      (juce::Component*) &pitchBendWheel, (juce::Component*) &modWheel })
+    for (juce::Component* control : { (juce::Component*) &keys.viewport, (juce::Component*) &pitchBendWheel,
+                                      (juce::Component*) &modWheel })
         control->setVisible (!(small && m));
 }
 
 // Layout
+
+std::vector<LiveMasks::Place> TovinSynth2LiveSection::maskPlaces()
+{
+    using View = LiveMasks::View;
+    return {
+        // Normal layout (11 x 30): the keyboard's top rows and the rest, the two strips, the zoom
+        // buttons, columns 3-6 of rows 0-1, tempo, scale list, root, "TAP", "CUSTOM", the other
+        // chord buttons, the note row (the rows' own controls in the animation-edit mode), the
+        // slot block; then "ANIM ", "CLEAR NOTE" with "MUTE", "HOLD" with "LOOP".
+        { false, 0, 16, 11, 2, View::both, true },
+        { false, 0, 18, 11, 12, View::both, true },
+        { false, 0, 4, 1.5f, 10, View::both, false },
+        { false, 1.5f, 4, 1.5f, 10, View::both, false },
+        { false, 0, 2, 3, 2, View::both, false },
+        { false, 3, 0, 4, 2, View::both, false },
+        { false, 8, 2, 3, 2, View::both, false },
+        { false, 3, 2, 2, 2, View::both, false },
+        { false, 5, 2, 2, 2, View::both, false },
+        { false, 7, 2, 1, 2, View::both, false },
+        { false, 3, 4, 1, 2, View::controller, false },
+        { false, 4, 4, 7, 2, View::controller, false },
+        { false, 3, 6, 8, 2, View::both, false },
+        { false, 3, 8, 8, 8, View::both, false },
+        { false, 3, 4, 4, 2, View::sequencer, false },
+        { false, 7, 4, 2, 2, View::sequencer, false },
+        { false, 9, 4, 2, 2, View::sequencer, false },
+        // Small layout (8 x 14): the keyboard and the strips, the top row, and the rows' groups.
+        { true, 2, 6, 6, 2, View::controller, true },
+        { true, 2, 8, 6, 6, View::controller, true },
+        { true, 0, 6, 1, 8, View::controller, false },
+        { true, 1, 6, 1, 8, View::controller, false },
+        { true, 2, 4, 2, 2, View::both, false },
+        { true, 4, 4, 1, 2, View::both, false },
+        { true, 5, 4, 1, 2, View::both, false },
+        { true, 6, 4, 2, 2, View::both, false },
+        { true, 0, 10, 4, 2, View::sequencer, false },
+        { true, 4, 10, 4, 2, View::sequencer, false },
+        { true, 0, 12, 4, 2, View::sequencer, false },
+        { true, 4, 12, 4, 2, View::sequencer, false },
+        { true, 0, 6, 8, 4, View::sequencer, false },
+    };
+}
 
 void TovinSynth2LiveSection::paint (juce::Graphics& g) { g.fillAll (juce::Colours::white); }
 
@@ -470,13 +504,14 @@ void TovinSynth2LiveSection::resized()
     rootNoteSlider.setBounds (cell (small ? 4 : 5, top, small ? 1 : 2, 2));
     tapButton.setBounds (cell (small ? 5 : 7, top, 1, 2));
     tempoSlider.setBounds (cell (small ? 6 : 8, top, small ? 2 : 3, 2));
+    fitValueText (tempoSlider, 0.6f * row);
 
-    juce::Rectangle<int> keys;
+    juce::Rectangle<int> keyArea;
     if (small)
     {
         pitchBendWheel.setBounds (cell (0, 6, 1, 8));
         modWheel.setBounds (cell (1, 6, 1, 8));
-        keys = cell (2, 6, 6, 8);
+        keyArea = cell (2, 6, 6, 8);
     }
     else
     {
@@ -491,29 +526,21 @@ void TovinSynth2LiveSection::resized()
         {
             const auto area = cell (3.0f + (float) (slot % 8), slot < 8 ? 8.0f : 12.0f, 1, 4);
             slotValueSliders[slot]->setBounds (area);
+            slotSwitches[slot]->setBounds (area);
             slotSelectors[slot]->setBounds (area.withHeight (juce::roundToInt (1.1f * row)));
         }
-        keys = cell (0, 16, 11, 14);
+        keyArea = cell (0, 16, 11, 14);
     }
-    animationRows.layOut (cell, small);
+    static const AnimationRows::Placement normalRows { 3, 4, 6, 1, 2, 7, 4, { 3, 8, 8, 8 } };
+    static const AnimationRows::Placement smallRows { 0, 10, 12, 1, 2, 4, 4, { 0, 6, 8, 4 } };
+    animationRows.layOut (cell, small ? smallRows : normalRows);
+    masks->place (cell, small);
     applyAnimationEditMode();
 
-    // The key width follows the zoom; the view keeps its place counted in keys.
-    const float oldKeyWidth = keyboard.getKeyWidth();
-    const int keysShown[] { 21, 14, 7 };
-    float keyWidth = oldKeyWidth;
+    // The key width follows the zoom: "3", "2" or "1" octaves of white keys.
+    int whiteKeys = 21;
     for (int i = 0; i < zoomButtons.size(); ++i)
         if (zoomButtons[i]->getToggleState())
-            keyWidth = (float) keys.getWidth() / (float) keysShown[i];
-    if (small)
-        keyWidth = std::floor (keyWidth);
-
-    const float keysScrolled = firstLayout ? 28.0f : (float) viewport.getViewPosition().x / juce::jmax (1.0f, oldKeyWidth);
-    viewport.setBounds (keys);
-    viewport.setScrollBarThickness (juce::roundToInt (2 * row));
-    keyboard.setKeyWidth (juce::jmax (1.0f, keyWidth));
-    keyboard.setBlackNoteLengthProportion (0.65f);
-    keyboard.setSize (juce::roundToInt (75 * keyboard.getKeyWidth()), keys.getHeight());
-    viewport.setViewPosition (juce::roundToInt (keysScrolled * keyboard.getKeyWidth()), 0);
-    firstLayout = false;
+            whiteKeys = 7 * (3 - i);
+    keys.place (keyArea, whiteKeys, small, juce::roundToInt (2 * row));
 }

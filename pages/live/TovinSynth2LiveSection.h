@@ -2,11 +2,15 @@
 
 #include "core/time/QVT_Timer_Source.h"
 #include "editor/controls/TovinPitchBendSlider.h"
-#include "editor/controls/TovinViewport.h"
+#include "editor/controls/WendraBoxButton.h"
 #include "editor/controls/WendraBoxSlider.h"
 #include "editor/controls/WendraTextSlider.h"
 #include "editor/framework/UiSection.h"
-#include "pages/live/TovinSynth2AnimationRows.h"
+#include "pages/live/AnimationRows.h"
+#include "pages/live/LiveKeyboard.h"
+#include "pages/live/LiveMasks.h"
+#include "pages/live/device/LiveNrpn.h"
+#include "pages/live/device/LiveTempo.h"
 #include "pages/live/device/TovinSynth2LiveRules.h"
 
 class TovinSynth2Section;
@@ -37,7 +41,7 @@ public:
     int getAnimationEditExits() const { return animationEditExits; }
     /** Test entry to the mode no control reaches, to check the group's behaviour and layout. */
     void setAnimationEditModeForTest (bool editing);
-    TovinSynth2AnimationRows& getAnimationRows() { return animationRows; }
+    AnimationRows& getAnimationRows() { return animationRows; }
 
     /** The note sliders from the root and the chosen scale, or the custom offsets. */
     void updateNoteSliders();
@@ -51,10 +55,11 @@ public:
     WendraTextSlider& getNoteSlider (int index) { return *noteSliders[index]; }
     WendraTextSlider& getSlotSelector (int slot) { return *slotSelectors[slot]; }
     WendraBoxSlider& getSlotValueSlider (int slot) { return *slotValueSliders[slot]; }
+    WendraBoxButton& getSlotSwitch (int slot) { return *slotSwitches[slot]; }
     juce::Slider& getPitchBendWheel() { return pitchBendWheel; }
     juce::Slider& getModWheel() { return modWheel; }
-    juce::MidiKeyboardState& getKeyboardState() { return keyboardState; }
-    juce::Component& getKeyboardView() { return viewport; }
+    juce::MidiKeyboardState& getKeyboardState() { return keys.state; }
+    juce::Component& getKeyboardView() { return keys.viewport; }
     int getDeviceNumber() const { return deviceNumber; }
 
     void paint (juce::Graphics& g) override;
@@ -82,24 +87,21 @@ private:
     void showController (int controller, int value);
     void readPresetScales (const juce::MidiMessage& message);
     void readCustomOffsets (const juce::MidiMessage& message);
-    /** The frame's scale slider names the scales of an assignment message, as the frame's rule does. */
-    void renameFrameScales (const juce::MidiMessage& scales);
     juce::Array<int> customOffsetsArray() const;
     void applyAnimationEditMode();
+    /** The group frames of both layouts and both values of the animation-edit mode. */
+    static std::vector<LiveMasks::Place> maskPlaces();
 
     TovinSynth2Section& frame;
     const int deviceNumber;
     int animationEditExits = 0;
     bool animationEditMode = false;
 
-    juce::MidiKeyboardState keyboardState;
-    juce::MidiKeyboardComponent keyboard { keyboardState, juce::MidiKeyboardComponent::horizontalKeyboard };
-    TovinViewport viewport;
-    bool firstLayout = true;
+    LiveKeyboard keys { *this };
 
     juce::OwnedArray<juce::TextButton> zoomButtons;
-    TovinSynth2LiveRules::TempoReading tempoReading;
-    TovinSynth2LiveRules::TapTempo tapTempo;
+    LiveTempo::TempoReading tempoReading;
+    LiveTempo::TapTempo tapTempo;
     juce::TextButton tapButton { "TAP" };
     juce::Slider tempoSlider;
     juce::ComboBox scaleList;
@@ -110,11 +112,15 @@ private:
     juce::OwnedArray<WendraTextSlider> noteSliders;
     juce::OwnedArray<WendraTextSlider> slotSelectors;
     juce::OwnedArray<WendraBoxSlider> slotValueSliders;
-    TovinSynth2AnimationRows animationRows;
+    juce::OwnedArray<WendraBoxButton> slotSwitches;
+    AnimationRows animationRows;
+    std::unique_ptr<LiveMasks> masks;
+    LiveNrpn nrpn { "[TovinSynth2LiveSection]" };
 
     int selectedChordButton = 0;
     std::array<int, TovinSynth2LiveRules::presetScaleSlots> presetScaleIndex { 1, 2, 3, 4, 5, 6, 7 };
     std::array<int, TovinSynth2LiveRules::notesPerScale> customNoteOffsets { 1, 2, 3, 4, 5, 6, 7, 0 };
+    /** The chord buttons' texts, which the frame's scale slider shows too. */
     juce::StringArray chordButtonNames;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinSynth2LiveSection)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/live/WendraLiveSection.h"
 #include "pages/modulation/WendraModSection.h"
 #include "pages/tovin_wendra/TovinWendraEnvelopePage.h"
 #include "pages/tovin_wendra/TovinWendraFilterPage.h"
@@ -7,7 +8,6 @@
 #include "pages/tovin_wendra/TovinWendraLfoPage.h"
 #include "pages/tovin_wendra/TovinWendraOscPage.h"
 #include "pages/settings/WendraSettingsSection.h"
-#include "pages/tovin_wendra/TovinWendraPageOf.h"
 #include "pages/tovin_wendra/TovinWendraVoicePage.h"
 
 class WendraSection;
@@ -66,23 +66,4 @@ class WendraKeyboardSection : public TovinWendraVoicePage
 {
 public:
     WendraKeyboardSection (WendraSection& owner, int number);
-};
-
-/** The controller and sequencer views: the animation edit mode is the sequencer's. */
-class WendraLiveSection : public TovinWendraPageOf<WendraSection>
-{
-public:
-    WendraLiveSection (WendraSection& owner, int number) : TovinWendraPageOf (owner, "CONTROLLER", number) {}
-
-    void setAnimationEditMode (bool editing)
-    {
-        animationEditMode = editing;
-        setName (editing ? "SEQUENCER" : "CONTROLLER");
-        repaint();
-    }
-
-    bool isAnimationEditMode() const { return animationEditMode; }
-
-private:
-    bool animationEditMode = false;
 };

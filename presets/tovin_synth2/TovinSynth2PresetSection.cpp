@@ -28,7 +28,13 @@ TovinSynth2PresetSection::TovinSynth2PresetSection (TovinSynth2Section& owner, i
     build();
 }
 
-TovinSynth2PresetSection::~TovinSynth2PresetSection() = default;
+TovinSynth2PresetSection::~TovinSynth2PresetSection()
+{
+    // The instrument outlives the page: a transfer cut short must not leave it handing its dumps
+    // to no page.
+    if (!getMoveQueue().isEmpty())
+        setTransferFlag (false);
+}
 
 TovinSynth2* TovinSynth2PresetSection::state() const
 {
@@ -73,3 +79,40 @@ void TovinSynth2PresetSection::namesArrived (int)
     if (auto* synth = state())
         synth->patchNamesRequested = false;
 }
+
+//==============================================================================
+QVT_Timer_Source& TovinSynth2PresetSection::transferTimers() { return frame.getTimers(); }
+
+void TovinSynth2PresetSection::readLocal (int, int bank, int slot, juce::Array<juce::uint8>& data, juce::String& name)
+{
+    localFiles->getPatch (bank, slot, data);
+    name = localFiles->getPatchName (bank, slot);
+}
+
+void TovinSynth2PresetSection::writeLocal (int, int bank, int slot, const juce::Array<juce::uint8>& data,
+                                           const juce::String& name)
+{
+    localFiles->setPatch (bank, slot, data, name);
+}
+
+void TovinSynth2PresetSection::renameLocal (int, int bank, int slot, const juce::String& name)
+{
+    localFiles->setPatchName (bank, slot, name);
+}
+
+void TovinSynth2PresetSection::showNameOnFrame (int, const juce::String& name) { frame.setPatchNameLabel (name); }
+
+void TovinSynth2PresetSection::sendToInstrument (const juce::MidiMessage& message)
+{
+    frame.sendMidi (TovinWendraRouting::Bit::preset, message);
+}
+
+void TovinSynth2PresetSection::pauseOnDeviceClock (int milliseconds) { frame.getClock().sleepMs (milliseconds); }
+
+void TovinSynth2PresetSection::setTransferFlag (bool active)
+{
+    if (auto* synth = state())
+        synth->presetTransferActive = active;
+}
+
+void TovinSynth2PresetSection::setFrameEnabled (bool enabled) { frame.setEnabled (enabled); }

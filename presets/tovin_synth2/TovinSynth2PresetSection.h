@@ -36,6 +36,20 @@ private:
     int modelId() const override { return 0x68; }
     int nameReplyType (int) const override { return 0x03; }
 
+    const MoveVocabulary& moveWords() const override { return MoveVocabulary::tovinSynth2; }
+    const PatchFileModel& singleFileModel() const override { return PatchFileModel::tovinSynth2Single; }
+    const MoveModel& moveModel() const override { return MoveModel::tovinSynth2; }
+    QVT_Timer_Source& transferTimers() override;
+    void readLocal (int kind, int bank, int slot, juce::Array<juce::uint8>& data, juce::String& name) override;
+    void writeLocal (int kind, int bank, int slot, const juce::Array<juce::uint8>& data, const juce::String& name) override;
+    void renameLocal (int kind, int bank, int slot, const juce::String& name) override;
+    void showNameOnFrame (int kind, const juce::String& name) override;
+    void sendToInstrument (const juce::MidiMessage& message) override;
+    void sendNameToInstrument (const juce::MidiMessage& message) override { sendToInstrument (message); }
+    void pauseOnDeviceClock (int milliseconds) override;
+    void setTransferFlag (bool active) override;
+    void setFrameEnabled (bool enabled) override;
+
     TovinSynth2* state() const;
 
     TovinSynth2Section& frame;

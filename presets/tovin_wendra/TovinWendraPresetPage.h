@@ -4,9 +4,13 @@
 #include "app/popups/QVT_Info_Popup.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/framework/UiSection.h"
+#include "presets/PresetItem.h"
 #include "presets/tovin_wendra/DragDropPresetButton.h"
+#include "presets/tovin_wendra/PatchFiles.h"
 #include "presets/tovin_wendra/PresetArea.h"
+#include "presets/tovin_wendra/PresetFileDialogs.h"
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
+#include "presets/tovin_wendra/device/MoveDescriptions.h"
 #include "presets/tovin_wendra/device/ToolboxContents.h"
 
 /** The preset librarian page of the Wendra and the Tovin synthesizer 2.0: for each kind of item
@@ -15,8 +19,10 @@
 
     A click on an instrument slot makes it the instrument's current item, a click on a local slot
     sends that item to the instrument's current slot, bank buttons choose the banks, local banks are
-    added and deleted, toolbox slots are marked and cleared. The twin supplies its buttons, its
-    library, its instrument's messages and the tables of its kinds. Message thread. */
+    added and deleted, toolbox slots are marked and cleared. Drops, the save buttons and renames
+    move items between the instrument, the local banks and the toolbox through one transfer queue
+    (bank moves ask first). The twin supplies its buttons, its library, its instrument's messages
+    and the tables of its kinds. Message thread. */
 template <typename Slot, typename Bank, typename LocalList>
 class TovinWendraPresetPage : public TovinWendraPresetView,
                               public juce::Slider::Listener,
@@ -25,7 +31,8 @@ class TovinWendraPresetPage : public TovinWendraPresetView,
                               public Bank::Listener,
                               public Slot::Listener,
                               public QVT_Popup::Listener,
-                              public PresetDragOwner
+                              public PresetDragOwner,
+                              private PresetMoveQueue::Places
 {
 public:
     using Area = PresetArea<Slot, Bank, LocalList>;
@@ -44,6 +51,10 @@ public:
     void alertWindowResult (int alertId, int result)
     {
         juce::Logger::writeToLog ("Alert Window " + juce::String (alertId) + " - Result: " + juce::String (result));
+        if (moveWords().confirmationAlerts.contains (alertId))
+            return answerMoveWindow (result == 2);
+        if (alertId == moveWords().localImportAlert)
+            return answerLocalImport (result == 2);
         for (auto& area : areas)
         {
             if (alertId == area->spec.deleteWindow && result == 2)
@@ -52,6 +63,41 @@ public:
                 endMarking (*area, result == area->spec.clearResult());
         }
     }
+
+    /** Queues the move from the button named `source` to the one named `destination`: a single
+        item runs in its turn at once, a bank once its window has been answered "OK". */
+    void decodeMoveOperationStrings (const juce::String& source, const juce::String& destination);
+
+    /** A drop: the dragged button's name is the source, the receiving button's the destination. */
+    void presetButtonDropped (Slot& slot, const juce::String& description)
+    {
+        decodeMoveOperationStrings (description, slot.getName());
+    }
+    void bankButtonDropped (Bank& bank, const juce::String& description)
+    {
+        decodeMoveOperationStrings (description, bank.getName());
+    }
+
+    /** A slot's new name: into the local library, or written to the instrument at once. */
+    void presetButtonRenamed (Slot& button, const juce::String& newName);
+
+    /** Remembers the right-clicked slot and offers "Export Patch" and "Import Patch". */
+    void presetButtonRightClicked (Slot& button, int presetIndex, const juce::String& presetName);
+    /** Remembers the right-clicked bank and offers "Export Patch Bank" and "Import Patches". */
+    void bankButtonRightClicked (Bank& button);
+    /** The right-click menus' answer: 1 export, 2 import a patch; 3 export, 4 import a bank. */
+    void presetMenuResult (int result);
+    void handlePatchSysExExport();
+    void handlePatchSysExImport();
+    void handlePatchBankSysExExport();
+    void handlePatchBankSysExImport();
+
+    PresetMoveQueue& getMoveQueue() { return *moveQueue; }
+    /** The operations of a bank move that wait for their window's answer. */
+    int countWaitingForAnswer() const { return (int) pendingGroup.size(); }
+
+    /** The window of a transfer that ended without the instrument's answer. */
+    static constexpr int transferFailedWindow = 10;
 
     /** Gives toolbox slot `slot` of the area its initial contents and shows it empty. */
     void clearToolboxSlot (Area& area, int slot)
@@ -89,6 +135,9 @@ public:
     void sliderValueChanged (juce::Slider*) override {}
 
     void paint (juce::Graphics& g) override;
+    /** While a transfer holds the editor, a veil over the page says how many items are left. */
+    void paintOverChildren (juce::Graphics& g) override;
+    void enablementChanged() override { repaint(); }
     void resized() override;
 
 protected:
@@ -117,6 +166,29 @@ protected:
     /** The SysEx type of a name reply of this kind. */
     virtual int nameReplyType (int kind) const = 0;
 
+    // What the twin supplies to the transfers.
+    virtual const MoveVocabulary& moveWords() const = 0;
+    virtual const MoveModel& moveModel() const = 0;
+    virtual QVT_Timer_Source& transferTimers() = 0;
+    virtual void readLocal (int kind, int bank, int slot, juce::Array<juce::uint8>& data, juce::String& name) = 0;
+    virtual void writeLocal (int kind, int bank, int slot, const juce::Array<juce::uint8>& data, const juce::String& name) = 0;
+    virtual void renameLocal (int kind, int bank, int slot, const juce::String& name) = 0;
+    /** The frame's name display of this kind. */
+    virtual void showNameOnFrame (int kind, const juce::String& name) = 0;
+    /** Through the frame's send route, as the page's own messages. */
+    virtual void sendToInstrument (const juce::MidiMessage& message) = 0;
+    virtual void sendNameToInstrument (const juce::MidiMessage& message) = 0;
+    virtual void pauseOnDeviceClock (int milliseconds) = 0;
+    virtual void setTransferFlag (bool active) = 0;
+    /** Enables or disables the editor frame the page lies in. */
+    virtual void setFrameEnabled (bool enabled) = 0;
+    virtual bool uploadSequence (const juce::Array<juce::uint8>&, int) { return false; }
+    virtual bool isSequenceUploading() const { return false; }
+    /** The instrument's last sequence dump: its step data and settings. */
+    virtual void receivedSequence (juce::Array<juce::uint8>&, juce::Array<juce::uint8>&) {}
+    /** The file model of a single import and of every export. */
+    virtual const PatchFileModel& singleFileModel() const = 0;
+
     /** Shows a kind (large layout: its areas; small layout: its instrument banks only). */
     void showKind (int kind);
     void refreshLocalNamesOf (int kind) { refreshLocalNames (*areas[(size_t) kind]); }
@@ -128,8 +200,16 @@ protected:
     void buttonClicked (QVT_Popup* popup, int index) override { alertWindowResult (popup->getTag(), index + 1); }
     void buttonDragged (const juce::MouseEvent& event) override;
 
-    void itemDropped (Slot&, const juce::String&) override {}
-    void itemDropped (Bank&, const juce::String&) override {}
+    void itemDropped (Slot& slot, const juce::String& description) override { presetButtonDropped (slot, description); }
+    void itemDropped (Bank& bank, const juce::String& description) override { bankButtonDropped (bank, description); }
+    void nameChanged (Slot& slot, const juce::String& name) override { presetButtonRenamed (slot, name); }
+    void rightClicked (Slot& button, int presetIndex, const juce::String& presetName) override
+    {
+        presetButtonRightClicked (button, presetIndex, presetName);
+    }
+    void rightClicked (Bank& button) override { bankButtonRightClicked (button); }
+
+    void openWindow (int id, const juce::String& title, const juce::String& message, const juce::StringArray& buttons);
 
     std::vector<std::unique_ptr<Area>> areas;
     TovinAppLayoutHelper* layout = TovinAppLayoutHelper::getInstance();
@@ -151,7 +231,6 @@ private:
     void newLocalBankClicked (Area& area);
     void deleteShownLocalBank (Area& area);
     void updateLocalBankControls (Area& area);
-    void openWindow (int id, const juce::String& title, const juce::String& message, const juce::StringArray& buttons);
     void showNameReply (Area& area, const juce::MidiMessage& message);
     int kindOf (const Area& area) const;
     bool isActionControl (juce::Component* component);
@@ -161,6 +240,54 @@ private:
     /** The masks both layouts place: the local bank list, the bank columns and the first slot column. */
     void placeMasks (const Area& shown, const juce::OwnedArray<Slot>& slotCells);
     void showDeviceTab();
+
+    // The transfers (TovinWendraPresetTransfers.inl).
+    void saveClicked (Area& area, bool toDevice);
+    void answerMoveWindow (bool confirmed);
+    bool handleTransferReply (const juce::MidiMessage& message);
+    ShownBanks shownBanks() const;
+    Area& areaOf (MoveItemType type) { return *areas[juce::jmin ((size_t) type, areas.size() - 1)]; }
+    int itemSize (MoveItemType type) const;
+
+    void read (MoveOperation& operation) override;
+    void write (const MoveOperation& operation) override;
+    void send (const juce::MidiMessage& message) override { sendToInstrument (message); }
+    void sendName (const juce::MidiMessage& message) override { sendNameToInstrument (message); }
+    void pause (int milliseconds) override { pauseOnDeviceClock (milliseconds); }
+    void startSequenceUpload (const juce::Array<juce::uint8>& data, int number) override;
+    bool isUploading() const override { return isSequenceUploading(); }
+    void showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name) override;
+    void setTransferActive (bool active) override { setTransferFlag (active); }
+    void setEditorEnabled (bool enabled) override { setFrameEnabled (enabled); }
+    void transferFailed (const juce::String& text) override;
+
+    // The patch files (TovinWendraPresetFiles.inl).
+    /** The Wendra's files also reach the instrument's banks; the Tovin synthesizer 2.0's only local ones. */
+    bool instrumentFiles() const { return moveWords().hasFilesAndSequences; }
+    bool targetsLocal() const;
+    void showFileMenu (juce::Component& target, const PresetFileDialogs::MenuItems& items);
+    void choose (const juce::String& title, const juce::File& start, int browserFlags,
+                 std::function<void (TovinWendraPresetPage&, const juce::Array<juce::File>&)> completion);
+    juce::File folderOrDocuments() const;
+    void showFileError (const juce::String& title, const juce::String& text);
+    std::vector<std::unique_ptr<MoveOperation>> importOperations (const std::vector<PatchFiles::Checked>& files, int firstSlot);
+    void importBank (const juce::Array<juce::File>& chosen);
+    void answerLocalImport (bool confirmed);
+    /** The file of a local patch, framed with its local bank and slot. */
+    juce::MemoryBlock localPatchFile (int bank, int slot);
+    /** Writes one patch file and reports a failed write; true when written. */
+    bool writeSysExFile (const juce::File& file, const juce::MemoryBlock& bytes);
+    /** Writes "NNN-name.syx" into the export folder, NNN = `number` in three digits. */
+    bool writeBankSysExFile (const juce::String& name, const juce::MemoryBlock& bytes, int number);
+    void writeExport (const MoveOperation& operation);
+
+    juce::File lastFolder, exportFolder, exportFile;
+    juce::String menuTargetName, menuTargetPresetName;
+    int menuTargetSlot = -1, menuTargetBank = -1;
+
+    std::unique_ptr<PresetMoveQueue> moveQueue;
+    std::vector<std::unique_ptr<MoveOperation>> pendingGroup;
+    juce::MidiRPNDetector sequenceNotice;
 
     std::unique_ptr<juce::Drawable> wordmark;
     int shownKind = 0;
@@ -175,3 +302,5 @@ private:
 };
 
 #include "presets/tovin_wendra/TovinWendraPresetPage.inl"
+#include "presets/tovin_wendra/TovinWendraPresetTransfers.inl"
+#include "presets/tovin_wendra/TovinWendraPresetFiles.inl"

@@ -50,6 +50,8 @@ void PRESET_PAGE::build()
     deviceTab.setToggleState (true, juce::dontSendNotification);
     for (int i = 0; i < Masks::count; ++i)
         addAndMakeVisible (masks.add (new WendraRoundRectangleMask()));
+    PresetMoveQueue::Places& places = *this;
+    moveQueue = std::make_unique<PresetMoveQueue> (moveModel(), places, transferTimers());
     showKind (0);
 }
 
@@ -264,7 +266,7 @@ bool PRESET_PAGE::areaButtonClicked (Area& area, juce::Button* button)
                         + " data in this bank will be permanently deleted. ",
                     { "Cancel", "Delete" });
     else if (button == &area.saveToDevice || button == &area.saveToLocal)
-        return true; // the moves are the transfer engine's
+        saveClicked (area, button == &area.saveToDevice);
     else
     {
         for (int i = 0; i < area.spec.slots; ++i)
@@ -483,6 +485,8 @@ void PRESET_PAGE::buttonDragged (const juce::MouseEvent& event)
 PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::setUiVal (const juce::MidiMessage& message, int)
 {
+    if (handleTransferReply (message))
+        return;
     if (!message.isSysEx() || message.getRawDataSize() < 9 || message.getRawData()[4] != modelId())
         return;
     for (auto& area : areas)

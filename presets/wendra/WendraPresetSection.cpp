@@ -35,7 +35,13 @@ WendraPresetSection::WendraPresetSection (WendraSection& owner, int)
     build();
 }
 
-WendraPresetSection::~WendraPresetSection() = default;
+WendraPresetSection::~WendraPresetSection()
+{
+    // The instrument outlives the page: a transfer cut short must not leave it handing its dumps
+    // to no page.
+    if (!getMoveQueue().isEmpty())
+        setTransferFlag (false);
+}
 
 Wendra* WendraPresetSection::state() const
 {
@@ -143,4 +149,84 @@ void WendraPresetSection::namesArrived (int kind)
 {
     if (auto* wendra = state())
         (kind == patches ? wendra->patchNamesRequested : wendra->sequenceNamesRequested) = false;
+}
+
+//==============================================================================
+QVT_Timer_Source& WendraPresetSection::transferTimers() { return frame.getTimers(); }
+
+void WendraPresetSection::readLocal (int kind, int bank, int slot, juce::Array<juce::uint8>& data, juce::String& name)
+{
+    if (kind == patches)
+    {
+        localFiles->getPatch (bank, slot, data);
+        name = localFiles->getPatchName (bank, slot);
+    }
+    else
+    {
+        localFiles->getSequence (bank, slot, data);
+        name = localFiles->getSequenceName (bank, slot);
+    }
+}
+
+void WendraPresetSection::writeLocal (int kind, int bank, int slot, const juce::Array<juce::uint8>& data,
+                                      const juce::String& name)
+{
+    if (kind == patches)
+        localFiles->setPatch (bank, slot, data, name);
+    else
+        localFiles->setSequence (bank, slot, data, name);
+}
+
+void WendraPresetSection::renameLocal (int kind, int bank, int slot, const juce::String& name)
+{
+    if (kind == patches)
+        localFiles->setPatchName (bank, slot, name);
+    else
+        localFiles->setSequenceName (bank, slot, name);
+}
+
+void WendraPresetSection::showNameOnFrame (int kind, const juce::String& name)
+{
+    if (kind == patches)
+        frame.setPatchNameLabel (name);
+    else
+        frame.setSequenceNameLabel (name);
+}
+
+void WendraPresetSection::sendToInstrument (const juce::MidiMessage& message)
+{
+    frame.sendMidi (TovinWendraRouting::Bit::preset, message);
+}
+
+void WendraPresetSection::sendNameToInstrument (const juce::MidiMessage& message) { frame.sendMidi (message); }
+
+void WendraPresetSection::pauseOnDeviceClock (int milliseconds) { frame.getClock().sleepMs (milliseconds); }
+
+void WendraPresetSection::setTransferFlag (bool active)
+{
+    if (auto* wendra = state())
+        wendra->presetTransferActive = active;
+}
+
+void WendraPresetSection::setFrameEnabled (bool enabled) { frame.setEnabled (enabled); }
+
+bool WendraPresetSection::uploadSequence (const juce::Array<juce::uint8>& data, int number)
+{
+    auto* wendra = state();
+    return wendra != nullptr && wendra->startSequenceUpload (data, number);
+}
+
+bool WendraPresetSection::isSequenceUploading() const
+{
+    const auto* wendra = state();
+    return wendra != nullptr && wendra->isUploading();
+}
+
+void WendraPresetSection::receivedSequence (juce::Array<juce::uint8>& notes, juce::Array<juce::uint8>& settings)
+{
+    if (const auto* wendra = state())
+    {
+        notes = wendra->sequenceNotes;
+        settings = wendra->sequenceSettings;
+    }
 }

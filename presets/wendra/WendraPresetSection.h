@@ -45,6 +45,23 @@ private:
     int modelId() const override { return 0x78; }
     int nameReplyType (int kind) const override { return kind == patches ? 0x03 : 0x11; }
 
+    const MoveVocabulary& moveWords() const override { return MoveVocabulary::wendra; }
+    const PatchFileModel& singleFileModel() const override { return PatchFileModel::wendra; }
+    const MoveModel& moveModel() const override { return MoveModel::wendra; }
+    QVT_Timer_Source& transferTimers() override;
+    void readLocal (int kind, int bank, int slot, juce::Array<juce::uint8>& data, juce::String& name) override;
+    void writeLocal (int kind, int bank, int slot, const juce::Array<juce::uint8>& data, const juce::String& name) override;
+    void renameLocal (int kind, int bank, int slot, const juce::String& name) override;
+    void showNameOnFrame (int kind, const juce::String& name) override;
+    void sendToInstrument (const juce::MidiMessage& message) override;
+    void sendNameToInstrument (const juce::MidiMessage& message) override;
+    void pauseOnDeviceClock (int milliseconds) override;
+    void setTransferFlag (bool active) override;
+    void setFrameEnabled (bool enabled) override;
+    bool uploadSequence (const juce::Array<juce::uint8>& data, int number) override;
+    bool isSequenceUploading() const override;
+    void receivedSequence (juce::Array<juce::uint8>& notes, juce::Array<juce::uint8>& settings) override;
+
     void loadLocalSequence (int bank, int slot);
     Wendra* state() const;
 

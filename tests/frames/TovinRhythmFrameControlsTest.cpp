@@ -25,11 +25,17 @@ struct RhythmControlsRig
         frame.setSize (1200, 700);
     }
 
-    std::vector<std::vector<int>> takeReceived() { return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle); }
+    std::vector<std::vector<int>> takeReceived()
+    {
+        return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle);
+    }
 
     void pressPlay() { frame.mouseDown (mouseEventAt (frame.getPlayButton(), { 5.0f, 5.0f })); }
 
-    bool pressKey (const juce::KeyPress& key) { return frame.getCommandManager().getKeyMappings()->keyPressed (key, &frame); }
+    bool pressKey (const juce::KeyPress& key)
+    {
+        return frame.getCommandManager().getKeyMappings()->keyPressed (key, &frame);
+    }
 
     juce::ValueTree discovery()
     {
@@ -53,7 +59,8 @@ juce::Image picture (const char* data, int size) { return juce::ImageCache::getF
 /** Puts the frame on the desktop while it lives, so that it counts as showing. */
 struct Showing
 {
-    explicit Showing (juce::Component& c) : component (c)
+    explicit Showing (juce::Component& c)
+        : component (c)
     {
         component.addToDesktop (0);
         component.setVisible (true);
@@ -123,8 +130,8 @@ TEST (TovinRhythmFrameControls, SpaceBarStartsAndStopsOnlyWhileShowingAndWithout
 
         rig.pressKey (juce::KeyPress (juce::KeyPress::spaceKey, c.held, 0));
         EXPECT_EQ (rig.frame.isPlaying(), c.starts);
-        EXPECT_EQ (rig.takeReceived(), c.starts ? std::vector<std::vector<int>> { { 0xFA } }
-                                                : std::vector<std::vector<int>> {});
+        EXPECT_EQ (rig.takeReceived(),
+                   c.starts ? std::vector<std::vector<int>> { { 0xFA } } : std::vector<std::vector<int>> {});
 
         if (c.starts)
         {
@@ -161,7 +168,13 @@ TEST (TovinRhythmFrameControls, SectionButtonsChooseOneSectionAtATime)
         pumpMessagesUntil ([&] { return rig.frame.getShownSection() == section; }, 1000);
         EXPECT_EQ (rig.frame.getShownSection(), section);
         for (int other = 0; other < TovinRhythmSection::sectionCount; ++other)
-            EXPECT_EQ (rig.frame.getSectionButton ((Section) other).getToggleState(), (Section) other == section);
+        {
+            const auto page = (Section) other;
+            const bool underAnim = section == Section::anim && page == Section::pattern;
+            EXPECT_EQ (rig.frame.getSectionButton (page).getToggleState(), page == section);
+            EXPECT_EQ (rig.frame.getPages().get (page).isVisible(), page == section || underAnim)
+                << "page " << other << " after button " << (int) section;
+        }
     }
 }
 
@@ -176,6 +189,7 @@ TEST (TovinRhythmFrameControls, LayoutsPlaceTheTransportAndSectionButtons)
     EXPECT_EQ (rig.frame.getSectionButton (Section::global).getBounds(), Bounds (14, 118, 107, 81));
     EXPECT_EQ (rig.frame.getSectionButton (Section::setup).getBounds(), Bounds (14, 605, 107, 81));
     EXPECT_EQ (rig.frame.getSectionButton (Section::kit).getCaptionLabel().getText(), "KIT");
+    EXPECT_EQ (rig.frame.getPages().live.getBounds(), Bounds (14, 14, 1172, 672));
     auto full = snapshotOf (rig.frame);
 
     SmallScreen small;
@@ -185,6 +199,7 @@ TEST (TovinRhythmFrameControls, LayoutsPlaceTheTransportAndSectionButtons)
     EXPECT_EQ (rig.frame.getSectionButton (Section::pattern).getBounds(), Bounds (360, 0, 120, 25));
     EXPECT_EQ (rig.frame.getSectionButton (Section::setup).getBounds(), Bounds (360, 295, 120, 25));
     EXPECT_EQ (rig.frame.getSectionButton (Section::kit).getCaptionLabel().getText(), "");
+    EXPECT_EQ (rig.frame.getPages().setup.getBounds(), Bounds (0, 0, 480, 320));
 
     writeContactSheet ("tovin_rhythm_frame", { { "1200 x 700", full }, { "small 480 x 320", snapshotOf (rig.frame) } });
 }

@@ -93,8 +93,8 @@ TEST (WendraFrame, ItsControlsSendTheirMessages)
     EXPECT_EQ (preset.area (0).local[15]->getShownName(), library->getPatchName (0, 15));
     EXPECT_EQ (preset.area (1).local[15]->getShownName(), library->getSequenceName (0, 15));
 
-    // The sliders' live page saw each of their messages before they went out; the volume's not.
-    EXPECT_EQ (frame.get<WendraLiveSection> (Control::livePage).getLastHeard().getControllerNumber(), 59);
+    // The live page followed the sliders' arpeggiator messages: 4 OCT is lit.
+    EXPECT_TRUE (frame.get<WendraLiveSection> (Control::livePage).getOctaveRangeButton (3).getToggleState());
 }
 
 TEST (WendraFrame, SteppingStoresTheNewNumberInTheStateObject)

@@ -328,10 +328,10 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         EXPECT_TRUE (button (frame, Control::program).getToggleState());
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
         // The assignment named scales 1 to 6 and number 40, which has no name; the live page then
-        // gave the slider its list.
+        // gave the slider its chord buttons' names, the last one kept.
         EXPECT_EQ (frame.get<WendraTextSlider> (Control::textSlider1).getValueTexts(),
-                   (juce::StringArray { "1 - Custom", "2 - Major", "3 - Natural Minor", "4 - Diminished",
-                                        "5 - Major Augmented", "6 - Blues Pentatonic", "7 - Melodic Minor", "8 - " }));
+                   (juce::StringArray { "1 - CUSTOM", "2 - MAJOR", "3 - NATURAL MINOR", "4 - DIMINISHED",
+                                        "5 - MAJOR AUGMENTED", "6 - BLUES PENTATONC", "7 - MELODIC MINOR", "8 - BLUES" }));
 
         // Frames too short for a type are dropped.
         frame.handleIncomingMidi (juce::MidiMessage::createSysExMessage (std::vector<juce::uint8> { 0x00, 0x51, 0x56, 0x68 }.data(), 4), 4);

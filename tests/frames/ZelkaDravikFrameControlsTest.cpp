@@ -81,14 +81,9 @@ TEST_P (ZelkaDravikFrameEndToEnd, PatchBarTempoAndSaveReachTheInstrumentAndItsRe
     EXPECT_TRUE (takeSent().empty()) << "what the instrument reports is not sent back";
 
     OnScreen screen (*tab);
-    const auto clickOn = [&] (juce::Component& control)
-    {
-        screen.press (centreOf (control, *tab));
-        screen.release (centreOf (control, *tab));
-    };
+    const auto clickOn = [&] (juce::Component& control) { screen.click (centreOf (control, *tab)); };
     // Types into the editor the clicks opened, through its input filter, and closes it as the
-    // return key does, all before the message loop runs again: on the shared test display another
-    // window may take the keyboard focus at any turn of the loop, and a label's editor closes then.
+    // return key does.
     const auto typeAndReturn = [] (juce::Label& label, const juce::String& text, const std::function<void()>& whileOpen)
     {
         auto* editor = label.getCurrentTextEditor();
@@ -111,8 +106,7 @@ TEST_P (ZelkaDravikFrameEndToEnd, PatchBarTempoAndSaveReachTheInstrumentAndItsRe
 
     // A double-click on the tempo opens its editor, which takes three digits: 5000 is 500, and the
     // slider keeps it at 295.
-    clickOn (*c.tempoSlider);
-    clickOn (*c.tempoSlider);
+    screen.doubleClick (centreOf (*c.tempoSlider, *tab));
     ASSERT_TRUE (c.tempoLabel->isBeingEdited());
     takeSent(); // the press itself sets the tempo where it lands, as on any bar slider
     typeAndReturn (*c.tempoLabel, "5000", [&] { EXPECT_EQ (c.tempoLabel->getText (true), "500"); });

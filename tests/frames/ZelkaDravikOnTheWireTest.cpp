@@ -6,6 +6,7 @@
 // animation lane as step-value NRPNs.
 
 #include "support/ManagerRig.h"
+#include "support/gui/ZelkaDravikModels.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
@@ -21,23 +22,6 @@ using Bytes = std::vector<int>;
 
 namespace
 {
-std::unique_ptr<Velto_Tab> tabFor (int modelId, MidiDevice& handle, juce::ValueTree tree)
-{
-    switch (modelId)
-    {
-        case 24:
-            return std::make_unique<Velto_Z8_Tab_Legacy> (handle, tree);
-        case 25:
-            return std::make_unique<Velto_D8_Tab_Legacy> (handle, tree);
-        case 26:
-            return std::make_unique<Velto_D5S_Tab_Legacy> (handle, tree);
-        case 27:
-            return std::make_unique<Velto_Z5S_Tab_Legacy> (handle, tree);
-        default:
-            return {};
-    }
-}
-
 bool isSysExOfType (const juce::MidiMessage& m, int type)
 {
     return m.isSysEx() && m.getRawDataSize() > 5 && m.getRawData()[5] == type;
@@ -68,7 +52,7 @@ struct ZelkaDravikOnTheWire : ManagerRig, testing::WithParamInterface<int>
         probe.callback = [this] (const juce::MidiMessage& m) { onBus.push_back (bytesOf (m)); };
         device->getNetwork().addPort (probe);
 
-        tab = tabFor (modelId, *handle, device->getState());
+        tab = ZelkaDravikModels::makeTab (modelId, *handle, device->getState());
         frame = dynamic_cast<ZelkaDravikFrame*> (tab->getContent());
         ASSERT_NE (frame, nullptr);
         mark();

@@ -76,10 +76,6 @@ TEST_F (TovinWendraSoundTabs, PagesAndInstrumentAgreeBothWays)
         pumpPendingMessages();
 
         const auto received = [&] { return instrument.getReceived().size(); };
-        // The Wendra's live page is still a stand-in that shows what it heard; the Tovin
-        // synthesizer 2.0's shows the edit on the performance slot of the same parameter.
-        auto* standIn = dynamic_cast<TovinWendraStandInPage*> (frame.getControl (Control::livePage));
-
         for (const auto& e : edits)
         {
             const auto before = received();
@@ -88,11 +84,17 @@ TEST_F (TovinWendraSoundTabs, PagesAndInstrumentAgreeBothWays)
             EXPECT_EQ (DeviceProbe::bytesOf (instrument.getReceived().back().message),
                        DeviceProbe::bytesOf (handle.withOutgoingChannel (ccMessage (e.controller, e.sent))))
                 << model.modelId << " " << e.control;
-            if (standIn != nullptr)
-                EXPECT_EQ (DeviceProbe::bytesOf (standIn->getLastHeard()), cc (e.controller, e.sent)) << e.control;
         }
+        // Each live page shows the edit on the knob of the same parameter.
         if (auto* live = dynamic_cast<TovinSynth2LiveSection*> (frame.getControl (Control::livePage)))
+        {
             EXPECT_EQ (live->getSlotValueSlider (8).getValue(), 20.0) << "slot 9 shows LFO1 RATE";
+        }
+        else
+        {
+            EXPECT_EQ (frame.get<WendraLiveSection> (Control::livePage).getKnobSlot (9).knob.getValue(), 20.0)
+                << "knob 10 shows LFO1 RATE";
+        }
 
         // The instrument's values move the controls and the graphs; nothing goes back.
         const auto before = received();

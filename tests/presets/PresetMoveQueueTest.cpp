@@ -48,6 +48,7 @@ struct RecordingPlaces : PresetMoveQueue::Places
     }
     void write (const MoveOperation& o) override { written.push_back (o); }
     void send (const juce::MidiMessage& m) override { sent.push_back (m); }
+    void sendName (const juce::MidiMessage& m) override { sent.push_back (m); }
     void pause (int ms) override { pauses += ms; }
     void startSequenceUpload (const juce::Array<juce::uint8>& data, int number) override
     {

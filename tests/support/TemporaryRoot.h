@@ -18,6 +18,13 @@ struct TemporaryRoot final : QVT_App_Data_Location
 
     juce::File getUserDataRoot() const override { return folder; }
 
+    /** The folder, created now. */
+    juce::File created() const
+    {
+        folder.createDirectory();
+        return folder;
+    }
+
     const juce::File folder;
 
     JUCE_DECLARE_NON_COPYABLE (TemporaryRoot)

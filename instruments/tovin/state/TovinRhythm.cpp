@@ -87,7 +87,7 @@ const TovinRhythm::Rows TovinRhythm::rows {
     { { 0x11 }, StateSysEx::headerSize, &TovinRhythm::onPatternSave },
     { { 0x09 }, twoBytes, &TovinRhythm::onVersion },
     { { 0x0A }, oneByte, &TovinRhythm::onChannel },
-    { { 0x17, 0x1B, 0x64 }, StateSysEx::headerSize, &TovinRhythm::onForward },
+    { { 0x17, 0x1B, 0x1E, 0x64 }, StateSysEx::headerSize, &TovinRhythm::onForward },
     { { 0x19 }, StateSysEx::headerSize, &TovinRhythm::onForwardWhole },
     { { 0x18 }, twoBytes, &TovinRhythm::onSampleSlots },
     { { 0x1D }, muteStatesSize, &TovinRhythm::onMuteStates },
@@ -113,6 +113,20 @@ void TovinRhythm::handleSysEx (juce::MidiMessage message)
 
 void TovinRhythm::watchTransfer() { stallTimer->start (transferStallMs); }
 
+void TovinRhythm::startDump (int kind, int bank, int source)
+{
+    auto& transfer = owner.presetTransfer;
+    transfer.active = true;
+    transfer.model = modelByte;
+    transfer.kind = kind;
+    transfer.bank = bank;
+    transfer.source = source;
+    transfer.slot = -1;
+    dumpedPatterns.clear();
+    dumpedKits.clear();
+    watchTransfer();
+}
+
 void TovinRhythm::giveUpStalledTransfer()
 {
     stallTimer->stop();
@@ -122,6 +136,8 @@ void TovinRhythm::giveUpStalledTransfer()
     juce::Logger::writeToLog ("Rhythm transfer stalled: no dump for " + juce::String (transferStallMs) +
                               " ms after slot " + juce::String (owner.presetTransfer.slot) + ", given up");
     endTransfer();
+    if (onDumpGivenUp)
+        onDumpGivenUp();
 }
 
 bool TovinRhythm::transferRunning() const { return owner.presetTransfer.active; }
@@ -130,9 +146,9 @@ void TovinRhythm::endTransfer()
 {
     auto& transfer = owner.presetTransfer;
     transfer.active = false;
-    transfer.counter = 0;
-    transfer.index = -1;
-    transfer.targetIndex = -1;
+    transfer.model = 0;
+    transfer.source = -1;
+    transfer.bank = -1;
 }
 
 // F0, identifier, 66, type, 7F, F7: "send the rest" after the last kit or pattern.
@@ -152,7 +168,12 @@ void TovinRhythm::onAnimation (const Message& message)
         return;
 
     if (message.at (6) == allLanesCode && transferRunning())
+    {
+        const auto dumped = dumpedPatterns.find (owner.presetTransfer.slot);
+        if (dumped != dumpedPatterns.end())
+            dumped->second.lanes = animation;
         advanceAnimationTransfer();
+    }
 
     if (!transferRunning())
         owner.notifyUiListener (message.message, message.size, true);
@@ -238,6 +259,10 @@ void TovinRhythm::onKit (const Message& message)
         return;
     }
 
+    auto& dumped = dumpedKits[message.at (6)];
+    for (int i = 0; i < kitBytes; ++i)
+        dumped[(size_t) i] = (juce::uint8) (message.at (dataOffset + i) & 0x7F);
+
     for (int i = 0; i < kitBytes; ++i)
         owner.logDebugMessage (juce::String (i / TovinRhythmKit::slotsPerSound) + " - " +
                                juce::String (i % TovinRhythmKit::slotsPerSound) + " - " +
@@ -314,6 +339,7 @@ void TovinRhythm::onPattern (const Message& message)
 
         QVT_Shared::packFlagBytes (flags, packedPattern);
         owner.presetTransfer.slot = pattern;
+        dumpedPatterns[pattern] = { packedPattern, std::nullopt };
         return;
     }
 

@@ -5,6 +5,8 @@
 #include "instruments/state/StateSysEx.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 
 /** Where a control change lives in the rhythm machine's kit: slots 0-4 of each of the eight sounds
@@ -65,6 +67,26 @@ public:
         otherwise leave the transfer running for good, and every later kit and pattern would be
         swallowed. Each dump message restarts the wait. */
     void watchTransfer();
+
+    /** What a bank dump brought of one pattern: its 16 packed step bytes and, once it followed,
+        its all-lanes block. */
+    struct DumpedPattern
+    {
+        juce::Array<juce::uint8> packedSteps;
+        std::optional<AnimationBlock> lanes;
+    };
+
+    /** Arms a bank dump of patterns (kind 0) or kits (kind 1) meant for local bank `bank`, started
+        by the page with code `source`: forgets what an earlier dump brought and watches the new
+        one. The instrument is then stepped through its slots; each pattern with its all-lanes block
+        and each whole kit is kept by number until the next dump. */
+    void startDump (int kind, int bank, int source);
+
+    std::map<int, DumpedPattern> dumpedPatterns;
+    std::map<int, Kit> dumpedKits;
+
+    /** Called when a dump was given up for silence (after the transfer ended). */
+    std::function<void()> onDumpGivenUp;
 
     /** The kit byte of a control change (CC 70-83 on `sound`), or 0 for one outside the kit. */
     static juce::uint8 getKitValueForCc (const Kit& kit, int controller, int sound);

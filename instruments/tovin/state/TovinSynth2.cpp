@@ -90,7 +90,8 @@ void TovinSynth2::onPatchDump (const Message& message)
 
 void TovinSynth2::onPatchName (const Message& message)
 {
-    if (!patchNamesRequested)
+    // Names a preset transfer asked for belong to the transfer, not to the sound being edited.
+    if (!patchNamesRequested && !presetTransferActive)
     {
         patchName = message.textFrom (nameOffset);
         patchSlot = message.at (6) & 7;

@@ -25,6 +25,7 @@ public:
     void handleSysEx (juce::MidiMessage message) override;
 
     bool patchNamesRequested = false;
+    /** Set while a preset page transfers: dumps go to the page, names leave the current patch alone. */
     bool presetTransferActive = false;
     juce::Array<juce::uint16> patchImage;
     juce::String patchName { "Patch 0" };

@@ -127,7 +127,7 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         if (number < lastTransferPatch && device != nullptr)
             device->send (juce::MidiMessage::programChange (1, number + 1));
         else if (number == lastTransferPatch && device != nullptr)
-            device->presetTransfer.index = device->presetTransfer.targetIndex = -1;
+            device->presetTransfer.source = device->presetTransfer.bank = -1;
 
         toEditor (data, size, size - frameOverhead);
         return;

@@ -184,7 +184,8 @@ juce::String nameOf (const juce::uint8* data, int size)
 
 void Wendra::handlePatchName (const juce::uint8* data, int size)
 {
-    if (!patchNamesRequested)
+    // Names a preset transfer asked for belong to the transfer, not to the sound being edited.
+    if (!patchNamesRequested && !presetTransferActive)
     {
         patchBank = data[6] >> 4;
         patchSlot = data[6] & 0x0F;
@@ -195,7 +196,7 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
 
 void Wendra::handleSequenceName (const juce::uint8* data, int size)
 {
-    if (!sequenceNamesRequested)
+    if (!sequenceNamesRequested && !presetTransferActive)
     {
         sequenceBank = data[6] >> 4;
         sequenceSlot = data[6] & 0x0F;

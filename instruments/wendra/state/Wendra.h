@@ -38,6 +38,7 @@ public:
     // Written by the editor frame and its pages, read by this object.
     bool patchNamesRequested = false;
     bool sequenceNamesRequested = false;
+    /** Set while a preset page transfers: dumps go to the page, names leave the current patch alone. */
     bool presetTransferActive = false;
 
     juce::Array<juce::int16> patchImage;

@@ -5,14 +5,13 @@
 #include <array>
 #include <optional>
 
-/** The numbers of the Tovin synthesizer 2.0 live page: its scale and performance tables, the tempo
-    codes, tap tempo, and the scale and custom-note messages in both directions. Headless, so the
+/** The numbers of the Tovin synthesizer 2.0 live page: its scale and performance tables, and the
+    scale and custom-note messages in both directions (its tempo is `LiveTempo`). Headless, so the
     page holds no numbers of its own. */
 namespace TovinSynth2LiveRules
 {
 inline constexpr int modelId = 0x68;
 inline constexpr int scaleCount = 29, notesPerScale = 8, presetScaleSlots = 7;
-inline constexpr int minTempo = 40, maxTempo = 295;
 
 struct Scale
 {
@@ -36,39 +35,6 @@ struct PerformanceParameter
 inline constexpr int performanceParameterCount = 40;
 const std::array<PerformanceParameter, performanceParameterCount>& performanceParameters();
 juce::StringArray performanceParameterNames();
-
-/** A tempo on the wire: CC 76 the coarse code (tempo - 40) / 2 of the even part, CC 77 the rest. */
-struct TempoCodes
-{
-    int coarse;
-    int fine;
-};
-
-TempoCodes encodeTempo (int bpm);
-
-/** What the tempo slider shows from the last CC 76 and CC 77 received. Both start at the codes of
-    the 120 BPM shown at construction, so a lone CC 77 keeps the tempo near 120. */
-class TempoReading
-{
-public:
-    int onCoarse (int value);
-    int onFine (int value);
-
-private:
-    int coarse = encodeTempo (120).coarse, fine = 0;
-    int shown() const;
-};
-
-/** Taps on a millisecond clock: two taps at most 1500 ms apart give a tempo, clamped to 40-295. A
-    longer gap restarts the measurement; a second tap in the same millisecond is ignored. */
-class TapTempo
-{
-public:
-    std::optional<int> tap (juce::uint32 nowMs);
-
-private:
-    juce::uint32 lastTap = 0;
-};
 
 /** The eight notes above the root, each kept inside 0 to 127; a missing offset counts 0. */
 std::array<int, notesPerScale> notesFrom (int root, const juce::Array<int>& offsets);

@@ -11,7 +11,7 @@ namespace
 {
 constexpr int requestPatch = 0x17, requestSequence = 0x1B, patchData = 0x02, patchName = 0x03,
               sequenceName = 0x11, writePatchName = 0x08, writeSequenceName = 0x13;
-constexpr int nameWrite = 1, nameTaken = 2;
+constexpr int writeName = 1, nameTaken = 2;
 constexpr int nameLimit = 16;
 
 juce::Array<juce::uint8> padded (const juce::Array<juce::uint8>& bytes, int size)
@@ -48,6 +48,14 @@ juce::MidiMessage PresetMoveQueue::message (std::initializer_list<int> bytes, co
         body.add ((juce::uint8) (b & 0x7F));
     body.addArray (tail);
     return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());
+}
+
+juce::MidiMessage PresetMoveQueue::nameWrite (MoveItemType type, int number, const juce::String& name) const
+{
+    juce::Array<juce::uint8> characters;
+    for (auto c : instrumentName (name))
+        characters.add ((juce::uint8) c);
+    return message ({ type == MoveItemType::patch ? writePatchName : writeSequenceName, writeName, number }, characters);
 }
 
 //==============================================================================
@@ -148,12 +156,9 @@ void PresetMoveQueue::writeToDevice (MoveOperation& operation)
 {
     const auto patch = operation.itemType == MoveItemType::patch;
     const auto number = operation.destinationBank * model.slotsPerBank + operation.destinationSlot;
-    const auto name = instrumentName (operation.name);
-    juce::Array<juce::uint8> characters;
-    for (auto c : name)
-        characters.add ((juce::uint8) c);
-    places.send (message ({ patch ? writePatchName : writeSequenceName, nameWrite, number }, characters));
-    places.showDeviceName (operation.itemType, operation.destinationBank, operation.destinationSlot, name);
+    places.sendName (nameWrite (operation.itemType, number, operation.name));
+    places.showDeviceName (operation.itemType, operation.destinationBank, operation.destinationSlot,
+                           instrumentName (operation.name));
     if (model.pauseBeforeData)
         places.pause (pauseMs);
     if (patch)

@@ -71,6 +71,9 @@ public:
         /** Writes a filled operation to its local, toolbox or file destination. */
         virtual void write (const MoveOperation& operation) = 0;
         virtual void send (const juce::MidiMessage& message) = 0;
+        /** A name write, which the Wendra sends straight to its device and the Tovin synthesizer
+            2.0 through the page's send route. */
+        virtual void sendName (const juce::MidiMessage& message) = 0;
         /** The Tovin synthesizer 2.0's pause between name and data, on the device's clock. */
         virtual void pause (int milliseconds) = 0;
         virtual void startSequenceUpload (const juce::Array<juce::uint8>& data, int number) = 0;
@@ -111,6 +114,9 @@ public:
 
     /** A name as the instrument takes it: characters 1 to 127, at most 16. */
     static juce::String instrumentName (const juce::String& name);
+    /** The name write of a patch or sequence `number` (bank x slots + slot): 08 (13), 01, number,
+        the characters of `instrumentName (name)`. */
+    juce::MidiMessage nameWrite (MoveItemType type, int number, const juce::String& name) const;
 
     static constexpr int timeoutMs = 2000;
     static constexpr int patchAckMs = 600;

@@ -156,7 +156,7 @@ TEST (TovinWendraFrameRules, ScaleAssignmentsNameKnownScalesAndLeaveUnknownOnesE
 {
     const juce::uint8 assignment[] = { 0xF0, 0x00, 0x51, 0x56, 0x68, 0x24, 1, 0, 1, 9, 27, 28, 100, 2, 0xF7 };
     EXPECT_EQ (Rules::assignedScaleNames (assignment, (int) sizeof (assignment)),
-               (juce::StringArray { "Chromatic", "Major", "Blues", "5ths", "", "", "Natural Minor" }));
+               (juce::StringArray { "CHROMATIC", "MAJOR", "MINOR PENTATONIC", "4THS", "5THS", "", "NATURAL MINOR" }));
 
     const juce::uint8 truncated[] = { 0xF0, 0x00, 0x51, 0x56, 0x68, 0x24, 1, 0, 1, 0xF7 };
     EXPECT_TRUE (Rules::assignedScaleNames (truncated, (int) sizeof (truncated)).isEmpty());

@@ -104,17 +104,17 @@ TEST (HandleSteps, TheFirstTovinSynthStepsTheHandlesPresetTransfer)
     SimulatedModels::acceptCommands (rig.instrument, TovinSynth::modelId); // the transfer's program changes
     auto& transfer = rig.handle->presetTransfer;
     transfer.active = true;
-    transfer.index = 4;
-    transfer.targetIndex = 9;
+    transfer.source = 4;
+    transfer.bank = 9;
 
     // A dump during the transfer changes nothing; the last name ends it by clearing both indices.
     rig.deliver (SimulatedWendraTovinDumps::tovinPatchDump (3, std::vector<int> (32, 70)));
     EXPECT_EQ (dynamic_cast<TovinSynth&> (*rig.state).imageA[0], 0);
     rig.deliver (SimulatedWendraTovinDumps::tovinName (14, "Next"));
-    EXPECT_EQ (transfer.index, 4);
+    EXPECT_EQ (transfer.source, 4);
     rig.deliver (SimulatedWendraTovinDumps::tovinName (15, "Last"));
-    EXPECT_EQ (transfer.index, -1);
-    EXPECT_EQ (transfer.targetIndex, -1);
+    EXPECT_EQ (transfer.source, -1);
+    EXPECT_EQ (transfer.bank, -1);
 }
 
 TEST (HandleSteps, TheHandleAndItsStateObjectKeepTheDevicesClock)

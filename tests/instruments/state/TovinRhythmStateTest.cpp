@@ -226,12 +226,12 @@ TEST (TovinRhythmState, AKitAndPatternTransferStepsTheInstrumentThroughEverySlot
 
     // Kits: the editor asks for kit 0; every kit dump asks for the next, the last for the names.
     transfer.active = true;
-    transfer.counter = 3;
+    transfer.model = 3;
     rig.handle->send (juce::MidiMessage::programChange (1, 0));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !transfer.active; }));
-    EXPECT_EQ (transfer.counter, 0);
-    EXPECT_EQ (transfer.index, -1);
-    EXPECT_EQ (transfer.targetIndex, -1);
+    EXPECT_EQ (transfer.model, 0);
+    EXPECT_EQ (transfer.source, -1);
+    EXPECT_EQ (transfer.bank, -1);
 
     // The editor saw the eight kit names and nothing of the kits.
     ASSERT_EQ (rig.tab.relays.size(), 8u);
@@ -301,8 +301,8 @@ TEST (TovinRhythmState, ATransferThatStallsIsGivenUpAfterTwoSecondsWithoutADump)
         EXPECT_TRUE (transfer.active);
         rig.rig.clock.advance (1);
         EXPECT_FALSE (transfer.active);
-        EXPECT_EQ (transfer.index, -1);
-        EXPECT_EQ (transfer.targetIndex, -1);
+        EXPECT_EQ (transfer.source, -1);
+        EXPECT_EQ (transfer.bank, -1);
 
         // Afterwards the instrument's kits reach the editor again.
         EXPECT_FALSE (rig.deliver (D::rhythmKit (1, [] (int i) { return i % 100; })).empty());

@@ -88,7 +88,7 @@ TEST (TovinSynth2State, PatchDumpBecomesOneControlChangePerValueOnChannelOne)
     EXPECT_EQ (rig.state->patchImage[70], 57);
 }
 
-TEST (TovinSynth2State, PatchNameSetsBankAndSlotUnlessNamesAreCollected)
+TEST (TovinSynth2State, PatchNameSetsBankAndSlotUnlessNamesAreCollectedOrATransferRuns)
 {
     Rig rig (model);
     const auto name = SimulatedDumps::tovinSynth2PatchName (3, 5, "Brass");
@@ -97,11 +97,16 @@ TEST (TovinSynth2State, PatchNameSetsBankAndSlotUnlessNamesAreCollected)
     EXPECT_EQ (rig.state->patchBank, 3);
     EXPECT_EQ (rig.state->patchSlot, 5);
 
-    rig.state->patchNamesRequested = true;
     const auto other = SimulatedDumps::tovinSynth2PatchName (1, 1, "Pad");
-    EXPECT_EQ (rig.deliver (other), std::vector { forwarded (other) });
-    EXPECT_EQ (rig.state->patchName, "Brass");
-    EXPECT_EQ (rig.state->patchBank, 3);
+    for (auto flag : { &TovinSynth2::patchNamesRequested, &TovinSynth2::presetTransferActive })
+    {
+        rig.state->*flag = true;
+        EXPECT_EQ (rig.deliver (other), std::vector { forwarded (other) });
+        EXPECT_EQ (rig.state->patchName, "Brass");
+        EXPECT_EQ (rig.state->patchBank, 3);
+        EXPECT_EQ (rig.state->patchSlot, 5);
+        rig.state->*flag = false;
+    }
 }
 
 TEST (TovinSynth2State, FlagsBecomeEightNrpnsOnTheInstrumentsChannel)

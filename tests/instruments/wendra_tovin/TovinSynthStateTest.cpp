@@ -103,7 +103,7 @@ TEST (TovinSynthState, NameRepliesNameTheCurrentPatchOrWalkATransfer)
 
     // A bank transfer: each name asks for the next patch, the sixteenth ends it.
     r.handle->presetTransfer.active = true;
-    r.handle->presetTransfer.index = r.handle->presetTransfer.targetIndex = 2;
+    r.handle->presetTransfer.source = r.handle->presetTransfer.bank = 2;
     r.handle->midiChannel = 3;
     std::vector<juce::MidiMessage> names;
     for (int number = 0; number < 16; ++number)
@@ -115,8 +115,8 @@ TEST (TovinSynthState, NameRepliesNameTheCurrentPatchOrWalkATransfer)
     for (int number = 1; number <= 15; ++number)
         programChanges.push_back ({ 0xC2, number });
     EXPECT_EQ (r.takeSent (15), programChanges);
-    EXPECT_EQ (r.handle->presetTransfer.index, -1);
-    EXPECT_EQ (r.handle->presetTransfer.targetIndex, -1);
+    EXPECT_EQ (r.handle->presetTransfer.source, -1);
+    EXPECT_EQ (r.handle->presetTransfer.bank, -1);
     EXPECT_EQ (r.state->patchName, "Pad");
 }
 

@@ -131,7 +131,7 @@ TEST (WendraState, APatchDumpBecomesEightyOneControlChangesOrPassesWholeDuringAT
     EXPECT_EQ (r.state->patchBank, 2);
 }
 
-TEST (WendraState, NameRepliesSetTheCurrentPatchOrSequenceUnlessABankIsBeingCollected)
+TEST (WendraState, NameRepliesSetTheCurrentPatchOrSequenceUnlessABankIsBeingCollectedOrATransferRuns)
 {
     struct Case
     {
@@ -166,6 +166,17 @@ TEST (WendraState, NameRepliesSetTheCurrentPatchOrSequenceUnlessABankIsBeingColl
         EXPECT_EQ (r.takeRelays().size(), 1u);
         EXPECT_EQ (r.state->*c.name, "Bass");
         EXPECT_EQ (r.state->*c.slot, 10);
+        r.state->*c.requested = false;
+
+        // A preset transfer's own replies are passed on and leave the current item alone.
+        r.state->presetTransferActive = true;
+        const auto transferred = wendraName (c.type, 6, 2, "Moved");
+        ASSERT_TRUE (r.play ({ transferred }));
+        EXPECT_EQ (r.takeRelays().size(), 1u);
+        EXPECT_EQ (r.state->*c.name, "Bass");
+        EXPECT_EQ (r.state->*c.bank, 3);
+        EXPECT_EQ (r.state->*c.slot, 10);
+        r.state->presetTransferActive = false;
     }
 }
 

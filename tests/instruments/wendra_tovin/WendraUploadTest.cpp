@@ -3,6 +3,7 @@
 
 #include "core/manager/QVT_Velto_Device_Manager.h"
 #include "instruments/wendra/state/Wendra.h"
+#include "support/HeldClock.h"
 #include "support/StateRig.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
@@ -16,29 +17,6 @@ using namespace SimulatedWendraTovinDumps;
 
 namespace
 {
-/** Time that stands still until the test lets it flow: an upload waiting on it stays between two
-    chunks (polling every millisecond) until then, or until it is told to stop. Once flowing, a
-    sleep advances it instead of waiting, as the driven clock does. */
-class HeldClock final : public QVT_Clock
-{
-public:
-    double nowMs() const override { return now.load(); }
-
-    void sleepMs (double milliseconds) const override
-    {
-        if (flowing.load())
-            now.store (now.load() + milliseconds);
-        else
-            std::this_thread::sleep_for (std::chrono::milliseconds (1));
-    }
-
-    void letFlow() { flowing.store (true); }
-
-private:
-    mutable std::atomic<double> now { 0.0 };
-    std::atomic<bool> flowing { false };
-};
-
 Bytes expectedUploadData (const Bytes& source)
 {
     Bytes data (source.begin(), source.begin() + (long) std::min (source.size(), (size_t) wendraUploadSize));

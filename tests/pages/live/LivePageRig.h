@@ -15,8 +15,8 @@ using Bytes = std::vector<int>;
 using Messages = std::vector<Bytes>;
 using Role = ZelkaDravikFrameTables::Role;
 
-constexpr int zelka8 = 24, dravik8 = 25, dravik5S = 26, zelka5S = 27;
-inline constexpr int allModels[] = { zelka8, dravik8, dravik5S, zelka5S };
+using namespace ZelkaDravikModels;
+inline constexpr const auto& allModels = ZelkaDravikModels::all;
 
 inline Bytes cc (int controller, int value) { return { 0xb0, controller, value }; }
 
@@ -68,16 +68,5 @@ struct LivePageRig : ZelkaDravikTabRig
     const int modelId;
 };
 
-inline juce::String describe (const Messages& messages)
-{
-    juce::StringArray lines;
-    for (const auto& bytes : messages)
-    {
-        juce::StringArray hex;
-        for (const auto byte : bytes)
-            hex.add (juce::String::toHexString (byte).paddedLeft ('0', 2));
-        lines.add (hex.joinIntoString (" "));
-    }
-    return lines.joinIntoString (" | ");
-}
+using DeviceProbe::describe;
 } // namespace LivePageTest

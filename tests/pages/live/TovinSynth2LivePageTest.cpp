@@ -7,12 +7,16 @@
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinWendraFrameRig.h"
 #include "support/MessagePump.h"
+#include "support/LogCapture.h"
+#include "support/gui/GroupFrames.h"
+#include "support/gui/LivePageChecks.h"
 #include "support/gui/MouseEvents.h"
 #include "support/models/SimulatedModels.h"
 
 #include <gtest/gtest.h>
 
 using namespace TovinWendraFrameRig;
+using namespace LivePageChecks;
 
 namespace
 {
@@ -21,22 +25,6 @@ constexpr int modelId = 104;
 Bytes sysEx (const std::vector<int>& data) { return DeviceProbe::bytesOf (SimulatedModels::frame (0x68, data)); }
 
 juce::MidiMessage incomingSysEx (const std::vector<int>& data) { return SimulatedModels::frame (0x68, data); }
-
-/** A user's drag: pressed, moved to `value`, released. */
-void dragTo (juce::Slider& slider, double value)
-{
-    const auto centre = slider.getLocalBounds().getCentre().toFloat();
-    slider.mouseDown (mouseEventAt (slider, centre));
-    slider.setValue (value, juce::sendNotificationSync);
-    slider.mouseUp (mouseEventAt (slider, centre, {}, {}, true));
-    pumpPendingMessages();
-}
-
-void clickOn (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
-}
 
 std::vector<int> noteValues (TovinSynth2LiveSection& page)
 {
@@ -114,28 +102,7 @@ TEST_F (TovinSynth2LivePage, ChordButtonsShowTheirScaleOverTheRoot)
 
 TEST_F (TovinSynth2LivePage, TapTempoOnTheDrivenClock)
 {
-    struct Case
-    {
-        const char* what;
-        std::vector<double> gaps;
-        std::vector<Bytes> expected;
-    };
-    const Case cases[] {
-        { "500 ms gives 120", { 2000, 500 }, { cc (76, 40), cc (77, 0) } },
-        { "100 ms gives 600, clamped", { 2000, 100 }, { cc (76, 127), cc (77, 64) } },
-        { "over 1500 ms restarts", { 2000, 1600, 1600 }, {} },
-        { "a zero interval is ignored", { 2000, 0 }, {} },
-    };
-    for (auto& c : cases)
-    {
-        receive ({ ccMessage (76, 0), ccMessage (77, 0) }); // 40 BPM, so any tapped tempo is a change
-        for (auto gap : c.gaps)
-        {
-            rig.clock().advance (gap);
-            clickOn (page().getTapButton());
-        }
-        EXPECT_EQ (rig.sent(), c.expected) << c.what;
-    }
+    checkTapTempo (rig, page().getTapButton());
 }
 
 TEST_F (TovinSynth2LivePage, TheInstrumentsMessagesMoveTheControlsWithoutEcho)
@@ -159,6 +126,12 @@ TEST_F (TovinSynth2LivePage, TheInstrumentsMessagesMoveTheControlsWithoutEcho)
     const char* names[] { "NATURAL MINOR", "BLUES PENTATONC", "BLUES", "ROCK 'N' ROLL", "IONIAN", "5THS", "CHROMATIC" };
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ (page().getChordButton (i + 1).getButtonText(), names[i]);
+    // The frame's scale slider names them from the same table of 29 scales.
+    receive ({ incomingSysEx ({ 0x24, 0x01, 7, 28, 0x0a, 0x0b, 0x13, 0x1c, 0 }) });
+    const auto sliderTexts = rig.frame->get<WendraTextSlider> (Control::textSlider1).getValueTexts();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ (sliderTexts[i], juce::String (i + 1) + " - " + page().getChordButton (i).getButtonText()) << i;
+    EXPECT_EQ (page().getChordButton (1).getButtonText(), "HARMONIC MINOR");
 
     receive ({ ccMessage (73, 0), incomingSysEx ({ 0x25, 0x02, 63, 64, 65, 66, 67, 68, 69, 70 }) });
     EXPECT_EQ (noteValues (page()), (std::vector<int> { 48, 49, 50, 51, 52, 53, 54, 55 }));
@@ -328,8 +301,30 @@ TEST_F (TovinSynth2LivePage, AnimationEditModeVisibilityInBothLayouts)
         EXPECT_FALSE (rows.graph (1).isVisible()) << "only the selected row shows";
         EXPECT_EQ (rows.anim (3).isVisible(), c.anims) << where;
         EXPECT_FALSE (rows.clearNote().isVisible());
+        EXPECT_EQ (frameShownOver (page(), areaOf ({ &rows.anim (0), &rows.anim (3) })), c.anims) << where;
+        EXPECT_EQ (frameShownOver (page(), page().getChordButton (0).getBounds()), c.slots) << where;
+        EXPECT_EQ (frameShownOver (page(), page().getTapButton().getBounds()), true) << where;
     }
     page().exitAnimationEditMode();
     EXPECT_FALSE (rows.graph (0).isVisible());
     EXPECT_TRUE (page().getSlotValueSlider (0).isVisible());
+}
+
+TEST_F (TovinSynth2LivePage, AnRpnIsOnlyLoggedAndTheSlotSwitchesStayHidden)
+{
+    {
+        LogCapture log;
+        receive ({ ccMessage (101, 0), ccMessage (100, 0), ccMessage (6, 2) });
+        receive ({ ccMessage (99, 0x21), ccMessage (98, 0), ccMessage (38, 5), ccMessage (6, 1) });
+        EXPECT_EQ (log.linesStartingWith ("[TovinSynth2LiveSection] NOT VALID NRPN").size(), 1);
+    }
+
+    // No parameter is a switch: each switch stays hidden, and choosing a parameter hides it again.
+    auto& onOff = page().getSlotSwitch (3);
+    EXPECT_FALSE (onOff.isVisible());
+    clickOn (onOff);
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (16, 127) })) << "slot 4 is WAVE 1";
+    dragTo (page().getSlotSelector (3), 4);
+    EXPECT_FALSE (onOff.isVisible());
+    EXPECT_TRUE (page().getSlotValueSlider (3).isVisible());
 }

@@ -5,7 +5,7 @@
 // go by the instrument's lock-off.
 
 #include "support/ManagerRig.h"
-#include "editor/tabs/Velto_Device_Tabs.h"
+#include "support/gui/ZelkaDravikModels.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
@@ -14,24 +14,6 @@
 #include "ModulationPageRig.h"
 
 using namespace ModulationTest;
-
-namespace
-{
-std::unique_ptr<Velto_Tab> tabFor (int modelId, MidiDevice& handle, juce::ValueTree tree)
-{
-    switch (modelId)
-    {
-        case zelka8:
-            return std::make_unique<Velto_Z8_Tab_Legacy> (handle, tree);
-        case dravik8:
-            return std::make_unique<Velto_D8_Tab_Legacy> (handle, tree);
-        case dravik5S:
-            return std::make_unique<Velto_D5S_Tab_Legacy> (handle, tree);
-        default:
-            return std::make_unique<Velto_Z5S_Tab_Legacy> (handle, tree);
-    }
-}
-} // namespace
 
 /** One instrument of the model with its running device and its tab. The Zelka 5S has no catalogue
     row, so no port name finds it: its device is added by id, and what reaches its bus stands for
@@ -60,7 +42,7 @@ struct ModulationOnTheWire : ManagerRig, testing::WithParamInterface<int>
                 onBus.push_back (DeviceProbe::bytesOf (m));
         };
         device->getNetwork().addPort (probe);
-        tab = tabFor (modelId, *handle, device->getState());
+        tab = ZelkaDravikModels::makeTab (modelId, *handle, device->getState());
         frame = dynamic_cast<ZelkaDravikFrame*> (tab->getContent());
         ASSERT_NE (frame, nullptr);
     }

@@ -4,12 +4,12 @@
 // port on the device's bus that keeps what goes to the instrument, and the driven clock.
 
 #include "app/layout/TovinAppLayoutHelper.h"
-#include "frames/ZelkaDravikFrames.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
 #include "support/MessagePump.h"
 #include "support/VirtualMidiRig.h"
+#include "support/gui/ZelkaDravikModels.h"
 #include "support/models/DeviceProbe.h"
 
 #include <gtest/gtest.h>
@@ -20,38 +20,8 @@ using Bytes = std::vector<int>;
 using Messages = std::vector<Bytes>;
 using Role = ZelkaDravikFrameTables::Role;
 
-constexpr int zelka8 = 24, dravik8 = 25, dravik5S = 26, zelka5S = 27;
-inline constexpr int allModels[] = { zelka8, dravik8, dravik5S, zelka5S };
-
-inline const char* nameOf (int modelId)
-{
-    switch (modelId)
-    {
-        case zelka8:
-            return "Zelka8";
-        case dravik8:
-            return "Dravik8";
-        case dravik5S:
-            return "Dravik5S";
-        default:
-            return "Zelka5S";
-    }
-}
-
-inline std::unique_ptr<ZelkaDravikFrame> makeFrame (int modelId, MidiDevice& handle, juce::ValueTree tree)
-{
-    switch (modelId)
-    {
-        case zelka8:
-            return std::make_unique<ZelkaSection> (handle, tree);
-        case dravik8:
-            return std::make_unique<DravikSection> (handle, tree);
-        case dravik5S:
-            return std::make_unique<Dravik5SSection> (handle, tree);
-        default:
-            return std::make_unique<Zelka5SSection> (handle, tree);
-    }
-}
+using namespace ZelkaDravikModels;
+inline constexpr const auto& allModels = ZelkaDravikModels::all;
 
 inline Bytes cc (int controller, int value, int channel = 1) { return { 0xb0 + channel - 1, controller, value }; }
 
@@ -138,16 +108,5 @@ struct PageRig
     bool listening = true;
 };
 
-inline juce::String describe (const Messages& messages)
-{
-    juce::StringArray lines;
-    for (const auto& bytes : messages)
-    {
-        juce::StringArray hex;
-        for (const auto byte : bytes)
-            hex.add (juce::String::toHexString (byte).paddedLeft ('0', 2));
-        lines.add (hex.joinIntoString (" "));
-    }
-    return lines.joinIntoString (" | ");
-}
+using DeviceProbe::describe;
 } // namespace ModulationTest

@@ -30,6 +30,12 @@ juce::ComponentPeer& OnScreen::peer() const
 
 void OnScreen::send (Source source, juce::Point<int> position, juce::ModifierKeys buttons)
 {
+    deliver (source, position, buttons);
+    pumpPendingMessages();
+}
+
+void OnScreen::deliver (Source source, juce::Point<int> position, juce::ModifierKeys buttons)
+{
     // The buttons held are part of the framework's modifiers, as after a real press: the display's
     // own report of the pointer entering the window (sent whenever it likes) then cannot release a
     // button the test holds, for the framework ignores that report while a button is down.
@@ -37,7 +43,6 @@ void OnScreen::send (Source source, juce::Point<int> position, juce::ModifierKey
     peer().handleMouseEvent (source, position.toFloat(), buttons.withFlags (heldKeys.getRawFlags()),
                              source == Source::mouse ? juce::MouseInputSource::defaultPressure : 1.0f, 0.0f,
                              juce::Time::currentTimeMillis());
-    pumpPendingMessages();
 }
 
 void OnScreen::press (juce::Point<int> position, Source source, juce::ModifierKeys button)
@@ -45,6 +50,24 @@ void OnScreen::press (juce::Point<int> position, Source source, juce::ModifierKe
     // The pointer arrives before it presses.
     send (source, position, {});
     send (source, position, button);
+}
+
+void OnScreen::click (juce::Point<int> position, Source source)
+{
+    send (source, position, {});
+    deliver (source, position, juce::ModifierKeys::leftButtonModifier);
+    send (source, position, {});
+}
+
+void OnScreen::doubleClick (juce::Point<int> position, Source source)
+{
+    send (source, position, {});
+    for (int press = 0; press < 2; ++press)
+    {
+        deliver (source, position, juce::ModifierKeys::leftButtonModifier);
+        deliver (source, position, {});
+    }
+    pumpPendingMessages();
 }
 
 void OnScreen::dragTo (juce::Point<int> position, Source source)

@@ -21,6 +21,12 @@ public:
                 juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier);
     void dragTo (juce::Point<int> position, Source source = Source::mouse);
     void release (juce::Point<int> position, Source source = Source::mouse);
+    /** A quick click: press and release with no turn of the message loop between them, so no timer
+        sees the button held (an auto-repeating button would otherwise repeat on a slow machine, or,
+        asking the display where the real pointer is, let go of its press). */
+    void click (juce::Point<int> position, Source source = Source::mouse);
+    /** Two quick clicks, well within the double-click time however slow the machine. */
+    void doubleClick (juce::Point<int> position, Source source = Source::mouse);
     /** The mouse moves to `position` without a button held. */
     void hover (juce::Point<int> position);
     bool key (const juce::KeyPress& key);
@@ -32,6 +38,7 @@ public:
 
 private:
     void send (Source source, juce::Point<int> position, juce::ModifierKeys buttons);
+    void deliver (Source source, juce::Point<int> position, juce::ModifierKeys buttons);
 
     juce::Component& content;
     /** The keys `setModifierKeys` holds down. The display may clear the framework's modifiers when

@@ -93,9 +93,12 @@ inline juce::MidiMessage ccMessage (int controller, int value)
 template <typename Frame, typename State>
 struct Rig
 {
-    explicit Rig (int modelId)
+    /** `teach` adds the instrument's answers before the row that takes every other message silently. */
+    explicit Rig (int modelId, const std::function<void (SimulatedInstrument&)>& teach = {})
         : states (modelId)
     {
+        if (teach)
+            teach (states.instrument);
         states.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
         frame = std::make_unique<RecordingFrame<Frame>> (*states.handle, states.device->getState());
         states.handle->setUiListener (frame.get());
@@ -176,12 +179,12 @@ struct Rig
 
 struct WendraRig : Rig<WendraSection, Wendra>
 {
-    WendraRig() : Rig (120) {}
+    explicit WendraRig (const std::function<void (SimulatedInstrument&)>& teach = {}) : Rig (120, teach) {}
 };
 
 struct TovinSynth2Rig : Rig<TovinSynth2Section, TovinSynth2>
 {
-    TovinSynth2Rig() : Rig (104) {}
+    explicit TovinSynth2Rig (const std::function<void (SimulatedInstrument&)>& teach = {}) : Rig (104, teach) {}
 };
 
 inline juce::TextButton& button (TovinWendraFrame& frame, Control control)

@@ -6,6 +6,7 @@
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "support/VirtualMidiRig.h"
+#include "support/gui/ZelkaDravikModels.h"
 #include "support/models/DeviceProbe.h"
 
 #include <gtest/gtest.h>
@@ -89,21 +90,7 @@ struct ZelkaDravikFrameRig
 
     static std::unique_ptr<ZelkaDravikFrame> makeFrame (int modelId, MidiDevice& handle, juce::ValueTree tree)
     {
-        switch (modelId)
-        {
-            case 24:
-                return std::make_unique<ZelkaSection> (handle, tree);
-            case 25:
-                return std::make_unique<DravikSection> (handle, tree);
-            case 26:
-                return std::make_unique<Dravik5SSection> (handle, tree);
-            case 27:
-                return std::make_unique<Zelka5SSection> (handle, tree);
-            default:
-                break;
-        }
-        ADD_FAILURE() << "no Zelka or Dravik model " << modelId;
-        return {};
+        return ZelkaDravikModels::makeFrame (modelId, handle, tree);
     }
 
     /** Every page and the sequencer page tell the log instead of showing. */

@@ -7,34 +7,18 @@
 
 #include "support/ManagerRig.h"
 #include "core/shared/QVT_Sysex_Constants.h"
-#include "editor/tabs/Velto_Device_Tabs.h"
 #include "frames/ZelkaDravikControls.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "support/models/SimulatedDumps.h"
+#include "support/gui/ZelkaDravikModels.h"
 
 #include <mutex>
 
-struct ZelkaDravikModelRow
-{
-    int modelId;
-    const char* frameName;
-    int lastBank;
-    bool fiveS;
-};
-
-inline const std::vector<ZelkaDravikModelRow>& zelkaDravikModels()
-{
-    static const std::vector<ZelkaDravikModelRow> rows {
-        { 24, "ZelkaSection", 4, false },
-        { 25, "DravikSection", 4, false },
-        { 26, "Dravik5SSection", 2, true },
-        { 27, "Zelka5SSection", 2, true },
-    };
-    return rows;
-}
+using ZelkaDravikModelRow = ZelkaDravikModels::Row;
+inline const std::vector<ZelkaDravikModelRow>& zelkaDravikModels() { return ZelkaDravikModels::rows(); }
 
 struct ZelkaDravikTabRig : ManagerRig
 {
@@ -187,19 +171,7 @@ private:
 
     std::unique_ptr<Velto_Tab> makeTab (int modelId) const
     {
-        auto& handle = midiDevice();
-        const auto tree = device->getState();
-        switch (modelId)
-        {
-            case 24:
-                return std::make_unique<Velto_Z8_Tab_Legacy> (handle, tree);
-            case 25:
-                return std::make_unique<Velto_D8_Tab_Legacy> (handle, tree);
-            case 26:
-                return std::make_unique<Velto_D5S_Tab_Legacy> (handle, tree);
-            default:
-                return std::make_unique<Velto_Z5S_Tab_Legacy> (handle, tree);
-        }
+        return ZelkaDravikModels::makeTab (modelId, midiDevice(), device->getState());
     }
 
     std::vector<Bytes> everythingSent() const

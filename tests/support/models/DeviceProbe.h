@@ -17,6 +17,20 @@ inline std::vector<int> bytesOf (const juce::MidiMessage& message)
     return std::vector<int> (data, data + message.getRawDataSize());
 }
 
+/** Messages as bytes in hex, one message after another: "b0 07 64 | c0 05". */
+inline juce::String describe (const std::vector<std::vector<int>>& messages)
+{
+    juce::StringArray lines;
+    for (const auto& bytes : messages)
+    {
+        juce::StringArray hex;
+        for (const auto byte : bytes)
+            hex.add (juce::String::toHexString (byte).paddedLeft ('0', 2));
+        lines.add (hex.joinIntoString (" "));
+    }
+    return lines.joinIntoString (" | ");
+}
+
 /** Every message the instrument received, as bytes. */
 inline std::vector<std::vector<int>> receivedBytes (const SimulatedInstrument& instrument)
 {

@@ -133,6 +133,51 @@ void teachNameRequests (SimulatedInstrument& instrument, int modelId)
     }
 }
 
+int taughtPatchValue (int bank, int slot, int i) { return (bank * 16 + slot * 3 + i) & 0x7F; }
+
+void teachPresetTransfers (SimulatedInstrument& instrument, int modelId, const Bytes& notes, const Bytes& settings)
+{
+    const auto wendra = modelId == wendraModel;
+    const auto command = [modelId] (const juce::MidiMessage& m, int type)
+    {
+        const auto* bytes = m.getRawData();
+        return m.isSysEx() && m.getRawDataSize() > 7 && bytes[4] == modelId && bytes[5] == type;
+    };
+
+    instrument.addReply ([=] (const juce::MidiMessage& m) { return command (m, 0x17); },
+                         [=] (const juce::MidiMessage& m)
+                         {
+                             const int bank = m.getRawData()[6], slot = m.getRawData()[7];
+                             const auto name = taughtName ('P', bank, slot);
+                             const auto value = [=] (int i) { return taughtPatchValue (bank, slot, i); };
+                             if (!wendra)
+                                 return std::vector<juce::MidiMessage> {
+                                     SimulatedDumps::tovinSynth2PatchName (bank, slot, juce::String (name)),
+                                     SimulatedDumps::tovinSynth2PatchDump (bank, slot, value) };
+                             std::vector<int> values;
+                             for (int i = 0; i < 81; ++i)
+                                 values.push_back (value (i));
+                             return std::vector<juce::MidiMessage> { wendraName (0x03, bank, slot, name),
+                                                                     wendraPatchDump (bank, slot, values) };
+                         });
+    if (wendra)
+        instrument.addReply ([=] (const juce::MidiMessage& m) { return command (m, 0x1B); },
+                             [=] (const juce::MidiMessage& m)
+                             {
+                                 const int number = m.getRawData()[7];
+                                 auto replies = wendraSequenceDump (notes, settings, 250);
+                                 replies.insert (replies.begin(),
+                                                 wendraName (0x11, number >> 4, number & 15, taughtName ('S', number >> 4, number & 15)));
+                                 return replies;
+                             });
+
+    for (const auto type : { 0x08, 0x13 })
+        instrument.addReply ([=] (const juce::MidiMessage& m) { return command (m, type) && m.getRawData()[6] == 1; },
+                             [=] (const juce::MidiMessage&)
+                             { return std::vector<juce::MidiMessage> { SimulatedModels::frame (modelId, { type, 2 }) }; });
+    instrument.acceptSilently ([=] (const juce::MidiMessage& m) { return command (m, 0x02); });
+}
+
 void acceptSequenceUpload (SimulatedInstrument& instrument) { instrument.acceptSilently (isSequenceWrite); }
 
 ReceivedUpload receivedUpload (const SimulatedInstrument& instrument)

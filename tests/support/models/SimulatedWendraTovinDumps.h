@@ -51,6 +51,17 @@ std::string taughtName (char kind, int bank, int slot);
     "P<bank>-<slot>", sequence names "S<bank>-<slot>". */
 void teachNameRequests (SimulatedInstrument& instrument, int modelId);
 
+/** Value `i` of the patch in slot `slot` of bank `bank` that `teachPresetTransfers` answers with. */
+int taughtPatchValue (int bank, int slot, int i);
+
+/** Teaches a Wendra (120) or a Tovin synthesizer 2.0 (104) the preset page's transfers: a patch
+    request (17 bank slot) is answered by the slot's name ("P<bank>-<slot>") and its dump of
+    `taughtPatchValue`s, a Wendra sequence request (1B 00 number) by its name ("S<bank>-<slot>")
+    and a dump of `notes` and `settings`, a name write (08 01, 13 01) by its acknowledgement (08 02, 13 02); patch data
+    writes are taken silently. */
+void teachPresetTransfers (SimulatedInstrument& instrument, int modelId, const Bytes& notes = {},
+                           const Bytes& settings = {});
+
 /** Teaches the Wendra to take sequence-write messages (78 10 02) without answering. */
 void acceptSequenceUpload (SimulatedInstrument& instrument);
 

@@ -1,5 +1,6 @@
-#include "pages/live/TovinSynth2AnimationRows.h"
+#include "pages/live/AnimationRows.h"
 
+#include "pages/live/LiveControls.h"
 #include "pages/live/device/TovinSynth2LiveRules.h"
 
 namespace
@@ -18,11 +19,11 @@ juce::TextButton* addButton (juce::OwnedArray<juce::TextButton>& buttons, const 
 }
 } // namespace
 
-TovinSynth2AnimationRows::TovinSynth2AnimationRows (juce::Component& page, QVT_Timer_Source& timers, Send sender)
-    : send (std::move (sender))
+AnimationRows::AnimationRows (juce::Component& page, QVT_Timer_Source& timers, Model rowsModel, Send sender)
+    : model (std::move (rowsModel))
+    , send (std::move (sender))
     , blinkTimer (timers.createTimer ([this] { blink(); }))
 {
-    const auto targetNames = TovinSynth2LiveRules::animationTargetNames();
     for (int row = 0; row < rowCount; ++row)
     {
         addButton (anims, "ANIM " + juce::String (row + 1), 5, true);
@@ -32,13 +33,10 @@ TovinSynth2AnimationRows::TovinSynth2AnimationRows (juce::Component& page, QVT_T
         addButton (bars, juce::String (1 << row) + " BAR", 6, true);
 
         auto* target = targets.add (new WendraTextSlider());
-        target->setRange (0, targetNames.size() - 1, 1);
-        for (int t = 0; t < targetNames.size(); ++t)
-            target->setTextForValue (t, targetNames[t]);
+        setUpLiveSelector (*target, model.targetNames, 0.3, row);
         target->setValueTextColour (juce::Colours::white);
-        target->setValueTextHeight (0.3);
-        target->hideNameLabel();
-        target->setValueAndText (row, juce::dontSendNotification);
+        if (model.targetController != nullptr)
+            target->addListener (this);
         page.addChildComponent (target);
 
         auto* graph = graphs.add (new VeltoSeqParamGraph (this));
@@ -63,25 +61,17 @@ TovinSynth2AnimationRows::TovinSynth2AnimationRows (juce::Component& page, QVT_T
     }
 }
 
-TovinSynth2AnimationRows::~TovinSynth2AnimationRows() { blinkTimer->stop(); }
+AnimationRows::~AnimationRows() { blinkTimer->stop(); }
 
-void TovinSynth2AnimationRows::sendController (int controller, int value)
+void AnimationRows::sendController (int controller, int value)
 {
     send (juce::MidiMessage::controllerEvent (1, controller, value & 0x7f));
 }
 
-bool TovinSynth2AnimationRows::follow (int controller, int value)
+bool AnimationRows::follow (int controller, int value)
 {
     if (controller == barCc)
-    {
-        const int index = (value >> 5) & 3;
-        bars[index]->setToggleState (true, juce::dontSendNotification);
-        for (auto* graph : graphs)
-        {
-            const juce::MessageManagerLock lock;
-            graph->setNumSteps (index);
-        }
-    }
+        showBarLength (value >> 5);
     else if (controller == laneCc)
     {
         for (int lane = 0; lane < rowCount; ++lane)
@@ -90,6 +80,8 @@ bool TovinSynth2AnimationRows::follow (int controller, int value)
     }
     else if (controller == loopCc)
     {
+        if (sendingLoop)
+            return true;
         if (value == 127)
         {
             loopBlinkCount = 0;
@@ -111,9 +103,59 @@ bool TovinSynth2AnimationRows::follow (int controller, int value)
     return true;
 }
 
-void TovinSynth2AnimationRows::setStepValue (int step, int value) { graphs[selectedAnimationRow]->setStepValue (step, value); }
+void AnimationRows::showBarLength (int code)
+{
+    const int index = code & 3;
+    bars[index]->setToggleState (true, juce::dontSendNotification);
+    for (auto* graph : graphs)
+    {
+        const juce::MessageManagerLock lock;
+        graph->setNumSteps (index);
+    }
+}
 
-void TovinSynth2AnimationRows::stepValueChanged (VeltoSeqParamGraph* graph, int step, int value)
+void AnimationRows::showRecordBits (int bits)
+{
+    for (int row = 0; row < rowCount; ++row)
+        recs[row]->setToggleState ((bits >> row) & 1, juce::dontSendNotification);
+}
+
+void AnimationRows::enableForRecording (bool recordingAll)
+{
+    for (int row = 0; row < rowCount; ++row)
+    {
+        const bool rowRecords = recs[row]->getToggleState();
+        lanes[row]->setEnabled (!recordingAll);
+        recs[row]->setEnabled (!recordingAll);
+        for (juce::Component* control : { (juce::Component*) graphs[row], (juce::Component*) targets[row],
+                                          (juce::Component*) clears[row] })
+            control->setEnabled (!recordingAll && !rowRecords);
+    }
+}
+
+void AnimationRows::showStep (int row, int step, int value)
+{
+    if (juce::isPositiveAndBelow (row, rowCount))
+        graphs[row]->setStepValue (step, value);
+}
+
+void AnimationRows::fillRow (int row, int value)
+{
+    for (int step = 0; step < VeltoSeqParamGraph::maxSteps; ++step)
+        showStep (row, step, value);
+}
+
+void AnimationRows::loadRow (int row, int target, const std::array<int, VeltoSeqParamGraph::maxSteps>& steps, bool laneOn)
+{
+    targets[row]->setValueAndText (target, juce::dontSendNotification);
+    for (int step = 0; step < VeltoSeqParamGraph::maxSteps; ++step)
+        graphs[row]->setStepValue (step, steps[(size_t) step]);
+    lanes[row]->setToggleState (laneOn, juce::dontSendNotification);
+}
+
+void AnimationRows::setStepValue (int step, int value) { graphs[selectedAnimationRow]->setStepValue (step, value); }
+
+void AnimationRows::stepValueChanged (VeltoSeqParamGraph* graph, int step, int value)
 {
     const int row = graphs.indexOf (graph);
     sendController (99, stepNrpn);
@@ -122,7 +164,13 @@ void TovinSynth2AnimationRows::stepValueChanged (VeltoSeqParamGraph* graph, int 
     sendController (6, step);
 }
 
-void TovinSynth2AnimationRows::sendLaneBits()
+void AnimationRows::sendLoop (int value)
+{
+    const juce::ScopedValueSetter<bool> echo (sendingLoop, model.loopIgnoresOwnEcho);
+    sendController (loopCc, value);
+}
+
+void AnimationRows::sendLaneBits()
 {
     std::array<bool, rowCount> on {};
     for (int lane = 0; lane < rowCount; ++lane)
@@ -130,7 +178,7 @@ void TovinSynth2AnimationRows::sendLaneBits()
     sendController (laneCc, TovinSynth2LiveRules::laneBits (on, muteButton.getToggleState()));
 }
 
-void TovinSynth2AnimationRows::buttonClicked (juce::Button* clicked)
+void AnimationRows::buttonClicked (juce::Button* clicked)
 {
     auto* button = static_cast<juce::TextButton*> (clicked);
     if (button == &clearNoteButton)
@@ -143,13 +191,14 @@ void TovinSynth2AnimationRows::buttonClicked (juce::Button* clicked)
             for (auto* other : recs)
                 if (other != button)
                     other->setToggleState (false, juce::dontSendNotification);
+        if (recClicked)
+            recClicked();
         sendController (recCc, (button->getToggleState() ? 1 : 0) << selectedAnimationRow);
     }
     else if (const int row = clears.indexOf (button); row >= 0)
     {
         sendController (clearCc, 1 << selectedAnimationRow);
-        for (int step = 0; step < VeltoSeqParamGraph::maxSteps; ++step)
-            graphs[row]->setStepValue (step, 0);
+        fillRow (row, 0);
     }
     else if (const int index = bars.indexOf (button); index >= 0 && button->getToggleState())
     {
@@ -165,7 +214,7 @@ void TovinSynth2AnimationRows::buttonClicked (juce::Button* clicked)
     }
 }
 
-void TovinSynth2AnimationRows::buttonStateChanged (juce::Button* button)
+void AnimationRows::buttonStateChanged (juce::Button* button)
 {
     const bool pressed = button->getState() == juce::Button::buttonDown;
     if (button == &holdButton)
@@ -186,7 +235,7 @@ void TovinSynth2AnimationRows::buttonStateChanged (juce::Button* button)
     {
         if (pressed)
         {
-            sendController (loopCc, 127); // its echo runs `follow` before the flip below
+            sendLoop (127);
             if (loopActive)
                 blinkTimer->stop();
             loopActive = !loopActive;
@@ -194,23 +243,36 @@ void TovinSynth2AnimationRows::buttonStateChanged (juce::Button* button)
         }
         else if (loopActive)
         {
-            sendController (loopCc, 0);
+            sendLoop (0);
             if (!blinkTimer->isRunning())
                 blinkTimer->start (blinkMs);
         }
     }
 }
 
-void TovinSynth2AnimationRows::blink()
+void AnimationRows::sliderValueChanged (juce::Slider* slider)
+{
+    // "-" is the instrument's word for a row without a target; the user always picks one.
+    if (slider->getValue() < 1)
+        static_cast<WendraTextSlider*> (slider)->setValueAndText (1, juce::dontSendNotification);
+}
+
+void AnimationRows::sliderDragEnded (juce::Slider* slider)
+{
+    if (const int row = targets.indexOf (static_cast<WendraTextSlider*> (slider)); row >= 0)
+        sendController (firstTargetCc + row, model.targetController ((int) slider->getValue()));
+}
+
+void AnimationRows::blink()
 {
     if (!loopActive)
         return;
     loopButton.setColour (juce::TextButton::buttonOnColourId,
-                          juce::Colour (loopBlinkCount % 2 == 0 ? 0xff373737 : 0xff1b8ccc));
+                          loopBlinkCount % 2 == 0 ? juce::Colour (0xff373737) : model.blinkColour);
     ++loopBlinkCount;
 }
 
-void TovinSynth2AnimationRows::showRow (int row, bool show)
+void AnimationRows::showRow (int row, bool show)
 {
     for (juce::Component* control : { (juce::Component*) lanes[row], (juce::Component*) recs[row],
                                       (juce::Component*) targets[row], (juce::Component*) clears[row],
@@ -218,10 +280,10 @@ void TovinSynth2AnimationRows::showRow (int row, bool show)
         control->setVisible (show);
 }
 
-void TovinSynth2AnimationRows::showFor (bool editMode)
+void AnimationRows::showFor (bool editMode)
 {
     editing = editMode;
-    clearNoteButton.setVisible (false);
+    clearNoteButton.setVisible (editing && model.showsClearNote);
     for (auto* button : { &muteButton, &holdButton, &loopButton })
         button->setVisible (editing);
     for (int i = 0; i < rowCount; ++i)
@@ -232,22 +294,21 @@ void TovinSynth2AnimationRows::showFor (bool editMode)
     }
 }
 
-void TovinSynth2AnimationRows::layOut (const std::function<juce::Rectangle<int> (float, float, float, float)>& cell,
-                                       bool small)
+void AnimationRows::layOut (const std::function<juce::Rectangle<int> (float, float, float, float)>& cell,
+                            const Placement& where)
 {
-    const float left = small ? 0.0f : 3.0f, right = small ? 4.0f : 7.0f;
-    const float buttonsRow = small ? 10.0f : 4.0f, rowControls = small ? 12.0f : 6.0f;
+    const float u = where.unit, h = where.height, barWidth = where.barsWidth / (float) rowCount;
+    juce::TextButton* group[] { &clearNoteButton, &muteButton, &holdButton, &loopButton };
     for (int i = 0; i < rowCount; ++i)
     {
-        anims[i]->setBounds (cell (left + (float) i, buttonsRow, 1, 2));
-        bars[i]->setBounds (cell (right + (float) i, rowControls, 1, 2));
-        lanes[i]->setBounds (cell (left, rowControls, 1, 2));
-        recs[i]->setBounds (cell (left + 1, rowControls, 1, 2));
-        targets[i]->setBounds (cell (left + 2, rowControls, 1, 2));
-        clears[i]->setBounds (cell (left + 3, rowControls, 1, 2));
-        graphs[i]->setBounds (small ? cell (0, 6, 8, 4) : cell (3, 8, 8, 8));
+        anims[i]->setBounds (cell (where.left + u * (float) i, where.buttonsRow, u, h));
+        group[i]->setBounds (cell (where.right + u * (float) i, where.buttonsRow, u, h));
+        bars[i]->setBounds (cell (where.right + barWidth * (float) i, where.rowControls, barWidth, h));
+        lanes[i]->setBounds (cell (where.left, where.rowControls, u, h));
+        recs[i]->setBounds (cell (where.left + u, where.rowControls, u, h));
+        targets[i]->setBounds (cell (where.left + 2 * u, where.rowControls, u, h));
+        clears[i]->setBounds (cell (where.left + 3 * u, where.rowControls, u, h));
+        const auto& g = where.graphs;
+        graphs[i]->setBounds (cell (g.getX(), g.getY(), g.getWidth(), g.getHeight()));
     }
-    juce::TextButton* group[] { &clearNoteButton, &muteButton, &holdButton, &loopButton };
-    for (int i = 0; i < 4; ++i)
-        group[i]->setBounds (cell (right + (float) i, buttonsRow, 1, 2));
 }

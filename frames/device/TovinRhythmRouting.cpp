@@ -1,0 +1,132 @@
+#include "frames/device/TovinRhythmRouting.h"
+
+namespace TovinRhythmRouting
+{
+namespace
+{
+constexpr int laneBlockType = 0x1C;
+constexpr int liveChainType = 0x17;
+constexpr int liveSlotType = 0x18;
+
+std::vector<Delivery> forIncomingController (int controller)
+{
+    constexpr int in = Heard::asReceived;
+    constexpr int value = Heard::value;
+
+    switch (controller)
+    {
+        case 0:
+            return { { Page::manager, in }, { Page::pattern, in } };
+        case 7:
+        case 91:
+        case 92:
+        case 93:
+        case 94:
+            return { { Page::global, value } };
+        case 82:
+            return { { Page::kit, in }, { Page::anim, value } };
+        case 95:
+            return { { Page::kit, value }, { Page::pattern, value } };
+        case 113:
+        case 114:
+            return { { Page::setup, value } };
+        case 115:
+            return { { Page::anim, value } };
+        case 118:
+            return { { Page::pattern, in } };
+        case 119:
+            return { { Page::pattern, in }, { Page::live, in }, { Page::global, in }, { Page::anim, in } };
+        case 125:
+            return { { Page::live, in } };
+        case 126:
+            return { { Page::global, in }, { Page::setup, in } };
+        default:
+            break;
+    }
+    if (controller >= 102 && controller <= 109)
+        return { { Page::pattern, in } };
+    return { { Page::kit, in } };
+}
+
+std::vector<Delivery> forIncomingSysEx (const juce::MidiMessage& message)
+{
+    std::vector<Delivery> pages { { Page::manager, Heard::asReceived }, { Page::setup, Heard::asReceived } };
+    const auto* bytes = message.getRawData();
+    if (message.getRawDataSize() > 5)
+    {
+        if (bytes[5] == laneBlockType)
+            pages.push_back ({ Page::anim, Heard::asReceived });
+        else if (bytes[5] == liveChainType || bytes[5] == liveSlotType)
+            pages.push_back ({ Page::live, Heard::asReceived });
+    }
+    return pages;
+}
+
+/** A program change reaches the program pages other than its sender's. */
+std::vector<Delivery> forSentProgramChange (int source)
+{
+    std::vector<Delivery> pages;
+    const auto add = [&pages] (Page page) { pages.push_back ({ page, Heard::programChange }); };
+    if (source != Source::manager)
+        add (Page::manager);
+    if (source != Source::kit)
+        add (Page::kit);
+    if (source != Source::pattern)
+        add (Page::pattern);
+    return pages;
+}
+} // namespace
+
+std::vector<Delivery> forIncoming (const juce::MidiMessage& message)
+{
+    if (message.isController())
+        return forIncomingController (message.getControllerNumber());
+    if (message.isNoteOnOrOff())
+        return { { Page::live, Heard::asReceived } };
+    if (message.isSysEx())
+        return forIncomingSysEx (message);
+    if (message.isMidiStart() || message.isMidiStop())
+        return { { Page::live, Heard::transport },
+                 { Page::manager, Heard::transport },
+                 { Page::anim, Heard::transport },
+                 { Page::pattern, Heard::transport } };
+    if (message.isProgramChange())
+        return { { Page::manager, Heard::programChange },
+                 { Page::kit, Heard::programChange },
+                 { Page::pattern, Heard::programChange },
+                 { Page::live, Heard::programChange } };
+    return {};
+}
+
+std::vector<Delivery> forPlayButton()
+{
+    return { { Page::manager, Heard::transport },
+             { Page::anim, Heard::transport },
+             { Page::pattern, Heard::transport } };
+}
+
+std::vector<Delivery> forSent (int source, const juce::MidiMessage& message)
+{
+    if (message.isProgramChange())
+        return forSentProgramChange (source);
+    if (message.isMidiStart() || message.isMidiStop())
+        return source == Source::live ? std::vector<Delivery> {}
+                                      : std::vector<Delivery> { { Page::live, Heard::transport } };
+    if (!message.isController())
+        return {};
+
+    switch (message.getControllerNumber())
+    {
+        case 0:
+            return { { Page::manager, Heard::value } };
+        case 118:
+            return { { source == Source::live ? Page::pattern : Page::live, Heard::value } };
+        case 95:
+            return { { source == Source::kit ? Page::pattern : Page::kit, Heard::value } };
+        case 82:
+            return { { Page::anim, Heard::value } };
+        default:
+            return {};
+    }
+}
+} // namespace TovinRhythmRouting

@@ -1,0 +1,30 @@
+#include "pages/live/LiveMasks.h"
+
+LiveMasks::LiveMasks (juce::Component& page, std::vector<Place> table)
+    : places (std::move (table))
+{
+    for (const auto& where : places)
+    {
+        auto* mask = masks.add (new WendraRoundRectangleMask());
+        if (where.outline)
+            mask->enableOutline();
+        page.addChildComponent (mask);
+    }
+}
+
+void LiveMasks::place (const Cell& cell, bool small)
+{
+    for (size_t i = 0; i < places.size(); ++i)
+        if (const auto& where = places[i]; where.small == small)
+            masks[(int) i]->setBounds (cell (where.x, where.y, where.w, where.h));
+}
+
+void LiveMasks::show (bool small, bool sequencer)
+{
+    for (size_t i = 0; i < places.size(); ++i)
+    {
+        const auto& where = places[i];
+        const bool inView = where.view == View::both || (where.view == View::sequencer) == sequencer;
+        masks[(int) i]->setVisible (where.small == small && inView);
+    }
+}

@@ -1,0 +1,166 @@
+// The Wendra live page's two layouts, its group frames and which controls each view shows.
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "pages/live/WendraLiveSection.h"
+#include "pages/live/LiveControls.h"
+
+namespace
+{
+bool isSmall() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
+} // namespace
+
+std::vector<LiveMasks::Place> WendraLiveSection::maskPlaces()
+{
+    using View = LiveMasks::View;
+    return {
+        // Large layout (11 x 15): keyboard top row and the rest, the wheels, octave count, transpose
+        // column, row 0, BPM, PLAY, RECORD, SWING, TAP, the arpeggiator rows and the knob area.
+        { false, 0, 8, 11, 1, View::both, true },
+        { false, 0, 9, 11, 6, View::both, true },
+        { false, 0, 2, 1, 5, View::both, false },
+        { false, 1, 2, 1, 5, View::both, false },
+        { false, 0, 1, 3, 1, View::both, false },
+        { false, 2, 2, 1, 5, View::both, false },
+        { false, 3, 0, 4, 1, View::both, false },
+        { false, 8, 1, 3, 1, View::both, false },
+        { false, 3, 1, 1, 1, View::both, false },
+        { false, 4, 1, 1, 1, View::both, false },
+        { false, 5, 1, 2, 1, View::both, false },
+        { false, 7, 1, 1, 1, View::both, false },
+        { false, 3, 2, 8, 1, View::controller, false },
+        { false, 3, 3, 4, 1, View::both, false },
+        { false, 7, 3, 4, 1, View::controller, false },
+        { false, 3, 4, 8, 4, View::both, false },
+        // ... and the sequencer view's: ANIM group, CLEAR NOTE with MUTE, HOLD with LOOP, the bar
+        // lengths and the row division.
+        { false, 3, 2, 4, 1, View::sequencer, false },
+        { false, 7, 2, 2, 1, View::sequencer, false },
+        { false, 9, 2, 2, 1, View::sequencer, false },
+        { false, 7, 3, 3, 1, View::sequencer, false },
+        { false, 10, 3, 1, 1, View::sequencer, false },
+        // Small layout (16 x 7): the keyboard area, the wheels and the transpose column, the
+        // transport row, the row area, and the same five sequencer frames.
+        { true, 4, 3, 12, 1, View::controller, true },
+        { true, 4, 4, 12, 3, View::controller, true },
+        { true, 0, 3, 1, 4, View::controller, false },
+        { true, 1, 3, 1, 4, View::controller, false },
+        { true, 2, 3, 2, 4, View::controller, false },
+        { true, 3, 2, 2, 1, View::both, false },
+        { true, 5, 2, 2, 1, View::both, false },
+        { true, 7, 2, 3, 1, View::both, false },
+        { true, 10, 2, 2, 1, View::both, false },
+        { true, 12, 2, 4, 1, View::both, false },
+        { true, 0, 2, 3, 1, View::both, false },
+        { true, 0, 3, 16, 2, View::sequencer, false },
+        { true, 0, 5, 8, 1, View::sequencer, false },
+        { true, 8, 5, 4, 1, View::sequencer, false },
+        { true, 12, 5, 4, 1, View::sequencer, false },
+        { true, 8, 6, 6, 1, View::sequencer, false },
+        { true, 14, 6, 2, 1, View::sequencer, false },
+    };
+}
+
+void WendraLiveSection::setAnimationEditMode (bool editing)
+{
+    animationEditMode = editing;
+    applyView();
+}
+
+void WendraLiveSection::applyView()
+{
+    const bool edit = animationEditMode, small = isSmall();
+    rows->showFor (edit);
+    rowDivision.setVisible (edit);
+
+    // The small layout has no arpeggiator or knob area; its sequencer view takes the keyboard's place.
+    for (auto* group : { &divisions, &directions, &octaveRanges })
+        for (auto* button : *group)
+            button->setVisible (!small && !edit);
+    noteOrder.setVisible (!small);
+    for (int slot = 0; slot < knobSlotCount; ++slot)
+    {
+        knobSlots[slot]->selector.setVisible (!small && !edit);
+        showKnobKind (slot);
+    }
+    for (juce::Component* control : { (juce::Component*) &keys.viewport, (juce::Component*) &pitchBend,
+                                      (juce::Component*) &modWheel, (juce::Component*) &transpose,
+                                      (juce::Component*) &chord, (juce::Component*) &setChord })
+        control->setVisible (!(small && edit));
+
+    masks->show (small, edit);
+}
+
+int WendraLiveSection::whiteKeysShown() const
+{
+    for (int i = 0; i < octaveCount.size(); ++i)
+        if (octaveCount[i]->getToggleState())
+            return 7 * (3 - i); // "3", "2", "1" octaves
+    return 21;
+}
+
+void WendraLiveSection::resized()
+{
+    const bool small = isSmall();
+    const float columns = small ? 16.0f : 11.0f, rowCount = small ? 7.0f : 15.0f;
+    const float column = (float) getWidth() / columns, row = (float) getHeight() / rowCount;
+    const auto cell = [=] (float x, float y, float w, float h)
+    { return juce::Rectangle<float> (x * column, y * row, w * column, h * row).toNearestInt(); };
+
+    if (small)
+    {
+        for (int i = 0; i < octaveCount.size(); ++i)
+            octaveCount[i]->setBounds (cell ((float) i, 2, 1, 1));
+        play.setBounds (cell (3, 2, 2, 1));
+        record.setBounds (cell (5, 2, 2, 1));
+        swing.setBounds (cell (7, 2, 3, 1));
+        tap.setBounds (cell (10, 2, 2, 1));
+        tempo.setBounds (cell (12, 2, 4, 1));
+        pitchBend.setBounds (cell (0, 3, 1, 4));
+        modWheel.setBounds (cell (1, 3, 1, 4));
+        transpose.setBounds (cell (2, 3, 2, 1.5f));
+        chord.setBounds (cell (2, 4.5f, 2, 1.5f));
+        setChord.setBounds (cell (2, 6, 2, 1));
+        rowDivision.setBounds (cell (14, 6, 2, 1));
+        rows->layOut (cell, { 0, 5, 6, 2, 1, 8, 6, { 0, 3, 16, 2 } });
+    }
+    else
+    {
+        for (int i = 0; i < octaveCount.size(); ++i)
+            octaveCount[i]->setBounds (cell ((float) i, 1, 1, 1));
+        play.setBounds (cell (3, 1, 1, 1));
+        record.setBounds (cell (4, 1, 1, 1));
+        swing.setBounds (cell (5, 1, 2, 1));
+        tap.setBounds (cell (7, 1, 1, 1));
+        tempo.setBounds (cell (8, 1, 3, 1));
+        pitchBend.setBounds (cell (0, 2, 1, 5));
+        modWheel.setBounds (cell (1, 2, 1, 5));
+        transpose.setBounds (cell (2, 2, 1, 2));
+        chord.setBounds (cell (2, 4, 1, 2));
+        setChord.setBounds (cell (2, 6, 1, 1));
+        for (int k = 0; k < divisions.size(); ++k)
+            divisions[k]->setBounds (cell (3.0f + (float) k, 2, 1, 1));
+        for (int d = 0; d < directions.size(); ++d)
+            directions[d]->setBounds (cell (3.0f + (float) d, 3, 1, 1));
+        noteOrder.setBounds (cell (6, 3, 1, 1));
+        for (int k = 0; k < octaveRanges.size(); ++k)
+            octaveRanges[k]->setBounds (cell (7.0f + (float) k, 3, 1, 1));
+        for (int slot = 0; slot < knobSlotCount; ++slot)
+        {
+            auto& s = *knobSlots[slot];
+            const auto area = cell (3.0f + (float) (slot % 8), slot < 8 ? 4.0f : 6.0f, 1, 2);
+            s.knob.setBounds (area);
+            s.onOff.setBounds (area);
+            s.selector.setBounds (area.withHeight (juce::roundToInt (0.55f * row)));
+        }
+        rowDivision.setBounds (cell (10, 3, 1, 1));
+        rows->layOut (cell, { 3, 2, 3, 1, 1, 7, 3, { 3, 4, 8, 4 } });
+    }
+    swingLabel.setBounds (swing.getBounds());
+    swingLabel.setFont (juce::Font (0.3f * row));
+    fitValueText (tempo, 0.3f * row);
+
+    masks->place (cell, small);
+    applyView();
+
+    keys.place (small ? cell (4, 3, 12, 4) : cell (0, 8, 11, 7), whiteKeysShown(), small, juce::roundToInt (row));
+}

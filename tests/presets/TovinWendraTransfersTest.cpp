@@ -1,0 +1,452 @@
+// Moves on the Wendra and Tovin synthesizer 2.0 preset pages inside their frames, against simulated
+// instruments taught the transfers: drops, the windows of bank moves, renames, the pacing of writes
+// on the driven clock, silent instruments, and what a transfer leaves of the current patch.
+
+#include "../app/popups/PopupTestSupport.h"
+#include "library/device/LocalTovinSynth2FileManager.h"
+#include "library/device/LocalWendraFileManager.h"
+#include "support/gui/TovinWendraFrameRig.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <gtest/gtest.h>
+
+using namespace TovinWendraFrameRig;
+
+namespace
+{
+WendraPresetSection& wendraPage (WendraRig& rig) { return rig.frame->get<WendraPresetSection> (Control::presetPage); }
+TovinSynth2PresetSection& synth2Page (TovinSynth2Rig& rig)
+{
+    return rig.frame->get<TovinSynth2PresetSection> (Control::presetPage);
+}
+
+void teachWendra (SimulatedInstrument& instrument)
+{
+    SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 120, SimulatedWendraTovinDumps::patternBytes (1536, 4),
+                                                     SimulatedWendraTovinDumps::patternBytes (270, 9));
+    SimulatedWendraTovinDumps::acceptSequenceUpload (instrument);
+}
+
+void teachSynth2 (SimulatedInstrument& instrument) { SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 104); }
+
+/** Drops the button named `source` on `target`, as a finished drag does. */
+template <typename Target>
+void drop (Target& target, juce::Component& source)
+{
+    target.itemDropped (juce::DragAndDropTarget::SourceDetails (source.getName(), &source, {}));
+}
+
+QVT_Info_Popup* openWindow (popup_test::EditorStandIn& editor)
+{
+    for (int i = editor.overlay.getNumChildComponents(); --i >= 0;)
+        if (auto* popup = dynamic_cast<QVT_Info_Popup*> (editor.overlay.getChildComponent (i)))
+            return popup;
+    return nullptr;
+}
+
+juce::Array<juce::uint8> taughtPatch (int bank, int slot, int size)
+{
+    juce::Array<juce::uint8> values;
+    for (int i = 0; i < size; ++i)
+        values.add ((juce::uint8) SimulatedWendraTovinDumps::taughtPatchValue (bank, slot, i));
+    return values;
+}
+
+juce::Array<juce::uint8> localPatch (int seed, int size)
+{
+    juce::Array<juce::uint8> values;
+    for (int i = 0; i < size; ++i)
+        values.add ((juce::uint8) ((seed * 7 + i) & 0x7F));
+    return values;
+}
+
+int countOf (const std::vector<Bytes>& sent, int type)
+{
+    return (int) std::count_if (sent.begin(), sent.end(), [type] (const Bytes& b) { return b.size() > 5 && b[5] == type; });
+}
+} // namespace
+
+TEST (TovinWendraTransfers, AnInstrumentPatchDroppedOnALocalSlotArrivesNamedAndLeavesTheCurrentPatchAlone)
+{
+    {
+        WendraRig rig (teachWendra);
+        auto& patches = wendraPage (rig).area (0);
+        rig.state().patchBank = 5;
+        rig.state().patchSlot = 9;
+        patches.deviceBanks[2]->getButton().triggerClick();
+        pumpPendingMessages();
+        rig.state().patchNamesRequested = false; // the bank's names have arrived
+        rig.markSent();
+
+        drop (*patches.local[4], *patches.device[7]);
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return patches.local[4]->getPresetName() == "P2-07"; }));
+        EXPECT_EQ (rig.sent(), (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x78, 0x17, 2, 7, 0xF7 } }));
+
+        auto files = LocalWendraFileManager::open (rig.libraryRoot);
+        juce::Array<juce::uint8> stored;
+        files->getPatch (0, 4, stored);
+        EXPECT_EQ (stored, taughtPatch (2, 7, 81));
+        EXPECT_EQ (files->getPatchName (0, 4), "P2-07");
+        EXPECT_EQ (std::make_pair (rig.state().patchBank, rig.state().patchSlot), std::make_pair (5, 9))
+            << "the transfer's name and dump are not the sound being edited";
+        EXPECT_FALSE (rig.state().presetTransferActive);
+        EXPECT_TRUE (rig.frame->isEnabled());
+        EXPECT_EQ (rig.clock().countRunningTimers(), 0) << "no wait is left running";
+    }
+    {
+        TovinSynth2Rig rig (teachSynth2);
+        auto& patches = synth2Page (rig).area (0);
+        rig.state().patchBank = 3;
+        rig.state().patchSlot = 6;
+        rig.markSent();
+
+        drop (*patches.toolbox[2], *patches.device[5]);
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return patches.toolbox[2]->getPresetName() == "P0-05"; }));
+        EXPECT_EQ (rig.sent(), (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x68, 0x17, 0, 5, 0xF7 } }));
+        EXPECT_EQ (patches.toolboxData[2], taughtPatch (0, 5, 71));
+        EXPECT_FALSE (patches.toolbox[2]->isShownEmpty());
+        EXPECT_EQ (std::make_pair (rig.state().patchBank, rig.state().patchSlot), std::make_pair (3, 6));
+        EXPECT_FALSE (rig.state().presetTransferActive);
+    }
+}
+
+TEST (TovinWendraTransfers, ALocalPatchDroppedOnTheInstrumentWritesNameThenDataWithTheSlotFirst)
+{
+    WendraRig rig (teachWendra);
+    auto& page = wendraPage (rig);
+    auto& patches = page.area (0);
+    auto files = LocalWendraFileManager::open (rig.libraryRoot);
+    for (int i = 0; i < 2; ++i)
+        patches.newLocalBank.triggerClick();
+    pumpPendingMessages();
+    files->setPatch (2, 3, localPatch (1, 81), "Warm Pad");
+    page.refreshLocalPatchNames();
+    for (auto* bank : { &patches.deviceBanks[1]->getButton(), &patches.localBanks->getBank (2)->getButton() })
+        bank->triggerClick();
+    pumpPendingMessages();
+    rig.markSent();
+
+    drop (*patches.device[5], *patches.local[3]);
+    std::vector<int> data { 0xF0, 0, 0x51, 0x56, 0x78, 0x02, 5, 1 };
+    for (auto v : localPatch (1, 81))
+        data.push_back (v);
+    data.push_back (0xF7);
+    const Bytes name { 0xF0, 0, 0x51, 0x56, 0x78, 0x08, 0x01, 0x15, 'W', 'a', 'r', 'm', ' ', 'P', 'a', 'd', 0xF7 };
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { name, data }));
+    EXPECT_EQ (patches.device[5]->getPresetName(), "Warm Pad");
+    EXPECT_EQ (patches.deviceNames[1][5], "Warm Pad");
+}
+
+TEST (TovinWendraTransfers, ABankMoveAsksFirstCancelLeavesNothingAndOkWritesPacedByTheAcknowledgements)
+{
+    WendraRig rig (teachWendra);
+    popup_test::EditorStandIn editor;
+    editor.page.addAndMakeVisible (*rig.frame);
+    auto& page = wendraPage (rig);
+    auto& patches = page.area (0);
+    auto files = LocalWendraFileManager::open (rig.libraryRoot);
+    for (int slot = 0; slot < 16; ++slot)
+        files->setPatch (0, slot, localPatch (slot, 81), "Local " + juce::String (slot));
+    rig.markSent();
+
+    struct Answer
+    {
+        int button;
+        bool writes;
+    };
+    for (const auto answer : { Answer { 0, false }, Answer { 1, true } })
+    {
+        drop (*patches.deviceBanks[3], *patches.localBanks->getBank (0));
+        EXPECT_FALSE (rig.frame->isEnabled()) << "a bank move holds the editor";
+        auto* window = openWindow (editor);
+        ASSERT_NE (window, nullptr);
+        EXPECT_EQ (window->getTag(), 5);
+        EXPECT_EQ (window->getTitleLabel().getText(), "Overwrite Bank");
+        EXPECT_EQ (window->getMessageLabel().getText(),
+                   "This will overwrite synth bank 4 with \nBank 1 from this device.\n Do you wish to continue?");
+        EXPECT_EQ (page.countWaitingForAnswer(), 16);
+        window->reportResult (answer.button, true);
+        EXPECT_EQ (page.countWaitingForAnswer(), 0);
+        if (!answer.writes)
+        {
+            EXPECT_TRUE (rig.frame->isEnabled());
+            EXPECT_TRUE (page.getMoveQueue().isEmpty());
+            // A rename's acknowledgement does not start what was cancelled.
+            page.presetButtonRenamed (*patches.device[0], "Renamed");
+            EXPECT_EQ (rig.sent().size(), 1u) << "the rename alone";
+            rig.fromInstrument ({});
+            rig.clock().advance (5000);
+            EXPECT_TRUE (rig.sent().empty());
+        }
+    }
+
+    // Slot 0 is written at once, each next slot 600 ms after the instrument took the last name.
+    auto sent = rig.sent();
+    EXPECT_EQ (countOf (sent, 0x08), 1);
+    EXPECT_EQ (countOf (sent, 0x02), 1);
+    for (int slot = 1; slot < 16; ++slot)
+    {
+        rig.fromInstrument ({}); // the acknowledgement has arrived
+        rig.clock().advance (599);
+        EXPECT_EQ (rig.sent().size(), 0u) << "slot " << slot << " before 600 ms";
+        rig.clock().advance (1);
+        sent = rig.sent();
+        ASSERT_EQ (sent.size(), 2u) << "slot " << slot;
+        EXPECT_EQ (sent[0][7], 3 * 16 + slot);
+        EXPECT_EQ (sent[1][6], slot);
+        EXPECT_EQ (sent[1][7], 3);
+        EXPECT_EQ (sent[1][8], localPatch (slot, 81)[0]);
+    }
+    EXPECT_TRUE (rig.frame->isEnabled());
+    EXPECT_FALSE (rig.state().presetTransferActive);
+    EXPECT_NE (patches.device[15]->getPresetName(), "Local 15") << "bank 3 is not shown";
+    EXPECT_EQ (patches.deviceNames[3][15], "Local 15");
+    editor.page.removeChildComponent (rig.frame.get());
+}
+
+TEST (TovinWendraTransfers, ASilentInstrumentEndsTheBankWithOperationTimedOutAndTheEditorEnabled)
+{
+    TovinSynth2Rig rig; // takes every message silently
+    popup_test::EditorStandIn editor;
+    editor.page.addAndMakeVisible (*rig.frame);
+    auto& page = synth2Page (rig);
+    auto& patches = page.area (0);
+    rig.markSent();
+
+    drop (*patches.localBanks->getBank (0), *patches.deviceBanks[6]);
+    auto* window = openWindow (editor);
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getTag(), 3);
+    EXPECT_EQ (window->getTitleLabel().getText(), "Overwrite Bank");
+    window->reportResult (1, true);
+    EXPECT_TRUE (rig.state().presetTransferActive);
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x68, 0x17, 6, 0, 0xF7 } }));
+
+    rig.clock().advance (1999);
+    EXPECT_FALSE (rig.frame->isEnabled());
+    rig.clock().advance (1);
+    EXPECT_TRUE (rig.frame->isEnabled());
+    EXPECT_FALSE (rig.state().presetTransferActive);
+    EXPECT_TRUE (page.getMoveQueue().isEmpty());
+    window = openWindow (editor);
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getTag(), page.transferFailedWindow);
+    EXPECT_EQ (window->getMessageLabel().getText(), "Operation timed out");
+    rig.clock().advance (5000);
+    EXPECT_TRUE (rig.sent().empty()) << "nothing is asked again";
+    editor.page.removeChildComponent (rig.frame.get());
+}
+
+TEST (TovinWendraTransfers, RenamesGoToTheLocalLibraryOrStraightToTheInstrument)
+{
+    WendraRig rig (teachWendra);
+    auto& page = wendraPage (rig);
+    auto& patches = page.area (0);
+    auto& sequences = page.area (1);
+    patches.deviceBanks[2]->getButton().triggerClick();
+    pumpPendingMessages();
+    rig.markSent();
+
+    page.presetButtonRenamed (*patches.local[9], "Local Name");
+    EXPECT_TRUE (rig.sent().empty());
+    EXPECT_EQ (LocalWendraFileManager::open (rig.libraryRoot)->getPatchName (0, 9), "Local Name");
+    EXPECT_EQ (text (*rig.frame, Control::patchName), "Local Name");
+
+    page.presetButtonRenamed (*patches.device[9], "Lead");
+    page.presetButtonRenamed (*sequences.device[2], "Run");
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x78, 0x08, 0x01, 0x29, 'L', 'e', 'a', 'd', 0xF7 },
+                                                 { 0xF0, 0, 0x51, 0x56, 0x78, 0x13, 0x01, 0x02, 'R', 'u', 'n', 0xF7 } }));
+    EXPECT_EQ (patches.deviceNames[2][9], "Lead");
+    EXPECT_EQ (text (*rig.frame, Control::patchName), "Lead");
+
+    TovinSynth2Rig synth2 (teachSynth2);
+    auto& tovin = synth2Page (synth2).area (0);
+    synth2.markSent();
+    synth2.frame->takeRouted();
+    synth2Page (synth2).presetButtonRenamed (*tovin.device[3], "Bass");
+    const Bytes write { 0xF0, 0, 0x51, 0x56, 0x68, 0x08, 0x01, 0x03, 'B', 'a', 's', 's', 0xF7 };
+    EXPECT_EQ (synth2.frame->takeRouted(), (std::vector<Routed> { { 256, write } }));
+}
+
+TEST (TovinWendraTransfers, TheToolboxSavedIntoALocalBankArrivesWithItsInitialNames)
+{
+    WendraRig rig;
+    popup_test::EditorStandIn editor;
+    editor.page.addAndMakeVisible (*rig.frame);
+    auto& page = wendraPage (rig);
+    auto& patches = page.area (0);
+    patches.newLocalBank.triggerClick();
+    pumpPendingMessages();
+    patches.localSelector.setValue (1.0, juce::dontSendNotification);
+    rig.markSent();
+
+    patches.saveToLocal.triggerClick();
+    pumpPendingMessages();
+    auto* window = openWindow (editor);
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getTag(), 3);
+    EXPECT_EQ (window->getMessageLabel().getText(),
+               "This will overwrite Local bank 2 with \nBank from TOOLBOX.\n Do you wish to continue?");
+    window->reportResult (1, true);
+
+    EXPECT_TRUE (rig.frame->isEnabled());
+    auto reread = LocalWendraFileManager::open (rig.libraryRoot);
+    juce::Array<juce::uint8> stored;
+    reread->getPatch (1, 7, stored);
+    EXPECT_EQ (stored, ToolboxContents::initPatch (81));
+    EXPECT_EQ (reread->getPatchName (1, 7), "Init Patch 007");
+    EXPECT_TRUE (rig.sent().empty());
+    editor.page.removeChildComponent (rig.frame.get());
+}
+
+TEST (TovinWendraTransfers, AnInstrumentSequenceDroppedOnALocalSlotArrivesWhenTheWholeDumpHas)
+{
+    WendraRig rig (teachWendra);
+    auto& page = wendraPage (rig);
+    auto& sequences = page.area (1);
+    page.setViewMode (1);
+    rig.state().sequenceBank = 1;
+    rig.state().sequenceSlot = 1;
+    sequences.deviceBanks[2]->getButton().triggerClick();
+    pumpPendingMessages();
+    rig.state().sequenceNamesRequested = false;
+    rig.markSent();
+
+    drop (*sequences.local[4], *sequences.device[3]);
+    auto files = LocalWendraFileManager::open (rig.libraryRoot);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return sequences.local[4]->getPresetName() == "S2-03"; }));
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x78, 0x1B, 0, 2 * 16 + 3, 0xF7 } }));
+
+    juce::Array<juce::uint8> stored;
+    files->getSequence (0, 4, stored);
+    const auto notes = SimulatedWendraTovinDumps::patternBytes (1536, 4);
+    const auto settings = SimulatedWendraTovinDumps::patternBytes (270, 9);
+    ASSERT_EQ (stored.size(), 1806);
+    EXPECT_TRUE (std::equal (notes.begin(), notes.end(), stored.begin()));
+    EXPECT_TRUE (std::equal (settings.begin(), settings.end(), stored.begin() + 1536));
+    EXPECT_EQ (files->getSequenceName (0, 4), "S2-03");
+    EXPECT_EQ (std::make_pair (rig.state().sequenceBank, rig.state().sequenceSlot), std::make_pair (1, 1));
+    EXPECT_FALSE (rig.state().presetTransferActive);
+}
+
+TEST (TovinWendraTransfers, ASequenceBankIsUploadedOneSequenceAtATimeHoweverLongEachUploadTakes)
+{
+    WendraRig rig (teachWendra);
+    popup_test::EditorStandIn editor;
+    editor.page.addAndMakeVisible (*rig.frame);
+    auto& page = wendraPage (rig);
+    auto& sequences = page.area (1);
+    page.setViewMode (1);
+    sequences.deviceSelector.setValue (2.0, juce::dontSendNotification);
+    rig.markSent();
+
+    sequences.saveToDevice.triggerClick();
+    pumpPendingMessages();
+    auto* window = openWindow (editor);
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getTag(), 5);
+    EXPECT_EQ (window->getMessageLabel().getText(),
+               "This will overwrite synth bank 3 with \nBank from TOOLBOX.\n Do you wish to continue?");
+    window->reportResult (1, true);
+
+    for (int slot = 0; slot < 16; ++slot)
+    {
+        // The upload hands its chunks over on the message thread: without it the upload lasts, and
+        // 2.5 s of it end nothing.
+        ASSERT_TRUE (rig.state().isUploading()) << "slot " << slot;
+        rig.clock().advance (2500);
+        EXPECT_EQ (page.getMoveQueue().isEmpty(), slot == 15);
+        EXPECT_EQ (openWindow (editor), nullptr) << "no time-out during the upload, slot " << slot;
+
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return !rig.state().isUploading(); }));
+        rig.fromInstrument ({}); // the name's acknowledgement has arrived
+        rig.clock().advance (10 + 25);
+    }
+    EXPECT_TRUE (rig.frame->isEnabled());
+    EXPECT_FALSE (rig.state().presetTransferActive);
+
+    const auto upload = SimulatedWendraTovinDumps::receivedUpload (rig.states.instrument);
+    EXPECT_TRUE (upload.wellFormed);
+    ASSERT_EQ (upload.chunks, 16 * 11);
+    for (int chunk = 0; chunk < upload.chunks; ++chunk)
+        ASSERT_EQ (upload.slots[(size_t) chunk], 2 * 16 + chunk / 11) << "chunk " << chunk << ": no two uploads interleave";
+    const auto empty = ToolboxContents::initSequence();
+    EXPECT_TRUE (std::equal (empty.begin(), empty.end(), upload.data.begin()));
+    EXPECT_EQ (sequences.deviceNames[2][15], "Init Seq 15");
+    editor.page.removeChildComponent (rig.frame.get());
+}
+
+TEST (TovinWendraTransfers, Pictures)
+{
+    ContactSheet sheet;
+    WendraRig rig;
+    popup_test::EditorStandIn editor (1100, 620);
+    editor.page.addAndMakeVisible (*rig.frame);
+    rig.frame->setBounds (editor.getLocalBounds());
+    auto& page = wendraPage (rig);
+    rig.frame->setPresetView (true, false);
+    page.refreshLocalPatchNames();
+    auto& patches = page.area (0);
+    const auto shootAndAnswer = [&] (const juce::String& name, int answer)
+    {
+        sheet.push_back ({ name, snapshotOf (editor) });
+        if (auto* window = openWindow (editor))
+            window->reportResult (answer, true);
+    };
+
+    drop (*patches.toolbox[0], *patches.deviceBanks[2]);
+    shootAndAnswer ("bank onto the toolbox (2)", 0);
+    drop (*patches.localBanks->getBank (0), *patches.deviceBanks[6]);
+    shootAndAnswer ("instrument bank onto a local bank (3)", 0);
+    drop (*patches.deviceBanks[0], *patches.localBanks->getBank (0));
+    shootAndAnswer ("local bank onto the instrument (5)", 1);
+    shootAndAnswer ("during the bank transfer", 0);
+    rig.clock().advance (2000);
+    shootAndAnswer ("a silent instrument", 0);
+    page.alertWindowResult (0, 0);
+
+    TemporaryRoot temporary;
+    const auto folder = temporary.created();
+    const auto wrong = folder.getChildFile ("Wrong.syx");
+    wrong.replaceWithText ("not a patch");
+    struct Dialogs : PresetFileDialogs
+    {
+        void showMenu (juce::Component&, const MenuItems&, std::function<void (int)>) override {}
+        void choose (const juce::String&, const juce::File&, int, std::function<void (const juce::Array<juce::File>&)> chosen) override
+        {
+            chosen (files);
+        }
+        juce::Array<juce::File> files;
+        Scope scope { *this };
+    } dialogs;
+    dialogs.files = { wrong };
+    page.handlePatchBankSysExImport();
+    shootAndAnswer ("import error (9)", 0);
+
+    TovinSynth2Rig synth2;
+    popup_test::EditorStandIn tovinEditor (1100, 620);
+    tovinEditor.page.addAndMakeVisible (*synth2.frame);
+    synth2.frame->setBounds (tovinEditor.getLocalBounds());
+    synth2.frame->setPresetView (true);
+    synth2Page (synth2).refreshLocalPatchNames();
+    auto& tovin = synth2Page (synth2).area (0);
+    drop (*tovin.deviceBanks[1], *tovin.localBanks->getBank (0));
+    sheet.push_back ({ "tovin 2.0: local bank onto the instrument (4)", snapshotOf (tovinEditor) });
+    openWindow (tovinEditor)->reportResult (0, true);
+
+    EXPECT_TRUE (writeContactSheet ("tovin_wendra_transfer_windows", sheet, 2).existsAsFile());
+    editor.page.removeChildComponent (rig.frame.get());
+    tovinEditor.page.removeChildComponent (synth2.frame.get());
+}
+
+TEST (TovinWendraTransfers, AFrameClosedDuringATransferLeavesTheInstrumentsSoundToItsEditor)
+{
+    WendraRig rig; // silent
+    auto& patches = wendraPage (rig).area (0);
+    drop (*patches.local[0], *patches.device[1]);
+    ASSERT_TRUE (rig.state().presetTransferActive);
+
+    rig.states.handle->setUiListener ({});
+    rig.frame.reset();
+    EXPECT_FALSE (rig.state().presetTransferActive);
+}

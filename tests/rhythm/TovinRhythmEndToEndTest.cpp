@@ -1,0 +1,108 @@
+// The rhythm frame's own pattern and kit pages against a simulated rhythm machine on the virtual
+// MIDI ports: a pattern and a kit the instrument sends reach the rows and the sound pages (through
+// the state object and the frame's dispatch), the rows reload the data set in use, and the pages'
+// edits reach the instrument on its own channel.
+
+#include "support/gui/TovinRhythmPageRig.h"
+
+using Received = std::vector<std::vector<int>>;
+
+namespace
+{
+/** The instrument sends the message; true once `arrived` holds. */
+bool fromInstrument (TovinRhythmRig& rig, const juce::MidiMessage& message, const std::function<bool()>& arrived)
+{
+    rig.state.instrument.sendToHost (message);
+    return pumpMessagesUntil (arrived);
+}
+} // namespace
+
+TEST (TovinRhythmEndToEnd, AReceivedPatternReachesTheRows)
+{
+    TovinRhythmRig rig;
+    auto& page = rig.pages().pattern;
+    SimulatedDumps::RhythmSteps steps {};
+    steps[0][0] = steps[3][7] = steps[7][15] = true;
+    ASSERT_TRUE (fromInstrument (rig, SimulatedDumps::rhythmPattern (4, steps),
+                                 [&] { return page.getRow (7).getStepButton (15).getToggleState(); }));
+
+    const auto shown = [&]
+    {
+        for (int track = 0; track < 8; ++track)
+            for (int step = 0; step < 16; ++step)
+                if (page.getRow (track).getStepButton (step).getToggleState() != steps[(size_t) track][(size_t) step])
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE (shown());
+
+    // Both data sets hold it: the rows reload either.
+    for (const bool second : { false, true })
+    {
+        rig.rhythm().secondSet = second;
+        page.getRow (3).setSteps ({});
+        page.refreshRowsFromDevice();
+        EXPECT_TRUE (shown()) << (second ? "second set" : "first set");
+    }
+    EXPECT_TRUE (rig.takeReceived().empty()) << "nothing goes back";
+}
+
+TEST (TovinRhythmEndToEnd, AReceivedKitReachesTheSoundPages)
+{
+    TovinRhythmRig rig;
+    auto& kit = rig.pages().kit;
+
+    // Sound s: level 10 + s, pan 63 - s, sample 8 + s, amplitude decay 100 + s; sound 2 in STRETCH
+    // with tune 56, the others in SHIFT.
+    const auto valueAt = [] (int position)
+    {
+        const int sound = position / 19, slot = position % 19;
+        switch (slot)
+        {
+            case 0: return 10 + sound;
+            case 1: return sound == 2 ? 56 : 63;
+            case 2: return 63 - sound;
+            case 5: return 8 + sound;
+            case 16: return 100 + sound;
+            case 17: return sound == 2 ? 3 : 1;
+            default: return 0;
+        }
+    };
+    ASSERT_TRUE (fromInstrument (rig, SimulatedDumps::rhythmKit (6, valueAt), [&]
+                                 { return kit.getMixer().getChannelPage (7).getBox (TovinRhythmKit::ampDecay).getValue() == 107.0; }));
+    pumpPendingMessages();
+
+    for (int sound = 0; sound < 8; ++sound)
+    {
+        auto& page = kit.getMixer().getChannelPage (sound);
+        EXPECT_EQ (page.getBox (TovinRhythmKit::level).getValue(), 10.0 + sound) << sound;
+        EXPECT_EQ (page.getBox (TovinRhythmKit::pan).getValue(), -sound) << sound;
+        EXPECT_EQ (page.getSample(), 8 + sound) << sound;
+        EXPECT_EQ (page.getBox (TovinRhythmKit::ampDecay).getValue(), 100.0 + sound) << sound;
+        EXPECT_EQ (page.getTuneLayout(), sound == 2 ? TovinRhythmChannelSection::stretchLayout
+                                                    : TovinRhythmChannelSection::shiftLayout)
+            << sound;
+        EXPECT_EQ (page.getBox (TovinRhythmKit::tune).getValue(), sound == 2 ? 8.0 : 0.0) << sound;
+    }
+    EXPECT_EQ (kit.getCurrentKit(), 6);
+    EXPECT_TRUE (kit.getKitButton (6).getToggleState());
+    EXPECT_TRUE (rig.takeReceived().empty()) << "nothing goes back";
+}
+
+TEST (TovinRhythmEndToEnd, ThePagesEditsReachTheInstrumentOnItsChannel)
+{
+    TovinRhythmRig rig;
+    rig.state.handle->midiChannel = 10;
+    auto& pattern = rig.pages().pattern;
+    auto& kit = rig.pages().kit;
+
+    pressStep (pattern.getRow (2), 6);
+    releaseStep (pattern.getRow (2), 6);
+    clickOn (kit.getKitButton (5));
+    clickOn (kit.getMixer().getTrackButton (3));
+    kit.getMixer().getChannelPage (3).getBox (TovinRhythmKit::ampDecay).setValue (12.0, juce::sendNotificationSync);
+
+    EXPECT_EQ (rig.takeReceived(), (Received { { 0xB9, 104, 70 }, { 0xC9, 5 }, { 0xB9, 95, 3 }, { 0xB9, 81, 12 } }));
+    EXPECT_EQ (rig.rhythm().kit[3 * 19 + 16], 12) << "the frame keeps the kit image of what it sends";
+    EXPECT_TRUE (pattern.getTrackSelectButton (3).getToggleState()) << "the pattern page follows the kit page's track";
+}

@@ -1,0 +1,93 @@
+// Pictures of the kit page, the mixer and a sound page in each tune layout, in the normal and the
+// small layout, drawn in the rhythm frame's look, for a person to look at; each picture is checked
+// to hold more than its ground.
+
+#include "rhythm/TovinRhythmParamSection.h"
+#include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
+#include "support/gui/TovinRhythmPageRig.h"
+
+namespace
+{
+struct PictureRig : TovinRhythmPageRig
+{
+    PictureRig()
+    {
+        frame.setSize (1440, 810);
+        frame.addAndMakeVisible (page);
+        // A sound as the instrument may report it, so the graphs have shapes.
+        for (const auto& [controller, value] : std::vector<std::pair<int, int>> {
+                 { 9, 110 }, { 25, 40 }, { 44, 80 }, { 52, 70 }, { 70, 19 }, { 71, 10 }, { 72, 30 }, { 73, 90 },
+                 { 74, 90 }, { 75, 5 }, { 76, 40 }, { 77, 70 }, { 78, 30 }, { 79, 0 }, { 80, 60 }, { 81, 100 }, { 17, 87 } })
+            page.setUiVal (rhythmCc (controller, value), 3);
+        page.setUiVal (rhythmCc (116, 16), 3);
+    }
+
+    juce::Image picture (juce::Component& component, int width, int height)
+    {
+        component.setSize (width, height);
+        component.resized();
+        return snapshotOf (component);
+    }
+
+    TovinRhythmChannelSection& sound() { return page.getMixer().getChannelPage (0); }
+
+    TovinRhythmParamSection page { frame };
+};
+
+/** Some pixel differs from the top-left one: the picture shows more than its ground. */
+bool showsSomething (const juce::Image& image)
+{
+    const auto ground = image.getPixelAt (0, 0);
+    for (int y = 0; y < image.getHeight(); y += 3)
+        for (int x = 0; x < image.getWidth(); x += 3)
+            if (image.getPixelAt (x, y) != ground)
+                return true;
+    return false;
+}
+
+/** The tune layouts as the instrument chooses them: CC 82 = 0 (OFF), 2, 3, 1. */
+const std::pair<const char*, int> tuneModes[] = { { "off", 0 }, { "speed", 2 }, { "stretch", 3 }, { "shift", 1 } };
+} // namespace
+
+TEST (TovinRhythmKitPictures, NormalLayout)
+{
+    PictureRig rig;
+    ContactSheet sheet;
+    sheet.push_back ({ "kit page", rig.picture (rig.page, 1280, 720) });
+    for (const auto& [name, mode] : tuneModes)
+    {
+        rig.sound().setUiVal (rhythmCc (82, mode), 3);
+        sheet.push_back ({ juce::String ("sound page, tune ") + name, rig.picture (rig.sound(), 931, 720) });
+    }
+
+    for (const auto& [name, image] : sheet)
+        EXPECT_TRUE (showsSomething (image)) << name;
+    writeContactSheet ("rhythm_kit_normal", sheet, 1);
+}
+
+TEST (TovinRhythmKitPictures, SmallLayout)
+{
+    SmallScreen small;
+    PictureRig rig;
+    ContactSheet sheet;
+    sheet.push_back ({ "kit page", rig.picture (rig.page, 480, 270) });
+    clickOn (rig.page.getMixer().getTrackNumberButton());
+    sheet.push_back ({ "track row open", rig.picture (rig.page, 480, 270) });
+    clickOn (rig.page.getMixer().getTrackNumberButton());
+
+    for (int group = 0; group < TovinRhythmChannelSection::groupCount; ++group)
+    {
+        clickOn (rig.sound().getTabButton (group));
+        sheet.push_back ({ rig.sound().getTabButton (group).getButtonText(), rig.picture (rig.sound(), 480, 166) });
+    }
+    for (const auto& [name, mode] : tuneModes)
+    {
+        rig.sound().setUiVal (rhythmCc (82, mode), 3);
+        sheet.push_back ({ juce::String ("PITCH, tune ") + name, rig.picture (rig.sound(), 480, 166) });
+    }
+
+    for (const auto& [name, image] : sheet)
+        EXPECT_TRUE (showsSomething (image)) << name;
+    writeContactSheet ("rhythm_kit_small", sheet, 4);
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
+#include "frames/TovinRhythmFrame.h"
+#include "library/device/LocalRhythmFileManager.h"
+#include "support/gui/MouseEvents.h"
+#include "core/shared/QVT_Sysex_Helpers.h"
+#include "support/StateRig.h"
+#include "support/gui/TovinRhythmRig.h"
+#include "support/gui/TovinSynthRig.h"
+
+#include <ostream>
+#include <vector>
+
+/** The rhythm frame on a legacy rhythm machine with its simulated instrument, for the rhythm
+    pages' suites: the pages are built on the frame, what they send enters the frame's send route
+    (where it is recorded with its source code) and crosses the virtual port. */
+class RecordingRhythmFrame final : public TovinRhythmSection
+{
+public:
+    using TovinRhythmSection::TovinRhythmSection;
+
+    struct Sent
+    {
+        int source;
+        std::vector<int> bytes;
+        bool operator== (const Sent& other) const { return source == other.source && bytes == other.bytes; }
+    };
+
+    using TovinRhythmSection::sendMidi;
+    void sendMidi (int source, const juce::MidiMessage& message) override
+    {
+        sent.push_back ({ source, DeviceProbe::bytesOf (message) });
+        TovinRhythmSection::sendMidi (source, message);
+    }
+
+    std::vector<Sent> takeSent() { return std::exchange (sent, {}); }
+
+private:
+    std::vector<Sent> sent;
+};
+
+inline std::ostream& operator<< (std::ostream& out, const RecordingRhythmFrame::Sent& sent)
+{
+    out << "[source " << sent.source << ":";
+    for (const auto byte : sent.bytes)
+        out << " " << byte;
+    return out << "]";
+}
+
+struct TovinRhythmPageRig
+{
+    TovinRhythmPageRig()
+    {
+        state.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
+        state.handle->setUiListener (&frame);
+    }
+
+    TovinRhythm& rhythm() { return *state.state; }
+
+    /** What the instrument received since the last call. */
+    std::vector<std::vector<int>> takeReceived()
+    {
+        return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle);
+    }
+
+    StateObjectRig::StateRig<TovinRhythm> state { 0x66 };
+    QVT_Audio_Device_Manager_Plugin audioDevices;
+    RecordingRhythmFrame frame { state.handle, state.device->getState(), audioDevices };
+};
+
+
+/** What the frame recorded for a control change sent with `source`. */
+inline RecordingRhythmFrame::Sent sentCc (int source, int controller, int value)
+{
+    return { source, { 0xB0, controller, value } };
+}
+
+/** A user's click on a button, through the framework's click path (radio groups included). */
+inline void clickOn (juce::Button& button)
+{
+    button.triggerClick();
+    pumpPendingMessages();
+}
+
+/** The page rig with the frame's local rhythm library at hand, for the pages that send fills. */
+struct TovinRhythmLibraryRig : TovinRhythmPageRig
+{
+    /** Stores fill f with the given steps on (track, step pairs). */
+    void setFill (int fill, const std::vector<std::pair<int, int>>& onSteps)
+    {
+        std::array<juce::uint8, 128> flags {};
+        for (const auto& [track, step] : onSteps)
+            flags[(size_t) (16 * track + step)] = 1;
+        juce::Array<juce::uint8> packed;
+        QVT_Shared::packFlagBytes (flags.data(), packed);
+        library->setFill (fill, packed);
+    }
+
+    TovinRhythm::StepFlags fillOf (int fill)
+    {
+        TovinRhythm::StepFlags steps {};
+        library->getFill (fill, steps);
+        return steps;
+    }
+
+    LocalRhythmFileManager* const library = &frame.getLibrary();
+};
+
+/** The fill pattern message (slot 127) with the given steps on. */
+inline std::vector<int> fillPatternBytes (const std::vector<std::pair<int, int>>& onSteps)
+{
+    std::vector<int> bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x0B, 127 };
+    bytes.resize (7 + 32, 0);
+    for (const auto& [track, step] : onSteps)
+        bytes[(size_t) (7 + 4 * track + step / 4)] |= 8 >> (step % 4);
+    bytes.push_back (0xF7);
+    return bytes;
+}
+
+/** A press on a step as the framework delivers it: the step button first (it toggles as the mouse
+    button goes down), then the row, which listens to its steps. */
+template <typename Row>
+void pressStep (Row& row, int step)
+{
+    juce::Component& button = row.getStepButton (step);
+    const auto event = mouseEventAt (button, { 2.0f, 2.0f });
+    button.mouseDown (event);
+    row.mouseDown (event);
+}
+
+/** The pointer, still down, moves onto another step of the row. */
+template <typename Row>
+void dragOnto (Row& row, int fromStep, int toStep)
+{
+    auto& from = row.getStepButton (fromStep);
+    const auto target = row.getStepButton (toStep).getBounds().getCentre() - from.getPosition();
+    row.mouseDrag (mouseEventAt (from, target.toFloat(), juce::ModifierKeys::leftButtonModifier,
+                                 juce::Point<float> { 2.0f, 2.0f }, true));
+}
+
+template <typename Row>
+void releaseStep (Row& row, int step)
+{
+    juce::Component& button = row.getStepButton (step);
+    const auto event = mouseEventAt (button, { 2.0f, 2.0f });
+    button.mouseUp (event);
+    row.mouseUp (event);
+}

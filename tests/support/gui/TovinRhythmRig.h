@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
+#include "core/shared/QVT_Sysex_Helpers.h"
+#include "frames/TovinRhythmFrame.h"
+#include "frames/device/TovinRhythmMessages.h"
+#include "library/device/KitTransferBuffer.h"
+#include "support/gui/TovinSynthRig.h"
+#include "support/models/SimulatedDumps.h"
+
+/** The rhythm frame on a legacy rhythm machine with its simulated instrument, at 1200 x 700. What
+    the frame sends crosses the virtual port; `fromInstrument` hands the handle a message as the
+    device's bus does, so it takes the state object and the frame's dispatcher on its way to the
+    pages. Time is the rig's driven clock. */
+struct TovinRhythmRig
+{
+    /** `teach` gives the instrument its replies; everything else it takes silently. */
+    explicit TovinRhythmRig (const std::function<void (SimulatedInstrument&)>& teach = {})
+    {
+        TovinAppLayoutHelper::getInstance();
+        kitTransferBuffer = {};
+        if (teach)
+            teach (state.instrument);
+        state.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
+        state.handle->setUiListener (&frame);
+        frame.setSize (1200, 700);
+    }
+
+    ~TovinRhythmRig() { kitTransferBuffer = {}; }
+
+    TovinRhythm& rhythm() { return *state.state; }
+    TovinRhythmPages& pages() { return frame.getPages(); }
+
+    /** What reached the instrument since the last call. */
+    std::vector<std::vector<int>> takeReceived()
+    {
+        return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle);
+    }
+
+    void fromInstrument (const juce::MidiMessage& message) { state.handle->handleIncoming (message); }
+
+    /** A button click as the framework delivers it (radio partners notified first). */
+    static void click (juce::Button& button)
+    {
+        button.triggerClick();
+        pumpPendingMessages();
+    }
+
+    void advance (double ms) { state.rig.clock.advance (ms); }
+
+    StateObjectRig::StateRig<TovinRhythm> state { SimulatedDumps::rhythmModel };
+    QVT_Audio_Device_Manager_Plugin audioDevices;
+    TovinRhythmSection frame { state.handle, state.device->getState(), audioDevices };
+};
+
+inline juce::MidiMessage rhythmCc (int controller, int value)
+{
+    return juce::MidiMessage::controllerEvent (1, controller, value);
+}
+
+/** The bytes of a rhythm command: F0, the identifier, 66, `type`, `data`, F7. */
+inline std::vector<int> rhythmCommandBytes (int type, std::initializer_list<int> data)
+{
+    return DeviceProbe::bytesOf (TovinRhythmMessages::command (type, data));
+}
