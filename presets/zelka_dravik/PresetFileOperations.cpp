@@ -23,22 +23,44 @@ void checkImportFiles (PresetTransfer& transfer, int presetType, int modelId, co
     }
 }
 
-PresetTransfer::Exporter exportInto (PresetTransfer& transfer, const juce::File& folder)
+PresetTransfer::Exporter exportInto (PresetTransfer& transfer, const juce::File& folder, OverwriteQuestion ask)
 {
-    return [&transfer, folder] (const PresetItem& preset, const juce::Array<juce::MidiMessage>& messages)
+    using Written = PresetTransfer::Written;
+    // One export's "Yes to all"; the next export makes a new writer and asks again.
+    auto overwriteAll = std::make_shared<bool> (false);
+
+    return [&transfer, folder, ask, overwriteAll] (const PresetItem& preset, const juce::Array<juce::MidiMessage>& messages)
     {
         auto named = preset;
-        named.makeNameFileSafe();
+        if (named.makeNameFileSafe())
+            transfer.setCompletionText (PresetFiles::namesChangedNotice());
         juce::MemoryBlock data;
         for (const auto& message : messages)
             data.append (message.getRawData(), (size_t) message.getRawDataSize());
+        const auto file = folder.getChildFile (PresetFiles::exportFileName (preset.bank, preset.number, named.name));
 
-        const auto failure = PresetFiles::writeFile (
-            folder.getChildFile (PresetFiles::exportFileName (preset.bank, preset.number, named.name)), data);
-        if (failure.isEmpty())
-            return true;
-        transfer.setFailureText (failure);
-        return false;
+        const auto write = [&transfer, file, data]
+        {
+            const auto failure = PresetFiles::writeFile (file, data);
+            if (failure.isNotEmpty())
+                transfer.setFailureText (failure);
+            return failure.isEmpty();
+        };
+
+        if (! file.exists() || *overwriteAll || ask == nullptr)
+            return write() ? Written::yes : Written::failed;
+
+        ask (file,
+             [&transfer, write, overwriteAll] (int answer)
+             {
+                 constexpr int yesToAll = 0, yes = 1;
+                 *overwriteAll = *overwriteAll || answer == yesToAll;
+                 if ((answer == yesToAll || answer == yes) && ! write())
+                     transfer.finishOperation (false);
+                 else
+                     transfer.continueExport();
+             });
+        return Written::later;
     };
 }
 } // namespace PresetFileOperations

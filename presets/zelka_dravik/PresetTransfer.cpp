@@ -102,7 +102,7 @@ bool PresetTransfer::prepareMove (PresetOperation kind, int type, const Items& s
     return true;
 }
 
-bool PresetTransfer::prepareExport (int type, const Items& presets, Exporter writer)
+bool PresetTransfer::prepareExport (int type, const Items& presets, Exporter writer, ExportStart askFirst)
 {
     if (presets.isEmpty() || !std::all_of (presets.begin(), presets.end(), isAddressable) ||
         !prepare (PresetOperation::exportPresets, type, fetchedSteps (type) * presets.size()))
@@ -111,7 +111,36 @@ bool PresetTransfer::prepareExport (int type, const Items& presets, Exporter wri
     requestQueue = presets;
     sourceItems = presets;
     exporter = std::move (writer);
+    exportStart = std::move (askFirst);
     return true;
+}
+
+void PresetTransfer::beginExport (Exporter writer)
+{
+    if (operationKind != PresetOperation::exportPresets || requestQueue.isEmpty())
+        return;
+
+    exporter = std::move (writer);
+    if (progressPopup != nullptr)
+    {
+        progressPopup->setTotal (totalSteps);
+        progressPopup->setMessage (juce::String ("Requesting presets from ") + model.exportName + "...");
+    }
+    if (auto* state = frame.getModelState())
+        state->presetTransferActive = true;
+    frame.setEnabled (false);
+    requestPreset (requestQueue.getFirst());
+}
+
+void PresetTransfer::continueExport()
+{
+    if (operationKind != PresetOperation::exportPresets)
+        return;
+
+    if (requestQueue.isEmpty())
+        finishOperation (true);
+    else
+        requestPreset (requestQueue.getFirst());
 }
 
 bool PresetTransfer::prepareImport (int type, const Items& destinations, ImportCheck check)
@@ -142,22 +171,6 @@ void PresetTransfer::attachPopup (QVT_Loading_Popup* popup)
     if (popup != nullptr)
         popup->addListener (this);
     frame.setEnabled (false);
-}
-
-void PresetTransfer::buttonClicked (QVT_Popup* popup, int index)
-{
-    if (popup != progressPopup || operationKind == PresetOperation::idle)
-        return;
-
-    if (index == QVT_Loading_Popup::alwaysYesButton || index == QVT_Loading_Popup::yesButton)
-    {
-        alwaysYes = alwaysYes || index == QVT_Loading_Popup::alwaysYesButton;
-        start();
-    }
-    else if (index == QVT_Loading_Popup::noButton)
-    {
-        finishOperation (true);
-    }
 }
 
 void PresetTransfer::popupClosed (QVT_Popup* popup)
@@ -193,9 +206,10 @@ void PresetTransfer::start()
             break;
 
         case PresetOperation::exportPresets:
-            if (auto* state = frame.getModelState())
-                state->presetTransferActive = true;
-            requestPreset (requestQueue.getFirst());
+            if (exportStart != nullptr)
+                exportStart();
+            else
+                beginExport (std::move (exporter));
             break;
 
         case PresetOperation::importPresets:
@@ -464,12 +478,13 @@ void PresetTransfer::exportFetched()
     sourceItems.remove (0);
     sendQueue.clear();
 
-    if (exporter != nullptr && !exporter (preset, messages))
-        finishOperation (false);
-    else if (requestQueue.isEmpty())
-        finishOperation (true);
-    else
-        requestPreset (requestQueue.getFirst());
+    switch (exporter != nullptr ? exporter (preset, messages) : Written::yes)
+    {
+        case Written::yes: continueExport(); break;
+        case Written::failed: finishOperation (false); break;
+        // No time-out while the user decides.
+        case Written::later: timer (PresetTimer::timeout).stop(); break;
+    }
 }
 
 //==============================================================================
@@ -564,7 +579,7 @@ void PresetTransfer::finishOperation (bool completed)
     if (auto* popup = progressPopup)
     {
         if (completed)
-            popup->setMessage ("All operations complete!");
+            popup->setMessage (completionText.isNotEmpty() ? completionText : juce::String ("All operations complete!"));
         else
             popup->setMessage (failureText.isNotEmpty() ? failureText : juce::String ("Operation Failed"));
 
@@ -574,6 +589,7 @@ void PresetTransfer::finishOperation (bool completed)
     }
 
     clearFailureText();
+    completionText.clear();
     partsReceived = 0;
     partsSent = 0;
 
@@ -587,6 +603,7 @@ void PresetTransfer::finishOperation (bool completed)
     destinationItems.clear();
     swapDumps.clear();
     exporter = nullptr;
+    exportStart = nullptr;
     importCheck = nullptr;
 
     transferActive = false;

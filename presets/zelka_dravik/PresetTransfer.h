@@ -61,9 +61,18 @@ public:
         virtual void showWrittenName (int type, const PresetItem& destination, const juce::String& name) = 0;
     };
 
-    /** Writes one fetched preset (its messages as stored) somewhere; false when it could not, after
-        recording why with `setFailureText`. */
-    using Exporter = std::function<bool (const PresetItem& preset, const juce::Array<juce::MidiMessage>& messages)>;
+    /** How the writing of one exported preset went. */
+    enum class Written
+    {
+        yes,
+        failed, // after recording why with `setFailureText`
+        later   // the writer asks the user first and calls `continueExport` once it is done
+    };
+
+    /** Writes one fetched preset (its messages as stored) somewhere. */
+    using Exporter = std::function<Written (const PresetItem& preset, const juce::Array<juce::MidiMessage>& messages)>;
+    /** Asks where a confirmed export goes; the export waits for `beginExport` or is ended. */
+    using ExportStart = std::function<void()>;
 
     PresetTransfer (ZelkaDravikFrame& frame, Page& page);
     ~PresetTransfer() override;
@@ -73,8 +82,13 @@ public:
         has no address on the instrument. Marks the state object's transfer flag. */
     bool prepareMove (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,
                       const juce::Array<PresetItem>& destinations);
-    /** Export of `presets`, each handed to `exporter` once fetched. */
-    bool prepareExport (int type, const juce::Array<PresetItem>& presets, Exporter exporter);
+    /** Export of `presets`, each handed to `exporter` once fetched. With `askFirst` the confirmed
+        export runs it and waits; without, it requests the first preset at once. */
+    bool prepareExport (int type, const juce::Array<PresetItem>& presets, Exporter exporter, ExportStart askFirst = {});
+    /** Replaces the waiting export's writer (the folder is known now) and requests its first preset. */
+    void beginExport (Exporter exporter);
+    /** After a file that was written later: the next preset, or the end. The time-out runs again. */
+    void continueExport();
     /** Checks an import's files once it is confirmed: it feeds `addImportedPreset`, or records a
         failure and ends the operation. */
     using ImportCheck = std::function<void()>;
@@ -86,7 +100,7 @@ public:
     void addImportedPreset (const PresetItem& source, const juce::Array<juce::MidiMessage>& messages);
 
     /** The confirmation popup becomes the operation's progress popup; the frame is disabled until
-        the end. Its answers start the operation ("Always Yes", "Yes") or end it ("No"). */
+        the end. The page answers for it (`start` or `finishOperation`). */
     void attachPopup (QVT_Loading_Popup* popup);
     /** The confirmed start: panel mode on, then the operation's first step. */
     void start();
@@ -96,6 +110,8 @@ public:
     void handleReply (const juce::MidiMessage& message, int size);
 
     void finishOperation (bool completed);
+    /** What the running operation shows, once completed, instead of "All operations complete!". */
+    void setCompletionText (const juce::String& text) { completionText = text; }
     /** Keeps the first failure of an operation: later texts do not replace it. */
     void setFailureText (const juce::String& text);
     void clearFailureText() { failureText.clear(); }
@@ -129,7 +145,6 @@ private:
     using Queue = std::deque<juce::MidiMessage>;
 
     void popupClosed (QVT_Popup* popup) override;
-    void buttonClicked (QVT_Popup* popup, int index) override;
 
     bool prepare (PresetOperation kind, int type, int steps);
     void timerFired (PresetTimer id);
@@ -167,8 +182,10 @@ private:
     int totalSteps = 0;
     QVT_Loading_Popup* progressPopup = nullptr;
     juce::String failureText;
+    juce::String completionText;
     bool panelModeOn = false;
     Exporter exporter;
+    ExportStart exportStart;
     ImportCheck importCheck;
 
     Items requestQueue, sourceItems, swapRequestQueue, destinationItems;

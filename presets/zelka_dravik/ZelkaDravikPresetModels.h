@@ -15,11 +15,13 @@ struct ZelkaDravikPresetModel
 {
     int modelId;
     const char* instrumentName; // in "Saving presets to Zelka..."
+    const char* exportName;     // in "Requesting presets from ZELKA8..."
     int patchBanks;             // bank buttons shown and patch records kept
     bool hasFxPresets;          // the "FX" and "FX Bank" buttons, the fx marker
     int pageLineColourId;       // the page's outlines and links
     int listLineColourId;       // the list's column outlines
     int nameHighlightColourId;  // the name editor's highlight; 0 for the look's own
+    int kindLinkEndRow;         // the column layout's line from "Patch" down to this row
 
     static constexpr int maxPatchBanks = 5;
 

@@ -64,6 +64,9 @@ const std::vector<GridPlace> fiveVoiceGrid {
 // clang-format on
 
 constexpr int gridColumns = 32, gridRows = 36;
+constexpr int progressPopupId = 0;
+// The confirmation's answers: its button indices plus 1.
+constexpr int alwaysYesAnswer = 1, yesAnswer = 2, noAnswer = 3;
 constexpr double listX = 0, listY = 8, listWidth = 32, listHeight = 24;
 constexpr int smallListWidths = 6;  // the small layout's list is six page widths long
 constexpr int columnListWidths = 2; // the column layout's, twice the list area
@@ -104,6 +107,15 @@ ZelkaDravikPresetPage::ZelkaDravikPresetPage (ZelkaDravikFrame& frame, int devic
               sendNameRequest (pendingNameRequestType, pendingNameRequestBank);
           }))
     , nameReplyTimer (frame.getTimers().createTimer ([this] { namesDidNotArrive(); }))
+    , autoScrollTimer (frame.getTimers().createTimer ([this] { autoScroll(); }))
+    , errorLabelTimer (frame.getTimers().createTimer (
+          [this]
+          {
+              errorLabelTimer->stop();
+              presetErrorLabel.setText ({}, juce::dontSendNotification);
+              presetErrorLabel.setVisible (false);
+          }))
+    , windows (PresetPageWindows::makeDefault())
 {
     setName ("PresetSection");
 
@@ -118,6 +130,7 @@ ZelkaDravikPresetPage::ZelkaDravikPresetPage (ZelkaDravikFrame& frame, int devic
         auto& button = *bankButtons.add (std::make_unique<ZelkaButton> ("Bank " + juce::String (bank)));
         setUpButton (button, 2, true);
         button.setName ("Bank-" + juce::String (bank));
+        button.addMouseListener (this, true);
     }
     bankButtons[0]->setToggleState (true, juce::dontSendNotification);
 
@@ -127,18 +140,22 @@ ZelkaDravikPresetPage::ZelkaDravikPresetPage (ZelkaDravikFrame& frame, int devic
 
     setUpButton (seqBankButton, 4, false);
     seqBankButton.setName ("SeqBank");
+    seqBankButton.addMouseListener (this, true);
     seqBankButton.setToggleState (true, juce::dontSendNotification);
     if (model.hasFxPresets)
     {
         setUpButton (fxBankButton, 5, false);
         fxBankButton.setName ("FxBank");
+        fxBankButton.addMouseListener (this, true);
         fxBankButton.setToggleState (true, juce::dontSendNotification);
     }
 
     addAndMakeVisible (presetListViewport);
     presetList = std::make_unique<ZelkaDravikPresetList> (frame, *this);
     presetListViewport.setViewedComponent (presetList.get(), false);
-    presetListViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
+    // Touch scrolls the list; a mouse or pen drag moves presets, and would otherwise also move the
+    // list under the pointer.
+    presetListViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::nonHover);
     presetListViewport.setScrollBarsShown (false, false, false, true);
 
     presetErrorLabel.setColour (juce::Label::backgroundColourId, juce::Colour (errorLabelBackground));
@@ -359,9 +376,31 @@ void ZelkaDravikPresetPage::displayConfirmationWindow (const PresetQuestion& que
     transfer->clearFailureText();
     // The popup belongs to the overlay it opens on; the transfer lets go of it when it closes.
     auto* popup = new QVT_Loading_Popup (this, "Preset Manager", "", question.getText(), transfer->alwaysYes);
+    popup->onResult = [page = juce::Component::SafePointer<ZelkaDravikPresetPage> (this)] (int index)
+    {
+        if (page != nullptr && page->transfer->getProgressPopup() != nullptr)
+            page->tovinAlertWindowCallback (progressPopupId, index + 1);
+    };
     transfer->attachPopup (popup);
     if (transfer->alwaysYes)
-        transfer->start();
+        tovinAlertWindowCallback (progressPopupId, yesAnswer);
+}
+
+void ZelkaDravikPresetPage::tovinAlertWindowCallback (int popupId, int answer)
+{
+    if (popupId != progressPopupId || transfer->getOperation() == PresetOperation::idle)
+        return;
+
+    switch (answer)
+    {
+        case alwaysYesAnswer:
+            transfer->alwaysYes = true;
+            transfer->start();
+            break;
+        case yesAnswer: transfer->start(); break;
+        case noAnswer: transfer->finishOperation (true); break;
+        default: break;
+    }
 }
 
 void ZelkaDravikPresetPage::movePresets (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,
@@ -401,7 +440,19 @@ void ZelkaDravikPresetPage::importFiles (int type, juce::Array<PresetItem> desti
 
 void ZelkaDravikPresetPage::exportPresets (int type, const juce::Array<PresetItem>& presets, const juce::File& folder)
 {
-    if (! transfer->prepareExport (type, presets, PresetFileOperations::exportInto (*transfer, folder)))
+    const auto askForFolder = [this]
+    {
+        windows->chooseExportFolder (lastFolder,
+                                     [page = juce::Component::SafePointer<ZelkaDravikPresetPage> (this)] (const auto& results)
+                                     {
+                                         if (page != nullptr)
+                                             page->exportFolderChosen (results);
+                                     });
+    };
+    const auto prepared = folder == juce::File()
+                              ? transfer->prepareExport (type, presets, {}, askForFolder)
+                              : transfer->prepareExport (type, presets, PresetFileOperations::exportInto (*transfer, folder));
+    if (! prepared)
         return;
 
     PresetQuestion question;
@@ -466,7 +517,7 @@ void ZelkaDravikPresetPage::paint (juce::Graphics& g)
 
     const auto x = (float) (c.a / 2);
     const auto half = c.buttonHeight / 2;
-    g.drawLine (x, (float) (c.rowY (1) + half), x, (float) (c.rowY (3) + half), 2.0f);
+    g.drawLine (x, (float) (c.rowY (1) + half), x, (float) (c.rowY (model.kindLinkEndRow) + half), 2.0f);
     g.drawLine (x, (float) (c.rowY (4) + half), x, (float) (c.rowY (5) + half), 2.0f);
 }
 

@@ -47,3 +47,37 @@ TEST_F (ZelkaDravikTransferRig, TheConfirmationAsksByPositionAndItsAnswersDecide
     ASSERT_NE (transfer().getProgressPopup(), nullptr);
     EXPECT_FALSE (transfer().getProgressPopup()->getButton (QVT_Loading_Popup::yesButton)->isVisible());
 }
+
+TEST_F (ZelkaDravikTransferRig, EachAnswerOfTheProgressPopupAndNoOtherActs)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    openPresetPage();
+    auto& bank0 = bank (patchPreset, 0);
+
+    struct Case
+    {
+        int popupId, answer;
+        PresetOperation afterwards;
+        bool alwaysYes;
+        Messages sent;
+    };
+    const Case cases[] = {
+        { 0, 4, PresetOperation::replace, false, {} },                                   // "Done"
+        { 1, 2, PresetOperation::replace, false, {} },                                   // another popup
+        { 0, 3, PresetOperation::idle, false, {} },                                      // "No"
+        { 0, 2, PresetOperation::replace, false, { panelMode (3), request (0x17, 0, 1) } }, // "Yes"
+        { 0, 1, PresetOperation::replace, true, { panelMode (3), request (0x17, 0, 1) } },  // "Always Yes"
+    };
+
+    for (const auto& c : cases)
+    {
+        page().movePresets (PresetOperation::replace, patchPreset, { bank0.itemAt (1) }, { bank0.itemAt (10) });
+        page().tovinAlertWindowCallback (c.popupId, c.answer);
+        EXPECT_EQ (transfer().getOperation(), c.afterwards) << c.popupId << "/" << c.answer;
+        EXPECT_EQ (transfer().alwaysYes, c.alwaysYes) << c.answer;
+        EXPECT_EQ (takeSent(), c.sent) << c.popupId << "/" << c.answer;
+        transfer().finishOperation (false);
+        takeSent();
+    }
+}

@@ -31,14 +31,7 @@ struct ZelkaDravikFileRig : ZelkaDravikTransferRig
     Messages answerYesAndRun()
     {
         click (*popup().getButton (QVT_Loading_Popup::yesButton));
-        Messages sent = takeSent();
-        for (int step = 0; step < 60 && transfer().getOperation() != PresetOperation::idle; ++step)
-            for (auto& message : after (50))
-                sent.push_back (message);
-        EXPECT_TRUE (waitUntilIdle());
-        for (auto& message : takeSent())
-            sent.push_back (message);
-        return sent;
+        return runToEnd();
     }
 
     static juce::MemoryBlock contentOf (const juce::File& file)
@@ -126,4 +119,51 @@ TEST_F (ZelkaDravikFileRig, PicturesOfTheQuestionsAndAFailedImport)
     sheet.push_back ({ "import refused", snapshotOf (window) });
 
     writeContactSheet ("zelka8_preset_files", sheet, 1);
+}
+
+TEST_F (ZelkaDravikFileRig, ASequenceFileHoldsItsTwentyTwoPartsAndImportsThemUnchanged)
+{
+    click (page().getSeqButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (sequencePreset, 0).namesLoaded; }));
+    takeSent();
+    auto& sequences = bank (sequencePreset, 0);
+
+    page().exportPresets (sequencePreset, { sequences.itemAt (4) }, root.folder);
+    answerYesAndRun();
+    const auto file = root.folder.getChildFile ("004-S4.syx");
+    EXPECT_EQ (file.getSize(), PresetFiles::fileSizes[sequencePreset]);
+
+    page().importFiles (sequencePreset, { sequences.itemAt (9) }, { file });
+    const auto sent = answerYesAndRun();
+    Messages parts;
+    for (const auto& part : SimulatedPresetMemory::sequence (4))
+    {
+        auto stored = DeviceProbe::bytesOf (part);
+        stored[6] = 2; // as the instrument keeps a stored sequence
+        parts.push_back (stored);
+    }
+    ASSERT_EQ (sent.size(), parts.size() + 3); // panel mode, the name, the parts, panel mode
+    EXPECT_EQ (sent[1], nameWrite (0x13, 0, 9, "S4"));
+    EXPECT_EQ (Messages (sent.begin() + 2, sent.end() - 1), parts);
+    EXPECT_EQ (sequences.items[9].name, "S4");
+}
+
+TEST_F (ZelkaDravikFileRig, ANameTheFileSystemRefusesIsChangedInTheFileNameAndTheEndSaysSo)
+{
+    page().setPresetName (patchPreset, "A/B:C", 0, 6);
+    page().exportPresets (patchPreset, { bank (patchPreset, 0).itemAt (6) }, root.folder);
+    auto* exportPopup = &popup();
+    answerYesAndRun();
+
+    EXPECT_TRUE (root.folder.getChildFile ("006-A-B;C.syx").existsAsFile());
+    EXPECT_EQ (exportPopup->getMessageLabel().getText(),
+               "Export complete - Preset names changed:\nThe following characters are not supported by your OS:\n"
+               "\\/:*?\"<>|");
+    click (*exportPopup->getButton (QVT_Loading_Popup::doneButton));
+
+    // The next export with plain names ends as usual.
+    page().exportPresets (patchPreset, { bank (patchPreset, 0).itemAt (7) }, root.folder);
+    exportPopup = &popup();
+    answerYesAndRun();
+    EXPECT_EQ (exportPopup->getMessageLabel().getText(), "All operations complete!");
 }

@@ -118,8 +118,10 @@ TEST (ZelkaDravikPresetPictures, TheEditorWithATransfersProgress)
     auto& transfer = rig.page.getTransfer();
     ASSERT_TRUE (transfer.prepareMove (PresetOperation::replace, patchPreset, { bank.itemAt (1), bank.itemAt (2) },
                                        { bank.itemAt (40), bank.itemAt (41) }));
-    auto* popup = new QVT_Loading_Popup (&rig.page, "Preset Manager", "", "Replace 2 presets?", false);
-    transfer.attachPopup (popup);
+    PresetQuestion question;
+    question.destinationPositions = { 40, 41 };
+    rig.page.displayConfirmationWindow (question);
+    auto* popup = transfer.getProgressPopup();
     ContactSheet sheet { { "the question", snapshotOf (window) } };
 
     ZelkaDravikPresetListRig::click (*popup->getButton (QVT_Loading_Popup::yesButton));

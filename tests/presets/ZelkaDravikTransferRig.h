@@ -4,6 +4,7 @@
 // open in a window stand-in with a popup overlay: the preset page's transfers run the whole way,
 // paced on the rig's driven clock.
 
+#include "app/popups/QVT_Info_Popup.h"
 #include "app/popups/QVT_Popup_Manager.h"
 #include "support/gui/ZelkaDravikTabRig.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
@@ -42,7 +43,9 @@ struct SimulatedPresetMemory
         return SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
     }
 
-    void teach (SimulatedInstrument& instrument)
+    /** Teaches a `SimulatedInstrument`, or anything else that takes its reply rows. */
+    template <typename Instrument>
+    void teach (Instrument& instrument)
     {
         using Replies = std::vector<juce::MidiMessage>;
         const auto is = [model = model] (int type)
@@ -116,6 +119,27 @@ struct SimulatedPresetMemory
     int partsWritten = 0;
 };
 
+/** The Zelka 5S has no port name of its own, so no simulated instrument can be plugged in: its
+    device is forced, and what the frame sends shows on the device's bus. This answers from there,
+    by the same reply rows, a turn of the message loop later, as an instrument on a port would. */
+struct BusInstrument
+{
+    void addReply (SimulatedInstrument::Matcher matcher, SimulatedInstrument::Responder responder)
+    {
+        rows.emplace_back (std::move (matcher), std::move (responder));
+    }
+
+    std::vector<juce::MidiMessage> answer (const juce::MidiMessage& request) const
+    {
+        for (const auto& [matches, respond] : rows)
+            if (matches (request))
+                return respond (request);
+        return {};
+    }
+
+    std::vector<std::pair<SimulatedInstrument::Matcher, SimulatedInstrument::Responder>> rows;
+};
+
 /** The window's content as the tab manager holds it: the tab, and the popup overlay over it. */
 struct WindowStandIn : juce::Component
 {
@@ -146,11 +170,13 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
                      if (memory != nullptr)
                          memory->teach (instrument);
                  });
+        if (! hasInstrumentPorts() && memory != nullptr)
+            answerOnTheBus (*memory);
         openTab();
         window.addAndMakeVisible (*tab, 0);
 
         // What the instrument answers to the tab's opening (its MIDI channel among it) arrives first.
-        ASSERT_TRUE (instrument->waitUntilRepliesSent());
+        ASSERT_TRUE (instrument == nullptr || instrument->waitUntilRepliesSent());
         pumpPendingMessages();
         takeSent();
     }
@@ -171,11 +197,11 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
         takeSent();
     }
 
-    /** The confirmation popup becomes the progress popup; "Yes" starts the operation. */
+    /** The page asks about the prepared operation; "Yes" starts it. */
     QVT_Loading_Popup& confirm()
     {
-        auto* popup = new QVT_Loading_Popup (&page(), "Preset Manager", "", "Replace the presets?", false);
-        transfer().attachPopup (popup);
+        page().displayConfirmationWindow ({});
+        auto* popup = transfer().getProgressPopup();
         EXPECT_FALSE (frame().isEnabled()) << "the editor waits for the answer";
         click (*popup->getButton (QVT_Loading_Popup::yesButton));
         return *popup;
@@ -186,9 +212,32 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
     {
         rig.clock.advance (milliseconds);
         auto sent = takeSent();
-        instrument->waitUntilRepliesSent();
+        if (instrument != nullptr)
+            instrument->waitUntilRepliesSent();
         pumpPendingMessages();
         return sent;
+    }
+
+    /** Paces the running operation to its end on the driven clock; everything sent meanwhile. */
+    std::vector<Bytes> runToEnd()
+    {
+        auto sent = takeSent();
+        for (int step = 0; step < 60 && transfer().getOperation() != PresetOperation::idle; ++step)
+            for (auto& message : after (50))
+                sent.push_back (message);
+        EXPECT_TRUE (waitUntilIdle());
+        for (auto& message : takeSent())
+            sent.push_back (message);
+        return sent;
+    }
+
+    /** The info popup on the window's overlay, most recent first; none when there is none. */
+    QVT_Info_Popup* openInfoPopup() const
+    {
+        for (int i = window.overlay.getNumPopups(); --i >= 0;)
+            if (auto* popup = dynamic_cast<QVT_Info_Popup*> (window.overlay.getPopup (i)))
+                return popup;
+        return nullptr;
     }
 
     bool waitUntilIdle()
@@ -211,6 +260,26 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
     }
 
     WindowStandIn window;
+    BusInstrument busInstrument;
+
+    ~ZelkaDravikTransferRig() override { *alive = false; }
+
+private:
+    std::shared_ptr<bool> alive = std::make_shared<bool> (true);
+
+    void answerOnTheBus (SimulatedPresetMemory& memory)
+    {
+        memory.teach (busInstrument);
+        onBus = [this] (const juce::MidiMessage& message)
+        {
+            juce::MessageManager::callAsync (
+                [this, alive = alive, replies = busInstrument.answer (message)]
+                {
+                    for (const auto& reply : *alive ? replies : std::vector<juce::MidiMessage> {})
+                        fromInstrument (reply);
+                });
+        };
+    }
 };
 
 /** No data byte above 0x7F between F0 and F7 in anything the instrument received. */

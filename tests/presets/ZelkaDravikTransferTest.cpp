@@ -278,9 +278,9 @@ TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStop
                                                    if (writerFails && preset.number == 5)
                                                    {
                                                        transfer().setFailureText ("'P5.syx' could not be written.");
-                                                       return false;
+                                                       return PresetTransfer::Written::failed;
                                                    }
-                                                   return true;
+                                                   return PresetTransfer::Written::yes;
                                                }));
         auto& popup = confirm();
         ASSERT_TRUE (waitUntilIdle());
@@ -295,7 +295,7 @@ TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStop
     }
 }
 
-/** The Zelka 8, Dravik 8 and Dravik 5S pages, each with its simulated instrument. */
+/** The four Zelka and Dravik pages, each with its simulated instrument. */
 struct ZelkaDravikPresetPages : ZelkaDravikTransferRig, testing::WithParamInterface<int>
 {
 };
@@ -347,4 +347,4 @@ TEST_P (ZelkaDravikPresetPages, BrowseLoadAndRenameThroughTheirFrames)
     EXPECT_EQ (bank (patchPreset, 2).items[7].name, "Pad");
 }
 
-INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikPresetPages, testing::Values (24, 25, 26));
+INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikPresetPages, testing::Values (24, 25, 26, 27));

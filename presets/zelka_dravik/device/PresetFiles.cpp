@@ -1,5 +1,6 @@
 #include "presets/zelka_dravik/device/PresetFiles.h"
 
+#include "core/shared/QVT_Constant_Tables.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 
 #include <algorithm>
@@ -156,5 +157,11 @@ juce::String invalidNameText (const juce::String& fileName)
 {
     return "Invalid characters in '" + fileName
            + "'\nMust be alphanumeric characters, or the following symbols:\n !#&'()*+,-.:;<=>?@[]_{}~";
+}
+
+juce::String namesChangedNotice()
+{
+    return "Export complete - Preset names changed:\nThe following characters are not supported by your OS:\n"
+           + QVT_Tables::fileNameIllegalCharacters();
 }
 } // namespace PresetFiles

@@ -52,6 +52,9 @@ juce::String exportFileName (int bank, int number, const juce::String& fileSafeN
     "'" + file name + "' could not be written.", otherwise an empty text. */
 juce::String writeFile (const juce::File& file, const juce::MemoryBlock& data);
 
+/** What a completed export shows when a file name had to differ from its preset's name. */
+juce::String namesChangedNotice();
+
 /** The invalid-name text quoting `fileName`. */
 juce::String invalidNameText (const juce::String& fileName);
 } // namespace PresetFiles

@@ -36,18 +36,20 @@ void OnScreen::send (Source source, juce::Point<int> position, juce::ModifierKey
 
 void OnScreen::deliver (Source source, juce::Point<int> position, juce::ModifierKeys buttons)
 {
-    juce::ModifierKeys::currentModifiers =
-        juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().withFlags (heldKeys.getRawFlags());
+    // The buttons held are part of the framework's modifiers, as after a real press: the display's
+    // own report of the pointer entering the window (sent whenever it likes) then cannot release a
+    // button the test holds, for the framework ignores that report while a button is down.
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys (heldKeys.getRawFlags() | buttons.getRawFlags());
     peer().handleMouseEvent (source, position.toFloat(), buttons.withFlags (heldKeys.getRawFlags()),
                              source == Source::mouse ? juce::MouseInputSource::defaultPressure : 1.0f, 0.0f,
                              juce::Time::currentTimeMillis());
 }
 
-void OnScreen::press (juce::Point<int> position, Source source)
+void OnScreen::press (juce::Point<int> position, Source source, juce::ModifierKeys button)
 {
     // The pointer arrives before it presses.
     send (source, position, {});
-    send (source, position, juce::ModifierKeys::leftButtonModifier);
+    send (source, position, button);
 }
 
 void OnScreen::click (juce::Point<int> position, Source source)

@@ -17,7 +17,8 @@ public:
 
     // Positions are in the content's coordinates; each event's messages are delivered before the
     // call returns.
-    void press (juce::Point<int> position, Source source = Source::mouse);
+    void press (juce::Point<int> position, Source source = Source::mouse,
+                juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier);
     void dragTo (juce::Point<int> position, Source source = Source::mouse);
     void release (juce::Point<int> position, Source source = Source::mouse);
     /** A quick click: press and release with no turn of the message loop between them, so no timer

@@ -62,8 +62,12 @@ struct ZelkaDravikTabRig : ManagerRig
         device = manager->addForcedDevice (modelId);
         busListener.callback = [this] (const juce::MidiMessage& message)
         {
-            const std::scoped_lock lock (busMutex);
-            heardOnBus.push_back (message);
+            {
+                const std::scoped_lock lock (busMutex);
+                heardOnBus.push_back (message);
+            }
+            if (onBus)
+                onBus (message);
         };
         device->getNetwork().addPort (busListener);
     }
@@ -82,6 +86,11 @@ struct ZelkaDravikTabRig : ManagerRig
     ZelkaDravikControls& controls() const { return frame().getControls(); }
     ZelkaDravikState& state() const { return *frame().getModelState(); }
     MidiDevice& midiDevice() const { return *Velto_Device_Legacy::findMidiDevice (*device); }
+
+    /** A forced device (no ports of its own): hears what the device sends on its bus, from the
+        thread that sends it. */
+    std::function<void (const juce::MidiMessage&)> onBus;
+    bool hasInstrumentPorts() const noexcept { return hasPorts; }
 
     /** The instrument sends a message of its own accord; the test pumps until it shows. */
     void fromInstrument (const juce::MidiMessage& message)
