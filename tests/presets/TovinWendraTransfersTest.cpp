@@ -359,6 +359,9 @@ TEST (TovinWendraTransfers, ASequenceBankIsUploadedOneSequenceAtATimeHoweverLong
         EXPECT_EQ (openWindow (editor), nullptr) << "no time-out during the upload, slot " << slot;
 
         EXPECT_TRUE (pumpMessagesUntil ([&] { return !rig.state().isUploading(); }));
+        // The chunks are handed over, not yet received: once the name write and every chunk have
+        // reached the instrument, its acknowledgement of the name is on its way before the sentinel.
+        rig.markSent();
         rig.fromInstrument ({}); // the name's acknowledgement has arrived
         rig.clock().advance (10 + 25);
     }
