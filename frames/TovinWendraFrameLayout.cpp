@@ -117,12 +117,22 @@ void TovinWendraFrame::scaleFonts (float outline)
     for (auto* bar : bars())
     {
         bar->number.setFont (juce::Font ((float) bar->number.getHeight() * 0.4f));
-        bar->name.setFont (juce::Font ((float) bar->name.getHeight() * 0.4f));
-        bar->name.setBorderSize ({ 0, labelBorder, 0, labelBorder });
+        // A name keeps to one line: its text area is lower than two lines of its font, so a long
+        // name is narrowed, never wrapped.
+        const auto nameHeight = bar->name.getHeight();
+        const auto lineBorder = roundEven (nameHeight * 0.15);
+        bar->name.setFont (juce::Font ((float) nameHeight * 0.4f));
+        bar->name.setBorderSize ({ lineBorder, labelBorder, lineBorder, labelBorder });
+        bar->name.setMinimumHorizontalScale (0.7f);
     }
 
     volumeLabel.setFont (juce::Font ((float) volumeLabel.getHeight() * 0.3f));
     syncLabel.setFont (juce::Font ((float) syncLabel.getHeight() * 0.3f));
+
+    // A text dial's value stays a third of a row high, however many rows the dial takes.
+    for (auto* slider : textSliders)
+        if (slider->getHeight() > 0 && syncLabel.getHeight() > 0)
+            slider->setValueTextHeight (0.3 * syncLabel.getHeight() / slider->getHeight());
 
     if (auto* family = dynamic_cast<FamilyLookAndFeelBase*> (&getLookAndFeel()))
         family->font.setHeight (juce::jmax (1.0f, syncLabel.getFont().getHeight()));

@@ -61,12 +61,14 @@ TovinWendraFrame::Grid wendraFull()
     addAll (cells, { C::init }, 4, 4.5, 0, 1);
     addAll (cells, { C::rand }, 4.5, 5, 0, 1);
     addAll (cells, { C::exit, C::clearSequence }, 4, 5, 0, 1);
-    addAll (cells, { C::save }, 5, 6, 0, 1);
-    addParts (cells, { C::editorView, C::liveView, C::sequencerView, C::settingsView }, 6, 9, 0, 1);
-    addAll (cells, { C::volume, C::volumeLabel }, 9, 11, 0, 1);
-    addAll (cells, { C::oscillatorPage }, 0, 3, 1, 7);
-    addParts (cells, { C::arp, C::sustain }, 0, 3, 7, 8);
-    addParts (cells, { C::textSlider0, C::textSlider1, C::textSlider2 }, 0, 3, 8, 9);
+    // SAVE as wide as INIT and the volume a column and a half, so "CONTROLLER" and "SEQUENCER" show whole.
+    addAll (cells, { C::save }, 5, 5.5, 0, 1);
+    addParts (cells, { C::editorView, C::liveView, C::sequencerView, C::settingsView }, 5.5, 9.5, 0, 1);
+    addAll (cells, { C::volume, C::volumeLabel }, 9.5, 11, 0, 1);
+    addAll (cells, { C::oscillatorPage }, 0, 3, 1, 6);
+    addParts (cells, { C::arp, C::sustain }, 0, 3, 6, 7);
+    // The three text dials two rows high, as the voice page's dials are.
+    addParts (cells, { C::textSlider0, C::textSlider1, C::textSlider2 }, 0, 3, 7, 9);
     addAll (cells, { C::voicePage }, 0, 3, 9, 12);
     addParts (cells, { C::assign, C::mute, C::depths }, 0, 3, 12, 13);
     addAll (cells, { C::modulationPage }, 0, 8, 13, 15);
@@ -80,14 +82,14 @@ TovinWendraFrame::Grid wendraFull()
     addParts (cells, { C::syncLabel, C::lfo1Sync, C::lfo2Sync, C::delaySync }, 8, 11, 13, 14);
     addAll (cells, { C::settingsPage }, 0, 11, 1, 15);
     addAll (cells, { C::livePage, C::presetPage }, 0, 11, 0, 15);
-    addAll (cells, { C::mask0 }, 0, 3, 8, 9);
+    addAll (cells, { C::mask0 }, 0, 3, 7, 9);
     addAll (cells, { C::mask1 }, 0, 3, 12, 13);
     addAll (cells, { C::mask2 }, 8, 11, 13, 14);
     addAll (cells, { C::mask3 }, 0, 1, 0, 1);
-    addAll (cells, { C::mask4 }, 1, 6, 0, 1);
-    addAll (cells, { C::mask5 }, 6, 9, 0, 1);
-    addAll (cells, { C::mask6 }, 9, 11, 0, 1);
-    addAll (cells, { C::mask7 }, 0, 3, 7, 8);
+    addAll (cells, { C::mask4 }, 1, 5.5, 0, 1);
+    addAll (cells, { C::mask5 }, 5.5, 9.5, 0, 1);
+    addAll (cells, { C::mask6 }, 9.5, 11, 0, 1);
+    addAll (cells, { C::mask7 }, 0, 3, 6, 7);
     return grid;
 }
 
@@ -229,9 +231,10 @@ TovinWendraFrame::Grid tovinSynth2Portrait()
     addParts (cells, { C::textSlider0, C::textSlider1 }, 0, 1, 8, 9);
     addParts (cells, { C::lfo1Page, C::lfo2Page }, 0, 1, 5, 9);
     addParts (cells, { C::syncLabel, C::lfo1Sync, C::lfo2Sync, C::delaySync }, 0, 1, 9, 10);
-    addWhole (cells, { C::modEnvelopePage, C::modulationPage }, 5, 10);
-    // Below the modulation page, shown with it.
-    addParts (cells, { C::assign, C::mute, C::depths }, 0, 1, 10, 11);
+    addWhole (cells, { C::modEnvelopePage }, 5, 10);
+    // The modes head the modulation page, as on the Wendra, so they stay by its dials.
+    addParts (cells, { C::assign, C::mute, C::depths }, 0, 1, 5, 6);
+    addWhole (cells, { C::modulationPage }, 6, 10);
     addParts (cells, { C::editorView, C::liveView, C::settingsView }, 0, 1, 11, 12);
     addWhole (cells, { C::volume, C::volumeLabel }, 12, 13);
     addWhole (cells, { C::livePage, C::presetPage, C::settingsPage }, 0, 13);

@@ -75,8 +75,8 @@ PatchControllerTable TovinSynth2Section::patchControllers() const { return Tovin
 
 std::optional<int> TovinSynth2Section::patchValueOf (int controller) const
 {
-    auto* live = getMidiDevice();
-    auto* synth = live != nullptr ? dynamic_cast<TovinSynth2*> (live->getState()) : nullptr;
+    auto* instrument = getMidiDevice();
+    auto* synth = instrument != nullptr ? dynamic_cast<TovinSynth2*> (instrument->getState()) : nullptr;
     if (synth == nullptr)
         return std::nullopt;
 

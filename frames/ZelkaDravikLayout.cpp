@@ -247,12 +247,13 @@ ZelkaDravikLayout::Placement ZelkaDravikLayout::largeCells() const
         { c.saveButton.get(), { 16, 0, 4, 4 } },
         { c.playButton.get(), { 20, 0, 3, 4 } },
         { c.recordButton.get(), { 23, 0, 3, 4 } },
-        { c.tempoSlider.get(), { 26, 0, 6, 4 } },
-        { c.tempoLabel.get(), { 26, 0, 6, 4 } },
-        { c.tapButton.get(), { 32, 0, 2, 4 } },
-        { c.linkedSeqSlider.get(), { 34, 0, 4, 4 } },
-        { c.patchGainSlider.get(), { 38, 0, 4, 4 } },
-        { c.patchGainLabel.get(), { 38, 0, 4, 4 } },
+        // The tempo gives a unit to the linked sequence and patch gain, so their texts stand apart.
+        { c.tempoSlider.get(), { 26, 0, 5, 4 } },
+        { c.tempoLabel.get(), { 26, 0, 5, 4 } },
+        { c.tapButton.get(), { 31, 0, 2, 4 } },
+        { c.linkedSeqSlider.get(), { 33, 0, 4.5f, 4 } },
+        { c.patchGainSlider.get(), { 37.5f, 0, 4.5f, 4 } },
+        { c.patchGainLabel.get(), { 37.5f, 0, 4.5f, 4 } },
         { c.volumeSlider.get(), { 42, 0, 6, 4 } },
         { c.volumeLabel.get(), { 42, 0, 6, 4 } },
 
@@ -286,7 +287,7 @@ ZelkaDravikLayout::Placement ZelkaDravikLayout::largeCells() const
         cells.push_back ({ panel, { 8, 52, 8, 8 } });
 
     // Four groups of the top band, then the three areas; the Zelka 8 numbers its masks otherwise.
-    const Cell maskCells[] = { { 0, 0, 20, 4 },  { 20, 0, 14, 4 }, { 34, 0, 8, 4 },  { 42, 0, 6, 4 },
+    const Cell maskCells[] = { { 0, 0, 20, 4 },  { 20, 0, 13, 4 }, { 33, 0, 9, 4 },  { 42, 0, 6, 4 },
                                { 0, 4, 48, 24 }, { 0, 28, 48, 8 }, { 0, 36, 48, 24 } };
     const int zelka8Masks[] = { 4, 5, 6, 7, 0, 1, 2 };
     const int otherMasks[] = { 0, 1, 2, 4, 5, 6, 7 };

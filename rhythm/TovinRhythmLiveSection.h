@@ -42,7 +42,7 @@ public:
     static void styleLabel (juce::Label& label);
 
     TovinRhythmLiveFillSection& getFillGrid() { return fillGrid; }
-    juce::TextButton& getModeButton (Mode mode) { return modeButtons[(size_t) mode]; }
+    juce::TextButton& getModeButton (Mode which) { return modeButtons[(size_t) which]; }
     juce::TextButton& getPatternButton (int index) { return patternButtons[(size_t) index]; }
     juce::TextButton& getSampleButton (int index) { return sampleButtons[(size_t) index]; }
     juce::TextButton& getSlotButton (int index) { return slotButtons[(size_t) index]; }

@@ -12,18 +12,19 @@ class TovinRhythmSection;
 class TovinRhythmPage : public juce::Component, public UiSection
 {
 public:
-    TovinRhythmSection& getFrame() const { return frame; }
+    TovinRhythmSection& getFrame() const { return owningFrame; }
 
     void setUiVal (const juce::MidiMessage&, int) override {}
 
 protected:
     explicit TovinRhythmPage (TovinRhythmSection& owner)
-        : frame (owner)
+        : owningFrame (owner)
     {
     }
 
 private:
-    TovinRhythmSection& frame;
+    // Not `frame`: the pages' constructors take a parameter of that name.
+    TovinRhythmSection& owningFrame;
 
     JUCE_DECLARE_NON_COPYABLE (TovinRhythmPage)
 };

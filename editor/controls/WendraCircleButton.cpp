@@ -9,6 +9,9 @@ WendraCircleButton::WendraCircleButton (const juce::String& buttonText)
     ControlInteraction::setUpShowingLabel (textLabel,
                                            ButtonLooks::colourOf (*this, AppColourIds::buttonOffInkColourId));
     textLabel.setFont (juce::Font (10.0f));
+    // The disc is the text's whole room: no side borders, and a long word narrows before it is cut.
+    textLabel.setBorderSize ({});
+    textLabel.setMinimumHorizontalScale (0.7f);
     textLabel.setText (buttonText, juce::dontSendNotification);
     addAndMakeVisible (textLabel);
 }

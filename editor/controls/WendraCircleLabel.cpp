@@ -8,6 +8,9 @@ WendraCircleLabel::WendraCircleLabel (const juce::String& text)
     setInterceptsMouseClicks (false, false);
     ControlInteraction::setUpShowingLabel (textLabel, juce::Colour (textColour));
     textLabel.setFont (juce::Font (10.0f));
+    // The disc is the text's whole room: no side borders, and a long word narrows before it is cut.
+    textLabel.setBorderSize ({});
+    textLabel.setMinimumHorizontalScale (0.7f);
     textLabel.setText (text, juce::dontSendNotification);
     addAndMakeVisible (textLabel);
 }

@@ -154,9 +154,9 @@ struct Model
     bool nrpnFirstToModulation = false;      // NRPN controllers reach the modulation page before the live page
     bool nrpnControllersToPreset = false;    // ... and the preset page after the detector
     std::array<int, 128> ccPageMask {};
-    std::vector<TabEntry> tabs;
-    std::vector<FrameParameterAction> frameParameters;
-    std::vector<Role> pagesGivenTree;
+    std::vector<TabEntry> tabs {};
+    std::vector<FrameParameterAction> frameParameters {};
+    std::vector<Role> pagesGivenTree {};
 };
 
 const Model& zelka8();

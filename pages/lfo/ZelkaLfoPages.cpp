@@ -17,10 +17,10 @@ int sourceOf (int lfoNumber)
 }
 } // namespace
 
-ZelkaLfoPage::ZelkaLfoPage (ZelkaDravikFrame& frame, juce::ValueTree deviceTree, int deviceIndex, int lfoNumber)
-    : ZelkaDravikLfoPage (frame, deviceIndex, deviceTree, lfoNumber, LfoTables::RateScale { lfoNumber == 2 }, false,
+ZelkaLfoPage::ZelkaLfoPage (ZelkaDravikFrame& frame, juce::ValueTree device, int deviceIndex, int lfoNumber)
+    : ZelkaDravikLfoPage (frame, deviceIndex, device, lfoNumber, LfoTables::RateScale { lfoNumber == 2 }, false,
                           sourceOf (lfoNumber))
-    , discoveryTree (deviceTree.getChildWithName ("Discovery"))
+    , discoveryTree (device.getChildWithName ("Discovery"))
 {
     // Behind the knobs and LEDs that overlap it.
     addAndMakeVisible (shapeSlider, 0);

@@ -35,7 +35,7 @@ public:
     static constexpr const char* twentyDivisionsVersion = "2.4";
 
 protected:
-    ZelkaLfoPage (ZelkaDravikFrame& frame, juce::ValueTree deviceTree, int deviceIndex, int lfoNumber);
+    ZelkaLfoPage (ZelkaDravikFrame& frame, juce::ValueTree device, int deviceIndex, int lfoNumber);
 
 private:
     std::optional<bool> syncIn (int controller, int value) const override;
@@ -61,8 +61,8 @@ private:
 class ZelkaLfo1Section final : public ZelkaLfoPage
 {
 public:
-    ZelkaLfo1Section (ZelkaDravikFrame& frame, juce::ValueTree deviceTree, int deviceIndex)
-        : ZelkaLfoPage (frame, std::move (deviceTree), deviceIndex, 1)
+    ZelkaLfo1Section (ZelkaDravikFrame& frame, juce::ValueTree device, int deviceIndex)
+        : ZelkaLfoPage (frame, std::move (device), deviceIndex, 1)
     {
     }
 };
@@ -70,8 +70,8 @@ public:
 class ZelkaLfo2Section final : public ZelkaLfoPage
 {
 public:
-    ZelkaLfo2Section (ZelkaDravikFrame& frame, juce::ValueTree deviceTree, int deviceIndex)
-        : ZelkaLfoPage (frame, std::move (deviceTree), deviceIndex, 2)
+    ZelkaLfo2Section (ZelkaDravikFrame& frame, juce::ValueTree device, int deviceIndex)
+        : ZelkaLfoPage (frame, std::move (device), deviceIndex, 2)
     {
     }
 };

@@ -20,9 +20,9 @@ constexpr int maskCount = 15;
 constexpr int rowCount = 13;
 } // namespace
 
-TovinSynth2SettingsSection::TovinSynth2SettingsSection (TovinSynth2Section& frame, int, juce::ValueTree tree)
-    : TovinWendraSettingsPage (frame, TovinWendraSettingsTables::tovinSynth2(), tree, "FIRMWARE VERSION")
-    , owner (frame)
+TovinSynth2SettingsSection::TovinSynth2SettingsSection (TovinSynth2Section& frameToUse, int, juce::ValueTree tree)
+    : TovinWendraSettingsPage (frameToUse, TovinWendraSettingsTables::tovinSynth2(), tree, "FIRMWARE VERSION")
+    , owner (frameToUse)
 {
     for (int row = 0; row < (int) tables.rows.size(); ++row)
         for (auto* component : componentsOf (row))

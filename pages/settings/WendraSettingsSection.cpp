@@ -60,12 +60,12 @@ const WendraSettingsSection::Place& WendraSettingsSection::placeOf (int row)
     return places[juce::jlimit (0, (int) std::size (places) - 1, row)];
 }
 
-WendraSettingsSection::WendraSettingsSection (WendraSection& frame, int, juce::ValueTree tree)
-    : TovinWendraSettingsPage (frame, TovinWendraSettingsTables::wendra(), tree,
+WendraSettingsSection::WendraSettingsSection (WendraSection& frameToUse, int, juce::ValueTree tree)
+    : TovinWendraSettingsPage (frameToUse, TovinWendraSettingsTables::wendra(), tree,
                                smallScreen() ? "FW VERSION" : "FIRMWARE VERSION")
-    , owner (frame)
+    , owner (frameToUse)
 {
-    const auto shortTexts = smallScreen();
+    const auto small = smallScreen();
 
     for (int row = 0; row < (int) tables.rows.size(); ++row)
         for (auto* component : componentsOf (row))
@@ -75,7 +75,7 @@ WendraSettingsSection::WendraSettingsSection (WendraSection& frame, int, juce::V
     for (int i = 0; i < getButtonCount (channelRow); ++i)
         getButton (channelRow, i).setVisible (false);
 
-    titleCaption.setText (shortTexts ? "PAGE" : "SETTINGS PAGE", juce::dontSendNotification);
+    titleCaption.setText (small ? "PAGE" : "SETTINGS PAGE", juce::dontSendNotification);
     for (auto* label : { &titleCaption, &touchNote })
     {
         label->setColour (juce::Label::textColourId, juce::Colour (0xff373737));
@@ -100,7 +100,7 @@ WendraSettingsSection::WendraSettingsSection (WendraSection& frame, int, juce::V
     touchNote.setJustificationType (juce::Justification::centred);
     addChildComponent (touchNote);
 
-    useTexts (shortTexts);
+    useTexts (small);
 
     // Over everything else, letting clicks through.
     for (size_t i = 0; i < tables.rows.size() + 2; ++i)

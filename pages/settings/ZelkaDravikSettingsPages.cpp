@@ -289,7 +289,12 @@ void ZelkaDravikSettingsPage::send (const Control& control, int value)
             return sendTo (control.route, Messages::make (id, Messages::thruId, { 2, value }));
         case Special::mpeChannels:
             return sendTo (control.route, Messages::make (id, control.settingId, { value + 1 }));
-        default:
+        case Special::none:
+        case Special::channel:
+        case Special::audioInFx:
+        case Special::mpe:
+        case Special::mpeMaster:
+        case Special::polychain:
             return sendTo (control.route, Messages::make (id, control.settingId, { value }));
     }
 }

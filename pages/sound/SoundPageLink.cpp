@@ -52,10 +52,10 @@ SoundPageTitle::SoundPageTitle (const juce::String& text)
 
 void SoundPageTitle::showSmall (const ZelkaFamilyLookAndFeel& look)
 {
-    const auto border = juce::roundToInt (8.0f * TovinAppLayoutHelper::getInstance()->getEdgeWidth());
+    const auto inset = juce::roundToInt (8.0f * TovinAppLayoutHelper::getInstance()->getEdgeWidth());
     setJustificationType (juce::Justification::centredLeft);
     setColour (juce::Label::outlineColourId, AppColourIds::find (look, AppColourIds::frameLineColourId));
-    setBorderSize ({ 0, border, 0, border });
+    setBorderSize ({ 0, inset, 0, inset });
     setFont (look.font.withHeight ((float) getHeight() / 4.0f));
 }
 

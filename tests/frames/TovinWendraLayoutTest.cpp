@@ -38,9 +38,10 @@ TEST (TovinWendraLayout, TheFullLayoutPlacesBothFramesAsDescribed)
     {
         WendraRig rig;
         checkBounds (rig, 1440, 810, {
-            { Control::oscillatorPage, { 8, 61, 388, 318 } },
+            { Control::oscillatorPage, { 8, 61, 388, 265 } },
             { Control::modulationPage, { 8, 696, 1036, 106 } },
-            { Control::editorView, { 785, 8, 97, 53 } },
+            { Control::editorView, { 720, 8, 129, 53 } },
+            { Control::textSlider1, { 137, 379, 129, 105 } },
             { Control::patchMode, { 8, 8, 65, 53 } },
         });
         EXPECT_FLOAT_EQ (helper->getCornerRadius(), 27.0f);
@@ -136,9 +137,10 @@ TEST (TovinWendraLayout, TheSynth2ModulationModesHaveAPlaceAndSwitchTheModulatio
     click (frame, Control::selector7);
     EXPECT_TRUE (modulation.isVisible());
     EXPECT_FALSE (frame.getControl (Control::oscillatorPage)->isVisible());
-    EXPECT_EQ (boundsOf (frame, Control::mute), juce::Rectangle<int> (133, 538, 133, 54));
+    // The modes head the page, right above its dials.
+    EXPECT_EQ (boundsOf (frame, Control::mute), juce::Rectangle<int> (133, 269, 133, 54));
     EXPECT_TRUE (frame.getControl (Control::mute)->isVisible());
-    EXPECT_EQ (boundsOf (frame, Control::modulationPage).getBottom(), 538);
+    EXPECT_EQ (boundsOf (frame, Control::modulationPage).getY(), 323);
 }
 
 TEST (TovinWendraLayout, TheSmallLayoutShowsOnePageAtATimeAndTheLiveViewTurnsTheScreen)

@@ -139,7 +139,7 @@ TEST_P (ZelkaDravikFrameEndToEnd, PatchBarTempoAndSaveReachTheInstrumentAndItsRe
 }
 
 INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikFrameEndToEnd, testing::ValuesIn (zelkaDravikModels()),
-                          [] (const auto& info) { return juce::String (info.param.frameName).toStdString(); });
+                          [] (const auto& model) { return juce::String (model.param.frameName).toStdString(); });
 
 //==============================================================================
 struct ZelkaDravikFrameControls : ZelkaDravikTabRig
@@ -306,7 +306,9 @@ TEST_F (ZelkaDravikFrameControls, EachControlSendsItsMessage)
         row.act();
         EXPECT_EQ (takeSent(), row.sent);
         if (row.shown)
+        {
             EXPECT_TRUE (row.shown());
+        }
     }
 }
 
@@ -405,4 +407,4 @@ TEST_P (ZelkaDravikFrameTeardown, TheTabGoesWithItsTapTimerPendingAndAnEditorOpe
 }
 
 INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikFrameTeardown, testing::ValuesIn (zelkaDravikModels()),
-                          [] (const auto& info) { return juce::String (info.param.frameName).toStdString(); });
+                          [] (const auto& model) { return juce::String (model.param.frameName).toStdString(); });

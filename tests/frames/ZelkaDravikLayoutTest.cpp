@@ -134,7 +134,9 @@ TEST (ZelkaDravikLayout, SmallLayoutAt1440x810)
             EXPECT_FALSE (button->isVisible());
         EXPECT_FALSE (c.tabMenuButton->isVisible());
         if (auto* panel = frame.getJoystickSettingsPanel())
+        {
             EXPECT_FALSE (panel->isVisible());
+        }
 
         // The menu button's picture sits inset by twice the margin unit (6.23 pixels).
         const auto& menu = *c.tabMenuButton;

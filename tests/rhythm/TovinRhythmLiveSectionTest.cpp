@@ -104,7 +104,9 @@ TEST (TovinRhythmLiveSection, PatternModesSwitchAtOnceWithStartAtOnceOrAtTheLast
         rig.pressPattern (c.pattern);
         EXPECT_EQ (rig.takeReceived(), c.onPress) << c.what;
         if (c.mode == Mode::follow)
+        {
             EXPECT_TRUE (rig.live().getPatternButton (c.pattern - 1).getToggleState());
+        }
 
         rig.fromInstrument (rhythmCc (119, 15));
         EXPECT_EQ (rig.takeReceived(), c.atStep15) << c.what;
@@ -116,7 +118,7 @@ TEST (TovinRhythmLiveSection, PatternModesSwitchAtOnceWithStartAtOnceOrAtTheLast
 
 TEST (TovinRhythmLiveSection, AQueuedPatternSurvivesTriggerModeButNotChainMode)
 {
-    for (const auto [next, sent] : { std::pair { Mode::trigger, true }, std::pair { Mode::chain, false } })
+    for (const auto& [next, sent] : { std::pair { Mode::trigger, true }, std::pair { Mode::chain, false } })
     {
         LiveRig rig;
         rig.choose (Mode::follow);

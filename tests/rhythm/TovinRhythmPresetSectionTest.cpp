@@ -375,7 +375,9 @@ TEST (TovinRhythmPresetSection, AStalledDumpEndsAfterTwoSecondsAndWritesNothingU
         rig.clickButton (c.kind, "SAVE");
         ASSERT_TRUE (rig.state.handle->presetTransfer.active) << c.what;
         if (c.logged != nullptr)
+        {
             EXPECT_TRUE (pumpMessagesUntil ([&] { return log.linesStartingWith (c.logged).size() > 0; })) << c.what;
+        }
 
         rig.advance (1999);
         EXPECT_TRUE (rig.state.handle->presetTransfer.active) << c.what;

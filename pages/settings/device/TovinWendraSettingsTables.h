@@ -37,13 +37,13 @@ struct Row
     const char* caption;
     const char* shortCaption;
     Kind kind;
-    std::vector<const char*> texts;      // button texts, or a selector's fixed texts
-    std::vector<const char*> shortTexts; // the small layout's, where they differ
+    std::vector<const char*> texts {};      // button texts, or a selector's fixed texts
+    std::vector<const char*> shortTexts {}; // the small layout's, where they differ
     int settingId = -1;
     int reportId = -1;     // the report that moves the row (its setting id unless told)
     int initiallyOn = -1;  // the button on after construction
     int direction = 0;     // filters: 0 DIN in, 1 DIN out
-    std::vector<int> bits; // filters: the mask bit of each button
+    std::vector<int> bits {}; // filters: the mask bit of each button
     /** A pair's report: any value but 0 turns the second button on (Wendra); otherwise the value
         names the button, and a value past the last changes nothing. */
     bool nonZeroIsSecond = false;

@@ -69,7 +69,9 @@ std::vector<Control> clockRows()
 
 Control globalTuning()
 {
-    return slider ("Global Tuning", numbers (128, -63), noDefault, 0x3C, R::device, 41, 0, keyboard,
+    // Shows "0" (no detune) until the instrument reports its tuning, as the other fields show theirs.
+    constexpr int inTune = 63;
+    return slider ("Global Tuning", numbers (128, -inTune), inTune, 0x3C, R::device, 41, 0, keyboard,
                    { 2, 98, 20, 18 }, { 10, 1, 14, 4 });
 }
 

@@ -162,10 +162,10 @@ juce::File writeZelkaFamilySheet (const juce::String& family, juce::LookAndFeel&
           setUpAs<Led> (
               110, 30, [] (Led& led) { led.setOutlineColour (juce::Colour (0xff505050)); }, juce::String ("Sngl")) },
         { "toggle",
-          [] (juce::Component& page)
+          [] (juce::Component& onPage)
           {
               auto toggle = makeZelkaToggleButton ("Arp", "Off", "On");
-              page.addAndMakeVisible (*toggle);
+              onPage.addAndMakeVisible (*toggle);
               toggle->setSize (110, 60);
               return toggle;
           } },
@@ -265,10 +265,10 @@ TEST (ButtonSheets, Wendra)
         { "box, wide",
           setUpAs<WendraBoxButton> (120, 50, captioned ("LATCH"), juce::String ("OFF"), juce::String ("ON")) },
         { "box, too wide for a ring",
-          [] (juce::Component& page)
+          [] (juce::Component& onPage)
           {
               auto box = makeWendraBoxButton();
-              page.addAndMakeVisible (*box);
+              onPage.addAndMakeVisible (*box);
               box->setSize (200, 36);
               return box;
           } },

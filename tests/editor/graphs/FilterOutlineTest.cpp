@@ -120,7 +120,9 @@ TEST (FilterOutline, SchematicSkirtsAndPassLevelsFollowMorph)
         EXPECT_NEAR (s.passLevel, c.passLevel, 1e-4f) << c.morph;
         EXPECT_NEAR (s.outline.end().y, c.passLevel, 1e-4f) << c.morph;
         if (c.morph != 62)
+        {
             EXPECT_EQ (s.outline.end(), c.end) << c.morph;
+        }
         EXPECT_EQ (s.fillCorner.has_value(), c.closesThroughCorner) << c.morph;
     }
 

@@ -68,7 +68,7 @@ TEST (FilterResponse, EachFamilyHasItsShapeAroundTheCorner)
 
 TEST (FilterResponse, TwinTypesDrawAlikeAndTheSallenKeyHalvesMorph)
 {
-    for (const auto [cutoff, resonance, morph] : { std::tuple { 30, 0, 0 }, { 64, 90, 63 }, { 100, 127, 127 } })
+    for (const auto& [cutoff, resonance, morph] : { std::tuple { 30, 0, 0 }, { 64, 90, 63 }, { 100, 127, 127 } })
     {
         EXPECT_EQ (zelkaSquaredMagnitudes (5, cutoff, resonance, 127), zelkaSquaredMagnitudes (0, cutoff, resonance, 63));
         EXPECT_EQ (zelkaSquaredMagnitudes (5, cutoff, resonance, morph), zelkaSquaredMagnitudes (0, cutoff, resonance, morph / 2));

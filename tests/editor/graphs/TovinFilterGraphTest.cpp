@@ -25,8 +25,8 @@ struct RhythmPages
 {
     FrameDevice device;
     RecordingFrame<TovinRhythmSection> frame { &device.handle, device.device->getState(), device.audioDevices };
-    TovinRhythmMixerSection mixer { frame, [] (auto& mixer, auto& frame, int track)
-                                    { return std::make_unique<RecordingChannel> (mixer, frame, track); } };
+    TovinRhythmMixerSection mixer { frame, [] (auto& owner, auto& rhythmFrame, int track)
+                                    { return std::make_unique<RecordingChannel> (owner, rhythmFrame, track); } };
 
     RecordingChannel& page (int track) { return static_cast<RecordingChannel&> (mixer.getChannelPage (track)); }
 };

@@ -118,11 +118,17 @@ TEST (TovinLooks, FontsByComponentAndName)
         EXPECT_EQ (font.getTypefaceName(), "TovinFont");
     }
 
+    // Under the family name, the synthesizer's look gives a label's own 30-pixel font way to the
+    // 14-pixel default; the rhythm machine's pages size their captions, and its look keeps them.
+    for (const auto& [laf, height] : { std::pair { (juce::LookAndFeel*) &tovin, 14.0f },
+                                       std::pair { (juce::LookAndFeel*) &rhythm, 30.0f } })
+    {
+        EXPECT_EQ (laf->getLabelFont (label).getHeight(), height);
+        EXPECT_EQ (laf->getLabelFont (label).getTypefaceName(), "TovinFont");
+    }
+
     for (auto* laf : { (juce::LookAndFeel*) &tovin, (juce::LookAndFeel*) &rhythm })
     {
-        // A label's own 30-pixel font gives way to the 14-pixel default under the family name.
-        EXPECT_EQ (laf->getLabelFont (label).getHeight(), 14.0f);
-        EXPECT_EQ (laf->getLabelFont (label).getTypefaceName(), "TovinFont");
 
         for (auto [height, expected] : { std::pair { 40, 10.0f }, std::pair { 100, 15.0f } })
         {

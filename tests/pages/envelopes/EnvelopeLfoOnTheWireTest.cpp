@@ -164,11 +164,15 @@ TEST_P (EnvelopeLfoOnTheWire, EditsReachTheInstrumentAndReportsMoveThePagesWitho
     instrumentReports ({ modelId == 24 ? std::pair { 54, 127 } : std::pair { 52, 2 } });
     EXPECT_EQ (lfo (Role::lfo2).getRateKnob().getValue(), 117.0);
     if (modelId != 24)
+    {
         EXPECT_EQ (frame->getLfoModeBits(), 2);
+    }
 
     EXPECT_EQ (takeArrived(), std::vector<Bytes> {}) << "nothing echoes";
     if (hasPorts)
+    {
         EXPECT_TRUE (instrument->takeUnexpected().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Models, EnvelopeLfoOnTheWire, testing::Values (24, 25, 26, 27));

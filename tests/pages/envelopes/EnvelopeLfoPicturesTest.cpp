@@ -15,8 +15,10 @@ juce::Image pictureOf (juce::Component& page, int width, int height)
     page.setBounds (0, 0, width, height);
     for (auto* child : page.getChildren())
         if (child->isVisible())
+        {
             EXPECT_TRUE (page.getLocalBounds().contains (child->getBounds()))
                 << page.getName() << " " << width << "x" << height << " " << child->getBounds().toString();
+        }
     return snapshotOf (page);
 }
 

@@ -26,7 +26,9 @@ TEST (VoicePage, VoiceModesGoOutAndComeBack)
         LivePageRig rig (row.model);
         auto& page = rig.voice();
         if (row.model == dravik8)
+        {
             EXPECT_EQ (page.getVoiceMode(), -1) << "no mode until the instrument reports one";
+        }
 
         // Backwards, so that every choice is a change.
         for (int mode = (int) row.sent.size(); --mode >= 0;)

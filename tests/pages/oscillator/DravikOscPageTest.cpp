@@ -144,7 +144,9 @@ TEST (DravikOscPage, TheInstrumentsValuesShowAndNothingGoesBack)
             EXPECT_EQ (c.wave2.getWaveDisplay().getParameter (1), 44);
             EXPECT_EQ (c.model2.getValueLabel().getText(), "H-Sync Tri");
             if (!fiveS)
+            {
                 EXPECT_TRUE (c.freeMode->getToggleState());
+            }
 
             EXPECT_TRUE (rig.sent().empty());
         });

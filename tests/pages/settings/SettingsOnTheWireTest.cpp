@@ -93,7 +93,7 @@ TEST_P (ZelkaDravikSettingsOnTheWire, ThePageTalksToItsInstrumentBothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikSettingsOnTheWire, testing::ValuesIn (zelkaDravikModels()),
-                          [] (const auto& info) { return juce::String (info.param.frameName).toStdString(); });
+                          [] (const auto& model) { return juce::String (model.param.frameName).toStdString(); });
 
 TEST (SettingsOnTheWire, WendraAndTovinSynth2PagesTalkToTheirInstrumentsBothWays)
 {

@@ -192,7 +192,7 @@ TEST (ZelkaDravikSettingsPage, StartsAtItsDefaultsAndSendsNothing)
         { 24, "Channel", "1" },         { 24, "MPE Channels", "2" },    { 24, "MPE PitchB", "12" },
         { 24, "Velo Curve", "Normal" }, { 24, "AftT Curve", "Normal" }, { 24, "LCD Brightness", "10" },
         { 24, "LED Brightness", "100" }, { 24, "Screensaver Time", "1 minute" },
-        { 24, "Page Switch", "Regular (All)" }, { 24, "Pre Roll", "" }, { 24, "Global Tuning", "" },
+        { 24, "Page Switch", "Regular (All)" }, { 24, "Pre Roll", "" }, { 24, "Global Tuning", "0" },
         { 25, "AftT Curve", "Normal" }, { 26, "AftT Curve", "Heavy" }, { 27, "Z Curve", "Med 1" },
         { 26, "Touch Mode", "PitchB+Mod" }, { 27, "Headphone Level", "Low" },
     };
@@ -212,7 +212,9 @@ TEST (ZelkaDravikSettingsPage, StartsAtItsDefaultsAndSendsNothing)
         EXPECT_EQ ((int) rig.slider ("AftT Curve").getMaximum(), count - 1) << modelId;
         rig.fromInstrument (rig.sysEx ({ 0x2B, 9 }));
         if (modelId == 25)
+        {
             EXPECT_EQ (rig.textOf ("AftT Curve"), "V. Heavy");
+        }
     }
 }
 

@@ -32,8 +32,10 @@ std::pair<juce::Image, juce::Image> picturesOf (juce::Component& page)
         page.resized();
         for (auto* child : page.getChildren())
             if (child->isVisible())
+            {
                 EXPECT_TRUE (page.getLocalBounds().contains (child->getBounds()))
                     << page.getName() << " " << child->getName() << " " << child->getBounds().toString();
+            }
         return snapshotOf (page);
     };
 
