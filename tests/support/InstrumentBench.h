@@ -60,7 +60,9 @@ struct InstrumentBench
     {
         scan();
         const auto list = devicesOf (manager);
-        return pumpMessagesUntil ([&] { return allRunning (list, count); });
+        // The handshake paces itself in real time; on a loaded two-core machine running sanitized
+        // builds it has been seen to take just over five seconds.
+        return pumpMessagesUntil ([&] { return allRunning (list, count); }, 20000);
     }
 
     VirtualMidiRig rig;
