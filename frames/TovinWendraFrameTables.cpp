@@ -192,8 +192,9 @@ TovinWendraFrame::Grid tovinSynth2Full()
     addParts (cells, { C::textSlider0, C::textSlider1 }, 0, 3, 22, 24);
     addParts (cells, { C::arp, C::sustain, C::program }, 0, 3, 24, 26, When::liveHidden);
     addParts (cells, { C::arp, C::sustain, C::program }, 0, 3, 14, 16, When::liveShown);
-    // Placed beside the modulation page, above the badge, so its views can be chosen.
-    addParts (cells, { C::assign, C::mute, C::depths }, 8, 11, 26, 27);
+    // Placed beside the modulation page, above the badge, so its views can be chosen; two rows
+    // high and rounded at the ends like the frame's other button strips.
+    addParts (cells, { C::assign, C::mute, C::depths }, 8, 11, 26, 28);
     addAll (cells, { C::modEnvelopePage }, 3, 7, 18, 26);
     addAll (cells, { C::syncLabel }, 7, 8, 18, 20);
     addAll (cells, { C::lfo1Sync }, 7, 8, 20, 22);
@@ -203,7 +204,7 @@ TovinWendraFrame::Grid tovinSynth2Full()
     addAll (cells, { C::modulationPage }, 0, 8, 26, 30);
     addAll (cells, { C::livePage, C::presetPage, C::settingsPage }, 0, 11, 0, 30);
     addAll (cells, { C::mask0 }, 0, 3, 22, 24);
-    addAll (cells, { C::mask1 }, 0, 3, 26, 26);
+    addAll (cells, { C::mask1 }, 8, 11, 26, 28);
     addAll (cells, { C::mask2 }, 7, 8, 18, 26);
     addAll (cells, { C::mask4 }, 0, 5, 0, 2);
     addAll (cells, { C::mask5 }, 5, 9, 0, 2);
@@ -313,7 +314,7 @@ const TovinWendraFrame::Description& tovinSynth2()
         &Rules::tovinSynth2FirmwareNotice,
         BinaryData::tovin2LOGO_svg,
         BinaryData::tovin2LOGO_svgSize,
-        29.5,
+        31.5,
         { { { C::oscillatorPage },
             { C::voicePage, C::arp, C::sustain, C::program, C::textSlider0, C::textSlider1, C::mask9, C::mask2 },
             { C::filterPage },

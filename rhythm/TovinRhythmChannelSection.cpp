@@ -239,7 +239,8 @@ void TovinRhythmChannelSection::addGraphs()
     filterGraph.setCutoffSlider (&getBox (cutoff));
     filterGraph.setResonanceSlider (&getBox (resonance));
     colourGraph (filterGraph);
-    filterGraph.updateCurve();
+    // The graph keeps its own copy of the values: it takes the boxes' starting ones here.
+    filterGraph.refreshFromSliders();
     addAndMakeVisible (filterGraph);
 
     xyPad->setXSlider (&getBox (pan));

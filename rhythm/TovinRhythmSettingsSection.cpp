@@ -219,15 +219,18 @@ void TovinRhythmSettingsSection::paint (juce::Graphics& g) { g.fillAll (juce::Co
 
 void TovinRhythmSettingsSection::resized()
 {
-    if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
+    const auto small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
+    if (small)
         layOutSmall();
     else
         layOutNormal();
 
+    // A small-layout caption has one row, a normal one two: half a row's height would leave
+    // the small captions' capitals a third of their row, too small to read.
     for (auto* label : { &title, &firmware.getCaption(), &updateCaption, &channelCaption, &rows[0].caption,
                          &rows[1].caption, &rows[2].caption, &rows[3].caption })
-        fitFont (*label, 0.5f);
-    fitFont (firmware.getVersionLabel(), TovinAppLayoutHelper::getInstance()->isSmallLayout() ? 0.3f : 0.2f);
+        fitFont (*label, small ? 0.8f : 0.5f);
+    fitFont (firmware.getVersionLabel(), small ? 0.3f : 0.2f);
 }
 
 void TovinRhythmSettingsSection::layOutSmall()

@@ -116,10 +116,11 @@ TEST (TovinWendraLayout, TheSynth2ModulationModesHaveAPlaceAndSwitchTheModulatio
     auto& frame = *rig.frame;
     auto& modulation = frame.get<TovinSynth2ModSection> (Control::modulationPage);
 
-    // Columns 8 to 11, the row above the badge.
-    checkBounds (rig, 1440, 810, { { Control::assign, { 1044, 696, 129, 27 } },
-                                   { Control::mute, { 1173, 696, 129, 27 } },
-                                   { Control::depths, { 1302, 696, 130, 27 } } });
+    // Columns 8 to 11, two rows above the badge, as high as the frame's other button strips.
+    checkBounds (rig, 1440, 810, { { Control::assign, { 1044, 696, 129, 53 } },
+                                   { Control::mute, { 1173, 696, 129, 53 } },
+                                   { Control::depths, { 1302, 696, 130, 53 } } });
+    EXPECT_EQ (boundsOf (frame, Control::assign).getHeight(), boundsOf (frame, Control::editorView).getHeight());
     for (const auto control : { Control::assign, Control::mute, Control::depths })
         EXPECT_TRUE (frame.getControl (control)->isVisible()) << (int) control;
 

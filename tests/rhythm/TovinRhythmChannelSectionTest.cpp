@@ -108,6 +108,23 @@ TEST (TovinRhythmChannelSection, TheTracksValuesFromTheInstrumentMoveTheControls
     EXPECT_TRUE (rig.takeReceived().empty());
 }
 
+TEST (TovinRhythmChannelSection, ANewPageDrawsItsFilterAtTheBoxesStartingValues)
+{
+    ChannelRig rig;
+    auto& page = rig.page (0);
+    auto& graph = page.getFilterGraph();
+    EXPECT_EQ (graph.getCutoff(), (int) page.getBox (cutoff).getValue());
+    EXPECT_EQ (graph.getResonance(), (int) page.getBox (resonance).getValue());
+
+    // Fully open with no resonance: flat on the middle line, nothing falls towards the bottom
+    // left of the peak's skirt at the right edge.
+    const auto area = graph.getGraphArea();
+    const auto middle = (float) graph.getHeight() / 2.0f;
+    for (juce::PathFlatteningIterator point (graph.getOutline()); point.next();)
+        if (point.x2 < area.getRight() - 60.0f)
+            EXPECT_NEAR (point.y2, middle, 1.0f) << "at x " << point.x2;
+}
+
 TEST (TovinRhythmChannelSection, TuneModesChooseTheLayoutAndTheCoding)
 {
     ChannelRig rig;

@@ -1,4 +1,6 @@
 #include "core/trees/QVT_Tree_Ids.h"
+#include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
 #include "support/gui/TovinRhythmRig.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +178,43 @@ TEST (TovinRhythmSettingsSection, NormalLayoutFillsTheContentRightOfTheMargin)
     EXPECT_EQ (page.getChoice (Setting::sync, 2).getBounds(), Bounds (817, 348, 355, 100));
     EXPECT_EQ (page.getChoice (Setting::dynamics, 0).getBounds(), Bounds (107, 473, 177, 99));
     EXPECT_EQ (page.getChoice (Setting::metronome, 1).getBounds(), Bounds (994, 473, 178, 99));
+}
+
+TEST (TovinRhythmSettingsSection, SmallLayoutCaptionsShowWholeAndLegibleInTheirRows)
+{
+    const SmallScreen small;
+    TovinRhythmRig rig;
+    rig.frame.setSize (480, 320);
+    auto& page = rig.pages().setup;
+    const auto picture = snapshotOf (page);
+
+    const juce::StringArray captions { "SETTINGS",  "UPDATE",           "MIDI CHANNEL",    "MIDI SYNC",
+                                       "DYNAMIC PROCESSING", "INPUT METRONOME", "TOUCHPAD FILTER" };
+    int checked = 0;
+    for (auto* child : page.getChildren())
+    {
+        auto* label = dynamic_cast<juce::Label*> (child);
+        if (label == nullptr || !captions.contains (label->getText()))
+            continue;
+
+        // White letters on the black caption ground: the rows holding any bright pixel.
+        const auto bounds = label->getBounds();
+        int firstInk = -1, lastInk = -1;
+        for (int y = bounds.getY(); y < bounds.getBottom(); ++y)
+            for (int x = bounds.getX(); x < bounds.getRight(); ++x)
+                if (picture.getPixelAt (x, y).getBrightness() > 0.6f)
+                {
+                    firstInk = firstInk < 0 ? y : firstInk;
+                    lastInk = y;
+                    break;
+                }
+
+        const auto text = label->getText();
+        ASSERT_GE (firstInk, 0) << text;
+        EXPECT_GT (firstInk, bounds.getY()) << text << ": the letters reach the top edge";
+        EXPECT_LT (lastInk, bounds.getBottom() - 1) << text << ": the letters reach the bottom edge";
+        EXPECT_GE (lastInk - firstInk + 1, bounds.getHeight() / 2) << text << " in a row of " << bounds.getHeight();
+        ++checked;
+    }
+    EXPECT_EQ (checked, captions.size());
 }
