@@ -97,13 +97,14 @@ TovinWendraFrame::Grid wendraPortrait()
 {
     TovinWendraFrame::Grid grid { 1, 13, {} };
     auto& cells = grid.cells;
-    cells.push_back (widthPart (C::patchMode, 6, 0, 1, 0, 1));
-    cells.push_back (widthPart (C::sequenceMode, 6, 1, 1, 0, 1));
-    cells.push_back (widthPart (C::init, 6, 2, 1, 0, 1));
-    cells.push_back (widthPart (C::rand, 6, 3, 1, 0, 1));
-    cells.push_back (widthPart (C::exit, 6, 2, 2, 0, 1));
-    cells.push_back (widthPart (C::clearSequence, 6, 2, 2, 0, 1));
-    cells.push_back (widthPart (C::save, 6, 4, 2, 0, 1));
+    // In twelfths: PATCH, the longest caption, gets three so it clears the strip's rounded end;
+    // SEQ, INIT and RAND two each; SAVE the last three.
+    addAll (cells, { C::patchMode }, 0, 3 / 12.0, 0, 1);
+    addAll (cells, { C::sequenceMode }, 3 / 12.0, 5 / 12.0, 0, 1);
+    addAll (cells, { C::init }, 5 / 12.0, 7 / 12.0, 0, 1);
+    addAll (cells, { C::rand }, 7 / 12.0, 9 / 12.0, 0, 1);
+    addAll (cells, { C::exit, C::clearSequence }, 5 / 12.0, 9 / 12.0, 0, 1);
+    addAll (cells, { C::save }, 9 / 12.0, 1, 0, 1);
     for (const auto control : { C::patchNumber, C::sequenceNumber })
         cells.push_back (widthPart (control, 6, 0, 1, 1, 2));
     for (const auto control : { C::patchName, C::patchNameButton, C::sequenceName, C::sequenceNameButton })
@@ -130,8 +131,8 @@ TovinWendraFrame::Grid wendraPortrait()
     addWhole (cells, { C::mask0 }, 5, 6);
     addWhole (cells, { C::mask1, C::mask9 }, 8, 9);
     addWhole (cells, { C::mask2 }, 9, 10);
-    cells.push_back (widthPart (C::mask3, 6, 0, 2, 0, 1));
-    cells.push_back (widthPart (C::mask4, 6, 2, 4, 0, 1));
+    addAll (cells, { C::mask3 }, 0, 5 / 12.0, 0, 1);
+    addAll (cells, { C::mask4 }, 5 / 12.0, 1, 0, 1);
     addWhole (cells, { C::mask5 }, 12, 13);
     addWhole (cells, { C::mask6 }, 11, 12);
     addWhole (cells, { C::mask7 }, 2, 5);

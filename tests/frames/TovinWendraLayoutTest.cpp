@@ -96,8 +96,8 @@ TEST (TovinWendraLayout, TheSmallLayoutsPlaceBothFramesAsDescribed)
     {
         WendraRig rig;
         checkBounds (rig, 390, 844, { { Control::oscillatorPage, { 0, 325, 390, 389 } },
-                                      { Control::patchMode, { 0, 0, 65, 65 } } });
-        checkBounds (rig, 400, 700, { { Control::save, { 264, 0, 136, 54 } }, { Control::patchPlus, { 330, 54, 70, 54 } } });
+                                      { Control::patchMode, { 0, 0, 98, 65 } } });
+        checkBounds (rig, 400, 700, { { Control::save, { 300, 0, 100, 54 } }, { Control::patchPlus, { 330, 54, 70, 54 } } });
         // A square frame takes the landscape layout.
         checkBounds (rig, 500, 500, { { Control::volume, { 312, 0, 188, 71 } } });
     }
@@ -107,6 +107,52 @@ TEST (TovinWendraLayout, TheSmallLayoutsPlaceBothFramesAsDescribed)
                                       { Control::save, { 266, 0, 134, 54 } },
                                       { Control::patchPlus, { 330, 54, 70, 54 } } });
         checkBounds (rig, 700, 400, { { Control::patchName, { 88, 0, 174, 57 } }, { Control::program, { 580, 57, 120, 57 } } });
+    }
+}
+
+TEST (TovinWendraLayout, TheSmallTopStripsCaptionsStayInsideTheirRoundedEnds)
+{
+    SmallScreen small;
+    WendraRig rig;
+    auto& frame = *rig.frame;
+    auto* helper = TovinAppLayoutHelper::getInstance();
+
+    for (const auto& [width, height] : { std::pair { 390, 844 }, std::pair { 400, 700 } })
+    {
+        frame.setSize (width, height);
+        frame.resized();
+        const auto inset = (float) juce::roundToInt (2.0f * helper->getEdgeWidth());
+        const auto corner = juce::jmax (0.0f, helper->getCornerRadius() - 2.0f * helper->getEdgeWidth());
+
+        const std::pair<Control, std::vector<Control>> strips[] = {
+            { Control::mask3, { Control::patchMode, Control::sequenceMode } },
+            { Control::mask4, { Control::init, Control::rand, Control::save } },
+        };
+        for (const auto& [mask, buttons] : strips)
+        {
+            // What the mask leaves open, in the frame's coordinates.
+            juce::Path open;
+            open.addRoundedRectangle (boundsOf (frame, mask).toFloat().reduced (inset), corner);
+
+            for (const auto control : buttons)
+            {
+                auto& button = *frame.getControl (control);
+                const auto picture = snapshotOf (button);
+                int inkPixels = 0;
+                for (int y = 0; y < picture.getHeight(); ++y)
+                    for (int x = 0; x < picture.getWidth(); ++x)
+                        if (picture.getPixelAt (x, y).getBrightness() > 0.9f
+                            && picture.getPixelAt (x, y).getSaturation() < 0.1f)
+                        {
+                            ++inkPixels;
+                            const auto centre = button.getPosition().toFloat() + juce::Point<float> (x + 0.5f, y + 0.5f);
+                            EXPECT_TRUE (open.contains (centre))
+                                << width << " x " << height << ", control " << (int) control << ": caption at " << x
+                                << ", " << y << " lies under the rounded end";
+                        }
+                EXPECT_GT (inkPixels, 0) << (int) control;
+            }
+        }
     }
 }
 
