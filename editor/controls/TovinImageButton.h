@@ -3,7 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A picture-only button of the Tovin look: the picture as a stencil in the state's ink, in the
-    middle 60 % of a framed square. A push button unless the owner makes clicks toggle it. */
+    middle 60 % of a framed square, in the colours set on the button, else its look-and-feel's.
+    A push button unless the owner makes clicks toggle it. */
 class TovinImageButton : public juce::Button
 {
 public:

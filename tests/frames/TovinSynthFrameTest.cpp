@@ -14,6 +14,7 @@
 #include "pages/tovin_synth/TovinSynthOscSection.h"
 #include "pages/tovin_synth/TovinSynthSettingsSection.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
+#include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
 
@@ -379,4 +380,22 @@ TEST_F (TovinSynthFrame, PageButtonsShowOnePageAndTheLivePageCoversTheFilterUnti
     frame.getSetupButton().triggerClick();
     pumpPendingMessages();
     EXPECT_FALSE (frame.getSettingsPage().isVisible());
+}
+
+TEST_F (TovinSynthFrame, TheSmallLayoutsPictureButtonsRestInTheBarColourOfThePageButtons)
+{
+    const SmallScreen small;
+    for (const auto& [width, height] : { std::pair { 720, 405 }, std::pair { 405, 720 } })
+    {
+        frame.setSize (width, height);
+        frame.resized();
+        // An unselected page button beside them, sampled inside its frame line.
+        const auto restingFill = snapshotOf (frame.getPageButton (1)).getPixelAt (4, 4);
+        for (auto* button : { (juce::Button*) &frame.getLiveButton(), (juce::Button*) &frame.getSetupButton() })
+        {
+            ASSERT_FALSE (button->getToggleState());
+            EXPECT_EQ (snapshotOf (*button).getPixelAt (4, 4), restingFill)
+                << width << " x " << height << ", " << button->getName() << " looks lit";
+        }
+    }
 }
