@@ -44,6 +44,9 @@ const SectionLook sectionLooks[] = {
 int edge (double units) { return (int) std::nearbyint (units); }
 
 bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
+
+/** Around the transport picture in the full layout's tall button, in pixels. */
+constexpr float fullLayoutPlayInset = 5.0f;
 } // namespace
 
 TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, juce::ValueTree tree,
@@ -66,7 +69,6 @@ TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, 
     addAndMakeVisible (clockCaption);
 
     // The transport acts on press, through the frame's mouseDown, not on the button's click.
-    playButton.setImagePadding (5.0f);
     playButton.setClickingTogglesState (false);
     playButton.addMouseListener (this, true);
     addAndMakeVisible (playButton);
@@ -353,6 +355,7 @@ void TovinRhythmSection::layOutFull()
     place (getSectionButton (Section::setup), top, content.getBottom());
 
     playButton.setLabelText (isPlaying() ? "STOP" : "PLAY");
+    playButton.setImagePadding (fullLayoutPlayInset);
     for (size_t i = 0; i < sectionButtons.size(); ++i)
         sectionButtons[i]->setLabelText (sectionLooks[i].caption);
     clockCaption.setVisible (true);
@@ -382,6 +385,9 @@ void TovinRhythmSection::layOutSmall()
     }
 
     playButton.setLabelText ({});
+    // The strip's buttons are too low for the full layout's inset: the picture fills its share
+    // like the section pictures beside it.
+    playButton.setImagePadding (0.0f);
     for (auto& button : sectionButtons)
         button->setLabelText ({});
     clockCaption.setVisible (false);

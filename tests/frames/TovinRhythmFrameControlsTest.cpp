@@ -199,6 +199,9 @@ TEST (TovinRhythmFrameControls, LayoutsPlaceTheTransportAndSectionButtons)
     EXPECT_EQ (rig.frame.getSectionButton (Section::pattern).getBounds(), Bounds (360, 0, 120, 25));
     EXPECT_EQ (rig.frame.getSectionButton (Section::setup).getBounds(), Bounds (360, 295, 120, 25));
     EXPECT_EQ (rig.frame.getSectionButton (Section::kit).getCaptionLabel().getText(), "");
+    EXPECT_EQ (rig.frame.getPlayButton().getPictureArea().getHeight(),
+               rig.frame.getSectionButton (Section::global).getPictureArea().getHeight())
+        << "the transport picture as large as the section pictures beside it";
     EXPECT_EQ (rig.frame.getPages().setup.getBounds(), Bounds (0, 0, 480, 320));
 
     writeContactSheet ("tovin_rhythm_frame", { { "1200 x 700", full }, { "small 480 x 320", snapshotOf (rig.frame) } });
