@@ -49,6 +49,7 @@ struct Rig
     QVT_Midi_Context context { ports, clock, clock };
     Legacy_Velto_Device_Factory factory { context };
     std::map<int, std::unique_ptr<ReusableDevice>> devices;
+    Fuzz::CheckingTab tab; // keeps nothing between messages, so every input may share it
 };
 } // namespace
 
@@ -65,9 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     device.getState()
         .getChildWithName (QVT_Tree_Ids::discovery)
         .setProperty (QVT_Tree_Ids::state, deviceStates[(size_t) choice.variant], nullptr);
-    Fuzz::CheckingTab tab;
     auto& handle = *Velto_Device_Legacy::findMidiDevice (device);
-    handle.setUiListener (&tab);
+    handle.setUiListener (&rig.tab);
 
     const auto receive = [&] (const juce::MidiMessage& message)
     {
