@@ -101,7 +101,7 @@ void MidiDevice::routeSysExToState (juce::MidiMessage message)
     JUCE_ASSERT_MESSAGE_THREAD
     // The model byte follows the three-byte maker identifier; the state object checks the rest.
     if (state != nullptr && message.getRawDataSize() > 4 && message.getRawData()[4] == modelId)
-        state->handleSysEx (message);
+        state->handleSysEx (std::move (message));
 }
 
 bool MidiDevice::isFirstTovinSynth() const { return modelId == firstTovinSynth; }
@@ -125,7 +125,7 @@ void MidiDevice::handleIncoming (juce::MidiMessage message)
 
     if (message.isSysEx())
     {
-        routeSysExToState (message);
+        routeSysExToState (std::move (message));
         return;
     }
 

@@ -1,5 +1,9 @@
 #include "core/midi/QVT_Midi_Network.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 QVT_Midi_Network::Port::~Port()
 {
     if (auto* bus = network.get())
@@ -34,13 +38,28 @@ void QVT_Midi_Network::broadcast (Port* sender, const juce::MidiMessage& message
 {
     // A callback may destroy ports, or the whole device with this bus: walk a copy of the entries,
     // skip those that died meanwhile, and touch the members again only while the bus still lives.
-    const auto entries = ports;
+    // The copy of a bus's few entries stays on the stack: a broadcast per message costs no allocation.
+    std::array<juce::WeakReference<Port>, 8> fewEntries;
+    std::vector<juce::WeakReference<Port>> manyEntries;
+    const auto count = (size_t) ports.size();
+    auto* entries = fewEntries.data();
+
+    if (count > fewEntries.size())
+    {
+        manyEntries.assign (ports.begin(), ports.end());
+        entries = manyEntries.data();
+    }
+    else
+    {
+        std::copy (ports.begin(), ports.end(), entries);
+    }
+
     const juce::WeakReference<QVT_Midi_Network> self (this);
     bool sawDeadEntry = false;
 
-    for (const auto& entry : entries)
+    for (size_t i = 0; i < count; ++i)
     {
-        auto* port = entry.get();
+        auto* port = entries[i].get();
 
         if (port == nullptr)
             sawDeadEntry = true;

@@ -24,9 +24,11 @@ const QVT_App_Data_Location& QVT_App_Data_Location::system()
 
 namespace QVT_Shared
 {
-int readLeadingInt (const juce::String& text)
+int readLeadingInt (const juce::String& text) { return readLeadingInt (text.getCharPointer()); }
+
+int readLeadingInt (juce::String::CharPointerType text)
 {
-    auto p = text.getCharPointer().findEndOfWhitespace();
+    auto p = text.findEndOfWhitespace();
     const bool negative = *p == '-';
 
     if (*p == '-' || *p == '+')

@@ -25,6 +25,9 @@ namespace QVT_Shared
     digits up to the first other character; no digits read as 0. Saturates instead of overflowing. */
 int readLeadingInt (const juce::String& text);
 
+/** The same from a place inside a text, which reads without copying the rest of it. */
+int readLeadingInt (juce::String::CharPointerType text);
+
 /** Whether the text is a plain decimal number: an optional sign, digits, optionally a point and
     more digits, nothing else. */
 bool isNumberText (const juce::String& text);

@@ -20,6 +20,13 @@ bool hasParameterNodes (const juce::ValueTree& deviceTree)
 {
     return !deviceTree.hasType ("TS1") && !deviceTree.hasType ("TR1");
 }
+
+/** The tag of a message no parameter answers to; shared, as most messages carry none. */
+const juce::String& noTag()
+{
+    static const juce::String none ("-");
+    return none;
+}
 } // namespace
 
 QVTV2_Value_IO::QVTV2_Value_IO (juce::ValueTree tree, juce::UndoManager* um, const QVT_Clock& clock)
@@ -45,7 +52,7 @@ void QVTV2_Value_IO::setNetwork (QVT_Midi_Network& network)
 
 void QVTV2_Value_IO::addComplexMessageHandler (ComplexMessageHandler handler)
 {
-    complexMessageHandlers.add (std::move (handler));
+    complexMessageHandlers.push_back (std::move (handler));
 }
 
 void QVTV2_Value_IO::forgetIncoming()
@@ -60,7 +67,7 @@ void QVTV2_Value_IO::valueTreePropertyChanged (juce::ValueTree& tree, const juce
 {
     if (property == QVT_Tree_Ids::tag)
     {
-        indexIsCurrent = false;
+        invalidateIndexes();
         return;
     }
 
@@ -76,13 +83,15 @@ void QVTV2_Value_IO::valueTreePropertyChanged (juce::ValueTree& tree, const juce
         port.send (message);
 }
 
-void QVTV2_Value_IO::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) { indexIsCurrent = false; }
+void QVTV2_Value_IO::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) { invalidateIndexes(); }
 
-void QVTV2_Value_IO::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) { indexIsCurrent = false; }
+void QVTV2_Value_IO::valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) { invalidateIndexes(); }
 
-void QVTV2_Value_IO::valueTreeChildOrderChanged (juce::ValueTree&, int, int) { indexIsCurrent = false; }
+void QVTV2_Value_IO::valueTreeChildOrderChanged (juce::ValueTree&, int, int) { invalidateIndexes(); }
 
-void QVTV2_Value_IO::valueTreeRedirected (juce::ValueTree&) { indexIsCurrent = false; }
+void QVTV2_Value_IO::valueTreeRedirected (juce::ValueTree&) { invalidateIndexes(); }
+
+void QVTV2_Value_IO::invalidateIndexes() { index.isCurrent = previousIndex.isCurrent = false; }
 
 juce::Array<juce::MidiMessage> QVTV2_Value_IO::buildMessagesForNode (const juce::ValueTree& node,
                                                                      const juce::Identifier& property)
@@ -144,10 +153,10 @@ bool QVTV2_Value_IO::offerToComplexMessageHandlers (const juce::MidiMessage& mes
     const auto* data = message.getRawData();
     const auto size = message.getRawDataSize();
 
-    for (int i = 0; i < complexMessageHandlers.size(); ++i)
+    for (size_t i = 0; i < complexMessageHandlers.size(); ++i)
     {
-        // A copy, so a handler that registers another one cannot pull the list from under itself.
-        const auto handler = complexMessageHandlers[i];
+        // A handler may register another one: the deque keeps this one in place meanwhile.
+        const auto& handler = complexMessageHandlers[i];
 
         if (handler && handler (data, size))
             return true;
@@ -170,7 +179,7 @@ juce::String QVTV2_Value_IO::tagForMessage (const juce::MidiMessage& message, in
 
         if (!rpnDetector.parseControllerMessage (message.getChannel(), controller, message.getControllerValue(),
                                                  lastRpn))
-            return "-";
+            return noTag();
 
         value = lastRpn.value & 0x7F;
         return QVT_Parameter_Tag::forNrpn (lastRpn.parameterNumber >> 7, lastRpn.parameterNumber & 0x7F,
@@ -186,34 +195,42 @@ juce::String QVTV2_Value_IO::tagForMessage (const juce::MidiMessage& message, in
         return QVT_Parameter_Tag::forSysEx (data[sysExTypeIndex]);
     }
 
-    return "-";
+    return noTag();
 }
 
 const QVTV2_Value_IO::TaggedNode* QVTV2_Value_IO::findNodeForTag (const juce::String& tag)
 {
-    const auto version = getFirmwareVersion();
-
-    if (!indexIsCurrent || version != indexedVersion)
-    {
-        nodesByTag.clear();
-        const QVT_Version_Selector selector (version);
-
-        for (const auto& node : properties)
-        {
-            juce::ValueTree entry;
-
-            // Only an entry that suits the firmware matches: an older instrument ignores newer tags.
-            if (selector.select (entry, node) && entry.isValid())
-                nodesByTag.emplace (entry[QVT_Tree_Ids::tag].toString(),
-                                    TaggedNode { node, entry }); // the first node wins
-        }
-
-        indexedVersion = version;
-        indexIsCurrent = true;
-    }
-
+    const auto& nodesByTag = indexFor (getFirmwareVersion()).nodesByTag;
     const auto found = nodesByTag.find (tag);
     return found != nodesByTag.end() ? &found->second : nullptr;
+}
+
+const QVTV2_Value_IO::TagIndex& QVTV2_Value_IO::indexFor (const juce::String& version)
+{
+    if (index.isCurrent && index.version == version)
+        return index;
+
+    std::swap (index, previousIndex);
+
+    if (index.isCurrent && index.version == version)
+        return index;
+
+    index.nodesByTag.clear();
+    const QVT_Version_Selector selector (version);
+
+    for (const auto& node : properties)
+    {
+        juce::ValueTree entry;
+
+        // Only an entry that suits the firmware matches: an older instrument ignores newer tags.
+        if (selector.select (entry, node) && entry.isValid())
+            index.nodesByTag.emplace (entry[QVT_Tree_Ids::tag].toString(),
+                                      TaggedNode { node, entry }); // the first node wins
+    }
+
+    index.version = version;
+    index.isCurrent = true;
+    return index;
 }
 
 void QVTV2_Value_IO::countSynthGesture (juce::ValueTree& node)

@@ -7,6 +7,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -86,14 +87,23 @@ private:
     juce::MidiRPNMessage lastRpn {};
     QVT_Gesture_Counter gestures;
     std::unique_ptr<RuleBook> ruleBook;
-    juce::Array<ComplexMessageHandler> complexMessageHandlers;
+    std::deque<ComplexMessageHandler> complexMessageHandlers; // grows without moving what it holds
 
-    // Incoming matching: the first node (in tree order) per tag for one firmware version. Rebuilt
-    // when the version, a tag or the set of nodes changes, so a message costs one lookup instead of
-    // a walk over every node.
-    std::unordered_map<juce::String, TaggedNode> nodesByTag;
-    juce::String indexedVersion;
-    bool indexIsCurrent = false;
+    /** Incoming matching: the first node (in tree order) per tag for one firmware version. */
+    struct TagIndex
+    {
+        std::unordered_map<juce::String, TaggedNode> nodesByTag;
+        juce::String version;
+        bool isCurrent = false;
+    };
+
+    const TagIndex& indexFor (const juce::String& version);
+    void invalidateIndexes();
+
+    // A message costs one lookup instead of a walk over every node. The index is made again when a
+    // tag or the set of nodes changes; the one of the version before is kept, so a version that
+    // comes back (a reconnect, a restored tree) finds its index made.
+    TagIndex index, previousIndex;
 
     JUCE_DECLARE_NON_COPYABLE (QVTV2_Value_IO)
 };

@@ -4,6 +4,8 @@
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "core/shared/QVT_Text_Helpers.h"
 
+#include <array>
+
 namespace
 {
 int sevenBits (int value) { return value & QVT_Sysex::maxDataByte; }
@@ -67,14 +69,37 @@ QVT_Parameter_Tag QVT_Parameter_Tag::parse (const juce::String& text)
     return tag;
 }
 
-juce::String QVT_Parameter_Tag::forControlChange (int controller) { return "C:" + juce::String (controller); }
+namespace
+{
+/** "<kind>:<number>". The texts for the numbers of one byte are made once and shared: the incoming
+    path asks for a control-change or SysEx tag per message, and a shared text costs no allocation. */
+template <char kind>
+juce::String byteTag (int number)
+{
+    const auto make = [] (int value) { return juce::String::charToString (kind) + ":" + juce::String (value); };
+
+    static const auto shared = [&make]
+    {
+        std::array<juce::String, 256> texts;
+
+        for (size_t i = 0; i < texts.size(); ++i)
+            texts[i] = make ((int) i);
+
+        return texts;
+    }();
+
+    return juce::isPositiveAndBelow (number, (int) shared.size()) ? shared[(size_t) number] : make (number);
+}
+} // namespace
+
+juce::String QVT_Parameter_Tag::forControlChange (int controller) { return byteTag<'C'> (controller); }
 
 juce::String QVT_Parameter_Tag::forNrpn (int parameterMsb, int parameterLsb, int sub)
 {
     return "N:" + juce::String (parameterMsb) + ":" + juce::String (parameterLsb) + ":" + juce::String (sub);
 }
 
-juce::String QVT_Parameter_Tag::forSysEx (int messageType) { return "S:" + juce::String (messageType); }
+juce::String QVT_Parameter_Tag::forSysEx (int messageType) { return byteTag<'S'> (messageType); }
 
 juce::Array<juce::MidiMessage> buildMessagesForTag (const QVT_Parameter_Tag& tag, int value,
                                                     const QVT_Wire_Context& context)

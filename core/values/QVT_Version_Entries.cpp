@@ -8,7 +8,7 @@ namespace
 int numberAfter (const juce::String& text, juce::juce_wchar marker)
 {
     const auto at = text.indexOfChar (marker);
-    return at < 0 ? 0 : QVT_Shared::readLeadingInt (text.substring (at + 1));
+    return at < 0 ? 0 : QVT_Shared::readLeadingInt (text.getCharPointer() + (at + 1));
 }
 } // namespace
 

@@ -47,6 +47,9 @@ std::optional<QVT_Decoded_Patch> walkPatchDump (const QVT_Zelka_Dravik_Model& mo
 
     QVT_Decoded_Patch patch;
     const auto& controllers = model.patchDumpControllers;
+    // Room for a plain control change per position at once, not a regrowth per doubling.
+    patch.image.ensureStorageAllocated ((int) controllers.size());
+    patch.relays.reserve (controllers.size());
 
     for (size_t position = 0; position < controllers.size(); ++position)
     {
@@ -66,6 +69,7 @@ std::optional<std::vector<QVT_Editor_Relay>> walkFxDump (const QVT_Zelka_Dravik_
 
     std::vector<QVT_Editor_Relay> relays;
     const auto& controllers = QVT_Zelka_Dravik_Models::fxDumpControllers();
+    relays.reserve (controllers.size());
 
     for (size_t position = 0; position < controllers.size(); ++position)
         relayPosition (relays, model, channel, controllers[position], message[fxValueOffset + (int) position], true);
@@ -80,6 +84,7 @@ std::optional<std::vector<QVT_Editor_Relay>> muteSlotRelays (const juce::uint8* 
 
     const int mask = (message[6] * 16 + (message[7] & 0x0F)) & 0xFF;
     std::vector<QVT_Editor_Relay> relays;
+    relays.reserve (8 * 4);
 
     for (int slot = 0; slot < 8; ++slot)
         relayNrpn (relays, channel, { 32, 0, slot, (mask >> slot) & 1 ? 127 : 0 });

@@ -1,5 +1,7 @@
 #include "instruments/legacy/Velto_Device_Legacy.h"
 
+#include "core/trees/QVT_Tree_Ids.h"
+
 Velto_Device_Legacy::Velto_Device_Legacy (QVT_Velto_Device& deviceToServe, juce::ValueTree treeToHand,
                                           const QVT_Midi_Context& contextToUse)
     : device (deviceToServe)
@@ -12,9 +14,9 @@ Velto_Device_Legacy::Velto_Device_Legacy (QVT_Velto_Device& deviceToServe, juce:
 
 std::unique_ptr<MidiDevice> Velto_Device_Legacy::makeMidiDevice() const
 {
-    const auto name = device.getState()["Name"].toString();
-    return std::make_unique<MidiDevice> ((int) device.getState().getChildWithName ("Discovery")["ModelId"], name, name,
-                                         device.getValueIO(), handedTree, deviceContext);
+    const auto name = device.getState()[QVT_Tree_Ids::name].toString();
+    const auto modelId = (int) device.getState().getChildWithName (QVT_Tree_Ids::discovery)[QVT_Tree_Ids::modelId];
+    return std::make_unique<MidiDevice> (modelId, name, name, device.getValueIO(), handedTree, deviceContext);
 }
 
 void Velto_Device_Legacy::renewMidiDevice()

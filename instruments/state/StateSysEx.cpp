@@ -3,16 +3,23 @@
 #include "core/shared/QVT_Sysex_Constants.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 
+#include <vector>
+
 namespace StateSysEx
 {
 juce::String Message::textFrom (int from) const
 {
-    juce::String text;
+    // Gathered, then made into a text once: a text grown by a character at a time allocates per
+    // character. Each byte is one character; a zero byte adds none.
+    std::vector<juce::juce_wchar> characters;
+    characters.reserve ((size_t) juce::jmax (0, size - from) + 1);
 
     for (int i = from; i < size && bytes[i] != QVT_Sysex::end; ++i)
-        text += juce::String::charToString ((juce::juce_wchar) bytes[i]);
+        if (bytes[i] != 0)
+            characters.push_back ((juce::juce_wchar) bytes[i]);
 
-    return text;
+    characters.push_back (0);
+    return juce::String (juce::CharPointer_UTF32 (characters.data()));
 }
 
 bool isFramed (const Message& message)

@@ -67,11 +67,14 @@ bool dispatch (Owner& owner, const std::vector<Row<Owner>>& rows, const juce::Mi
     if (!isFramed (message))
         return false;
 
+    // Read once: the walk compares it with every type of every row.
+    const auto messageType = message.type();
+
     for (const auto& row : rows)
     {
         for (const auto type : row.types)
         {
-            if (type != message.type())
+            if (type != messageType)
                 continue;
 
             if (message.size < row.minSize)

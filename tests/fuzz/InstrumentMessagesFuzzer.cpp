@@ -13,6 +13,7 @@
 #include "ManualClock.h"
 #include "ReusableDevice.h"
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "updates/server/QVT_Update_Server.h"
@@ -21,7 +22,8 @@
 
 namespace
 {
-constexpr std::array<const char*, 3> deviceStates { "Running", "Connecting", "Identifying" };
+// Made once: a text from a literal costs an allocation per input.
+const std::array<juce::var, 3> deviceStates { "Running", "Connecting", "Identifying" };
 
 struct Rig
 {
@@ -47,6 +49,7 @@ struct Rig
     QVT_Midi_Context context { ports, clock, clock };
     Legacy_Velto_Device_Factory factory { context };
     std::map<int, std::unique_ptr<ReusableDevice>> devices;
+    Fuzz::CheckingTab tab; // keeps nothing between messages, so every input may share it
 };
 } // namespace
 
@@ -61,11 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     auto& reusable = rig.deviceOf (choice.modelId);
     auto& device = reusable.get();
     device.getState()
-        .getChildWithName ("Discovery")
-        .setProperty ("State", deviceStates[(size_t) choice.variant], nullptr);
-    Fuzz::CheckingTab tab;
+        .getChildWithName (QVT_Tree_Ids::discovery)
+        .setProperty (QVT_Tree_Ids::state, deviceStates[(size_t) choice.variant], nullptr);
     auto& handle = *Velto_Device_Legacy::findMidiDevice (device);
-    handle.setUiListener (&tab);
+    handle.setUiListener (&rig.tab);
 
     const auto receive = [&] (const juce::MidiMessage& message)
     {

@@ -6,26 +6,27 @@ class ManualClock::ManualTimer final : public QVT_Timer_Source::Timer
 {
 public:
     ManualTimer (ManualClock& owner, std::function<void()> callbackToUse)
-        : clock (owner)
+        : order (owner.timersMade++)
+        , clock (owner)
         , callback (std::move (callbackToUse))
     {
-        clock.timers.push_back (this);
+        ++clock.liveTimers;
     }
 
     ~ManualTimer() override
     {
-        auto& list = clock.timers;
-        list.erase (std::find (list.begin(), list.end(), this));
+        setRunning (false);
+        --clock.liveTimers;
     }
 
     void start (int intervalMsToUse) override
     {
         intervalMs = juce::jmax (1, intervalMsToUse);
         dueMs = clock.nowMs() + intervalMs;
-        running = true;
+        setRunning (true);
     }
 
-    void stop() override { running = false; }
+    void stop() override { setRunning (false); }
     bool isRunning() const override { return running; }
 
     void fire()
@@ -34,16 +35,33 @@ public:
         callback(); // may stop, restart or destroy this timer
     }
 
+    const std::uint64_t order; // of making: of two timers due together, the one made first fires first
     double dueMs = 0.0;
     int intervalMs = 0;
-    bool running = false;
 
 private:
+    void setRunning (bool shouldRun)
+    {
+        if (shouldRun == running)
+            return;
+
+        running = shouldRun;
+        auto& list = clock.runningTimers;
+
+        if (running)
+            list.insert (std::upper_bound (list.begin(), list.end(), this,
+                                           [] (auto* a, auto* b) { return a->order < b->order; }),
+                         this);
+        else
+            list.erase (std::find (list.begin(), list.end(), this));
+    }
+
     ManualClock& clock;
     std::function<void()> callback;
+    bool running = false;
 };
 
-ManualClock::~ManualClock() { jassert (timers.empty()); } // timers must not outlive their clock
+ManualClock::~ManualClock() { jassert (liveTimers == 0); } // timers must not outlive their clock
 
 void ManualClock::sleepMs (double milliseconds) const
 {
@@ -62,8 +80,8 @@ void ManualClock::moveTo (double time) const
 ManualClock::ManualTimer* ManualClock::nextDueBy (double time) const
 {
     ManualTimer* next = nullptr;
-    for (auto* timer : timers)
-        if (timer->running && timer->dueMs <= time && (next == nullptr || timer->dueMs < next->dueMs))
+    for (auto* timer : runningTimers)
+        if (timer->dueMs <= time && (next == nullptr || timer->dueMs < next->dueMs))
             next = timer;
     return next;
 }
@@ -86,7 +104,4 @@ std::unique_ptr<QVT_Timer_Source::Timer> ManualClock::createTimer (std::function
     return std::make_unique<ManualTimer> (*this, std::move (callback));
 }
 
-int ManualClock::countRunningTimers() const
-{
-    return (int) std::count_if (timers.begin(), timers.end(), [] (auto* timer) { return timer->running; });
-}
+int ManualClock::countRunningTimers() const { return (int) runningTimers.size(); }

@@ -4,6 +4,7 @@
 #include "core/time/QVT_Timer_Source.h"
 
 #include <atomic>
+#include <cstdint>
 #include <vector>
 
 /** Driven time for tests: the clock reads what the test set, and timers fire when the test advances
@@ -37,5 +38,8 @@ private:
     ManualTimer* nextDueBy (double time) const;
 
     mutable std::atomic<double> now { 0.0 };
-    std::vector<ManualTimer*> timers;
+    // Only the running timers are looked at as time moves, which a fuzz input does per message.
+    std::vector<ManualTimer*> runningTimers; // in the order they were made
+    std::uint64_t timersMade = 0;
+    int liveTimers = 0;
 };

@@ -10,6 +10,31 @@ namespace
 // settle every device we have, more means the writes feed each other.
 constexpr int maxRestoreRounds = 4;
 
+/** Gives `node` the value of `source`'s property `name`, with its type, notifying only a change;
+    removes it when `source` has none. */
+void restoreProperty (juce::ValueTree& node, const juce::ValueTree& source, const juce::Identifier& name)
+{
+    const auto* value = source.getPropertyPointer (name);
+
+    if (value == nullptr)
+    {
+        node.removeProperty (name, nullptr);
+        return;
+    }
+
+    const auto* current = node.getPropertyPointer (name);
+
+    if (current != nullptr && current->equalsWithSameType (*value))
+        return;
+
+    // var's == calls 1 and "1" equal, so a value of another type would be left as it is; a
+    // passing text no value equals makes the change, and keeps the property in its place.
+    if (current != nullptr && !current->hasSameTypeAs (*value))
+        node.setProperty (name, "\x01", nullptr);
+
+    node.setProperty (name, *value, nullptr);
+}
+
 /** Sets `node`'s properties to those of `source`: values, types and order, notifying only changes. */
 void copyProperties (juce::ValueTree& node, const juce::ValueTree& source)
 {
@@ -18,21 +43,25 @@ void copyProperties (juce::ValueTree& node, const juce::ValueTree& source)
             node.removeProperty (node.getPropertyName (i), nullptr);
 
     for (int i = 0; i < source.getNumProperties(); ++i)
+        restoreProperty (node, source, source.getPropertyName (i));
+}
+
+/** Restores only the properties a use changed, unless it removed one: a removed property comes
+    back last, so then all are set again, in the built order. */
+void restoreChanged (juce::ValueTree& node, const juce::ValueTree& source, const std::vector<juce::Identifier>& changed)
+{
+    const auto removedOne =
+        std::any_of (changed.begin(), changed.end(),
+                     [&] (const auto& name) { return !node.hasProperty (name) && source.hasProperty (name); });
+
+    if (removedOne)
     {
-        const auto name = source.getPropertyName (i);
-        const auto& value = source[name];
-        const auto* current = node.getPropertyPointer (name);
-
-        if (current != nullptr && current->equalsWithSameType (value))
-            continue;
-
-        // var's == calls 1 and "1" equal, so a value of another type would be left as it is; a
-        // passing text no value equals makes the change, and keeps the property in its place.
-        if (current != nullptr && !current->hasSameTypeAs (value))
-            node.setProperty (name, "\x01", nullptr);
-
-        node.setProperty (name, value, nullptr);
+        copyProperties (node, source);
+        return;
     }
+
+    for (const auto& name : changed)
+        restoreProperty (node, source, name);
 }
 } // namespace
 
@@ -63,7 +92,7 @@ void ReusableDevice::build()
     tree = device->getState();
     built = tree.createCopy();
     tree.addListener (this);
-    changedNodes.clear();
+    changes.clear();
     shapeChanged = portsClosed = false;
 }
 
@@ -76,7 +105,7 @@ void ReusableDevice::reset()
 
         device->resetToBuiltState();
 
-        if (changedNodes.empty() && !shapeChanged && !portsClosed)
+        if (changes.empty() && !shapeChanged && !portsClosed)
             return;
     }
 
@@ -86,19 +115,19 @@ void ReusableDevice::reset()
 
 bool ReusableDevice::restoreChangedNodes()
 {
-    for (int round = 0; round < maxRestoreRounds && !changedNodes.empty(); ++round)
+    for (int round = 0; round < maxRestoreRounds && !changes.empty(); ++round)
     {
         if (shapeChanged || portsClosed)
             return false;
 
-        const auto nodes = std::move (changedNodes);
-        changedNodes.clear();
+        auto restoring = std::move (changes);
+        changes.clear();
 
-        for (auto node : nodes)
-            copyProperties (node, builtCounterpart (node));
+        for (auto& change : restoring)
+            restoreChanged (change.node, builtCounterpart (change.node), change.properties);
     }
 
-    return changedNodes.empty() && !shapeChanged && !portsClosed;
+    return changes.empty() && !shapeChanged && !portsClosed;
 }
 
 juce::ValueTree ReusableDevice::builtCounterpart (const juce::ValueTree& node) const
@@ -122,7 +151,12 @@ void ReusableDevice::valueTreePropertyChanged (juce::ValueTree& node, const juce
         node[property].toString() == "False")
         portsClosed = true;
 
-    // A use changes few nodes, most of them many times.
-    if (std::find (changedNodes.begin(), changedNodes.end(), node) == changedNodes.end())
-        changedNodes.push_back (node);
+    // A use changes few properties of few nodes, most of them many times.
+    auto change = std::find_if (changes.begin(), changes.end(), [&node] (const auto& c) { return c.node == node; });
+
+    if (change == changes.end())
+        change = changes.insert (change, { node, {} });
+
+    if (std::find (change->properties.begin(), change->properties.end(), property) == change->properties.end())
+        change->properties.push_back (property);
 }

@@ -10,7 +10,7 @@
     use meets what a new device would be, for a fraction of what building one costs (its tree, its
     display rules, its send thread).
 
-    `reset` brings back every tree node a use changed, from a copy taken when the device was built,
+    `reset` brings back every property a use changed, from a copy taken when the device was built,
     until restoring stirs no further change (restored values reach the device's listeners, which
     may write again), and then clears the device's own state (`resetToBuiltState`). Where that
     cannot be exact the device is built again: the tree changed shape (the display rules and value
@@ -45,7 +45,14 @@ private:
     const juce::String inputId, outputId;
     std::unique_ptr<QVT_Velto_Device> device;
     juce::ValueTree tree, built;
-    std::vector<juce::ValueTree> changedNodes;
+    /** A node a use changed, and which of its properties, each once. */
+    struct Change
+    {
+        juce::ValueTree node;
+        std::vector<juce::Identifier> properties;
+    };
+
+    std::vector<Change> changes;
     bool shapeChanged = false;
     bool portsClosed = false;
     int rebuilds = 0;

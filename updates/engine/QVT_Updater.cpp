@@ -38,7 +38,7 @@ QVT_Timer_Source& defaultTimers()
 
 int modelIdOf (const juce::ValueTree& deviceTree)
 {
-    return QVT_Shared::readLeadingInt (deviceTree.getChildWithName ("Discovery")[Ids::modelId].toString());
+    return QVT_Shared::readLeadingInt (deviceTree.getChildWithName (Ids::discovery)[Ids::modelId].toString());
 }
 } // namespace
 
@@ -60,11 +60,11 @@ QVT_Updater::QVT_Updater (juce::ValueTree tree, const QVT_Model_Update_Settings&
     : settings (settingsToUse)
     , clock (clockToUse)
     , deviceTree (tree)
-    , logger (tree.getChildWithName ("Updater"))
-    , tests (tree.getChildWithName ("Updater"))
+    , logger (tree.getChildWithName (Ids::updater))
+    , tests (tree.getChildWithName (Ids::updater))
     , updateChecker (tree, timerSource)
-    , discovery (tree.getChildWithName ("Discovery"))
-    , updaterTree (tree.getChildWithName ("Updater"))
+    , discovery (tree.getChildWithName (Ids::discovery))
+    , updaterTree (tree.getChildWithName (Ids::updater))
 {
     for (int id = 0; id < numTimers; ++id)
         timers[(size_t) id] = timerSource.createTimer ([this, id] { timerCallback (id); });

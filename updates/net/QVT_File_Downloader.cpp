@@ -117,7 +117,7 @@ void QVT_File_Downloader::post (Result result)
 
 void QVT_File_Downloader::handleAsyncUpdate()
 {
-    std::deque<Result> ready;
+    std::list<Result> ready;
     {
         const juce::ScopedLock sl (lock);
         ready.swap (resultQueue);

@@ -4,7 +4,7 @@
 
 #include <juce_events/juce_events.h>
 
-#include <deque>
+#include <list>
 
 /** Fetches a list of files on its own thread ("QVT_Download_Thread") and reports each result to
     one listener on the message thread, in order. It knows nothing of what the files mean: it takes
@@ -74,9 +74,11 @@ private:
     Listener* listener = nullptr;
     QVT_Web_Request request;
 
+    // Lists, which take no memory while empty: an update engine, with its downloaders, is made
+    // with every device and every reset of one, and most never download.
     juce::CriticalSection lock; // guards the queues and `runActive`
-    std::deque<juce::URL> addressQueue;
-    std::deque<Result> resultQueue;
+    std::list<juce::URL> addressQueue;
+    std::list<Result> resultQueue;
     bool runActive = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (QVT_File_Downloader)

@@ -48,11 +48,11 @@ ZelkaDravikState::Rows ZelkaDravikState::rowsFor (const ZelkaDravikStateModel& m
 }
 
 ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& name,
-                                    const ZelkaDravikStateModel& modelToUse)
+                                    const ZelkaDravikStateModel& modelToUse, const Rows& modelRows)
     : modelName (name)
     , model (modelToUse)
     , owner (ownerToUse)
-    , rows (rowsFor (modelToUse))
+    , rows (modelRows)
     , sequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
 {
 }

@@ -27,7 +27,12 @@ struct ZelkaDravikStateModel
 class ZelkaDravikState : public MidiDeviceState
 {
 public:
-    ZelkaDravikState (MidiDevice& owner, const juce::String& modelName, const ZelkaDravikStateModel& model);
+    using Rows = std::vector<StateSysEx::Row<ZelkaDravikState>>;
+
+    /** `rows` are the dispatch table of `model` (see rowsFor), made once per model by the twin and
+        kept by reference: a state object is made with every new handle. */
+    ZelkaDravikState (MidiDevice& owner, const juce::String& modelName, const ZelkaDravikStateModel& model,
+                      const Rows& rows);
 
     void handleSysEx (juce::MidiMessage message) override;
 
@@ -57,11 +62,12 @@ public:
 
     const ZelkaDravikStateModel& model;
 
+protected:
+    /** The shared table with the model's extra types forwarded whole. */
+    static Rows rowsFor (const ZelkaDravikStateModel& model);
+
 private:
     using Message = StateSysEx::Message;
-    using Rows = std::vector<StateSysEx::Row<ZelkaDravikState>>;
-
-    static Rows rowsFor (const ZelkaDravikStateModel& model);
 
     void onPatchDump (const Message&);
     void onPatchName (const Message&);
@@ -84,6 +90,6 @@ private:
     void relayDumpComplete();
 
     MidiDevice& owner;
-    const Rows rows;
+    const Rows& rows;
     QVT_Sequence_Dump_Assembler sequence; // timed on the handle's clock
 };

@@ -9,13 +9,20 @@ class ZelkaDravikTwin final : public ZelkaDravikState
 {
 public:
     ZelkaDravikTwin (MidiDevice& device, const juce::String& name)
-        : ZelkaDravikState (device, name, Model::row())
+        : ZelkaDravikState (device, name, Model::row(), rows())
     {
     }
 
     static std::optional<QVT_Nrpn_Group> pseudoCcToNrpn (int pseudoController, juce::uint8 value)
     {
         return QVT_Zelka_Dravik_Models::pseudoCcToNrpn (Model::row().tables, pseudoController, value);
+    }
+
+private:
+    static const Rows& rows()
+    {
+        static const Rows modelRows = rowsFor (Model::row());
+        return modelRows;
     }
 };
 

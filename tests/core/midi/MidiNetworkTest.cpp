@@ -4,6 +4,9 @@
 
 #include "core/midi/QVT_Midi_Network.h"
 
+#include <memory>
+#include <vector>
+
 namespace
 {
 /** A port that writes its name into a shared log whenever it hears something. */
@@ -104,23 +107,38 @@ TEST (MidiNetwork, PortsOutliveTheirBusAndCallbacksMayTearThingsDown)
     EXPECT_FALSE (survivor.isOnNetwork());
     survivor.send (anyMessage); // nothing to reach, nothing to crash
 
-    // A callback that destroys a later port and then the whole bus mid-broadcast.
-    auto network = std::make_unique<QVT_Midi_Network>();
-    auto later = std::make_unique<LoggingPort> (log, "later");
-    QVT_Midi_Network::Port destroyer;
-    destroyer.callback = [&] (const juce::MidiMessage&)
+    // A callback that destroys a later port and then the whole bus mid-broadcast: on a bus of a few
+    // ports, and on one with more ports than a broadcast copies on the stack.
+    for (const int fillers : { 0, 12 })
     {
-        log.add ("destroyer");
-        later.reset();
-        network.reset();
-    };
-    network->addPort (destroyer);
-    network->addPort (*later);
+        juce::StringArray heard, expected;
+        auto network = std::make_unique<QVT_Midi_Network>();
+        std::vector<std::unique_ptr<LoggingPort>> first;
 
-    QVT_Midi_Network::Port sender;
-    network->addPort (sender);
-    sender.send (anyMessage);
+        for (int i = 0; i < fillers; ++i)
+        {
+            first.push_back (std::make_unique<LoggingPort> (heard, juce::String (i)));
+            network->addPort (*first.back());
+            expected.add (juce::String (i));
+        }
 
-    EXPECT_EQ (log.joinIntoString (" "), "destroyer");
-    EXPECT_FALSE (sender.isOnNetwork());
+        auto later = std::make_unique<LoggingPort> (heard, "later");
+        QVT_Midi_Network::Port destroyer;
+        destroyer.callback = [&] (const juce::MidiMessage&)
+        {
+            heard.add ("destroyer");
+            later.reset();
+            network.reset();
+        };
+        network->addPort (destroyer);
+        network->addPort (*later);
+        expected.add ("destroyer");
+
+        QVT_Midi_Network::Port sender;
+        network->addPort (sender);
+        sender.send (anyMessage);
+
+        EXPECT_EQ (heard, expected) << fillers << " ports before";
+        EXPECT_FALSE (sender.isOnNetwork());
+    }
 }

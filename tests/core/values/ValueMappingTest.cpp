@@ -298,6 +298,8 @@ TEST (ValueMapping, FirmwareVersionPicksTheTagBothWays)
         { "1.5", 20, 20, 21 }, // the index follows a version reported later
         { "1.9", 21, 21, 20 },
         { "0.9", 20, -1, 20 }, // too old for any entry: sends by the first, matches nothing
+        { "1.9", 21, 21, 20 }, // back to the version before
+        { "0.9", 20, -1, 20 },
     };
 
     int value = 0;
@@ -317,9 +319,13 @@ TEST (ValueMapping, FirmwareVersionPicksTheTagBothWays)
         EXPECT_FALSE (rig.valueIO.processIncoming (cc (s.ignoredController, 101)));
     }
 
-    // A changed tag is matched at once.
+    // A changed tag is matched at once, also under the version matched before the change.
     rig.setDiscovery ("Version", "1.5");
+    EXPECT_TRUE (rig.valueIO.processIncoming (cc (20, 4)));
+    rig.setDiscovery ("Version", "1.9");
+    EXPECT_TRUE (rig.valueIO.processIncoming (cc (21, 4)));
     rig.node ("Morph").getChildWithName ("Versions").getChild (0).setProperty ("Tag", "C:22", nullptr);
+    rig.setDiscovery ("Version", "1.5");
     EXPECT_TRUE (rig.valueIO.processIncoming (cc (22, 5)));
     EXPECT_FALSE (rig.valueIO.processIncoming (cc (20, 5)));
 
@@ -406,7 +412,10 @@ TEST (ValueMapping, ComplexHandlersSeeTheWholeMessageInOrder)
     rig.valueIO.addComplexMessageHandler (
         [&] (const juce::uint8*, int)
         {
-            ++laterCalls;
+            // Registering from inside a handler leaves the one running in place.
+            if (++laterCalls == 1)
+                rig.valueIO.addComplexMessageHandler ([&] (const juce::uint8*, int) { return ++laterCalls < 0; });
+
             return false;
         });
 
@@ -423,7 +432,7 @@ TEST (ValueMapping, ComplexHandlersSeeTheWholeMessageInOrder)
     EXPECT_EQ (rig.value ("Balance"), 5);
 
     EXPECT_EQ (seenLengths, (std::vector<int> { 3512, 8, 8 }));
-    EXPECT_EQ (laterCalls, 1);
+    EXPECT_EQ (laterCalls, 2) << "the handler registered meanwhile is offered the same message";
 
     // Control changes never reach the handlers.
     rig.valueIO.processIncoming (cc (74, 1));
