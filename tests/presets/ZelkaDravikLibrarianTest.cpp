@@ -89,7 +89,7 @@ struct ZelkaDravikLibrarians : ZelkaDravikTransferRig, testing::WithParamInterfa
         if (popup == nullptr)
             return {};
         lastPopup = popup;
-        click (*popup->getButton (QVT_Loading_Popup::yesButton));
+        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
         pumpPendingMessages();
         return runToEnd();
     }
@@ -108,15 +108,15 @@ TEST_P (ZelkaDravikLibrarians, ReplaceSwapExportAndImportThroughTheirFrames)
     EXPECT_TRUE (contains (sent, nameWrite (0x08, 0, 10, "P1")));
     EXPECT_EQ (outcome(), "All operations complete!");
     EXPECT_EQ (names.items[10].name, "P1");
-    click (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
 
-    click (page().getSwapButton());
+    clickOn (page().getSwapButton());
     sent = dragAndConfirm (2, 20);
     EXPECT_TRUE (contains (sent, nameWrite (0x08, 0, 20, "P2")));
     EXPECT_TRUE (contains (sent, nameWrite (0x08, 0, 2, "P20")));
     EXPECT_EQ (outcome(), "All operations complete!");
     EXPECT_EQ (names.items[2].name, "P20");
-    click (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
 
     // Out to a file, and the file back into another slot unchanged.
     fromMenu (3, exportItem, { root.folder });
@@ -126,7 +126,7 @@ TEST_P (ZelkaDravikLibrarians, ReplaceSwapExportAndImportThroughTheirFrames)
     juce::MemoryBlock written;
     ASSERT_TRUE (file.loadFileAsData (written));
     EXPECT_EQ (written, juce::MemoryBlock (dump.getRawData(), (size_t) dump.getRawDataSize()));
-    click (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
 
     sent = fromMenu (30, importItem, { file });
     EXPECT_EQ (outcome(), "All operations complete!");
@@ -145,9 +145,9 @@ TEST (ZelkaDravikLibrarian, ANameRequestWhileOneIsAnsweredWaits400MsAndOnlyTheLa
     rig.takeSent();
     rig.state().namesRequested = true;
 
-    rig.click (rig.page.getBankButton (1));
+    clickOn (rig.page.getBankButton (1));
     rig.wait (200);
-    rig.click (rig.page.getBankButton (2));
+    clickOn (rig.page.getBankButton (2));
     rig.wait (399);
     EXPECT_EQ (rig.takeSent(), std::vector<juce::String> {});
     rig.wait (1);

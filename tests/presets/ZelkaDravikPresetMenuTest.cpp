@@ -87,7 +87,7 @@ struct ZelkaDravikMenuRig : ZelkaDravikTransferRig
 
     void answer (QVT_Loading_Popup::ButtonIndex button)
     {
-        click (*question().getButton (button));
+        clickOn (*question().getButton (button));
         pumpPendingMessages();
     }
 
@@ -127,7 +127,7 @@ TEST_F (ZelkaDravikMenuRig, ARightClickOffersWhatItHits)
     }
 
     // The sequences' view: a right-click anywhere opens the menu of the one sequence bank.
-    click (page().getSeqButton());
+    clickOn (page().getSeqButton());
     EXPECT_EQ (rightClickAt (background()), "Export Import");
 }
 
@@ -168,14 +168,14 @@ TEST_F (ZelkaDravikMenuRig, AnExportAsksForItsFolderAndBeforeReplacingAFile)
     after (3 * PresetTransfer::timeoutMs);
     EXPECT_EQ (transfer().getOperation(), PresetOperation::exportPresets) << "no time-out while the prompt is open";
 
-    click (*prompt->getButton (0)); // "Yes to all": this file and every later one of the export
+    clickOn (*prompt->getButton (0)); // "Yes to all": this file and every later one of the export
     EXPECT_EQ (runToEnd(), (Messages { request (0x17, 0, 2), request (0x17, 0, 3), panelMode (4) }));
     EXPECT_EQ (contentOf (first), bytesOf (SimulatedPresetMemory::patchDump (0, 1)));
     EXPECT_EQ (contentOf (second), bytesOf (SimulatedPresetMemory::patchDump (0, 2)));
     EXPECT_TRUE (root.folder.getChildFile ("003-P3.syx").existsAsFile());
     EXPECT_EQ (progress->getMessageLabel().getText(), "All operations complete!");
     sheet.push_back ({ "export done", snapshotOf (window) });
-    click (*progress->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*progress->getButton (QVT_Loading_Popup::doneButton));
 
     // The next export asks again, and "No" keeps the file; its chooser opens where the last one was.
     write (first, "kept");
@@ -187,7 +187,7 @@ TEST_F (ZelkaDravikMenuRig, AnExportAsksForItsFolderAndBeforeReplacingAFile)
     answer (QVT_Loading_Popup::yesButton);
     runUntilAskedOrDone();
     ASSERT_NE (openInfoPopup(), nullptr);
-    click (*openInfoPopup()->getButton (2));
+    clickOn (*openInfoPopup()->getButton (2));
     runToEnd();
     EXPECT_EQ (first.loadFileAsString(), "kept");
     EXPECT_EQ (progress->getMessageLabel().getText(), "All operations complete!");
@@ -229,7 +229,7 @@ TEST_F (ZelkaDravikMenuRig, ABankImportTakesAFoldersFilesInPathOrder)
     answer (QVT_Loading_Popup::yesButton);
     EXPECT_EQ (runToEnd(), (Messages { panelMode (3), nameWrite (0x08, 3, 0, "a"), DeviceProbe::bytesOf (lower),
                                        nameWrite (0x08, 3, 1, "B"), DeviceProbe::bytesOf (upper), panelMode (4) }));
-    click (*progress->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*progress->getButton (QVT_Loading_Popup::doneButton));
 
     // The selection's menu takes files only, and starts where the last files came from; a
     // cancelled chooser leaves everything idle.

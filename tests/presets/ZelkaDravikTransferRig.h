@@ -192,7 +192,7 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
     /** Opens "Preset Manager", which asks for the current bank's names, and waits for all 100. */
     void openPresetPage()
     {
-        click (*controls().mainPageButtons[ZelkaDravikControls::presetManager]);
+        clickOn (*controls().mainPageButtons[ZelkaDravikControls::presetManager]);
         ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (patchPreset, 0).namesLoaded; }));
         takeSent();
     }
@@ -203,7 +203,7 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
         page().displayConfirmationWindow ({});
         auto* popup = transfer().getProgressPopup();
         EXPECT_FALSE (frame().isEnabled()) << "the editor waits for the answer";
-        click (*popup->getButton (QVT_Loading_Popup::yesButton));
+        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
         return *popup;
     }
 

@@ -19,7 +19,7 @@ juce::Image sectionPicture (TovinRhythmRig& rig, Section section)
 juce::Image managerPicture (TovinRhythmRig& rig, Tab tab)
 {
     rig.frame.showSection (Section::manager);
-    TovinRhythmRig::click (rig.pages().manager.getTab (tab));
+    clickOn (rig.pages().manager.getTab (tab));
     rig.frame.resized();
     return snapshotOf (rig.frame);
 }

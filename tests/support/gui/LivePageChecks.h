@@ -4,6 +4,7 @@
 // button as a user does, and check tap tempo on the rig's driven clock.
 
 #include "support/MessagePump.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/TovinWendraFrameRig.h"
 
@@ -22,12 +23,6 @@ inline void dragTo (juce::Slider& slider, double value)
     slider.mouseDown (mouseEventAt (slider, centre));
     slider.setValue (value, juce::sendNotificationSync);
     slider.mouseUp (mouseEventAt (slider, centre, {}, {}, true));
-    pumpPendingMessages();
-}
-
-inline void clickOn (juce::Button& button)
-{
-    button.triggerClick();
     pumpPendingMessages();
 }
 

@@ -109,13 +109,6 @@ inline RecordingRhythmFrame::Sent sentCc (int source, int controller, int value)
     return { source, { 0xB0, controller, value } };
 }
 
-/** A user's click on a button, through the framework's click path (radio groups included). */
-inline void clickOn (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
-}
-
 /** The page rig with the frame's local rhythm library at hand, for the pages that send fills. */
 struct TovinRhythmLibraryRig : TovinRhythmPageRig
 {
