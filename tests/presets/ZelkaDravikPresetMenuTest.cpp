@@ -210,17 +210,17 @@ TEST_F (ZelkaDravikMenuRig, CancellingTheExportFolderRequestsNothing)
 
 TEST_F (ZelkaDravikMenuRig, ABankImportTakesAFoldersFilesInPathOrder)
 {
-    const auto folder = root.folder.getChildFile ("sounds");
-    ASSERT_TRUE (folder.getChildFile ("deeper").createDirectory().wasOk());
+    const auto sounds = root.folder.getChildFile ("sounds");
+    ASSERT_TRUE (sounds.getChildFile ("deeper").createDirectory().wasOk());
     const auto lower = SimulatedPresetMemory::patchDump (0, 11), upper = SimulatedPresetMemory::patchDump (0, 12);
-    ASSERT_TRUE (folder.getChildFile ("B.syx").replaceWithData (upper.getRawData(), (size_t) upper.getRawDataSize()));
-    ASSERT_TRUE (folder.getChildFile ("a.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
-    ASSERT_TRUE (folder.getChildFile ("deeper/c.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
-    ASSERT_TRUE (folder.getChildFile ("notes.txt").replaceWithText ("not a preset"));
+    ASSERT_TRUE (sounds.getChildFile ("B.syx").replaceWithData (upper.getRawData(), (size_t) upper.getRawDataSize()));
+    ASSERT_TRUE (sounds.getChildFile ("a.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
+    ASSERT_TRUE (sounds.getChildFile ("deeper/c.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
+    ASSERT_TRUE (sounds.getChildFile ("notes.txt").replaceWithText ("not a preset"));
 
     // A bank's menu may take a folder; its .syx files, not those further down, fill the first slots.
     ASSERT_EQ (rightClick (page().getBankButton (3)), "Export Import");
-    script.nextResults = { folder };
+    script.nextResults = { sounds };
     choose (importItem);
     pumpPendingMessages();
     EXPECT_EQ (question().getMessageLabel().getText(), "Are you sure you want to overwrite patches 300 to 301?");

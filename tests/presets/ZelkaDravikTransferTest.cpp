@@ -247,7 +247,9 @@ TEST_F (ZelkaDravikTransferRig, WritingTheCurrentSlotShowsTheNewSoundInTheEditor
         after (10);
         ASSERT_TRUE (waitUntilIdle());
         if (destination == 11)
+        {
             EXPECT_EQ (state().patchImage, before) << "another slot leaves the sound alone";
+        }
     }
 
     // The editor took slot 1's patch, as if the instrument had sent it.
