@@ -2,11 +2,8 @@
 // and a simulated instrument of its model: a dragged Replace and Swap, an export into a folder and
 // the import of that file, byte for byte; and the postponed name request.
 
-#include "ScriptedPresetWindows.h"
 #include "ZelkaDravikPresetListRig.h"
-#include "ZelkaDravikTransferRig.h"
-#include "support/TemporaryRoot.h"
-#include "support/gui/OnScreen.h"
+#include "ZelkaDravikScriptedPageRig.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -21,30 +18,9 @@ bool contains (const Messages& messages, const ZelkaDravikTabRig::Bytes& wanted)
 }
 } // namespace
 
-struct ZelkaDravikLibrarians : ZelkaDravikTransferRig, testing::WithParamInterface<int>
+struct ZelkaDravikLibrarians : ZelkaDravikScriptedPageRig, testing::WithParamInterface<int>
 {
-    SimulatedPresetMemory memory;
-    ScriptedPresetWindows::Script script;
-    TemporaryRoot root;
-    std::unique_ptr<OnScreen> screen;
-
-    void SetUp() override
-    {
-        ZelkaDravikTransferRig::SetUp();
-        openModel (GetParam(), &memory);
-        openPresetPage();
-        page().setWindows (std::make_unique<ScriptedPresetWindows> (script));
-        screen = std::make_unique<OnScreen> (window);
-        ASSERT_TRUE (root.folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        screen.reset();
-        ZelkaDravikTransferRig::TearDown();
-    }
-
-    ZelkaDravikPresetList& list() const { return page().getPresetList(); }
+    int model() const override { return GetParam(); }
 
     juce::Point<int> centreOf (int slot) const
     {

@@ -2,10 +2,7 @@
 // and the file choosers answered by script: what each right-click offers, a rename, an export that
 // asks before it replaces files, a cancelled folder chooser, and an import gathered from a folder.
 
-#include "ScriptedPresetWindows.h"
-#include "ZelkaDravikTransferRig.h"
-#include "support/TemporaryRoot.h"
-#include "support/gui/OnScreen.h"
+#include "ZelkaDravikScriptedPageRig.h"
 #include "support/gui/Pictures.h"
 
 namespace
@@ -26,31 +23,8 @@ juce::MemoryBlock bytesOf (const juce::MidiMessage& message)
 }
 } // namespace
 
-struct ZelkaDravikMenuRig : ZelkaDravikTransferRig
+struct ZelkaDravikMenuRig : ZelkaDravikScriptedPageRig
 {
-    SimulatedPresetMemory memory;
-    ScriptedPresetWindows::Script script;
-    TemporaryRoot root;
-    std::unique_ptr<OnScreen> screen;
-
-    void SetUp() override
-    {
-        ZelkaDravikTransferRig::SetUp();
-        openZelka (&memory);
-        openPresetPage();
-        page().setWindows (std::make_unique<ScriptedPresetWindows> (script));
-        screen = std::make_unique<OnScreen> (window);
-        ASSERT_TRUE (root.folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        screen.reset();
-        ZelkaDravikTransferRig::TearDown();
-    }
-
-    ZelkaDravikPresetList& list() const { return page().getPresetList(); }
-
     juce::Point<int> centreOf (juce::Component& component) const
     {
         return window.getLocalPoint (&component, component.getLocalBounds().getCentre());
