@@ -175,7 +175,7 @@ void releaseStep (Row& row, int step)
     row.mouseUp (event);
 }
 
-/** A page of its own on the rig's 1440 x 810 frame, for pictures of it and its parts. */
+/** A page of its own on the rig's 1440 x 810 frame, for pictures of it and of what it holds. */
 template <typename Page, typename Rig = TovinRhythmPageRig>
 struct TovinRhythmPicturePageRig : Rig
 {
