@@ -4,18 +4,7 @@
 #include "editor/layout/EditorWidgets.h"
 #include "presets/PresetButtonListeners.h"
 #include "presets/PresetItem.h"
-#include "presets/device/PresetListenerList.h"
-#include "presets/tovin_wendra/PresetDragOwner.h"
-
-/** The colours that tell the twins' buttons apart: the accent of the pressed or chosen button and
-    of the slot number; a drop target shows it at a quarter of its strength. */
-struct PresetButtonAccent
-{
-    juce::uint32 argb;
-
-    juce::Colour accent() const { return juce::Colour (argb); }
-    juce::Colour dropHighlight() const { return accent().withAlpha ((juce::uint8) 0x40); }
-};
+#include "presets/tovin_wendra/DragDropTile.h"
 
 /** One preset slot of a Wendra or Tovin synthesizer 2.0 preset page: its number and its name over
     an inner button that reports the slot's clicks to the page. It is clicked, right-clicked for the
@@ -25,37 +14,35 @@ struct PresetButtonAccent
     arrives here; the inner button is clicked only by a release that was no drag. `Self` is the
     model's class, which its listeners are told about. */
 template <typename Self>
-class DragDropPresetButton : public juce::Component,
-                             public juce::DragAndDropTarget,
-                             private juce::Button::Listener,
+class DragDropPresetButton : public DragDropTile<Self, DragDropPresetButtonListener<Self>>,
                              private juce::Label::Listener
 {
+    using Tile = DragDropTile<Self, DragDropPresetButtonListener<Self>>;
+    using Tile::listeners;
+
 public:
-    using Listener = DragDropPresetButtonListener<Self>;
+    using typename Tile::Listener;
 
     static constexpr juce::uint32 restArgb = 0xff373737, emptyArgb = 0xff666666, hoverArgb = 0xff2a2a2a;
 
     DragDropPresetButton (int index, const juce::String& name, PresetDragOwner& dragOwner, PresetButtonAccent accent)
-        : colours (accent)
+        : Tile (dragOwner, accent, PresetDropRules::slotAccepts, restArgb, hoverArgb)
         , presetIndex (index)
         , presetName (name)
-        , owner (dragOwner)
     {
-        addAndMakeVisible (innerButton);
-        innerButton.addListener (this);
         for (const auto id : { juce::TextButton::buttonColourId, juce::TextButton::buttonOnColourId,
                                juce::TextButton::textColourOnId, juce::TextButton::textColourOffId })
             innerButton.setColour (id, juce::Colours::transparentBlack);
         innerButton.setInterceptsMouseClicks (false, false);
 
-        addAndMakeVisible (numberLabel);
+        this->addAndMakeVisible (numberLabel);
         numberLabel.setText (toZeroPaddedString (index, 3), juce::dontSendNotification);
         numberLabel.setFont (juce::Font (8.0f));
         numberLabel.setJustificationType (juce::Justification::centred);
-        numberLabel.setColour (juce::Label::textColourId, colours.accent());
+        numberLabel.setColour (juce::Label::textColourId, accent.accent());
         numberLabel.setInterceptsMouseClicks (false, false);
 
-        addAndMakeVisible (nameLabel);
+        this->addAndMakeVisible (nameLabel);
         nameLabel.setText (name, juce::dontSendNotification);
         nameLabel.setFont (juce::Font (8.0f));
         nameLabel.setJustificationType (juce::Justification::centredLeft);
@@ -66,20 +53,8 @@ public:
         nameLabel.addListener (this);
     }
 
-    /** The page hears the slot's clicks on `innerButton` through this. */
-    void addButtonListener (juce::Button::Listener* listener)
-    {
-        if (listener != nullptr)
-            innerButton.addListener (listener);
-    }
-
-    /** Null and repeated registrations are ignored. */
-    void addListener (Listener* listener) { listeners.add (listener); }
-    /** Safe during a notice: no other listener is skipped or told twice. */
-    void removeListener (Listener* listener) { listeners.remove (listener); }
-
-    void setPopupMenuEnabled (bool) { popupMenuEnabled = true; }
-    void setRenameEnabled (bool) { renameEnabled = true; }
+    /** With renaming on, a double-click opens the name's editor. */
+    void setRenameEnabled (bool enabled) { renameEnabled = enabled; }
 
     /** Shows the name, unless it is being edited: then a refused edit brings this name back. */
     void setPresetName (const juce::String& name)
@@ -96,7 +71,6 @@ public:
     juce::String getNumberText() const { return numberLabel.getText(); }
     juce::String getShownName() const { return nameLabel.getText(); }
     bool isShownEmpty() const { return !nameLabel.isVisible(); }
-    juce::Colour getBackground() const { return innerButton.getToggleState() ? colours.accent() : currentColour; }
 
     void setPresetNumber (int index, int digits)
     {
@@ -110,116 +84,35 @@ public:
         if (!selectable)
             innerButton.setToggleState (false, juce::dontSendNotification);
         innerButton.setClickingTogglesState (selectable);
-        repaint();
+        this->repaint();
     }
 
     /** An empty slot is a grey tile without number or name. */
     void setEmpty (bool empty)
     {
-        normalColour = juce::Colour (empty ? emptyArgb : restArgb);
+        this->normalColour = juce::Colour (empty ? emptyArgb : restArgb);
         numberLabel.setVisible (!empty);
         nameLabel.setVisible (!empty);
-        currentColour = isMouseOver (true) ? juce::Colour (hoverArgb) : normalColour;
-        repaint();
-    }
-
-    // Drops: the source's component name decides.
-    bool isInterestedInDragSource (const SourceDetails& details) override
-    {
-        return PresetDropRules::slotAccepts (getName(), PresetDropRules::sourceNameOf (details));
-    }
-    void itemDragEnter (const SourceDetails&) override { paintWith (colours.dropHighlight()); }
-    void itemDragExit (const SourceDetails&) override { paintWith (normalColour); }
-    void itemDropped (const SourceDetails& details) override
-    {
-        currentColour = normalColour;
-        const auto description = details.description.toString();
-        listeners.call ([this, &description] (Listener& l) { l.itemDropped (self(), description); });
-        repaint();
-    }
-    bool shouldDrawDragImageWhenOver() override { return true; }
-
-    void mouseEnter (const juce::MouseEvent&) override
-    {
-        if (isEnabled())
-            paintWith (juce::Colour (hoverArgb));
-    }
-
-    void mouseExit (const juce::MouseEvent&) override
-    {
-        if (!isEnabled())
-            return;
-        pressed = false;
-        paintWith (normalColour);
-    }
-
-    void mouseDown (const juce::MouseEvent& event) override
-    {
-        if (!isEnabled())
-            return;
-
-        if (event.mods.isRightButtonDown() && popupMenuEnabled)
-        {
-            rightClickPending = true;
-            paintWith (normalColour);
-            listeners.call ([this] (Listener& l) { l.rightClicked (self(), presetIndex, presetName); });
-            return;
-        }
-
-        pressed = true;
-        paintWith (colours.accent());
-    }
-
-    void mouseUp (const juce::MouseEvent&) override
-    {
-        if (!isEnabled())
-            return;
-
-        if (rightClickPending)
-            rightClickPending = false;
-        else
-            currentColour = juce::Colour (hoverArgb);
-
-        innerButton.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
-        innerButton.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
-        repaint();
-
-        if (pressed)
-            innerButton.triggerClick();
-        pressed = false;
-    }
-
-    void mouseDrag (const juce::MouseEvent& event) override
-    {
-        if (!PresetDropRules::isDragGesture (event))
-            return;
-        innerButton.setColour (juce::TextButton::buttonColourId, normalColour);
-        owner.buttonDragged (event);
-        pressed = false;
+        this->currentColour = this->isMouseOver (true) ? this->hoverColour : this->normalColour;
+        this->repaint();
     }
 
     void mouseDoubleClick (const juce::MouseEvent&) override
     {
         listeners.call ([this] (Listener& l) { l.doubleClicked (innerButton); });
-        if (renameEnabled && isEnabled())
+        if (renameEnabled && this->isEnabled())
         {
             restoreText = nameLabel.getText();
             nameLabel.showEditor();
-            pressed = false;
+            this->cancelPress();
         }
-    }
-
-    void paint (juce::Graphics& g) override
-    {
-        g.fillAll (normalColour);
-        g.fillAll (getBackground());
     }
 
     void resized() override
     {
         const auto* layout = TovinAppLayoutHelper::getInstance();
         const auto small = layout->isSmallLayout();
-        const auto w = getWidth(), h = getHeight();
+        const auto w = this->getWidth(), h = this->getHeight();
         const auto q = juce::jmax (0, w / 4);
         numberLabel.setBounds (0, 0, q, h);
         nameLabel.setBounds (q, 0, w - q, h);
@@ -236,19 +129,23 @@ public:
     }
 
     /** The slot's clicks: the page compares reported buttons with it and sets its on state. */
-    juce::TextButton innerButton;
-
-protected:
-    Self& self() { return static_cast<Self&> (*this); }
+    using Tile::innerButton;
 
 private:
-    void paintWith (juce::Colour colour)
+    void tellRightClick() override
     {
-        currentColour = colour;
-        repaint();
+        listeners.call ([this] (Listener& l) { l.rightClicked (this->self(), presetIndex, presetName); });
     }
 
-    void buttonClicked (juce::Button*) override {}
+    /** The inner button is clicked here, by a release that ended a press, and shows no colour of its
+        own again after a drag. */
+    void released (bool wasPressed) override
+    {
+        innerButton.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
+        innerButton.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+        if (wasPressed)
+            innerButton.triggerClick();
+    }
 
     /** An edit is cut to 16 characters; a name the instrument would refuse brings the old one back. */
     void labelTextChanged (juce::Label* label) override
@@ -266,22 +163,12 @@ private:
         }
 
         presetName = text;
-        listeners.call ([this, &text] (Listener& l) { l.nameChanged (self(), text); });
+        listeners.call ([this, &text] (Listener& l) { l.nameChanged (this->self(), text); });
     }
 
-    const PresetButtonAccent colours;
-    juce::Colour normalColour { restArgb };
-    juce::Colour currentColour { restArgb };
-    bool pressed = false;
     int presetIndex;
     juce::String presetName;
-    bool popupMenuEnabled = false;
-    bool rightClickPending = false;
     juce::String restoreText;
     bool renameEnabled = false;
     juce::Label numberLabel, nameLabel;
-    PresetDragOwner& owner;
-    PresetListenerList<Listener> listeners;
-
-    JUCE_DECLARE_NON_COPYABLE (DragDropPresetButton)
 };

@@ -10,6 +10,7 @@
 #include "pages/filter/ZelkaDravikFilterPage.h"
 #include "pages/oscillator/ZelkaDravikOscPage.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
+#include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
 
 namespace

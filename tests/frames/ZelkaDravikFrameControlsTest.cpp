@@ -81,7 +81,7 @@ TEST_P (ZelkaDravikFrameEndToEnd, PatchBarTempoAndSaveReachTheInstrumentAndItsRe
     EXPECT_TRUE (takeSent().empty()) << "what the instrument reports is not sent back";
 
     OnScreen screen (*tab);
-    const auto clickOn = [&] (juce::Component& control) { screen.click (centreOf (control, *tab)); };
+    const auto clickOnScreen = [&] (juce::Component& control) { screen.click (centreOf (control, *tab)); };
     // Types into the editor the clicks opened, through its input filter, and closes it as the
     // return key does.
     const auto typeAndReturn = [] (juce::Label& label, const juce::String& text, const std::function<void()>& whileOpen)
@@ -95,13 +95,13 @@ TEST_P (ZelkaDravikFrameEndToEnd, PatchBarTempoAndSaveReachTheInstrumentAndItsRe
 
     // "+" wraps past the last patch to the first; "-" steps back from the patch the instrument is
     // on, which has not changed: the labels wait for its report.
-    clickOn (*c.plusButton);
+    clickOnScreen (*c.plusButton);
     EXPECT_EQ (takeSent(), (std::vector<Bytes> { onChannel ({ 0xB0, 0, 0 }), onChannel ({ 0xC0, 0 }) }));
-    clickOn (*c.minusButton);
+    clickOnScreen (*c.minusButton);
     EXPECT_EQ (takeSent(), (std::vector<Bytes> { onChannel ({ 0xB0, 0, model.lastBank }), onChannel ({ 0xC0, 98 }) }));
     EXPECT_EQ (c.presetNumberLabel->getText(), lastPatch);
 
-    clickOn (*c.initButton);
+    clickOnScreen (*c.initButton);
     EXPECT_EQ (takeSent(), (std::vector<Bytes> { sysEx ({ 0x1C, 0x00 }) }));
 
     // A double-click on the tempo opens its editor, which takes three digits: 5000 is 500, and the
@@ -117,17 +117,17 @@ TEST_P (ZelkaDravikFrameEndToEnd, PatchBarTempoAndSaveReachTheInstrumentAndItsRe
     // number, the name is typed over the old one.
     fromInstrument (patchName (model.modelId, 1, 4, "Bass"));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return c.presetNumberLabel->getText() == "104"; }));
-    clickOn (*c.saveButton);
+    clickOnScreen (*c.saveButton);
     EXPECT_TRUE (c.exitButton->isVisible());
     EXPECT_FALSE (frame().getPage (ZelkaDravikFrameTables::Role::preset)->isEnabled());
-    clickOn (*c.plusButton);
+    clickOnScreen (*c.plusButton);
     EXPECT_EQ (c.presetNumberLabel->getText(), "105");
-    clickOn (*c.presetNameLabel); // reaches the name button beneath it
+    clickOnScreen (*c.presetNameLabel); // reaches the name button beneath it
     ASSERT_TRUE (c.presetNameLabel->isBeingEdited());
     typeAndReturn (*c.presetNameLabel, "Lead", [] {});
     EXPECT_TRUE (takeSent().empty()) << "nothing goes out before the save";
 
-    clickOn (*c.saveButton);
+    clickOnScreen (*c.saveButton);
     const auto sent = takeSent();
     ASSERT_EQ (sent.size(), 1u);
     EXPECT_EQ (sent[0], sysEx ({ 0x08, 0x41, 1, 5, 'L', 'e', 'a', 'd', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
@@ -199,18 +199,18 @@ TEST_F (ZelkaDravikFrameControls, SaveModeRenumbersFactoryNamesAndKeepsSixteenCh
         SCOPED_TRACE (row.what);
         reportPatch (0, row.slot, row.reported);
         c.presetNameLabel->setText (row.reported, juce::dontSendNotification);
-        click (*c.saveButton);
+        clickOn (*c.saveButton);
         ASSERT_TRUE (frame().getControlActions().isInSaveMode());
         if (row.typed)
             type (*c.presetNameLabel, *row.typed);
         for (const auto step : row.steps)
-            click (step > 0 ? *c.plusButton : *c.minusButton);
+            clickOn (step > 0 ? *c.plusButton : *c.minusButton);
 
         EXPECT_EQ (c.presetNumberLabel->getText(), row.number);
         EXPECT_EQ (c.presetNameLabel->getText(), row.name);
         EXPECT_TRUE (takeSent().empty());
 
-        click (*c.saveButton);
+        clickOn (*c.saveButton);
         const auto number = row.number.getIntValue();
         EXPECT_EQ (takeSent(), (std::vector<Bytes> {
                                    sysEx (concat ({ 0x08, 0x41, number / 100, number % 100 }, nameBytes (row.name))) }))
@@ -224,13 +224,13 @@ TEST_F (ZelkaDravikFrameControls, ExitSendsNothingAndShowsTheInstrumentsPatchAga
     reportPatch (1, 7, "Warm Keys");
     c.presetNameLabel->setText ("Warm Keys", juce::dontSendNotification);
 
-    click (*c.saveButton);
+    clickOn (*c.saveButton);
     type (*c.presetNameLabel, "Something Else");
-    click (*c.plusButton);
-    click (*c.plusButton);
+    clickOn (*c.plusButton);
+    clickOn (*c.plusButton);
     EXPECT_EQ (c.presetNumberLabel->getText(), "109");
 
-    click (*c.exitButton);
+    clickOn (*c.exitButton);
     EXPECT_FALSE (frame().getControlActions().isInSaveMode());
     EXPECT_FALSE (c.saveButton->getToggleState());
     EXPECT_FALSE (c.exitButton->isVisible());
@@ -289,15 +289,15 @@ TEST_F (ZelkaDravikFrameControls, EachControlSendsItsMessage)
         { "sequence 0", [&] { c.linkedSeqSlider->setValue (1, juce::sendNotificationSync); }, nrpn (0), {} },
         { "sequence 99", [&] { c.linkedSeqSlider->setValue (100, juce::sendNotificationSync); }, nrpn (99), {} },
         { "SeqLink: Off", [&] { c.linkedSeqSlider->setValue (0, juce::sendNotificationSync); }, nrpn (127), {} },
-        { "Init", [&] { click (*c.initButton); }, { sysEx ({ 0x1C, 0 }) }, {} },
+        { "Init", [&] { clickOn (*c.initButton); }, { sysEx ({ 0x1C, 0 }) }, {} },
         { "Rand",
-          [&] { click (*c.randButton); },
+          [&] { clickOn (*c.randButton); },
           { sysEx ({ 0x64, 0 }) },
           [&] { return !c.randButton->getToggleState(); } },
-        { "Play on", [&] { click (*c.playButton); }, { sysEx ({ 0x24, 1 }) }, {} },
-        { "Play off", [&] { click (*c.playButton); }, { sysEx ({ 0x24, 0 }) }, {} },
-        { "Record on", [&] { click (*c.recordButton); }, { onChannel ({ 0xB0, 72, 127 }) }, {} },
-        { "Record off", [&] { click (*c.recordButton); }, { onChannel ({ 0xB0, 72, 0 }) }, {} },
+        { "Play on", [&] { clickOn (*c.playButton); }, { sysEx ({ 0x24, 1 }) }, {} },
+        { "Play off", [&] { clickOn (*c.playButton); }, { sysEx ({ 0x24, 0 }) }, {} },
+        { "Record on", [&] { clickOn (*c.recordButton); }, { onChannel ({ 0xB0, 72, 127 }) }, {} },
+        { "Record off", [&] { clickOn (*c.recordButton); }, { onChannel ({ 0xB0, 72, 0 }) }, {} },
     };
 
     for (const auto& row : rows)
@@ -347,7 +347,7 @@ TEST_F (ZelkaDravikFrameControls, TapTempoMeasuresOnTheDevicesClock)
         {
             const auto before = c.tempoSlider->getValue();
             rig.clock.advance (row.waits[i]);
-            click (*c.tapButton);
+            clickOn (*c.tapButton);
             EXPECT_EQ (c.tempoSlider->getValue(), row.tempos[i] == unchanged ? before : row.tempos[i]) << "tap " << i;
         }
     }
@@ -355,9 +355,9 @@ TEST_F (ZelkaDravikFrameControls, TapTempoMeasuresOnTheDevicesClock)
 
     // A measured tap sends the mean tempo; 2000 ms after it the list empties.
     rig.clock.advance (3000);
-    click (*c.tapButton);
+    clickOn (*c.tapButton);
     rig.clock.advance (750);
-    click (*c.tapButton);
+    clickOn (*c.tapButton);
     EXPECT_EQ (takeSent(), (std::vector<Bytes> { onChannel ({ 0xB0, 76, 20 }), onChannel ({ 0xB0, 77, 0 }) }));
     EXPECT_EQ (c.tempoLabel->getText(), "80 bpm");
     EXPECT_TRUE (c.tapTempoTimer->isTimerRunning());
@@ -382,16 +382,16 @@ TEST_P (ZelkaDravikFrameTeardown, TheTabGoesWithItsTapTimerPendingAndAnEditorOpe
         SCOPED_TRACE (nameEditor ? "name editor" : "tempo editor");
         openTab();
         auto& c = controls();
-        click (*c.tapButton);
+        clickOn (*c.tapButton);
         rig.clock.advance (500);
-        click (*c.tapButton);
+        clickOn (*c.tapButton);
         ASSERT_TRUE (c.tapTempoTimer->isTimerRunning());
         const auto runningWithTab = rig.clock.countRunningTimers();
 
         if (nameEditor)
         {
-            click (*c.saveButton);
-            click (*c.nameEditButton);
+            clickOn (*c.saveButton);
+            clickOn (*c.nameEditButton);
         }
         else
         {

@@ -13,6 +13,7 @@
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "sequencer/SequencerSubTab.h"
 #include "support/gui/Pictures.h"
+#include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
 
 namespace

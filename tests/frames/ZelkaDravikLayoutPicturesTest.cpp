@@ -6,6 +6,7 @@
 #include "support/MessagePump.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
+#include "support/models/InstrumentControllers.h"
 
 namespace
 {

@@ -5,16 +5,12 @@
 // fills the sequencer page, drawn notes leave as paced step edits in a bulk bracket and a drawn
 // animation lane as step-value NRPNs.
 
-#include "support/ManagerRig.h"
-#include "support/gui/ZelkaDravikModels.h"
-#include "editor/tabs/Velto_Device_Tabs.h"
-#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
-#include "instruments/legacy/Velto_Device_Legacy.h"
 #include "sequencer/SequencerSubTab.h"
 #include "sequencer/StepSequencerComponent.h"
 #include "sequencer/StepsContainer.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/Pictures.h"
+#include "support/gui/ZelkaDravikWireRig.h"
 #include "support/models/SimulatedDumps.h"
 
 using DeviceProbe::bytesOf;
@@ -28,41 +24,14 @@ bool isSysExOfType (const juce::MidiMessage& m, int type)
 }
 } // namespace
 
-/** One instrument of the model with its running device and its tab. The Zelka 5S has no catalogue
-    row, so no port name finds it: its device is added by id, and the instrument's side is the
-    device's bus itself. */
-struct ZelkaDravikOnTheWire : ManagerRig, testing::WithParamInterface<int>
+/** The model's instrument, device and tab (without ports, the device's bus is the instrument's
+    side), marked once connected. */
+struct ZelkaDravikOnTheWire : ZelkaDravikWireRig, testing::WithParamInterface<int>
 {
     void connect (int modelId)
     {
-        manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context()));
-        hasPorts = modelId != 27;
-        if (hasPorts)
-        {
-            instrument = plugIn (modelId);
-            ASSERT_TRUE (scanUntilRunning (*manager, 1)) << modelId;
-            device = manager->getDevices().back().get();
-        }
-        else
-        {
-            device = manager->addForcedDevice (modelId);
-        }
-
-        handle = Velto_Device_Legacy::findMidiDevice (*device);
-        probe.callback = [this] (const juce::MidiMessage& m) { onBus.push_back (bytesOf (m)); };
-        device->getNetwork().addPort (probe);
-
-        tab = ZelkaDravikModels::makeTab (modelId, *handle, device->getState());
-        frame = dynamic_cast<ZelkaDravikFrame*> (tab->getContent());
-        ASSERT_NE (frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE (connectTab (modelId));
         mark();
-    }
-
-    ~ZelkaDravikOnTheWire() override
-    {
-        tab.reset();
-        if (device != nullptr)
-            device->getNetwork().removePort (&probe);
     }
 
     void fromInstrument (const juce::MidiMessage& message)
@@ -72,9 +41,6 @@ struct ZelkaDravikOnTheWire : ManagerRig, testing::WithParamInterface<int>
         else
             device->getNetwork().broadcast (nullptr, message);
     }
-
-    /** What reached the instrument (or, without ports, the device's bus). */
-    std::vector<Bytes> received() const { return hasPorts ? DeviceProbe::receivedBytes (*instrument) : onBus; }
 
     /** From here on, everything new on the bus is on its way to the instrument. */
     void mark()
@@ -105,16 +71,7 @@ struct ZelkaDravikOnTheWire : ManagerRig, testing::WithParamInterface<int>
         }
     }
 
-    std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
-    std::unique_ptr<SimulatedInstrument> instrument;
-    QVT_Velto_Device* device = nullptr;
-    MidiDevice* handle = nullptr;
-    QVT_Midi_Network::Port probe;
-    std::vector<Bytes> onBus;
     size_t busMark = 0, receivedMark = 0;
-    bool hasPorts = true;
-    std::unique_ptr<Velto_Tab> tab;
-    ZelkaDravikFrame* frame = nullptr;
 };
 
 TEST_P (ZelkaDravikOnTheWire, ShowsWhatTheInstrumentReportsAndSendsAPagesParameterByItsRoute)

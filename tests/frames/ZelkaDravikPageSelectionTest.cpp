@@ -2,6 +2,7 @@
 // small layout's tabs with the views they give the pages, the tab menu button, the preset page's
 // current bank, and the layout mode read again whenever the frame becomes visible.
 
+#include "support/gui/ControlGestures.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
 #include "frames/ZelkaDravikPageSelector.h"
 #include "pages/ZelkaDravikPage.h"
@@ -29,12 +30,6 @@ juce::String shownPages (ZelkaDravikFrame& frame)
     if (auto* panel = frame.getJoystickSettingsPanel(); panel != nullptr && panel->isVisible())
         shown.add ("Panel");
     return shown.joinIntoString (",");
-}
-
-void click (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
 }
 
 const char* const alwaysThere = "Oscillators,Filter,Filter Envelope,Amp Envelope,Mod-Matrix,Voice";
@@ -72,7 +67,7 @@ TEST (ZelkaDravikPageSelection, EachMainPageButtonShowsItsGroupBelowThePagesAlwa
         for (const auto& row : rows)
         {
             SCOPED_TRACE (juce::String (modelId) + ", button " + juce::String (row.button));
-            click (*buttons[(size_t) row.button]);
+            clickOn (*buttons[(size_t) row.button]);
             const juce::String group = modelId == 24 ? row.zelka8 : modelId == 25 ? row.dravik8 : row.fiveS;
 
             juce::StringArray expected;
@@ -121,7 +116,7 @@ TEST (ZelkaDravikPageSelection, EachTabShowsItsPagesInTheirViews)
         {
             SCOPED_TRACE (juce::String (modelId) + ", tab " + c.tabNames[tab]);
             rig.heard.clear();
-            click (*c.tabButtons[tab]);
+            clickOn (*c.tabButtons[tab]);
 
             juce::String expected = fiveS ? fiveSModels[tab] : eightModels[tab];
             if (modelId == 25 && expected == "LFO 1,LFO 2")
@@ -141,7 +136,7 @@ TEST (ZelkaDravikPageSelection, EachTabShowsItsPagesInTheirViews)
         }
 
         // The tab menu button leaves the strip alone; the "Manager" tab showed the current bank.
-        click (*c.tabMenuButton);
+        clickOn (*c.tabMenuButton);
         EXPECT_EQ (shownPages (*rig.frame), "");
         EXPECT_FALSE (c.tabMenuButton->isVisible());
         for (auto* tab : c.tabButtons)
@@ -156,12 +151,12 @@ TEST (ZelkaDravikPageSelection, AChangeOfLayoutKeepsTheChoicesOfTheOther)
     auto& frame = *rig.frame;
     auto& c = frame.getControls();
     frame.setBounds (0, 0, 1440, 810);
-    click (*c.mainPageButtons[ZelkaDravikControls::sequencer]);
+    clickOn (*c.mainPageButtons[ZelkaDravikControls::sequencer]);
 
     {
         const SmallScreen smallScreen;
         frame.setBounds (0, 0, 1280, 720);
-        click (*c.tabButtons[1]);
+        clickOn (*c.tabButtons[1]);
         EXPECT_EQ (shownPages (frame), "Filter");
     }
 

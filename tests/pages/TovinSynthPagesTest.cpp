@@ -18,7 +18,6 @@ using Bytes = std::vector<std::vector<int>>;
 
 struct TovinSynthPages : testing::Test, TovinSynthRig
 {
-    static void click (juce::Button& button) { button.triggerClick(), pumpPendingMessages(); }
     static void move (juce::Slider& slider, double value) { slider.setValue (value, juce::sendNotificationSync); }
 
     TovinSynthOscSection& osc = frame.getOscillatorPage();
@@ -34,17 +33,17 @@ TEST_F (TovinSynthPages, OscillatorControlsSendTheirCodesOnlyForTheButtonLeftOn)
 {
     // clang-format off
     const struct { const char* what; std::function<void()> action; Bytes sent; } cases[] = {
-        { "osc 1 triangle", [&] { click (osc.getOscillator1Button (1)); }, { ccBytes (16, 30) } },
-        { "osc 1 saw", [&] { click (osc.getOscillator1Button (2)); }, { ccBytes (16, 50) } },
-        { "osc 1 sine", [&] { click (osc.getOscillator1Button (0)); }, { ccBytes (16, 10) } },
-        { "osc 1 square, pulse width 127", [&] { click (osc.getOscillator1Button (3)); }, { ccBytes (16, 77) } },
+        { "osc 1 triangle", [&] { clickOn (osc.getOscillator1Button (1)); }, { ccBytes (16, 30) } },
+        { "osc 1 saw", [&] { clickOn (osc.getOscillator1Button (2)); }, { ccBytes (16, 50) } },
+        { "osc 1 sine", [&] { clickOn (osc.getOscillator1Button (0)); }, { ccBytes (16, 10) } },
+        { "osc 1 square, pulse width 127", [&] { clickOn (osc.getOscillator1Button (3)); }, { ccBytes (16, 77) } },
         { "pulse width 77", [&] { move (osc.getPulseWidthSlider(), 77); }, { ccBytes (16, 127) } },
         { "pulse width 100", [&] { move (osc.getPulseWidthSlider(), 100); }, { ccBytes (16, 104) } },
-        { "osc 2 sine again", [&] { click (osc.getOscillator2Button (0)); }, { ccBytes (17, 10) } },
-        { "osc 2 triangle", [&] { click (osc.getOscillator2Button (1)); }, { ccBytes (17, 30) } },
-        { "osc 2 saw", [&] { click (osc.getOscillator2Button (2)); }, { ccBytes (17, 50) } },
-        { "osc 2 square", [&] { click (osc.getOscillator2Button (3)); }, { ccBytes (17, 65) } },
-        { "osc 2 noise", [&] { click (osc.getOscillator2Button (4)); }, { ccBytes (17, 110) } },
+        { "osc 2 sine again", [&] { clickOn (osc.getOscillator2Button (0)); }, { ccBytes (17, 10) } },
+        { "osc 2 triangle", [&] { clickOn (osc.getOscillator2Button (1)); }, { ccBytes (17, 30) } },
+        { "osc 2 saw", [&] { clickOn (osc.getOscillator2Button (2)); }, { ccBytes (17, 50) } },
+        { "osc 2 square", [&] { clickOn (osc.getOscillator2Button (3)); }, { ccBytes (17, 65) } },
+        { "osc 2 noise", [&] { clickOn (osc.getOscillator2Button (4)); }, { ccBytes (17, 110) } },
         { "mix", [&] { move (osc.getMixBox(), 12); }, { ccBytes (18, 12) } },
         { "FM", [&] { move (osc.getFmBox(), 13); }, { ccBytes (19, 13) } },
         { "fine -50", [&] { move (osc.getFineBox(), -50); }, { ccBytes (31, 0) } },
@@ -73,13 +72,13 @@ TEST_F (TovinSynthPages, TheSquareButtonAloneLetsThePulseWidthTakeClicksAndNoise
         return self;
     };
     EXPECT_FALSE (takesClicks()) << "clicks reach the square button beneath";
-    click (osc.getOscillator1Button (3));
+    clickOn (osc.getOscillator1Button (3));
     EXPECT_TRUE (takesClicks());
-    click (osc.getOscillator1Button (0));
+    clickOn (osc.getOscillator1Button (0));
     EXPECT_FALSE (takesClicks());
 
     EXPECT_TRUE (osc.getDetuneSlider().isVisible());
-    click (osc.getOscillator2Button (4));
+    clickOn (osc.getOscillator2Button (4));
     EXPECT_FALSE (osc.getDetuneSlider().isVisible());
     EXPECT_TRUE (osc.getNoiseFilterBox().isVisible());
     EXPECT_EQ (osc.getNoiseFilterBox().getBounds(), osc.getDetuneSlider().getBounds());
@@ -152,29 +151,29 @@ TEST_F (TovinSynthPages, LfoEditsSendShapeDestinationAndSyncCodes)
 {
     // clang-format off
     const struct { const char* what; std::function<void()> action; Bytes sent; } cases[] = {
-        { "saw", [&] { click (lfo.getShapeButton (2)); }, { ccBytes (39, 70) } },
-        { "invert the saw", [&] { click (lfo.getInvertButton()); }, { ccBytes (39, 85) } },
-        { "triangle while inverted", [&] { click (lfo.getShapeButton (1)); }, { ccBytes (39, 50) } },
-        { "invert back", [&] { click (lfo.getInvertButton()); }, { ccBytes (39, 40) } },
-        { "pulse", [&] { click (lfo.getShapeButton (3)); }, { ccBytes (39, 100) } },
-        { "FRQ", [&] { click (lfo.getDestinationButton (1)); }, { ccBytes (38, 30) } },
-        { "PWM", [&] { click (lfo.getDestinationButton (5)); }, { ccBytes (38, 110) } },
-        { "AMP", [&] { click (lfo.getDestinationButton (0)); }, { ccBytes (38, 10) } },
+        { "saw", [&] { clickOn (lfo.getShapeButton (2)); }, { ccBytes (39, 70) } },
+        { "invert the saw", [&] { clickOn (lfo.getInvertButton()); }, { ccBytes (39, 85) } },
+        { "triangle while inverted", [&] { clickOn (lfo.getShapeButton (1)); }, { ccBytes (39, 50) } },
+        { "invert back", [&] { clickOn (lfo.getInvertButton()); }, { ccBytes (39, 40) } },
+        { "pulse", [&] { clickOn (lfo.getShapeButton (3)); }, { ccBytes (39, 100) } },
+        { "FRQ", [&] { clickOn (lfo.getDestinationButton (1)); }, { ccBytes (38, 30) } },
+        { "PWM", [&] { clickOn (lfo.getDestinationButton (5)); }, { ccBytes (38, 110) } },
+        { "AMP", [&] { clickOn (lfo.getDestinationButton (0)); }, { ccBytes (38, 10) } },
         { "depth", [&] { move (lfo.getDepthBox(), 99); }, { ccBytes (37, 99) } },
         { "rate", [&] { move (lfo.getRateSlider(), 70); }, { ccBytes (36, 70) } },
-        { "sync on", [&] { click (lfo.getSyncButton()); }, { ccBytes (86, 50) } },
-        { "sync off", [&] { click (lfo.getSyncButton()); }, { ccBytes (86, 20) } },
-        { "sync on, delay synced", [&] { fromInstrument (86, 80); click (lfo.getSyncButton()); }, { ccBytes (86, 110) } },
-        { "sync off, delay synced", [&] { click (lfo.getSyncButton()); }, { ccBytes (86, 80) } },
+        { "sync on", [&] { clickOn (lfo.getSyncButton()); }, { ccBytes (86, 50) } },
+        { "sync off", [&] { clickOn (lfo.getSyncButton()); }, { ccBytes (86, 20) } },
+        { "sync on, delay synced", [&] { fromInstrument (86, 80); clickOn (lfo.getSyncButton()); }, { ccBytes (86, 110) } },
+        { "sync off, delay synced", [&] { clickOn (lfo.getSyncButton()); }, { ccBytes (86, 80) } },
     };
     // clang-format on
     for (const auto& c : cases)
         expectSends (c.what, c.action, 2, c.sent);
 
-    click (lfo.getShapeButton (2));
-    click (lfo.getInvertButton());
+    clickOn (lfo.getShapeButton (2));
+    clickOn (lfo.getInvertButton());
     EXPECT_EQ (lfo.currentShape(), 5);
-    click (lfo.getInvertButton());
+    clickOn (lfo.getInvertButton());
     EXPECT_EQ (lfo.currentShape(), 4);
     takeReceived();
 }
@@ -230,13 +229,13 @@ TEST_F (TovinSynthPages, EffectsBoxesAndBarsMoveTogetherAndTheDelaySyncKeepsTheL
         EXPECT_EQ (fx.getBox (i).getValue(), 60 + i);
     }
 
-    expectSends ("delay sync on", [&] { click (fx.getSyncSwitch()); }, 64, { ccBytes (86, 80) });
+    expectSends ("delay sync on", [&] { clickOn (fx.getSyncSwitch()); }, 64, { ccBytes (86, 80) });
     EXPECT_EQ (fx.getSyncSwitch().getButtonText(), "AUTO");
-    expectSends ("delay sync off", [&] { click (fx.getSyncSwitch()); }, 64, { ccBytes (86, 20) });
+    expectSends ("delay sync off", [&] { clickOn (fx.getSyncSwitch()); }, 64, { ccBytes (86, 20) });
     fromInstrument (86, 50); // the LFO synced, the delay not
     EXPECT_TRUE (fx.isLfoSyncOn());
-    expectSends ("delay sync on beside the LFO's", [&] { click (fx.getSyncSwitch()); }, 64, { ccBytes (86, 110) });
-    expectSends ("delay sync off beside the LFO's", [&] { click (fx.getSyncSwitch()); }, 64, { ccBytes (86, 50) });
+    expectSends ("delay sync on beside the LFO's", [&] { clickOn (fx.getSyncSwitch()); }, 64, { ccBytes (86, 110) });
+    expectSends ("delay sync off beside the LFO's", [&] { clickOn (fx.getSyncSwitch()); }, 64, { ccBytes (86, 50) });
 
     const struct { int value; bool on; bool lfoSync; } reports[] = { { 110, true, true }, { 20, false, false },
                                                                       { 80, true, false }, { 70, true, false },
@@ -275,9 +274,9 @@ TEST_F (TovinSynthPages, EnvelopeStagesSendTheirControllersAndTheFilterEnvelopeT
         expectSends ("filter stage", [&] { move (feg.getStageBox (stage), 20 + stage); }, 16, { ccBytes (22 + stage, 20 + stage) });
     }
 
-    expectSends ("invert on", [&] { click (feg.getInvertButton()); }, 16, { ccBytes (32, 127) });
+    expectSends ("invert on", [&] { clickOn (feg.getInvertButton()); }, 16, { ccBytes (32, 127) });
     EXPECT_TRUE (feg.getGraph().isInverted());
-    expectSends ("invert off", [&] { click (feg.getInvertButton()); }, 16, { ccBytes (32, 0) });
+    expectSends ("invert off", [&] { clickOn (feg.getInvertButton()); }, 16, { ccBytes (32, 0) });
     EXPECT_FALSE (feg.getGraph().isInverted());
 
     for (const auto& [value, on] : { std::pair { 63, false }, std::pair { 64, true }, std::pair { 0, false } })
@@ -305,7 +304,7 @@ TEST_F (TovinSynthPages, TheLivePagesEnvelopeCopiesAndTheFramesFollowEachOtherWi
     expectSends ("the frame's decay", [&] { move (aeg.getStageBox (1), 40); }, 32, { ccBytes (27, 40) });
     EXPECT_EQ (liveAmp.getStageBox (1).getValue(), 40);
 
-    expectSends ("the live copy's invert", [&] { click (liveFilter.getInvertButton()); }, 256, { ccBytes (32, 127) });
+    expectSends ("the live copy's invert", [&] { clickOn (liveFilter.getInvertButton()); }, 256, { ccBytes (32, 127) });
     EXPECT_TRUE (feg.getInvertButton().getToggleState());
     expectSends ("the frame's release", [&] { move (feg.getStageBox (3), 7); }, 16, { ccBytes (25, 7) });
     EXPECT_EQ (liveFilter.getStageBox (3).getValue(), 7);

@@ -7,6 +7,7 @@
 #include "pages/tovin_synth/TovinSynthKeybSection.h"
 #include "pages/tovin_synth/TovinSynthLiveSection.h"
 #include "pages/tovin_synth/device/TovinSynthPlayCodes.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
@@ -29,7 +30,6 @@ std::vector<int> pageSwitch (std::initializer_list<int> tail)
 
 struct TovinSynthPlayPages : testing::Test, TovinSynthRig
 {
-    static void click (juce::Button& button) { button.triggerClick(), pumpPendingMessages(); }
     static void move (juce::Slider& slider, double value) { slider.setValue (value, juce::sendNotificationSync); }
 
     void pressPad (int pad, bool down)
@@ -55,7 +55,7 @@ TEST_F (TovinSynthPlayPages, LiveKnobsSendThePrimaryOrAlternateControllerOfTheir
     int value = 1;
     for (const auto& c : cases)
     {
-        click (live.getViewButton (c.view));
+        clickOn (live.getViewButton (c.view));
         const auto what = "view " + std::to_string (c.view) + " knob " + std::to_string (c.knob + 1);
         // Below 64, so the mix leaves knob 1 on wave 1.
         expectSends (what.c_str(), [&] { move (live.getKnob (c.knob), value); }, liveSource, { ccBytes (c.controller, value) });
@@ -92,11 +92,11 @@ TEST_F (TovinSynthPlayPages, StoredValuesMoveAKnobOnlyInTheirOwnView)
     fromInstrument (14, 77); // knob 7's alternate (delay time)
     fromInstrument (35, 55); // knob 7's primary (resonance)
     EXPECT_EQ (live.getKnob (6).getValue(), 55);
-    click (live.getViewButton (1));
+    clickOn (live.getViewButton (1));
     EXPECT_EQ (live.getKnob (6).getValue(), 77);
     fromInstrument (35, 12);
     EXPECT_EQ (live.getKnob (6).getValue(), 77);
-    click (live.getViewButton (0));
+    clickOn (live.getViewButton (0));
     EXPECT_EQ (live.getKnob (6).getValue(), 12);
 
     fromInstrument (42, 112);
@@ -140,9 +140,9 @@ TEST_F (TovinSynthPlayPages, WheelsSustainAndKeysSendOnTheInstrumentsChannel)
     }, liveSource, { bend (1, 8192) });
     expectSends ("mod wheel", [&] { move (live.getModWheel(), 99); }, liveSource, { ccBytes (1, 99) });
     expectSends ("destination DELAY", [&] { move (live.getDestinationSelector(), 7); }, liveSource, { ccBytes (42, 112) });
-    expectSends ("sustain on", [&] { click (live.getSustainButton()); }, liveSource, { ccBytes (64, 127) });
+    expectSends ("sustain on", [&] { clickOn (live.getSustainButton()); }, liveSource, { ccBytes (64, 127) });
     expectSends ("a key", [&] { live.getKeyboardState().noteOn (1, 60, 0.5f); }, liveSource, { { 0x90, 60, 64 } });
-    expectSends ("sustain off releases the held key", [&] { click (live.getSustainButton()); }, liveSource,
+    expectSends ("sustain off releases the held key", [&] { clickOn (live.getSustainButton()); }, liveSource,
                  { ccBytes (64, 0), { 0x80, 60, 0 } });
 
     // The instrument's channel, once the instrument reports it, goes into the page's own messages;
@@ -166,11 +166,11 @@ TEST_F (TovinSynthPlayPages, WheelsSustainAndKeysSendOnTheInstrumentsChannel)
 
 TEST_F (TovinSynthPlayPages, AnEnvelopePresetSendsItsNineValuesOnceAndEveryEnvelopePageShowsThem)
 {
-    click (live.getViewButton (2));
+    clickOn (live.getViewButton (2));
     EXPECT_TRUE (live.getEnvelopePresetButton (5).isVisible());
     EXPECT_FALSE (live.getKnob (0).isVisible());
 
-    expectSends ("preset 6", [&] { click (live.getEnvelopePresetButton (5)); }, liveSource,
+    expectSends ("preset 6", [&] { clickOn (live.getEnvelopePresetButton (5)); }, liveSource,
                  { ccBytes (26, 0), ccBytes (27, 62), ccBytes (28, 0), ccBytes (29, 0), ccBytes (22, 0), ccBytes (23, 0),
                    ccBytes (24, 127), ccBytes (25, 0), ccBytes (32, 0) });
 
@@ -179,7 +179,7 @@ TEST_F (TovinSynthPlayPages, AnEnvelopePresetSendsItsNineValuesOnceAndEveryEnvel
     for (auto* filter : { &live.getFilterEnvelope(), &frame.getFilterEnvelopePage() })
         EXPECT_EQ (filter->getStageBox (2).getValue(), 127) << filter->getName();
 
-    expectSends ("preset 3 turns the filter envelope over", [&] { click (live.getEnvelopePresetButton (2)); }, liveSource,
+    expectSends ("preset 3 turns the filter envelope over", [&] { clickOn (live.getEnvelopePresetButton (2)); }, liveSource,
                  { ccBytes (26, 90), ccBytes (27, 0), ccBytes (28, 127), ccBytes (29, 3), ccBytes (22, 127), ccBytes (23, 0),
                    ccBytes (24, 127), ccBytes (25, 127), ccBytes (32, 127) });
     EXPECT_TRUE (frame.getFilterEnvelopePage().getInvertButton().getToggleState());
@@ -194,7 +194,7 @@ TEST_F (TovinSynthPlayPages, PresetStepsWrapAndTheLedsFollow)
     for (const auto& [button, expected] : { std::pair { 1, 15 }, std::pair { 0, 0 }, std::pair { 0, 1 }, std::pair { 1, 0 } })
     {
         frame.takeSent();
-        click (button == 0 ? live.getPresetUpButton() : live.getPresetDownButton());
+        clickOn (button == 0 ? live.getPresetUpButton() : live.getPresetDownButton());
         EXPECT_EQ (frame.getPresetPage().getPreset(), expected);
         EXPECT_EQ (live.getPresetLeds().getLedBits(), expected);
         EXPECT_EQ (frame.takeSent().front(), (Sent { 128, { 0xC0, expected } }));
@@ -203,9 +203,9 @@ TEST_F (TovinSynthPlayPages, PresetStepsWrapAndTheLedsFollow)
 
 TEST_F (TovinSynthPlayPages, TheEditorButtonLeavesTheLiveView)
 {
-    click (frame.getLiveButton());
+    clickOn (frame.getLiveButton());
     ASSERT_TRUE (live.isVisible());
-    click (live.getEditorButton());
+    clickOn (live.getEditorButton());
     EXPECT_FALSE (live.isVisible());
     EXPECT_TRUE (frame.getFilterPage().isVisible());
 }
@@ -216,13 +216,13 @@ TEST_F (TovinSynthPlayPages, TheKeyStripKeepsItsFirstKeyAcrossZoomsAndLayouts)
     EXPECT_EQ (live.getKeyboard().getKeyWidth(), 1600 / 21);
     EXPECT_EQ (live.getKeyboardViewport().getViewPosition().x, 28 * (1600 / 21)) << "note 48 at the left edge";
 
-    click (live.getZoomButton (2));
+    clickOn (live.getZoomButton (2));
     EXPECT_EQ (live.getKeyboard().getKeyWidth(), 228);
     EXPECT_EQ (live.getKeyboard().getWidth(), 17100);
     EXPECT_EQ (live.getKeyboardViewport().getViewPosition().x, 28 * 228);
 
     live.getKeyboardViewport().setViewPosition (40 * 228, 0);
-    click (live.getZoomButton (1));
+    clickOn (live.getZoomButton (1));
     EXPECT_EQ (live.getKeyboard().getKeyWidth(), 114);
     EXPECT_EQ (live.getKeyboardViewport().getViewPosition().x, 40 * 114);
 
@@ -232,7 +232,7 @@ TEST_F (TovinSynthPlayPages, TheKeyStripKeepsItsFirstKeyAcrossZoomsAndLayouts)
     EXPECT_TRUE (live.getViewButton (3).isVisible());
     EXPECT_TRUE (live.getKeyboardViewport().isVisible());
     EXPECT_FALSE (live.getKnob (0).isVisible());
-    click (live.getViewButton (0));
+    clickOn (live.getViewButton (0));
     EXPECT_FALSE (live.getKeyboardViewport().isVisible()) << "on a small screen the knobs take the strip's place";
 }
 
@@ -286,11 +286,11 @@ TEST_F (TovinSynthPlayPages, PadsPlayAtFullVelocityAndLightWhileTheirNoteSounds)
     live.getKeyboardState().noteOff (1, 57, 0.0f);
     EXPECT_FALSE (keyb.getPad (4).getToggleState());
 
-    click (keyb.getScaleButton());
+    clickOn (keyb.getScaleButton());
     EXPECT_EQ (keyb.getScaleButton().getButtonText(), "DONE");
     EXPECT_FALSE (keyb.getPad (0).isVisible());
     EXPECT_TRUE (keyb.getScaleBox().isVisible());
-    click (keyb.getScaleButton());
+    clickOn (keyb.getScaleButton());
     EXPECT_EQ (keyb.getScaleButton().getButtonText(), "SCALE");
     EXPECT_TRUE (keyb.getPad (0).isVisible());
 }
@@ -345,7 +345,7 @@ TEST_F (TovinSynthPlayPages, PicturesOfTheLiveAndKeyboardPages)
     {
         live.setSize (width, height);
         sheet.push_back ({ name, snapshotOf (live) });
-        click (live.getViewButton (2));
+        clickOn (live.getViewButton (2));
         sheet.push_back ({ juce::String (name) + " EG PRESETS", snapshotOf (live) });
     }
     keyb.setSize (800, 480);
@@ -354,7 +354,7 @@ TEST_F (TovinSynthPlayPages, PicturesOfTheLiveAndKeyboardPages)
         const SmallScreen small;
         live.setSize (720, 405);
         sheet.push_back ({ "live small", snapshotOf (live) });
-        click (live.getViewButton (0));
+        clickOn (live.getViewButton (0));
         sheet.push_back ({ "live small PAGE 1", snapshotOf (live) });
         keyb.setSize (720, 405);
         sheet.push_back ({ "keyboard small landscape", snapshotOf (keyb) });

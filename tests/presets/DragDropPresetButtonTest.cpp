@@ -209,6 +209,12 @@ TEST (DragDropButtons, TellTheirListenersAsTheirContractSays)
                                                 slot.mouseDown (mouseEventAt (slot, { 5, 5 }, rightButton));
                                                 bank.mouseDown (mouseEventAt (bank.getButton(), { 5, 5 }, rightButton)); },
           { "b: right 7 OLD NAME", "a: right 7 OLD NAME", "b: bank right", "a: bank right" } },
+        { "a menu turned off again reaches no one",
+          [&] (auto& slot, auto& bank, auto&) { slot.setPopupMenuEnabled (true); bank.setPopupMenuEnabled (true);
+                                                slot.setPopupMenuEnabled (false); bank.setPopupMenuEnabled (false);
+                                                slot.mouseDown (mouseEventAt (slot, { 5, 5 }, rightButton));
+                                                bank.mouseDown (mouseEventAt (bank.getButton(), { 5, 5 }, rightButton)); },
+          {} },
         { "a 20-character name arrives as its first 16",
           [&] (auto& slot, auto&, auto&) { rename (slot, "ABCDEFGHIJKLMNOPQRST"); },
           { "b: double", "a: double", "b: renamed ABCDEFGHIJKLMNOP", "a: renamed ABCDEFGHIJKLMNOP" },
@@ -223,6 +229,11 @@ TEST (DragDropButtons, TellTheirListenersAsTheirContractSays)
           [] (auto& slot) { EXPECT_EQ (slot.getShownName(), "OLD NAME"); } },
         { "a double-click without renaming opens no editor",
           [&] (auto& slot, auto&, auto&) { slot.mouseDoubleClick (mouseEventAt (slot, { 50, 10 })); },
+          { "b: double", "a: double" },
+          [] (auto& slot) { EXPECT_FALSE (nameLabelOf (slot).isBeingEdited()); } },
+        { "renaming turned off again opens no editor",
+          [&] (auto& slot, auto&, auto&) { slot.setRenameEnabled (true); slot.setRenameEnabled (false);
+                                           slot.mouseDoubleClick (mouseEventAt (slot, { 50, 10 })); },
           { "b: double", "a: double" },
           [] (auto& slot) { EXPECT_FALSE (nameLabelOf (slot).isBeingEdited()); } },
     };

@@ -9,6 +9,7 @@
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "presets/tovin_synth/device/TovinSynthPresetMessages.h"
 #include "support/LogCapture.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
@@ -55,8 +56,7 @@ struct TovinSynthPresets : testing::Test, TovinSynthRig
         library->loadPatchFile();
     }
 
-    static void click (juce::Button& button) { button.triggerClick(), pumpPendingMessages(); }
-    void openList() { click (page.getPresetButton()); }
+    void openList() { clickOn (page.getPresetButton()); }
 
     /** A message of the instrument, through the handle and its state object. */
     void fromInstrument (const juce::MidiMessage& message, const std::function<bool()>& until)
@@ -133,16 +133,16 @@ TEST_F (TovinSynthPresets, ChoicesAndCommandsSendTheirMessages)
 
     // clang-format off
     const struct { const char* what; std::function<void()> action; std::vector<Sent> sent; } cases[] = {
-        { "instrument preset 3", [&] { click (page.getTovinList().getRowButton (3)); },
+        { "instrument preset 3", [&] { clickOn (page.getTovinList().getRowButton (3)); },
           { { presetSource, { 0xC0, 3 } }, { presetSource, choiceFlash } } },
         { "step up",             [&] { page.stepPreset (true); }, { { presetSource, { 0xC0, 4 } }, { presetSource, choiceFlash } } },
-        { "reload",              [&] { click (page.getReloadButton()); }, { { presetSource, { 0xC0, 4 } }, { presetSource, choiceFlash } } },
-        { "pad +",               [&] { click (page.getStepUpPad()); }, { { presetSource, ccBytes (40, 22) } } },
-        { "pad -",               [&] { click (page.getStepDownPad()); }, { { presetSource, ccBytes (40, 0) } } },
-        { "pad - at 0",          [&] { click (page.getStepDownPad()); }, {} },
+        { "reload",              [&] { clickOn (page.getReloadButton()); }, { { presetSource, { 0xC0, 4 } }, { presetSource, choiceFlash } } },
+        { "pad +",               [&] { clickOn (page.getStepUpPad()); }, { { presetSource, ccBytes (40, 22) } } },
+        { "pad -",               [&] { clickOn (page.getStepDownPad()); }, { { presetSource, ccBytes (40, 0) } } },
+        { "pad - at 0",          [&] { clickOn (page.getStepDownPad()); }, {} },
         { "test note on",        [&] { test (true); }, { { presetSource, { 0x90, 48, 127 } } } },
         { "test note off",       [&] { test (false); }, { { presetSource, { 0x80, 48, 127 } } } },
-        { "local preset 2",      [&] { click (page.getUserList().getRowButton (2)); }, userRow2 },
+        { "local preset 2",      [&] { clickOn (page.getUserList().getRowButton (2)); }, userRow2 },
     };
     // clang-format on
     for (const auto& c : cases)
@@ -158,7 +158,7 @@ TEST_F (TovinSynthPresets, ChoicesAndCommandsSendTheirMessages)
 
     frame.receiveMidi (controlChange (40, 110), 3);
     frame.takeSent();
-    click (page.getStepUpPad());
+    clickOn (page.getStepUpPad());
     EXPECT_TRUE (frame.takeSent().empty()) << "132 is beyond a controller's range";
     page.setUiVal (controlChange (40, 0), 2);
     EXPECT_EQ (page.getStepValue(), 110) << "only the instrument's CC 40 counts";
@@ -204,19 +204,19 @@ TEST_F (TovinSynthPresets, StoringIntoTheLibraryAndIntoTheInstrument)
     for (size_t i = 0; i < 32; ++i)
         frame.receiveMidi (controlChange (QVT_Tovin_Synth_Patch_Table::patchControllers[i], (int) i + 40), 3);
     openList();
-    click (page.getBankUpButton());
-    click (page.getSaveMoveButton());
+    clickOn (page.getBankUpButton());
+    clickOn (page.getSaveMoveButton());
     ASSERT_TRUE (page.isSaveMode());
     EXPECT_TRUE (page.getSaveButton().isVisible());
     EXPECT_FALSE (page.getSaveMoveButton().isVisible());
 
-    click (page.getPresetButton());
+    clickOn (page.getPresetButton());
     EXPECT_TRUE (page.getPresetButton().getToggleState()) << "the list view stays while saving";
 
-    click (page.getUserList().getRowButton (5));
-    click (page.getRenameButton());
+    clickOn (page.getUserList().getRowButton (5));
+    clickOn (page.getRenameButton());
     page.getPresetNameLabel().setText (juce::String::fromUTF8 ("Warm \xc3\xa9 Pad"), juce::sendNotificationSync);
-    click (page.getSaveButton());
+    clickOn (page.getSaveButton());
 
     std::vector<int> expected;
     for (int i = 0; i < 32; ++i)
@@ -228,10 +228,10 @@ TEST_F (TovinSynthPresets, StoringIntoTheLibraryAndIntoTheInstrument)
     EXPECT_FALSE (page.isSaveMode());
 
     // The same name into the instrument's slot 7: no byte above 7F on the wire.
-    click (page.getSaveMoveButton());
-    click (page.getTovinList().getRowButton (7));
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getTovinList().getRowButton (7));
     frame.takeSent();
-    click (page.getSaveButton());
+    clickOn (page.getSaveButton());
     EXPECT_EQ (frame.takeSent(), (std::vector<Sent> { { presetSource, store (7, "Warm  Pad") } }));
     EXPECT_FALSE (page.isCurrentLocal());
     EXPECT_EQ (page.getPreset(), 7);
@@ -246,13 +246,13 @@ TEST_F (TovinSynthPresets, ExitLeavesSaveModeWithoutStoringAndBringsTheNamesBack
 {
     openList();
     const auto tovinNames = page.getTovinList().getPresetNames();
-    click (page.getSaveMoveButton());
-    click (page.getBankSendButton());
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankSendButton());
     EXPECT_FALSE (page.getBankFetchButton().isEnabled());
     EXPECT_EQ (page.getTovinList().getPresetNames(), page.getUserList().getPresetNames());
 
     frame.takeSent();
-    click (page.getExitButton());
+    clickOn (page.getExitButton());
     EXPECT_TRUE (frame.takeSent().empty());
     EXPECT_EQ (page.getTovinList().getPresetNames(), tovinNames);
     EXPECT_TRUE (page.getBankFetchButton().isEnabled());
@@ -262,7 +262,7 @@ TEST_F (TovinSynthPresets, ExitLeavesSaveModeWithoutStoringAndBringsTheNamesBack
 TEST_F (TovinSynthPresets, TheInstrumentsPresetsCloseAndOpenWithControllerOneNineteen)
 {
     openList();
-    click (page.getBankUpButton());
+    clickOn (page.getBankUpButton());
     for (const auto& [value, enabled] : { std::pair { 0, false }, std::pair { 5, true } })
     {
         frame.receiveMidi (controlChange (119, value), 3);
@@ -285,10 +285,10 @@ TEST_F (TovinSynthPresetTransfers, ABankSendStoresSixteenLocalPresetsOnTheAcknow
 {
     openList();
     page.getBankSlider().setValue (3, juce::sendNotificationSync);
-    click (page.getSaveMoveButton());
-    click (page.getBankSendButton());
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankSendButton());
     takeReceived();
-    click (page.getSaveButton());
+    clickOn (page.getSaveButton());
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankSendPending(); }));
 
     Bytes stores;
@@ -312,10 +312,10 @@ TEST_F (TovinSynthPresetTransfers, ABankFetchStoresTheInstrumentsPresetsInTheTar
     const auto keptValues = valuesOf (library->getPatch (5, 9));
     openList();
     page.getBankSlider().setValue (5, juce::sendNotificationSync);
-    click (page.getSaveMoveButton());
-    click (page.getBankFetchButton());
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankFetchButton());
     const LogCapture log;
-    click (page.getSaveButton());
+    clickOn (page.getSaveButton());
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); }));
 
     for (int slot = 0; slot < 16; ++slot)
@@ -344,9 +344,9 @@ TEST_F (TovinSynthPresetTransfers, ABankFetchStoresTheInstrumentsPresetsInTheTar
     EXPECT_EQ (page.getUserList().getPresetName (15), juce::String (Presets::nameOf (15)));
 
     // The fetch is over: the next SAVE stores one preset.
-    click (page.getSaveMoveButton());
-    click (page.getUserList().getRowButton (1));
-    click (page.getSaveButton());
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getUserList().getRowButton (1));
+    clickOn (page.getSaveButton());
     EXPECT_FALSE (handle().presetTransfer.active);
 }
 
@@ -403,7 +403,7 @@ TEST_F (TovinSynthPresets, TheFourLayoutsPlaceTheViewsAsDrawn)
     EXPECT_TRUE (page.getUserListButton().isVisible());
     EXPECT_TRUE (page.getInitButton().isVisible());
     EXPECT_FALSE (page.getUserViewport().isVisible());
-    click (page.getUserListButton());
+    clickOn (page.getUserListButton());
     EXPECT_TRUE (page.getUserViewport().isVisible());
     EXPECT_FALSE (page.getPresetButton().isVisible());
     frame.receiveMidi (controlChange (119, 0), 3);
@@ -419,11 +419,11 @@ TEST_F (TovinSynthPresets, PicturesOfEveryView)
     ContactSheet sheet;
     sheet.push_back ({ "frame, preset view", snapshotOf (frame) });
     openList();
-    click (page.getTovinList().getRowButton (2));
+    clickOn (page.getTovinList().getRowButton (2));
     sheet.push_back ({ "list view 1100 x 660", snapshotOf (page) });
-    click (page.getSaveMoveButton());
+    clickOn (page.getSaveMoveButton());
     sheet.push_back ({ "save mode", snapshotOf (page) });
-    click (page.getExitButton());
+    clickOn (page.getExitButton());
     page.setSize (640, 1000);
     sheet.push_back ({ "list view tall", snapshotOf (page) });
     frame.receiveMidi (controlChange (119, 0), 3);
@@ -434,9 +434,9 @@ TEST_F (TovinSynthPresets, PicturesOfEveryView)
         for (const auto& [name, width, height] : { std::tuple { "small tall", 400, 780 }, std::tuple { "small wide", 780, 400 } })
         {
             page.setSize (width, height);
-            click (page.getKeyboardViewButton());
+            clickOn (page.getKeyboardViewButton());
             sheet.push_back ({ juce::String (name) + " commands", snapshotOf (page) });
-            click (page.getUserListButton());
+            clickOn (page.getUserListButton());
             sheet.push_back ({ juce::String (name) + " USER LIST", snapshotOf (page) });
         }
     }

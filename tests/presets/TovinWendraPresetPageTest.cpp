@@ -6,6 +6,7 @@
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
 #include "presets/tovin_wendra/device/ToolboxContents.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinWendraFrameRig.h"
 #include "support/models/SimulatedDumps.h"
@@ -22,12 +23,6 @@ using namespace TovinWendraFrameRig;
 namespace
 {
 constexpr int bit = 256;
-
-void press (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
-}
 
 WendraPresetSection& wendraPage (WendraRig& rig) { return rig.frame->get<WendraPresetSection> (Control::presetPage); }
 TovinSynth2PresetSection& synth2Page (TovinSynth2Rig& rig)
@@ -62,10 +57,10 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     rig.frame->takeRouted();
 
     EXPECT_EQ (numbers (patches.device), "000..015");
-    press (patches.deviceBanks[2]->getButton());
+    clickOn (patches.deviceBanks[2]->getButton());
     EXPECT_EQ (numbers (patches.device), "032..047");
-    press (patches.deviceBanks[2]->getButton()); // the shown bank: nothing
-    press (patches.device[5]->innerButton);
+    clickOn (patches.deviceBanks[2]->getButton()); // the shown bank: nothing
+    clickOn (patches.device[5]->innerButton);
     EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (120, { 0x07, 2 }) },
                                                                  { bit, { 0xC0, 37 } } }));
     EXPECT_TRUE (patches.device[5]->innerButton.getToggleState());
@@ -78,15 +73,15 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     rig.fromInstrument (names);
     EXPECT_EQ (patches.device[15]->getPresetName(), "Name 15");
     EXPECT_FALSE (rig.state().patchNamesRequested) << "the sixteenth name ends the wait";
-    press (patches.deviceBanks[0]->getButton());
-    press (patches.deviceBanks[2]->getButton());
+    clickOn (patches.deviceBanks[0]->getButton());
+    clickOn (patches.deviceBanks[2]->getButton());
     EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (120, { 0x07, 0 }) } }));
     EXPECT_EQ (patches.device[3]->getPresetName(), "Name 3");
 
     page.setViewMode (1);
-    press (sequences.deviceBanks[3]->getButton());
+    clickOn (sequences.deviceBanks[3]->getButton());
     EXPECT_EQ (numbers (sequences.device), "48..63");
-    press (sequences.device[15]->innerButton);
+    clickOn (sequences.device[15]->innerButton);
     EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (120, { 0x12, 3 }) },
                                                                  { bit, { 0xB0, 0, 63 } } }));
 
@@ -95,7 +90,7 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     rig.fromInstrument ({ SimulatedWendraTovinDumps::wendraName (0x03, 6, 0, "Elsewhere") });
     page.setViewMode (0);
     rig.frame->takeRouted();
-    press (patches.deviceBanks[6]->getButton());
+    clickOn (patches.deviceBanks[6]->getButton());
     EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (120, { 0x07, 6 }) } }));
 
     TovinSynth2Rig synth2;
@@ -105,11 +100,11 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
         hidden.push_back (SimulatedDumps::tovinSynth2PatchName (4, slot, "Kept " + std::to_string (slot)));
     synth2.fromInstrument (hidden);
     synth2.frame->takeRouted();
-    press (tovin.deviceBanks[4]->getButton());
+    clickOn (tovin.deviceBanks[4]->getButton());
     EXPECT_TRUE (synth2.frame->takeRouted().empty());
     EXPECT_EQ (tovin.device[7]->getPresetName(), "Kept 7");
-    press (tovin.deviceBanks[7]->getButton());
-    press (tovin.device[7]->innerButton);
+    clickOn (tovin.deviceBanks[7]->getButton());
+    clickOn (tovin.device[7]->innerButton);
     EXPECT_EQ (numbers (tovin.device), "056..063");
     EXPECT_EQ (synth2.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (104, { 0x07, 7 }) },
                                                                     { bit, { 0xC0, 63 } } }));
@@ -147,8 +142,8 @@ TEST (TovinWendraPresetPage, ALocalPatchGoesToTheInstrumentsCurrentSlotAndIntoTh
     // A device slot was on; the local load takes the highlight.
     auto& wendraPatches = wendraPage (wendra).area (0);
     wendraPatches.device[1]->innerButton.setToggleState (true, juce::dontSendNotification);
-    press (wendraPatches.local[4]->innerButton);
-    press (synth2Page (synth2).area (0).local[2]->innerButton);
+    clickOn (wendraPatches.local[4]->innerButton);
+    clickOn (synth2Page (synth2).area (0).local[2]->innerButton);
 
     const auto dump = [] (int model, int bank, int slot, const juce::Array<juce::uint8>& data)
     {
@@ -246,8 +241,8 @@ TEST (TovinWendraPresetPage, LocalBanksAreAddedUpToTheLimitAndDeletedThroughThei
     while (library->getNumPatchBanks() > 1)
         library->deletePatchBank (0);
     patches.localBanks->setNumBanks (1);
-    press (patches.newLocalBank);
-    press (patches.deleteLocalBank);
+    clickOn (patches.newLocalBank);
+    clickOn (patches.deleteLocalBank);
     ASSERT_NE (openWindow (editor), nullptr);
     openWindow (editor)->reportResult (1, true);
     ASSERT_EQ (library->getNumPatchBanks(), 1) << "back to one";
@@ -255,7 +250,7 @@ TEST (TovinWendraPresetPage, LocalBanksAreAddedUpToTheLimitAndDeletedThroughThei
     EXPECT_FALSE (patches.localSelector.isEnabled());
     EXPECT_TRUE (patches.newLocalBank.isEnabled());
 
-    press (patches.newLocalBank);
+    clickOn (patches.newLocalBank);
     EXPECT_TRUE (patches.deleteLocalBank.isEnabled());
     EXPECT_TRUE (patches.localSelector.isEnabled());
     EXPECT_EQ (patches.localSelector.getMaximum(), 1.0);
@@ -264,9 +259,9 @@ TEST (TovinWendraPresetPage, LocalBanksAreAddedUpToTheLimitAndDeletedThroughThei
 
     // The second bank shown, then deleted: its window names it, "Cancel" keeps it, "Delete" shows
     // the bank before it, renumbered.
-    press (patches.localBanks->getBank (1)->getButton());
+    clickOn (patches.localBanks->getBank (1)->getButton());
     EXPECT_EQ (numbers (patches.local), "016..031");
-    press (patches.deleteLocalBank);
+    clickOn (patches.deleteLocalBank);
     auto* window = openWindow (editor);
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (window->getTitleLabel().getText(), "Delete Local Patch Bank");
@@ -274,14 +269,14 @@ TEST (TovinWendraPresetPage, LocalBanksAreAddedUpToTheLimitAndDeletedThroughThei
                "Are you sure you want to delete bank 2?\nAll patch data in this bank will be permanently deleted. ");
     window->reportResult (0, true);
     EXPECT_EQ (library->getNumPatchBanks(), 2);
-    press (patches.deleteLocalBank);
+    clickOn (patches.deleteLocalBank);
     openWindow (editor)->reportResult (1, true);
     EXPECT_EQ (library->getNumPatchBanks(), 1);
     EXPECT_EQ (numbers (patches.local), "000..015");
     EXPECT_TRUE (patches.localBanks->getBank (0)->getButton().getToggleState());
 
     while (library->getNumPatchBanks() < 32)
-        press (patches.newLocalBank);
+        clickOn (patches.newLocalBank);
     EXPECT_FALSE (patches.newLocalBank.isEnabled());
     EXPECT_EQ (patches.localSelector.getMaximum(), 31.0);
 
@@ -289,9 +284,9 @@ TEST (TovinWendraPresetPage, LocalBanksAreAddedUpToTheLimitAndDeletedThroughThei
     auto& sequences = page.area (1);
     page.setViewMode (1);
     while (library->getNumSequenceBanks() < 16)
-        press (sequences.newLocalBank);
+        clickOn (sequences.newLocalBank);
     EXPECT_FALSE (sequences.newLocalBank.isEnabled());
-    press (sequences.deleteLocalBank);
+    clickOn (sequences.deleteLocalBank);
     ASSERT_NE (openWindow (editor), nullptr);
     EXPECT_EQ (openWindow (editor)->getTag(), 1);
     EXPECT_EQ (openWindow (editor)->getTitleLabel().getText(), "Delete Local Sequence Bank");
@@ -325,12 +320,12 @@ TEST (TovinWendraPresetPage, ClearSlotsMarksToolboxSlotsAndClearsOnlyThoseOnItsW
             patches.toolbox[slot]->setEmpty (false);
         }
 
-        press (patches.clearSlots);
+        clickOn (patches.clearSlots);
         EXPECT_TRUE (patches.clearSlots.getToggleState());
         for (int slot : { 1, 4, 9, 6 })
-            press (patches.toolbox[slot]->innerButton);
-        press (patches.toolbox[6]->innerButton); // unmarked again
-        press (patches.clearSlots);
+            clickOn (patches.toolbox[slot]->innerButton);
+        clickOn (patches.toolbox[6]->innerButton); // unmarked again
+        clickOn (patches.clearSlots);
 
         auto* window = openWindow (editor);
         ASSERT_NE (window, nullptr) << c.what;
@@ -349,7 +344,7 @@ TEST (TovinWendraPresetPage, ClearSlotsMarksToolboxSlotsAndClearsOnlyThoseOnItsW
         EXPECT_FALSE (patches.clearSlots.getToggleState());
         for (auto* slot : patches.toolbox)
             EXPECT_FALSE (slot->innerButton.getToggleState());
-        press (patches.toolbox[3]->innerButton);
+        clickOn (patches.toolbox[3]->innerButton);
         EXPECT_FALSE (patches.toolbox[3]->innerButton.getToggleState()) << "marking is over";
         editor.page.removeChildComponent (rig.frame.get());
     }
@@ -360,13 +355,13 @@ TEST (TovinWendraPresetPage, ClearSlotsMarksToolboxSlotsAndClearsOnlyThoseOnItsW
     popup_test::EditorStandIn editor;
     editor.page.addAndMakeVisible (*synth2.frame);
     auto& toolbox = synth2Page (synth2).area (0);
-    press (toolbox.clearSlots);
-    press (toolbox.clearSlots);
+    clickOn (toolbox.clearSlots);
+    clickOn (toolbox.clearSlots);
     EXPECT_FALSE (toolbox.clearSlots.getToggleState());
     EXPECT_EQ (openWindow (editor), nullptr);
-    press (toolbox.clearSlots);
-    press (toolbox.toolbox[7]->innerButton);
-    press (toolbox.clearSlots);
+    clickOn (toolbox.clearSlots);
+    clickOn (toolbox.toolbox[7]->innerButton);
+    clickOn (toolbox.clearSlots);
     ASSERT_NE (openWindow (editor), nullptr);
     EXPECT_EQ (openWindow (editor)->getTag(), 6);
     EXPECT_EQ (openWindow (editor)->getButton (0)->getButtonText(), "Cancel");
@@ -455,9 +450,9 @@ TEST (TovinWendraPresetPage, Pictures)
     juce::Component source;
     source.setName ("WENDRA PATCH 3");
     page.area (0).toolbox[2]->itemDragEnter ({ "WENDRA PATCH 3", &source, {} });
-    press (page.area (0).clearSlots);
-    press (page.area (0).toolbox[5]->innerButton);
-    press (page.area (0).toolbox[10]->innerButton);
+    clickOn (page.area (0).clearSlots);
+    clickOn (page.area (0).toolbox[5]->innerButton);
+    clickOn (page.area (0).toolbox[10]->innerButton);
     shoot (page, "drag highlight, marking", 1100, 600);
     page.area (0).toolbox[2]->itemDragExit ({ "WENDRA PATCH 3", &source, {} });
     {
@@ -587,7 +582,7 @@ TEST (TovinWendraPresetPage, SmallLayoutTabsArePlacedButNeverShownAndKeepTheInst
             }
             const auto localShown = c.localSlot.isVisible();
 
-            press (c.localTab);
+            clickOn (c.localTab);
             EXPECT_FALSE (c.deviceTab.isVisible());
             EXPECT_FALSE (c.localTab.isVisible());
             EXPECT_EQ (c.tab(), 0);

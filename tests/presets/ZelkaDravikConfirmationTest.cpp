@@ -24,7 +24,7 @@ TEST_F (ZelkaDravikTransferRig, TheConfirmationAsksByPositionAndItsAnswersDecide
     ASSERT_NE (popup, nullptr);
     EXPECT_EQ (popup->getMessageLabel().getText(), "Are you sure you want to replace patches 010 to 011?");
     EXPECT_FALSE (frame().isEnabled());
-    click (*popup->getButton (QVT_Loading_Popup::noButton));
+    clickOn (*popup->getButton (QVT_Loading_Popup::noButton));
     EXPECT_EQ (transfer().getOperation(), PresetOperation::idle);
     EXPECT_TRUE (frame().isEnabled());
     EXPECT_EQ (after (2500), Messages {});
@@ -33,7 +33,7 @@ TEST_F (ZelkaDravikTransferRig, TheConfirmationAsksByPositionAndItsAnswersDecide
     page().movePresets (PresetOperation::swap, patchPreset, sources, destinations);
     EXPECT_EQ (transfer().getProgressPopup()->getMessageLabel().getText(),
                "Are you sure you want to swap patches 001 to 002 with patches 010 to 011?");
-    click (*transfer().getProgressPopup()->getButton (QVT_Loading_Popup::alwaysYesButton));
+    clickOn (*transfer().getProgressPopup()->getButton (QVT_Loading_Popup::alwaysYesButton));
     EXPECT_TRUE (transfer().alwaysYes);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return transfer().getRequestPhase() == 0; }));
     for (int step = 0; step < 40 && transfer().getOperation() != PresetOperation::idle; ++step)

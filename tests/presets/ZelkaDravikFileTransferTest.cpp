@@ -30,7 +30,7 @@ struct ZelkaDravikFileRig : ZelkaDravikTransferRig
     /** Answers "Yes" and runs the operation to its end; everything sent meanwhile. */
     Messages answerYesAndRun()
     {
-        click (*popup().getButton (QVT_Loading_Popup::yesButton));
+        clickOn (*popup().getButton (QVT_Loading_Popup::yesButton));
         return runToEnd();
     }
 
@@ -106,7 +106,7 @@ TEST_F (ZelkaDravikFileRig, PicturesOfTheQuestionsAndAFailedImport)
     page().exportPresets (patchPreset, { bank0.itemAt (1), bank0.itemAt (3), bank0.itemAt (5), bank0.itemAt (7),
                                          bank0.itemAt (9), bank0.itemAt (11) }, root.folder);
     sheet.push_back ({ "export question", snapshotOf (window) });
-    click (*popup().getButton (QVT_Loading_Popup::noButton));
+    clickOn (*popup().getButton (QVT_Loading_Popup::noButton));
 
     const auto unnamed = root.folder.getChildFile ("123-.syx");
     const auto dump = SimulatedPresetMemory::patchDump (0, 1);
@@ -123,7 +123,7 @@ TEST_F (ZelkaDravikFileRig, PicturesOfTheQuestionsAndAFailedImport)
 
 TEST_F (ZelkaDravikFileRig, ASequenceFileHoldsItsTwentyTwoPartsAndImportsThemUnchanged)
 {
-    click (page().getSeqButton());
+    clickOn (page().getSeqButton());
     ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (sequencePreset, 0).namesLoaded; }));
     takeSent();
     auto& sequences = bank (sequencePreset, 0);
@@ -159,7 +159,7 @@ TEST_F (ZelkaDravikFileRig, ANameTheFileSystemRefusesIsChangedInTheFileNameAndTh
     EXPECT_EQ (exportPopup->getMessageLabel().getText(),
                "Export complete - Preset names changed:\nThe following characters are not supported by your OS:\n"
                "\\/:*?\"<>|");
-    click (*exportPopup->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*exportPopup->getButton (QVT_Loading_Popup::doneButton));
 
     // The next export with plain names ends as usual.
     page().exportPresets (patchPreset, { bank (patchPreset, 0).itemAt (7) }, root.folder);

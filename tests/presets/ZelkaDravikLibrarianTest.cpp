@@ -2,11 +2,8 @@
 // and a simulated instrument of its model: a dragged Replace and Swap, an export into a folder and
 // the import of that file, byte for byte; and the postponed name request.
 
-#include "ScriptedPresetWindows.h"
 #include "ZelkaDravikPresetListRig.h"
-#include "ZelkaDravikTransferRig.h"
-#include "support/TemporaryRoot.h"
-#include "support/gui/OnScreen.h"
+#include "ZelkaDravikScriptedPageRig.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -21,30 +18,9 @@ bool contains (const Messages& messages, const ZelkaDravikTabRig::Bytes& wanted)
 }
 } // namespace
 
-struct ZelkaDravikLibrarians : ZelkaDravikTransferRig, testing::WithParamInterface<int>
+struct ZelkaDravikLibrarians : ZelkaDravikScriptedPageRig, testing::WithParamInterface<int>
 {
-    SimulatedPresetMemory memory;
-    ScriptedPresetWindows::Script script;
-    TemporaryRoot root;
-    std::unique_ptr<OnScreen> screen;
-
-    void SetUp() override
-    {
-        ZelkaDravikTransferRig::SetUp();
-        openModel (GetParam(), &memory);
-        openPresetPage();
-        page().setWindows (std::make_unique<ScriptedPresetWindows> (script));
-        screen = std::make_unique<OnScreen> (window);
-        ASSERT_TRUE (root.folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        screen.reset();
-        ZelkaDravikTransferRig::TearDown();
-    }
-
-    ZelkaDravikPresetList& list() const { return page().getPresetList(); }
+    int model() const override { return GetParam(); }
 
     juce::Point<int> centreOf (int slot) const
     {
@@ -89,7 +65,7 @@ struct ZelkaDravikLibrarians : ZelkaDravikTransferRig, testing::WithParamInterfa
         if (popup == nullptr)
             return {};
         lastPopup = popup;
-        click (*popup->getButton (QVT_Loading_Popup::yesButton));
+        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
         pumpPendingMessages();
         return runToEnd();
     }
@@ -108,15 +84,15 @@ TEST_P (ZelkaDravikLibrarians, ReplaceSwapExportAndImportThroughTheirFrames)
     EXPECT_TRUE (contains (sent, nameWrite (0x08, 0, 10, "P1")));
     EXPECT_EQ (outcome(), "All operations complete!");
     EXPECT_EQ (names.items[10].name, "P1");
-    click (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
 
-    click (page().getSwapButton());
+    clickOn (page().getSwapButton());
     sent = dragAndConfirm (2, 20);
     EXPECT_TRUE (contains (sent, nameWrite (0x08, 0, 20, "P2")));
     EXPECT_TRUE (contains (sent, nameWrite (0x08, 0, 2, "P20")));
     EXPECT_EQ (outcome(), "All operations complete!");
     EXPECT_EQ (names.items[2].name, "P20");
-    click (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
 
     // Out to a file, and the file back into another slot unchanged.
     fromMenu (3, exportItem, { root.folder });
@@ -126,7 +102,7 @@ TEST_P (ZelkaDravikLibrarians, ReplaceSwapExportAndImportThroughTheirFrames)
     juce::MemoryBlock written;
     ASSERT_TRUE (file.loadFileAsData (written));
     EXPECT_EQ (written, juce::MemoryBlock (dump.getRawData(), (size_t) dump.getRawDataSize()));
-    click (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*lastPopup->getButton (QVT_Loading_Popup::doneButton));
 
     sent = fromMenu (30, importItem, { file });
     EXPECT_EQ (outcome(), "All operations complete!");
@@ -145,9 +121,9 @@ TEST (ZelkaDravikLibrarian, ANameRequestWhileOneIsAnsweredWaits400MsAndOnlyTheLa
     rig.takeSent();
     rig.state().namesRequested = true;
 
-    rig.click (rig.page.getBankButton (1));
+    clickOn (rig.page.getBankButton (1));
     rig.wait (200);
-    rig.click (rig.page.getBankButton (2));
+    clickOn (rig.page.getBankButton (2));
     rig.wait (399);
     EXPECT_EQ (rig.takeSent(), std::vector<juce::String> {});
     rig.wait (1);

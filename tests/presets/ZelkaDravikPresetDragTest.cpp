@@ -67,7 +67,7 @@ struct ZelkaDravikDragRig : ZelkaDravikTransferRig
         if (popup == nullptr)
             return {};
         const auto text = popup->getMessageLabel().getText();
-        click (*popup->getButton (QVT_Loading_Popup::noButton));
+        clickOn (*popup->getButton (QVT_Loading_Popup::noButton));
         return text;
     }
 
@@ -140,7 +140,7 @@ TEST_F (ZelkaDravikDragRig, DropsReplaceOrSwapOrAreRefused)
     for (const auto& c : cases)
     {
         page().getViewport().setViewPosition (c.dropSlot > 90 ? list().getWidth() : 0, 0);
-        click (c.swap ? page().getSwapButton() : page().getReplaceButton());
+        clickOn (c.swap ? page().getSwapButton() : page().getReplaceButton());
         select (c.selection);
         rig.clock.advance (600); // no second press of a double-click
         dragFromTo (slot (c.fromSlot), centreOf (slot (c.dropSlot)));
@@ -176,7 +176,7 @@ TEST_F (ZelkaDravikDragRig, HoveringABankShowsItOnceAndADropThereFillsItsFirstSl
     EXPECT_EQ (takeQuestion(), "Are you sure you want to replace patches 300 to 301?");
 
     // Bank 1 by a click; hovering bank 3 again does not click it, so the drop goes to bank 1.
-    click (page().getBankButton (1));
+    clickOn (page().getBankButton (1));
     after (600);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (patchPreset, 1).namesLoaded; }));
     select ({ { 1, 4 }, { 1, 5 } });

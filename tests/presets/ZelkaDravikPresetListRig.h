@@ -29,13 +29,6 @@ struct ZelkaDravikPresetListRig : ZelkaDravikFrameRig
         list.modifierKeysChanged ({});
     }
 
-    /** A click on one of the page's buttons, as the framework delivers it. */
-    static void click (juce::Button& button)
-    {
-        button.triggerClick();
-        pumpPendingMessages();
-    }
-
     void wait (double milliseconds) { rig.clock.advance (milliseconds); }
 
     /** The instrument reports a preset's name (0x03, 0x11 or 0x31). */

@@ -89,7 +89,7 @@ TEST (ZelkaDravikPresetList, LoadingSendsTheSelectOfTheShownKindOnEveryModel)
         {
             rig.page.showPresetType (type);
             if (type == patchPreset)
-                rig.click (rig.page.getBankButton (2));
+                clickOn (rig.page.getBankButton (2));
             rig.takeSent(); // the name requests of the view
             rig.list.buttons[9]->setPresetName ("Nine");
 
@@ -142,11 +142,11 @@ TEST (ZelkaDravikPresetList, CtrlTogglesShiftAddsARangeWithinTheBankAndAPlainPre
     EXPECT_EQ (rig.toggled(), "2");
 
     // Another bank keeps the selection but shows none of it; a range does not cross banks.
-    rig.click (rig.page.getBankButton (1));
+    clickOn (rig.page.getBankButton (1));
     EXPECT_EQ (rig.toggled(), "");
     rig.press (6, shift);
     EXPECT_EQ (rig.selected(), "0:2");
-    rig.click (rig.page.getBankButton (0));
+    clickOn (rig.page.getBankButton (0));
     EXPECT_EQ (rig.toggled(), "2");
 }
 
@@ -255,9 +255,9 @@ TEST (ZelkaDravikPresetList, TheCurrentPresetIsMarkedOnlyInItsBank)
     ZelkaDravikPresetListRig rig (24);
     rig.nameReply (0x03, 2, 4, "Lead");
     EXPECT_EQ (currentSlots (rig.list), "");
-    rig.click (rig.page.getBankButton (2));
+    clickOn (rig.page.getBankButton (2));
     EXPECT_EQ (currentSlots (rig.list), "4");
-    rig.click (rig.page.getBankButton (1));
+    clickOn (rig.page.getBankButton (1));
     EXPECT_EQ (currentSlots (rig.list), "");
 
     // The effect preset's mark follows the effects page's "loaded" and "edited".
@@ -294,7 +294,7 @@ TEST (ZelkaDravikPresetList, DropTargetsStayInsideTheBankAndSwapRefusesTheSelect
     }
 
     rig.press (1);
-    rig.click (rig.page.getSwapButton());
+    clickOn (rig.page.getSwapButton());
     rig.list.markDropTargets (0, 3);
     EXPECT_EQ (marks(), "0 1x 2");
     rig.list.clearDropTargets();
@@ -335,7 +335,7 @@ TEST (ZelkaDravikPresetList, SlotsShowThreeDigitNumbersAndHandRenamesOnWithTheir
 TEST (ZelkaDravikPresetList, ASlowSecondPressRenamesThePresetOnTheInstrument)
 {
     ZelkaDravikPresetListRig rig (24);
-    rig.click (rig.page.getBankButton (2));
+    clickOn (rig.page.getBankButton (2));
     rig.nameReply (0x03, 2, 7, "Old"); // the requested name of the instrument's current patch
     rig.state().patchBank = 2;
     rig.state().patchSlot = 7;

@@ -2,10 +2,7 @@
 // and the file choosers answered by script: what each right-click offers, a rename, an export that
 // asks before it replaces files, a cancelled folder chooser, and an import gathered from a folder.
 
-#include "ScriptedPresetWindows.h"
-#include "ZelkaDravikTransferRig.h"
-#include "support/TemporaryRoot.h"
-#include "support/gui/OnScreen.h"
+#include "ZelkaDravikScriptedPageRig.h"
 #include "support/gui/Pictures.h"
 
 namespace
@@ -26,31 +23,8 @@ juce::MemoryBlock bytesOf (const juce::MidiMessage& message)
 }
 } // namespace
 
-struct ZelkaDravikMenuRig : ZelkaDravikTransferRig
+struct ZelkaDravikMenuRig : ZelkaDravikScriptedPageRig
 {
-    SimulatedPresetMemory memory;
-    ScriptedPresetWindows::Script script;
-    TemporaryRoot root;
-    std::unique_ptr<OnScreen> screen;
-
-    void SetUp() override
-    {
-        ZelkaDravikTransferRig::SetUp();
-        openZelka (&memory);
-        openPresetPage();
-        page().setWindows (std::make_unique<ScriptedPresetWindows> (script));
-        screen = std::make_unique<OnScreen> (window);
-        ASSERT_TRUE (root.folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        screen.reset();
-        ZelkaDravikTransferRig::TearDown();
-    }
-
-    ZelkaDravikPresetList& list() const { return page().getPresetList(); }
-
     juce::Point<int> centreOf (juce::Component& component) const
     {
         return window.getLocalPoint (&component, component.getLocalBounds().getCentre());
@@ -87,7 +61,7 @@ struct ZelkaDravikMenuRig : ZelkaDravikTransferRig
 
     void answer (QVT_Loading_Popup::ButtonIndex button)
     {
-        click (*question().getButton (button));
+        clickOn (*question().getButton (button));
         pumpPendingMessages();
     }
 
@@ -127,7 +101,7 @@ TEST_F (ZelkaDravikMenuRig, ARightClickOffersWhatItHits)
     }
 
     // The sequences' view: a right-click anywhere opens the menu of the one sequence bank.
-    click (page().getSeqButton());
+    clickOn (page().getSeqButton());
     EXPECT_EQ (rightClickAt (background()), "Export Import");
 }
 
@@ -168,14 +142,14 @@ TEST_F (ZelkaDravikMenuRig, AnExportAsksForItsFolderAndBeforeReplacingAFile)
     after (3 * PresetTransfer::timeoutMs);
     EXPECT_EQ (transfer().getOperation(), PresetOperation::exportPresets) << "no time-out while the prompt is open";
 
-    click (*prompt->getButton (0)); // "Yes to all": this file and every later one of the export
+    clickOn (*prompt->getButton (0)); // "Yes to all": this file and every later one of the export
     EXPECT_EQ (runToEnd(), (Messages { request (0x17, 0, 2), request (0x17, 0, 3), panelMode (4) }));
     EXPECT_EQ (contentOf (first), bytesOf (SimulatedPresetMemory::patchDump (0, 1)));
     EXPECT_EQ (contentOf (second), bytesOf (SimulatedPresetMemory::patchDump (0, 2)));
     EXPECT_TRUE (root.folder.getChildFile ("003-P3.syx").existsAsFile());
     EXPECT_EQ (progress->getMessageLabel().getText(), "All operations complete!");
     sheet.push_back ({ "export done", snapshotOf (window) });
-    click (*progress->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*progress->getButton (QVT_Loading_Popup::doneButton));
 
     // The next export asks again, and "No" keeps the file; its chooser opens where the last one was.
     write (first, "kept");
@@ -187,7 +161,7 @@ TEST_F (ZelkaDravikMenuRig, AnExportAsksForItsFolderAndBeforeReplacingAFile)
     answer (QVT_Loading_Popup::yesButton);
     runUntilAskedOrDone();
     ASSERT_NE (openInfoPopup(), nullptr);
-    click (*openInfoPopup()->getButton (2));
+    clickOn (*openInfoPopup()->getButton (2));
     runToEnd();
     EXPECT_EQ (first.loadFileAsString(), "kept");
     EXPECT_EQ (progress->getMessageLabel().getText(), "All operations complete!");
@@ -210,17 +184,17 @@ TEST_F (ZelkaDravikMenuRig, CancellingTheExportFolderRequestsNothing)
 
 TEST_F (ZelkaDravikMenuRig, ABankImportTakesAFoldersFilesInPathOrder)
 {
-    const auto folder = root.folder.getChildFile ("sounds");
-    ASSERT_TRUE (folder.getChildFile ("deeper").createDirectory().wasOk());
+    const auto sounds = root.folder.getChildFile ("sounds");
+    ASSERT_TRUE (sounds.getChildFile ("deeper").createDirectory().wasOk());
     const auto lower = SimulatedPresetMemory::patchDump (0, 11), upper = SimulatedPresetMemory::patchDump (0, 12);
-    ASSERT_TRUE (folder.getChildFile ("B.syx").replaceWithData (upper.getRawData(), (size_t) upper.getRawDataSize()));
-    ASSERT_TRUE (folder.getChildFile ("a.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
-    ASSERT_TRUE (folder.getChildFile ("deeper/c.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
-    ASSERT_TRUE (folder.getChildFile ("notes.txt").replaceWithText ("not a preset"));
+    ASSERT_TRUE (sounds.getChildFile ("B.syx").replaceWithData (upper.getRawData(), (size_t) upper.getRawDataSize()));
+    ASSERT_TRUE (sounds.getChildFile ("a.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
+    ASSERT_TRUE (sounds.getChildFile ("deeper/c.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
+    ASSERT_TRUE (sounds.getChildFile ("notes.txt").replaceWithText ("not a preset"));
 
     // A bank's menu may take a folder; its .syx files, not those further down, fill the first slots.
     ASSERT_EQ (rightClick (page().getBankButton (3)), "Export Import");
-    script.nextResults = { folder };
+    script.nextResults = { sounds };
     choose (importItem);
     pumpPendingMessages();
     EXPECT_EQ (question().getMessageLabel().getText(), "Are you sure you want to overwrite patches 300 to 301?");
@@ -229,7 +203,7 @@ TEST_F (ZelkaDravikMenuRig, ABankImportTakesAFoldersFilesInPathOrder)
     answer (QVT_Loading_Popup::yesButton);
     EXPECT_EQ (runToEnd(), (Messages { panelMode (3), nameWrite (0x08, 3, 0, "a"), DeviceProbe::bytesOf (lower),
                                        nameWrite (0x08, 3, 1, "B"), DeviceProbe::bytesOf (upper), panelMode (4) }));
-    click (*progress->getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*progress->getButton (QVT_Loading_Popup::doneButton));
 
     // The selection's menu takes files only, and starts where the last files came from; a
     // cancelled chooser leaves everything idle.

@@ -124,7 +124,7 @@ TEST (ZelkaDravikPresetPictures, TheEditorWithATransfersProgress)
     auto* popup = transfer.getProgressPopup();
     ContactSheet sheet { { "the question", snapshotOf (window) } };
 
-    ZelkaDravikPresetListRig::click (*popup->getButton (QVT_Loading_Popup::yesButton));
+    clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
     rig.fromInstrument (SimulatedDumps::zelkaDravikPatchDump (25, 0, 1, [] (int p) { return p; }), 137);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (200); // the bar shows the new count on its timer
     sheet.push_back ({ "requesting", snapshotOf (window) });

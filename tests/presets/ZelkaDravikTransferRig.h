@@ -37,9 +37,9 @@ struct SimulatedPresetMemory
     {
         std::vector<juce::uint8> notes (3073), settings (532);
         for (size_t i = 0; i < notes.size(); ++i)
-            notes[i] = (juce::uint8) (slot + i);
+            notes[i] = (juce::uint8) (slot + (int) i);
         for (size_t i = 0; i < settings.size(); ++i)
-            settings[i] = (juce::uint8) (2 * slot + i);
+            settings[i] = (juce::uint8) (2 * slot + (int) i);
         return SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
     }
 
@@ -165,10 +165,10 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
     {
         if (memory != nullptr)
             memory->model = modelId;
-        connect (modelId, [memory] (SimulatedInstrument& instrument)
+        connect (modelId, [memory] (SimulatedInstrument& simulated)
                  {
                      if (memory != nullptr)
-                         memory->teach (instrument);
+                         memory->teach (simulated);
                  });
         if (! hasInstrumentPorts() && memory != nullptr)
             answerOnTheBus (*memory);
@@ -192,7 +192,7 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
     /** Opens "Preset Manager", which asks for the current bank's names, and waits for all 100. */
     void openPresetPage()
     {
-        click (*controls().mainPageButtons[ZelkaDravikControls::presetManager]);
+        clickOn (*controls().mainPageButtons[ZelkaDravikControls::presetManager]);
         ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (patchPreset, 0).namesLoaded; }));
         takeSent();
     }
@@ -203,7 +203,7 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
         page().displayConfirmationWindow ({});
         auto* popup = transfer().getProgressPopup();
         EXPECT_FALSE (frame().isEnabled()) << "the editor waits for the answer";
-        click (*popup->getButton (QVT_Loading_Popup::yesButton));
+        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
         return *popup;
     }
 
@@ -286,7 +286,11 @@ private:
 inline void expectSevenBitSysEx (SimulatedInstrument& instrument)
 {
     for (const auto& received : instrument.getReceived())
+    {
         if (received.message.isSysEx())
+        {
             for (int i = 1; i < received.message.getRawDataSize() - 1; ++i)
                 ASSERT_LE (received.message.getRawData()[i], 0x7F) << DeviceProbe::bytesOf (received.message).size();
+        }
+    }
 }

@@ -98,7 +98,7 @@ namespace
 void replaceSequence (ZelkaDravikTransferRig& rig, SimulatedPresetMemory& memory)
 {
     rig.openZelka (&memory);
-    ZelkaDravikTransferRig::click (rig.page().getSeqButton());
+    clickOn (rig.page().getSeqButton());
     ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.bank (sequencePreset, 0).namesLoaded; }));
     rig.takeSent();
 
@@ -166,7 +166,7 @@ TEST_F (ZelkaDravikTransferRig, ASilentInstrumentEndsTheOperationAfter2000MsWith
     EXPECT_FALSE (state().presetTransferActive);
 
     // The user's "Done" closes the popup; nothing else happens.
-    click (*popup.getButton (QVT_Loading_Popup::doneButton));
+    clickOn (*popup.getButton (QVT_Loading_Popup::doneButton));
     EXPECT_EQ (transfer().getProgressPopup(), nullptr);
     EXPECT_EQ (takeSent(), Messages {});
 }
@@ -247,7 +247,9 @@ TEST_F (ZelkaDravikTransferRig, WritingTheCurrentSlotShowsTheNewSoundInTheEditor
         after (10);
         ASSERT_TRUE (waitUntilIdle());
         if (destination == 11)
+        {
             EXPECT_EQ (state().patchImage, before) << "another slot leaves the sound alone";
+        }
     }
 
     // The editor took slot 1's patch, as if the instrument had sent it.
@@ -291,7 +293,7 @@ TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStop
         EXPECT_EQ (popup.getMessageLabel().getText(),
                    writerFails ? "'P5.syx' could not be written." : "All operations complete!");
         EXPECT_FALSE (state().presetTransferActive);
-        click (*popup.getButton (QVT_Loading_Popup::doneButton));
+        clickOn (*popup.getButton (QVT_Loading_Popup::doneButton));
     }
 }
 
@@ -309,19 +311,19 @@ TEST_P (ZelkaDravikPresetPages, BrowseLoadAndRenameThroughTheirFrames)
     EXPECT_EQ (list.buttons[7]->getPresetName(), "P7");
 
     // Another bank, then the sequences: each asks for its names once.
-    click (page().getBankButton (2));
+    clickOn (page().getBankButton (2));
     EXPECT_EQ (takeSent(), (Messages { sysEx ({ 0x07, 2 }) }));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (patchPreset, 2).namesLoaded; }));
     EXPECT_EQ (list.buttons[7]->getPresetName(), "P207");
     EXPECT_EQ (list.buttons[7]->getNumberLabel().getText(), "207");
 
-    click (page().getSeqButton());
+    clickOn (page().getSeqButton());
     EXPECT_EQ (takeSent(), (Messages { sysEx ({ 0x12, 0 }) }));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (sequencePreset, 0).namesLoaded; }));
     EXPECT_EQ (list.buttons[7]->getPresetName(), "S7");
 
     // Back to the patches: bank 2's names are known, nothing is asked.
-    click (page().getPatchButton());
+    clickOn (page().getPatchButton());
     EXPECT_EQ (takeSent(), Messages {});
     EXPECT_EQ (list.buttons[7]->getPresetName(), "P207");
 

@@ -13,6 +13,7 @@
 #include "support/TemporaryRoot.h"
 #include "support/VirtualMidiRig.h"
 #include "support/gui/AudioFiles.h"
+#include "support/gui/ControlGestures.h"
 #include "support/models/DeviceProbe.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedModels.h"
@@ -115,12 +116,6 @@ struct SamplePageRig
         EXPECT_EQ (page->getQueue().size(), (int) names.size());
     }
 
-    void click (juce::Button& button)
-    {
-        button.triggerClick();
-        EXPECT_TRUE (pumpPostedMessages());
-    }
-
     /** The open alert with this tag, or null. */
     QVT_Info_Popup* alert (int tag) const
     {
@@ -146,7 +141,7 @@ struct SamplePageRig
         for (int i = 0; i < popup->getNumButtons(); ++i)
             if (popup->getButton (i)->getButtonText() == text)
             {
-                click (*popup->getButton (i));
+                clickOn (*popup->getButton (i));
                 return;
             }
         FAIL() << "no button " << text;

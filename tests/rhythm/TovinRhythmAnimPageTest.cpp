@@ -480,75 +480,72 @@ TEST (TovinRhythmAnimPage, SmallLayoutShowsOneLaneBehindItsButton)
 TEST (TovinRhythmAnimPage, Pictures)
 {
     ContactSheet sheet;
-    for (const bool small : { false, true })
-    {
-        std::unique_ptr<SmallScreen> smallScreen;
-        if (small)
-            smallScreen = std::make_unique<SmallScreen>();
-
-        AnimRig rig;
-        if (small)
-            rig.page.setBounds (0, 0, 480, 300);
-        rig.page.resized();
-        for (int lane = 0; lane < 4; ++lane)
-            rig.rhythm().kit[(size_t) kitIndex (lane, 17)] = 1;
-        const int codes[] = { levelCode, tuneCode, panCode, sampleCode };
-        rig.fromInstrument (D::rhythmAllLanes (
-            [&] (int i)
-            {
-                if (i < 64)
-                    return (i % 16) * 7 + (i / 16) * 3;
-                const int lane = i % 4;
-                switch ((i - 64) / 4)
-                {
-                    case 0: return codes[lane];
-                    case 1: return lane;
-                    case 2: return lane + 1;
-                    default: return lane == 2 ? 0 : 1;
-                }
-            }));
-        EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), level);
-        EXPECT_EQ (rig.lane (3).getInstrumentSlider().getValue(), 4);
-        rig.fromInstrument (cc (115, 1)); // lane 1 recording
-        rig.fromInstrument (juce::MidiMessage::midiStart());
-        for (int clock = 0; clock < 6; ++clock)
-            rig.page.setUiVal (cc (119, clock), 3);
-
-        const juce::String layout = small ? "small" : "normal";
-        sheet.push_back ({ layout + ": lanes on, lane 3 off, lane 2 recording", snapshotOf (rig.page) });
-        if (small)
+    inEachLayout (
+        [&] (bool small)
         {
-            ControlGestures::click (rig.page.getLaneButton (2), { 3.0f, 3.0f });
-            sheet.push_back ({ layout + ": lane 2 (PAN)", snapshotOf (rig.page) });
-        }
-    }
+            AnimRig rig;
+            if (small)
+                rig.page.setBounds (0, 0, 480, 300);
+            rig.page.resized();
+            for (int lane = 0; lane < 4; ++lane)
+                rig.rhythm().kit[(size_t) kitIndex (lane, 17)] = 1;
+            const int codes[] = { levelCode, tuneCode, panCode, sampleCode };
+            rig.fromInstrument (D::rhythmAllLanes (
+                [&] (int i)
+                {
+                    if (i < 64)
+                        return (i % 16) * 7 + (i / 16) * 3;
+                    const int lane = i % 4;
+                    switch ((i - 64) / 4)
+                    {
+                        case 0: return codes[lane];
+                        case 1: return lane;
+                        case 2: return lane + 1;
+                        default: return lane == 2 ? 0 : 1;
+                    }
+                }));
+            EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), level);
+            EXPECT_EQ (rig.lane (3).getInstrumentSlider().getValue(), 4);
+            rig.fromInstrument (cc (115, 1)); // lane 1 recording
+            rig.fromInstrument (juce::MidiMessage::midiStart());
+            for (int clock = 0; clock < 6; ++clock)
+                rig.page.setUiVal (cc (119, clock), 3);
+
+            const juce::String layout = small ? "small" : "normal";
+            sheet.push_back ({ layout + ": lanes on, lane 3 off, lane 2 recording", snapshotOf (rig.page) });
+            if (small)
+            {
+                ControlGestures::click (rig.page.getLaneButton (2), { 3.0f, 3.0f });
+                sheet.push_back ({ layout + ": lane 2 (PAN)", snapshotOf (rig.page) });
+            }
+        });
     writeContactSheet ("tovin_rhythm_anim_page", sheet, 3);
 }
 
 TEST (TovinRhythmAnimPage, FramePicturesWithTheGlobalAndAnimationPages)
 {
     ContactSheet sheet;
-    for (const bool small : { false, true })
-    {
-        std::unique_ptr<SmallScreen> smallScreen;
-        if (small)
-            smallScreen = std::make_unique<SmallScreen>();
-
-        AnimRig rig;
-        rig.frame.setSize (small ? 480 : 1200, small ? 320 : 700);
-        rig.frame.resized();
-        rig.fromInstrument (D::rhythmAllLanes ([] (int i) { return i < 64 ? (i * 5) % 128 : i < 68 ? levelCode : i < 72 ? i - 68 : 1; }));
-
-        const juce::String layout = small ? "small: " : "normal: ";
-        for (const auto section : { TovinRhythmSection::Section::global, TovinRhythmSection::Section::anim })
+    inEachLayout (
+        [&] (bool small)
         {
-            rig.frame.showSection (section);
-            EXPECT_TRUE ((section == TovinRhythmSection::Section::anim ? (juce::Component&) rig.page
-                                                                      : rig.frame.getPages().global)
-                             .isVisible());
-            sheet.push_back ({ layout + (section == TovinRhythmSection::Section::anim ? "ANIM" : "GLOBAL"),
-                               snapshotOf (rig.frame) });
-        }
-    }
+            AnimRig rig;
+            rig.frame.setSize (small ? 480 : 1200, small ? 320 : 700);
+            rig.frame.resized();
+            rig.fromInstrument (D::rhythmAllLanes (
+                [] (int i) {
+                    return i < 64 ? (i * 5) % 128 : i < 68 ? levelCode : i < 72 ? i - 68 : 1;
+                }));
+
+            const juce::String layout = small ? "small: " : "normal: ";
+            for (const auto section : { TovinRhythmSection::Section::global, TovinRhythmSection::Section::anim })
+            {
+                rig.frame.showSection (section);
+                EXPECT_TRUE ((section == TovinRhythmSection::Section::anim ? (juce::Component&) rig.page
+                                                                           : rig.frame.getPages().global)
+                                 .isVisible());
+                sheet.push_back ({ layout + (section == TovinRhythmSection::Section::anim ? "ANIM" : "GLOBAL"),
+                                   snapshotOf (rig.frame) });
+            }
+        });
     writeContactSheet ("tovin_rhythm_frame_global_anim", sheet, 2);
 }

@@ -89,14 +89,14 @@ TEST (TovinRhythmFileSectionLayout, TheCompactLayoutShowsOneBankOfEightSlots)
         return shown;
     };
     EXPECT_EQ (shownSlots(), (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7 }));
-    rig.click (rig.page->getBankButton (3));
+    clickOn (rig.page->getBankButton (3));
     EXPECT_EQ (shownSlots(), (std::vector<int> { 24, 25, 26, 27, 28, 29, 30, 31 }));
     EXPECT_EQ (rig.page->getSlotButton (28).getY(), 17 * 40);
     rig.page->setSize (480, 801);
     EXPECT_EQ (shownSlots().front(), 24) << "a new layout keeps the bank";
 
     // The slot-selection mode shows OPTIONS beside EXIT and DELETE in this layout.
-    rig.click (rig.page->getDeleteSlotsButton());
+    clickOn (rig.page->getDeleteSlotsButton());
     EXPECT_TRUE (rig.page->getOptionsButton().isVisible());
     EXPECT_TRUE (rig.page->getExitButton().isVisible());
 }
@@ -104,19 +104,19 @@ TEST (TovinRhythmFileSectionLayout, TheCompactLayoutShowsOneBankOfEightSlots)
 TEST (TovinRhythmFileSectionLayout, AResizeEndsTheButtonsOfSlotSelectionButKeepsTheSlotsSelectable)
 {
     SamplePageRig rig;
-    rig.click (rig.page->getDeleteSlotsButton());
+    clickOn (rig.page->getDeleteSlotsButton());
     rig.page->setSize (900, 700);
 
     EXPECT_TRUE (rig.page->getDeleteSlotsButton().isVisible());
     EXPECT_FALSE (rig.page->getExitButton().isVisible());
     EXPECT_FALSE (rig.page->getDeleteButton().isVisible());
     auto& inner = const_cast<juce::TextButton&> (rig.page->getSlotButton (3).getInnerButton());
-    rig.click (inner);
+    clickOn (inner);
     EXPECT_TRUE (rig.page->getSlotButton (3).getToggleState());
 
     // EXIT drops the choice.
-    rig.click (rig.page->getDeleteSlotsButton());
-    rig.click (rig.page->getExitButton());
+    clickOn (rig.page->getDeleteSlotsButton());
+    clickOn (rig.page->getExitButton());
     EXPECT_FALSE (rig.page->getSlotButton (3).getToggleState());
 }
 
@@ -131,7 +131,7 @@ TEST (TovinRhythmFileSectionLayout, TheVeilCoversThePageButWhatShowsTheTransfer)
         pictures[0] = snapshotOf (*rig.page);
 
         rig.page->getSlotSelector().setValue (4.0, juce::sendNotificationSync);
-        rig.click (rig.page->getSendButton());
+        clickOn (rig.page->getSendButton());
         rig.answer (Alert::overwriteSlots, "OK");
         ASSERT_TRUE (rig.waitUntil ([&] { return rig.samples.uploads().size() == 1; }));
         ASSERT_TRUE (rig.waitUntil ([&] { return rig.sendText() == "SENDING..."; }));
@@ -152,10 +152,10 @@ TEST (TovinRhythmFileSectionLayout, TheVeilCoversThePageButWhatShowsTheTransfer)
         silent.answerDelete = false;
         rig.samples.setBehaviour (silent);
         showSomething (rig);
-        rig.click (rig.page->getDeleteSlotsButton());
+        clickOn (rig.page->getDeleteSlotsButton());
         for (const int slot : { 1, 9 })
-            rig.click (const_cast<juce::TextButton&> (rig.page->getSlotButton (slot).getInnerButton()));
-        rig.click (rig.page->getDeleteButton());
+            clickOn (const_cast<juce::TextButton&> (rig.page->getSlotButton (slot).getInnerButton()));
+        clickOn (rig.page->getDeleteButton());
         EXPECT_EQ (rig.page->getDeleteSlotsButton().getButtonText(), "DELETING...");
         EXPECT_TRUE (isAboveVeil (*rig.page, rig.page->getDeleteSlotsButton()));
         EXPECT_FALSE (isAboveVeil (*rig.page, rig.page->getSendButton()));

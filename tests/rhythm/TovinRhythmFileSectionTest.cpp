@@ -34,7 +34,7 @@ TEST (TovinRhythmFileSection, UploadingToAFreeSlotAsksNothingAndBlinksTheSlotWhe
     rig.choose ({ "kick.wav" });
     rig.page->getSlotSelector().setValue (5.0);
 
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     EXPECT_TRUE (rig.page->isLocked());
     EXPECT_EQ (rig.lockReports, std::vector<bool> { true });
     EXPECT_FALSE (rig.frame->getPlayButton().isEnabled());
@@ -64,7 +64,7 @@ TEST (TovinRhythmFileSection, AUsedSlotAsksFirstAndYesToAllStopsTheQuestions)
     rig.fromInstrument (SimulatedRhythmSamples::slotTable (10, usedSlots ({ 0, 1 })));
     rig.choose ({ "snare.wav" });
 
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     ASSERT_NE (rig.alert (Alert::overwriteSlot), nullptr);
     EXPECT_EQ (rig.alert (Alert::overwriteSlot)->getMessageLabel().getText(),
                "Are you sure you want to overwrite slot 1 with\n\"snare.wav\" ?");
@@ -74,7 +74,7 @@ TEST (TovinRhythmFileSection, AUsedSlotAsksFirstAndYesToAllStopsTheQuestions)
     ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 1 && !rig.page->isLocked(); }));
 
     rig.page->getSlotSelector().setValue (2.0);
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     EXPECT_EQ (rig.alert (Alert::overwriteSlot), nullptr);
     ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 2 && !rig.page->isLocked(); }));
     EXPECT_EQ (uploadedSlots (rig.samples), (std::vector<int> { 0, 1 }));
@@ -86,7 +86,7 @@ TEST (TovinRhythmFileSection, NoToTheOverwriteQuestionSendsNothingAndUnlocks)
     rig.fromInstrument (SimulatedRhythmSamples::slotTable (10, usedSlots ({ 0 })));
     rig.choose ({ "snare.wav" });
 
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     EXPECT_TRUE (rig.page->isLocked());
     rig.answer (Alert::overwriteSlot, "No");
 
@@ -123,7 +123,7 @@ TEST (TovinRhythmFileSection, ThreeFilesDroppedOnSlot63FillTheLastTwoSlotsAndMar
     EXPECT_TRUE (rig.rhythm->sampleSlots[63]);
     rig.choose ({ "d.wav" });
     rig.page->getSlotSelector().setValue (64.0);
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     EXPECT_NE (rig.alert (Alert::overwriteSlot), nullptr);
 }
 
@@ -132,7 +132,7 @@ TEST (TovinRhythmFileSection, ABatchFromSendUploadsConsecutiveSlotsInOrder)
     SamplePageRig rig;
     rig.choose ({ "1.wav", "2.wav", "3.wav", "4.wav", "5.wav" });
 
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     ASSERT_NE (rig.alert (Alert::overwriteSlots), nullptr);
     EXPECT_EQ (rig.alert (Alert::overwriteSlots)->getMessageLabel().getText(),
                "This will overwrite slots 1 - 5\n Do you wish to continue?");
@@ -168,7 +168,7 @@ TEST (TovinRhythmFileSection, ErrorRepliesEndTheUploadWithTheirAlert)
         rig.samples.setBehaviour (behaviour);
         rig.choose ({ "big.wav" });
 
-        rig.click (rig.page->getSendButton());
+        clickOn (rig.page->getSendButton());
         ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 1 && !rig.page->isLocked(); }));
         EXPECT_EQ (rig.sendText(), c.sendText);
         EXPECT_EQ (rig.openAlerts(), c.alert < 0 ? std::vector<int> {} : std::vector<int> { c.alert });
@@ -187,7 +187,7 @@ TEST (TovinRhythmFileSection, OptimiseNeededLeadsToTheOptimisationWithItsProgres
     behaviour.completeOptimise = false; // the test plays the instrument's progress
     rig.samples.setBehaviour (behaviour);
     rig.choose ({ "big.wav" });
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     ASSERT_TRUE (rig.waitUntil ([&] { return rig.alert (Alert::optimisationNeeded) != nullptr; }));
 
     rig.answer (Alert::optimisationNeeded, "Optimise");
@@ -222,15 +222,15 @@ TEST (TovinRhythmFileSection, DeletingSelectedSlotsAndAllSlots)
     rig.fromInstrument (SimulatedRhythmSamples::slotTable (30, usedSlots ({ 2, 5, 40 })));
 
     // Selected: the chosen slots in ascending order, unlocked after the last reply.
-    rig.click (rig.page->getDeleteSlotsButton());
+    clickOn (rig.page->getDeleteSlotsButton());
     EXPECT_TRUE (rig.page->getDeleteButton().isVisible());
     EXPECT_FALSE (rig.page->getDeleteSlotsButton().isVisible());
     for (const int slot : { 40, 2 })
     {
         auto& inner = const_cast<juce::TextButton&> (rig.page->getSlotButton (slot).getInnerButton());
-        rig.click (inner);
+        clickOn (inner);
     }
-    rig.click (rig.page->getDeleteButton());
+    clickOn (rig.page->getDeleteButton());
     ASSERT_TRUE (rig.waitUntil ([&] { return rig.lockReports == std::vector<bool> { true, false }; }));
     EXPECT_EQ (rig.samples.deleteRequests(), (std::vector<std::vector<int>> { { 2, 40 } }));
     EXPECT_FALSE (rig.page->getSlotButton (2).getToggleState());
@@ -239,8 +239,8 @@ TEST (TovinRhythmFileSection, DeletingSelectedSlotsAndAllSlots)
     EXPECT_TRUE (rig.rhythm->sampleSlots[5]);
 
     // Nothing selected: nothing sent, nothing locked.
-    rig.click (rig.page->getDeleteSlotsButton());
-    rig.click (rig.page->getDeleteButton());
+    clickOn (rig.page->getDeleteSlotsButton());
+    clickOn (rig.page->getDeleteButton());
     EXPECT_FALSE (rig.page->isLocked());
     EXPECT_EQ (rig.samples.deleteRequests().size(), 1u);
 
@@ -274,12 +274,12 @@ TEST (TovinRhythmFileSection, SlotClicksSendTheSlotToPlayAndTheSelectorMarksTheQ
     rig.page->getSlotSelector().setValue (63.0, juce::sendNotificationSync);
     EXPECT_EQ (rig.page->getSlotButton (62).getInnerButton().getButtonText(), "+");
     EXPECT_EQ (rig.page->getSlotButton (63).getInnerButton().getButtonText(), "+");
-    rig.click (rig.page->getMinusButton());
+    clickOn (rig.page->getMinusButton());
     EXPECT_EQ (rig.page->getSlotButton (61).getInnerButton().getButtonText(), "+");
     EXPECT_EQ (rig.page->getSlotButton (63).getInnerButton().getButtonText(), "64");
 
     auto& inner = const_cast<juce::TextButton&> (rig.page->getSlotButton (9).getInnerButton());
-    rig.click (inner);
+    clickOn (inner);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.requests().empty(); }));
     EXPECT_EQ (rig.requests().back(), (Bytes { 0xB0, 117, 9 }));
 }

@@ -50,7 +50,7 @@ TEST (TovinRhythmFileSectionWait, ASilentInstrumentUnlocksThePageAfter30Seconds)
     const auto upload = [] (SamplePageRig& rig)
     {
         rig.choose ({ "hat.wav" });
-        rig.click (rig.page->getSendButton());
+        clickOn (rig.page->getSendButton());
     };
     const Case cases[] = {
         { "after the start message", [] (auto& b) { b.answerStart = false; }, upload,
@@ -110,10 +110,10 @@ TEST (TovinRhythmFileSectionWait, EveryReplyRestartsTheWait)
 
     // Delete: each slot's reply gives another 30 s until the last.
     rig.fromInstrument (SimulatedRhythmSamples::slotTable (60, allUsed()));
-    rig.click (rig.page->getDeleteSlotsButton());
+    clickOn (rig.page->getDeleteSlotsButton());
     for (const int slot : { 3, 4 })
-        rig.click (const_cast<juce::TextButton&> (rig.page->getSlotButton (slot).getInnerButton()));
-    rig.click (rig.page->getDeleteButton());
+        clickOn (const_cast<juce::TextButton&> (rig.page->getSlotButton (slot).getInnerButton()));
+    clickOn (rig.page->getDeleteButton());
     ASSERT_TRUE (rig.waitUntil ([&] { return rig.samples.deleteRequests().size() == 1; }));
     rig.midi.clock.advance (25000);
     rig.fromInstrument (SimulatedRhythmSamples::reply ({ 0x1B, 0x02, 0x03 }));
@@ -125,7 +125,7 @@ TEST (TovinRhythmFileSectionWait, TheDataPhaseIsNotTimedHoweverLongItTakes)
 {
     SamplePageRig rig (true);
     rig.choose ({ "long.wav" }, { 44100.0, 1, 16, 44100 });
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     ASSERT_TRUE (rig.waitUntil ([&] { return dataMessagesReceived (rig.samples) >= 1; }));
     EXPECT_EQ (rig.sendText(), "SENDING...");
 
@@ -144,7 +144,7 @@ TEST (TovinRhythmFileSectionWait, TenSecondsOfSampleArriveIntact)
     SamplePageRig rig;
     rig.choose ({ "loop.wav" }, { 48000.0, 2, 24, 480000 });
     rig.page->getSlotSelector().setValue (33.0);
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     ASSERT_TRUE (rig.waitUntil ([&] { return rig.sendText() == "COMPLETE!"; }));
 
     juce::AudioBuffer<float> buffer;
@@ -169,7 +169,7 @@ TEST (TovinRhythmFileSectionWait, UnpluggingTheInstrumentMidUploadUnlocksThePage
 {
     SamplePageRig rig (true);
     rig.choose ({ "long.wav" }, { 44100.0, 1, 16, 44100 });
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     ASSERT_TRUE (rig.waitUntil ([&] { return dataMessagesReceived (rig.samples) >= 1; }));
 
     rig.device.reset();
@@ -185,7 +185,7 @@ TEST (TovinRhythmFileSectionWait, ClosingThePageMidUploadReturnsAndSendsNoMore)
 {
     SamplePageRig rig (true);
     rig.choose ({ "long.wav" }, { 44100.0, 1, 16, 44100 });
-    rig.click (rig.page->getSendButton());
+    clickOn (rig.page->getSendButton());
     ASSERT_TRUE (rig.waitUntil ([&] { return dataMessagesReceived (rig.samples) >= 1; }));
 
     rig.page.reset();

@@ -280,24 +280,25 @@ TEST (TovinRhythmGrooveStrip, ClicksPassToThePageBeneath)
 TEST (TovinRhythmGlobalPage, Pictures)
 {
     ContactSheet sheet;
-    for (const bool small : { false, true })
-    {
-        std::unique_ptr<SmallScreen> smallScreen;
-        if (small)
-            smallScreen = std::make_unique<SmallScreen>();
+    inEachLayout (
+        [&] (bool small)
+        {
+            Rig rig (small ? juce::Rectangle<int> { 0, 0, 480, 300 } : juce::Rectangle<int> { 0, 0, 1100, 620 });
+            rig.page.resized();
+            rig.fromInstrument (cc (92, 80), [&] { return rig.page.getGrooveButton (3).getToggleState(); });
+            rig.state.instrument.sendToHost (cc (93, 40));
+            rig.fromInstrument (cc (94, 84), [&] { return rig.page.getTempoLabel().getText() == "121.5"; });
+            rig.fromInstrument (cc (119, 4),
+                                [&] {
+                                    return rig.page.getStepLabel (4).findColour (juce::Label::backgroundColourId) ==
+                                           juce::Colour (0xFFF47B20);
+                                });
+            const juce::String layout = small ? "small" : "normal";
+            sheet.push_back ({ layout + ", internal clock", snapshotOf (rig.page) });
 
-        Rig rig (small ? juce::Rectangle<int> { 0, 0, 480, 300 } : juce::Rectangle<int> { 0, 0, 1100, 620 });
-        rig.page.resized();
-        rig.fromInstrument (cc (92, 80), [&] { return rig.page.getGrooveButton (3).getToggleState(); });
-        rig.state.instrument.sendToHost (cc (93, 40));
-        rig.fromInstrument (cc (94, 84), [&] { return rig.page.getTempoLabel().getText() == "121.5"; });
-        rig.fromInstrument (cc (119, 4), [&] { return rig.page.getStepLabel (4).findColour (juce::Label::backgroundColourId) == juce::Colour (0xFFF47B20); });
-        const juce::String layout = small ? "small" : "normal";
-        sheet.push_back ({ layout + ", internal clock", snapshotOf (rig.page) });
-
-        rig.fromInstrument (cc (126, 70), [&] { return rig.page.getTempoLabel().getText() == "EXT"; });
-        sheet.push_back ({ layout + ", external clock", snapshotOf (rig.page) });
-    }
+            rig.fromInstrument (cc (126, 70), [&] { return rig.page.getTempoLabel().getText() == "EXT"; });
+            sheet.push_back ({ layout + ", external clock", snapshotOf (rig.page) });
+        });
     {
         Rig rig ({ 0, 0, 650, 370 }); // the page in the smallest window of the normal layout
         rig.page.resized();

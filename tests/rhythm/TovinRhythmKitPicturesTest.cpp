@@ -9,12 +9,10 @@
 
 namespace
 {
-struct PictureRig : TovinRhythmPageRig
+struct PictureRig : TovinRhythmPicturePageRig<TovinRhythmParamSection>
 {
     PictureRig()
     {
-        frame.setSize (1440, 810);
-        frame.addAndMakeVisible (page);
         // A sound as the instrument may report it, so the graphs have shapes.
         for (const auto& [controller, value] : std::vector<std::pair<int, int>> {
                  { 9, 110 }, { 25, 40 }, { 44, 80 }, { 52, 70 }, { 70, 19 }, { 71, 10 }, { 72, 30 }, { 73, 90 },
@@ -23,28 +21,8 @@ struct PictureRig : TovinRhythmPageRig
         page.setUiVal (rhythmCc (116, 16), 3);
     }
 
-    juce::Image picture (juce::Component& component, int width, int height)
-    {
-        component.setSize (width, height);
-        component.resized();
-        return snapshotOf (component);
-    }
-
     TovinRhythmChannelSection& sound() { return page.getMixer().getChannelPage (0); }
-
-    TovinRhythmParamSection page { frame };
 };
-
-/** Some pixel differs from the top-left one: the picture shows more than its ground. */
-bool showsSomething (const juce::Image& image)
-{
-    const auto ground = image.getPixelAt (0, 0);
-    for (int y = 0; y < image.getHeight(); y += 3)
-        for (int x = 0; x < image.getWidth(); x += 3)
-            if (image.getPixelAt (x, y) != ground)
-                return true;
-    return false;
-}
 
 /** The tune layouts as the instrument chooses them: CC 82 = 0 (OFF), 2, 3, 1. */
 const std::pair<const char*, int> tuneModes[] = { { "off", 0 }, { "speed", 2 }, { "stretch", 3 }, { "shift", 1 } };
@@ -61,8 +39,7 @@ TEST (TovinRhythmKitPictures, NormalLayout)
         sheet.push_back ({ juce::String ("sound page, tune ") + name, rig.picture (rig.sound(), 931, 720) });
     }
 
-    for (const auto& [name, image] : sheet)
-        EXPECT_TRUE (showsSomething (image)) << name;
+    expectEachShowsMoreThanItsGround (sheet);
     writeContactSheet ("rhythm_kit_normal", sheet, 1);
 }
 
@@ -87,7 +64,6 @@ TEST (TovinRhythmKitPictures, SmallLayout)
         sheet.push_back ({ juce::String ("PITCH, tune ") + name, rig.picture (rig.sound(), 480, 166) });
     }
 
-    for (const auto& [name, image] : sheet)
-        EXPECT_TRUE (showsSomething (image)) << name;
+    expectEachShowsMoreThanItsGround (sheet);
     writeContactSheet ("rhythm_kit_small", sheet, 4);
 }

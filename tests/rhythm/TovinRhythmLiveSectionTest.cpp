@@ -21,7 +21,7 @@ struct LiveRig : TovinRhythmRig
 
     TovinRhythmLiveSection& live() { return pages().live; }
 
-    void choose (Mode mode) { click (live().getModeButton (mode)); }
+    void choose (Mode mode) { clickOn (live().getModeButton (mode)); }
 
     void press (juce::Button& button)
     {
@@ -152,7 +152,7 @@ TEST (TovinRhythmLiveSection, ChainGrowsWrapsAfterSixteenAndClearsToItsFirstEntr
     EXPECT_EQ (rig.live().getSlotButton (0).getButtonText(), "9");
     rig.takeReceived();
 
-    TovinRhythmRig::click (rig.live().getClearButton());
+    clickOn (rig.live().getClearButton());
     EXPECT_EQ (rig.takeReceived(), (Received { chainBytes ({ 8 }) }));
     EXPECT_EQ (rig.slotTexts (3), juce::StringArray ({ "9", "", "" }));
     EXPECT_EQ (rig.slotTexts (16)[15], "");

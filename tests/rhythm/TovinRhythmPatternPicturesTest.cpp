@@ -15,43 +15,17 @@ const std::vector<std::pair<int, int>> beat { { 0, 0 }, { 0, 4 },  { 0, 8 },  { 
                                               { 2, 0 }, { 2, 2 },  { 2, 4 },  { 2, 6 },  { 2, 8 },  { 2, 10 },
                                               { 2, 12 }, { 2, 14 }, { 4, 7 },  { 5, 11 }, { 6, 15 }, { 7, 3 } };
 
-struct PatternPictureRig : TovinRhythmLibraryRig
+struct PatternPictureRig : TovinRhythmPicturePageRig<TovinRhythmPatternSection, TovinRhythmLibraryRig>
 {
     PatternPictureRig()
     {
-        frame.setSize (1440, 810);
-        frame.addAndMakeVisible (page);
         for (const auto& [track, step] : beat)
             page.setUiVal (rhythmCc (102 + track, 64 + step), 3);
         page.setUiVal (rhythmCc (118, 0x13), 3); // track 4 muted
         page.setUiVal (rhythmCc (119, 6), 3);
     }
 
-    juce::Image picture (juce::Component& component, int width, int height)
-    {
-        component.setSize (width, height);
-        component.resized();
-        return snapshotOf (component);
-    }
-
-    TovinRhythmPatternSection page { frame };
 };
-
-bool showsSomething (const juce::Image& image)
-{
-    const auto ground = image.getPixelAt (0, 0);
-    for (int y = 0; y < image.getHeight(); y += 3)
-        for (int x = 0; x < image.getWidth(); x += 3)
-            if (image.getPixelAt (x, y) != ground)
-                return true;
-    return false;
-}
-
-void check (const ContactSheet& sheet)
-{
-    for (const auto& [name, image] : sheet)
-        EXPECT_TRUE (showsSomething (image)) << name;
-}
 } // namespace
 
 TEST (TovinRhythmPatternPictures, PatternPageInBothLayouts)
@@ -71,7 +45,7 @@ TEST (TovinRhythmPatternPictures, PatternPageInBothLayouts)
         clickOn (rig.page.getZoomButton());
         sheet.push_back ({ "small, zoom on track 3", rig.picture (rig.page, 480, 270) });
     }
-    check (sheet);
+    expectEachShowsMoreThanItsGround (sheet);
     writeContactSheet ("rhythm_pattern", sheet, 2);
 }
 
@@ -86,7 +60,7 @@ TEST (TovinRhythmPatternPictures, FillGrid)
     clickOn (grid.getFillButton (1));
     grid.setUiVal (rhythmCc (119, 9), 3);
     sheet.push_back ({ "fill 2 playing", rig.picture (grid, 800, 450) });
-    check (sheet);
+    expectEachShowsMoreThanItsGround (sheet);
     writeContactSheet ("rhythm_fill_grid", sheet, 2);
 }
 
@@ -105,6 +79,6 @@ TEST (TovinRhythmPatternPictures, FrameShowingItsPatternAndKitPages)
         rig.frame.resized();
         sheet.push_back ({ section == TovinRhythmSection::Section::pattern ? "PATTERN" : "KIT", snapshotOf (rig.frame) });
     }
-    check (sheet);
+    expectEachShowsMoreThanItsGround (sheet);
     writeContactSheet ("rhythm_frame_pattern_kit", sheet, 1);
 }

@@ -29,7 +29,7 @@ TEST (TovinRhythmPresetLayout, LibrarianPlacesItsControlsInBothLayouts)
     EXPECT_EQ (patterns.getInstrumentList().getHeight(), 656);
 
     // With USER LIST on, a resize keeps the user list in view.
-    TovinRhythmRig::click (patterns.getButton ("USER"));
+    clickOn (patterns.getButton ("USER"));
     patterns.setBounds (0, 0, 806, 533);
     EXPECT_TRUE (patterns.getBankSelector().isVisible());
     EXPECT_FALSE (patterns.getInstrumentList().getParentComponent()->getParentComponent()->isVisible());

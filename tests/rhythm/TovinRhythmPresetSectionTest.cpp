@@ -40,7 +40,7 @@ struct PresetRig : TovinRhythmRig
             }));
     }
 
-    void clickButton (Kind kind, const char* caption) { click (section (kind).getButton (caption)); }
+    void clickButton (Kind kind, const char* caption) { clickOn (section (kind).getButton (caption)); }
 };
 
 int typeOf (const std::vector<int>& bytes) { return bytes.size() > 5 ? bytes[5] : -1; }
@@ -83,7 +83,7 @@ TEST (TovinRhythmPresetPage, RoutesByKindAndSwitchesTabs)
     for (const auto& step : { Step { Tab::samples, false, true, true }, Step { Tab::kits, false, true, false },
                               Step { Tab::samples, false, true, true }, Step { Tab::patterns, true, false, false } })
     {
-        TovinRhythmRig::click (manager.getTab (step.tab));
+        clickOn (manager.getTab (step.tab));
         EXPECT_EQ (manager.getPatternSection().isVisible(), step.patterns) << (int) step.tab;
         EXPECT_EQ (manager.getKitSection().isVisible(), step.kits) << (int) step.tab;
         EXPECT_EQ (manager.getSamplePage().isVisible(), step.samples) << (int) step.tab;
@@ -148,8 +148,8 @@ TEST (TovinRhythmPresetSection, StoreToAnInstrumentSlotSendsTheNameCleanedAndCut
         PresetRig rig;
         auto& patterns = rig.section (Kind::patterns);
         rig.clickButton (Kind::patterns, "SAVE/MOVE");
-        TovinRhythmRig::click (*patterns.getInstrumentList().getEntryButton (9));
-        TovinRhythmRig::click (patterns.getButton ("RENAME"));
+        clickOn (*patterns.getInstrumentList().getEntryButton (9));
+        clickOn (patterns.getButton ("RENAME"));
         patterns.getPresetLabel().setText (c.typed, juce::sendNotificationSync);
         rig.takeReceived();
         rig.clickButton (Kind::patterns, "SAVE");
@@ -181,7 +181,7 @@ TEST (TovinRhythmPresetSection, AUserPatternGoesToItsSlotWithItsLanesThenTheCue)
     rig.library().setPattern (2, 5, packed, "Stored", lanes);
 
     rig.section (Kind::patterns).getBankSelector().setValue (2, juce::sendNotificationSync);
-    TovinRhythmRig::click (*patterns.getUserList().getEntryButton (5));
+    clickOn (*patterns.getUserList().getEntryButton (5));
 
     const auto received = rig.takeReceived();
     ASSERT_GE (received.size(), 3u);
@@ -200,7 +200,7 @@ TEST (TovinRhythmPresetSection, ReloadReloadsAUserItemOfEveryBankIncludingBankZe
         PresetRig rig;
         auto& patterns = rig.section (Kind::patterns);
         patterns.getBankSelector().setValue (bank, juce::sendNotificationSync);
-        TovinRhythmRig::click (*patterns.getUserList().getEntryButton (4));
+        clickOn (*patterns.getUserList().getEntryButton (4));
         rig.takeReceived();
 
         rig.clickButton (Kind::patterns, "RELOAD");
@@ -417,7 +417,7 @@ TEST (TovinRhythmPresetSection, SelectionsSendTheirItemThenTheCue)
         PresetRig rig;
         auto& section = rig.section (c.kind);
         auto& list = c.user ? section.getUserList() : section.getInstrumentList();
-        TovinRhythmRig::click (*list.getEntryButton (c.slot));
+        clickOn (*list.getEntryButton (c.slot));
 
         const auto received = rig.takeReceived();
         ASSERT_EQ (received.size(), c.firstTypes.size() + 1) << c.what;
@@ -438,7 +438,7 @@ TEST (TovinRhythmPresetSection, UserKitValuesAboveSevenBitsAreCutOnTheWireAndInT
     kit[41] = 99;
     rig.library().setKit (6, 2, kit, "Loud");
     rig.section (Kind::kits).getBankSelector().setValue (6, juce::sendNotificationSync);
-    TovinRhythmRig::click (*rig.section (Kind::kits).getUserList().getEntryButton (2));
+    clickOn (*rig.section (Kind::kits).getUserList().getEntryButton (2));
 
     const auto received = rig.takeReceived();
     ASSERT_FALSE (received.empty());
@@ -457,7 +457,7 @@ TEST (TovinRhythmPresetSection, AnInstrumentStoreHoldsSelectionsBackUntilItHasSt
     PresetRig rig;
     auto& patterns = rig.section (Kind::patterns);
     auto& kits = rig.section (Kind::kits);
-    TovinRhythmRig::click (*patterns.getInstrumentList().getEntryButton (2));
+    clickOn (*patterns.getInstrumentList().getEntryButton (2));
 
     // 0x11 goes to the pattern librarian only, 0x12 to the kit librarian.
     rig.fromInstrument (TovinRhythmMessages::command (0x11, { 2 }));
@@ -500,7 +500,7 @@ TEST (TovinRhythmPresetSection, InitSendsAnEmptyPatternToTheSelectedSlot)
 {
     PresetRig rig;
     rig.rhythm().steps[0][0] = 1;
-    TovinRhythmRig::click (*rig.section (Kind::patterns).getInstrumentList().getEntryButton (6));
+    clickOn (*rig.section (Kind::patterns).getInstrumentList().getEntryButton (6));
     rig.takeReceived();
 
     rig.clickButton (Kind::patterns, "INIT");

@@ -61,23 +61,23 @@ TEST (TovinRhythmSettingsSection, EachClickSendsItsSettingAsTheRadioGroupNotifie
     for (const auto& c : cases)
     {
         TovinRhythmRig rig;
-        TovinRhythmRig::click (rig.pages().setup.getChoice (c.setting, c.index));
+        clickOn (rig.pages().setup.getChoice (c.setting, c.index));
         EXPECT_EQ (rig.takeReceived(), c.expected) << c.what;
         EXPECT_EQ (rig.pages().setup.getChosen (c.setting), c.index) << c.what;
     }
 
     TovinRhythmRig rig;
     auto& page = rig.pages().setup;
-    TovinRhythmRig::click (page.getChoice (Setting::metronome, 0));
+    clickOn (page.getChoice (Setting::metronome, 0));
     rig.takeReceived();
-    TovinRhythmRig::click (page.getChoice (Setting::metronome, 1));
+    clickOn (page.getChoice (Setting::metronome, 1));
     EXPECT_EQ (rig.takeReceived(), (Received { ccBytes (113, 0), ccBytes (113, 1) }));
 }
 
 TEST (TovinRhythmSettingsSection, ChannelGoesToTheInstrumentTheHandleAndTheTree)
 {
     TovinRhythmRig rig;
-    TovinRhythmRig::click (rig.pages().setup.getChannelButton (9));
+    clickOn (rig.pages().setup.getChannelButton (9));
 
     EXPECT_EQ (rig.takeReceived(), (Received { rhythmCommandBytes (0x0A, { 10 }) }));
     EXPECT_EQ (rig.state.handle->midiChannel, 10);
@@ -91,7 +91,7 @@ TEST (TovinRhythmSettingsSection, WithoutADeviceAChannelIsOnlyRemembered)
     QVT_Audio_Device_Manager_Plugin audio;
     TovinRhythmSection alone { nullptr, rig.state.device->getState(), audio };
 
-    TovinRhythmRig::click (alone.getPages().setup.getChannelButton (4));
+    clickOn (alone.getPages().setup.getChannelButton (4));
 
     EXPECT_EQ ((int) discovery.getProperty (QVT_Tree_Ids::midiChannel), 5);
     EXPECT_TRUE (alone.getPages().setup.getChannelButton (4).getToggleState());
@@ -128,7 +128,7 @@ TEST (TovinRhythmSettingsSection, InstrumentReportsMoveTheButtonsWithoutSending)
     {
         TovinRhythmRig rig;
         if (c.setting == Setting::touchpad)
-            TovinRhythmRig::click (rig.pages().setup.getChoice (Setting::touchpad, 1 - c.chosen));
+            clickOn (rig.pages().setup.getChoice (Setting::touchpad, 1 - c.chosen));
         rig.takeReceived();
 
         rig.fromInstrument (c.report);

@@ -5,6 +5,7 @@
 #include "TabRig.h"
 #include "sequencer/StepSequencerComponent.h"
 #include "sequencer/device/NoteNames.h"
+#include "support/gui/ControlGestures.h"
 
 using namespace TabTest;
 
@@ -22,12 +23,6 @@ struct NoteLane
     StepSequencerComponent lane { 8 };
     LaneLog log;
 };
-
-void click (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
-}
 } // namespace
 
 TEST (NoteNames, NameThePitchClassAndTheOctaveWithMiddleCAsC4)
@@ -119,7 +114,7 @@ TEST (NoteLane, VisibleRowsStepByPlusAndMinusAndTheirLabelsNameTheEnds)
     spans.clear();
     for (int i = 0; i < 7; ++i)
     {
-        click (rows.getMoreNotesButton());
+        clickOn (rows.getMoreNotesButton());
         spans.push_back (rows.getSpan());
     }
     EXPECT_EQ (spans, (std::vector<int> { 12, 18, 24, 30, 35, 35, 35 }));
@@ -140,12 +135,12 @@ TEST (NoteLane, AZoomClampsTheLowestNoteIntoTheNewRange)
 {
     NoteLane n;
     auto& rows = n.lane.getOctaveSlider();
-    click (rows.getFewerNotesButton());
-    click (rows.getFewerNotesButton()); // span 11
+    clickOn (rows.getFewerNotesButton());
+    clickOn (rows.getFewerNotesButton()); // span 11
     rows.getSlider().setValue (116, juce::sendNotificationSync);
     EXPECT_EQ (rows.getTopText(), "G9");
 
-    click (rows.getMoreNotesButton());
+    clickOn (rows.getMoreNotesButton());
     EXPECT_EQ (rows.getSlider().getValue(), 110.0);
     EXPECT_EQ (n.lane.getPianoRoll().getLowestNote(), 110.0);
     EXPECT_EQ (n.lane.getPianoRoll().getNoteCount(), 18.0);
@@ -176,14 +171,14 @@ TEST (NoteLane, ItsPanelStartsInDrawAndDragAndPassesTheModesToTheGrid)
         gestures.mouseUp ({ &grid.getCell (step, note), {} });
     };
 
-    click (buttonOf (panel.getEditDrawRadio(), 0)); // Edit: a press selects
+    clickOn (buttonOf (panel.getEditDrawRadio(), 0)); // Edit: a press selects
     press (2, 40);
     EXPECT_TRUE (n.log.take().empty()) << "a press on a note in Edit removes nothing";
     ASSERT_EQ (gestures.getSelection().size(), 1u);
 
-    click (buttonOf (panel.getDragVelocityRadio(), 1));
+    clickOn (buttonOf (panel.getDragVelocityRadio(), 1));
     EXPECT_EQ (gestures.getSelection().size(), 1u) << "Velo keeps the selection";
-    click (buttonOf (panel.getEditDrawRadio(), 1));
+    clickOn (buttonOf (panel.getEditDrawRadio(), 1));
     EXPECT_TRUE (gestures.getSelection().empty()) << "Draw clears it";
 }
 

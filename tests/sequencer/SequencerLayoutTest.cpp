@@ -24,7 +24,7 @@ TEST (SequencerLayout, OnALargeScreenThePanelTheBarAndTheShownLaneShareThePage)
 TEST (SequencerLayout, ASmallScreenShowsOneViewAtATimeWithEightStepWindows)
 {
     TabRig rig;
-    TabRig::click (rig.panel().getModeButton (1));
+    clickOn (rig.panel().getModeButton (1));
     rig.tab.getNoteLane().setVisibleSteps (16, 16);
     rig.sent();
 

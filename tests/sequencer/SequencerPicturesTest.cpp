@@ -100,7 +100,7 @@ TEST (SequencerPictures, ThePageInBothModesAndLayoutsUnderBothLooks)
             rig.tab.getAnimationLane (1).getSideBar().getParameterBox().setSelectedId (34, juce::sendNotificationSync);
             pictures.push_back (snapshotOf (rig.tab));
 
-            TabRig::click (rig.panel().getModeButton (1));
+            clickOn (rig.panel().getModeButton (1));
             rig.tab.nrpnReceived (incomingNrpn (0x23, 1, 2, 24));
             fillEverySlot (rig.tab.getNoteLane());
             pictures.push_back (snapshotOf (rig.tab));
@@ -115,7 +115,7 @@ TEST (SequencerPictures, ThePageInBothModesAndLayoutsUnderBothLooks)
             TabRig rig (modelId);
             rig.tab.setLookAndFeel (look);
             rig.tab.setBounds (0, 0, 480, 320);
-            TabRig::click (rig.panel().getModeButton (1));
+            clickOn (rig.panel().getModeButton (1));
             rig.tab.setViewMode (SequencerSubTab::settingsView);
             pictures.push_back (snapshotOf (rig.tab));
 

@@ -53,21 +53,21 @@ TEST (SequencerSubTab, EveryUserActionQueuesItsExactMessages)
 
     using Index = SequencerControlPanel::SliderIndex;
     const Case cases[] {
-        { "note lane off", [] (TabRig& r) { TabRig::click (r.bar().getLaneButton (0)); }, cc (68, 0x0F) },
-        { "lane 2 on", [] (TabRig& r) { TabRig::click (r.bar().getLaneButton (2)); }, cc (68, 0x0D) },
-        { "lane 2 off again", [] (TabRig& r) { TabRig::click (r.bar().getLaneButton (2)); }, cc (68, 0x0F) },
+        { "note lane off", [] (TabRig& r) { clickOn (r.bar().getLaneButton (0)); }, cc (68, 0x0F) },
+        { "lane 2 on", [] (TabRig& r) { clickOn (r.bar().getLaneButton (2)); }, cc (68, 0x0D) },
+        { "lane 2 off again", [] (TabRig& r) { clickOn (r.bar().getLaneButton (2)); }, cc (68, 0x0F) },
         { "X on Anim3",
           [] (TabRig& r)
           {
               TabRig::choose (r.bar().getLaneBox(), 4);
-              TabRig::click (r.bar().getXButton());
+              clickOn (r.bar().getXButton());
           },
           cc (69, 0x04) },
         { "X on Notes",
           [] (TabRig& r)
           {
               TabRig::choose (r.bar().getLaneBox(), 1);
-              TabRig::click (r.bar().getXButton());
+              clickOn (r.bar().getXButton());
               TabRig::choose (r.bar().getLaneBox(), 2);
           },
           cc (69, 0x10) },
@@ -87,7 +87,7 @@ TEST (SequencerSubTab, EveryUserActionQueuesItsExactMessages)
           cc (70, 127) + cc (70, 0) },
         { "Length", [] (TabRig& r) { r.move (Index::lengthSlider, 40); }, cc (67, 40) },
         { "Quantise", [] (TabRig& r) { r.move (Index::quantiseSlider, 100); }, cc (79, 100) },
-        { "Step Seq", [] (TabRig& r) { TabRig::click (r.panel().getModeButton (1)); }, nrpn (0x23, 1, 3, 1) },
+        { "Step Seq", [] (TabRig& r) { clickOn (r.panel().getModeButton (1)); }, nrpn (0x23, 1, 3, 1) },
         { "Steps", [] (TabRig& r) { r.move (Index::stepsSlider, 12); }, nrpn (0x23, 1, 2, 12) },
         { "Step Length", [] (TabRig& r) { r.move (Index::stepLengthSlider, 7); }, cc (67, 7) },
         { "Playback Mode", [] (TabRig& r) { r.move (Index::playbackModeSlider, 3); }, nrpn (0x23, 1, 0, 3) },
@@ -302,7 +302,7 @@ TEST (SequencerSubTab, SwitchingTheModeResetsTheSettingsAndShowsTheLaneOfTheMode
     EXPECT_EQ (rig.bar().getLaneControl(), &rig.lane (1).getControlPanel());
     rig.lane (1).setStepValue (0, 99);
 
-    TabRig::click (rig.panel().getModeButton (1));
+    clickOn (rig.panel().getModeButton (1));
     EXPECT_EQ (rig.sent(), nrpn (0x23, 1, 3, 1));
     EXPECT_EQ (sliderText (Index::stepsSlider), "No Steps");
     EXPECT_EQ (rig.panel().getSteps(), 1);
@@ -317,7 +317,7 @@ TEST (SequencerSubTab, SwitchingTheModeResetsTheSettingsAndShowsTheLaneOfTheMode
     EXPECT_EQ (rig.bar().getLaneControl(), &rig.tab.getNoteLane().getControlPanel());
     EXPECT_TRUE (rig.lane (1).getControlPanel().getWindowControl().isVisible());
 
-    TabRig::click (rig.panel().getModeButton (0));
+    clickOn (rig.panel().getModeButton (0));
     EXPECT_EQ (rig.sent(), nrpn (0x23, 1, 3, 0));
     EXPECT_EQ (sliderText (Index::lengthSlider), "2 Bar");
     EXPECT_EQ (rig.lane (1).getDisplay().getSequenceLength(), 32);
@@ -330,7 +330,7 @@ TEST (SequencerSubTab, SwitchingTheModeResetsTheSettingsAndShowsTheLaneOfTheMode
 TEST (SequencerSubTab, OneWindowOfStepsForEveryLane)
 {
     TabRig rig;
-    TabRig::click (rig.panel().getModeButton (1));
+    clickOn (rig.panel().getModeButton (1));
     rig.sent();
 
     // The note lane's "+" twice: steps 16-31 everywhere.
@@ -338,8 +338,8 @@ TEST (SequencerSubTab, OneWindowOfStepsForEveryLane)
     for (auto* child : noteWindow.getChildren())
         if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == "+")
         {
-            TabRig::click (*button);
-            TabRig::click (*button);
+            clickOn (*button);
+            clickOn (*button);
         }
 
     for (int lane = 1; lane <= 4; ++lane)

@@ -3,6 +3,7 @@
 #include "SequencerTestSupport.h"
 #include "sequencer/SequencerSubTab.h"
 #include "support/MessagePump.h"
+#include "support/gui/ControlGestures.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +68,6 @@ struct TabRig
     void move (SequencerControlPanel::SliderIndex index, double value)
     {
         panel().getSlider (index).setValue (value, juce::sendNotificationSync);
-    }
-
-    /** The user clicks a button; the click arrives through the message loop. */
-    static void click (juce::Button& button)
-    {
-        button.triggerClick();
-        pumpPendingMessages();
     }
 
     /** The user picks an item of a combo box. */

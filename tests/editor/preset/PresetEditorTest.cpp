@@ -3,6 +3,7 @@
 
 #include "editor/preset/PresetEditor.h"
 #include "support/MessagePump.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/Pictures.h"
 #include "support/models/DeviceProbe.h"
 
@@ -18,13 +19,6 @@ struct RecordingOwner final : PresetEditor::Listener
     void sendPresetEditorMessage (const juce::MidiMessage& message) override { sent.push_back (bytesOf (message)); }
     Bytes sent;
 };
-
-/** A click as the user makes it: the framework toggles "Save" first, then tells the strip. */
-void click (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
-}
 
 std::vector<int> sysex (std::vector<int> body)
 {
@@ -110,7 +104,7 @@ TEST_F (PresetStrip, BrowsingStepsRequestTheNeighbourWithWrappingAndLeaveTheCurr
         strip.configure (c.kind, c.model);
         strip.bankCount = c.banks;
         strip.setPreset ("P", c.bank, c.slot);
-        click (c.plus ? strip.getPlusButton() : strip.getMinusButton());
+        clickOn (c.plus ? strip.getPlusButton() : strip.getMinusButton());
 
         EXPECT_EQ (owner.sent, c.expected) << c.label;
         EXPECT_EQ (strip.getCurrentSlot(), c.slot) << c.label; // the owner's setPreset moves it
@@ -120,13 +114,13 @@ TEST_F (PresetStrip, BrowsingStepsRequestTheNeighbourWithWrappingAndLeaveTheCurr
 
 TEST_F (PresetStrip, InitAndSaveSendTheirMessagesAndSaveTwiceStoresUnderTheCurrentNumber)
 {
-    click (strip.getInitButton());
+    clickOn (strip.getInitButton());
     EXPECT_EQ (owner.sent, (Bytes { sysex ({ 24, 0x1C, 1 }) }));
 
     // First click: edit mode at the current number; nothing sent.
     owner.sent.clear();
     strip.setPreset ("No preset loaded", 0, 7);
-    click (strip.getSaveButton());
+    clickOn (strip.getSaveButton());
     EXPECT_TRUE (strip.isInEditMode());
     EXPECT_TRUE (owner.sent.empty());
     EXPECT_FALSE (strip.getInitButton().isVisible());
@@ -134,7 +128,7 @@ TEST_F (PresetStrip, InitAndSaveSendTheirMessagesAndSaveTwiceStoresUnderTheCurre
     EXPECT_TRUE (strip.getNameLabel().isEditableOnSingleClick());
 
     // Second click: saves with the label's text as it stands, and leaves edit mode.
-    click (strip.getSaveButton());
+    clickOn (strip.getSaveButton());
     EXPECT_EQ (owner.sent, (Bytes { saveMessage (24, 0x13, 0, 7, "No preset loaded") }));
     EXPECT_FALSE (strip.isInEditMode());
     EXPECT_TRUE (strip.getInitButton().isVisible());
@@ -146,18 +140,18 @@ TEST_F (PresetStrip, EditModeChoosesTheTargetLocallyAndSavesThereAsAnEffectPrese
 {
     strip.configure (2, 25);
     strip.setPreset ("Hall", 0, 99);
-    click (strip.getSaveButton());
+    clickOn (strip.getSaveButton());
 
-    click (strip.getPlusButton());
+    clickOn (strip.getPlusButton());
     EXPECT_EQ (strip.getNumberButton().getButtonText(), "000");
-    click (strip.getPlusButton());
-    click (strip.getPlusButton());
-    click (strip.getMinusButton());
+    clickOn (strip.getPlusButton());
+    clickOn (strip.getPlusButton());
+    clickOn (strip.getMinusButton());
     EXPECT_EQ (strip.getNumberButton().getButtonText(), "001");
     EXPECT_TRUE (owner.sent.empty());
 
     strip.getNameLabel().setText ("Big Hall", juce::dontSendNotification);
-    click (strip.getSaveButton());
+    clickOn (strip.getSaveButton());
     EXPECT_EQ (owner.sent, (Bytes { saveMessage (25, 0x3D, 0, 1, "Big Hall") }));
     EXPECT_EQ (strip.getCurrentSlot(), 1);
     EXPECT_EQ (strip.getNumberButton().getButtonText(), "001");
@@ -166,12 +160,12 @@ TEST_F (PresetStrip, EditModeChoosesTheTargetLocallyAndSavesThereAsAnEffectPrese
 TEST_F (PresetStrip, ExitAndTheOwnersPresetLeaveEditModeWithoutSending)
 {
     strip.setPreset ("No Fx Preset Loaded", 0, 3);
-    click (strip.getSaveButton());
+    clickOn (strip.getSaveButton());
     EXPECT_EQ (strip.getNameLabel().getText(), ""); // cleared for typing
 
     strip.getNameLabel().setText ("Typed", juce::dontSendNotification);
-    click (strip.getPlusButton());
-    click (strip.getExitButton());
+    clickOn (strip.getPlusButton());
+    clickOn (strip.getExitButton());
     EXPECT_FALSE (strip.isInEditMode());
     EXPECT_FALSE (strip.getSaveButton().getToggleState());
     EXPECT_EQ (strip.getNameLabel().getText(), "Typed");
@@ -180,7 +174,7 @@ TEST_F (PresetStrip, ExitAndTheOwnersPresetLeaveEditModeWithoutSending)
 
     // "No preset loaded" stays when editing starts; the owner's report ends editing.
     strip.setPreset ("No preset loaded", 0, 4);
-    click (strip.getSaveButton());
+    clickOn (strip.getSaveButton());
     EXPECT_EQ (strip.getNameLabel().getText(), "No preset loaded");
     strip.setPreset ("From the instrument", 0, 12);
     EXPECT_FALSE (strip.isInEditMode());
@@ -190,16 +184,16 @@ TEST_F (PresetStrip, ExitAndTheOwnersPresetLeaveEditModeWithoutSending)
 
     // Without a listener the strip still changes state, and nothing leaves it.
     strip.setListener (nullptr);
-    click (strip.getInitButton());
-    click (strip.getSaveButton());
-    click (strip.getSaveButton());
+    clickOn (strip.getInitButton());
+    clickOn (strip.getSaveButton());
+    clickOn (strip.getSaveButton());
     EXPECT_FALSE (strip.isInEditMode());
     EXPECT_TRUE (owner.sent.empty());
 }
 
 TEST_F (PresetStrip, NamesAreTypedFromTheAllowedCharactersUpToSixteen)
 {
-    click (strip.getSaveButton());
+    clickOn (strip.getSaveButton());
     strip.getNameLabel().showEditor();
     auto* editor = strip.getNameLabel().getCurrentTextEditor();
     ASSERT_NE (editor, nullptr);
@@ -227,13 +221,13 @@ TEST_F (PresetStrip, ColoursFollowTheModelAndTheStripIsPictured)
     strip.setPreset ("Plate Reverb", 0, 17);
     strip.resized();
     sheet.push_back ({ "Zelka, browsing", snapshotOf (strip) });
-    click (strip.getSaveButton());
-    click (strip.getPlusButton());
+    clickOn (strip.getSaveButton());
+    clickOn (strip.getPlusButton());
     sheet.push_back ({ "Zelka, editing", snapshotOf (strip) });
     strip.configure (1, 25);
     strip.setPreset ("No preset loaded", 0, 0);
     sheet.push_back ({ "Dravik, browsing", snapshotOf (strip) });
-    click (strip.getSaveButton());
+    clickOn (strip.getSaveButton());
     sheet.push_back ({ "Dravik, editing", snapshotOf (strip) });
     writeContactSheet ("preset_strip", sheet);
 

@@ -5,6 +5,7 @@
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "support/MessagePump.h"
 #include "support/VirtualMidiRig.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,6 @@ int rowOf (QVT_Value_Tree_Display& viewer, const juce::String& property)
             return i;
 
     return -1;
-}
-
-void click (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
 }
 } // namespace
 
@@ -59,7 +54,7 @@ TEST_F (TreeViewer, NavigatesADeviceTreeWithRowsBoundToItsPropertiesBothWays)
     }
     ASSERT_GE (discoveryButton, 0);
 
-    click (*viewer.getChildButton (discoveryButton));
+    clickOn (*viewer.getChildButton (discoveryButton));
     const auto discovery = tree.getChildWithName ("Discovery");
     EXPECT_EQ (viewer.getObservedTree(), discovery);
     EXPECT_EQ (viewer.getPathText(), "Z8/Discovery");
@@ -79,7 +74,7 @@ TEST_F (TreeViewer, NavigatesADeviceTreeWithRowsBoundToItsPropertiesBothWays)
     midiChannel.commitText();
     EXPECT_EQ (discovery["MidiChannel"].toString(), "12 (typed)");
 
-    click (viewer.getParentButton());
+    clickOn (viewer.getParentButton());
     EXPECT_EQ (viewer.getObservedTree(), tree);
     EXPECT_EQ (viewer.getPathText(), "Z8");
 }

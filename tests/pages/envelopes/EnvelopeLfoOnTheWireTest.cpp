@@ -5,12 +5,9 @@
 // frame's dispatcher and comes back from nowhere, and the Zelka 5S hands its envelope edits to its
 // live page.
 
-#include "support/ManagerRig.h"
-#include "editor/tabs/Velto_Device_Tabs.h"
-#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
-#include "instruments/legacy/Velto_Device_Legacy.h"
 #include "pages/envelopes/ZelkaDravikEnvelopePages.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
+#include "support/gui/ZelkaDravikWireRig.h"
 
 using Bytes = std::vector<int>;
 using Role = ZelkaDravikFrameTables::Role;
@@ -18,51 +15,16 @@ using Kind = EnvelopePageTables::Kind;
 
 namespace
 {
-std::unique_ptr<Velto_Tab> tabFor (int modelId, MidiDevice& handle, juce::ValueTree tree)
-{
-    switch (modelId)
-    {
-        case 25: return std::make_unique<Velto_D8_Tab_Legacy> (handle, tree);
-        case 26: return std::make_unique<Velto_D5S_Tab_Legacy> (handle, tree);
-        case 27: return std::make_unique<Velto_Z5S_Tab_Legacy> (handle, tree);
-        default: return std::make_unique<Velto_Z8_Tab_Legacy> (handle, tree);
-    }
-}
 } // namespace
 
-struct EnvelopeLfoOnTheWire : ManagerRig, testing::WithParamInterface<int>
+struct EnvelopeLfoOnTheWire : ZelkaDravikWireRig, testing::WithParamInterface<int>
 {
     void connect (int modelId)
     {
-        manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context()));
-        hasPorts = modelId != 27;
-        if (hasPorts)
-        {
-            instrument = plugIn (modelId);
-            ASSERT_TRUE (scanUntilRunning (*manager, 1)) << modelId;
-            device = manager->getDevices().back().get();
-        }
-        else
-        {
-            device = manager->addForcedDevice (modelId);
-            bus.callback = [this] (const juce::MidiMessage& m) { onBus.push_back (DeviceProbe::bytesOf (m)); };
-            device->getNetwork().addPort (bus);
-        }
-
-        handle = Velto_Device_Legacy::findMidiDevice (*device);
-        tab = tabFor (modelId, *handle, device->getState());
-        frame = dynamic_cast<ZelkaDravikFrame*> (tab->getContent());
-        ASSERT_NE (frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE (connectTab (modelId));
         tab->setSize (1440, 810);
         pumpPendingMessages();
         takeArrived();
-    }
-
-    ~EnvelopeLfoOnTheWire() override
-    {
-        tab.reset();
-        if (device != nullptr && !hasPorts)
-            device->getNetwork().removePort (&bus);
     }
 
     std::vector<Bytes> arrivedSoFar() const
@@ -126,17 +88,8 @@ struct EnvelopeLfoOnTheWire : ManagerRig, testing::WithParamInterface<int>
     }
     ZelkaDravikLfoPage& lfo (Role role) const { return *dynamic_cast<ZelkaDravikLfoPage*> (frame->getPage (role)); }
 
-    std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
-    std::unique_ptr<SimulatedInstrument> instrument;
-    QVT_Velto_Device* device = nullptr;
-    MidiDevice* handle = nullptr;
-    QVT_Midi_Network::Port bus;
-    std::vector<Bytes> onBus;
     size_t taken = 0;
     int volumeMarks = 0;
-    bool hasPorts = true;
-    std::unique_ptr<Velto_Tab> tab;
-    ZelkaDravikFrame* frame = nullptr;
 };
 
 TEST_P (EnvelopeLfoOnTheWire, EditsReachTheInstrumentAndReportsMoveThePagesWithoutAnEcho)

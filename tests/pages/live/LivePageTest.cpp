@@ -3,6 +3,7 @@
 // octave range, chord set, the firmware gate and the keys and pitch bend in and out of MPE.
 
 #include "pages/live/LivePageRig.h"
+#include "support/gui/ControlGestures.h"
 #include "support/models/SimulatedDumps.h"
 
 using namespace LivePageTest;
@@ -17,12 +18,6 @@ struct Outgoing
     Action act;
     Messages expected;
 };
-
-void click (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
-}
 
 void move (juce::Slider& slider, double value) { slider.setValue (value, juce::sendNotificationSync); }
 } // namespace
@@ -48,30 +43,30 @@ TEST (LivePage, EveryControlSendsItsMessageOnEveryModel)
         { "arp pattern on, off",
           [] (auto& p)
           {
-              click (p.getArpPatternButton());
-              click (p.getArpPatternButton());
+              clickOn (p.getArpPatternButton());
+              clickOn (p.getArpPatternButton());
           },
           { cc (99, 36), cc (98, 5), cc (38, 127), cc (6, 0), cc (99, 36), cc (98, 5), cc (38, 0), cc (6, 0) } },
         { "arp rest twice",
           [] (auto& p)
           {
-              click (p.getArpRestButton());
-              click (p.getArpRestButton());
+              clickOn (p.getArpRestButton());
+              clickOn (p.getArpRestButton());
           },
           { cc (99, 36), cc (98, 6), cc (38, 127), cc (6, 0), cc (99, 36), cc (98, 6), cc (38, 127), cc (6, 0) } },
-        { "chord latch", [] (auto& p) { click (p.getChordLatchButton()); }, { cc (96, 127) } },
+        { "chord latch", [] (auto& p) { clickOn (p.getChordLatchButton()); }, { cc (96, 127) } },
         { "sustain on, off",
           [] (auto& p)
           {
-              click (p.getSustainButton());
-              click (p.getSustainButton());
+              clickOn (p.getSustainButton());
+              clickOn (p.getSustainButton());
           },
           { cc (64, 127), cc (64, 0) } },
-        { "arpeggiator", [] (auto& p) { click (p.getArpButton()); }, { cc (58, 127) } },
+        { "arpeggiator", [] (auto& p) { clickOn (p.getArpButton()); }, { cc (58, 127) } },
         { "mod wheel", [] (auto& p) { move (p.getModWheel(), 100); }, { cc (1, 100) } },
         { "pitch bend", [] (auto& p) { move (p.getPitchBendWheel(), 100); }, { { 0xe0, 8292 & 0x7f, 8292 >> 7 } } },
         { "pitch bend down", [] (auto& p) { move (p.getPitchBendWheel(), -8192); }, { { 0xe0, 0, 0 } } },
-        { "zoom", [] (auto& p) { click (p.getZoomButton (1)); }, {} },
+        { "zoom", [] (auto& p) { clickOn (p.getZoomButton (1)); }, {} },
     };
 
     for (const auto model : allModels)
@@ -203,10 +198,10 @@ TEST (LivePage, ChordSetMovesLatchAndSustainTogetherOnce)
     {
         LivePageRig rig (model);
         auto& page = rig.live();
-        click (page.getChordLatchButton());
+        clickOn (page.getChordLatchButton());
         rig.takeSent();
 
-        click (page.getChordSetButton());
+        clickOn (page.getChordSetButton());
         EXPECT_EQ (rig.sentWithoutChannel(), (Messages { cc (96, 0), cc (64, 127) })) << model;
         EXPECT_FALSE (page.getChordLatchButton().getToggleState());
         EXPECT_TRUE (page.getSustainButton().getToggleState());
@@ -214,7 +209,7 @@ TEST (LivePage, ChordSetMovesLatchAndSustainTogetherOnce)
         page.setChordSetMode (true);
         EXPECT_EQ (rig.sentWithoutChannel(), Messages {}) << "a repeated state does nothing";
 
-        click (page.getChordSetButton());
+        clickOn (page.getChordSetButton());
         EXPECT_EQ (rig.sentWithoutChannel(), (Messages { cc (96, 127), cc (64, 0) })) << model;
         EXPECT_TRUE (page.getChordLatchButton().getToggleState());
         EXPECT_FALSE (page.getSustainButton().getToggleState());
@@ -304,7 +299,7 @@ TEST (LivePage, TheZelka5SLivePageFollowsTheOtherPagesThroughTheFrame)
     LivePageRig rig (zelka5S);
     auto& live = rig.live();
 
-    click (rig.voice().getArpButton());
+    clickOn (rig.voice().getArpButton());
     EXPECT_TRUE (live.getArpButton().getToggleState()) << "the voice page's CC 58 reached the live page";
     EXPECT_EQ (rig.sentWithoutChannel(), (Messages { cc (58, 127) })) << "and nothing went back";
 
@@ -315,6 +310,6 @@ TEST (LivePage, TheZelka5SLivePageFollowsTheOtherPagesThroughTheFrame)
 
     // The Dravik 5S frame hands nothing across.
     LivePageRig dravik (dravik5S);
-    click (dravik.voice().getArpButton());
+    clickOn (dravik.voice().getArpButton());
     EXPECT_FALSE (dravik.live().getArpButton().getToggleState());
 }

@@ -275,36 +275,17 @@ TEST_F (TovinSynth2LivePage, AnimationRowsSendInTheModeSetForTheTest)
 TEST_F (TovinSynth2LivePage, AnimationEditModeVisibilityInBothLayouts)
 {
     auto& rows = page().getAnimationRows();
-    struct Case
-    {
-        bool small, editing;
-        bool slots, keyboard, rowGraph, anims;
-    };
-    const Case cases[] {
-        { false, false, true, true, false, false },
-        { false, true, false, true, true, true },
-        { true, false, false, true, false, false },
-        { true, true, false, false, true, true },
-    };
-    for (auto& c : cases)
-    {
-        std::optional<SmallScreen> small;
-        if (c.small)
-            small.emplace();
-        page().setAnimationEditModeForTest (c.editing);
-        page().resized();
-        const auto where = juce::String (c.small ? "small " : "normal ") + (c.editing ? "editing" : "playing");
-        EXPECT_EQ (page().getSlotValueSlider (0).isVisible(), c.slots) << where;
-        EXPECT_EQ (page().getChordButton (1).isVisible(), c.slots) << where;
-        EXPECT_EQ (page().getKeyboardView().isVisible(), c.keyboard) << where;
-        EXPECT_EQ (rows.graph (0).isVisible(), c.rowGraph) << where;
-        EXPECT_FALSE (rows.graph (1).isVisible()) << "only the selected row shows";
-        EXPECT_EQ (rows.anim (3).isVisible(), c.anims) << where;
-        EXPECT_FALSE (rows.clearNote().isVisible());
-        EXPECT_EQ (frameShownOver (page(), areaOf ({ &rows.anim (0), &rows.anim (3) })), c.anims) << where;
-        EXPECT_EQ (frameShownOver (page(), page().getChordButton (0).getBounds()), c.slots) << where;
-        EXPECT_EQ (frameShownOver (page(), page().getTapButton().getBounds()), true) << where;
-    }
+    checkViewsInBothLayouts ({ page(),
+                               rows,
+                               [this] (bool editing) { page().setAnimationEditModeForTest (editing); },
+                               { &page().getSlotValueSlider (0), &page().getChordButton (1) },
+                               [this] { return page().getChordButton (0).getBounds(); },
+                               page().getKeyboardView(),
+                               page().getTapButton(),
+                               {},
+                               { &rows.clearNote() } });
+
+    page().setAnimationEditModeForTest (true);
     page().exitAnimationEditMode();
     EXPECT_FALSE (rows.graph (0).isVisible());
     EXPECT_TRUE (page().getSlotValueSlider (0).isVisible());

@@ -411,42 +411,16 @@ TEST_F (WendraLivePage, TheAnimationBlockKeepsOrSetsTheLength)
 
 TEST_F (WendraLivePage, ViewsInBothLayouts)
 {
-    struct Case
-    {
-        bool small, editing;
-        bool knobs, keyboard, graph, anims;
-    };
-    const Case cases[] {
-        { false, false, true, true, false, false },
-        { false, true, false, true, true, true },
-        { true, false, false, true, false, false },
-        { true, true, false, false, true, true },
-    };
-    for (auto& c : cases)
-    {
-        std::optional<SmallScreen> small;
-        if (c.small)
-            small.emplace();
-        page().setAnimationEditMode (c.editing);
-        page().resized();
-        const auto where = juce::String (c.small ? "small " : "large ") + (c.editing ? "sequencer" : "controller");
-        EXPECT_EQ (page().getKnobSlot (0).knob.isVisible(), c.knobs) << where;
-        EXPECT_EQ (page().getKnobSlot (0).selector.isVisible(), c.knobs) << where;
-        EXPECT_EQ (page().getKnobSlot (8).onOff.isVisible(), c.knobs) << where;
-        EXPECT_EQ (page().getDivisionButton (0).isVisible(), c.knobs) << where;
-        EXPECT_EQ (page().getKeyboard().viewport.isVisible(), c.keyboard) << where;
-        EXPECT_EQ (rows().graph (0).isVisible(), c.graph) << where;
-        EXPECT_FALSE (rows().graph (1).isVisible()) << "only the shown row";
-        EXPECT_EQ (rows().anim (3).isVisible(), c.anims) << where;
-        EXPECT_EQ (rows().clearNote().isVisible(), c.anims) << where;
-        EXPECT_EQ (page().getRowDivision().isVisible(), c.editing) << where;
-        EXPECT_TRUE (page().getTapButton().isVisible()) << "both views keep the transport row";
-        EXPECT_TRUE (frameShownOver (page(), page().getTapButton().getBounds())) << where;
-        EXPECT_EQ (frameShownOver (page(), areaOf ({ &rows().anim (0), &rows().anim (3) })), c.anims) << where;
-        EXPECT_EQ (frameShownOver (page(), areaOf ({ &page().getDivisionButton (0), &page().getDivisionButton (7) })),
-                   c.knobs)
-            << where;
-    }
+    checkViewsInBothLayouts ({ page(),
+                               rows(),
+                               [this] (bool editing) { page().setAnimationEditMode (editing); },
+                               { &page().getKnobSlot (0).knob, &page().getKnobSlot (0).selector,
+                                 &page().getKnobSlot (8).onOff, &page().getDivisionButton (0) },
+                               [this] { return areaOf ({ &page().getDivisionButton (0), &page().getDivisionButton (7) }); },
+                               page().getKeyboard().viewport,
+                               page().getTapButton(),
+                               { &rows().clearNote(), &page().getRowDivision() },
+                               {} });
 }
 
 TEST_F (WendraLivePage, OctaveCountSetsTheKeyWidthAndKeepsTheView)

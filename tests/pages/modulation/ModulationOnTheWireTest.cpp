@@ -4,56 +4,16 @@
 // clears the joystick's lock and sends nothing; the one thing a report sends back is the pad let
 // go by the instrument's lock-off.
 
-#include "support/ManagerRig.h"
-#include "support/gui/ZelkaDravikModels.h"
-#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
-#include "instruments/legacy/Velto_Device_Legacy.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
+#include "support/gui/ZelkaDravikWireRig.h"
 #include "support/models/SimulatedDumps.h"
 
 #include "ModulationPageRig.h"
 
 using namespace ModulationTest;
 
-/** One instrument of the model with its running device and its tab. The Zelka 5S has no catalogue
-    row, so no port name finds it: its device is added by id, and what reaches its bus stands for
-    what reaches the instrument. */
-struct ModulationOnTheWire : ManagerRig, testing::WithParamInterface<int>
+struct ModulationOnTheWire : ZelkaDravikWireRig, testing::WithParamInterface<int>
 {
-    void connect (int modelId)
-    {
-        manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context()));
-        hasPorts = modelId != zelka5S;
-        if (hasPorts)
-        {
-            instrument = plugIn (modelId);
-            ASSERT_TRUE (scanUntilRunning (*manager, 1)) << modelId;
-            device = manager->getDevices().back().get();
-        }
-        else
-        {
-            device = manager->addForcedDevice (modelId);
-        }
-
-        handle = Velto_Device_Legacy::findMidiDevice (*device);
-        probe.callback = [this] (const juce::MidiMessage& m)
-        {
-            if (listening)
-                onBus.push_back (DeviceProbe::bytesOf (m));
-        };
-        device->getNetwork().addPort (probe);
-        tab = ZelkaDravikModels::makeTab (modelId, *handle, device->getState());
-        frame = dynamic_cast<ZelkaDravikFrame*> (tab->getContent());
-        ASSERT_NE (frame, nullptr);
-    }
-
-    ~ModulationOnTheWire() override
-    {
-        tab.reset();
-        if (device != nullptr)
-            device->getNetwork().removePort (&probe);
-    }
-
     /** The instrument sends `message`; the editor has taken it when `isTaken` holds. */
     void fromInstrument (
         const juce::MidiMessage& message, const std::function<bool()>& isTaken = [] { return true; })
@@ -76,8 +36,6 @@ struct ModulationOnTheWire : ManagerRig, testing::WithParamInterface<int>
         pumpPendingMessages();
     }
 
-    std::vector<Bytes> received() const { return hasPorts ? DeviceProbe::receivedBytes (*instrument) : onBus; }
-
     /** What reaches the instrument from now until the notices are delivered and the send thread,
         paced on the driven clock, has nothing left. */
     std::vector<Bytes> takeArrivals()
@@ -97,22 +55,13 @@ struct ModulationOnTheWire : ManagerRig, testing::WithParamInterface<int>
         return arrived;
     }
 
-    std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
-    std::unique_ptr<SimulatedInstrument> instrument;
-    QVT_Velto_Device* device = nullptr;
-    MidiDevice* handle = nullptr;
-    QVT_Midi_Network::Port probe;
-    std::vector<Bytes> onBus;
     size_t taken = 0, busTaken = 0, injected = 0;
-    bool hasPorts = true, listening = true;
-    std::unique_ptr<Velto_Tab> tab;
-    ZelkaDravikFrame* frame = nullptr;
 };
 
 TEST_P (ModulationOnTheWire, EditsArriveOnTheMpeMasterChannelAndReportsComeBackOnlyAsThePadLetGo)
 {
     const auto modelId = GetParam();
-    connect (modelId);
+    connectTab (modelId);
     takeArrivals();
 
     // The instrument's settings: channel 3, MPE on with its master channel 16.

@@ -1,14 +1,11 @@
 #pragma once
 
-// A model's real frame on a device of a virtual MIDI rig, with the modulation pages it built, a
-// port on the device's bus that keeps what goes to the instrument, and the driven clock.
+// A model's real frame on a device of a virtual MIDI rig (the frame rig), with the modulation pages
+// it built, what goes to the instrument kept as bytes, and the driven clock.
 
-#include "app/layout/TovinAppLayoutHelper.h"
-#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
-#include "instruments/legacy/Velto_Device_Legacy.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
 #include "support/MessagePump.h"
-#include "support/VirtualMidiRig.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/gui/ZelkaDravikModels.h"
 #include "support/models/DeviceProbe.h"
 
@@ -50,24 +47,17 @@ inline std::vector<juce::MidiMessage> nrpnFromInstrument (int msb, int lsb, int 
     return { controller (99, msb), controller (98, lsb), controller (38, dataLsb), controller (6, dataMsb) };
 }
 
-struct PageRig
+struct PageRig : ZelkaDravikFrameRig
 {
     explicit PageRig (int model)
-        : modelId (model)
+        : ZelkaDravikFrameRig (model)
+        , modelId (model)
     {
         probe.callback = [this] (const juce::MidiMessage& message)
         {
             if (listening)
-                sent.push_back (DeviceProbe::bytesOf (message));
+                toInstrument.push_back (DeviceProbe::bytesOf (message));
         };
-        device->getNetwork().addPort (probe);
-        handle.setUiListener (frame.get());
-    }
-
-    ~PageRig()
-    {
-        frame.reset();
-        device->getNetwork().removePort (&probe);
     }
 
     template <typename Page>
@@ -82,7 +72,8 @@ struct PageRig
     ZelkaDravikDepthPage& depths() const { return page<ZelkaDravikDepthPage> (Role::depth); }
     ZelkaDravikJoystickPage& joystick() const { return page<ZelkaDravikJoystickPage> (Role::joystick); }
 
-    /** As the instrument's message reaches the device's bus: through the frame's dispatcher. */
+    /** As the instrument's message reaches the device's bus: through the frame's dispatcher (where
+        the frame rig's own hands it to the frame). */
     void fromInstrument (const juce::MidiMessage& message)
     {
         listening = false;
@@ -94,17 +85,11 @@ struct PageRig
     Messages takeSent()
     {
         pumpPendingMessages();
-        return std::exchange (sent, {});
+        return std::exchange (toInstrument, {});
     }
 
     const int modelId;
-    VirtualMidiRig rig;
-    std::unique_ptr<QVT_Velto_Device> device =
-        (TovinAppLayoutHelper::getInstance(), Legacy_Velto_Device_Factory (rig.context()).createDevice (modelId));
-    MidiDevice& handle = *Velto_Device_Legacy::findMidiDevice (*device);
-    std::unique_ptr<ZelkaDravikFrame> frame = makeFrame (modelId, handle, device->getState());
-    QVT_Midi_Network::Port probe;
-    Messages sent;
+    Messages toInstrument;
     bool listening = true;
 };
 

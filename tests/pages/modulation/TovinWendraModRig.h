@@ -3,6 +3,7 @@
 // The modulation matrix pages in their frames on simulated instruments: each model's page type,
 // its destination numbers as the tests expect them, and what a test reads off a page.
 
+#include "support/gui/ControlGestures.h"
 #include "support/gui/TovinWendraFrameRig.h"
 
 namespace TovinWendraModRig
@@ -115,13 +116,6 @@ inline void choose (juce::ComboBox& box, const juce::String& text)
 
 /** The user drags a knob to a value. */
 inline void move (juce::Slider& knob, double value) { knob.setValue (value, juce::sendNotificationSync); }
-
-/** The user clicks a button. */
-inline void press (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
-}
 
 /** Control changes from the page, as they enter the frame's route. */
 inline std::vector<Routed> fromPage (const std::vector<Bytes>& messages)

@@ -154,10 +154,10 @@ TYPED_TEST (TovinWendraModPage, TheMuteViewTogglesASlotWithTheSwitchNrpnOnTheDev
         return { { 0xB4, 99, 32 }, { 0xB4, 98, 0 }, { 0xB4, 38, on }, { 0xB4, 6, 3 } };
     };
     this->expectSends (
-        "off", [&] { press (slotSwitch); }, switchNrpn (0));
+        "off", [&] { clickOn (slotSwitch); }, switchNrpn (0));
     EXPECT_FALSE (slotSwitch.getToggleState());
     this->expectSends (
-        "on", [&] { press (slotSwitch); }, switchNrpn (1));
+        "on", [&] { clickOn (slotSwitch); }, switchNrpn (1));
     EXPECT_TRUE (slotSwitch.getToggleState());
 
     rig.fromInstrument (nrpn (5, 0, 3, 0));
@@ -312,7 +312,7 @@ TYPED_TEST (TovinWendraModPage, WithoutItsInstrumentThePageStillEditsAndSendsNot
 
     move (page.getSlotDepthKnob (4), 30);
     page.setMuteMode (true);
-    press (page.getSlotSwitch (4));
+    clickOn (page.getSlotSwitch (4));
     choose (page.getDestinationBox (4), "RESO");
 
     EXPECT_EQ (page.getSlotDepthKnob (4).getValue(), 30);

@@ -102,7 +102,7 @@ TEST_F (TovinWendraModTabs, ReportsMoveTheControlsAndEditsInEveryViewReachTheIns
         instrument.clearReceived();
 
         click (frame, Control::mute);
-        press (page.getSlotSwitch (1));
+        clickOn (page.getSlotSwitch (1));
         click (frame, Control::depths);
         move (page.getSourceDepthKnob (4), -10);
         click (frame, Control::assign);

@@ -40,13 +40,13 @@ struct ZelkaDravikSettingsOnTheWire : ZelkaDravikTabRig, testing::WithParamInter
 TEST_P (ZelkaDravikSettingsOnTheWire, ThePageTalksToItsInstrumentBothWays)
 {
     const auto& model = GetParam();
-    auto& rig = *this;
-    auto& frame = rig.open (model.modelId);
+    auto& tabRig = *this;
+    auto& frame = tabRig.open (model.modelId);
     auto& page = frame.getSettingsPage();
-    SimulatedSettings instrument (model.modelId);
+    SimulatedSettings simulated (model.modelId);
 
     // The instrument's settings dump: channel 5, MPE on with 4 channels, DIN Out filtering SysEx.
-    rig.fromInstrument (SimulatedDumps::zelkaDravikSettings (model.modelId,
+    tabRig.fromInstrument (SimulatedDumps::zelkaDravikSettings (model.modelId,
                                                              [] (int p)
                                                              {
                                                                  switch (p)
@@ -68,28 +68,28 @@ TEST_P (ZelkaDravikSettingsOnTheWire, ThePageTalksToItsInstrumentBothWays)
     EXPECT_EQ (dynamic_cast<ZelkaTextSlider&> (*page.findControl ("MPE Channels")).getValueLabel().getText(), "4");
     EXPECT_FALSE (page.getFilterButton (1, 7).getToggleState());
     EXPECT_TRUE (page.getFilterButton (1, 6).getToggleState());
-    EXPECT_TRUE (rig.takeSent().empty()) << "a dump is not answered";
+    EXPECT_TRUE (tabRig.takeSent().empty()) << "a dump is not answered";
 
     // Settings out, exactly; the instrument's reports come back and leave the page as it is.
     velo.setValue (5, juce::sendNotificationSync);
     page.getFilterButton (0, 1).setToggleState (false, juce::sendNotificationSync); // filters CC
     dynamic_cast<juce::Button&> (*page.findControl ("USB Thru")).setToggleState (true, juce::sendNotificationSync);
-    const auto sent = rig.takeSent();
-    EXPECT_EQ (sent, (std::vector<ZelkaDravikTabRig::Bytes> { rig.sysEx ({ 0x2A, 5 }), rig.sysEx ({ 0x0D, 0, 1, 1 }),
-                                                              rig.sysEx ({ 0x0F, 1, 1 }),
-                                                              rig.sysEx ({ 0x0F, 2, 1 }) }));
+    const auto sent = tabRig.takeSent();
+    EXPECT_EQ (sent, (std::vector<ZelkaDravikTabRig::Bytes> { tabRig.sysEx ({ 0x2A, 5 }), tabRig.sysEx ({ 0x0D, 0, 1, 1 }),
+                                                              tabRig.sysEx ({ 0x0F, 1, 1 }),
+                                                              tabRig.sysEx ({ 0x0F, 2, 1 }) }));
 
-    for (const auto& report : reportsFor (instrument, sent))
-        rig.fromInstrument (report);
+    for (const auto& report : reportsFor (simulated, sent))
+        tabRig.fromInstrument (report);
     // Then the instrument filters Prog on DIN In from its own panel and reports the mask.
     page.getFilterButton (0, 2).setToggleState (true, juce::dontSendNotification);
-    rig.fromInstrument (messageOf (rig.sysEx ({ 0x0C, 0, 0x00, 0x06 })));
+    tabRig.fromInstrument (messageOf (tabRig.sysEx ({ 0x0C, 0, 0x00, 0x06 })));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return !page.getFilterButton (0, 2).getToggleState(); }));
     EXPECT_EQ (velo.getValueLabel().getText(), "Fixed");
     EXPECT_FALSE (page.getFilterButton (0, 1).getToggleState());
     EXPECT_TRUE (page.getFilterButton (0, 0).getToggleState());
     EXPECT_TRUE (dynamic_cast<juce::Button&> (*page.findControl ("USB Thru")).getToggleState());
-    EXPECT_TRUE (rig.takeSent().empty()) << "reports are not sent back";
+    EXPECT_TRUE (tabRig.takeSent().empty()) << "reports are not sent back";
 }
 
 INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikSettingsOnTheWire, testing::ValuesIn (zelkaDravikModels()),

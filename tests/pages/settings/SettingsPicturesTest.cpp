@@ -48,7 +48,7 @@ TEST (SettingsPictures, ZelkaAndDravikPagesInBothLayouts)
         ContactSheet sheet;
         for (int sub = 0; sub < 2; ++sub)
         {
-            ZelkaDravikSettingsRig::click (page.getPageButton (sub));
+            clickOn (page.getPageButton (sub));
             EXPECT_EQ (page.getShownPage(), sub);
             EXPECT_TRUE (page.getPageButton (sub).getToggleState());
             EXPECT_FALSE (page.getPageButton (1 - sub).getToggleState());

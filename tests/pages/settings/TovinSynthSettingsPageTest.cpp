@@ -7,6 +7,7 @@
 #include "instruments/polychain/TovinPolySynth.h"
 #include "pages/tovin_synth/TovinSynthSettingsSection.h"
 #include "support/LogCapture.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
@@ -21,8 +22,7 @@ std::vector<int> channelCommand (int channel) { return { 0xF0, 0x00, 0x51, 0x56,
 
 struct TovinSynthSettingsPage : testing::Test, TovinSynthRig
 {
-    static void click (juce::Button& button) { button.triggerClick(), pumpPendingMessages(); }
-    void clickChannel (int channel) { click (page.getChannelButton (channel - 1)); }
+    void clickChannel (int channel) { clickOn (page.getChannelButton (channel - 1)); }
     int treeChannel() { return discovery()[QVT_Tree_Ids::midiChannel]; }
 
     TovinSynthSettingsSection& page = frame.getSettingsPage();
@@ -138,7 +138,7 @@ TEST_F (TovinSynthSettingsPage, TheFirmwarePanelShowsVersionsAsGivenAndItsButton
     } writes;
     updater.addListener (&writes);
     const auto children = page.getNumChildComponents();
-    click (panel.getUpdateButton());
+    clickOn (panel.getUpdateButton());
     updater.removeListener (&writes);
     EXPECT_FALSE (writes.written.isEmpty()) << "the click wrote State";
     EXPECT_EQ (page.getNumChildComponents(), children) << "no popup, not even for the engine's error";

@@ -4,6 +4,7 @@
 
 #include "ZelkaDravikSettingsRig.h"
 
+#include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // page is driven by hand: what reaches the device's bus is recorded with the channel mirrors as
 // they stood when it arrived, and what the page hands the frame's sendMidi with its source.
 
+#include "support/gui/ControlGestures.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
 
 #include "core/shared/QVT_Sysex_Constants.h"
@@ -88,13 +89,6 @@ struct ZelkaDravikSettingsRig : ZelkaDravikFrameRig
     juce::Button& toggle (const char* caption) { return dynamic_cast<juce::Button&> (control (caption)); }
     ZelkaTextSlider& slider (const char* caption) { return dynamic_cast<ZelkaTextSlider&> (control (caption)); }
     juce::String textOf (const char* caption) { return slider (caption).getValueLabel().getText(); }
-
-    /** A click as the framework delivers it. */
-    static void click (juce::Button& button)
-    {
-        button.triggerClick();
-        pumpPendingMessages();
-    }
 
     /** The user moves a text slider to `value`. */
     void move (const char* caption, int value) { slider (caption).setValue (value, juce::sendNotificationSync); }

@@ -1,12 +1,14 @@
 #pragma once
 
-// What the user and the owning page do to a value control in the tests: pointer gestures, with
-// the asynchronous notices they cause delivered, and a page-side listener that counts notices.
+// What the user and the owning page do to a value control in the tests: pointer gestures and
+// button clicks, with the asynchronous notices they cause delivered, and a page-side listener that
+// counts notices.
 
 #include "support/gui/MouseEvents.h"
 #include "support/gui/Pictures.h"
 #include "support/MessagePump.h"
 
+#include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
@@ -64,6 +66,16 @@ inline void doubleClick (juce::Component& control, juce::Point<float> position)
     pumpPendingMessages();
 }
 } // namespace ControlGestures
+
+/** A button clicked as the framework delivers a click (radio partners told first, toggling buttons
+    toggled): the click is posted, so the messages posted before it are run, and then the few it
+    posted in turn. */
+inline void clickOn (juce::Button& button)
+{
+    button.triggerClick();
+    EXPECT_TRUE (pumpPostedMessages());
+    pumpPendingMessages();
+}
 
 /** How a control is disabled: its own flag, or that of a page it sits on. The framework still
     delivers presses and releases to it either way. */

@@ -1,13 +1,22 @@
 #pragma once
 
 // What the Wendra and Tovin synthesizer 2.0 live page tests do alike: drag a slider and click a
-// button as a user does, and check tap tempo on the rig's driven clock.
+// button as a user does, check tap tempo on the rig's driven clock, and check which view shows in
+// each layout.
 
+#include "pages/live/AnimationRows.h"
 #include "support/MessagePump.h"
+#include "support/gui/ControlGestures.h"
+#include "support/gui/GroupFrames.h"
 #include "support/gui/MouseEvents.h"
+#include "support/gui/SmallScreen.h"
 #include "support/gui/TovinWendraFrameRig.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace LivePageChecks
 {
@@ -22,12 +31,6 @@ inline void dragTo (juce::Slider& slider, double value)
     slider.mouseDown (mouseEventAt (slider, centre));
     slider.setValue (value, juce::sendNotificationSync);
     slider.mouseUp (mouseEventAt (slider, centre, {}, {}, true));
-    pumpPendingMessages();
-}
-
-inline void clickOn (juce::Button& button)
-{
-    button.triggerClick();
     pumpPendingMessages();
 }
 
@@ -58,6 +61,63 @@ void checkTapTempo (Rig& rig, juce::Button& tap)
             clickOn (tap);
         }
         EXPECT_EQ (rig.sent(), c.expected) << c.what;
+    }
+}
+/** A live page's two views: the play view's controls (framed as one group), the keyboard, and
+    what only the animation editor shows besides the rows' graph and steps. */
+struct LiveViews
+{
+    juce::Component& page;
+    AnimationRows& rows;
+    std::function<void (bool editing)> setEditing;
+    std::vector<juce::Component*> playControls;
+    /** The group whose frame the play view shows, in the current layout. */
+    std::function<juce::Rectangle<int>()> playGroup;
+    juce::Component& keyboard;
+    juce::Button& tap;
+    std::vector<juce::Component*> editingOnly;
+    std::vector<juce::Component*> neverShown;
+};
+
+/** The large layout shows the play controls or the animation editor over the keyboard; the small
+    one has room for the editor or the keyboard only. Only the selected row's graph shows, and the
+    transport row with its tap button stays framed in every view. */
+inline void checkViewsInBothLayouts (const LiveViews& views)
+{
+    struct Case
+    {
+        bool small, editing;
+        bool playControls, keyboard;
+    };
+    const Case cases[] {
+        { false, false, true, true },
+        { false, true, false, true },
+        { true, false, false, true },
+        { true, true, false, false },
+    };
+    for (auto& c : cases)
+    {
+        std::optional<SmallScreen> small;
+        if (c.small)
+            small.emplace();
+        views.setEditing (c.editing);
+        views.page.resized();
+        const auto where = juce::String (c.small ? "small " : "large ") + (c.editing ? "editing" : "playing");
+        for (auto* control : views.playControls)
+            EXPECT_EQ (control->isVisible(), c.playControls) << where << " " << control->getName();
+        EXPECT_EQ (frameShownOver (views.page, views.playGroup()), c.playControls) << where;
+        EXPECT_EQ (views.keyboard.isVisible(), c.keyboard) << where;
+        EXPECT_EQ (views.rows.graph (0).isVisible(), c.editing) << where;
+        EXPECT_FALSE (views.rows.graph (1).isVisible()) << "only the selected row shows";
+        EXPECT_EQ (views.rows.anim (3).isVisible(), c.editing) << where;
+        EXPECT_EQ (frameShownOver (views.page, areaOf ({ &views.rows.anim (0), &views.rows.anim (3) })), c.editing)
+            << where;
+        for (auto* control : views.editingOnly)
+            EXPECT_EQ (control->isVisible(), c.editing) << where << " " << control->getName();
+        for (auto* control : views.neverShown)
+            EXPECT_FALSE (control->isVisible()) << where << " " << control->getName();
+        EXPECT_TRUE (views.tap.isVisible()) << "every view keeps the transport row";
+        EXPECT_TRUE (frameShownOver (views.page, views.tap.getBounds())) << where;
     }
 }
 } // namespace LivePageChecks

@@ -144,3 +144,18 @@ bool coloursClose (juce::Colour a, juce::Colour b, int tolerance)
     return near (a.getAlpha(), b.getAlpha()) && near (a.getRed(), b.getRed()) && near (a.getGreen(), b.getGreen()) &&
            near (a.getBlue(), b.getBlue());
 }
+
+void expectEachShowsMoreThanItsGround (const ContactSheet& sheet)
+{
+    const auto showsSomething = [] (const juce::Image& image)
+    {
+        const auto ground = image.getPixelAt (0, 0);
+        for (int y = 0; y < image.getHeight(); y += 3)
+            for (int x = 0; x < image.getWidth(); x += 3)
+                if (image.getPixelAt (x, y) != ground)
+                    return true;
+        return false;
+    };
+    for (const auto& [name, image] : sheet)
+        EXPECT_TRUE (showsSomething (image)) << name;
+}

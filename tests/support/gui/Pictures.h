@@ -38,5 +38,9 @@ using PictureRows = std::vector<std::pair<juce::String, std::vector<juce::Image>
     caption left of it; an invalid picture leaves its cell empty. */
 juce::Image pictureTable (const juce::StringArray& headings, const PictureRows& rows);
 
+/** Every picture of the sheet holds more than its ground: some pixel (sampling every third row
+    and column) differs from the top-left one. A failure names the picture. */
+void expectEachShowsMoreThanItsGround (const ContactSheet& sheet);
+
 /** True when every channel of the two colours differs by at most `tolerance`. */
 bool coloursClose (juce::Colour a, juce::Colour b, int tolerance = 2);

@@ -2,6 +2,8 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 
+#include <optional>
+
 /** While it lives, the layout singleton sees a main display under 501 pixels wide (its small
     layout); afterwards it reads the real desktop again. The singleton has no switch of its own. */
 struct SmallScreen
@@ -20,3 +22,17 @@ struct SmallScreen
     SmallScreen (const SmallScreen&) = delete;
     SmallScreen& operator= (const SmallScreen&) = delete;
 };
+
+/** Runs `body` in the normal layout, then in the small one, telling it which; what the body builds
+    goes before the layout goes back. */
+template <typename Body>
+void inEachLayout (Body&& body)
+{
+    for (const bool small : { false, true })
+    {
+        std::optional<SmallScreen> smallScreen;
+        if (small)
+            smallScreen.emplace();
+        body (small);
+    }
+}

@@ -4,6 +4,7 @@
 #include "frames/TovinRhythmFrame.h"
 #include "library/device/LocalRhythmFileManager.h"
 #include "support/gui/MouseEvents.h"
+#include "support/gui/Pictures.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "support/StateRig.h"
 #include "support/gui/TovinRhythmRig.h"
@@ -109,13 +110,6 @@ inline RecordingRhythmFrame::Sent sentCc (int source, int controller, int value)
     return { source, { 0xB0, controller, value } };
 }
 
-/** A user's click on a button, through the framework's click path (radio groups included). */
-inline void clickOn (juce::Button& button)
-{
-    button.triggerClick();
-    pumpPendingMessages();
-}
-
 /** The page rig with the frame's local rhythm library at hand, for the pages that send fills. */
 struct TovinRhythmLibraryRig : TovinRhythmPageRig
 {
@@ -180,3 +174,24 @@ void releaseStep (Row& row, int step)
     button.mouseUp (event);
     row.mouseUp (event);
 }
+
+/** A page of its own on the rig's 1440 x 810 frame, for pictures of it and of what it holds. */
+template <typename Page, typename Rig = TovinRhythmPageRig>
+struct TovinRhythmPicturePageRig : Rig
+{
+    TovinRhythmPicturePageRig()
+    {
+        this->frame.setSize (1440, 810);
+        this->frame.addAndMakeVisible (page);
+    }
+
+    /** The component laid out at this size and drawn. */
+    juce::Image picture (juce::Component& component, int width, int height)
+    {
+        component.setSize (width, height);
+        component.resized();
+        return snapshotOf (component);
+    }
+
+    Page page { this->frame };
+};

@@ -6,6 +6,7 @@
 #include "frames/TovinRhythmFrame.h"
 #include "frames/device/TovinRhythmMessages.h"
 #include "library/device/KitTransferBuffer.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/TovinSynthRig.h"
 #include "support/models/SimulatedDumps.h"
 
@@ -39,13 +40,6 @@ struct TovinRhythmRig
     }
 
     void fromInstrument (const juce::MidiMessage& message) { state.handle->handleIncoming (message); }
-
-    /** A button click as the framework delivers it (radio partners notified first). */
-    static void click (juce::Button& button)
-    {
-        button.triggerClick();
-        pumpPendingMessages();
-    }
 
     void advance (double ms) { state.rig.clock.advance (ms); }
 

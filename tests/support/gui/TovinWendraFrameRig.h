@@ -11,6 +11,7 @@
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
 #include "support/StateRig.h"
 #include "support/TemporaryRoot.h"
+#include "support/gui/ControlGestures.h"
 
 namespace TovinWendraFrameRig
 {
@@ -194,10 +195,6 @@ inline juce::TextButton& button (TovinWendraFrame& frame, Control control)
 
 inline juce::String text (TovinWendraFrame& frame, Control control) { return frame.get<juce::Label> (control).getText(); }
 
-/** Clicks a button as a user does: its toggle state changes first where clicks toggle it. */
-inline void click (TovinWendraFrame& frame, Control control)
-{
-    button (frame, control).triggerClick();
-    EXPECT_TRUE (pumpPostedMessages());
-}
+/** Clicks the frame's button as the framework delivers a click. */
+inline void click (TovinWendraFrame& frame, Control control) { clickOn (button (frame, control)); }
 } // namespace TovinWendraFrameRig

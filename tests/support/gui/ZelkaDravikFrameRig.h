@@ -148,14 +148,3 @@ struct ZelkaDravikFrameRig
     RecordingSequencer sequencerRecorder { heard };
     std::unique_ptr<ZelkaDravikFrame> frame;
 };
-
-inline juce::MidiMessage cc (int controller, int value, int channel = 1)
-{
-    return juce::MidiMessage::controllerEvent (channel, controller, value);
-}
-
-/** The four controllers of an NRPN as the instrument sends them: 99, 98, 38, 6. */
-inline std::vector<juce::MidiMessage> nrpn (int msb, int lsb, int dataLsb, int dataMsb)
-{
-    return { cc (99, msb), cc (98, lsb), cc (38, dataLsb), cc (6, dataMsb) };
-}

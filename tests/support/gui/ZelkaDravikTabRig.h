@@ -13,6 +13,7 @@
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "support/models/SimulatedDumps.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/ZelkaDravikModels.h"
 
 #include <mutex>
@@ -146,13 +147,6 @@ struct ZelkaDravikTabRig : ManagerRig
         bytes.insert (bytes.end(), payload.begin(), payload.end());
         bytes.push_back (0xF7);
         return bytes;
-    }
-
-    /** The button is clicked as the framework delivers a click. */
-    static void click (juce::Button& button)
-    {
-        button.triggerClick();
-        EXPECT_TRUE (pumpPostedMessages());
     }
 
     std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
