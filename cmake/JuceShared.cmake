@@ -31,6 +31,9 @@ set(vaz_juce_settings
 function(vaz_add_juce_library name)
     cmake_parse_arguments(ARG "" "BASE" "MODULES;LINK" ${ARGN})
     add_library(${name} STATIC)
+    if(ARG_BASE)
+        vaz_leave_out_base_modules("${ARG_MODULES}" ${ARG_BASE})
+    endif()
     list(TRANSFORM ARG_MODULES PREPEND "juce::" OUTPUT_VARIABLE module_targets)
     target_link_libraries(${name}
         PRIVATE
@@ -57,7 +60,25 @@ function(vaz_add_juce_library name)
     foreach(module IN LISTS ARG_MODULES)
         list(APPEND headers "<${module}/${module}.h>")
     endforeach()
-    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON VAZ_JUCE_HEADERS "${headers}")
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON
+        VAZ_JUCE_HEADERS "${headers}" VAZ_JUCE_MODULES "${ARG_MODULES}")
+endfunction()
+
+# A module brings the modules it depends on, sources and all. The base library has compiled those
+# already (and passes on their headers, definitions and system libraries): a second copy would only
+# cost build time and leave the linker two of every symbol to choose from.
+function(vaz_leave_out_base_modules modules base)
+    get_target_property(base_modules ${base} VAZ_JUCE_MODULES)
+    set(base_targets ${base_modules})
+    list(TRANSFORM base_modules PREPEND "juce::" OUTPUT_VARIABLE base_aliases)
+    list(APPEND base_targets ${base_aliases})
+    foreach(module IN LISTS modules)
+        get_target_property(dependencies ${module} INTERFACE_LINK_LIBRARIES)
+        if(dependencies)
+            list(REMOVE_ITEM dependencies ${base_targets})
+            set_property(TARGET ${module} PROPERTY INTERFACE_LINK_LIBRARIES ${dependencies})
+        endif()
+    endforeach()
 endfunction()
 
 # Precompiles, for <target>, the module headers that <juce_library> and its base offer.
