@@ -1,4 +1,5 @@
 #include "editor/lookandfeel/LookAndFeelResources.h"
+#include "editor/lookandfeel/NamedTypefaces.h"
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
@@ -45,6 +46,48 @@ TEST (LookAndFeelFonts, GlobalPicksTheEmbeddedFaceByName)
     for (const auto& c : cases)
         EXPECT_EQ (faceOf (laf.getTypefaceForFont (c.font)), c.expected)
             << c.font.getTypefaceName() << " " << c.font.getTypefaceStyle();
+}
+
+// As in a plug-in: the default look-and-feel is the framework's, and the names still reach our faces,
+// also after a look-and-feel of the framework's own has been built (which takes the font hook back).
+TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
+{
+    const ScopedNamedTypefaces names;
+    ASSERT_EQ (dynamic_cast<TovinGlobalLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
+    namespace R = LookAndFeelResources;
+
+    const juce::Font notOurs ("<Monospaced>", 15.0f, juce::Font::plain);
+    const struct
+    {
+        juce::Font font;
+        juce::String expected;
+    } cases[] = {
+        { juce::Font ("TovinFont", 15.0f, juce::Font::plain), faceOf (R::displayTypeface()) },
+        { juce::Font ("WendraFont", 15.0f, juce::Font::plain), faceOf (R::condensedBoldTypeface()) },
+        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), faceOf (R::cffLightTypeface()) },
+        { juce::Font (16.0f), faceOf (R::regularTypeface()) },
+        { juce::Font (16.0f, juce::Font::bold), faceOf (R::boldTypeface()) },
+        { notOurs, faceOf (juce::Font::getDefaultTypefaceForFont (notOurs)) },
+    };
+
+    const auto check = [&cases] (const char* when)
+    {
+        juce::Typeface::clearTypefaceCache();
+        for (const auto& c : cases)
+            EXPECT_EQ (faceOf (juce::Font (c.font).getTypefacePtr()), c.expected)
+                << when << ": " << c.font.getTypefaceName() << " " << c.font.getTypefaceStyle();
+    };
+
+    check ("installed");
+    {
+        const juce::LookAndFeel_V4 frameworkLook;
+        const WendraLookAndFeel ourLook;
+        check ("after the framework's look and ours");
+    }
+    {
+        const ScopedNamedTypefaces another;
+    }
+    check ("after a second installation ended");
 }
 
 TEST (LookAndFeelFonts, GlobalFontHeights)
