@@ -85,20 +85,24 @@ ScopedNamedTypefaces::ScopedNamedTypefaces()
     JUCE_ASSERT_MESSAGE_THREAD
     auto& state = installation();
 
-    if (state.users++ > 0)
-        return;
-
+    if (state.users++ == 0)
     {
-        const juce::ScopedLock sl (state.lock);
-        state.names = std::make_unique<NamedTypefaces>();
+        {
+            const juce::ScopedLock sl (state.lock);
+            state.names = std::make_unique<NamedTypefaces>();
+        }
+
+        // Builds the framework's default look-and-feel now if nobody has yet, as that resets the hook.
+        juce::LookAndFeel::getDefaultLookAndFeel();
+        state.frameworkHook = juce::juce_getTypefaceForFont;
     }
 
-    // Builds the framework's default look-and-feel now if nobody has yet, as that resets the hook.
-    juce::LookAndFeel::getDefaultLookAndFeel();
-    state.frameworkHook = juce::juce_getTypefaceForFont;
-    juce::juce_getTypefaceForFont = resolve;
-    // Names resolved before now may hold the framework's fallback face.
-    juce::Typeface::clearTypefaceCache();
+    if (juce::juce_getTypefaceForFont != resolve)
+    {
+        juce::juce_getTypefaceForFont = resolve;
+        // Names resolved before now may hold the framework's fallback face.
+        juce::Typeface::clearTypefaceCache();
+    }
 }
 
 ScopedNamedTypefaces::~ScopedNamedTypefaces()

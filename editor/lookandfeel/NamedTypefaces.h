@@ -27,8 +27,8 @@ private:
     application's look that default, but a plug-in must leave the default to its host process, so
     this goes into the framework's typeface hook instead. The framework points that hook back at
     the default look-and-feel whenever any look-and-feel is built; our looks call reclaimHook() as
-    they are built, so they never leave it there. The last instance to go restores the framework's
-    hook. Message thread only. */
+    they are built, so they never leave it there, and so does every new instance. The last instance
+    to go restores the framework's hook. Message thread only. */
 class ScopedNamedTypefaces
 {
 public:

@@ -49,7 +49,8 @@ TEST (LookAndFeelFonts, GlobalPicksTheEmbeddedFaceByName)
 }
 
 // As in a plug-in: the default look-and-feel is the framework's, and the names still reach our faces,
-// also after a look-and-feel of the framework's own has been built (which takes the font hook back).
+// also after a look-and-feel of the framework's own has been built (which takes the font hook back)
+// and once our look or a new installation (a plug-in editor) follows it.
 TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
 {
     const ScopedNamedTypefaces names;
@@ -82,12 +83,14 @@ TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
     {
         const juce::LookAndFeel_V4 frameworkLook;
         const WendraLookAndFeel ourLook;
-        check ("after the framework's look and ours");
+        check ("after the framework's look and then ours");
     }
     {
+        const juce::LookAndFeel_V4 frameworkLook;
         const ScopedNamedTypefaces another;
+        check ("after the framework's look and then a second installation");
     }
-    check ("after a second installation ended");
+    check ("after the second installation ended");
 }
 
 TEST (LookAndFeelFonts, GlobalFontHeights)
