@@ -97,12 +97,7 @@ ScopedNamedTypefaces::ScopedNamedTypefaces()
         state.frameworkHook = juce::juce_getTypefaceForFont;
     }
 
-    if (juce::juce_getTypefaceForFont != resolve)
-    {
-        juce::juce_getTypefaceForFont = resolve;
-        // Names resolved before now may hold the framework's fallback face.
-        juce::Typeface::clearTypefaceCache();
-    }
+    reclaimHook();
 }
 
 ScopedNamedTypefaces::~ScopedNamedTypefaces()
@@ -125,6 +120,10 @@ ScopedNamedTypefaces::~ScopedNamedTypefaces()
 
 void ScopedNamedTypefaces::reclaimHook()
 {
-    if (installation().users > 0)
-        juce::juce_getTypefaceForFont = resolve;
+    if (installation().users == 0 || juce::juce_getTypefaceForFont == resolve)
+        return;
+
+    juce::juce_getTypefaceForFont = resolve;
+    // Names resolved while the framework held the hook are cached with its fallback face.
+    juce::Typeface::clearTypefaceCache();
 }

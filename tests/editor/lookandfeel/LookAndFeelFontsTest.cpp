@@ -71,22 +71,34 @@ TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
         { notOurs, faceOf (juce::Font::getDefaultTypefaceForFont (notOurs)) },
     };
 
-    const auto check = [&cases] (const char* when)
+    // A copy would share the typeface its original has found; a new font looks it up.
+    const auto faceFound = [] (const juce::Font& font)
     {
-        juce::Typeface::clearTypefaceCache();
+        return juce::Font (font.getTypefaceName(), font.getHeight(), font.getStyleFlags()).getTypefacePtr();
+    };
+    const auto check = [&cases, &faceFound] (const char* when)
+    {
         for (const auto& c : cases)
-            EXPECT_EQ (faceOf (juce::Font (c.font).getTypefacePtr()), c.expected)
+            EXPECT_EQ (faceOf (faceFound (c.font)), c.expected)
                 << when << ": " << c.font.getTypefaceName() << " " << c.font.getTypefaceStyle();
     };
-
-    check ("installed");
+    // While the framework holds the hook, the names are cached with its fallback faces.
+    const auto resolveUnderTheFrameworksHook = [&cases, &faceFound]
     {
         const juce::LookAndFeel_V4 frameworkLook;
+        for (const auto& c : cases)
+            faceFound (c.font);
+    };
+
+    juce::Typeface::clearTypefaceCache();
+    check ("installed");
+    {
+        resolveUnderTheFrameworksHook();
         const WendraLookAndFeel ourLook;
         check ("after the framework's look and then ours");
     }
     {
-        const juce::LookAndFeel_V4 frameworkLook;
+        resolveUnderTheFrameworksHook();
         const ScopedNamedTypefaces another;
         check ("after the framework's look and then a second installation");
     }
