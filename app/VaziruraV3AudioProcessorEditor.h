@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tabs/Velto_Tab_Manager.h"
+#include "editor/lookandfeel/NamedTypefaces.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -26,6 +27,8 @@ public:
 
 private:
     VaziruraV3AudioProcessor& audioProcessor;
+    // Before the tab manager, whose pages measure their texts as they are built.
+    const ScopedNamedTypefaces namedTypefaces;
     Velto_Tab_Manager tabManager;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VaziruraV3AudioProcessorEditor)

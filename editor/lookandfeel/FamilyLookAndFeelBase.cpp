@@ -3,6 +3,7 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/lookandfeel/KeyboardScrollBar.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
+#include "editor/lookandfeel/NamedTypefaces.h"
 #include "editor/lookandfeel/PopupMenuRow.h"
 
 namespace
@@ -23,6 +24,7 @@ FamilyLookAndFeelBase::FamilyLookAndFeelBase (juce::Typeface::Ptr familyTypeface
     , folderRowIcon (LookAndFeelResources::folderRowIcon())
     , fileRowIcon (LookAndFeelResources::fileRowIcon())
 {
+    ScopedNamedTypefaces::reclaimHook();
 }
 
 FamilyLookAndFeelBase::~FamilyLookAndFeelBase() = default;

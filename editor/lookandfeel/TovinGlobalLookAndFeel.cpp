@@ -92,37 +92,20 @@ void drawBarMarker (Graphics& g, Slider& slider, Rectangle<float> marker)
 } // namespace
 
 TovinGlobalLookAndFeel::TovinGlobalLookAndFeel()
-    : tovinTypeface (LookAndFeelResources::displayTypeface())
-    , wendraTypeface (LookAndFeelResources::condensedBoldTypeface())
-    , zelkaTypeface (LookAndFeelResources::cffLightTypeface())
-    , defaultTypeface (LookAndFeelResources::regularTypeface())
-    , defaultBoldTypeface (LookAndFeelResources::boldTypeface())
 {
+    ScopedNamedTypefaces::reclaimHook();
     applyGlobalColours (*this);
 }
 
-TovinGlobalLookAndFeel::~TovinGlobalLookAndFeel()
-{
-    defaultBoldTypeface = nullptr;
-    defaultTypeface = nullptr;
-    zelkaTypeface = nullptr;
-    wendraTypeface = nullptr;
-    tovinTypeface = nullptr;
-}
+TovinGlobalLookAndFeel::~TovinGlobalLookAndFeel() = default;
 
 juce::Typeface::Ptr TovinGlobalLookAndFeel::getTypefaceForFont (const juce::Font& font)
 {
-    const auto& name = font.getTypefaceName();
+    // As the application's default look, it gives every name we do not own a text face too.
+    if (auto face = typefaces.find (font))
+        return face;
 
-    if (name == "WendraFont")
-        return wendraTypeface;
-    // The live pages of the Dravik family name "DravikFont"; it is the same family face.
-    if (name == "ZelkaFont" || name == "DravikFont")
-        return zelkaTypeface;
-    if (name == "TovinFont")
-        return tovinTypeface;
-
-    return font.getTypefaceStyle().contains ("Bold") ? defaultBoldTypeface : defaultTypeface;
+    return typefaces.textFaceFor (font);
 }
 
 juce::Font TovinGlobalLookAndFeel::getPopupMenuFont() { return juce::Font (standardFontHeight); }

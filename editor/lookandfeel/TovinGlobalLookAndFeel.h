@@ -1,10 +1,12 @@
 #pragma once
 
+#include "editor/lookandfeel/NamedTypefaces.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The application-wide look-and-feel, installed as the framework's default: a flat dark grey
-    theme, and the one place where fonts find their embedded typeface by name, so any component
-    can ask for a family's face by naming it in a font. */
+/** The application-wide look-and-feel, installed as the framework's default in the standalone: a
+    flat dark grey theme whose fonts find their embedded typeface by name through NamedTypefaces,
+    so any component can ask for a family's face by naming it in a font. */
 class TovinGlobalLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
@@ -51,7 +53,7 @@ public:
 private:
     void drawOrbitAnimation (juce::Graphics& g, juce::ProgressBar& bar, int width, int height);
 
-    juce::Typeface::Ptr tovinTypeface, wendraTypeface, zelkaTypeface, defaultTypeface, defaultBoldTypeface;
+    NamedTypefaces typefaces;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinGlobalLookAndFeel)
 };

@@ -3,6 +3,7 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/lookandfeel/KeyboardScrollBar.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
+#include "editor/lookandfeel/NamedTypefaces.h"
 
 namespace
 {
@@ -150,6 +151,7 @@ TovinLookAndFeel::TovinLookAndFeel()
     : TovinFlatLook (tovinStyle)
     , typeface (LookAndFeelResources::displayTypeface())
 {
+    ScopedNamedTypefaces::reclaimHook();
     applyTovinColours (*this);
 }
 

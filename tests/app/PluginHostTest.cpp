@@ -2,11 +2,14 @@
 // would, and checks what every host relies on: the name, MIDI in and no MIDI out, audio that
 // passes through with only the surplus output channels cleared, the 300 generic parameters, a
 // project state that one instance saves and another restores (damaged state changing nothing), and
-// an editor drawn in the application's own look (its picture left in the temporary folder).
+// an editor drawn in the application's own look and typefaces (its picture left in the temporary
+// folder).
 
 #include "app/DamagedState.h"
+#include "app/VaziruraV3AudioProcessor.h"
 #include "app/WindowCapture.h"
 #include "app/layout/TovinAppLayoutHelper.h"
+#include "editor/lookandfeel/NamedTypefaces.h"
 #include "support/gui/Pictures.h"
 #include "support/ScopedCreationHook.h"
 
@@ -321,6 +324,44 @@ TEST_P (PluginHostTest, DamagedStateChangesNothing)
     EXPECT_EQ (hostStateOf (*plugin), before);
 }
 
+/** How many pixels of `a` differ clearly from those of `b`, over the area both cover. */
+int differingPixels (const juce::Image& a, const juce::Image& b)
+{
+    auto count = 0;
+    for (int y = 0; y < juce::jmin (a.getHeight(), b.getHeight()); ++y)
+        for (int x = 0; x < juce::jmin (a.getWidth(), b.getWidth()); ++x)
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+            const auto apart = std::abs (p.getRed() - q.getRed()) + std::abs (p.getGreen() - q.getGreen())
+                               + std::abs (p.getBlue() - q.getBlue());
+            count += apart > 96 ? 1 : 0;
+        }
+    return count;
+}
+
+/** This process's own editor at the given size, drawn as in a plug-in: first with its fonts in our
+    typefaces (this process resolves the names as the application does), then in the faces the
+    framework falls back to. */
+std::pair<juce::Image, juce::Image> ownEditorInBothFaces (int width, int height)
+{
+    const ScopedCreationHook plugin { false };
+    VaziruraV3AudioProcessor processor;
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+    editor->setSize (width, height);
+    const auto ours = snapshotOf (*editor);
+
+    juce::Image fallback;
+    {
+        // Building a look of the framework's own hands its font hook back to the default look.
+        const juce::LookAndFeel_V4 frameworkLook;
+        juce::Typeface::clearTypefaceCache();
+        fallback = snapshotOf (*editor);
+    }
+    ScopedNamedTypefaces::reclaimHook();
+    juce::Typeface::clearTypefaceCache();
+    return { ours, fallback };
+}
+
 TEST_P (PluginHostTest, TheEditorDrawsInTheApplicationLook)
 {
     auto plugin = load();
@@ -369,6 +410,15 @@ TEST_P (PluginHostTest, TheEditorDrawsInTheApplicationLook)
         }
     EXPECT_GT (application, screen.getWidth() * screen.getHeight() / 2);
     EXPECT_EQ (framework, 0);
+
+    // Its texts are in our typefaces, not the framework's fallback: the host's picture is far nearer
+    // to an editor drawn here with our names than to the same editor in the fallback faces.
+    const auto [ours, fallback] = ownEditorInBothFaces (editor->getWidth(), editor->getHeight());
+    const auto apartFromOurs = differingPixels (screen, ours), apartFromFallback = differingPixels (screen, fallback);
+    std::cout << "pixels apart from our faces: " << apartFromOurs << ", from the fallback: " << apartFromFallback
+              << std::endl;
+    EXPECT_GT (differingPixels (ours, fallback), 1000) << "the editor shows hardly any text";
+    EXPECT_LT (apartFromOurs * 4, apartFromFallback);
 }
 
 INSTANTIATE_TEST_SUITE_P (BuiltFormats, PluginHostTest, testing::ValuesIn (hostedFormats()),

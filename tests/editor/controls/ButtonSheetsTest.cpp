@@ -286,7 +286,7 @@ TEST (ButtonSheets, Wendra)
     EXPECT_EQ (colourAt (rows.second[0], 4, 40), juce::Colour (0xff373737));
     EXPECT_EQ (colourAt (rows.second[2], 4, 40), juce::Colour (0xff1a1a1a));
     EXPECT_EQ (colourAt (rows.second[3], 40, 26), juce::Colour (0xfff47b20));
-    EXPECT_EQ (colourAt (labelPicture, 25, 25), juce::Colour (0xff373737));
+    EXPECT_EQ (colourAt (labelPicture, 25, 10), juce::Colour (0xff373737)) << "the fill above the caption";
 
     expectWritten (writeContactSheet ("ButtonsWendra", { { "Wendra look", table },
                                                          { "circle label", labelPicture },

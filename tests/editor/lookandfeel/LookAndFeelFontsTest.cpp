@@ -1,4 +1,5 @@
 #include "editor/lookandfeel/LookAndFeelResources.h"
+#include "editor/lookandfeel/NamedTypefaces.h"
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
@@ -45,6 +46,63 @@ TEST (LookAndFeelFonts, GlobalPicksTheEmbeddedFaceByName)
     for (const auto& c : cases)
         EXPECT_EQ (faceOf (laf.getTypefaceForFont (c.font)), c.expected)
             << c.font.getTypefaceName() << " " << c.font.getTypefaceStyle();
+}
+
+// As in a plug-in: the default look-and-feel is the framework's, and the names still reach our faces,
+// also after a look-and-feel of the framework's own has been built (which takes the font hook back)
+// and once our look or a new installation (a plug-in editor) follows it.
+TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
+{
+    const ScopedNamedTypefaces names;
+    ASSERT_EQ (dynamic_cast<TovinGlobalLookAndFeel*> (&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
+    namespace R = LookAndFeelResources;
+
+    const juce::Font notOurs ("<Monospaced>", 15.0f, juce::Font::plain);
+    const struct
+    {
+        juce::Font font;
+        juce::String expected;
+    } cases[] = {
+        { juce::Font ("TovinFont", 15.0f, juce::Font::plain), faceOf (R::displayTypeface()) },
+        { juce::Font ("WendraFont", 15.0f, juce::Font::plain), faceOf (R::condensedBoldTypeface()) },
+        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), faceOf (R::cffLightTypeface()) },
+        { juce::Font (16.0f), faceOf (R::regularTypeface()) },
+        { juce::Font (16.0f, juce::Font::bold), faceOf (R::boldTypeface()) },
+        { notOurs, faceOf (juce::Font::getDefaultTypefaceForFont (notOurs)) },
+    };
+
+    // A copy would share the typeface its original has found; a new font looks it up.
+    const auto faceFound = [] (const juce::Font& font)
+    {
+        return juce::Font (font.getTypefaceName(), font.getHeight(), font.getStyleFlags()).getTypefacePtr();
+    };
+    const auto check = [&cases, &faceFound] (const char* when)
+    {
+        for (const auto& c : cases)
+            EXPECT_EQ (faceOf (faceFound (c.font)), c.expected)
+                << when << ": " << c.font.getTypefaceName() << " " << c.font.getTypefaceStyle();
+    };
+    // While the framework holds the hook, the names are cached with its fallback faces.
+    const auto resolveUnderTheFrameworksHook = [&cases, &faceFound]
+    {
+        const juce::LookAndFeel_V4 frameworkLook;
+        for (const auto& c : cases)
+            faceFound (c.font);
+    };
+
+    juce::Typeface::clearTypefaceCache();
+    check ("installed");
+    {
+        resolveUnderTheFrameworksHook();
+        const WendraLookAndFeel ourLook;
+        check ("after the framework's look and then ours");
+    }
+    {
+        resolveUnderTheFrameworksHook();
+        const ScopedNamedTypefaces another;
+        check ("after the framework's look and then a second installation");
+    }
+    check ("after the second installation ended");
 }
 
 TEST (LookAndFeelFonts, GlobalFontHeights)

@@ -8,7 +8,10 @@
 // VAZ_TEST_DISPLAY=shared keeps the display the process was given, to watch the tests run.
 //
 // This file is compiled into each GUI suite rather than taken from the support library, which
-// would leave it out: nothing refers to it.
+// would leave it out: nothing refers to it. For the same reason it is where each GUI suite asks
+// for the application's named fonts (support/gui/NamedFonts.h).
+
+#include "support/gui/NamedFonts.h"
 
 #include <csignal>
 #include <cstdio>
@@ -122,4 +125,5 @@ private:
 };
 
 const PrivateDisplay privateDisplay __attribute__ ((init_priority (101)));
+[[maybe_unused]] const auto namedFonts = (resolveNamedFontsForTheWholeRun(), true);
 } // namespace
