@@ -24,6 +24,13 @@ const QVT_App_Data_Location& QVT_App_Data_Location::system()
 
 namespace QVT_Shared
 {
+bool hasProcessingInstructionInside (const juce::String& text)
+{
+    const auto start = text.trimStart();
+    const auto body = start.startsWith ("<?xml") ? start.fromFirstOccurrenceOf ("?>", false, false) : start;
+    return body.contains ("<?");
+}
+
 int readLeadingInt (const juce::String& text)
 {
     auto p = text.getCharPointer().findEndOfWhitespace();

@@ -73,6 +73,10 @@ TEST (RhythmSampleConversion, StereoIsMixedAndScaledSoNothingClipsAndSilenceStay
         { "full-scale input", { 0.0f, 1.0f, -1.0f, 0.0f }, { 0.0f, 1.0f, -1.0f, 0.0f }, { 32111, -32111, 0, 0 } },
         { "silence", { 0.0f, 0.0f, 0.0f, 0.0f }, { 0.0f, 0.0f, 0.0f, 0.0f }, { 0, 0, 0, 0 } },
         { "channels that cancel", { 0.5f, -0.3f, 0.2f, 0.1f }, { -0.5f, 0.3f, -0.2f, -0.1f }, { 0, 0, 0, 0 } },
+        // A float file may hold samples that are no number or infinite: silence, neither the peak nor converted.
+        { "an infinite sample", { 0.0f, 0.5f, INFINITY, 0.0f }, { 0.0f, 0.5f, 0.0f, 0.0f }, { 32111, 0, 0, 0 } },
+        { "a sample that is no number", { 0.0f, 0.5f, 0.0f, 0.0f }, { 0.0f, 0.5f, NAN, -0.5f }, { 32111, 0, -16055, 0 } },
+        { "too quiet for any gain", { 0.0f, 1.0e-45f, 0.0f, 0.0f }, { 0.0f, 0.0f, 0.0f, 0.0f }, { 0, 0, 0, 0 } },
     };
 
     for (const auto& c : cases)
@@ -101,6 +105,14 @@ TEST (RhythmSampleConversion, HigherRatesShortenTheSampleAndLowerRatesAreRefused
         ASSERT_GT (samples[i], samples[i - 1]) << i;
 
     EXPECT_TRUE (convert (ramp, ramp, 22050.0).isEmpty());
+
+    // A header may claim any rate: one that is no finite number converts to nothing, and one so
+    // high that no sample remains to a block of none.
+    EXPECT_TRUE (convert (ramp, ramp, std::numeric_limits<double>::quiet_NaN()).isEmpty());
+    EXPECT_TRUE (convert (ramp, ramp, std::numeric_limits<double>::infinity()).isEmpty());
+    const auto nothingLeft = convert (ramp, ramp, 1.0e12);
+    EXPECT_EQ (nothingLeft.getSize(), 4u);
+    EXPECT_EQ (byteCountOf (nothingLeft), 0u);
 }
 
 TEST (RhythmSampleConversion, SizesFollowTheBlock)
