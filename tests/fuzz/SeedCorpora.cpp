@@ -17,8 +17,11 @@
 #include "library/device/LocalWendraFileManager.h"
 #include "library/device/RememberedFolders.h"
 #include "library/device/RhythmSampleMessages.h"
+#include "pages/modulation/device/JoystickSettingsMessages.h"
 #include "presets/tovin_wendra/device/PatchFileFormat.h"
 #include "presets/zelka_dravik/device/PresetFiles.h"
+#include "rhythm/device/TovinRhythmAnimLanes.h"
+#include "sequencer/device/SequenceMessages.h"
 #include "support/models/SimulatedBootloader.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedModels.h"
@@ -363,6 +366,29 @@ juce::MemoryBlock bytesOf (const juce::MidiMessage& message)
     return { message.getRawData(), (size_t) message.getRawDataSize() };
 }
 
+/** What the pages hear: each model's messages as the other stream targets take them, and the
+    messages the pages' own writers make of the kinds the instrument sends back (step edits, lane
+    values and blocks, the joystick range). */
+void writePageMessageSeeds (Corpus& corpus)
+{
+    writeStreamSeeds (corpus, 1);
+
+    Messages echoes;
+
+    for (const auto model : { 0x18, 0x78 })
+    {
+        echoes.push_back (SequenceMessages::stepEdit (model, { 3, 0, 60, 100 }));
+        echoes.push_back (SequenceMessages::stepEdit (model, { 5, 127, 0, 0 }));
+        echoes.push_back (JoystickSettingsMessages::rangeMessage (model, 12));
+    }
+
+    TovinRhythmAnimLanes::Record record {};
+    echoes.push_back (TovinRhythmAnimLanes::laneValue (1, 10, 64));
+    echoes.push_back (TovinRhythmAnimLanes::laneBlock (2, record));
+    const auto bytes = Fuzz::joinMessages (echoes);
+    corpus.add ("page-echoes", { bytes.data(), bytes.size() });
+}
+
 /** Preset and patch files as the exports write them: the simulated instruments' dumps under the
     export's file names, for every page that imports them. */
 void writePresetFileSeeds (Corpus& corpus)
@@ -605,6 +631,8 @@ int main (int argc, char* argv[])
         writePresetFileSeeds (presetFiles);
         Corpus libraryFiles (root, "library_files");
         writeLibraryFileSeeds (libraryFiles, scratch.getFile());
+        Corpus pageMessages (root, "page_messages");
+        writePageMessageSeeds (pageMessages);
         Corpus samples (root, "sample_conversion");
         writeSampleConversionSeeds (samples);
     }

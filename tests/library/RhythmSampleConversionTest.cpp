@@ -75,7 +75,8 @@ TEST (RhythmSampleConversion, StereoIsMixedAndScaledSoNothingClipsAndSilenceStay
         { "channels that cancel", { 0.5f, -0.3f, 0.2f, 0.1f }, { -0.5f, 0.3f, -0.2f, -0.1f }, { 0, 0, 0, 0 } },
         // A float file may hold samples that are no number or infinite: silence, neither the peak nor converted.
         { "an infinite sample", { 0.0f, 0.5f, INFINITY, 0.0f }, { 0.0f, 0.5f, 0.0f, 0.0f }, { 32111, 0, 0, 0 } },
-        { "a sample that is no number", { 0.0f, 0.5f, 0.0f, 0.0f }, { 0.0f, 0.5f, NAN, -0.5f }, { 32111, 0, -16055, 0 } },
+        { "a sample that is no number", { 0.0f, 0.5f, 0.0f, 0.0f, 0.0f }, { 0.0f, 0.5f, NAN, -0.5f, 0.0f },
+          { 32111, 0, -16055, 0, 0 } },
         { "too quiet for any gain", { 0.0f, 1.0e-45f, 0.0f, 0.0f }, { 0.0f, 0.0f, 0.0f, 0.0f }, { 0, 0, 0, 0 } },
     };
 
