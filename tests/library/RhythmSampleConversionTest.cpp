@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using Bytes = std::vector<int>;
@@ -114,6 +116,36 @@ TEST (RhythmSampleConversion, HigherRatesShortenTheSampleAndLowerRatesAreRefused
     const auto nothingLeft = convert (ramp, ramp, 1.0e12);
     EXPECT_EQ (nothingLeft.getSize(), 4u);
     EXPECT_EQ (byteCountOf (nothingLeft), 0u);
+}
+
+TEST (RhythmSampleConversion, AFileWhoseHeaderClaimsMoreSamplesThanItHoldsGivesNoMoreThanItsBytes)
+{
+    // The WAV reader takes the data chunk's length as the header gives it; the buffer of two
+    // channels was sized from it, gigabytes for a few bytes of file.
+    const AudioFiles::TemporaryAudioFile wav ({ 44100.0, 1, 16, 1000 });
+    ASSERT_TRUE (wav.written);
+    const auto whole = convertFile (wav.file);
+
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (wav.file.loadFileAsData (bytes));
+    auto* raw = static_cast<juce::uint8*> (bytes.getData());
+    const juce::uint8 tag[] { 'd', 'a', 't', 'a' };
+    const auto dataChunk = std::search (raw, raw + bytes.getSize(), std::begin (tag), std::end (tag)) - raw;
+    ASSERT_LT (dataChunk + 8, (std::ptrdiff_t) bytes.getSize());
+    const juce::uint32 claimed = 0x7FFFFFF0;
+    for (int k = 0; k < 4; ++k)
+        raw[dataChunk + 4 + k] = (juce::uint8) (claimed >> (8 * k));
+    ASSERT_TRUE (wav.file.replaceWithData (bytes.getData(), bytes.getSize()));
+
+    // At most what the file's bytes hold, header included: the samples (the last two of the whole
+    // file's read past its end, these do not), then silence.
+    const auto read = samplesOf (convertFile (wav.file));
+    const auto samples = samplesOf (whole);
+    ASSERT_GE (read.size(), samples.size());
+    EXPECT_LE (read.size(), (size_t) wav.file.getSize() / 2);
+    const auto compared = (std::ptrdiff_t) samples.size() - 2;
+    EXPECT_EQ (std::vector<int> (read.begin(), read.begin() + compared), std::vector<int> (samples.begin(), samples.begin() + compared));
+    EXPECT_TRUE (std::all_of (read.begin() + (std::ptrdiff_t) samples.size(), read.end(), [] (int sample) { return sample == 0; }));
 }
 
 TEST (RhythmSampleConversion, SizesFollowTheBlock)
