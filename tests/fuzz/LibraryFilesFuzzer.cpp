@@ -178,7 +178,7 @@ bool isCanonicalUtf8 (const juce::String& text)
            std::memcmp (recoded.toRawUTF8(), text.toRawUTF8(), text.getNumBytesAsUTF8()) == 0;
 }
 
-void readLibrary (const Library& library, const juce::String& text, bool validUtf8)
+void readLibrary (const Library& library, const juce::String& text)
 {
     static const NoDataFolder noDataFolder;
     LocalLibraryFile file (library.format, noDataFolder);
@@ -198,7 +198,7 @@ void readLibrary (const Library& library, const juce::String& text, bool validUt
 
     // What the library reads must not change when the document is saved and loaded again. Names
     // from bytes that are not proper UTF-8 come back as other characters.
-    if (!validUtf8)
+    if (!isCanonicalUtf8 (text))
         return;
 
     LocalLibraryFile reloaded (library.format, noDataFolder);
@@ -237,7 +237,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     const auto text = juce::String::createStringFromData (data + 1, (int) size - 1);
 
     if (which != Fuzz::rememberedFolders)
-        readLibrary (libraries[which], text, isCanonicalUtf8 (text));
+        readLibrary (libraries[which], text);
     else
         readRememberedFolders (text);
 
