@@ -45,12 +45,13 @@ void silenceWhatIsNoNumber (float* samples, int length)
             samples[i] = 0.0f;
 }
 
-/** A scaled sample in 16 bits. Within full scale but for channels at extreme levels that cancel in
-    the mix, where the float sum loses what the peak was taken from: those clip, and a sum that is
-    no number is silence. */
+/** A scaled sample in 16 bits, at most the peak level. Only channels at extreme levels that cancel
+    in the mix reach past it, where the scaled channels' sum loses the precision the peak was taken
+    with: those are held at the peak level, and a sum that is no number is silence. */
 juce::int16 toSample (double scaled)
 {
-    return std::isnan (scaled) ? 0 : (juce::int16) juce::jlimit (-32768.0, 32767.0, scaled);
+    const auto limit = (double) peakLevel * 32767.0;
+    return std::isnan (scaled) ? 0 : (juce::int16) juce::jlimit (-limit, limit, scaled);
 }
 
 /** Resamples both channels in place, front to back (each output reads only positions at or after

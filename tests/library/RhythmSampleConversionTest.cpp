@@ -80,6 +80,9 @@ TEST (RhythmSampleConversion, StereoIsMixedAndScaledSoNothingClipsAndSilenceStay
         { "a sample that is no number", { 0.0f, 0.5f, 0.0f, 0.0f, 0.0f }, { 0.0f, 0.5f, NAN, -0.5f, 0.0f },
           { 32111, 0, -16055, 0, 0 } },
         { "too quiet for any gain", { 0.0f, 1.0e-45f, 0.0f, 0.0f }, { 0.0f, 0.0f, 0.0f, 0.0f }, { 0, 0, 0, 0 } },
+        // Scaled apart, each channel's rounding outweighs their tiny sum: held at the peak level.
+        { "extreme channels one step from cancelling", { 0.0f, -1.0e38f, 0.0f, 0.0f },
+          { 0.0f, std::nextafter (1.0e38f, INFINITY), 0.0f, 0.0f }, { 32111, 0, 0, 0 } },
     };
 
     for (const auto& c : cases)
