@@ -26,6 +26,12 @@ namespace QVT_Shared
     program writes holds one, so every reader of an XML file refuses such a text unparsed. */
 bool hasProcessingInstructionInside (const juce::String& text);
 
+/** Whether a text's bytes are well-formed UTF-8. The framework keeps the bytes of a text read from
+    a file as they are, and its pool of names takes a name with a broken last character for the
+    same name without it: a library file with such a name would give it to the names of files read
+    later, which their saves then write. */
+bool isWellFormedUtf8 (const juce::String& text);
+
 /** Reads a decimal integer the way the C library does: leading blanks, an optional sign, then
     digits up to the first other character; no digits read as 0. Saturates instead of overflowing. */
 int readLeadingInt (const juce::String& text);

@@ -33,10 +33,13 @@ bool LocalLibraryFile::load() { return read (path.isNotEmpty() ? juce::File (pat
 
 bool LocalLibraryFile::read (const juce::String& text)
 {
-    if (QVT_Shared::hasProcessingInstructionInside (text))
+    const auto refusal = QVT_Shared::hasProcessingInstructionInside (text) ? "processing instruction inside the document"
+                         : !QVT_Shared::isWellFormedUtf8 (text)               ? "the text is not UTF-8"
+                                                                              : nullptr;
+    if (refusal != nullptr)
     {
         document = nullptr;
-        logLine (format.texts.loadFailed + juce::String ("processing instruction inside the document"));
+        logLine (format.texts.loadFailed + juce::String (refusal));
         return false;
     }
 

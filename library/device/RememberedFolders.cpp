@@ -11,7 +11,8 @@ juce::String textOf (const juce::File& file) { return file.existsAsFile() ? file
 /** Parsed from the text, so the parser reaches for no document type or other file. */
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    return QVT_Shared::hasProcessingInstructionInside (text) ? nullptr : juce::parseXML (text);
+    const auto readable = !QVT_Shared::hasProcessingInstructionInside (text) && QVT_Shared::isWellFormedUtf8 (text);
+    return readable ? juce::parseXML (text) : nullptr;
 }
 } // namespace
 

@@ -5,9 +5,8 @@
 // A library file is read as its manager reads it: parsed, checked for its contents (bare pattern
 // items completed as the rhythm manager completes them), then every item read as its library reads
 // it, the first banks and items. What a rhythm library reads must reach the instrument as
-// well-formed messages, and every library must read the same from the text a save writes (where the
-// file is plain ASCII). A remembered-folders file must remember what a save puts into it and keep
-// the other folder.
+// well-formed messages, and every library must read the same from the text a save writes. A
+// remembered-folders file must remember what a save puts into it and keep the other folder.
 
 #include "FileInputs.h"
 #include "FuzzHarness.h"
@@ -18,8 +17,6 @@
 #include "library/device/LocalRecordBanks.h"
 #include "library/device/LocalRhythmElements.h"
 #include "library/device/RememberedFolders.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -169,15 +166,7 @@ Read readAll (const Library& library, const LocalLibraryFile& file, bool checkSe
     return read;
 }
 
-/** Whether a file is plain ASCII text. The framework decodes bytes that are not UTF-8, or not
-    UTF-8 as it is meant to be written, to characters that a save writes in other bytes, and a
-    campaign once saw such a file's saved text fail to parse again where no single run of it did. */
-bool isAscii (const std::uint8_t* bytes, size_t size)
-{
-    return std::all_of (bytes, bytes + size, [] (std::uint8_t byte) { return byte > 0 && byte < 0x80; });
-}
-
-void readLibrary (const Library& library, const juce::String& text, bool ascii)
+void readLibrary (const Library& library, const juce::String& text)
 {
     static const NoDataFolder noDataFolder;
     LocalLibraryFile file (library.format, noDataFolder);
@@ -195,11 +184,7 @@ void readLibrary (const Library& library, const juce::String& text, bool ascii)
 
     const auto read = readAll (library, file, true);
 
-    // What the library reads must not change when the document is saved and loaded again (for
-    // plain ASCII files: see `isAscii`).
-    if (!ascii)
-        return;
-
+    // What the library reads must not change when the document is saved and loaded again.
     LocalLibraryFile reloaded (library.format, noDataFolder);
     Fuzz::require (reloaded.read (file.getDocument()->toString()),
                    "a library document reads back from the text a save writes");
@@ -236,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     const auto text = juce::String::createStringFromData (data + 1, (int) size - 1);
 
     if (which != Fuzz::rememberedFolders)
-        readLibrary (libraries[which], text, isAscii (data + 1, size - 1));
+        readLibrary (libraries[which], text);
     else
         readRememberedFolders (text);
 
