@@ -10,6 +10,7 @@ namespace SampleFileReading
 std::unique_ptr<juce::AudioFormatReader> openReader (const juce::File& file);
 
 /** Reads the whole file into two channels (a mono file fills both with its one channel) and its
-    sample rate; false when the file cannot be opened. The decoder of the upload's `FileSender`. */
+    sample rate; false when the file cannot be opened. No more samples are read than the file's
+    size can hold, whatever its header claims. The decoder of the upload's `FileSender`. */
 bool readTwoChannels (const juce::File& file, juce::AudioBuffer<float>& buffer, double& sampleRate);
 } // namespace SampleFileReading

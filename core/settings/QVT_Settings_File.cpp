@@ -1,5 +1,7 @@
 #include "core/settings/QVT_Settings_File.h"
 
+#include "core/shared/QVT_Text_Helpers.h"
+
 namespace
 {
 constexpr const char* rootTag = "PROPERTIES";
@@ -8,15 +10,6 @@ constexpr const char* nameAttribute = "name";
 constexpr const char* valueAttribute = "val";
 
 juce::XmlElement::TextFormat inlineXml() { return juce::XmlElement::TextFormat().singleLine().withoutHeader(); }
-
-/** The framework's parser never returns from a processing instruction followed by text inside an
-    element, and no settings file we write holds one beyond the XML declaration at its start. */
-bool hasProcessingInstructionInside (const juce::String& text)
-{
-    const auto start = text.trimStart();
-    const auto body = start.startsWith ("<?xml") ? start.fromFirstOccurrenceOf ("?>", false, false) : start;
-    return body.contains ("<?");
-}
 
 /** The framework's single-line writer breaks on an element that follows text inside another (it
     reaches for line ends it does not have), and no value we store holds such mixed content. */
@@ -77,7 +70,7 @@ QVT_Settings_File::LoadResult QVT_Settings_File::read (const juce::MemoryBlock& 
     unreadableOnDisk = false;
 
     const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
-    const auto document = hasProcessingInstructionInside (text) ? nullptr : juce::parseXMLIfTagMatches (text, rootTag);
+    const auto document = QVT_Shared::hasProcessingInstructionInside (text) ? nullptr : juce::parseXMLIfTagMatches (text, rootTag);
 
     if (document == nullptr || !holdsStorableValues (*document))
     {

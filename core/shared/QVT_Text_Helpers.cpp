@@ -24,6 +24,43 @@ const QVT_App_Data_Location& QVT_App_Data_Location::system()
 
 namespace QVT_Shared
 {
+bool hasProcessingInstructionInside (const juce::String& text)
+{
+    const auto start = text.trimStart();
+    const auto body = start.startsWith ("<?xml") ? start.fromFirstOccurrenceOf ("?>", false, false) : start;
+    return body.contains ("<?");
+}
+
+bool isWellFormedUtf8 (const juce::String& text)
+{
+    const auto* bytes = reinterpret_cast<const juce::uint8*> (text.toRawUTF8());
+
+    for (size_t i = 0; bytes[i] != 0;)
+    {
+        const auto lead = bytes[i];
+        const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
+                                        : lead >= 0xF0 && lead <= 0xF4 ? 3 : -1;
+        if (extra < 0)
+            return false;
+
+        // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+        const auto second = bytes[i + 1];
+        const auto low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const auto high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+
+        if (extra > 0 && (second < low || second > high))
+            return false;
+
+        for (int k = 2; k <= extra; ++k)
+            if ((bytes[i + (size_t) k] & 0xC0) != 0x80)
+                return false;
+
+        i += (size_t) extra + 1;
+    }
+
+    return true;
+}
+
 int readLeadingInt (const juce::String& text) { return readLeadingInt (text.getCharPointer()); }
 
 int readLeadingInt (juce::String::CharPointerType text)

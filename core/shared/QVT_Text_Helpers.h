@@ -21,6 +21,17 @@ public:
 /** Small stateless text helpers shared by the device core, the editors and the updater. */
 namespace QVT_Shared
 {
+/** Whether an XML text holds a processing instruction beyond the XML declaration at its start. The
+    framework's parser never returns from one followed by text inside an element, and no file the
+    program writes holds one, so every reader of an XML file refuses such a text unparsed. */
+bool hasProcessingInstructionInside (const juce::String& text);
+
+/** Whether a text's bytes are well-formed UTF-8. The framework keeps the bytes of a text read from
+    a file as they are, and its pool of names takes a name with a broken last character for the
+    same name without it: a library file with such a name would give it to the names of files read
+    later, which their saves then write. */
+bool isWellFormedUtf8 (const juce::String& text);
+
 /** Reads a decimal integer the way the C library does: leading blanks, an optional sign, then
     digits up to the first other character; no digits read as 0. Saturates instead of overflowing. */
 int readLeadingInt (const juce::String& text);

@@ -29,10 +29,21 @@ LocalLibraryFile::LocalLibraryFile (const LocalLibraryFormat& formatToUse, const
 
 bool LocalLibraryFile::exists() const { return path.isNotEmpty() && juce::File (path).exists(); }
 
-bool LocalLibraryFile::load()
+bool LocalLibraryFile::load() { return read (path.isNotEmpty() ? juce::File (path).loadFileAsString() : juce::String()); }
+
+bool LocalLibraryFile::read (const juce::String& text)
 {
+    const auto refusal = QVT_Shared::hasProcessingInstructionInside (text) ? "processing instruction inside the document"
+                         : !QVT_Shared::isWellFormedUtf8 (text)               ? "the text is not UTF-8"
+                                                                              : nullptr;
+    if (refusal != nullptr)
+    {
+        document = nullptr;
+        logLine (format.texts.loadFailed + juce::String (refusal));
+        return false;
+    }
+
     // Parsed from the text, so the parser reaches for no document type or other file.
-    const auto text = path.isNotEmpty() ? juce::File (path).loadFileAsString() : juce::String();
     juce::XmlDocument parser (text);
     document = parser.getDocumentElement();
 

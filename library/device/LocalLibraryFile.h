@@ -37,6 +37,9 @@ public:
         is dropped and the parser's message logged. Returns whether a document was read. */
     bool load();
 
+    /** The same for a file's text: replaces the document with the parsed text. */
+    bool read (const juce::String& text);
+
     /** Writes the document to the file; a failure is a debug line. Returns whether it was written. */
     bool save();
 

@@ -45,10 +45,11 @@ LocalPatchManager::LocalPatchManager (const QVT_App_Data_Location& location, QVT
         false);
 }
 
-juce::Array<juce::int16> LocalPatchManager::getPatch (int bank, int patch) const
+juce::Array<juce::int16> LocalPatchManager::getPatch (int bank, int patch) const { return valuesOf (file.getItem (bank, patch)); }
+
+juce::Array<juce::int16> LocalPatchManager::valuesOf (const juce::XmlElement* item)
 {
     juce::Array<juce::int16> values;
-    const auto* item = file.getItem (bank, patch);
 
     // Written as unsigned 16-bit numbers, so -1 comes back from "65535".
     for (int i = 0; i < valuesPerPatch; ++i)

@@ -38,6 +38,9 @@ public:
     /** The patch's 32 values in controller order; 0 where a value is missing. */
     juce::Array<juce::int16> getPatch (int bank, int patch) const;
 
+    /** The 32 values a patch element holds, as `getPatch` reads them; all 0 for no element. */
+    static juce::Array<juce::int16> valuesOf (const juce::XmlElement* item);
+
     /** Stores the values under `name` in place of the patch; values beyond the array's end are 0. */
     void setPatch (int bank, int patch, juce::Array<juce::int16> values, juce::String name);
 

@@ -1,6 +1,7 @@
 #include "library/device/LocalRecordBanks.h"
 
 #include "library/device/LocalLibraryBanks.h"
+#include "library/device/LocalLibraryBytes.h"
 
 LocalRecordBanks::LocalRecordBanks (const LocalRecordFormat& formatToUse, const QVT_App_Data_Location& location,
                                     juce::Array<juce::uint8> initRecordToUse)
@@ -12,19 +13,22 @@ LocalRecordBanks::LocalRecordBanks (const LocalRecordFormat& formatToUse, const 
 
 void LocalRecordBanks::getRecord (int bank, int slot, juce::Array<juce::uint8>& output) const
 {
-    output.clearQuick();
-    output.insertMultiple (0, 0, format.recordSize);
+    readRecord (file.getItem (bank, slot), format.recordSize, format.readMask, output);
+}
 
-    auto* item = file.getItem (bank, slot);
+void LocalRecordBanks::readRecord (const juce::XmlElement* item, int recordSize, juce::uint8 readMask,
+                                   juce::Array<juce::uint8>& output)
+{
+    output.clearQuick();
+    output.insertMultiple (0, 0, recordSize);
 
     if (item == nullptr || item->getNumAttributes() < 2)
         return;
 
-    juce::MemoryBlock block;
-    block.fromBase64Encoding (item->getAttributeValue (1)); // by position, whatever its name
+    const auto block = LocalLibraryBytes::read (item->getAttributeValue (1), recordSize); // by position, whatever its name
 
-    for (int i = 0; i < juce::jmin ((int) block.getSize(), format.recordSize); ++i)
-        output.set (i, (juce::uint8) (block[(size_t) i] & format.readMask));
+    for (int i = 0; i < juce::jmin ((int) block.getSize(), recordSize); ++i)
+        output.set (i, (juce::uint8) (block[(size_t) i] & readMask));
 }
 
 void LocalRecordBanks::setRecord (int bank, int slot, const juce::Array<juce::uint8>& data, const juce::String& name)

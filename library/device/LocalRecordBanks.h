@@ -47,6 +47,11 @@ public:
     /** Empties `output` and fills it with the record's bytes, masked as the format says. */
     void getRecord (int bank, int slot, juce::Array<juce::uint8>& output) const;
 
+    /** The same for one item element: `recordSize` bytes, each masked with `readMask`; zeros where
+        there is no element or its record ends short. */
+    static void readRecord (const juce::XmlElement* item, int recordSize, juce::uint8 readMask,
+                            juce::Array<juce::uint8>& output);
+
     /** Replaces the item with the first bytes of `data` (a shorter record is completed with zeros). */
     void setRecord (int bank, int slot, const juce::Array<juce::uint8>& data, const juce::String& name);
 

@@ -2,6 +2,7 @@
 
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "core/shared/QVT_Text_Helpers.h"
+#include "library/device/LocalLibraryBytes.h"
 
 namespace
 {
@@ -99,8 +100,7 @@ void readAnimation (const juce::XmlElement* pattern, TovinRhythm::AnimationBlock
     if (anim == nullptr || anim->getNumAttributes() == 0)
         return;
 
-    juce::MemoryBlock block;
-    block.fromBase64Encoding (anim->getAttributeValue (0));
+    const auto block = LocalLibraryBytes::read (anim->getAttributeValue (0), (int) animation.size());
 
     for (size_t i = 0; i < juce::jmin (block.getSize(), animation.size()); ++i)
         animation[i] = (juce::uint8) (block[i] & 0x7F);

@@ -6,9 +6,13 @@ const juce::Identifier topLevelDir { "topLevelDir" };
 const juce::Identifier lastUsedDir { "lastUsedDir" };
 const juce::Identifier elementName { "RhythmFileBrowser" };
 
-std::unique_ptr<juce::XmlElement> parse (const juce::File& file)
+juce::String textOf (const juce::File& file) { return file.existsAsFile() ? file.loadFileAsString() : juce::String(); }
+
+/** Parsed from the text, so the parser reaches for no document type or other file. */
+std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    return file.existsAsFile() ? juce::parseXML (file) : nullptr;
+    const auto readable = !QVT_Shared::hasProcessingInstructionInside (text) && QVT_Shared::isWellFormedUtf8 (text);
+    return readable ? juce::parseXML (text) : nullptr;
 }
 } // namespace
 
@@ -17,26 +21,34 @@ RememberedFolders::RememberedFolders (const QVT_App_Data_Location& location)
 {
 }
 
-std::optional<juce::String> RememberedFolders::readLastUsed() const
+std::optional<juce::String> RememberedFolders::readLastUsed() const { return lastUsedIn (textOf (file)); }
+
+void RememberedFolders::saveLastUsed (const juce::File& folder) const { save (false, folder); }
+void RememberedFolders::saveTopLevel (const juce::File& folder) const { save (true, folder); }
+
+std::optional<juce::String> RememberedFolders::lastUsedIn (const juce::String& fileText)
 {
-    if (const auto element = parse (file))
+    if (const auto element = parse (fileText))
         return element->getStringAttribute (lastUsedDir);
     return {};
 }
 
-void RememberedFolders::saveLastUsed (const juce::File& folder) const { save (lastUsedDir, folder); }
-void RememberedFolders::saveTopLevel (const juce::File& folder) const { save (topLevelDir, folder); }
-
-void RememberedFolders::save (const juce::Identifier& own, const juce::File& folder) const
+std::unique_ptr<juce::XmlElement> RememberedFolders::saved (const juce::String& fileText, bool topLevel,
+                                                            const juce::String& folderPath)
 {
-    auto element = parse (file);
+    auto element = parse (fileText);
     if (element == nullptr)
         element = std::make_unique<juce::XmlElement> (elementName);
 
-    const auto& other = own == topLevelDir ? lastUsedDir : topLevelDir;
-    const auto otherValue = element->getStringAttribute (other);
-    element->setAttribute (topLevelDir, own == topLevelDir ? folder.getFullPathName() : otherValue);
-    element->setAttribute (lastUsedDir, own == lastUsedDir ? folder.getFullPathName() : otherValue);
+    const auto otherValue = element->getStringAttribute (topLevel ? lastUsedDir : topLevelDir);
+    element->setAttribute (topLevelDir, topLevel ? folderPath : otherValue);
+    element->setAttribute (lastUsedDir, topLevel ? otherValue : folderPath);
+    return element;
+}
+
+void RememberedFolders::save (bool topLevel, const juce::File& folder) const
+{
+    const auto element = saved (textOf (file), topLevel, folder.getFullPathName());
 
     file.getParentDirectory().createDirectory();
     juce::TemporaryFile temporary (file);

@@ -27,8 +27,17 @@ public:
 
     juce::File getFile() const { return file; }
 
+    /** The last folder a file of this text remembers, as `readLastUsed` reads it. */
+    static std::optional<juce::String> lastUsedIn (const juce::String& fileText);
+
+    /** What a save writes over a file of this text: its element (a fresh one where the text does
+        not parse) remembering `folderPath` as the top-level folder or, when not `topLevel`, the
+        last used one, and keeping the other. */
+    static std::unique_ptr<juce::XmlElement> saved (const juce::String& fileText, bool topLevel,
+                                                    const juce::String& folderPath);
+
 private:
-    void save (const juce::Identifier& own, const juce::File& folder) const;
+    void save (bool topLevel, const juce::File& folder) const;
 
     const juce::File file;
 };

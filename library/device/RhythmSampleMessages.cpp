@@ -4,6 +4,8 @@
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "instruments/decoding/QVT_Seven_In_Eight.h"
 
+#include <cmath>
+
 void writeRhythmSysExHeader (juce::Array<juce::uint8>& body) { QVT_Shared::writeSysExHeader (body, RhythmSample::modelId); }
 
 namespace RhythmSample
@@ -34,6 +36,24 @@ juce::uint32 roundUpToGroups (size_t size)
     return (juce::uint32) ((size + QVT_Seven_In_Eight::dataPerGroup - 1) / QVT_Seven_In_Eight::dataPerGroup);
 }
 
+/** A decoded float file may hold samples that are no number or infinite; they are taken as silence,
+    so that they neither become the peak nor reach the conversion to 16 bits. */
+void silenceWhatIsNoNumber (float* samples, int length)
+{
+    for (int i = 0; i < length; ++i)
+        if (!std::isfinite (samples[i]))
+            samples[i] = 0.0f;
+}
+
+/** A scaled sample in 16 bits, at most the peak level. Only channels at extreme levels that cancel
+    in the mix reach past it, where the scaled channels' sum loses the precision the peak was taken
+    with: those are held at the peak level, and a sum that is no number is silence. */
+juce::int16 toSample (double scaled)
+{
+    const auto limit = (double) peakLevel * 32767.0;
+    return std::isnan (scaled) ? 0 : (juce::int16) juce::jlimit (-limit, limit, scaled);
+}
+
 /** Resamples both channels in place, front to back (each output reads only positions at or after
     its own index), on one running single-precision position; returns the peak of L + R. */
 float resampleInPlace (float* left, float* right, int inputLength, double sampleRate)
@@ -45,7 +65,8 @@ float resampleInPlace (float* left, float* right, int inputLength, double sample
     for (int i = 0; i < inputLength; ++i)
     {
         position += step;
-        const auto whole = (int) position;
+        // Past the end at a rate so high that the position passes what an int holds.
+        const auto whole = position < (float) inputLength ? (int) position : inputLength;
         const float fraction = position - (float) whole;
         if (whole + 1 < inputLength)
         {
@@ -80,13 +101,16 @@ int convertedLength (int inputLength, double sampleRate)
 
 juce::MemoryBlock makeBlock (juce::AudioBuffer<float>& buffer, double sampleRate)
 {
-    if (sampleRate < outputRate || buffer.getNumChannels() < 2)
+    // A header may claim any rate; one that is no finite number converts to nothing.
+    if (!std::isfinite (sampleRate) || sampleRate < outputRate || buffer.getNumChannels() < 2)
         return {};
 
     const int inputLength = buffer.getNumSamples();
     const int length = convertedLength (inputLength, sampleRate);
     auto* left = buffer.getWritePointer (0);
     auto* right = buffer.getWritePointer (1);
+    silenceWhatIsNoNumber (left, inputLength);
+    silenceWhatIsNoNumber (right, inputLength);
     const float peak = resampleInPlace (left, right, inputLength, sampleRate);
 
     juce::MemoryBlock block ((size_t) (blockCountBytes + 2 * length), true);
@@ -95,12 +119,12 @@ juce::MemoryBlock makeBlock (juce::AudioBuffer<float>& buffer, double sampleRate
     for (int k = 0; k < blockCountBytes; ++k)
         bytes[k] = (juce::uint8) (byteCount >> (8 * k));
 
-    if (peak > 0.0f)
+    // Audio so quiet that no float gain lifts it to full scale stays silent.
+    if (const float gain = peak > 0.0f ? peakLevel / peak : 0.0f; std::isfinite (gain) && gain > 0.0f)
     {
-        const float gain = peakLevel / peak;
         for (int i = 0; i < length; ++i)
         {
-            const auto sample = (juce::int16) ((double) (gain * right[i] + gain * left[i]) * 32767.0);
+            const auto sample = toSample ((double) (gain * right[i] + gain * left[i]) * 32767.0);
             bytes[blockCountBytes + 2 * i] = (juce::uint8) (sample & 0xFF);
             bytes[blockCountBytes + 2 * i + 1] = (juce::uint8) (((juce::uint16) sample) >> 8);
         }

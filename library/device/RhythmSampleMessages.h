@@ -36,8 +36,9 @@ struct Sizes
     both with its one channel), into a sample block: resampled to 44,100 Hz by linear interpolation
     on a running single-precision position that starts at one step (so at 44,100 Hz sample i is
     input i + 1 and the last sample is 0), mixed to mono and scaled so the peak of L + R is 0.98 of
-    full scale. The buffer is converted in place. Rates below 44,100 Hz are not converted: the
-    result is empty. */
+    full scale. The buffer is converted in place. Rates below 44,100 Hz, and rates that are no
+    finite number, are not converted: the result is empty. Samples that are no finite number are
+    silence. */
 juce::MemoryBlock makeBlock (juce::AudioBuffer<float>& buffer, double sampleRate);
 
 /** The number of 44,100 Hz samples `inputLength` source samples become (truncated). */

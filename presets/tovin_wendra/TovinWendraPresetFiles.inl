@@ -95,7 +95,7 @@ void PRESET_PAGE::handlePatchSysExImport()
                 if (files.isEmpty() || !files[0].existsAsFile())
                     return;
                 page.lastFolder = files[0].getParentDirectory();
-                const auto checked = PatchFiles::check (files[0], page.singleFileModel(), juce::Logger::writeToLog);
+                const auto checked = PatchFiles::check (files[0], page.singleFileModel(), isValidPresetName, juce::Logger::writeToLog);
                 if (!checked.passed())
                     return page.showFileError ("Patch Import Error", checked.failure);
 
@@ -156,7 +156,7 @@ void PRESET_PAGE::importBank (const juce::Array<juce::File>& chosen)
     std::vector<PatchFiles::Checked> files;
     for (int i = 0; i < count; ++i)
     {
-        auto checked = PatchFiles::check (chosen[i], model, juce::Logger::writeToLog);
+        auto checked = PatchFiles::check (chosen[i], model, isValidPresetName, juce::Logger::writeToLog);
         // The first failing file ends the import with its own message. The Tovin synthesizer 2.0
         // keeps what it wrote before it; the Wendra writes all or nothing.
         if (!checked.passed())

@@ -3,17 +3,32 @@
 // simulated instruments answer from); the files are what the program's own writers write and what
 // the simulated update server serves. Nothing comes from outside the source tree.
 
+#include "FileInputs.h"
 #include "FuzzHarness.h"
 #include "core/manager/QVT_Velto_Device_Factory.h"
 #include "core/settings/QVT_Settings_File.h"
 #include "core/state/QVT_Tree_Blob.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "core/trees/QVT_Tree_Templates.h"
+#include "library/device/LocalPatchManager.h"
+#include "library/device/LocalRhythmElements.h"
+#include "library/device/LocalRhythmFileManager.h"
+#include "library/device/LocalTovinSynth2FileManager.h"
+#include "library/device/LocalWendraFileManager.h"
+#include "library/device/RememberedFolders.h"
+#include "library/device/RhythmSampleMessages.h"
+#include "pages/modulation/device/JoystickSettingsMessages.h"
+#include "presets/tovin_wendra/device/PatchFileFormat.h"
+#include "presets/zelka_dravik/device/PresetFiles.h"
+#include "rhythm/device/TovinRhythmAnimLanes.h"
+#include "sequencer/device/SequenceMessages.h"
 #include "support/models/SimulatedBootloader.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedModels.h"
+#include "support/models/SimulatedRhythmSamples.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
+#include <cmath>
 #include <functional>
 #include <iostream>
 
@@ -323,6 +338,261 @@ void writeFirmwareSeeds (Corpus& corpus)
 
     corpus.add ("longest-messages", SimulatedBootloader::makeFile (24, 0, 2, 256));
 }
+/** The rhythm machine's answers to the sample page, as the simulated machine gives them: an upload
+    taken and refused, optimise progress, deletes, and its slot table among other messages. */
+void writeRhythmSampleSeeds (Corpus& corpus)
+{
+    using Replies = SimulatedRhythmSamples;
+    const std::pair<const char*, Messages> streams[] = {
+        { "upload", { Replies::reply ({ 0x64, 0x02 }), Replies::reply ({ 0x64, 0x05 }) } },
+        { "upload-refused", { Replies::reply ({ 0x64, 0x02 }), Replies::reply ({ 0x64, 0x06, 0x03 }) } },
+        { "optimise",
+          { Replies::reply ({ 0x19, 0x02, 0, 60, 0 }), Replies::reply ({ 0x19, 0x02, 0, 120, 1 }),
+            Replies::reply ({ 0x19, 0x02, 1, 0x70, 2 }), Replies::reply ({ 0x19, 0x03 }) } },
+        { "delete", { Replies::reply ({ 0x1B, 0x02, 3 }), Replies::reply ({ 0x1B, 0x02, 17 }), Replies::reply ({ 0x1B, 0x02, 63 }) } },
+        { "delete-all", { Replies::reply ({ 0x1B, 0x02, RhythmSample::allSlots }) } },
+        { "slot-table", playing() + Messages { Replies::slotTable (1000, { true, false, true, true }) } },
+    };
+
+    for (const auto& [name, messages] : streams)
+    {
+        const auto bytes = Fuzz::joinMessages (messages);
+        corpus.add (name, { bytes.data(), bytes.size() });
+    }
+}
+
+juce::MemoryBlock bytesOf (const juce::MidiMessage& message)
+{
+    return { message.getRawData(), (size_t) message.getRawDataSize() };
+}
+
+/** What the pages hear: each model's messages as the other stream targets take them, and the
+    messages the pages' own writers make of the kinds the instrument sends back (step edits, lane
+    values and blocks, the joystick range). */
+void writePageMessageSeeds (Corpus& corpus)
+{
+    writeStreamSeeds (corpus, 1);
+
+    Messages echoes;
+
+    for (const auto model : { 0x18, 0x78 })
+    {
+        echoes.push_back (SequenceMessages::stepEdit (model, { 3, 0, 60, 100 }));
+        echoes.push_back (SequenceMessages::stepEdit (model, { 5, 127, 0, 0 }));
+        echoes.push_back (JoystickSettingsMessages::rangeMessage (model, 12));
+    }
+
+    TovinRhythmAnimLanes::Record record {};
+    echoes.push_back (TovinRhythmAnimLanes::laneValue (1, 10, 64));
+    echoes.push_back (TovinRhythmAnimLanes::laneBlock (2, record));
+    const auto bytes = Fuzz::joinMessages (echoes);
+    corpus.add ("page-echoes", { bytes.data(), bytes.size() });
+}
+
+/** Preset and patch files as the exports write them: the simulated instruments' dumps under the
+    export's file names, for every page that imports them. */
+void writePresetFileSeeds (Corpus& corpus)
+{
+    for (int modelIndex = 0; modelIndex < (int) std::size (Fuzz::zelkaDravikModels); ++modelIndex)
+    {
+        const auto model = Fuzz::zelkaDravikModels[modelIndex];
+        juce::MemoryBlock sequence;
+
+        for (const auto& message : SimulatedDumps::zelkaDravikSequence (model, 2, bytes (3073, model), bytes (532, model + 1), 11))
+            sequence.append (message.getRawData(), (size_t) message.getRawDataSize());
+
+        const juce::MemoryBlock files[Fuzz::presetTypes] = {
+            bytesOf (SimulatedDumps::zelkaDravikPatchDump (model, 1, 5, valueAt)),
+            sequence,
+            bytesOf (SimulatedDumps::zelkaDravikFxDump (model, 3, valueAt)),
+        };
+
+        for (int type = 0; type < Fuzz::presetTypes; ++type)
+        {
+            if ((int) files[type].getSize() != PresetFiles::fileSizes[type])
+                throw std::runtime_error ("a simulated dump is not the size of its preset file");
+
+            corpus.add ("zelka-dravik-" + juce::String (model) + "-" + juce::String (type),
+                        Fuzz::namedFileInput (Fuzz::zelkaDravikPage (modelIndex, type),
+                                              PresetFiles::exportFileName (1, 5, "Warm Pad"), files[type]));
+        }
+    }
+
+    const std::pair<Fuzz::PatchFilePage, const PatchFileModel*> patchPages[] = {
+        { Fuzz::wendraPatch, &PatchFileModel::wendra },
+        { Fuzz::tovinSynth2Single, &PatchFileModel::tovinSynth2Single },
+        { Fuzz::tovinSynth2Bank, &PatchFileModel::tovinSynth2Bank },
+    };
+
+    for (const auto& [page, model] : patchPages)
+    {
+        const auto data = bytes (model->dataSize, model->modelId);
+        corpus.add ("patch-" + juce::String ((int) page),
+                    Fuzz::namedFileInput (page, "016-Bass.syx", PatchFiles::framed (*model, 1, 15, { data.data(), (int) data.size() })));
+    }
+}
+
+/** The program's data folder in a scratch folder, for the library managers to write their files. */
+struct ScratchDataFolder final : QVT_App_Data_Location
+{
+    explicit ScratchDataFolder (const juce::File& folder) : root (folder) {}
+    juce::File getUserDataRoot() const override { return root; }
+    juce::File root;
+};
+
+/** No factory documents: the managers build their libraries from their own defaults. */
+struct NoFactoryData final : LocalLibraryFactoryData
+{
+    juce::String getDocumentText (const char*) const override { return {}; }
+};
+
+struct NoNotice final : LocalPatchFileNotice
+{
+    void show() override {}
+};
+
+/** A library file as its manager wrote it, cut to its first bank and items so that a seed stays
+    small enough for the fuzzer to change. */
+juce::MemoryBlock cutLibraryFile (const juce::String& path, int items)
+{
+    const auto document = juce::parseXML (juce::File (path));
+
+    if (document == nullptr)
+        throw std::runtime_error ("a library manager wrote no file at " + path.toStdString());
+
+    while (document->getNumChildElements() > 1)
+        document->removeChildElement (document->getChildElement (1), true);
+
+    for (auto* bank : document->getChildIterator())
+        while (bank->getNumChildElements() > items)
+            bank->removeChildElement (bank->getChildElement (items), true);
+
+    const auto text = document->toString();
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
+
+/** The library files as their managers write them, each with a stored item beside its defaults,
+    and the remembered folders as the sample browser saves them. */
+void writeLibraryFileSeeds (Corpus& corpus, const juce::File& scratch)
+{
+    const ScratchDataFolder location (scratch.getChildFile ("library"));
+    const NoFactoryData noFactoryData;
+    NoNotice noNotice;
+
+    const auto rhythm = LocalRhythmFileManager::open (location, QVT_Timer_Source::system(), noFactoryData);
+    juce::Array<juce::uint8> steps;
+    TovinRhythm::AnimationBlock animation {};
+    TovinRhythm::Kit kit {};
+
+    for (int i = 0; i < LocalRhythmElements::packedStepBytes; ++i)
+        steps.add ((juce::uint8) (0x88 >> (i % 4)));
+
+    for (size_t i = 0; i < animation.size(); ++i)
+        animation[i] = (juce::uint8) valueAt ((int) i);
+
+    for (size_t i = 0; i < kit.size(); ++i)
+        kit[i] = (juce::uint8) valueAt ((int) i + 1);
+
+    rhythm->setPattern (0, 1, steps, "Beat", animation);
+    rhythm->setKit (0, 1, kit, "Kit 808");
+    rhythm->setFill (1, steps);
+
+    const auto synth = LocalPatchManager::open (location, QVT_Timer_Source::system(), noFactoryData, noNotice);
+    juce::Array<juce::int16> values;
+
+    for (int i = 0; i < LocalPatchManager::valuesPerPatch; ++i)
+        values.add ((juce::int16) valueAt (i));
+
+    synth->setPatch (0, 1, values, "Bass");
+
+    const auto synth2 = LocalTovinSynth2FileManager::open (location, QVT_Timer_Source::system());
+    const auto wendra = LocalWendraFileManager::open (location, QVT_Timer_Source::system());
+    const auto record = [] (int count, int seed)
+    {
+        const auto pattern = bytes (count, seed);
+        return juce::Array<juce::uint8> (pattern.data(), (int) pattern.size());
+    };
+    synth2->setPatch (0, 1, record (71, 1), "Keys");
+    wendra->setPatch (0, 1, record (81, 2), "Pluck");
+    wendra->setSequence (0, 1, record (1806, 3), "Arp");
+
+    const std::pair<Fuzz::LibraryFileKind, juce::String> files[] = {
+        { Fuzz::rhythmPatterns, rhythm->getPatternFilePath() }, { Fuzz::rhythmKits, rhythm->getKitFilePath() },
+        { Fuzz::rhythmFills, rhythm->getFillFilePath() },       { Fuzz::synthPatches, synth->getFilePath() },
+        { Fuzz::synth2Patches, synth2->getFilePath() },         { Fuzz::wendraPatches, wendra->getPatchFilePath() },
+        { Fuzz::wendraSequences, wendra->getSequenceFilePath() },
+    };
+
+    for (const auto& [kind, path] : files)
+    {
+        auto input = cutLibraryFile (path, 2);
+        input.insert (&kind, 1, 0);
+        corpus.add ("library-" + juce::String ((int) kind), input);
+    }
+
+    const RememberedFolders remembered (location);
+    remembered.saveTopLevel (scratch.getChildFile ("Samples"));
+    remembered.saveLastUsed (scratch.getChildFile ("Samples/Kicks"));
+    juce::MemoryBlock folders;
+    remembered.getFile().loadFileAsData (folders);
+    const std::uint8_t selector = Fuzz::rememberedFolders;
+    folders.insert (&selector, 1, 0);
+    corpus.add ("remembered-folders", folders);
+}
+
+/** Decoded audio as the sample upload receives it: a decaying tone at the rates files commonly
+    have, as 16-bit and float samples, mono and stereo, and a rate below the instrument's. */
+void writeSampleConversionSeeds (Corpus& corpus)
+{
+    constexpr int wholeRate = 1, pcmSamples = 2, mono = 4;
+    constexpr int frames = 600;
+
+    for (const std::uint32_t rate : { 22050u, 44100u, 48000u, 96000u })
+    {
+        for (const auto shape : { wholeRate | pcmSamples, wholeRate | pcmSamples | mono, wholeRate, wholeRate | mono })
+        {
+            juce::MemoryBlock input;
+            const auto shapeByte = (std::uint8_t) shape;
+            input.append (&shapeByte, 1);
+            input.append (&rate, sizeof (rate));
+            const auto channels = (shape & mono) != 0 ? 1 : 2;
+
+            for (int i = 0; i < frames; ++i)
+            {
+                for (int channel = 0; channel < channels; ++channel)
+                {
+                    const auto value = (float) (std::sin (0.05 * i * (channel + 1)) * std::exp (-0.004 * i));
+
+                    if ((shape & pcmSamples) != 0)
+                    {
+                        const auto sample = (std::int16_t) (value * 32767.0f);
+                        input.append (&sample, sizeof (sample));
+                    }
+                    else
+                    {
+                        input.append (&value, sizeof (value));
+                    }
+                }
+            }
+
+            corpus.add ("tone-" + juce::String (rate) + "-" + juce::String (shape), input);
+        }
+    }
+
+    // The same rate as an AIFF header's extended float gives it.
+    const auto shape = (std::uint8_t) pcmSamples;
+    const double rate = 44100.0;
+    juce::MemoryBlock input;
+    input.append (&shape, 1);
+    input.append (&rate, sizeof (rate));
+    for (int i = 0; i < 200; ++i)
+    {
+        const auto sample = (std::int16_t) (i * 97);
+        input.append (&sample, sizeof (sample));
+        input.append (&sample, sizeof (sample));
+    }
+    corpus.add ("tone-double-rate", input);
+}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -355,6 +625,16 @@ int main (int argc, char* argv[])
         writeVersionSeeds (versions);
         Corpus firmware (root, "firmware_file");
         writeFirmwareSeeds (firmware);
+        Corpus sampleReplies (root, "rhythm_sample_replies");
+        writeRhythmSampleSeeds (sampleReplies);
+        Corpus presetFiles (root, "preset_files");
+        writePresetFileSeeds (presetFiles);
+        Corpus libraryFiles (root, "library_files");
+        writeLibraryFileSeeds (libraryFiles, scratch.getFile());
+        Corpus pageMessages (root, "page_messages");
+        writePageMessageSeeds (pageMessages);
+        Corpus samples (root, "sample_conversion");
+        writeSampleConversionSeeds (samples);
     }
     catch (const std::exception& error)
     {

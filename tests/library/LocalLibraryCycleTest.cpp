@@ -195,30 +195,43 @@ TEST (LocalLibraryCycle, AFailingFileRaisesTheFlagForOneSecond)
 
 TEST (LocalLibraryCycle, AFileThatDoesNotParseIsMovedAsideAndBuiltAnewFromTheFactoryData)
 {
+    // Cut short; with a processing instruction after text inside an element, from which the
+    // framework's parser never returns; with a name in bytes that are not UTF-8 ("name" with its
+    // "a" in two bytes), which the framework's pool of names would hand on to the names of files
+    // read later.
+    const std::string brokenFiles[] { "<library><bank_0 name=\"MINE\">",
+                                      "<library><bank_0 name=\"MINE\">text<?x?>more</bank_0></library>",
+                                      "<library><bank_0 n\xC1\xA1me=\"MINE\"/></library>" };
+
     for (const auto& c : files)
     {
-        SCOPED_TRACE (c.fileName);
-        const auto [factoryText, factorySample] = freshlyCreated (c);
-        LibraryRig rig;
-        const juce::String broken = "<library><bank_0 name=\"MINE\">";
-        rig.writeFile (c.fileName, broken);
-        const auto file = rig.file (c.fileName);
-        const auto backup = file.getSiblingFile (file.getFileNameWithoutExtension() + "-backup.xml");
+        for (const auto& broken : brokenFiles)
+        {
+            SCOPED_TRACE (std::string (c.fileName) + " " + broken);
+            const auto [factoryText, factorySample] = freshlyCreated (c);
+            LibraryRig rig;
+            rig.writeFile (c.fileName, {});
+            const auto file = rig.file (c.fileName);
+            ASSERT_TRUE (file.replaceWithData (broken.data(), broken.size()));
+            const auto backup = file.getSiblingFile (file.getFileNameWithoutExtension() + "-backup.xml");
 
-        const auto manager = c.open (rig);
-        const auto lines = rig.logLines();
+            const auto manager = c.open (rig);
+            const auto lines = rig.logLines();
 
-        const auto loadError = lines.indexOf (c.found + file.getFullPathName()) + 1;
-        ASSERT_GT (loadError, 0);
-        EXPECT_TRUE (lines[loadError].startsWith (c.loadFailed));
-        EXPECT_GT (lines[loadError].length(), juce::String (c.loadFailed).length()) << "the parser's message";
-        EXPECT_TRUE (appearInOrder (
-            lines, { "Moved the old file aside to: " + backup.getFullPathName(), c.created + file.getFullPathName() }));
+            const auto loadError = lines.indexOf (c.found + file.getFullPathName()) + 1;
+            ASSERT_GT (loadError, 0);
+            EXPECT_TRUE (lines[loadError].startsWith (c.loadFailed));
+            EXPECT_GT (lines[loadError].length(), juce::String (c.loadFailed).length()) << "the parser's message";
+            EXPECT_TRUE (appearInOrder (
+                lines, { "Moved the old file aside to: " + backup.getFullPathName(), c.created + file.getFullPathName() }));
 
-        EXPECT_EQ (backup.loadFileAsString(), broken);
-        EXPECT_EQ (file.loadFileAsString(), factoryText);
-        EXPECT_EQ (c.sample (rig), factorySample);
-        EXPECT_FALSE (manager->hasFailedCheck());
+            juce::MemoryBlock kept;
+            EXPECT_TRUE (backup.loadFileAsData (kept));
+            EXPECT_EQ (kept, juce::MemoryBlock (broken.data(), broken.size()));
+            EXPECT_EQ (file.loadFileAsString(), factoryText);
+            EXPECT_EQ (c.sample (rig), factorySample);
+            EXPECT_FALSE (manager->hasFailedCheck());
+        }
     }
 }
 

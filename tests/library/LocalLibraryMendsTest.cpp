@@ -170,3 +170,66 @@ TEST (LocalLibraryMends, ANewFileThatCannotBeWrittenKeepsItsBuiltBanks)
           "Local patch file creation failed." + rig.file ("localWendraPatches.xml").getFullPathName(),
           "Local sequence file creation failed." + rig.file ("localWendraSequences.xml").getFullPathName() }));
 }
+
+TEST (LocalLibraryMends, AByteBlockClaimingAnyCountReadsAtMostTheBytesItsItemHolds)
+{
+    // The framework's decoder sets aside whatever count the text claims: a changed file could make
+    // one read take gigabytes, or fail on a negative count.
+    struct Reader
+    {
+        const char* fileName;
+        std::function<void (LibraryRig&)> write;
+        std::function<juce::XmlElement* (juce::XmlElement& root)> blockElement;
+        std::function<juce::Array<juce::uint8> (LibraryRig&)> read;
+        juce::Array<juce::uint8> written;
+    };
+    TovinRhythm::AnimationBlock animation {};
+    animation[0] = 0x11;
+    animation[79] = 0x22;
+    const Reader readers[] {
+        { "localWendraPatches.xml", [] (LibraryRig& rig) { rig.wendra()->setPatch (0, 1, bytesOf ({ 0x11, 0x22 }, 81), "Bass"); },
+          [] (juce::XmlElement& root) { return root.getChildElement (0)->getChildElement (1); },
+          [] (LibraryRig& rig)
+          {
+              juce::Array<juce::uint8> record;
+              rig.wendra()->getPatch (0, 1, record);
+              return record;
+          },
+          bytesOf ({ 0x11, 0x22 }, 81) },
+        { "localRhythmPatterns.xml",
+          [&] (LibraryRig& rig) { rig.rhythm()->setPattern (0, 1, bytesOf ({}, 16), "Beat", animation); },
+          [] (juce::XmlElement& root) { return root.getChildElement (0)->getChildElement (1)->getChildByName ("anim"); },
+          [] (LibraryRig& rig)
+          {
+              TovinRhythm::StepFlags steps;
+              TovinRhythm::AnimationBlock read;
+              rig.rhythm()->getPattern (0, 1, steps, read);
+              return juce::Array<juce::uint8> (read.data(), (int) read.size());
+          },
+          juce::Array<juce::uint8> (animation.data(), (int) animation.size()) },
+    };
+    // The count the text claims, and whether the item's bytes are read.
+    const std::pair<const char*, bool> counts[] { { "4000000000", true }, { "99999999999999999999", true },
+                                                  { "-1", false },        { "-2147483648", false },
+                                                  { "", false } };
+
+    for (const auto& reader : readers)
+    {
+        for (const auto& [count, read] : counts)
+        {
+            SCOPED_TRACE (juce::String (reader.fileName) + " claiming " + count);
+            LibraryRig rig;
+            reader.write (rig);
+            rig.editFile (reader.fileName,
+                          [&, claimed = count] (juce::XmlElement& root)
+                          {
+                              auto* element = reader.blockElement (root);
+                              const auto last = element->getNumAttributes() - 1;
+                              element->setAttribute (element->getAttributeName (last),
+                                                     claimed + element->getAttributeValue (last).fromFirstOccurrenceOf (".", true, false));
+                          });
+
+            EXPECT_EQ (reader.read (rig), read ? reader.written : bytesOf ({}, reader.written.size()));
+        }
+    }
+}

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using Bytes = std::vector<int>;
@@ -73,6 +75,14 @@ TEST (RhythmSampleConversion, StereoIsMixedAndScaledSoNothingClipsAndSilenceStay
         { "full-scale input", { 0.0f, 1.0f, -1.0f, 0.0f }, { 0.0f, 1.0f, -1.0f, 0.0f }, { 32111, -32111, 0, 0 } },
         { "silence", { 0.0f, 0.0f, 0.0f, 0.0f }, { 0.0f, 0.0f, 0.0f, 0.0f }, { 0, 0, 0, 0 } },
         { "channels that cancel", { 0.5f, -0.3f, 0.2f, 0.1f }, { -0.5f, 0.3f, -0.2f, -0.1f }, { 0, 0, 0, 0 } },
+        // A float file may hold samples that are no number or infinite: silence, neither the peak nor converted.
+        { "an infinite sample", { 0.0f, 0.5f, INFINITY, 0.0f }, { 0.0f, 0.5f, 0.0f, 0.0f }, { 32111, 0, 0, 0 } },
+        { "a sample that is no number", { 0.0f, 0.5f, 0.0f, 0.0f, 0.0f }, { 0.0f, 0.5f, NAN, -0.5f, 0.0f },
+          { 32111, 0, -16055, 0, 0 } },
+        { "too quiet for any gain", { 0.0f, 1.0e-45f, 0.0f, 0.0f }, { 0.0f, 0.0f, 0.0f, 0.0f }, { 0, 0, 0, 0 } },
+        // Scaled apart, each channel's rounding outweighs their tiny sum: held at the peak level.
+        { "extreme channels one step from cancelling", { 0.0f, -1.0e38f, 0.0f, 0.0f },
+          { 0.0f, std::nextafter (1.0e38f, INFINITY), 0.0f, 0.0f }, { 32111, 0, 0, 0 } },
     };
 
     for (const auto& c : cases)
@@ -101,6 +111,44 @@ TEST (RhythmSampleConversion, HigherRatesShortenTheSampleAndLowerRatesAreRefused
         ASSERT_GT (samples[i], samples[i - 1]) << i;
 
     EXPECT_TRUE (convert (ramp, ramp, 22050.0).isEmpty());
+
+    // A header may claim any rate: one that is no finite number converts to nothing, and one so
+    // high that no sample remains to a block of none.
+    EXPECT_TRUE (convert (ramp, ramp, std::numeric_limits<double>::quiet_NaN()).isEmpty());
+    EXPECT_TRUE (convert (ramp, ramp, std::numeric_limits<double>::infinity()).isEmpty());
+    const auto nothingLeft = convert (ramp, ramp, 1.0e12);
+    EXPECT_EQ (nothingLeft.getSize(), 4u);
+    EXPECT_EQ (byteCountOf (nothingLeft), 0u);
+}
+
+TEST (RhythmSampleConversion, AFileWhoseHeaderClaimsMoreSamplesThanItHoldsGivesNoMoreThanItsBytes)
+{
+    // The WAV reader takes the data chunk's length as the header gives it; the buffer of two
+    // channels was sized from it, gigabytes for a few bytes of file.
+    const AudioFiles::TemporaryAudioFile wav ({ 44100.0, 1, 16, 1000 });
+    ASSERT_TRUE (wav.written);
+    const auto whole = convertFile (wav.file);
+
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (wav.file.loadFileAsData (bytes));
+    auto* raw = static_cast<juce::uint8*> (bytes.getData());
+    const juce::uint8 tag[] { 'd', 'a', 't', 'a' };
+    const auto dataChunk = std::search (raw, raw + bytes.getSize(), std::begin (tag), std::end (tag)) - raw;
+    ASSERT_LT (dataChunk + 8, (std::ptrdiff_t) bytes.getSize());
+    const juce::uint32 claimed = 0x7FFFFFF0;
+    for (int k = 0; k < 4; ++k)
+        raw[dataChunk + 4 + k] = (juce::uint8) (claimed >> (8 * k));
+    ASSERT_TRUE (wav.file.replaceWithData (bytes.getData(), bytes.getSize()));
+
+    // At most what the file's bytes hold, header included: the samples (the last two of the whole
+    // file's read past its end, these do not), then silence.
+    const auto read = samplesOf (convertFile (wav.file));
+    const auto samples = samplesOf (whole);
+    ASSERT_GE (read.size(), samples.size());
+    EXPECT_LE (read.size(), (size_t) wav.file.getSize() / 2);
+    const auto compared = (std::ptrdiff_t) samples.size() - 2;
+    EXPECT_EQ (std::vector<int> (read.begin(), read.begin() + compared), std::vector<int> (samples.begin(), samples.begin() + compared));
+    EXPECT_TRUE (std::all_of (read.begin() + (std::ptrdiff_t) samples.size(), read.end(), [] (int sample) { return sample == 0; }));
 }
 
 TEST (RhythmSampleConversion, SizesFollowTheBlock)

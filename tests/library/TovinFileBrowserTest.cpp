@@ -198,6 +198,9 @@ TEST (RememberedFolders, EverySaveLeavesAValidFileWhateverWasThere)
         { "valid", "<Saved topLevelDir=\"/picked\" lastUsedDir=\"/old\" other=\"x\"/>", "/picked", "Saved" },
         { "not parsing", "half a file: <Rhythm", "", "RhythmFileBrowser" },
         { "empty", "", "", "RhythmFileBrowser" },
+        // The framework's parser never returns from a processing instruction after text inside an element.
+        { "processing instruction inside", "<Saved topLevelDir=\"/picked\" lastUsedDir=\"/old\">a<?x?>b</Saved>", "",
+          "RhythmFileBrowser" },
     };
 
     for (const auto& c : cases)

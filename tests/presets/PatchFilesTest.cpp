@@ -1,6 +1,7 @@
 // The Wendra and Tovin synthesizer 2.0 .syx patch files: the checks of an import in their order on
 // crafted files, the names files give, and what exports write.
 
+#include "presets/PresetItem.h"
 #include "presets/tovin_wendra/PatchFiles.h"
 
 #include "support/TemporaryRoot.h"
@@ -79,7 +80,7 @@ TEST (PatchFiles, ImportChecksRunInTheirOrderAndTheFirstFailureSpeaks)
         auto bytes = patchFile (c.model);
         c.change (bytes);
         juce::StringArray logged;
-        const auto checked = PatchFiles::check (put (root, c.fileName, bytes), c.model,
+        const auto checked = PatchFiles::check (put (root, c.fileName, bytes), c.model, isValidPresetName,
                                                 [&] (const juce::String& line) { logged.add (line); });
         EXPECT_EQ (checked.failure, c.failure) << c.what;
         EXPECT_TRUE (checked.data.isEmpty()) << c.what;
@@ -88,7 +89,7 @@ TEST (PatchFiles, ImportChecksRunInTheirOrderAndTheFirstFailureSpeaks)
     // A passing file gives its data bytes as they stand (bytes 6 and 7 are not read) and logs its line.
     juce::StringArray logged;
     const auto checked = PatchFiles::check (put (root, "012-Bass.syx", patchFile (PatchFileModel::wendra, 4)),
-                                            PatchFileModel::wendra, [&] (const juce::String& line) { logged.add (line); });
+                                            PatchFileModel::wendra, isValidPresetName, [&] (const juce::String& line) { logged.add (line); });
     ASSERT_TRUE (checked.passed());
     EXPECT_EQ (checked.name, "Bass");
     EXPECT_EQ (checked.data.size(), 81);
@@ -134,7 +135,7 @@ TEST (PatchFiles, ExportsWriteExactlyOnePatchOverAnyOldFileAndReportAFolderTheyC
         EXPECT_EQ (written[8], 100);
         EXPECT_EQ (written[8 + 28], 0) << "seven bits only: 128";
         EXPECT_EQ (written.back(), 0xF7);
-        EXPECT_TRUE (PatchFiles::check (target, *model).passed()) << "Old is a valid name";
+        EXPECT_TRUE (PatchFiles::check (target, *model, isValidPresetName).passed()) << "Old is a valid name";
     }
 
     // A folder that cannot be created is reported, and so is a target that is a folder in use.

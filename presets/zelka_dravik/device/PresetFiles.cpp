@@ -65,6 +65,8 @@ juce::Array<juce::MemoryBlock> cutAtF0 (const juce::MemoryBlock& data)
     }
     return pieces;
 }
+
+juce::String incorrectSizeText (const juce::String& fileName) { return "'" + fileName + "' has an incorrect file size."; }
 } // namespace
 
 const PresetFileModel& PresetFileModel::forModel (int modelId)
@@ -81,8 +83,25 @@ Checked checkFile (const juce::File& file, int presetType, const PresetFileModel
                    const std::function<bool (const juce::String&)>& isValidName,
                    const std::function<void (const juce::String&)>& log)
 {
-    presetType = juce::jlimit (0, 2, presetType);
     const auto fileName = file.getFileName();
+    Checked result;
+
+    // The size first, so that no file of another size is loaded.
+    if (file.getSize() != fileSizes[juce::jlimit (0, 2, presetType)])
+        result.failureText = incorrectSizeText (fileName);
+    else if (juce::MemoryBlock data; file.loadFileAsData (data))
+        return checkBytes (data, fileName, presetType, model, isValidName, log);
+    else
+        result.failureText = "'" + fileName + "' could not be read.";
+
+    return result;
+}
+
+Checked checkBytes (const juce::MemoryBlock& data, const juce::String& fileName, int presetType,
+                    const PresetFileModel& model, const std::function<bool (const juce::String&)>& isValidName,
+                    const std::function<void (const juce::String&)>& log)
+{
+    presetType = juce::jlimit (0, 2, presetType);
     Checked result;
     const auto fail = [&] (const juce::String& text)
     {
@@ -90,16 +109,9 @@ Checked checkFile (const juce::File& file, int presetType, const PresetFileModel
             result.failureText = text;
     };
 
-    if (file.getSize() != fileSizes[presetType])
+    if ((int) data.getSize() != fileSizes[presetType])
     {
-        fail ("'" + fileName + "' has an incorrect file size.");
-        return result;
-    }
-
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData (data) || (int) data.getSize() != fileSizes[presetType])
-    {
-        fail ("'" + fileName + "' could not be read.");
+        fail (incorrectSizeText (fileName));
         return result;
     }
 

@@ -41,6 +41,12 @@ Checked checkFile (const juce::File& file, int presetType, const PresetFileModel
                    const std::function<bool (const juce::String&)>& isValidName,
                    const std::function<void (const juce::String&)>& log = {});
 
+/** The same checks on a file's bytes, `fileName` naming it in the texts and giving the preset its
+    name; `checkFile` reads the file and hands it here. */
+Checked checkBytes (const juce::MemoryBlock& data, const juce::String& fileName, int presetType,
+                    const PresetFileModel& model, const std::function<bool (const juce::String&)>& isValidName,
+                    const std::function<void (const juce::String&)>& log = {});
+
 /** The preset name a file name carries: without a leading "ddd-", cut at the first ".syx", at most
     16 characters. */
 juce::String nameFromFileName (const juce::String& fileName);
