@@ -121,8 +121,12 @@ TEST (TovinRhythmChannelSection, ANewPageDrawsItsFilterAtTheBoxesStartingValues)
     const auto area = graph.getGraphArea();
     const auto middle = (float) graph.getHeight() / 2.0f;
     for (juce::PathFlatteningIterator point (graph.getOutline()); point.next();)
+    {
         if (point.x2 < area.getRight() - 60.0f)
+        {
             EXPECT_NEAR (point.y2, middle, 1.0f) << "at x " << point.x2;
+        }
+    }
 }
 
 TEST (TovinRhythmChannelSection, TuneModesChooseTheLayoutAndTheCoding)
