@@ -357,8 +357,6 @@ void TovinRhythmRhythmSection::resized()
 void TovinRhythmRhythmSection::layOutNormal()
 {
     const TovinRhythmUnitGrid grid (getLocalBounds(), 11, 58);
-    const auto place = [&] (juce::Component& c, double x0, double x1, double y0, double y1)
-    { c.setBounds (grid.cell (x0, x1, y0, y1)); };
 
     for (auto* slider : { &coarseTempoSlider, &fineTempoSlider, &swingSlider, &volumeSlider })
         slider->setSliderStyle (juce::Slider::LinearBarVertical);
@@ -367,16 +365,16 @@ void TovinRhythmRhythmSection::layOutNormal()
                                  grid.cell (0, 1, 0, 3).getHeight());
     volumeCaption.setText ("VOLUME", juce::dontSendNotification);
 
-    place (tempoCaption, 1, 2.5, 0, 2);
+    grid.place (tempoCaption, 1, 2.5, 0, 2);
     for (int step = 0; step < stepLabels.size(); ++step)
     {
         stepLabels[step]->setVisible (true);
-        place (*stepLabels[step], 2.5 + 0.5 * step, 3 + 0.5 * step, 0, 2);
+        grid.place (*stepLabels[step], 2.5 + 0.5 * step, 3 + 0.5 * step, 0, 2);
     }
-    place (grooveCaption, 10.5, 11, 0, 2);
-    place (tempoLabel, 1, 2.5, 2, 9);
-    place (coarseTempoSlider, 1, 2, 9, 58);
-    place (fineTempoSlider, 2, 2.5, 9, 58);
+    grid.place (grooveCaption, 10.5, 11, 0, 2);
+    grid.place (tempoLabel, 1, 2.5, 2, 9);
+    grid.place (coarseTempoSlider, 1, 2, 9, 58);
+    grid.place (fineTempoSlider, 2, 2.5, 9, 58);
 
     const auto strips = grid.cell (2.5, 10.5, 2, 44);
     const auto buttons = grid.cell (10.5, 11, 2, 44);
@@ -386,17 +384,17 @@ void TovinRhythmRhythmSection::layOutNormal()
         grooveButtons[i]->setBounds (TovinRhythmUnitGrid::slice (buttons, grooveButtons.size(), i));
     }
 
-    place (tapButton, 2.5, 6.5, 44, 58);
-    place (restartButton, 6.5, 7.5, 44, 58);
-    place (divisionCaption, 7.5, 8.5, 44, 46);
+    grid.place (tapButton, 2.5, 6.5, 44, 58);
+    grid.place (restartButton, 6.5, 7.5, 44, 58);
+    grid.place (divisionCaption, 7.5, 8.5, 44, 46);
     const auto divisionArea = grid.cell (7.5, 8.5, 46, 58);
     for (int i = 0; i < divisionButtons.size(); ++i)
         divisionButtons[i]->setBounds (TovinRhythmUnitGrid::slice (divisionArea, divisionButtons.size(), i));
-    place (swingCaption, 8.5, 9.5, 44, 46);
-    place (swingSlider, 8.5, 9.5, 46, 58);
-    place (volumeCaption, 9.5, 10.5, 44, 46);
-    place (volumeSlider, 9.5, 10.5, 46, 58);
-    place (grooveOffButton, 10.5, 11, 44, 58);
+    grid.place (swingCaption, 8.5, 9.5, 44, 46);
+    grid.place (swingSlider, 8.5, 9.5, 46, 58);
+    grid.place (volumeCaption, 9.5, 10.5, 44, 46);
+    grid.place (volumeSlider, 9.5, 10.5, 46, 58);
+    grid.place (grooveOffButton, 10.5, 11, 44, 58);
 
     for (auto* caption : { &tempoCaption, &grooveCaption, &divisionCaption })
         caption->setVisible (true);
@@ -410,8 +408,6 @@ void TovinRhythmRhythmSection::layOutNormal()
 void TovinRhythmRhythmSection::layOutSmall()
 {
     const TovinRhythmUnitGrid grid (getLocalBounds(), 8, 26);
-    const auto place = [&] (juce::Component& c, double x0, double x1, double y0, double y1)
-    { c.setBounds (grid.cell (x0, x1, y0, y1)); };
 
     for (auto* slider : { &coarseTempoSlider, &fineTempoSlider, &swingSlider, &volumeSlider })
         slider->setSliderStyle (juce::Slider::LinearBar);
@@ -425,24 +421,24 @@ void TovinRhythmRhythmSection::layOutSmall()
     for (auto* caption : { &tempoCaption, &grooveCaption, &divisionCaption })
         caption->setVisible (false);
 
-    place (coarseTempoSlider, 0, 8, 2, 4);
-    place (fineTempoSlider, 0, 8, 4, 6);
-    place (tempoLabel, 0, 2, 6, 10);
-    place (tapButton, 2, 4, 6, 10);
-    place (restartButton, 4, 6, 6, 10);
+    grid.place (coarseTempoSlider, 0, 8, 2, 4);
+    grid.place (fineTempoSlider, 0, 8, 4, 6);
+    grid.place (tempoLabel, 0, 2, 6, 10);
+    grid.place (tapButton, 2, 4, 6, 10);
+    grid.place (restartButton, 4, 6, 6, 10);
     const auto divisionArea = grid.cell (6, 8, 6, 10);
     for (int i = 0; i < divisionButtons.size(); ++i)
         divisionButtons[i]->setBounds (TovinRhythmUnitGrid::slice (divisionArea, divisionButtons.size(), i));
-    place (volumeCaption, 0, 2, 10, 12);
-    place (volumeSlider, 2, 8, 10, 12);
+    grid.place (volumeCaption, 0, 2, 10, 12);
+    grid.place (volumeSlider, 2, 8, 10, 12);
     for (int i = 0; i < grooveRows.size(); ++i)
     {
-        place (*grooveRows[i], 0, 8, 12 + i, 13 + i);
-        place (*grooveButtons[i], i, i + 1, 20, 22);
+        grid.place (*grooveRows[i], 0, 8, 12 + i, 13 + i);
+        grid.place (*grooveButtons[i], i, i + 1, 20, 22);
     }
-    place (swingCaption, 0, 2, 22, 24);
-    place (swingSlider, 2, 6, 22, 24);
-    place (grooveOffButton, 6, 8, 22, 24);
+    grid.place (swingCaption, 0, 2, 22, 24);
+    grid.place (swingSlider, 2, 6, 22, 24);
+    grid.place (grooveOffButton, 6, 8, 22, 24);
 
     setFontHeight (tempoLabel, 0.25);
     setFontHeight (volumeCaption, 0.3);

@@ -23,6 +23,12 @@ public:
                  juce::roundToInt (y1 * unitY) - top };
     }
 
+    /** Gives the component the cell from column x0 to x1 and row y0 to y1. */
+    void place (juce::Component& component, double x0, double x1, double y0, double y1) const
+    {
+        component.setBounds (cell (x0, x1, y0, y1));
+    }
+
     /** Part `index` of `count` equal slices of an area, top to bottom, each of the whole-pixel
         share rounded down; the last also takes the remainder. */
     static juce::Rectangle<int> slice (juce::Rectangle<int> area, int count, int index)
