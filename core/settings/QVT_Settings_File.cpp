@@ -69,8 +69,11 @@ QVT_Settings_File::LoadResult QVT_Settings_File::read (const juce::MemoryBlock& 
     unsaved = false;
     unreadableOnDisk = false;
 
+    // Names in bytes that are not UTF-8 would join the framework's name pool as the names they
+    // decode to, and be written into every file saved after this one; such a file is damaged.
     const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
-    const auto document = QVT_Shared::hasProcessingInstructionInside (text) ? nullptr : juce::parseXMLIfTagMatches (text, rootTag);
+    const auto parsable = !QVT_Shared::hasProcessingInstructionInside (text) && QVT_Shared::isWellFormedUtf8 (text);
+    const auto document = parsable ? juce::parseXMLIfTagMatches (text, rootTag) : nullptr;
 
     if (document == nullptr || !holdsStorableValues (*document))
     {
@@ -110,7 +113,7 @@ bool QVT_Settings_File::update (const juce::String& key, const juce::XmlElement&
     return update (key, value.toString (inlineXml()));
 }
 
-bool QVT_Settings_File::save()
+void QVT_Settings_File::write (juce::OutputStream& out)
 {
     juce::XmlElement document (rootTag);
     const auto& values = getAllProperties();
@@ -127,6 +130,11 @@ bool QVT_Settings_File::save()
             element->setAttribute (valueAttribute, value);
     }
 
+    document.writeTo (out);
+}
+
+bool QVT_Settings_File::save()
+{
     if (!file.getParentDirectory().createDirectory())
         return false;
 
@@ -138,7 +146,7 @@ bool QVT_Settings_File::save()
         if (!out.openedOk())
             return false;
 
-        document.writeTo (out);
+        write (out);
         out.flush();
 
         if (out.getStatus().failed())

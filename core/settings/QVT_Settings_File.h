@@ -34,6 +34,9 @@ public:
         to `getUnreadableCopy()` (over an older copy); without that copy nothing is replaced. */
     bool save();
 
+    /** Writes the settings document `save` writes into the file. */
+    void write (juce::OutputStream& out);
+
     /** Stores the value; true when it differs from the stored one (or the key was absent). */
     bool update (const juce::String& key, const juce::String& value);
 

@@ -1,14 +1,40 @@
 // Feeds the settings reader a settings file's bytes, and reads every setting from the result as the
 // settings manager does: the forwarding switch as a number, the tab switch as text and the saved
 // audio set-up as XML.
+//
+// Settings the reader accepts must survive the next save: what the writer writes of them reads back
+// as the same values, so a person's settings are never lost to a file the program wrote itself.
 
 #include "FuzzHarness.h"
 #include "core/settings/QVT_Settings_File.h"
 
+namespace
+{
+juce::File neverWritten() { return juce::File::getCurrentWorkingDirectory().getChildFile ("never written"); }
+
+void requireSaveReadsBack (QVT_Settings_File& settings)
+{
+    static QVT_Settings_File reread (neverWritten());
+
+    juce::MemoryOutputStream written;
+    settings.write (written);
+    Fuzz::require (reread.read (written.getMemoryBlock()) == QVT_Settings_File::LoadResult::loaded,
+                   "the reader takes what the writer wrote of settings it read");
+
+    const auto& values = settings.getAllProperties();
+    const auto& rereadValues = reread.getAllProperties();
+    Fuzz::require (rereadValues.size() == values.size(), "a save keeps every setting");
+
+    for (const auto& key : values.getAllKeys())
+        Fuzz::require (rereadValues.containsKey (key) && rereadValues[key] == values[key],
+                       "a save keeps every setting's value");
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
 {
     static Fuzz::Process process;
-    static QVT_Settings_File settings (juce::File::getCurrentWorkingDirectory().getChildFile ("never written"));
+    static QVT_Settings_File settings (neverWritten());
 
     if (settings.read (juce::MemoryBlock (data, size)) != QVT_Settings_File::LoadResult::loaded)
         return 0;
@@ -20,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     if (const auto audio = settings.getXmlValue ("audioSettings"))
         audio->toString();
 
+    requireSaveReadsBack (settings);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "support/MessagePump.h"
 #include "support/TemporaryRoot.h"
 
+#include <cstring>
 #include <functional>
 
 #include <unistd.h>
@@ -198,7 +199,15 @@ TEST_F (SettingsManagerTest, ASettingsFileThatCannotBeReadOrWrittenNeverLosesWha
         bool replaceable; // a save can put a readable file in its place
     };
 
-    const auto writing = [] (const char* text) { return [text] (SettingsManagerTest& t) { t.writeFile (text); }; };
+    // The bytes as they stand: a text would take bytes past 127 for letters and encode them afresh.
+    const auto writing = [] (const char* bytes)
+    {
+        return [bytes] (SettingsManagerTest& t)
+        {
+            t.folder.createDirectory();
+            ASSERT_TRUE (t.file.create() && t.file.appendData (bytes, std::strlen (bytes)));
+        };
+    };
 
     const Case cases[] = {
         { "garbage", writing ("\x01\x02 not xml at all"), true },
@@ -215,6 +224,11 @@ TEST_F (SettingsManagerTest, ASettingsFileThatCannotBeReadOrWrittenNeverLosesWha
         // crashed on as the value was read.
         { "an element after text in a value",
           writing ("<?xml version=\"1.0\"?>\n<PROPERTIES><VALUE name=\"audioSettings\"><A>text<B><C/></B></A></VALUE></PROPERTIES>"),
+          true },
+        // An overlong letter in a name, which the framework's name pool took for the letter and
+        // handed to every file read after it.
+        { "bytes that are not UTF-8",
+          writing ("<?xml version=\"1.0\"?>\n<PROPERTIES><VALUE nam\xc1\xa5=\"midiTabSwitch\" val=\"CC\"/></PROPERTIES>"),
           true },
         { "a directory",
           [] (SettingsManagerTest& t)
