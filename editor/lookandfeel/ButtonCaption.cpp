@@ -1,5 +1,7 @@
 #include "editor/lookandfeel/ButtonCaption.h"
 
+#include "editor/lookandfeel/CaptionLines.h"
+
 namespace ButtonCaption
 {
 juce::Colour inkFor (const juce::TextButton& button)
@@ -17,7 +19,6 @@ int sideIndent (int indentCap, int cornerSize, bool connected, bool narrow)
 
 void draw (juce::Graphics& g, juce::TextButton& button, const juce::Font& font, int indentCap, int narrowWidth)
 {
-    g.setFont (font);
     g.setColour (inkFor (button));
 
     const auto width = button.getWidth(), height = button.getHeight();
@@ -29,7 +30,7 @@ void draw (juce::Graphics& g, juce::TextButton& button, const juce::Font& font, 
     const auto textWidth = width - leftIndent - rightIndent;
 
     if (textWidth > 0)
-        g.drawFittedText (button.getButtonText(), leftIndent, yIndent, textWidth, height - 2 * yIndent,
-                          juce::Justification::centred, 2);
+        CaptionLines::draw (g, button.getButtonText(), { leftIndent, yIndent, textWidth, height - 2 * yIndent }, font,
+                            juce::Justification::centred, 2);
 }
 } // namespace ButtonCaption

@@ -2,8 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The caption placement every look-and-feel shares: the text fitted, centred, in at most two
-    lines, inside indents that shrink on a connected edge, so grouped buttons read as one strip. */
+/** The caption placement every look-and-feel shares: the text in whole words (`CaptionLines`),
+    centred, in at most two lines, inside indents that shrink on a connected edge, so grouped
+    buttons read as one strip. */
 namespace ButtonCaption
 {
 /** The caption colour: on or off ink by toggle state, at half alpha when the button or a parent

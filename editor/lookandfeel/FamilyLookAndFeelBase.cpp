@@ -1,6 +1,7 @@
 #include "editor/lookandfeel/FamilyLookAndFeelBase.h"
 
 #include "editor/colours/AppColourIds.h"
+#include "editor/lookandfeel/CaptionLines.h"
 #include "editor/lookandfeel/KeyboardScrollBar.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
 #include "editor/lookandfeel/NamedTypefaces.h"
@@ -178,6 +179,32 @@ juce::Font FamilyLookAndFeelBase::getComboBoxFont (juce::ComboBox& box)
     // their text whole.
     const auto limit = (float) box.getHeight() * comboTextOfBoxHeight;
     return limit > 0.0f && limit < font.getHeight() ? font.withHeight (limit) : font;
+}
+
+void FamilyLookAndFeelBase::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    g.fillAll (label.findColour (juce::Label::backgroundColourId));
+
+    if (!label.isBeingEdited())
+    {
+        const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
+        const auto labelFont = labelTextFont (label);
+
+        g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
+
+        const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+        CaptionLines::draw (g, label.getText(), textArea, labelFont, label.getJustificationType(),
+                            juce::jmax (1, (int) ((float) textArea.getHeight() / labelFont.getHeight())),
+                            label.getMinimumHorizontalScale());
+
+        g.setColour (label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
+    }
+    else if (label.isEnabled())
+    {
+        g.setColour (label.findColour (juce::Label::outlineColourId));
+    }
+
+    g.drawRect (label.getLocalBounds());
 }
 
 void FamilyLookAndFeelBase::positionComboBoxText (juce::ComboBox& box, juce::Label& label)

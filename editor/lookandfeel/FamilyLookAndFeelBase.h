@@ -3,8 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** What the instrument-family look-and-feels draw alike: one embedded typeface for every font,
-    a member font that the editors read, scroll bars over a keyboard picture, a margin-free file
-    browser with the program's row icons, compact popup menus, framed knobs and bar sliders with
+    a member font that the editors read, labels in whole words, scroll bars over a keyboard picture,
+    a margin-free file browser with the program's row icons, compact popup menus, framed knobs and bar sliders with
     the "MID" (centred) and "UPD" (update progress) variants. Each family supplies its colour table
     and its buttons, combo box and track sliders. */
 class FamilyLookAndFeelBase : public juce::LookAndFeel_V4
@@ -35,6 +35,9 @@ public:
     void getIdealPopupMenuItemSize (const juce::String&, bool isSeparator, int standardHeight, int& idealWidth,
                                     int& idealHeight) override;
 
+    /** The text in `labelTextFont`, laid out in whole words. */
+    void drawLabel (juce::Graphics&, juce::Label&) override;
+
     /** The family font, shrunk to fit a box too low for it. */
     juce::Font getComboBoxFont (juce::ComboBox& box) override;
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
@@ -54,6 +57,8 @@ public:
 protected:
     FamilyLookAndFeelBase (juce::Typeface::Ptr familyTypeface, const juce::String& fontName);
 
+    /** The font a label's text is drawn in. */
+    virtual juce::Font labelTextFont (juce::Label& label) { return getLabelFont (label); }
     /** The font of a file-browser row of the given height. */
     virtual juce::Font fileRowFont (int rowHeight) const = 0;
     /** How the knob's arcs are stroked at the given width. */

@@ -93,31 +93,9 @@ void ZelkaFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int width, int hei
     g.drawRect (0, 0, width, height, 1);
 }
 
-void ZelkaFamilyLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+juce::Font ZelkaFamilyLookAndFeel::labelTextFont (juce::Label& label)
 {
-    g.fillAll (label.findColour (juce::Label::backgroundColourId));
-
-    if (!label.isBeingEdited())
-    {
-        const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
-        const auto labelFont = font.withHeight (juce::jlimit (0.1f, 10000.0f, label.getFont().getHeight()));
-
-        g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
-        g.setFont (labelFont);
-
-        const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
-        g.drawFittedText (label.getText(), textArea, label.getJustificationType(),
-                          juce::jmax (1, (int) ((float) textArea.getHeight() / labelFont.getHeight())),
-                          label.getMinimumHorizontalScale());
-
-        g.setColour (label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
-    }
-    else if (label.isEnabled())
-    {
-        g.setColour (label.findColour (juce::Label::outlineColourId));
-    }
-
-    g.drawRect (label.getLocalBounds());
+    return font.withHeight (juce::jlimit (0.1f, 10000.0f, label.getFont().getHeight()));
 }
 
 void ZelkaFamilyLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,

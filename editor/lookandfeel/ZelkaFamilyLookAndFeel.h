@@ -3,8 +3,8 @@
 #include "editor/lookandfeel/FamilyLookAndFeelBase.h"
 
 /** The drawing the Zelka and Dravik look-and-feels share beyond the family base: rounded
-    buttons that square off on connected edges, labels with a frame, a chevron combo box and thin
-    track sliders. The twins supply their colour table and the few colour rules that differ. */
+    buttons that square off on connected edges, labels at their own height, a chevron combo box and
+    thin track sliders. The twins supply their colour table and the few colour rules that differ. */
 class ZelkaFamilyLookAndFeel : public FamilyLookAndFeelBase
 {
 public:
@@ -16,7 +16,6 @@ public:
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY, int buttonW,
                        int buttonH, juce::ComboBox&) override;
 
-    void drawLabel (juce::Graphics&, juce::Label&) override;
     juce::Font getLabelFont (juce::Label&) override { return font; }
 
     void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
@@ -30,6 +29,7 @@ public:
 protected:
     ZelkaFamilyLookAndFeel();
 
+    juce::Font labelTextFont (juce::Label& label) override;
     juce::Font fileRowFont (int rowHeight) const override;
     juce::PathStrokeType rotaryArcStroke (float lineWidth) const override;
 

@@ -75,7 +75,6 @@ WendraSettingsSection::WendraSettingsSection (WendraSection& frameToUse, int, ju
     for (int i = 0; i < getButtonCount (channelRow); ++i)
         getButton (channelRow, i).setVisible (false);
 
-    titleCaption.setText (small ? "PAGE" : "SETTINGS PAGE", juce::dontSendNotification);
     for (auto* label : { &titleCaption, &touchNote })
     {
         label->setColour (juce::Label::textColourId, juce::Colour (0xff373737));
@@ -100,7 +99,7 @@ WendraSettingsSection::WendraSettingsSection (WendraSection& frameToUse, int, ju
     touchNote.setJustificationType (juce::Justification::centred);
     addChildComponent (touchNote);
 
-    useTexts (small);
+    useLayoutTexts (small);
 
     // Over everything else, letting clicks through.
     for (size_t i = 0; i < tables.rows.size() + 2; ++i)
@@ -182,9 +181,17 @@ void WendraSettingsSection::showPage (int page)
     repaint();
 }
 
+void WendraSettingsSection::useLayoutTexts (bool small)
+{
+    useTexts (small);
+    titleCaption.setText (small ? "PAGE" : "SETTINGS PAGE", juce::dontSendNotification);
+}
+
 void WendraSettingsSection::resized()
 {
+    // The window may have moved between the full and the small layouts since the texts were chosen.
     const auto small = smallScreen();
+    useLayoutTexts (small);
     pageButtons[2]->setVisible (small);
     if (!small && shownPage == 2)
     {

@@ -32,6 +32,8 @@ private:
     StateFields stateFields() const override;
     void touchSent() override;
     void buttonClicked (juce::Button* button) override;
+    /** The captions' and buttons' texts of the small layout, or of the full one. */
+    void useLayoutTexts (bool small);
 
     /** Where each row and its mask go on a small or a large screen. */
     struct Place;

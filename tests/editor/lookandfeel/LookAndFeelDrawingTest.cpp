@@ -1,5 +1,6 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/lookandfeel/ButtonCaption.h"
+#include "editor/lookandfeel/CaptionLines.h"
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
@@ -200,6 +201,38 @@ TEST (LookAndFeelDrawing, CaptionIndentsShrinkOnConnectedEdgesAndNarrowButtons)
 
     for (const auto& c : cases)
         EXPECT_EQ (ButtonCaption::sideIndent (c.cap, c.corner, c.connected, c.narrow), c.expected);
+}
+
+TEST (LookAndFeelDrawing, CaptionsKeepWholeWordsAndShrinkOnlyWhereAWordCannotFitSqueezed)
+{
+    const juce::Font font (14.0f);
+    const auto squeezedWidth = [&font] (const juce::String& text) { return font.getStringWidthFloat (text) * 0.7f; };
+    const auto widestOf = [&] (const juce::String& a, const juce::String& b)
+    { return juce::jmax (squeezedWidth (a), squeezedWidth (b)); };
+
+    const struct
+    {
+        const char* caption;
+        float width;
+        int maxLines;
+        float expectedHeight;
+        juce::StringArray expectedLines;
+    } cases[] = {
+        { "CONTROLLER", squeezedWidth ("CONTROLLER"), 2, 14.0f, { "CONTROLLER" } }, // fits squeezed: as it is
+        { "SETTINGS PAGE", widestOf ("SETTINGS", "PAGE"), 3, 14.0f, { "SETTINGS", "PAGE" } }, // never "SET / TINGS"
+        { "DIN MIDI IN FILTERS", squeezedWidth ("DIN MIDI IN"), 3, 14.0f, { "DIN MIDI IN", "FILTERS" } },
+        { "M M M M", squeezedWidth ("M"), 2, 14.0f, { "M", "M M M" } },              // the last line takes the rest
+        { "CONTROLLER", squeezedWidth ("CONTROLLER") * 0.8f, 2, 11.2f, { "CONTROLLER" } }, // smaller until it fits
+        { "SEQUENCER", squeezedWidth ("SEQUENCER") * 0.3f, 2, 8.4f, { "SEQUENCER" } },     // never below 60 %
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.caption);
+        const auto fitted = CaptionLines::fontFitting (font, c.caption, c.width);
+        EXPECT_NEAR (fitted.getHeight(), c.expectedHeight, 0.01f);
+        EXPECT_EQ (CaptionLines::linesOf (fitted, c.caption, c.width, c.maxLines), c.expectedLines);
+    }
 }
 
 TEST (LookAndFeelDrawing, GlobalVerticalMidBarFillsTowardsTheMiddle)

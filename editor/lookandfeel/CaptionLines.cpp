@@ -1,0 +1,87 @@
+#include "editor/lookandfeel/CaptionLines.h"
+
+namespace
+{
+constexpr float smallestShare = 0.6f;
+
+float squeezedWidthOf (const juce::Font& font, const juce::String& text, float squeeze)
+{
+    return font.getStringWidthFloat (text) * squeeze;
+}
+} // namespace
+
+namespace CaptionLines
+{
+juce::Font fontFitting (const juce::Font& font, const juce::String& caption, float width, float squeeze)
+{
+    float widestWord = 0.0f;
+
+    for (const auto& word : juce::StringArray::fromTokens (caption, false))
+        widestWord = juce::jmax (widestWord, squeezedWidthOf (font, word, squeeze));
+
+    if (widestWord <= width)
+        return font;
+
+    return font.withHeight (font.getHeight() * juce::jmax (smallestShare, width / widestWord));
+}
+
+juce::StringArray linesOf (const juce::Font& font, const juce::String& caption, float width, int maxLines,
+                           float squeeze)
+{
+    juce::StringArray lines;
+
+    for (const auto& word : juce::StringArray::fromTokens (caption.trim(), false))
+    {
+        if (word.isEmpty())
+            continue;
+
+        if (lines.isEmpty())
+        {
+            lines.add (word);
+            continue;
+        }
+
+        const auto joined = lines[lines.size() - 1] + " " + word;
+
+        if (lines.size() < maxLines && squeezedWidthOf (font, joined, squeeze) > width)
+            lines.add (word);
+        else
+            lines.set (lines.size() - 1, joined);
+    }
+
+    return lines;
+}
+
+void draw (juce::Graphics& g, const juce::String& caption, juce::Rectangle<int> area, const juce::Font& font,
+           juce::Justification justification, int maxLines, float squeeze)
+{
+    if (squeeze <= 0.0f)
+        squeeze = defaultSqueeze;
+
+    // Lines the caption breaks itself are the framework's to lay out.
+    if (caption.containsAnyOf ("\r\n"))
+    {
+        g.setFont (font);
+        g.drawFittedText (caption, area, justification, maxLines, squeeze);
+        return;
+    }
+
+    const auto width = (float) area.getWidth();
+    const auto fitted = fontFitting (font, caption, width, squeeze);
+    const auto lineHeight = juce::roundToInt (fitted.getHeight());
+    const auto linesThatFit = juce::jmax (1, juce::jmin (maxLines, area.getHeight() / juce::jmax (1, lineHeight)));
+    const auto lines = linesOf (fitted, caption, width, linesThatFit, squeeze);
+
+    const auto block = justification.appliedToRectangle (
+        juce::Rectangle<int> (area.getWidth(), juce::jmin (area.getHeight(), lines.size() * lineHeight)), area);
+    const auto horizontal = juce::Justification (justification.getOnlyHorizontalFlags() |
+                                                 juce::Justification::verticallyCentred);
+    g.setFont (fitted);
+
+    for (int i = 0; i < lines.size(); ++i)
+    {
+        const auto line = block.withY (block.getY() + i * lineHeight).withHeight (lineHeight);
+        g.drawFittedText (lines[i], line, horizontal, 1, squeeze);
+    }
+}
+} // namespace CaptionLines
