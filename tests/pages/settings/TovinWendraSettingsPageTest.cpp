@@ -387,3 +387,21 @@ TEST (TovinSynth2SettingsPage, TheSmallLayoutShowsTheSelectorAndShortFilterTexts
     EXPECT_EQ (page.getButton (filters, 4).getButtonText(), "PBD");
     EXPECT_GT (page.getContent().getHeight(), page.getHeight()) << "the viewport scrolls the taller layout";
 }
+
+TEST (WendraSettingsPage, AWindowMovingBetweenTheLayoutsTakesTheirTexts)
+{
+    WendraRig rig;
+    auto& page = pageOf (rig);
+    auto& touchCaption = page.getCaption (page.rowOf (Kind::touch));
+    page.setSize (1200, 620);
+    EXPECT_EQ (touchCaption.getText(), "TOUCH SENSITIVITY");
+
+    {
+        const SmallScreen small;
+        page.setSize (600, 340);
+        EXPECT_EQ (touchCaption.getText(), "TCH SENS");
+    }
+
+    page.setSize (1200, 620);
+    EXPECT_EQ (touchCaption.getText(), "TOUCH SENSITIVITY");
+}
