@@ -70,9 +70,10 @@ QVT_Settings_File::LoadResult QVT_Settings_File::read (const juce::MemoryBlock& 
     unreadableOnDisk = false;
 
     // Names in bytes that are not UTF-8 would join the framework's name pool as the names they
-    // decode to, and be written into every file saved after this one; such a file is damaged.
+    // decode to, and be written into every file saved after this one; such a file is damaged. The
+    // check comes first: the framework's text functions overrun a text whose bytes are not UTF-8.
     const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
-    const auto parsable = !QVT_Shared::hasProcessingInstructionInside (text) && QVT_Shared::isWellFormedUtf8 (text);
+    const auto parsable = QVT_Shared::isWellFormedUtf8 (text) && !QVT_Shared::hasProcessingInstructionInside (text);
     const auto document = parsable ? juce::parseXMLIfTagMatches (text, rootTag) : nullptr;
 
     if (document == nullptr || !holdsStorableValues (*document))
