@@ -125,7 +125,9 @@ void QVT_Settings_File::write (juce::OutputStream& out)
         element->setAttribute (nameAttribute, values.getAllKeys()[i]);
         const auto& value = values.getAllValues()[i];
 
-        if (auto xmlValue = juce::parseXML (value))
+        // Only what `update` made of an element goes back as one: the parser makes elements of
+        // texts that merely look like XML, and such a text would come back as another one.
+        if (auto xmlValue = juce::parseXML (value); xmlValue != nullptr && xmlValue->toString (inlineXml()) == value)
             element->addChildElement (xmlValue.release());
         else
             element->setAttribute (valueAttribute, value);

@@ -36,6 +36,9 @@ void requireSaveReadsBack (QVT_Settings_File& settings)
 }
 } // namespace
 
+// Every new attribute name an input holds joins the framework's identifier pool for good.
+extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv) { return Fuzz::leaveLeakChecksToTheEnd (argc, argv); }
+
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
 {
     static Fuzz::Process process;

@@ -313,6 +313,29 @@ TEST_F (SettingsManagerTest, TheAudioSetUpIsStoredAsXmlAndReadBack)
     EXPECT_EQ (restored->getStringAttribute ("audioOutputDeviceName"), "Speakers");
 }
 
+TEST_F (SettingsManagerTest, ATextThatLooksLikeXmlIsSavedAsTheSameText)
+{
+    // The parser makes an element of the first and a different text of the second; saved as
+    // elements, both would come back changed.
+    const juce::StringArray texts { "<A b=1", " <B/>", "<C></C>" };
+    auto xml = juce::parseXML (settingsXml ("0", "Off"));
+    for (int i = 0; i < texts.size(); ++i)
+    {
+        auto* value = xml->createNewChildElement ("VALUE");
+        value->setAttribute ("name", "text" + juce::String (i));
+        value->setAttribute ("val", texts[i]);
+    }
+    writeFile (xml->toString());
+
+    auto settings = start();
+    manager.setProperty ("MidiTabSwitch", "All", nullptr);
+    clock.advance (QVT_Settings_Manager::saveDelayMs);
+
+    ASSERT_EQ (stored ("midiTabSwitch"), "All");
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ (stored ("text" + juce::String (i)), texts[i]);
+}
+
 TEST_F (SettingsManagerTest, InAPluginHostTheAudioSetUpIsNeverStored)
 {
     auto settings = start();
