@@ -5,8 +5,8 @@
 // blocks of a sequence dump reach the sequencer and the Wendra live page as the 8-bit bytes that
 // the data bytes of an input's SysEx messages, joined as a dump's parts are, unpack to (see
 // `SequenceDump`). The readers that keep state from one message to the next (NRPN assembly, the
-// recorder's track) start anew with each input. Each reader must read only the bytes a message
-// holds and answer within what its page can index.
+// recorder's track, the live pages' tempo) start anew with each input. Each reader must read only
+// the bytes a message holds and answer within what its page can index.
 
 #include "FuzzHarness.h"
 #include "frames/device/TovinRhythmRecorder.h"
@@ -16,6 +16,7 @@
 #include "frames/device/ZelkaDravikFrameTables.h"
 #include "instruments/decoding/QVT_Seven_In_Eight.h"
 #include "pages/live/device/LiveNrpn.h"
+#include "pages/live/device/LiveTempo.h"
 #include "pages/live/device/TovinSynth2LiveRules.h"
 #include "pages/live/device/WendraLiveRules.h"
 #include "pages/modulation/device/JoystickSettingsMessages.h"
@@ -405,15 +406,32 @@ public:
                                "a live page's NRPN has a channel and fourteen-bit number and value");
 
         rhythm.read (controlChange);
+
+        if (const auto shown = readTempo (controlChange))
+            Fuzz::require (isWithin (*shown, LiveTempo::minTempo, LiveTempo::maxTempo),
+                           "a live page's tempo is one its slider shows");
     }
 
     void checkRecorded() const { rhythm.check(); }
 
 private:
+    std::optional<int> readTempo (const juce::MidiMessage& controlChange)
+    {
+        const auto value = controlChange.getControllerValue();
+
+        switch (controlChange.getControllerNumber())
+        {
+            case LiveTempo::coarseCc: return tempo.onCoarse (value);
+            case LiveTempo::fineCc: return tempo.onFine (value);
+            default: return std::nullopt;
+        }
+    }
+
     ModulationPage modulationPages[2] { ModulationPage (TovinWendraModTables::tovinSynth2()),
                                         ModulationPage (TovinWendraModTables::wendra()) };
     LiveNrpn liveNrpns[2] { LiveNrpn ("[TovinSynth2LiveSection]"), LiveNrpn ("[WendraLiveSection]") };
     RecordedRhythm rhythm;
+    LiveTempo::TempoReading tempo;
 };
 } // namespace
 

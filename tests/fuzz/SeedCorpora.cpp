@@ -18,6 +18,7 @@
 #include "library/device/LocalWendraFileManager.h"
 #include "library/device/RememberedFolders.h"
 #include "library/device/RhythmSampleMessages.h"
+#include "pages/live/device/LiveTempo.h"
 #include "pages/live/device/TovinSynth2LiveRules.h"
 #include "pages/live/device/WendraLiveRules.h"
 #include "pages/modulation/device/JoystickSettingsMessages.h"
@@ -386,8 +387,8 @@ void addMessageGroups (Corpus& corpus, const std::vector<Sent>& groups)
 
 /** What the modulation, live, settings and rhythm pages hear from their instruments, made by the
     pages' own writers where the instrument sends the same kind back: modulation slot changes and
-    the slot switch NRPN, live page scales, notes and play state, settings replies and dumps, and a
-    kit shown control change by control change. */
+    the slot switch NRPN, live page scales, notes, play state and tempo, settings replies and dumps,
+    and a kit shown control change by control change. */
 std::vector<Sent> pageReplies()
 {
     namespace Mod = TovinWendraModMessages;
@@ -412,7 +413,9 @@ std::vector<Sent> pageReplies()
             slotSwitch[2], slotSwitch[3], nrpn[0], nrpn[1], nrpn[2], nrpn[3] } },
         { "live",
           { TovinSynth2LiveRules::presetScalesMessage ({ 0, 3, 7, 12, 20, 28, 1 }),
-            TovinSynth2LiveRules::customNoteMessage (4, -12), WendraLiveRules::playMessage (true) } },
+            TovinSynth2LiveRules::customNoteMessage (4, -12), WendraLiveRules::playMessage (true),
+            juce::MidiMessage::controllerEvent (1, LiveTempo::coarseCc, LiveTempo::encodeTempo (133).coarse),
+            juce::MidiMessage::controllerEvent (1, LiveTempo::fineCc, LiveTempo::encodeTempo (133).fine) } },
         { "settings",
           { Settings::make (0x78, Settings::filterReportId, { 1, 0x0A, 0x05 }), Settings::make (0x78, Settings::thruReportId, { 3 }),
             Settings::make (0x78, TovinWendraSettingsTables::touchReportId, { 0x1B, 0x27, 0x64, 0x01, 0x0F }),
