@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "library/SampleFileReading.h"
 #include "library/device/RhythmSampleMessages.h"
+#include "library/device/SampleFileReading.h"
 #include "support/gui/AudioFiles.h"
 
 static void sampleUploadMessagesFromTenSecondsOfStereo (benchmark::State& state)

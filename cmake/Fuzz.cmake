@@ -17,9 +17,12 @@ set_property(TARGET juce_recommended_config_flags APPEND PROPERTY INTERFACE_COMP
 # For the JUCE library once it exists: coverage steers the fuzzer through our readers and nothing
 # else (the list says what it leaves out), and JUCE's own modules keep AddressSanitizer but not
 # UBSan, whose checks on every operation of the framework's string, XML and tree code took a third
-# of the time of the targets that read files and plug-in state.
+# of the time of the targets that read files and plug-in state. Nor do they keep their own
+# assertions, which stop nothing here: each that fails reads /proc/self/status to look for a
+# debugger, thousands of times for one WAV header that claims thousands of channels.
 function(vaz_tune_juce_for_fuzzing juce_library)
     target_compile_options(${juce_library} PUBLIC
         "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage-ignorelist.txt")
     target_compile_options(${juce_library} PRIVATE -fno-sanitize=undefined)
+    target_compile_definitions(${juce_library} PRIVATE JUCE_DISABLE_ASSERTIONS=1)
 endfunction()

@@ -2,9 +2,9 @@
 # the non-GUI modules the device layer may use, vaz_juce_gui the rest on top of it. The application,
 # the plug-in formats, the tests and the benchmarks link these, never a module source again.
 
-set(VAZ_JUCE_DEVICE_MODULES juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices)
-set(VAZ_JUCE_GUI_MODULES
-    juce_audio_formats juce_audio_processors juce_audio_utils juce_graphics juce_gui_basics juce_gui_extra)
+set(VAZ_JUCE_DEVICE_MODULES
+    juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices juce_audio_formats)
+set(VAZ_JUCE_GUI_MODULES juce_audio_processors juce_audio_utils juce_graphics juce_gui_basics juce_gui_extra)
 
 set(vaz_juce_settings
     JUCE_USE_FLAC=0            # the system reads WAV and AIFF only

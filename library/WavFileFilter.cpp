@@ -1,7 +1,6 @@
 #include "library/WavFileFilter.h"
 
-#include "library/SampleFileReading.h"
-#include "library/device/RhythmSampleMessages.h"
+#include "library/device/SampleFileReading.h"
 
 WavFileFilter::WavFileFilter()
     : juce::FileFilter (".Wav Filter")
@@ -18,6 +17,5 @@ bool WavFileFilter::isFileSuitable (const juce::File& file) const
         return false;
 
     const auto reader = SampleFileReading::openReader (file);
-    return reader != nullptr && reader->bitsPerSample >= 16 && reader->bitsPerSample <= 32 && reader->numChannels >= 1
-        && reader->numChannels <= 2 && reader->sampleRate >= RhythmSample::outputRate;
+    return reader != nullptr && SampleFileReading::isOffered (*reader);
 }

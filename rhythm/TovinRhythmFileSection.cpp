@@ -4,7 +4,7 @@
 #include "core/audio/QVT_Audio_Device_Manager.h"
 #include "frames/TovinRhythmFrame.h"
 #include "instruments/tovin/state/TovinRhythm.h"
-#include "library/SampleFileReading.h"
+#include "library/device/SampleFileReading.h"
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "frames/device/TovinWendraNumbering.h"
 
 #include "core/shared/QVT_Sysex_Helpers.h"
+#include "instruments/state/StateSysEx.h"
 
 namespace TovinWendraNumbering
 {
@@ -114,9 +115,7 @@ bool readNameReply (const juce::MidiMessage& reply, int& number, juce::String& n
         return false;
 
     number = data[nameReplyNumberByte];
-    name.clear();
-    for (int i = nameReplyTextByte; i < size && data[i] != 0xF7; ++i)
-        name += (juce::juce_wchar) data[i];
+    name = StateSysEx::Message (reply).textFrom (nameReplyTextByte); // not a character at a time
     return true;
 }
 

@@ -4,21 +4,15 @@
 // whole number) or as any double an AIFF header's extended float may give, bit 1 samples as 16-bit
 // PCM or as raw 32-bit floats (any bits, as a float file may hold), bit 2 mono or interleaved stereo.
 //
-// What comes out must be an upload the instrument can take: nothing for a rate below 44,100 Hz or
-// one that is not a finite number, else a block that announces its own length, peaks at 0.98 of
-// full scale at most, and travels in well-formed messages whose packed bytes add up to what the
-// start message announces.
+// What comes out must be an upload the instrument can take (`Fuzz::requireUploadable`).
 
-#include "FuzzHarness.h"
-#include "library/device/RhythmSampleMessages.h"
+#include "UploadChecks.h"
 
 #include <cstring>
 
 namespace
 {
 constexpr std::uint8_t wholeRate = 1, pcmSamples = 2, mono = 4;
-constexpr int countBytes = 4;
-constexpr int peakSample = 32112; // 0.98 of full scale, rounded up
 
 template <typename Value>
 Value read (const std::uint8_t* data)
@@ -31,41 +25,6 @@ Value read (const std::uint8_t* data)
 float sampleAt (const std::uint8_t* data, bool pcm)
 {
     return pcm ? (float) read<std::int16_t> (data) / 32768.0f : read<float> (data);
-}
-
-void requireUploadable (const juce::MemoryBlock& block, int inputLength, double rate)
-{
-    const auto length = RhythmSample::convertedLength (inputLength, rate);
-    Fuzz::require (length >= 0 && block.getSize() == (size_t) (countBytes + 2 * length),
-                   "a block holds its count and two bytes per converted sample");
-
-    const auto* bytes = static_cast<const juce::uint8*> (block.getData());
-    juce::uint32 count = 0;
-
-    for (int k = 0; k < countBytes; ++k)
-        count |= (juce::uint32) bytes[k] << (8 * k);
-
-    Fuzz::require (count == (juce::uint32) (2 * length), "a block announces its sample bytes");
-
-    for (int i = 0; i < length; ++i)
-    {
-        const auto sample = (int) (juce::int16) (bytes[countBytes + 2 * i] | (bytes[countBytes + 2 * i + 1] << 8));
-        Fuzz::require (std::abs (sample) <= peakSample, "no converted sample passes 0.98 of full scale");
-    }
-
-    const auto sizes = RhythmSample::Sizes::of (block.getSize());
-    Fuzz::require (Fuzz::isWellFormed (RhythmSample::startMessage (sizes.padded, 0)),
-                   "the start message is well formed");
-    juce::int64 packed = 0;
-
-    for (int index = 0; index < sizes.messageCount; ++index)
-    {
-        const auto message = RhythmSample::dataMessage (block, index);
-        Fuzz::require (Fuzz::isWellFormed (message), "every data message is well formed");
-        packed += RhythmSample::packedBytesIn (message);
-    }
-
-    Fuzz::require (packed == sizes.packed, "the data messages carry the packed size the start message announces");
 }
 } // namespace
 
@@ -98,12 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
                 sampleAt (samples + ((size_t) i * (size_t) channels + (size_t) (channel % channels)) * sampleBytes,
                           pcm));
 
-    const auto block = RhythmSample::makeBlock (buffer, rate);
-
-    if (rate >= RhythmSample::outputRate && std::isfinite (rate))
-        requireUploadable (block, length, rate);
-    else
-        Fuzz::require (block.isEmpty(), "nothing is converted below 44,100 Hz or at a rate that is no number");
-
+    Fuzz::requireUploadable (RhythmSample::makeBlock (buffer, rate), length, rate);
     return 0;
 }

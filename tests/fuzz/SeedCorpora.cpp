@@ -10,6 +10,7 @@
 #include "core/state/QVT_Tree_Blob.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "core/trees/QVT_Tree_Templates.h"
+#include "frames/device/TovinRhythmMessages.h"
 #include "library/device/LocalPatchManager.h"
 #include "library/device/LocalRhythmElements.h"
 #include "library/device/LocalRhythmFileManager.h"
@@ -17,7 +18,13 @@
 #include "library/device/LocalWendraFileManager.h"
 #include "library/device/RememberedFolders.h"
 #include "library/device/RhythmSampleMessages.h"
+#include "pages/live/device/LiveTempo.h"
+#include "pages/live/device/TovinSynth2LiveRules.h"
+#include "pages/live/device/WendraLiveRules.h"
 #include "pages/modulation/device/JoystickSettingsMessages.h"
+#include "pages/modulation/device/TovinWendraModMessages.h"
+#include "pages/settings/device/SettingsMessages.h"
+#include "pages/settings/device/TovinWendraSettingsTables.h"
 #include "presets/tovin_wendra/device/PatchFileFormat.h"
 #include "presets/zelka_dravik/device/PresetFiles.h"
 #include "rhythm/device/TovinRhythmAnimLanes.h"
@@ -27,6 +34,8 @@
 #include "support/models/SimulatedModels.h"
 #include "support/models/SimulatedRhythmSamples.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cmath>
 #include <functional>
@@ -366,12 +375,62 @@ juce::MemoryBlock bytesOf (const juce::MidiMessage& message)
     return { message.getRawData(), (size_t) message.getRawDataSize() };
 }
 
+/** Each part of a group as one seed: a stateful reader starts anew with every input. */
+void addMessageGroups (Corpus& corpus, const std::vector<Sent>& groups)
+{
+    for (const auto& [name, messages] : groups)
+    {
+        const auto bytes = Fuzz::joinMessages (messages);
+        corpus.add (name, { bytes.data(), bytes.size() });
+    }
+}
+
+/** What the modulation, live, settings and rhythm pages hear from their instruments, made by the
+    pages' own writers where the instrument sends the same kind back: modulation slot changes and
+    the slot switch NRPN, live page scales, notes, play state and tempo, settings replies and dumps,
+    and a kit shown control change by control change. */
+std::vector<Sent> pageReplies()
+{
+    namespace Mod = TovinWendraModMessages;
+    namespace Settings = SettingsMessages;
+    const auto nrpn = SequenceMessages::nrpn (TovinWendraModMessages::parameterMsb, 1, 0, 1);
+    const auto slotSwitch = Mod::slotSwitch (3, 2, true);
+    TovinRhythm::Kit kit {};
+
+    for (size_t i = 0; i < kit.size(); ++i)
+        kit[i] = (juce::uint8) valueAt ((int) i);
+
+    const auto replay = TovinRhythmMessages::kitReplay (kit, 2);
+    juce::uint8 dump[60] = { 0x00, 0x51, 0x56, 0x18, 0x2E };
+
+    for (size_t i = 5; i < std::size (dump); ++i)
+        dump[i] = (juce::uint8) valueAt ((int) i);
+
+    return {
+        { "modulation",
+          { Mod::destination (0, 5), Mod::destination (7, TovinWendraModTables::emptyValue), Mod::slotDepth (3, -20),
+            Mod::sourceDepth (2, 40), Mod::slotSource (1, 4), Mod::slotSource (6, -1), slotSwitch[0], slotSwitch[1],
+            slotSwitch[2], slotSwitch[3], nrpn[0], nrpn[1], nrpn[2], nrpn[3] } },
+        { "live",
+          { TovinSynth2LiveRules::presetScalesMessage ({ 0, 3, 7, 12, 20, 28, 1 }),
+            TovinSynth2LiveRules::customNoteMessage (4, -12), WendraLiveRules::playMessage (true),
+            juce::MidiMessage::controllerEvent (1, LiveTempo::coarseCc, LiveTempo::encodeTempo (133).coarse),
+            juce::MidiMessage::controllerEvent (1, LiveTempo::fineCc, LiveTempo::encodeTempo (133).fine) } },
+        { "settings",
+          { Settings::make (0x78, Settings::filterReportId, { 1, 0x0A, 0x05 }), Settings::make (0x78, Settings::thruReportId, { 3 }),
+            Settings::make (0x78, TovinWendraSettingsTables::touchReportId, { 0x1B, 0x27, 0x64, 0x01, 0x0F }),
+            Settings::make (0x68, Settings::clockSourceId, { 2 }), juce::MidiMessage::createSysExMessage (dump, (int) std::size (dump)) } },
+        { "kit-replay", Messages (replay.begin(), replay.end()) },
+    };
+}
+
 /** What the pages hear: each model's messages as the other stream targets take them, and the
     messages the pages' own writers make of the kinds the instrument sends back (step edits, lane
-    values and blocks, the joystick range). */
+    values and blocks, the joystick range, the replies above). */
 void writePageMessageSeeds (Corpus& corpus)
 {
     writeStreamSeeds (corpus, 1);
+    addMessageGroups (corpus, pageReplies());
 
     Messages echoes;
 
@@ -593,6 +652,56 @@ void writeSampleConversionSeeds (Corpus& corpus)
     }
     corpus.add ("tone-double-rate", input);
 }
+
+/** Sample files as the framework's writers write them: WAV and AIFF at the bit depths, channel
+    counts and rates the sample browser offers and at some it does not, each a short decaying tone. */
+void writeSampleFileSeeds (Corpus& corpus)
+{
+    struct Shape
+    {
+        bool aiff;
+        double rate;
+        int channels, bits;
+    };
+    const Shape shapes[] = {
+        { false, 44100.0, 1, 16 }, { false, 48000.0, 2, 24 }, { false, 96000.0, 2, 32 }, { false, 22050.0, 1, 16 },
+        { false, 44100.0, 1, 8 },  { false, 44100.0, 3, 16 }, { true, 44100.0, 2, 16 },  { true, 48000.0, 1, 24 },
+        { true, 22050.0, 2, 16 },
+    };
+    constexpr int frames = 300;
+
+    for (const auto& shape : shapes)
+    {
+        std::unique_ptr<juce::AudioFormat> format;
+        if (shape.aiff)
+            format = std::make_unique<juce::AiffAudioFormat>();
+        else
+            format = std::make_unique<juce::WavAudioFormat>();
+
+        juce::MemoryBlock file;
+        auto stream = std::make_unique<juce::MemoryOutputStream> (file, false);
+        std::unique_ptr<juce::AudioFormatWriter> writer (
+            format->createWriterFor (stream.get(), shape.rate, (unsigned int) shape.channels, shape.bits, {}, 0));
+
+        if (writer == nullptr)
+            throw std::runtime_error ("the framework writes no sample file of this shape");
+
+        stream.release(); // the writer owns it now
+        juce::AudioBuffer<float> tone (shape.channels, frames);
+
+        for (int channel = 0; channel < shape.channels; ++channel)
+            for (int i = 0; i < frames; ++i)
+                tone.setSample (channel, i, (float) (0.8 * std::sin (0.05 * i * (channel + 1)) * std::exp (-0.005 * i)));
+
+        if (!writer->writeFromAudioSampleBuffer (tone, 0, frames))
+            throw std::runtime_error ("could not write a sample file");
+
+        writer.reset(); // writes the header's lengths and closes the stream
+        corpus.add (juce::String (shape.aiff ? "aiff-" : "wav-") + juce::String ((int) shape.rate) + "-" +
+                        juce::String (shape.channels) + "-" + juce::String (shape.bits),
+                    file);
+    }
+}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -635,6 +744,8 @@ int main (int argc, char* argv[])
         writePageMessageSeeds (pageMessages);
         Corpus samples (root, "sample_conversion");
         writeSampleConversionSeeds (samples);
+        Corpus sampleFiles (root, "sample_files");
+        writeSampleFileSeeds (sampleFiles);
     }
     catch (const std::exception& error)
     {

@@ -4,7 +4,8 @@ cmake_minimum_required(VERSION 3.22)
 # The module headers share one include folder, so the compiler alone would not notice.
 #   cmake -DSOURCE_DIR=<project> -DDEVICE_FOLDERS=<a;b> -DEDITOR_FOLDERS=<a;b> -P DeviceLayerIncludes.cmake
 
-set(gui_modules juce_audio_formats juce_audio_processors juce_audio_utils juce_graphics juce_gui_basics juce_gui_extra)
+# The modules of vaz_juce_gui only (VAZ_JUCE_GUI_MODULES in JuceShared.cmake).
+set(gui_modules juce_audio_processors juce_audio_utils juce_graphics juce_gui_basics juce_gui_extra)
 list(JOIN gui_modules "|" gui_module_pattern)
 
 set(patterns)

@@ -2,8 +2,8 @@
 // progress reports, and an instrument unplugged or a sender destroyed in the middle of a transfer.
 
 #include "instruments/tovin/state/TovinRhythm.h"
-#include "library/SampleFileReading.h"
 #include "library/device/FileSender.h"
+#include "library/device/SampleFileReading.h"
 #include "support/HeldClock.h"
 #include "support/LogCapture.h"
 #include "support/StateRig.h"

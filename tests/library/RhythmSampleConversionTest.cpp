@@ -1,9 +1,9 @@
 // The rhythm machine's sample format: resampling, mono mix and scaling, the block and its sizes,
 // the start, data and end messages, the replies the page reads, and the upload file filter.
 
-#include "library/SampleFileReading.h"
 #include "library/WavFileFilter.h"
 #include "library/device/RhythmSampleMessages.h"
+#include "library/device/SampleFileReading.h"
 #include "support/gui/AudioFiles.h"
 #include "support/models/DeviceProbe.h"
 #include "support/models/SimulatedRhythmSamples.h"

@@ -7,7 +7,7 @@
 
 #include "core/audio/QVT_Audio_Device_Manager_App.h"
 #include "core/audio/TestAudioDeviceType.h"
-#include "library/SampleFileReading.h"
+#include "library/device/SampleFileReading.h"
 
 namespace
 {

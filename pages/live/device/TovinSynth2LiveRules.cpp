@@ -156,7 +156,7 @@ int laneBits (const std::array<bool, 4>& lanesOn, bool mute)
 
 int sysExType (const juce::MidiMessage& message)
 {
-    return message.isSysEx() && message.getRawDataSize() > 5 ? message.getRawData()[5] : -1;
+    return message.isSysEx() && message.getRawDataSize() > 6 ? message.getRawData()[5] : -1;
 }
 
 std::optional<std::array<std::optional<int>, presetScaleSlots>> readPresetScales (const juce::MidiMessage& message)

@@ -59,6 +59,7 @@ int animationTargetOf (int controller);
 /** CC 68: lanes 1 to 4 in bits 0 to 3, mute in bit 4. */
 int laneBits (const std::array<bool, 4>& lanesOn, bool mute);
 
-/** The SysEx type byte (byte 5) of a message, or -1. */
+/** The SysEx type byte (byte 5) of a message, or -1 when the message ends there: byte 5 of a
+    six-byte message is its closing F7. */
 int sysExType (const juce::MidiMessage& message);
 } // namespace TovinSynth2LiveRules

@@ -17,8 +17,9 @@ juce::MidiMessage make (int modelId, int settingId, std::initializer_list<int> d
 int byteAt (const juce::MidiMessage& message, int index);
 
 /** The filter mask of a report (high nibble, then low nibble), kept to eight bits; a set bit
-    filters that kind of message. */
-inline int filterMask (int highByte, int lowByte) { return ((highByte << 4) + (lowByte & 0x0F)) & 0xFF; }
+    filters that kind of message. Each byte gives its low four bits, so a byte `byteAt` did not find
+    (-1) sets all four rather than shifting a negative number. */
+inline int filterMask (int highByte, int lowByte) { return ((highByte & 0x0F) << 4) | (lowByte & 0x0F); }
 
 /** The thru report's bits: DIN Thru is bit 0, USB Thru either of bits 1 and 2. */
 inline bool dinThruOn (int bits) { return (bits & 0x01) != 0; }

@@ -59,4 +59,9 @@ TEST (TovinSynth2LiveRules, IncomingMessagesAndTheirShortForms)
     EXPECT_FALSE (readPresetScales (incoming (withHeader ({ 0x24, 0x01, 2, 5, 0x0a, 0x0b, 0x13, 0x1c }))));
     EXPECT_FALSE (readCustomOffsets (incoming (withHeader ({ 0x25, 0x02, 63, 64, 0, 127, 70, 63, 63 }))));
     EXPECT_FALSE (readCustomOffsets (incoming (withHeader ({ 0x24, 0x01, 2, 5, 0x0a, 0x0b, 0x13, 0x1c, 0, 0 }))));
+
+    // The type is a data byte: a header alone once gave its closing F7 as the type.
+    EXPECT_EQ (sysExType (incoming (withHeader ({ 0x25 }))), 0x25);
+    EXPECT_EQ (sysExType (incoming (withHeader ({}))), -1);
+    EXPECT_EQ (sysExType (juce::MidiMessage::controllerEvent (1, 5, 0x25)), -1);
 }
