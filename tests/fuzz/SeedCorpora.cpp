@@ -742,6 +742,10 @@ int main (int argc, char* argv[])
         writeLibraryFileSeeds (libraryFiles, scratch.getFile());
         Corpus pageMessages (root, "page_messages");
         writePageMessageSeeds (pageMessages);
+        Corpus pageControls (root, "page_controls");
+        writePageMessageSeeds (pageControls);
+        Corpus sequenceBlocks (root, "sequence_blocks");
+        writePageMessageSeeds (sequenceBlocks);
         Corpus samples (root, "sample_conversion");
         writeSampleConversionSeeds (samples);
         Corpus sampleFiles (root, "sample_files");
