@@ -61,7 +61,8 @@ TEST (WaveformSelectorSlider, LabelBandsInTheNormalAndTheSmallLayout)
     };
 
     const Case cases[] = {
-        { "plain", [] { return madeWaveformKnob<DravikWaveformSlider>(); }, { 0, 60, 100, 20 }, { 2, 2, 96, 56 }, true, false,
+        { "plain", [] { return madeWaveformKnob<DravikWaveformSlider>(); }, { 0, 60, 100, 20 },
+          { 2, 2, 96, 56 }, true, false,
           { 0, 60, 100, 20 }, { 2, 2, 96, 56 } },
         { "Dravik labels above with shape names",
           []

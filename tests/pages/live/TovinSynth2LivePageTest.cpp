@@ -55,9 +55,12 @@ TEST_F (TovinSynth2LivePage, EveryControlSendsItsMessage)
         std::vector<Bytes> expected;
     };
     const Case cases[] {
-        { "odd tempo", [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); }, { ccBytes (76, 40), ccBytes (77, 64) } },
-        { "even tempo", [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); }, { ccBytes (76, 80), ccBytes (77, 0) } },
-        { "mod wheel", [] (auto& p) { p.getModWheel().setValue (99, juce::sendNotificationSync); }, { ccBytes (1, 99) } },
+        { "odd tempo", [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); },
+          { ccBytes (76, 40), ccBytes (77, 64) } },
+        { "even tempo", [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); },
+          { ccBytes (76, 80), ccBytes (77, 0) } },
+        { "mod wheel", [] (auto& p) { p.getModWheel().setValue (99, juce::sendNotificationSync); },
+          { ccBytes (1, 99) } },
         { "pitch bend", [] (auto& p) { p.getPitchBendWheel().setValue (-8192, juce::sendNotificationSync); }, { { 0xE0, 0, 0 } } },
         { "key", [] (auto& p) { p.getKeyboardState().noteOn (1, 60, 1.0f); }, { { 0x90, 60, 127 } } },
         { "key release", [] (auto& p) { p.getKeyboardState().noteOff (1, 60, 0.0f); }, { { 0x80, 60, 0 } } },
