@@ -1,7 +1,7 @@
 # vaz_merge_test_sources(<target>): compiles the target's files a dozen to a unit (CMake's unity
 # build). The framework's, the test framework's and the fixtures' headers are then read once per
-# dozen files rather than once per file, on top of the precompiled headers: the suites build in
-# less than half the time. Names local to one file are therefore unique among the files of its
+# dozen files rather than once per file, on top of the precompiled headers, which the merged units
+# use as the single files did. Names local to one file are therefore unique among the files of its
 # target, and a helper that two files need lives once in support/.
 # VAZ_TEST_UNITY_BATCH=0 compiles each file on its own.
 
