@@ -11,13 +11,13 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*mallocHook) (co
 namespace
 {
 thread_local bool counting = false;
-thread_local long long allocations = 0;
+thread_local long long allocationsOnThisThread = 0;
 
 #if VAZ_CAN_COUNT_ALLOCATIONS
 void onAllocation (const volatile void*, std::size_t)
 {
     if (counting)
-        ++allocations;
+        ++allocationsOnThisThread;
 }
 
 void onRelease (const volatile void*) {}
@@ -30,7 +30,7 @@ namespace AllocationCounter
 {
 Scope::Scope()
 {
-    allocations = 0;
+    allocationsOnThisThread = 0;
     counting = true;
 }
 
@@ -39,7 +39,7 @@ Scope::~Scope() { counting = false; }
 long long Scope::count() const
 {
 #if VAZ_CAN_COUNT_ALLOCATIONS
-    return hooksInstalled ? allocations : -1;
+    return hooksInstalled ? allocationsOnThisThread : -1;
 #else
     return -1;
 #endif

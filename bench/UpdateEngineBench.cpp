@@ -10,13 +10,14 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ManualClock.h"
 #include "support/MessagePump.h"
+#include "support/gui/ZelkaDravikModels.h"
 #include "support/models/SimulatedBootloader.h"
 #include "updates/engine/QVT_Updater.h"
 #include "updates/server/QVT_Update_Server.h"
 
 namespace
 {
-constexpr int zelka8 = 24;
+using ZelkaDravikModels::zelka8;
 constexpr int messagesPerFile = 2000;
 constexpr int files = 3;
 

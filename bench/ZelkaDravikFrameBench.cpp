@@ -9,11 +9,12 @@
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "support/InstrumentBench.h"
+#include "support/gui/ZelkaDravikModels.h"
 #include "support/models/SimulatedDumps.h"
 
 namespace
 {
-constexpr int zelka8 = 24;
+using ZelkaDravikModels::zelka8;
 
 /** The preset page's place: counts the patch dumps that reach it. */
 struct DumpCounter final : UiSection

@@ -10,6 +10,7 @@
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "support/VirtualMidiRig.h"
+#include "support/gui/ZelkaDravikModels.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedModels.h"
 
@@ -17,7 +18,7 @@
 
 namespace
 {
-constexpr int zelka8 = 24;
+using ZelkaDravikModels::zelka8;
 constexpr int presets = 100;
 
 /** Answers what the page sends as soon as the bench hands the answers on: a dump per request, an

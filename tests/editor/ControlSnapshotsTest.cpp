@@ -19,7 +19,7 @@
 
 namespace
 {
-void expectWritten (const juce::File& file)
+void expectSnapshotWritten (const juce::File& file)
 {
     EXPECT_TRUE (file.existsAsFile()) << file.getFullPathName();
     EXPECT_GT (file.getSize(), 100) << file.getFullPathName();
@@ -98,7 +98,7 @@ TEST (ControlSnapshots, ZelkaTextSliderStates)
                                AppColourIds::defaultColour (AppColourIds::boxActiveColourId)));
     EXPECT_EQ (sheet[5].second.getPixelAt (20, 10).getAlpha(), 0); // outside the 60 % box
 
-    expectWritten (writeContactSheet ("ZelkaTextSlider", sheet));
+    expectSnapshotWritten (writeContactSheet ("ZelkaTextSlider", sheet));
 }
 
 TEST (ControlSnapshots, ParameterSliderValues)
@@ -114,7 +114,7 @@ TEST (ControlSnapshots, ParameterSliderValues)
         sheet.emplace_back (juce::String (value), snapshotOf (slider));
     }
 
-    expectWritten (writeContactSheet ("ParameterSlider", sheet));
+    expectSnapshotWritten (writeContactSheet ("ParameterSlider", sheet));
 }
 
 TEST (ControlSnapshots, RadioGroupLayouts)
@@ -137,7 +137,7 @@ TEST (ControlSnapshots, RadioGroupLayouts)
         sheet.emplace_back (caption, snapshotOf (group));
     }
 
-    expectWritten (writeContactSheet ("RadioGroup", sheet));
+    expectSnapshotWritten (writeContactSheet ("RadioGroup", sheet));
 }
 
 TEST (ControlSnapshots, PadPositions)
@@ -159,7 +159,7 @@ TEST (ControlSnapshots, PadPositions)
         sheet[2].second.getPixelAt (80, 69),
         juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::Slider::rotarySliderFillColourId), 40));
 
-    expectWritten (writeContactSheet ("QVT_Pad", sheet));
+    expectSnapshotWritten (writeContactSheet ("QVT_Pad", sheet));
 }
 
 TEST (ControlSnapshots, RoundRectangleMask)
@@ -199,7 +199,7 @@ TEST (ControlSnapshots, RoundRectangleMask)
     EXPECT_EQ (plain.getComponentAt (80, 50), &plain);
     EXPECT_EQ (plain.getComponentAt (1, 1), &plain);
 
-    expectWritten (writeContactSheet ("WendraRoundRectangleMask", sheet));
+    expectSnapshotWritten (writeContactSheet ("WendraRoundRectangleMask", sheet));
 }
 
 TEST (ControlSnapshots, MaskFollowsTheMetricsThatTheFramesPublish)
@@ -270,5 +270,5 @@ TEST (ControlSnapshots, TreeBoundControlsAndPanelBackground)
     EXPECT_EQ (panelImage.getPixelAt (0, 30), AppColourIds::defaultColour (AppColourIds::frameLineColourId));
     EXPECT_EQ (panelImage.getPixelAt (45, 30), AppColourIds::defaultColour (AppColourIds::boxColourId));
 
-    expectWritten (writeContactSheet ("TreeBoundControls", sheet));
+    expectSnapshotWritten (writeContactSheet ("TreeBoundControls", sheet));
 }

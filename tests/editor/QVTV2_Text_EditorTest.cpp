@@ -1,13 +1,12 @@
 #include "editor/controls/QVTV2_Text_Editor.h"
 #include "core/values/QVTV2_Value_IO.h"
 #include "support/MessagePump.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const juce::Identifier valueId ("Value");
-
 /** A device tree as the tree factories build it: Discovery with the firmware version, and one
     parameter node "Cutoff" whose only version entry, from firmware 1.0, maps it to CC 74. */
 juce::ValueTree makeDeviceTree (const juce::var& firmwareVersion, int value = 10)
@@ -22,7 +21,7 @@ juce::ValueTree makeDeviceTree (const juce::var& firmwareVersion, int value = 10
 
     juce::ValueTree cutoff ("Cutoff");
     cutoff.setProperty ("Name", "Cutoff", nullptr);
-    cutoff.setProperty (valueId, value, nullptr);
+    cutoff.setProperty (QVT_Tree_Ids::value, value, nullptr);
     cutoff.setProperty ("HostIndex", -1, nullptr);
     cutoff.setProperty ("AppCount", 0, nullptr);
     cutoff.setProperty ("SynthCount", 0, nullptr);
@@ -100,7 +99,7 @@ TEST (QVTV2_Text_Editor, IntegerModeClampsToTheVersionEntryRangeAndWritesThrough
         editor->setText (c.typed, false);
         editor->commitText();
 
-        EXPECT_EQ ((int) cutoffOf (device.tree)[valueId], c.stored) << c.typed;
+        EXPECT_EQ ((int) cutoffOf (device.tree)[QVT_Tree_Ids::value], c.stored) << c.typed;
         EXPECT_EQ (editor->getText(), juce::String (c.stored)) << c.typed;
         // The rules saw the clamped number, once.
         ASSERT_EQ (device.ruled.size(), 1) << c.typed;
@@ -122,7 +121,7 @@ TEST (QVTV2_Text_Editor, RulesDecideWhatIsStoredAndTheDisplayShowsTheTree)
     editor->setText ("120", false);
     editor->commitText();
 
-    EXPECT_EQ ((int) cutoffOf (device.tree)[valueId], 100);
+    EXPECT_EQ ((int) cutoffOf (device.tree)[QVT_Tree_Ids::value], 100);
     EXPECT_EQ (editor->getText(), "100");
 }
 
@@ -133,7 +132,7 @@ TEST (QVTV2_Text_Editor, WritesWithoutAValueMappingAreDroppedAndTheDisplayReturn
     editor->setText ("55", false);
     editor->commitText();
 
-    EXPECT_EQ ((int) cutoffOf (withoutOwner)[valueId], 10);
+    EXPECT_EQ ((int) cutoffOf (withoutOwner)[QVT_Tree_Ids::value], 10);
     EXPECT_EQ (editor->getText(), "10");
 }
 
@@ -190,7 +189,7 @@ TEST (QVTV2_Text_Editor, ReturnCommitsEscapeRevertsAndFocusLossCommits)
 {
     RuledDevice device;
     auto editor = makeEditor (parameterSettings (device.tree, device.valueIO));
-    const auto storedValue = [&device] { return (int) cutoffOf (device.tree)[valueId]; };
+    const auto storedValue = [&device] { return (int) cutoffOf (device.tree)[QVT_Tree_Ids::value]; };
 
     editor->setText ("33", false);
     editor->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
@@ -224,7 +223,7 @@ TEST (QVTV2_Text_Editor, ConversionsApplyOnlyWhenBothAreGiven)
 
     both->setText ("450", false);
     both->commitText();
-    EXPECT_EQ ((int) cutoffOf (tree)[valueId], 45);
+    EXPECT_EQ ((int) cutoffOf (tree)[QVT_Tree_Ids::value], 45);
     EXPECT_EQ (both->getText(), "450");
     EXPECT_EQ (onlyOne->getText(), "45"); // every binding of the node follows it
 }

@@ -1,12 +1,12 @@
 #include "editor/controls/QVT_Slider.h"
 #include "support/MessagePump.h"
 #include "support/gui/MouseEvents.h"
+#include "core/trees/QVT_Tree_Ids.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const juce::Identifier valueId ("Value");
 const juce::Identifier useCountId ("A-UseCount");
 
 /** A filter page's own tree with a "Cutoff" node carrying a range. */
@@ -14,7 +14,7 @@ juce::ValueTree makePageTree (juce::var value, juce::var minimum, juce::var maxi
 {
     juce::ValueTree page ("FilterPage");
     juce::ValueTree cutoff ("Cutoff");
-    cutoff.setProperty (valueId, value, nullptr);
+    cutoff.setProperty (QVT_Tree_Ids::value, value, nullptr);
     cutoff.setProperty ("Min", minimum, nullptr);
     cutoff.setProperty ("Max", maximum, nullptr);
     page.appendChild (cutoff, nullptr);
@@ -44,7 +44,7 @@ TEST (QVT_Slider, CreatesMissingNodesWithTheStandardProperties)
     const auto node = root.getChildWithName ("Filter").getChildWithName ("Cutoff");
     ASSERT_TRUE (node.isValid());
     EXPECT_EQ (slider.getNode(), node);
-    EXPECT_EQ (slider.getProperty(), valueId);
+    EXPECT_EQ (slider.getProperty(), QVT_Tree_Ids::value);
     EXPECT_EQ (slider.getName(), "Cutoff");
     ASSERT_EQ (node.getNumProperties(), 9);
 
@@ -65,7 +65,7 @@ TEST (QVT_Slider, LastTokenNamesThePropertyWhenPathIsNotNodesOnly)
     QVT_Slider slider (pageSettings (page, "Cutoff/Value"));
 
     EXPECT_EQ (slider.getNode(), page.getChildWithName ("Cutoff"));
-    EXPECT_EQ (slider.getProperty(), valueId);
+    EXPECT_EQ (slider.getProperty(), QVT_Tree_Ids::value);
     EXPECT_EQ (slider.getName(), "Value");
     EXPECT_EQ (page.getChildWithName ("Cutoff").getNumProperties(), 3); // no standard properties added
 }
@@ -90,16 +90,16 @@ TEST (QVT_Slider, ShowsTheTreeValueAfterTheFirstUpdateAndWritesBackWhatItClamped
     auto node = page.getChildWithName ("Cutoff");
     QVT_Slider slider (pageSettings (page, "Cutoff/Value"));
 
-    pumpMessagesUntil ([&] { return slider.getValue() == 127.0 && node[valueId].isDouble(); }, 1000);
+    pumpMessagesUntil ([&] { return slider.getValue() == 127.0 && node[QVT_Tree_Ids::value].isDouble(); }, 1000);
     EXPECT_EQ (slider.getValue(), 127.0);
-    EXPECT_TRUE (node[valueId].isDouble());
-    EXPECT_EQ ((double) node[valueId], 127.0);
+    EXPECT_TRUE (node[QVT_Tree_Ids::value].isDouble());
+    EXPECT_EQ ((double) node[QVT_Tree_Ids::value], 127.0);
 
     // A value inside the range is shown and left as the tree holds it.
-    node.setProperty (valueId, 64, nullptr);
+    node.setProperty (QVT_Tree_Ids::value, 64, nullptr);
     EXPECT_EQ (slider.getValue(), 64.0);
     pumpPendingMessages();
-    EXPECT_TRUE (node[valueId].isInt());
+    EXPECT_TRUE (node[QVT_Tree_Ids::value].isInt());
 }
 
 TEST (QVT_Slider, WidgetChangesAreWrittenThroughTheUndoManager)
@@ -112,10 +112,10 @@ TEST (QVT_Slider, WidgetChangesAreWrittenThroughTheUndoManager)
 
     slider.onDragStart();
     slider.setValue (99.0, juce::sendNotificationSync);
-    EXPECT_EQ ((double) node[valueId], 99.0);
+    EXPECT_EQ ((double) node[QVT_Tree_Ids::value], 99.0);
 
     undo.undo();
-    EXPECT_EQ ((int) node[valueId], 10);
+    EXPECT_EQ ((int) node[QVT_Tree_Ids::value], 10);
     EXPECT_EQ (slider.getValue(), 10.0); // the tree's change came back to the widget
 }
 
@@ -187,16 +187,16 @@ TEST (QVT_Slider, SameNamedPropertyOfAChildNodeDoesNotReachTheWidget)
 {
     auto page = makePageTree (7, 0, 127);
     juce::ValueTree child ("Detail");
-    child.setProperty (valueId, 99, nullptr);
+    child.setProperty (QVT_Tree_Ids::value, 99, nullptr);
     page.getChildWithName ("Cutoff").appendChild (child, nullptr);
     QVT_Slider slider (pageSettings (page, "Cutoff/Value"));
     pumpMessagesUntil ([&] { return slider.getValue() == 7.0; }, 1000);
 
-    child.setProperty (valueId, 55, nullptr);
+    child.setProperty (QVT_Tree_Ids::value, 55, nullptr);
     pumpPendingMessages();
 
     EXPECT_EQ (slider.getValue(), 7.0);
-    EXPECT_EQ ((int) page.getChildWithName ("Cutoff")[valueId], 7);
+    EXPECT_EQ ((int) page.getChildWithName ("Cutoff")[QVT_Tree_Ids::value], 7);
 }
 
 TEST (QVT_Slider, DestroyingTheSliderBeforeItsFirstUpdateIsSafe)
@@ -206,6 +206,6 @@ TEST (QVT_Slider, DestroyingTheSliderBeforeItsFirstUpdateIsSafe)
         QVT_Slider slider (pageSettings (page, "Cutoff/Value"));
     }
     pumpPendingMessages();
-    page.getChildWithName ("Cutoff").setProperty (valueId, 8, nullptr);
-    EXPECT_EQ ((int) page.getChildWithName ("Cutoff")[valueId], 8);
+    page.getChildWithName ("Cutoff").setProperty (QVT_Tree_Ids::value, 8, nullptr);
+    EXPECT_EQ ((int) page.getChildWithName ("Cutoff")[QVT_Tree_Ids::value], 8);
 }

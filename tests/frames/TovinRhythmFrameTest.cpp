@@ -5,6 +5,7 @@
 #include "library/device/KitTransferBuffer.h"
 #include "support/gui/TovinSynthRig.h"
 #include "support/models/SimulatedDumps.h"
+#include "support/models/InstrumentControllers.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,6 @@ struct RhythmFrameRig
     QVT_Audio_Device_Manager_Plugin audioDevices;
     TovinRhythmSection frame { state.handle, state.device->getState(), audioDevices };
 };
-
-juce::MidiMessage cc (int controller, int value) { return juce::MidiMessage::controllerEvent (1, controller, value); }
 
 using Received = std::vector<std::vector<int>>;
 } // namespace

@@ -20,9 +20,9 @@
 
 #include <BinaryData.h>
 
-using Heard = RecordingTovinSynthFrame::Heard;
-using Sent = RecordingTovinSynthFrame::Sent;
-using Bytes = std::vector<std::vector<int>>;
+using SynthFrameHeard = RecordingTovinSynthFrame::Heard;
+using SynthFrameSent = RecordingTovinSynthFrame::Sent;
+using MessageBytes = std::vector<std::vector<int>>;
 
 namespace
 {
@@ -54,9 +54,9 @@ void fillImage (juce::Array<juce::int16>& image, const std::vector<int>& values)
         image.set ((int) i, (juce::int16) values[i]);
 }
 
-Bytes patchMessages (const std::vector<int>& values)
+MessageBytes patchMessages (const std::vector<int>& values)
 {
-    Bytes messages;
+    MessageBytes messages;
     for (size_t i = 0; i < values.size(); ++i)
         messages.push_back (ccBytes (QVT_Tovin_Synth_Patch_Table::patchControllers[i], values[i]));
     return messages;
@@ -73,7 +73,7 @@ TEST_F (TovinSynthFrame, AnEditGoesOutIsRecordedAndEchoedToThePagesThatShowItBut
     {
         const char* what;
         int source, controller, value;
-        std::vector<Heard> heard;
+        std::vector<SynthFrameHeard> heard;
     };
     // clang-format off
     const Case cases[] = {
@@ -102,7 +102,7 @@ TEST_F (TovinSynthFrame, AnEditGoesOutIsRecordedAndEchoedToThePagesThatShowItBut
     {
         frame.sendMidi (c.source, controlChange (c.controller, c.value));
         EXPECT_EQ (frame.takeHeard(), c.heard) << c.what;
-        EXPECT_EQ (takeReceived(), Bytes { ccBytes (c.controller, c.value) }) << c.what;
+        EXPECT_EQ (takeReceived(), MessageBytes { ccBytes (c.controller, c.value) }) << c.what;
     }
 
     // Recorded in the image that the second-image flag chooses, never past it.
@@ -120,12 +120,12 @@ TEST_F (TovinSynthFrame, NotesEchoToTheKeyboardPageUnlessItSentThem)
     const auto bytes = DeviceProbe::bytesOf (note);
 
     frame.sendMidi (8, note);
-    EXPECT_EQ (frame.takeHeard(), (std::vector<Heard> { { live, 3, bytes } }));
+    EXPECT_EQ (frame.takeHeard(), (std::vector<SynthFrameHeard> { { live, 3, bytes } }));
     frame.sendMidi (256, note);
-    EXPECT_EQ (frame.takeHeard(), (std::vector<Heard> { { keyb, 3, bytes } }));
+    EXPECT_EQ (frame.takeHeard(), (std::vector<SynthFrameHeard> { { keyb, 3, bytes } }));
     frame.sendMidi (1, note);
-    EXPECT_EQ (frame.takeHeard(), (std::vector<Heard> { { keyb, 3, bytes }, { live, 3, bytes } }));
-    EXPECT_EQ (takeReceived(), Bytes (3, bytes));
+    EXPECT_EQ (frame.takeHeard(), (std::vector<SynthFrameHeard> { { keyb, 3, bytes }, { live, 3, bytes } }));
+    EXPECT_EQ (takeReceived(), MessageBytes (3, bytes));
 }
 
 TEST_F (TovinSynthFrame, TheDispatcherHandsEachMessageToItsPagesInTheFixedOrder)
@@ -175,7 +175,7 @@ TEST_F (TovinSynthFrame, TheDispatcherHandsEachMessageToItsPagesInTheFixedOrder)
     // The live page's wheel takes the bend and goes on with it (asynchronously) as if moved by
     // hand; nothing else goes back.
     pumpPendingMessages();
-    EXPECT_EQ (takeReceived(), (Bytes { { 0xE0, 9000 & 0x7F, 9000 >> 7 } })) << "the dispatcher sends nothing else back";
+    EXPECT_EQ (takeReceived(), (MessageBytes { { 0xE0, 9000 & 0x7F, 9000 >> 7 } })) << "the dispatcher sends nothing else back";
 }
 
 TEST_F (TovinSynthFrame, TheInstrumentsControlChangesMoveThePagesAndAreRecordedWithNothingSentBack)
@@ -200,7 +200,7 @@ TEST_F (TovinSynthFrame, VolumeZeroFromTheInstrumentIsAnsweredWithTheEditorsVolu
 
     state.instrument.sendToHost (controlChange (7, 0));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !state.instrument.getReceived().empty(); }));
-    EXPECT_EQ (takeReceived(), Bytes { ccBytes (7, 90) });
+    EXPECT_EQ (takeReceived(), MessageBytes { ccBytes (7, 90) });
     EXPECT_EQ (frame.getVolumeBox().getValue(), 90);
     EXPECT_EQ (frame.getVolumeBar().getValue(), 90);
 }
@@ -212,7 +212,7 @@ TEST_F (TovinSynthFrame, EitherVolumeControlMovesTheOtherAndSendsOneVolumeToThis
     frame.getVolumeBar().setValue (20, juce::sendNotificationSync);
     EXPECT_EQ (frame.getVolumeBox().getValue(), 20);
 
-    EXPECT_EQ (takeReceived(), (Bytes { ccBytes (7, 70), ccBytes (7, 20) }));
+    EXPECT_EQ (takeReceived(), (MessageBytes { ccBytes (7, 70), ccBytes (7, 20) }));
     EXPECT_TRUE (frame.takeSent().empty()) << "not through the send route";
     EXPECT_TRUE (frame.takeHeard().empty()) << "not echoed";
 }
@@ -235,7 +235,7 @@ TEST_F (TovinSynthFrame, SwitchingPatchImagesShowsThemAndSendsEachValueOnceOrTwi
     synth().setSecondImageActive (true);
     frame.switchPatchImage (true);
     EXPECT_TRUE (frame.isSecondPatchImageShown());
-    Bytes twice;
+    MessageBytes twice;
     for (const auto& bytes : patchMessages (second))
         twice.insert (twice.end(), { bytes, bytes });
     EXPECT_EQ (takeReceived(), twice);
@@ -280,7 +280,7 @@ TEST_F (TovinSynthFrame, InChainModeEditsGoToTheChainAndNothingIsSentDirectlyOrR
     takeReceived(); // the chain's own patch
 
     frame.sendMidi (2, controlChange (36, 44));
-    EXPECT_EQ (takeReceived(), Bytes { ccBytes (36, 44) }) << "once, through the chain";
+    EXPECT_EQ (takeReceived(), MessageBytes { ccBytes (36, 44) }) << "once, through the chain";
     EXPECT_EQ (synth().imageA[positionOf (36)], 0);
     EXPECT_EQ (chain->getChainPatch()[positionOf (36)], 44);
 
@@ -294,7 +294,7 @@ TEST_F (TovinSynthFrame, InChainModeEditsGoToTheChainAndNothingIsSentDirectlyOrR
 
     // Volume still goes to this instrument only, straight.
     frame.getVolumeBox().setValue (30, juce::sendNotificationSync);
-    EXPECT_EQ (takeReceived(), Bytes { ccBytes (7, 30) });
+    EXPECT_EQ (takeReceived(), MessageBytes { ccBytes (7, 30) });
 
     for (const auto* other : { "False", "-" })
     {

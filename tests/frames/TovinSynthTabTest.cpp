@@ -20,7 +20,7 @@
 #include "support/gui/TovinSynthRig.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
-using Bytes = std::vector<std::vector<int>>;
+using MessageBytes = std::vector<std::vector<int>>;
 
 struct TovinSynthTab : ManagerRig
 {
@@ -45,9 +45,9 @@ struct TovinSynthTab : ManagerRig
 
     /** What a unit received since the last call, the control changes only (the handshake and the
         chain's channel settings are SysEx). */
-    static Bytes controlChangesTakenFrom (SimulatedInstrument& instrument, QVT_Velto_Device& device)
+    static MessageBytes controlChangesTakenFrom (SimulatedInstrument& instrument, QVT_Velto_Device& device)
     {
-        Bytes changes;
+        MessageBytes changes;
         for (auto& bytes : TovinSynthRig::takeReceivedBy (instrument, handleOf (device)))
             if ((bytes[0] & 0xF0) == 0xB0)
                 changes.push_back (bytes);
@@ -122,7 +122,7 @@ TEST_F (TovinSynthTab, ThePatchAndControlChangesOfTheInstrumentShowAndEditsReach
     pumpPendingMessages();
     frame.getOscillatorPage().getMixBox().setValue (5, juce::sendNotificationSync);
     // The instrument reported MIDI channel 7 in its handshake.
-    EXPECT_EQ (controlChangesTakenFrom (instrument, device), (Bytes { { 0xB6, 39, 50 }, { 0xB6, 18, 5 } }));
+    EXPECT_EQ (controlChangesTakenFrom (instrument, device), (MessageBytes { { 0xB6, 39, 50 }, { 0xB6, 18, 5 } }));
 }
 
 TEST_F (TovinSynthTab, InAChainOfTwoAnEditReachesBothUnitsThroughTheChainAndNothingDirectly)
@@ -143,7 +143,7 @@ TEST_F (TovinSynthTab, InAChainOfTwoAnEditReachesBothUnitsThroughTheChainAndNoth
 
     // Each unit once, on its own channel (the handshake gave both channel 7; the chain then gave
     // both its own, 1).
-    const auto edit = [] (int status) { return Bytes { { status, 26, 33 } }; };
+    const auto edit = [] (int status) { return MessageBytes { { status, 26, 33 } }; };
     const auto leaderChannel = handleOf (leader).midiChannel, followerChannel = handleOf (follower).midiChannel;
     EXPECT_EQ (controlChangesTakenFrom (leaderUnit, leader), edit (0xB0 + leaderChannel - 1));
     EXPECT_EQ (controlChangesTakenFrom (followerUnit, follower), edit (0xB0 + followerChannel - 1));
@@ -204,7 +204,7 @@ TEST_F (TovinSynthTab, InAChainOfTwoALocalPresetReachesBothUnitsAndABankFetchFil
     for (auto [unit, device] : { std::pair { instruments[0].get(), &leader }, std::pair { instruments[1].get(), &follower } })
     {
         const auto status = 0xB0 + handleOf (*device).midiChannel - 1;
-        Bytes expected;
+        MessageBytes expected;
         for (size_t i = 0; i < 32; ++i)
             expected.push_back ({ status, QVT_Tovin_Synth_Patch_Table::patchControllers[i], values[(int) i] });
         EXPECT_EQ (controlChangesTakenFrom (*unit, *device), expected);
@@ -242,6 +242,6 @@ TEST_F (TovinSynthTab, InAChainOfTwoTheLivePagesWheelAndKnobsReachBothUnitsOnThe
     for (auto [unit, device] : { std::pair { instruments[0].get(), &leader }, std::pair { instruments[1].get(), &follower } })
     {
         const auto status = 0xB0 + handleOf (*device).midiChannel - 1;
-        EXPECT_EQ (controlChangesTakenFrom (*unit, *device), (Bytes { { status, 1, 90 }, { status, 34, 33 } }));
+        EXPECT_EQ (controlChangesTakenFrom (*unit, *device), (MessageBytes { { status, 1, 90 }, { status, 34, 33 } }));
     }
 }

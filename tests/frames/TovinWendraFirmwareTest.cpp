@@ -34,7 +34,7 @@ struct Window
     QVT_Popup_Manager overlay;
 };
 
-struct Notice
+struct NoticeCase
 {
     juce::String current, latest;
     bool newer;
@@ -43,7 +43,7 @@ struct Notice
 };
 
 template <typename RigType>
-void checkNotices (RigType& rig, const std::vector<Notice>& notices)
+void checkNotices (RigType& rig, const std::vector<NoticeCase>& notices)
 {
     auto& frame = *rig.frame;
     Window window (frame);

@@ -21,7 +21,7 @@ struct SendCase
     std::optional<bool> sustainAfter = {};
 };
 
-Handed toPage (Page page, const Bytes& bytes, int source = 3) { return { page, bytes, source }; }
+Handed toPage (RoutePage page, const Bytes& bytes, int source = 3) { return { page, bytes, source }; }
 
 /** The modulation slots switched on. */
 int slotsOn (TovinWendraModSection& modulation)
@@ -59,29 +59,31 @@ void checkSendRoute (RigType& rig, const std::vector<SendCase>& cases)
 TEST (WendraFrame, EachSourcesMessageGoesOutAndReachesThePagesThatShowItsParameter)
 {
     WendraRig rig;
-    using P = Page;
+    using P = RoutePage;
 
     checkSendRoute (rig, {
         { "live page: as if from the instrument", Bit::live, ccMessage (16, 5),
-          { toPage (P::live, cc (16, 5)), toPage (P::oscillator, cc (16, 5)) } },
+          { toPage (P::live, ccBytes (16, 5)), toPage (P::oscillator, ccBytes (16, 5)) } },
         { "live page: the dispatcher sets sustain off, the route on again", Bit::live, ccMessage (64, 40), {}, true },
         { "live page: sustain 0", Bit::live, ccMessage (64, 0), {}, false },
-        { "live page: the direction slider follows", Bit::live, ccMessage (60, 85), { toPage (P::live, cc (60, 85)) } },
+        { "live page: the direction slider follows", Bit::live, ccMessage (60, 85),
+          { toPage (P::live, ccBytes (60, 85)) } },
         { "modulation: LFO 1 rate", Bit::modulation, ccMessage (37, 9),
-          { toPage (P::live, cc (37, 9)), toPage (P::lfo1, cc (37, 9)) } },
+          { toPage (P::live, ccBytes (37, 9)), toPage (P::lfo1, ccBytes (37, 9)) } },
         { "modulation: LFO 2 rate", Bit::modulation, ccMessage (48, 9),
-          { toPage (P::live, cc (48, 9)), toPage (P::lfo2, cc (48, 9)) } },
+          { toPage (P::live, ccBytes (48, 9)), toPage (P::lfo2, ccBytes (48, 9)) } },
         { "modulation: mod envelope", Bit::modulation, ccMessage (49, 9),
-          { toPage (P::live, cc (49, 9)), toPage (P::modEnvelope, cc (49, 9)) } },
-        { "modulation: sustain stays", Bit::modulation, ccMessage (64, 0), { toPage (P::live, cc (64, 0)) }, true },
+          { toPage (P::live, ccBytes (49, 9)), toPage (P::modEnvelope, ccBytes (49, 9)) } },
+        { "modulation: sustain stays", Bit::modulation, ccMessage (64, 0),
+          { toPage (P::live, ccBytes (64, 0)) }, true },
         { "LFO 1 rate to the modulation page", Bit::lfo1, ccMessage (37, 70),
-          { toPage (P::live, cc (37, 70)), toPage (P::modulation, cc (37, 70)) } },
+          { toPage (P::live, ccBytes (37, 70)), toPage (P::modulation, ccBytes (37, 70)) } },
         { "LFO 2 rate to the modulation page", Bit::lfo2, ccMessage (48, 70),
-          { toPage (P::live, cc (48, 70)), toPage (P::modulation, cc (48, 70)) } },
-        { "LFO 1 leaves the LFO 2 rate alone", Bit::lfo1, ccMessage (48, 70), { toPage (P::live, cc (48, 70)) } },
-        { "voice page: sustain follows", Bit::voice, ccMessage (64, 0), { toPage (P::live, cc (64, 0)) }, false },
-        { "oscillator: only the live page", Bit::oscillator, ccMessage (37, 1), { toPage (P::live, cc (37, 1)) } },
-        { "frame controls", Bit::frameControls, ccMessage (58, 127), { toPage (P::live, cc (58, 127)) } },
+          { toPage (P::live, ccBytes (48, 70)), toPage (P::modulation, ccBytes (48, 70)) } },
+        { "LFO 1 leaves the LFO 2 rate alone", Bit::lfo1, ccMessage (48, 70), { toPage (P::live, ccBytes (48, 70)) } },
+        { "voice page: sustain follows", Bit::voice, ccMessage (64, 0), { toPage (P::live, ccBytes (64, 0)) }, false },
+        { "oscillator: only the live page", Bit::oscillator, ccMessage (37, 1), { toPage (P::live, ccBytes (37, 1)) } },
+        { "frame controls", Bit::frameControls, ccMessage (58, 127), { toPage (P::live, ccBytes (58, 127)) } },
         { "SysEx: out, to no page", Bit::settings, SimulatedModels::frame (120, { 0x0A, 3 }), {} },
     });
 
@@ -90,28 +92,30 @@ TEST (WendraFrame, EachSourcesMessageGoesOutAndReachesThePagesThatShowItsParamet
     // With the device gone nothing goes out, but the pages still follow.
     rig.frame->setMidiDevice (nullptr);
     rig.frame->sendMidi (Bit::modulation, ccMessage (37, 3));
-    EXPECT_EQ (rig.frame->takeHanded(), (std::vector<Handed> { toPage (P::live, cc (37, 3)), toPage (P::lfo1, cc (37, 3)) }));
+    EXPECT_EQ (rig.frame->takeHanded(), (std::vector<Handed> { toPage (P::live, ccBytes (37, 3)), toPage (P::lfo1, ccBytes (37, 3)) }));
     EXPECT_TRUE (rig.sent().empty());
 }
 
 TEST (TovinSynth2Frame, EachSourcesMessageGoesOutAndReachesThePagesThatShowItsParameter)
 {
     TovinSynth2Rig rig;
-    using P = Page;
+    using P = RoutePage;
 
     checkSendRoute (rig, {
-        { "live page: a scale", Bit::live, ccMessage (73, 37), { toPage (P::live, cc (73, 37)) } },
-        { "live page: a root note", Bit::live, ccMessage (79, 64), { toPage (P::live, cc (79, 64)) } },
+        { "live page: a scale", Bit::live, ccMessage (73, 37), { toPage (P::live, ccBytes (73, 37)) } },
+        { "live page: a root note", Bit::live, ccMessage (79, 64), { toPage (P::live, ccBytes (79, 64)) } },
         { "live page: sustain", Bit::live, ccMessage (64, 40), {}, true },
         { "live page: an oscillator parameter", Bit::live, ccMessage (37, 2),
-          { toPage (P::live, cc (37, 2)), toPage (P::oscillator, cc (37, 2)) } },
+          { toPage (P::live, ccBytes (37, 2)), toPage (P::oscillator, ccBytes (37, 2)) } },
         { "modulation: mod envelope", Bit::modulation, ccMessage (49, 9),
-          { toPage (P::live, cc (49, 9)), toPage (P::modEnvelope, cc (49, 9)) } },
-        { "modulation: no LFO echo on this model", Bit::modulation, ccMessage (37, 9), { toPage (P::live, cc (37, 9)) } },
-        { "modulation: sustain stays", Bit::modulation, ccMessage (64, 0), { toPage (P::live, cc (64, 0)) }, true },
-        { "LFO 1: sustain follows", Bit::lfo1, ccMessage (64, 0), { toPage (P::live, cc (64, 0)) }, false },
+          { toPage (P::live, ccBytes (49, 9)), toPage (P::modEnvelope, ccBytes (49, 9)) } },
+        { "modulation: no LFO echo on this model", Bit::modulation, ccMessage (37, 9),
+          { toPage (P::live, ccBytes (37, 9)) } },
+        { "modulation: sustain stays", Bit::modulation, ccMessage (64, 0),
+          { toPage (P::live, ccBytes (64, 0)) }, true },
+        { "LFO 1: sustain follows", Bit::lfo1, ccMessage (64, 0), { toPage (P::live, ccBytes (64, 0)) }, false },
         { "oscillator: mod envelope only from the modulation page", Bit::oscillator, ccMessage (49, 9),
-          { toPage (P::live, cc (49, 9)) } },
+          { toPage (P::live, ccBytes (49, 9)) } },
     });
 
     EXPECT_EQ (rig.frame->get<WendraTextSlider> (Control::textSlider1).getValue(), 2.0);
@@ -170,11 +174,11 @@ TEST (TovinWendraFrames, APatchReplayReachesThePagesAsControlChangesAndSendsNoth
     for (size_t i = 0; i < handed.size(); ++i)
         if (handed[i].bytes[1] == 127)
         {
-            EXPECT_EQ (handed[i].page, Page::live);
+            EXPECT_EQ (handed[i].page, RoutePage::live);
             ++toLiveOnly;
         }
     EXPECT_EQ (toLiveOnly, 3); // positions 11, 55 and 56
-    EXPECT_EQ (handed.front(), (Handed { Page::live, cc (5, 100), 3 }));
+    EXPECT_EQ (handed.front(), (Handed { RoutePage::live, ccBytes (5, 100), 3 }));
     EXPECT_EQ (rig.frame->get<WendraTextSlider> (Control::textSlider0).getValue(), 1.0); // CC 61 = (48 + 100) & 0x7F
     EXPECT_TRUE (rig.sent().empty());
 }
@@ -186,7 +190,7 @@ TEST (TovinWendraFrames, TheFrameKeepsSomeControlChangesForItselfAndRoutesTheRes
         int controller, value;
         Control control;
         bool on;
-        std::vector<Page> pages;
+        std::vector<RoutePage> pages;
     };
     const std::vector<Case> cases {
         { 58, 1, Control::arp, true, {} },
@@ -197,11 +201,11 @@ TEST (TovinWendraFrames, TheFrameKeepsSomeControlChangesForItselfAndRoutesTheRes
         { 52, 63, Control::lfo1Sync, false, {} },
         { 54, 127, Control::lfo2Sync, true, {} },
         { 55, 100, Control::delaySync, true, {} },
-        { 99, 32, Control::arp, false, { Page::modulation, Page::live, Page::preset } },
-        { 38, 1, Control::arp, false, { Page::modulation, Page::live, Page::preset } },
-        { 124, 5, Control::arp, false, { Page::live, Page::settings } },
-        { 85, 5, Control::arp, false, { Page::live, Page::ampEnvelope, Page::filterEnvelope, Page::modEnvelope } },
-        { 120, 5, Control::arp, false, { Page::live } },
+        { 99, 32, Control::arp, false, { RoutePage::modulation, RoutePage::live, RoutePage::preset } },
+        { 38, 1, Control::arp, false, { RoutePage::modulation, RoutePage::live, RoutePage::preset } },
+        { 124, 5, Control::arp, false, { RoutePage::live, RoutePage::settings } },
+        { 85, 5, Control::arp, false, { RoutePage::live, RoutePage::ampEnvelope, RoutePage::filterEnvelope, RoutePage::modEnvelope } },
+        { 120, 5, Control::arp, false, { RoutePage::live } },
     };
 
     TovinSynth2Rig rig;
@@ -212,7 +216,7 @@ TEST (TovinWendraFrames, TheFrameKeepsSomeControlChangesForItselfAndRoutesTheRes
     {
         std::vector<Handed> expected;
         for (const auto page : c.pages)
-            expected.push_back ({ page, cc (c.controller, c.value), 3 });
+            expected.push_back ({ page, ccBytes (c.controller, c.value), 3 });
         EXPECT_EQ (rig.fromInstrument ({ ccMessage (c.controller, c.value) }), expected) << c.controller << "=" << c.value;
         if (c.pages.empty())
         {
@@ -227,7 +231,7 @@ TEST (TovinWendraFrames, TheFrameKeepsSomeControlChangesForItselfAndRoutesTheRes
                                        juce::MidiMessage::pitchWheel (1, 9000) })
                      .empty());
     EXPECT_EQ (rig.fromInstrument ({ juce::MidiMessage::midiStart() }),
-               (std::vector<Handed> { { Page::live, { 0xFA }, 1 } }));
+               (std::vector<Handed> { { RoutePage::live, { 0xFA }, 1 } }));
 
     auto& lfo1 = frame.get<TovinWendraLfoPage> (Control::lfo1Page);
     EXPECT_FALSE (lfo1.isClockSynced());
@@ -258,7 +262,7 @@ TEST (WendraFrame, TheSequencerSlidersShowWhatTheInstrumentSends)
     for (const auto& c : cases)
     {
         EXPECT_EQ (rig.fromInstrument ({ ccMessage (c.controller, c.value) }),
-                   (std::vector<Handed> { { Page::live, cc (c.controller, c.value), 3 } }));
+                   (std::vector<Handed> { { RoutePage::live, ccBytes (c.controller, c.value), 3 } }));
         EXPECT_EQ (frame.get<WendraTextSlider> (c.slider).getValueLabel().getText(), c.text) << c.controller << "=" << c.value;
     }
     EXPECT_TRUE (rig.sent().empty());
@@ -280,7 +284,7 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         firstSlot.setToggleState (true, juce::dontSendNotification);
         const auto name = SimulatedDumps::tovinSynth2PatchName (7, 7, "Deep Pad");
         const auto size = name.getRawDataSize() - 2;
-        EXPECT_EQ (rig.fromInstrument ({ name }), (std::vector<Handed> { { Page::preset, DeviceProbe::bytesOf (name), size } }));
+        EXPECT_EQ (rig.fromInstrument ({ name }), (std::vector<Handed> { { RoutePage::preset, DeviceProbe::bytesOf (name), size } }));
         EXPECT_EQ (text (frame, Control::patchNumber), "063");
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
         EXPECT_FALSE (firstSlot.getToggleState()) << "highlighted";
@@ -302,18 +306,18 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         struct Case
         {
             std::vector<int> bytes;
-            std::vector<Page> pages;
+            std::vector<RoutePage> pages;
         };
         const Case cases[] = {
-            { { 0x19, 1 }, { Page::preset } },
-            { { 0x19, 0 }, { Page::settings, Page::preset } },
-            { { 0x19 }, { Page::settings, Page::preset } },
-            { { 0x1A, 1 }, { Page::preset } },
-            { { 0x25, 3 }, { Page::live, Page::preset } },
-            { { 0x24, 0, 1, 2, 3, 4, 5, 6, 7 }, { Page::preset } },
-            { { 0x24, 1, 1, 2, 3, 4, 5, 6, 40 }, { Page::live, Page::preset } },
-            { { 0x0A, 2 }, { Page::settings, Page::preset } },
-            { { 0x03, 5 }, { Page::preset } }, // too short for a name: the labels stay
+            { { 0x19, 1 }, { RoutePage::preset } },
+            { { 0x19, 0 }, { RoutePage::settings, RoutePage::preset } },
+            { { 0x19 }, { RoutePage::settings, RoutePage::preset } },
+            { { 0x1A, 1 }, { RoutePage::preset } },
+            { { 0x25, 3 }, { RoutePage::live, RoutePage::preset } },
+            { { 0x24, 0, 1, 2, 3, 4, 5, 6, 7 }, { RoutePage::preset } },
+            { { 0x24, 1, 1, 2, 3, 4, 5, 6, 40 }, { RoutePage::live, RoutePage::preset } },
+            { { 0x0A, 2 }, { RoutePage::settings, RoutePage::preset } },
+            { { 0x03, 5 }, { RoutePage::preset } }, // too short for a name: the labels stay
         };
         for (const auto& c : cases)
         {
@@ -359,11 +363,11 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
 
         const auto scales = sysEx (120, { 0x24, 1, 2, 3 });
         EXPECT_EQ (rig.fromInstrument ({ scales }),
-                   (std::vector<Handed> { { Page::live, DeviceProbe::bytesOf (scales), scales.getRawDataSize() - 2 },
-                                          { Page::preset, DeviceProbe::bytesOf (scales), scales.getRawDataSize() - 2 } }));
+                   (std::vector<Handed> { { RoutePage::live, DeviceProbe::bytesOf (scales), scales.getRawDataSize() - 2 },
+                                          { RoutePage::preset, DeviceProbe::bytesOf (scales), scales.getRawDataSize() - 2 } }));
         const auto report = sysEx (120, { 0x19, 1 });
         EXPECT_EQ (rig.fromInstrument ({ report }),
-                   (std::vector<Handed> { { Page::preset, DeviceProbe::bytesOf (report), report.getRawDataSize() - 2 } }));
+                   (std::vector<Handed> { { RoutePage::preset, DeviceProbe::bytesOf (report), report.getRawDataSize() - 2 } }));
         EXPECT_TRUE (rig.sent().empty());
     }
 }

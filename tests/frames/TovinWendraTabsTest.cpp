@@ -20,7 +20,7 @@ namespace Dumps = SimulatedWendraTovinDumps;
 
 namespace
 {
-struct Model
+struct TabModel
 {
     int modelId;
     const char* frameName;
@@ -32,7 +32,7 @@ struct Model
 };
 
 template <typename Tab>
-Model modelOf (int modelId, const char* frameName, std::function<juce::MidiMessage (int, int, const std::string&)> patchName,
+TabModel modelOf (int modelId, const char* frameName, std::function<juce::MidiMessage (int, int, const std::string&)> patchName,
                int patchesPerBank, juce::MidiMessage patchDump)
 {
     return { modelId,
@@ -44,9 +44,9 @@ Model modelOf (int modelId, const char* frameName, std::function<juce::MidiMessa
              std::move (patchDump) };
 }
 
-const std::vector<Model>& models()
+const std::vector<TabModel>& tabModels()
 {
-    static const std::vector<Model> rows {
+    static const std::vector<TabModel> rows {
         modelOf<Velto_Wendra_Tab_Legacy> (
             120, "WendraSection", [] (int bank, int slot, const std::string& name) { return Dumps::wendraName (0x03, bank, slot, name); },
             16, Dumps::wendraPatchDump (0, 2, std::vector<int> (81, 33))),
@@ -73,7 +73,7 @@ TEST_F (TovinWendraTabs, TheTabShowsTheFrameWhichTalksToTheInstrumentBothWays)
     ContactSheet sheet;
     std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
 
-    for (const auto& model : models())
+    for (const auto& model : tabModels())
     {
         instruments.push_back (plugIn (model.modelId));
         auto& instrument = instruments.back();

@@ -9,23 +9,23 @@
 #include <map>
 #include <set>
 
-using namespace ZelkaDravikFrameTables;
+namespace Tables = ZelkaDravikFrameTables;
 
 namespace
 {
-const Model* const models[] = { &zelka8(), &dravik8(), &dravik5S(), &zelka5S() };
+const Tables::Model* const models[] = { &Tables::zelka8(), &Tables::dravik8(), &Tables::dravik5S(), &Tables::zelka5S() };
 
-juce::String receiversOf (const Model& model, int controller)
+juce::String receiversOf (const Tables::Model& model, int controller)
 {
     static const char* names[] = { "osc",  "lfo1", "lfo2", "lfo3",     "filter", "voice",    "feg",    "aeg", "fx",
                                    "live", "meg",  "mod",  "settings", "depth",  "joystick", "preset", "seq" };
     juce::StringArray order;
-    forEachReceiver (model.ccPageMask[(size_t) controller], controller,
-                     [&] (Role role) { order.add (names[(int) role]); });
+    Tables::forEachReceiver (model.ccPageMask[(size_t) controller], controller,
+                     [&] (Tables::Role role) { order.add (names[(int) role]); });
     return order.joinIntoString (" ");
 }
 
-juce::String hexOf (const NrpnBuffer& buffer)
+juce::String hexOf (const Tables::NrpnBuffer& buffer)
 {
     return juce::String::toHexString (buffer.data(), (int) buffer.size(), 0).toUpperCase();
 }
@@ -35,32 +35,32 @@ TEST (ZelkaDravikFrameTables, ControllersReachTheirPagesInTheOrderOfTheBits)
 {
     struct Case
     {
-        const Model& model;
+        const Tables::Model& model;
         int controller;
         const char* receivers;
     };
 
     const Case cases[] = {
         // Mask 0: the live page only.
-        { zelka8(), 0, "live" },
-        { dravik5S(), 3, "live" },
-        { zelka8(), 5, "live osc" },
-        { dravik8(), 5, "live voice" },
+        { Tables::zelka8(), 0, "live" },
+        { Tables::dravik5S(), 3, "live" },
+        { Tables::zelka8(), 5, "live osc" },
+        { Tables::dravik8(), 5, "live voice" },
         // Bit 4 on CC 58: the live page hears it again.
-        { zelka8(), 58, "live voice live" },
-        { zelka8(), 36, "live lfo1 mod" },
-        { zelka8(), 84, "live aeg feg meg" },
-        { zelka8(), 67, "live seq" },
-        { zelka8(), 1, "live joystick" },
-        { zelka8(), 11, "live" },
-        { dravik8(), 11, "live joystick" },
+        { Tables::zelka8(), 58, "live voice live" },
+        { Tables::zelka8(), 36, "live lfo1 mod" },
+        { Tables::zelka8(), 84, "live aeg feg meg" },
+        { Tables::zelka8(), 67, "live seq" },
+        { Tables::zelka8(), 1, "live joystick" },
+        { Tables::zelka8(), 11, "live" },
+        { Tables::dravik8(), 11, "live joystick" },
         // LFO 3 (bit 18) right after LFO 2.
-        { dravik8(), 52, "live lfo1 mod lfo2 mod lfo3 mod" },
-        { dravik8(), 54, "live lfo3 mod" },
-        { zelka5S(), 54, "live lfo1 mod lfo2 mod" },
-        { zelka5S(), 12, "live voice" },
-        { zelka8(), 49, "live meg mod" },
-        { zelka8(), 124, "live settings" },
+        { Tables::dravik8(), 52, "live lfo1 mod lfo2 mod lfo3 mod" },
+        { Tables::dravik8(), 54, "live lfo3 mod" },
+        { Tables::zelka5S(), 54, "live lfo1 mod lfo2 mod" },
+        { Tables::zelka5S(), 12, "live voice" },
+        { Tables::zelka8(), 49, "live meg mod" },
+        { Tables::zelka8(), 124, "live settings" },
     };
 
     for (const auto& c : cases)
@@ -76,13 +76,13 @@ TEST (ZelkaDravikFrameTables, EveryModelsMaskDiffersFromTheZelka8OnlyWhereItsRow
         { 52, { 0x40006, 0x6, 0x6 } }, { 54, { 0x40000, 0, 0x6 } },
     };
 
-    const auto& zelka = zelka8().ccPageMask;
+    const auto& zelka = Tables::zelka8().ccPageMask;
     EXPECT_EQ (zelka[52], 0x2);
     for (const auto controller : { 7, 38, 98, 99, 119 })
         for (const auto* model : models)
             EXPECT_EQ (model->ccPageMask[(size_t) controller], 0) << model->modelId << " CC " << controller;
 
-    const Model* others[] = { &dravik8(), &dravik5S(), &zelka5S() };
+    const Tables::Model* others[] = { &Tables::dravik8(), &Tables::dravik5S(), &Tables::zelka5S() };
     for (int controller = 0; controller < 128; ++controller)
     {
         const auto found = differences.find (controller);
@@ -102,35 +102,35 @@ TEST (ZelkaDravikFrameTables, PageParametersConvertToNrpnBuffersByEachModelsTabl
 {
     struct Case
     {
-        const Model& model;
+        const Tables::Model& model;
         std::array<juce::uint8, 3> message;
         const char* buffer; // empty: no NRPN
     };
 
     const Case cases[] = {
-        { zelka8(), { 0xB0, 182, 5 }, "B16324B16203B10600B12605" },
-        { dravik8(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
-        { dravik5S(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
-        { zelka5S(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
+        { Tables::zelka8(), { 0xB0, 182, 5 }, "B16324B16203B10600B12605" },
+        { Tables::dravik8(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
+        { Tables::dravik5S(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
+        { Tables::zelka5S(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
         // Ids 167-170 carry an 8-bit value: its top bit in the sub-index; the channel nibble stays.
-        { dravik8(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
-        { dravik5S(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
-        { zelka5S(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
+        { Tables::dravik8(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
+        { Tables::dravik5S(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
+        { Tables::zelka5S(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
         // Id 177: a mute slot and its switch.
-        { dravik8(), { 0xB0, 177, 0x43 }, "B06320B06200B00603B02600" },
-        { dravik8(), { 0xB0, 177, 0x05 }, "B06320B06200B00605B0267F" },
-        { zelka8(), { 0xB0, 177, 0x43 }, "" },
-        { zelka8(), { 0xB0, 194, 1 }, "B16324B16208B10600B12601" },
-        { dravik8(), { 0xB0, 194, 1 }, "B06324B06208B00600B02601" },
-        { zelka5S(), { 0xB0, 194, 1 }, "B06324B06207B00600B02601" },
-        { dravik5S(), { 0xB0, 194, 1 }, "" },
+        { Tables::dravik8(), { 0xB0, 177, 0x43 }, "B06320B06200B00603B02600" },
+        { Tables::dravik8(), { 0xB0, 177, 0x05 }, "B06320B06200B00605B0267F" },
+        { Tables::zelka8(), { 0xB0, 177, 0x43 }, "" },
+        { Tables::zelka8(), { 0xB0, 194, 1 }, "B16324B16208B10600B12601" },
+        { Tables::dravik8(), { 0xB0, 194, 1 }, "B06324B06208B00600B02601" },
+        { Tables::zelka5S(), { 0xB0, 194, 1 }, "B06324B06207B00600B02601" },
+        { Tables::dravik5S(), { 0xB0, 194, 1 }, "" },
     };
 
     for (const auto& c : cases)
     {
-        NrpnBuffer buffer;
+        Tables::NrpnBuffer buffer;
         buffer.fill (0xEE);
-        const auto converted = convertToNrpn (c.model, c.message.data(), buffer);
+        const auto converted = Tables::convertToNrpn (c.model, c.message.data(), buffer);
         EXPECT_EQ (converted, juce::String (c.buffer).isNotEmpty()) << c.model.modelId << " id " << (int) c.message[1];
         EXPECT_EQ (hexOf (buffer), converted ? juce::String (c.buffer) : juce::String ("EEEEEEEEEEEEEEEEEEEEEEEE"))
             << c.model.modelId << " id " << (int) c.message[1];
@@ -147,10 +147,10 @@ TEST (ZelkaDravikFrameTables, EveryIdFrom128To197ConvertsIntoAWellFormedBufferOr
         for (int id = 128; id <= 197; ++id)
         {
             const std::array<juce::uint8, 3> message { 0xB5, (juce::uint8) id, 0xFF };
-            NrpnBuffer buffer;
+            Tables::NrpnBuffer buffer;
             buffer.fill (0xEE);
 
-            if (!convertToNrpn (*model, message.data(), buffer))
+            if (!Tables::convertToNrpn (*model, message.data(), buffer))
             {
                 EXPECT_EQ (hexOf (buffer), "EEEEEEEEEEEEEEEEEEEEEEEE") << model->modelId << " id " << id;
                 continue;
@@ -174,12 +174,12 @@ TEST (ZelkaDravikFrameTables, EveryIdFrom128To197ConvertsIntoAWellFormedBufferOr
 TEST (ZelkaDravikFrameTables, NrpnDataBytesComeInTheGeneratorsOrder)
 {
     int out[4] = { -1, -1, -1, -1 };
-    nrpnToDataBytes ({ 1, 0x1203, 0x0085, true, true }, out);
+    Tables::nrpnToDataBytes ({ 1, 0x1203, 0x0085, true, true }, out);
     EXPECT_EQ (std::vector<int> (out, out + 4), (std::vector<int> { 3, 36, 5, 1 }));
 
     // A 7-bit value: parameter LSB, MSB, the value; the fourth stays as it was.
     int seven[4] = { -1, -1, -1, -1 };
-    nrpnToDataBytes ({ 2, 0x1203, 0x55, true, false }, seven);
+    Tables::nrpnToDataBytes ({ 2, 0x1203, 0x55, true, false }, seven);
     EXPECT_EQ (std::vector<int> (seven, seven + 4), (std::vector<int> { 3, 36, 0x55, -1 }));
 }
 
@@ -188,6 +188,6 @@ TEST (ZelkaDravikFrameTables, TempoCodesGiveWholeBeatsPerMinute)
     const std::tuple<int, int, int> cases[] = { { 40, 0, 120 }, { 40, 64, 121 },   { 40, 127, 122 },
                                                 { 0, 0, 40 },   { 127, 127, 296 }, { 40, 2, 120 } };
     for (const auto& [coarse, fine, bpm] : cases)
-        EXPECT_EQ (tempoFrom (coarse, fine), bpm) << coarse << " " << fine;
-    EXPECT_EQ (tempoFrom (startTempoCoarse, 0), 120);
+        EXPECT_EQ (Tables::tempoFrom (coarse, fine), bpm) << coarse << " " << fine;
+    EXPECT_EQ (Tables::tempoFrom (Tables::startTempoCoarse, 0), 120);
 }

@@ -10,7 +10,7 @@
 
 namespace
 {
-const std::pair<int, const char*> models[] = {
+const std::pair<int, const char*> pictureModels[] = {
     { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" }
 };
 
@@ -23,7 +23,7 @@ void showInstrumentState (ZelkaDravikFrameRig& rig)
 
 TEST (ZelkaDravikLayoutPictures, LargeLayoutWithEachMainPage)
 {
-    for (const auto& [modelId, name] : models)
+    for (const auto& [modelId, name] : pictureModels)
     {
         ZelkaDravikFrameRig rig (modelId);
         rig.frame->setBounds (0, 0, 1440, 810);
@@ -44,7 +44,7 @@ TEST (ZelkaDravikLayoutPictures, LargeLayoutWithEachMainPage)
 TEST (ZelkaDravikLayoutPictures, SmallLayoutPortraitAndLandscape)
 {
     const SmallScreen smallScreen;
-    for (const auto& [modelId, name] : models)
+    for (const auto& [modelId, name] : pictureModels)
     {
         ZelkaDravikFrameRig rig (modelId);
         showInstrumentState (rig);

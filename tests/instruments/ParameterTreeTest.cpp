@@ -10,6 +10,7 @@
 #include "instruments/zelka_dravik/QVT_Dravik_Tree_Factory.h"
 #include "instruments/zelka_dravik/QVT_Zelka_5S_Tree_Factory.h"
 #include "instruments/zelka_dravik/QVT_Zelka_Tree_Factory.h"
+#include "support/TreeProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 
 namespace
 {
+using TreeProbe::propertyNames;
+
 struct Row
 {
     int position;
@@ -206,16 +209,6 @@ juce::Array<int> tagNumbers (const juce::String& tag)
     }
 
     return numbers;
-}
-
-juce::StringArray propertyNames (const juce::ValueTree& tree)
-{
-    juce::StringArray names;
-
-    for (int i = 0; i < tree.getNumProperties(); ++i)
-        names.add (tree.getPropertyName (i).toString());
-
-    return names;
 }
 
 juce::ValueTree versionEntry (const juce::ValueTree& node) { return node.getChild (0).getChild (0); }

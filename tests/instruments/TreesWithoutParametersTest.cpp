@@ -2,31 +2,12 @@
 #include "instruments/other/QVT_Third_Party_Tree_Factory.h"
 #include "instruments/tovin/QVT_TR1_Tree_Factory.h"
 #include "instruments/tovin/QVT_TS1_Tree_Factory.h"
+#include "support/TreeProbe.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-juce::StringArray childTypes (const juce::ValueTree& tree)
-{
-    juce::StringArray types;
-
-    for (const auto& child : tree)
-        types.add (child.getType().toString());
-
-    return types;
-}
-
-juce::StringArray propertyNames (const juce::ValueTree& tree)
-{
-    juce::StringArray names;
-
-    for (int i = 0; i < tree.getNumProperties(); ++i)
-        names.add (tree.getPropertyName (i).toString());
-
-    return names;
-}
-} // namespace
+using TreeProbe::childTypes;
+using TreeProbe::propertyNames;
 
 TEST (TreesWithoutParameters, TovinSynthAndRhythmMachineMarkDiscoveryOnly)
 {

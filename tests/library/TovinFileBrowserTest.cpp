@@ -33,7 +33,7 @@ struct SoundFolders
     juce::File kicks = sounds.getChildFile ("kicks");
 };
 
-struct RecordingListener final : juce::FileBrowserListener
+struct BrowserListener final : juce::FileBrowserListener
 {
     void selectionChanged() override { ++selections; }
     void fileClicked (const juce::File&, const juce::MouseEvent&) override {}
@@ -108,7 +108,7 @@ struct BrowserRig
                                           { done (picked); },
                                           data };
     WavFileFilter filter;
-    RecordingListener listener;
+    BrowserListener listener;
     std::unique_ptr<TovinFileBrowser> browser;
     juce::Component* pressed = nullptr;
 };

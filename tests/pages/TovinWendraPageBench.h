@@ -132,7 +132,7 @@ struct EditRow
     double value;
     Bytes sent;
     /** The frame also hands the message to these pages besides the live page. */
-    std::vector<Page> alsoHandedTo = {};
+    std::vector<RoutePage> alsoHandedTo = {};
 };
 
 /** A received control change and what a control then shows. */
@@ -159,7 +159,7 @@ inline void checkEdits (const std::vector<EditRow>& rows)
                 continue;
             edit (bench->control (row.page, row.control), row.value);
             EXPECT_TRUE (sentAre (*bench, { row.sent })) << modelId << " " << row.control << " " << row.value;
-            std::vector<Handed> handed { { Page::live, row.sent, 3 } };
+            std::vector<Handed> handed { { RoutePage::live, row.sent, 3 } };
             for (const auto page : row.alsoHandedTo)
                 handed.push_back ({ page, row.sent, 3 });
             EXPECT_EQ (bench->takeHanded(), handed) << modelId << " " << row.control;

@@ -34,21 +34,21 @@ void clickRightHalf (juce::Component& control)
 TEST (TovinWendraEnvelopePages, EditsSendTheStagesAndTheDepthAsValuePlus63)
 {
     checkEdits ({
-        { On::both, feg, "ATTACK", 10, cc (22, 10) },
-        { On::both, feg, "DECAY", 11, cc (23, 11) },
-        { On::both, feg, "SUSTAIN", 12, cc (24, 12) },
-        { On::both, feg, "RELEASE", 13, cc (25, 13) },
-        { On::both, feg, "DEPTH", -63, cc (32, 0) },
-        { On::both, feg, "DEPTH", 63, cc (32, 126) },
-        { On::both, feg, "DEPTH", 0, cc (32, 63) },
-        { On::both, aeg, "ATTACK", 1, cc (26, 1) },
-        { On::both, aeg, "RELEASE", 127, cc (29, 127) },
-        { On::both, aeg, "DEPTH", 10, cc (51, 73) },
-        { On::both, meg, "ATTACK", 5, cc (43, 5) },
-        { On::both, meg, "DECAY", 6, cc (44, 6) },
-        { On::both, meg, "SUSTAIN", 7, cc (45, 7) },
-        { On::both, meg, "RELEASE", 8, cc (46, 8) },
-        { On::wendra, meg, "DEPTH", -1, cc (49, 62) },
+        { On::both, feg, "ATTACK", 10, ccBytes (22, 10) },
+        { On::both, feg, "DECAY", 11, ccBytes (23, 11) },
+        { On::both, feg, "SUSTAIN", 12, ccBytes (24, 12) },
+        { On::both, feg, "RELEASE", 13, ccBytes (25, 13) },
+        { On::both, feg, "DEPTH", -63, ccBytes (32, 0) },
+        { On::both, feg, "DEPTH", 63, ccBytes (32, 126) },
+        { On::both, feg, "DEPTH", 0, ccBytes (32, 63) },
+        { On::both, aeg, "ATTACK", 1, ccBytes (26, 1) },
+        { On::both, aeg, "RELEASE", 127, ccBytes (29, 127) },
+        { On::both, aeg, "DEPTH", 10, ccBytes (51, 73) },
+        { On::both, meg, "ATTACK", 5, ccBytes (43, 5) },
+        { On::both, meg, "DECAY", 6, ccBytes (44, 6) },
+        { On::both, meg, "SUSTAIN", 7, ccBytes (45, 7) },
+        { On::both, meg, "RELEASE", 8, ccBytes (46, 8) },
+        { On::wendra, meg, "DEPTH", -1, ccBytes (49, 62) },
     });
 }
 
@@ -79,7 +79,7 @@ TEST (TovinWendraEnvelopePages, ReceivedDepthsClampAndTurnTheGraphExactlyWhileBe
         EXPECT_TRUE (envelope (*bench, feg).getGraph().isInverted());
         edit (bench->control (feg, "DEPTH"), 0);
         EXPECT_FALSE (envelope (*bench, feg).getGraph().isInverted());
-        EXPECT_TRUE (sentAre (*bench, { cc (32, 58), cc (32, 63) }));
+        EXPECT_TRUE (sentAre (*bench, { ccBytes (32, 58), ccBytes (32, 63) }));
 
         // CC 84 to 87 set the stages of all three envelopes.
         bench->receive (84, 99);
@@ -115,7 +115,7 @@ TEST (TovinWendraEnvelopePages, TheDepthBarSendsOnceThroughTheDepthBox)
     {
         auto bench = benchFor (modelId);
         edit (bench->control (aeg, "DEPTH BAR"), 10);
-        EXPECT_TRUE (sentAre (*bench, { cc (51, 73) })) << modelId;
+        EXPECT_TRUE (sentAre (*bench, { ccBytes (51, 73) })) << modelId;
         EXPECT_EQ (bench->control (aeg, "DEPTH").getValue(), 10.0);
     }
 }
@@ -147,17 +147,17 @@ TEST (TovinWendraEnvelopePages, TheMakersSysExLogsOnTheFilterAndModPagesOnly)
 TEST (TovinWendraLfoPages, EditsSendRateShapeModeAndDepth)
 {
     checkEdits ({
-        { On::both, lfo1, "RATE", 90, cc (36, 90) },
-        { On::both, lfo1, "SHAPE", 30, cc (39, 30) },
-        { On::both, lfo2, "RATE", 70, cc (47, 70) },
-        { On::both, lfo2, "SHAPE", 127, cc (50, 127) },
-        { On::wendra, lfo1, "MODE", 1, cc (56, 43) },
-        { On::wendra, lfo1, "MODE", 2, cc (56, 86) },
-        { On::wendra, lfo2, "MODE", 2, cc (57, 86) },
-        { On::wendra, lfo2, "MODE", 0, cc (57, 0) },
+        { On::both, lfo1, "RATE", 90, ccBytes (36, 90) },
+        { On::both, lfo1, "SHAPE", 30, ccBytes (39, 30) },
+        { On::both, lfo2, "RATE", 70, ccBytes (47, 70) },
+        { On::both, lfo2, "SHAPE", 127, ccBytes (50, 127) },
+        { On::wendra, lfo1, "MODE", 1, ccBytes (56, 43) },
+        { On::wendra, lfo1, "MODE", 2, ccBytes (56, 86) },
+        { On::wendra, lfo2, "MODE", 2, ccBytes (57, 86) },
+        { On::wendra, lfo2, "MODE", 0, ccBytes (57, 0) },
         // The Wendra's depths also reach its modulation page, which shows them.
-        { On::wendra, lfo1, "DEPTH", 63, cc (37, 126), { Page::modulation } },
-        { On::wendra, lfo2, "DEPTH", -63, cc (48, 0), { Page::modulation } },
+        { On::wendra, lfo1, "DEPTH", 63, ccBytes (37, 126), { RoutePage::modulation } },
+        { On::wendra, lfo2, "DEPTH", -63, ccBytes (48, 0), { RoutePage::modulation } },
     });
 }
 
@@ -200,12 +200,12 @@ TEST (TovinWendraLfoPages, RateTextsAndCaptionsFollowTheSyncAndTheUpperHalf)
         EXPECT_EQ (lfo (*bench, lfo2).getRateCaption(), "CLOCK DIV");
         edit (bench->control (lfo2, "RATE"), 100);
         EXPECT_EQ (lfo (*bench, lfo2).getRateCaption(), "FREQ DIV");
-        EXPECT_TRUE (sentAre (*bench, { cc (47, 30), cc (47, 100) })) << modelId;
+        EXPECT_TRUE (sentAre (*bench, { ccBytes (47, 30), ccBytes (47, 100) })) << modelId;
 
         // The SYNC switch is the frame's: it sends, the page only shows.
         click (bench->frame(), Control::lfo1Sync);
         EXPECT_TRUE (lfo (*bench, lfo1).isClockSynced());
-        EXPECT_TRUE (sentAre (*bench, { cc (52, 127) }));
+        EXPECT_TRUE (sentAre (*bench, { ccBytes (52, 127) }));
         lfo (*bench, lfo1).setClockSync (false);
         EXPECT_TRUE (sentAre (*bench, {}));
     }
@@ -250,8 +250,8 @@ TEST (TovinWendraLfoPages, ModeButtonsSendTheModeTheyChoose)
 {
     auto bench = benchFor (tovinSynth2Id);
     const std::tuple<Control, const char*, Bytes> clicks[] = {
-        { lfo2, "FREE", cc (57, 64) },   { lfo2, "FREE", cc (57, 64) }, { lfo2, "SNGL", cc (57, 127) },
-        { lfo2, "RETRIG", cc (57, 0) },  { lfo1, "SNGL", cc (56, 127) }, { lfo1, "RETRIG", cc (56, 0) },
+        { lfo2, "FREE", ccBytes (57, 64) },   { lfo2, "FREE", ccBytes (57, 64) }, { lfo2, "SNGL", ccBytes (57, 127) },
+        { lfo2, "RETRIG", ccBytes (57, 0) },  { lfo1, "SNGL", ccBytes (56, 127) }, { lfo1, "RETRIG", ccBytes (56, 0) },
     };
     for (const auto& [page, name, sent] : clicks)
     {
@@ -265,21 +265,21 @@ TEST (TovinWendraLfoPages, ModeButtonsSendTheModeTheyChoose)
 TEST (TovinWendraVoicePages, EditsSendSpreadGlideOctaveAndVoiceMode)
 {
     checkEdits ({
-        { On::both, voice, "SPREAD", 63, cc (20, 63) },
-        { On::both, voice, "GLIDE", -63, cc (5, 0) },
-        { On::both, voice, "GLIDE", 63, cc (5, 126) },
-        { On::both, voice, "OCTAVE", -2, cc (40, 0) },
-        { On::both, voice, "OCTAVE", 4, cc (40, 108) },
-        { On::both, voice, "OCTAVE", 0, cc (40, 36) },
-        { On::both, voice, "OCTAVE", 1, cc (40, 54) },
+        { On::both, voice, "SPREAD", 63, ccBytes (20, 63) },
+        { On::both, voice, "GLIDE", -63, ccBytes (5, 0) },
+        { On::both, voice, "GLIDE", 63, ccBytes (5, 126) },
+        { On::both, voice, "OCTAVE", -2, ccBytes (40, 0) },
+        { On::both, voice, "OCTAVE", 4, ccBytes (40, 108) },
+        { On::both, voice, "OCTAVE", 0, ccBytes (40, 36) },
+        { On::both, voice, "OCTAVE", 1, ccBytes (40, 54) },
     });
 
     auto bench = benchFor (wendraId);
     bench->takeHanded();
     bench->control<juce::Button> (voice, "DUO").triggerClick();
     pumpPendingMessages();
-    EXPECT_TRUE (sentAre (*bench, { cc (9, 63) }));
-    EXPECT_EQ (bench->takeHanded(), (std::vector<Handed> { { Page::live, cc (9, 63), 3 } }));
+    EXPECT_TRUE (sentAre (*bench, { ccBytes (9, 63) }));
+    EXPECT_EQ (bench->takeHanded(), (std::vector<Handed> { { RoutePage::live, ccBytes (9, 63), 3 } }));
     EXPECT_FALSE (bench->control<juce::Button> (voice, "MONO").getToggleState());
     EXPECT_FALSE (bench->control<juce::Button> (voice, "POLY").getToggleState());
 }
@@ -340,8 +340,8 @@ TEST (TovinWendraVoicePages, AboveTheAmountsAClickStepsAWholeChord)
         {
             clickRightHalf (spread);
             EXPECT_EQ (spread.getValue(), value) << c.modelId << " from " << c.from;
-            if (expected.empty() || expected.back() != cc (20, value))
-                expected.push_back (cc (20, value));
+            if (expected.empty() || expected.back() != ccBytes (20, value))
+                expected.push_back (ccBytes (20, value));
         }
         EXPECT_EQ (shownText (spread), c.lastText);
         EXPECT_TRUE (sentAre (*bench, expected)) << c.modelId << " from " << c.from;

@@ -17,25 +17,25 @@ TEST (TovinWendraOscillatorPages, EditsSendTheTabledControlChanges)
 {
     const auto osc = Control::oscillatorPage;
     checkEdits ({
-        { On::both, osc, "WAVE 1", 40, cc (16, 40) },
-        { On::both, osc, "WAVE 2", 100, cc (17, 100) },
-        { On::both, osc, "MIX BAR", 90, cc (18, 90) },
-        { On::tovinSynth2, osc, "MIX", 20, cc (18, 20) },
-        { On::tovinSynth2, osc, "OSCMOD", 5, cc (19, 5) },
-        { On::wendra, osc, "FM", 5, cc (19, 5) },
-        { On::both, osc, "DETUNE", 0, cc (30, 0) },
-        { On::both, osc, "DETUNE", 24, cc (30, 63) },
-        { On::both, osc, "DETUNE", 25, cc (30, 67) },
-        { On::both, osc, "DETUNE", 48, cc (30, 127) },
-        { On::both, osc, "FINE", 100, cc (31, 127) },
-        { On::both, osc, "FINE", -100, cc (31, 0) },
-        { On::both, osc, "FINE", 0, cc (31, 63) },
-        { On::both, osc, "FINE", 2, cc (31, 64) },
-        { On::tovinSynth2, osc, "BANK 1", 7, cc (37, 112) },
-        { On::tovinSynth2, osc, "BANK 2", 8, cc (48, 127) },
-        { On::tovinSynth2, osc, "BANK 2", 7, cc (48, 112) },
-        { On::tovinSynth2, osc, "OSC-MODE", 15, cc (41, 120) },
-        { On::tovinSynth2, osc, "OSC-MODE", 1, cc (41, 8) },
+        { On::both, osc, "WAVE 1", 40, ccBytes (16, 40) },
+        { On::both, osc, "WAVE 2", 100, ccBytes (17, 100) },
+        { On::both, osc, "MIX BAR", 90, ccBytes (18, 90) },
+        { On::tovinSynth2, osc, "MIX", 20, ccBytes (18, 20) },
+        { On::tovinSynth2, osc, "OSCMOD", 5, ccBytes (19, 5) },
+        { On::wendra, osc, "FM", 5, ccBytes (19, 5) },
+        { On::both, osc, "DETUNE", 0, ccBytes (30, 0) },
+        { On::both, osc, "DETUNE", 24, ccBytes (30, 63) },
+        { On::both, osc, "DETUNE", 25, ccBytes (30, 67) },
+        { On::both, osc, "DETUNE", 48, ccBytes (30, 127) },
+        { On::both, osc, "FINE", 100, ccBytes (31, 127) },
+        { On::both, osc, "FINE", -100, ccBytes (31, 0) },
+        { On::both, osc, "FINE", 0, ccBytes (31, 63) },
+        { On::both, osc, "FINE", 2, ccBytes (31, 64) },
+        { On::tovinSynth2, osc, "BANK 1", 7, ccBytes (37, 112) },
+        { On::tovinSynth2, osc, "BANK 2", 8, ccBytes (48, 127) },
+        { On::tovinSynth2, osc, "BANK 2", 7, ccBytes (48, 112) },
+        { On::tovinSynth2, osc, "OSC-MODE", 15, ccBytes (41, 120) },
+        { On::tovinSynth2, osc, "OSC-MODE", 1, ccBytes (41, 8) },
     });
 }
 
@@ -99,7 +99,7 @@ TEST (TovinWendraOscillatorPages, BanksChooseTheirWavePicturesAndRingOnlyExistsO
     EXPECT_EQ (wave2.getWaveBank(), 2);
     EXPECT_EQ (findChildNamed (synth2->page (osc), "RING"), nullptr);
     synth2->receive (53, 127);
-    EXPECT_TRUE (sentAre (*synth2, { cc (48, 32) }));
+    EXPECT_TRUE (sentAre (*synth2, { ccBytes (48, 32) }));
 
     auto wendra = benchFor (wendraId);
     auto& ring = wendra->control<juce::Button> (osc, "RING");
@@ -113,7 +113,7 @@ TEST (TovinWendraOscillatorPages, BanksChooseTheirWavePicturesAndRingOnlyExistsO
     ring.triggerClick();
     ring.triggerClick();
     pumpPendingMessages();
-    EXPECT_TRUE (sentAre (*wendra, { cc (53, 127), cc (53, 0) }));
+    EXPECT_TRUE (sentAre (*wendra, { ccBytes (53, 127), ccBytes (53, 0) }));
 }
 
 TEST (TovinWendraOscillatorPages, TheMixBarAndBoxMoveTogether)
@@ -130,7 +130,7 @@ TEST (TovinWendraOscillatorPages, TheMixBarAndBoxMoveTogether)
     EXPECT_EQ (box.getValue(), 90.0);
     edit (box, 10);
     EXPECT_EQ (bar.getValue(), 10.0);
-    EXPECT_TRUE (sentAre (*bench, { cc (18, 90), cc (18, 10) }));
+    EXPECT_TRUE (sentAre (*bench, { ccBytes (18, 90), ccBytes (18, 10) }));
 }
 
 // The mend: the reset sends the centre itself. Waiting for a change notice left a flag set when
@@ -179,15 +179,15 @@ TEST (TovinWendraOscillatorPages, AnAltClickOnTheMixSendsTheCentreOnceAlsoFromTh
             altClick();
             const auto sent = bench->sent (1);
             ASSERT_FALSE (sent.empty()) << c.modelId << " " << c.control << " from " << from;
-            EXPECT_EQ (sent.back(), cc (18, 63)) << c.modelId << " " << c.control << " from " << from;
-            EXPECT_EQ (std::count (sent.begin(), sent.end(), cc (18, 63)), 1) << c.control << " from " << from << " " << ::testing::PrintToString (sent);
+            EXPECT_EQ (sent.back(), ccBytes (18, 63)) << c.modelId << " " << c.control << " from " << from;
+            EXPECT_EQ (std::count (sent.begin(), sent.end(), ccBytes (18, 63)), 1) << c.control << " from " << from << " " << ::testing::PrintToString (sent);
             EXPECT_EQ (mix.getValue(), 63.0);
             EXPECT_EQ (bench->control (Control::oscillatorPage, "MIX BAR").getValue(), 63.0);
         }
 
         // The next edit sends its own value.
         edit (mix, 30);
-        EXPECT_TRUE (sentAre (*bench, { cc (18, 30) })) << c.modelId << " " << c.control;
+        EXPECT_TRUE (sentAre (*bench, { ccBytes (18, 30) })) << c.modelId << " " << c.control;
     }
 }
 
@@ -205,7 +205,7 @@ TEST (TovinWendraFilterPages, BoxesSendOnceAndTheGraphRedrawsOnlyForAChange)
         for (const auto& [name, controller] : boxes)
         {
             edit (bench->control (filter, name), 50);
-            EXPECT_TRUE (sentAre (*bench, { cc (controller, 50) })) << modelId << " " << name;
+            EXPECT_TRUE (sentAre (*bench, { ccBytes (controller, 50) })) << modelId << " " << name;
         }
 
         // Received: the box moves, the graph follows once; the same value again changes nothing.
@@ -228,7 +228,7 @@ TEST (TovinWendraFilterPages, BoxesSendOnceAndTheGraphRedrawsOnlyForAChange)
         EXPECT_EQ (sent[1][1], 35);
         EXPECT_EQ (bench->control (filter, "CUTOFF").getValue(), sent[0][2]);
         EXPECT_EQ (bench->control (filter, "RESO").getValue(), sent[1][2]);
-        EXPECT_EQ (bench->takeHanded(), (std::vector<Handed> { { Page::live, sent[0], 3 }, { Page::live, sent[1], 3 } }));
+        EXPECT_EQ (bench->takeHanded(), (std::vector<Handed> { { RoutePage::live, sent[0], 3 }, { RoutePage::live, sent[1], 3 } }));
     }
 }
 
@@ -252,19 +252,19 @@ TEST (TovinWendraEffectsPages, BoxesAndBarsSendOnceAndTheDivisionSendsItsRawValu
             EXPECT_EQ (bench->control (fx, bar).getValue(), 20.0) << box;
             edit (bench->control (fx, bar), 99);
             EXPECT_EQ (bench->control (fx, box).getValue(), 99.0) << box;
-            EXPECT_TRUE (sentAre (*bench, { cc (controller, 20), cc (controller, 99) })) << modelId << box;
+            EXPECT_TRUE (sentAre (*bench, { ccBytes (controller, 20), ccBytes (controller, 99) })) << modelId << box;
         }
 
         // "1/2" is a run of values; the division's own value goes out.
         edit (bench->control (fx, "TIME DIV"), 80);
-        EXPECT_TRUE (sentAre (*bench, { cc (14, 80) })) << modelId;
+        EXPECT_TRUE (sentAre (*bench, { ccBytes (14, 80) })) << modelId;
         EXPECT_EQ (shownText (bench->control (fx, "TIME DIV")), "1/2");
         EXPECT_EQ (bench->control (fx, "TIME").getValue(), 80.0);
 
         if (modelId == wendraId)
         {
             edit (bench->control (fx, "TIME DIV BAR"), 50);
-            EXPECT_TRUE (sentAre (*bench, { cc (14, 50) }));
+            EXPECT_TRUE (sentAre (*bench, { ccBytes (14, 50) }));
         }
     }
 }
@@ -300,6 +300,6 @@ TEST (TovinWendraEffectsPages, ReceivedTimesShowAsNumberAndDivisionAndSyncSwapsT
         click (bench->frame(), Control::delaySync);
         EXPECT_FALSE (division.isVisible());
         EXPECT_TRUE (time.isVisible());
-        EXPECT_TRUE (sentAre (*bench, { cc (55, 0) }));
+        EXPECT_TRUE (sentAre (*bench, { ccBytes (55, 0) }));
     }
 }

@@ -27,9 +27,9 @@ struct ClickCount : juce::Button::Listener
 using SlotListener = WendraDragDropPresetButton::Listener;
 
 /** Logs every call as text and may act while called. */
-struct Heard : SlotListener, WendraDragDropBankButton::Listener
+struct DropListener : SlotListener, WendraDragDropBankButton::Listener
 {
-    Heard (char nameToUse, juce::StringArray& logToUse) : name (nameToUse), log (logToUse) {}
+    DropListener (char nameToUse, juce::StringArray& logToUse) : name (nameToUse), log (logToUse) {}
 
     void itemDropped (WendraDragDropPresetButton&, const juce::String& d) override { note ("dropped " + d); }
     void itemDropped (WendraDragDropBankButton&, const juce::String& d) override { note ("bank dropped " + d); }
@@ -171,7 +171,7 @@ TEST (DragDropButtons, TellTheirListenersAsTheirContractSays)
     struct Case
     {
         const char* what;
-        std::function<void (WendraDragDropPresetButton&, WendraDragDropBankButton&, std::vector<Heard>&)> act;
+        std::function<void (WendraDragDropPresetButton&, WendraDragDropBankButton&, std::vector<DropListener>&)> act;
         juce::StringArray heard;
         std::function<void (WendraDragDropPresetButton&)> check = {};
     };
@@ -243,7 +243,7 @@ TEST (DragDropButtons, TellTheirListenersAsTheirContractSays)
     for (const auto& c : cases)
     {
         juce::StringArray log;
-        std::vector<Heard> listeners { { 'a', log }, { 'b', log } };
+        std::vector<DropListener> listeners { { 'a', log }, { 'b', log } };
         WendraDragDropPresetButton slot (7, "OLD NAME", owner);
         WendraDragDropBankButton bank ("BANK 1", owner);
         slot.setBounds (0, 0, 200, 40);

@@ -4,12 +4,15 @@
 #include "presets/tovin_wendra/device/PresetMoveQueue.h"
 
 #include "tests/support/ManualClock.h"
+#include "support/models/DeviceProbe.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-juce::MidiMessage sysEx (int model, std::vector<int> bytes)
+using DeviceProbe::bytesOf;
+
+juce::MidiMessage modelSysEx (int model, std::vector<int> bytes)
 {
     juce::Array<juce::uint8> body { 0x00, 0x51, 0x56, (juce::uint8) model };
     for (auto b : bytes)
@@ -22,19 +25,14 @@ juce::MidiMessage nameReply (int model, int number, const juce::String& name)
     std::vector<int> bytes { 0x03, number, 0 };
     for (auto c : name)
         bytes.push_back ((int) c);
-    return sysEx (model, bytes);
+    return modelSysEx (model, bytes);
 }
 
 juce::MidiMessage dataReply (const MoveModel& model, int bank, int slot, int fill)
 {
     std::vector<int> bytes { 0x02, bank, slot };
     bytes.insert (bytes.end(), (size_t) model.patchSize, fill);
-    return sysEx (model.modelId, bytes);
-}
-
-std::vector<int> bytesOf (const juce::MidiMessage& m)
-{
-    return { m.getRawData(), m.getRawData() + m.getRawDataSize() };
+    return modelSysEx (model.modelId, bytes);
 }
 
 /** The places of a page, recorded. */
@@ -158,7 +156,7 @@ TEST (PresetMoveQueue, WritesToTheInstrumentAreNamedThenSentAndPacedByTheAcknowl
 
         rig.clock.advance (1000);
         EXPECT_EQ (rig.places.sent.size(), 2u) << "the next write waits for the acknowledgement";
-        EXPECT_TRUE (rig.queue.handleReply (sysEx (c.model.modelId, { 0x08, 0x02 })));
+        EXPECT_TRUE (rig.queue.handleReply (modelSysEx (c.model.modelId, { 0x08, 0x02 })));
         rig.clock.advance (599);
         EXPECT_EQ (rig.places.sent.size(), 2u);
         rig.clock.advance (1);
@@ -208,7 +206,7 @@ TEST (PresetMoveQueue, ASequenceWriteIsTimedFromTheEndOfItsUploadAndTheNextWaits
     EXPECT_EQ (rig.places.uploads[0].second, 2 * 16 + 3);
 
     // The acknowledgement of the name comes at once, the upload takes three seconds.
-    EXPECT_TRUE (rig.queue.handleReply (sysEx (0x78, { 0x13, 0x02 })));
+    EXPECT_TRUE (rig.queue.handleReply (modelSysEx (0x78, { 0x13, 0x02 })));
     rig.clock.advance (3000);
     EXPECT_EQ (rig.places.uploads.size(), 1u) << "no second upload while the first runs";
     EXPECT_TRUE (rig.places.failures.isEmpty());

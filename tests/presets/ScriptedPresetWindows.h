@@ -5,6 +5,9 @@
 
 #include "presets/zelka_dravik/PresetPageWindows.h"
 
+/** The preset menu's entries, by the ids the menu gives them. */
+constexpr int exportItem = 1, importItem = 2, renameItem = 3;
+
 struct ScriptedPresetWindows final : PresetPageWindows
 {
     /** What the test can see and answer; the page owns the windows, the test keeps this. */

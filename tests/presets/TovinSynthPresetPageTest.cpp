@@ -17,7 +17,7 @@
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 using Sent = RecordingTovinSynthFrame::Sent;
-using Bytes = std::vector<std::vector<int>>;
+using MessageBytes = std::vector<std::vector<int>>;
 namespace Presets = SimulatedTovinSynthPresets;
 
 namespace
@@ -80,9 +80,9 @@ struct TovinSynthPresets : testing::Test, TovinSynthRig
         return sent;
     }
 
-    static Bytes bytesOf (const std::vector<Sent>& sent)
+    static MessageBytes bytesOf (const std::vector<Sent>& sent)
     {
-        Bytes bytes;
+        MessageBytes bytes;
         for (const auto& s : sent)
             bytes.push_back (s.bytes);
         return bytes;
@@ -291,7 +291,7 @@ TEST_F (TovinSynthPresetTransfers, ABankSendStoresSixteenLocalPresetsOnTheAcknow
     clickOn (page.getSaveButton());
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankSendPending(); }));
 
-    Bytes stores;
+    MessageBytes stores;
     bool flashed = false;
     for (const auto& bytes : takeReceived())
     {
@@ -299,7 +299,7 @@ TEST_F (TovinSynthPresetTransfers, ABankSendStoresSixteenLocalPresetsOnTheAcknow
             stores.push_back (bytes);
         flashed = flashed || bytes == sysEx ({ 0x06, 0x08, 0x64 });
     }
-    Bytes expected;
+    MessageBytes expected;
     for (int slot = 0; slot < 16; ++slot)
         expected.push_back (store (slot, library->getPatchName (3, slot).toStdString()));
     EXPECT_EQ (stores, expected);

@@ -2,7 +2,8 @@
 // menus, single and bank exports and imports, their windows, and a patch exported from a simulated
 // instrument and imported again.
 
-#include "../app/popups/PopupTestSupport.h"
+#include "TovinWendraPresetPages.h"
+
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
 #include "support/gui/MouseEvents.h"
@@ -50,12 +51,6 @@ struct ScriptedDialogs : PresetFileDialogs
     Scope scope { *this };
 };
 
-WendraPresetSection& wendraPage (WendraRig& rig) { return rig.frame->get<WendraPresetSection> (Control::presetPage); }
-TovinSynth2PresetSection& synth2Page (TovinSynth2Rig& rig)
-{
-    return rig.frame->get<TovinSynth2PresetSection> (Control::presetPage);
-}
-
 std::vector<QVT_Info_Popup*> windows (popup_test::EditorStandIn& editor)
 {
     std::vector<QVT_Info_Popup*> found;
@@ -73,7 +68,7 @@ juce::Array<juce::uint8> patch (int seed, int size)
     return values;
 }
 
-std::vector<int> bytesOf (const juce::File& file)
+std::vector<int> fileBytes (const juce::File& file)
 {
     juce::MemoryBlock block;
     file.loadFileAsData (block);
@@ -138,7 +133,7 @@ TEST (TovinWendraPatchFileFlows, WendraLocalBankExportAndAllOrNothingImport)
         const auto match = std::find_if (written.begin(), written.end(),
                                          [&] (const juce::File& f) { return f.getFileName().startsWith (prefix); });
         ASSERT_NE (match, written.end()) << prefix;
-        const auto bytes = bytesOf (*match);
+        const auto bytes = fileBytes (*match);
         ASSERT_EQ (bytes.size(), 90u);
         EXPECT_EQ (bytes[6], 1);
         EXPECT_EQ (bytes[7], slot);
@@ -201,9 +196,9 @@ TEST (TovinWendraPatchFileFlows, TovinSynth2BankExportKeepsEqualNamesAndImportSt
     dialogs.fileAnswers.push_back ({ folder });
     rightClickBank (*patches.localBanks->getBank (0), dialogs, 3);
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*.syx").size(), 8);
-    EXPECT_EQ (bytesOf (folder.getChildFile ("Bass.syx"))[7], 1);
-    ASSERT_EQ (bytesOf (folder.getChildFile ("Bass.2.syx")).size(), 80u);
-    EXPECT_EQ (bytesOf (folder.getChildFile ("Bass.2.syx"))[7], 5);
+    EXPECT_EQ (fileBytes (folder.getChildFile ("Bass.syx"))[7], 1);
+    ASSERT_EQ (fileBytes (folder.getChildFile ("Bass.2.syx")).size(), 80u);
+    EXPECT_EQ (fileBytes (folder.getChildFile ("Bass.2.syx"))[7], 5);
 
     // Both import again as "Bass"; five files failing at the third write two and show one popup.
     juce::Array<juce::File> chosen { folder.getChildFile ("Bass.syx"), folder.getChildFile ("Bass.2.syx") };
@@ -254,7 +249,7 @@ TEST (TovinWendraPatchFileFlows, APatchExportedFromTheInstrumentImportsBackByteF
                juce::File::getSpecialLocation (juce::File::userDocumentsDirectory));
     EXPECT_EQ (dialogs.choosers[0].start.getFileName(), "Lead-1.syx");
     EXPECT_TRUE (pumpMessagesUntil ([&] { return target.existsAsFile(); }));
-    const auto exported = bytesOf (target);
+    const auto exported = fileBytes (target);
     ASSERT_EQ (exported.size(), 90u);
     EXPECT_EQ (exported[6], 3);
     EXPECT_EQ (exported[7], 6);
@@ -313,7 +308,7 @@ TEST (TovinWendraPatchFileFlows, WendraInstrumentBankExportAndASingleImportIntoA
     const auto last = folder.getChildFile ("047-P2-15.syx");
     ASSERT_TRUE (pumpMessagesUntil ([&] { return last.existsAsFile(); }));
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*.syx").size(), 16);
-    const auto bytes = bytesOf (folder.getChildFile ("037-P2-05.syx"));
+    const auto bytes = fileBytes (folder.getChildFile ("037-P2-05.syx"));
     ASSERT_EQ (bytes.size(), 90u);
     EXPECT_EQ (bytes[6], 2);
     EXPECT_EQ (bytes[7], 5);

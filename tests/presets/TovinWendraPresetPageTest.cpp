@@ -2,7 +2,8 @@
 // what a click on a slot or bank sends, what the instrument's names fill in, local banks and their
 // windows, toolbox marking and clearing, the layouts, and pictures of it all.
 
-#include "../app/popups/PopupTestSupport.h"
+#include "TovinWendraPresetPages.h"
+
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
 #include "presets/tovin_wendra/device/ToolboxContents.h"
@@ -24,27 +25,12 @@ namespace
 {
 constexpr int bit = 256;
 
-WendraPresetSection& wendraPage (WendraRig& rig) { return rig.frame->get<WendraPresetSection> (Control::presetPage); }
-TovinSynth2PresetSection& synth2Page (TovinSynth2Rig& rig)
-{
-    return rig.frame->get<TovinSynth2PresetSection> (Control::presetPage);
-}
-
-Bytes sysEx (int model, const std::vector<int>& body) { return DeviceProbe::bytesOf (SimulatedModels::frame (model, body)); }
+Bytes sysExBytes (int model, const std::vector<int>& body) { return DeviceProbe::bytesOf (SimulatedModels::frame (model, body)); }
 
 template <typename Row>
 juce::String numbers (const Row& row)
 {
     return row.getFirst()->getNumberText() + ".." + row.getLast()->getNumberText();
-}
-
-/** The popup the page opened last on the stand-in's overlay. */
-QVT_Info_Popup* openWindow (popup_test::EditorStandIn& editor)
-{
-    for (int i = editor.overlay.getNumChildComponents(); --i >= 0;)
-        if (auto* popup = dynamic_cast<QVT_Info_Popup*> (editor.overlay.getChildComponent (i)))
-            return popup;
-    return nullptr;
 }
 } // namespace
 
@@ -61,7 +47,7 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     EXPECT_EQ (numbers (patches.device), "032..047");
     clickOn (patches.deviceBanks[2]->getButton()); // the shown bank: nothing
     clickOn (patches.device[5]->innerButton);
-    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (120, { 0x07, 2 }) },
+    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysExBytes (120, { 0x07, 2 }) },
                                                                  { bit, { 0xC0, 37 } } }));
     EXPECT_TRUE (patches.device[5]->innerButton.getToggleState());
 
@@ -75,14 +61,14 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     EXPECT_FALSE (rig.state().patchNamesRequested) << "the sixteenth name ends the wait";
     clickOn (patches.deviceBanks[0]->getButton());
     clickOn (patches.deviceBanks[2]->getButton());
-    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (120, { 0x07, 0 }) } }));
+    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysExBytes (120, { 0x07, 0 }) } }));
     EXPECT_EQ (patches.device[3]->getPresetName(), "Name 3");
 
     page.setViewMode (1);
     clickOn (sequences.deviceBanks[3]->getButton());
     EXPECT_EQ (numbers (sequences.device), "48..63");
     clickOn (sequences.device[15]->innerButton);
-    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (120, { 0x12, 3 }) },
+    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysExBytes (120, { 0x12, 3 }) },
                                                                  { bit, { 0xB0, 0, 63 } } }));
 
     // Names of a bank that is not shown: the Wendra drops them and asks again when the bank is
@@ -91,7 +77,7 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     page.setViewMode (0);
     rig.frame->takeRouted();
     clickOn (patches.deviceBanks[6]->getButton());
-    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (120, { 0x07, 6 }) } }));
+    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysExBytes (120, { 0x07, 6 }) } }));
 
     TovinSynth2Rig synth2;
     auto& tovin = synth2Page (synth2).area (0);
@@ -106,7 +92,7 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     clickOn (tovin.deviceBanks[7]->getButton());
     clickOn (tovin.device[7]->innerButton);
     EXPECT_EQ (numbers (tovin.device), "056..063");
-    EXPECT_EQ (synth2.frame->takeRouted(), (std::vector<Routed> { { bit, sysEx (104, { 0x07, 7 }) },
+    EXPECT_EQ (synth2.frame->takeRouted(), (std::vector<Routed> { { bit, sysExBytes (104, { 0x07, 7 }) },
                                                                     { bit, { 0xC0, 63 } } }));
 }
 
@@ -149,7 +135,7 @@ TEST (TovinWendraPresetPage, ALocalPatchGoesToTheInstrumentsCurrentSlotAndIntoTh
     {
         std::vector<int> body { 0x02, bank, slot };
         body.insert (body.end(), data.begin(), data.end());
-        return sysEx (model, body);
+        return sysExBytes (model, body);
     };
     const auto wendraSent = wendra.frame->takeRouted();
     ASSERT_EQ (wendraSent.size(), 1u);
@@ -170,9 +156,9 @@ TEST (TovinWendraPresetPage, ALocalPatchGoesToTheInstrumentsCurrentSlotAndIntoTh
     const auto handed = wendra.frame->takeHanded();
     const auto heard = [&] (Bytes bytes)
     { return std::any_of (handed.begin(), handed.end(), [&] (const Handed& h) { return h.bytes == bytes; }); };
-    EXPECT_TRUE (heard (cc (9, 21)));
-    EXPECT_TRUE (heard (cc (127, 31)));
-    EXPECT_TRUE (heard (cc (95, 100)));
+    EXPECT_TRUE (heard (ccBytes (9, 21)));
+    EXPECT_TRUE (heard (ccBytes (127, 31)));
+    EXPECT_TRUE (heard (ccBytes (95, 100)));
 }
 
 TEST (TovinWendraPresetPage, ALocalSequenceIsUploadedOnceAndASecondClickDuringTheUploadSendsNothing)
@@ -201,11 +187,11 @@ TEST (TovinWendraPresetPage, ALocalSequenceIsUploadedOnceAndASecondClickDuringTh
     for (const auto& h : rig.frame->takeHanded())
         if (notices.empty() || notices.back() != h.bytes)
             notices.push_back (h.bytes);
-    const std::vector<Bytes> expected { cc (72, 0), cc (99, 33), cc (98, 127), cc (38, 1), cc (6, 0) };
+    const std::vector<Bytes> expected { ccBytes (72, 0), ccBytes (99, 33), ccBytes (98, 127), ccBytes (38, 1), ccBytes (6, 0) };
     const auto first = std::search (notices.begin(), notices.end(), expected.begin(), expected.end());
     ASSERT_NE (first, notices.end());
     EXPECT_EQ (std::search (first + 1, notices.end(), expected.begin(), expected.end()), notices.end()) << "once";
-    EXPECT_EQ (std::count (notices.begin(), notices.end(), cc (72, 0)), 1);
+    EXPECT_EQ (std::count (notices.begin(), notices.end(), ccBytes (72, 0)), 1);
 
     ASSERT_EQ (rig.state().sequenceSettings.size(), 271);
     EXPECT_EQ (rig.state().sequenceSettings[0], 1536 % 100);

@@ -2,6 +2,7 @@
 // devices of a device manager on the virtual MIDI ports, against simulated instruments taught the
 // preset transfers.
 
+#include "TovinWendraPresetPages.h"
 #include "support/gui/TovinWendraFrameRig.h"
 
 #include "editor/tabs/Velto_Device_Tabs.h"
@@ -18,12 +19,6 @@ namespace Dumps = SimulatedWendraTovinDumps;
 namespace
 {
 /** Drops the button named `source` on `target`, as a finished drag does. */
-template <typename Target>
-void drop (Target& target, juce::Component& source)
-{
-    target.itemDropped (juce::DragAndDropTarget::SourceDetails (source.getName(), &source, {}));
-}
-
 template <typename Tab, typename Page, typename Library, typename State>
 void moveIntoALocalBankAndBack (QVT_Velto_Device_Manager& manager, SimulatedInstrument& instrument, const TemporaryRoot& root,
                                 int modelId, int patchSize)

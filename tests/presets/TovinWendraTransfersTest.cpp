@@ -2,7 +2,8 @@
 // instruments taught the transfers: drops, the windows of bank moves, renames, the pacing of writes
 // on the driven clock, silent instruments, and what a transfer leaves of the current patch.
 
-#include "../app/popups/PopupTestSupport.h"
+#include "TovinWendraPresetPages.h"
+
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
 #include "support/gui/TovinWendraFrameRig.h"
@@ -14,12 +15,6 @@ using namespace TovinWendraFrameRig;
 
 namespace
 {
-WendraPresetSection& wendraPage (WendraRig& rig) { return rig.frame->get<WendraPresetSection> (Control::presetPage); }
-TovinSynth2PresetSection& synth2Page (TovinSynth2Rig& rig)
-{
-    return rig.frame->get<TovinSynth2PresetSection> (Control::presetPage);
-}
-
 void teachWendra (SimulatedInstrument& instrument)
 {
     SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 120, SimulatedWendraTovinDumps::patternBytes (1536, 4),
@@ -30,20 +25,6 @@ void teachWendra (SimulatedInstrument& instrument)
 void teachSynth2 (SimulatedInstrument& instrument) { SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 104); }
 
 /** Drops the button named `source` on `target`, as a finished drag does. */
-template <typename Target>
-void drop (Target& target, juce::Component& source)
-{
-    target.itemDropped (juce::DragAndDropTarget::SourceDetails (source.getName(), &source, {}));
-}
-
-QVT_Info_Popup* openWindow (popup_test::EditorStandIn& editor)
-{
-    for (int i = editor.overlay.getNumChildComponents(); --i >= 0;)
-        if (auto* popup = dynamic_cast<QVT_Info_Popup*> (editor.overlay.getChildComponent (i)))
-            return popup;
-    return nullptr;
-}
-
 juce::Array<juce::uint8> taughtPatch (int bank, int slot, int size)
 {
     juce::Array<juce::uint8> values;

@@ -10,7 +10,6 @@
 namespace
 {
 using Messages = std::vector<ZelkaDravikTabRig::Bytes>;
-constexpr int exportItem = 1, importItem = 2;
 
 bool contains (const Messages& messages, const ZelkaDravikTabRig::Bytes& wanted)
 {

@@ -8,7 +8,6 @@
 namespace
 {
 using Messages = std::vector<ZelkaDravikTabRig::Bytes>;
-constexpr int exportItem = 1, importItem = 2, renameItem = 3;
 
 juce::MemoryBlock contentOf (const juce::File& file)
 {
@@ -17,7 +16,7 @@ juce::MemoryBlock contentOf (const juce::File& file)
     return data;
 }
 
-juce::MemoryBlock bytesOf (const juce::MidiMessage& message)
+juce::MemoryBlock blockOf (const juce::MidiMessage& message)
 {
     return { message.getRawData(), (size_t) message.getRawDataSize() };
 }
@@ -144,8 +143,8 @@ TEST_F (ZelkaDravikMenuRig, AnExportAsksForItsFolderAndBeforeReplacingAFile)
 
     clickOn (*prompt->getButton (0)); // "Yes to all": this file and every later one of the export
     EXPECT_EQ (runToEnd(), (Messages { request (0x17, 0, 2), request (0x17, 0, 3), panelMode (4) }));
-    EXPECT_EQ (contentOf (first), bytesOf (SimulatedPresetMemory::patchDump (0, 1)));
-    EXPECT_EQ (contentOf (second), bytesOf (SimulatedPresetMemory::patchDump (0, 2)));
+    EXPECT_EQ (contentOf (first), blockOf (SimulatedPresetMemory::patchDump (0, 1)));
+    EXPECT_EQ (contentOf (second), blockOf (SimulatedPresetMemory::patchDump (0, 2)));
     EXPECT_TRUE (root.folder.getChildFile ("003-P3.syx").existsAsFile());
     EXPECT_EQ (progress->getMessageLabel().getText(), "All operations complete!");
     sheet.push_back ({ "export done", snapshotOf (window) });

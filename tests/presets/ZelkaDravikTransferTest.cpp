@@ -9,10 +9,10 @@
 
 namespace
 {
+using DeviceProbe::bytesOf;
+
 using Bytes = ZelkaDravikTabRig::Bytes;
 using Messages = std::vector<Bytes>;
-
-Bytes bytesOf (const juce::MidiMessage& message) { return DeviceProbe::bytesOf (message); }
 
 /** A sequence part as the page stores and sends it: byte 6 says part 2. */
 Bytes storedPart (const juce::MidiMessage& part)
@@ -341,7 +341,7 @@ TEST_P (ZelkaDravikPresetPages, BrowseLoadAndRenameThroughTheirFrames)
     label.hideEditor (false);
 
     const auto onWire = [&] (const juce::MidiMessage& m)
-    { return DeviceProbe::bytesOf (midiDevice().withOutgoingChannel (m)); };
+    { return bytesOf (midiDevice().withOutgoingChannel (m)); };
     EXPECT_EQ (takeSent(), (Messages { onWire (juce::MidiMessage::controllerEvent (1, 0, 2)),
                                        onWire (juce::MidiMessage::programChange (1, 7)),
                                        sysEx ({ 0x15, 0, 2, 7, 'P', 'a', 'd' }) }));

@@ -7,7 +7,9 @@
 
 #include "support/gui/ControlGestures.h"
 #include "support/gui/SmallScreen.h"
+#include "support/TovinRhythmLaneNumbers.h"
 #include "support/gui/TovinRhythmPageRig.h"
+#include "support/models/InstrumentControllers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +19,10 @@ namespace D = SimulatedDumps;
 namespace L = TovinRhythmAnimLanes;
 using Received = std::vector<std::vector<int>>;
 
-constexpr int sample = 0, level = 1, tune = 2, pan = 5;
 constexpr int levelCode = 0, tuneCode = 1, panCode = 2, sampleCode = 5;
 
 struct AnimRig : TovinRhythmShownPageRig<TovinRhythmAnimSection, &TovinRhythmPages::anim, TovinRhythmSection::Section::anim>
 {
-
     TovinRhythmAnimRowSection& lane (int index) { return page.getLane (index); }
 
     /** The instrument sends, then a volume that only the global page shows: once it shows,
@@ -40,8 +40,6 @@ struct AnimRig : TovinRhythmShownPageRig<TovinRhythmAnimSection, &TovinRhythmPag
     using TovinRhythmShownPageRig::fromInstrument;
     int marker = 0;
 };
-
-juce::MidiMessage cc (int controller, int value) { return juce::MidiMessage::controllerEvent (1, controller, value); }
 
 std::vector<int> sysEx (std::initializer_list<int> body)
 {
@@ -121,9 +119,11 @@ TEST (TovinRhythmAnimPage, RoutesByControllerAndLane)
         { "setting for lane 3", {}, D::rhythmAnimationValue (3, 0x44, 6), instrument, { 1, 2, 3, 7 } },
         { "position 90", {}, D::rhythmAnimationValue (3, 90, 6), instrument, { 1, 2, 3, 4 } },
         { "lane block 0x41", {}, D::rhythmLane (1, laneData ([] (int) { return 0; }, panCode, 1, 1, 1)), parameter,
-          { sample, pan, sample, sample } },
-        { "all lanes", {}, lanesOf (levelCode), parameter, { level, level, level, level } },
-        { "0x44 is no lane block", { bare (0x7F) }, bare (0x44), parameter, { sample, sample, sample, sample } },
+          { AnimLane::sample, AnimLane::pan, AnimLane::sample, AnimLane::sample } },
+        { "all lanes", {}, lanesOf (levelCode), parameter,
+          { AnimLane::level, AnimLane::level, AnimLane::level, AnimLane::level } },
+        { "0x44 is no lane block", { bare (0x7F) }, bare (0x44), parameter,
+          { AnimLane::sample, AnimLane::sample, AnimLane::sample, AnimLane::sample } },
     };
     for (const auto& c : cases)
     {
@@ -166,7 +166,7 @@ TEST (TovinRhythmAnimPage, LaneRecordsComeFromTheSelectedDataSet)
     rig.fromInstrument (D::rhythmAllLanes ([] (int i) { return i < 64 ? i : i < 68 ? levelCode : i < 72 ? i - 68 : i < 76 ? 2 : 1; }));
     for (int lane = 0; lane < 4; ++lane)
     {
-        EXPECT_EQ (rig.lane (lane).getParameterSlider().getValue(), level) << lane;
+        EXPECT_EQ (rig.lane (lane).getParameterSlider().getValue(), AnimLane::level) << lane;
         EXPECT_EQ (rig.lane (lane).getInstrumentSlider().getValue(), lane + 1);
         EXPECT_EQ (rig.lane (lane).getMultiplierSlider().getValue(), 2);
         EXPECT_TRUE (rig.lane (lane).getOnButton().getToggleState());
@@ -182,23 +182,23 @@ TEST (TovinRhythmAnimPage, LaneRecordsComeFromTheSelectedDataSet)
     second[77] = 0;
     rig.rhythm().secondSet = true;
     rig.page.setUiVal (SimulatedModels::frame (0x66, { 0x1C, 0x41 }), 0);
-    EXPECT_EQ (rig.lane (1).getParameterSlider().getValue(), pan);
+    EXPECT_EQ (rig.lane (1).getParameterSlider().getValue(), AnimLane::pan);
     EXPECT_EQ (rig.lane (1).getInstrumentSlider().getValue(), 7);
     EXPECT_EQ (rig.lane (1).getMultiplierSlider().getValue(), 1); // a stored 0 shows as x1
     EXPECT_FALSE (rig.lane (1).getOnButton().getToggleState());
     EXPECT_EQ (shownSteps (rig.lane (1))[0], -63);
     EXPECT_EQ (rig.lane (1).getStepSlider (0).getComponentID(), "MID");
-    EXPECT_EQ (rig.lane (2).getParameterSlider().getValue(), level); // only lane 1
+    EXPECT_EQ (rig.lane (2).getParameterSlider().getValue(), AnimLane::level); // only lane 1
 
     rig.rhythm().secondSet = false;
     rig.page.setUiVal (SimulatedModels::frame (0x66, { 0x1C, 0x7F }), 0);
-    EXPECT_EQ (rig.lane (1).getParameterSlider().getValue(), level);
+    EXPECT_EQ (rig.lane (1).getParameterSlider().getValue(), AnimLane::level);
     EXPECT_EQ (shownSteps (rig.lane (1))[0], 16);
 
     // Byte 6 = 0x44 names no lane.
     rig.rhythm().animation[64] = panCode;
     rig.page.setUiVal (SimulatedModels::frame (0x66, { 0x1C, 0x44 }), 0);
-    EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), level);
+    EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), AnimLane::level);
 }
 
 TEST (TovinRhythmAnimPage, RecordsOutsideTheTablesAreIgnored)
@@ -214,7 +214,7 @@ TEST (TovinRhythmAnimPage, RecordsOutsideTheTablesAreIgnored)
     rig.fromInstrument (D::rhythmAnimationValue (0, 90, 8));
 
     EXPECT_EQ (shownSteps (rig.lane (0)), before);
-    EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), level);
+    EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), AnimLane::level);
     EXPECT_EQ (rig.lane (0).getInstrumentSlider().getValue(), 3);
 }
 
@@ -241,7 +241,7 @@ TEST (TovinRhythmAnimPage, TuneModeReachesTheLanesAnimatingTuneInTheSetShown)
         rig.rhythm().secondSet = c.secondSet;
         rig.page.setUiVal (SimulatedModels::frame (0x66, { 0x1C, 0x7F }), 0); // shows the records stored
         for (int lane = 0; lane < 4; ++lane)
-            rig.lane (lane).getParameterSlider().setValueAndText (tune);
+            rig.lane (lane).getParameterSlider().setValueAndText (AnimLane::tune);
 
         rig.fromInstrument (cc (95, 0));
         rig.fromInstrument (cc (82, 0));
@@ -285,7 +285,7 @@ TEST (TovinRhythmAnimLane, EditsAreStoredThenSent)
 
     rig.lane (2).getStepSlider (5).setValue (10, juce::sendNotificationSync);
     rig.lane (3).getOnButton().setToggleState (true, juce::sendNotificationSync);
-    rig.lane (2).getParameterSlider().setValue (pan, juce::sendNotificationSync);
+    rig.lane (2).getParameterSlider().setValue (AnimLane::pan, juce::sendNotificationSync);
     rig.lane (2).getInstrumentSlider().setValue (8, juce::sendNotificationSync);
     rig.lane (2).getMultiplierSlider().setValue (4, juce::sendNotificationSync);
 
@@ -308,8 +308,8 @@ TEST (TovinRhythmAnimLane, ReceivedSettingGoesToTheLanesOwnSlotInStateAndLane)
     rig.fromInstrument (D::rhythmAnimationValue (1, 0x40, panCode));
     EXPECT_EQ (rig.rhythm().animation[65], panCode);
     EXPECT_EQ (rig.rhythm().animation[64], 0);
-    EXPECT_EQ (rig.lane (1).getParameterSlider().getValue(), pan);
-    EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), sample);
+    EXPECT_EQ (rig.lane (1).getParameterSlider().getValue(), AnimLane::pan);
+    EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), AnimLane::sample);
 
     rig.fromInstrument (D::rhythmAnimationValue (1, 0x48, 0)); // a multiplier of 0 only stores
     EXPECT_EQ (rig.lane (1).getMultiplierSlider().getValue(), 1);
@@ -326,7 +326,7 @@ TEST (TovinRhythmAnimLane, InitFillsTheStepsWithTheKitValueAndSendsOneBlock)
     {
         int parameter, instrument, kitSlot, kitInstrument, kitValue, shown;
     };
-    const Case cases[] = { { level, 3, 0, 2, 77, 77 }, { sample, 8, 5, 7, 40, 41 } };
+    const Case cases[] = { { AnimLane::level, 3, 0, 2, 77, 77 }, { AnimLane::sample, 8, 5, 7, 40, 41 } };
     for (const auto& c : cases)
     {
         AnimRig rig;
@@ -335,7 +335,7 @@ TEST (TovinRhythmAnimLane, InitFillsTheStepsWithTheKitValueAndSendsOneBlock)
         rig.rhythm().kit[(size_t) kitIndex (c.kitInstrument, c.kitSlot)] = (juce::uint8) c.kitValue;
 
         auto& lane = rig.lane (0);
-        lane.getParameterSlider().setValue (pan, juce::sendNotificationSync);
+        lane.getParameterSlider().setValue (AnimLane::pan, juce::sendNotificationSync);
         lane.getParameterSlider().setValue (c.parameter, juce::sendNotificationSync);
         lane.getInstrumentSlider().setValue (c.instrument, juce::sendNotificationSync);
         rig.takeReceived();
@@ -504,7 +504,7 @@ TEST (TovinRhythmAnimPage, Pictures)
                         default: return lane == 2 ? 0 : 1;
                     }
                 }));
-            EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), level);
+            EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), AnimLane::level);
             EXPECT_EQ (rig.lane (3).getInstrumentSlider().getValue(), 4);
             rig.fromInstrument (cc (115, 1)); // lane 1 recording
             rig.fromInstrument (juce::MidiMessage::midiStart());

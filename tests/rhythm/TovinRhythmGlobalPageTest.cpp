@@ -7,6 +7,7 @@
 #include "support/gui/ControlGestures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinRhythmPageRig.h"
+#include "support/models/InstrumentControllers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,6 @@ namespace
 {
 using Rig = TovinRhythmShownPageRig<TovinRhythmRhythmSection, &TovinRhythmPages::global, TovinRhythmSection::Section::global>;
 using Received = std::vector<std::vector<int>>;
-
-juce::MidiMessage cc (int controller, int value) { return juce::MidiMessage::controllerEvent (1, controller, value); }
 
 void mouseClick (juce::Button& button) { ControlGestures::click (button, button.getLocalBounds().getCentre().toFloat()); }
 

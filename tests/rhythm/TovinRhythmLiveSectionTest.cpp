@@ -6,7 +6,7 @@
 
 namespace
 {
-using Mode = TovinRhythmLiveSection::Mode;
+using LiveMode = TovinRhythmLiveSection::Mode;
 using Received = std::vector<std::vector<int>>;
 
 constexpr juce::uint32 orange = 0xfff47b20, dark = 0xff1a1a1a;
@@ -21,7 +21,7 @@ struct LiveRig : TovinRhythmRig
 
     TovinRhythmLiveSection& live() { return pages().live; }
 
-    void choose (Mode mode) { clickOn (live().getModeButton (mode)); }
+    void choose (LiveMode mode) { clickOn (live().getModeButton (mode)); }
 
     void press (juce::Button& button)
     {
@@ -58,17 +58,17 @@ TEST (TovinRhythmLiveSection, StartsOnTheSampleGridAndPatternModesShowThePattern
     EXPECT_TRUE (live.getSampleButton (0).isVisible());
     EXPECT_FALSE (live.getPatternButton (0).isVisible());
     EXPECT_FALSE (live.getClearButton().isVisible());
-    EXPECT_TRUE (live.getModeButton (Mode::sampleGrid).getToggleState());
+    EXPECT_TRUE (live.getModeButton (LiveMode::sampleGrid).getToggleState());
 
     const struct
     {
-        Mode mode;
+        LiveMode mode;
         bool patterns, samples, clear, fills;
     } views[] = {
-        { Mode::trigger, true, false, false, false },
-        { Mode::chain, true, false, true, false },
-        { Mode::fills, false, false, false, true },
-        { Mode::sampleGrid, false, true, false, false },
+        { LiveMode::trigger, true, false, false, false },
+        { LiveMode::chain, true, false, true, false },
+        { LiveMode::fills, false, false, false, true },
+        { LiveMode::sampleGrid, false, true, false, false },
     };
     for (const auto& view : views)
     {
@@ -85,16 +85,16 @@ TEST (TovinRhythmLiveSection, PatternModesSwitchAtOnceWithStartAtOnceOrAtTheLast
     struct Case
     {
         const char* what;
-        Mode mode;
+        LiveMode mode;
         int pattern;
         Received onPress;
         Received atStep15;
     };
 
     const Case cases[] = {
-        { "trigger", Mode::trigger, 5, { ccBytes (0, 4), { 0xFA } }, {} },
-        { "replace", Mode::replace, 5, { ccBytes (0, 4) }, {} },
-        { "follow", Mode::follow, 3, {}, { ccBytes (0, 2) } },
+        { "trigger", LiveMode::trigger, 5, { ccBytes (0, 4), { 0xFA } }, {} },
+        { "replace", LiveMode::replace, 5, { ccBytes (0, 4) }, {} },
+        { "follow", LiveMode::follow, 3, {}, { ccBytes (0, 2) } },
     };
 
     for (const auto& c : cases)
@@ -103,7 +103,7 @@ TEST (TovinRhythmLiveSection, PatternModesSwitchAtOnceWithStartAtOnceOrAtTheLast
         rig.choose (c.mode);
         rig.pressPattern (c.pattern);
         EXPECT_EQ (rig.takeReceived(), c.onPress) << c.what;
-        if (c.mode == Mode::follow)
+        if (c.mode == LiveMode::follow)
         {
             EXPECT_TRUE (rig.live().getPatternButton (c.pattern - 1).getToggleState());
         }
@@ -118,10 +118,10 @@ TEST (TovinRhythmLiveSection, PatternModesSwitchAtOnceWithStartAtOnceOrAtTheLast
 
 TEST (TovinRhythmLiveSection, AQueuedPatternSurvivesTriggerModeButNotChainMode)
 {
-    for (const auto& [next, sent] : { std::pair { Mode::trigger, true }, std::pair { Mode::chain, false } })
+    for (const auto& [next, sent] : { std::pair { LiveMode::trigger, true }, std::pair { LiveMode::chain, false } })
     {
         LiveRig rig;
-        rig.choose (Mode::follow);
+        rig.choose (LiveMode::follow);
         rig.pressPattern (7);
         rig.choose (next);
         rig.takeReceived();
@@ -134,7 +134,7 @@ TEST (TovinRhythmLiveSection, AQueuedPatternSurvivesTriggerModeButNotChainMode)
 TEST (TovinRhythmLiveSection, ChainGrowsWrapsAfterSixteenAndClearsToItsFirstEntry)
 {
     LiveRig rig;
-    rig.choose (Mode::chain);
+    rig.choose (LiveMode::chain);
 
     rig.pressPattern (4);
     EXPECT_EQ (rig.takeReceived(), (Received { chainBytes ({ 3 }) }));
@@ -207,12 +207,12 @@ TEST (TovinRhythmLiveSection, SampleGridPlaysSlotsAndShowsWhichHoldASample)
     const auto textColour = [&] (int i)
     { return live.getSampleButton (i).findColour (juce::TextButton::textColourOffId).getARGB(); };
 
-    rig.choose (Mode::trigger);
+    rig.choose (LiveMode::trigger);
     const auto before = textColour (1);
     rig.fromInstrument (SimulatedDumps::rhythmSampleSlots (100, used));
     EXPECT_EQ (textColour (1), before) << "a report outside the sample grid changes nothing";
 
-    rig.choose (Mode::sampleGrid);
+    rig.choose (LiveMode::sampleGrid);
     rig.fromInstrument (SimulatedDumps::rhythmSampleSlots (100, used));
     EXPECT_EQ (textColour (0), 0xffffffffu);
     EXPECT_EQ (textColour (63), 0xffffffffu);
@@ -225,14 +225,14 @@ TEST (TovinRhythmLiveSection, LargeAndSmallLayoutsPlaceTheGrids)
     auto& live = rig.live();
     using Bounds = juce::Rectangle<int>;
     live.setBounds (0, 0, 1200, 700);
-    EXPECT_EQ (live.getModeButton (Mode::sampleGrid).getBounds(), Bounds (109, 24, 164, 112));
-    EXPECT_EQ (live.getModeButton (Mode::fills).getBounds(), Bounds (109, 584, 164, 116));
+    EXPECT_EQ (live.getModeButton (LiveMode::sampleGrid).getBounds(), Bounds (109, 24, 164, 112));
+    EXPECT_EQ (live.getModeButton (LiveMode::fills).getBounds(), Bounds (109, 584, 164, 116));
     EXPECT_EQ (live.getPatternButton (0).getBounds(), Bounds (273, 24, 218, 169));
     EXPECT_EQ (live.getClearButton().getBounds(), Bounds (673, 326, 72, 72));
 
     SmallScreen small;
     live.setBounds (0, 0, 480, 260);
-    EXPECT_EQ (live.getModeButton (Mode::sampleGrid).getButtonText(), "GRID");
+    EXPECT_EQ (live.getModeButton (LiveMode::sampleGrid).getButtonText(), "GRID");
     for (int row = 0; row < 8; ++row)
         EXPECT_EQ (live.getSampleButton (row * 8).getHeight(), 20) << row;
     EXPECT_TRUE (live.getStepLabel (0).getBounds().isEmpty());

@@ -33,7 +33,6 @@ struct KitRig : TovinRhythmPageRig
 };
 
 const std::vector<int> kitSave (int slot) { return { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x12, 0x02, slot, 0xF7 }; }
-const std::vector<int> ledAnimation { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x06, 0x1A, 0x32, 0x05, 0xF7 };
 } // namespace
 
 TEST (TovinRhythmParamSection, AClickChoosesTheKitAndAShortHoldSavesNothing)

@@ -9,7 +9,7 @@
 #include "support/gui/TovinRhythmPageRig.h"
 
 using Sent = RecordingRhythmFrame::Sent;
-using Mode = TovinRhythmPatternSection::Mode;
+using PatternMode = TovinRhythmPatternSection::Mode;
 
 namespace
 {
@@ -65,7 +65,6 @@ struct PatternRig : TovinRhythmLibraryRig
 };
 
 std::vector<int> patternSave (int slot) { return { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x11, 0x02, slot, 0xF7 }; }
-const std::vector<int> ledAnimation { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x06, 0x1A, 0x32, 0x05, 0xF7 };
 } // namespace
 
 TEST (TovinRhythmPatternSection, PatternSlotsSelectAndAHoldSavesWithAConfirmingRun)
@@ -146,13 +145,13 @@ TEST (TovinRhythmPatternSection, PadsInEachMode)
     EXPECT_EQ (rig.frame.takeSent(), (std::vector<Sent> { { 2, { 0x90, 38, 110 } }, { 2, { 0x80, 38, 0 } } }));
 
     // INPUT on and off, with the double call of the radio group.
-    clickOn (rig.page.getModeButton (Mode::inputMode));
-    clickOn (rig.page.getModeButton (Mode::kitMode));
-    clickOn (rig.page.getModeButton (Mode::inputMode));
+    clickOn (rig.page.getModeButton (PatternMode::inputMode));
+    clickOn (rig.page.getModeButton (PatternMode::kitMode));
+    clickOn (rig.page.getModeButton (PatternMode::inputMode));
     EXPECT_EQ (rig.frame.takeSent(), (std::vector<Sent> { sentCc (2, 127, 127), sentCc (2, 127, 0), sentCc (2, 127, 127) }));
 
     // KIT pads choose the kit on the click.
-    clickOn (rig.page.getModeButton (Mode::kitMode));
+    clickOn (rig.page.getModeButton (PatternMode::kitMode));
     rig.frame.takeSent();
     clickOn (rig.page.getPad (5));
     EXPECT_EQ (rig.frame.takeSent(), (std::vector<Sent> { { 2, { 0xC0, 5 } } }));
@@ -169,9 +168,9 @@ TEST (TovinRhythmPatternSection, PadsInEachMode)
 TEST (TovinRhythmPatternSection, SoloAndMuteSendTheirStateAndColourTheRows)
 {
     PatternRig rig;
-    clickOn (rig.page.getModeButton (Mode::muteMode));
+    clickOn (rig.page.getModeButton (PatternMode::muteMode));
     rig.pressPad (2);
-    clickOn (rig.page.getModeButton (Mode::soloMode));
+    clickOn (rig.page.getModeButton (PatternMode::soloMode));
     rig.pressPad (5);
     EXPECT_EQ (rig.frame.takeSent(), (std::vector<Sent> { sentCc (4, 118, 0x12), sentCc (4, 118, 0x25) }));
     EXPECT_TRUE (rig.page.getPad (5).getToggleState());
@@ -235,7 +234,7 @@ TEST (TovinRhythmPatternSection, FillsPlayAtOnceOrAtTheBarsEndUntilTheNextBarOrS
         rig.setFill (2, { { 0, 0 }, { 7, 15 } });
         rig.rhythm().secondSet = true;
         rig.rhythm().secondSteps[1][9] = 1; // the data set in use
-        clickOn (rig.page.getModeButton (Mode::fillMode));
+        clickOn (rig.page.getModeButton (PatternMode::fillMode));
         const std::vector<Sent> fillSent { { rig.frame.getDeviceNumber(), fillPatternBytes ({ { 0, 0 }, { 7, 15 } }) } };
 
         int position = c.pressedAt;

@@ -49,7 +49,7 @@ struct Panel
     PanelLog log;
 };
 
-std::vector<std::vector<int>> bytesOf (const std::vector<juce::MidiMessage>& messages)
+std::vector<std::vector<int>> bytesOfEach (const std::vector<juce::MidiMessage>& messages)
 {
     std::vector<std::vector<int>> bytes;
     for (const auto& m : messages)
@@ -232,8 +232,8 @@ TEST (SequencerControlPanel, PassesThePresetStripsMessagesOnUnchanged)
     }
 
     ASSERT_EQ (p.log.messages.size(), 3u * 4u + 2u) << "three loads of four control changes, Init and a save";
-    EXPECT_EQ (bytesOf (p.log.messages), bytesOf (referenceLog.messages));
-    EXPECT_EQ (bytesOf ({ p.log.messages[0] }), (std::vector<std::vector<int>> { { 0xB0, 99, 0x23 } }))
+    EXPECT_EQ (bytesOfEach (p.log.messages), bytesOfEach (referenceLog.messages));
+    EXPECT_EQ (bytesOfEach ({ p.log.messages[0] }), (std::vector<std::vector<int>> { { 0xB0, 99, 0x23 } }))
         << "a load starts with the sequence NRPN";
     EXPECT_TRUE (p.log.take().empty());
 }

@@ -16,11 +16,11 @@ using namespace TabTest;
 namespace
 {
 /** Every slot of every step used: slot j of step s holds note 36 + (3s + 3j) % 24. */
-void fillEverySlot (StepSequencerComponent& lane, int slotsPerStep = 8)
+void fillEverySlot (StepSequencerComponent& lane, int slotCount = 8)
 {
     auto& midi = lane.getGrid().getMidiInterface();
     for (int step = 0; step < StepsContainer::numSteps; ++step)
-        for (int slot = 0; slot < slotsPerStep; ++slot)
+        for (int slot = 0; slot < slotCount; ++slot)
             midi.setNote (step, 36 + (3 * step + 3 * slot) % 24, 20 + (step * 7 + slot * 13) % 108, true, slot);
 }
 

@@ -2,6 +2,7 @@
 // audio comes from a test device type: its layout, what each click writes (and the settings file
 // keeps), the state it opens with, closing, and a rendering for a person to look at.
 
+#include "app/popups/PopupTestSupport.h"
 #include "app/tabbar/ShellTestRig.h"
 
 #include "app/audiosettings/QVT_Audio_Settings_Popup.h"
@@ -12,25 +13,6 @@ using namespace shell_test;
 
 namespace
 {
-struct EditorStandIn : juce::Component
-{
-    EditorStandIn()
-    {
-        addAndMakeVisible (page);
-        addChildComponent (overlay);
-        setSize (1440, 810);
-    }
-
-    void resized() override
-    {
-        page.setBounds (getLocalBounds());
-        overlay.setBounds (getLocalBounds());
-    }
-
-    juce::Component page;
-    QVT_Popup_Manager overlay;
-};
-
 template <typename Type>
 Type* findChild (juce::Component& parent, const std::function<bool (Type&)>& matches = {})
 {
@@ -77,12 +59,12 @@ struct AudioSettingsPopupTest : testing::Test
     }
 
     TestAudioDeviceType::Log audioLog;
-    ShellRig shell;
+    HeaderStripRig shell;
     std::unique_ptr<QVT_Velto_Device_Manager> manager = shell.makeManager (
         { true, false, [this] {
              return std::make_unique<TestAudioDeviceType> (audioLog, juce::StringArray ({ "Out A", "Out B" }));
          } });
-    EditorStandIn editor;
+    popup_test::EditorStandIn editor;
 
     ~AudioSettingsPopupTest() override
     {

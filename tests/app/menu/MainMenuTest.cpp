@@ -19,9 +19,9 @@ using namespace shell_test;
 namespace
 {
 /** The editor's header as the tab manager holds it: the menu button, and the popup overlay. */
-struct EditorStandIn : juce::Component
+struct MenuHeaderStandIn : juce::Component
 {
-    EditorStandIn (QVT_Velto_Device_Manager& manager, Velto_Main_Menu::Environment environment)
+    MenuHeaderStandIn (QVT_Velto_Device_Manager& manager, Velto_Main_Menu::Environment environment)
         : menu (manager.getStateTree(), manager.getAudioDeviceManager(), std::move (environment))
     {
         addAndMakeVisible (menu);
@@ -62,20 +62,20 @@ struct MainMenuTest : testing::Test
         return result;
     }
 
-    EditorStandIn& openEditor (bool standalone = true)
+    MenuHeaderStandIn& openEditor (bool standalone = true)
     {
-        editor = std::make_unique<EditorStandIn> (*manager, environment (standalone));
+        editor = std::make_unique<MenuHeaderStandIn> (*manager, environment (standalone));
         return *editor;
     }
 
     void open (bool extended) { menus.last = editor->menu.createMenu (extended); }
 
-    ShellRig shell;
+    HeaderStripRig shell;
     std::unique_ptr<QVT_Velto_Device_Manager> manager = shell.makeManager ({ true, true, {} });
     MenuRecorder menus;
     juce::StringArray links, mails;
     bool linkOpens = true, mailAccepted = true;
-    std::unique_ptr<EditorStandIn> editor;
+    std::unique_ptr<MenuHeaderStandIn> editor;
 
     ~MainMenuTest() override
     {
@@ -196,7 +196,7 @@ TEST_F (MainMenuTest, ReflashCreatesAPortlessDeviceOfTheChosenModel)
                                     "Wendra Synth", "ZELKA8" }));
 
     ASSERT_TRUE (menus.choose ({ "Tools", "Reflash", "Wendra Synth" }));
-    const auto devices = ShellRig::devicesOf (*manager);
+    const auto devices = HeaderStripRig::devicesOf (*manager);
     ASSERT_EQ (devices.getNumChildren(), 1);
     EXPECT_EQ (DeviceProbe::discoveryText (devices.getChild (0), "ModelId"), "120");
     EXPECT_EQ (DeviceProbe::discoveryText (devices.getChild (0), "InputUUID"), "-");
@@ -294,7 +294,7 @@ TEST_F (MainMenuTest, RefreshRebuildsTheDevicesAndPanicSilencesEveryInstrument)
     EXPECT_EQ (countNoteOffs (*wendra).first, 128);
 
     // Refresh: both instruments go and come back as fresh devices.
-    const auto devices = ShellRig::devicesOf (*manager);
+    const auto devices = HeaderStripRig::devicesOf (*manager);
     const auto oldFirst = devices.getChild (0);
     ASSERT_TRUE (menus.choose ({ "Refresh" }));
     ASSERT_TRUE (pumpMessagesUntil (
@@ -320,7 +320,7 @@ TEST_F (MainMenuTest, TheProblemReportListsPortsAndDevicesAndFallsBackToAMailtoL
     auto dravik = shell.plugIn (25);
     ASSERT_TRUE (shell.scanUntilRunning (*manager, 1));
     manager->getStateTree().setProperty ("ForcedDevicesToAdd", 24, nullptr);
-    const auto dravikTree = ShellRig::devicesOf (*manager).getChild (0);
+    const auto dravikTree = HeaderStripRig::devicesOf (*manager).getChild (0);
     const auto input = dravik->getHostInput();
     const auto output = dravik->getHostOutput();
     ASSERT_NE (DeviceProbe::discoveryText (dravikTree, "Version"), "-");

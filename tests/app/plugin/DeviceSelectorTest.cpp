@@ -63,12 +63,12 @@ juce::Image renderList (QVT_Device_Selector& selector)
     return image;
 }
 
-void writePng (const juce::Image& image, const juce::String& name)
+void writePluginPicture (const juce::Image& image, const juce::String& name)
 {
     Pictures::writeForReview (image, "vaz_plugin", name);
 }
 
-void writePng (juce::Component& component, const juce::String& name) { writePng (snapshotOf (component), name); }
+void writePluginPicture (juce::Component& component, const juce::String& name) { writePluginPicture (snapshotOf (component), name); }
 
 /** The strip as it sits in the editor's 50-pixel header, right of the menu button. */
 struct StripOnBackground : juce::Component
@@ -201,7 +201,7 @@ TEST_F (DeviceSelectorTest, RendersTheStripWithAndWithoutAChosenInstrument)
     DefaultLookAndFeel lookAndFeel;
     auto processor = makeProcessor();
     StripOnBackground view (*processor->manager);
-    writePng (view, "plugin_strip_nothing_chosen");
+    writePluginPicture (view, "plugin_strip_nothing_chosen");
 
     auto dravik = plugIn (25);
     auto wendra = plugIn (120);
@@ -213,8 +213,8 @@ TEST_F (DeviceSelectorTest, RendersTheStripWithAndWithoutAChosenInstrument)
     ASSERT_TRUE (choose (*processor, stubs (*processor).getChild (0)));
     filters (*processor).setProperty ("Notes", "True", nullptr);
     pumpPendingMessages();
-    writePng (view, "plugin_strip_dravik_chosen");
-    writePng (renderList (view.strip.getDeviceSelector()), "plugin_device_list");
+    writePluginPicture (view, "plugin_strip_dravik_chosen");
+    writePluginPicture (renderList (view.strip.getDeviceSelector()), "plugin_device_list");
 
     EXPECT_EQ (view.strip.getDeviceSelector().getBox().getText(), "DRAVIK8 [Connected]");
 }

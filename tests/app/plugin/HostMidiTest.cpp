@@ -33,7 +33,7 @@ const std::vector<Bytes> hostBlock { noteOn,  noteOff,      patchCC,         nrp
                                      program, polyPressure, channelPressure, bend };
 
 /** Runs one block through the processor on a thread of its own, as a host's audio thread would. */
-void playBlock (HostedProcessor& processor, const std::vector<Bytes>& messages)
+void playBlock (ProcessorOnVirtualPorts& processor, const std::vector<Bytes>& messages)
 {
     std::thread audioThread (
         [&]

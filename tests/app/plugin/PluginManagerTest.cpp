@@ -8,7 +8,7 @@ using namespace plugin_test;
 
 namespace
 {
-juce::StringArray stubNames (HostedProcessor& processor)
+juce::StringArray stubNames (ProcessorOnVirtualPorts& processor)
 {
     juce::StringArray names;
     for (const auto& stub : PluginRig::stubs (processor))

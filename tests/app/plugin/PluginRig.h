@@ -35,9 +35,9 @@ struct BusyablePorts final : QVT_Midi_Port_Layer
 
 /** The plug-in's processor on virtual ports, a driven clock and a settings folder of its own,
     running the plug-in device manager as it does inside a plug-in host. */
-struct HostedProcessor final : VaziruraV3AudioProcessor
+struct ProcessorOnVirtualPorts final : VaziruraV3AudioProcessor
 {
-    HostedProcessor (const QVT_Midi_Context& context, const juce::File& settingsFolder)
+    ProcessorOnVirtualPorts (const QVT_Midi_Context& context, const juce::File& settingsFolder)
         : VaziruraV3AudioProcessor (Environment { context, settingsFolder, {} }, makePluginManager)
         , manager (dynamic_cast<QVT_Velto_Device_Plugin_Manager*> (&getDeviceManager()))
     {
@@ -102,33 +102,33 @@ struct PluginRig : testing::Test, InstrumentBench
     {
     }
 
-    std::unique_ptr<HostedProcessor> makeProcessor()
+    std::unique_ptr<ProcessorOnVirtualPorts> makeProcessor()
     {
-        return std::make_unique<HostedProcessor> (QVT_Midi_Context { ports, rig.clock, rig.clock }, folder);
+        return std::make_unique<ProcessorOnVirtualPorts> (QVT_Midi_Context { ports, rig.clock, rig.clock }, folder);
     }
 
-    static juce::ValueTree stubs (HostedProcessor& processor) { return processor.manager->getStubs(); }
+    static juce::ValueTree stubs (ProcessorOnVirtualPorts& processor) { return processor.manager->getStubs(); }
 
-    static juce::ValueTree devices (HostedProcessor& processor) { return devicesOf (*processor.manager); }
+    static juce::ValueTree devices (ProcessorOnVirtualPorts& processor) { return devicesOf (*processor.manager); }
 
     static juce::ValueTree parameter (const juce::ValueTree& deviceTree, const char* id)
     {
         return deviceTree.getChildWithName ("Properties").getChildWithName (id);
     }
 
-    static juce::ValueTree filters (HostedProcessor& processor)
+    static juce::ValueTree filters (ProcessorOnVirtualPorts& processor)
     {
         return processor.manager->getStateTree().getChildWithName ("Filter");
     }
 
     /** Chooses the stub as the device selector does and waits until its instrument runs. */
-    static bool choose (HostedProcessor& processor, juce::ValueTree stub)
+    static bool choose (ProcessorOnVirtualPorts& processor, juce::ValueTree stub)
     {
         stub.setProperty ("Selected", "True", nullptr);
         return waitUntilRunning (processor);
     }
 
-    static bool waitUntilRunning (HostedProcessor& processor)
+    static bool waitUntilRunning (ProcessorOnVirtualPorts& processor)
     {
         const auto list = devices (processor);
         return pumpMessagesUntil ([&] { return allRunning (list, 1); });

@@ -12,14 +12,14 @@ using namespace plugin_test;
 
 namespace
 {
-juce::MemoryBlock stateOf (HostedProcessor& processor)
+juce::MemoryBlock stateOf (ProcessorOnVirtualPorts& processor)
 {
     juce::MemoryBlock block;
     processor.getStateInformation (block);
     return block;
 }
 
-juce::String describe (HostedProcessor& processor)
+juce::String describe (ProcessorOnVirtualPorts& processor)
 {
     juce::String text;
     const auto filterTree = PluginRig::filters (processor);
@@ -47,7 +47,7 @@ struct PluginStateTest : PluginRig
         return stateOf (*processor);
     }
 
-    void expectRestored (HostedProcessor& processor)
+    void expectRestored (ProcessorOnVirtualPorts& processor)
     {
         ASSERT_TRUE (waitUntilRunning (processor));
         const auto device = devices (processor).getChild (0);

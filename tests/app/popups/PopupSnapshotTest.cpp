@@ -13,7 +13,7 @@ using namespace popup_test;
 
 namespace
 {
-void writePng (const juce::Image& image, const juce::String& name)
+void writePopupPicture (const juce::Image& image, const juce::String& name)
 {
     Pictures::writeForReview (image, "vaz_popups", name);
 }
@@ -59,8 +59,8 @@ TEST_P (PopupSnapshot, ShowsThePanelWithLogoAndContentOverTheVeil)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (GetParam().settleMs);
 
     const auto image = snapshotOf (editor);
-    writePng (image, GetParam().name);
-    writePng (image.getClippedImage (popup->getBounds()), juce::String (GetParam().name) + "_panel");
+    writePopupPicture (image, GetParam().name);
+    writePopupPicture (image.getClippedImage (popup->getBounds()), juce::String (GetParam().name) + "_panel");
 
     // The veil darkens the window around the panel; the panel has its own background.
     const auto veiled = juce::Colour (0xff3a4a5a).overlaidWith (juce::Colour (QVT_Popup_Manager::veilColour));

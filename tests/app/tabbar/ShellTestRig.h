@@ -24,16 +24,16 @@ struct ManagerOptions
     std::function<std::unique_ptr<juce::AudioIODeviceType>()> audioDeviceType;
 };
 
-struct ShellRig : InstrumentBench
+struct HeaderStripRig : InstrumentBench
 {
-    ShellRig()
+    HeaderStripRig()
         : InstrumentBench ("vaz_shell_test_")
     {
         // Connected instruments ask for their newest firmware; no test waits on the network for it.
         QVT_Update_Server::setProbeForTesting ([] (const juce::String&) { return false; });
     }
 
-    ~ShellRig() { IsolatedRun::refuseUpdateServers(); }
+    ~HeaderStripRig() { IsolatedRun::refuseUpdateServers(); }
 
     std::unique_ptr<QVT_Velto_Device_Manager> makeManager (ManagerOptions options = {})
     {

@@ -95,7 +95,7 @@ struct TabBarTest : testing::Test
         {
             auto state = manager->getStateTree();
             state.setProperty ("ForcedDevicesToAdd", modelId, nullptr);
-            auto list = ShellRig::devicesOf (*manager);
+            auto list = HeaderStripRig::devicesOf (*manager);
             list.getChild (list.getNumChildren() - 1)
                 .setProperty ("Tag", juce::String::charToString ('A' + nextTag++), nullptr);
         }
@@ -125,7 +125,7 @@ struct TabBarTest : testing::Test
         }
     }
 
-    ShellRig shell;
+    HeaderStripRig shell;
     std::unique_ptr<QVT_Velto_Device_Manager> manager = shell.makeManager();
     std::unique_ptr<Velto_Tab_Bar> bar = std::make_unique<Velto_Tab_Bar> (*manager, shell.rig.clock);
     TabManagerStandIn tabManager { *manager, *bar };
@@ -173,7 +173,7 @@ TEST_F (TabBarTest, FirstTabStaysCurrentAClickOpensAnotherAndUnpluggingClosesTab
     bar->addTab (first->getDeviceTree());
     auto keyboard = std::make_unique<SimulatedInstrument> (shell.rig.ports, "Studio Keys", shell.rig.clock);
     shell.scan();
-    const auto keyboardTree = ShellRig::devicesOf (*manager).getChildWithName ("Studio Keys");
+    const auto keyboardTree = HeaderStripRig::devicesOf (*manager).getChildWithName ("Studio Keys");
     ASSERT_TRUE (keyboardTree.isValid());
     bar->addTab (keyboardTree);
     EXPECT_EQ (bar->getNumTabs(), 2);
@@ -363,7 +363,7 @@ TEST_F (TabBarTest, PolyChainSlavesLoseTheirTabsWhileTheChainPlays)
     manager->getStateTree().setProperty ("LegacyPolyMode", "True", nullptr);
     EXPECT_EQ (tabNames (*bar), juce::StringArray ({ "A" }));
 
-    PropertyRecorder resyncs (ShellRig::devicesOf (*manager), "Resync");
+    PropertyRecorder resyncs (HeaderStripRig::devicesOf (*manager), "Resync");
     manager->getStateTree().setProperty ("LegacyPolyMode", "False", nullptr);
     EXPECT_EQ (tabNames (*bar), juce::StringArray ({ "A", "B", "C" }));
     EXPECT_EQ (devicesHeard (resyncs), juce::StringArray ({ "B", "C" })) << "each returning slave resynchronises";
@@ -381,12 +381,12 @@ TEST_F (TabBarTest, RebuildingMakesOneTabPerDeviceAndResynchronisesIdentifiedOne
     Velto_Tab_Bar fresh (*manager, shell.rig.clock);
     std::vector<Velto_Tab*> reported;
     fresh.onTabSelected = [&] (Velto_Tab* tab) { reported.push_back (tab); };
-    PropertyRecorder resyncs (ShellRig::devicesOf (*manager), "Resync");
+    PropertyRecorder resyncs (HeaderStripRig::devicesOf (*manager), "Resync");
 
     fresh.rebuildTabs();
     ASSERT_EQ (fresh.getNumTabs(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ (fresh.getTab (i)->getDeviceTree(), ShellRig::devicesOf (*manager).getChild (i));
+        EXPECT_EQ (fresh.getTab (i)->getDeviceTree(), HeaderStripRig::devicesOf (*manager).getChild (i));
     EXPECT_EQ (fresh.getCurrentTab(), fresh.getTab (0));
     EXPECT_EQ (devicesHeard (resyncs), juce::StringArray ({ "DRAVIK8", "WENDRAsynth" }))
         << "the two identified instruments only";

@@ -243,13 +243,13 @@ TEST (TabButton, MenuOffersWhatTheInstrumentsStateAllows)
 
 TEST (TabButton, MenuCommandsReachTheDeviceManager)
 {
-    ShellRig shell;
+    HeaderStripRig shell;
     auto manager = shell.makeManager();
     auto dravik = shell.plugIn (25);
     auto wendra = shell.plugIn (120);
     ASSERT_TRUE (shell.scanUntilRunning (*manager, 2));
 
-    const auto devices = ShellRig::devicesOf (*manager);
+    const auto devices = HeaderStripRig::devicesOf (*manager);
     const auto dravikTree = devices.getChild (0);
     const auto wendraTree = devices.getChild (1);
 

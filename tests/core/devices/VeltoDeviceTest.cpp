@@ -17,7 +17,7 @@ using SimulatedModels::frame;
 
 namespace
 {
-constexpr int model = 24; // the base treats every model alike
+constexpr int sampleModel = 24; // the base treats every model alike
 const auto& makerId = QVT_Sysex::manufacturerId;
 const std::vector<int> identityRequest { 0xF0, makerId[0], makerId[1], makerId[2], 0x64, 0x01, 0x01, 0xF7 };
 const std::vector<int> syncRequest { 0xF0, makerId[0], makerId[1], makerId[2], 0x64, 0x01, 0x03, 0xF7 };
@@ -69,7 +69,7 @@ struct ScriptedDevice : QVT_Velto_Device
     juce::StringArray statesAtHandlers;
 };
 
-juce::ValueTree makeTree (const juce::String& input, const juce::String& output, int modelId = model)
+juce::ValueTree makeTree (const juce::String& input, const juce::String& output, int modelId = sampleModel)
 {
     auto tree = QVT_Tree_Templates::createDeviceTemplate();
     auto discovery = tree.getChildWithName ("Discovery");
@@ -83,7 +83,7 @@ juce::ValueTree makeTree (const juce::String& input, const juce::String& output,
     return tree;
 }
 
-juce::ValueTree makeTree (const SimulatedInstrument& instrument, int modelId = model)
+juce::ValueTree makeTree (const SimulatedInstrument& instrument, int modelId = sampleModel)
 {
     return makeTree (instrument.getHostInput().identifier, instrument.getHostOutput().identifier, modelId);
 }
@@ -125,7 +125,7 @@ struct VeltoDeviceTest : testing::Test
     {
         target.addReply (SimulatedModels::isIdentityRequest,
                          [] (const juce::MidiMessage&) {
-                             return std::vector<juce::MidiMessage> { frame (model, { 0x01, 0x02, 21, 0 }) };
+                             return std::vector<juce::MidiMessage> { frame (sampleModel, { 0x01, 0x02, 21, 0 }) };
                          });
         target.addReply (SimulatedModels::isSyncRequest,
                          [syncAnswers] (const juce::MidiMessage&) { return syncAnswers; });
@@ -163,13 +163,13 @@ TEST_F (VeltoDeviceTest, AcceptsWholeChannelMessagesAndWholeFramesOfTheMakerAndI
         { "control change", juce::MidiMessage::controllerEvent (1, 20, 5), true },
         { "note on", juce::MidiMessage::noteOn (3, 60, (juce::uint8) 90), true },
         { "clock", raw ({ 0xF8 }), true },
-        { "maker frame of its model", frame (model, { 0x40, 1 }), true },
-        { "frame of six bytes", frame (model, {}), true },
+        { "maker frame of its model", frame (sampleModel, { 0x40, 1 }), true },
+        { "frame of six bytes", frame (sampleModel, {}), true },
         { "frame of five bytes", raw ({ 0xF0, makerId[0], makerId[1], makerId[2], 0xF7 }), false },
         { "another model", frame (25, { 0x40, 1 }), false },
-        { "another maker", raw ({ 0xF0, 0x00, 0x20, 0x29, model, 0x40, 0x01, 0xF7 }), false },
-        { "no closing F7", raw ({ 0xF0, makerId[0], makerId[1], makerId[2], model, 0x40, 0x01 }), false },
-        { "status byte inside", raw ({ 0xF0, makerId[0], makerId[1], makerId[2], model, 0x40, 0x90, 0xF7 }), false },
+        { "another maker", raw ({ 0xF0, 0x00, 0x20, 0x29, sampleModel, 0x40, 0x01, 0xF7 }), false },
+        { "no closing F7", raw ({ 0xF0, makerId[0], makerId[1], makerId[2], sampleModel, 0x40, 0x01 }), false },
+        { "status byte inside", raw ({ 0xF0, makerId[0], makerId[1], makerId[2], sampleModel, 0x40, 0x90, 0xF7 }), false },
         { "control change cut short", raw ({ 0xB0, 0x14 }), false },
         { "data byte first", raw ({ 0x14, 0x05 }), false },
     };
@@ -223,7 +223,7 @@ TEST_F (VeltoDeviceTest, IdentityReplySetsTheSessionOnlyWhenItCarriesOne)
     {
         SCOPED_TRACE (c.sessionId);
         SimulatedInstrument target (rig.ports, "ZELKA8", rig.clock);
-        const auto reply = frame (model, c.reply);
+        const auto reply = frame (sampleModel, c.reply);
         target.addReply (SimulatedModels::isIdentityRequest,
                          [reply] (const juce::MidiMessage&) { return std::vector<juce::MidiMessage> { reply }; });
         target.acceptSilently (SimulatedModels::isSyncRequest);
@@ -243,9 +243,9 @@ TEST_F (VeltoDeviceTest, IdentityReplySetsTheSessionOnlyWhenItCarriesOne)
 
 TEST_F (VeltoDeviceTest, WhileIdentifyingEverythingButAnApplicationReplyGoesToIdentifyUntilItDecides)
 {
-    const auto bootloaderReply = frame (model, { 0x01, 0x7D, 0, 0 });
+    const auto bootloaderReply = frame (sampleModel, { 0x01, 0x7D, 0, 0 });
     const auto control = juce::MidiMessage::controllerEvent (1, 20, 7);
-    answerHandshake (instrument, { frame (model, { 0x01, 0x02, 21, 0 }), control, bootloaderReply });
+    answerHandshake (instrument, { frame (sampleModel, { 0x01, 0x02, 21, 0 }), control, bootloaderReply });
 
     ScriptedDevice device (tree, rig.context());
     device.verdict = [] (const juce::MidiMessage& m)
@@ -254,7 +254,7 @@ TEST_F (VeltoDeviceTest, WhileIdentifyingEverythingButAnApplicationReplyGoesToId
 
     ASSERT_TRUE (pumpUntilDiscovery (tree, "FirmwareType", "Bootloader"));
     EXPECT_EQ (bytesOfAll (device.identified),
-               bytesOfAll ({ frame (model, { 0x01, 0x02, 21, 0 }), control, bootloaderReply }));
+               bytesOfAll ({ frame (sampleModel, { 0x01, 0x02, 21, 0 }), control, bootloaderReply }));
     EXPECT_EQ (discoveryText (tree, "State"), "Identifying"); // the decision keeps the state
     EXPECT_EQ (probeValue (tree), 0);                         // nothing reached the value mapping yet
 
@@ -266,7 +266,7 @@ TEST_F (VeltoDeviceTest, WhileIdentifyingEverythingButAnApplicationReplyGoesToId
 
 TEST_F (VeltoDeviceTest, StableReplaysWhatTheHandshakeCollectedThenRuns)
 {
-    answerHandshake (instrument, { juce::MidiMessage::controllerEvent (1, 20, 7), frame (model, { 0x40, 3 }) });
+    answerHandshake (instrument, { juce::MidiMessage::controllerEvent (1, 20, 7), frame (sampleModel, { 0x40, 3 }) });
     ScriptedDevice device (tree, rig.context());
     runToApplication (device, tree);
     EXPECT_TRUE (device.passedHandlers.isEmpty());
@@ -292,7 +292,7 @@ TEST_F (VeltoDeviceTest, ASecondConnectStartsAHandshakeThatKeepsNothingOfTheFirs
     ScriptedDevice device (tree, rig.context());
     device.verdict = [] (const juce::MidiMessage& m)
     { return m.getRawDataSize() > 5 && m.getRawData()[5] == 0x40 ? 1 : 0; };
-    const auto reply = frame (model, { 0x01, 0x02, 21, 0 });
+    const auto reply = frame (sampleModel, { 0x01, 0x02, 21, 0 });
 
     device.connect();
     device.handleMidiMessage (reply);
@@ -304,7 +304,7 @@ TEST_F (VeltoDeviceTest, ASecondConnectStartsAHandshakeThatKeepsNothingOfTheFirs
     EXPECT_EQ (discoveryText (tree, "State"), "Connecting") << "the first handshake's give-up did not fire";
 
     device.handleMidiMessage (reply);
-    device.handleMidiMessage (frame (model, { 0x40, 3 }));
+    device.handleMidiMessage (frame (sampleModel, { 0x40, 3 }));
     ASSERT_EQ (discoveryText (tree, "FirmwareType"), "Application");
 
     discovery.setProperty ("Stable", "True", nullptr);
@@ -360,13 +360,13 @@ TEST_F (VeltoDeviceTest, DuringAnUpdateMessagesAlsoReachTheUpdaterWhichSendsOnly
     discovery.setProperty ("Stable", "True", nullptr);
     ASSERT_EQ (discoveryText (tree, "State"), "Updating");
 
-    const auto request = frame (model, { 0x70, 1 });
+    const auto request = frame (sampleModel, { 0x70, 1 });
     instrument.sendToHost (request);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return device.recorder.handled.size() == 1; }));
     EXPECT_EQ (bytesOf (device.recorder.handled[0]), bytesOf (request));
     EXPECT_EQ (device.passedHandlers.size(), 1); // and the value mapping as usual
 
-    const auto block = frame (model, { 0x71, 2 });
+    const auto block = frame (sampleModel, { 0x71, 2 });
     device.recorder.sendToDevice (block);
     ASSERT_TRUE (instrument.waitForReceived (1));
 
@@ -405,16 +405,16 @@ TEST_F (VeltoDeviceTest, FirmwareVersionNeedsBothNumbersAndIsConsumedFirst)
     };
 
     const Case cases[] = {
-        { frame (model, { 0x09, 1, 12 }), "1.12", false },
-        { frame (model, { 0x09, 3 }), "1.12", true }, // 8 bytes: byte 7 is the closing F7
-        { frame (model, { 0x09, 2, 6, 0 }), "2.6", false },
+        { frame (sampleModel, { 0x09, 1, 12 }), "1.12", false },
+        { frame (sampleModel, { 0x09, 3 }), "1.12", true }, // 8 bytes: byte 7 is the closing F7
+        { frame (sampleModel, { 0x09, 2, 6, 0 }), "2.6", false },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.version);
         const auto passedBefore = device.passedHandlers.size();
-        const auto sentinel = frame (model, { 0x40 });
+        const auto sentinel = frame (sampleModel, { 0x40 });
         instrument.sendToHost (c.message);
         instrument.sendToHost (sentinel);
 
@@ -431,7 +431,7 @@ TEST_F (VeltoDeviceTest, FirmwareVersionNeedsBothNumbersAndIsConsumedFirst)
 
 TEST_F (VeltoDeviceTest, CommandsSendTheirFramesAndResetForEveryoneElse)
 {
-    SimulatedModels::acceptCommands (instrument, model);
+    SimulatedModels::acceptCommands (instrument, sampleModel);
     instrument.acceptSilently (SimulatedModels::isSyncRequest);
     ScriptedDevice device (tree, rig.context());
 
@@ -462,9 +462,9 @@ TEST_F (VeltoDeviceTest, CommandsSendTheirFramesAndResetForEveryoneElse)
     const auto& id = makerId;
     const std::vector<std::vector<int>> expected {
         syncRequest,
-        { 0xF0, id[0], id[1], id[2], model, 0x7E, 0xF7 },
-        { 0xF0, id[0], id[1], id[2], model, 0x06, 0x1D, 0x1B, 0x03, 0xF7 },
-        { 0xF0, id[0], id[1], id[2], model, 0x06, 0x05, 0x00, 0x7F, 0x00, 0xF7 },
+        { 0xF0, id[0], id[1], id[2], sampleModel, 0x7E, 0xF7 },
+        { 0xF0, id[0], id[1], id[2], sampleModel, 0x06, 0x1D, 0x1B, 0x03, 0xF7 },
+        { 0xF0, id[0], id[1], id[2], sampleModel, 0x06, 0x05, 0x00, 0x7F, 0x00, 0xF7 },
     };
     ASSERT_TRUE (instrument.waitForReceived (expected.size()));
     pumpPendingMessages();
@@ -478,7 +478,7 @@ TEST_F (VeltoDeviceTest, CommandsSendTheirFramesAndResetForEveryoneElse)
 
 TEST_F (VeltoDeviceTest, PanicSendsAllNotesOffOnTheChannelPacedByTheThrottle)
 {
-    SimulatedModels::acceptCommands (instrument, model);
+    SimulatedModels::acceptCommands (instrument, sampleModel);
     ScriptedDevice device (tree, rig.context());
     discovery.setProperty ("MillisecondSendThrottle", "20", nullptr);
 
@@ -518,7 +518,7 @@ TEST_F (VeltoDeviceTest, PanicSendsAllNotesOffOnTheChannelPacedByTheThrottle)
 
 TEST_F (VeltoDeviceTest, TakeOverContinuesOnTheRebootedInstrumentsPorts)
 {
-    answerHandshake (instrument, { frame (model, { 0x40 }) });
+    answerHandshake (instrument, { frame (sampleModel, { 0x40 }) });
     ScriptedDevice old (tree, rig.context());
     runToApplication (old, tree);
     discovery.setProperty ("Stable", "True", nullptr);
@@ -530,8 +530,8 @@ TEST_F (VeltoDeviceTest, TakeOverContinuesOnTheRebootedInstrumentsPorts)
     discovery.setProperty ("Connected", "False", nullptr);
 
     SimulatedInstrument rebooted (rig.ports, "ZELKA8", rig.clock);
-    answerHandshake (rebooted, { frame (model, { 0x09, 1, 12 }), frame (model, { 0x40 }) });
-    SimulatedModels::acceptCommands (rebooted, model);
+    answerHandshake (rebooted, { frame (sampleModel, { 0x09, 1, 12 }), frame (sampleModel, { 0x40 }) });
+    SimulatedModels::acceptCommands (rebooted, sampleModel);
     const auto freshTree = makeTree (rebooted);
     auto fresh = std::make_unique<ScriptedDevice> (freshTree, rig.context());
     runToApplication (*fresh, freshTree);

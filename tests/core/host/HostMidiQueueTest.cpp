@@ -6,6 +6,7 @@
 
 #include "core/host/QVT_Host_Midi_Queue.h"
 #include "core/host/QVT_Host_Tempo.h"
+#include "support/TestPlayHead.h"
 
 #include <cmath>
 #include <juce_events/juce_events.h>
@@ -13,22 +14,6 @@
 
 namespace
 {
-struct TestPlayHead final : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> position;
-
-    juce::Optional<PositionInfo> getPosition() const override { return position; }
-
-    TestPlayHead& at (juce::Optional<double> bpm, bool playing)
-    {
-        PositionInfo info;
-        info.setBpm (bpm);
-        info.setIsPlaying (playing);
-        position = info;
-        return *this;
-    }
-};
-
 /** Writes down what the queue hands over, as text: "cc:<controller>=<value>@<time>", "tempo:<bpm>",
     "play:<0|1>". */
 struct Recorder final : QVT_Host_Midi_Queue::Consumer

@@ -8,19 +8,9 @@ using DeviceProbe::discoveryText;
 
 namespace
 {
+using DeviceProbe::bytesOf;
+
 juce::ValueTree discoveryOf (const juce::ValueTree& deviceTree) { return deviceTree.getChildWithName ("Discovery"); }
-
-/** The channel messages an instrument received (the handshake's SysEx left out). */
-std::vector<std::vector<int>> channelMessages (const SimulatedInstrument& instrument)
-{
-    std::vector<std::vector<int>> result;
-    for (const auto& bytes : DeviceProbe::receivedBytes (instrument))
-        if (bytes.front() < 0xF0)
-            result.push_back (bytes);
-    return result;
-}
-
-std::vector<int> bytesOf (const juce::MidiMessage& message) { return DeviceProbe::bytesOf (message); }
 } // namespace
 
 using DeviceManagerTest = ManagerRig;
@@ -116,10 +106,10 @@ TEST_F (DeviceManagerTest, AnotherMakersMessagesReachInstrumentsOnTheirChannelOn
     const auto keyboardTree = devicesOf (*manager).getChildWithName ("Studio Keys");
     ASSERT_TRUE (keyboardTree.isValid()) << "another maker's port gets a tree named by the port";
 
-    const auto dravikBefore = channelMessages (*dravik).size();
+    const auto dravikBefore = DeviceProbe::receivedChannelMessages (*dravik).size();
     const auto dravikReceived = dravik->getReceived().size();
     const auto zelkaReceived = zelka->getReceived().size();
-    const auto zelkaBefore = channelMessages (*zelka).size();
+    const auto zelkaBefore = DeviceProbe::receivedChannelMessages (*zelka).size();
 
     manager->getStateTree().setProperty ("MidiForwarding", "True", nullptr);
     const auto onSixteen = juce::MidiMessage::controllerEvent (16, 7, 100);
@@ -135,8 +125,8 @@ TEST_F (DeviceManagerTest, AnotherMakersMessagesReachInstrumentsOnTheirChannelOn
         }));
     pumpPendingMessages();
 
-    auto dravikGot = channelMessages (*dravik);
-    auto zelkaGot = channelMessages (*zelka);
+    auto dravikGot = DeviceProbe::receivedChannelMessages (*dravik);
+    auto zelkaGot = DeviceProbe::receivedChannelMessages (*zelka);
     ASSERT_EQ (dravikGot.size(), dravikBefore + 1);
     EXPECT_EQ (dravikGot.back(), bytesOf (onSixteen));
     ASSERT_EQ (zelkaGot.size(), zelkaBefore + 2);
@@ -149,8 +139,8 @@ TEST_F (DeviceManagerTest, AnotherMakersMessagesReachInstrumentsOnTheirChannelOn
     pumpPendingMessages();
     rig.clock.advance (100);
     pumpPendingMessages();
-    EXPECT_EQ (channelMessages (*dravik).size(), dravikBefore + 1);
-    EXPECT_EQ (channelMessages (*zelka).size(), zelkaBefore + 2);
+    EXPECT_EQ (DeviceProbe::receivedChannelMessages (*dravik).size(), dravikBefore + 1);
+    EXPECT_EQ (DeviceProbe::receivedChannelMessages (*zelka).size(), zelkaBefore + 2);
 }
 
 TEST_F (DeviceManagerTest, PortsThatVanishDuringAnUpdateKeepTheDeviceWaitingForItsInstrument)

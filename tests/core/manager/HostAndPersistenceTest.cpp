@@ -5,41 +5,15 @@
 #include "support/ManagerRig.h"
 #include "core/state/QVT_State_Handler.h"
 #include "core/trees/QVT_Tree_Templates.h"
+#include "support/TreeProbe.h"
+#include "support/TestPlayHead.h"
 
 #include <cmath>
 #include <thread>
 
+using TreeProbe::parameter;
+
 using DeviceProbe::discoveryText;
-
-namespace
-{
-struct TestPlayHead final : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> position;
-    juce::Optional<PositionInfo> getPosition() const override { return position; }
-
-    void at (double bpm)
-    {
-        PositionInfo info;
-        info.setBpm (bpm);
-        position = info;
-    }
-};
-
-juce::ValueTree parameter (const juce::ValueTree& deviceTree, const char* id)
-{
-    return deviceTree.getChildWithName ("Properties").getChildWithName (id);
-}
-
-std::vector<std::vector<int>> channelMessages (const SimulatedInstrument& instrument)
-{
-    std::vector<std::vector<int>> result;
-    for (const auto& bytes : DeviceProbe::receivedBytes (instrument))
-        if (bytes.front() < 0xF0)
-            result.push_back (bytes);
-    return result;
-}
-} // namespace
 
 using HostAndPersistenceTest = ManagerRig;
 
@@ -51,7 +25,7 @@ TEST_F (HostAndPersistenceTest, HostMidiFromTheAudioThreadReachesTheInstrumentIn
     manager->getStateTree().setProperty ("MidiForwarding", "False", nullptr); // host MIDI bypasses it
     manager->getFilter().addFilter ({ "Notes", true, [] (const juce::MidiMessage& m) { return m.isNoteOnOrOff(); } });
 
-    const auto before = channelMessages (*dravik).size();
+    const auto before = DeviceProbe::receivedChannelMessages (*dravik).size();
     const auto received = dravik->getReceived().size();
     std::thread audioThread (
         [&]
@@ -70,7 +44,7 @@ TEST_F (HostAndPersistenceTest, HostMidiFromTheAudioThreadReachesTheInstrumentIn
     ASSERT_TRUE (dravik->waitForReceived (received + 2));
     pumpPendingMessages();
 
-    const auto got = channelMessages (*dravik);
+    const auto got = DeviceProbe::receivedChannelMessages (*dravik);
     ASSERT_EQ (got.size(), before + 2);
     EXPECT_EQ (got[before], (std::vector<int> { 0xBF, 1, 10 }));
     EXPECT_EQ (got[before + 1], (std::vector<int> { 0xBF, 1, 20 }));

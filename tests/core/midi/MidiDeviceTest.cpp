@@ -8,6 +8,7 @@
 #include "support/MessagePump.h"
 #include "support/SimulatedInstrument.h"
 #include "support/VirtualMidiRig.h"
+#include "support/NumberedMessage.h"
 
 namespace
 {
@@ -43,8 +44,6 @@ struct RecordingDevice : QVT_Midi_Device
 
     juce::Array<int> received;
 };
-
-juce::MidiMessage numbered (int n) { return juce::MidiMessage::controllerEvent (1, 20, n); }
 
 struct MidiDeviceTest : testing::Test
 {

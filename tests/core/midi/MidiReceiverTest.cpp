@@ -6,6 +6,7 @@
 #include "core/midi/QVT_Midi_Receiver.h"
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
 #include "support/MessagePump.h"
+#include "support/NumberedMessage.h"
 
 namespace
 {
@@ -22,8 +23,6 @@ struct RecordingListener : QVT_Midi_Receiver::Listener
     juce::Array<int> received;
     std::function<void()> onMessage;
 };
-
-juce::MidiMessage numbered (int n) { return juce::MidiMessage::controllerEvent (1, 20, n); }
 
 struct MidiReceiverTest : testing::Test
 {

@@ -6,11 +6,10 @@
 #include "core/midi/QVT_Midi_Transmitter.h"
 #include "support/SimulatedInstrument.h"
 #include "support/VirtualMidiRig.h"
+#include "support/NumberedMessage.h"
 
 namespace
 {
-juce::MidiMessage numbered (int n) { return juce::MidiMessage::controllerEvent (1, 20, n); }
-
 struct MidiTransmitterTest : testing::Test
 {
     MidiTransmitterTest()

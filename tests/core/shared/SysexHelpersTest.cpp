@@ -1,5 +1,6 @@
 #include "core/shared/QVT_Sysex_Constants.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
+#include "support/models/DeviceProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using Bytes = std::vector<juce::uint8>;
 const Bytes maker { QVT_Sysex::manufacturerId.begin(), QVT_Sysex::manufacturerId.end() };
 
 /** F0, the maker's identifier, the model, then `rest` (which brings its own F7 where wanted). */
-Bytes frame (int model, const Bytes& rest)
+Bytes makerFrame (int model, const Bytes& rest)
 {
     Bytes bytes { 0xF0 };
     bytes.insert (bytes.end(), maker.begin(), maker.end());
@@ -39,8 +40,6 @@ Bytes messageOfSize (int size)
     bytes.back() = 0xF7;
     return bytes;
 }
-
-Bytes bytesOf (const juce::MidiMessage& m) { return { m.getRawData(), m.getRawData() + m.getRawDataSize() }; }
 } // namespace
 
 TEST (SysexHelpers, ManufacturerIdentifierIsOneConstantStartingWithZero)
@@ -74,12 +73,12 @@ TEST (SysexHelpers, CheckHeaderReportsTheFirstFailingTest)
     };
 
     const Case cases[] = {
-        { "five bytes, header correct", frame (24, {}), 24, 102 },
-        { "six bytes, all correct", frame (24, { 0xF7 }), 24, 0 },
+        { "five bytes, header correct", makerFrame (24, {}), 24, 102 },
+        { "six bytes, all correct", makerFrame (24, { 0xF7 }), 24, 0 },
         { "first maker byte wrong", { 0xF0, 0x01, maker[1], maker[2], 24, 0xF7 }, 24, 103 },
         { "last maker byte wrong", { 0xF0, maker[0], maker[1], 0x7F, 24, 0xF7 }, 24, 103 },
-        { "wrong model", frame (25, { 0xF7 }), 24, 104 },
-        { "any model", frame (99, { 0xF7 }), QVT_Shared::anyModel, 0 },
+        { "wrong model", makerFrame (25, { 0xF7 }), 24, 104 },
+        { "any model", makerFrame (99, { 0xF7 }), QVT_Shared::anyModel, 0 },
         { "short and foreign", { 0xF0, 0x41, 0xF7 }, 24, 102 },
     };
 
@@ -104,8 +103,8 @@ TEST (SysexHelpers, SingleTestsNeverReadPastTheMessage)
 
 TEST (SysexHelpers, SplitFirmwareFile)
 {
-    const auto first = frame (24, { 0x01, 0x02, 0xF7 });
-    const auto second = frame (24, { 0x03, 0xF7 });
+    const auto first = makerFrame (24, { 0x01, 0x02, 0xF7 });
+    const auto second = makerFrame (24, { 0x03, 0xF7 });
 
     struct Case
     {
@@ -140,8 +139,8 @@ TEST (SysexHelpers, SplitFirmwareFile)
     juce::Array<juce::MidiMessage> messages;
     const auto file = concat ({ first, second });
     ASSERT_EQ (QVT_Shared::splitSysExMessages (juce::MemoryBlock (file.data(), file.size()), messages), 0);
-    EXPECT_EQ (bytesOf (messages[0]), first);
-    EXPECT_EQ (bytesOf (messages[1]), second);
+    EXPECT_EQ (DeviceProbe::bytesOf<juce::uint8> (messages[0]), first);
+    EXPECT_EQ (DeviceProbe::bytesOf<juce::uint8> (messages[1]), second);
 }
 
 TEST (SysexHelpers, NrpnObjectHoldsTheFourControllerValuesInOrder)

@@ -13,11 +13,14 @@
 #include "core/trees/QVT_Tree_Templates.h"
 #include "core/values/QVTV2_Value_IO.h"
 #include "support/MessagePump.h"
+#include "support/TreeProbe.h"
 
 #include <thread>
 
 namespace
 {
+using TreeProbe::parameter;
+
 // clang-format off
 const QVT_Parameter_Row testRows[] = {
     // id              name              tag      min  max  host
@@ -56,11 +59,6 @@ juce::ValueTree makeDeviceTree (int modelId)
     juce::ValueTree tree;
     TestTreeFactory (modelId).createTree (tree, false);
     return tree;
-}
-
-juce::ValueTree parameter (const juce::ValueTree& device, const char* id)
-{
-    return device.getChildWithName ("Properties").getChildWithName (id);
 }
 
 /** What the plug-in build's manager tree holds: the template, the Plugin child and two filters. */

@@ -1,10 +1,14 @@
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/trees/QVT_Synth_Tree_Factory.h"
+#include "support/TreeProbe.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+using TreeProbe::childTypes;
+using TreeProbe::propertyNames;
+
 // The smallest model: an id and one parameter, so the base's own work shows.
 class OneParameterFactory : public QVT_Synth_Tree_Factory
 {
@@ -29,26 +33,6 @@ public:
 private:
     const int modelId;
 };
-
-juce::StringArray propertyNames (const juce::ValueTree& tree)
-{
-    juce::StringArray names;
-
-    for (int i = 0; i < tree.getNumProperties(); ++i)
-        names.add (tree.getPropertyName (i).toString());
-
-    return names;
-}
-
-juce::StringArray childTypes (const juce::ValueTree& tree)
-{
-    juce::StringArray types;
-
-    for (const auto& child : tree)
-        types.add (child.getType().toString());
-
-    return types;
-}
 } // namespace
 
 TEST (SynthTreeFactory, AddParameterNodeMakesOneNodeWithOneVersionEntry)

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/trees/QVT_Tree_Templates.h"
+#include "support/TreeProbe.h"
 
 namespace
 {
+using TreeProbe::childTypes;
+
 using Properties = std::vector<std::pair<const char*, const char*>>;
 
 /** Checks names, order and string values of every property, and that there are no others. */
@@ -20,14 +23,6 @@ void expectProperties (const juce::ValueTree& tree, const Properties& expected)
         EXPECT_TRUE (tree[name].isString()) << name.toString();
         EXPECT_EQ (tree[name].toString(), expected[(size_t) i].second) << name.toString();
     }
-}
-
-juce::StringArray childTypes (const juce::ValueTree& tree)
-{
-    juce::StringArray types;
-    for (const auto& child : tree)
-        types.add (child.getType().toString());
-    return types;
 }
 
 const Properties discoveryProperties {

@@ -4,6 +4,7 @@
 #include "core/shared/QVT_Sysex_Constants.h"
 #include "core/values/TestDeviceTrees.h"
 #include "support/ManualClock.h"
+#include "support/models/DeviceProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@ namespace
 {
 using Bytes = std::vector<juce::uint8>;
 using TestDeviceTrees::makeParameterNode;
-
-Bytes bytesOf (const juce::MidiMessage& m) { return { m.getRawData(), m.getRawData() + m.getRawDataSize() }; }
 
 /** A parameter SysEx of `size` bytes for model 24: F0, maker, model, type, value, filler, F7. */
 juce::MidiMessage parameterSysEx (int type, int value, int size = 8)
@@ -45,8 +44,8 @@ struct ValueMappingRig
                            makeParameterNode ("Morph", { { "M1m0", "C:20" }, { "M1m8", "C:21" } }) })
             TestDeviceTrees::addNode (tree, node);
 
-        devicePort.callback = [this] (const juce::MidiMessage& m) { toDevice.push_back (bytesOf (m)); };
-        editorPort.callback = [this] (const juce::MidiMessage& m) { toEditor.push_back (bytesOf (m)); };
+        devicePort.callback = [this] (const juce::MidiMessage& m) { toDevice.push_back (DeviceProbe::bytesOf<juce::uint8> (m)); };
+        editorPort.callback = [this] (const juce::MidiMessage& m) { toEditor.push_back (DeviceProbe::bytesOf<juce::uint8> (m)); };
         network.addPort (devicePort);
         valueIO.setNetwork (network);
         network.addPort (editorPort);
@@ -204,7 +203,7 @@ TEST (ValueMapping, AValueFromTheInstrumentIsNeverSentBack)
     EXPECT_TRUE (rig.valueIO.handleIncomingFromDevice (message, &rig.devicePort));
     EXPECT_EQ (rig.value ("Cutoff"), 33);
     EXPECT_TRUE (rig.toDevice.empty());
-    EXPECT_EQ (rig.toEditor, std::vector<Bytes> { bytesOf (message) });
+    EXPECT_EQ (rig.toEditor, std::vector<Bytes> { DeviceProbe::bytesOf<juce::uint8> (message) });
 
     // An unmatched message still reaches the editors.
     EXPECT_FALSE (rig.valueIO.handleIncomingFromDevice (cc (1, 2), &rig.devicePort));
@@ -218,7 +217,7 @@ TEST (ValueMapping, MessagesFromOtherPortsAreMirroredIntoTheTree)
     rig.editorPort.send (cc (74, 7));
 
     EXPECT_EQ (rig.value ("Cutoff"), 7);
-    EXPECT_EQ (rig.toDevice, std::vector<Bytes> { bytesOf (cc (74, 7)) }); // the editor's own send, not an echo
+    EXPECT_EQ (rig.toDevice, std::vector<Bytes> { DeviceProbe::bytesOf<juce::uint8> (cc (74, 7)) }); // the editor's own send, not an echo
 }
 
 TEST (ValueMapping, RulesRunOnceEachWayAndMayChangeTheValue)

@@ -17,7 +17,7 @@ using ControlInteraction::Look;
 
 /** A box-slider family member, as the page builds it: 0 to 127 at 64, 90 x 90. */
 template <typename Control>
-std::unique_ptr<Control> made (double minimum = 0.0, double maximum = 127.0)
+std::unique_ptr<Control> madeBoxSlider (double minimum = 0.0, double maximum = 127.0)
 {
     auto control = std::make_unique<Control>();
     control->setBounds (0, 0, 90, 90);
@@ -28,9 +28,9 @@ std::unique_ptr<Control> made (double minimum = 0.0, double maximum = 127.0)
 
 std::vector<std::pair<const char*, std::function<std::unique_ptr<BoxSlider>()>>> boxSliders()
 {
-    return { { "knob", [] { return made<ZelkaRotarySlider>(); } },
-             { "Tovin box", [] { return made<TovinBoxSlider>(); } },
-             { "Wendra box", [] { return made<WendraBoxSlider>(); } } };
+    return { { "knob", [] { return madeBoxSlider<ZelkaRotarySlider>(); } },
+             { "Tovin box", [] { return madeBoxSlider<TovinBoxSlider>(); } },
+             { "Wendra box", [] { return madeBoxSlider<WendraBoxSlider>(); } } };
 }
 
 /** The top band's left and right halves, and a point below it, of a 90 x 90 box with its name. */
@@ -71,10 +71,10 @@ TEST (BoxSliderFamily, AltPressResetsOnlyEnabledControlsThatHaveIt)
     };
 
     const Case cases[] = {
-        { "knob", [] { return made<ZelkaRotarySlider>(); }, 0.0 },
-        { "knob from 1", [] { return made<ZelkaRotarySlider> (1.0, 16.0); }, 1.0 },
-        { "Wendra box", [] { return made<WendraBoxSlider>(); }, 0.0 },
-        { "Tovin box", [] { return made<TovinBoxSlider>(); }, 64.0 },
+        { "knob", [] { return madeBoxSlider<ZelkaRotarySlider>(); }, 0.0 },
+        { "knob from 1", [] { return madeBoxSlider<ZelkaRotarySlider> (1.0, 16.0); }, 1.0 },
+        { "Wendra box", [] { return madeBoxSlider<WendraBoxSlider>(); }, 0.0 },
+        { "Tovin box", [] { return madeBoxSlider<TovinBoxSlider>(); }, 64.0 },
     };
 
     for (const auto& c : cases)
@@ -117,8 +117,8 @@ TEST (BoxSliderFamily, BoxesStepOnClicksInTheirZones)
     };
 
     for (const auto& make :
-         { std::function<std::unique_ptr<ZonedBoxSlider>()> ([] { return made<TovinBoxSlider>(); }),
-           std::function<std::unique_ptr<ZonedBoxSlider>()> ([] { return made<WendraBoxSlider>(); }) })
+         { std::function<std::unique_ptr<ZonedBoxSlider>()> ([] { return madeBoxSlider<TovinBoxSlider>(); }),
+           std::function<std::unique_ptr<ZonedBoxSlider>()> ([] { return madeBoxSlider<WendraBoxSlider>(); }) })
     {
         for (const auto& c : cases)
         {
@@ -153,7 +153,7 @@ TEST (BoxSliderFamily, BoxesStepOnClicksInTheirZones)
         }
     }
 
-    auto knob = made<ZelkaRotarySlider>();
+    auto knob = madeBoxSlider<ZelkaRotarySlider>();
     click (*knob, { 60.0f, 30.0f });
     EXPECT_EQ (knob->getValue(), 64.0) << "a knob has no click step";
 }
@@ -168,13 +168,13 @@ TEST (BoxSliderFamily, DoubleClickOpensTheFieldOnlyInTheEntryArea)
         return opened;
     };
 
-    auto tovin = made<TovinBoxSlider>();
+    auto tovin = madeBoxSlider<TovinBoxSlider>();
     EXPECT_TRUE (opensAt (*tovin, lower));
     EXPECT_FALSE (opensAt (*tovin, topLeft));
     tovin->hideNameLabel();
     EXPECT_FALSE (opensAt (*tovin, lower));
 
-    auto knob = made<ZelkaRotarySlider>();
+    auto knob = madeBoxSlider<ZelkaRotarySlider>();
     EXPECT_TRUE (opensAt (*knob, { 45.0f, 30.0f }));
     EXPECT_FALSE (opensAt (*knob, { 45.0f, 75.0f })) << "on the name";
     EXPECT_FALSE (knob->hitTest (45, 75)) << "the name lets clicks through";
@@ -183,7 +183,7 @@ TEST (BoxSliderFamily, DoubleClickOpensTheFieldOnlyInTheEntryArea)
 
 TEST (BoxSliderFamily, KnobGeometryFollowsTheLayoutDivisorAndTheHiddenName)
 {
-    auto knob = made<ZelkaRotarySlider>();
+    auto knob = madeBoxSlider<ZelkaRotarySlider>();
     knob->setBounds (0, 0, 120, 90);
 
     EXPECT_EQ (knob->getValueLabel().getBounds(), juce::Rectangle<int> (0, 0, 120, 60));

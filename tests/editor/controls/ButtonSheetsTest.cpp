@@ -141,7 +141,7 @@ std::function<void (CaptionedBoxButton&)> captioned (const char* caption)
 
 juce::Colour colourAt (const juce::Image& sheet, int x, int y) { return sheet.getPixelAt (x, y); }
 
-void expectWritten (const juce::File& file)
+void expectSheetWritten (const juce::File& file)
 {
     EXPECT_TRUE (file.existsAsFile()) << file.getFullPathName();
     EXPECT_GT (file.getSize(), 1000) << file.getFullPathName();
@@ -190,13 +190,13 @@ juce::File writeZelkaFamilySheet (const juce::String& family, juce::LookAndFeel&
 TEST (ButtonSheets, Zelka)
 {
     ZelkaLookAndFeel look;
-    expectWritten (writeZelkaFamilySheet ("Zelka", look));
+    expectSheetWritten (writeZelkaFamilySheet ("Zelka", look));
 }
 
 TEST (ButtonSheets, Dravik)
 {
     DravikLookAndFeel look;
-    expectWritten (writeZelkaFamilySheet ("Dravik", look));
+    expectSheetWritten (writeZelkaFamilySheet ("Dravik", look));
 }
 
 TEST (ButtonSheets, Tovin)
@@ -251,7 +251,7 @@ TEST (ButtonSheets, Tovin)
     EXPECT_EQ (colourAt (pictureRow.second[1], 5, 5), juce::Colour (0xff001c2d));
     EXPECT_EQ (colourAt (pictureRow.second[3], 5, 5), juce::Colour (0xffffffff));
 
-    expectWritten (writeContactSheet ("ButtonsTovin", { { "Tovin look", table },
+    expectSheetWritten (writeContactSheet ("ButtonsTovin", { { "Tovin look", table },
                                                         { "preset LEDs", pictureTable (ledColumns, ledRows) },
                                                         { "keyboard viewport", viewportPicture (page) } }));
 }
@@ -288,7 +288,7 @@ TEST (ButtonSheets, Wendra)
     EXPECT_EQ (colourAt (rows.second[3], 40, 26), juce::Colour (0xfff47b20));
     EXPECT_EQ (colourAt (labelPicture, 25, 10), juce::Colour (0xff373737)) << "the fill above the caption";
 
-    expectWritten (writeContactSheet ("ButtonsWendra", { { "Wendra look", table },
+    expectSheetWritten (writeContactSheet ("ButtonsWendra", { { "Wendra look", table },
                                                          { "circle label", labelPicture },
                                                          { "keyboard viewport", viewportPicture (page) } }));
 }
@@ -368,7 +368,7 @@ TEST (ButtonSheets, RhythmMachine)
     EXPECT_TRUE (coloursClose (colourAt (slots[0].second[1], 3, 16),
                                juce::Colour (TovinDragAndDropTextButton::filledColours.normal)));
 
-    expectWritten (
+    expectSheetWritten (
         writeContactSheet ("ButtonsRhythmMachine", { { "rhythm machine look", table },
                                                      { "pattern steps", pictureTable (stepNumbers, grid) },
                                                      { "sample slots", pictureTable (slotCaptions, slots) } }));

@@ -26,7 +26,7 @@
 
 namespace
 {
-enum State
+enum ControlState
 {
     normal,
     hovered,
@@ -36,7 +36,7 @@ enum State
     numStates
 };
 
-const char* const stateNames[] = { "normal", "hovered", "changed", "disabled", "typing" };
+const char* const controlStateNames[] = { "normal", "hovered", "changed", "disabled", "typing" };
 
 /** One row of a sheet: a control set up on one range, and the value that a change sets. */
 struct Row
@@ -72,7 +72,7 @@ bool typeInto (juce::Slider& control)
 }
 
 /** The control of `row` in `state`, drawn on `page` (which carries the look-and-feel). */
-juce::Image pictureOf (juce::Component& page, const Row& row, State state)
+juce::Image pictureOf (juce::Component& page, const Row& row, ControlState state)
 {
     auto control = row.make();
     page.addAndMakeVisible (*control);
@@ -107,7 +107,7 @@ Grid picturesOf (juce::LookAndFeel& lookAndFeel, const std::vector<Row>& rows)
         std::vector<juce::Image> pictures;
 
         for (int state = 0; state < numStates; ++state)
-            pictures.push_back (pictureOf (page, row, (State) state));
+            pictures.push_back (pictureOf (page, row, (ControlState) state));
 
         grid.emplace_back (row.caption, std::move (pictures));
     }
@@ -120,7 +120,7 @@ Grid picturesOf (juce::LookAndFeel& lookAndFeel, const std::vector<Row>& rows)
 juce::File writeSheet (const juce::String& family, const Grid& grid)
 {
     return writeContactSheet ("ValueControls" + family,
-                              { { family + " look", pictureTable (juce::StringArray (stateNames, numStates), grid) } });
+                              { { family + " look", pictureTable (juce::StringArray (controlStateNames, numStates), grid) } });
 }
 
 template <typename Control>
@@ -181,7 +181,7 @@ std::function<std::unique_ptr<juce::Slider>()> detune (double value, int width, 
     };
 }
 
-juce::Colour pixel (const Grid& grid, size_t row, State state, int x, int y)
+juce::Colour pixel (const Grid& grid, size_t row, ControlState state, int x, int y)
 {
     return grid[row].second[(size_t) state].getPixelAt (x, y);
 }

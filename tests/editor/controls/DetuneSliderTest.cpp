@@ -40,7 +40,7 @@ std::unique_ptr<TovinDetuneSlider> madeTovin (double value)
 }
 
 template <typename Slider>
-std::unique_ptr<Slider> made (double value)
+std::unique_ptr<Slider> madeDetuneSlider (double value)
 {
     auto slider = std::make_unique<Slider>();
     slider->setBounds (0, 0, 100, 100);
@@ -111,7 +111,7 @@ TEST (DetuneSlider, ShowsTheTextsOfTheSnappedValue)
 
 TEST (DetuneSlider, ValueLabelMakesRoomForTheSecondRow)
 {
-    auto wendra = made<WendraDetuneSlider> (24.0);
+    auto wendra = madeDetuneSlider<WendraDetuneSlider> (24.0);
     // The value area: 13 from each side, its top at 30.
     EXPECT_EQ (wendra->getValueLabel().getBounds(), juce::Rectangle<int> (13, 30, 74, 57));
     wendra->setValueAndText (25.0, juce::dontSendNotification);
@@ -149,17 +149,17 @@ TEST (DetuneSlider, ClicksStepAndAltResetsToTheCentre)
 
     const auto alt = juce::ModifierKeys (juce::ModifierKeys::altModifier);
     const Case cases[] = {
-        { "Wendra at 10, left", [] { return made<WendraDetuneSlider> (10); }, 20, {}, 9, 1 },
-        { "Wendra at 10, right", [] { return made<WendraDetuneSlider> (10); }, 80, {}, 11, 1 },
-        { "Wendra at 0, left", [] { return made<WendraDetuneSlider> (0); }, 20, {}, 0, 0 },
+        { "Wendra at 10, left", [] { return madeDetuneSlider<WendraDetuneSlider> (10); }, 20, {}, 9, 1 },
+        { "Wendra at 10, right", [] { return madeDetuneSlider<WendraDetuneSlider> (10); }, 80, {}, 11, 1 },
+        { "Wendra at 0, left", [] { return madeDetuneSlider<WendraDetuneSlider> (0); }, 20, {}, 0, 0 },
         { "Tovin at 124, right", [] { return madeTovin (124); }, 80, {}, 127, 1 },
         { "Tovin at 64, left", [] { return madeTovin (64); }, 20, {}, 60, 1 },
-        { "Zelka at 10", [] { return made<ZelkaDetuneSlider> (10); }, 50, {}, 10, 0 },
+        { "Zelka at 10", [] { return madeDetuneSlider<ZelkaDetuneSlider> (10); }, 50, {}, 10, 0 },
         // The reset's notice arrives before the release, so no step follows.
-        { "Zelka at 10, Alt", [] { return made<ZelkaDetuneSlider> (10); }, 50, alt, 24, 1 },
-        { "Wendra at 10, Alt", [] { return made<WendraDetuneSlider> (10); }, 80, alt, 24, 1 },
+        { "Zelka at 10, Alt", [] { return madeDetuneSlider<ZelkaDetuneSlider> (10); }, 50, alt, 24, 1 },
+        { "Wendra at 10, Alt", [] { return madeDetuneSlider<WendraDetuneSlider> (10); }, 80, alt, 24, 1 },
         // Already at the centre nothing is notified, and the release steps as after a plain click.
-        { "Wendra at 24, Alt", [] { return made<WendraDetuneSlider> (24); }, 80, alt, 25, 1 },
+        { "Wendra at 24, Alt", [] { return madeDetuneSlider<WendraDetuneSlider> (24); }, 80, alt, 25, 1 },
         { "Tovin at 100, Alt", [] { return madeTovin (100); }, 80, alt, 104, 1 },
     };
 
@@ -185,14 +185,14 @@ TEST (DetuneSlider, ClicksStepAndAltResetsToTheCentre)
 
 TEST (DetuneSlider, ADragDoesNotStepAndTheZelkaDialAloneIsHit)
 {
-    auto wendra = made<WendraDetuneSlider> (10);
+    auto wendra = madeDetuneSlider<WendraDetuneSlider> (10);
     ControlGestures::drag (*wendra, { 80.0f, 50.0f }, { 80.0f, 10.0f });
     const auto dragged = wendra->getValue();
     EXPECT_GT (dragged, 11.0);
     pumpPendingMessages();
     EXPECT_EQ (wendra->getValue(), dragged);
 
-    auto zelka = made<ZelkaDetuneSlider> (24);
+    auto zelka = madeDetuneSlider<ZelkaDetuneSlider> (24);
     EXPECT_TRUE (zelka->hitTest (50, 33));
     EXPECT_FALSE (zelka->hitTest (3, 3)) << "outside the dial circle";
     EXPECT_FALSE (zelka->hitTest (50, 90)) << "on the caption";

@@ -26,7 +26,7 @@ struct MorphTree : FilterTree
 
 /** A family member as a page sets it up: 0 to 10, the texts "Saw", "Square", "Triangle", 100 x 60. */
 template <typename Control, typename... Arguments>
-std::unique_ptr<Control> made (const Arguments&... arguments)
+std::unique_ptr<Control> madeTextPerValueSlider (const Arguments&... arguments)
 {
     auto control = std::make_unique<Control> (arguments...);
     control->setRange (0.0, 10.0, 1.0);
@@ -64,10 +64,10 @@ TEST (TextPerValueSlider, ShowsTheTextOfTheRoundedOrTruncatedValue)
 {
     MorphTree tree;
     std::vector<std::pair<const char*, std::unique_ptr<juce::Slider>>> members;
-    members.emplace_back ("Wendra", made<WendraTextSlider>());
-    members.emplace_back ("Tovin", made<TovinTextSlider>());
-    members.emplace_back ("Dravik", made<DravikTextSlider> (tree.settings()));
-    members.emplace_back ("Zelka", made<ZelkaRotaryTextSlider>());
+    members.emplace_back ("Wendra", madeTextPerValueSlider<WendraTextSlider>());
+    members.emplace_back ("Tovin", madeTextPerValueSlider<TovinTextSlider>());
+    members.emplace_back ("Dravik", madeTextPerValueSlider<DravikTextSlider> (tree.settings()));
+    members.emplace_back ("Zelka", madeTextPerValueSlider<ZelkaRotaryTextSlider>());
 
     struct Case
     {
@@ -100,7 +100,7 @@ TEST (TextPerValueSlider, ShowsTheTextOfTheRoundedOrTruncatedValue)
 
 TEST (TextPerValueSlider, ATextGoesToItsIndexWhateverCameBefore)
 {
-    auto slider = made<WendraTextSlider>();
+    auto slider = madeTextPerValueSlider<WendraTextSlider>();
     slider->setTextForValue (5, "Noise");
     slider->setTextForValue (-1, "never");
     slider->setTextForValue (1, "Pulse");
@@ -137,7 +137,7 @@ TEST (TextPerValueSlider, ClicksStepWithinTheRange)
     {
         for (auto& control :
              std::initializer_list<std::function<std::unique_ptr<FramedTextSlider>()>> {
-                 [] { return made<WendraTextSlider>(); }, [] { return made<TovinTextSlider>(); } })
+                 [] { return madeTextPerValueSlider<WendraTextSlider>(); }, [] { return madeTextPerValueSlider<TovinTextSlider>(); } })
         {
             auto slider = control();
             slider->setValue (c.start, juce::dontSendNotification);
@@ -151,14 +151,14 @@ TEST (TextPerValueSlider, ClicksStepWithinTheRange)
     }
 
     MorphTree tree;
-    auto dravik = made<DravikTextSlider> (tree.settings());
+    auto dravik = madeTextPerValueSlider<DravikTextSlider> (tree.settings());
     pumpPendingMessages(); // the tree's value arrives
     click (*dravik, { 80.0f, 10.0f });
     EXPECT_EQ (dravik->getValue(), 3.0);
     EXPECT_EQ ((int) (double) tree.node["Value"], 3) << "the step reaches the node";
     EXPECT_FALSE (dravik->hitTest (50, 45)) << "the name lets clicks through";
 
-    auto zelka = made<ZelkaRotaryTextSlider>();
+    auto zelka = madeTextPerValueSlider<ZelkaRotaryTextSlider>();
     zelka->setValue (5.0, juce::dontSendNotification);
     click (*zelka, { 80.0f, 20.0f });
     click (*zelka, { 50.0f, 20.0f });
@@ -168,7 +168,7 @@ TEST (TextPerValueSlider, ClicksStepWithinTheRange)
 
 TEST (TextPerValueSlider, AStepShowsAsAChangeAndADragDoesNotStep)
 {
-    auto slider = made<WendraTextSlider>();
+    auto slider = madeTextPerValueSlider<WendraTextSlider>();
     slider->setValue (5.0, juce::dontSendNotification);
     click (*slider, { 80.0f, 30.0f });
     EXPECT_EQ (slider->getPointerFlags().look(), Look::changed);
@@ -186,7 +186,7 @@ TEST (TextPerValueSlider, AStepShowsAsAChangeAndADragDoesNotStep)
 
 TEST (TextPerValueSlider, AltPressResetsAndIsNotFollowedByAStep)
 {
-    auto slider = made<WendraTextSlider>();
+    auto slider = madeTextPerValueSlider<WendraTextSlider>();
     slider->setValueAndText (2.0, juce::dontSendNotification);
     NoticeCounter page (*slider);
 
@@ -200,7 +200,7 @@ TEST (TextPerValueSlider, AltPressResetsAndIsNotFollowedByAStep)
     EXPECT_EQ (slider->getValue(), 1.0);
     EXPECT_EQ (page.values, (std::vector<double> { 0.0, 1.0 }));
 
-    auto tovin = made<TovinTextSlider>();
+    auto tovin = madeTextPerValueSlider<TovinTextSlider>();
     tovin->setValueAndText (2.0);
     click (*tovin, { 80.0f, 30.0f }, juce::ModifierKeys::altModifier);
     EXPECT_EQ (tovin->getValue(), 3.0) << "no reset on the Tovin box; the click steps";
@@ -210,8 +210,8 @@ TEST (TextPerValueSlider, ADisabledControlIgnoresStepsAndResets)
 {
     MorphTree tree;
     std::vector<std::function<std::unique_ptr<juce::Slider>()>> makers {
-        [] { return made<WendraTextSlider>(); }, [] { return made<TovinTextSlider>(); },
-        [&tree] { return made<DravikTextSlider> (tree.settings()); }, [] { return made<ZelkaRotaryTextSlider>(); }
+        [] { return madeTextPerValueSlider<WendraTextSlider>(); }, [] { return madeTextPerValueSlider<TovinTextSlider>(); },
+        [&tree] { return madeTextPerValueSlider<DravikTextSlider> (tree.settings()); }, [] { return madeTextPerValueSlider<ZelkaRotaryTextSlider>(); }
     };
 
     for (const auto& make : makers)
@@ -234,7 +234,7 @@ TEST (TextPerValueSlider, ADisabledControlIgnoresStepsAndResets)
 TEST (TextPerValueSlider, DravikTextSliderFollowsItsNode)
 {
     MorphTree tree;
-    auto slider = made<DravikTextSlider> (tree.settings());
+    auto slider = madeTextPerValueSlider<DravikTextSlider> (tree.settings());
     ASSERT_TRUE (pumpMessagesUntil ([&] { return slider->getValue() == 2.0; }, 1000));
     EXPECT_EQ (slider->getValueLabel().getText(), "Triangle");
 
@@ -249,8 +249,8 @@ TEST (TextPerValueSlider, DravikTextSliderFollowsItsNode)
 TEST (TextPerValueSlider, WithTheNameHiddenTheValueFillsTheBoxBetweenTwoSideLines)
 {
     using namespace AppColourIds;
-    auto named = made<WendraTextSlider>();
-    auto nameless = made<WendraTextSlider>();
+    auto named = madeTextPerValueSlider<WendraTextSlider>();
+    auto nameless = madeTextPerValueSlider<WendraTextSlider>();
     nameless->hideNameLabel();
 
     EXPECT_FALSE (nameless->nameLabel.isVisible());

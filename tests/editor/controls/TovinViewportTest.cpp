@@ -13,7 +13,7 @@
 namespace
 {
 /** Stands for the live page: hears the wheel events that the viewport hands up. */
-struct Page : juce::Component
+struct WheelListeningPage : juce::Component
 {
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override { ++wheelsHandedUp; }
 
@@ -46,7 +46,7 @@ struct Rig
         viewport.setViewedComponent (&keyboard);
     }
 
-    Page page;
+    WheelListeningPage page;
     TovinViewport viewport;
     juce::Component keyboard;
 };

@@ -14,21 +14,21 @@ namespace
 {
 using Control = EntrySlider<BoxSlider>;
 
-struct Kind
+struct ControlKind
 {
     const char* name;
     std::function<std::unique_ptr<Control>()> make;
     juce::Point<float> inside; // where a double-click opens the field and a click does not step
 };
 
-const Kind knob { "knob", [] { return std::make_unique<ZelkaRotarySlider>(); }, { 45.0f, 30.0f } };
-const Kind tovinBox { "Tovin box", [] { return std::make_unique<TovinBoxSlider>(); }, { 45.0f, 60.0f } };
-const Kind wendraBox { "Wendra box", [] { return std::make_unique<WendraBoxSlider>(); }, { 45.0f, 60.0f } };
+const ControlKind rotaryKnob { "knob", [] { return std::make_unique<ZelkaRotarySlider>(); }, { 45.0f, 30.0f } };
+const ControlKind tovinBox { "Tovin box", [] { return std::make_unique<TovinBoxSlider>(); }, { 45.0f, 60.0f } };
+const ControlKind wendraBox { "Wendra box", [] { return std::make_unique<WendraBoxSlider>(); }, { 45.0f, 60.0f } };
 
 /** A control at 64 on a range from `minimum` to 127, heard by its page, with the field open. */
 struct EntryRig
 {
-    EntryRig (const Kind& kind, double minimum)
+    EntryRig (const ControlKind& kind, double minimum)
         : control (kind.make())
         , inside (kind.inside)
         , page (*control)
@@ -93,7 +93,7 @@ struct EntryRig
 
 struct EntryCase
 {
-    const Kind& kind;
+    const ControlKind& kind;
     double minimum;
     const char* script;
     const char* label;
@@ -108,35 +108,35 @@ TEST (ValueEntryField, KeySequencesGiveLabelValueAndNotices)
     // Every control starts at 64 on a range from the minimum to 127.
     const EntryCase cases[] = {
         // Numbers with more digits than the minimum can be typed; the minimum applies at the commit.
-        { knob, 5, "1", "1", 64, 0, true },
-        { knob, 5, "12R", "12", 12, 1 },
+        { rotaryKnob, 5, "1", "1", 64, 0, true },
+        { rotaryKnob, 5, "12R", "12", 12, 1 },
         { tovinBox, 5, "12R", "12", 12, 1 },
         { wendraBox, 5, "12R", "12", 12, 1 },
-        { knob, 5, "1R", "5", 5, 1 },
+        { rotaryKnob, 5, "1R", "5", 5, 1 },
         { tovinBox, 5, "1R", "5", 5, 1 },
         // Above the maximum the bound replaces the number at once.
-        { knob, 0, "200", "127", 64, 0, true },
+        { rotaryKnob, 0, "200", "127", 64, 0, true },
         { wendraBox, 0, "200R", "127", 127, 1 },
-        { knob, -63, "-12R", "-12", -12, 1 },
-        { knob, 5, "-R", "5", 5, 1 },
-        { knob, 0, "2.5R", "3", 3, 1 }, // the interval rounds, the label follows the change
+        { rotaryKnob, -63, "-12R", "-12", -12, 1 },
+        { rotaryKnob, 5, "-R", "5", 5, 1 },
+        { rotaryKnob, 0, "2.5R", "3", 3, 1 }, // the interval rounds, the label follows the change
         // An empty field keeps the value, except on the Tovin box, where it reads as 0.
-        { knob, 0, "BR", "64", 64, 0 },
+        { rotaryKnob, 0, "BR", "64", 64, 0 },
         { wendraBox, 0, "BR", "64", 64, 0 },
         { tovinBox, 5, "BR", "5", 5, 1 },
         // A real loss of focus commits.
-        { knob, 0, "12F", "12", 12, 1 },
+        { rotaryKnob, 0, "12F", "12", 12, 1 },
         { tovinBox, 0, "12F", "12", 12, 1 },
         { wendraBox, 0, "BF", "64", 64, 0 },
         // Escape, a drag start and a value arriving discard what was typed, although closing the
         // field takes its focus.
-        { knob, 0, "12E", "64", 64, 0 },
+        { rotaryKnob, 0, "12E", "64", 64, 0 },
         { tovinBox, 0, "12E", "64", 64, 0 },
         { wendraBox, 0, "12E", "64", 64, 0 },
-        { knob, 0, "12D", "64", 64, 0 },
+        { rotaryKnob, 0, "12D", "64", 64, 0 },
         { tovinBox, 0, "12D", "64", 64, 0 },
         { wendraBox, 0, "12D", "64", 64, 0 },
-        { knob, 0, "12V", "30", 30, 1 },
+        { rotaryKnob, 0, "12V", "30", 30, 1 },
         { tovinBox, 0, "12V", "30", 30, 1 },
         { wendraBox, 0, "12V", "30", 30, 1 },
         // After Return the field is closed: a click elsewhere sends nothing more.

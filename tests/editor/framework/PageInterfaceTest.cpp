@@ -20,7 +20,7 @@ using Heard = std::vector<std::pair<int, std::vector<int>>>;
 namespace
 {
 /** A page that records what its frame hands it, with the tag. */
-struct RecordingPage final : UiSection
+struct ListeningPage final : UiSection
 {
     void setUiVal (const juce::MidiMessage& message, int source) override
     {
@@ -70,7 +70,7 @@ TEST (PageInterface, ProcessMidiBufferRegeneratesParameterMessagesInWireOrder)
 
     for (const auto& c : cases)
     {
-        RecordingPage page;
+        ListeningPage page;
         UiSection::processMidiBuffer (page, c.parameter);
         EXPECT_EQ (page.heard, c.expected) << c.label;
     }
@@ -126,7 +126,7 @@ struct FrameOnDevice : testing::Test
     std::unique_ptr<QVT_Velto_Device> device = Legacy_Velto_Device_Factory (rig.context()).createDevice (24);
     MidiDevice& handle = *Velto_Device_Legacy::findMidiDevice (*device);
     std::unique_ptr<WalkingFrame> frame = std::make_unique<WalkingFrame> (device->getState());
-    RecordingPage first, second;
+    ListeningPage first, second;
 
     /** As the instrument's message reaches the device's bus. */
     void fromInstrument (const juce::MidiMessage& message) { device->getNetwork().broadcast (nullptr, message); }

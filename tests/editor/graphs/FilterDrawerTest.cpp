@@ -10,7 +10,7 @@ using namespace GraphTest;
 namespace
 {
 /** A filter page's "GraphTree": type, cutoff, resonance, morph. */
-juce::ValueTree filterTree (int type, int cutoff, int resonance, int morph)
+juce::ValueTree filterTreeWithMessageIds (int type, int cutoff, int resonance, int morph)
 {
     juce::ValueTree tree ("GraphTree");
     int id = 0;
@@ -46,7 +46,7 @@ TEST (FilterDrawer, MouseEditsWriteCutoffAcrossAndResonanceOverTheUpperHalf)
 
     for (const auto& c : cases)
     {
-        auto tree = filterTree (0, 5, 5, 0);
+        auto tree = filterTreeWithMessageIds (0, 5, 5, 0);
         QVT_Filter_Plotter plotter (tree);
         plotter.setBounds (0, 0, 128, 100);
         plotter.mouseDown (mouseEventAt (plotter, at ((float) c.x, (float) c.y)));
@@ -57,7 +57,7 @@ TEST (FilterDrawer, MouseEditsWriteCutoffAcrossAndResonanceOverTheUpperHalf)
 
 TEST (FilterDrawer, ASecondClickOnTheSameSpotChangesNothing)
 {
-    auto tree = filterTree (0, 5, 5, 0);
+    auto tree = filterTreeWithMessageIds (0, 5, 5, 0);
     auto drawer = createFilterDrawer (tree);
     drawer->setBounds (0, 0, 128, 100);
     ChangeCounter counter (tree);
@@ -84,7 +84,7 @@ TEST (FilterDrawer, ASecondClickOnTheSameSpotChangesNothing)
 
 TEST (FilterDrawer, PointsAreRecreatedOnlyWhenTheTypeChanges)
 {
-    auto tree = filterTree (0, 64, 30, 0);
+    auto tree = filterTreeWithMessageIds (0, 64, 30, 0);
     QVT_Filter_Drawer drawer (tree);
     drawer.setBounds (0, 0, 200, 100);
     const auto before = juce::Array<QVT_Filter_Patterns::QVT_Filter_Point*> (drawer.getPoints().begin(), drawer.getPoints().size());
@@ -123,7 +123,7 @@ TEST (FilterDrawer, ThePagesMappingsChooseTheirPatterns)
 
     for (const auto& c : cases)
     {
-        auto tree = filterTree (0, 64, 0, 0);
+        auto tree = filterTreeWithMessageIds (0, 64, 0, 0);
         QVT_Filter_Drawer drawer (tree);
         drawer.setBounds (0, 0, 200, 100);
         if (c.mapping)
@@ -140,14 +140,14 @@ TEST (FilterDrawer, ThePagesMappingsChooseTheirPatterns)
     }
 
     // A type beyond 3 is held to 3.
-    auto tree = filterTree (7, 64, 0, 0);
+    auto tree = filterTreeWithMessageIds (7, 64, 0, 0);
     QVT_Filter_Drawer drawer (tree);
     EXPECT_EQ (drawer.getPoints().size(), 4);
 }
 
 TEST (FilterDrawer, PlotterDrawsItsTypesAndAnEmptyCurveOutsideThem)
 {
-    auto tree = filterTree (0, 64, 40, 20);
+    auto tree = filterTreeWithMessageIds (0, 64, 40, 20);
     QVT_Filter_Plotter plotter (tree);
     plotter.setBounds (0, 0, 256, 100);
 
@@ -169,7 +169,7 @@ TEST (FilterDrawer, PlotterDrawsItsTypesAndAnEmptyCurveOutsideThem)
 
 TEST (FilterDrawer, APictureDestroyedBeforeItsTreeLeavesNoListener)
 {
-    auto tree = filterTree (0, 64, 40, 20);
+    auto tree = filterTreeWithMessageIds (0, 64, 40, 20);
     {
         auto drawer = createFilterDrawer (tree);
         QVT_Filter_Plotter plotter (tree);

@@ -25,7 +25,7 @@ void expectPoint (const FilterOutlinePoint& point, float x, float y, int kind, f
     EXPECT_NEAR (point.tension, tension, 1e-6f) << label;
 }
 
-constexpr FilterOutline::Area area { 0.0f, 20.0f, 300.0f, 100.0f }; // a 300 x 140 graph
+constexpr FilterOutline::Area graphArea { 0.0f, 20.0f, 300.0f, 100.0f }; // a 300 x 140 graph
 constexpr float componentHeight = 140.0f, bottom = 120.0f, middle = 70.0f;
 } // namespace
 
@@ -115,7 +115,7 @@ TEST (FilterOutline, SchematicSkirtsAndPassLevelsFollowMorph)
 
     for (const auto& c : cases)
     {
-        const auto s = FilterOutline::schematic (area, componentHeight, 64, 0, c.morph);
+        const auto s = FilterOutline::schematic (graphArea, componentHeight, 64, 0, c.morph);
         EXPECT_NEAR (s.skirtWidth, c.skirt, 1e-4f) << c.morph;
         EXPECT_NEAR (s.passLevel, c.passLevel, 1e-4f) << c.morph;
         EXPECT_NEAR (s.outline.end().y, c.passLevel, 1e-4f) << c.morph;
@@ -126,17 +126,17 @@ TEST (FilterOutline, SchematicSkirtsAndPassLevelsFollowMorph)
         EXPECT_EQ (s.fillCorner.has_value(), c.closesThroughCorner) << c.morph;
     }
 
-    EXPECT_NEAR (FilterOutline::schematic (area, componentHeight, 64, 0, 62).skirtWidth, 89.5f, 0.05f);
-    EXPECT_LT (bottom - FilterOutline::schematic (area, componentHeight, 64, 0, 62).passLevel, 1.0f)
+    EXPECT_NEAR (FilterOutline::schematic (graphArea, componentHeight, 64, 0, 62).skirtWidth, 89.5f, 0.05f);
+    EXPECT_LT (bottom - FilterOutline::schematic (graphArea, componentHeight, 64, 0, 62).passLevel, 1.0f)
         << "just above the bottom";
 }
 
 TEST (FilterOutline, SchematicPeakSitsAtCutoffAndRisesWithResonance)
 {
-    const auto open = FilterOutline::schematic (area, componentHeight, 127, 0, 0);
+    const auto open = FilterOutline::schematic (graphArea, componentHeight, 127, 0, 0);
     EXPECT_EQ (open.peak, (ShapePoint { 300.0f, middle }));
 
-    const auto resonant = FilterOutline::schematic (area, componentHeight, 0, 127, 0);
+    const auto resonant = FilterOutline::schematic (graphArea, componentHeight, 0, 127, 0);
     EXPECT_EQ (resonant.peak, (ShapePoint { 0.0f, 20.0f })) << "the area's top edge";
     // The peak is one pixel wide on each side: the rising bend's controls sit 1 pixel right of it.
     EXPECT_EQ (resonant.outline.steps[0].control1.x, 1.0f);

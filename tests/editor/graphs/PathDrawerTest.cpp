@@ -3,6 +3,7 @@
 
 #include "editor/graphs/QVT_Path_Drawer.h"
 #include "editor/graphs/device/BuiltInWavetable.h"
+#include "GraphTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,6 @@
 namespace
 {
 constexpr juce::int64 seed = 20240611;
-
-std::vector<juce::Point<float>> pointsOf (const juce::Path& path)
-{
-    std::vector<juce::Point<float>> points;
-
-    for (juce::Path::Iterator it (path); it.next();)
-        points.emplace_back (it.x1, it.y1);
-
-    return points;
-}
 
 /** A drawer as a knob sets it up: 100 x 80 (drawing area 98 x 60 at 1, 10), stride 8. */
 struct Drawer
@@ -46,7 +37,7 @@ struct Drawer
         return (float) (area.getY() + v * area.getHeight());
     }
 
-    std::vector<juce::Point<float>> points() const { return pointsOf (drawer.getCurve()); }
+    std::vector<juce::Point<float>> points() const { return GraphTest::pointsOf (drawer.getCurve()); }
 
     QVT_Path_Drawer drawer;
 };

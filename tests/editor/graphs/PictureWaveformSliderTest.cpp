@@ -15,9 +15,9 @@ namespace
 using ControlGestures::click;
 
 /** A knob as a page sets it up: 0 to 127, 100 x 80, on a page with the Tovin 2.0 look. */
-struct Page : juce::Component
+struct KnobOnTovinPage : juce::Component
 {
-    explicit Page (std::unique_ptr<PictureWaveformSlider> made)
+    explicit KnobOnTovinPage (std::unique_ptr<PictureWaveformSlider> made)
         : knob (std::move (made))
     {
         setLookAndFeel (&lookAndFeel);
@@ -27,7 +27,7 @@ struct Page : juce::Component
         addAndMakeVisible (*knob);
     }
 
-    ~Page() override { setLookAndFeel (nullptr); }
+    ~KnobOnTovinPage() override { setLookAndFeel (nullptr); }
 
     TovinSynth2LookAndFeel lookAndFeel;
     std::unique_ptr<PictureWaveformSlider> knob;
@@ -41,7 +41,7 @@ bool hasPicture (const juce::String& name)
 }
 
 /** Pixels inside the ring (away from the crosshair) drawn in the colour of the picture. */
-int picturePixels (Page& page)
+int picturePixels (KnobOnTovinPage& page)
 {
     page.knob->mouseExit (mouseEventAt (*page.knob, {}));
     const auto image = page.knob->createComponentSnapshot (page.knob->getLocalBounds(), true, 1.0f);
@@ -105,7 +105,7 @@ TEST (PictureWaveformSlider, PictureNamesByBankKindAndValue)
 
 TEST (PictureWaveformSlider, TheRingShowsThePictureAndStaysEmptyWithout)
 {
-    Page tovin (std::make_unique<TovinSynth2WaveformSlider> (0));
+    KnobOnTovinPage tovin (std::make_unique<TovinSynth2WaveformSlider> (0));
     tovin.knob->setValue (40, juce::dontSendNotification);
     EXPECT_GT (picturePixels (tovin), 20);
 
@@ -113,7 +113,7 @@ TEST (PictureWaveformSlider, TheRingShowsThePictureAndStaysEmptyWithout)
     EXPECT_EQ (picturePixels (tovin), 0) << "no resource: everything but the picture";
 
     // The Wendra pictures keep their proportions, so less of the circle is drawn.
-    Page wendra (std::make_unique<WendraWaveformSlider> (2));
+    KnobOnTovinPage wendra (std::make_unique<WendraWaveformSlider> (2));
     wendra.knob->setValue (40, juce::dontSendNotification);
     EXPECT_GT (picturePixels (wendra), 0);
 
@@ -136,7 +136,7 @@ TEST (PictureWaveformSlider, ClicksStepOnlyWithoutAChangeAndNotOnADisabledKnob)
     for (auto kind : { 0, 2 })
         for (const auto& c : cases)
         {
-            Page page (kind == 0 ? std::unique_ptr<PictureWaveformSlider> (new TovinSynth2WaveformSlider (0))
+            KnobOnTovinPage page (kind == 0 ? std::unique_ptr<PictureWaveformSlider> (new TovinSynth2WaveformSlider (0))
                                  : std::unique_ptr<PictureWaveformSlider> (new WendraWaveformSlider (2)));
             page.knob->setValue (c.start, juce::dontSendNotification);
             NoticeCounter listener (*page.knob);
@@ -147,7 +147,7 @@ TEST (PictureWaveformSlider, ClicksStepOnlyWithoutAChangeAndNotOnADisabledKnob)
         }
 
     // A drag changes the value, and the release that ends it does not step as well.
-    Page page (std::make_unique<WendraWaveformSlider> (0));
+    KnobOnTovinPage page (std::make_unique<WendraWaveformSlider> (0));
     page.knob->setValue (64, juce::dontSendNotification);
     ControlGestures::drag (*page.knob, { 80.0f, 40.0f }, { 80.0f, 20.0f });
     const auto dragged = page.knob->getValue();
@@ -178,7 +178,7 @@ TEST (PictureWaveformSlider, ClicksStepOnlyWithoutAChangeAndNotOnADisabledKnob)
 
 TEST (PictureWaveformSlider, ValueNamesAreKeptButGivenNoPlace)
 {
-    Page page (std::make_unique<TovinSynth2WaveformSlider> (0));
+    KnobOnTovinPage page (std::make_unique<TovinSynth2WaveformSlider> (0));
     auto& knob = *page.knob;
 
     for (const auto* name : { "Saw", "Square", "Triangle" })
@@ -216,14 +216,14 @@ TEST (PictureWaveformSlider, TheLfoKindHasItsOwnNameLayout)
 
     for (const auto& c : cases)
     {
-        Page page (std::unique_ptr<PictureWaveformSlider> (c.make()));
+        KnobOnTovinPage page (std::unique_ptr<PictureWaveformSlider> (c.make()));
         EXPECT_EQ (page.knob->nameLabel.getBounds(), c.name);
         EXPECT_FLOAT_EQ (page.knob->nameLabel.getFont().getHeight(), c.fontHeight);
         EXPECT_TRUE (page.knob->hitTest (1, 1));
     }
 
     // An empty knob lays out and paints.
-    Page empty (std::make_unique<WendraWaveformSlider> (2));
+    KnobOnTovinPage empty (std::make_unique<WendraWaveformSlider> (2));
     empty.knob->setBounds (0, 0, 0, 0);
     juce::Image image (juce::Image::ARGB, 1, 1, true);
     juce::Graphics g (image);

@@ -30,7 +30,7 @@ juce::Image drawerPicture (int mode, int shape, int p0, int p1 = 0, int modifica
     return snapshotOf (drawer);
 }
 
-enum class State
+enum class KnobState
 {
     normal,
     hovered,
@@ -40,7 +40,7 @@ enum class State
 };
 
 /** The knob on a page of its look, in a state. */
-juce::Image knobPicture (juce::LookAndFeel& look, juce::Slider& knob, State state, double changeTo)
+juce::Image knobPicture (juce::LookAndFeel& look, juce::Slider& knob, KnobState state, double changeTo)
 {
     juce::Component page;
     page.setLookAndFeel (&look);
@@ -48,22 +48,22 @@ juce::Image knobPicture (juce::LookAndFeel& look, juce::Slider& knob, State stat
     page.addAndMakeVisible (knob);
     const juce::Point<float> centre (knob.getWidth() * 0.5f, knob.getHeight() * 0.4f);
 
-    if (state != State::normal && state != State::disabled)
+    if (state != KnobState::normal && state != KnobState::disabled)
         knob.mouseEnter (mouseEventAt (knob, centre));
 
-    if (state == State::changed)
+    if (state == KnobState::changed)
     {
         knob.setValue (changeTo, juce::sendNotificationSync);
         pumpPendingMessages();
     }
 
-    if (state == State::pressed)
+    if (state == KnobState::pressed)
         knob.mouseDown (mouseEventAt (knob, centre));
 
-    knob.setEnabled (state != State::disabled);
+    knob.setEnabled (state != KnobState::disabled);
     auto picture = snapshotOf (page);
 
-    if (state == State::pressed)
+    if (state == KnobState::pressed)
         knob.mouseUp (mouseEventAt (knob, centre));
 
     page.removeAllChildren();
@@ -71,16 +71,16 @@ juce::Image knobPicture (juce::LookAndFeel& look, juce::Slider& knob, State stat
     return picture;
 }
 
-const char* const stateNames[] = { "normal", "hovered", "changed", "pressed", "disabled" };
+const char* const knobStateNames[] = { "normal", "hovered", "changed", "pressed", "disabled" };
 
 /** One knob per state, made afresh by `make`, on a sheet with `caption` before each state. */
 void addStates (ContactSheet& sheet, const juce::String& caption, juce::LookAndFeel& look,
                 const std::function<std::unique_ptr<juce::Slider>()>& make, double changeTo)
 {
-    for (const auto state : { State::normal, State::hovered, State::changed, State::pressed, State::disabled })
+    for (const auto state : { KnobState::normal, KnobState::hovered, KnobState::changed, KnobState::pressed, KnobState::disabled })
     {
         auto knob = make();
-        sheet.emplace_back (caption + " " + stateNames[(int) state], knobPicture (look, *knob, state, changeTo));
+        sheet.emplace_back (caption + " " + knobStateNames[(int) state], knobPicture (look, *knob, state, changeTo));
     }
 }
 

@@ -14,7 +14,7 @@ using ControlGestures::click;
 
 /** A knob as a page sets it up: 0 to 127, 100 x 80. */
 template <typename Knob>
-std::unique_ptr<Knob> made (int waveNumber = 0)
+std::unique_ptr<Knob> madeWaveformKnob (int waveNumber = 0)
 {
     auto knob = std::make_unique<Knob> (waveNumber);
     knob->setRange (0.0, 127.0, 1.0);
@@ -27,7 +27,7 @@ const juce::Label& nameLabelOf (WaveformSelectorSlider& knob) { return knob.name
 
 TEST (WaveformSelectorSlider, ShapeNamesGoByBandsOf18)
 {
-    auto knob = made<DravikWaveformSlider>();
+    auto knob = madeWaveformKnob<DravikWaveformSlider>();
     knob->setParameter (36, juce::dontSendNotification, 0);
     EXPECT_EQ (knob->getValueLabel().getText(), "36") << "a number until the names are on";
 
@@ -61,12 +61,13 @@ TEST (WaveformSelectorSlider, LabelBandsInTheNormalAndTheSmallLayout)
     };
 
     const Case cases[] = {
-        { "plain", [] { return made<DravikWaveformSlider>(); }, { 0, 60, 100, 20 }, { 2, 2, 96, 56 }, true, false,
+        { "plain", [] { return madeWaveformKnob<DravikWaveformSlider>(); }, { 0, 60, 100, 20 },
+          { 2, 2, 96, 56 }, true, false,
           { 0, 60, 100, 20 }, { 2, 2, 96, 56 } },
         { "Dravik labels above with shape names",
           []
           {
-              auto knob = made<DravikWaveformSlider>();
+              auto knob = madeWaveformKnob<DravikWaveformSlider>();
               knob->placeLabelsAbove();
               knob->showShapeNames();
               return knob;
@@ -75,7 +76,7 @@ TEST (WaveformSelectorSlider, LabelBandsInTheNormalAndTheSmallLayout)
         { "Dravik shape names below",
           []
           {
-              auto knob = made<DravikWaveformSlider>();
+              auto knob = madeWaveformKnob<DravikWaveformSlider>();
               knob->showShapeNames();
               return knob;
           },
@@ -83,7 +84,7 @@ TEST (WaveformSelectorSlider, LabelBandsInTheNormalAndTheSmallLayout)
         { "Zelka label beside",
           []
           {
-              auto knob = made<ZelkaWaveformSlider>();
+              auto knob = madeWaveformKnob<ZelkaWaveformSlider>();
               knob->placeLabelBeside();
               return knob;
           },
@@ -109,7 +110,7 @@ TEST (WaveformSelectorSlider, LabelBandsInTheNormalAndTheSmallLayout)
 
     // Shape names still show on a small screen; an empty knob lays out and paints.
     const SmallScreen smallScreen;
-    auto knob = made<DravikWaveformSlider>();
+    auto knob = madeWaveformKnob<DravikWaveformSlider>();
     knob->showShapeNames();
     knob->setParameter (100, juce::dontSendNotification, 0);
     EXPECT_EQ (knob->getValueLabel().getText(), "S&H");
@@ -123,7 +124,7 @@ TEST (WaveformSelectorSlider, LabelBandsInTheNormalAndTheSmallLayout)
 
 TEST (WaveformSelectorSlider, TheWaveModificationFollowsOnlyBankNumbers)
 {
-    auto knob = made<ZelkaWaveformSlider>();
+    auto knob = madeWaveformKnob<ZelkaWaveformSlider>();
     knob->setWaveform (3, 0);
     knob->setWaveMod (5);
     EXPECT_EQ (knob->getWaveModAmount(), 5);
@@ -146,8 +147,8 @@ TEST (WaveformSelectorSlider, TheWaveModificationFollowsOnlyBankNumbers)
 
 TEST (WaveformSelectorSlider, ValuesFromThePageAreDrawnWithoutNotice)
 {
-    auto dravik = made<DravikWaveformSlider>();
-    auto zelka = made<ZelkaWaveformSlider>();
+    auto dravik = madeWaveformKnob<DravikWaveformSlider>();
+    auto zelka = madeWaveformKnob<ZelkaWaveformSlider>();
     NoticeCounter dravikPage (*dravik), zelkaPage (*zelka);
 
     dravik->setWaveform (0, 7);
@@ -173,7 +174,7 @@ TEST (WaveformSelectorSlider, ValuesFromThePageAreDrawnWithoutNotice)
 
 TEST (WaveformSelectorSlider, PressesShowAndHideTheLabelsAndAltResetsOnlyAnEnabledKnob)
 {
-    auto zelka = made<ZelkaWaveformSlider>();
+    auto zelka = madeWaveformKnob<ZelkaWaveformSlider>();
     zelka->setValueAndShape (30, juce::dontSendNotification);
     NoticeCounter page (*zelka);
 
@@ -188,7 +189,7 @@ TEST (WaveformSelectorSlider, PressesShowAndHideTheLabelsAndAltResetsOnlyAnEnabl
     EXPECT_TRUE (zelka->nameLabel.isVisible());
     EXPECT_EQ (page.count(), 1);
 
-    auto dravik = made<DravikWaveformSlider>();
+    auto dravik = madeWaveformKnob<DravikWaveformSlider>();
     dravik->showShapeNames();
     dravik->mouseDown (mouseEventAt (*dravik, { 50.0f, 30.0f }));
     EXPECT_FALSE (dravik->getValueLabel().isVisible()) << "never shown";

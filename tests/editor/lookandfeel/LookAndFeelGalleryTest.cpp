@@ -11,7 +11,7 @@ namespace
 {
 using juce::Slider;
 
-const Gallery::Layout layout {
+const Gallery::Layout globalGalleryLayout {
     { 0, 0, 940, 560 },
     std::nullopt,
     nullptr,
@@ -62,7 +62,7 @@ const Gallery::Layout layout {
 TEST (LookAndFeelGallery, EveryLookDrawsItsControls)
 {
     TovinGlobalLookAndFeel global;
-    Gallery::writeGallery (global, layout,
+    Gallery::writeGallery (global, globalGalleryLayout,
                            { "lookandfeel-gallery-files",
                              { "Patches", "Sequences" },
                              { { "bass.syx", juce::String::repeatedString ("F0", 900) }, { "lead.syx", "F0 F7" } } },

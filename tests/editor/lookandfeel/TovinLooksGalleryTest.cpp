@@ -12,7 +12,7 @@ namespace
 {
 using juce::Slider;
 
-const Gallery::Layout layout {
+const Gallery::Layout tovinGalleryLayout {
     { 0, 0, 960, 640 },
     juce::Colour (0xff4b5966),
     "Tovin editor",
@@ -61,7 +61,7 @@ const Gallery::Layout layout {
 TEST (TovinLooksGallery, EachLookDrawsItsControls)
 {
     TovinGlobalLookAndFeel global;
-    Gallery::writeGallery (global, layout,
+    Gallery::writeGallery (global, tovinGalleryLayout,
                            { "tovin-gallery-files",
                              { "Kits", "Patterns" },
                              { { "kick.wav", juce::String::repeatedString ("RIFF", 3000) }, { "snare.wav", "RIFF" } } },

@@ -10,14 +10,14 @@
 #include <gtest/gtest.h>
 
 using DeviceProbe::bytesOf;
-using Bytes = std::vector<std::vector<int>>;
+using SentMessages = std::vector<std::vector<int>>;
 
 namespace
 {
 struct RecordingOwner final : PresetEditor::Listener
 {
     void sendPresetEditorMessage (const juce::MidiMessage& message) override { sent.push_back (bytesOf (message)); }
-    Bytes sent;
+    SentMessages sent;
 };
 
 std::vector<int> sysex (std::vector<int> body)
@@ -57,7 +57,7 @@ TEST_F (PresetStrip, BrowsingStepsRequestTheNeighbourWithWrappingAndLeaveTheCurr
         const char* label;
         int kind, model, bank, slot, banks;
         bool plus;
-        Bytes expected;
+        SentMessages expected;
     };
 
     const Case cases[] = {
@@ -115,7 +115,7 @@ TEST_F (PresetStrip, BrowsingStepsRequestTheNeighbourWithWrappingAndLeaveTheCurr
 TEST_F (PresetStrip, InitAndSaveSendTheirMessagesAndSaveTwiceStoresUnderTheCurrentNumber)
 {
     clickOn (strip.getInitButton());
-    EXPECT_EQ (owner.sent, (Bytes { sysex ({ 24, 0x1C, 1 }) }));
+    EXPECT_EQ (owner.sent, (SentMessages { sysex ({ 24, 0x1C, 1 }) }));
 
     // First click: edit mode at the current number; nothing sent.
     owner.sent.clear();
@@ -129,7 +129,7 @@ TEST_F (PresetStrip, InitAndSaveSendTheirMessagesAndSaveTwiceStoresUnderTheCurre
 
     // Second click: saves with the label's text as it stands, and leaves edit mode.
     clickOn (strip.getSaveButton());
-    EXPECT_EQ (owner.sent, (Bytes { saveMessage (24, 0x13, 0, 7, "No preset loaded") }));
+    EXPECT_EQ (owner.sent, (SentMessages { saveMessage (24, 0x13, 0, 7, "No preset loaded") }));
     EXPECT_FALSE (strip.isInEditMode());
     EXPECT_TRUE (strip.getInitButton().isVisible());
     EXPECT_FALSE (strip.getExitButton().isVisible());
@@ -152,7 +152,7 @@ TEST_F (PresetStrip, EditModeChoosesTheTargetLocallyAndSavesThereAsAnEffectPrese
 
     strip.getNameLabel().setText ("Big Hall", juce::dontSendNotification);
     clickOn (strip.getSaveButton());
-    EXPECT_EQ (owner.sent, (Bytes { saveMessage (25, 0x3D, 0, 1, "Big Hall") }));
+    EXPECT_EQ (owner.sent, (SentMessages { saveMessage (25, 0x3D, 0, 1, "Big Hall") }));
     EXPECT_EQ (strip.getCurrentSlot(), 1);
     EXPECT_EQ (strip.getNumberButton().getButtonText(), "001");
 }

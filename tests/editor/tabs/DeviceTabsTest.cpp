@@ -14,7 +14,7 @@ using DeviceProbe::bytesOf;
 
 namespace
 {
-struct RecordingPage final : UiSection
+struct ThreadCheckingPage final : UiSection
 {
     void setUiVal (const juce::MidiMessage& message, int source) override
     {
@@ -155,7 +155,7 @@ TEST_F (DeviceTabs, EachModelsTabHostsItsFrameWhosePagesHearTheInstrumentOnTheMe
             EXPECT_FALSE (frame->isVisible()) << "a running device's editor starts hidden: " << row.modelId;
         }
 
-        RecordingPage page;
+        ThreadCheckingPage page;
         const auto note = juce::MidiMessage::noteOn (1, 64, (juce::uint8) 77);
         auto* zelkaDravik = dynamic_cast<ZelkaDravikFrame*> (frame);
         if (zelkaDravik != nullptr)

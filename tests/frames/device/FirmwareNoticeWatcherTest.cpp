@@ -6,7 +6,7 @@
 
 namespace
 {
-struct Notice
+struct ShownNotice
 {
     juce::String current, latest;
     bool newer;
@@ -16,7 +16,7 @@ struct WatchedDevice
 {
     juce::ValueTree tree { "Zelka8" };
     juce::ValueTree discovery { QVT_Tree_Ids::discovery };
-    std::vector<Notice> notices;
+    std::vector<ShownNotice> notices;
 
     WatchedDevice() { tree.appendChild (discovery, nullptr); }
 

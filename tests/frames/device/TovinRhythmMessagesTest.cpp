@@ -1,6 +1,7 @@
 #include "frames/device/TovinRhythmMessages.h"
 
 #include "core/shared/QVT_Sysex_Constants.h"
+#include "support/models/ControlChangeBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@ std::vector<int> bytesOf (const juce::MidiMessage& message)
     const auto* data = message.getRawData();
     return { data, data + message.getRawDataSize() };
 }
-
-std::vector<int> cc (int controller, int value) { return { 0xB0, controller, value }; }
 
 std::vector<std::vector<int>> bytesOf (const std::vector<juce::MidiMessage>& messages)
 {
@@ -124,12 +123,12 @@ TEST (TovinRhythmMessages, KitReplayShowsEachSoundAndEndsEachOnTheTrackChosenBef
     {
         const size_t first = (size_t) sound * 21;
         SCOPED_TRACE ("sound " + std::to_string (sound));
-        EXPECT_EQ (replay[first], cc (95, sound));
-        EXPECT_EQ (replay[first + 1], cc (9 + sound, kitByte (kit, sound, 0)));
-        EXPECT_EQ (replay[first + 5], cc (52 + sound, kitByte (kit, sound, 4)));
-        EXPECT_EQ (replay[first + 6], cc (70, kitByte (kit, sound, 5)));
-        EXPECT_EQ (replay[first + 19], cc (83, kitByte (kit, sound, 18)));
-        EXPECT_EQ (replay[first + 20], cc (95, 5));
+        EXPECT_EQ (replay[first], ccBytes (95, sound));
+        EXPECT_EQ (replay[first + 1], ccBytes (9 + sound, kitByte (kit, sound, 0)));
+        EXPECT_EQ (replay[first + 5], ccBytes (52 + sound, kitByte (kit, sound, 4)));
+        EXPECT_EQ (replay[first + 6], ccBytes (70, kitByte (kit, sound, 5)));
+        EXPECT_EQ (replay[first + 19], ccBytes (83, kitByte (kit, sound, 18)));
+        EXPECT_EQ (replay[first + 20], ccBytes (95, 5));
     }
 }
 
@@ -145,10 +144,10 @@ TEST (TovinRhythmMessages, LaneFollowUpsSendEachLaneTargetsKitValueAndSkipUnknow
     };
 
     const Case cases[] = {
-        { "per-sound parameter on its sound's CC", 0, 3, { cc (12, kitByte (kit, 3, 0)) } },
-        { "fifth group", 4, 7, { cc (59, kitByte (kit, 7, 4)) } },
-        { "shared parameter after a track select", 5, 2, { cc (95, 2), cc (70, kitByte (kit, 2, 5)) } },
-        { "last entry", 16, 1, { cc (95, 1), cc (81, kitByte (kit, 1, 16)) } },
+        { "per-sound parameter on its sound's CC", 0, 3, { ccBytes (12, kitByte (kit, 3, 0)) } },
+        { "fifth group", 4, 7, { ccBytes (59, kitByte (kit, 7, 4)) } },
+        { "shared parameter after a track select", 5, 2, { ccBytes (95, 2), ccBytes (70, kitByte (kit, 2, 5)) } },
+        { "last entry", 16, 1, { ccBytes (95, 1), ccBytes (81, kitByte (kit, 1, 16)) } },
         { "index 17 lies outside the table", 17, 0, {} },
         { "index 127 lies outside the table", 127, 0, {} },
     };
@@ -163,7 +162,7 @@ TEST (TovinRhythmMessages, LaneFollowUpsSendEachLaneTargetsKitValueAndSkipUnknow
         settings[68] = (juce::uint8) c.track;
 
         auto expected = c.expected;
-        expected.push_back (cc (95, 4));
+        expected.push_back (ccBytes (95, 4));
         EXPECT_EQ (bytesOf (TovinRhythmMessages::laneFollowUps (settings, kit, 4)), expected);
     }
 }

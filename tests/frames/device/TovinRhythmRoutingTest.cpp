@@ -10,7 +10,7 @@ using Deliveries = std::vector<Delivery>;
 constexpr int in = Heard::asReceived;
 constexpr int value = Heard::value;
 
-juce::MidiMessage cc (int controller, int v = 1) { return juce::MidiMessage::controllerEvent (1, controller, v); }
+juce::MidiMessage controllerMessage (int controller, int v = 1) { return juce::MidiMessage::controllerEvent (1, controller, v); }
 
 juce::MidiMessage sysExOfType (int type)
 {
@@ -26,7 +26,7 @@ std::string describe (const Deliveries& deliveries)
     return text;
 }
 
-struct Case
+struct RoutingCase
 {
     const char* what;
     juce::MidiMessage message;
@@ -36,26 +36,26 @@ struct Case
 
 TEST (TovinRhythmRouting, InstrumentMessagesReachThePagesThatShowThem)
 {
-    const Case cases[] = {
-        { "bank select", cc (0), { { Page::manager, in }, { Page::pattern, in } } },
-        { "volume", cc (7), { { Page::global, value } } },
-        { "CC 94", cc (94), { { Page::global, value } } },
-        { "first kit CC", cc (9), { { Page::kit, in } } },
-        { "last slot CC", cc (83), { { Page::kit, in } } },
-        { "CC 82", cc (82), { { Page::kit, in }, { Page::anim, value } } },
-        { "track select", cc (95, 3), { { Page::kit, value }, { Page::pattern, value } } },
-        { "first step row", cc (102), { { Page::pattern, in } } },
-        { "last step row", cc (109), { { Page::pattern, in } } },
-        { "metronome", cc (113), { { Page::setup, value } } },
-        { "dynamics", cc (114), { { Page::setup, value } } },
-        { "lane record", cc (115), { { Page::anim, value } } },
-        { "mute and solo", cc (118), { { Page::pattern, in } } },
+    const RoutingCase cases[] = {
+        { "bank select", controllerMessage (0), { { Page::manager, in }, { Page::pattern, in } } },
+        { "volume", controllerMessage (7), { { Page::global, value } } },
+        { "CC 94", controllerMessage (94), { { Page::global, value } } },
+        { "first kit CC", controllerMessage (9), { { Page::kit, in } } },
+        { "last slot CC", controllerMessage (83), { { Page::kit, in } } },
+        { "CC 82", controllerMessage (82), { { Page::kit, in }, { Page::anim, value } } },
+        { "track select", controllerMessage (95, 3), { { Page::kit, value }, { Page::pattern, value } } },
+        { "first step row", controllerMessage (102), { { Page::pattern, in } } },
+        { "last step row", controllerMessage (109), { { Page::pattern, in } } },
+        { "metronome", controllerMessage (113), { { Page::setup, value } } },
+        { "dynamics", controllerMessage (114), { { Page::setup, value } } },
+        { "lane record", controllerMessage (115), { { Page::anim, value } } },
+        { "mute and solo", controllerMessage (118), { { Page::pattern, in } } },
         { "step position",
-          cc (119),
+          controllerMessage (119),
           { { Page::pattern, in }, { Page::live, in }, { Page::global, in }, { Page::anim, in } } },
-        { "pattern playing", cc (125), { { Page::live, in } } },
-        { "sync", cc (126), { { Page::global, in }, { Page::setup, in } } },
-        { "unlisted CC", cc (120), { { Page::kit, in } } },
+        { "pattern playing", controllerMessage (125), { { Page::live, in } } },
+        { "sync", controllerMessage (126), { { Page::global, in }, { Page::setup, in } } },
+        { "unlisted CC", controllerMessage (120), { { Page::kit, in } } },
         { "note on", juce::MidiMessage::noteOn (1, 36, (juce::uint8) 100), { { Page::live, in } } },
         { "note off", juce::MidiMessage::noteOff (1, 36), { { Page::live, in } } },
         { "lane block", sysExOfType (0x1C), { { Page::manager, in }, { Page::setup, in }, { Page::anim, in } } },
@@ -100,13 +100,13 @@ TEST (TovinRhythmRouting, SentMessagesEchoToTheOtherPagesOnly)
           Source::live,
           program,
           { { Page::manager, 2 }, { Page::kit, 2 }, { Page::pattern, 2 } } },
-        { "bank select", Source::pattern, cc (0), { { Page::manager, value } } },
-        { "mute from the live page", Source::live, cc (118), { { Page::pattern, value } } },
-        { "mute from the pattern page", Source::pattern, cc (118), { { Page::live, value } } },
-        { "track select from the kit page", Source::kit, cc (95), { { Page::pattern, value } } },
-        { "track select from the pattern page", Source::pattern, cc (95), { { Page::kit, value } } },
-        { "CC 82", Source::kit, cc (82), { { Page::anim, value } } },
-        { "kit CC", Source::kit, cc (20), {} },
+        { "bank select", Source::pattern, controllerMessage (0), { { Page::manager, value } } },
+        { "mute from the live page", Source::live, controllerMessage (118), { { Page::pattern, value } } },
+        { "mute from the pattern page", Source::pattern, controllerMessage (118), { { Page::live, value } } },
+        { "track select from the kit page", Source::kit, controllerMessage (95), { { Page::pattern, value } } },
+        { "track select from the pattern page", Source::pattern, controllerMessage (95), { { Page::kit, value } } },
+        { "CC 82", Source::kit, controllerMessage (82), { { Page::anim, value } } },
+        { "kit CC", Source::kit, controllerMessage (20), {} },
         { "start from the global page", Source::global, juce::MidiMessage::midiStart(), { { Page::live, 1 } } },
         { "start from the live page", Source::live, juce::MidiMessage::midiStart(), {} },
         { "stop from the global page", Source::global, juce::MidiMessage::midiStop(), { { Page::live, 1 } } },

@@ -13,7 +13,7 @@ namespace
 using Bytes = std::vector<juce::uint8>;
 using Result = QVT_Sequence_Dump_Assembler::Result;
 
-constexpr int notes = QVT_Sequence_Dump_Assembler::notesPart;
+constexpr int notesPart = QVT_Sequence_Dump_Assembler::notesPart;
 constexpr int settings = QVT_Sequence_Dump_Assembler::settingsPart;
 
 Bytes sequenceMessage (int part, int slot, const juce::uint8* packed, size_t count)
@@ -61,7 +61,7 @@ struct Fixture
     {
     }
 
-    const Bytes& packedOf (int part) const { return part == notes ? noteBlock.packed : settingsBlock.packed; }
+    const Bytes& packedOf (int part) const { return part == notesPart ? noteBlock.packed : settingsBlock.packed; }
 
     Result send (int part, int slot, size_t from, size_t count)
     {
@@ -100,12 +100,12 @@ TEST (SequenceDumpAssembler, WholeDumpDecodesTheSameInAnyChunking)
              { (size_t) 100000, (size_t) 1756, (size_t) 880, (size_t) 100, (size_t) 8, (size_t) 1 })
         {
             Fixture f (family);
-            EXPECT_EQ (f.sendPart (notes, 3, chunk), Result::notesComplete) << family.name << " chunk " << chunk;
+            EXPECT_EQ (f.sendPart (notesPart, 3, chunk), Result::notesComplete) << family.name << " chunk " << chunk;
             EXPECT_TRUE (f.assembler.hasCompleteNotes());
             EXPECT_EQ (f.sendPart (settings, 3, chunk), Result::settingsComplete) << family.name << " chunk " << chunk;
             f.expectDecoded();
             EXPECT_FALSE (f.assembler.hasCompleteNotes());
-            EXPECT_EQ (f.assembler.pendingBytes (notes), 0);
+            EXPECT_EQ (f.assembler.pendingBytes (notesPart), 0);
             EXPECT_EQ (f.assembler.pendingBytes (settings), 0);
             EXPECT_EQ (f.assembler.slot(), 3);
         }
@@ -114,10 +114,10 @@ TEST (SequenceDumpAssembler, WholeDumpDecodesTheSameInAnyChunking)
 TEST (SequenceDumpAssembler, NotesInTwoMessagesCompleteAfterTheSecond)
 {
     Fixture f (families[0]);
-    EXPECT_EQ (f.send (notes, 0, 0, 1756), Result::accumulating);
-    EXPECT_EQ (f.assembler.pendingBytes (notes), 1756);
+    EXPECT_EQ (f.send (notesPart, 0, 0, 1756), Result::accumulating);
+    EXPECT_EQ (f.assembler.pendingBytes (notesPart), 1756);
     EXPECT_TRUE (f.assembler.notes().isEmpty());
-    EXPECT_EQ (f.send (notes, 0, 1756, 1756), Result::notesComplete);
+    EXPECT_EQ (f.send (notesPart, 0, 1756, 1756), Result::notesComplete);
     EXPECT_EQ (f.assembler.notes().size(), 3073);
 }
 
@@ -134,13 +134,13 @@ TEST (SequenceDumpAssembler, CompletionValueNeedsTheNoteBlock)
     EXPECT_EQ (f.assembler.completionValue(), 0);
 
     // Notes, then settings: byte 527 of the settings block, seven bits of it.
-    f.sendPart (notes, 1, 500);
+    f.sendPart (notesPart, 1, 500);
     EXPECT_EQ (f.sendPart (settings, 1, 608), Result::settingsComplete);
     EXPECT_EQ (f.assembler.completionValue(), 0x55);
 
     // The Wendra's settings block is too short to carry it.
     Fixture w (families[1]);
-    w.sendPart (notes, 0, 500);
+    w.sendPart (notesPart, 0, 500);
     w.sendPart (settings, 0, 500);
     EXPECT_EQ (w.assembler.completionValue(), 0);
 }
@@ -169,7 +169,7 @@ TEST (SequenceDumpAssembler, InterruptedPartIsDiscardedAndTheNextDumpDecodes)
     {
         LogCapture log;
         Fixture f (families[c.family]);
-        const int interruptedPart = c.trigger == Trigger::otherPart ? settings : notes;
+        const int interruptedPart = c.trigger == Trigger::otherPart ? settings : notesPart;
 
         // Half of a part, then the event that shows the rest is lost.
         f.send (interruptedPart, 2, 0, 300);
@@ -188,14 +188,14 @@ TEST (SequenceDumpAssembler, InterruptedPartIsDiscardedAndTheNextDumpDecodes)
                 break;
             case Trigger::malformedMessage:
             {
-                auto broken = sequenceMessage (notes, 2, f.noteBlock.packed.data(), 20);
+                auto broken = sequenceMessage (notesPart, 2, f.noteBlock.packed.data(), 20);
                 broken[12] = 0x90;
                 EXPECT_EQ (f.assembler.addMessage (broken.data(), (int) broken.size()), Result::rejected);
                 break;
             }
         }
 
-        EXPECT_EQ (f.sendPart (notes, slot, 700), Result::notesComplete) << (int) c.trigger;
+        EXPECT_EQ (f.sendPart (notesPart, slot, 700), Result::notesComplete) << (int) c.trigger;
         EXPECT_EQ (f.sendPart (settings, slot, 700), Result::settingsComplete) << (int) c.trigger;
         f.expectDecoded();
         const auto lines = log.getLines();
@@ -209,13 +209,13 @@ TEST (SequenceDumpAssembler, ContinuationsThatAreNotInterruptions)
     for (const auto& family : families)
     {
         Fixture f (family);
-        f.send (notes, 4, 0, 400);
+        f.send (notesPart, 4, 0, 400);
         f.clock.advance (2000.0); // exactly the limit still continues
 
         // The Wendra's byte 7 names no slot, so a different value there continues the block.
         const int nextSlot = &family.layout == &QVT_Sequence_Layout::wendra() ? 9 : 4;
-        f.send (notes, nextSlot, 400, 0); // a message without bytes changes nothing
-        EXPECT_EQ (f.send (notes, nextSlot, 400, f.noteBlock.packed.size() - 400), Result::notesComplete)
+        f.send (notesPart, nextSlot, 400, 0); // a message without bytes changes nothing
+        EXPECT_EQ (f.send (notesPart, nextSlot, 400, f.noteBlock.packed.size() - 400), Result::notesComplete)
             << family.name;
 
         const auto other = sequenceMessage (2, 4, f.noteBlock.packed.data(), 10);
@@ -229,7 +229,7 @@ TEST (SequenceDumpAssembler, ContinuationsThatAreNotInterruptions)
 TEST (SequenceDumpAssembler, ForeignAndShortMessagesAreRejectedWithoutReading)
 {
     Fixture f (families[0]);
-    f.send (notes, 1, 0, 64);
+    f.send (notesPart, 1, 0, 64);
 
     const Bytes foreign[] {
         {},
@@ -242,13 +242,13 @@ TEST (SequenceDumpAssembler, ForeignAndShortMessagesAreRejectedWithoutReading)
         EXPECT_EQ (f.assembler.addMessage (bytes.data(), (int) bytes.size()), Result::rejected);
 
     EXPECT_EQ (f.assembler.addMessage (nullptr, 0), Result::rejected);
-    EXPECT_EQ (f.assembler.pendingBytes (notes), 64);
+    EXPECT_EQ (f.assembler.pendingBytes (notesPart), 64);
 
     // Our own dump message without its slot byte: the part can no longer complete in line.
     LogCapture log;
     const Bytes noSlot { 0xF0, 0x00, 0x51, 0x56, 0x18, 0x10, 0x00, 0xF7 };
     EXPECT_EQ (f.assembler.addMessage (noSlot.data(), (int) noSlot.size()), Result::rejected);
-    EXPECT_EQ (f.assembler.pendingBytes (notes), 0);
+    EXPECT_EQ (f.assembler.pendingBytes (notesPart), 0);
 }
 
 TEST (SequenceDumpAssembler, StormOfRandomTruncatedAndInterruptedDumps)
@@ -285,7 +285,7 @@ TEST (SequenceDumpAssembler, StormOfRandomTruncatedAndInterruptedDumps)
 
             f.assembler.addMessage (bytes.data(), (int) bytes.size());
 
-            ASSERT_LT (f.assembler.pendingBytes (notes), family.layout.notesPackedSize);
+            ASSERT_LT (f.assembler.pendingBytes (notesPart), family.layout.notesPackedSize);
             ASSERT_LT (f.assembler.pendingBytes (settings), family.layout.settingsPackedSize);
             ASSERT_TRUE (f.assembler.notes().isEmpty() || f.assembler.notes().size() == family.notesSize);
             ASSERT_TRUE (f.assembler.settings().isEmpty() || f.assembler.settings().size() == family.settingsSize);
@@ -293,7 +293,7 @@ TEST (SequenceDumpAssembler, StormOfRandomTruncatedAndInterruptedDumps)
 
         // Whatever the storm left behind, a dump after a pause decodes exactly.
         f.clock.advance (2500.0);
-        EXPECT_EQ (f.sendPart (notes, 1, 1000), Result::notesComplete) << family.name;
+        EXPECT_EQ (f.sendPart (notesPart, 1, 1000), Result::notesComplete) << family.name;
         EXPECT_EQ (f.sendPart (settings, 1, 1000), Result::settingsComplete) << family.name;
         f.expectDecoded();
     }

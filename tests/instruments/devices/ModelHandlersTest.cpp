@@ -14,7 +14,7 @@ using SimulatedModels::frame;
 
 namespace
 {
-struct Row
+struct HandlerRow
 {
     const char* what;
     std::vector<int> bytes; // from the type byte on
@@ -25,7 +25,7 @@ struct Row
 struct Table
 {
     std::vector<int> models;
-    std::vector<Row> rows;
+    std::vector<HandlerRow> rows;
 };
 
 std::vector<int> settingsDump (int channelByte, bool withMpeByte, int mpe = 0)

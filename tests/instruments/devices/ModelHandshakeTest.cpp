@@ -5,6 +5,7 @@
 
 #include "ModelDevices.h"
 #include "core/shared/QVT_Sysex_Constants.h"
+#include "support/StateRig.h"
 #include "support/VirtualMidiRig.h"
 #include "support/models/DeviceProbe.h"
 #include "support/models/SimulatedModels.h"
@@ -84,11 +85,6 @@ struct ModelHandshake : testing::TestWithParam<Expected>
     std::unique_ptr<QVT_Velto_Device> device;
 };
 
-juce::MidiMessage rawMessage (const std::vector<juce::uint8>& bytes)
-{
-    return juce::MidiMessage (bytes.data(), (int) bytes.size());
-}
-
 /** A message as a broken cable, a confused instrument or another maker might send it: whole and
     cut-short frames of the model with the types and lengths the handshake and handlers look at,
     frames of other makers and models, and channel messages of any length. */
@@ -106,36 +102,35 @@ juce::MidiMessage stormMessage (juce::Random& random, int modelId)
             const auto type = pick ({ 0x01, 0x09, 0x0A, 0x10, 0x25, 0x27, 0x2E, random.nextInt (128) });
             const auto kind = pick ({ 0x02, 0x7D, 0x03, random.nextInt (128) });
             const auto frame = SimulatedModels::sizedFrame (modelId, type, { kind, random.nextInt (128) }, size);
-            std::vector<juce::uint8> bytes (frame.getRawData(), frame.getRawData() + frame.getRawDataSize());
+            auto bytes = bytesOf (frame);
 
             if (random.nextInt (3) == 0) // cut short, the F7 lost with it
                 bytes.resize ((size_t) (1 + random.nextInt ((int) bytes.size() - 1)));
             else if (random.nextInt (6) == 0) // a status byte inside
-                bytes[(size_t) (1 + random.nextInt ((int) bytes.size() - 2))] =
-                    (juce::uint8) (0x80 + random.nextInt (0x70));
+                bytes[(size_t) (1 + random.nextInt ((int) bytes.size() - 2))] = 0x80 + random.nextInt (0x70);
 
-            return rawMessage (bytes);
+            return StateObjectRig::rawMessage (bytes);
         }
         case 2:
         {
             // Another maker, another model, or no header at all.
-            std::vector<juce::uint8> bytes { 0xF0 };
+            std::vector<int> bytes { 0xF0 };
             const auto length = random.nextInt (14);
             for (int i = 0; i < length; ++i)
-                bytes.push_back ((juce::uint8) random.nextInt (128));
+                bytes.push_back (random.nextInt (128));
             if (random.nextBool())
                 bytes.push_back (0xF7);
-            return rawMessage (bytes);
+            return StateObjectRig::rawMessage (bytes);
         }
         default:
         {
-            std::vector<juce::uint8> bytes { (juce::uint8) (0x80 + random.nextInt (0x80)) };
+            std::vector<int> bytes { 0x80 + random.nextInt (0x80) };
             const auto length = random.nextInt (3);
             for (int i = 0; i < length; ++i)
-                bytes.push_back ((juce::uint8) random.nextInt (256));
+                bytes.push_back (random.nextInt (256));
             if (bytes.front() == 0xF0)
                 bytes.front() = 0xF8;
-            return rawMessage (bytes);
+            return StateObjectRig::rawMessage (bytes);
         }
     }
 }

@@ -10,7 +10,7 @@
 
 namespace
 {
-struct Row
+struct LegacyModelRow
 {
     int modelId;
     const char* treeType;
@@ -34,7 +34,7 @@ struct LegacyDeviceFactoryTest : testing::Test
 
 TEST_F (LegacyDeviceFactoryTest, EveryModelGetsItsLegacyClassWithItsHandleOnTheBus)
 {
-    const Row rows[] = {
+    const LegacyModelRow rows[] = {
         { 24, "Z8", "ZELKA8", is<Velto_Z8_Device_Legacy>() },
         { 25, "D8", "DRAVIK8", is<Velto_D8_Device_Legacy>() },
         { 26, "D5", "DRAVIK5", is<Velto_D5S_Device_Legacy>() },

@@ -15,9 +15,9 @@ namespace D = SimulatedDumps;
 
 namespace
 {
-constexpr int stormSize = 3000;
+using DeviceProbe::bytesOf;
 
-std::vector<int> bytesOf (const juce::MidiMessage& message) { return DeviceProbe::bytesOf (message); }
+constexpr int stormSize = 3000;
 
 /** One message of the storm, from the model's whole messages and random frames, often broken. */
 juce::MidiMessage stormMessage (juce::Random& random, int modelId, const std::vector<juce::MidiMessage>& whole)

@@ -15,8 +15,8 @@ namespace D = SimulatedDumps;
 
 namespace
 {
-constexpr int model = D::rhythmModel;
-using Rig = StateRig<TovinRhythm>;
+constexpr int rhythmModelId = D::rhythmModel;
+using RhythmStateRig = StateRig<TovinRhythm>;
 
 Relay programChange (int program, int kind) { return { { 0xC0, program }, kind }; }
 
@@ -32,13 +32,13 @@ D::RhythmSteps stepsOf (int pattern)
 std::vector<int> requestBytes (int type)
 {
     const auto& id = QVT_Sysex::manufacturerId;
-    return { 0xF0, id[0], id[1], id[2], model, type, 0x7F, 0xF7 };
+    return { 0xF0, id[0], id[1], id[2], rhythmModelId, type, 0x7F, 0xF7 };
 }
 } // namespace
 
 TEST (TovinRhythmState, RelaysEachMessageTypeAsItsTableSays)
 {
-    Rig rig (model);
+    RhythmStateRig rig (rhythmModelId);
     ASSERT_NE (rig.state, nullptr);
 
     struct Row
@@ -86,7 +86,7 @@ TEST (TovinRhythmState, RelaysEachMessageTypeAsItsTableSays)
 
     for (const auto& row : rows)
     {
-        const auto message = frame (model, row.bytes);
+        const auto message = frame (rhythmModelId, row.bytes);
         SCOPED_TRACE (DeviceProbe::bytesOf (message).size());
         SCOPED_TRACE (juce::String::toHexString (row.bytes[0]));
         EXPECT_EQ (rig.deliver (message), row.expected (message));
@@ -98,7 +98,7 @@ TEST (TovinRhythmState, RelaysEachMessageTypeAsItsTableSays)
 
 TEST (TovinRhythmState, KitDumpSelectsEachSoundAndRelaysItsControllers)
 {
-    Rig rig (model);
+    RhythmStateRig rig (rhythmModelId);
     rig.state->selectedTrack = 5;
 
     const auto relays = rig.deliver (D::rhythmKit (3, [] (int i) { return i % 128; }));
@@ -138,7 +138,7 @@ TEST (TovinRhythmState, KitDumpSelectsEachSoundAndRelaysItsControllers)
 
 TEST (TovinRhythmState, PatternStepsBecomeStepControllersOrAPackedPatternInATransfer)
 {
-    Rig rig (model);
+    RhythmStateRig rig (rhythmModelId);
     D::RhythmSteps steps {};
     steps[0][0] = steps[0][3] = true; // first data byte 0x09
     steps[7][15] = true;
@@ -165,7 +165,7 @@ TEST (TovinRhythmState, PatternStepsBecomeStepControllersOrAPackedPatternInATran
 
 TEST (TovinRhythmState, AnimationMessagesWriteTheirPlacesAndNothingElse)
 {
-    Rig rig (model);
+    RhythmStateRig rig (rhythmModelId);
     const auto lane = D::rhythmLane (2, [] (int i) { return 100 + i; });
     EXPECT_EQ (rig.deliver (lane), std::vector { forwardedWhole (lane) });
 
@@ -211,7 +211,7 @@ TEST (TovinRhythmState, LaneValueSettingsLandInTheNamedLanesOwnSlot)
 
     for (const auto& c : cases)
     {
-        Rig rig (model);
+        RhythmStateRig rig (rhythmModelId);
         rig.deliver (D::rhythmAnimationValue (c.lane, c.offset, c.value));
         for (int i = 0; i < 80; ++i)
             EXPECT_EQ (rig.state->animation[(size_t) i], i == c.slot ? c.value : 0)
@@ -221,7 +221,7 @@ TEST (TovinRhythmState, LaneValueSettingsLandInTheNamedLanesOwnSlot)
 
 TEST (TovinRhythmState, SampleSlotsKeepTheWholeFourteenBitMemoryFigure)
 {
-    Rig rig (model);
+    RhythmStateRig rig (rhythmModelId);
 
     // 01 7F, then 7F 00: 0xFF free, slots 0-6 used, 7-13 free.
     std::vector<bool> used (64, false);
@@ -243,7 +243,7 @@ TEST (TovinRhythmState, SampleSlotsKeepTheWholeFourteenBitMemoryFigure)
 
 TEST (TovinRhythmState, AKitAndPatternTransferStepsTheInstrumentThroughEverySlot)
 {
-    Rig rig (model);
+    RhythmStateRig rig (rhythmModelId);
     D::teachRhythmTransfer (
         rig.instrument, [] (int kit, int i) { return (kit * 7 + i) % 128; }, stepsOf);
 
@@ -305,13 +305,13 @@ TEST (TovinRhythmState, ATransferThatStallsIsGivenUpAfterTwoSecondsWithoutADump)
 
     const Case cases[] = {
         { "silent instrument", {} },
-        { "kit of the wrong length", { frame (model, { 0x0D, 2, 1, 2, 3 }) } },
+        { "kit of the wrong length", { frame (rhythmModelId, { 0x0D, 2, 1, 2, 3 }) } },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        Rig rig (model);
+        RhythmStateRig rig (rhythmModelId);
         auto& transfer = rig.handle->presetTransfer;
         transfer.active = true;
         rig.state->watchTransfer();

@@ -11,10 +11,10 @@ using SimulatedModels::frame;
 
 namespace
 {
-constexpr int model = 104;
-using Rig = StateRig<TovinSynth2>;
+constexpr int synth2ModelId = 104;
+using Synth2StateRig = StateRig<TovinSynth2>;
 
-struct TypeRow
+struct Synth2TypeRow
 {
     std::vector<int> bytes; // from the type byte on
     Relayed relayed;
@@ -24,7 +24,7 @@ struct TypeRow
 TEST (TovinSynth2State, RelaysEachMessageTypeAsItsTableSays)
 {
     // clang-format off
-    std::vector<TypeRow> rows {
+    std::vector<Synth2TypeRow> rows {
         { { 0x03, 0x1D, 0, 'N' }, Relayed::forward },
         { { 0x09, 2, 13 }, Relayed::nothing },
         { { 0x0A, 2 }, Relayed::forward },
@@ -44,13 +44,13 @@ TEST (TovinSynth2State, RelaysEachMessageTypeAsItsTableSays)
     for (const auto type : { 0x0C, 0x0E, 0x16, 0x1A, 0x23, 0x24, 0x25 })
         rows.push_back ({ { type, 9 }, Relayed::forward });
 
-    Rig rig (model);
+    Synth2StateRig rig (synth2ModelId);
     ASSERT_NE (rig.state, nullptr);
 
     for (const auto& row : rows)
     {
         SCOPED_TRACE (juce::String::toHexString (row.bytes[0]) + " of " + juce::String ((int) row.bytes.size()));
-        const auto message = frame (model, row.bytes);
+        const auto message = frame (synth2ModelId, row.bytes);
         EXPECT_EQ (rig.deliver (message), expectedRelays (row.relayed, message));
     }
 
@@ -62,7 +62,7 @@ TEST (TovinSynth2State, RelaysEachMessageTypeAsItsTableSays)
 
 TEST (TovinSynth2State, PatchDumpBecomesOneControlChangePerValueOnChannelOne)
 {
-    Rig rig (model);
+    Synth2StateRig rig (synth2ModelId);
     rig.handle->midiChannel = 9; // patch values go out on channel 1 whatever the instrument's
 
     const auto relays = rig.deliver (SimulatedDumps::tovinSynth2PatchDump (2, 6, [] (int i) { return 127 - i; }));
@@ -90,7 +90,7 @@ TEST (TovinSynth2State, PatchDumpBecomesOneControlChangePerValueOnChannelOne)
 
 TEST (TovinSynth2State, PatchNameSetsBankAndSlotUnlessNamesAreCollectedOrATransferRuns)
 {
-    Rig rig (model);
+    Synth2StateRig rig (synth2ModelId);
     const auto name = SimulatedDumps::tovinSynth2PatchName (3, 5, "Brass");
     EXPECT_EQ (rig.deliver (name), std::vector { forwarded (name) });
     EXPECT_EQ (rig.state->patchName, "Brass");
@@ -111,10 +111,10 @@ TEST (TovinSynth2State, PatchNameSetsBankAndSlotUnlessNamesAreCollectedOrATransf
 
 TEST (TovinSynth2State, FlagsBecomeEightNrpnsOnTheInstrumentsChannel)
 {
-    Rig rig (model);
-    rig.deliver (frame (model, { 0x0A, 2 })); // channel 3
+    Synth2StateRig rig (synth2ModelId);
+    rig.deliver (frame (synth2ModelId, { 0x0A, 2 })); // channel 3
 
-    const auto relays = rig.deliver (frame (model, { 0x04, 0x05, 0x0A }));
+    const auto relays = rig.deliver (frame (synth2ModelId, { 0x04, 0x05, 0x0A }));
     const int flags[] = { 0, 1, 0, 1, 1, 0, 1, 0 }; // 0x5A, flag 0 in bit 0
 
     std::vector<Relay> expected;
@@ -126,11 +126,11 @@ TEST (TovinSynth2State, FlagsBecomeEightNrpnsOnTheInstrumentsChannel)
 
 TEST (TovinSynth2State, WithoutAnEditorTheObjectStillFollowsTheInstrument)
 {
-    Rig rig (model);
+    Synth2StateRig rig (synth2ModelId);
     rig.handle->setUiListener ({});
 
     rig.instrument.sendToHost (SimulatedDumps::tovinSynth2PatchDump (7, 3, [] (int) { return 9; }));
-    rig.instrument.sendToHost (frame (model, { 0x0A, 11 }));
+    rig.instrument.sendToHost (frame (synth2ModelId, { 0x0A, 11 }));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.handle->midiChannel == 12; }));
     EXPECT_EQ (rig.state->patchBank, 7);
     EXPECT_EQ (rig.state->patchSlot, 3);

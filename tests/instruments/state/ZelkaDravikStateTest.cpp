@@ -16,7 +16,7 @@ namespace
 {
 constexpr int allModels[] = { 24, 25, 26, 27 };
 
-struct TypeRow
+struct ZelkaDravikTypeRow
 {
     const char* what;
     std::vector<int> bytes; // from the type byte on
@@ -24,10 +24,10 @@ struct TypeRow
     Relayed relayed;
 };
 
-std::vector<TypeRow> typeRows()
+std::vector<ZelkaDravikTypeRow> typeRows()
 {
     const std::vector<int> all (std::begin (allModels), std::end (allModels));
-    std::vector<TypeRow> rows {
+    std::vector<ZelkaDravikTypeRow> rows {
         { "patch name", { 0x03, 1, 2, 0, 'A', 'b' }, all, Relayed::forward },
         { "answer 2", { 0x08, 2 }, all, Relayed::forward },
         { "answer 1", { 0x08, 1 }, all, Relayed::nothing },
@@ -68,7 +68,7 @@ std::vector<TypeRow> typeRows()
     return rows;
 }
 
-using Rig = StateRig<ZelkaDravikState>;
+using ZelkaDravikStateRig = StateRig<ZelkaDravikState>;
 
 std::vector<juce::uint8> randomBlock (juce::Random& random, int size)
 {
@@ -85,7 +85,7 @@ TEST (ZelkaDravikState, EachModelRelaysEachMessageTypeAsItsTableSays)
 
     for (const auto modelId : allModels)
     {
-        Rig rig (modelId);
+        ZelkaDravikStateRig rig (modelId);
         ASSERT_NE (rig.state, nullptr);
 
         for (const auto& row : rows)
@@ -102,7 +102,7 @@ TEST (ZelkaDravikState, EachModelRelaysEachMessageTypeAsItsTableSays)
 
 TEST (ZelkaDravikState, MessagesTheDeviceWouldDropAreDroppedByTheStateObjectToo)
 {
-    Rig rig (24);
+    ZelkaDravikStateRig rig (24);
     const auto& id = QVT_Sysex::manufacturerId;
     const std::vector<std::vector<int>> broken {
         { 0xF0, 0x00, 0x21, 0x7B, 24, 0x0C, 1, 0xF7 },       // another maker
@@ -127,7 +127,7 @@ TEST (ZelkaDravikState, PatchDumpRelaysItsControllersOnTheObjectsChannelAndThenT
     for (const auto& c : { Case { 24, true }, Case { 27, false } })
     {
         SCOPED_TRACE (c.modelId);
-        Rig rig (c.modelId);
+        ZelkaDravikStateRig rig (c.modelId);
         rig.deliver (frame (c.modelId, { 0x0A, 4 })); // channel 5
 
         const auto dump =
@@ -153,7 +153,7 @@ TEST (ZelkaDravikState, PatchDumpRelaysItsControllersOnTheObjectsChannelAndThenT
 
 TEST (ZelkaDravikState, APresetTransferGetsDumpsWholeAndLeavesTheObjectAlone)
 {
-    Rig rig (25);
+    ZelkaDravikStateRig rig (25);
     rig.state->presetTransferActive = true;
 
     const auto dump = SimulatedDumps::zelkaDravikPatchDump (25, [] (int p) { return p; });
@@ -177,7 +177,7 @@ TEST (ZelkaDravikState, APresetTransferGetsDumpsWholeAndLeavesTheObjectAlone)
 
 TEST (ZelkaDravikState, NamesAreKeptUnlessTheEditorCollectsABanksNames)
 {
-    Rig rig (24);
+    ZelkaDravikStateRig rig (24);
     rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x03, 2, 7, "Bass"),
                    SimulatedDumps::zelkaDravikName (24, 0x11, 0, 1, "Seq"),
                    SimulatedDumps::zelkaDravikName (24, 0x31, 0, 1, "Hall") });
@@ -217,7 +217,7 @@ TEST (ZelkaDravikState, NamesAreKeptUnlessTheEditorCollectsABanksNames)
 
 TEST (ZelkaDravikState, MuteSlotsBecomeEightNrpnsOnTheHandlesChannel)
 {
-    Rig rig (26);
+    ZelkaDravikStateRig rig (26);
     rig.handle->midiChannel = 3;
     const auto relays = rig.deliver (frame (26, { 0x04, 0x0A, 0x05 }));
 
@@ -236,7 +236,7 @@ TEST (ZelkaDravikState, SettingsAndVersionAndChannelReachTheHandle)
     for (const auto modelId : allModels)
     {
         SCOPED_TRACE (modelId);
-        Rig rig (modelId);
+        ZelkaDravikStateRig rig (modelId);
 
         rig.deliver (frame (modelId, { 0x09, 1, 12 }));
         EXPECT_EQ (rig.state->firmwareVersion, "1.12");
@@ -271,7 +271,7 @@ TEST (ZelkaDravikState, ASequenceDumpDecodesAndAnnouncesItselfOnce)
     auto settings = randomBlock (random, 532);
     settings[527] = 0xC5;
 
-    Rig rig (24);
+    ZelkaDravikStateRig rig (24);
 
     // The note part in two messages of 1756 packed bytes, the settings part in one.
     const auto dump = SimulatedDumps::zelkaDravikSequence (24, 6, notes, settings, 2);
@@ -314,7 +314,7 @@ TEST (ZelkaDravikState, AnInterruptedSequenceDumpDoesNotShiftTheNextOne)
          { Interruption { "another slot", 4, 0.0 }, Interruption { "a long pause", 3, 2500.0 } })
     {
         SCOPED_TRACE (interruption.what);
-        Rig rig (27);
+        ZelkaDravikStateRig rig (27);
 
         // Half a note part for slot 3, then the instrument stops.
         const auto lost = SimulatedDumps::zelkaDravikSequence (27, 3, randomBlock (random, 3073), settings, 2);

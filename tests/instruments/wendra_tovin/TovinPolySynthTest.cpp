@@ -80,8 +80,8 @@ struct ChainRig
     std::array<size_t, 8> taken {};
 };
 
-std::vector<int> on (int channel, int note, int velocity = 100) { return { 0x90 + channel - 1, note, velocity }; }
-std::vector<int> off (int channel, int note) { return { 0x80 + channel - 1, note, 0 }; }
+std::vector<int> on (int midiChannel, int note, int velocity = 100) { return { 0x90 + midiChannel - 1, note, velocity }; }
+std::vector<int> off (int midiChannel, int note) { return { 0x80 + midiChannel - 1, note, 0 }; }
 
 constexpr int c3 = 48, e3 = 52, g3 = 55, c4 = 60;
 } // namespace

@@ -55,21 +55,24 @@ TEST_F (TovinSynth2LivePage, EveryControlSendsItsMessage)
         std::vector<Bytes> expected;
     };
     const Case cases[] {
-        { "odd tempo", [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); }, { cc (76, 40), cc (77, 64) } },
-        { "even tempo", [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); }, { cc (76, 80), cc (77, 0) } },
-        { "mod wheel", [] (auto& p) { p.getModWheel().setValue (99, juce::sendNotificationSync); }, { cc (1, 99) } },
+        { "odd tempo", [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); },
+          { ccBytes (76, 40), ccBytes (77, 64) } },
+        { "even tempo", [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); },
+          { ccBytes (76, 80), ccBytes (77, 0) } },
+        { "mod wheel", [] (auto& p) { p.getModWheel().setValue (99, juce::sendNotificationSync); },
+          { ccBytes (1, 99) } },
         { "pitch bend", [] (auto& p) { p.getPitchBendWheel().setValue (-8192, juce::sendNotificationSync); }, { { 0xE0, 0, 0 } } },
         { "key", [] (auto& p) { p.getKeyboardState().noteOn (1, 60, 1.0f); }, { { 0x90, 60, 127 } } },
         { "key release", [] (auto& p) { p.getKeyboardState().noteOff (1, 60, 0.0f); }, { { 0x80, 60, 0 } } },
-        { "root", [] (auto& p) { dragTo (p.getRootNoteSlider(), 62); }, { cc (79, 62) } },
-        { "MAJOR", [] (auto& p) { clickOn (p.getChordButton (1)); }, { cc (73, 16) } },
+        { "root", [] (auto& p) { dragTo (p.getRootNoteSlider(), 62); }, { ccBytes (79, 62) } },
+        { "MAJOR", [] (auto& p) { clickOn (p.getChordButton (1)); }, { ccBytes (73, 16) } },
         { "scale of button 1",
           [] (auto& p) { p.getScaleList().setSelectedItemIndex (9, juce::sendNotificationSync); },
           { sysEx ({ 0x24, 0x01, 9, 2, 3, 4, 5, 6, 7 }) } },
-        { "CUSTOM", [] (auto& p) { clickOn (p.getChordButton (0)); }, { cc (73, 0) } },
+        { "CUSTOM", [] (auto& p) { clickOn (p.getChordButton (0)); }, { ccBytes (73, 0) } },
         { "custom note 2 a fifth down", [] (auto& p) { dragTo (p.getNoteSlider (2), 57); }, { sysEx ({ 0x25, 0x02, 2, 0x3A }) } },
-        { "slot 0 on CUTOFF", [] (auto& p) { dragTo (p.getSlotValueSlider (0), 100); }, { cc (34, 100) } },
-        { "slot 5 on signed FINE", [] (auto& p) { dragTo (p.getSlotValueSlider (5), -10); }, { cc (31, 53) } },
+        { "slot 0 on CUTOFF", [] (auto& p) { dragTo (p.getSlotValueSlider (0), 100); }, { ccBytes (34, 100) } },
+        { "slot 5 on signed FINE", [] (auto& p) { dragTo (p.getSlotValueSlider (5), -10); }, { ccBytes (31, 53) } },
     };
     for (auto& c : cases)
     {
@@ -244,7 +247,7 @@ TEST_F (TovinSynth2LivePage, AnimationRowsSendInTheModeSetForTheTest)
     ASSERT_TRUE (graph.isVisible());
     graph.mouseDown (mouseEventAt (graph, { graph.getWidth() * 5.5f / 16.0f, (float) graph.heightOf (100) }));
     graph.mouseUp (mouseEventAt (graph, { 0.0f, 0.0f }));
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (99, 0x21), cc (98, 2), cc (38, 100), cc (6, 5) }));
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (99, 0x21), ccBytes (98, 2), ccBytes (38, 100), ccBytes (6, 5) }));
     EXPECT_EQ (graph.getStepValue (5), 100);
 
     struct Case
@@ -254,14 +257,14 @@ TEST_F (TovinSynth2LivePage, AnimationRowsSendInTheModeSetForTheTest)
         std::vector<Bytes> expected;
     };
     const Case cases[] {
-        { "CLEAR NOTE", [&] { clickOn (rows.clearNote()); }, { cc (69, 16) } },
-        { "MUTE", [&] { clickOn (rows.mute()); }, { cc (68, 31) } },
-        { "lane 2 off", [&] { clickOn (rows.lane (1)); }, { cc (68, 29) } },
-        { "REC of row 3", [&] { clickOn (rows.rec (2)); }, { cc (72, 4) } },
-        { "CLEAR of row 3", [&] { clickOn (rows.clear (2)); }, { cc (69, 4) } },
-        { "8 BAR", [&] { clickOn (rows.bar (3)); }, { cc (67, 96) } },
-        { "HOLD press", [&] { rows.hold().setState (juce::Button::buttonDown); }, { cc (70, 127) } },
-        { "HOLD release", [&] { rows.hold().setState (juce::Button::buttonNormal); }, { cc (70, 0) } },
+        { "CLEAR NOTE", [&] { clickOn (rows.clearNote()); }, { ccBytes (69, 16) } },
+        { "MUTE", [&] { clickOn (rows.mute()); }, { ccBytes (68, 31) } },
+        { "lane 2 off", [&] { clickOn (rows.lane (1)); }, { ccBytes (68, 29) } },
+        { "REC of row 3", [&] { clickOn (rows.rec (2)); }, { ccBytes (72, 4) } },
+        { "CLEAR of row 3", [&] { clickOn (rows.clear (2)); }, { ccBytes (69, 4) } },
+        { "8 BAR", [&] { clickOn (rows.bar (3)); }, { ccBytes (67, 96) } },
+        { "HOLD press", [&] { rows.hold().setState (juce::Button::buttonDown); }, { ccBytes (70, 127) } },
+        { "HOLD release", [&] { rows.hold().setState (juce::Button::buttonNormal); }, { ccBytes (70, 0) } },
     };
     for (auto& c : cases)
     {
@@ -304,7 +307,7 @@ TEST_F (TovinSynth2LivePage, AnRpnIsOnlyLoggedAndTheSlotSwitchesStayHidden)
     auto& onOff = page().getSlotSwitch (3);
     EXPECT_FALSE (onOff.isVisible());
     clickOn (onOff);
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (16, 127) })) << "slot 4 is WAVE 1";
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (16, 127) })) << "slot 4 is WAVE 1";
     dragTo (page().getSlotSelector (3), 4);
     EXPECT_FALSE (onOff.isVisible());
     EXPECT_TRUE (page().getSlotValueSlider (3).isVisible());

@@ -28,7 +28,7 @@ juce::MidiMessage incomingSysEx (const std::vector<int>& data) { return Simulate
 
 std::vector<Bytes> nrpn (int parameterLsb, int dataLsb, int dataMsb)
 {
-    return { cc (99, 33), cc (98, parameterLsb), cc (38, dataLsb), cc (6, dataMsb) };
+    return { ccBytes (99, 33), ccBytes (98, parameterLsb), ccBytes (38, dataLsb), ccBytes (6, dataMsb) };
 }
 
 std::vector<juce::MidiMessage> incomingNrpn (int parameterLsb, int dataLsb, int dataMsb)
@@ -67,24 +67,28 @@ TEST_F (WendraLivePage, EveryControlSendsItsMessage)
         { "key", [] (auto& p) { p.getKeyboardState().noteOn (5, 60, 1.0f); }, { { 0x90, 60, 127 } } },
         { "key release", [] (auto& p) { p.getKeyboardState().noteOff (5, 60, 0.0f); }, { { 0x80, 60, 0 } } },
         { "pitch bend down", [] (auto& p) { p.getPitchBendWheel().setValue (-8192, juce::sendNotificationSync); }, { { 0xE0, 0, 0 } } },
-        { "mod wheel", [] (auto& p) { p.getModWheel().setValue (99, juce::sendNotificationSync); }, { cc (1, 99) } },
-        { "BPM 121", [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); }, { cc (76, 40), cc (77, 64) } },
-        { "BPM 200", [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); }, { cc (76, 80), cc (77, 0) } },
-        { "SWING", [] (auto& p) { p.getSwingSlider().setValue (90, juce::sendNotificationSync); }, { cc (78, 90) } },
-        { "TRANSPOSE -24", [] (auto& p) { dragTo (p.getTransposeSlider(), -24); }, { cc (75, 0) } },
-        { "TRANSPOSE 36", [] (auto& p) { dragTo (p.getTransposeSlider(), 36); }, { cc (75, 120) } },
-        { "CHORD", [] (auto& p) { clickOn (p.getChordButton()); }, { cc (21, 127) } },
-        { "1/2", [] (auto& p) { clickOn (p.getDivisionButton (7)); }, { cc (61, 112) } },
-        { "NOTE", [] (auto& p) { clickOn (p.getNoteOrderButton()); }, { cc (60, 64) } },
-        { "BACK with NOTE", [] (auto& p) { clickOn (p.getDirectionButton (1)); }, { cc (60, 85) } },
-        { "4 OCT", [] (auto& p) { clickOn (p.getOctaveRangeButton (3)); }, { cc (59, 96) } },
+        { "mod wheel", [] (auto& p) { p.getModWheel().setValue (99, juce::sendNotificationSync); },
+          { ccBytes (1, 99) } },
+        { "BPM 121", [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); },
+          { ccBytes (76, 40), ccBytes (77, 64) } },
+        { "BPM 200", [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); },
+          { ccBytes (76, 80), ccBytes (77, 0) } },
+        { "SWING", [] (auto& p) { p.getSwingSlider().setValue (90, juce::sendNotificationSync); },
+          { ccBytes (78, 90) } },
+        { "TRANSPOSE -24", [] (auto& p) { dragTo (p.getTransposeSlider(), -24); }, { ccBytes (75, 0) } },
+        { "TRANSPOSE 36", [] (auto& p) { dragTo (p.getTransposeSlider(), 36); }, { ccBytes (75, 120) } },
+        { "CHORD", [] (auto& p) { clickOn (p.getChordButton()); }, { ccBytes (21, 127) } },
+        { "1/2", [] (auto& p) { clickOn (p.getDivisionButton (7)); }, { ccBytes (61, 112) } },
+        { "NOTE", [] (auto& p) { clickOn (p.getNoteOrderButton()); }, { ccBytes (60, 64) } },
+        { "BACK with NOTE", [] (auto& p) { clickOn (p.getDirectionButton (1)); }, { ccBytes (60, 85) } },
+        { "4 OCT", [] (auto& p) { clickOn (p.getOctaveRangeButton (3)); }, { ccBytes (59, 96) } },
         { "octave count sends nothing", [] (auto& p) { clickOn (p.getOctaveCountButton (2)); }, {} },
-        { "knob 1 on CUTOFF", [] (auto& p) { dragTo (p.getKnobSlot (0).knob, 100); }, { cc (34, 100) } },
-        { "bipolar FINE at -63", [] (auto& p) { dragTo (p.getKnobSlot (5).knob, -63); }, { cc (31, 0) } },
-        { "bipolar FINE at 63", [] (auto& p) { dragTo (p.getKnobSlot (5).knob, 63); }, { cc (31, 126) } },
-        { "RING MOD switch", [] (auto& p) { clickOn (p.getKnobSlot (8).onOff); }, { cc (53, 127) } },
-        { "RING MOD switch off", [] (auto& p) { clickOn (p.getKnobSlot (8).onOff); }, { cc (53, 0) } },
-        { "RECORD", [] (auto& p) { clickOn (p.getRecordButton()); }, { cc (72, 127) } },
+        { "knob 1 on CUTOFF", [] (auto& p) { dragTo (p.getKnobSlot (0).knob, 100); }, { ccBytes (34, 100) } },
+        { "bipolar FINE at -63", [] (auto& p) { dragTo (p.getKnobSlot (5).knob, -63); }, { ccBytes (31, 0) } },
+        { "bipolar FINE at 63", [] (auto& p) { dragTo (p.getKnobSlot (5).knob, 63); }, { ccBytes (31, 126) } },
+        { "RING MOD switch", [] (auto& p) { clickOn (p.getKnobSlot (8).onOff); }, { ccBytes (53, 127) } },
+        { "RING MOD switch off", [] (auto& p) { clickOn (p.getKnobSlot (8).onOff); }, { ccBytes (53, 0) } },
+        { "RECORD", [] (auto& p) { clickOn (p.getRecordButton()); }, { ccBytes (72, 127) } },
     };
     for (auto& c : cases)
     {
@@ -108,10 +112,10 @@ TEST_F (WendraLivePage, SetChordCapturesWhatIsPlayed)
     clickOn (page().getChordButton());
     rig.sent();
     clickOn (page().getSetChordButton());
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (21, 0), cc (64, 127) }));
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (21, 0), ccBytes (64, 127) }));
     EXPECT_FALSE (page().getChordButton().getToggleState());
     clickOn (page().getSetChordButton());
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (21, 127), cc (64, 0) }));
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (21, 127), ccBytes (64, 0) }));
     EXPECT_TRUE (page().getChordButton().getToggleState());
 }
 
@@ -205,7 +209,7 @@ TEST_F (WendraLivePage, AltClickOnSwingCentresIt)
         EXPECT_EQ (page().getSwingSlider().getValue(), 63.0);
         const auto sent = rig.sent();
         ASSERT_FALSE (sent.empty());
-        EXPECT_EQ (sent.back(), cc (78, 63));
+        EXPECT_EQ (sent.back(), ccBytes (78, 63));
     }
 }
 
@@ -234,7 +238,7 @@ TEST_F (WendraLivePage, KnobReassignmentReadsThePatchValues)
     EXPECT_TRUE (rig.sent().empty()) << "choosing a parameter sends nothing";
 
     dragTo (slot.knob, 101);
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (16, 101) })) << "the knob sends its new controller";
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (16, 101) })) << "the knob sends its new controller";
 }
 
 TEST_F (WendraLivePage, SequencerRowsSend)
@@ -256,21 +260,21 @@ TEST_F (WendraLivePage, SequencerRowsSend)
         std::vector<Bytes> expected;
     };
     const Case cases[] {
-        { "row 2 on", [&] { clickOn (rows().lane (1)); }, { cc (68, 23) } },
-        { "destination \"-\" is never picked", [&] { dragTo (rows().target (1), 0); }, { cc (81, 34) } },
-        { "destination FM", [&] { dragTo (rows().target (1), 9); }, { cc (81, 19) } },
-        { "CLEAR of row 2", [&] { clickOn (rows().clear (1)); }, { cc (69, 2) } },
-        { "REC of row 2", [&] { clickOn (rows().rec (1)); }, { cc (72, 2) } },
-        { "CLEAR NOTE", [&] { clickOn (rows().clearNote()); }, { cc (69, 16) } },
-        { "8 BAR", [&] { clickOn (rows().bar (3)); }, { cc (67, 96) } },
-        { "row division 1/8", [&] { dragTo (page().getRowDivision(), 3); }, { cc (79, 96) } },
-        { "HOLD press", [&] { rows().hold().setState (juce::Button::buttonDown); }, { cc (70, 127) } },
-        { "HOLD release", [&] { rows().hold().setState (juce::Button::buttonNormal); }, { cc (70, 0) } },
+        { "row 2 on", [&] { clickOn (rows().lane (1)); }, { ccBytes (68, 23) } },
+        { "destination \"-\" is never picked", [&] { dragTo (rows().target (1), 0); }, { ccBytes (81, 34) } },
+        { "destination FM", [&] { dragTo (rows().target (1), 9); }, { ccBytes (81, 19) } },
+        { "CLEAR of row 2", [&] { clickOn (rows().clear (1)); }, { ccBytes (69, 2) } },
+        { "REC of row 2", [&] { clickOn (rows().rec (1)); }, { ccBytes (72, 2) } },
+        { "CLEAR NOTE", [&] { clickOn (rows().clearNote()); }, { ccBytes (69, 16) } },
+        { "8 BAR", [&] { clickOn (rows().bar (3)); }, { ccBytes (67, 96) } },
+        { "row division 1/8", [&] { dragTo (page().getRowDivision(), 3); }, { ccBytes (79, 96) } },
+        { "HOLD press", [&] { rows().hold().setState (juce::Button::buttonDown); }, { ccBytes (70, 127) } },
+        { "HOLD release", [&] { rows().hold().setState (juce::Button::buttonNormal); }, { ccBytes (70, 0) } },
         { "HOLD hover", [&] { rows().hold().setState (juce::Button::buttonOver); }, {} },
-        { "LOOP press latches", [&] { rows().loop().setState (juce::Button::buttonDown); }, { cc (71, 127) } },
-        { "LOOP release", [&] { rows().loop().setState (juce::Button::buttonOver); }, { cc (71, 0) } },
-        { "LOOP leave", [&] { rows().loop().setState (juce::Button::buttonNormal); }, { cc (71, 0) } },
-        { "LOOP press unlatches", [&] { rows().loop().setState (juce::Button::buttonDown); }, { cc (71, 127) } },
+        { "LOOP press latches", [&] { rows().loop().setState (juce::Button::buttonDown); }, { ccBytes (71, 127) } },
+        { "LOOP release", [&] { rows().loop().setState (juce::Button::buttonOver); }, { ccBytes (71, 0) } },
+        { "LOOP leave", [&] { rows().loop().setState (juce::Button::buttonNormal); }, { ccBytes (71, 0) } },
+        { "LOOP press unlatches", [&] { rows().loop().setState (juce::Button::buttonDown); }, { ccBytes (71, 127) } },
         { "LOOP release after", [&] { rows().loop().setState (juce::Button::buttonNormal); }, {} },
     };
     for (auto& c : cases)

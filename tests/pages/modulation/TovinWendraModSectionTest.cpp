@@ -85,7 +85,7 @@ TYPED_TEST (TovinWendraModPage, DestinationsTravelAsTheirNumbersBothWays)
         const auto slotNumber = juce::String (row.slot + 1);
         const juce::String name (row.name);
 
-        this->expectSends (name, [&] { choose (box, name); }, { cc (109 + row.slot, row.number) });
+        this->expectSends (name, [&] { choose (box, name); }, { ccBytes (109 + row.slot, row.number) });
         // "-" goes out as its number and leaves the box showing the slot.
         EXPECT_EQ (shownText (box), name == "-" ? slotNumber : name);
 
@@ -111,7 +111,7 @@ TYPED_TEST (TovinWendraModPage, DepthsTravelOffsetBy63BothWays)
         auto& knob = this->matrix.getSlotDepthKnob (slot);
         for (const auto& depth : depths)
             this->expectSends ("slot depth " + juce::String (depth.knob), [&] { move (knob, depth.knob); },
-                               { cc (88 + slot, depth.wire) });
+                               { ccBytes (88 + slot, depth.wire) });
 
         // Each value differs from the one before, so each must land.
         for (const auto& depth : depths)
@@ -126,7 +126,7 @@ TYPED_TEST (TovinWendraModPage, DepthsTravelOffsetBy63BothWays)
     {
         const auto controller = sourceDepthControllers[source];
         auto& knob = this->matrix.getSourceDepthKnob (source);
-        this->expectSends ("source depth " + juce::String (source), [&] { move (knob, 20); }, { cc (controller, 83) });
+        this->expectSends ("source depth " + juce::String (source), [&] { move (knob, 20); }, { ccBytes (controller, 83) });
 
         rig.fromInstrument ({ ccMessage (controller, 10) });
         // The 2.0 shares CC 37 and 48 with its oscillator banks, so it reads none of them back.
@@ -320,12 +320,12 @@ TYPED_TEST (TovinWendraModPage, WithoutItsInstrumentThePageStillEditsAndSendsNot
     EXPECT_EQ (shownText (page.getDestinationBox (4)), "RESO");
     // Without a device the switch takes channel 1.
     const auto numberOfReso = TypeParam::noneNumber == 36 ? 11 : 13;
-    EXPECT_EQ (rig.frame->takeRouted(), fromPage ({ cc (92, 93),
+    EXPECT_EQ (rig.frame->takeRouted(), fromPage ({ ccBytes (92, 93),
                                                     { 0xB0, 99, 32 },
                                                     { 0xB0, 98, 0 },
                                                     { 0xB0, 38, 0 },
                                                     { 0xB0, 6, 4 },
-                                                    cc (113, numberOfReso) }));
+                                                    ccBytes (113, numberOfReso) }));
     pumpPendingMessages();
     EXPECT_EQ (rig.states.instrument.getReceived().size(), received);
 }
@@ -346,8 +346,8 @@ TEST (WendraModPage, AChosenSourceGoesOutAloneAndTheSlotFollowsOnlyTheInstrument
     EXPECT_FALSE (depth.isEnabled());
 
     choose (source, "LFO2");
-    EXPECT_EQ (rig.frame->takeRouted(), fromPage ({ cc (102, 1) }));
-    EXPECT_EQ (rig.sent(), std::vector<Bytes> { cc (102, 1) });
+    EXPECT_EQ (rig.frame->takeRouted(), fromPage ({ ccBytes (102, 1) }));
+    EXPECT_EQ (rig.sent(), std::vector<Bytes> { ccBytes (102, 1) });
     EXPECT_FALSE (box.isEnabled()) << "the slot waits for the instrument";
     EXPECT_EQ (box.getNumItems(), 0);
 
@@ -358,8 +358,8 @@ TEST (WendraModPage, AChosenSourceGoesOutAloneAndTheSlotFollowsOnlyTheInstrument
     EXPECT_EQ (depth.getValue(), 37);
 
     choose (source, "-");
-    EXPECT_EQ (rig.frame->takeRouted(), fromPage ({ cc (102, 127) }));
-    EXPECT_EQ (rig.sent(), std::vector<Bytes> { cc (102, 127) });
+    EXPECT_EQ (rig.frame->takeRouted(), fromPage ({ ccBytes (102, 127) }));
+    EXPECT_EQ (rig.sent(), std::vector<Bytes> { ccBytes (102, 127) });
     EXPECT_EQ (shownText (source), "SELECT SRC");
     EXPECT_TRUE (box.isEnabled());
     EXPECT_EQ (shownText (box), "LFO2 RATE");

@@ -1,15 +1,11 @@
 #include "rhythm/device/TovinRhythmAnimLanes.h"
 
+#include "support/TovinRhythmLaneNumbers.h"
 #include "support/models/DeviceProbe.h"
 
 #include <gtest/gtest.h>
 
 namespace L = TovinRhythmAnimLanes;
-
-namespace
-{
-constexpr int sample = 0, level = 1, tune = 2, pan = 5, aegAttack = 6, filterEg = 9, pitchEg = 13;
-} // namespace
 
 TEST (TovinRhythmAnimLanes, SelectorCodeAndControllerTablesAgree)
 {
@@ -26,10 +22,10 @@ TEST (TovinRhythmAnimLanes, SelectorCodeAndControllerTablesAgree)
     EXPECT_FALSE (L::codeToParameter (17));
 
     // The first five codes name one controller per instrument.
-    EXPECT_EQ (L::kitControllerFor (level, 2), 11);
-    EXPECT_EQ (L::kitControllerFor (pan, 7), 32);
-    EXPECT_EQ (L::kitControllerFor (sample, 7), 70);
-    EXPECT_EQ (L::kitControllerFor (aegAttack, 3), 79);
+    EXPECT_EQ (L::kitControllerFor (AnimLane::level, 2), 11);
+    EXPECT_EQ (L::kitControllerFor (AnimLane::pan, 7), 32);
+    EXPECT_EQ (L::kitControllerFor (AnimLane::sample, 7), 70);
+    EXPECT_EQ (L::kitControllerFor (AnimLane::aegAttack, 3), 79);
 }
 
 TEST (TovinRhythmAnimLanes, StepBytesAreShownByParameterAndTuneMode)
@@ -39,19 +35,24 @@ TEST (TovinRhythmAnimLanes, StepBytesAreShownByParameterAndTuneMode)
         int parameter, tuneMode, byte, shown;
     };
     const Case fromByte[] = {
-        { sample, 0, 0, 1 },   { sample, 0, 63, 64 },
-        { tune, 1, 15, -24 },  { tune, 2, 111, 24 }, { tune, 1, 62, 0 }, { tune, 1, 63, 0 }, { tune, 2, 64, 0 },
-        { tune, 1, 61, -1 },   { tune, 3, 112, 16 }, { tune, 3, 20, 2 }, { tune, 0, 90, 90 },
-        { pan, 0, 0, -63 },    { pan, 0, 127, 64 },  { filterEg, 0, 70, 7 }, { pitchEg, 0, 63, 0 },
-        { level, 3, 127, 127 }, { aegAttack, 0, 5, 5 },
+        { AnimLane::sample, 0, 0, 1 },   { AnimLane::sample, 0, 63, 64 },
+        { AnimLane::tune, 1, 15, -24 },  { AnimLane::tune, 2, 111, 24 }, { AnimLane::tune, 1, 62, 0 },
+        { AnimLane::tune, 1, 63, 0 }, { AnimLane::tune, 2, 64, 0 },
+        { AnimLane::tune, 1, 61, -1 },   { AnimLane::tune, 3, 112, 16 }, { AnimLane::tune, 3, 20, 2 },
+        { AnimLane::tune, 0, 90, 90 },
+        { AnimLane::pan, 0, 0, -63 },    { AnimLane::pan, 0, 127, 64 },  { AnimLane::filterEg, 0, 70, 7 },
+        { AnimLane::pitchEg, 0, 63, 0 },
+        { AnimLane::level, 3, 127, 127 }, { AnimLane::aegAttack, 0, 5, 5 },
     };
     for (const auto& c : fromByte)
         EXPECT_EQ (L::shownValue (c.parameter, c.tuneMode, c.byte), c.shown)
             << "parameter " << c.parameter << " mode " << c.tuneMode << " byte " << c.byte;
 
     const Case toByte[] = {
-        { sample, 0, 0, 1 },  { tune, 1, 15, -24 }, { tune, 2, 111, 24 }, { tune, 3, 112, 16 },
-        { tune, 0, 90, 90 },  { pan, 0, 0, -63 },   { pitchEg, 0, 126, 63 }, { level, 0, 50, 50 },
+        { AnimLane::sample, 0, 0, 1 },  { AnimLane::tune, 1, 15, -24 }, { AnimLane::tune, 2, 111, 24 },
+        { AnimLane::tune, 3, 112, 16 },
+        { AnimLane::tune, 0, 90, 90 },  { AnimLane::pan, 0, 0, -63 },   { AnimLane::pitchEg, 0, 126, 63 },
+        { AnimLane::level, 0, 50, 50 },
     };
     for (const auto& c : toByte)
         EXPECT_EQ (L::byteOf (c.parameter, c.tuneMode, c.shown), c.byte)
@@ -63,11 +64,11 @@ TEST (TovinRhythmAnimLanes, StepBytesAreShownByParameterAndTuneMode)
         L::StepScale scale;
     };
     const Scale scales[] = {
-        { sample, 0, { 1, 64, false, false } },  { tune, 1, { -24, 24, true, false } },
-        { tune, 2, { -24, 24, true, false } },   { tune, 3, { 0, 16, false, false } },
-        { tune, 0, { 0, 127, false, true } },    { tune, 9, { 0, 127, false, true } },
-        { pan, 3, { -63, 63, true, false } },    { filterEg, 0, { -63, 63, true, false } },
-        { level, 1, { 0, 127, false, false } },
+        { AnimLane::sample, 0, { 1, 64, false, false } },  { AnimLane::tune, 1, { -24, 24, true, false } },
+        { AnimLane::tune, 2, { -24, 24, true, false } },   { AnimLane::tune, 3, { 0, 16, false, false } },
+        { AnimLane::tune, 0, { 0, 127, false, true } },    { AnimLane::tune, 9, { 0, 127, false, true } },
+        { AnimLane::pan, 3, { -63, 63, true, false } },    { AnimLane::filterEg, 0, { -63, 63, true, false } },
+        { AnimLane::level, 1, { 0, 127, false, false } },
     };
     for (const auto& s : scales)
     {

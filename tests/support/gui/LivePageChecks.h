@@ -21,7 +21,6 @@
 namespace LivePageChecks
 {
 using TovinWendraFrameRig::Bytes;
-using TovinWendraFrameRig::cc;
 using TovinWendraFrameRig::ccMessage;
 
 /** A user's drag: pressed, moved to `value`, released. */
@@ -46,9 +45,9 @@ void checkTapTempo (Rig& rig, juce::Button& tap)
         std::vector<Bytes> expected;
     };
     const Case cases[] {
-        { "500 ms gives 120", { 2000, 500 }, { cc (76, 40), cc (77, 0) } },
-        { "a third tap 1600 ms later restarts", { 2000, 500, 1600 }, { cc (76, 40), cc (77, 0) } },
-        { "100 ms gives 600, sent as 295", { 2000, 100 }, { cc (76, 127), cc (77, 64) } },
+        { "500 ms gives 120", { 2000, 500 }, { ccBytes (76, 40), ccBytes (77, 0) } },
+        { "a third tap 1600 ms later restarts", { 2000, 500, 1600 }, { ccBytes (76, 40), ccBytes (77, 0) } },
+        { "100 ms gives 600, sent as 295", { 2000, 100 }, { ccBytes (76, 127), ccBytes (77, 64) } },
         { "2000 ms apart never", { 2000, 2000, 2000 }, {} },
         { "a zero interval is ignored", { 2000, 0 }, {} },
     };

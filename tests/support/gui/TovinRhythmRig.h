@@ -58,3 +58,6 @@ inline std::vector<int> rhythmCommandBytes (int type, std::initializer_list<int>
 {
     return DeviceProbe::bytesOf (TovinRhythmMessages::command (type, data));
 }
+
+/** The bytes of the LED animation the machine plays after a save. */
+inline const std::vector<int> ledAnimation { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x06, 0x1A, 0x32, 0x05, 0xF7 };

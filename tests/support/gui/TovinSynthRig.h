@@ -4,6 +4,7 @@
 #include "instruments/tovin/synth1/TovinSynth.h"
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
 #include "support/TemporaryRoot.h"
+#include "support/models/ControlChangeBytes.h"
 #include "support/models/SimulatedTovinSynthPresets.h"
 #include "support/StateRig.h"
 
@@ -152,5 +153,3 @@ inline juce::MidiMessage controlChange (int controller, int value, int channel =
 {
     return juce::MidiMessage::controllerEvent (channel, controller, value);
 }
-
-inline std::vector<int> ccBytes (int controller, int value) { return { 0xB0, controller, value }; }

@@ -12,17 +12,18 @@
 #include "support/StateRig.h"
 #include "support/TemporaryRoot.h"
 #include "support/gui/ControlGestures.h"
+#include "support/models/ControlChangeBytes.h"
 
 namespace TovinWendraFrameRig
 {
-using Page = TovinWendraRouting::Page;
+using RoutePage = TovinWendraRouting::Page;
 using Control = TovinWendraFrame::Control;
 using Bytes = std::vector<int>;
 
 /** One message handed to one page. */
 struct Handed
 {
-    Page page;
+    RoutePage page;
     Bytes bytes;
     int source;
 
@@ -63,7 +64,7 @@ struct RecordingFrame final : Frame
 {
     using Frame::Frame;
 
-    void handToPage (Page page, const juce::MidiMessage& message, int source) override
+    void handToPage (RoutePage page, const juce::MidiMessage& message, int source) override
     {
         handed.push_back ({ page, DeviceProbe::bytesOf (message), source });
         Frame::handToPage (page, message, source);
@@ -82,8 +83,6 @@ struct RecordingFrame final : Frame
     std::vector<Handed> handed;
     std::vector<Routed> routed;
 };
-
-inline Bytes cc (int controller, int value) { return { 0xB0, controller, value }; }
 
 inline juce::MidiMessage ccMessage (int controller, int value)
 {
@@ -156,7 +155,7 @@ struct Rig
     std::vector<Handed> fromInstrument (const std::vector<juce::MidiMessage>& messages)
     {
         const auto sentinel = SimulatedModels::frame (states.modelId, { states.sentinelType(), 0x55, 0x2A });
-        const Handed last { Page::preset, DeviceProbe::bytesOf (sentinel), sentinel.getRawDataSize() - 2 };
+        const Handed last { RoutePage::preset, DeviceProbe::bytesOf (sentinel), sentinel.getRawDataSize() - 2 };
         frame->handed.clear();
 
         for (const auto& message : messages)

@@ -11,10 +11,12 @@
     port on a device's bus that records what the device passes on. */
 namespace DeviceProbe
 {
-inline std::vector<int> bytesOf (const juce::MidiMessage& message)
+/** The message's bytes as numbers (ints unless the test asks for another type). */
+template <typename Byte = int>
+std::vector<Byte> bytesOf (const juce::MidiMessage& message)
 {
     const auto* data = message.getRawData();
-    return std::vector<int> (data, data + message.getRawDataSize());
+    return std::vector<Byte> (data, data + message.getRawDataSize());
 }
 
 /** Messages as bytes in hex, one message after another: "b0 07 64 | c0 05". */
@@ -39,6 +41,16 @@ inline std::vector<std::vector<int>> receivedBytes (const SimulatedInstrument& i
     for (const auto& received : instrument.getReceived())
         result.push_back (bytesOf (received.message));
 
+    return result;
+}
+
+/** The channel messages the instrument received, as bytes (the handshake's SysEx left out). */
+inline std::vector<std::vector<int>> receivedChannelMessages (const SimulatedInstrument& instrument)
+{
+    std::vector<std::vector<int>> result;
+    for (const auto& bytes : receivedBytes (instrument))
+        if (bytes.front() < 0xF0)
+            result.push_back (bytes);
     return result;
 }
 

@@ -1,11 +1,14 @@
 // The packet-fault harness: parsing `Tests`, what each fault sends, and the reports.
 
 #include "updates/log/QVT_Updater_Tests.h"
+#include "support/models/DeviceProbe.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+using DeviceProbe::bytesOf;
+
 juce::Array<juce::MidiMessage> firmwareFile (int count, int size = 20)
 {
     juce::Array<juce::MidiMessage> messages;
@@ -21,11 +24,6 @@ juce::Array<juce::MidiMessage> firmwareFile (int count, int size = 20)
     }
 
     return messages;
-}
-
-std::vector<juce::uint8> bytesOf (const juce::MidiMessage& message)
-{
-    return { message.getRawData(), message.getRawData() + message.getRawDataSize() };
 }
 
 struct Harness
