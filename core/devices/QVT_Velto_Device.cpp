@@ -293,9 +293,15 @@ void QVT_Velto_Device::handleIdentityReply (const juce::MidiMessage& message)
 
 void QVT_Velto_Device::route (const juce::MidiMessage& message, const juce::String& currentState)
 {
-    // Written for every message, and announced even when unchanged: the tab switch follows it.
-    discovery.setProperty (QVT_Tree_Ids::midiMessage, message.isController(), nullptr);
-    discovery.sendPropertyChangeMessage (QVT_Tree_Ids::midiMessage);
+    // Written for every message, and announced once even when unchanged: the tab switch follows
+    // it. A change announces itself; announcing it again cost every listener of `Discovery` a
+    // second call, and the framework a copy of its listener list.
+    const juce::var isController (message.isController());
+
+    if (discovery[QVT_Tree_Ids::midiMessage] != isController)
+        discovery.setProperty (QVT_Tree_Ids::midiMessage, isController, nullptr);
+    else
+        discovery.sendPropertyChangeMessage (QVT_Tree_Ids::midiMessage);
 
     // A listener of the tree may remove this device while the value mapping writes it.
     const juce::WeakReference<QVT_Updater::Listener> alive (this);

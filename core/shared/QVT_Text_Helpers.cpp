@@ -1,5 +1,7 @@
 #include "core/shared/QVT_Text_Helpers.h"
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -14,6 +16,16 @@ public:
 };
 
 juce::String twoDigits (int value) { return juce::String (value).paddedLeft ('0', 2); }
+
+constexpr size_t asciiRun = sizeof (std::uint64_t);
+
+/** Whether the `asciiRun` bytes from `bytes` on are all below 0x80. */
+bool isAsciiRun (const juce::uint8* bytes)
+{
+    std::uint64_t word;
+    std::memcpy (&word, bytes, sizeof (word));
+    return (word & 0x8080808080808080u) == 0;
+}
 } // namespace
 
 const QVT_App_Data_Location& QVT_App_Data_Location::system()
@@ -24,19 +36,41 @@ const QVT_App_Data_Location& QVT_App_Data_Location::system()
 
 namespace QVT_Shared
 {
+// Searched in place: a copy of the text after the declaration cost an allocation per file, and the
+// framework's copy overruns a text whose bytes are not UTF-8.
 bool hasProcessingInstructionInside (const juce::String& text)
 {
-    const auto start = text.trimStart();
-    const auto body = start.startsWith ("<?xml") ? start.fromFirstOccurrenceOf ("?>", false, false) : start;
-    return body.contains ("<?");
+    auto body = text.getCharPointer().findEndOfWhitespace();
+    const juce::CharPointer_ASCII declaration ("<?xml");
+
+    if (body.compareUpTo (declaration, 5) == 0)
+    {
+        const auto end = juce::CharacterFunctions::find (body, juce::CharPointer_ASCII ("?>"));
+
+        if (end.isEmpty())
+            return false;
+
+        body = end + 2;
+    }
+
+    return juce::CharacterFunctions::indexOf (body, juce::CharPointer_ASCII ("<?")) >= 0;
 }
 
 bool isWellFormedUtf8 (const juce::String& text)
 {
     const auto* bytes = reinterpret_cast<const juce::uint8*> (text.toRawUTF8());
+    const auto size = std::strlen (text.toRawUTF8());
 
-    for (size_t i = 0; bytes[i] != 0;)
+    for (size_t i = 0; i < size;)
     {
+        // Plain ASCII, most of any XML file, passes eight bytes at a time: looked at one by one,
+        // each byte took several comparisons.
+        if (i + asciiRun <= size && isAsciiRun (bytes + i))
+        {
+            i += asciiRun;
+            continue;
+        }
+
         const auto lead = bytes[i];
         const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
                                         : lead >= 0xF0 && lead <= 0xF4 ? 3 : -1;

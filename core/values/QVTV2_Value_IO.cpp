@@ -4,6 +4,8 @@
 #include "core/values/QVT_Parameter_Tag.h"
 #include "core/values/QVT_Version_Entries.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int sysExTypeIndex = 5;
@@ -91,7 +93,11 @@ void QVTV2_Value_IO::valueTreeChildOrderChanged (juce::ValueTree&, int, int) { i
 
 void QVTV2_Value_IO::valueTreeRedirected (juce::ValueTree&) { invalidateIndexes(); }
 
-void QVTV2_Value_IO::invalidateIndexes() { index.isCurrent = previousIndex.isCurrent = false; }
+void QVTV2_Value_IO::invalidateIndexes()
+{
+    for (auto& index : indexes)
+        index.isCurrent = false;
+}
 
 juce::Array<juce::MidiMessage> QVTV2_Value_IO::buildMessagesForNode (const juce::ValueTree& node,
                                                                      const juce::Identifier& property)
@@ -207,12 +213,16 @@ const QVTV2_Value_IO::TaggedNode* QVTV2_Value_IO::findNodeForTag (const juce::St
 
 const QVTV2_Value_IO::TagIndex& QVTV2_Value_IO::indexFor (const juce::String& version)
 {
-    if (index.isCurrent && index.version == version)
-        return index;
+    const auto made =
+        std::find_if (indexes.begin(), indexes.end(),
+                      [&version] (const TagIndex& index) { return index.isCurrent && index.version == version; });
 
-    std::swap (index, previousIndex);
+    // The one asked for goes first; a new one takes the place of the one asked for longest ago.
+    const auto taken = made != indexes.end() ? made : indexes.end() - 1;
+    std::rotate (indexes.begin(), taken, taken + 1);
+    auto& index = indexes.front();
 
-    if (index.isCurrent && index.version == version)
+    if (made != indexes.end())
         return index;
 
     index.nodesByTag.clear();

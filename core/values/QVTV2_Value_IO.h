@@ -7,6 +7,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -100,10 +101,11 @@ private:
     const TagIndex& indexFor (const juce::String& version);
     void invalidateIndexes();
 
-    // A message costs one lookup instead of a walk over every node. The index is made again when a
-    // tag or the set of nodes changes; the one of the version before is kept, so a version that
-    // comes back (a reconnect, a restored tree) finds its index made.
-    TagIndex index, previousIndex;
+    // A message costs one lookup instead of a walk over every node. The indexes are made again when
+    // a tag or the set of nodes changes; those of the last few versions are kept, latest first, so
+    // a version that comes back (a reconnect, a restored tree, an instrument that reports another
+    // version and then its own again) finds its index made.
+    std::array<TagIndex, 4> indexes;
 
     JUCE_DECLARE_NON_COPYABLE (QVTV2_Value_IO)
 };

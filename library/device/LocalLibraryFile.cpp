@@ -33,9 +33,11 @@ bool LocalLibraryFile::load() { return read (path.isNotEmpty() ? juce::File (pat
 
 bool LocalLibraryFile::read (const juce::String& text)
 {
-    const auto refusal = QVT_Shared::hasProcessingInstructionInside (text) ? "processing instruction inside the document"
-                         : !QVT_Shared::isWellFormedUtf8 (text)               ? "the text is not UTF-8"
-                                                                              : nullptr;
+    // UTF-8 first: the framework's text functions overrun a text whose bytes are not UTF-8.
+    const auto refusal = !QVT_Shared::isWellFormedUtf8 (text) ? "the text is not UTF-8"
+                         : QVT_Shared::hasProcessingInstructionInside (text)
+                             ? "processing instruction inside the document"
+                             : nullptr;
     if (refusal != nullptr)
     {
         document = nullptr;

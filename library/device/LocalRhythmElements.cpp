@@ -4,16 +4,42 @@
 #include "core/shared/QVT_Text_Helpers.h"
 #include "library/device/LocalLibraryBytes.h"
 
+#include <array>
+
 namespace
 {
 static_assert (sizeof (TovinRhythm::StepFlags) == 8 * LocalRhythmElements::packedStepBytes,
                "the step flags are one contiguous block of 128 bytes");
 
-juce::String indexedName (int index) { return ":" + juce::String (index); }
+// The names of a pattern's step bytes and a kit's controllers are made once: a library read looks
+// up every one of them for every item it reads.
 
-juce::String controllerName (int sound, int slot)
+juce::String indexedName (int index)
 {
-    return "cc:" + juce::String (TovinRhythmKit::controllerOf (sound, slot));
+    static const auto stepNames = []
+    {
+        std::array<juce::String, LocalRhythmElements::packedStepBytes> names;
+        for (int i = 0; i < LocalRhythmElements::packedStepBytes; ++i)
+            names[(size_t) i] = ":" + juce::String (i);
+        return names;
+    }();
+
+    return juce::isPositiveAndBelow (index, (int) stepNames.size()) ? stepNames[(size_t) index]
+                                                                    : ":" + juce::String (index);
+}
+
+const juce::String& controllerName (int sound, int slot)
+{
+    static const auto kitNames = []
+    {
+        std::array<juce::String, TovinRhythmKit::kitSize> names;
+        for (int i = 0; i < TovinRhythmKit::kitSize; ++i)
+            names[(size_t) i] = "cc:" + juce::String (TovinRhythmKit::controllerOf (i / TovinRhythmKit::slotsPerSound,
+                                                                                    i % TovinRhythmKit::slotsPerSound));
+        return names;
+    }();
+
+    return kitNames[(size_t) (sound * TovinRhythmKit::slotsPerSound + slot)];
 }
 
 juce::uint8 readByte (const juce::XmlElement& element, const juce::String& attribute)

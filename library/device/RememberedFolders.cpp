@@ -11,7 +11,8 @@ juce::String textOf (const juce::File& file) { return file.existsAsFile() ? file
 /** Parsed from the text, so the parser reaches for no document type or other file. */
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    const auto readable = !QVT_Shared::hasProcessingInstructionInside (text) && QVT_Shared::isWellFormedUtf8 (text);
+    // UTF-8 first: the framework's text functions overrun a text whose bytes are not UTF-8.
+    const auto readable = QVT_Shared::isWellFormedUtf8 (text) && !QVT_Shared::hasProcessingInstructionInside (text);
     return readable ? juce::parseXML (text) : nullptr;
 }
 } // namespace

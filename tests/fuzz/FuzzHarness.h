@@ -171,6 +171,20 @@ inline int leaveLeakChecksToTheEnd (int* argc, char*** argv)
     return 0;
 }
 
+/** For the LLVMFuzzerTestOneInput of a target whose inputs give the framework names (XML tag and
+    attribute names): the framework keeps every name in one sorted pool and sweeps out those no
+    longer used only every 30 seconds, by which time a fast target has filled it with hundreds of
+    thousands of random names, each new one costing a shift and often a regrowth of the pool, so
+    the rate fell by half within minutes. Swept every `interval` inputs, the pool keeps about the
+    names the program itself holds. */
+inline void sweepNamePool (int interval = 256)
+{
+    static int inputs = 0;
+
+    if (++inputs % interval == 0)
+        juce::StringPool::getGlobalPool().garbageCollect();
+}
+
 /** Drops every line: the readers log each message they refuse, and writing millions of lines would
     slow the run and bury the fuzzer's own report. */
 class SilentLogger final : public juce::Logger

@@ -225,5 +225,6 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     else
         readRememberedFolders (text);
 
+    Fuzz::sweepNamePool();
     return 0;
 }

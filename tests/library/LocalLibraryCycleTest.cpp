@@ -198,10 +198,12 @@ TEST (LocalLibraryCycle, AFileThatDoesNotParseIsMovedAsideAndBuiltAnewFromTheFac
     // Cut short; with a processing instruction after text inside an element, from which the
     // framework's parser never returns; with a name in bytes that are not UTF-8 ("name" with its
     // "a" in two bytes), which the framework's pool of names would hand on to the names of files
-    // read later.
+    // read later; with a declaration before bytes that are not UTF-8, which the framework's text
+    // functions overrun when they look past the declaration.
     const std::string brokenFiles[] { "<library><bank_0 name=\"MINE\">",
                                       "<library><bank_0 name=\"MINE\">text<?x?>more</bank_0></library>",
-                                      "<library><bank_0 n\xC1\xA1me=\"MINE\"/></library>" };
+                                      "<library><bank_0 n\xC1\xA1me=\"MINE\"/></library>",
+                                      "<?xml version=\"1.0\"?>\r\n<library><bank_0 name=\"B\xC0\x80NK 0\"/></library>" };
 
     for (const auto& c : files)
     {

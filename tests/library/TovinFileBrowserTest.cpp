@@ -201,6 +201,9 @@ TEST (RememberedFolders, EverySaveLeavesAValidFileWhateverWasThere)
         // The framework's parser never returns from a processing instruction after text inside an element.
         { "processing instruction inside", "<Saved topLevelDir=\"/picked\" lastUsedDir=\"/old\">a<?x?>b</Saved>", "",
           "RhythmFileBrowser" },
+        // The framework's text functions overrun bytes that are not UTF-8 when they look past a declaration.
+        { "not UTF-8", "<?xml version=\"1.0\"?>\r\n<Saved topLevelDir=\"/p\xC0\x80\" lastUsedDir=\"/old\"/>", "",
+          "RhythmFileBrowser" },
     };
 
     for (const auto& c : cases)
@@ -211,7 +214,7 @@ TEST (RememberedFolders, EverySaveLeavesAValidFileWhateverWasThere)
         if (c.before != nullptr)
         {
             remembered.getFile().getParentDirectory().createDirectory();
-            remembered.getFile().replaceWithText (c.before);
+            remembered.getFile().replaceWithData (c.before, std::strlen (c.before));
         }
         EXPECT_EQ (remembered.readLastUsed().has_value(), juce::String (c.name) == "valid");
 

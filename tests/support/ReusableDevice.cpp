@@ -93,6 +93,7 @@ void ReusableDevice::build()
     built = tree.createCopy();
     tree.addListener (this);
     changes.clear();
+    counterparts.clear();
     shapeChanged = portsClosed = false;
 }
 
@@ -120,18 +121,40 @@ bool ReusableDevice::restoreChangedNodes()
         if (shapeChanged || portsClosed)
             return false;
 
-        auto restoring = std::move (changes);
+        std::swap (restoring, changes);
         changes.clear();
 
-        for (auto& change : restoring)
-            restoreChanged (change.node, builtCounterpart (change.node), change.properties);
+        // Node by node, in the order of their first change.
+        for (auto first = restoring.begin(); first != restoring.end(); ++first)
+        {
+            const auto sameNode = [&first] (const Change& c) { return c.node == first->node; };
+
+            if (std::any_of (restoring.begin(), first, sameNode))
+                continue;
+
+            nodeProperties.clear();
+
+            for (auto change = first; change != restoring.end(); ++change)
+                if (sameNode (*change))
+                    nodeProperties.push_back (change->property);
+
+            restoreChanged (first->node, builtCounterpart (first->node), nodeProperties);
+        }
+
+        restoring.clear();
     }
 
     return changes.empty() && !shapeChanged && !portsClosed;
 }
 
-juce::ValueTree ReusableDevice::builtCounterpart (const juce::ValueTree& node) const
+const juce::ValueTree& ReusableDevice::builtCounterpart (const juce::ValueTree& node)
 {
+    const auto known = std::find_if (counterparts.begin(), counterparts.end(),
+                                     [&node] (const auto& pair) { return pair.first == node; });
+
+    if (known != counterparts.end())
+        return known->second;
+
     std::vector<int> path;
 
     for (auto child = node; child != tree; child = child.getParent())
@@ -142,7 +165,8 @@ juce::ValueTree ReusableDevice::builtCounterpart (const juce::ValueTree& node) c
     for (auto index = path.rbegin(); index != path.rend(); ++index)
         counterpart = counterpart.getChild (*index);
 
-    return counterpart;
+    counterparts.emplace_back (node, counterpart);
+    return counterparts.back().second;
 }
 
 void ReusableDevice::valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property)
@@ -151,12 +175,10 @@ void ReusableDevice::valueTreePropertyChanged (juce::ValueTree& node, const juce
         node[property].toString() == "False")
         portsClosed = true;
 
-    // A use changes few properties of few nodes, most of them many times.
-    auto change = std::find_if (changes.begin(), changes.end(), [&node] (const auto& c) { return c.node == node; });
+    // A use changes few properties of few nodes, most of them many times, and the one it changed
+    // last most often.
+    const auto same = [&] (const Change& c) { return c.property == property && c.node == node; };
 
-    if (change == changes.end())
-        change = changes.insert (change, { node, {} });
-
-    if (std::find (change->properties.begin(), change->properties.end(), property) == change->properties.end())
-        change->properties.push_back (property);
+    if ((changes.empty() || !same (changes.back())) && std::none_of (changes.begin(), changes.end(), same))
+        changes.push_back ({ node, property });
 }

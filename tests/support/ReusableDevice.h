@@ -33,7 +33,7 @@ public:
 private:
     void build();
     bool restoreChangedNodes();
-    juce::ValueTree builtCounterpart (const juce::ValueTree& node) const;
+    const juce::ValueTree& builtCounterpart (const juce::ValueTree& node);
 
     void valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property) override;
     void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override { shapeChanged = true; }
@@ -45,14 +45,18 @@ private:
     const juce::String inputId, outputId;
     std::unique_ptr<QVT_Velto_Device> device;
     juce::ValueTree tree, built;
-    /** A node a use changed, and which of its properties, each once. */
+    /** A property of a node a use changed, each once, in the order of their first change. */
     struct Change
     {
         juce::ValueTree node;
-        std::vector<juce::Identifier> properties;
+        juce::Identifier property;
     };
 
-    std::vector<Change> changes;
+    // The lists keep their room from use to use and the counterparts are found once per build: a
+    // use then costs no allocation to record and restore.
+    std::vector<Change> changes, restoring;
+    std::vector<juce::Identifier> nodeProperties;
+    std::vector<std::pair<juce::ValueTree, juce::ValueTree>> counterparts;
     bool shapeChanged = false;
     bool portsClosed = false;
     int rebuilds = 0;

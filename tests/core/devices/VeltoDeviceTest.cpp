@@ -119,6 +119,27 @@ struct BusObserver
     juce::Array<juce::MidiMessage> heard;
 };
 
+/** Every announcement of `MidiMessage` on a device's Discovery, with the value it then holds. */
+struct MidiMessageAnnouncements final : juce::ValueTree::Listener
+{
+    explicit MidiMessageAnnouncements (juce::ValueTree discoveryToWatch)
+        : discovery (std::move (discoveryToWatch))
+    {
+        discovery.addListener (this);
+    }
+
+    ~MidiMessageAnnouncements() override { discovery.removeListener (this); }
+
+    void valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property) override
+    {
+        if (property.toString() == "MidiMessage")
+            values.push_back ((bool) node[property]);
+    }
+
+    juce::ValueTree discovery;
+    std::vector<bool> values;
+};
+
 struct VeltoDeviceTest : testing::Test
 {
     void answerHandshake (SimulatedInstrument& target, std::vector<juce::MidiMessage> syncAnswers)
@@ -174,23 +195,33 @@ TEST_F (VeltoDeviceTest, AcceptsWholeChannelMessagesAndWholeFramesOfTheMakerAndI
         { "data byte first", raw ({ 0x14, 0x05 }), false },
     };
 
+    // Each accepted message is announced once, whether it changes what `MidiMessage` says or not:
+    // the tab switch follows the announcements.
+    const MidiMessageAnnouncements announced (discovery);
+    std::vector<bool> expectedAnnouncements;
+
     juce::Array<juce::MidiMessage> expected;
     for (const auto& c : cases)
     {
         instrument.sendToHost (c.message);
         if (c.accepted)
+        {
             expected.add (c.message);
+            expectedAnnouncements.push_back (c.message.isController());
+        }
     }
 
     const auto sentinel = juce::MidiMessage::controllerEvent (1, 21, 99);
     instrument.sendToHost (sentinel);
     expected.add (sentinel);
+    expectedAnnouncements.push_back (true);
 
     ASSERT_TRUE (pumpMessagesUntil ([&] { return observer.heard.size() == expected.size(); }));
     pumpPendingMessages();
     EXPECT_EQ (bytesOfAll (observer.heard), bytesOfAll (expected));
     EXPECT_EQ (probeValue (tree), 5); // the accepted control change reached its node
     EXPECT_EQ (discovery["MidiMessage"], juce::var (true));
+    EXPECT_EQ (announced.values, expectedAnnouncements);
 }
 
 TEST_F (VeltoDeviceTest, ModelIdMinusOneLetsFramesOfEveryModelOfTheMakerThrough)

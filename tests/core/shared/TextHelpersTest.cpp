@@ -88,3 +88,70 @@ TEST (TextHelpers, FindAncestorWithType)
     EXPECT_FALSE (QVT_Shared::findAncestorWithType (device, "Stub").isValid());
     EXPECT_FALSE (QVT_Shared::findAncestorWithType ({}, "Z8").isValid());
 }
+
+namespace
+{
+/** A text that holds exactly these bytes, UTF-8 or not, as a file load keeps every text the
+    framework takes for UTF-8 (overlong forms and surrogates among them). */
+juce::String rawText (const std::string& bytes)
+{
+    return juce::String (juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()));
+}
+} // namespace
+
+TEST (TextHelpers, WellFormedUtf8WhereverTheBadByteFallsInARunOfAscii)
+{
+    struct Case
+    {
+        std::string bytes;
+        bool wellFormed;
+    };
+
+    const Case characters[] = {
+        { "a", true },
+        { "\xC3\xA9", true },          // é
+        { "\xE2\x82\xAC", true },      // €
+        { "\xF0\x9F\x8E\xB9", true },  // U+1F3B9
+        { "\xC0\x80", false },         // an overlong zero
+        { "\xC1\xA1", false },         // an overlong "a"
+        { "\xE0\x80\xAF", false },     // an overlong "/"
+        { "\xED\xA0\x80", false },     // a surrogate
+        { "\xF4\x90\x80\x80", false }, // past U+10FFFF
+        { "\x80", false },             // a continuation byte alone
+        { "\xC3", false },             // cut short at the end
+        { "\xE2\x82", false },
+        { "\xFF", false },
+    };
+
+    // Before, between and after runs of ASCII of every length around the eight bytes taken at once.
+    for (const auto& c : characters)
+        for (const int before : { 0, 1, 7, 8, 9, 15, 16 })
+            for (const int after : { 0, 1, 7, 8, 9 })
+            {
+                const auto bytes = std::string ((size_t) before, 'x') + c.bytes + std::string ((size_t) after, 'y');
+                EXPECT_EQ (QVT_Shared::isWellFormedUtf8 (rawText (bytes)), c.wellFormed)
+                    << juce::String::toHexString (bytes.data(), (int) bytes.size());
+            }
+
+    EXPECT_TRUE (QVT_Shared::isWellFormedUtf8 ({}));
+}
+
+TEST (TextHelpers, ProcessingInstructionsInsideAreFoundPastTheDeclarationAndBrokenBytes)
+{
+    const std::pair<std::string, bool> cases[] = {
+        { "<a/>", false },
+        { "<?xml version=\"1.0\"?><a/>", false },
+        { "  \r\n<?xml version=\"1.0\"?>\n<a/>", false },
+        { "<?xml version=\"1.0\"?><a>x<?p?>y</a>", true },
+        { "<a>x<?p?>y</a>", true },
+        { "<?p?><a/>", true },                       // not a declaration: an instruction itself
+        { "<?xml version=\"1.0\" <a/> <?p", false }, // a declaration never closed hides the rest
+        { "<?xml?><a/><?", true },
+        { "<?xml version=\"1.0\"?>\r\n<a n=\"B\xC0\x80NK\"/>", false },
+        { "<?xml version=\"1.0\"?><a>x<?p?>\xC0\x80</a>", true },
+        { "<?xml version=\"1.0\"?>\xE2\x82<a/>", false },
+    };
+
+    for (const auto& [bytes, inside] : cases)
+        EXPECT_EQ (QVT_Shared::hasProcessingInstructionInside (rawText (bytes)), inside) << bytes;
+}

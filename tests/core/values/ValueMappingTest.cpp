@@ -299,6 +299,10 @@ TEST (ValueMapping, FirmwareVersionPicksTheTagBothWays)
         { "0.9", 20, -1, 20 }, // too old for any entry: sends by the first, matches nothing
         { "1.9", 21, 21, 20 }, // back to the version before
         { "0.9", 20, -1, 20 },
+        { "2.0", 21, 21, 20 }, // more versions than the mapping keeps indexes of, each matched by its own
+        { "-", 21, 21, 20 },
+        { "1.5", 20, 20, 21 },
+        { "0.9", 20, -1, 20 },
     };
 
     int value = 0;
