@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
 {
     static Fuzz::Process process;
     static QVT_Settings_File settings (neverWritten());
+    Fuzz::sweepNamePool();
 
     if (settings.read (juce::MemoryBlock (data, size)) != QVT_Settings_File::LoadResult::loaded)
         return 0;

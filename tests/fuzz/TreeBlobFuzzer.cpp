@@ -79,6 +79,7 @@ extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv) { return Fuzz::lea
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
 {
     static Rig rig;
+    Fuzz::sweepNamePool();
 
     const auto saved = QVT_Tree_Blob::read (data, size);
 
