@@ -25,6 +25,7 @@ inline constexpr std::array<int, 8> modelIds { 24, 25, 26, 27, 100, 102, 104, 12
 
 /** The ranges the targets' promises are made of. */
 inline bool isDataByte (int value) { return value >= 0 && value <= 0x7F; }
+inline bool isByte (int value) { return value >= 0 && value <= 0xFF; }
 inline bool isWithin (int value, int first, int last) { return value >= first && value <= last; }
 
 /** What the first byte of an input chooses: a model, and one of `variants` ways to run it. */

@@ -27,10 +27,9 @@
 namespace
 {
 using Fuzz::CheckingGrid;
+using Fuzz::isByte;
 using Fuzz::isDataByte;
 using Fuzz::isWithin;
-
-bool isByte (int value) { return value >= 0 && value <= 0xFF; }
 
 /** The Zelka and Dravik models, whose pages hold a step sequencer and read a settings dump. */
 const std::array<const ZelkaDravikFrameTables::Model*, 4>& zelkaDravikModels()

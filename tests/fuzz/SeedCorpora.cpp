@@ -718,38 +718,32 @@ int main (int argc, char* argv[])
 
     try
     {
-        Corpus dumps (root, "dump_decoders");
-        writeStreamSeeds (dumps, 1);
-        Corpus states (root, "state_sysex");
-        writeStreamSeeds (states, 2);
-        Corpus devices (root, "instrument_messages");
-        writeStreamSeeds (devices, 3);
-        Corpus handshakes (root, "identify");
-        writeHandshakeSeeds (handshakes);
-        Corpus pluginStates (root, "tree_blob");
-        writePluginStateSeeds (pluginStates);
-        Corpus settings (root, "settings_file");
-        writeSettingsSeeds (settings, scratch.getFile());
-        Corpus versions (root, "version_file");
-        writeVersionSeeds (versions);
-        Corpus firmware (root, "firmware_file");
-        writeFirmwareSeeds (firmware);
-        Corpus sampleReplies (root, "rhythm_sample_replies");
-        writeRhythmSampleSeeds (sampleReplies);
-        Corpus presetFiles (root, "preset_files");
-        writePresetFileSeeds (presetFiles);
-        Corpus libraryFiles (root, "library_files");
-        writeLibraryFileSeeds (libraryFiles, scratch.getFile());
-        Corpus pageMessages (root, "page_messages");
-        writePageMessageSeeds (pageMessages);
-        Corpus pageControls (root, "page_controls");
-        writePageMessageSeeds (pageControls);
-        Corpus sequenceBlocks (root, "sequence_blocks");
-        writePageMessageSeeds (sequenceBlocks);
-        Corpus samples (root, "sample_conversion");
-        writeSampleConversionSeeds (samples);
-        Corpus sampleFiles (root, "sample_files");
-        writeSampleFileSeeds (sampleFiles);
+        const auto scratchFolder = scratch.getFile();
+        const std::pair<const char*, std::function<void (Corpus&)>> corpora[] = {
+            { "dump_decoders", [] (Corpus& c) { writeStreamSeeds (c, 1); } },
+            { "state_sysex", [] (Corpus& c) { writeStreamSeeds (c, 2); } },
+            { "instrument_messages", [] (Corpus& c) { writeStreamSeeds (c, 3); } },
+            { "identify", writeHandshakeSeeds },
+            { "tree_blob", writePluginStateSeeds },
+            { "settings_file", [&] (Corpus& c) { writeSettingsSeeds (c, scratchFolder); } },
+            { "version_file", writeVersionSeeds },
+            { "firmware_file", writeFirmwareSeeds },
+            { "rhythm_sample_replies", writeRhythmSampleSeeds },
+            { "preset_files", writePresetFileSeeds },
+            { "library_files", [&] (Corpus& c) { writeLibraryFileSeeds (c, scratchFolder); } },
+            // The three page targets start from the same messages; each takes the kinds it reads.
+            { "page_messages", writePageMessageSeeds },
+            { "page_controls", writePageMessageSeeds },
+            { "sequence_blocks", writePageMessageSeeds },
+            { "sample_conversion", writeSampleConversionSeeds },
+            { "sample_files", writeSampleFileSeeds },
+        };
+
+        for (const auto& [target, write] : corpora)
+        {
+            Corpus corpus (root, target);
+            write (corpus);
+        }
     }
     catch (const std::exception& error)
     {

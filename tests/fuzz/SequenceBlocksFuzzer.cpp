@@ -14,10 +14,9 @@
 namespace
 {
 using Fuzz::CheckingGrid;
+using Fuzz::isByte;
 using Fuzz::isDataByte;
 using Fuzz::isWithin;
-
-bool isByte (int value) { return value >= 0 && value <= 0xFF; }
 
 /** The first `reach` of the 8-bit bytes that packed data bytes unpack to, as a sequence dump's
     blocks hold them: a block's reader finds zeros past its end itself. */
