@@ -35,15 +35,11 @@ juce::StringArray linesOf (const juce::Font& font, const juce::String& caption, 
         if (word.isEmpty())
             continue;
 
-        if (lines.isEmpty())
-        {
-            lines.add (word);
-            continue;
-        }
-
         const auto joined = lines[lines.size() - 1] + " " + word;
+        const auto startsALine =
+            lines.isEmpty() || (lines.size() < maxLines && squeezedWidthOf (font, joined, squeeze) > width);
 
-        if (lines.size() < maxLines && squeezedWidthOf (font, joined, squeeze) > width)
+        if (startsALine)
             lines.add (word);
         else
             lines.set (lines.size() - 1, joined);
