@@ -34,8 +34,8 @@ struct InstantWendra
         std::vector<int> values;
         for (int i = 0; i < 81; ++i)
             values.push_back (SimulatedWendraTovinDumps::taughtPatchValue (bank, slot, i));
-        replies.push_back (SimulatedWendraTovinDumps::wendraName (0x03, bank, slot,
-                                                                  SimulatedWendraTovinDumps::taughtName ('P', bank, slot)));
+        replies.push_back (SimulatedWendraTovinDumps::wendraName (
+            0x03, bank, slot, SimulatedWendraTovinDumps::taughtName ('P', bank, slot)));
         replies.push_back (SimulatedWendraTovinDumps::wendraPatchDump (bank, slot, values));
     }
 
@@ -78,7 +78,8 @@ static void moveOf128Patches (benchmark::State& state, bool toolbox)
                 state.ResumeTiming();
                 for (int slot = 0; slot < slots; ++slot)
                     page.decodeMoveOperationStrings ("WENDRA PATCH " + juce::String (slot),
-                                                     (toolbox ? "TOOLBOX PATCH " : "LOCAL PATCH ") + juce::String (slot));
+                                                     (toolbox ? "TOOLBOX PATCH " : "LOCAL PATCH ") +
+                                                         juce::String (slot));
 
                 while (!page.getMoveQueue().isEmpty())
                 {

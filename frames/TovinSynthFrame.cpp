@@ -135,7 +135,7 @@ TovinSynthSection::TovinSynthSection (MidiDevice& handle, juce::ValueTree tree)
     livePage = std::make_unique<TovinSynthLiveSection> (*this, presetPage.get(), deviceNumber);
     addChildComponent (*livePage);
 
-    pageList = { oscillatorPage.get(), lfoPage.get(), filterPage.get(), keyboardPage.get(),
+    pageList = { oscillatorPage.get(),     lfoPage.get(),         filterPage.get(),  keyboardPage.get(),
                  filterEnvelopePage.get(), ampEnvelopePage.get(), effectsPage.get(), presetPage.get() };
 }
 
@@ -311,7 +311,8 @@ void TovinSynthSection::showPatchImage (bool second)
 {
     for (size_t i = 0; i < patchControllers.size(); ++i)
         if (auto* synth = tovinStateOf (getMidiDevice()))
-            receiveMidi (patchControlChange (i, (second ? synth->imageB : synth->imageA)[(int) i]), UiSection::valueSource);
+            receiveMidi (patchControlChange (i, (second ? synth->imageB : synth->imageA)[(int) i]),
+                         UiSection::valueSource);
 }
 
 void TovinSynthSection::sendLocalPatch()
@@ -335,8 +336,7 @@ void TovinSynthSection::sendLocalPatch()
 }
 
 //==============================================================================
-void TovinSynthSection::showFirmwareNotice (const juce::String& current, const juce::String& latest,
-                                            int newerAvailable)
+void TovinSynthSection::showFirmwareNotice (const juce::String& current, const juce::String& latest, int newerAvailable)
 {
     setupButton.setImage (newerAvailable != 0 ? setupAlertImage : setupImage);
     settingsPage->setFirmwareVersions (current, latest, newerAvailable);
@@ -385,9 +385,10 @@ void TovinSynthSection::sliderValueChanged (juce::Slider* slider)
 
 juce::Component* TovinSynthSection::pageOfButton (int index) const
 {
-    juce::Component* const buttonPages[] = { oscillatorPage.get(), lfoPage.get(), filterPage.get(), nullptr,
-                                       filterEnvelopePage.get(), ampEnvelopePage.get(), effectsPage.get(),
-                                       presetPage.get() };
+    juce::Component* const buttonPages[] = { oscillatorPage.get(),     lfoPage.get(),
+                                             filterPage.get(),         nullptr,
+                                             filterEnvelopePage.get(), ampEnvelopePage.get(),
+                                             effectsPage.get(),        presetPage.get() };
     return buttonPages[index];
 }
 

@@ -77,8 +77,8 @@ TovinWendraFrame::TovinWendraFrame (const Model& frameModel, MidiDevice& midiDev
     }
     assign.setToggleState (true, juce::dontSendNotification);
 
-    for (auto* button : { &lfo1Sync, &lfo2Sync, &delaySync, &arp, &sustain, &editorView, &liveView, &settingsView,
-                          &rand, &save })
+    for (auto* button :
+         { &lfo1Sync, &lfo2Sync, &delaySync, &arp, &sustain, &editorView, &liveView, &settingsView, &rand, &save })
         button->setClickingTogglesState (true);
     editorView.setToggleState (true, juce::dontSendNotification);
 
@@ -118,10 +118,12 @@ TovinWendraFrame::~TovinWendraFrame()
 void TovinWendraFrame::assemble (const PageSet& set)
 {
     const auto slot = [] (auto& page) { return PageSlot { &page, &page }; };
-    const PageSlot inPageOrder[] = { slot (set.oscillator), slot (set.lfo1),     slot (set.lfo2),
-                                     slot (set.filter),     slot (set.voice),    slot (set.filterEnvelope),
-                                     slot (set.ampEnvelope), slot (set.effects), slot (set.preset),
-                                     PageSlot { &set.live.component, &set.live.section }, slot (set.modEnvelope), slot (set.modulation),
+    const PageSlot inPageOrder[] = { slot (set.oscillator),  slot (set.lfo1),
+                                     slot (set.lfo2),        slot (set.filter),
+                                     slot (set.voice),       slot (set.filterEnvelope),
+                                     slot (set.ampEnvelope), slot (set.effects),
+                                     slot (set.preset),      PageSlot { &set.live.component, &set.live.section },
+                                     slot (set.modEnvelope), slot (set.modulation),
                                      slot (set.settings) };
     for (size_t i = 0; i < pages.all.size(); ++i)
         pages.all[i] = inPageOrder[i];
@@ -132,9 +134,9 @@ void TovinWendraFrame::assemble (const PageSet& set)
     pages.settings = &set.settings;
     pages.preset = &set.preset;
 
-    const Page synthPages[] = { Page::oscillator, Page::filter, Page::filterEnvelope, Page::ampEnvelope,
-                                Page::modEnvelope, Page::lfo1, Page::lfo2, Page::effects, Page::modulation,
-                                Page::voice };
+    const Page synthPages[] = { Page::oscillator,  Page::filter, Page::filterEnvelope, Page::ampEnvelope,
+                                Page::modEnvelope, Page::lfo1,   Page::lfo2,           Page::effects,
+                                Page::modulation,  Page::voice };
     for (const auto page : synthPages)
         addAndMakeVisible (pages.all[(size_t) page].component);
 
@@ -149,11 +151,9 @@ void TovinWendraFrame::assemble (const PageSet& set)
     for (const auto page : { Page::live, Page::preset, Page::settings })
         addChildComponent (pages.all[(size_t) page].component);
 
-    for (auto* component : std::initializer_list<juce::Component*> { &volume, &volumeLabel, &arp, &sustain,
-                                                                     &editorView, &liveView, &settingsView,
-                                                                     &patchBar.nameButton, &patchBar.number,
-                                                                     &patchBar.name, &init, &rand, &patchBar.minus,
-                                                                     &patchBar.plus, &save })
+    for (auto* component : std::initializer_list<juce::Component*> {
+             &volume, &volumeLabel, &arp, &sustain, &editorView, &liveView, &settingsView, &patchBar.nameButton,
+             &patchBar.number, &patchBar.name, &init, &rand, &patchBar.minus, &patchBar.plus, &save })
         addAndMakeVisible (component);
     addChildComponent (exit);
     for (auto* component : modelBarControls())
@@ -256,9 +256,15 @@ void TovinWendraFrame::dispatchControlChange (const juce::MidiMessage& message)
 
     switch (controller)
     {
-        case volumeController: volume.setValue (value, juce::dontSendNotification); return;
-        case arpController: arp.setToggleState (value != 0, juce::dontSendNotification); return;
-        case sustainController: sustain.setToggleState (high, juce::dontSendNotification); return;
+        case volumeController:
+            volume.setValue (value, juce::dontSendNotification);
+            return;
+        case arpController:
+            arp.setToggleState (value != 0, juce::dontSendNotification);
+            return;
+        case sustainController:
+            sustain.setToggleState (high, juce::dontSendNotification);
+            return;
         case lfo1SyncController:
             lfo1Sync.setToggleState (high, juce::dontSendNotification);
             pages.lfo1->setClockSync (high);
@@ -271,7 +277,8 @@ void TovinWendraFrame::dispatchControlChange (const juce::MidiMessage& message)
             delaySync.setToggleState (high, juce::dontSendNotification);
             pages.effects->setDelaySync (high);
             return;
-        default: break;
+        default:
+            break;
     }
 
     if (isNrpnPart (controller))

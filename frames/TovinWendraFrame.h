@@ -11,9 +11,9 @@
 
 #include <set>
 
+#include "pages/settings/TovinWendraSettingsPage.h"
 #include "pages/tovin_wendra/TovinWendraFxPage.h"
 #include "pages/tovin_wendra/TovinWendraLfoPage.h"
-#include "pages/settings/TovinWendraSettingsPage.h"
 #include "pages/tovin_wendra/TovinWendraStandInPage.h"
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
 
@@ -36,17 +36,74 @@ public:
     /** Every component the frame places, for its layout tables and for those who read it. */
     enum class Control
     {
-        oscillatorPage, lfo1Page, lfo2Page, filterPage, voicePage, filterEnvelopePage, ampEnvelopePage,
-        effectsPage, presetPage, livePage, modEnvelopePage, modulationPage, settingsPage,
-        volume, volumeLabel,
-        patchNumber, patchName, patchNameButton, patchMinus, patchPlus,
-        sequenceNumber, sequenceName, sequenceNameButton, sequenceMinus, sequencePlus,
-        init, rand, exit, clearSequence, save, patchMode, sequenceMode,
-        editorView, liveView, sequencerView, settingsView,
-        arp, sustain, program, assign, mute, depths, syncLabel, lfo1Sync, lfo2Sync, delaySync,
-        textSlider0, textSlider1, textSlider2,
-        mask0, mask1, mask2, mask3, mask4, mask5, mask6, mask7, mask8, mask9,
-        selector0, selector1, selector2, selector3, selector4, selector5, selector6, selector7, selector8
+        oscillatorPage,
+        lfo1Page,
+        lfo2Page,
+        filterPage,
+        voicePage,
+        filterEnvelopePage,
+        ampEnvelopePage,
+        effectsPage,
+        presetPage,
+        livePage,
+        modEnvelopePage,
+        modulationPage,
+        settingsPage,
+        volume,
+        volumeLabel,
+        patchNumber,
+        patchName,
+        patchNameButton,
+        patchMinus,
+        patchPlus,
+        sequenceNumber,
+        sequenceName,
+        sequenceNameButton,
+        sequenceMinus,
+        sequencePlus,
+        init,
+        rand,
+        exit,
+        clearSequence,
+        save,
+        patchMode,
+        sequenceMode,
+        editorView,
+        liveView,
+        sequencerView,
+        settingsView,
+        arp,
+        sustain,
+        program,
+        assign,
+        mute,
+        depths,
+        syncLabel,
+        lfo1Sync,
+        lfo2Sync,
+        delaySync,
+        textSlider0,
+        textSlider1,
+        textSlider2,
+        mask0,
+        mask1,
+        mask2,
+        mask3,
+        mask4,
+        mask5,
+        mask6,
+        mask7,
+        mask8,
+        mask9,
+        selector0,
+        selector1,
+        selector2,
+        selector3,
+        selector4,
+        selector5,
+        selector6,
+        selector7,
+        selector8
     };
 
     static Control offset (Control first, int index) { return (Control) ((int) first + index); }
@@ -147,7 +204,6 @@ public:
         bool switchesShowWithLiveView;
         Grid full, portrait, landscape;
     };
-
 
 protected:
     using Kind = TovinWendraNumbering::Kind;
@@ -273,7 +329,10 @@ protected:
 
     void sendDirect (const juce::MidiMessage& message) { EditorFrame::sendMidi (message); }
     /** Sends with the frame's own bit through the route. */
-    void sendFromFrame (const juce::MidiMessage& message) { sendMidi (TovinWendraRouting::Bit::frameControls, message); }
+    void sendFromFrame (const juce::MidiMessage& message)
+    {
+        sendMidi (TovinWendraRouting::Bit::frameControls, message);
+    }
     void askForNames (NumberedBar& bar, int bank);
     /** The first opening of the preset page on a kind of slot asks for its bank 0 and shows the
         local names. */

@@ -42,9 +42,9 @@ void TovinWendraFrame::resized()
         for (auto* selector : selectors)
             selector->setVisible (false);
         for (const auto& slot : pages.all)
-            if (slot.component != pages.all[(size_t) Page::live].component
-                && slot.component != pages.all[(size_t) Page::preset].component
-                && slot.component != pages.all[(size_t) Page::settings].component)
+            if (slot.component != pages.all[(size_t) Page::live].component &&
+                slot.component != pages.all[(size_t) Page::preset].component &&
+                slot.component != pages.all[(size_t) Page::settings].component)
                 slot.component->setVisible (true);
         for (auto* companion : pageCompanions())
             companion->setVisible (true);

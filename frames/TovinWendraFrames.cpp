@@ -209,8 +209,8 @@ WendraSection::~WendraSection() = default;
 
 std::vector<juce::Component*> WendraSection::modelBarControls()
 {
-    return { &sequencerView,      &sequenceBar.nameButton, &sequenceBar.number, &sequenceBar.name, &clearSequence,
-             &sequenceBar.minus,  &sequenceBar.plus,       &patchMode,          &sequenceModeButton };
+    return { &sequencerView,     &sequenceBar.nameButton, &sequenceBar.number, &sequenceBar.name,  &clearSequence,
+             &sequenceBar.minus, &sequenceBar.plus,       &patchMode,          &sequenceModeButton };
 }
 
 TovinWendraFrame::SlotFields WendraSection::fieldsOf (const NumberedBar& bar)
@@ -306,13 +306,12 @@ void WendraSection::presetViewChanged (bool open)
     if (open)
         preset.setViewMode (sequenceMode);
 
-    for (auto* component : std::initializer_list<juce::Component*> { &patchBar.number, &patchBar.name,
-                                                                     &patchBar.nameButton, &patchBar.minus,
-                                                                     &patchBar.plus, &init, &rand })
+    for (auto* component : std::initializer_list<juce::Component*> {
+             &patchBar.number, &patchBar.name, &patchBar.nameButton, &patchBar.minus, &patchBar.plus, &init, &rand })
         component->setVisible (!sequenceMode);
-    for (auto* component : std::initializer_list<juce::Component*> { &sequenceBar.number, &sequenceBar.name,
-                                                                     &sequenceBar.nameButton, &sequenceBar.minus,
-                                                                     &sequenceBar.plus, &clearSequence })
+    for (auto* component :
+         std::initializer_list<juce::Component*> { &sequenceBar.number, &sequenceBar.name, &sequenceBar.nameButton,
+                                                   &sequenceBar.minus, &sequenceBar.plus, &clearSequence })
         component->setVisible (sequenceMode);
 }
 

@@ -3,9 +3,9 @@
 #include "editor/framework/UiSection.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "pages/effects/ZelkaDravikFxPage.h"
+#include "pages/filter/ZelkaDravikFilterPage.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
-#include "pages/filter/ZelkaDravikFilterPage.h"
 #include "pages/oscillator/ZelkaDravikOscPage.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 

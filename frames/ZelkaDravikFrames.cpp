@@ -9,11 +9,11 @@
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "pages/effects/ZelkaDravikFxPage.h"
 #include "pages/envelopes/ZelkaDravikEnvelopePages.h"
+#include "pages/filter/ZelkaDravikFilterPage.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
-#include "pages/settings/ZelkaDravikSettingsPages.h"
-#include "pages/filter/ZelkaDravikFilterPage.h"
 #include "pages/oscillator/ZelkaDravikOscPage.h"
+#include "pages/settings/ZelkaDravikSettingsPages.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "sequencer/SequencerSubTab.h"
 
@@ -322,10 +322,7 @@ void ZelkaDravikFrame::echo (Role role, const juce::MidiMessage& message, int so
 }
 
 //==============================================================================
-juce::Component* ZelkaDravikFrame::getJoystickSettingsPanel() const
-{
-    return joystickPage->getSettingsPanel();
-}
+juce::Component* ZelkaDravikFrame::getJoystickSettingsPanel() const { return joystickPage->getSettingsPanel(); }
 
 void ZelkaDravikFrame::showMainPage (int index) { pageSelector->showMainPage (index); }
 
@@ -348,8 +345,7 @@ void ZelkaDravikFrame::visibilityChanged()
 //==============================================================================
 ZelkaSection::ZelkaSection (MidiDevice& instrument, juce::ValueTree tree)
     : ZelkaDravikFrame (EditorFrameModels::zelka8, ZelkaDravikFrameTables::zelka8(), instrument, std::move (tree),
-                        TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel,
-                        tapTimerOf<TapTempoTimer> (instrument))
+                        TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel, tapTimerOf<TapTempoTimer> (instrument))
 {
 }
 

@@ -159,8 +159,8 @@ void TovinFileBrowser::selectionChanged()
     {
         const auto file = listComponent->getSelectedFile (i);
         const bool folder = file.isDirectory();
-        if ((folder && has (flags, Flags::canSelectDirectories))
-            || (!folder && has (flags, Flags::canSelectFiles) && file.existsAsFile() && isFileSuitable (file)))
+        if ((folder && has (flags, Flags::canSelectDirectories)) ||
+            (!folder && has (flags, Flags::canSelectFiles) && file.existsAsFile() && isFileSuitable (file)))
             chosen.add (file);
     }
 

@@ -13,7 +13,8 @@ bool WavFileFilter::isFileSuitable (const juce::File& file) const
         return false;
 
     const auto extension = file.getFileExtension();
-    if (!(extension.equalsIgnoreCase (".wav") || extension.equalsIgnoreCase (".aif") || extension.equalsIgnoreCase (".aiff")))
+    if (!(extension.equalsIgnoreCase (".wav") || extension.equalsIgnoreCase (".aif") ||
+          extension.equalsIgnoreCase (".aiff")))
         return false;
 
     const auto reader = SampleFileReading::openReader (file);

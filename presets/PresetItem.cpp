@@ -5,8 +5,8 @@
 
 bool PresetItem::makeNameFileSafe()
 {
-    const auto safe = name.replaceCharacters (QVT_Tables::fileNameIllegalCharacters(),
-                                              QVT_Tables::fileNameReplacementCharacters());
+    const auto safe =
+        name.replaceCharacters (QVT_Tables::fileNameIllegalCharacters(), QVT_Tables::fileNameReplacementCharacters());
     const auto changed = safe != name;
     name = safe;
     return changed;

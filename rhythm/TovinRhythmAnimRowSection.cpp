@@ -17,7 +17,8 @@ bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout
 juce::uint8 shownMultiplier (int stored) { return (juce::uint8) juce::jlimit (1, highestMultiplier, stored); }
 } // namespace
 
-TovinRhythmAnimRowSection::TovinRhythmAnimRowSection (TovinRhythmSection& owner, int index, TovinRhythmAnimSection& holder)
+TovinRhythmAnimRowSection::TovinRhythmAnimRowSection (TovinRhythmSection& owner, int index,
+                                                      TovinRhythmAnimSection& holder)
     : frame (owner)
     , page (holder)
     , laneIndex (index)
@@ -81,7 +82,8 @@ TovinRhythmAnimRowSection::TovinRhythmAnimRowSection (TovinRhythmSection& owner,
 
     for (auto* button : { &recButton, &onButton, &initButton })
         button->addListener (this);
-    for (auto* selector : std::initializer_list<juce::Slider*> { &instrumentSlider, &parameterSlider, &multiplierSlider })
+    for (auto* selector :
+         std::initializer_list<juce::Slider*> { &instrumentSlider, &parameterSlider, &multiplierSlider })
     {
         selector->addListener (this);
         selector->addMouseListener (this, true);
@@ -153,7 +155,8 @@ void TovinRhythmAnimRowSection::applyLaneRecord (const L::Record& record)
 
     showOnState (record[L::onAt] != 0);
     for (int step = 0; step < stepSliders.size(); ++step)
-        stepSliders[step]->setValue (L::shownValue (index, tuneMode, record[(size_t) step]), juce::dontSendNotification);
+        stepSliders[step]->setValue (L::shownValue (index, tuneMode, record[(size_t) step]),
+                                     juce::dontSendNotification);
     repaint();
 }
 
@@ -180,9 +183,10 @@ void TovinRhythmAnimRowSection::sendLane()
 {
     const int index = parameterIndex();
     const auto* state = rhythm();
-    const auto value = state != nullptr
-                           ? TovinRhythm::getKitValueForCc (state->kit, L::kitControllerFor (index, instrument()), instrument())
-                           : (juce::uint8) 0;
+    const auto value =
+        state != nullptr
+            ? TovinRhythm::getKitValueForCc (state->kit, L::kitControllerFor (index, instrument()), instrument())
+            : (juce::uint8) 0;
     const auto tuneMode = laneTuneMode();
     setStepRange (index, tuneMode);
 
@@ -546,7 +550,8 @@ void TovinRhythmAnimRowSection::resized()
 
     const bool small = isSmallLayout();
     for (int i = 0; i < L::parameterCount; ++i)
-        parameterSlider.setTextForValue (i, small ? L::parameters[(size_t) i].smallText : L::parameters[(size_t) i].text);
+        parameterSlider.setTextForValue (i,
+                                         small ? L::parameters[(size_t) i].smallText : L::parameters[(size_t) i].text);
     parameterSlider.setValueAndText (parameterSlider.getValue());
 
     if (!small)

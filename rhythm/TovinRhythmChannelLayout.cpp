@@ -117,8 +117,8 @@ void TovinRhythmChannelSection::layOutSmall()
     }
     place (triggerButton, 0, 7 * h / 8, w, h / 8);
 
-    for (juce::Component* picture : { (juce::Component*) xyPad.get(), (juce::Component*) &filterGraph,
-                                      (juce::Component*) aegGraph.get() })
+    for (juce::Component* picture :
+         { (juce::Component*) xyPad.get(), (juce::Component*) &filterGraph, (juce::Component*) aegGraph.get() })
         placeEnlarged (*picture, 0, h / 8, w, 5 * h / 8);
     place (getBox (level), 0, 3 * h / 4, w / 2, h / 4);
     place (getBox (pan), w / 2, 3 * h / 4, w / 2, h / 4);

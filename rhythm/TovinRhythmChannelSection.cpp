@@ -27,14 +27,12 @@ struct BoxRow
 };
 
 const BoxRow boxRows[] = {
-    { tune, "TUNE", -24, 24, 0 },          { pitchAmount, "EG", -63, 63, 0 },
-    { pitchAttack, "ATTACK", 0, 127, 0 },  { pitchHold, "HOLD", 0, 127, 127 },
-    { pitchDecay, "DECAY", 0, 127, 127 },  { cutoff, "CUTOFF", 0, 127, 127 },
-    { resonance, "RESO", 0, 127, 0 },      { level, "LEVEL", 0, 127, 100 },
-    { pan, "PAN", -63, 63, 0 },            { filterAmount, "EG", -63, 63, 0 },
-    { filterAttack, "ATTACK", 0, 127, 0 }, { filterHold, "HOLD", 0, 127, 127 },
-    { filterDecay, "DECAY", 0, 127, 127 }, { ampAttack, "ATTACK", 0, 127, 0 },
-    { ampHold, "HOLD", 0, 127, 127 },      { ampDecay, "DECAY", 0, 127, 127 },
+    { tune, "TUNE", -24, 24, 0 },          { pitchAmount, "EG", -63, 63, 0 },     { pitchAttack, "ATTACK", 0, 127, 0 },
+    { pitchHold, "HOLD", 0, 127, 127 },    { pitchDecay, "DECAY", 0, 127, 127 },  { cutoff, "CUTOFF", 0, 127, 127 },
+    { resonance, "RESO", 0, 127, 0 },      { level, "LEVEL", 0, 127, 100 },       { pan, "PAN", -63, 63, 0 },
+    { filterAmount, "EG", -63, 63, 0 },    { filterAttack, "ATTACK", 0, 127, 0 }, { filterHold, "HOLD", 0, 127, 127 },
+    { filterDecay, "DECAY", 0, 127, 127 }, { ampAttack, "ATTACK", 0, 127, 0 },    { ampHold, "HOLD", 0, 127, 127 },
+    { ampDecay, "DECAY", 0, 127, 127 },
 };
 
 /** The mode buttons as on screen: texts, the mode each sends, the tune layout it chooses (OFF
@@ -561,11 +559,11 @@ void TovinRhythmChannelSection::setTuneLayout (int layout)
     tuneBar.setColour (juce::Slider::backgroundColourId,
                        stretch ? juce::Colours::transparentBlack : juce::Colour (graphGround));
 
-    for (juce::Component* pitchControl : { (juce::Component*) &getBox (tune), (juce::Component*) &getBox (pitchAmount),
-                                           (juce::Component*) &getBox (pitchAttack),
-                                           (juce::Component*) &getBox (pitchHold),
-                                           (juce::Component*) &getBox (pitchDecay), (juce::Component*) pitchGraph.get(),
-                                           (juce::Component*) &pitchAmountBar })
+    for (juce::Component* pitchControl :
+         { (juce::Component*) &getBox (tune), (juce::Component*) &getBox (pitchAmount),
+           (juce::Component*) &getBox (pitchAttack), (juce::Component*) &getBox (pitchHold),
+           (juce::Component*) &getBox (pitchDecay), (juce::Component*) pitchGraph.get(),
+           (juce::Component*) &pitchAmountBar })
         pitchControl->setVisible (shift);
     for (auto& cell : stretchGrid)
         cell.setVisible (stretch);
@@ -594,7 +592,7 @@ void TovinRhythmChannelSection::showGroup (int group, bool visible)
             members = { &filterGraph, &getBox (cutoff), &getBox (resonance) };
             break;
         case filterEnvelopeGroup:
-            members = { &fegAmountBar,           fegGraph.get(),          &getBox (filterAmount),
+            members = { &fegAmountBar,          fegGraph.get(),       &getBox (filterAmount),
                         &getBox (filterAttack), &getBox (filterHold), &getBox (filterDecay) };
             break;
         case ampEnvelopeGroup:
@@ -608,10 +606,11 @@ void TovinRhythmChannelSection::showGroup (int group, bool visible)
             }
             else
             {
-                members = { &modeCaption,           &tuneBar,           &pitchAmountBar,
-                            pitchGraph.get(),       &getBox (tune),     &getBox (pitchAmount),
-                            &getBox (pitchAttack), &getBox (pitchHold), &getBox (pitchDecay),
-                            &offOverlay };
+                members = { &modeCaption,          &tuneBar,
+                            &pitchAmountBar,       pitchGraph.get(),
+                            &getBox (tune),        &getBox (pitchAmount),
+                            &getBox (pitchAttack), &getBox (pitchHold),
+                            &getBox (pitchDecay),  &offOverlay };
                 for (auto& preset : presetButtons)
                     members.push_back (preset.get());
                 for (auto& cell : stretchGrid)

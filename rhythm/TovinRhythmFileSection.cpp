@@ -32,7 +32,8 @@ TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Servi
         addAndMakeVisible (*button);
     for (auto* button : { &exitButton, &deleteButton })
         addChildComponent (*button);
-    for (auto* button : { &sendButton, &minusButton, &plusButton, &deleteSlotsButton, &optionsButton, &exitButton, &deleteButton })
+    for (auto* button :
+         { &sendButton, &minusButton, &plusButton, &deleteSlotsButton, &optionsButton, &exitButton, &deleteButton })
         button->addListener (this);
 
     slotSelector.nameLabel.setText ("SLOT", juce::dontSendNotification);
@@ -178,7 +179,8 @@ void TovinRhythmFileSection::buttonClicked (juce::Button* button)
     if (button == &sendButton)
         send();
     else if (button == &minusButton || button == &plusButton)
-        slotSelector.setValue (slotSelector.getValue() + (button == &plusButton ? 1.0 : -1.0), juce::sendNotificationSync);
+        slotSelector.setValue (slotSelector.getValue() + (button == &plusButton ? 1.0 : -1.0),
+                               juce::sendNotificationSync);
     else if (button == &deleteSlotsButton)
         setSlotSelectionMode (true);
     else if (button == &exitButton)
@@ -194,7 +196,10 @@ void TovinRhythmFileSection::buttonClicked (juce::Button* button)
         menu.addItem (1, "DELETE ALL SLOTS");
         menu.addItem (2, "OPTIMISE MEMORY");
         juce::Component::SafePointer<TovinRhythmFileSection> safe (this);
-        menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&optionsButton).withParentComponent (this).withStandardItemHeight (30),
+        menu.showMenuAsync (juce::PopupMenu::Options()
+                                .withTargetComponent (&optionsButton)
+                                .withParentComponent (this)
+                                .withStandardItemHeight (30),
                             [safe] (int result)
                             {
                                 if (safe != nullptr)
@@ -273,17 +278,20 @@ void TovinRhythmFileSection::fileClicked (const juce::File& file, const juce::Mo
 void TovinRhythmFileSection::mouseDrag (const juce::MouseEvent& event)
 {
     const auto* source = event.eventComponent;
-    const juce::Component* refused[] = { &browser, &browser.getVerticalScrollBar(), &browser.getGoUpButton(),
-                                         &slotSelector, &memoryBar, &volumeSlider, this };
-    if (std::find (std::begin (refused), std::end (refused), source) != std::end (refused) || isDragAndDropActive()
-        || !browser.isDragReady() || queue.isEmpty())
+    const juce::Component* refused[] = {
+        &browser, &browser.getVerticalScrollBar(), &browser.getGoUpButton(), &slotSelector, &memoryBar, &volumeSlider,
+        this
+    };
+    if (std::find (std::begin (refused), std::end (refused), source) != std::end (refused) || isDragAndDropActive() ||
+        !browser.isDragReady() || queue.isEmpty())
         return;
 
     for (const auto& file : queue)
     {
         if (!isSuitable (file))
         {
-            showAlert (invalidFile, "Invalid File", "One or more files are not suitable for upload, please try again.", { "OK" });
+            showAlert (invalidFile, "Invalid File", "One or more files are not suitable for upload, please try again.",
+                       { "OK" });
             return;
         }
     }
@@ -293,7 +301,10 @@ void TovinRhythmFileSection::mouseDrag (const juce::MouseEvent& event)
     startDragging (queue.getFirst().getFullPathName(), event.eventComponent, image, false, &offset);
 }
 
-void TovinRhythmFileSection::dragOverSlotChanged (int index, bool isOver) { markPendingSlots (isOver ? index : selectorSlot()); }
+void TovinRhythmFileSection::dragOverSlotChanged (int index, bool isOver)
+{
+    markPendingSlots (isOver ? index : selectorSlot());
+}
 
 void TovinRhythmFileSection::descriptionDropped (int index, juce::String description)
 {
@@ -311,8 +322,8 @@ void TovinRhythmFileSection::descriptionDropped (int index, juce::String descrip
             uploadCurrentFile();
         else
             showAlert (overwriteSlot, "Overwrite Slot",
-                       "Are you sure you want to overwrite slot " + juce::String (targetSlot + 1) + " with\n\""
-                           + currentFile.getFileName() + "\" ?",
+                       "Are you sure you want to overwrite slot " + juce::String (targetSlot + 1) + " with\n\"" +
+                           currentFile.getFileName() + "\" ?",
                        { "Yes to All", "Yes", "No" });
         return;
     }

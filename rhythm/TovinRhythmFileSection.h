@@ -49,7 +49,7 @@ public:
     static constexpr int sampleSource = 8; // the page's SysEx through the frame
     static constexpr int slotSource = 4;   // CC 117, the slot to play
     static constexpr int slotSelectCc = 117;
-    static constexpr int noSlot = 255;     // a slot button whose text is no number
+    static constexpr int noSlot = 255; // a slot button whose text is no number
 
     /** Alerts, by their tag. */
     enum Alert
@@ -162,7 +162,8 @@ private:
     /** The progress bar to 0, dropping a report of the upload still on its way. */
     void resetProgress (juce::NotificationType notification);
     QVT_Timer_Source& timerSource() const;
-    void showAlert (Alert alert, const juce::String& title, const juce::String& message, const juce::StringArray& buttons);
+    void showAlert (Alert alert, const juce::String& title, const juce::String& message,
+                    const juce::StringArray& buttons);
     void layOutFull();
     void layOutCompact();
     void showBank (int bank);

@@ -48,8 +48,8 @@ void TovinRhythmFileSection::send()
         slotButtons[targetSlot]->setHighlighted (true);
         sendButton.setButtonText ("WAITING...");
         showAlert (overwriteSlot, "Overwrite Slot",
-                   "Are you sure you want to overwrite slot " + juce::String (targetSlot + 1) + " with\n\""
-                       + currentFile.getFileName() + "\" ?",
+                   "Are you sure you want to overwrite slot " + juce::String (targetSlot + 1) + " with\n\"" +
+                       currentFile.getFileName() + "\" ?",
                    { "Yes to All", "Yes", "No" });
         return;
     }
@@ -62,8 +62,10 @@ void TovinRhythmFileSection::showBatchConfirmation (bool fromDrop)
     const int first = targetSlot + 1;
     const int sum = targetSlot + queue.size();
     const int last = sum == 0 ? 1 : juce::jmin (slotCount, sum);
-    const auto message = fromDrop ? "This will overwrite slots: " + juce::String (first) + " - " + juce::String (last) + "\nDo you wish to continue?"
-                                  : "This will overwrite slots " + juce::String (first) + " - " + juce::String (last) + "\n Do you wish to continue?";
+    const auto message = fromDrop ? "This will overwrite slots: " + juce::String (first) + " - " + juce::String (last) +
+                                        "\nDo you wish to continue?"
+                                  : "This will overwrite slots " + juce::String (first) + " - " + juce::String (last) +
+                                        "\n Do you wish to continue?";
     showAlert (overwriteSlots, "Overwrite Slots", message, { "OK", "Cancel" });
 }
 
@@ -105,7 +107,8 @@ void TovinRhythmFileSection::uploadCurrentFile()
         sendButton.setButtonText ("SEND");
         setTransferLock (false, true);
         if (deviceThere)
-            showAlert (invalidFile, "Invalid File", "One or more files are not suitable for upload, please try again.", { "OK" });
+            showAlert (invalidFile, "Invalid File", "One or more files are not suitable for upload, please try again.",
+                       { "OK" });
         return;
     }
 
@@ -226,14 +229,16 @@ void TovinRhythmFileSection::onError (int code)
     if (code == 1)
     {
         sendButton.setButtonText ("SEND");
-        showAlert (insufficientMemory, "Insufficient Memory",
-                   "There isn't enough free space for this sample.\nYou must delete slots to make space for more samples.", { "OK" });
+        showAlert (
+            insufficientMemory, "Insufficient Memory",
+            "There isn't enough free space for this sample.\nYou must delete slots to make space for more samples.",
+            { "OK" });
     }
     else if (code == 2)
     {
         sendButton.setButtonText ("SEND");
-        showAlert (optimisationNeeded, "Optimisation Needed", "Sample memory optimisation required to upload this sample.",
-                   { "Cancel", "Optimise" });
+        showAlert (optimisationNeeded, "Optimisation Needed",
+                   "Sample memory optimisation required to upload this sample.", { "Cancel", "Optimise" });
     }
     else if (code == 3)
     {
@@ -347,7 +352,8 @@ void TovinRhythmFileSection::onOptimiseProgress (int blocks, int slot)
         return;
 
     expectAnswer (Wait::optimise);
-    juce::Logger::writeToLog ("Flash Optimisation progress: block " + juce::String (blocks) + "- slot " + juce::String (slot));
+    juce::Logger::writeToLog ("Flash Optimisation progress: block " + juce::String (blocks) + "- slot " +
+                              juce::String (slot));
     slotButtons[optimiseSlot]->setHighlighted (false);
     if (slot >= 0)
     {
@@ -370,7 +376,8 @@ void TovinRhythmFileSection::onOptimiseComplete()
     setTransferLock (false, true);
     waveform.setVisible (true); // after the unlock, whose empty selection would hide it again
     sendButton.setButtonText ("SEND");
-    showAlert (optimisationComplete, "Optimisation Complete!", "The free space on your Rhythm is now optimised.", { "OK" });
+    showAlert (optimisationComplete, "Optimisation Complete!", "The free space on your Rhythm is now optimised.",
+               { "OK" });
 }
 
 //==============================================================================
@@ -405,5 +412,6 @@ void TovinRhythmFileSection::timedOut()
     deleteSlotsButton.setButtonText (deleteSlotsCaption());
     setTransferLock (false, uploadMode);
     waveform.setVisible (true);
-    showAlert (operationTimedOut, "Operation timed out", "The Rhythm did not answer. Please check its connection and try again.", { "OK" });
+    showAlert (operationTimedOut, "Operation timed out",
+               "The Rhythm did not answer. Please check its connection and try again.", { "OK" });
 }

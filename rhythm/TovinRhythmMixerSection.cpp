@@ -2,8 +2,8 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
-#include "rhythm/TovinRhythmPageLook.h"
 #include "rhythm/TovinRhythmArrows.h"
+#include "rhythm/TovinRhythmPageLook.h"
 
 using namespace TovinRhythmKit;
 using namespace TovinRhythmPageLook;
@@ -45,7 +45,8 @@ TovinRhythmMixerSection::TovinRhythmMixerSection (TovinRhythmSection& frameToUse
     for (int index = 0; index <= trackCount; ++index)
     {
         auto& button = trackButtons[(size_t) index];
-        button = std::make_unique<juce::TextButton> (index == allButton ? juce::String ("ALL") : juce::String (index + 1));
+        button =
+            std::make_unique<juce::TextButton> (index == allButton ? juce::String ("ALL") : juce::String (index + 1));
         button->setClickingTogglesState (true);
         button->setRadioGroupId (trackRadioGroup);
         button->setColour (juce::TextButton::buttonColourId, juce::Colours::black);
@@ -248,8 +249,8 @@ void TovinRhythmMixerSection::resized()
     {
         const double u = w / 4, v = h / 13;
         trackCaption.setVisible (false);
-        for (auto* button : { (juce::Component*) &upButton, (juce::Component*) &downButton,
-                              (juce::Component*) &trackNumberButton })
+        for (auto* button :
+             { (juce::Component*) &upButton, (juce::Component*) &downButton, (juce::Component*) &trackNumberButton })
             button->setVisible (true);
 
         juce::Component* topRow[] = { &upButton, &downButton, &trackNumberButton, trackButtons[allButton].get() };
@@ -273,8 +274,8 @@ void TovinRhythmMixerSection::resized()
     {
         const double x = w / 11, y = h / 58;
         trackCaption.setVisible (true);
-        for (auto* button : { (juce::Component*) &upButton, (juce::Component*) &downButton,
-                              (juce::Component*) &trackNumberButton })
+        for (auto* button :
+             { (juce::Component*) &upButton, (juce::Component*) &downButton, (juce::Component*) &trackNumberButton })
             button->setVisible (false);
 
         place (trackCaption, x, 0, 1.5 * x, 2 * y);

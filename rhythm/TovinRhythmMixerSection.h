@@ -16,8 +16,8 @@ public:
     static constexpr int trackCount = 8;
     static constexpr int allButton = trackCount; // the ninth track button
 
-    using PageMaker =
-        std::function<std::unique_ptr<TovinRhythmChannelSection> (TovinRhythmMixerSection&, TovinRhythmSection&, int track)>;
+    using PageMaker = std::function<std::unique_ptr<TovinRhythmChannelSection> (TovinRhythmMixerSection&,
+                                                                                TovinRhythmSection&, int track)>;
 
     /** Builds the pages with `makePage`, track 0 first; by default the sound pages. */
     explicit TovinRhythmMixerSection (TovinRhythmSection& frame, const PageMaker& makePage = {});

@@ -16,9 +16,8 @@ constexpr int kitRadioGroup = 2;
 TovinRhythmParamSection::TovinRhythmParamSection (TovinRhythmSection& frameToUse)
     : TovinRhythmPage (frameToUse)
     , mixerPanel (frameToUse)
-    , saveHold (frameToUse.getTimers(),
-                { kitCount, chaseMs, [this] { return currentKit; }, [this] (int slot) { saveKit (slot); },
-                  [this] (int kit) { light (kit); } })
+    , saveHold (frameToUse.getTimers(), { kitCount, chaseMs, [this] { return currentKit; },
+                                          [this] (int slot) { saveKit (slot); }, [this] (int kit) { light (kit); } })
 {
     addAndMakeVisible (mixerPanel);
 

@@ -141,8 +141,8 @@ void TovinRhythmPatternSection::addControls()
 
     zoomButton.setClickingTogglesState (true);
     trackNumberButton.setClickingTogglesState (true);
-    for (juce::Button* button : { (juce::Button*) &zoomButton, (juce::Button*) &downButton,
-                                  (juce::Button*) &upButton, (juce::Button*) &trackNumberButton })
+    for (juce::Button* button : { (juce::Button*) &zoomButton, (juce::Button*) &downButton, (juce::Button*) &upButton,
+                                  (juce::Button*) &trackNumberButton })
     {
         button->addListener (this);
         addChildComponent (*button);
@@ -430,9 +430,9 @@ void TovinRhythmPatternSection::setUiVal (const juce::MidiMessage& message, int 
                 soloFlags[(size_t) track] = (value & soloBit) != 0;
                 updateRowColours();
                 if (mode == soloMode || mode == muteMode)
-                    trackPads[(size_t) track]->setToggleState (
-                        mode == soloMode ? soloFlags[(size_t) track] : muteFlags[(size_t) track],
-                        juce::dontSendNotification);
+                    trackPads[(size_t) track]->setToggleState (mode == soloMode ? soloFlags[(size_t) track]
+                                                                                : muteFlags[(size_t) track],
+                                                               juce::dontSendNotification);
                 break;
             }
             case stepPositionCc:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/controls/TovinImageButton.h"
-#include "rhythm/TovinRhythmPage.h"
 #include "rhythm/TovinRhythmGridMarks.h"
+#include "rhythm/TovinRhythmPage.h"
 #include "rhythm/TovinRhythmRowSection.h"
 #include "rhythm/TovinRhythmSaveHold.h"
 

@@ -12,7 +12,7 @@ constexpr int grooveBase = 64, grooveWidth = 8;
 constexpr int divisionGroup = 1, grooveGroup = 2;
 
 // The instrument's kit settings go out as the kit page's, its clock settings as this page's own.
-constexpr int kitSource = TovinRhythmRouting::Source::kit;       // volume, coarse tempo
+constexpr int kitSource = TovinRhythmRouting::Source::kit;      // volume, coarse tempo
 constexpr int clockSource = TovinRhythmRouting::Source::global; // division, swing, groove, fine tempo, restart
 
 struct Division
@@ -54,10 +54,7 @@ void styleBoxedBar (juce::Slider& slider, double maximum, double value)
 
 bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
 
-void setFontHeight (juce::Label& label, double proportion)
-{
-    label.setFont ((float) (label.getHeight() * proportion));
-}
+void setFontHeight (juce::Label& label, double proportion) { label.setFont ((float) (label.getHeight() * proportion)); }
 } // namespace
 
 TovinRhythmRhythmSection::TovinRhythmRhythmSection (TovinRhythmSection& owner)
@@ -314,8 +311,8 @@ void TovinRhythmRhythmSection::showClockSource (int syncValue)
 {
     constexpr int firstExternal = 64, lastExternal = 83;
     const bool external = syncValue >= firstExternal && syncValue <= lastExternal;
-    for (auto* control : std::initializer_list<juce::Component*> { &coarseTempoSlider, &fineTempoSlider, &tempoLabel,
-                                                                   &tapButton })
+    for (auto* control :
+         std::initializer_list<juce::Component*> { &coarseTempoSlider, &fineTempoSlider, &tempoLabel, &tapButton })
         control->setEnabled (!external);
 
     if (external)

@@ -73,8 +73,8 @@ void TovinRhythmStepRow::setZoomed (bool shouldZoom)
 void TovinRhythmStepRow::setActiveColour (bool active)
 {
     for (auto& button : stepButtons)
-        button->setOnColour (juce::Colour (active ? TovinDrumGridButton::activeRowColour
-                                                  : TovinDrumGridButton::inactiveRowColour));
+        button->setOnColour (
+            juce::Colour (active ? TovinDrumGridButton::activeRowColour : TovinDrumGridButton::inactiveRowColour));
 }
 
 TovinDrumGridButton* TovinRhythmStepRow::stepButtonAt (juce::Point<int> screenPosition)

@@ -11,7 +11,7 @@ packages=(
     fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils jackd2 jalv lilv-utils binutils clang libclang-rt-14-dev lld)
+    packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils jackd2 jalv lilv-utils binutils clang clang-format libclang-rt-14-dev lld)
 fi
 
 missing=()

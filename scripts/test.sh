@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test tree (sanitizers on, plug-in hosting on) and runs every
+# Installs what is missing, checks the code's format, builds the test tree (sanitizers on, plug-in hosting on) and runs every
 # test and, once each, every benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --tests
+scripts/check-format.sh
 
 jobs="$(nproc)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \

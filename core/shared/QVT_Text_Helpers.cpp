@@ -72,8 +72,11 @@ bool isWellFormedUtf8 (const juce::String& text)
         }
 
         const auto lead = bytes[i];
-        const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
-                                        : lead >= 0xF0 && lead <= 0xF4 ? 3 : -1;
+        const int extra = lead < 0x80                    ? 0
+                          : lead >= 0xC2 && lead <= 0xDF ? 1
+                          : lead >= 0xE0 && lead <= 0xEF ? 2
+                          : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                         : -1;
         if (extra < 0)
             return false;
 

@@ -26,11 +26,11 @@ protected:
     /** What the members do differently. */
     struct Rules
     {
-        bool truncatesToIndex;  // the text index is the value truncated (else rounded)
-        bool resetsOnAlt;       // an Alt press sets 0
-        bool stepsOnClick;      // a click on a half steps by the click step
-        bool looksWhenDisabled; // hovered and changed colours show on a disabled control too
-        bool nameInValueColour; // the name takes the value text's colour (else the name colour)
+        bool truncatesToIndex;           // the text index is the value truncated (else rounded)
+        bool resetsOnAlt;                // an Alt press sets 0
+        bool stepsOnClick;               // a click on a half steps by the click step
+        bool looksWhenDisabled;          // hovered and changed colours show on a disabled control too
+        bool nameInValueColour;          // the name takes the value text's colour (else the name colour)
         bool releasesToFramework = true; // the release reaches the base slider, ending its drag
     };
 

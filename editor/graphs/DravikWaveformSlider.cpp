@@ -11,10 +11,10 @@ int readingOf (double value) { return (int) value & 0xff; }
 } // namespace
 
 DravikWaveformSlider::DravikWaveformSlider (int initialWaveNumber)
-    : WaveformSelectorSlider (initialWaveNumber,
-                              AppColourIds::find (TovinAppLayoutHelper::getInstance()->dravikLookAndFeel,
-                                                  AppColourIds::boxTextColourId),
-                              Rules { false, false })
+    : WaveformSelectorSlider (
+          initialWaveNumber,
+          AppColourIds::find (TovinAppLayoutHelper::getInstance()->dravikLookAndFeel, AppColourIds::boxTextColourId),
+          Rules { false, false })
 {
 }
 

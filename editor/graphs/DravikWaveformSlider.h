@@ -16,8 +16,8 @@ public:
     void setParameter (double value, juce::NotificationType notification, int index);
 
     /** Stores the wave number and gives the drawer `drawerMode` and the wave number as its shape. */
-    using WaveformSelectorSlider::setWaveform;
     using WaveformSelectorSlider::refreshValueText;
+    using WaveformSelectorSlider::setWaveform;
 
     /** The value reads as a shape name, and the labels move to the side of their band. */
     void showShapeNames();

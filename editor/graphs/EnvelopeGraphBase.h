@@ -18,7 +18,8 @@ public:
     void resized() override
     {
         const auto m = layout.margin;
-        const juce::Rectangle<int> drawn (m, m, juce::jmax (getWidth() - 2 * m, 0), juce::jmax (getHeight() - 2 * m, 0));
+        const juce::Rectangle<int> drawn (m, m, juce::jmax (getWidth() - 2 * m, 0),
+                                          juce::jmax (getHeight() - 2 * m, 0));
         area = { (float) drawn.getX(), (float) drawn.getY(), (float) drawn.getWidth(), (float) drawn.getHeight() };
 
         hitArea.clear();

@@ -38,9 +38,9 @@ void AdsrEnvelopeGraph::setReleaseToBottom()
 
 Adsr AdsrEnvelopeGraph::geometry() const
 {
-    return adsr (area,
-                 { attackKnob.proportion(), decayKnob.proportion(), sustainKnob.proportion(), releaseKnob.proportion() },
-                 inverted, releaseToBottom);
+    return adsr (
+        area, { attackKnob.proportion(), decayKnob.proportion(), sustainKnob.proportion(), releaseKnob.proportion() },
+        inverted, releaseToBottom);
 }
 
 void AdsrEnvelopeGraph::updatePath() { curve = ShapePaths::pathOf (adsrCurve (area, geometry())); }
@@ -134,8 +134,8 @@ void ZelkaEnvelopeGraph::paint (juce::Graphics& g)
     else if (hover.attackPeak)
         GraphPainting::drawMarkers (g, { peak }, 4.0f);
 
-    GraphPainting::drawMarkers (
-        g, { peak, { s.releaseEndX, s.releaseEndY }, decayEnd, { s.sustainEndX, s.sustainY } }, 2.0f);
+    GraphPainting::drawMarkers (g, { peak, { s.releaseEndX, s.releaseEndY }, decayEnd, { s.sustainEndX, s.sustainY } },
+                                2.0f);
 }
 
 //==============================================================================
@@ -180,8 +180,8 @@ void TovinEnvelopeGraph::paint (juce::Graphics& g)
     }
 
     g.setColour (colours.curve);
-    GraphPainting::drawMarkers (
-        g, { peak, { s.releaseEndX, s.releaseEndY }, decayEnd, { s.sustainEndX, s.sustainY } }, 8.0f);
+    GraphPainting::drawMarkers (g, { peak, { s.releaseEndX, s.releaseEndY }, decayEnd, { s.sustainEndX, s.sustainY } },
+                                8.0f);
 }
 
 std::unique_ptr<ZelkaEnvelopeGraph> createZelkaEnvelopeGraph() { return std::make_unique<ZelkaEnvelopeGraph>(); }

@@ -82,8 +82,8 @@ void FiveSXYPad::paint (juce::Graphics& g)
                       juce::Justification::centredLeft, 1);
 
     // Up the pad's left edge, reading from its bottom-left corner.
-    g.addTransform (juce::AffineTransform::rotation (-juce::MathConstants<float>::halfPi, (float) corner.x,
-                                                     (float) corner.y));
+    g.addTransform (
+        juce::AffineTransform::rotation (-juce::MathConstants<float>::halfPi, (float) corner.x, (float) corner.y));
     g.drawFittedText (yCaption, { corner.x, corner.y - strip, captionBox.getWidth(), strip },
                       juce::Justification::centredLeft, 1);
 }

@@ -71,11 +71,22 @@ template <typename Graph>
 class SettableGraphColours
 {
 public:
-    void setBackgroundColour (juce::Colour colour) { update ([colour] (GraphColours& c) { c.background = colour; }); }
-    void setGridColour (juce::Colour colour) { update ([colour] (GraphColours& c) { c.grid = colour; }); }
+    void setBackgroundColour (juce::Colour colour)
+    {
+        update ([colour] (GraphColours& c) { c.background = colour; });
+    }
+    void setGridColour (juce::Colour colour)
+    {
+        update ([colour] (GraphColours& c) { c.grid = colour; });
+    }
     void setCurveColours (juce::Colour curve, juce::Colour fill)
     {
-        update ([=] (GraphColours& c) { c.curve = curve; c.fill = fill; });
+        update (
+            [=] (GraphColours& c)
+            {
+                c.curve = curve;
+                c.fill = fill;
+            });
     }
 
     const GraphColours& getColours() const { return colours; }

@@ -19,7 +19,8 @@ void KnobFilterGraph::setMorphSlider (BoxSlider* slider) { attach (morphKnob, sl
 
 void KnobFilterGraph::refreshFromSliders()
 {
-    for (auto [knob, stored] : { std::pair { &cutoffKnob, &cutoff }, { &resonanceKnob, &resonance }, { &morphKnob, &morph } })
+    for (auto [knob, stored] :
+         { std::pair { &cutoffKnob, &cutoff }, { &resonanceKnob, &resonance }, { &morphKnob, &morph } })
         if (*knob)
             *stored = (int) (*knob)->getValue();
     updateCurve();
@@ -28,7 +29,8 @@ void KnobFilterGraph::refreshFromSliders()
 
 void KnobFilterGraph::sliderValueChanged (juce::Slider* slider)
 {
-    for (auto [knob, stored] : { std::pair { &cutoffKnob, &cutoff }, { &resonanceKnob, &resonance }, { &morphKnob, &morph } })
+    for (auto [knob, stored] :
+         { std::pair { &cutoffKnob, &cutoff }, { &resonanceKnob, &resonance }, { &morphKnob, &morph } })
         if (knob->is (slider))
             *stored = (int) slider->getValue();
     updateCurve();

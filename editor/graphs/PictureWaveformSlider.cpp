@@ -27,9 +27,10 @@ PictureWaveformSlider::PictureWaveformSlider (const Layout& knobLayout, juce::Re
 std::pair<juce::Rectangle<int>, juce::Rectangle<int>> PictureWaveformSlider::valueAndNameBounds() const
 {
     const auto bounds = getLocalBounds();
-    const auto name = layout.nameAreaTruncated
-                          ? BoxDrawing::truncatedPart (bounds, layout.nameX, layout.nameY, layout.nameWidth, layout.nameHeight)
-                          : BoxDrawing::roundedPart (bounds, layout.nameX, layout.nameY, layout.nameWidth, layout.nameHeight);
+    const auto name =
+        layout.nameAreaTruncated
+            ? BoxDrawing::truncatedPart (bounds, layout.nameX, layout.nameY, layout.nameWidth, layout.nameHeight)
+            : BoxDrawing::roundedPart (bounds, layout.nameX, layout.nameY, layout.nameWidth, layout.nameHeight);
     return { {}, name };
 }
 
@@ -55,7 +56,8 @@ void PictureWaveformSlider::paint (juce::Graphics& g)
     if (const auto picture = embeddedPicture (pictureName()); picture.isValid())
     {
         g.setColour (colours.valueText);
-        g.drawImageWithin (picture, (int) (cx - r), (int) (cy - r), (int) (2.0f * r), (int) (2.0f * r), placement, true);
+        g.drawImageWithin (picture, (int) (cx - r), (int) (cy - r), (int) (2.0f * r), (int) (2.0f * r), placement,
+                           true);
     }
 
     // Everything outside the circle is covered in the colour of the pointer's state alone.

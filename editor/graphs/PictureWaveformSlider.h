@@ -17,7 +17,10 @@ public:
         indexes are ignored). */
     void setValueName (int index, const juce::String& name) { setTextForValue (index, name); }
     /** Sets the value with the notification and the value label to the rounded value's name. */
-    void setValueShowingName (double value, juce::NotificationType notification) { setValueAndText (value, notification); }
+    void setValueShowingName (double value, juce::NotificationType notification)
+    {
+        setValueAndText (value, notification);
+    }
 
     /** The resource name of the picture that the current value shows. */
     virtual juce::String pictureName() const = 0;

@@ -79,10 +79,7 @@ const QVT_Filter_Patterns::QVT_Filter_Pattern& QVT_Filter_Drawer::currentPattern
     return *patterns.getUnchecked (juce::jlimit (0, patterns.size() - 1, patternIndexForType (type)));
 }
 
-FilterOutlinePoints QVT_Filter_Drawer::pointList() const
-{
-    return FilterOutlinePoints (points.begin(), points.end());
-}
+FilterOutlinePoints QVT_Filter_Drawer::pointList() const { return FilterOutlinePoints (points.begin(), points.end()); }
 
 void QVT_Filter_Drawer::createPoints()
 {

@@ -75,11 +75,20 @@ void QVT_Path_Drawer::setDrawColour (int element, juce::Colour colour)
 {
     switch (element)
     {
-        case backgroundElement: backgroundColour = colour; break;
-        case curveElement: curveColour = colour; break;
-        case frameElement: frameColour = colour; break;
-        case centreLinesElement: centreLineColour = colour; break;
-        default: return;
+        case backgroundElement:
+            backgroundColour = colour;
+            break;
+        case curveElement:
+            curveColour = colour;
+            break;
+        case frameElement:
+            frameColour = colour;
+            break;
+        case centreLinesElement:
+            centreLineColour = colour;
+            break;
+        default:
+            return;
     }
 
     repaint();
@@ -169,14 +178,29 @@ void QVT_Path_Drawer::buildCurve()
 
     switch (mode)
     {
-        case 0: addMorphCurve(); break;
-        case 1: addGeneratorCurve(); break;
-        case 2: addPulseCurve(); break;
-        case 3: addSteppedNoiseCurve(); break;
-        case 4: addNoiseBlendCurve (baseSine, 0.0, 0.006136); break;
-        case 5: addNoiseBlendCurve (baseSquare, -1.0, 1.0); break;
-        case 6: addLfoMorphCurve(); break;
-        default: break; // not a picture family: nothing to draw
+        case 0:
+            addMorphCurve();
+            break;
+        case 1:
+            addGeneratorCurve();
+            break;
+        case 2:
+            addPulseCurve();
+            break;
+        case 3:
+            addSteppedNoiseCurve();
+            break;
+        case 4:
+            addNoiseBlendCurve (baseSine, 0.0, 0.006136);
+            break;
+        case 5:
+            addNoiseBlendCurve (baseSquare, -1.0, 1.0);
+            break;
+        case 6:
+            addLfoMorphCurve();
+            break;
+        default:
+            break; // not a picture family: nothing to draw
     }
 }
 
@@ -317,9 +341,9 @@ void QVT_Path_Drawer::addLfoMorphCurve()
     };
 
     // Each region blends `from` into `to`; the end terms continue the curve to the right edge.
-    const auto segment = p0 < 31.75 ? Segment { baseSine, baseTriangle, 0.0, 0.006136, 0.004 }
-                       : p0 < 63.5  ? Segment { baseSaw, baseTriangle, 0.0, 2.0e-3, 0.004 }
-                                    : Segment { baseSaw, baseSquare, -blend, 2.0e-3, 1.0 };
+    const auto segment = p0 < 31.75  ? Segment { baseSine, baseTriangle, 0.0, 0.006136, 0.004 }
+                         : p0 < 63.5 ? Segment { baseSaw, baseTriangle, 0.0, 2.0e-3, 0.004 }
+                                     : Segment { baseSaw, baseSquare, -blend, 2.0e-3, 1.0 };
     const auto* from = baseWave (segment.from);
     const auto* to = baseWave (segment.to);
 
@@ -353,8 +377,10 @@ void QVT_Path_Drawer::addLfoShapeCurve()
             bool inverted;
         };
 
-        static constexpr Shape shapes[] = { { baseSine, 0.5, 0.503068, false },   { baseTriangle, 0.5, 0.502, false },
-                                            { baseSquare, 0.0, 1.0, false },      { baseSaw, 0.5, 0.501, false },
+        static constexpr Shape shapes[] = { { baseSine, 0.5, 0.503068, false },
+                                            { baseTriangle, 0.5, 0.502, false },
+                                            { baseSquare, 0.0, 1.0, false },
+                                            { baseSaw, 0.5, 0.501, false },
                                             { baseSaw, 0.5, 0.501, true } };
         const auto& shape = shapes[category];
         const auto* wave = baseWave (shape.wave);

@@ -83,7 +83,10 @@ void TovinAHDEnvelopeGraph::paint (juce::Graphics& g)
     g.setColour (colours.curve);
     g.strokePath (curve, ShapePaths::roundedStroke (1.5f));
 
-    auto guideX = hover.attackHandle ? s.attackEndX : hover.holdHandle ? s.holdEndX : hover.decayHandle ? s.decayEndX : -16.0f;
+    auto guideX = hover.attackHandle  ? s.attackEndX
+                  : hover.holdHandle  ? s.holdEndX
+                  : hover.decayHandle ? s.decayEndX
+                                      : -16.0f;
     if (hover.attackPeak)
         guideX = s.attackEndX;
     if (hover.holdEnd)
@@ -104,4 +107,7 @@ void TovinAHDEnvelopeGraph::paint (juce::Graphics& g)
     GraphPainting::drawMarkers (g, { { s.attackEndX, top }, { s.holdEndX, top }, { s.decayEndX, bottom } }, 8.0f);
 }
 
-std::unique_ptr<TovinAHDEnvelopeGraph> createTovinAHDEnvelopeGraph() { return std::make_unique<TovinAHDEnvelopeGraph>(); }
+std::unique_ptr<TovinAHDEnvelopeGraph> createTovinAHDEnvelopeGraph()
+{
+    return std::make_unique<TovinAHDEnvelopeGraph>();
+}

@@ -155,11 +155,10 @@ void TovinFilterGraph::mouseMove (const juce::MouseEvent& e)
 {
     // The handle as the knobs stand, which may differ from the stored values until refreshed.
     const auto handleX = cutoffKnob ? (float) cutoffKnob->getValue() / 127.0f * graphArea.getWidth() : 0.0f;
-    const auto handleY = resonanceKnob
-                             ? (0.5f - (float) resonanceKnob->getValue() / 254.0f) * graphArea.getHeight() + areaMargin
-                             : 0.0f;
-    const auto near = std::abs ((float) e.getPosition().x - handleX) < handleReach
-                      && std::abs ((float) e.getPosition().y - handleY) < handleReach;
+    const auto handleY =
+        resonanceKnob ? (0.5f - (float) resonanceKnob->getValue() / 254.0f) * graphArea.getHeight() + areaMargin : 0.0f;
+    const auto near = std::abs ((float) e.getPosition().x - handleX) < handleReach &&
+                      std::abs ((float) e.getPosition().y - handleY) < handleReach;
     if (near != hover)
     {
         hover = near;

@@ -38,8 +38,8 @@ void TovinXYPad::resized()
 
 void TovinXYPad::mouseMove (const juce::MouseEvent& e)
 {
-    const auto near = std::abs ((float) e.getPosition().x - getPointX()) < handleReach
-                      && std::abs ((float) e.getPosition().y - getPointY()) < handleReach;
+    const auto near = std::abs ((float) e.getPosition().x - getPointX()) < handleReach &&
+                      std::abs ((float) e.getPosition().y - getPointY()) < handleReach;
     if (near != hover)
     {
         hover = near;

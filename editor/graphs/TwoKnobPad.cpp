@@ -23,8 +23,8 @@ float TwoKnobPad::getPointX() const
 
 float TwoKnobPad::getPointY() const
 {
-    return yKnob ? (1.0f - (yKnob.valueOrZero() - yValues.getStart()) / yValues.getLength()) * area.getHeight()
-                       + area.getY()
+    return yKnob ? (1.0f - (yKnob.valueOrZero() - yValues.getStart()) / yValues.getLength()) * area.getHeight() +
+                       area.getY()
                  : 0.0f;
 }
 

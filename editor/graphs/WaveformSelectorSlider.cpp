@@ -2,13 +2,14 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 
-WaveformSelectorSlider::WaveformSelectorSlider (int initialWaveNumber, juce::Colour curveColour, const Rules& memberRules)
+WaveformSelectorSlider::WaveformSelectorSlider (int initialWaveNumber, juce::Colour curveColour,
+                                                const Rules& memberRules)
     : LabelledSlider ("Cutoff")
     , waveNumber (initialWaveNumber)
     , rules (memberRules)
 {
-    for (auto element : { QVT_Path_Drawer::backgroundElement, QVT_Path_Drawer::frameElement,
-                          QVT_Path_Drawer::centreLinesElement })
+    for (auto element :
+         { QVT_Path_Drawer::backgroundElement, QVT_Path_Drawer::frameElement, QVT_Path_Drawer::centreLinesElement })
         waveDisplay.setDrawColour (element, juce::Colours::transparentBlack);
 
     waveDisplay.setDrawColour (QVT_Path_Drawer::curveElement, curveColour);
@@ -38,10 +39,7 @@ void WaveformSelectorSlider::setValueAndDrawing (double value, juce::Notificatio
     waveDisplay.setParameter ((int) value, 0);
 }
 
-void WaveformSelectorSlider::refreshValueText()
-{
-    valueLabel.setText (valueText(), juce::dontSendNotification);
-}
+void WaveformSelectorSlider::refreshValueText() { valueLabel.setText (valueText(), juce::dontSendNotification); }
 
 void WaveformSelectorSlider::placeLabelsToSide()
 {

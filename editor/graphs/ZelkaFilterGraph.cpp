@@ -26,8 +26,8 @@ void ZelkaFilterGraph::updateCurve()
 
     const auto magnitudes = FilterResponse::zelkaSquaredMagnitudes (mode, cutoff, resonance, morph);
     curve = ShapePaths::responsePath (
-        FilterResponse::curveHeights (magnitudes, FilterResponse::zelkaModeUsesNaturalLog (mode)),
-        (float) getWidth(), (float) getHeight());
+        FilterResponse::curveHeights (magnitudes, FilterResponse::zelkaModeUsesNaturalLog (mode)), (float) getWidth(),
+        (float) getHeight());
 }
 
 void ZelkaFilterGraph::resized()

@@ -70,8 +70,8 @@ void draw (juce::Graphics& g, const juce::String& caption, juce::Rectangle<int> 
 
     const auto block = justification.appliedToRectangle (
         juce::Rectangle<int> (area.getWidth(), juce::jmin (area.getHeight(), lines.size() * lineHeight)), area);
-    const auto horizontal = juce::Justification (justification.getOnlyHorizontalFlags() |
-                                                 juce::Justification::verticallyCentred);
+    const auto horizontal =
+        juce::Justification (justification.getOnlyHorizontalFlags() | juce::Justification::verticallyCentred);
     g.setFont (fitted);
 
     for (int i = 0; i < lines.size(); ++i)

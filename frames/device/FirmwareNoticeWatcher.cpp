@@ -4,7 +4,8 @@
 #include "core/trees/QVT_Tree_Ids.h"
 
 FirmwareNoticeWatcher::FirmwareNoticeWatcher (juce::ValueTree tree, Notice onNotice)
-    : deviceTree (std::move (tree)), notice (std::move (onNotice))
+    : deviceTree (std::move (tree))
+    , notice (std::move (onNotice))
 {
     // Listening on the device tree rather than its Discovery child also hears a Discovery node
     // that arrives later.
@@ -12,15 +13,12 @@ FirmwareNoticeWatcher::FirmwareNoticeWatcher (juce::ValueTree tree, Notice onNot
     noticeIfBothKnown();
 }
 
-FirmwareNoticeWatcher::~FirmwareNoticeWatcher()
-{
-    deviceTree.removeListener (this);
-}
+FirmwareNoticeWatcher::~FirmwareNoticeWatcher() { deviceTree.removeListener (this); }
 
 void FirmwareNoticeWatcher::valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property)
 {
-    if (node.hasType (QVT_Tree_Ids::discovery) && node.getParent() == deviceTree
-        && (property == QVT_Tree_Ids::version || property == QVT_Tree_Ids::latestVersion))
+    if (node.hasType (QVT_Tree_Ids::discovery) && node.getParent() == deviceTree &&
+        (property == QVT_Tree_Ids::version || property == QVT_Tree_Ids::latestVersion))
         noticeIfBothKnown();
 }
 

@@ -21,7 +21,8 @@ juce::StringArray noteNames()
 
 juce::StringArray defaultScaleTexts()
 {
-    const char* const names[] = { "CUSTOM", "MAJOR", "MINOR", "DIMINISHED", "MAJOR AUG", "PENTATONIC", "CHROMATIC", "BLUES" };
+    const char* const names[] = { "CUSTOM",    "MAJOR",      "MINOR",     "DIMINISHED",
+                                  "MAJOR AUG", "PENTATONIC", "CHROMATIC", "BLUES" };
     juce::StringArray texts;
     for (int i = 0; i < 8; ++i)
         texts.add (scaleText (i, names[i]));

@@ -51,10 +51,7 @@ int stepped (const Kind& kind, int number, int direction)
     return ((number + direction) % kind.count + kind.count) % kind.count;
 }
 
-juce::String numberText (const Kind& kind, int number)
-{
-    return juce::String (number).paddedLeft ('0', kind.digits);
-}
+juce::String numberText (const Kind& kind, int number) { return juce::String (number).paddedLeft ('0', kind.digits); }
 
 juce::MidiMessage stepMessage (const Kind& kind, int channel, int number)
 {

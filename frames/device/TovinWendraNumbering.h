@@ -11,12 +11,12 @@ namespace TovinWendraNumbering
 struct Kind
 {
     int modelByte;
-    int count;         // slots in all
-    int perBank;       // slots per bank
-    int digits;        // shown with this many zero-padded digits
-    int requestType;   // asks for a bank's names
-    int saveType;      // writes a slot's name
-    int nameType;      // the instrument's name reply
+    int count;                 // slots in all
+    int perBank;               // slots per bank
+    int digits;                // shown with this many zero-padded digits
+    int requestType;           // asks for a bank's names
+    int saveType;              // writes a slot's name
+    int nameType;              // the instrument's name reply
     bool stepsByProgramChange; // else by control change 0
     const char* initMarker;
     const char* userMarker;

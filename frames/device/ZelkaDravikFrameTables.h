@@ -142,11 +142,11 @@ struct Model
     const QVT_Zelka_Dravik_Model& patch; // patch layout and pseudo-controller conversion
     int modelId;
     int slotsPerStep = 8;
-    bool fiveVoice = false;              // the 5S dispatch and joystick differences
-    bool nrpnOnSecondChannel = false;    // the conversion writes status 0xB1 whatever the channel
-    bool swapsButtonColours = false;     // the controls take the look's on and off colours swapped
-    bool recordsControlChanges = false;  // sendMidi records every control change and echoes to pages
-    int lfoCount = 0;                    // LFO pages that own a mode bit; 0: no `setLfoModeBit`
+    bool fiveVoice = false;             // the 5S dispatch and joystick differences
+    bool nrpnOnSecondChannel = false;   // the conversion writes status 0xB1 whatever the channel
+    bool swapsButtonColours = false;    // the controls take the look's on and off colours swapped
+    bool recordsControlChanges = false; // sendMidi records every control change and echoes to pages
+    int lfoCount = 0;                   // LFO pages that own a mode bit; 0: no `setLfoModeBit`
     Route lfoModeRoute = Route::device;
     Route nrpnRoute = Route::device;
     Route sequencerRoute = Route::device;

@@ -4,7 +4,7 @@ namespace
 {
 constexpr int stopTimeoutMs = 5000;
 constexpr int handOverPollMs = 5;
-}
+} // namespace
 
 FileSender::FileSender (AudioDecoder decoder)
     : juce::Thread ("FileSendThread")

@@ -29,7 +29,10 @@ LocalLibraryFile::LocalLibraryFile (const LocalLibraryFormat& formatToUse, const
 
 bool LocalLibraryFile::exists() const { return path.isNotEmpty() && juce::File (path).exists(); }
 
-bool LocalLibraryFile::load() { return read (path.isNotEmpty() ? juce::File (path).loadFileAsString() : juce::String()); }
+bool LocalLibraryFile::load()
+{
+    return read (path.isNotEmpty() ? juce::File (path).loadFileAsString() : juce::String());
+}
 
 bool LocalLibraryFile::read (const juce::String& text)
 {

@@ -45,7 +45,10 @@ LocalPatchManager::LocalPatchManager (const QVT_App_Data_Location& location, QVT
         false);
 }
 
-juce::Array<juce::int16> LocalPatchManager::getPatch (int bank, int patch) const { return valuesOf (file.getItem (bank, patch)); }
+juce::Array<juce::int16> LocalPatchManager::getPatch (int bank, int patch) const
+{
+    return valuesOf (file.getItem (bank, patch));
+}
 
 juce::Array<juce::int16> LocalPatchManager::valuesOf (const juce::XmlElement* item)
 {

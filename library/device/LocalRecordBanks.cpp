@@ -25,7 +25,8 @@ void LocalRecordBanks::readRecord (const juce::XmlElement* item, int recordSize,
     if (item == nullptr || item->getNumAttributes() < 2)
         return;
 
-    const auto block = LocalLibraryBytes::read (item->getAttributeValue (1), recordSize); // by position, whatever its name
+    const auto block =
+        LocalLibraryBytes::read (item->getAttributeValue (1), recordSize); // by position, whatever its name
 
     for (int i = 0; i < juce::jmin ((int) block.getSize(), recordSize); ++i)
         output.set (i, (juce::uint8) (block[(size_t) i] & readMask));

@@ -54,5 +54,6 @@ void RememberedFolders::save (bool topLevel, const juce::File& folder) const
     file.getParentDirectory().createDirectory();
     juce::TemporaryFile temporary (file);
     if (element->writeTo (temporary.getFile()) && !temporary.overwriteTargetFileWithTemporary())
-        juce::Logger::writeToLog ("[TovinFileBrowser] Could not save the remembered folders in " + file.getFullPathName());
+        juce::Logger::writeToLog ("[TovinFileBrowser] Could not save the remembered folders in " +
+                                  file.getFullPathName());
 }

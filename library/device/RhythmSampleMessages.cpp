@@ -6,7 +6,10 @@
 
 #include <cmath>
 
-void writeRhythmSysExHeader (juce::Array<juce::uint8>& body) { QVT_Shared::writeSysExHeader (body, RhythmSample::modelId); }
+void writeRhythmSysExHeader (juce::Array<juce::uint8>& body)
+{
+    QVT_Shared::writeSysExHeader (body, RhythmSample::modelId);
+}
 
 namespace RhythmSample
 {
@@ -135,7 +138,8 @@ juce::MemoryBlock makeBlock (juce::AudioBuffer<float>& buffer, double sampleRate
 
 juce::MidiMessage startMessage (juce::uint32 padded, int slot)
 {
-    const auto topBits = (juce::uint8) ((((padded >> 23) & 1) << 2) | (((padded >> 15) & 1) << 1) | ((padded >> 7) & 1));
+    const auto topBits =
+        (juce::uint8) ((((padded >> 23) & 1) << 2) | (((padded >> 15) & 1) << 1) | ((padded >> 7) & 1));
     return rhythmMessage ({ sampleType, 0x01, topBits, (juce::uint8) ((padded >> 16) & 0x7F),
                             (juce::uint8) ((padded >> 8) & 0x7F), (juce::uint8) (padded & 0x7F),
                             (juce::uint8) (slot & 0x7F) });
@@ -160,12 +164,16 @@ juce::MidiMessage dataMessage (const juce::MemoryBlock& block, int index)
     const int size = header.size() + QVT_Seven_In_Eight::packedSize ((int) count) + 1;
     juce::HeapBlock<juce::uint8> bytes ((size_t) size);
     std::memcpy (bytes, header.getRawDataPointer(), (size_t) header.size());
-    QVT_Seven_In_Eight::packInto (static_cast<const juce::uint8*> (block.getData()) + first, (int) count, bytes + header.size());
+    QVT_Seven_In_Eight::packInto (static_cast<const juce::uint8*> (block.getData()) + first, (int) count,
+                                  bytes + header.size());
     bytes[size - 1] = QVT_Sysex::end;
     return juce::MidiMessage (bytes.get(), size);
 }
 
-int packedBytesIn (const juce::MidiMessage& message) { return juce::jmax (0, message.getRawDataSize() - dataOffset - 2); }
+int packedBytesIn (const juce::MidiMessage& message)
+{
+    return juce::jmax (0, message.getRawDataSize() - dataOffset - 2);
+}
 
 juce::MidiMessage endMessage() { return rhythmMessage ({ sampleType, 0x04 }); }
 
@@ -192,7 +200,8 @@ std::optional<Reply> parseReply (const juce::MidiMessage& message)
     const int dataSize = size - dataOffset - 1;
     const auto hasData = [&] (int count) { return dataSize >= count; };
     const auto at = [&] (int offset) { return (int) bytes[dataOffset + offset]; };
-    const auto slotOf = [] (int byte, bool allowAll) { return byte < slotCount || (allowAll && byte == allSlots) ? byte : -1; };
+    const auto slotOf = [] (int byte, bool allowAll)
+    { return byte < slotCount || (allowAll && byte == allSlots) ? byte : -1; };
 
     if (size <= typeOffset)
         return {};

@@ -37,8 +37,8 @@ std::unique_ptr<juce::AudioFormatReader> openReader (std::unique_ptr<juce::Input
 
 bool isOffered (const juce::AudioFormatReader& reader)
 {
-    return isReadable (reader) && reader.bitsPerSample >= 16 && reader.numChannels <= 2
-        && reader.sampleRate >= RhythmSample::outputRate && std::isfinite (reader.sampleRate);
+    return isReadable (reader) && reader.bitsPerSample >= 16 && reader.numChannels <= 2 &&
+           reader.sampleRate >= RhythmSample::outputRate && std::isfinite (reader.sampleRate);
 }
 
 bool readTwoChannels (const juce::File& file, juce::AudioBuffer<float>& buffer, double& sampleRate)

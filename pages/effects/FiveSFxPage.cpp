@@ -21,7 +21,7 @@ const juce::StringArray delayNames { "Time", "Feedback", "Filter", "Dry:Wet Mix"
 juce::StringArray delayNamesFor (int variant)
 {
     return variant == FiveSFxPage::pingPongVariant || variant == FiveSFxPage::stereoVariant ? delayNames
-                                                                                             : juce::StringArray();
+                                                                                            : juce::StringArray();
 }
 
 const juce::Identifier typeProperty ("Type"), idProperty ("ID");
@@ -154,7 +154,8 @@ void FiveSFxPage::sendFxNrpn (int fx, int dataMsb, int dataLsb)
 
 void FiveSFxPage::sendControlChange (int controller, int value)
 {
-    getFrame().sendMidi (ZelkaDravikFrameTables::Source::effects, juce::MidiMessage::controllerEvent (1, controller, value));
+    getFrame().sendMidi (ZelkaDravikFrameTables::Source::effects,
+                         juce::MidiMessage::controllerEvent (1, controller, value));
 }
 
 //==============================================================================
@@ -196,8 +197,8 @@ void FiveSFxPage::handleNrpn (const juce::MidiRPNMessage& nrpn)
         else if (dataMsb == knobsPerEffect)
             followMix (row);
     }
-    else if (dataMsb == 0 && fx == delay
-             && (model.showsUnknownVariant || dataLsb == pingPongVariant || dataLsb == stereoVariant))
+    else if (dataMsb == 0 && fx == delay &&
+             (model.showsUnknownVariant || dataLsb == pingPongVariant || dataLsb == stereoVariant))
     {
         variantBox.setSelectedId (dataLsb, juce::dontSendNotification);
     }
@@ -225,8 +226,13 @@ void FiveSFxPage::resized()
         title.setVisible (true);
 
         const std::array<juce::Rectangle<float>, knobsPerEffect> knobPlaces =
-            small ? std::array<juce::Rectangle<float>, knobsPerEffect> { { { 1, 5, 7, 6 }, { 10, 5, 7, 6 }, { 1, 11, 7, 6 }, { 10, 11, 7, 6 } } }
-                  : std::array<juce::Rectangle<float>, knobsPerEffect> { { { 0, 1.5f, 2, 3 }, { 2, 1.5f, 2, 3 }, { 4, 1.5f, 2, 3 }, { 6, 1.5f, 2, 3 } } };
+            small ? std::array<juce::Rectangle<float>, knobsPerEffect> { { { 1, 5, 7, 6 },
+                                                                           { 10, 5, 7, 6 },
+                                                                           { 1, 11, 7, 6 },
+                                                                           { 10, 11, 7, 6 } } }
+                  : std::array<juce::Rectangle<float>, knobsPerEffect> {
+                        { { 0, 1.5f, 2, 3 }, { 2, 1.5f, 2, 3 }, { 4, 1.5f, 2, 3 }, { 6, 1.5f, 2, 3 } }
+                    };
 
         small ? grid.addComponent (title, 0, 0, 7, 2) : grid.addComponent (title, 0, 0, 1, 1);
 

@@ -26,7 +26,8 @@ juce::Font titleFont (juce::Component& page, float height)
 
 int columnEdge (float unit, int column, int width)
 {
-    return column * unitsPerColumn >= normalUnitsAcross ? width : juce::roundToInt (unit * (float) (column * unitsPerColumn));
+    return column * unitsPerColumn >= normalUnitsAcross ? width
+                                                        : juce::roundToInt (unit * (float) (column * unitsPerColumn));
 }
 } // namespace
 
@@ -37,9 +38,9 @@ void ThreeSlotFxPage::updateVisibility()
     const auto small = layout.isSmallLayout();
     const auto globalsShown = !small || subPage == 0;
 
-    for (juce::Component* global : { (juce::Component*) &presetEditor, (juce::Component*) &delayModeSlider,
-                                     (juce::Component*) distortionKnob.get(), (juce::Component*) &fxLevelKnob,
-                                     (juce::Component*) &audioInKnob })
+    for (juce::Component* global :
+         { (juce::Component*) &presetEditor, (juce::Component*) &delayModeSlider,
+           (juce::Component*) distortionKnob.get(), (juce::Component*) &fxLevelKnob, (juce::Component*) &audioInKnob })
         if (global != nullptr)
             global->setVisible (globalsShown);
 

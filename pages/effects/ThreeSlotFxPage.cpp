@@ -178,13 +178,20 @@ void ThreeSlotFxPage::handleControlChange (int controller, int value)
             if (distortionKnob != nullptr)
                 distortionKnob->setValueAndRefresh (value, juce::dontSendNotification);
             break;
-        case fxLevelController: fxLevelKnob.setValueAndRefresh (value, juce::dontSendNotification); break;
-        case audioInController: audioInKnob.setValueAndRefresh (value, juce::dontSendNotification); break;
+        case fxLevelController:
+            fxLevelKnob.setValueAndRefresh (value, juce::dontSendNotification);
+            break;
+        case audioInController:
+            audioInKnob.setValueAndRefresh (value, juce::dontSendNotification);
+            break;
         case delayModeController:
             delayModeSlider.setValueAndText (juce::jmin (value, 2), juce::dontSendNotification);
             break;
-        case delaySyncController: followSyncSwitch (value >= 64); break;
-        default: break;
+        case delaySyncController:
+            followSyncSwitch (value >= 64);
+            break;
+        default:
+            break;
     }
 }
 
@@ -238,7 +245,8 @@ void ThreeSlotFxPage::sliderDragEnded (juce::Slider* slider)
 
 void ThreeSlotFxPage::sendControlChange (int controller, int value)
 {
-    getFrame().sendMidi (ZelkaDravikFrameTables::Source::effects, juce::MidiMessage::controllerEvent (1, controller, value));
+    getFrame().sendMidi (ZelkaDravikFrameTables::Source::effects,
+                         juce::MidiMessage::controllerEvent (1, controller, value));
 }
 
 void ThreeSlotFxPage::sendTime (int slot, int position)
@@ -259,9 +267,10 @@ void ThreeSlotFxPage::sendFxNrpn (int slotNumber, int dataMsb, int dataLsb)
 {
     // Channel 2, as the frame's own NRPN groups; the device puts in the instrument's channel.
     constexpr juce::uint8 status = 0xb1;
-    const ZelkaDravikFrame::NrpnBuffer group { status, 99, fxNrpnParameterMsb, status, 98, (juce::uint8) slotNumber,
-                                               status, 6,  (juce::uint8) (dataMsb & 0x7f), status, 38,
-                                               (juce::uint8) (dataLsb & 0x7f) };
+    const ZelkaDravikFrame::NrpnBuffer group { status, 99, fxNrpnParameterMsb,
+                                               status, 98, (juce::uint8) slotNumber,
+                                               status, 6,  (juce::uint8) (dataMsb & 0x7f),
+                                               status, 38, (juce::uint8) (dataLsb & 0x7f) };
     getFrame().sendNrpn (group.data(), ZelkaDravikFrameTables::Source::effects);
 }
 

@@ -49,9 +49,9 @@ struct ThreeSlotFxModel
     the frame hands the page the effect controllers and every NRPN 34 as its controller messages;
     nothing the instrument sends is sent back. Message thread only. */
 class ThreeSlotFxPage : public ZelkaDravikFxPage,
-                          private juce::Slider::Listener,
-                          private juce::ValueTree::Listener,
-                          private PresetEditor::Listener
+                        private juce::Slider::Listener,
+                        private juce::ValueTree::Listener,
+                        private PresetEditor::Listener
 {
 public:
     static constexpr int slotCount = 3;
@@ -103,7 +103,10 @@ public:
     // What the tests and the frame look at.
     const juce::OwnedArray<FxTypeInfo>& getFxTypes() const { return fxTypes; }
     ZelkaTextSlider& getTypeSelector (int slot) { return *typeSelectors[(size_t) slot]; }
-    ZelkaRotarySlider& getParamKnob (int slot, int parameter) { return *paramKnobs[(size_t) (slot * knobsPerSlot + parameter)]; }
+    ZelkaRotarySlider& getParamKnob (int slot, int parameter)
+    {
+        return *paramKnobs[(size_t) (slot * knobsPerSlot + parameter)];
+    }
     ZelkaRotaryTextSlider& getTimeKnob (int slot) { return *timeKnobs[(size_t) slot]; }
     ZelkaTextSlider& getDelayModeSlider() { return delayModeSlider; }
     ZelkaRotarySlider* getDistortionKnob() { return distortionKnob.get(); }
@@ -118,7 +121,8 @@ public:
     void paint (juce::Graphics&) override;
 
 protected:
-    ThreeSlotFxPage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree deviceTree, const ThreeSlotFxModel& model);
+    ThreeSlotFxPage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree deviceTree,
+                     const ThreeSlotFxModel& model);
 
 private:
     void sliderValueChanged (juce::Slider*) override;

@@ -97,8 +97,8 @@ void ThreeSlotFxPage::snapshotFxSlot (int slot)
     prevTypes[(size_t) slot] = positionOf (slot);
 
     for (int j = 0; j < knobsPerSlot; ++j)
-        prevParams[(size_t) slot][(size_t) j] = (int) (j == 1 && holdsDelay (slot) ? getTimeKnob (slot).getValue()
-                                                                                 : getParamKnob (slot, j).getValue());
+        prevParams[(size_t) slot][(size_t) j] =
+            (int) (j == 1 && holdsDelay (slot) ? getTimeKnob (slot).getValue() : getParamKnob (slot, j).getValue());
 }
 
 void ThreeSlotFxPage::showFxType (int slot)
@@ -134,7 +134,8 @@ bool ThreeSlotFxPage::canAssignFxType (int slot, int listPosition)
         return false;
 
     const auto heldPosition = prevTypes[(size_t) slot];
-    const auto heldType = juce::isPositiveAndBelow (heldPosition, fxTypes.size()) ? (int) fxTypes[heldPosition]->type : 0;
+    const auto heldType =
+        juce::isPositiveAndBelow (heldPosition, fxTypes.size()) ? (int) fxTypes[heldPosition]->type : 0;
 
     std::array<FxSlotType, 2> neighbours;
 

@@ -7,11 +7,16 @@ std::unique_ptr<ZelkaDravikFxPage> ZelkaDravikFxPage::create (ZelkaDravikFrame& 
 {
     switch (modelId)
     {
-        case 24: return std::make_unique<ZelkaFxSection> (frame, deviceIndex, std::move (tree));
-        case 25: return std::make_unique<DravikFxSection> (frame, deviceIndex, std::move (tree));
-        case 26: return std::make_unique<Dravik5SFxSection> (frame, deviceIndex);
-        case 27: return std::make_unique<Zelka5SFxSection> (frame, deviceIndex);
-        default: break;
+        case 24:
+            return std::make_unique<ZelkaFxSection> (frame, deviceIndex, std::move (tree));
+        case 25:
+            return std::make_unique<DravikFxSection> (frame, deviceIndex, std::move (tree));
+        case 26:
+            return std::make_unique<Dravik5SFxSection> (frame, deviceIndex);
+        case 27:
+            return std::make_unique<Zelka5SFxSection> (frame, deviceIndex);
+        default:
+            break;
     }
 
     jassertfalse;

@@ -11,9 +11,7 @@
     control change through the frame's `sendMidi` with the page's source code; every control change
     the frame hands over from the instrument (code 3) moves its control without a notice, so
     nothing echoes. */
-class ZelkaDravikEnvelopePage : public ZelkaDravikPage,
-                                private juce::Slider::Listener,
-                                private juce::ComboBox::Listener
+class ZelkaDravikEnvelopePage : public ZelkaDravikPage, private juce::Slider::Listener, private juce::ComboBox::Listener
 {
 public:
     using Kind = EnvelopePageTables::Kind;

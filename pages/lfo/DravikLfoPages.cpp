@@ -17,8 +17,7 @@ int sourceOf (int lfoNumber)
 } // namespace
 
 DravikLfoPage::DravikLfoPage (ZelkaDravikFrame& frame, int deviceIndex, int lfoNumber)
-    : ZelkaDravikLfoPage (frame, deviceIndex, {}, lfoNumber, LfoTables::RateScale { false }, true,
-                          sourceOf (lfoNumber))
+    : ZelkaDravikLfoPage (frame, deviceIndex, {}, lfoNumber, LfoTables::RateScale { false }, true, sourceOf (lfoNumber))
     , modelId (frame.getFrameModel().modelId)
 {
     addAndMakeVisible (shapeSlider, 0);

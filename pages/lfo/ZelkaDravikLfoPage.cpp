@@ -5,8 +5,8 @@
 #include "pages/lfo/DravikLfoPages.h"
 #include "pages/lfo/ZelkaLfoPages.h"
 
-std::unique_ptr<ZelkaDravikLfoPage> ZelkaDravikLfoPage::create (ZelkaDravikFrame& frame, int deviceIndex,
-                                                                int lfoNumber, juce::ValueTree tree)
+std::unique_ptr<ZelkaDravikLfoPage> ZelkaDravikLfoPage::create (ZelkaDravikFrame& frame, int deviceIndex, int lfoNumber,
+                                                                juce::ValueTree tree)
 {
     const auto second = lfoNumber != 1;
     switch (frame.getFrameModel().modelId)
@@ -30,8 +30,8 @@ std::unique_ptr<ZelkaDravikLfoPage> ZelkaDravikLfoPage::create (ZelkaDravikFrame
     }
 }
 
-ZelkaDravikLfoPage::ZelkaDravikLfoPage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree,
-                                        int lfoNumber, LfoTables::RateScale scale, bool twentyDivisions, int source)
+ZelkaDravikLfoPage::ZelkaDravikLfoPage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree, int lfoNumber,
+                                        LfoTables::RateScale scale, bool twentyDivisions, int source)
     : ZelkaDravikPage (frame, deviceIndex, std::move (tree), "LFO " + juce::String (lfoNumber))
     , lfo (LfoTables::lfo (lfoNumber))
     , rateScale (scale)

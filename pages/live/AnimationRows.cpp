@@ -97,7 +97,7 @@ bool AnimationRows::follow (int controller, int value)
     }
     else if (controller >= firstTargetCc && controller < firstTargetCc + rowCount)
         targets[controller - firstTargetCc]->setValueAndText (TovinSynth2LiveRules::animationTargetOf (value),
-                                                               juce::dontSendNotification);
+                                                              juce::dontSendNotification);
     else
         return false;
     return true;
@@ -127,8 +127,8 @@ void AnimationRows::enableForRecording (bool recordingAll)
         const bool rowRecords = recs[row]->getToggleState();
         lanes[row]->setEnabled (!recordingAll);
         recs[row]->setEnabled (!recordingAll);
-        for (juce::Component* control : { (juce::Component*) graphs[row], (juce::Component*) targets[row],
-                                          (juce::Component*) clears[row] })
+        for (juce::Component* control :
+             { (juce::Component*) graphs[row], (juce::Component*) targets[row], (juce::Component*) clears[row] })
             control->setEnabled (!recordingAll && !rowRecords);
     }
 }
@@ -145,7 +145,8 @@ void AnimationRows::fillRow (int row, int value)
         showStep (row, step, value);
 }
 
-void AnimationRows::loadRow (int row, int target, const std::array<int, VeltoSeqParamGraph::maxSteps>& steps, bool laneOn)
+void AnimationRows::loadRow (int row, int target, const std::array<int, VeltoSeqParamGraph::maxSteps>& steps,
+                             bool laneOn)
 {
     targets[row]->setValueAndText (target, juce::dontSendNotification);
     for (int step = 0; step < VeltoSeqParamGraph::maxSteps; ++step)
@@ -274,9 +275,9 @@ void AnimationRows::blink()
 
 void AnimationRows::showRow (int row, bool show)
 {
-    for (juce::Component* control : { (juce::Component*) lanes[row], (juce::Component*) recs[row],
-                                      (juce::Component*) targets[row], (juce::Component*) clears[row],
-                                      (juce::Component*) graphs[row] })
+    for (juce::Component* control :
+         { (juce::Component*) lanes[row], (juce::Component*) recs[row], (juce::Component*) targets[row],
+           (juce::Component*) clears[row], (juce::Component*) graphs[row] })
         control->setVisible (show);
 }
 

@@ -38,13 +38,13 @@ public:
     /** Where the group sits in its page's grid: cells are (x, y, width, height) in grid units. */
     struct Placement
     {
-        float left;         // the ANIM buttons and the shown row's controls start here
-        float buttonsRow;   // ANIM 1 to 4, then CLEAR NOTE, MUTE, HOLD and LOOP
-        float rowControls;  // lane, REC, target, CLEAR, then the bar buttons
-        float unit;         // width of one button
-        float height;       // height of both rows
-        float right;        // the first column of CLEAR NOTE and of the bar buttons
-        float barsWidth;    // the four bar buttons share this width
+        float left;        // the ANIM buttons and the shown row's controls start here
+        float buttonsRow;  // ANIM 1 to 4, then CLEAR NOTE, MUTE, HOLD and LOOP
+        float rowControls; // lane, REC, target, CLEAR, then the bar buttons
+        float unit;        // width of one button
+        float height;      // height of both rows
+        float right;       // the first column of CLEAR NOTE and of the bar buttons
+        float barsWidth;   // the four bar buttons share this width
         juce::Rectangle<float> graphs;
     };
 
@@ -114,7 +114,8 @@ private:
     int selectedAnimationRow = 0;
     bool holdActive = false, loopActive = false, sendingLoop = false;
     juce::uint8 loopBlinkCount = 0;
-    juce::TextButton clearNoteButton { "CLEAR NOTE" }, muteButton { "MUTE" }, holdButton { "HOLD" }, loopButton { "LOOP" };
+    juce::TextButton clearNoteButton { "CLEAR NOTE" }, muteButton { "MUTE" }, holdButton { "HOLD" },
+        loopButton { "LOOP" };
     juce::OwnedArray<juce::TextButton> anims, lanes, recs, clears, bars;
     juce::OwnedArray<WendraTextSlider> targets;
     juce::OwnedArray<VeltoSeqParamGraph> graphs;

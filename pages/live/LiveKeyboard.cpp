@@ -33,8 +33,8 @@ void LiveKeyboard::place (juce::Rectangle<int> area, int whiteKeys, bool wholePi
     if (wholePixelKeys)
         keyWidth = std::floor (keyWidth);
 
-    const float keysScrolled = firstLayout ? firstVisibleKey
-                                           : (float) viewport.getViewPosition().x / juce::jmax (1.0f, oldKeyWidth);
+    const float keysScrolled =
+        firstLayout ? firstVisibleKey : (float) viewport.getViewPosition().x / juce::jmax (1.0f, oldKeyWidth);
     viewport.setBounds (area);
     viewport.setScrollBarThickness (scrollBarThickness);
     keyboard.setKeyWidth (juce::jmax (1.0f, keyWidth));

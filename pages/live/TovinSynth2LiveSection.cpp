@@ -8,9 +8,11 @@ namespace Rules = TovinSynth2LiveRules;
 
 namespace
 {
-constexpr int tempoCoarseCc = LiveTempo::coarseCc, tempoFineCc = LiveTempo::fineCc, scaleCc = 73, rootCc = 79, modWheelCc = 1;
+constexpr int tempoCoarseCc = LiveTempo::coarseCc, tempoFineCc = LiveTempo::fineCc, scaleCc = 73, rootCc = 79,
+              modWheelCc = 1;
 constexpr int signedOffset = 63;
-const char* const chordTexts[] { "CUSTOM", "MAJOR", "MINOR", "DIMINISHED", "MAJOR AUG", "PENTATONIC", "CHROMATIC", "BLUES" };
+const char* const chordTexts[] { "CUSTOM",    "MAJOR",      "MINOR",     "DIMINISHED",
+                                 "MAJOR AUG", "PENTATONIC", "CHROMATIC", "BLUES" };
 
 void setNoteTexts (WendraTextSlider& slider)
 {
@@ -37,7 +39,8 @@ const Rules::PerformanceParameter& parameterOf (const WendraTextSlider& selector
 TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int number)
     : frame (owner)
     , deviceNumber (number)
-    , animationRows (*this, owner.getTimers(), { Rules::animationTargetNames(), nullptr, juce::Colour (0xff1b8ccc), false, false },
+    , animationRows (*this, owner.getTimers(),
+                     { Rules::animationTargetNames(), nullptr, juce::Colour (0xff1b8ccc), false, false },
                      [this] (const juce::MidiMessage& m) { sendChannelMessage (m); })
 {
     keys.state.addListener (this);
@@ -169,7 +172,8 @@ void TovinSynth2LiveSection::sliderValueChanged (juce::Slider* slider)
     else if (const int note = noteSliders.indexOf (dynamic_cast<WendraTextSlider*> (slider)); note >= 0)
     {
         const int root = (int) rootNoteSlider.getValue();
-        const int held = juce::jlimit (juce::jmax (root - signedOffset, 0), juce::jmin (root + signedOffset, 127), value);
+        const int held =
+            juce::jlimit (juce::jmax (root - signedOffset, 0), juce::jmin (root + signedOffset, 127), value);
         if (held != value)
             slider->setValue (held, juce::sendNotificationAsync);
     }
@@ -288,7 +292,8 @@ void TovinSynth2LiveSection::slotValueDragEnded (int slot)
     const int parameter = (int) slotSelectors[slot]->getValue();
     for (int other = 0; other < slotCount; ++other)
         if ((int) slotSelectors[other]->getValue() == parameter)
-            slotValueSliders[other]->setValueAndRefresh (slotValueSliders[slot]->getValue(), juce::dontSendNotification);
+            slotValueSliders[other]->setValueAndRefresh (slotValueSliders[slot]->getValue(),
+                                                         juce::dontSendNotification);
 }
 
 void TovinSynth2LiveSection::slotSelectorDragEnded (int slot)
@@ -299,7 +304,7 @@ void TovinSynth2LiveSection::slotSelectorDragEnded (int slot)
     const auto& parameter = parameterOf (*slotSelectors[slot]);
     if (const auto value = frame.patchValueOf (parameter.cc))
         slotValueSliders[slot]->setValueAndRefresh (parameter.isSigned ? *value - signedOffset : *value,
-                                                     juce::dontSendNotification);
+                                                    juce::dontSendNotification);
 }
 
 void TovinSynth2LiveSection::setSlotRange (int slot)
@@ -315,8 +320,8 @@ void TovinSynth2LiveSection::updateNoteSliders()
     if (selectedChordButton != 0 && scale < 0)
         return; // no scale to follow: the sliders keep their notes
 
-    const auto notes = selectedChordButton != 0 ? Rules::scaleNotes (root, scale)
-                                                : Rules::notesFrom (root, customOffsetsArray());
+    const auto notes =
+        selectedChordButton != 0 ? Rules::scaleNotes (root, scale) : Rules::notesFrom (root, customOffsetsArray());
     for (int i = 0; i < Rules::notesPerScale; ++i)
         noteSliders[i]->setValueAndText (notes[(size_t) i], juce::dontSendNotification);
 }
@@ -436,8 +441,8 @@ void TovinSynth2LiveSection::applyAnimationEditMode()
     for (auto* control : noteSliders)
         control->setVisible (!small && !m);
     // The small layout has no room for the keyboard and the strips beside the rows.
-    for (juce::Component* control : { (juce::Component*) &keys.viewport, (juce::Component*) &pitchBendWheel,
-                                      (juce::Component*) &modWheel })
+    for (juce::Component* control :
+         { (juce::Component*) &keys.viewport, (juce::Component*) &pitchBendWheel, (juce::Component*) &modWheel })
         control->setVisible (!(small && m));
 }
 
@@ -492,9 +497,8 @@ void TovinSynth2LiveSection::resized()
     const bool small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
     const float columns = small ? 8.0f : 11.0f, rows = small ? 14.0f : 30.0f;
     const float column = (float) getWidth() / columns, row = (float) getHeight() / rows;
-    auto cell = [&] (float x, float y, float w, float h) {
-        return juce::Rectangle<float> (x * column, y * row, w * column, h * row).toNearestInt();
-    };
+    auto cell = [&] (float x, float y, float w, float h)
+    { return juce::Rectangle<float> (x * column, y * row, w * column, h * row).toNearestInt(); };
 
     const float top = small ? 4.0f : 2.0f;
     const float zoomWidth = small ? 2.0f / 3.0f : 1.0f;

@@ -1,8 +1,8 @@
 // The Wendra live page's two layouts, its group frames and which controls each view shows.
 
 #include "app/layout/TovinAppLayoutHelper.h"
-#include "pages/live/WendraLiveSection.h"
 #include "pages/live/LiveControls.h"
+#include "pages/live/WendraLiveSection.h"
 
 namespace
 {
@@ -82,9 +82,9 @@ void WendraLiveSection::applyView()
         knobSlots[slot]->selector.setVisible (!small && !edit);
         showKnobKind (slot);
     }
-    for (juce::Component* control : { (juce::Component*) &keys.viewport, (juce::Component*) &pitchBend,
-                                      (juce::Component*) &modWheel, (juce::Component*) &transpose,
-                                      (juce::Component*) &chord, (juce::Component*) &setChord })
+    for (juce::Component* control :
+         { (juce::Component*) &keys.viewport, (juce::Component*) &pitchBend, (juce::Component*) &modWheel,
+           (juce::Component*) &transpose, (juce::Component*) &chord, (juce::Component*) &setChord })
         control->setVisible (!(small && edit));
 
     masks->show (small, edit);

@@ -127,7 +127,8 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
 
     // The rows come after the knobs, so the graphs lie over the knob area.
     rows = std::make_unique<AnimationRows> (*this, frame.getTimers(),
-                                            AnimationRows::Model { Rules::destinationNames(), &Rules::destinationController,
+                                            AnimationRows::Model { Rules::destinationNames(),
+                                                                   &Rules::destinationController,
                                                                    juce::Colour (0xfff47b20), true, true },
                                             [this] (const juce::MidiMessage& m) { frame.sendMidi (source, m); });
     rows->onRecClicked ([this] { updateTransportDisplay(); });
@@ -263,7 +264,10 @@ void WendraLiveSection::buttonClicked (juce::Button* button)
                 sendController (Rules::knobParameter ((int) knobSlots[slot]->selector.getValue()).cc, on ? 127 : 0);
 }
 
-void WendraLiveSection::sendDirection() { sendController (directionCc, Rules::arpDirectionCode (arpDirection, arpNoteOrder)); }
+void WendraLiveSection::sendDirection()
+{
+    sendController (directionCc, Rules::arpDirectionCode (arpDirection, arpNoteOrder));
+}
 
 void WendraLiveSection::tapTempo()
 {

@@ -110,7 +110,8 @@ private:
 
     LiveKeyboard keys { *this };
     juce::OwnedArray<juce::TextButton> octaveCount, divisions, directions, octaveRanges;
-    juce::TextButton play { "PLAY" }, record { "RECORD" }, tap { "TAP" }, setChord { "SET CHORD" }, noteOrder { "NOTE" };
+    juce::TextButton play { "PLAY" }, record { "RECORD" }, tap { "TAP" }, setChord { "SET CHORD" },
+        noteOrder { "NOTE" };
     juce::Slider tempo, swing, modWheel;
     juce::Label swingLabel { {}, "SWING" };
     WendraBoxSlider transpose;

@@ -72,30 +72,29 @@ ZelkaDravikLivePage::ZelkaDravikLivePage (ZelkaDravikFrame& frame, int deviceInd
     setUpTextSlider (gateSlider, "Gate", Tables::percentTexts(), 1, 100, 100);
     setUpTextSlider (swingSlider, "Swing", Tables::offsetTexts (128, 63), 0, 127, 63);
     setUpTextSlider (transposeSlider, "Transpose", Tables::offsetTexts (61, 24), 0, 60, 24);
-    setUpTextSlider (chordInvertSlider, "Chord Invert", Tables::chordInvertTexts(), 0, Tables::chordInvertCount - 1,
-                     0);
+    setUpTextSlider (chordInvertSlider, "Chord Invert", Tables::chordInvertTexts(), 0, Tables::chordInvertCount - 1, 0);
     setUpTextSlider (octaveSlider, "Octave", Tables::octaveTexts(), 0, Tables::octaveCount - 1, 3);
     octaveSlider.setLookAndFeel (octaveLook.get());
 
-    for (auto* slider : { (juce::Slider*) &pitchBendWheel, &modWheel, (juce::Slider*) &divisionSlider,
-                          (juce::Slider*) &directionSlider, (juce::Slider*) &gateSlider, (juce::Slider*) &swingSlider,
-                          (juce::Slider*) &transposeSlider, (juce::Slider*) &chordInvertSlider,
-                          (juce::Slider*) &octaveSlider })
+    for (auto* slider :
+         { (juce::Slider*) &pitchBendWheel, &modWheel, (juce::Slider*) &divisionSlider,
+           (juce::Slider*) &directionSlider, (juce::Slider*) &gateSlider, (juce::Slider*) &swingSlider,
+           (juce::Slider*) &transposeSlider, (juce::Slider*) &chordInvertSlider, (juce::Slider*) &octaveSlider })
     {
         slider->addListener (this);
         addAndMakeVisible (slider);
     }
 
-    for (auto* button : { (juce::Button*) arpButton.get(), (juce::Button*) chordLatchButton.get(),
-                          (juce::Button*) &chordSetButton, (juce::Button*) &arpPatternButton,
-                          (juce::Button*) &arpRestButton, (juce::Button*) &sustainButton })
+    for (auto* button :
+         { (juce::Button*) arpButton.get(), (juce::Button*) chordLatchButton.get(), (juce::Button*) &chordSetButton,
+           (juce::Button*) &arpPatternButton, (juce::Button*) &arpRestButton, (juce::Button*) &sustainButton })
     {
         button->addListener (this);
         addAndMakeVisible (button);
     }
     arpButton->setVisible (false);
-    for (auto* toggling : { (juce::Button*) &chordSetButton, (juce::Button*) &arpPatternButton,
-                            (juce::Button*) &sustainButton })
+    for (auto* toggling :
+         { (juce::Button*) &chordSetButton, (juce::Button*) &arpPatternButton, (juce::Button*) &sustainButton })
         toggling->setClickingTogglesState (true);
 
     for (int i = 0; i < (int) zoomButtons.size(); ++i)
@@ -365,13 +364,12 @@ void ZelkaDravikLivePage::layOutNormal()
     arpButton->setVisible (false);
     for (auto* shown : std::initializer_list<juce::Component*> {
              &divisionSlider, &directionSlider, &gateSlider, &swingSlider, &transposeSlider, &chordInvertSlider,
-             chordLatchButton.get(), &chordSetButton, &octaveSlider, &arpPatternButton, &arpRestButton,
-             &sustainButton, &zoomButtons[0], &zoomButtons[1], &zoomButtons[2], &pitchBendWheel, &modWheel,
-             &keyboard, &viewport })
+             chordLatchButton.get(), &chordSetButton, &octaveSlider, &arpPatternButton, &arpRestButton, &sustainButton,
+             &zoomButtons[0], &zoomButtons[1], &zoomButtons[2], &pitchBendWheel, &modWheel, &keyboard, &viewport })
         shown->setVisible (true);
 
-    for (auto* slider : { &divisionSlider, &directionSlider, &gateSlider, &swingSlider, &transposeSlider,
-                          &octaveSlider, &chordInvertSlider })
+    for (auto* slider : { &divisionSlider, &directionSlider, &gateSlider, &swingSlider, &transposeSlider, &octaveSlider,
+                          &chordInvertSlider })
         slider->setBoxWidthProportion (0.6f);
     chordLatchButton->setBoxWidthProportion (0.6f);
 
@@ -404,16 +402,16 @@ void ZelkaDravikLivePage::layOutSmall()
     const auto view = getSmallView();
     if (view == 0)
     {
-        showOnly ({ &transposeSlider, &chordInvertSlider, chordLatchButton.get(), &chordSetButton, &keyboard,
-                    &viewport, &pitchBendWheel, &modWheel, &octaveSlider, &sustainButton, &zoomButtons[0],
-                    &zoomButtons[1], &zoomButtons[2] });
+        showOnly ({ &transposeSlider, &chordInvertSlider, chordLatchButton.get(), &chordSetButton, &keyboard, &viewport,
+                    &pitchBendWheel, &modWheel, &octaveSlider, &sustainButton, &zoomButtons[0], &zoomButtons[1],
+                    &zoomButtons[2] });
         titleLabel.setText ("Keyboard", juce::dontSendNotification);
         setInterceptsMouseClicks (true, true);
     }
     else if (view == 1)
     {
-        showOnly ({ arpButton.get(), &divisionSlider, &directionSlider, &gateSlider, &swingSlider,
-                    &arpPatternButton, &arpRestButton });
+        showOnly ({ arpButton.get(), &divisionSlider, &directionSlider, &gateSlider, &swingSlider, &arpPatternButton,
+                    &arpRestButton });
         titleLabel.setText ("Voice", juce::dontSendNotification);
         // Clicks beside the controls reach the voice page shown under this one.
         setInterceptsMouseClicks (false, true);

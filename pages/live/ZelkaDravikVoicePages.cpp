@@ -22,22 +22,26 @@ const juce::Identifier discoveryType ("Discovery"), versionProperty ("Version");
 const EightVoiceKeyboardPage::Model zelka8Voice { 24, true, true, "3.0", false, false };
 const EightVoiceKeyboardPage::Model dravik8Voice { 25, false, false, "2.0", true, true };
 
-const FiveSKeyboardPage::Model dravik5SVoice { 26,
-                                               Tables::dravik5SVoiceModes(),
-                                               1,
-                                               "Width",
-                                               0,
-                                               // Glide sits above Width, as on the Zelka 5S, so
-                                               // that Width does not cover Glide's caption.
-                                               { { { 0.5, 2.5 }, { 3, 5 }, { 5.5, 8.5 }, { 9, 12 } } },
-                                               { { { 2, 5, 4, 4 }, { 2, 10, 4, 4 }, { 2, 16, 4, 6 }, { 2, 24, 4, 6 } } } };
-const FiveSKeyboardPage::Model zelka5SVoice { 27,
-                                              Tables::zelka5SVoiceModes(),
-                                              127,
-                                              "Distortion",
-                                              Cc::distortion,
-                                              { { { 0.5, 2.5 }, { 3, 5 }, { 5.5, 8.5 }, { 9, 12 } } },
-                                              { { { 2, 5, 4, 4 }, { 2, 10, 4, 4 }, { 2, 16, 4, 6 }, { 2, 24, 4, 6 } } } };
+const FiveSKeyboardPage::Model dravik5SVoice {
+    26,
+    Tables::dravik5SVoiceModes(),
+    1,
+    "Width",
+    0,
+    // Glide sits above Width, as on the Zelka 5S, so
+    // that Width does not cover Glide's caption.
+    { { { 0.5, 2.5 }, { 3, 5 }, { 5.5, 8.5 }, { 9, 12 } } },
+    { { { 2, 5, 4, 4 }, { 2, 10, 4, 4 }, { 2, 16, 4, 6 }, { 2, 24, 4, 6 } } }
+};
+const FiveSKeyboardPage::Model zelka5SVoice {
+    27,
+    Tables::zelka5SVoiceModes(),
+    127,
+    "Distortion",
+    Cc::distortion,
+    { { { 0.5, 2.5 }, { 3, 5 }, { 5.5, 8.5 }, { 9, 12 } } },
+    { { { 2, 5, 4, 4 }, { 2, 10, 4, 4 }, { 2, 16, 4, 6 }, { 2, 24, 4, 6 } } }
+};
 } // namespace
 
 std::unique_ptr<ZelkaDravikKeyboardPage> ZelkaDravikKeyboardPage::create (ZelkaDravikFrame& frame, int deviceIndex,
@@ -277,7 +281,10 @@ void FiveSKeyboardPage::sliderValueChanged (juce::Slider* slider)
         link.sendNrpn (voiceParameterMsb, widthLsb, 0, value);
 }
 
-void FiveSKeyboardPage::buttonClicked (juce::Button*) { sendController (Cc::arp, arpButton->getToggleState() ? 127 : 0); }
+void FiveSKeyboardPage::buttonClicked (juce::Button*)
+{
+    sendController (Cc::arp, arpButton->getToggleState() ? 127 : 0);
+}
 
 void FiveSKeyboardPage::setUiVal (const juce::MidiMessage& message, int)
 {
@@ -289,9 +296,9 @@ void FiveSKeyboardPage::setUiVal (const juce::MidiMessage& message, int)
     const auto quiet = juce::dontSendNotification;
 
     juce::MidiRPNMessage nrpn {};
-    if (model.fourthController == 0
-        && nrpnDetector.parseControllerMessage (message.getChannel(), controller, value, nrpn)
-        && PageFrameLink::dataBytesOf (nrpn).parameterLsb == widthLsb)
+    if (model.fourthController == 0 &&
+        nrpnDetector.parseControllerMessage (message.getChannel(), controller, value, nrpn) &&
+        PageFrameLink::dataBytesOf (nrpn).parameterLsb == widthLsb)
         fourthKnob.setValueAndRefresh (PageFrameLink::dataBytesOf (nrpn).valueLsb, quiet);
 
     if (controller == Cc::voiceMode)

@@ -18,8 +18,8 @@ constexpr int firstRadioGroup = 100;
 
 bool isRadio (Kind kind)
 {
-    return kind == Kind::channel || kind == Kind::omni || kind == Kind::pair || kind == Kind::choice
-           || kind == Kind::touch;
+    return kind == Kind::channel || kind == Kind::omni || kind == Kind::pair || kind == Kind::choice ||
+           kind == Kind::touch;
 }
 
 const std::vector<const char*>& buttonTexts (const Row& row, bool shortTexts)

@@ -37,25 +37,25 @@ const WendraSettingsSection::Place& WendraSettingsSection::placeOf (int row)
 {
     // In the order of the Wendra's rows.
     static const Place places[] {
-        { { 0, 1, 0, 0, 4, 4, 0 }, { 0, 1, 0, 1, 4, 4, 0 } },    // firmware
-        { { 0, 2, 0, 0, 0, 8, 0 }, { 0, 2, 0, 1, 0, 2, 0 } },    // MIDI CHANNEL
-        { { 0, 3, 0, 0, 4, 4, 0 }, { 0, 3, 0, 1, 1, 1, 0 } },    // MIDI IN OMNI
-        { { 0, 4, 0, 0, 1, 1, 0 }, { 0, 4, 0, 1, 1, 1, 0 } },    // DIN MIDI IN FILTERS
-        { { 0, 5, 0, 0, 1, 1, 0 }, { 0, 5, 0, 1, 1, 1, 0 } },    // DIN MIDI OUT FILTERS
-        { { 0, 6, 0, 0, 4, 4, 0 }, { 0, 6, 0, 1, 1, 1, 0 } },    // MIDI ROUTING
-        { { 0, 7, 0, 0, 4, 4, 0 }, { 0, 7, 0, 1, 1, 1, 0 } },    // METRONOME
-        { { 0, 8, 0, 0, 1, 1, 4 }, { 0, 8, 0, 1, 1, 1, 1 } },    // CLOCK SOURCE
-        { { 1, 5, 0, 0, 0, 8, 0 }, { 0, 9, 0, 1, 0, 2, 0 } },    // PITCHBEND RANGE
-        { { 1, 6, 0, 0, 4, 4, 0 }, { 0, 10, 0, 1, 1, 1, 0 } },   // SEQ TRANSPORT
-        { { 1, 7, 0, 0, 4, 4, 0 }, { 0, 11, 0, 1, 1, 1, 0 } },   // LOCAL
-        { { 1, 8, 0, 0, 4, 4, 0 }, { 0, 12, 0, 1, 1, 1, 0 } },   // ARP/SEQ OUT
-        { { 1, 1, 0, 0, 4, 4, 0 }, { 0, 2, 3, 4, 1, 1, 0 } },    // MPE MODE
-        { { 1, 2, 0, 0, 4, 4, 0 }, { 0, 2, 6, 7, 1, 1, 0 } },    // MPE MASTER CHAN
-        { { 1, 3, 0, 0, 0, 8, 0 }, { 0, 3, 3, 4, 0, 2, 0 } },    // MPE NUM CHANS
-        { { 1, 4, 0, 0, 0, 8, 0 }, { 0, 3, 6, 7, 0, 2, 0 } },    // MPE PB RANGE
-        { { 2, 1, 0, 0, 4, 4, 0 }, { 0, 13, 0, 1, 1, 1, 0 } },   // MIDI-IN OCT OFFSET
-        { { 2, 2, 0, 0, 0, 8, 0 }, { 1, 1, 0, 1, 0, 2, 0 } },    // GLOBAL TUNING
-        { { 2, 3, 0, 0, 2, 2, 0 }, { 1, 2, 0, 1, 1, 1, 0 } },    // TOUCH SENSITIVITY
+        { { 0, 1, 0, 0, 4, 4, 0 }, { 0, 1, 0, 1, 4, 4, 0 } },  // firmware
+        { { 0, 2, 0, 0, 0, 8, 0 }, { 0, 2, 0, 1, 0, 2, 0 } },  // MIDI CHANNEL
+        { { 0, 3, 0, 0, 4, 4, 0 }, { 0, 3, 0, 1, 1, 1, 0 } },  // MIDI IN OMNI
+        { { 0, 4, 0, 0, 1, 1, 0 }, { 0, 4, 0, 1, 1, 1, 0 } },  // DIN MIDI IN FILTERS
+        { { 0, 5, 0, 0, 1, 1, 0 }, { 0, 5, 0, 1, 1, 1, 0 } },  // DIN MIDI OUT FILTERS
+        { { 0, 6, 0, 0, 4, 4, 0 }, { 0, 6, 0, 1, 1, 1, 0 } },  // MIDI ROUTING
+        { { 0, 7, 0, 0, 4, 4, 0 }, { 0, 7, 0, 1, 1, 1, 0 } },  // METRONOME
+        { { 0, 8, 0, 0, 1, 1, 4 }, { 0, 8, 0, 1, 1, 1, 1 } },  // CLOCK SOURCE
+        { { 1, 5, 0, 0, 0, 8, 0 }, { 0, 9, 0, 1, 0, 2, 0 } },  // PITCHBEND RANGE
+        { { 1, 6, 0, 0, 4, 4, 0 }, { 0, 10, 0, 1, 1, 1, 0 } }, // SEQ TRANSPORT
+        { { 1, 7, 0, 0, 4, 4, 0 }, { 0, 11, 0, 1, 1, 1, 0 } }, // LOCAL
+        { { 1, 8, 0, 0, 4, 4, 0 }, { 0, 12, 0, 1, 1, 1, 0 } }, // ARP/SEQ OUT
+        { { 1, 1, 0, 0, 4, 4, 0 }, { 0, 2, 3, 4, 1, 1, 0 } },  // MPE MODE
+        { { 1, 2, 0, 0, 4, 4, 0 }, { 0, 2, 6, 7, 1, 1, 0 } },  // MPE MASTER CHAN
+        { { 1, 3, 0, 0, 0, 8, 0 }, { 0, 3, 3, 4, 0, 2, 0 } },  // MPE NUM CHANS
+        { { 1, 4, 0, 0, 0, 8, 0 }, { 0, 3, 6, 7, 0, 2, 0 } },  // MPE PB RANGE
+        { { 2, 1, 0, 0, 4, 4, 0 }, { 0, 13, 0, 1, 1, 1, 0 } }, // MIDI-IN OCT OFFSET
+        { { 2, 2, 0, 0, 0, 8, 0 }, { 1, 1, 0, 1, 0, 2, 0 } },  // GLOBAL TUNING
+        { { 2, 3, 0, 0, 2, 2, 0 }, { 1, 2, 0, 1, 1, 1, 0 } },  // TOUCH SENSITIVITY
     };
     return places[juce::jlimit (0, (int) std::size (places) - 1, row)];
 }
@@ -95,7 +95,8 @@ WendraSettingsSection::WendraSettingsSection (WendraSection& frameToUse, int, ju
     }
     pageButtons[0]->setToggleState (true, juce::dontSendNotification);
 
-    touchNote.setText ("*TOUCH SENSITIVITY CHANGES ARE APPLIED AFTER REBOOTING YOUR WENDRA", juce::dontSendNotification);
+    touchNote.setText ("*TOUCH SENSITIVITY CHANGES ARE APPLIED AFTER REBOOTING YOUR WENDRA",
+                       juce::dontSendNotification);
     touchNote.setJustificationType (juce::Justification::centred);
     addChildComponent (touchNote);
 
@@ -174,8 +175,8 @@ void WendraSettingsSection::showPage (int page)
     // touch note only beside the touch buttons once a setting left.
     for (int i = 0; i < getButtonCount (channelRow); ++i)
         getButton (channelRow, i).setVisible (false);
-    getClockInUse().setVisible (pageOf (clockRow, small) == page
-                                && onButton (clockRow) == TovinWendraSettingsTables::autoClockSource);
+    getClockInUse().setVisible (pageOf (clockRow, small) == page &&
+                                onButton (clockRow) == TovinWendraSettingsTables::autoClockSource);
     masks.getLast()->setVisible (pageOf (clockRow, small) == page);
     touchNote.setVisible (touchNoteShown && pageOf (touchRow, small) == page);
     repaint();

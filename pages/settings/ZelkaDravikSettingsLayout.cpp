@@ -113,7 +113,8 @@ void ZelkaDravikSettingsPage::layOutSmall()
     const auto edge = juce::roundToInt (8.0f * TovinAppLayoutHelper::getInstance()->getEdgeWidth());
     title.setBorderSize ({ 0, edge, 0, edge });
     title.setFont (juce::Font ((float) title.getHeight() / 4.0f));
-    title.setColour (juce::Label::outlineColourId, AppColourIds::find (getLookAndFeel(), AppColourIds::frameLineColourId));
+    title.setColour (juce::Label::outlineColourId,
+                     AppColourIds::find (getLookAndFeel(), AppColourIds::frameLineColourId));
     setFonts();
     repaint();
 }

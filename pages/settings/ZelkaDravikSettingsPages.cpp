@@ -69,10 +69,7 @@ ZelkaDravikSettingsPage::ZelkaDravikSettingsPage (ZelkaDravikFrame& owner, int d
     showPage (0);
 }
 
-ZelkaDravikSettingsPage::~ZelkaDravikSettingsPage()
-{
-    groupChooser.removeListener (this);
-}
+ZelkaDravikSettingsPage::~ZelkaDravikSettingsPage() { groupChooser.removeListener (this); }
 
 void ZelkaDravikSettingsPage::buildControls()
 {
@@ -324,8 +321,8 @@ void ZelkaDravikSettingsPage::writeOmni (bool on)
 
 void ZelkaDravikSettingsPage::sendAudioInFx (bool on)
 {
-    const juce::uint8 buffer[12] = { 0xB1, 99, audioInFxParameterMsb, 0xB1, 98, 0, 0xB1, 6, 0, 0xB1, 38,
-                                     (juce::uint8) (on ? 0 : 127) };
+    const juce::uint8 buffer[12] = { 0xB1, 99, audioInFxParameterMsb,       0xB1, 98, 0, 0xB1, 6, 0,
+                                     0xB1, 38, (juce::uint8) (on ? 0 : 127) };
     getFrame().sendNrpn (buffer, nrpnSource);
 }
 
@@ -412,9 +409,8 @@ void ZelkaDravikSettingsPage::takeDump (const juce::MidiMessage& message)
     for (int direction = 0; direction < 2; ++direction)
     {
         const auto position = direction == 0 ? dumpDinInMask : dumpDinOutMask;
-        showFilterMask (direction,
-                        Messages::filterMask (Messages::byteAt (message, position),
-                                              Messages::byteAt (message, position + 1)));
+        showFilterMask (direction, Messages::filterMask (Messages::byteAt (message, position),
+                                                         Messages::byteAt (message, position + 1)));
     }
 }
 

@@ -6,10 +6,12 @@
 
 namespace
 {
-const TovinSynthEnvelopeSection::Kind ampKind { "TovinSynthAegSection", "AEG", TovinSynthRouting::ampEnvelopeBit,
-                                                { 26, 27, 28, 29 }, std::nullopt };
-const TovinSynthEnvelopeSection::Kind filterKind { "TovinSynthFegSection", "FEG",
-                                                   TovinSynthRouting::filterEnvelopeBit, { 22, 23, 24, 25 }, 32 };
+const TovinSynthEnvelopeSection::Kind ampKind {
+    "TovinSynthAegSection", "AEG", TovinSynthRouting::ampEnvelopeBit, { 26, 27, 28, 29 }, std::nullopt
+};
+const TovinSynthEnvelopeSection::Kind filterKind {
+    "TovinSynthFegSection", "FEG", TovinSynthRouting::filterEnvelopeBit, { 22, 23, 24, 25 }, 32
+};
 
 const char* const stageNames[] = { "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
 

@@ -10,9 +10,7 @@
 /** The envelope pages of the first Tovin synthesizer: four stage boxes, one control change each,
     over an envelope graph that follows them. The frame has one of each and the live page a copy
     of each; the copies keep in step through the frame's echoes. */
-class TovinSynthEnvelopeSection : public TovinSynthPage,
-                                  private juce::Slider::Listener,
-                                  private juce::Button::Listener
+class TovinSynthEnvelopeSection : public TovinSynthPage, private juce::Slider::Listener, private juce::Button::Listener
 {
 public:
     /** What the amplitude and the filter page do differently. */
@@ -22,7 +20,7 @@ public:
         const char* title;
         int sendSource;
         std::array<int, 4> stageControllers; // attack, decay, sustain, release
-        std::optional<int> invertController;  // 127 on, 0 off
+        std::optional<int> invertController; // 127 on, 0 off
     };
 
     ~TovinSynthEnvelopeSection() override;

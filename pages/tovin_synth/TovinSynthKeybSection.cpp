@@ -64,7 +64,8 @@ TovinSynthKeybSection::TovinSynthKeybSection (TovinSynthSection& frame, int numb
     glideBox.nameLabel.setText ("GLIDE", juce::dontSendNotification);
     glideBox.setRange (0.0, 127.0, 1.0);
 
-    for (juce::Slider* slider : { (juce::Slider*) &octaveSlider, (juce::Slider*) &glideBox, (juce::Slider*) &spreadSlider })
+    for (juce::Slider* slider :
+         { (juce::Slider*) &octaveSlider, (juce::Slider*) &glideBox, (juce::Slider*) &spreadSlider })
     {
         slider->addListener (this);
         addAndMakeVisible (slider);

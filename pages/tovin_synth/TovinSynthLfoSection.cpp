@@ -168,7 +168,7 @@ void TovinSynthLfoSection::setUiVal (const juce::MidiMessage& message, int sourc
             break;
         case destinationController:
             destinationButtons[(size_t) bandOf (value, destinationBands)].setToggleState (true,
-                                                                                       juce::dontSendNotification);
+                                                                                          juce::dontSendNotification);
             break;
         case shapeController:
         {

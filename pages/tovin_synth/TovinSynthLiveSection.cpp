@@ -108,8 +108,8 @@ TovinSynthLiveSection::TovinSynthLiveSection (TovinSynthSection& frame, TovinSyn
         wheel->setColour (juce::Slider::backgroundColourId, juce::Colour (titleColour));
         wheel->setColour (juce::Slider::trackColourId, juce::Colour (outlineColour));
     }
-    for (juce::Slider* slider : { (juce::Slider*) &pitchBendWheel, (juce::Slider*) &modWheel,
-                                  (juce::Slider*) &destinationSelector })
+    for (juce::Slider* slider :
+         { (juce::Slider*) &pitchBendWheel, (juce::Slider*) &modWheel, (juce::Slider*) &destinationSelector })
     {
         slider->addListener (this);
         addAndMakeVisible (slider);
@@ -168,10 +168,11 @@ void TovinSynthLiveSection::showView (View newView)
 
     for (juce::Component* member :
          { (juce::Component*) &viewport, (juce::Component*) &pitchBendWheel, (juce::Component*) &modWheel,
-           (juce::Component*) &destinationSelector, (juce::Component*) &pitchBendLabel, (juce::Component*) &modWheelLabel,
-           (juce::Component*) &destinationLabel, (juce::Component*) &presetLabel, (juce::Component*) &octaveLabel,
-           (juce::Component*) &zoomButtons[0], (juce::Component*) &zoomButtons[1], (juce::Component*) &zoomButtons[2],
-           (juce::Component*) &presetUpButton, (juce::Component*) &presetDownButton, (juce::Component*) &sustainButton })
+           (juce::Component*) &destinationSelector, (juce::Component*) &pitchBendLabel,
+           (juce::Component*) &modWheelLabel, (juce::Component*) &destinationLabel, (juce::Component*) &presetLabel,
+           (juce::Component*) &octaveLabel, (juce::Component*) &zoomButtons[0], (juce::Component*) &zoomButtons[1],
+           (juce::Component*) &zoomButtons[2], (juce::Component*) &presetUpButton, (juce::Component*) &presetDownButton,
+           (juce::Component*) &sustainButton })
         member->setVisible (keyboardShown);
 
     filterEnvelope.setVisible (presetsShown);
@@ -220,13 +221,16 @@ void TovinSynthLiveSection::buttonClicked (juce::Button* button)
         if (!sustainOn)
             keyboardState.allNotesOff (outgoingChannel());
     }
-    else if ((button == &zoomButtons[0] || button == &zoomButtons[1] || button == &zoomButtons[2])
-             && button->getToggleState())
+    else if ((button == &zoomButtons[0] || button == &zoomButtons[1] || button == &zoomButtons[2]) &&
+             button->getToggleState())
         resized();
 }
 
 //==============================================================================
-void TovinSynthLiveSection::sendLive (const juce::MidiMessage& message) { getFrame().sendMidi (getSendSource(), message); }
+void TovinSynthLiveSection::sendLive (const juce::MidiMessage& message)
+{
+    getFrame().sendMidi (getSendSource(), message);
+}
 
 int TovinSynthLiveSection::outgoingChannel() const
 {
@@ -268,7 +272,8 @@ void TovinSynthLiveSection::sliderValueChanged (juce::Slider* slider)
     const auto value = (int) slider->getValue();
 
     if (slider == &pitchBendWheel)
-        sendLive (juce::MidiMessage::pitchWheel (channelNibble (outgoingChannel()) + 1, juce::jlimit (0, 16383, value + 8192)));
+        sendLive (juce::MidiMessage::pitchWheel (channelNibble (outgoingChannel()) + 1,
+                                                 juce::jlimit (0, 16383, value + 8192)));
     else if (slider == &modWheel)
         sendLive (onStoredChannel (modWheelController, value));
     else if (slider == &destinationSelector)
@@ -334,10 +339,18 @@ void TovinSynthLiveSection::applyController (int controller, int value)
     auto& wave = *knobs[0];
     switch (controller)
     {
-        case modWheelController: modWheel.setValue (value, juce::sendNotificationAsync); return;
-        case sustainController: sustainButton.setToggleState (value > 0, juce::dontSendNotification); return;
-        case channelController: storedChannel = value; return;
-        case modDestinationController: destinationSelector.setValueAndText (modDestinationOf (value)); return;
+        case modWheelController:
+            modWheel.setValue (value, juce::sendNotificationAsync);
+            return;
+        case sustainController:
+            sustainButton.setToggleState (value > 0, juce::dontSendNotification);
+            return;
+        case channelController:
+            storedChannel = value;
+            return;
+        case modDestinationController:
+            destinationSelector.setValueAndText (modDestinationOf (value));
+            return;
         case wave1Controller:
             wave1Value = value;
             if (!wave2Edited)
@@ -357,7 +370,8 @@ void TovinSynthLiveSection::applyController (int controller, int value)
                 wave.setPrimaryValue (wave2Edited ? wave2Value : wave1Value);
             }
             return;
-        default: break;
+        default:
+            break;
     }
 
     const auto bits = TovinSynthRouting::pageBitsOf (controller);

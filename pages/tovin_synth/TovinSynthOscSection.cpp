@@ -157,7 +157,7 @@ void TovinSynthOscSection::setUiVal (const juce::MidiMessage& message, int sourc
         }
         case oscillator2Controller:
             oscillator2Buttons[(size_t) bandOf (value, oscillator2Bands)]->setToggleState (true,
-                                                                                          juce::dontSendNotification);
+                                                                                           juce::dontSendNotification);
             refreshSwitchedControls();
             break;
         case mixController:

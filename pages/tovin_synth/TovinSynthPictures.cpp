@@ -16,14 +16,22 @@ juce::Image dial (TovinSynthPlayCodes::Dial face)
     const auto picture = [] (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); };
     switch (face)
     {
-        case Dial::wave1: return picture (BinaryData::wave1dial_png, BinaryData::wave1dial_pngSize);
-        case Dial::wave2: return picture (BinaryData::wave2dial_png, BinaryData::wave2dial_pngSize);
-        case Dial::destination: return picture (BinaryData::destdial_png, BinaryData::destdial_pngSize);
-        case Dial::detune: return picture (BinaryData::detunedial_png, BinaryData::detunedial_pngSize);
-        case Dial::lfo: return picture (BinaryData::lfodial_png, BinaryData::lfodial_pngSize);
-        case Dial::mix: return picture (BinaryData::mixdial_png, BinaryData::mixdial_pngSize);
-        case Dial::spread: return picture (BinaryData::spreaddial_png, BinaryData::spreaddial_pngSize);
-        case Dial::standard: break;
+        case Dial::wave1:
+            return picture (BinaryData::wave1dial_png, BinaryData::wave1dial_pngSize);
+        case Dial::wave2:
+            return picture (BinaryData::wave2dial_png, BinaryData::wave2dial_pngSize);
+        case Dial::destination:
+            return picture (BinaryData::destdial_png, BinaryData::destdial_pngSize);
+        case Dial::detune:
+            return picture (BinaryData::detunedial_png, BinaryData::detunedial_pngSize);
+        case Dial::lfo:
+            return picture (BinaryData::lfodial_png, BinaryData::lfodial_pngSize);
+        case Dial::mix:
+            return picture (BinaryData::mixdial_png, BinaryData::mixdial_pngSize);
+        case Dial::spread:
+            return picture (BinaryData::spreaddial_png, BinaryData::spreaddial_pngSize);
+        case Dial::standard:
+            break;
     }
     return picture (BinaryData::standarddial_png, BinaryData::standarddial_pngSize);
 }

@@ -28,11 +28,16 @@ struct SettingsLayout
 
 constexpr double split = 64.0 / 11.0; // 4/11 of sixteen columns
 
-constexpr SettingsLayout smallPortrait { 26, 8, { 1, 2, 0, 8 }, { 6, 7, 0, 8 }, { 2, 6, 0, 8 }, { 7, 11, 0, 8 }, 11, 8, 2 };
-constexpr SettingsLayout smallLandscape { 14, 8, { 1, 2, 0, 4 }, { 1, 2, 4, 8 }, { 2, 5, 0, 4 }, { 2, 5, 4, 8 }, 5, 8, 3 };
-constexpr SettingsLayout normalLandscape { 29, 16, { 1, 2, 0, split }, { 1, 2, split, 16 }, { 2, 6, 0, split },
-                                           { 2, 6, split, 16 }, 6, 16, 3 };
-constexpr SettingsLayout normalPortrait { 40, 16, { 1, 2, 0, 6 }, { 1, 2, 6, 16 }, { 2, 6, 0, 8 }, { 2, 6, 8, 16 }, 6, 16, 3 };
+constexpr SettingsLayout smallPortrait { 26, 8, { 1, 2, 0, 8 }, { 6, 7, 0, 8 }, { 2, 6, 0, 8 }, { 7, 11, 0, 8 }, 11,
+                                         8,  2 };
+constexpr SettingsLayout smallLandscape {
+    14, 8, { 1, 2, 0, 4 }, { 1, 2, 4, 8 }, { 2, 5, 0, 4 }, { 2, 5, 4, 8 }, 5, 8, 3
+};
+constexpr SettingsLayout normalLandscape {
+    29, 16, { 1, 2, 0, split }, { 1, 2, split, 16 }, { 2, 6, 0, split }, { 2, 6, split, 16 }, 6, 16, 3
+};
+constexpr SettingsLayout normalPortrait { 40, 16, { 1, 2, 0, 6 }, { 1, 2, 6, 16 }, { 2, 6, 0, 8 }, { 2, 6, 8, 16 }, 6,
+                                          16, 3 };
 
 constexpr juce::uint32 groundColour = 0xf204283d;
 } // namespace
@@ -121,8 +126,8 @@ void TovinSynthSettingsSection::setMidiChannel (int channel)
     if (device == nullptr)
         return;
 
-    juce::Logger::writeToLog ("Setting synth " + juce::String (getDeviceNumber()) + " MIDI Channel: "
-                              + juce::String (channel));
+    juce::Logger::writeToLog ("Setting synth " + juce::String (getDeviceNumber()) +
+                              " MIDI Channel: " + juce::String (channel));
     device->midiChannel = channel;
     discovery.setProperty (QVT_Tree_Ids::midiChannel, channel, nullptr);
 
@@ -138,7 +143,8 @@ void TovinSynthSettingsSection::setMidiChannel (int channel)
     QVT_Shared::writeSysExHeader (body, TovinPolySynth::unitModelId);
     body.add ((juce::uint8) channelCommand);
     body.add ((juce::uint8) channel);
-    getFrame().sendMidi (getSendSource(), juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size()));
+    getFrame().sendMidi (getSendSource(),
+                         juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size()));
 }
 
 void TovinSynthSettingsSection::paint (juce::Graphics& g) { g.fillAll (juce::Colour (groundColour)); }
@@ -149,8 +155,8 @@ void TovinSynthSettingsSection::resized()
 
     const auto small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
     const auto portrait = getHeight() > getWidth();
-    const auto& layout = small ? (portrait ? smallPortrait : smallLandscape)
-                               : (portrait ? normalPortrait : normalLandscape);
+    const auto& layout =
+        small ? (portrait ? smallPortrait : smallLandscape) : (portrait ? normalPortrait : normalLandscape);
 
     const auto rowUnit = getHeight() / layout.rows, columnUnit = getWidth() / layout.columns;
     // Small layouts round each edge; normal ones round the unit first, so all rows are equal.

@@ -1,7 +1,7 @@
 #include "pages/tovin_synth2/TovinSynth2Pages.h"
 
-#include "frames/TovinWendraFrames.h"
 #include "editor/graphs/TovinSynth2WaveformSlider.h"
+#include "frames/TovinWendraFrames.h"
 
 namespace
 {
@@ -19,11 +19,12 @@ const TovinWendraOscPage::Rules oscillatorRules {
 };
 
 // Title, attack/decay/sustain/release, depth, page bit, release to the bottom, SysEx log tag, small unit.
-const TovinWendraEnvelopePage::Rules filterEnvelopeRules { "FILT", { 22, 23, 24, 25 }, 32, Bit::filterEnvelope, false,
-                                                           "TovinSynthFegSection", 12.0f };
-const TovinWendraEnvelopePage::Rules ampEnvelopeRules { "AMP", { 26, 27, 28, 29 }, 51, Bit::ampEnvelope, true, nullptr, 12.0f };
-const TovinWendraEnvelopePage::Rules modEnvelopeRules { "MOD", { 43, 44, 45, 46 }, -1, Bit::modEnvelope, false,
-                                                        "TovinSynthMegSection", 10.0f };
+const TovinWendraEnvelopePage::Rules filterEnvelopeRules { "FILT", { 22, 23, 24, 25 },     32,   Bit::filterEnvelope,
+                                                           false,  "TovinSynthFegSection", 12.0f };
+const TovinWendraEnvelopePage::Rules ampEnvelopeRules { "AMP", { 26, 27, 28, 29 }, 51, Bit::ampEnvelope, true, nullptr,
+                                                        12.0f };
+const TovinWendraEnvelopePage::Rules modEnvelopeRules { "MOD", { 43, 44, 45, 46 },     -1,   Bit::modEnvelope,
+                                                        false, "TovinSynthMegSection", 10.0f };
 
 // Second LFO, circle, rate/depth/shape/mode controllers, page bit, mode buttons.
 const TovinWendraLfoPage::Rules lfo1Rules { false, "LFO1", 36, -1, 39, 56, Bit::lfo1, true };

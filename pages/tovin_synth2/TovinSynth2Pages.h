@@ -2,12 +2,12 @@
 
 #include "pages/live/TovinSynth2LiveSection.h"
 #include "pages/modulation/TovinSynth2ModSection.h"
+#include "pages/settings/TovinSynth2SettingsSection.h"
 #include "pages/tovin_wendra/TovinWendraEnvelopePage.h"
 #include "pages/tovin_wendra/TovinWendraFilterPage.h"
 #include "pages/tovin_wendra/TovinWendraFxPage.h"
 #include "pages/tovin_wendra/TovinWendraLfoPage.h"
 #include "pages/tovin_wendra/TovinWendraOscPage.h"
-#include "pages/settings/TovinSynth2SettingsSection.h"
 #include "pages/tovin_wendra/TovinWendraPageOf.h"
 #include "pages/tovin_wendra/TovinWendraVoicePage.h"
 

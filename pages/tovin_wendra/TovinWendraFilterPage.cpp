@@ -49,10 +49,14 @@ WendraBoxSlider* TovinWendraFilterPage::boxOf (int controller)
 {
     switch (controller)
     {
-        case cutoffController: return &cutoff;
-        case resonanceController: return &resonance;
-        case morphController: return &morph;
-        default: return nullptr;
+        case cutoffController:
+            return &cutoff;
+        case resonanceController:
+            return &resonance;
+        case morphController:
+            return &morph;
+        default:
+            return nullptr;
     }
 }
 

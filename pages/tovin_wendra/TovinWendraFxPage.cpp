@@ -58,11 +58,16 @@ std::pair<WendraBoxSlider*, juce::Slider*> TovinWendraFxPage::pairOf (int contro
 {
     switch (controller)
     {
-        case distortionController: return { &distortion, &distortionBar };
-        case delayController: return { &delayAmount, &delayBar };
-        case timeController: return { &delayTime, &timeBar };
-        case feedbackController: return { &feedback, &feedbackBar };
-        default: return {};
+        case distortionController:
+            return { &distortion, &distortionBar };
+        case delayController:
+            return { &delayAmount, &delayBar };
+        case timeController:
+            return { &delayTime, &timeBar };
+        case feedbackController:
+            return { &feedback, &feedbackBar };
+        default:
+            return {};
     }
 }
 

@@ -9,9 +9,7 @@
     screens. The delay time shows as a number or, synced to the clock, as a note division; the
     frame's DELAY switch chooses through `setDelaySync`. The Wendra also has a bar for the division.
     Controls are named by their captions, the bars by their box's caption and " BAR". */
-class TovinWendraFxPage : public TovinWendraSoundPage,
-                          private juce::Slider::Listener,
-                          private juce::Button::Listener
+class TovinWendraFxPage : public TovinWendraSoundPage, private juce::Slider::Listener, private juce::Button::Listener
 {
 public:
     ~TovinWendraFxPage() override;

@@ -153,7 +153,9 @@ void TovinWendraLfoPage::setUiVal (const juce::MidiMessage& message, int)
     {
         const auto mode = Codes::triggerModeOf (value);
         if (rules.modeButtons)
-            (mode == 0 ? retrigButton : mode == 1 ? freeButton : singleButton)
+            (mode == 0   ? retrigButton
+             : mode == 1 ? freeButton
+                         : singleButton)
                 .setToggleState (true, juce::dontSendNotification);
         else
             modeSlider.setValueAndText (mode, juce::dontSendNotification);

@@ -14,9 +14,7 @@
     are ratios of the played note ("FREQ DIV") either way. The Wendra's mode is a slider, the Tovin
     synthesizer 2.0's three buttons. Controls are named by their captions ("RATE" whatever it reads,
     "DEPTH", "SHAPE", "MODE", "RETRIG", "FREE", "SNGL"). */
-class TovinWendraLfoPage : public TovinWendraSoundPage,
-                           private juce::Slider::Listener,
-                           private juce::Button::Listener
+class TovinWendraLfoPage : public TovinWendraSoundPage, private juce::Slider::Listener, private juce::Button::Listener
 {
 public:
     /** One LFO page of one model. */

@@ -169,12 +169,24 @@ void TovinWendraOscPage::setUiVal (const juce::MidiMessage& message, int)
     const auto v = message.getControllerValue();
     switch (message.getControllerNumber())
     {
-        case wave1Controller: wave1->setValueShowingName (v, juce::dontSendNotification); break;
-        case wave2Controller: wave2->setValueShowingName (v, juce::dontSendNotification); break;
-        case mixController: showMix (v); break;
-        case modulationController: modulation.setValueAndRefresh (v, juce::dontSendNotification); break;
-        case detuneController: detune.setValueAndText (Codes::detuneIndexOf (v), juce::dontSendNotification); break;
-        case fineController: fine.setValueAndRefresh (Codes::fineFromCode (v), juce::dontSendNotification); break;
+        case wave1Controller:
+            wave1->setValueShowingName (v, juce::dontSendNotification);
+            break;
+        case wave2Controller:
+            wave2->setValueShowingName (v, juce::dontSendNotification);
+            break;
+        case mixController:
+            showMix (v);
+            break;
+        case modulationController:
+            modulation.setValueAndRefresh (v, juce::dontSendNotification);
+            break;
+        case detuneController:
+            detune.setValueAndText (Codes::detuneIndexOf (v), juce::dontSendNotification);
+            break;
+        case fineController:
+            fine.setValueAndRefresh (Codes::fineFromCode (v), juce::dontSendNotification);
+            break;
         case bank1Controller:
         case bank2Controller:
         {
@@ -194,7 +206,8 @@ void TovinWendraOscPage::setUiVal (const juce::MidiMessage& message, int)
             if (rules.hasRing)
                 ring.setToggleState (v > 63, juce::dontSendNotification);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -14,9 +14,7 @@
     synthesizer 2.0 adds a wave bank per oscillator (CC 37, 48), the modulation mode (CC 41), a mix
     box and a small layout, the Wendra a ring modulation switch (CC 53). An Alt-click on a mix
     control sets the mix back to the middle. Controls are named by their captions. */
-class TovinWendraOscPage : public TovinWendraSoundPage,
-                           private juce::Slider::Listener,
-                           private juce::Button::Listener
+class TovinWendraOscPage : public TovinWendraSoundPage, private juce::Slider::Listener, private juce::Button::Listener
 {
 public:
     /** What a twin has and shows. */

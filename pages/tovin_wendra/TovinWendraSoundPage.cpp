@@ -39,8 +39,8 @@ void TovinWendraSoundPage::addCornerMask() { addAndMakeVisible (cornerMask); }
 
 bool TovinWendraSoundPage::isSmallLayout() const { return layoutHelper.isSmallLayout(); }
 
-void TovinWendraSoundPage::setUpBox (WendraBoxSlider& box, const juce::String& caption, double minimum,
-                                     double maximum, double step, double value)
+void TovinWendraSoundPage::setUpBox (WendraBoxSlider& box, const juce::String& caption, double minimum, double maximum,
+                                     double step, double value)
 {
     setCaption (box, caption);
     box.setRange (minimum, maximum, step);

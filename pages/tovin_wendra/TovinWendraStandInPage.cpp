@@ -7,7 +7,8 @@ namespace
 juce::String describe (const juce::MidiMessage& message)
 {
     if (message.isController())
-        return "CC " + juce::String (message.getControllerNumber()) + " = " + juce::String (message.getControllerValue());
+        return "CC " + juce::String (message.getControllerNumber()) + " = " +
+               juce::String (message.getControllerValue());
     if (message.isSysEx() && message.getRawDataSize() > 5)
         return "SysEx " + juce::String::toHexString (message.getRawData()[5]).paddedLeft ('0', 2).toUpperCase();
     return message.getDescription();
@@ -51,7 +52,8 @@ void TovinWendraStandInPage::paint (juce::Graphics& g)
 
     g.setColour (AppColourIds::find (look, AppColourIds::boxTextColourId));
     g.setFont (juce::Font (lineHeight, juce::Font::bold));
-    g.drawFittedText (getName(), text.removeFromTop (lineHeight * 1.3f).toNearestInt(), juce::Justification::centred, 1);
+    g.drawFittedText (getName(), text.removeFromTop (lineHeight * 1.3f).toNearestInt(), juce::Justification::centred,
+                      1);
 
     g.setColour (AppColourIds::find (look, AppColourIds::boxNameTextColourId));
     g.setFont (juce::Font (lineHeight * 0.75f));

@@ -27,7 +27,8 @@ TovinWendraVoicePage::TovinWendraVoicePage (TovinWendraFrame& owner, int number,
     setUpBox (glideSlider, "GLIDE", -63.0, 63.0);
     setUpBox (octaveSlider, "OCTAVE", -2.0, 4.0);
 
-    for (juce::Slider* slider : { (juce::Slider*) &spreadSlider, (juce::Slider*) &glideSlider, (juce::Slider*) &octaveSlider })
+    for (juce::Slider* slider :
+         { (juce::Slider*) &spreadSlider, (juce::Slider*) &glideSlider, (juce::Slider*) &octaveSlider })
     {
         slider->addListener (this);
         addAndMakeVisible (slider);
@@ -108,7 +109,8 @@ void TovinWendraVoicePage::setUiVal (const juce::MidiMessage& message, int)
                 buttons[Codes::voiceModeOf (value)]->setToggleState (true, juce::dontSendNotification);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

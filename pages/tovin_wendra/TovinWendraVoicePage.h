@@ -8,9 +8,7 @@
 /** The keyboard and voice page of the Wendra and Tovin synthesizer 2.0 editors: voice spread or a
     chord (CC 20), glide (CC 5) and octave (CC 40) side by side; the Wendra adds the voice mode,
     MONO, DUO or POLY (CC 9), in a band below. Controls are named by their captions. */
-class TovinWendraVoicePage : public TovinWendraSoundPage,
-                             private juce::Slider::Listener,
-                             private juce::Button::Listener
+class TovinWendraVoicePage : public TovinWendraSoundPage, private juce::Slider::Listener, private juce::Button::Listener
 {
 public:
     ~TovinWendraVoicePage() override;

@@ -2,12 +2,12 @@
 
 #include "pages/live/WendraLiveSection.h"
 #include "pages/modulation/WendraModSection.h"
+#include "pages/settings/WendraSettingsSection.h"
 #include "pages/tovin_wendra/TovinWendraEnvelopePage.h"
 #include "pages/tovin_wendra/TovinWendraFilterPage.h"
 #include "pages/tovin_wendra/TovinWendraFxPage.h"
 #include "pages/tovin_wendra/TovinWendraLfoPage.h"
 #include "pages/tovin_wendra/TovinWendraOscPage.h"
-#include "pages/settings/WendraSettingsSection.h"
 #include "pages/tovin_wendra/TovinWendraVoicePage.h"
 
 class WendraSection;

@@ -61,7 +61,10 @@ TovinSynth* TovinSynthPresetSection::synthState() const
 }
 
 //==============================================================================
-void TovinSynthPresetSection::send (int source, const juce::MidiMessage& message) { getFrame().sendMidi (source, message); }
+void TovinSynthPresetSection::send (int source, const juce::MidiMessage& message)
+{
+    getFrame().sendMidi (source, message);
+}
 
 void TovinSynthPresetSection::sendProgramChange (int source, int number)
 {
@@ -338,8 +341,8 @@ void TovinSynthPresetSection::handleFetchedName (int slot, const juce::String& n
     {
         // The row keeps showing what the library holds there.
         userList.setPresetName (slot, library->getPatchName (fetchBank, slot));
-        juce::Logger::writeToLog ("[" + getName() + "] No values arrived for preset " + juce::String (slot)
-                                  + "; local bank " + juce::String (fetchBank) + " keeps its preset there.");
+        juce::Logger::writeToLog ("[" + getName() + "] No values arrived for preset " + juce::String (slot) +
+                                  "; local bank " + juce::String (fetchBank) + " keeps its preset there.");
     }
 
     if (slot != lastPreset)
@@ -440,7 +443,10 @@ void TovinSynthPresetSection::buttonClicked (juce::Button* button)
     }
 }
 
-void TovinSynthPresetSection::showBank (int newBank) { bankSlider.setValueAndRefresh (newBank, juce::sendNotificationSync); }
+void TovinSynthPresetSection::showBank (int newBank)
+{
+    bankSlider.setValueAndRefresh (newBank, juce::sendNotificationSync);
+}
 
 void TovinSynthPresetSection::leaveCompare()
 {

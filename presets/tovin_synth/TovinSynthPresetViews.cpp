@@ -75,8 +75,8 @@ void TovinSynthPresetSection::setUpAppearance()
     compareButton.setClickingTogglesState (true);
     for (auto* command : { &initButton, &reloadButton, &compareButton, &saveMoveButton })
         command->setColour (juce::TextButton::buttonColourId, juce::Colour (pageColour));
-    for (juce::Button* selector : { (juce::Button*) &userListButton, (juce::Button*) &tovinListButton,
-                                    (juce::Button*) &keyboardViewButton })
+    for (juce::Button* selector :
+         { (juce::Button*) &userListButton, (juce::Button*) &tovinListButton, (juce::Button*) &keyboardViewButton })
     {
         selector->setClickingTogglesState (true);
         selector->setRadioGroupId (selectorGroup);
@@ -85,7 +85,9 @@ void TovinSynthPresetSection::setUpAppearance()
     for (auto* selector : { &userListButton, &tovinListButton })
         selector->setColour (juce::TextButton::buttonColourId, juce::Colour (pageColour));
 
-    const std::pair<TovinTouchPad*, const char*> pads[] = { { &testPad, "TEST" }, { &stepDownPad, "-" }, { &stepUpPad, "+" } };
+    const std::pair<TovinTouchPad*, const char*> pads[] = { { &testPad, "TEST" },
+                                                            { &stepDownPad, "-" },
+                                                            { &stepUpPad, "+" } };
     for (const auto& [pad, text] : pads)
     {
         pad->setLabelText (text);
@@ -101,19 +103,19 @@ void TovinSynthPresetSection::setUpAppearance()
     addChildComponent (bankSlider);
 
     for (juce::Button* button :
-         { (juce::Button*) &presetUpButton, (juce::Button*) &presetDownButton, (juce::Button*) &bankUpButton,
-           (juce::Button*) &bankDownButton, (juce::Button*) &initButton, (juce::Button*) &reloadButton,
-           (juce::Button*) &compareButton, (juce::Button*) &saveMoveButton, (juce::Button*) &saveButton,
-           (juce::Button*) &exitButton, (juce::Button*) &bankSendButton, (juce::Button*) &bankFetchButton,
-           (juce::Button*) &renameButton, (juce::Button*) &userListButton, (juce::Button*) &tovinListButton,
-           (juce::Button*) &keyboardViewButton, (juce::Button*) &testPad, (juce::Button*) &stepDownPad,
-           (juce::Button*) &stepUpPad, (juce::Button*) &presetButton })
+         { (juce::Button*) &presetUpButton,     (juce::Button*) &presetDownButton, (juce::Button*) &bankUpButton,
+           (juce::Button*) &bankDownButton,     (juce::Button*) &initButton,       (juce::Button*) &reloadButton,
+           (juce::Button*) &compareButton,      (juce::Button*) &saveMoveButton,   (juce::Button*) &saveButton,
+           (juce::Button*) &exitButton,         (juce::Button*) &bankSendButton,   (juce::Button*) &bankFetchButton,
+           (juce::Button*) &renameButton,       (juce::Button*) &userListButton,   (juce::Button*) &tovinListButton,
+           (juce::Button*) &keyboardViewButton, (juce::Button*) &testPad,          (juce::Button*) &stepDownPad,
+           (juce::Button*) &stepUpPad,          (juce::Button*) &presetButton })
     {
         button->addListener (this);
         addChildComponent (button);
     }
-    for (juce::Component* shown : { (juce::Component*) &presetButton, (juce::Component*) &presetUpButton,
-                                    (juce::Component*) &presetDownButton })
+    for (juce::Component* shown :
+         { (juce::Component*) &presetButton, (juce::Component*) &presetUpButton, (juce::Component*) &presetDownButton })
         shown->setVisible (true);
 
     for (auto [viewport, list] : { std::pair { &userViewport, &userList }, std::pair { &tovinViewport, &tovinList } })
@@ -135,10 +137,12 @@ void TovinSynthPresetSection::setUpAppearance()
 void TovinSynthPresetSection::showListView (bool list)
 {
     const std::initializer_list<juce::Component*> userSide { &userViewport, &userTitle },
-        tovinSide { &tovinViewport, &tovinTitle }, bankRow { &bankDownButton, &bankSlider, &bankNameLabel, &bankUpButton },
-        commands { &initButton, &reloadButton, &compareButton }, saveButtons { &saveButton, &exitButton, &renameButton,
-                                                                               &bankSendButton, &bankFetchButton },
-        pads { &testPad, &stepDownPad, &stepUpPad }, selectors { &userListButton, &tovinListButton, &keyboardViewButton },
+        tovinSide { &tovinViewport, &tovinTitle },
+        bankRow { &bankDownButton, &bankSlider, &bankNameLabel, &bankUpButton },
+        commands { &initButton, &reloadButton, &compareButton },
+        saveButtons { &saveButton, &exitButton, &renameButton, &bankSendButton, &bankFetchButton },
+        pads { &testPad, &stepDownPad, &stepUpPad },
+        selectors { &userListButton, &tovinListButton, &keyboardViewButton },
         steps { &presetUpButton, &presetDownButton };
     const auto small = isSmallLayout();
     const auto compareOff = compareButton.getToggleState() == false;
@@ -252,7 +256,8 @@ void TovinSynthPresetSection::resized()
     tovinListButton.setButtonText (small && !tall ? "TOVIN\r\nLIST" : "TOVIN LIST");
 
     for (auto* viewport : { &userViewport, &tovinViewport })
-        viewport->getViewedComponent()->setSize (viewport->getWidth(), r (32.0 * getHeight() / (small ? (tall ? 26.0 : 14.0) : (tall ? 44.0 : 33.0))));
+        viewport->getViewedComponent()->setSize (
+            viewport->getWidth(), r (32.0 * getHeight() / (small ? (tall ? 26.0 : 14.0) : (tall ? 44.0 : 33.0))));
 
     fitCaption (userTitle, 0.4f);
     fitCaption (tovinTitle, 0.2f);
@@ -283,8 +288,8 @@ void TovinSynthPresetSection::layOutNormal (bool tall)
     const auto commandTop = r (4 * c);
     initButton.setBounds (userRight, commandTop, middle, q);
     reloadButton.setBounds (userRight, commandTop + q, middle, q);
-    for (juce::Component* shared : { (juce::Component*) &compareButton, (juce::Component*) &renameButton,
-                                     (juce::Component*) &presetNameLabel })
+    for (juce::Component* shared :
+         { (juce::Component*) &compareButton, (juce::Component*) &renameButton, (juce::Component*) &presetNameLabel })
         shared->setBounds (userRight, commandTop + 2 * q, middle, q);
     saveMoveButton.setBounds (userRight, commandTop + 3 * q, middle, commandsEnd - (commandTop + 3 * q));
     const auto half = r (middle / 2.0);
@@ -320,15 +325,16 @@ void TovinSynthPresetSection::layOutSmallTall()
     const double c = h / 26.0, s = w / 8.0;
     const auto halfWidth = r (w / 2.0);
 
-    for (juce::Component* top : { (juce::Component*) &initButton, (juce::Component*) &bankSendButton, (juce::Component*) &userTitle })
+    for (juce::Component* top :
+         { (juce::Component*) &initButton, (juce::Component*) &bankSendButton, (juce::Component*) &userTitle })
         top->setBounds (0, 0, w, r (2 * c));
     tovinTitle.setBounds (0, 0, w, r (4 * c));
     for (juce::Component* second : { (juce::Component*) &reloadButton, (juce::Component*) &bankFetchButton })
         second->setBounds (0, r (2 * c), w, r (4 * c) - r (2 * c));
     placeRow ({ &bankDownButton, &bankSlider, &bankNameLabel, &bankUpButton }, { 0, r (s), r (2 * s), r (7 * s) }, w,
               r (2 * c), r (4 * c) - r (2 * c));
-    for (juce::Component* shared : { (juce::Component*) &compareButton, (juce::Component*) &renameButton,
-                                     (juce::Component*) &presetNameLabel })
+    for (juce::Component* shared :
+         { (juce::Component*) &compareButton, (juce::Component*) &renameButton, (juce::Component*) &presetNameLabel })
         shared->setBounds (0, r (4 * c), w, r (6 * c) - r (4 * c));
     saveMoveButton.setBounds (0, r (6 * c), w, r (8 * c) - r (6 * c));
     saveButton.setBounds (saveMoveButton.getBounds().withWidth (halfWidth));
@@ -358,8 +364,8 @@ void TovinSynthPresetSection::layOutSmallWide()
     presetDownButton.setBounds (0, 0, 4 * r (u), r (4 * c));
     presetUpButton.setBounds (4 * r (u), 0, left - 4 * r (u), r (4 * c));
     presetButton.setBounds (0, r (4 * c), left, h - r (4 * c));
-    for (juce::Component* shared : { (juce::Component*) &compareButton, (juce::Component*) &renameButton,
-                                     (juce::Component*) &presetNameLabel })
+    for (juce::Component* shared :
+         { (juce::Component*) &compareButton, (juce::Component*) &renameButton, (juce::Component*) &presetNameLabel })
         shared->setBounds (0, 0, halfWidth, r (2 * c));
     for (juce::Component* top : { (juce::Component*) &initButton, (juce::Component*) &bankSendButton })
         top->setBounds (halfWidth, 0, w - halfWidth, r (2 * c));
@@ -370,8 +376,8 @@ void TovinSynthPresetSection::layOutSmallWide()
         second->setBounds (halfWidth, r (2 * c), w - halfWidth, r (4 * c) - r (2 * c));
     userTitle.setBounds (left, 0, rightWidth, r (2 * c));
     tovinTitle.setBounds (left, 0, rightWidth, r (4 * c));
-    placeRow ({ &bankDownButton, &bankSlider, &bankNameLabel, &bankUpButton }, { left, r (9 * u), r (10 * u), r (13 * u) },
-              w, r (2 * c), r (4 * c) - r (2 * c));
+    placeRow ({ &bankDownButton, &bankSlider, &bankNameLabel, &bankUpButton },
+              { left, r (9 * u), r (10 * u), r (13 * u) }, w, r (2 * c), r (4 * c) - r (2 * c));
 
     const auto padY = (r (4 * c) + r (11 * c)) / 2.0;
     const auto third = rightWidth / 3.0;
@@ -410,5 +416,6 @@ void TovinSynthPresetSection::paint (juce::Graphics& g)
     if (tall)
         g.drawRect (0, r (17.0 * h / 26.0), w, r (24.0 * h / 26.0) - r (17.0 * h / 26.0), 1);
     else
-        g.drawRect (r (8.0 * w / 14.0), r (4.0 * h / 14.0), w - r (8.0 * w / 14.0), r (11.0 * h / 14.0) - r (4.0 * h / 14.0), 1);
+        g.drawRect (r (8.0 * w / 14.0), r (4.0 * h / 14.0), w - r (8.0 * w / 14.0),
+                    r (11.0 * h / 14.0) - r (4.0 * h / 14.0), 1);
 }

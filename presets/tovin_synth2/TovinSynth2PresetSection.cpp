@@ -4,22 +4,37 @@
 
 #include "frames/TovinWendraFrames.h"
 #include "instruments/tovin/state/TovinSynth2.h"
-#include "presets/tovin_wendra/device/PresetDumps.h"
 #include "library/device/LocalTovinSynth2FileManager.h"
+#include "presets/tovin_wendra/device/PresetDumps.h"
 
 namespace
 {
 std::vector<PresetAreaSpec> tovinSynth2Areas()
 {
-    return { { "TSTWO", "PATCH", 8, 8, 3, 32, false, false, true, 0, 6, "Delete Local Patch Bank", "patch",
-               "Clear Toolbox Patch Slots", "patch", { "Cancel", "Clear" }, true } };
+    return { { "TSTWO",
+               "PATCH",
+               8,
+               8,
+               3,
+               32,
+               false,
+               false,
+               true,
+               0,
+               6,
+               "Delete Local Patch Bank",
+               "patch",
+               "Clear Toolbox Patch Slots",
+               "patch",
+               { "Cancel", "Clear" },
+               true } };
 }
 } // namespace
 
 TovinSynth2PresetSection::TovinSynth2PresetSection (TovinSynth2Section& owner, int)
     : TovinWendraPresetPage (tovinSynth2Areas(), TovinAppLayoutHelper::getInstance()->tovinSynth2LookAndFeel,
-                             BinaryData::tovin2LOGO_svg, BinaryData::tovin2LOGO_svgSize, tovinSynth2ButtonAccent.accent(),
-                             "SYNTH")
+                             BinaryData::tovin2LOGO_svg, BinaryData::tovin2LOGO_svgSize,
+                             tovinSynth2ButtonAccent.accent(), "SYNTH")
     , frame (owner)
     , localFiles (LocalTovinSynth2FileManager::open (PresetLibraryLocation::get()))
 {
@@ -44,7 +59,10 @@ TovinSynth2* TovinSynth2PresetSection::state() const
 
 int TovinSynth2PresetSection::patchSize() const { return ToolboxContents::tovinSynth2PatchSize; }
 int TovinSynth2PresetSection::localBankCount (int) const { return localFiles->getNumBanks(); }
-juce::StringArray TovinSynth2PresetSection::localNames (int, int bank) const { return localFiles->getPatchNames (bank); }
+juce::StringArray TovinSynth2PresetSection::localNames (int, int bank) const
+{
+    return localFiles->getPatchNames (bank);
+}
 void TovinSynth2PresetSection::addLocalBank (int) { localFiles->addBank(); }
 void TovinSynth2PresetSection::deleteLocalBank (int, int bank) { localFiles->deleteBank (bank); }
 

@@ -17,7 +17,7 @@ struct PresetAreaSpec
     bool deviceSlotMenu, deviceBankMenu, localBankMenu;
     int deleteWindow, clearWindow;
     juce::String deleteTitle;
-    juce::String noun;              // "patch", "sequence": the delete window's text
+    juce::String noun; // "patch", "sequence": the delete window's text
     juce::String clearTitle, clearNoun;
     juce::StringArray clearButtons; // the order differs between the models
     /** Names of a bank that is not shown are kept (Tovin synthesizer 2.0) or dropped (Wendra). */
@@ -35,12 +35,15 @@ struct PresetAreaSpec
 template <typename Slot, typename Bank, typename LocalList>
 struct PresetArea
 {
-    explicit PresetArea (const PresetAreaSpec& areaSpec) : spec (areaSpec) {}
+    explicit PresetArea (const PresetAreaSpec& areaSpec)
+        : spec (areaSpec)
+    {
+    }
 
     /** The action controls in their order: the save, clear and bank buttons and both selectors. */
     std::vector<juce::Component*> actionControls()
     {
-        return { &saveToDevice, &deviceSelector, &clearSlots, &clearToolbox,
+        return { &saveToDevice, &deviceSelector, &clearSlots,   &clearToolbox,
                  &saveToLocal,  &localSelector,  &newLocalBank, &deleteLocalBank };
     }
 

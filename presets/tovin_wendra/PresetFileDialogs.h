@@ -27,7 +27,10 @@ public:
 
     struct Scope
     {
-        explicit Scope (PresetFileDialogs& dialogs) : saved (std::exchange (current(), &dialogs)) {}
+        explicit Scope (PresetFileDialogs& dialogs)
+            : saved (std::exchange (current(), &dialogs))
+        {
+        }
         ~Scope() { current() = saved; }
         PresetFileDialogs* saved;
     };

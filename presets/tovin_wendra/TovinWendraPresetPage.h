@@ -103,8 +103,10 @@ public:
     void clearToolboxSlot (Area& area, int slot)
     {
         const auto sequence = &area != areas[0].get();
-        area.toolboxData[(size_t) slot] = sequence ? ToolboxContents::initSequence() : ToolboxContents::initPatch (patchSize());
-        area.toolboxNames.set (slot, sequence ? ToolboxContents::initSequenceName (slot) : ToolboxContents::initPatchName (slot));
+        area.toolboxData[(size_t) slot] =
+            sequence ? ToolboxContents::initSequence() : ToolboxContents::initPatch (patchSize());
+        area.toolboxNames.set (slot, sequence ? ToolboxContents::initSequenceName (slot)
+                                              : ToolboxContents::initPatchName (slot));
         area.toolbox[slot]->setEmpty (true);
     }
 
@@ -171,7 +173,8 @@ protected:
     virtual const MoveModel& moveModel() const = 0;
     virtual QVT_Timer_Source& transferTimers() = 0;
     virtual void readLocal (int kind, int bank, int slot, juce::Array<juce::uint8>& data, juce::String& name) = 0;
-    virtual void writeLocal (int kind, int bank, int slot, const juce::Array<juce::uint8>& data, const juce::String& name) = 0;
+    virtual void writeLocal (int kind, int bank, int slot, const juce::Array<juce::uint8>& data,
+                             const juce::String& name) = 0;
     virtual void renameLocal (int kind, int bank, int slot, const juce::String& name) = 0;
     /** The frame's name display of this kind. */
     virtual void showNameOnFrame (int kind, const juce::String& name) = 0;
@@ -270,7 +273,8 @@ private:
                  std::function<void (TovinWendraPresetPage&, const juce::Array<juce::File>&)> completion);
     juce::File folderOrDocuments() const;
     void showFileError (const juce::String& title, const juce::String& text);
-    std::vector<std::unique_ptr<MoveOperation>> importOperations (const std::vector<PatchFiles::Checked>& files, int firstSlot);
+    std::vector<std::unique_ptr<MoveOperation>> importOperations (const std::vector<PatchFiles::Checked>& files,
+                                                                  int firstSlot);
     void importBank (const juce::Array<juce::File>& chosen);
     void answerLocalImport (bool confirmed);
     /** The file of a local patch, framed with its local bank and slot. */
@@ -301,6 +305,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE (TovinWendraPresetPage)
 };
 
+#include "presets/tovin_wendra/TovinWendraPresetFiles.inl"
 #include "presets/tovin_wendra/TovinWendraPresetPage.inl"
 #include "presets/tovin_wendra/TovinWendraPresetTransfers.inl"
-#include "presets/tovin_wendra/TovinWendraPresetFiles.inl"

@@ -19,11 +19,17 @@ public:
     them elsewhere for as long as it holds a `Scope`. */
 struct PresetLibraryLocation
 {
-    static const QVT_App_Data_Location& get() { return current() != nullptr ? *current() : QVT_App_Data_Location::system(); }
+    static const QVT_App_Data_Location& get()
+    {
+        return current() != nullptr ? *current() : QVT_App_Data_Location::system();
+    }
 
     struct Scope
     {
-        explicit Scope (const QVT_App_Data_Location& location) : saved (std::exchange (current(), &location)) {}
+        explicit Scope (const QVT_App_Data_Location& location)
+            : saved (std::exchange (current(), &location))
+        {
+        }
         ~Scope() { current() = saved; }
         const QVT_App_Data_Location* saved;
     };
@@ -35,4 +41,3 @@ private:
         return location;
     }
 };
-

@@ -10,7 +10,10 @@ class WendraLocalBankSection : public LocalBankList<WendraDragDropBankButton, We
 {
 public:
     /** `kind` (0 patches, 1 sequences) only tells the reader which list this is. */
-    WendraLocalBankSection (WendraPresetSection& owningPage, int /*kind*/, int numBanks) : LocalBankList (owningPage, numBanks) {}
+    WendraLocalBankSection (WendraPresetSection& owningPage, int /*kind*/, int numBanks)
+        : LocalBankList (owningPage, numBanks)
+    {
+    }
 
     WendraDragDropBankButton* getBankButton (int index) const { return getBank (index); }
 };

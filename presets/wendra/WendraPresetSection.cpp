@@ -4,8 +4,8 @@
 
 #include "frames/TovinWendraFrames.h"
 #include "instruments/wendra/state/Wendra.h"
-#include "presets/tovin_wendra/device/PresetDumps.h"
 #include "library/device/LocalWendraFileManager.h"
+#include "presets/tovin_wendra/device/PresetDumps.h"
 
 namespace
 {
@@ -27,7 +27,8 @@ std::vector<PresetAreaSpec> wendraAreas()
 
 WendraPresetSection::WendraPresetSection (WendraSection& owner, int)
     : TovinWendraPresetPage (wendraAreas(), TovinAppLayoutHelper::getInstance()->wendraLookAndFeel,
-                             BinaryData::wendralogo_svg, BinaryData::wendralogo_svgSize, wendraButtonAccent.accent(), "WENDRA")
+                             BinaryData::wendralogo_svg, BinaryData::wendralogo_svgSize, wendraButtonAccent.accent(),
+                             "WENDRA")
     , frame (owner)
     , localFiles (LocalWendraFileManager::open (PresetLibraryLocation::get()))
 {
@@ -88,8 +89,9 @@ std::pair<int, int> WendraPresetSection::currentItem (int kind) const
 
 void WendraPresetSection::selectOnInstrument (int kind, int number)
 {
-    frame.sendMidi (TovinWendraRouting::Bit::preset, kind == patches ? juce::MidiMessage::programChange (1, number)
-                                                                      : juce::MidiMessage::controllerEvent (1, 0, number));
+    frame.sendMidi (TovinWendraRouting::Bit::preset, kind == patches
+                                                         ? juce::MidiMessage::programChange (1, number)
+                                                         : juce::MidiMessage::controllerEvent (1, 0, number));
 }
 
 void WendraPresetSection::loadLocal (int kind, int bank, int slot)
@@ -103,7 +105,8 @@ void WendraPresetSection::loadLocal (int kind, int bank, int slot)
 
     // The local patch becomes the instrument's current one.
     const auto [currentBank, currentSlot] = currentItem (patches);
-    frame.sendMidi (TovinWendraRouting::Bit::preset, makeCurrentPatchDump (Wendra::modelId, currentBank, currentSlot, patch));
+    frame.sendMidi (TovinWendraRouting::Bit::preset,
+                    makeCurrentPatchDump (Wendra::modelId, currentBank, currentSlot, patch));
 
     frame.setPatchNameLabel (localFiles->getPatchName (bank, slot));
     frame.loadPatchIntoPages (patch);

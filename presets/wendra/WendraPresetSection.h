@@ -50,7 +50,8 @@ private:
     const MoveModel& moveModel() const override { return MoveModel::wendra; }
     QVT_Timer_Source& transferTimers() override;
     void readLocal (int kind, int bank, int slot, juce::Array<juce::uint8>& data, juce::String& name) override;
-    void writeLocal (int kind, int bank, int slot, const juce::Array<juce::uint8>& data, const juce::String& name) override;
+    void writeLocal (int kind, int bank, int slot, const juce::Array<juce::uint8>& data,
+                     const juce::String& name) override;
     void renameLocal (int kind, int bank, int slot, const juce::String& name) override;
     void showNameOnFrame (int kind, const juce::String& name) override;
     void sendToInstrument (const juce::MidiMessage& message) override;

@@ -19,7 +19,8 @@ void checkImportFiles (PresetTransfer& transfer, int presetType, int modelId, co
             transfer.finishOperation (false);
             return;
         }
-        transfer.addImportedPreset ({ checked.presetName, PresetItem::noAddress, PresetItem::noAddress }, checked.messages);
+        transfer.addImportedPreset ({ checked.presetName, PresetItem::noAddress, PresetItem::noAddress },
+                                    checked.messages);
     }
 }
 
@@ -29,7 +30,8 @@ PresetTransfer::Exporter exportInto (PresetTransfer& transfer, const juce::File&
     // One export's "Yes to all"; the next export makes a new writer and asks again.
     auto overwriteAll = std::make_shared<bool> (false);
 
-    return [&transfer, folder, ask, overwriteAll] (const PresetItem& preset, const juce::Array<juce::MidiMessage>& messages)
+    return [&transfer, folder, ask, overwriteAll] (const PresetItem& preset,
+                                                   const juce::Array<juce::MidiMessage>& messages)
     {
         auto named = preset;
         if (named.makeNameFileSafe())
@@ -47,7 +49,7 @@ PresetTransfer::Exporter exportInto (PresetTransfer& transfer, const juce::File&
             return failure.isEmpty();
         };
 
-        if (! file.exists() || *overwriteAll || ask == nullptr)
+        if (!file.exists() || *overwriteAll || ask == nullptr)
             return write() ? Written::yes : Written::failed;
 
         ask (file,
@@ -55,7 +57,7 @@ PresetTransfer::Exporter exportInto (PresetTransfer& transfer, const juce::File&
              {
                  constexpr int yesToAll = 0, yes = 1;
                  *overwriteAll = *overwriteAll || answer == yesToAll;
-                 if ((answer == yesToAll || answer == yes) && ! write())
+                 if ((answer == yesToAll || answer == yes) && !write())
                      transfer.finishOperation (false);
                  else
                      transfer.continueExport();

@@ -10,14 +10,15 @@ public:
     void showMenu (juce::PopupMenu menu, juce::Component& target, std::function<void (int)> chosen) override
     {
         menu.setLookAndFeel (&target.getLookAndFeel());
-        menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&target).withMinimumWidth (target.getWidth()),
-                            std::move (chosen));
+        menu.showMenuAsync (
+            juce::PopupMenu::Options().withTargetComponent (&target).withMinimumWidth (target.getWidth()),
+            std::move (chosen));
     }
 
     void chooseImportFiles (const juce::File& startFolder, bool foldersToo, Chosen chosen) override
     {
-        auto flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles
-                     | juce::FileBrowserComponent::canSelectMultipleItems;
+        auto flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles |
+                     juce::FileBrowserComponent::canSelectMultipleItems;
         if (foldersToo)
             flags |= juce::FileBrowserComponent::canSelectDirectories;
         launch ("Import Presets", startFolder, flags, std::move (chosen));

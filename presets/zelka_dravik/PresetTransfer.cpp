@@ -229,7 +229,10 @@ void PresetTransfer::start()
     }
 }
 
-void PresetTransfer::send (const juce::MidiMessage& message) { frame.sendMidi (ZelkaDravikFrameTables::Source::preset, message); }
+void PresetTransfer::send (const juce::MidiMessage& message)
+{
+    frame.sendMidi (ZelkaDravikFrameTables::Source::preset, message);
+}
 
 void PresetTransfer::step()
 {
@@ -480,10 +483,16 @@ void PresetTransfer::exportFetched()
 
     switch (exporter != nullptr ? exporter (preset, messages) : Written::yes)
     {
-        case Written::yes: continueExport(); break;
-        case Written::failed: finishOperation (false); break;
+        case Written::yes:
+            continueExport();
+            break;
+        case Written::failed:
+            finishOperation (false);
+            break;
         // No time-out while the user decides.
-        case Written::later: timer (PresetTimer::timeout).stop(); break;
+        case Written::later:
+            timer (PresetTimer::timeout).stop();
+            break;
     }
 }
 
@@ -498,16 +507,15 @@ bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
         return false;
 
     // A sequence's slot is done only once its parts have all gone out.
-    if (operationType == sequencePreset && partsSent < sequenceParts &&
-        !(sendQueue.empty() && partsSent > 0))
+    if (operationType == sequencePreset && partsSent < sequenceParts && !(sendQueue.empty() && partsSent > 0))
         return false;
 
     if (operationType == patchPreset)
     {
         // Writing the instrument's current slot changes the sound being edited: the editor shows it.
         const auto* state = frame.getModelState();
-        if (state != nullptr && !sendQueue.empty() && state->patchBank == destination.bank
-            && state->patchSlot == destination.number)
+        if (state != nullptr && !sendQueue.empty() && state->patchBank == destination.bank &&
+            state->patchSlot == destination.number)
             if (auto* instrument = frame.getMidiDevice())
                 instrument->routeSysExToState (sendQueue.front());
     }
@@ -544,8 +552,8 @@ void PresetTransfer::handleWriteAck (const juce::MidiMessage& message)
         partsSent = 0;
     }
 
-    const auto more = !destinationItems.isEmpty() &&
-                      (operationKind != PresetOperation::importPresets || !sendQueue.empty());
+    const auto more =
+        !destinationItems.isEmpty() && (operationKind != PresetOperation::importPresets || !sendQueue.empty());
     if (!more)
         finishOperation (true);
     else if (operationKind == PresetOperation::importPresets && operationType == sequencePreset)
@@ -579,7 +587,8 @@ void PresetTransfer::finishOperation (bool completed)
     if (auto* popup = progressPopup)
     {
         if (completed)
-            popup->setMessage (completionText.isNotEmpty() ? completionText : juce::String ("All operations complete!"));
+            popup->setMessage (completionText.isNotEmpty() ? completionText
+                                                           : juce::String ("All operations complete!"));
         else
             popup->setMessage (failureText.isNotEmpty() ? failureText : juce::String ("Operation Failed"));
 

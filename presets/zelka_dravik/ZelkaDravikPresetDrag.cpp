@@ -5,7 +5,9 @@
 
 #include "frames/ZelkaDravikFrames.h"
 
-const juce::String ZelkaDravikPresetPage::swapRefusedText { "Preset management error:\nCannot swap with selected presets" };
+const juce::String ZelkaDravikPresetPage::swapRefusedText {
+    "Preset management error:\nCannot swap with selected presets"
+};
 
 namespace
 {
@@ -28,7 +30,7 @@ int ZelkaDravikPresetPage::bankIndexOf (juce::Component* component) const
 juce::Component* ZelkaDravikPresetPage::listComponentAt (juce::Point<int> screenPosition)
 {
     const auto local = presetListViewport.getLocalPoint (nullptr, screenPosition);
-    if (! presetListViewport.getLocalBounds().contains (local))
+    if (!presetListViewport.getLocalBounds().contains (local))
         return nullptr;
     return presetListViewport.getComponentAt (local);
 }
@@ -36,7 +38,7 @@ juce::Component* ZelkaDravikPresetPage::listComponentAt (juce::Point<int> screen
 //==============================================================================
 void ZelkaDravikPresetPage::mouseDown (const juce::MouseEvent& event)
 {
-    if (! event.mods.isRightButtonDown())
+    if (!event.mods.isRightButtonDown())
         return;
 
     auto* button = dynamic_cast<ZelkaPresetButton*> (listComponentAt (event.getScreenPosition()));
@@ -45,7 +47,7 @@ void ZelkaDravikPresetPage::mouseDown (const juce::MouseEvent& event)
         const auto selected = std::any_of (presetList->selection.begin(), presetList->selection.end(),
                                            [&] (const PresetItem& item)
                                            { return item.bank == shownBank && item.number == button->getIndex(); });
-        if (! selected)
+        if (!selected)
             return;
 
         buttonDisabledByRightClick = true;
@@ -69,13 +71,13 @@ void ZelkaDravikPresetPage::mouseDrag (const juce::MouseEvent& event)
 {
     lastDragScreenPosition = event.getScreenPosition();
 
-    if (! dragInProgress)
+    if (!dragInProgress)
     {
         // A drag starts once the pointer is more than 10 pixels away, and never from touch.
         if (event.getDistanceFromDragStart() <= dragThreshold || isTouch (event))
             return;
         startDrag (event.getMouseDownScreenPosition());
-        if (! dragInProgress)
+        if (!dragInProgress)
             return;
     }
 
@@ -112,7 +114,7 @@ void ZelkaDravikPresetPage::startDrag (juce::Point<int> screenPressPosition)
 {
     const auto sources = shownSelectedButtons();
     dragSourceButton = dynamic_cast<ZelkaPresetButton*> (listComponentAt (screenPressPosition));
-    if (dragSourceButton == nullptr || ! sources.contains (dragSourceButton))
+    if (dragSourceButton == nullptr || !sources.contains (dragSourceButton))
         return;
 
     for (auto* source : sources)
@@ -223,8 +225,11 @@ bool ZelkaDravikPresetPage::validateDrop (int slot)
     collectDropTargets (targets, slot);
 
     const auto isSelected = [&] (const PresetItem& target)
-    { return std::any_of (selection.begin(), selection.end(), [&] (const auto& item) { return item.isSamePreset (target); }); };
-    const auto anyFree = ! std::all_of (targets.begin(), targets.end(), isSelected);
+    {
+        return std::any_of (selection.begin(), selection.end(),
+                            [&] (const auto& item) { return item.isSamePreset (target); });
+    };
+    const auto anyFree = !std::all_of (targets.begin(), targets.end(), isSelected);
     const auto anySelected = std::any_of (targets.begin(), targets.end(), isSelected);
 
     if (swapButton.getToggleState() && anySelected)
@@ -243,7 +248,8 @@ void ZelkaDravikPresetPage::showError (const juce::String& text)
     errorLabelTimer->start (errorLabelMs);
 }
 
-void ZelkaDravikPresetPage::startDropOperation (const juce::Array<PresetItem>& selection, const juce::Array<PresetItem>& targets)
+void ZelkaDravikPresetPage::startDropOperation (const juce::Array<PresetItem>& selection,
+                                                const juce::Array<PresetItem>& targets)
 {
     // Selected presets beyond the targets take no part.
     juce::Array<PresetItem> sources;

@@ -23,7 +23,9 @@ constexpr int selectSequenceParameter = 0x23;
 
 int typeOfCommand (int command)
 {
-    return command == Command::sequenceName ? sequencePreset : command == Command::fxPresetName ? fxPreset : patchPreset;
+    return command == Command::sequenceName   ? sequencePreset
+           : command == Command::fxPresetName ? fxPreset
+                                              : patchPreset;
 }
 
 /** The characters from byte 9 up to the message's F7, without the zero bytes. */
@@ -193,8 +195,10 @@ void ZelkaDravikPresetList::sendProgramSelect (int type, int bank, int number)
             break;
         case sequencePreset:
         {
-            const juce::uint8 nrpn[] = { 0xB1, 99, selectSequenceParameter, 0xB1, 98,   0,
-                                         0xB1, 6,  (juce::uint8) (bank & 0x7F), 0xB1, 38, (juce::uint8) (number & 0x7F) };
+            const juce::uint8 nrpn[] = {
+                0xB1, 99, selectSequenceParameter,     0xB1, 98, 0,
+                0xB1, 6,  (juce::uint8) (bank & 0x7F), 0xB1, 38, (juce::uint8) (number & 0x7F)
+            };
             frame.sendNrpn (nrpn, Source::preset);
             break;
         }
@@ -328,7 +332,8 @@ void ZelkaDravikPresetList::resetClicks()
 bool ZelkaDravikPresetList::isSelected (int bank, int slot) const
 {
     const PresetItem probe ({}, bank, slot);
-    return std::any_of (selection.begin(), selection.end(), [&] (const auto& item) { return item.isSamePreset (probe); });
+    return std::any_of (selection.begin(), selection.end(),
+                        [&] (const auto& item) { return item.isSamePreset (probe); });
 }
 
 void ZelkaDravikPresetList::selectOnly (const PresetItem& item)

@@ -94,7 +94,10 @@ private:
     void selectRange (const PresetItem& item);
     void togglePreset (const PresetItem& item);
     bool isSelected (int bank, int slot) const;
-    ZelkaPresetButton* buttonAt (int slot) const { return slot >= 0 && slot < buttons.size() ? buttons[slot] : nullptr; }
+    ZelkaPresetButton* buttonAt (int slot) const
+    {
+        return slot >= 0 && slot < buttons.size() ? buttons[slot] : nullptr;
+    }
     void sendProgramSelect (int type, int bank, int number);
 
     ZelkaDravikFrame& frame;

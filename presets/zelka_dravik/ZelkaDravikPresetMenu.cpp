@@ -19,7 +19,10 @@ constexpr int selectionContext = 0, bankContext = 1;
 constexpr int overwritePromptId = 1;
 } // namespace
 
-void ZelkaDravikPresetPage::setWindows (std::unique_ptr<PresetPageWindows> newWindows) { windows = std::move (newWindows); }
+void ZelkaDravikPresetPage::setWindows (std::unique_ptr<PresetPageWindows> newWindows)
+{
+    windows = std::move (newWindows);
+}
 
 void ZelkaDravikPresetPage::displayDropDownMenu (const juce::MouseEvent& event, int context, int bank)
 {
@@ -56,13 +59,18 @@ void ZelkaDravikPresetPage::menuItemChosen (int itemId)
 {
     switch (itemId)
     {
-        case exportItem: exportPresets (shownPresetType, menuPresets(), {}); break;
-        case importItem: startImport(); break;
+        case exportItem:
+            exportPresets (shownPresetType, menuPresets(), {});
+            break;
+        case importItem:
+            startImport();
+            break;
         case renameItem:
             if (rightClickedButton != nullptr)
                 rightClickedButton->getNameLabel().showEditor();
             break;
-        default: break; // dismissed
+        default:
+            break; // dismissed
     }
 }
 
@@ -78,12 +86,13 @@ void ZelkaDravikPresetPage::startImport()
 
 void ZelkaDravikPresetPage::selectFilesForImport()
 {
-    windows->chooseImportFiles (lastFolder, menuContext == bankContext,
-                                [page = juce::Component::SafePointer<ZelkaDravikPresetPage> (this)] (const auto& results)
-                                {
-                                    if (page != nullptr)
-                                        page->importFilesChosen (results);
-                                });
+    windows->chooseImportFiles (
+        lastFolder, menuContext == bankContext,
+        [page = juce::Component::SafePointer<ZelkaDravikPresetPage> (this)] (const auto& results)
+        {
+            if (page != nullptr)
+                page->importFilesChosen (results);
+        });
 }
 
 void ZelkaDravikPresetPage::importFilesChosen (const juce::Array<juce::File>& results)
@@ -91,14 +100,15 @@ void ZelkaDravikPresetPage::importFilesChosen (const juce::Array<juce::File>& re
     chosenFiles.clear();
     for (const auto& result : results)
     {
-        if (! result.isDirectory())
+        if (!result.isDirectory())
         {
             chosenFiles.add (result); // a missing file is reported by the checks
             continue;
         }
 
         auto inside = result.findChildFiles (juce::File::findFiles, false, "*.syx");
-        std::sort (inside.begin(), inside.end(), [] (const juce::File& a, const juce::File& b)
+        std::sort (inside.begin(), inside.end(),
+                   [] (const juce::File& a, const juce::File& b)
                    { return a.getFullPathName().compareIgnoreCase (b.getFullPathName()) < 0; });
         chosenFiles.addArray (inside);
     }
@@ -117,7 +127,7 @@ void ZelkaDravikPresetPage::importFilesChosen (const juce::Array<juce::File>& re
 void ZelkaDravikPresetPage::exportFolderChosen (const juce::Array<juce::File>& results)
 {
     const auto folder = results.isEmpty() ? juce::File() : results.getFirst();
-    if (! folder.isDirectory())
+    if (!folder.isDirectory())
     {
         // Cancelled: nothing is requested.
         if (auto* popup = transfer->getProgressPopup())
@@ -127,9 +137,10 @@ void ZelkaDravikPresetPage::exportFolderChosen (const juce::Array<juce::File>& r
     }
 
     lastFolder = folder;
-    transfer->beginExport (PresetFileOperations::exportInto (
-        *transfer, folder, [this] (const juce::File& file, std::function<void (int)> answer)
-        { askToOverwrite (file, std::move (answer)); }));
+    transfer->beginExport (
+        PresetFileOperations::exportInto (*transfer, folder,
+                                          [this] (const juce::File& file, std::function<void (int)> answer)
+                                          { askToOverwrite (file, std::move (answer)); }));
 }
 
 void ZelkaDravikPresetPage::askToOverwrite (const juce::File& file, std::function<void (int)> answer)

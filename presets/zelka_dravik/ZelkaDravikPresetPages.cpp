@@ -190,14 +190,22 @@ juce::Component* ZelkaDravikPresetPage::widget (int which)
 {
     switch (which)
     {
-        case patch: return &patchButton;
-        case seq: return &seqButton;
-        case fx: return &fxButton;
-        case seqBank: return &seqBankButton;
-        case fxBank: return &fxBankButton;
-        case replace: return &replaceButton;
-        case swap: return &swapButton;
-        default: return bankButtons[which - bank0];
+        case patch:
+            return &patchButton;
+        case seq:
+            return &seqButton;
+        case fx:
+            return &fxButton;
+        case seqBank:
+            return &seqBankButton;
+        case fxBank:
+            return &fxBankButton;
+        case replace:
+            return &replaceButton;
+        case swap:
+            return &swapButton;
+        default:
+            return bankButtons[which - bank0];
     }
 }
 
@@ -397,16 +405,21 @@ void ZelkaDravikPresetPage::tovinAlertWindowCallback (int popupId, int answer)
             transfer->alwaysYes = true;
             transfer->start();
             break;
-        case yesAnswer: transfer->start(); break;
-        case noAnswer: transfer->finishOperation (true); break;
-        default: break;
+        case yesAnswer:
+            transfer->start();
+            break;
+        case noAnswer:
+            transfer->finishOperation (true);
+            break;
+        default:
+            break;
     }
 }
 
 void ZelkaDravikPresetPage::movePresets (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,
                                          const juce::Array<PresetItem>& destinations)
 {
-    if (! transfer->prepareMove (kind, type, sources, destinations))
+    if (!transfer->prepareMove (kind, type, sources, destinations))
         return;
 
     PresetQuestion question;
@@ -419,14 +432,15 @@ void ZelkaDravikPresetPage::movePresets (PresetOperation kind, int type, const j
     displayConfirmationWindow (question);
 }
 
-void ZelkaDravikPresetPage::importFiles (int type, juce::Array<PresetItem> destinations, const juce::Array<juce::File>& files)
+void ZelkaDravikPresetPage::importFiles (int type, juce::Array<PresetItem> destinations,
+                                         const juce::Array<juce::File>& files)
 {
     std::sort (destinations.begin(), destinations.end(),
                [] (const PresetItem& a, const PresetItem& b) { return a.getPosition() < b.getPosition(); });
     const int slots = destinations.size();
     const auto check = [this, type, files, slots]
     { PresetFileOperations::checkImportFiles (*transfer, type, model.modelId, files, slots); };
-    if (files.isEmpty() || ! transfer->prepareImport (type, destinations, check))
+    if (files.isEmpty() || !transfer->prepareImport (type, destinations, check))
         return;
 
     PresetQuestion question;
@@ -442,17 +456,19 @@ void ZelkaDravikPresetPage::exportPresets (int type, const juce::Array<PresetIte
 {
     const auto askForFolder = [this]
     {
-        windows->chooseExportFolder (lastFolder,
-                                     [page = juce::Component::SafePointer<ZelkaDravikPresetPage> (this)] (const auto& results)
-                                     {
-                                         if (page != nullptr)
-                                             page->exportFolderChosen (results);
-                                     });
+        windows->chooseExportFolder (
+            lastFolder,
+            [page = juce::Component::SafePointer<ZelkaDravikPresetPage> (this)] (const auto& results)
+            {
+                if (page != nullptr)
+                    page->exportFolderChosen (results);
+            });
     };
-    const auto prepared = folder == juce::File()
-                              ? transfer->prepareExport (type, presets, {}, askForFolder)
-                              : transfer->prepareExport (type, presets, PresetFileOperations::exportInto (*transfer, folder));
-    if (! prepared)
+    const auto prepared =
+        folder == juce::File()
+            ? transfer->prepareExport (type, presets, {}, askForFolder)
+            : transfer->prepareExport (type, presets, PresetFileOperations::exportInto (*transfer, folder));
+    if (!prepared)
         return;
 
     PresetQuestion question;
@@ -505,7 +521,8 @@ void ZelkaDravikPresetPage::paint (juce::Graphics& g)
 
     if (layoutHelper->isSmallLayout())
     {
-        g.drawRect (juce::Rectangle<int> (0, 0, getWidth(), juce::roundToInt (2.0f * ((float) getHeight() / 18.0f))), 1);
+        g.drawRect (juce::Rectangle<int> (0, 0, getWidth(), juce::roundToInt (2.0f * ((float) getHeight() / 18.0f))),
+                    1);
         return;
     }
 
@@ -533,8 +550,7 @@ void ZelkaDravikPresetPage::layOutColumns()
 {
     const Columns c (getLocalBounds());
     for (const auto& place : model.hasFxPresets ? eightVoiceColumns : fiveVoiceColumns)
-        widget (place.widget)
-            ->setBounds (c.columnX (place.column), c.rowY (place.row), c.buttonWidth, c.buttonHeight);
+        widget (place.widget)->setBounds (c.columnX (place.column), c.rowY (place.row), c.buttonWidth, c.buttonHeight);
 
     const juce::Rectangle<int> listArea (c.b, 0, juce::jmax (0, getWidth() - c.b), getHeight());
     presetListViewport.setBounds (listArea);

@@ -97,17 +97,23 @@ StepScale scaleOf (int index, int tuneMode)
     {
         switch (tuneModeOf (tuneMode))
         {
-            case TuneMode::semitones: return { -24, 24, true, false };
-            case TuneMode::stretch: return { 0, 16, false, false };
-            case TuneMode::off: return { 0, 127, false, true };
+            case TuneMode::semitones:
+                return { -24, 24, true, false };
+            case TuneMode::stretch:
+                return { 0, 16, false, false };
+            case TuneMode::off:
+                return { 0, 127, false, true };
         }
     }
 
     switch (codingOf (index))
     {
-        case Coding::sample: return { 1, 64, false, false };
-        case Coding::centred: return { -centre, centre, true, false };
-        case Coding::plain: break;
+        case Coding::sample:
+            return { 1, 64, false, false };
+        case Coding::centred:
+            return { -centre, centre, true, false };
+        case Coding::plain:
+            break;
     }
     return { 0, 127, false, false };
 }
@@ -123,9 +129,12 @@ int shownValue (int index, int tuneMode, int byte)
 
     switch (codingOf (index))
     {
-        case Coding::sample: return byte + 1;
-        case Coding::centred: return byte - centre;
-        case Coding::plain: break;
+        case Coding::sample:
+            return byte + 1;
+        case Coding::centred:
+            return byte - centre;
+        case Coding::plain:
+            break;
     }
     return byte;
 }
@@ -143,9 +152,12 @@ int byteOf (int index, int tuneMode, int shown)
 
         switch (codingOf (index))
         {
-            case Coding::sample: return shown - 1;
-            case Coding::centred: return shown + centre;
-            case Coding::plain: break;
+            case Coding::sample:
+                return shown - 1;
+            case Coding::centred:
+                return shown + centre;
+            case Coding::plain:
+                break;
         }
         return shown;
     }();

@@ -10,8 +10,8 @@
 #include "app/WindowCapture.h"
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/lookandfeel/NamedTypefaces.h"
-#include "support/gui/Pictures.h"
 #include "support/ScopedCreationHook.h"
+#include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -332,8 +332,8 @@ int differingPixels (const juce::Image& a, const juce::Image& b)
         for (int x = 0; x < juce::jmin (a.getWidth(), b.getWidth()); ++x)
         {
             const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-            const auto apart = std::abs (p.getRed() - q.getRed()) + std::abs (p.getGreen() - q.getGreen())
-                               + std::abs (p.getBlue() - q.getBlue());
+            const auto apart = std::abs (p.getRed() - q.getRed()) + std::abs (p.getGreen() - q.getGreen()) +
+                               std::abs (p.getBlue() - q.getBlue());
             count += apart > 96 ? 1 : 0;
         }
     return count;
@@ -375,9 +375,10 @@ TEST_P (PluginHostTest, TheEditorDrawsInTheApplicationLook)
     editor->addToDesktop (0);
     editor->setVisible (true);
     const auto rgb = [] (juce::Colour colour) { return colour.getARGB() & 0xffffffu; };
-    const auto applicationBackground = rgb (TovinAppLayoutHelper::getInstance()->globalLookAndFeel.findColour (
-        juce::ResizableWindow::backgroundColourId));
-    const auto frameworkBackground = rgb (juce::LookAndFeel_V4().findColour (juce::ResizableWindow::backgroundColourId));
+    const auto applicationBackground = rgb (
+        TovinAppLayoutHelper::getInstance()->globalLookAndFeel.findColour (juce::ResizableWindow::backgroundColourId));
+    const auto frameworkBackground =
+        rgb (juce::LookAndFeel_V4().findColour (juce::ResizableWindow::backgroundColourId));
 
     // Watched at one spot of the background until the plug-in has drawn there, then read whole.
     // Each look repaints the host's window as hosts do now and then: the framework's window

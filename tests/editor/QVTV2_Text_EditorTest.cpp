@@ -1,7 +1,7 @@
 #include "editor/controls/QVTV2_Text_Editor.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "core/values/QVTV2_Value_IO.h"
 #include "support/MessagePump.h"
-#include "core/trees/QVT_Tree_Ids.h"
 
 #include <gtest/gtest.h>
 

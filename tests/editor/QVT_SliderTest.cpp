@@ -1,7 +1,7 @@
 #include "editor/controls/QVT_Slider.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "support/MessagePump.h"
 #include "support/gui/MouseEvents.h"
-#include "core/trees/QVT_Tree_Ids.h"
 
 #include <gtest/gtest.h>
 

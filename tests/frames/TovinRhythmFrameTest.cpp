@@ -4,8 +4,8 @@
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
 #include "library/device/KitTransferBuffer.h"
 #include "support/gui/TovinSynthRig.h"
-#include "support/models/SimulatedDumps.h"
 #include "support/models/InstrumentControllers.h"
+#include "support/models/SimulatedDumps.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,10 @@ struct RhythmFrameRig
     ~RhythmFrameRig() { kitTransferBuffer = {}; }
 
     TovinRhythm& rhythm() { return *state.state; }
-    std::vector<std::vector<int>> takeReceived() { return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle); }
+    std::vector<std::vector<int>> takeReceived()
+    {
+        return TovinSynthRig::takeReceivedBy (state.instrument, *state.handle);
+    }
 
     void fromInstrument (const juce::MidiMessage& message, const std::function<bool()>& arrived)
     {
@@ -154,7 +157,7 @@ TEST (TovinRhythmFrame, LiveBlockIsFollowedByTheLaneTargetsKitValuesSkippingAnIn
     EXPECT_EQ (received[0].size(), 88u);
     EXPECT_EQ (Received (received.begin() + 1, received.end()),
                (Received { ccBytes (9 + 2, rig.kitAt (2, 0)), ccBytes (95, 4), ccBytes (70, rig.kitAt (4, 5)),
-                              ccBytes (44 + 7, rig.kitAt (7, 3)), ccBytes (95, 1) }));
+                           ccBytes (44 + 7, rig.kitAt (7, 3)), ccBytes (95, 1) }));
 }
 
 TEST (TovinRhythmFrame, TransportFollowsTheInstrumentAndStartsOnRequest)
@@ -202,10 +205,10 @@ TEST (TovinRhythmFrame, SelectingADataSetSendsItsPatternAndLaneBlockAndSkipChang
         SCOPED_TRACE (second ? "second set" : "first set");
         rig.frame.selectDataSet (false, second);
         EXPECT_EQ (rhythm.isSecondSet(), second);
-        EXPECT_EQ (rig.takeReceived(),
-                   (Received { DeviceProbe::bytesOf (TovinRhythmMessages::pattern (6, second ? rhythm.secondSteps : rhythm.steps)),
-                               DeviceProbe::bytesOf (TovinRhythmMessages::laneBlock (second ? rhythm.secondAnimation
-                                                                                         : rhythm.animation)),
-                               ccBytes (95, 3) }));
+        EXPECT_EQ (rig.takeReceived(), (Received { DeviceProbe::bytesOf (TovinRhythmMessages::pattern (
+                                                       6, second ? rhythm.secondSteps : rhythm.steps)),
+                                                   DeviceProbe::bytesOf (TovinRhythmMessages::laneBlock (
+                                                       second ? rhythm.secondAnimation : rhythm.animation)),
+                                                   ccBytes (95, 3) }));
     }
 }

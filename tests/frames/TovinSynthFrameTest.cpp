@@ -175,7 +175,8 @@ TEST_F (TovinSynthFrame, TheDispatcherHandsEachMessageToItsPagesInTheFixedOrder)
     // The live page's wheel takes the bend and goes on with it (asynchronously) as if moved by
     // hand; nothing else goes back.
     pumpPendingMessages();
-    EXPECT_EQ (takeReceived(), (MessageBytes { { 0xE0, 9000 & 0x7F, 9000 >> 7 } })) << "the dispatcher sends nothing else back";
+    EXPECT_EQ (takeReceived(), (MessageBytes { { 0xE0, 9000 & 0x7F, 9000 >> 7 } }))
+        << "the dispatcher sends nothing else back";
 }
 
 TEST_F (TovinSynthFrame, TheInstrumentsControlChangesMoveThePagesAndAreRecordedWithNothingSentBack)
@@ -341,9 +342,9 @@ TEST_F (TovinSynthFrame, PageButtonsShowOnePageAndTheLivePageCoversTheFilterUnti
     const SmallScreen small;
     frame.resized();
 
-    std::vector<juce::Component*> soundPages { &frame.getOscillatorPage(),     &frame.getLfoPage(),
-                                               &frame.getFilterPage(),         &frame.getFilterEnvelopePage(),
-                                               &frame.getAmpEnvelopePage(),    &frame.getEffectsPage(),
+    std::vector<juce::Component*> soundPages { &frame.getOscillatorPage(),  &frame.getLfoPage(),
+                                               &frame.getFilterPage(),      &frame.getFilterEnvelopePage(),
+                                               &frame.getAmpEnvelopePage(), &frame.getEffectsPage(),
                                                &frame.getPresetPage() };
     const auto shown = [&]
     {

@@ -4,7 +4,6 @@
 // tab's "Polychain", both units through the chain and nothing directly.
 
 #include "app/tabbar/Velto_Tab_Button.h"
-#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
@@ -16,8 +15,9 @@
 #include "pages/tovin_synth/TovinSynthLiveSection.h"
 #include "pages/tovin_synth/TovinSynthOscSection.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
-#include "support/models/SimulatedTovinSynthPresets.h"
+#include "support/ManagerRig.h"
 #include "support/gui/TovinSynthRig.h"
+#include "support/models/SimulatedTovinSynthPresets.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 using MessageBytes = std::vector<std::vector<int>>;
@@ -30,8 +30,9 @@ struct TovinSynthTab : ManagerRig
     {
         instruments.push_back (plugIn (100));
         // The chain tells each unit its MIDI channel; the tests mark the end of what they sent.
-        instruments.back()->acceptSilently ([] (const juce::MidiMessage& m)
-                                            { return m.isSysEx() && m.getRawDataSize() > 5 && m.getRawData()[4] == 100; });
+        instruments.back()->acceptSilently (
+            [] (const juce::MidiMessage& m)
+            { return m.isSysEx() && m.getRawDataSize() > 5 && m.getRawData()[4] == 100; });
         EXPECT_TRUE (scanUntilRunning (*manager, (int) instruments.size()));
         return *manager->getDevices().back();
     }
@@ -84,8 +85,10 @@ struct TovinSynthTab : ManagerRig
         for (int slot = 0; slot < 16; ++slot)
         {
             const auto values = library.getPatch (bank, slot);
-            EXPECT_EQ (std::vector<int> (values.begin(), values.end()), SimulatedTovinSynthPresets::valuesOf (slot)) << slot;
-            EXPECT_EQ (library.getPatchName (bank, slot), juce::String (SimulatedTovinSynthPresets::nameOf (slot))) << slot;
+            EXPECT_EQ (std::vector<int> (values.begin(), values.end()), SimulatedTovinSynthPresets::valuesOf (slot))
+                << slot;
+            EXPECT_EQ (library.getPatchName (bank, slot), juce::String (SimulatedTovinSynthPresets::nameOf (slot)))
+                << slot;
         }
     }
 
@@ -171,10 +174,12 @@ TEST_F (TovinSynthTab, ThePresetPageLearnsTheNamesStoresAndFetchesABankIntoTheLi
     page.getSaveButton().triggerClick();
     pumpPendingMessages();
     const std::vector<int> flash { 0xF0, 0x00, 0x51, 0x56, 100, 0x06, 0x08, 0x20, 0xF7 };
-    ASSERT_TRUE (pumpMessagesUntil ([&] {
-        const auto all = DeviceProbe::receivedBytes (instrument);
-        return std::find (all.begin(), all.end(), flash) != all.end();
-    }));
+    ASSERT_TRUE (pumpMessagesUntil (
+        [&]
+        {
+            const auto all = DeviceProbe::receivedBytes (instrument);
+            return std::find (all.begin(), all.end(), flash) != all.end();
+        }));
 
     fetchInto (page, 7);
     expectBankFetched (*library, 7);
@@ -201,7 +206,8 @@ TEST_F (TovinSynthTab, InAChainOfTwoALocalPresetReachesBothUnitsAndABankFetchFil
     EXPECT_EQ (chain->chainPatchNumber, 6);
 
     const auto values = library->getPatch (2, 6);
-    for (auto [unit, device] : { std::pair { instruments[0].get(), &leader }, std::pair { instruments[1].get(), &follower } })
+    for (auto [unit, device] :
+         { std::pair { instruments[0].get(), &leader }, std::pair { instruments[1].get(), &follower } })
     {
         const auto status = 0xB0 + handleOf (*device).midiChannel - 1;
         MessageBytes expected;
@@ -223,7 +229,8 @@ TEST_F (TovinSynthTab, InAChainOfTwoALocalPresetReachesBothUnitsAndABankFetchFil
     pumpPendingMessages();
     const auto received = TovinSynthRig::takeReceivedBy (*instruments[0], handleOf (leader));
     EXPECT_EQ (std::count_if (received.begin(), received.end(),
-                              [] (const std::vector<int>& bytes) { return bytes.size() == 25 && bytes[5] == 0x08 && bytes[7] == 3; }),
+                              [] (const std::vector<int>& bytes)
+                              { return bytes.size() == 25 && bytes[5] == 0x08 && bytes[7] == 3; }),
                1);
 }
 
@@ -239,7 +246,8 @@ TEST_F (TovinSynthTab, InAChainOfTwoTheLivePagesWheelAndKnobsReachBothUnitsOnThe
 
     live.getModWheel().setValue (90, juce::sendNotificationSync);
     live.getKnob (7).setValue (33, juce::sendNotificationSync);
-    for (auto [unit, device] : { std::pair { instruments[0].get(), &leader }, std::pair { instruments[1].get(), &follower } })
+    for (auto [unit, device] :
+         { std::pair { instruments[0].get(), &leader }, std::pair { instruments[1].get(), &follower } })
     {
         const auto status = 0xB0 + handleOf (*device).midiChannel - 1;
         EXPECT_EQ (controlChangesTakenFrom (*unit, *device), (MessageBytes { { status, 1, 90 }, { status, 34, 33 } }));

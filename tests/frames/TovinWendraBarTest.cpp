@@ -1,9 +1,9 @@
 // What the Wendra and Tovin synthesizer 2.0 frames' own controls send, byte for byte, to simulated
 // instruments: requests, commands, switches, stepping, sliders and renaming.
 
-#include "support/gui/TovinWendraFrameRig.h"
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
+#include "support/gui/TovinWendraFrameRig.h"
 
 using namespace TovinWendraFrameRig;
 
@@ -42,7 +42,8 @@ std::function<void (FrameType&)> clicking (Control control)
 template <typename FrameType>
 std::function<void (FrameType&)> sliding (Control control, double value)
 {
-    return [control, value] (FrameType& frame) { frame.template get<juce::Slider> (control).setValue (value, juce::sendNotificationSync); };
+    return [control, value] (FrameType& frame)
+    { frame.template get<juce::Slider> (control).setValue (value, juce::sendNotificationSync); };
 }
 } // namespace
 
@@ -52,32 +53,39 @@ TEST (WendraFrame, ItsControlsSendTheirMessages)
     rig.states.handle->midiChannel = 11; // the frame's own channel messages carry it already
     using F = RecordingFrame<WendraSection>;
 
-    checkActions<WendraRig, F> (rig, {
-        { "INIT", clicking<F> (Control::init), { sysEx (120, { 0x1C, 0 }) } },
-        { "RAND", clicking<F> (Control::rand), { sysEx (120, { 0x64, 0 }) } },
-        { "ARP on", clicking<F> (Control::arp), { { 0xBA, 58, 127 } } },
-        { "ARP off", clicking<F> (Control::arp), { { 0xBA, 58, 0 } } },
-        { "SUSTAIN", clicking<F> (Control::sustain), { { 0xBA, 64, 127 } } },
-        { "LFO1", clicking<F> (Control::lfo1Sync), { { 0xBA, 52, 127 } } },
-        { "LFO2", clicking<F> (Control::lfo2Sync), { { 0xBA, 54, 127 } } },
-        { "DELAY", clicking<F> (Control::delaySync), { { 0xBA, 55, 127 } } },
-        { "volume", sliding<F> (Control::volume, 64.0), { { 0xBA, 7, 64 } } },
-        { "clock division 1/2", sliding<F> (Control::textSlider0, 7.0), { { 0xBA, 61, 112 } } },
-        { "direction BACK-NOTE", sliding<F> (Control::textSlider1, 4.0), { { 0xBA, 60, 85 } } },
-        { "direction PEND-NOTE", sliding<F> (Control::textSlider1, 5.0), { { 0xBA, 60, 106 } } },
-        { "octave 4", sliding<F> (Control::textSlider2, 3.0), { { 0xBA, 59, 96 } } },
-        { "patch - at 0", clicking<F> (Control::patchMinus), { { 0xCA, 127 } } },
-        { "patch + at 127", clicking<F> (Control::patchPlus), { { 0xCA, 0 } } },
-        { "PATCH asks for bank 0 once", clicking<F> (Control::patchMode), { sysEx (120, { 0x07, 0 }) } },
-        { "PATCH again", clicking<F> (Control::patchMode), {} },
-        { "SEQ asks for bank 0 once", clicking<F> (Control::sequenceMode), { sysEx (120, { 0x12, 0 }) } },
-        { "SEQ again", clicking<F> (Control::sequenceMode), {} },
-        { "sequence - at 0", clicking<F> (Control::sequenceMinus), { { 0xBA, 0, 63 } } },
-        { "sequence + at 63", clicking<F> (Control::sequencePlus), { { 0xBA, 0, 0 } } },
-        { "CLEAR SEQ", clicking<F> (Control::clearSequence), { sysEx (120, { 0x1C, 1 }) } },
-        { "bank requests are limited", [] (F& frame) { frame.requestBank (9); frame.requestPresetNames (-1); },
-          { sysEx (120, { 0x07, 7 }), sysEx (120, { 0x12, 3 }) } },
-    });
+    checkActions<WendraRig, F> (
+        rig,
+        {
+            { "INIT", clicking<F> (Control::init), { sysEx (120, { 0x1C, 0 }) } },
+            { "RAND", clicking<F> (Control::rand), { sysEx (120, { 0x64, 0 }) } },
+            { "ARP on", clicking<F> (Control::arp), { { 0xBA, 58, 127 } } },
+            { "ARP off", clicking<F> (Control::arp), { { 0xBA, 58, 0 } } },
+            { "SUSTAIN", clicking<F> (Control::sustain), { { 0xBA, 64, 127 } } },
+            { "LFO1", clicking<F> (Control::lfo1Sync), { { 0xBA, 52, 127 } } },
+            { "LFO2", clicking<F> (Control::lfo2Sync), { { 0xBA, 54, 127 } } },
+            { "DELAY", clicking<F> (Control::delaySync), { { 0xBA, 55, 127 } } },
+            { "volume", sliding<F> (Control::volume, 64.0), { { 0xBA, 7, 64 } } },
+            { "clock division 1/2", sliding<F> (Control::textSlider0, 7.0), { { 0xBA, 61, 112 } } },
+            { "direction BACK-NOTE", sliding<F> (Control::textSlider1, 4.0), { { 0xBA, 60, 85 } } },
+            { "direction PEND-NOTE", sliding<F> (Control::textSlider1, 5.0), { { 0xBA, 60, 106 } } },
+            { "octave 4", sliding<F> (Control::textSlider2, 3.0), { { 0xBA, 59, 96 } } },
+            { "patch - at 0", clicking<F> (Control::patchMinus), { { 0xCA, 127 } } },
+            { "patch + at 127", clicking<F> (Control::patchPlus), { { 0xCA, 0 } } },
+            { "PATCH asks for bank 0 once", clicking<F> (Control::patchMode), { sysEx (120, { 0x07, 0 }) } },
+            { "PATCH again", clicking<F> (Control::patchMode), {} },
+            { "SEQ asks for bank 0 once", clicking<F> (Control::sequenceMode), { sysEx (120, { 0x12, 0 }) } },
+            { "SEQ again", clicking<F> (Control::sequenceMode), {} },
+            { "sequence - at 0", clicking<F> (Control::sequenceMinus), { { 0xBA, 0, 63 } } },
+            { "sequence + at 63", clicking<F> (Control::sequencePlus), { { 0xBA, 0, 0 } } },
+            { "CLEAR SEQ", clicking<F> (Control::clearSequence), { sysEx (120, { 0x1C, 1 }) } },
+            { "bank requests are limited",
+              [] (F& frame)
+              {
+                  frame.requestBank (9);
+                  frame.requestPresetNames (-1);
+              },
+              { sysEx (120, { 0x07, 7 }), sysEx (120, { 0x12, 3 }) } },
+        });
 
     auto& frame = *rig.frame;
     EXPECT_FALSE (button (frame, Control::rand).getToggleState());
@@ -123,22 +131,32 @@ TEST (TovinSynth2Frame, ItsControlsSendTheirMessages)
     auto& frame = *rig.frame;
     using F = RecordingFrame<TovinSynth2Section>;
 
-    checkActions<TovinSynth2Rig, F> (rig, {
-        { "INIT", clicking<F> (Control::init), { sysEx (104, { 0x1C, 0 }) } },
-        { "RAND", clicking<F> (Control::rand), { sysEx (104, { 0x64, 0 }) } },
-        { "PROGRAM on", clicking<F> (Control::program), { sysEx (104, { 0x1A, 1 }) } },
-        { "PROGRAM off", clicking<F> (Control::program), { sysEx (104, { 0x1A, 0 }) } },
-        { "ARP", clicking<F> (Control::arp), { { 0xB0, 58, 127 } } },
-        { "root note", sliding<F> (Control::textSlider0, 64.0), { { 0xB0, 79, 64 } } },
-        { "scale 3", sliding<F> (Control::textSlider1, 2.0), { { 0xB0, 73, 32 } } },
-        { "scale 8", sliding<F> (Control::textSlider1, 7.0), { { 0xB0, 73, 112 } } },
-        { "- at 0", clicking<F> (Control::patchMinus), { { 0xC0, 63 } } },
-        { "+ at 63", clicking<F> (Control::patchPlus), { { 0xC0, 0 } } },
-        { "name button asks for bank 0 once", clicking<F> (Control::patchNameButton), { sysEx (104, { 0x07, 0 }) } },
-        { "name button again", clicking<F> (Control::patchNameButton), {} },
-        { "bank requests are limited", [] (F& f) { f.requestBank (8); f.requestBank (-2); f.requestBank (6); },
-          { sysEx (104, { 0x07, 7 }), sysEx (104, { 0x07, 7 }), sysEx (104, { 0x07, 6 }) } },
-    });
+    checkActions<TovinSynth2Rig, F> (
+        rig,
+        {
+            { "INIT", clicking<F> (Control::init), { sysEx (104, { 0x1C, 0 }) } },
+            { "RAND", clicking<F> (Control::rand), { sysEx (104, { 0x64, 0 }) } },
+            { "PROGRAM on", clicking<F> (Control::program), { sysEx (104, { 0x1A, 1 }) } },
+            { "PROGRAM off", clicking<F> (Control::program), { sysEx (104, { 0x1A, 0 }) } },
+            { "ARP", clicking<F> (Control::arp), { { 0xB0, 58, 127 } } },
+            { "root note", sliding<F> (Control::textSlider0, 64.0), { { 0xB0, 79, 64 } } },
+            { "scale 3", sliding<F> (Control::textSlider1, 2.0), { { 0xB0, 73, 32 } } },
+            { "scale 8", sliding<F> (Control::textSlider1, 7.0), { { 0xB0, 73, 112 } } },
+            { "- at 0", clicking<F> (Control::patchMinus), { { 0xC0, 63 } } },
+            { "+ at 63", clicking<F> (Control::patchPlus), { { 0xC0, 0 } } },
+            { "name button asks for bank 0 once",
+              clicking<F> (Control::patchNameButton),
+              { sysEx (104, { 0x07, 0 }) } },
+            { "name button again", clicking<F> (Control::patchNameButton), {} },
+            { "bank requests are limited",
+              [] (F& f)
+              {
+                  f.requestBank (8);
+                  f.requestBank (-2);
+                  f.requestBank (6);
+              },
+              { sysEx (104, { 0x07, 7 }), sysEx (104, { 0x07, 7 }), sysEx (104, { 0x07, 6 }) } },
+        });
 
     EXPECT_TRUE (button (frame, Control::patchNameButton).getToggleState());
     auto& preset = frame.get<TovinSynth2PresetSection> (Control::presetPage);
@@ -158,7 +176,8 @@ TEST (TovinWendraFrames, RenamingWritesTheNameUnderTheChosenNumberAndExitRestore
     };
     const Case cases[] = {
         { "plain", "Warm Pad", { 'W', 'a', 'r', 'm', ' ', 'P', 'a', 'd' } },
-        { "accented and long", juce::String::fromUTF8 ("Caf\xc3\xa9 ") + juce::String::repeatedString ("z", 200),
+        { "accented and long",
+          juce::String::fromUTF8 ("Caf\xc3\xa9 ") + juce::String::repeatedString ("z", 200),
           { 'C', 'a', 'f', ' ', 'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z', 'z' } },
     };
 
@@ -226,6 +245,8 @@ TEST (WendraFrame, RenamingASequenceNumbersItsUserNameAndWritesItAsASequence)
     EXPECT_EQ (text (frame, Control::sequenceNumber), "00");
     EXPECT_EQ (text (frame, Control::sequenceName), "User Seq 00");
     click (frame, Control::save);
-    EXPECT_EQ (rig.sent(), std::vector<Bytes> { sysEx (120, { 0x13, 0x41, 0, 'U', 's', 'e', 'r', ' ', 'S', 'e', 'q', ' ', '0', '0' }) });
-    EXPECT_FALSE (firstSlot.getToggleState()) << "the highlight follows the current sequence, 63, not in the shown bank";
+    EXPECT_EQ (rig.sent(), std::vector<Bytes> {
+                               sysEx (120, { 0x13, 0x41, 0, 'U', 's', 'e', 'r', ' ', 'S', 'e', 'q', ' ', '0', '0' }) });
+    EXPECT_FALSE (firstSlot.getToggleState())
+        << "the highlight follows the current sequence, 63, not in the shown bank";
 }

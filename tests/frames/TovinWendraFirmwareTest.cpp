@@ -61,8 +61,8 @@ void checkNotices (RigType& rig, const std::vector<NoticeCase>& notices)
         EXPECT_EQ (window.overlay.getNumPopups() - popupsBefore, notice.popupOpens ? 1 : 0) << pair;
         // The settings page heard the notice: the current version, marked when the latest is newer.
         EXPECT_EQ (panel.getCurrentVersion(), notice.current) << pair;
-        EXPECT_EQ (panel.getVersionLabel().getText(),
-                   "v" + notice.current + (notice.newer ? " (NEWER AVAILABLE)" : "")) << pair;
+        EXPECT_EQ (panel.getVersionLabel().getText(), "v" + notice.current + (notice.newer ? " (NEWER AVAILABLE)" : ""))
+            << pair;
     }
 }
 } // namespace
@@ -71,13 +71,13 @@ TEST (WendraFrame, IsDisabledWhileItsFirmwareIsOlderThanTheLatestComparedPartByP
 {
     WendraRig rig;
     checkNotices (rig, {
-        { "1.9", "1.10", true, false, true },
-        { "1.9", "1.10", true, false, false }, // the same pair: no second popup
-        { "1.9", "1.11", true, false, true },
-        { "1.10", "1.9", false, true, false },
-        { "1.9", "1.10", true, false, false },
-        { "2.0", "2.0", false, true, false },
-    });
+                           { "1.9", "1.10", true, false, true },
+                           { "1.9", "1.10", true, false, false }, // the same pair: no second popup
+                           { "1.9", "1.11", true, false, true },
+                           { "1.10", "1.9", false, true, false },
+                           { "1.9", "1.10", true, false, false },
+                           { "2.0", "2.0", false, true, false },
+                       });
 
     Window window (*rig.frame);
     rig.frame->showFirmwareNotice ("1.2", "1.10", true);
@@ -90,11 +90,11 @@ TEST (TovinSynth2Frame, IsDisabledOnlyWhileItsFirmwareIsOnePointZero)
 {
     TovinSynth2Rig rig;
     checkNotices (rig, {
-        { "1.0", "1.3", true, false, true },
-        { "1.00", "1.3", true, true, false },
-        { "1.3", "1.3", false, true, false },
-        { "1.0", "1.0", false, false, true },
-    });
+                           { "1.0", "1.3", true, false, true },
+                           { "1.00", "1.3", true, true, false },
+                           { "1.3", "1.3", false, true, false },
+                           { "1.0", "1.0", false, false, true },
+                       });
 
     Window window (*rig.frame);
     rig.frame->showFirmwareNotice ("1.0", "1.4", true);

@@ -29,7 +29,10 @@ void checkBounds (RigType& rig, int width, int height, const std::vector<Expecte
             << width << " x " << height << ", control " << (int) e.control;
 }
 
-juce::Rectangle<int> boundsOf (TovinWendraFrame& frame, Control control) { return frame.getControl (control)->getBounds(); }
+juce::Rectangle<int> boundsOf (TovinWendraFrame& frame, Control control)
+{
+    return frame.getControl (control)->getBounds();
+}
 } // namespace
 
 TEST (TovinWendraLayout, TheFullLayoutPlacesBothFramesAsDescribed)
@@ -37,13 +40,14 @@ TEST (TovinWendraLayout, TheFullLayoutPlacesBothFramesAsDescribed)
     auto* helper = TovinAppLayoutHelper::getInstance();
     {
         WendraRig rig;
-        checkBounds (rig, 1440, 810, {
-            { Control::oscillatorPage, { 8, 61, 388, 265 } },
-            { Control::modulationPage, { 8, 696, 1036, 106 } },
-            { Control::editorView, { 720, 8, 129, 53 } },
-            { Control::textSlider1, { 137, 379, 129, 105 } },
-            { Control::patchMode, { 8, 8, 65, 53 } },
-        });
+        checkBounds (rig, 1440, 810,
+                     {
+                         { Control::oscillatorPage, { 8, 61, 388, 265 } },
+                         { Control::modulationPage, { 8, 696, 1036, 106 } },
+                         { Control::editorView, { 720, 8, 129, 53 } },
+                         { Control::textSlider1, { 137, 379, 129, 105 } },
+                         { Control::patchMode, { 8, 8, 65, 53 } },
+                     });
         EXPECT_FLOAT_EQ (helper->getCornerRadius(), 27.0f);
         EXPECT_FLOAT_EQ (helper->getEdgeWidth(), 1.89f);
 
@@ -58,13 +62,14 @@ TEST (TovinWendraLayout, TheFullLayoutPlacesBothFramesAsDescribed)
     }
     {
         TovinSynth2Rig rig;
-        checkBounds (rig, 1440, 810, {
-            { Control::oscillatorPage, { 8, 61, 388, 423 } },
-            { Control::modulationPage, { 8, 696, 1036, 106 } },
-            { Control::editorView, { 655, 8, 172, 53 } },
-            { Control::patchMinus, { 267, 8, 65, 53 } },
-            { Control::patchPlus, { 332, 8, 64, 53 } },
-        });
+        checkBounds (rig, 1440, 810,
+                     {
+                         { Control::oscillatorPage, { 8, 61, 388, 423 } },
+                         { Control::modulationPage, { 8, 696, 1036, 106 } },
+                         { Control::editorView, { 655, 8, 172, 53 } },
+                         { Control::patchMinus, { 267, 8, 65, 53 } },
+                         { Control::patchPlus, { 332, 8, 64, 53 } },
+                     });
 
         rig.frame->setSize (720, 405);
         rig.frame->resized();
@@ -95,18 +100,21 @@ TEST (TovinWendraLayout, TheSmallLayoutsPlaceBothFramesAsDescribed)
     SmallScreen small;
     {
         WendraRig rig;
-        checkBounds (rig, 390, 844, { { Control::oscillatorPage, { 0, 325, 390, 389 } },
-                                      { Control::patchMode, { 0, 0, 98, 65 } } });
-        checkBounds (rig, 400, 700, { { Control::save, { 300, 0, 100, 54 } }, { Control::patchPlus, { 330, 54, 70, 54 } } });
+        checkBounds (rig, 390, 844,
+                     { { Control::oscillatorPage, { 0, 325, 390, 389 } }, { Control::patchMode, { 0, 0, 98, 65 } } });
+        checkBounds (rig, 400, 700,
+                     { { Control::save, { 300, 0, 100, 54 } }, { Control::patchPlus, { 330, 54, 70, 54 } } });
         // A square frame takes the landscape layout.
         checkBounds (rig, 500, 500, { { Control::volume, { 312, 0, 188, 71 } } });
     }
     {
         TovinSynth2Rig rig;
-        checkBounds (rig, 400, 700, { { Control::oscillatorPage, { 0, 269, 400, 323 } },
-                                      { Control::save, { 266, 0, 134, 54 } },
-                                      { Control::patchPlus, { 330, 54, 70, 54 } } });
-        checkBounds (rig, 700, 400, { { Control::patchName, { 88, 0, 174, 57 } }, { Control::program, { 580, 57, 120, 57 } } });
+        checkBounds (rig, 400, 700,
+                     { { Control::oscillatorPage, { 0, 269, 400, 323 } },
+                       { Control::save, { 266, 0, 134, 54 } },
+                       { Control::patchPlus, { 330, 54, 70, 54 } } });
+        checkBounds (rig, 700, 400,
+                     { { Control::patchName, { 88, 0, 174, 57 } }, { Control::program, { 580, 57, 120, 57 } } });
     }
 }
 
@@ -141,11 +149,12 @@ TEST (TovinWendraLayout, TheSmallTopStripsCaptionsStayInsideTheirRoundedEnds)
                 int inkPixels = 0;
                 for (int y = 0; y < picture.getHeight(); ++y)
                     for (int x = 0; x < picture.getWidth(); ++x)
-                        if (picture.getPixelAt (x, y).getBrightness() > 0.9f
-                            && picture.getPixelAt (x, y).getSaturation() < 0.1f)
+                        if (picture.getPixelAt (x, y).getBrightness() > 0.9f &&
+                            picture.getPixelAt (x, y).getSaturation() < 0.1f)
                         {
                             ++inkPixels;
-                            const auto centre = button.getPosition().toFloat() + juce::Point<float> (x + 0.5f, y + 0.5f);
+                            const auto centre =
+                                button.getPosition().toFloat() + juce::Point<float> (x + 0.5f, y + 0.5f);
                             EXPECT_TRUE (open.contains (centre))
                                 << width << " x " << height << ", control " << (int) control << ": caption at " << x
                                 << ", " << y << " lies under the rounded end";
@@ -163,9 +172,10 @@ TEST (TovinWendraLayout, TheSynth2ModulationModesHaveAPlaceAndSwitchTheModulatio
     auto& modulation = frame.get<TovinSynth2ModSection> (Control::modulationPage);
 
     // Columns 8 to 11, two rows above the badge, as high as the frame's other button strips.
-    checkBounds (rig, 1440, 810, { { Control::assign, { 1044, 696, 129, 53 } },
-                                   { Control::mute, { 1173, 696, 129, 53 } },
-                                   { Control::depths, { 1302, 696, 130, 53 } } });
+    checkBounds (rig, 1440, 810,
+                 { { Control::assign, { 1044, 696, 129, 53 } },
+                   { Control::mute, { 1173, 696, 129, 53 } },
+                   { Control::depths, { 1302, 696, 130, 53 } } });
     EXPECT_EQ (boundsOf (frame, Control::assign).getHeight(), boundsOf (frame, Control::editorView).getHeight());
     for (const auto control : { Control::assign, Control::mute, Control::depths })
         EXPECT_TRUE (frame.getControl (control)->isVisible()) << (int) control;
@@ -296,15 +306,20 @@ TEST (TovinWendraLayout, PicturesOfEveryLayoutAndView)
     for (const auto& [width, height] : { std::pair { 1440, 810 }, std::pair { 720, 405 } })
     {
         writeContactSheet ("wendra_frame_" + juce::String (width), picturesOf (wendra, wendraViews, width, height), 3);
-        writeContactSheet ("tovin_synth2_frame_" + juce::String (width), picturesOf (synth2, synth2Views, width, height), 2);
+        writeContactSheet ("tovin_synth2_frame_" + juce::String (width),
+                           picturesOf (synth2, synth2Views, width, height), 2);
     }
 
     SmallScreen small;
-    std::vector<View> smallWendra { { "OSC", Control::selector0 }, { "KEYB", Control::selector1 },
-                                    { "LFO", Control::selector6 }, { "MOD", Control::selector7 } };
+    std::vector<View> smallWendra { { "OSC", Control::selector0 },
+                                    { "KEYB", Control::selector1 },
+                                    { "LFO", Control::selector6 },
+                                    { "MOD", Control::selector7 } };
     smallWendra.insert (smallWendra.end(), wendraViews.begin() + 1, wendraViews.end());
-    std::vector<View> smallSynth2 { { "OSC", Control::selector0 }, { "KEYB", Control::selector1 },
-                                    { "LFO", Control::selector6 }, { "MOD", Control::selector7 } };
+    std::vector<View> smallSynth2 { { "OSC", Control::selector0 },
+                                    { "KEYB", Control::selector1 },
+                                    { "LFO", Control::selector6 },
+                                    { "MOD", Control::selector7 } };
     smallSynth2.insert (smallSynth2.end(), synth2Views.begin() + 1, synth2Views.end());
 
     writeContactSheet ("wendra_frame_portrait", picturesOf (wendra, smallWendra, 390, 844), 4);

@@ -61,38 +61,71 @@ TEST (WendraFrame, EachSourcesMessageGoesOutAndReachesThePagesThatShowItsParamet
     WendraRig rig;
     using P = RoutePage;
 
-    checkSendRoute (rig, {
-        { "live page: as if from the instrument", Bit::live, ccMessage (16, 5),
-          { toPage (P::live, ccBytes (16, 5)), toPage (P::oscillator, ccBytes (16, 5)) } },
-        { "live page: the dispatcher sets sustain off, the route on again", Bit::live, ccMessage (64, 40), {}, true },
-        { "live page: sustain 0", Bit::live, ccMessage (64, 0), {}, false },
-        { "live page: the direction slider follows", Bit::live, ccMessage (60, 85),
-          { toPage (P::live, ccBytes (60, 85)) } },
-        { "modulation: LFO 1 rate", Bit::modulation, ccMessage (37, 9),
-          { toPage (P::live, ccBytes (37, 9)), toPage (P::lfo1, ccBytes (37, 9)) } },
-        { "modulation: LFO 2 rate", Bit::modulation, ccMessage (48, 9),
-          { toPage (P::live, ccBytes (48, 9)), toPage (P::lfo2, ccBytes (48, 9)) } },
-        { "modulation: mod envelope", Bit::modulation, ccMessage (49, 9),
-          { toPage (P::live, ccBytes (49, 9)), toPage (P::modEnvelope, ccBytes (49, 9)) } },
-        { "modulation: sustain stays", Bit::modulation, ccMessage (64, 0),
-          { toPage (P::live, ccBytes (64, 0)) }, true },
-        { "LFO 1 rate to the modulation page", Bit::lfo1, ccMessage (37, 70),
-          { toPage (P::live, ccBytes (37, 70)), toPage (P::modulation, ccBytes (37, 70)) } },
-        { "LFO 2 rate to the modulation page", Bit::lfo2, ccMessage (48, 70),
-          { toPage (P::live, ccBytes (48, 70)), toPage (P::modulation, ccBytes (48, 70)) } },
-        { "LFO 1 leaves the LFO 2 rate alone", Bit::lfo1, ccMessage (48, 70), { toPage (P::live, ccBytes (48, 70)) } },
-        { "voice page: sustain follows", Bit::voice, ccMessage (64, 0), { toPage (P::live, ccBytes (64, 0)) }, false },
-        { "oscillator: only the live page", Bit::oscillator, ccMessage (37, 1), { toPage (P::live, ccBytes (37, 1)) } },
-        { "frame controls", Bit::frameControls, ccMessage (58, 127), { toPage (P::live, ccBytes (58, 127)) } },
-        { "SysEx: out, to no page", Bit::settings, SimulatedModels::frame (120, { 0x0A, 3 }), {} },
-    });
+    checkSendRoute (
+        rig, {
+                 { "live page: as if from the instrument",
+                   Bit::live,
+                   ccMessage (16, 5),
+                   { toPage (P::live, ccBytes (16, 5)), toPage (P::oscillator, ccBytes (16, 5)) } },
+                 { "live page: the dispatcher sets sustain off, the route on again",
+                   Bit::live,
+                   ccMessage (64, 40),
+                   {},
+                   true },
+                 { "live page: sustain 0", Bit::live, ccMessage (64, 0), {}, false },
+                 { "live page: the direction slider follows",
+                   Bit::live,
+                   ccMessage (60, 85),
+                   { toPage (P::live, ccBytes (60, 85)) } },
+                 { "modulation: LFO 1 rate",
+                   Bit::modulation,
+                   ccMessage (37, 9),
+                   { toPage (P::live, ccBytes (37, 9)), toPage (P::lfo1, ccBytes (37, 9)) } },
+                 { "modulation: LFO 2 rate",
+                   Bit::modulation,
+                   ccMessage (48, 9),
+                   { toPage (P::live, ccBytes (48, 9)), toPage (P::lfo2, ccBytes (48, 9)) } },
+                 { "modulation: mod envelope",
+                   Bit::modulation,
+                   ccMessage (49, 9),
+                   { toPage (P::live, ccBytes (49, 9)), toPage (P::modEnvelope, ccBytes (49, 9)) } },
+                 { "modulation: sustain stays",
+                   Bit::modulation,
+                   ccMessage (64, 0),
+                   { toPage (P::live, ccBytes (64, 0)) },
+                   true },
+                 { "LFO 1 rate to the modulation page",
+                   Bit::lfo1,
+                   ccMessage (37, 70),
+                   { toPage (P::live, ccBytes (37, 70)), toPage (P::modulation, ccBytes (37, 70)) } },
+                 { "LFO 2 rate to the modulation page",
+                   Bit::lfo2,
+                   ccMessage (48, 70),
+                   { toPage (P::live, ccBytes (48, 70)), toPage (P::modulation, ccBytes (48, 70)) } },
+                 { "LFO 1 leaves the LFO 2 rate alone",
+                   Bit::lfo1,
+                   ccMessage (48, 70),
+                   { toPage (P::live, ccBytes (48, 70)) } },
+                 { "voice page: sustain follows",
+                   Bit::voice,
+                   ccMessage (64, 0),
+                   { toPage (P::live, ccBytes (64, 0)) },
+                   false },
+                 { "oscillator: only the live page",
+                   Bit::oscillator,
+                   ccMessage (37, 1),
+                   { toPage (P::live, ccBytes (37, 1)) } },
+                 { "frame controls", Bit::frameControls, ccMessage (58, 127), { toPage (P::live, ccBytes (58, 127)) } },
+                 { "SysEx: out, to no page", Bit::settings, SimulatedModels::frame (120, { 0x0A, 3 }), {} },
+             });
 
     EXPECT_EQ (rig.frame->get<WendraTextSlider> (Control::textSlider1).getValue(), 4.0); // "BACK-NOTE"
 
     // With the device gone nothing goes out, but the pages still follow.
     rig.frame->setMidiDevice (nullptr);
     rig.frame->sendMidi (Bit::modulation, ccMessage (37, 3));
-    EXPECT_EQ (rig.frame->takeHanded(), (std::vector<Handed> { toPage (P::live, ccBytes (37, 3)), toPage (P::lfo1, ccBytes (37, 3)) }));
+    EXPECT_EQ (rig.frame->takeHanded(),
+               (std::vector<Handed> { toPage (P::live, ccBytes (37, 3)), toPage (P::lfo1, ccBytes (37, 3)) }));
     EXPECT_TRUE (rig.sent().empty());
 }
 
@@ -101,22 +134,35 @@ TEST (TovinSynth2Frame, EachSourcesMessageGoesOutAndReachesThePagesThatShowItsPa
     TovinSynth2Rig rig;
     using P = RoutePage;
 
-    checkSendRoute (rig, {
-        { "live page: a scale", Bit::live, ccMessage (73, 37), { toPage (P::live, ccBytes (73, 37)) } },
-        { "live page: a root note", Bit::live, ccMessage (79, 64), { toPage (P::live, ccBytes (79, 64)) } },
-        { "live page: sustain", Bit::live, ccMessage (64, 40), {}, true },
-        { "live page: an oscillator parameter", Bit::live, ccMessage (37, 2),
-          { toPage (P::live, ccBytes (37, 2)), toPage (P::oscillator, ccBytes (37, 2)) } },
-        { "modulation: mod envelope", Bit::modulation, ccMessage (49, 9),
-          { toPage (P::live, ccBytes (49, 9)), toPage (P::modEnvelope, ccBytes (49, 9)) } },
-        { "modulation: no LFO echo on this model", Bit::modulation, ccMessage (37, 9),
-          { toPage (P::live, ccBytes (37, 9)) } },
-        { "modulation: sustain stays", Bit::modulation, ccMessage (64, 0),
-          { toPage (P::live, ccBytes (64, 0)) }, true },
-        { "LFO 1: sustain follows", Bit::lfo1, ccMessage (64, 0), { toPage (P::live, ccBytes (64, 0)) }, false },
-        { "oscillator: mod envelope only from the modulation page", Bit::oscillator, ccMessage (49, 9),
-          { toPage (P::live, ccBytes (49, 9)) } },
-    });
+    checkSendRoute (
+        rig,
+        {
+            { "live page: a scale", Bit::live, ccMessage (73, 37), { toPage (P::live, ccBytes (73, 37)) } },
+            { "live page: a root note", Bit::live, ccMessage (79, 64), { toPage (P::live, ccBytes (79, 64)) } },
+            { "live page: sustain", Bit::live, ccMessage (64, 40), {}, true },
+            { "live page: an oscillator parameter",
+              Bit::live,
+              ccMessage (37, 2),
+              { toPage (P::live, ccBytes (37, 2)), toPage (P::oscillator, ccBytes (37, 2)) } },
+            { "modulation: mod envelope",
+              Bit::modulation,
+              ccMessage (49, 9),
+              { toPage (P::live, ccBytes (49, 9)), toPage (P::modEnvelope, ccBytes (49, 9)) } },
+            { "modulation: no LFO echo on this model",
+              Bit::modulation,
+              ccMessage (37, 9),
+              { toPage (P::live, ccBytes (37, 9)) } },
+            { "modulation: sustain stays",
+              Bit::modulation,
+              ccMessage (64, 0),
+              { toPage (P::live, ccBytes (64, 0)) },
+              true },
+            { "LFO 1: sustain follows", Bit::lfo1, ccMessage (64, 0), { toPage (P::live, ccBytes (64, 0)) }, false },
+            { "oscillator: mod envelope only from the modulation page",
+              Bit::oscillator,
+              ccMessage (49, 9),
+              { toPage (P::live, ccBytes (49, 9)) } },
+        });
 
     EXPECT_EQ (rig.frame->get<WendraTextSlider> (Control::textSlider1).getValue(), 2.0);
     EXPECT_EQ (rig.frame->get<WendraTextSlider> (Control::textSlider1).getValueLabel().getText(), "3 - MINOR");
@@ -204,7 +250,11 @@ TEST (TovinWendraFrames, TheFrameKeepsSomeControlChangesForItselfAndRoutesTheRes
         { 99, 32, Control::arp, false, { RoutePage::modulation, RoutePage::live, RoutePage::preset } },
         { 38, 1, Control::arp, false, { RoutePage::modulation, RoutePage::live, RoutePage::preset } },
         { 124, 5, Control::arp, false, { RoutePage::live, RoutePage::settings } },
-        { 85, 5, Control::arp, false, { RoutePage::live, RoutePage::ampEnvelope, RoutePage::filterEnvelope, RoutePage::modEnvelope } },
+        { 85,
+          5,
+          Control::arp,
+          false,
+          { RoutePage::live, RoutePage::ampEnvelope, RoutePage::filterEnvelope, RoutePage::modEnvelope } },
         { 120, 5, Control::arp, false, { RoutePage::live } },
     };
 
@@ -217,7 +267,8 @@ TEST (TovinWendraFrames, TheFrameKeepsSomeControlChangesForItselfAndRoutesTheRes
         std::vector<Handed> expected;
         for (const auto page : c.pages)
             expected.push_back ({ page, ccBytes (c.controller, c.value), 3 });
-        EXPECT_EQ (rig.fromInstrument ({ ccMessage (c.controller, c.value) }), expected) << c.controller << "=" << c.value;
+        EXPECT_EQ (rig.fromInstrument ({ ccMessage (c.controller, c.value) }), expected)
+            << c.controller << "=" << c.value;
         if (c.pages.empty())
         {
             EXPECT_EQ (button (frame, c.control).getToggleState(), c.on) << c.controller << "=" << c.value;
@@ -253,8 +304,8 @@ TEST (WendraFrame, TheSequencerSlidersShowWhatTheInstrumentSends)
         juce::String text;
     };
     const Case cases[] = {
-        { 60, 63, Control::textSlider1, "FWD-NOTE" },  { 60, 127, Control::textSlider1, "PEND-NOTE" },
-        { 60, 64, Control::textSlider1, "FWD-NOTE" },  { 60, 85, Control::textSlider1, "BACK-NOTE" },
+        { 60, 63, Control::textSlider1, "FWD-NOTE" },   { 60, 127, Control::textSlider1, "PEND-NOTE" },
+        { 60, 64, Control::textSlider1, "FWD-NOTE" },   { 60, 85, Control::textSlider1, "BACK-NOTE" },
         { 60, 106, Control::textSlider1, "PEND-NOTE" }, { 60, 42, Control::textSlider1, "PEND" },
         { 61, 127, Control::textSlider0, "1/2" },       { 61, 15, Control::textSlider0, "1/32" },
         { 59, 95, Control::textSlider2, "3 OCT" },
@@ -263,7 +314,8 @@ TEST (WendraFrame, TheSequencerSlidersShowWhatTheInstrumentSends)
     {
         EXPECT_EQ (rig.fromInstrument ({ ccMessage (c.controller, c.value) }),
                    (std::vector<Handed> { { RoutePage::live, ccBytes (c.controller, c.value), 3 } }));
-        EXPECT_EQ (frame.get<WendraTextSlider> (c.slider).getValueLabel().getText(), c.text) << c.controller << "=" << c.value;
+        EXPECT_EQ (frame.get<WendraTextSlider> (c.slider).getValueLabel().getText(), c.text)
+            << c.controller << "=" << c.value;
     }
     EXPECT_TRUE (rig.sent().empty());
 }
@@ -284,7 +336,8 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         firstSlot.setToggleState (true, juce::dontSendNotification);
         const auto name = SimulatedDumps::tovinSynth2PatchName (7, 7, "Deep Pad");
         const auto size = name.getRawDataSize() - 2;
-        EXPECT_EQ (rig.fromInstrument ({ name }), (std::vector<Handed> { { RoutePage::preset, DeviceProbe::bytesOf (name), size } }));
+        EXPECT_EQ (rig.fromInstrument ({ name }),
+                   (std::vector<Handed> { { RoutePage::preset, DeviceProbe::bytesOf (name), size } }));
         EXPECT_EQ (text (frame, Control::patchNumber), "063");
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
         EXPECT_FALSE (firstSlot.getToggleState()) << "highlighted";
@@ -333,12 +386,14 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
         // The assignment named scales 1 to 6 and number 40, which has no name; the live page then
         // gave the slider its chord buttons' names, the last one kept.
-        EXPECT_EQ (frame.get<WendraTextSlider> (Control::textSlider1).getValueTexts(),
-                   (juce::StringArray { "1 - CUSTOM", "2 - MAJOR", "3 - NATURAL MINOR", "4 - DIMINISHED",
-                                        "5 - MAJOR AUGMENTED", "6 - BLUES PENTATONC", "7 - MELODIC MINOR", "8 - BLUES" }));
+        EXPECT_EQ (
+            frame.get<WendraTextSlider> (Control::textSlider1).getValueTexts(),
+            (juce::StringArray { "1 - CUSTOM", "2 - MAJOR", "3 - NATURAL MINOR", "4 - DIMINISHED",
+                                 "5 - MAJOR AUGMENTED", "6 - BLUES PENTATONC", "7 - MELODIC MINOR", "8 - BLUES" }));
 
         // Frames too short for a type are dropped.
-        frame.handleIncomingMidi (juce::MidiMessage::createSysExMessage (std::vector<juce::uint8> { 0x00, 0x51, 0x56, 0x68 }.data(), 4), 4);
+        frame.handleIncomingMidi (
+            juce::MidiMessage::createSysExMessage (std::vector<juce::uint8> { 0x00, 0x51, 0x56, 0x68 }.data(), 4), 4);
         EXPECT_TRUE (frame.takeHanded().empty());
     }
     {
@@ -363,11 +418,13 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
 
         const auto scales = sysEx (120, { 0x24, 1, 2, 3 });
         EXPECT_EQ (rig.fromInstrument ({ scales }),
-                   (std::vector<Handed> { { RoutePage::live, DeviceProbe::bytesOf (scales), scales.getRawDataSize() - 2 },
-                                          { RoutePage::preset, DeviceProbe::bytesOf (scales), scales.getRawDataSize() - 2 } }));
+                   (std::vector<Handed> {
+                       { RoutePage::live, DeviceProbe::bytesOf (scales), scales.getRawDataSize() - 2 },
+                       { RoutePage::preset, DeviceProbe::bytesOf (scales), scales.getRawDataSize() - 2 } }));
         const auto report = sysEx (120, { 0x19, 1 });
         EXPECT_EQ (rig.fromInstrument ({ report }),
-                   (std::vector<Handed> { { RoutePage::preset, DeviceProbe::bytesOf (report), report.getRawDataSize() - 2 } }));
+                   (std::vector<Handed> {
+                       { RoutePage::preset, DeviceProbe::bytesOf (report), report.getRawDataSize() - 2 } }));
         EXPECT_TRUE (rig.sent().empty());
     }
 }

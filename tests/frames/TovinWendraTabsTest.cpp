@@ -6,10 +6,10 @@
 
 #include "support/gui/TovinWendraFrameRig.h"
 
-#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
+#include "support/ManagerRig.h"
 #include "support/gui/NamedChildren.h"
 #include "support/gui/Pictures.h"
 #include "support/models/SimulatedDumps.h"
@@ -25,15 +25,16 @@ struct TabModel
     int modelId;
     const char* frameName;
     std::function<std::unique_ptr<Velto_Tab> (MidiDevice&, juce::ValueTree)> makeTab;
-    std::function<TovinWendraFrame* (Velto_Tab&)> frameOf;
+    std::function<TovinWendraFrame*(Velto_Tab&)> frameOf;
     std::function<juce::MidiMessage (int bank, int slot, const std::string& name)> patchName;
     int patchesPerBank;
     juce::MidiMessage patchDump;
 };
 
 template <typename Tab>
-TabModel modelOf (int modelId, const char* frameName, std::function<juce::MidiMessage (int, int, const std::string&)> patchName,
-               int patchesPerBank, juce::MidiMessage patchDump)
+TabModel modelOf (int modelId, const char* frameName,
+                  std::function<juce::MidiMessage (int, int, const std::string&)> patchName, int patchesPerBank,
+                  juce::MidiMessage patchDump)
 {
     return { modelId,
              frameName,
@@ -48,11 +49,13 @@ const std::vector<TabModel>& tabModels()
 {
     static const std::vector<TabModel> rows {
         modelOf<Velto_Wendra_Tab_Legacy> (
-            120, "WendraSection", [] (int bank, int slot, const std::string& name) { return Dumps::wendraName (0x03, bank, slot, name); },
-            16, Dumps::wendraPatchDump (0, 2, std::vector<int> (81, 33))),
+            120, "WendraSection",
+            [] (int bank, int slot, const std::string& name) { return Dumps::wendraName (0x03, bank, slot, name); }, 16,
+            Dumps::wendraPatchDump (0, 2, std::vector<int> (81, 33))),
         modelOf<Velto_TS2_Tab_Legacy> (
             104, "TovinSynth2Section",
-            [] (int bank, int slot, const std::string& name) { return SimulatedDumps::tovinSynth2PatchName (bank, slot, name); },
+            [] (int bank, int slot, const std::string& name)
+            { return SimulatedDumps::tovinSynth2PatchName (bank, slot, name); },
             8, SimulatedDumps::tovinSynth2PatchDump (0, 2, [] (int) { return 33; })),
     };
     return rows;
@@ -101,13 +104,15 @@ TEST_F (TovinWendraTabs, TheTabShowsTheFrameWhichTalksToTheInstrumentBothWays)
         auto before = receivedCount();
         click (*frame, Control::patchPlus);
         ASSERT_TRUE (pumpMessagesUntil ([&] { return receivedCount() == before + 1; })) << model.modelId;
-        EXPECT_EQ (lastReceived(), DeviceProbe::bytesOf (handle.withOutgoingChannel (juce::MidiMessage::programChange (1, 1))))
+        EXPECT_EQ (lastReceived(),
+                   DeviceProbe::bytesOf (handle.withOutgoingChannel (juce::MidiMessage::programChange (1, 1))))
             << model.modelId;
         EXPECT_TRUE (lastReceived()[0] >= 0xC0 && lastReceived()[0] <= 0xCF);
 
         // The instrument's answer names the patch in the bar.
         instrument->sendToHost (model.patchName (0, 1, "Glass Choir"));
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return text (*frame, Control::patchName) == "Glass Choir"; })) << model.modelId;
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return text (*frame, Control::patchName) == "Glass Choir"; }))
+            << model.modelId;
         EXPECT_EQ (text (*frame, Control::patchNumber), "001");
 
         // Its control changes and patch dumps reach the pages, and nothing goes back.
@@ -130,7 +135,8 @@ TEST_F (TovinWendraTabs, TheTabShowsTheFrameWhichTalksToTheInstrumentBothWays)
             return dynamic_cast<TovinSynth2PresetSection&> (preset).area (0).device.getLast()->getPresetName();
         };
         click (*frame, Control::patchNameButton);
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return lastSlotName() == juce::String (Dumps::taughtName ('P', 0, model.patchesPerBank - 1)); }))
+        ASSERT_TRUE (pumpMessagesUntil (
+            [&] { return lastSlotName() == juce::String (Dumps::taughtName ('P', 0, model.patchesPerBank - 1)); }))
             << model.modelId;
         EXPECT_EQ (text (*frame, Control::patchName), "Glass Choir");
         EXPECT_TRUE (preset.isVisible());
@@ -140,7 +146,9 @@ TEST_F (TovinWendraTabs, TheTabShowsTheFrameWhichTalksToTheInstrumentBothWays)
         {
             click (*frame, Control::sequenceMode);
             auto& sequences = dynamic_cast<WendraPresetSection&> (preset).area (1);
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return sequences.device[15]->getPresetName() == juce::String (Dumps::taughtName ('S', 0, 15)); }));
+            ASSERT_TRUE (pumpMessagesUntil (
+                [&]
+                { return sequences.device[15]->getPresetName() == juce::String (Dumps::taughtName ('S', 0, 15)); }));
         }
 
         EXPECT_TRUE (instrument->takeUnexpected().empty()) << model.modelId;

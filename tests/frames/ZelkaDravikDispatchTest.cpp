@@ -3,13 +3,13 @@
 // controllers by page mask, transport, and SysEx replies by command, gated by the state object's
 // flags and read only within the message.
 
-#include "support/gui/ZelkaDravikFrameRig.h"
 #include "pages/effects/ThreeSlotFxPage.h"
+#include "pages/filter/ZelkaDravikFilterPage.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "pages/modulation/ZelkaDravikModulationPages.h"
-#include "pages/filter/ZelkaDravikFilterPage.h"
 #include "pages/oscillator/ZelkaDravikOscPage.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
 

@@ -2,9 +2,9 @@
 // manager with the simulated instrument: what each control sends arrives at the instrument, and what
 // the instrument reports shows on the patch bar and tempo without being sent back.
 
-#include "support/gui/ZelkaDravikTabRig.h"
 #include "frames/ZelkaDravikControlActions.h"
 #include "support/gui/OnScreen.h"
+#include "support/gui/ZelkaDravikTabRig.h"
 
 namespace
 {

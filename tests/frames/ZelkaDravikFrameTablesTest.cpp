@@ -13,7 +13,8 @@ namespace Tables = ZelkaDravikFrameTables;
 
 namespace
 {
-const Tables::Model* const models[] = { &Tables::zelka8(), &Tables::dravik8(), &Tables::dravik5S(), &Tables::zelka5S() };
+const Tables::Model* const models[] = { &Tables::zelka8(), &Tables::dravik8(), &Tables::dravik5S(),
+                                        &Tables::zelka5S() };
 
 juce::String receiversOf (const Tables::Model& model, int controller)
 {
@@ -21,7 +22,7 @@ juce::String receiversOf (const Tables::Model& model, int controller)
                                    "live", "meg",  "mod",  "settings", "depth",  "joystick", "preset", "seq" };
     juce::StringArray order;
     Tables::forEachReceiver (model.ccPageMask[(size_t) controller], controller,
-                     [&] (Tables::Role role) { order.add (names[(int) role]); });
+                             [&] (Tables::Role role) { order.add (names[(int) role]); });
     return order.joinIntoString (" ");
 }
 

@@ -4,7 +4,6 @@
 // name requests, the patch display); firmware notices; and teardown with a queue still sending.
 
 #include "BinaryData.h"
-#include "support/gui/ZelkaDravikFrameRig.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/colours/AppColourIds.h"
 #include "pages/ZelkaDravikPage.h"
@@ -13,6 +12,7 @@
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "sequencer/SequencerSubTab.h"
 #include "support/gui/Pictures.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
 
@@ -331,10 +331,8 @@ TEST (ZelkaDravikFrame, FirmwareNoticesReachTheSettingsPageOnceEachAndLeaveTheFr
 
     // The settings page's update button offers the latest version only when it is newer.
     const Case cases[] = {
-        { "2.9", "2.10", "Update To Version 2.10" },
-        { "2.10", "2.9", "Check for Update" },
-        { "3.0", "3.0", "Check for Update" },
-        { "-", "3.0", "Check for Update" },
+        { "2.9", "2.10", "Update To Version 2.10" }, { "2.10", "2.9", "Check for Update" },
+        { "3.0", "3.0", "Check for Update" },        { "-", "3.0", "Check for Update" },
         { "3.0", "-", "Check for Update" },
     };
 

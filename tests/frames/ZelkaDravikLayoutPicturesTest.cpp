@@ -2,10 +2,10 @@
 // main-page button once, and the small layout in portrait and landscape with the strip and several
 // tabs.
 
-#include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/MessagePump.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/InstrumentControllers.h"
 
 namespace

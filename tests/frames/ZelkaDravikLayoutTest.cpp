@@ -3,9 +3,9 @@
 // cells of both grids with the Zelka 8's own computation, the visibility each pass sets, and the
 // background that each layout paints.
 
-#include "support/gui/ZelkaDravikFrameRig.h"
 #include "editor/colours/AppColourIds.h"
 #include "support/gui/SmallScreen.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 
 namespace
 {

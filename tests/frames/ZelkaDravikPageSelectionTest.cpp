@@ -2,13 +2,13 @@
 // small layout's tabs with the views they give the pages, the tab menu button, the preset page's
 // current bank, and the layout mode read again whenever the frame becomes visible.
 
-#include "support/gui/ControlGestures.h"
-#include "support/gui/ZelkaDravikFrameRig.h"
 #include "frames/ZelkaDravikPageSelector.h"
 #include "pages/ZelkaDravikPage.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "support/MessagePump.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/SmallScreen.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 
 namespace
 {
@@ -83,7 +83,8 @@ TEST (ZelkaDravikPageSelection, EachMainPageButtonShowsItsGroupBelowThePagesAlwa
 
         auto& presetPage = dynamic_cast<ZelkaDravikPresetPage&> (*rig.frame->getPage (Role::preset));
         // The 5S models have no bank 3: their page stays where it was.
-        EXPECT_EQ (presetPage.getShownBankNumber(), modelId < 26 ? 3 : 0) << "Preset Manager shows the instrument's bank";
+        EXPECT_EQ (presetPage.getShownBankNumber(), modelId < 26 ? 3 : 0)
+            << "Preset Manager shows the instrument's bank";
     }
 }
 
@@ -93,12 +94,12 @@ TEST (ZelkaDravikPageSelection, EachTabShowsItsPagesInTheirViews)
         "Oscillators",      "Filter",      "Live(1),Voice", "Filter Envelope", "Amp Envelope",
         "Mod Envelope",     "Joystick",    "LFO 1,LFO 2",   "Depth",           "Mod-Matrix",
         "Effects(0)",       "Effects(1)",  "Effects(2)",    "Effects(3)",      "Sequencer|view 0",
-        "Sequencer|view 1", "Settings(0)", "Settings(1)",   "PresetSection",  "Live(0)",
+        "Sequencer|view 1", "Settings(0)", "Settings(1)",   "PresetSection",   "Live(0)",
     };
     const char* const fiveSModels[] = {
         "Oscillators",      "Filter",           "Live(1),Voice", "Filter Envelope", "Amp Envelope", "Mod Envelope",
         "Joystick",         "LFO 1,LFO 2",      "Depth",         "Mod-Matrix",      "Effects(0)",   "Effects(1)",
-        "Sequencer|view 0", "Sequencer|view 1", "Live(0)",       "PresetSection",  "Settings(0)",  "Settings(1)",
+        "Sequencer|view 0", "Sequencer|view 1", "Live(0)",       "PresetSection",   "Settings(0)",  "Settings(1)",
     };
 
     const SmallScreen smallScreen;

@@ -114,7 +114,8 @@ public:
         for (auto& nrpn : liveNrpns)
             if (const auto parameter = nrpn.feed (controlChange))
                 Fuzz::require (parameter->isNRPN && isWithin (parameter->channel, 1, 16) &&
-                                   isWithin (parameter->parameterNumber, 0, 0x3FFF) && isWithin (parameter->value, 0, 0x3FFF),
+                                   isWithin (parameter->parameterNumber, 0, 0x3FFF) &&
+                                   isWithin (parameter->value, 0, 0x3FFF),
                                "a live page's NRPN has a channel and fourteen-bit number and value");
 
         rhythm.read (controlChange);
@@ -133,9 +134,12 @@ private:
 
         switch (controlChange.getControllerNumber())
         {
-            case LiveTempo::coarseCc: return tempo.onCoarse (value);
-            case LiveTempo::fineCc: return tempo.onFine (value);
-            default: return std::nullopt;
+            case LiveTempo::coarseCc:
+                return tempo.onCoarse (value);
+            case LiveTempo::fineCc:
+                return tempo.onFine (value);
+            default:
+                return std::nullopt;
         }
     }
 

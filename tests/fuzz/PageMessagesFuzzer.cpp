@@ -34,10 +34,10 @@ using Fuzz::isWithin;
 /** The Zelka and Dravik models, whose pages hold a step sequencer and read a settings dump. */
 const std::array<const ZelkaDravikFrameTables::Model*, 4>& zelkaDravikModels()
 {
-    static const std::array<const ZelkaDravikFrameTables::Model*, 4> models {
-        &ZelkaDravikFrameTables::zelka8(), &ZelkaDravikFrameTables::dravik8(), &ZelkaDravikFrameTables::dravik5S(),
-        &ZelkaDravikFrameTables::zelka5S()
-    };
+    static const std::array<const ZelkaDravikFrameTables::Model*, 4> models { &ZelkaDravikFrameTables::zelka8(),
+                                                                              &ZelkaDravikFrameTables::dravik8(),
+                                                                              &ZelkaDravikFrameTables::dravik5S(),
+                                                                              &ZelkaDravikFrameTables::zelka5S() };
     return models;
 }
 
@@ -85,7 +85,8 @@ void readFrameMessage (const juce::MidiMessage& message)
     // The frames read a name reply only of a numbered kind's reply type.
     const auto type = TovinSynth2LiveRules::sysExType (message);
     const auto isNameReply = [type] (const TovinWendraNumbering::Kind& kind) { return kind.nameType == type; };
-    if (!isNameReply (TovinWendraNumbering::wendraPatches()) && !isNameReply (TovinWendraNumbering::wendraSequences()) &&
+    if (!isNameReply (TovinWendraNumbering::wendraPatches()) &&
+        !isNameReply (TovinWendraNumbering::wendraSequences()) &&
         !isNameReply (TovinWendraNumbering::tovinSynth2Patches()))
         return;
 
@@ -184,7 +185,6 @@ void readSettingsAndPresetMessage (const juce::MidiMessage& message)
     if (const auto report = TovinSynthPresetMessages::readNameReport (message))
         Fuzz::require (isDataByte (report->slot) && report->name.length() < message.getRawDataSize(),
                        "a name report names a slot and no more characters than its message holds");
-
 }
 
 } // namespace

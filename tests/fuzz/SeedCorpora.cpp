@@ -358,7 +358,9 @@ void writeRhythmSampleSeeds (Corpus& corpus)
         { "optimise",
           { Replies::reply ({ 0x19, 0x02, 0, 60, 0 }), Replies::reply ({ 0x19, 0x02, 0, 120, 1 }),
             Replies::reply ({ 0x19, 0x02, 1, 0x70, 2 }), Replies::reply ({ 0x19, 0x03 }) } },
-        { "delete", { Replies::reply ({ 0x1B, 0x02, 3 }), Replies::reply ({ 0x1B, 0x02, 17 }), Replies::reply ({ 0x1B, 0x02, 63 }) } },
+        { "delete",
+          { Replies::reply ({ 0x1B, 0x02, 3 }), Replies::reply ({ 0x1B, 0x02, 17 }),
+            Replies::reply ({ 0x1B, 0x02, 63 }) } },
         { "delete-all", { Replies::reply ({ 0x1B, 0x02, RhythmSample::allSlots }) } },
         { "slot-table", playing() + Messages { Replies::slotTable (1000, { true, false, true, true }) } },
     };
@@ -417,9 +419,11 @@ std::vector<Sent> pageReplies()
             juce::MidiMessage::controllerEvent (1, LiveTempo::coarseCc, LiveTempo::encodeTempo (133).coarse),
             juce::MidiMessage::controllerEvent (1, LiveTempo::fineCc, LiveTempo::encodeTempo (133).fine) } },
         { "settings",
-          { Settings::make (0x78, Settings::filterReportId, { 1, 0x0A, 0x05 }), Settings::make (0x78, Settings::thruReportId, { 3 }),
+          { Settings::make (0x78, Settings::filterReportId, { 1, 0x0A, 0x05 }),
+            Settings::make (0x78, Settings::thruReportId, { 3 }),
             Settings::make (0x78, TovinWendraSettingsTables::touchReportId, { 0x1B, 0x27, 0x64, 0x01, 0x0F }),
-            Settings::make (0x68, Settings::clockSourceId, { 2 }), juce::MidiMessage::createSysExMessage (dump, (int) std::size (dump)) } },
+            Settings::make (0x68, Settings::clockSourceId, { 2 }),
+            juce::MidiMessage::createSysExMessage (dump, (int) std::size (dump)) } },
         { "kit-replay", Messages (replay.begin(), replay.end()) },
     };
 }
@@ -457,7 +461,8 @@ void writePresetFileSeeds (Corpus& corpus)
         const auto model = Fuzz::zelkaDravikModels[modelIndex];
         juce::MemoryBlock sequence;
 
-        for (const auto& message : SimulatedDumps::zelkaDravikSequence (model, 2, bytes (3073, model), bytes (532, model + 1), 11))
+        for (const auto& message :
+             SimulatedDumps::zelkaDravikSequence (model, 2, bytes (3073, model), bytes (532, model + 1), 11))
             sequence.append (message.getRawData(), (size_t) message.getRawDataSize());
 
         const juce::MemoryBlock files[Fuzz::presetTypes] = {
@@ -487,14 +492,18 @@ void writePresetFileSeeds (Corpus& corpus)
     {
         const auto data = bytes (model->dataSize, model->modelId);
         corpus.add ("patch-" + juce::String ((int) page),
-                    Fuzz::namedFileInput (page, "016-Bass.syx", PatchFiles::framed (*model, 1, 15, { data.data(), (int) data.size() })));
+                    Fuzz::namedFileInput (page, "016-Bass.syx",
+                                          PatchFiles::framed (*model, 1, 15, { data.data(), (int) data.size() })));
     }
 }
 
 /** The program's data folder in a scratch folder, for the library managers to write their files. */
 struct ScratchDataFolder final : QVT_App_Data_Location
 {
-    explicit ScratchDataFolder (const juce::File& folder) : root (folder) {}
+    explicit ScratchDataFolder (const juce::File& folder)
+        : root (folder)
+    {
+    }
     juce::File getUserDataRoot() const override { return root; }
     juce::File root;
 };
@@ -576,9 +585,9 @@ void writeLibraryFileSeeds (Corpus& corpus, const juce::File& scratch)
     wendra->setSequence (0, 1, record (1806, 3), "Arp");
 
     const std::pair<Fuzz::LibraryFileKind, juce::String> files[] = {
-        { Fuzz::rhythmPatterns, rhythm->getPatternFilePath() }, { Fuzz::rhythmKits, rhythm->getKitFilePath() },
-        { Fuzz::rhythmFills, rhythm->getFillFilePath() },       { Fuzz::synthPatches, synth->getFilePath() },
-        { Fuzz::synth2Patches, synth2->getFilePath() },         { Fuzz::wendraPatches, wendra->getPatchFilePath() },
+        { Fuzz::rhythmPatterns, rhythm->getPatternFilePath() },   { Fuzz::rhythmKits, rhythm->getKitFilePath() },
+        { Fuzz::rhythmFills, rhythm->getFillFilePath() },         { Fuzz::synthPatches, synth->getFilePath() },
+        { Fuzz::synth2Patches, synth2->getFilePath() },           { Fuzz::wendraPatches, wendra->getPatchFilePath() },
         { Fuzz::wendraSequences, wendra->getSequenceFilePath() },
     };
 
@@ -664,9 +673,9 @@ void writeSampleFileSeeds (Corpus& corpus)
         int channels, bits;
     };
     const Shape shapes[] = {
-        { false, 44100.0, 1, 16 }, { false, 48000.0, 2, 24 }, { false, 96000.0, 2, 32 }, { false, 22050.0, 1, 16 },
-        { false, 44100.0, 1, 8 },  { false, 44100.0, 3, 16 }, { true, 44100.0, 2, 16 },  { true, 48000.0, 1, 24 },
-        { true, 22050.0, 2, 16 },
+        { false, 44100.0, 1, 16 }, { false, 48000.0, 2, 24 }, { false, 96000.0, 2, 32 },
+        { false, 22050.0, 1, 16 }, { false, 44100.0, 1, 8 },  { false, 44100.0, 3, 16 },
+        { true, 44100.0, 2, 16 },  { true, 48000.0, 1, 24 },  { true, 22050.0, 2, 16 },
     };
     constexpr int frames = 300;
 
@@ -691,7 +700,8 @@ void writeSampleFileSeeds (Corpus& corpus)
 
         for (int channel = 0; channel < shape.channels; ++channel)
             for (int i = 0; i < frames; ++i)
-                tone.setSample (channel, i, (float) (0.8 * std::sin (0.05 * i * (channel + 1)) * std::exp (-0.005 * i)));
+                tone.setSample (channel, i,
+                                (float) (0.8 * std::sin (0.05 * i * (channel + 1)) * std::exp (-0.005 * i)));
 
         if (!writer->writeFromAudioSampleBuffer (tone, 0, frames))
             throw std::runtime_error ("could not write a sample file");

@@ -23,8 +23,8 @@ using Fuzz::isWithin;
 SequenceBlock::Bytes unpacked (const juce::Array<juce::uint8>& packed, int reach)
 {
     using namespace QVT_Seven_In_Eight;
-    const auto groups = juce::jmin ((packed.size() + packedPerGroup - 1) / packedPerGroup,
-                                    (reach + dataPerGroup - 1) / dataPerGroup);
+    const auto groups =
+        juce::jmin ((packed.size() + packedPerGroup - 1) / packedPerGroup, (reach + dataPerGroup - 1) / dataPerGroup);
     return unpack (packed.begin(), packed.size(), groups);
 }
 
@@ -84,9 +84,10 @@ public:
         using namespace SequenceNotes::NoteBlockLayout;
 
         if (const auto* model = ZelkaDravikFrameTables::find (modelId))
-            readSequencerBlocks (unpacked (packed, juce::jmax (SequenceBlock::numSteps * model->slotsPerStep * recordSize,
-                                                               SequenceSettings::Layout::size)),
-                                 model->slotsPerStep);
+            readSequencerBlocks (
+                unpacked (packed, juce::jmax (SequenceBlock::numSteps * model->slotsPerStep * recordSize,
+                                              SequenceSettings::Layout::size)),
+                model->slotsPerStep);
         else if (modelId == WendraLiveRules::modelId)
             readWendraAnimationBlock (unpacked (packed, WendraLiveRules::lengthByte + 1));
     }

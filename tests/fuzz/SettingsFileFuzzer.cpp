@@ -31,7 +31,8 @@ void requireSaveReadsBack (QVT_Settings_File& settings)
     Fuzz::require (rereadValues.size() == values.size(), "a save keeps every setting");
 
     for (const auto& key : values.getAllKeys())
-        Fuzz::require (rereadValues.containsKey (key) && withLineFeeds (rereadValues[key]) == withLineFeeds (values[key]),
+        Fuzz::require (rereadValues.containsKey (key) &&
+                           withLineFeeds (rereadValues[key]) == withLineFeeds (values[key]),
                        "a save keeps every setting's value");
 }
 } // namespace

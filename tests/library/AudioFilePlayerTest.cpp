@@ -73,7 +73,9 @@ TEST (AudioFilePlayer, LoadingPlaysTheFileAtTheGainAndItEndsByItselfUnlessLooped
 
 TEST (AudioFilePlayer, GainOutsideZeroToOneIsIgnored)
 {
-    const std::pair<float, float> cases[] = { { 0.5f, 0.5f }, { -0.1f, 0.5f }, { 1.0f, 1.0f }, { 1.01f, 1.0f }, { 0.0f, 0.0f } };
+    const std::pair<float, float> cases[] = {
+        { 0.5f, 0.5f }, { -0.1f, 0.5f }, { 1.0f, 1.0f }, { 1.01f, 1.0f }, { 0.0f, 0.0f }
+    };
     AudioFilePlayer player;
     EXPECT_EQ (player.getGain(), 0.7f);
     for (const auto& [set, expected] : cases)

@@ -1,8 +1,8 @@
 // Uploading a sample to the simulated rhythm machine over the virtual port: what arrives, the
 // progress reports, and an instrument unplugged or a sender destroyed in the middle of a transfer.
 
-#include "instruments/tovin/state/TovinRhythm.h"
 #include "library/device/FileSender.h"
+#include "instruments/tovin/state/TovinRhythm.h"
 #include "library/device/SampleFileReading.h"
 #include "support/HeldClock.h"
 #include "support/LogCapture.h"

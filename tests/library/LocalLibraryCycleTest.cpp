@@ -200,10 +200,11 @@ TEST (LocalLibraryCycle, AFileThatDoesNotParseIsMovedAsideAndBuiltAnewFromTheFac
     // "a" in two bytes), which the framework's pool of names would hand on to the names of files
     // read later; with a declaration before bytes that are not UTF-8, which the framework's text
     // functions overrun when they look past the declaration.
-    const std::string brokenFiles[] { "<library><bank_0 name=\"MINE\">",
-                                      "<library><bank_0 name=\"MINE\">text<?x?>more</bank_0></library>",
-                                      "<library><bank_0 n\xC1\xA1me=\"MINE\"/></library>",
-                                      "<?xml version=\"1.0\"?>\r\n<library><bank_0 name=\"B\xC0\x80NK 0\"/></library>" };
+    const std::string brokenFiles[] {
+        "<library><bank_0 name=\"MINE\">", "<library><bank_0 name=\"MINE\">text<?x?>more</bank_0></library>",
+        "<library><bank_0 n\xC1\xA1me=\"MINE\"/></library>",
+        "<?xml version=\"1.0\"?>\r\n<library><bank_0 name=\"B\xC0\x80NK 0\"/></library>"
+    };
 
     for (const auto& c : files)
     {
@@ -224,8 +225,8 @@ TEST (LocalLibraryCycle, AFileThatDoesNotParseIsMovedAsideAndBuiltAnewFromTheFac
             ASSERT_GT (loadError, 0);
             EXPECT_TRUE (lines[loadError].startsWith (c.loadFailed));
             EXPECT_GT (lines[loadError].length(), juce::String (c.loadFailed).length()) << "the parser's message";
-            EXPECT_TRUE (appearInOrder (
-                lines, { "Moved the old file aside to: " + backup.getFullPathName(), c.created + file.getFullPathName() }));
+            EXPECT_TRUE (appearInOrder (lines, { "Moved the old file aside to: " + backup.getFullPathName(),
+                                                 c.created + file.getFullPathName() }));
 
             juce::MemoryBlock kept;
             EXPECT_TRUE (backup.loadFileAsData (kept));

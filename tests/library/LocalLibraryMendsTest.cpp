@@ -179,7 +179,7 @@ TEST (LocalLibraryMends, AByteBlockClaimingAnyCountReadsAtMostTheBytesItsItemHol
     {
         const char* fileName;
         std::function<void (LibraryRig&)> write;
-        std::function<juce::XmlElement* (juce::XmlElement& root)> blockElement;
+        std::function<juce::XmlElement*(juce::XmlElement& root)> blockElement;
         std::function<juce::Array<juce::uint8> (LibraryRig&)> read;
         juce::Array<juce::uint8> written;
     };
@@ -187,7 +187,10 @@ TEST (LocalLibraryMends, AByteBlockClaimingAnyCountReadsAtMostTheBytesItsItemHol
     animation[0] = 0x11;
     animation[79] = 0x22;
     const Reader readers[] {
-        { "localWendraPatches.xml", [] (LibraryRig& rig) { rig.wendra()->setPatch (0, 1, bytesOf ({ 0x11, 0x22 }, 81), "Bass"); },
+        { "localWendraPatches.xml",
+          [] (LibraryRig& rig) {
+              rig.wendra()->setPatch (0, 1, bytesOf ({ 0x11, 0x22 }, 81), "Bass");
+          },
           [] (juce::XmlElement& root) { return root.getChildElement (0)->getChildElement (1); },
           [] (LibraryRig& rig)
           {
@@ -198,7 +201,8 @@ TEST (LocalLibraryMends, AByteBlockClaimingAnyCountReadsAtMostTheBytesItsItemHol
           bytesOf ({ 0x11, 0x22 }, 81) },
         { "localRhythmPatterns.xml",
           [&] (LibraryRig& rig) { rig.rhythm()->setPattern (0, 1, bytesOf ({}, 16), "Beat", animation); },
-          [] (juce::XmlElement& root) { return root.getChildElement (0)->getChildElement (1)->getChildByName ("anim"); },
+          [] (juce::XmlElement& root)
+          { return root.getChildElement (0)->getChildElement (1)->getChildByName ("anim"); },
           [] (LibraryRig& rig)
           {
               TovinRhythm::StepFlags steps;
@@ -209,8 +213,10 @@ TEST (LocalLibraryMends, AByteBlockClaimingAnyCountReadsAtMostTheBytesItsItemHol
           juce::Array<juce::uint8> (animation.data(), (int) animation.size()) },
     };
     // The count the text claims, and whether the item's bytes are read.
-    const std::pair<const char*, bool> counts[] { { "4000000000", true }, { "99999999999999999999", true },
-                                                  { "-1", false },        { "-2147483648", false },
+    const std::pair<const char*, bool> counts[] { { "4000000000", true },
+                                                  { "99999999999999999999", true },
+                                                  { "-1", false },
+                                                  { "-2147483648", false },
                                                   { "", false } };
 
     for (const auto& reader : readers)
@@ -225,8 +231,9 @@ TEST (LocalLibraryMends, AByteBlockClaimingAnyCountReadsAtMostTheBytesItsItemHol
                           {
                               auto* element = reader.blockElement (root);
                               const auto last = element->getNumAttributes() - 1;
-                              element->setAttribute (element->getAttributeName (last),
-                                                     claimed + element->getAttributeValue (last).fromFirstOccurrenceOf (".", true, false));
+                              element->setAttribute (
+                                  element->getAttributeName (last),
+                                  claimed + element->getAttributeValue (last).fromFirstOccurrenceOf (".", true, false));
                           });
 
             EXPECT_EQ (reader.read (rig), read ? reader.written : bytesOf ({}, reader.written.size()));

@@ -77,12 +77,16 @@ TEST (RhythmSampleConversion, StereoIsMixedAndScaledSoNothingClipsAndSilenceStay
         { "channels that cancel", { 0.5f, -0.3f, 0.2f, 0.1f }, { -0.5f, 0.3f, -0.2f, -0.1f }, { 0, 0, 0, 0 } },
         // A float file may hold samples that are no number or infinite: silence, neither the peak nor converted.
         { "an infinite sample", { 0.0f, 0.5f, INFINITY, 0.0f }, { 0.0f, 0.5f, 0.0f, 0.0f }, { 32111, 0, 0, 0 } },
-        { "a sample that is no number", { 0.0f, 0.5f, 0.0f, 0.0f, 0.0f }, { 0.0f, 0.5f, NAN, -0.5f, 0.0f },
+        { "a sample that is no number",
+          { 0.0f, 0.5f, 0.0f, 0.0f, 0.0f },
+          { 0.0f, 0.5f, NAN, -0.5f, 0.0f },
           { 32111, 0, -16055, 0, 0 } },
         { "too quiet for any gain", { 0.0f, 1.0e-45f, 0.0f, 0.0f }, { 0.0f, 0.0f, 0.0f, 0.0f }, { 0, 0, 0, 0 } },
         // Scaled apart, each channel's rounding outweighs their tiny sum: held at the peak level.
-        { "extreme channels one step from cancelling", { 0.0f, -1.0e38f, 0.0f, 0.0f },
-          { 0.0f, std::nextafter (1.0e38f, INFINITY), 0.0f, 0.0f }, { 32111, 0, 0, 0 } },
+        { "extreme channels one step from cancelling",
+          { 0.0f, -1.0e38f, 0.0f, 0.0f },
+          { 0.0f, std::nextafter (1.0e38f, INFINITY), 0.0f, 0.0f },
+          { 32111, 0, 0, 0 } },
     };
 
     for (const auto& c : cases)
@@ -147,8 +151,10 @@ TEST (RhythmSampleConversion, AFileWhoseHeaderClaimsMoreSamplesThanItHoldsGivesN
     ASSERT_GE (read.size(), samples.size());
     EXPECT_LE (read.size(), (size_t) wav.file.getSize() / 2);
     const auto compared = (std::ptrdiff_t) samples.size() - 2;
-    EXPECT_EQ (std::vector<int> (read.begin(), read.begin() + compared), std::vector<int> (samples.begin(), samples.begin() + compared));
-    EXPECT_TRUE (std::all_of (read.begin() + (std::ptrdiff_t) samples.size(), read.end(), [] (int sample) { return sample == 0; }));
+    EXPECT_EQ (std::vector<int> (read.begin(), read.begin() + compared),
+               std::vector<int> (samples.begin(), samples.begin() + compared));
+    EXPECT_TRUE (std::all_of (read.begin() + (std::ptrdiff_t) samples.size(), read.end(),
+                              [] (int sample) { return sample == 0; }));
 }
 
 TEST (RhythmSampleConversion, SizesFollowTheBlock)
@@ -187,7 +193,8 @@ TEST (RhythmSampleConversion, OneSecondOfMonoBecomesTheStartMessage526DataMessag
 
     EXPECT_EQ (DeviceProbe::bytesOf (RhythmSample::startMessage (sizes.padded, 9)),
                (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x64, 0x01, 0x01, 0x01, 0x58, 0x0F, 0x09, 0xF7 }));
-    EXPECT_EQ (DeviceProbe::bytesOf (RhythmSample::endMessage()), (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x64, 0x04, 0xF7 }));
+    EXPECT_EQ (DeviceProbe::bytesOf (RhythmSample::endMessage()),
+               (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x64, 0x04, 0xF7 }));
 
     // The data messages unpack to the block with the zero fill of its last group.
     std::vector<juce::uint8> unpacked;
@@ -215,16 +222,19 @@ TEST (RhythmSampleConversion, TopBitsTravelInTheEighthByteOfEachGroup)
     juce::MemoryBlock block;
     const juce::uint8 seven[] = { 0x81, 0x02, 0xFF, 0x00, 0x7F, 0x80, 0x10 };
     block.append (seven, sizeof (seven));
-    EXPECT_EQ (DeviceProbe::bytesOf (RhythmSample::dataMessage (block, 0)),
-               (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x64, 0x03, 0x01, 0x02, 0x7F, 0x00, 0x7F, 0x00, 0x10, 0x52, 0xF7 }));
+    EXPECT_EQ (
+        DeviceProbe::bytesOf (RhythmSample::dataMessage (block, 0)),
+        (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x64, 0x03, 0x01, 0x02, 0x7F, 0x00, 0x7F, 0x00, 0x10, 0x52, 0xF7 }));
 }
 
 TEST (RhythmSampleConversion, PageRequestsAreFramedAsTheInstrumentReadsThem)
 {
-    EXPECT_EQ (DeviceProbe::bytesOf (RhythmSample::optimiseMessage()), (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x19, 0x01, 0xF7 }));
+    EXPECT_EQ (DeviceProbe::bytesOf (RhythmSample::optimiseMessage()),
+               (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x19, 0x01, 0xF7 }));
     EXPECT_EQ (DeviceProbe::bytesOf (RhythmSample::deleteMessage ({ 0, 5, 63 })),
                (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x1B, 0x01, 0x00, 0x05, 0x3F, 0xF7 }));
-    EXPECT_EQ (DeviceProbe::bytesOf (RhythmSample::deleteMessage ({})), (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x1B, 0x01, 0xF7 }));
+    EXPECT_EQ (DeviceProbe::bytesOf (RhythmSample::deleteMessage ({})),
+               (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x1B, 0x01, 0xF7 }));
     EXPECT_EQ (DeviceProbe::bytesOf (RhythmSample::deleteAllMessage()),
                (Bytes { 0xF0, 0x00, 0x51, 0x56, 0x66, 0x1B, 0x01, 0x7F, 0xF7 }));
 
@@ -288,7 +298,8 @@ TEST (RhythmSampleConversion, RepliesAreReadOnlyWhenLongEnoughAndSlotsOutsideThe
 
 TEST (WavFileFilter, AcceptsOnlyWhatTheInstrumentCanTakeTestedInOrder)
 {
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("wavfilter", "");
+    const auto folder =
+        juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("wavfilter", "");
     ASSERT_TRUE (folder.createDirectory());
     const auto withFile = [&] (const juce::String& name, const AudioFiles::Shape& shape)
     {

@@ -93,8 +93,9 @@ struct BrowserRig
 
     void dragBy (int dx, int dy)
     {
-        browser->mouseDrag (mouseEventAt (*pressed, { 10.0f + (float) dx, 10.0f + (float) dy }, juce::ModifierKeys::leftButtonModifier,
-                                          juce::Point<float> { 10.0f, 10.0f }, true));
+        browser->mouseDrag (mouseEventAt (*pressed, { 10.0f + (float) dx, 10.0f + (float) dy },
+                                          juce::ModifierKeys::leftButtonModifier, juce::Point<float> { 10.0f, 10.0f },
+                                          true));
     }
 
     void release() { browser->mouseUp (mouseEventAt (*pressed, { 10.0f, 10.0f }, {})); }
@@ -104,8 +105,8 @@ struct BrowserRig
     bool inFront = true;
     juce::File picked;
     TovinFileBrowser::Services services { clock, [this] { return inFront; },
-                                          [this] (juce::Component&, const juce::File&, std::function<void (const juce::File&)> done)
-                                          { done (picked); },
+                                          [this] (juce::Component&, const juce::File&,
+                                                  std::function<void (const juce::File&)> done) { done (picked); },
                                           data };
     WavFileFilter filter;
     BrowserListener listener;
@@ -226,7 +227,9 @@ TEST (RememberedFolders, EverySaveLeavesAValidFileWhateverWasThere)
         EXPECT_EQ (saved->getStringAttribute ("topLevelDir"), c.keptTopLevel);
         EXPECT_EQ (saved->getStringAttribute ("lastUsedDir"), data.folder.getFullPathName());
         EXPECT_EQ (remembered.readLastUsed(), data.folder.getFullPathName());
-        EXPECT_EQ (data.folder.getChildFile ("TovinApp").findChildFiles (juce::File::findFiles, false, "*", juce::File::FollowSymlinks::no).size(),
+        EXPECT_EQ (data.folder.getChildFile ("TovinApp")
+                       .findChildFiles (juce::File::findFiles, false, "*", juce::File::FollowSymlinks::no)
+                       .size(),
                    1)
             << "no temporary file is left behind";
     }

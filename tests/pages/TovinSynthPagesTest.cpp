@@ -203,7 +203,12 @@ TEST_F (TovinSynthPages, TheLfoShowsDestinationBandsSyncCodesAndRateTexts)
 
     auto& rate = lfo.getRateSlider();
     rate.setSize (100, 80);
-    const struct { int value; const char* text; int afterClick; } rates[] = {
+    const struct
+    {
+        int value;
+        const char* text;
+        int afterClick;
+    } rates[] = {
         { 0, "0", 1 }, { 63, "63", 64 }, { 64, "RT/8", 72 }, { 95, "ROOT", 103 }, { 120, "RT*3", 127 },
     };
     for (const auto& r : rates)
@@ -237,9 +242,14 @@ TEST_F (TovinSynthPages, EffectsBoxesAndBarsMoveTogetherAndTheDelaySyncKeepsTheL
     expectSends ("delay sync on beside the LFO's", [&] { clickOn (fx.getSyncSwitch()); }, 64, { ccBytes (86, 110) });
     expectSends ("delay sync off beside the LFO's", [&] { clickOn (fx.getSyncSwitch()); }, 64, { ccBytes (86, 50) });
 
-    const struct { int value; bool on; bool lfoSync; } reports[] = { { 110, true, true }, { 20, false, false },
-                                                                      { 80, true, false }, { 70, true, false },
-                                                                      { 50, false, true } };
+    const struct
+    {
+        int value;
+        bool on;
+        bool lfoSync;
+    } reports[] = {
+        { 110, true, true }, { 20, false, false }, { 80, true, false }, { 70, true, false }, { 50, false, true }
+    };
     for (const auto& r : reports)
     {
         fromInstrument (86, r.value);
@@ -270,8 +280,10 @@ TEST_F (TovinSynthPages, EnvelopeStagesSendTheirControllersAndTheFilterEnvelopeT
 {
     for (int stage = 0; stage < 4; ++stage)
     {
-        expectSends ("amp stage", [&] { move (aeg.getStageBox (stage), 10 + stage); }, 32, { ccBytes (26 + stage, 10 + stage) });
-        expectSends ("filter stage", [&] { move (feg.getStageBox (stage), 20 + stage); }, 16, { ccBytes (22 + stage, 20 + stage) });
+        expectSends ("amp stage", [&] { move (aeg.getStageBox (stage), 10 + stage); }, 32,
+                     { ccBytes (26 + stage, 10 + stage) });
+        expectSends ("filter stage", [&] { move (feg.getStageBox (stage), 20 + stage); }, 16,
+                     { ccBytes (22 + stage, 20 + stage) });
     }
 
     expectSends ("invert on", [&] { clickOn (feg.getInvertButton()); }, 16, { ccBytes (32, 127) });
@@ -351,7 +363,7 @@ TEST_F (TovinSynthPages, PagesLayOutOnTheirOwnRoundedUnits)
     EXPECT_EQ (lfo.getShapeButton (3).getBounds(), juce::Rectangle<int> (100, 110, 100, 70));
     EXPECT_EQ (lfo.getRateSlider().getBounds(), juce::Rectangle<int> (0, 180, 100, 80));
     EXPECT_EQ (lfo.getDepthBox().getBounds(), juce::Rectangle<int> (100, 180, 100, 80));
-    EXPECT_EQ (lfo.getDestinationButton (1).getBounds(), juce::Rectangle<int> (300, 40, 100, 73)); // FRQ
+    EXPECT_EQ (lfo.getDestinationButton (1).getBounds(), juce::Rectangle<int> (300, 40, 100, 73));  // FRQ
     EXPECT_EQ (lfo.getDestinationButton (4).getBounds(), juce::Rectangle<int> (200, 186, 100, 74)); // MIX
 
     aeg.setSize (400, 260);
@@ -361,8 +373,8 @@ TEST_F (TovinSynthPages, PagesLayOutOnTheirOwnRoundedUnits)
     std::vector<juce::Rectangle<int>> stages;
     for (int stage = 0; stage < 4; ++stage)
         stages.push_back (aeg.getStageBox (stage).getBounds().withY (0).withHeight (1));
-    EXPECT_EQ (stages, (std::vector<juce::Rectangle<int>> { { 0, 0, 83, 1 }, { 83, 0, 83, 1 }, { 166, 0, 84, 1 },
-                                                            { 250, 0, 83, 1 } }));
+    EXPECT_EQ (stages, (std::vector<juce::Rectangle<int>> {
+                           { 0, 0, 83, 1 }, { 83, 0, 83, 1 }, { 166, 0, 84, 1 }, { 250, 0, 83, 1 } }));
 
     filter.setSize (300, 650);
     EXPECT_EQ (filter.getCutoffBox().getBounds(), juce::Rectangle<int> (0, 413, 100, 237));

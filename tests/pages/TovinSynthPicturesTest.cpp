@@ -1,10 +1,10 @@
 // Pictures of the first Tovin synthesizer's frame with its sound pages, in the full and the small
 // layouts, landscape and portrait, for a person to look at.
 
+#include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
-#include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 
 namespace
 {
@@ -28,14 +28,16 @@ struct TovinSynthPictures : testing::Test, TovinSynthRig
 TEST_F (TovinSynthPictures, FullLayoutShowsEverySoundPage)
 {
     // An edited patch, so the controls show more than their starting values.
-    const int values[] = { 30, 80, 64, 20, 100, 60, 70, 90, 40, 20, 50, 60, 50, 90, 70, 60,
-                           30, 10, 70, 60, 40, 127, 40, 100, 60, 20, 66, 0, 0, 40, 110, 0 };
+    const int values[] = { 30, 80, 64, 20, 100, 60,  70, 90,  40, 20, 50, 60, 50, 90, 70,  60,
+                           30, 10, 70, 60, 40,  127, 40, 100, 60, 20, 66, 0,  0,  40, 110, 0 };
     for (int i = 0; i < 32; ++i)
-        frame.receiveMidi (juce::MidiMessage::controllerEvent (1, QVT_Tovin_Synth_Patch_Table::patchControllers[(size_t) i], values[i]), 3);
+        frame.receiveMidi (juce::MidiMessage::controllerEvent (
+                               1, QVT_Tovin_Synth_Patch_Table::patchControllers[(size_t) i], values[i]),
+                           3);
 
     ContactSheet sheet;
-    for (const auto size : { Size { "full landscape 1100 x 660", 1100, 660 }, Size { "full portrait 660 x 1100", 660, 1100 },
-                             Size { "full 1920 x 1080", 1920, 1080 } })
+    for (const auto size : { Size { "full landscape 1100 x 660", 1100, 660 },
+                             Size { "full portrait 660 x 1100", 660, 1100 }, Size { "full 1920 x 1080", 1920, 1080 } })
     {
         const auto picture = pictureAt (size);
         EXPECT_TRUE (picture.isValid());
@@ -54,8 +56,8 @@ TEST_F (TovinSynthPictures, SmallLayoutShowsOnePageAtATime)
         {
             frame.getPageButton (button).triggerClick();
             pumpPendingMessages();
-            sheet.push_back ({ juce::String (size.name) + " " + frame.getPageButton (button).getButtonText(),
-                               pictureAt (size) });
+            sheet.push_back (
+                { juce::String (size.name) + " " + frame.getPageButton (button).getButtonText(), pictureAt (size) });
         }
         writeContactSheet (juce::String ("tovin_synth_small_") + size.name, sheet, 4);
     }
@@ -65,7 +67,9 @@ TEST_F (TovinSynthPictures, TheLiveAndSetupButtonsOpenTheirPagesOverTheFrame)
 {
     discovery().setProperty ("Version", "1.1", nullptr);
     discovery().setProperty ("LatestVersion", "1.3", nullptr);
-    frame.receiveMidi (juce::MidiMessage::createSysExMessage (std::vector<juce::uint8> { 0x00, 0x51, 0x56, 100, 0x0A, 7 }.data(), 6), 6);
+    frame.receiveMidi (
+        juce::MidiMessage::createSysExMessage (std::vector<juce::uint8> { 0x00, 0x51, 0x56, 100, 0x0A, 7 }.data(), 6),
+        6);
 
     ContactSheet sheet;
     sheet.push_back ({ "newer firmware", pictureAt ({ "", 1100, 660 }) });

@@ -58,7 +58,8 @@ TEST_F (TovinSynthPlayPages, LiveKnobsSendThePrimaryOrAlternateControllerOfTheir
         clickOn (live.getViewButton (c.view));
         const auto what = "view " + std::to_string (c.view) + " knob " + std::to_string (c.knob + 1);
         // Below 64, so the mix leaves knob 1 on wave 1.
-        expectSends (what.c_str(), [&] { move (live.getKnob (c.knob), value); }, liveSource, { ccBytes (c.controller, value) });
+        expectSends (what.c_str(), [&] { move (live.getKnob (c.knob), value); }, liveSource,
+                     { ccBytes (c.controller, value) });
         ++value;
     }
 }
@@ -131,15 +132,21 @@ TEST_F (TovinSynthPlayPages, PageSwitchSysExIsReadOnlyWithinItsLength)
 
 TEST_F (TovinSynthPlayPages, WheelsSustainAndKeysSendOnTheInstrumentsChannel)
 {
-    const auto bend = [] (int channel, int value) { return std::vector<int> { 0xE0 + channel - 1, value & 0x7F, value >> 7 }; };
+    const auto bend = [] (int channel, int value) {
+        return std::vector<int> { 0xE0 + channel - 1, value & 0x7F, value >> 7 };
+    };
 
     expectSends ("pitch bend", [&] { move (live.getPitchBendWheel(), -8192); }, liveSource, { bend (1, 0) });
-    expectSends ("the spring back", [&] {
-        live.getPitchBendWheel().mouseUp (mouseEventAt (live.getPitchBendWheel(), {}));
-        pumpPendingMessages();
-    }, liveSource, { bend (1, 8192) });
+    expectSends ("the spring back",
+                 [&]
+                 {
+                     live.getPitchBendWheel().mouseUp (mouseEventAt (live.getPitchBendWheel(), {}));
+                     pumpPendingMessages();
+                 },
+                 liveSource, { bend (1, 8192) });
     expectSends ("mod wheel", [&] { move (live.getModWheel(), 99); }, liveSource, { ccBytes (1, 99) });
-    expectSends ("destination DELAY", [&] { move (live.getDestinationSelector(), 7); }, liveSource, { ccBytes (42, 112) });
+    expectSends ("destination DELAY", [&] { move (live.getDestinationSelector(), 7); }, liveSource,
+                 { ccBytes (42, 112) });
     expectSends ("sustain on", [&] { clickOn (live.getSustainButton()); }, liveSource, { ccBytes (64, 127) });
     expectSends ("a key", [&] { live.getKeyboardState().noteOn (1, 60, 0.5f); }, liveSource, { { 0x90, 60, 64 } });
     expectSends ("sustain off releases the held key", [&] { clickOn (live.getSustainButton()); }, liveSource,
@@ -171,17 +178,18 @@ TEST_F (TovinSynthPlayPages, AnEnvelopePresetSendsItsNineValuesOnceAndEveryEnvel
     EXPECT_FALSE (live.getKnob (0).isVisible());
 
     expectSends ("preset 6", [&] { clickOn (live.getEnvelopePresetButton (5)); }, liveSource,
-                 { ccBytes (26, 0), ccBytes (27, 62), ccBytes (28, 0), ccBytes (29, 0), ccBytes (22, 0), ccBytes (23, 0),
-                   ccBytes (24, 127), ccBytes (25, 0), ccBytes (32, 0) });
+                 { ccBytes (26, 0), ccBytes (27, 62), ccBytes (28, 0), ccBytes (29, 0), ccBytes (22, 0),
+                   ccBytes (23, 0), ccBytes (24, 127), ccBytes (25, 0), ccBytes (32, 0) });
 
     for (auto* amp : { &live.getAmpEnvelope(), &frame.getAmpEnvelopePage() })
         EXPECT_EQ (amp->getStageBox (1).getValue(), 62) << amp->getName();
     for (auto* filter : { &live.getFilterEnvelope(), &frame.getFilterEnvelopePage() })
         EXPECT_EQ (filter->getStageBox (2).getValue(), 127) << filter->getName();
 
-    expectSends ("preset 3 turns the filter envelope over", [&] { clickOn (live.getEnvelopePresetButton (2)); }, liveSource,
-                 { ccBytes (26, 90), ccBytes (27, 0), ccBytes (28, 127), ccBytes (29, 3), ccBytes (22, 127), ccBytes (23, 0),
-                   ccBytes (24, 127), ccBytes (25, 127), ccBytes (32, 127) });
+    expectSends ("preset 3 turns the filter envelope over", [&] { clickOn (live.getEnvelopePresetButton (2)); },
+                 liveSource,
+                 { ccBytes (26, 90), ccBytes (27, 0), ccBytes (28, 127), ccBytes (29, 3), ccBytes (22, 127),
+                   ccBytes (23, 0), ccBytes (24, 127), ccBytes (25, 127), ccBytes (32, 127) });
     EXPECT_TRUE (frame.getFilterEnvelopePage().getInvertButton().getToggleState());
 
     live.resized();
@@ -191,7 +199,8 @@ TEST_F (TovinSynthPlayPages, AnEnvelopePresetSendsItsNineValuesOnceAndEveryEnvel
 
 TEST_F (TovinSynthPlayPages, PresetStepsWrapAndTheLedsFollow)
 {
-    for (const auto& [button, expected] : { std::pair { 1, 15 }, std::pair { 0, 0 }, std::pair { 0, 1 }, std::pair { 1, 0 } })
+    for (const auto& [button, expected] :
+         { std::pair { 1, 15 }, std::pair { 0, 0 }, std::pair { 0, 1 }, std::pair { 1, 0 } })
     {
         frame.takeSent();
         clickOn (button == 0 ? live.getPresetUpButton() : live.getPresetDownButton());
@@ -262,10 +271,11 @@ TEST_F (TovinSynthPlayPages, TheScaleFromTheInstrumentOrTheBoxSetsThePads)
     }
     EXPECT_TRUE (takeReceived().empty());
 
-    for (const auto& [index, code] : { std::pair { 0, 10 }, std::pair { 1, 35 }, std::pair { 2, 60 }, std::pair { 3, 85 },
-                                       std::pair { 4, 110 } })
-        expectSends ("box", [&, index = index] { keyb.getScaleBox().setSelectedItemIndex (index, juce::sendNotificationSync); },
-                     keyboardSource, { ccBytes (41, code) });
+    for (const auto& [index, code] :
+         { std::pair { 0, 10 }, std::pair { 1, 35 }, std::pair { 2, 60 }, std::pair { 3, 85 }, std::pair { 4, 110 } })
+        expectSends (
+            "box", [&, index = index] { keyb.getScaleBox().setSelectedItemIndex (index, juce::sendNotificationSync); },
+            keyboardSource, { ccBytes (41, code) });
     EXPECT_EQ (keyb.getPadNote (4), 58);
 }
 
@@ -320,9 +330,9 @@ TEST_F (TovinSynthPlayPages, OctaveGlideAndSpreadSendAndShowTheirTexts)
     }
 
     // A click steps the spread by 1 below 64 and by a whole chord from 64 on, the octave by 22.
-    for (const auto& [slider, controller, shown, next] : { std::tuple { &keyb.getSpreadSlider(), 20, 40, 41 },
-                                                           std::tuple { &keyb.getSpreadSlider(), 20, 64, 77 },
-                                                           std::tuple { &keyb.getOctaveSlider(), 40, 44, 66 } })
+    for (const auto& [slider, controller, shown, next] :
+         { std::tuple { &keyb.getSpreadSlider(), 20, 40, 41 }, std::tuple { &keyb.getSpreadSlider(), 20, 64, 77 },
+           std::tuple { &keyb.getOctaveSlider(), 40, 44, 66 } })
     {
         fromInstrument (controller, shown);
         EXPECT_EQ (slider->getValue(), shown);
@@ -341,7 +351,8 @@ TEST_F (TovinSynthPlayPages, PicturesOfTheLiveAndKeyboardPages)
         fromInstrument (TovinSynthPlayCodes::liveKnobs[(size_t) i].primaryController, 16 * i + 10);
 
     ContactSheet sheet;
-    for (const auto& [name, width, height] : { std::tuple { "live landscape", 1100, 660 }, std::tuple { "live portrait", 660, 1100 } })
+    for (const auto& [name, width, height] :
+         { std::tuple { "live landscape", 1100, 660 }, std::tuple { "live portrait", 660, 1100 } })
     {
         live.setSize (width, height);
         sheet.push_back ({ name, snapshotOf (live) });

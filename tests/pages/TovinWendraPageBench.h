@@ -103,10 +103,7 @@ enum class On
     tovinSynth2
 };
 
-inline bool applies (On on, int modelId)
-{
-    return on == On::both || (on == On::wendra) == (modelId == wendraId);
-}
+inline bool applies (On on, int modelId) { return on == On::both || (on == On::wendra) == (modelId == wendraId); }
 
 inline const int bothModels[] = { wendraId, tovinSynth2Id };
 

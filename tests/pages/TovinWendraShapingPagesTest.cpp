@@ -171,13 +171,13 @@ TEST (TovinWendraLfoPages, RateTextsAndCaptionsFollowTheSyncAndTheUpperHalf)
     };
     // LFO 2: sync on CC 54; LFO 1: sync on CC 52.
     const Step lfo2Steps[] = {
-        { 47, 10, "RATE", "10" },       { 47, 70, "FREQ DIV", "f/64" }, { 54, 127, "FREQ DIV", "f/64" },
-        { 47, 20, "CLOCK DIV", "1/2" }, { 54, 0, "RATE", "20" },        { 47, 92, "FREQ DIV", "3f/8" },
-        { 54, 127, "FREQ DIV", "3f/8" }, { 47, 0, "CLOCK DIV", "4BAR" }, { 47, 63, "CLOCK DIV", "1/64" },
+        { 47, 10, "RATE", "10" },        { 47, 70, "FREQ DIV", "f/64" },   { 54, 127, "FREQ DIV", "f/64" },
+        { 47, 20, "CLOCK DIV", "1/2" },  { 54, 0, "RATE", "20" },          { 47, 92, "FREQ DIV", "3f/8" },
+        { 54, 127, "FREQ DIV", "3f/8" }, { 47, 0, "CLOCK DIV", "4BAR" },   { 47, 63, "CLOCK DIV", "1/64" },
         { 47, 64, "FREQ DIV", "f/128" }, { 47, 127, "FREQ DIV", "f*2.5" },
     };
     const Step lfo1Steps[] = {
-        { 36, 7, "RATE", "7" },          { 52, 127, "CLOCK DIV", "4BAR" }, { 36, 8, "CLOCK DIV", "2BAR" },
+        { 36, 7, "RATE", "7" },           { 52, 127, "CLOCK DIV", "4BAR" }, { 36, 8, "CLOCK DIV", "2BAR" },
         { 36, 127, "CLOCK DIV", "1/64" }, { 36, 120, "CLOCK DIV", "1/64" }, { 52, 0, "RATE", "120" },
     };
 
@@ -186,13 +186,16 @@ TEST (TovinWendraLfoPages, RateTextsAndCaptionsFollowTheSyncAndTheUpperHalf)
         auto bench = benchFor (modelId);
         EXPECT_EQ (shownText (bench->control (lfo1, "RATE")), "0") << modelId;
 
-        for (const auto& [page, steps] : { std::pair { lfo2, std::vector<Step> (std::begin (lfo2Steps), std::end (lfo2Steps)) },
-                                            std::pair { lfo1, std::vector<Step> (std::begin (lfo1Steps), std::end (lfo1Steps)) } })
+        for (const auto& [page, steps] :
+             { std::pair { lfo2, std::vector<Step> (std::begin (lfo2Steps), std::end (lfo2Steps)) },
+               std::pair { lfo1, std::vector<Step> (std::begin (lfo1Steps), std::end (lfo1Steps)) } })
             for (const auto& step : steps)
             {
                 bench->receive (step.controller, step.value);
-                EXPECT_EQ (lfo (*bench, page).getRateCaption(), step.caption) << modelId << " CC " << step.controller << " = " << step.value;
-                EXPECT_EQ (shownText (bench->control (page, "RATE")), step.text) << modelId << " CC " << step.controller << " = " << step.value;
+                EXPECT_EQ (lfo (*bench, page).getRateCaption(), step.caption)
+                    << modelId << " CC " << step.controller << " = " << step.value;
+                EXPECT_EQ (shownText (bench->control (page, "RATE")), step.text)
+                    << modelId << " CC " << step.controller << " = " << step.value;
             }
 
         // The user's rate crosses into the ratios and back.
@@ -231,11 +234,13 @@ TEST (TovinWendraLfoPages, ReceivedModesAndDepthsFallIntoTheirBands)
                 }
                 else
                     for (int i = 0; i < 3; ++i)
-                        EXPECT_EQ (bench->control<juce::Button> (page, buttons[i]).getToggleState(), i == mode) << value;
+                        EXPECT_EQ (bench->control<juce::Button> (page, buttons[i]).getToggleState(), i == mode)
+                            << value;
             }
 
         if (modelId == wendraId)
-            for (const auto& [value, depth] : { std::pair { 0, -63 }, std::pair { 63, 0 }, std::pair { 126, 63 }, std::pair { 127, 63 } })
+            for (const auto& [value, depth] :
+                 { std::pair { 0, -63 }, std::pair { 63, 0 }, std::pair { 126, 63 }, std::pair { 127, 63 } })
             {
                 bench->receive (48, value);
                 EXPECT_EQ (bench->control (lfo2, "DEPTH").getValue(), depth) << value;
@@ -250,8 +255,8 @@ TEST (TovinWendraLfoPages, ModeButtonsSendTheModeTheyChoose)
 {
     auto bench = benchFor (tovinSynth2Id);
     const std::tuple<Control, const char*, Bytes> clicks[] = {
-        { lfo2, "FREE", ccBytes (57, 64) },   { lfo2, "FREE", ccBytes (57, 64) }, { lfo2, "SNGL", ccBytes (57, 127) },
-        { lfo2, "RETRIG", ccBytes (57, 0) },  { lfo1, "SNGL", ccBytes (56, 127) }, { lfo1, "RETRIG", ccBytes (56, 0) },
+        { lfo2, "FREE", ccBytes (57, 64) },  { lfo2, "FREE", ccBytes (57, 64) },  { lfo2, "SNGL", ccBytes (57, 127) },
+        { lfo2, "RETRIG", ccBytes (57, 0) }, { lfo1, "SNGL", ccBytes (56, 127) }, { lfo1, "RETRIG", ccBytes (56, 0) },
     };
     for (const auto& [page, name, sent] : clicks)
     {
@@ -304,12 +309,13 @@ TEST (TovinWendraVoicePages, ReceivedValuesShowAndClampToTheirRanges)
     });
 
     auto bench = benchFor (wendraId);
-    for (const auto& [value, lit] : { std::pair { 42, "MONO" }, std::pair { 43, "DUO" }, std::pair { 85, "DUO" },
-                                      std::pair { 86, "POLY" } })
+    for (const auto& [value, lit] :
+         { std::pair { 42, "MONO" }, std::pair { 43, "DUO" }, std::pair { 85, "DUO" }, std::pair { 86, "POLY" } })
     {
         bench->receive (9, value);
         for (const auto name : { "MONO", "DUO", "POLY" })
-            EXPECT_EQ (bench->control<juce::Button> (voice, name).getToggleState(), juce::String (name) == lit) << value;
+            EXPECT_EQ (bench->control<juce::Button> (voice, name).getToggleState(), juce::String (name) == lit)
+                << value;
     }
     EXPECT_TRUE (sentAre (*bench, {}));
 }

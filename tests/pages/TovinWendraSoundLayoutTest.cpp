@@ -46,17 +46,21 @@ TEST (TovinWendraSoundLayout, PagesPlaceTheirControlsAsDescribedInBothLayouts)
             auto& filter = dynamic_cast<TovinWendraFilterPage&> (bench->page (Control::filterPage));
             filter.setSize (1000, 600);
             EXPECT_EQ (boundsOf (*bench, Control::filterPage, "CUTOFF"),
-                       small ? juce::Rectangle<int> (0, 400, 333, 200) : juce::Rectangle<int> (0, 300, 333, 300)) << context;
+                       small ? juce::Rectangle<int> (0, 400, 333, 200) : juce::Rectangle<int> (0, 300, 333, 300))
+                << context;
             EXPECT_EQ (boundsOf (*bench, Control::filterPage, "MORPH").getRight(), 1000);
             EXPECT_EQ (filter.getGraph().getBounds(),
-                       small ? juce::Rectangle<int> (4, 30, 991, 390) : juce::Rectangle<int> (4, 55, 991, 265)) << context;
+                       small ? juce::Rectangle<int> (4, 30, 991, 390) : juce::Rectangle<int> (4, 55, 991, 265))
+                << context;
 
             // Effects: four rows of a quarter each (300.5 rounds to 300); bars only when small.
             bench->page (Control::effectsPage).setSize (400, 601);
             if (small)
             {
-                EXPECT_EQ (boundsOf (*bench, Control::effectsPage, "FEEDBACK BAR"), juce::Rectangle<int> (300, 0, 100, 401));
-                EXPECT_EQ (boundsOf (*bench, Control::effectsPage, "FEEDBACK"), juce::Rectangle<int> (300, 401, 100, 200));
+                EXPECT_EQ (boundsOf (*bench, Control::effectsPage, "FEEDBACK BAR"),
+                           juce::Rectangle<int> (300, 0, 100, 401));
+                EXPECT_EQ (boundsOf (*bench, Control::effectsPage, "FEEDBACK"),
+                           juce::Rectangle<int> (300, 401, 100, 200));
             }
             else
             {
@@ -67,7 +71,8 @@ TEST (TovinWendraSoundLayout, PagesPlaceTheirControlsAsDescribedInBothLayouts)
                 EXPECT_EQ (edges, (std::vector<int> { 0, 150, 300, 451, 601 })) << context;
                 EXPECT_FALSE (bench->control (Control::effectsPage, "DISTORT BAR").isVisible());
             }
-            EXPECT_EQ (boundsOf (*bench, Control::effectsPage, "TIME DIV"), boundsOf (*bench, Control::effectsPage, "TIME"));
+            EXPECT_EQ (boundsOf (*bench, Control::effectsPage, "TIME DIV"),
+                       boundsOf (*bench, Control::effectsPage, "TIME"));
 
             // LFOs: four quadrants with the circle over their meeting point, whatever the layout.
             for (const auto& [width, height, top, left, circle] :
@@ -75,8 +80,10 @@ TEST (TovinWendraSoundLayout, PagesPlaceTheirControlsAsDescribedInBothLayouts)
                    std::tuple { 403, 303, 152, 202, juce::Rectangle<int> (173, 123, 57, 57) } })
             {
                 bench->page (Control::lfo2Page).setSize (width, height);
-                EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "RATE"), juce::Rectangle<int> (0, 0, left, top)) << context;
-                EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "SHAPE"), juce::Rectangle<int> (0, top, left, height - top));
+                EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "RATE"), juce::Rectangle<int> (0, 0, left, top))
+                    << context;
+                EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "SHAPE"),
+                           juce::Rectangle<int> (0, top, left, height - top));
                 if (modelId == wendraId)
                 {
                     EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "MODE"),
@@ -85,7 +92,8 @@ TEST (TovinWendraSoundLayout, PagesPlaceTheirControlsAsDescribedInBothLayouts)
                 else
                 {
                     EXPECT_EQ (boundsOf (*bench, Control::lfo2Page, "SNGL"),
-                               juce::Rectangle<int> (left, top + (height - top) / 2, width - left, (height - top) - (height - top) / 2));
+                               juce::Rectangle<int> (left, top + (height - top) / 2, width - left,
+                                                     (height - top) - (height - top) / 2));
                 }
                 for (auto* child : bench->page (Control::lfo2Page).getChildren())
                     if (dynamic_cast<WendraCircleLabel*> (child) != nullptr)
@@ -103,10 +111,12 @@ TEST (TovinWendraSoundLayout, PagesPlaceTheirControlsAsDescribedInBothLayouts)
             EXPECT_EQ (bench->control (Control::ampEnvelopePage, "DEPTH").isVisible(), !small);
             EXPECT_EQ (bench->control (Control::ampEnvelopePage, "DEPTH BAR").isVisible(), small);
             EXPECT_EQ (boundsOf (*bench, Control::ampEnvelopePage, "ATTACK"),
-                       small ? juce::Rectangle<int> (0, 200, 125, 133) : juce::Rectangle<int> (0, 200, 100, 200)) << context;
+                       small ? juce::Rectangle<int> (0, 200, 125, 133) : juce::Rectangle<int> (0, 200, 100, 200))
+                << context;
             if (small)
             {
-                EXPECT_EQ (boundsOf (*bench, Control::ampEnvelopePage, "DEPTH BAR"), juce::Rectangle<int> (0, 333, 500, 67));
+                EXPECT_EQ (boundsOf (*bench, Control::ampEnvelopePage, "DEPTH BAR"),
+                           juce::Rectangle<int> (0, 333, 500, 67));
             }
 
             // Oscillators: the Tovin synthesizer 2.0's small layout puts the pictures at 83..333 of 500.
@@ -131,9 +141,9 @@ TEST (TovinWendraSoundLayout, PagesPlaceTheirControlsAsDescribedInBothLayouts)
 
 TEST (TovinWendraSoundLayout, PicturesOfEveryPageInBothLayoutsAndFamilies)
 {
-    const Control soundPages[] = { Control::oscillatorPage,     Control::filterPage,      Control::filterEnvelopePage,
-                                   Control::ampEnvelopePage,    Control::modEnvelopePage, Control::lfo1Page,
-                                   Control::lfo2Page,           Control::effectsPage,     Control::voicePage };
+    const Control soundPages[] = { Control::oscillatorPage,  Control::filterPage,      Control::filterEnvelopePage,
+                                   Control::ampEnvelopePage, Control::modEnvelopePage, Control::lfo1Page,
+                                   Control::lfo2Page,        Control::effectsPage,     Control::voicePage };
     const char* const names[] = { "OSC", "FILTER", "FEG", "AEG", "MEG", "LFO 1", "LFO 2", "FX", "VOICE" };
 
     for (const auto modelId : bothModels)

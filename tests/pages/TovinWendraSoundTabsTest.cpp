@@ -5,10 +5,10 @@
 
 #include "TovinWendraPageBench.h"
 
-#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
+#include "support/ManagerRig.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
@@ -20,7 +20,7 @@ struct Model
 {
     int modelId;
     std::function<std::unique_ptr<Velto_Tab> (MidiDevice&, juce::ValueTree)> makeTab;
-    std::function<TovinWendraFrame* (Velto_Tab&)> frameOf;
+    std::function<TovinWendraFrame*(Velto_Tab&)> frameOf;
     /** A patch whose every data byte is 33. */
     juce::MidiMessage patchDump;
 };
@@ -52,13 +52,15 @@ struct TovinWendraSoundTabs : ManagerRig
 TEST_F (TovinWendraSoundTabs, PagesAndInstrumentAgreeBothWays)
 {
     const Model models[] = {
-        modelOf<Velto_Wendra_Tab_Legacy> (wendraId, SimulatedWendraTovinDumps::wendraPatchDump (0, 2, std::vector<int> (81, 33))),
-        modelOf<Velto_TS2_Tab_Legacy> (tovinSynth2Id, SimulatedDumps::tovinSynth2PatchDump (0, 2, [] (int) { return 33; })),
+        modelOf<Velto_Wendra_Tab_Legacy> (wendraId,
+                                          SimulatedWendraTovinDumps::wendraPatchDump (0, 2, std::vector<int> (81, 33))),
+        modelOf<Velto_TS2_Tab_Legacy> (tovinSynth2Id,
+                                       SimulatedDumps::tovinSynth2PatchDump (0, 2, [] (int) { return 33; })),
     };
     const Edit edits[] = {
-        { Control::oscillatorPage, "DETUNE", 30, 30, 80 },   { Control::filterPage, "CUTOFF", 70, 34, 70 },
-        { Control::ampEnvelopePage, "DEPTH", 10, 51, 73 },   { Control::lfo1Page, "RATE", 20, 36, 20 },
-        { Control::effectsPage, "TIME DIV", 80, 14, 80 },    { Control::voicePage, "OCTAVE", 1, 40, 54 },
+        { Control::oscillatorPage, "DETUNE", 30, 30, 80 }, { Control::filterPage, "CUTOFF", 70, 34, 70 },
+        { Control::ampEnvelopePage, "DEPTH", 10, 51, 73 }, { Control::lfo1Page, "RATE", 20, 36, 20 },
+        { Control::effectsPage, "TIME DIV", 80, 14, 80 },  { Control::voicePage, "OCTAVE", 1, 40, 54 },
     };
 
     std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
@@ -80,7 +82,8 @@ TEST_F (TovinWendraSoundTabs, PagesAndInstrumentAgreeBothWays)
         {
             const auto before = received();
             edit (childNamed<juce::Slider> (*frame.getControl (e.page), e.control), e.value);
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return received() == before + 1; })) << model.modelId << " " << e.control;
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return received() == before + 1; }))
+                << model.modelId << " " << e.control;
             EXPECT_EQ (DeviceProbe::bytesOf (instrument.getReceived().back().message),
                        DeviceProbe::bytesOf (handle.withOutgoingChannel (ccMessage (e.controller, e.sent))))
                 << model.modelId << " " << e.control;
@@ -101,7 +104,8 @@ TEST_F (TovinWendraSoundTabs, PagesAndInstrumentAgreeBothWays)
         auto& envelope = dynamic_cast<TovinWendraEnvelopePage&> (*frame.getControl (Control::filterEnvelopePage));
         const auto attackEnd = envelope.getGraph().getAttackEndX();
         auto& lfo2 = dynamic_cast<TovinWendraLfoPage&> (*frame.getControl (Control::lfo2Page));
-        for (const auto& [controller, value] : { std::pair { 30, 67 }, std::pair { 22, 120 }, std::pair { 54, 127 }, std::pair { 47, 20 } })
+        for (const auto& [controller, value] :
+             { std::pair { 30, 67 }, std::pair { 22, 120 }, std::pair { 54, 127 }, std::pair { 47, 20 } })
             instrument.sendToHost (ccMessage (controller, value));
         ASSERT_TRUE (pumpMessagesUntil ([&] { return lfo2.getRateCaption() == "CLOCK DIV"; })) << model.modelId;
         EXPECT_EQ (shownText (childNamed<juce::Slider> (lfo2, "RATE")), "1/2");
@@ -111,9 +115,11 @@ TEST_F (TovinWendraSoundTabs, PagesAndInstrumentAgreeBothWays)
         auto& filter = dynamic_cast<TovinWendraFilterPage&> (*frame.getControl (Control::filterPage));
         instrument.sendToHost (model.patchDump);
         ASSERT_TRUE (pumpMessagesUntil ([&] { return filter.getGraph().getCutoff() == 33; })) << model.modelId;
-        for (const auto& [page, name] : { std::pair { Control::filterPage, "CUTOFF" }, std::pair { Control::filterEnvelopePage, "ATTACK" },
-                                          std::pair { Control::effectsPage, "DELAY" }, std::pair { Control::oscillatorPage, "WAVE 1" } })
-            EXPECT_EQ (childNamed<juce::Slider> (*frame.getControl (page), name).getValue(), 33.0) << model.modelId << " " << name;
+        for (const auto& [page, name] :
+             { std::pair { Control::filterPage, "CUTOFF" }, std::pair { Control::filterEnvelopePage, "ATTACK" },
+               std::pair { Control::effectsPage, "DELAY" }, std::pair { Control::oscillatorPage, "WAVE 1" } })
+            EXPECT_EQ (childNamed<juce::Slider> (*frame.getControl (page), name).getValue(), 33.0)
+                << model.modelId << " " << name;
 
         pumpPendingMessages();
         EXPECT_EQ (received(), before) << model.modelId;

@@ -12,7 +12,6 @@
 
 using namespace TovinWendraPageBench;
 
-
 TEST (TovinWendraOscillatorPages, EditsSendTheTabledControlChanges)
 {
     const auto osc = Control::oscillatorPage;
@@ -180,7 +179,8 @@ TEST (TovinWendraOscillatorPages, AnAltClickOnTheMixSendsTheCentreOnceAlsoFromTh
             const auto sent = bench->sent (1);
             ASSERT_FALSE (sent.empty()) << c.modelId << " " << c.control << " from " << from;
             EXPECT_EQ (sent.back(), ccBytes (18, 63)) << c.modelId << " " << c.control << " from " << from;
-            EXPECT_EQ (std::count (sent.begin(), sent.end(), ccBytes (18, 63)), 1) << c.control << " from " << from << " " << ::testing::PrintToString (sent);
+            EXPECT_EQ (std::count (sent.begin(), sent.end(), ccBytes (18, 63)), 1)
+                << c.control << " from " << from << " " << ::testing::PrintToString (sent);
             EXPECT_EQ (mix.getValue(), 63.0);
             EXPECT_EQ (bench->control (Control::oscillatorPage, "MIX BAR").getValue(), 63.0);
         }
@@ -228,7 +228,8 @@ TEST (TovinWendraFilterPages, BoxesSendOnceAndTheGraphRedrawsOnlyForAChange)
         EXPECT_EQ (sent[1][1], 35);
         EXPECT_EQ (bench->control (filter, "CUTOFF").getValue(), sent[0][2]);
         EXPECT_EQ (bench->control (filter, "RESO").getValue(), sent[1][2]);
-        EXPECT_EQ (bench->takeHanded(), (std::vector<Handed> { { RoutePage::live, sent[0], 3 }, { RoutePage::live, sent[1], 3 } }));
+        EXPECT_EQ (bench->takeHanded(),
+                   (std::vector<Handed> { { RoutePage::live, sent[0], 3 }, { RoutePage::live, sent[1], 3 } }));
     }
 }
 
@@ -271,8 +272,8 @@ TEST (TovinWendraEffectsPages, BoxesAndBarsSendOnceAndTheDivisionSendsItsRawValu
 
 TEST (TovinWendraEffectsPages, ReceivedTimesShowAsNumberAndDivisionAndSyncSwapsTheViews)
 {
-    const std::pair<int, const char*> divisions[] = { { 0, "1/16" },  { 14, "1/16" }, { 15, "1/12" }, { 50, "1/8D" },
-                                                      { 71, "1/4" },  { 72, "1/2" },  { 113, "4/4" }, { 114, "6/4" } };
+    const std::pair<int, const char*> divisions[] = { { 0, "1/16" }, { 14, "1/16" }, { 15, "1/12" }, { 50, "1/8D" },
+                                                      { 71, "1/4" }, { 72, "1/2" },  { 113, "4/4" }, { 114, "6/4" } };
     for (const auto modelId : bothModels)
     {
         auto bench = benchFor (modelId);

@@ -29,7 +29,11 @@ using SlotListener = WendraDragDropPresetButton::Listener;
 /** Logs every call as text and may act while called. */
 struct DropListener : SlotListener, WendraDragDropBankButton::Listener
 {
-    DropListener (char nameToUse, juce::StringArray& logToUse) : name (nameToUse), log (logToUse) {}
+    DropListener (char nameToUse, juce::StringArray& logToUse)
+        : name (nameToUse)
+        , log (logToUse)
+    {
+    }
 
     void itemDropped (WendraDragDropPresetButton&, const juce::String& d) override { note ("dropped " + d); }
     void itemDropped (WendraDragDropBankButton&, const juce::String& d) override { note ("bank dropped " + d); }
@@ -53,10 +57,7 @@ struct DropListener : SlotListener, WendraDragDropBankButton::Listener
     std::function<void()> duringCall;
 };
 
-juce::DragAndDropTarget::SourceDetails dragOf (juce::Component& source)
-{
-    return { source.getName(), &source, {} };
-}
+juce::DragAndDropTarget::SourceDetails dragOf (juce::Component& source) { return { source.getName(), &source, {} }; }
 
 juce::Label& nameLabelOf (juce::Component& slot) { return dynamic_cast<juce::Label&> (*slot.getChildComponent (2)); }
 
@@ -152,8 +153,10 @@ TEST (DragDropButtons, ShowTheDropHighlightOverTheirRestingColourWhileADragIsOve
         const auto pixel = [&] { return slot->createComponentSnapshot (slot->getLocalBounds()).getPixelAt (2, 2); };
         const auto rest = juce::Colour (0xff373737);
         const auto near = [] (juce::Colour a, juce::Colour b) // the renderer blends to within one step
-        { return std::abs (a.getRed() - b.getRed()) <= 1 && std::abs (a.getGreen() - b.getGreen()) <= 1
-                 && std::abs (a.getBlue() - b.getBlue()) <= 1; };
+        {
+            return std::abs (a.getRed() - b.getRed()) <= 1 && std::abs (a.getGreen() - b.getGreen()) <= 1 &&
+                   std::abs (a.getBlue() - b.getBlue()) <= 1;
+        };
 
         target.itemDragEnter (dragOf (source));
         EXPECT_TRUE (near (pixel(), rest.overlaidWith (accent.dropHighlight()))) << "on";

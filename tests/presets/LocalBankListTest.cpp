@@ -1,8 +1,8 @@
 // The local bank columns: rows follow the bank count, names follow position, a drag carries the
 // row's name, and the index read is clamped to the last bank.
 
-#include "presets/tovin_synth2/TovinSynth2DragDropButtons.h"
 #include "presets/tovin_wendra/LocalBankList.h"
+#include "presets/tovin_synth2/TovinSynth2DragDropButtons.h"
 #include "presets/wendra/WendraDragDropButtons.h"
 #include "support/gui/MouseEvents.h"
 

@@ -11,8 +11,8 @@ const ShownBanks shown { { 1, 3 }, { 2, 0 } };
 
 juce::String nameOnButton (MoveEndpoint from, MoveItemType type, int slot)
 {
-    return juce::String (from == MoveEndpoint::local ? "L" : "T") + (type == MoveItemType::patch ? "P" : "S")
-           + juce::String (slot);
+    return juce::String (from == MoveEndpoint::local ? "L" : "T") + (type == MoveItemType::patch ? "P" : "S") +
+           juce::String (slot);
 }
 
 DecodedMove decode (const MoveVocabulary& words, const char* source, const char* destination)
@@ -24,10 +24,10 @@ DecodedMove decode (const MoveVocabulary& words, const char* source, const char*
 std::string describe (const MoveOperation& o)
 {
     const char* kinds[] = { "local", "device", "toolbox", "file" };
-    return std::string (kinds[(int) o.sourceKind]) + " " + std::to_string (o.sourceBank) + ":"
-           + std::to_string (o.sourceSlot) + " -> " + kinds[(int) o.destinationKind] + " "
-           + std::to_string (o.destinationBank) + ":" + std::to_string (o.destinationSlot)
-           + (o.itemType == MoveItemType::patch ? " patch" : " seq") + " '" + o.name.toStdString() + "'";
+    return std::string (kinds[(int) o.sourceKind]) + " " + std::to_string (o.sourceBank) + ":" +
+           std::to_string (o.sourceSlot) + " -> " + kinds[(int) o.destinationKind] + " " +
+           std::to_string (o.destinationBank) + ":" + std::to_string (o.destinationSlot) +
+           (o.itemType == MoveItemType::patch ? " patch" : " seq") + " '" + o.name.toStdString() + "'";
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 // The Wendra and Tovin synthesizer 2.0 .syx patch files: the checks of an import in their order on
 // crafted files, the names files give, and what exports write.
 
-#include "presets/PresetItem.h"
 #include "presets/tovin_wendra/PatchFiles.h"
+#include "presets/PresetItem.h"
 
 #include "support/TemporaryRoot.h"
 
@@ -59,17 +59,23 @@ TEST (PatchFiles, ImportChecksRunInTheirOrderAndTheFirstFailureSpeaks)
     const Case cases[] = {
         { "one byte short", wendra, "Bass.syx", [] (auto& b) { b.pop_back(); }, "Incorrect file size." },
         { "one byte long", wendra, "Bass.syx", [] (auto& b) { b.push_back (0xF7); }, "Incorrect file size." },
-        { "a Wendra file on the 2.0: size first", single, "Bass.syx",
-          [] (auto& b) { b.insert (b.end() - 1, 10, 0); }, "Incorrect file size." },
+        { "a Wendra file on the 2.0: size first", single, "Bass.syx", [] (auto& b) { b.insert (b.end() - 1, 10, 0); },
+          "Incorrect file size." },
         { "no F7 at the end", wendra, "Bass.syx", [] (auto& b) { b.back() = 0x7F; }, "Malformed SysEx." },
         { "no F0", wendra, "Bass.syx", [] (auto& b) { b.front() = 0x00; }, "Malformed SysEx." },
         { "a byte above 0x7F inside", wendra, "Bass.syx", [] (auto& b) { b[40] = 0xF7; }, "Malformed SysEx." },
-        { "a foreign maker", single, "Bass.syx", [] (auto& b) { b[2] = 0x41; }, "Not Velto Electronics SysEx Message." },
-        { "the 2.0's model on the Wendra", wendra, "Bass.syx", [] (auto& b) { b[4] = 0x68; }, "Not a WENDRA synthesiser patch." },
-        { "a wrong model, single import", single, "Bass.syx", [] (auto& b) { b[4] = 0x78; }, "Not a TOVIN synth 2.0 patch." },
-        { "a wrong model, bank import", bank, "Bass.syx", [] (auto& b) { b[4] = 0x78; }, "Not a TOVIN synth 2.0patch." },
-        { "a name message", wendra, "Bass.syx", [] (auto& b) { b[5] = 0x03; }, "Incorrect WENDRA synthesiser sysex message." },
-        { "a name message on the 2.0", bank, "Bass.syx", [] (auto& b) { b[5] = 0x03; }, "Incorrect TOVIN synth 2.0 sysex message." },
+        { "a foreign maker", single, "Bass.syx", [] (auto& b) { b[2] = 0x41; },
+          "Not Velto Electronics SysEx Message." },
+        { "the 2.0's model on the Wendra", wendra, "Bass.syx", [] (auto& b) { b[4] = 0x68; },
+          "Not a WENDRA synthesiser patch." },
+        { "a wrong model, single import", single, "Bass.syx", [] (auto& b) { b[4] = 0x78; },
+          "Not a TOVIN synth 2.0 patch." },
+        { "a wrong model, bank import", bank, "Bass.syx", [] (auto& b) { b[4] = 0x78; },
+          "Not a TOVIN synth 2.0patch." },
+        { "a name message", wendra, "Bass.syx", [] (auto& b) { b[5] = 0x03; },
+          "Incorrect WENDRA synthesiser sysex message." },
+        { "a name message on the 2.0", bank, "Bass.syx", [] (auto& b) { b[5] = 0x03; },
+          "Incorrect TOVIN synth 2.0 sysex message." },
         { "a % in the name", wendra, "100%.syx", [] (auto&) {}, PatchFiles::invalidNameText },
         { "nothing left of the name", wendra, "001-.syx", [] (auto&) {}, PatchFiles::invalidNameText },
         { "a foreign maker and a bad name: bytes first", wendra, "100%.syx", [] (auto& b) { b[1] = 0x01; },
@@ -88,8 +94,9 @@ TEST (PatchFiles, ImportChecksRunInTheirOrderAndTheFirstFailureSpeaks)
 
     // A passing file gives its data bytes as they stand (bytes 6 and 7 are not read) and logs its line.
     juce::StringArray logged;
-    const auto checked = PatchFiles::check (put (root, "012-Bass.syx", patchFile (PatchFileModel::wendra, 4)),
-                                            PatchFileModel::wendra, isValidPresetName, [&] (const juce::String& line) { logged.add (line); });
+    const auto checked =
+        PatchFiles::check (put (root, "012-Bass.syx", patchFile (PatchFileModel::wendra, 4)), PatchFileModel::wendra,
+                           isValidPresetName, [&] (const juce::String& line) { logged.add (line); });
     ASSERT_TRUE (checked.passed());
     EXPECT_EQ (checked.name, "Bass");
     EXPECT_EQ (checked.data.size(), 81);
@@ -106,9 +113,12 @@ TEST (PatchFiles, NamesComeFromTheFileNameCutAtTheFirstDot)
         const char* tovinSynth2;
     };
     const Case cases[] = {
-        { "012-Bass.syx", "Bass", "012-Bass" },        { "12-Bass.syx", "12-Bass", "12-Bass" },
-        { "0123-Bass.syx", "0123-Bass", "0123-Bass" }, { "007-My.Pad.syx", "My", "007-My" },
-        { "001-.syx", "", "001-" },                    { "Twenty Characters Ab.syx", "Twenty Character", "Twenty Character" },
+        { "012-Bass.syx", "Bass", "012-Bass" },
+        { "12-Bass.syx", "12-Bass", "12-Bass" },
+        { "0123-Bass.syx", "0123-Bass", "0123-Bass" },
+        { "007-My.Pad.syx", "My", "007-My" },
+        { "001-.syx", "", "001-" },
+        { "Twenty Characters Ab.syx", "Twenty Character", "Twenty Character" },
     };
     for (const auto& c : cases)
     {
@@ -140,11 +150,13 @@ TEST (PatchFiles, ExportsWriteExactlyOnePatchOverAnyOldFileAndReportAFolderTheyC
 
     // A folder that cannot be created is reported, and so is a target that is a folder in use.
     auto blocker = put (root, "blocker", { 1 });
-    EXPECT_EQ (PatchFiles::write (blocker.getChildFile ("Bass.syx"), PatchFiles::framed (PatchFileModel::wendra, 0, 0, {})),
-               "'Bass.syx' could not be written.");
+    EXPECT_EQ (
+        PatchFiles::write (blocker.getChildFile ("Bass.syx"), PatchFiles::framed (PatchFileModel::wendra, 0, 0, {})),
+        "'Bass.syx' could not be written.");
     root.getChildFile ("Taken.syx").getChildFile ("inside").create();
-    EXPECT_EQ (PatchFiles::write (root.getChildFile ("Taken.syx"), PatchFiles::framed (PatchFileModel::wendra, 0, 0, {})),
-               "'Taken.syx' could not be written.");
+    EXPECT_EQ (
+        PatchFiles::write (root.getChildFile ("Taken.syx"), PatchFiles::framed (PatchFileModel::wendra, 0, 0, {})),
+        "'Taken.syx' could not be written.");
 }
 
 TEST (PatchFiles, ExportNamesStayInTheirFolderAndEqualNamesKeepEveryPatch)

@@ -1,5 +1,5 @@
-#include "presets/PresetItem.h"
 #include "presets/zelka_dravik/device/PresetFiles.h"
+#include "presets/PresetItem.h"
 
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "support/TemporaryRoot.h"
@@ -26,8 +26,8 @@ juce::MemoryBlock sysex (int model, juce::uint8 type, int dataBytes, juce::uint8
     return block;
 }
 
-juce::MemoryBlock patchFile (int model) { return sysex (model, 0x02, 130); }  // bank, number, 128 data
-juce::MemoryBlock fxFile (int model) { return sysex (model, 0x32, 23); }      // number, 22 data
+juce::MemoryBlock patchFile (int model) { return sysex (model, 0x02, 130); } // bank, number, 128 data
+juce::MemoryBlock fxFile (int model) { return sysex (model, 0x32, 23); }     // number, 22 data
 
 /** A 4318-byte sequence file of `messages` messages: 22 carry 4120 data bytes (the part and number
     bytes counted as framing), other counts share out what the size leaves. */
@@ -89,22 +89,32 @@ TEST_F (FilesFixture, ChecksRunInOrderAndTheFirstFaultIsNamed)
         { "sequence", 1, zelka5S, sequenceFile (zelka5S), "Groove.syx", "" },
         { "136 bytes", 0, zelka8, resized (patchFile (zelka8), 136), "a.syx", "'a.syx' has an incorrect file size." },
         { "138 bytes", 0, zelka8, resized (patchFile (zelka8), 138), "a.syx", "'a.syx' has an incorrect file size." },
-        { "a patch on the sequence view", 1, zelka8, patchFile (zelka8), "a.syx", "'a.syx' has an incorrect file size." },
+        { "a patch on the sequence view", 1, zelka8, patchFile (zelka8), "a.syx",
+          "'a.syx' has an incorrect file size." },
         { "no F0", 0, zelka8, with (patchFile (zelka8), 0, 0x00), "a.syx", "'a.syx' is a malformed SysEx." },
         { "no F7", 2, zelka8, with (fxFile (zelka8), -1, 0x00), "a.syx", "'a.syx' is a malformed SysEx." },
         { "inner F7 then a command", 0, zelka8, with (with (patchFile (zelka8), 60, 0xF7), 61, 0xB0), "a.syx",
           "'a.syx' is a malformed SysEx." },
-        { "inner byte above 0x7F", 2, dravik8, with (fxFile (dravik8), 10, 0x80), "a.syx", "'a.syx' is a malformed SysEx." },
-        { "foreign maker", 0, zelka8, with (patchFile (zelka8), 2, 0x7D), "a.syx", "'a.syx' is not a Velto Electronics SysEx Message." },
-        { "Zelka 8 patch on the Dravik 8", 0, dravik8, patchFile (zelka8), "a.syx", "'a.syx' is not a DRAVIK SysEx message." },
-        { "Dravik 5S patch on the Dravik 8", 0, dravik8, patchFile (dravik5S), "a.syx", "'a.syx' is not a DRAVIK SysEx message." },
-        { "Dravik 8 patch on the Zelka 5S", 0, zelka5S, patchFile (dravik8), "a.syx", "'a.syx' is not a ZELKA SysEx message." },
-        { "fx type in a patch file", 0, zelka8, with (patchFile (zelka8), 5, 0x32), "a.syx", "'a.syx' is not an ZELKA patch." },
-        { "patch type in an fx file", 2, zelka5S, with (fxFile (zelka5S), 5, 0x02), "a.syx", "'a.syx' is not a ZELKA fx preset." },
-        { "wrong sequence type", 1, dravik5S, with (sequenceFile (dravik5S), 5, 0x02), "a.syx", "'a.syx' is not a DRAVIK sequence." },
+        { "inner byte above 0x7F", 2, dravik8, with (fxFile (dravik8), 10, 0x80), "a.syx",
+          "'a.syx' is a malformed SysEx." },
+        { "foreign maker", 0, zelka8, with (patchFile (zelka8), 2, 0x7D), "a.syx",
+          "'a.syx' is not a Velto Electronics SysEx Message." },
+        { "Zelka 8 patch on the Dravik 8", 0, dravik8, patchFile (zelka8), "a.syx",
+          "'a.syx' is not a DRAVIK SysEx message." },
+        { "Dravik 5S patch on the Dravik 8", 0, dravik8, patchFile (dravik5S), "a.syx",
+          "'a.syx' is not a DRAVIK SysEx message." },
+        { "Dravik 8 patch on the Zelka 5S", 0, zelka5S, patchFile (dravik8), "a.syx",
+          "'a.syx' is not a ZELKA SysEx message." },
+        { "fx type in a patch file", 0, zelka8, with (patchFile (zelka8), 5, 0x32), "a.syx",
+          "'a.syx' is not an ZELKA patch." },
+        { "patch type in an fx file", 2, zelka5S, with (fxFile (zelka5S), 5, 0x02), "a.syx",
+          "'a.syx' is not a ZELKA fx preset." },
+        { "wrong sequence type", 1, dravik5S, with (sequenceFile (dravik5S), 5, 0x02), "a.syx",
+          "'a.syx' is not a DRAVIK sequence." },
         { "empty name", 0, zelka8, patchFile (zelka8), "123-.syx", nullptr },
         { "name with %", 2, zelka8, fxFile (zelka8), "50%.syx", nullptr },
-        { "sequence not starting at F0", 1, zelka8, with (sequenceFile (zelka8), 0, 0x00), "a.syx", "'a.syx' is a malformed SysEx." },
+        { "sequence not starting at F0", 1, zelka8, with (sequenceFile (zelka8), 0, 0x00), "a.syx",
+          "'a.syx' is a malformed SysEx." },
         { "sequence of 21 messages", 1, zelka8, sequenceFile (zelka8, 21), "a.syx", "'a.syx' is a malformed SysEx." },
         { "sequence of 23 messages", 1, dravik8, sequenceFile (dravik8, 23), "a.syx", "'a.syx' is a malformed SysEx." },
     };
@@ -121,7 +131,9 @@ TEST_F (FilesFixture, ChecksRunInOrderAndTheFirstFaultIsNamed)
 TEST_F (FilesFixture, AcceptedFilesYieldTheirBytesUnchanged)
 {
     const std::tuple<int, juce::MemoryBlock, int> cases[] = {
-        { 0, patchFile (zelka8), 1 }, { 2, fxFile (zelka8), 1 }, { 1, sequenceFile (zelka8), 22 },
+        { 0, patchFile (zelka8), 1 },
+        { 2, fxFile (zelka8), 1 },
+        { 1, sequenceFile (zelka8), 22 },
     };
     for (const auto& [type, bytes, messages] : cases)
     {
@@ -147,8 +159,9 @@ TEST_F (FilesFixture, TheFirstFaultOfASequenceWinsAndEachGoodMessageIsLogged)
     bytes = with (with (bytes, offsets[5] - 1, 0x00), offsets[8] + 4, 0x19);
 
     juce::StringArray lines;
-    const auto result = PresetFiles::checkFile (write ("s.syx", bytes), 1, PresetFileModel::forModel (zelka8),
-                                                isValidPresetName, [&] (const juce::String& line) { lines.add (line); });
+    const auto result =
+        PresetFiles::checkFile (write ("s.syx", bytes), 1, PresetFileModel::forModel (zelka8), isValidPresetName,
+                                [&] (const juce::String& line) { lines.add (line); });
     EXPECT_EQ (result.failureText, "'s.syx' is a malformed SysEx.");
     EXPECT_TRUE (result.messages.isEmpty());
     EXPECT_EQ (lines.size(), 20);
@@ -157,15 +170,21 @@ TEST_F (FilesFixture, TheFirstFaultOfASequenceWinsAndEachGoodMessageIsLogged)
 
 TEST_F (FilesFixture, AMissingFileHasTheWrongSize)
 {
-    EXPECT_EQ (check (root.folder.getChildFile ("gone.syx"), 0, zelka8).failureText, "'gone.syx' has an incorrect file size.");
+    EXPECT_EQ (check (root.folder.getChildFile ("gone.syx"), 0, zelka8).failureText,
+               "'gone.syx' has an incorrect file size.");
 }
 
 TEST (PresetFileNames, NameFromFileName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { "105-Warm Pad.syx", "Warm Pad" }, { "12-Lead.syx", "12-Lead" }, { "1234-Bass.syx", "1234-Bass" },
-        { "Bass.SYX", "Bass.SYX" }, { "My.syx.old.syx", "My" }, { "123-.syx", "" },
-        { "A very long name of a pad.syx", "A very long name" }, { "x1-Pad.syx", "x1-Pad" },
+        { "105-Warm Pad.syx", "Warm Pad" },
+        { "12-Lead.syx", "12-Lead" },
+        { "1234-Bass.syx", "1234-Bass" },
+        { "Bass.SYX", "Bass.SYX" },
+        { "My.syx.old.syx", "My" },
+        { "123-.syx", "" },
+        { "A very long name of a pad.syx", "A very long name" },
+        { "x1-Pad.syx", "x1-Pad" },
     };
     for (const auto& [file, name] : cases)
         EXPECT_EQ (PresetFiles::nameFromFileName (file), juce::String (name)) << file;
@@ -174,8 +193,10 @@ TEST (PresetFileNames, NameFromFileName)
 TEST (PresetFileNames, ExportNamesCarryBankNumberAndAFileSafeName)
 {
     const std::tuple<int, int, const char*, const char*> cases[] = {
-        { 0, 5, "Init", "005-Init.syx" }, { 1, 5, "Warm Pad", "105-Warm Pad.syx" },
-        { 2, 99, "A/B:C", "299-A-B;C.syx" }, { 0, 0, "Blank", "000-Blank.syx" },
+        { 0, 5, "Init", "005-Init.syx" },
+        { 1, 5, "Warm Pad", "105-Warm Pad.syx" },
+        { 2, 99, "A/B:C", "299-A-B;C.syx" },
+        { 0, 0, "Blank", "000-Blank.syx" },
     };
     for (const auto& [bank, number, name, file] : cases)
     {

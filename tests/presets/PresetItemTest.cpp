@@ -66,8 +66,8 @@ TEST (PresetItem, AFileSafeNameReplacesTheNineCharactersFilesRefuse)
         { "AC/DC: Live", "AC-DC; Live", true },
         { "a\\b*c?d\"e<f>g|h", "a-b+c!d'e(f)gIh", true },
         { "Plain Pad 7", "Plain Pad 7", false },
-        { juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 /")), juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 -")),
-          true },
+        { juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 /")),
+          juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 -")), true },
     };
 
     for (const auto& c : cases)

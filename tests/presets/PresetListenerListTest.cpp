@@ -2,10 +2,10 @@
 // remove itself or others during its call, nulls and repeats are not registered. The first Tovin
 // synthesizer's preset page tells its listeners (the live page among them) through it.
 
+#include "presets/device/PresetListenerList.h"
 #include "frames/TovinSynthFrame.h"
 #include "pages/tovin_synth/TovinSynthLiveSection.h"
 #include "presets/PresetButtonListeners.h"
-#include "presets/device/PresetListenerList.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "support/gui/TovinSynthRig.h"
 

@@ -3,8 +3,8 @@
 
 #include "presets/tovin_wendra/device/PresetMoveQueue.h"
 
-#include "tests/support/ManualClock.h"
 #include "support/models/DeviceProbe.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ struct RecordingPlaces : PresetMoveQueue::Places
 };
 
 std::unique_ptr<MoveOperation> makeMove (MoveEndpoint from, int fromBank, int fromSlot, MoveEndpoint to, int toBank,
-                                     int toSlot, MoveItemType type = MoveItemType::patch)
+                                         int toSlot, MoveItemType type = MoveItemType::patch)
 {
     auto o = std::make_unique<MoveOperation>();
     o->sourceKind = from;
@@ -86,7 +86,10 @@ std::unique_ptr<MoveOperation> makeMove (MoveEndpoint from, int fromBank, int fr
 
 struct QueueRig
 {
-    explicit QueueRig (const MoveModel& m = MoveModel::wendra) : model (m) {}
+    explicit QueueRig (const MoveModel& m = MoveModel::wendra)
+        : model (m)
+    {
+    }
 
     void start (std::vector<std::unique_ptr<MoveOperation>> operations) { queue.addAndStart (std::move (operations)); }
 
@@ -138,14 +141,16 @@ TEST (PresetMoveQueue, WritesToTheInstrumentAreNamedThenSentAndPacedByTheAcknowl
         const MoveModel& model;
         int messageSize, number, pause;
     };
-    for (const auto& c : { Case { MoveModel::wendra, 90, 1 * 16 + 4, 0 }, Case { MoveModel::tovinSynth2, 80, 1 * 8 + 4, 2 } })
+    for (const auto& c :
+         { Case { MoveModel::wendra, 90, 1 * 16 + 4, 0 }, Case { MoveModel::tovinSynth2, 80, 1 * 8 + 4, 2 } })
     {
         QueueRig rig (c.model);
         rig.start (QueueRig::list (makeMove (MoveEndpoint::local, 0, 0, MoveEndpoint::device, 1, 4),
                                    makeMove (MoveEndpoint::local, 0, 1, MoveEndpoint::device, 1, 5)));
         ASSERT_EQ (rig.places.sent.size(), 2u);
-        EXPECT_EQ (bytesOf (rig.places.sent[0]), (std::vector<int> { 0xF0, 0, 0x51, 0x56, c.model.modelId, 0x08, 1,
-                                                                      c.number, 'L', 'o', 'c', 'a', 'l', ' ', '0', 0xF7 }));
+        EXPECT_EQ (bytesOf (rig.places.sent[0]),
+                   (std::vector<int> { 0xF0, 0, 0x51, 0x56, c.model.modelId, 0x08, 1, c.number, 'L', 'o', 'c', 'a', 'l',
+                                       ' ', '0', 0xF7 }));
         const auto data = bytesOf (rig.places.sent[1]);
         ASSERT_EQ ((int) data.size(), c.messageSize);
         EXPECT_EQ (data[5], 0x02);
@@ -175,11 +180,17 @@ TEST (PresetMoveQueue, ASilentInstrumentEndsTheQueueAfterTwoSeconds)
     };
     const Case cases[] {
         { "unanswered read",
-          [] { return QueueRig::list (makeMove (MoveEndpoint::device, 0, 0, MoveEndpoint::local, 0, 0),
-                                      makeMove (MoveEndpoint::device, 0, 1, MoveEndpoint::local, 0, 1)); } },
+          []
+          {
+              return QueueRig::list (makeMove (MoveEndpoint::device, 0, 0, MoveEndpoint::local, 0, 0),
+                                     makeMove (MoveEndpoint::device, 0, 1, MoveEndpoint::local, 0, 1));
+          } },
         { "unacknowledged write",
-          [] { return QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 0, MoveEndpoint::device, 0, 0),
-                                      makeMove (MoveEndpoint::toolbox, 0, 1, MoveEndpoint::device, 0, 1)); } },
+          []
+          {
+              return QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 0, MoveEndpoint::device, 0, 0),
+                                     makeMove (MoveEndpoint::toolbox, 0, 1, MoveEndpoint::device, 0, 1));
+          } },
     };
     for (const auto& c : cases)
     {
@@ -200,8 +211,9 @@ TEST (PresetMoveQueue, ASilentInstrumentEndsTheQueueAfterTwoSeconds)
 TEST (PresetMoveQueue, ASequenceWriteIsTimedFromTheEndOfItsUploadAndTheNextWaitsForIt)
 {
     QueueRig rig;
-    rig.start (QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 0, MoveEndpoint::device, 2, 3, MoveItemType::sequence),
-                               makeMove (MoveEndpoint::toolbox, 0, 1, MoveEndpoint::device, 2, 4, MoveItemType::sequence)));
+    rig.start (
+        QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 0, MoveEndpoint::device, 2, 3, MoveItemType::sequence),
+                        makeMove (MoveEndpoint::toolbox, 0, 1, MoveEndpoint::device, 2, 4, MoveItemType::sequence)));
     ASSERT_EQ (rig.places.uploads.size(), 1u);
     EXPECT_EQ (rig.places.uploads[0].second, 2 * 16 + 3);
 
@@ -216,8 +228,9 @@ TEST (PresetMoveQueue, ASequenceWriteIsTimedFromTheEndOfItsUploadAndTheNextWaits
 
     // The last upload ends; an acknowledgement that never comes is timed from that moment.
     rig.places.uploading = false;
-    rig.start (QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 2, MoveEndpoint::device, 2, 5, MoveItemType::sequence),
-                               makeMove (MoveEndpoint::toolbox, 0, 3, MoveEndpoint::device, 2, 6, MoveItemType::sequence)));
+    rig.start (
+        QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 2, MoveEndpoint::device, 2, 5, MoveItemType::sequence),
+                        makeMove (MoveEndpoint::toolbox, 0, 3, MoveEndpoint::device, 2, 6, MoveItemType::sequence)));
     ASSERT_EQ (rig.places.uploads.size(), 3u);
     rig.clock.advance (2500);
     EXPECT_TRUE (rig.places.failures.isEmpty());
@@ -231,7 +244,8 @@ TEST (PresetMoveQueue, ASequenceWriteIsTimedFromTheEndOfItsUploadAndTheNextWaits
 TEST (PresetMoveQueue, ASequenceReadTakesTheReceivedDumpPaddedToItsSizes)
 {
     QueueRig rig;
-    rig.start (QueueRig::list (makeMove (MoveEndpoint::device, 1, 2, MoveEndpoint::toolbox, 0, 7, MoveItemType::sequence)));
+    rig.start (
+        QueueRig::list (makeMove (MoveEndpoint::device, 1, 2, MoveEndpoint::toolbox, 0, 7, MoveItemType::sequence)));
     EXPECT_EQ (bytesOf (rig.places.sent[0]), (std::vector<int> { 0xF0, 0, 0x51, 0x56, 0x78, 0x1B, 0, 18, 0xF7 }));
     rig.queue.sequenceReceived ({}, { 5, 6 });
     ASSERT_EQ (rig.places.written.size(), 1u);

@@ -21,7 +21,8 @@ struct QuestionCase
     const char* text;
 };
 
-PresetQuestion make (PresetQuestion::Kind kind, int type, juce::Array<int> sources, juce::Array<int> destinations, int files = 0)
+PresetQuestion make (PresetQuestion::Kind kind, int type, juce::Array<int> sources, juce::Array<int> destinations,
+                     int files = 0)
 {
     PresetQuestion q;
     q.kind = kind;
@@ -44,7 +45,8 @@ TEST (PresetQuestion, NamesTheOperationTypeAndPositions)
           "Are you sure you want to swap sequences 003 to 005 with sequences 020 to 022?" },
         { "scattered swap", make (K::swap, 0, positions ({ 101, 105, 110 }), run (120, 3)),
           "Are you sure you want to swap patches 101, 105 and 110 with patches 120 to 122?" },
-        { "single swap", make (K::swap, 2, { 4 }, { 9 }), "Are you sure you want to swap fx preset 004 with fx preset 009?" },
+        { "single swap", make (K::swap, 2, { 4 }, { 9 }),
+          "Are you sure you want to swap fx preset 004 with fx preset 009?" },
         { "two fx presets exported", make (K::exportPresets, 2, positions ({ 4, 9 }), {}),
           "Are you sure you want to export fx presets 004 and 009?" },
         { "four exported", make (K::exportPresets, 0, positions ({ 101, 103, 105, 107 }), {}),
@@ -75,8 +77,12 @@ TEST (PresetQuestion, NamesTheOperationTypeAndPositions)
 TEST (PresetQuestion, ConsecutiveMeansAscendingWithoutGaps)
 {
     const std::pair<juce::Array<int>, bool> cases[] = {
-        { {}, true }, { { 5 }, true }, { run (98, 5), true }, { positions ({ 3, 4, 6 }), false },
-        { positions ({ 4, 3 }), false }, { positions ({ 7, 7 }), false },
+        { {}, true },
+        { { 5 }, true },
+        { run (98, 5), true },
+        { positions ({ 3, 4, 6 }), false },
+        { positions ({ 4, 3 }), false },
+        { positions ({ 7, 7 }), false },
     };
     for (const auto& [list, consecutive] : cases)
         EXPECT_EQ (presetsAreConsecutive (list), consecutive) << list.size();

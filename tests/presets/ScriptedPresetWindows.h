@@ -49,7 +49,8 @@ struct ScriptedPresetWindows final : PresetPageWindows
     void answer (const Chosen& chosen)
     {
         // As the framework's chooser: the answer comes later, on the message thread.
-        juce::MessageManager::callAsync ([chosen, results = std::exchange (script.nextResults, {})] { chosen (results); });
+        juce::MessageManager::callAsync ([chosen, results = std::exchange (script.nextResults, {})]
+                                         { chosen (results); });
     }
 
     Script& script;

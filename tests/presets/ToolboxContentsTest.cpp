@@ -12,8 +12,20 @@ TEST (ToolboxContents, ClearedSlotsHoldTheNeutralPatchAndAnEmptySequence)
     {
         int index, value;
     };
-    for (const auto& b : { Byte { 0, 63 }, { 1, 127 }, { 12, 0 }, { 13, 10 }, { 20, 64 }, { 30, 50 }, { 37, 127 },
-                           { 47, 0 }, { 48, 32 }, { 54, 127 }, { 56, 0 }, { 57, 127 }, { 59, 63 }, { 80, 63 } })
+    for (const auto& b : { Byte { 0, 63 },
+                           { 1, 127 },
+                           { 12, 0 },
+                           { 13, 10 },
+                           { 20, 64 },
+                           { 30, 50 },
+                           { 37, 127 },
+                           { 47, 0 },
+                           { 48, 32 },
+                           { 54, 127 },
+                           { 56, 0 },
+                           { 57, 127 },
+                           { 59, 63 },
+                           { 80, 63 } })
         EXPECT_EQ (patch[b.index], b.value) << "byte " << b.index;
 
     const auto tovin = ToolboxContents::initPatch (ToolboxContents::tovinSynth2PatchSize);

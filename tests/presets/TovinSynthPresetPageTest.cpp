@@ -76,7 +76,8 @@ struct TovinSynthPresets : testing::Test, TovinSynthRig
         const auto values = library->getPatch (bank, preset);
         std::vector<Sent> sent;
         for (size_t i = 0; i < 32; ++i)
-            sent.push_back ({ presetSource, ccBytes (QVT_Tovin_Synth_Patch_Table::patchControllers[i], values[(int) i]) });
+            sent.push_back (
+                { presetSource, ccBytes (QVT_Tovin_Synth_Patch_Table::patchControllers[i], values[(int) i]) });
         return sent;
     }
 
@@ -95,7 +96,10 @@ struct TovinSynthPresets : testing::Test, TovinSynthRig
 /** The page over an instrument that answers as `SimulatedTovinSynthPresets` says, preset 9's dump lost. */
 struct TovinSynthPresetTransfers : TovinSynthPresets
 {
-    TovinSynthPresetTransfers() : TovinSynthPresets (true, { 9 }) {}
+    TovinSynthPresetTransfers()
+        : TovinSynthPresets (true, { 9 })
+    {
+    }
 };
 
 //==============================================================================
@@ -166,8 +170,9 @@ TEST_F (TovinSynthPresets, ChoicesAndCommandsSendTheirMessages)
 
 TEST_F (TovinSynthPresets, NameReportsAreReadInTheirOrder)
 {
-    const auto namesRequested = [&] (const std::vector<Sent>& sent)
-    { return std::count (sent.begin(), sent.end(), Sent { presetSource, sysEx ({ 0x07, 0x7F }) }); };
+    const auto namesRequested = [&] (const std::vector<Sent>& sent) {
+        return std::count (sent.begin(), sent.end(), Sent { presetSource, sysEx ({ 0x07, 0x7F }) });
+    };
 
     frame.takeSent();
     nameReport (4, "Brass", [&] { return page.getPreset() == 4; });
@@ -178,7 +183,8 @@ TEST_F (TovinSynthPresets, NameReportsAreReadInTheirOrder)
     EXPECT_EQ (namesRequested (frame.takeSent()), 1) << "the first report asks for every name";
 
     for (int slot = 0; slot < 16; ++slot)
-        nameReport (slot, "N" + std::to_string (slot), [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+        nameReport (slot, "N" + std::to_string (slot),
+                    [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
     EXPECT_EQ (page.getPreset(), 4) << "the names do not change the current preset";
     EXPECT_TRUE (page.areNamesComplete());
 
@@ -192,7 +198,8 @@ TEST_F (TovinSynthPresets, NameReportsAreReadInTheirOrder)
     EXPECT_EQ (namesRequested (frame.takeSent()), 1);
 
     // Reports are read only within their length and for the 16 slots there are.
-    for (const auto& bytes : { sysEx ({ 0x03 }), sysEx ({ 0x03, 16, 'X' }), std::vector<int> { 0xF0, 0x00, 0x51, 0x56, 100, 0x03, 7 } })
+    for (const auto& bytes :
+         { sysEx ({ 0x03 }), sysEx ({ 0x03, 16, 'X' }), std::vector<int> { 0xF0, 0x00, 0x51, 0x56, 100, 0x03, 7 } })
         frame.receiveMidi (StateObjectRig::rawMessage (bytes), 5);
     EXPECT_TRUE (page.isSaveMode() == false && page.areNamesRequested());
     EXPECT_EQ (page.getTovinList().getPresetName (7), "N7");
@@ -326,11 +333,13 @@ TEST_F (TovinSynthPresetTransfers, ABankFetchStoresTheInstrumentsPresetsInTheTar
         EXPECT_EQ (library->getPatchName (5, slot), juce::String (Presets::nameOf (slot))) << slot;
         EXPECT_EQ (page.getUserList().getPresetName (slot), juce::String (Presets::nameOf (slot))) << slot;
     }
-    EXPECT_EQ (valuesOf (library->getPatch (5, 9)), keptValues) << "a preset whose values did not arrive is not written";
+    EXPECT_EQ (valuesOf (library->getPatch (5, 9)), keptValues)
+        << "a preset whose values did not arrive is not written";
     EXPECT_EQ (library->getPatchName (5, 9), keptName);
     EXPECT_EQ (page.getUserList().getPresetName (9), keptName);
     EXPECT_EQ (log.linesStartingWith ("[TovinSynthPresetSection] No values"),
-               juce::StringArray ("[TovinSynthPresetSection] No values arrived for preset 9; local bank 5 keeps its preset there."));
+               juce::StringArray (
+                   "[TovinSynthPresetSection] No values arrived for preset 9; local bank 5 keeps its preset there."));
 
     const auto& transfer = handle().presetTransfer;
     EXPECT_FALSE (transfer.active);
@@ -431,7 +440,8 @@ TEST_F (TovinSynthPresets, PicturesOfEveryView)
     sheet.push_back ({ "local only", snapshotOf (page) });
     {
         const SmallScreen small;
-        for (const auto& [name, width, height] : { std::tuple { "small tall", 400, 780 }, std::tuple { "small wide", 780, 400 } })
+        for (const auto& [name, width, height] :
+             { std::tuple { "small tall", 400, 780 }, std::tuple { "small wide", 780, 400 } })
         {
             page.setSize (width, height);
             clickOn (page.getKeyboardViewButton());

@@ -122,7 +122,8 @@ TEST (TovinWendraPatchFileFlows, WendraLocalBankExportAndAllOrNothingImport)
     dialogs.fileAnswers.push_back ({ folder });
     rightClickBank (*patches.localBanks->getBank (1), dialogs, 3);
     ASSERT_EQ (dialogs.menus.size(), 1u);
-    EXPECT_EQ (dialogs.menus[0].second, (PresetFileDialogs::MenuItems { { 3, "Export Patch Bank" }, { 4, "Import Patches" } }));
+    EXPECT_EQ (dialogs.menus[0].second,
+               (PresetFileDialogs::MenuItems { { 3, "Export Patch Bank" }, { 4, "Import Patches" } }));
     EXPECT_EQ (dialogs.choosers.back().title, "Export Patch");
     EXPECT_EQ (dialogs.choosers.back().flags, 137) << "open, folders, warn about overwriting";
     const auto written = folder.findChildFiles (juce::File::findFiles, false, "*.syx");
@@ -146,7 +147,8 @@ TEST (TovinWendraPatchFileFlows, WendraLocalBankExportAndAllOrNothingImport)
     rightClickBank (*patches.localBanks->getBank (0), dialogs, 4);
     juce::Array<juce::File> chosen;
     for (int i = 0; i < 5; ++i)
-        chosen.add (writePatchFile (folder, "Import" + juce::String (i) + (i == 2 ? "%.syx" : ".syx"), PatchFileModel::wendra, 40 + i));
+        chosen.add (writePatchFile (folder, "Import" + juce::String (i) + (i == 2 ? "%.syx" : ".syx"),
+                                    PatchFileModel::wendra, 40 + i));
     dialogs.fileAnswers.push_back (chosen);
     page.handlePatchBankSysExImport();
     EXPECT_EQ (dialogs.choosers.back().title, "Import Patches To Bank");
@@ -242,7 +244,8 @@ TEST (TovinWendraPatchFileFlows, APatchExportedFromTheInstrumentImportsBackByteF
     dialogs.fileAnswers.push_back ({ target });
     rightClick (*patches.device[6], dialogs, 1);
     ASSERT_EQ (dialogs.choosers.size(), 1u);
-    EXPECT_EQ (dialogs.menus[0].second, (PresetFileDialogs::MenuItems { { 1, "Export Patch" }, { 2, "Import Patch" } }));
+    EXPECT_EQ (dialogs.menus[0].second,
+               (PresetFileDialogs::MenuItems { { 1, "Export Patch" }, { 2, "Import Patch" } }));
     EXPECT_EQ (dialogs.choosers[0].title, "Export Patch");
     EXPECT_EQ (dialogs.choosers[0].flags, 130) << "save, warn about overwriting";
     EXPECT_EQ (dialogs.choosers[0].start.getParentDirectory(),

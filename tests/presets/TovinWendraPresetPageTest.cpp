@@ -25,7 +25,10 @@ namespace
 {
 constexpr int bit = 256;
 
-Bytes sysExBytes (int model, const std::vector<int>& body) { return DeviceProbe::bytesOf (SimulatedModels::frame (model, body)); }
+Bytes sysExBytes (int model, const std::vector<int>& body)
+{
+    return DeviceProbe::bytesOf (SimulatedModels::frame (model, body));
+}
 
 template <typename Row>
 juce::String numbers (const Row& row)
@@ -47,8 +50,8 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     EXPECT_EQ (numbers (patches.device), "032..047");
     clickOn (patches.deviceBanks[2]->getButton()); // the shown bank: nothing
     clickOn (patches.device[5]->innerButton);
-    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysExBytes (120, { 0x07, 2 }) },
-                                                                 { bit, { 0xC0, 37 } } }));
+    EXPECT_EQ (rig.frame->takeRouted(),
+               (std::vector<Routed> { { bit, sysExBytes (120, { 0x07, 2 }) }, { bit, { 0xC0, 37 } } }));
     EXPECT_TRUE (patches.device[5]->innerButton.getToggleState());
 
     // Bank 2's names fill its slots; back on bank 2 they are known and nothing is asked.
@@ -68,8 +71,8 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     clickOn (sequences.deviceBanks[3]->getButton());
     EXPECT_EQ (numbers (sequences.device), "48..63");
     clickOn (sequences.device[15]->innerButton);
-    EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysExBytes (120, { 0x12, 3 }) },
-                                                                 { bit, { 0xB0, 0, 63 } } }));
+    EXPECT_EQ (rig.frame->takeRouted(),
+               (std::vector<Routed> { { bit, sysExBytes (120, { 0x12, 3 }) }, { bit, { 0xB0, 0, 63 } } }));
 
     // Names of a bank that is not shown: the Wendra drops them and asks again when the bank is
     // chosen; the Tovin synthesizer 2.0 keeps them.
@@ -92,8 +95,8 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     clickOn (tovin.deviceBanks[7]->getButton());
     clickOn (tovin.device[7]->innerButton);
     EXPECT_EQ (numbers (tovin.device), "056..063");
-    EXPECT_EQ (synth2.frame->takeRouted(), (std::vector<Routed> { { bit, sysExBytes (104, { 0x07, 7 }) },
-                                                                    { bit, { 0xC0, 63 } } }));
+    EXPECT_EQ (synth2.frame->takeRouted(),
+               (std::vector<Routed> { { bit, sysExBytes (104, { 0x07, 7 }) }, { bit, { 0xC0, 63 } } }));
 }
 
 TEST (TovinWendraPresetPage, ALocalPatchGoesToTheInstrumentsCurrentSlotAndIntoTheEditor)
@@ -187,7 +190,8 @@ TEST (TovinWendraPresetPage, ALocalSequenceIsUploadedOnceAndASecondClickDuringTh
     for (const auto& h : rig.frame->takeHanded())
         if (notices.empty() || notices.back() != h.bytes)
             notices.push_back (h.bytes);
-    const std::vector<Bytes> expected { ccBytes (72, 0), ccBytes (99, 33), ccBytes (98, 127), ccBytes (38, 1), ccBytes (6, 0) };
+    const std::vector<Bytes> expected { ccBytes (72, 0), ccBytes (99, 33), ccBytes (98, 127), ccBytes (38, 1),
+                                        ccBytes (6, 0) };
     const auto first = std::search (notices.begin(), notices.end(), expected.begin(), expected.end());
     ASSERT_NE (first, notices.end());
     EXPECT_EQ (std::search (first + 1, notices.end(), expected.begin(), expected.end()), notices.end()) << "once";
@@ -467,14 +471,22 @@ TEST (TovinWendraPresetPage, MasksRoundEveryCellOfBothLayoutsAndLetClicksThrough
 
     using R = juce::Rectangle<int>;
     const std::vector<std::pair<int, R>> large {
-        { Masks::localBankList, { 0, 80, 150, 120 } },  { Masks::firstKindBanks, { 950, 80, 150, 320 } },
-        { Masks::lastKindBanks, { 950, 80, 150, 160 } }, { 2, patches.local[0]->getBounds() },
-        { 17, patches.local[15]->getBounds() },           { 18, { 550, 80, 200, 40 } },
-        { 33, patches.device[15]->getBounds() },          { 34, patches.toolbox[0]->getBounds() },
-        { 39, { 350, 480, 200, 40 } },                    { 49, patches.toolbox[15]->getBounds() },
-        { 50, { 0, 440, 150, 80 } },                      { 51, { 0, 520, 150, 40 } },
-        { 52, { 0, 560, 150, 40 } },                      { 53, { 950, 440, 150, 80 } },
-        { 54, { 950, 520, 150, 40 } },                    { 55, { 950, 560, 150, 40 } },
+        { Masks::localBankList, { 0, 80, 150, 120 } },
+        { Masks::firstKindBanks, { 950, 80, 150, 320 } },
+        { Masks::lastKindBanks, { 950, 80, 150, 160 } },
+        { 2, patches.local[0]->getBounds() },
+        { 17, patches.local[15]->getBounds() },
+        { 18, { 550, 80, 200, 40 } },
+        { 33, patches.device[15]->getBounds() },
+        { 34, patches.toolbox[0]->getBounds() },
+        { 39, { 350, 480, 200, 40 } },
+        { 49, patches.toolbox[15]->getBounds() },
+        { 50, { 0, 440, 150, 80 } },
+        { 51, { 0, 520, 150, 40 } },
+        { 52, { 0, 560, 150, 40 } },
+        { 53, { 950, 440, 150, 80 } },
+        { 54, { 950, 520, 150, 40 } },
+        { 55, { 950, 560, 150, 40 } },
     };
     for (const auto& [index, bounds] : large)
         EXPECT_EQ (page.mask (index).getBounds(), bounds) << "mask " << index;

@@ -20,8 +20,8 @@ namespace
 {
 /** Drops the button named `source` on `target`, as a finished drag does. */
 template <typename Tab, typename Page, typename Library, typename State>
-void moveIntoALocalBankAndBack (QVT_Velto_Device_Manager& manager, SimulatedInstrument& instrument, const TemporaryRoot& root,
-                                int modelId, int patchSize)
+void moveIntoALocalBankAndBack (QVT_Velto_Device_Manager& manager, SimulatedInstrument& instrument,
+                                const TemporaryRoot& root, int modelId, int patchSize)
 {
     SCOPED_TRACE (modelId);
     auto& device = *manager.getDevices().back();
@@ -53,9 +53,11 @@ void moveIntoALocalBankAndBack (QVT_Velto_Device_Manager& manager, SimulatedInst
     const auto received = instrument.getReceived();
     const auto nameWrite = DeviceProbe::bytesOf (received[0].message);
     const auto dataWrite = DeviceProbe::bytesOf (received[1].message);
-    EXPECT_EQ (nameWrite, (std::vector<int> { 0xF0, 0, 0x51, 0x56, modelId, 0x08, 0x01, 6, 'P', '0', '-', '0', '3', 0xF7 }));
+    EXPECT_EQ (nameWrite,
+               (std::vector<int> { 0xF0, 0, 0x51, 0x56, modelId, 0x08, 0x01, 6, 'P', '0', '-', '0', '3', 0xF7 }));
     ASSERT_EQ ((int) dataWrite.size(), patchSize + 9);
-    EXPECT_EQ (std::vector<int> (dataWrite.begin() + 4, dataWrite.begin() + 8), (std::vector<int> { modelId, 0x02, 6, 0 }));
+    EXPECT_EQ (std::vector<int> (dataWrite.begin() + 4, dataWrite.begin() + 8),
+               (std::vector<int> { modelId, 0x02, 6, 0 }));
     for (int i = 0; i < patchSize; ++i)
         EXPECT_EQ (dataWrite[(size_t) (8 + i)], Dumps::taughtPatchValue (0, 3, i)) << i;
     EXPECT_EQ (patches.device[6]->getPresetName(), name);
@@ -66,7 +68,10 @@ void moveIntoALocalBankAndBack (QVT_Velto_Device_Manager& manager, SimulatedInst
 
 struct TovinWendraTransfersOnTheWire : ManagerRig
 {
-    TovinWendraTransfersOnTheWire() { manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context())); }
+    TovinWendraTransfersOnTheWire()
+    {
+        manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context()));
+    }
 
     TemporaryRoot libraryRoot;
     PresetLibraryLocation::Scope libraries { libraryRoot };
@@ -84,6 +89,6 @@ TEST_F (TovinWendraTransfersOnTheWire, APatchMovesIntoALocalBankAndBackUnchanged
     auto synth2 = plugIn (104);
     Dumps::teachPresetTransfers (*synth2, 104);
     ASSERT_TRUE (scanUntilRunning (*manager, 2));
-    moveIntoALocalBankAndBack<Velto_TS2_Tab_Legacy, TovinSynth2PresetSection, LocalTovinSynth2FileManager, TovinSynth2> (
-        *manager, *synth2, libraryRoot, 104, 71);
+    moveIntoALocalBankAndBack<Velto_TS2_Tab_Legacy, TovinSynth2PresetSection, LocalTovinSynth2FileManager,
+                              TovinSynth2> (*manager, *synth2, libraryRoot, 104, 71);
 }

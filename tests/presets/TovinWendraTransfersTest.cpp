@@ -22,7 +22,10 @@ void teachWendra (SimulatedInstrument& instrument)
     SimulatedWendraTovinDumps::acceptSequenceUpload (instrument);
 }
 
-void teachSynth2 (SimulatedInstrument& instrument) { SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 104); }
+void teachSynth2 (SimulatedInstrument& instrument)
+{
+    SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 104);
+}
 
 /** Drops the button named `source` on `target`, as a finished drag does. */
 juce::Array<juce::uint8> taughtPatch (int bank, int slot, int size)
@@ -43,7 +46,8 @@ juce::Array<juce::uint8> localPatch (int seed, int size)
 
 int countOf (const std::vector<Bytes>& sent, int type)
 {
-    return (int) std::count_if (sent.begin(), sent.end(), [type] (const Bytes& b) { return b.size() > 5 && b[5] == type; });
+    return (int) std::count_if (sent.begin(), sent.end(),
+                                [type] (const Bytes& b) { return b.size() > 5 && b[5] == type; });
 }
 } // namespace
 
@@ -235,8 +239,9 @@ TEST (TovinWendraTransfers, RenamesGoToTheLocalLibraryOrStraightToTheInstrument)
 
     page.presetButtonRenamed (*patches.device[9], "Lead");
     page.presetButtonRenamed (*sequences.device[2], "Run");
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x78, 0x08, 0x01, 0x29, 'L', 'e', 'a', 'd', 0xF7 },
-                                                 { 0xF0, 0, 0x51, 0x56, 0x78, 0x13, 0x01, 0x02, 'R', 'u', 'n', 0xF7 } }));
+    EXPECT_EQ (rig.sent(),
+               (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x78, 0x08, 0x01, 0x29, 'L', 'e', 'a', 'd', 0xF7 },
+                                     { 0xF0, 0, 0x51, 0x56, 0x78, 0x13, 0x01, 0x02, 'R', 'u', 'n', 0xF7 } }));
     EXPECT_EQ (patches.deviceNames[2][9], "Lead");
     EXPECT_EQ (text (*rig.frame, Control::patchName), "Lead");
 
@@ -353,7 +358,8 @@ TEST (TovinWendraTransfers, ASequenceBankIsUploadedOneSequenceAtATimeHoweverLong
     EXPECT_TRUE (upload.wellFormed);
     ASSERT_EQ (upload.chunks, 16 * 11);
     for (int chunk = 0; chunk < upload.chunks; ++chunk)
-        ASSERT_EQ (upload.slots[(size_t) chunk], 2 * 16 + chunk / 11) << "chunk " << chunk << ": no two uploads interleave";
+        ASSERT_EQ (upload.slots[(size_t) chunk], 2 * 16 + chunk / 11)
+            << "chunk " << chunk << ": no two uploads interleave";
     const auto empty = ToolboxContents::initSequence();
     EXPECT_TRUE (std::equal (empty.begin(), empty.end(), upload.data.begin()));
     EXPECT_EQ (sequences.deviceNames[2][15], "Init Seq 15");
@@ -396,7 +402,8 @@ TEST (TovinWendraTransfers, Pictures)
     struct Dialogs : PresetFileDialogs
     {
         void showMenu (juce::Component&, const MenuItems&, std::function<void (int)>) override {}
-        void choose (const juce::String&, const juce::File&, int, std::function<void (const juce::Array<juce::File>&)> chosen) override
+        void choose (const juce::String&, const juce::File&, int,
+                     std::function<void (const juce::Array<juce::File>&)> chosen) override
         {
             chosen (files);
         }

@@ -63,9 +63,9 @@ TEST_F (ZelkaDravikTransferRig, EachAnswerOfTheProgressPopupAndNoOtherActs)
         Messages sent;
     };
     const Case cases[] = {
-        { 0, 4, PresetOperation::replace, false, {} },                                   // "Done"
-        { 1, 2, PresetOperation::replace, false, {} },                                   // another popup
-        { 0, 3, PresetOperation::idle, false, {} },                                      // "No"
+        { 0, 4, PresetOperation::replace, false, {} },                                      // "Done"
+        { 1, 2, PresetOperation::replace, false, {} },                                      // another popup
+        { 0, 3, PresetOperation::idle, false, {} },                                         // "No"
         { 0, 2, PresetOperation::replace, false, { panelMode (3), request (0x17, 0, 1) } }, // "Yes"
         { 0, 1, PresetOperation::replace, true, { panelMode (3), request (0x17, 0, 1) } },  // "Always Yes"
     };

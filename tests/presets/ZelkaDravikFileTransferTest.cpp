@@ -61,8 +61,9 @@ TEST_F (ZelkaDravikFileRig, ExportedPatchesImportAgainByteForByte)
                         { first, second, root.folder.getChildFile ("missing.syx") });
     EXPECT_EQ (popup().getMessageLabel().getText(), "Are you sure you want to overwrite patches 020 to 021?");
     auto* importPopup = &popup();
-    EXPECT_EQ (answerYesAndRun(), (Messages { panelMode (3), nameWrite (0x08, 0, 20, "P1"), DeviceProbe::bytesOf (dumpOne),
-                                              nameWrite (0x08, 0, 21, "P2"), DeviceProbe::bytesOf (dumpTwo), panelMode (4) }));
+    EXPECT_EQ (answerYesAndRun(),
+               (Messages { panelMode (3), nameWrite (0x08, 0, 20, "P1"), DeviceProbe::bytesOf (dumpOne),
+                           nameWrite (0x08, 0, 21, "P2"), DeviceProbe::bytesOf (dumpTwo), panelMode (4) }));
     EXPECT_EQ (importPopup->getMessageLabel().getText(), "All operations complete!");
     EXPECT_EQ (bank0.items[20].name, "P1");
 }
@@ -103,14 +104,17 @@ TEST_F (ZelkaDravikFileRig, PicturesOfTheQuestionsAndAFailedImport)
     auto& bank0 = bank (patchPreset, 0);
     ContactSheet sheet;
 
-    page().exportPresets (patchPreset, { bank0.itemAt (1), bank0.itemAt (3), bank0.itemAt (5), bank0.itemAt (7),
-                                         bank0.itemAt (9), bank0.itemAt (11) }, root.folder);
+    page().exportPresets (
+        patchPreset,
+        { bank0.itemAt (1), bank0.itemAt (3), bank0.itemAt (5), bank0.itemAt (7), bank0.itemAt (9), bank0.itemAt (11) },
+        root.folder);
     sheet.push_back ({ "export question", snapshotOf (window) });
     clickOn (*popup().getButton (QVT_Loading_Popup::noButton));
 
     const auto unnamed = root.folder.getChildFile ("123-.syx");
     const auto dump = SimulatedPresetMemory::patchDump (0, 1);
-    ASSERT_TRUE (unnamed.create().wasOk() && unnamed.replaceWithData (dump.getRawData(), (size_t) dump.getRawDataSize()));
+    ASSERT_TRUE (unnamed.create().wasOk() &&
+                 unnamed.replaceWithData (dump.getRawData(), (size_t) dump.getRawDataSize()));
     page().importFiles (patchPreset, { bank0.itemAt (40) }, { unnamed });
     sheet.push_back ({ "import question", snapshotOf (window) });
     auto* importPopup = &popup();

@@ -69,7 +69,10 @@ struct ZelkaDravikLibrarians : ZelkaDravikScriptedPageRig, testing::WithParamInt
         return runToEnd();
     }
 
-    juce::String outcome() const { return lastPopup != nullptr ? lastPopup->getMessageLabel().getText() : juce::String(); }
+    juce::String outcome() const
+    {
+        return lastPopup != nullptr ? lastPopup->getMessageLabel().getText() : juce::String();
+    }
 
     QVT_Loading_Popup* lastPopup = nullptr;
 };

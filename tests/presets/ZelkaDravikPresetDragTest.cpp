@@ -28,8 +28,10 @@ struct ZelkaDravikDragRig : ZelkaDravikTransferRig
 
     void TearDown() override
     {
-        if (! pictures.empty())
-            writeContactSheet ("zelka8_preset_drag_" + juce::String (::testing::UnitTest::GetInstance()->current_test_info()->name()), pictures, 1);
+        if (!pictures.empty())
+            writeContactSheet ("zelka8_preset_drag_" +
+                                   juce::String (::testing::UnitTest::GetInstance()->current_test_info()->name()),
+                               pictures, 1);
         screen.reset();
         ZelkaDravikTransferRig::TearDown();
     }
@@ -84,7 +86,7 @@ struct ZelkaDravikDragRig : ZelkaDravikTransferRig
     {
         juce::StringArray marked;
         for (auto* button : list().buttons)
-            if (! button->isDropAllowed || button->isHighlighted)
+            if (!button->isDropAllowed || button->isHighlighted)
                 marked.add (juce::String (button->getIndex()) + (button->isDropAllowed ? "" : "x"));
         return marked.joinIntoString (" ");
     }
@@ -128,13 +130,31 @@ TEST_F (ZelkaDravikDragRig, DropsReplaceOrSwapOrAreRefused)
     };
     const Case cases[] = {
         { "onto the selection itself", false, { { 0, 5 }, { 0, 6 }, { 0, 7 } }, 5, 5, "5 6 7", "", false },
-        { "overlapping, replace", false, { { 0, 7 }, { 0, 5 }, { 0, 6 } }, 7, 6, "6 7 8",
-          "Are you sure you want to replace patches 006 to 008?", false },
+        { "overlapping, replace",
+          false,
+          { { 0, 7 }, { 0, 5 }, { 0, 6 } },
+          7,
+          6,
+          "6 7 8",
+          "Are you sure you want to replace patches 006 to 008?",
+          false },
         { "overlapping, swap", true, { { 0, 5 }, { 0, 6 }, { 0, 7 } }, 5, 6, "6x 7x 8", "", true },
-        { "clipped at slot 99", true, { { 0, 95 }, { 0, 96 }, { 0, 97 } }, 95, 98, "98 99",
-          "Are you sure you want to swap patches 095 to 096 with patches 098 to 099?", false },
-        { "banks in position order", true, { { 2, 3 }, { 0, 2 }, { 0, 1 } }, 1, 20, "20 21 22",
-          "Are you sure you want to swap patches 001, 002 and 203 with patches 020 to 022?", false },
+        { "clipped at slot 99",
+          true,
+          { { 0, 95 }, { 0, 96 }, { 0, 97 } },
+          95,
+          98,
+          "98 99",
+          "Are you sure you want to swap patches 095 to 096 with patches 098 to 099?",
+          false },
+        { "banks in position order",
+          true,
+          { { 2, 3 }, { 0, 2 }, { 0, 1 } },
+          1,
+          20,
+          "20 21 22",
+          "Are you sure you want to swap patches 001, 002 and 203 with patches 020 to 022?",
+          false },
     };
 
     for (const auto& c : cases)
@@ -192,7 +212,8 @@ TEST_F (ZelkaDravikDragRig, AutoScrollFollowsThePointerAtTheListsEdge)
     select ({ { 0, 1 } });
     rig.clock.advance (600);
     auto& viewport = page().getViewport();
-    const auto edge = window.getLocalPoint (&viewport, juce::Point<int> (viewport.getWidth() - 3, viewport.getHeight() / 2));
+    const auto edge =
+        window.getLocalPoint (&viewport, juce::Point<int> (viewport.getWidth() - 3, viewport.getHeight() / 2));
     dragFromTo (slot (1), edge);
     const auto before = viewport.getViewPositionX();
     rig.clock.advance (10 * ZelkaDravikPresetPage::autoScrollMs);

@@ -5,9 +5,9 @@
 // device's bus as hex.
 
 #include "core/shared/QVT_Sysex_Constants.h"
-#include "support/gui/ZelkaDravikFrameRig.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/SimulatedDumps.h"
 
 struct ZelkaDravikPresetListRig : ZelkaDravikFrameRig

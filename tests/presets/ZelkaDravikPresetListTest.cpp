@@ -204,14 +204,10 @@ TEST (ZelkaDravikPresetList, RequestedNamesFillTheirBankAndOthersReportTheCurren
 
     const Case cases[] = {
         { "a requested name", true, false, SimulatedDumps::zelkaDravikName (24, 0x03, 2, 5, "Choir"), "Choir", "" },
-        { "zeros are dropped, the name ends at F7",
-          true,
-          false,
-          raw ({ 0xF0, 0x00, 0x51, 0x56, 0x18, 0x03, 0x02, 0x06, 0x00, 'O', 0x00, 'k', 0xF7, 'x' }),
-          "Ok",
-          "" },
-        { "outside a request: the current preset", false, false, SimulatedDumps::zelkaDravikName (24, 0x03, 2, 7, "Now"),
-          "Blank", "Now" },
+        { "zeros are dropped, the name ends at F7", true, false,
+          raw ({ 0xF0, 0x00, 0x51, 0x56, 0x18, 0x03, 0x02, 0x06, 0x00, 'O', 0x00, 'k', 0xF7, 'x' }), "Ok", "" },
+        { "outside a request: the current preset", false, false,
+          SimulatedDumps::zelkaDravikName (24, 0x03, 2, 7, "Now"), "Blank", "Now" },
         { "during a transfer: neither", false, true, SimulatedDumps::zelkaDravikName (24, 0x03, 2, 8, "Moved"), "Blank",
           "Now" },
         { "another command counts as a patch name", false, false,

@@ -67,8 +67,8 @@ struct ZelkaDravikMenuRig : ZelkaDravikScriptedPageRig
     /** Runs the export on the driven clock until it asks about a file or ends. */
     void runUntilAskedOrDone()
     {
-        for (int step = 0; step < 40 && openInfoPopup() == nullptr && transfer().getOperation() != PresetOperation::idle;
-             ++step)
+        for (int step = 0;
+             step < 40 && openInfoPopup() == nullptr && transfer().getOperation() != PresetOperation::idle; ++step)
             after (50);
     }
 
@@ -83,7 +83,8 @@ TEST_F (ZelkaDravikMenuRig, ARightClickOffersWhatItHits)
         std::function<juce::Point<int>()> where;
         const char* items;
     };
-    const auto background = [&] { return window.getLocalPoint (&page(), juce::Point<int> (3, page().getHeight() - 3)); };
+    const auto background = [&]
+    { return window.getLocalPoint (&page(), juce::Point<int> (3, page().getHeight() - 3)); };
     const Case cases[] = {
         { "a selected slot", [&] { return centreOf (*list().buttons[5]); }, "Export Import Rename" },
         { "a bank button", [&] { return centreOf (page().getBankButton (2)); }, "Export Import" },
@@ -188,7 +189,8 @@ TEST_F (ZelkaDravikMenuRig, ABankImportTakesAFoldersFilesInPathOrder)
     const auto lower = SimulatedPresetMemory::patchDump (0, 11), upper = SimulatedPresetMemory::patchDump (0, 12);
     ASSERT_TRUE (sounds.getChildFile ("B.syx").replaceWithData (upper.getRawData(), (size_t) upper.getRawDataSize()));
     ASSERT_TRUE (sounds.getChildFile ("a.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
-    ASSERT_TRUE (sounds.getChildFile ("deeper/c.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
+    ASSERT_TRUE (
+        sounds.getChildFile ("deeper/c.syx").replaceWithData (lower.getRawData(), (size_t) lower.getRawDataSize()));
     ASSERT_TRUE (sounds.getChildFile ("notes.txt").replaceWithText ("not a preset"));
 
     // A bank's menu may take a folder; its .syx files, not those further down, fill the first slots.

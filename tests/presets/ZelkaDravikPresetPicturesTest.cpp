@@ -32,9 +32,10 @@ void fill (ZelkaDravikPresetListRig& rig)
     {
         state.namesRequested = true;
         for (int slot = 0; slot < 100; ++slot)
-            rig.list.setUiVal (SimulatedDumps::zelkaDravikName (rig.model, command, 0, slot,
-                                                               (command == 0x11 ? "Groove " : "Room ") + juce::String (slot)),
-                               0);
+            rig.list.setUiVal (
+                SimulatedDumps::zelkaDravikName (rig.model, command, 0, slot,
+                                                 (command == 0x11 ? "Groove " : "Room ") + juce::String (slot)),
+                0);
     }
 
     rig.nameReply (0x03, 1, 3, "Bright Pad");
@@ -65,7 +66,7 @@ void sheetOfModel (int modelId, const juce::String& name)
     for (const auto& [type, caption] : views)
     {
         // Switched on as a click leaves them, without the click's brief flash.
-        auto& kindButton = type == patchPreset ? rig.page.getPatchButton()
+        auto& kindButton = type == patchPreset      ? rig.page.getPatchButton()
                            : type == sequencePreset ? rig.page.getSeqButton()
                                                     : rig.page.getFxButton();
         kindButton.setToggleState (true, juce::sendNotification);
@@ -110,8 +111,8 @@ TEST (ZelkaDravikPresetPictures, TheEditorWithATransfersProgress)
     rig.frame->setBounds (window.getLocalBounds());
     overlay.setBounds (window.getLocalBounds());
     rig.frame->setVisible (true);
-    rig.frame->getControls().mainPageButtons[ZelkaDravikControls::presetManager]->setToggleState (true,
-                                                                                                  juce::sendNotification);
+    rig.frame->getControls().mainPageButtons[ZelkaDravikControls::presetManager]->setToggleState (
+        true, juce::sendNotification);
     markSelectionAndDrag (rig);
 
     auto& bank = *rig.list.getBank (patchPreset, 0);

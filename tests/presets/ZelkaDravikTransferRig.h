@@ -6,8 +6,8 @@
 
 #include "app/popups/QVT_Info_Popup.h"
 #include "app/popups/QVT_Popup_Manager.h"
-#include "support/gui/ZelkaDravikTabRig.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
+#include "support/gui/ZelkaDravikTabRig.h"
 #include "support/models/SimulatedModels.h"
 
 #include <mutex>
@@ -50,17 +50,18 @@ struct SimulatedPresetMemory
         using Replies = std::vector<juce::MidiMessage>;
         const auto is = [model = model] (int type)
         {
-            return [type, model] (const juce::MidiMessage& m)
-            { return m.isSysEx() && m.getRawDataSize() > 7 && m.getRawData()[4] == model && m.getRawData()[5] == type; };
+            return [type, model] (const juce::MidiMessage& m) {
+                return m.isSysEx() && m.getRawDataSize() > 7 && m.getRawData()[4] == model && m.getRawData()[5] == type;
+            };
         };
         const auto at = [] (const juce::MidiMessage& m, int i) { return (int) m.getRawData()[i]; };
 
         const auto modelId = model;
-        instrument.addReply (is (0x17),
-                             [at, modelId] (const auto& m) { return Replies { patchDump (at (m, 6), at (m, 7), modelId) }; });
-        instrument.addReply (is (0x3E),
-                             [at, modelId] (const auto& m)
-                             { return Replies { SimulatedDumps::zelkaDravikFxDump (modelId, at (m, 7), [] (int p) { return p; }) }; });
+        instrument.addReply (is (0x17), [at, modelId] (const auto& m)
+                             { return Replies { patchDump (at (m, 6), at (m, 7), modelId) }; });
+        instrument.addReply (
+            is (0x3E), [at, modelId] (const auto& m)
+            { return Replies { SimulatedDumps::zelkaDravikFxDump (modelId, at (m, 7), [] (int p) { return p; }) }; });
         instrument.addReply (is (0x1B),
                              [this, at, modelId] (const auto& m)
                              {
@@ -165,12 +166,13 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
     {
         if (memory != nullptr)
             memory->model = modelId;
-        connect (modelId, [memory] (SimulatedInstrument& simulated)
+        connect (modelId,
+                 [memory] (SimulatedInstrument& simulated)
                  {
                      if (memory != nullptr)
                          memory->teach (simulated);
                  });
-        if (! hasInstrumentPorts() && memory != nullptr)
+        if (!hasInstrumentPorts() && memory != nullptr)
             answerOnTheBus (*memory);
         openTab();
         window.addAndMakeVisible (*tab, 0);
@@ -256,7 +258,8 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
     /** Controller 127 as the device sends it (with MPE on, on the master channel). */
     Bytes panelMode (int value) const
     {
-        return DeviceProbe::bytesOf (midiDevice().withOutgoingChannel (juce::MidiMessage::controllerEvent (1, 127, value)));
+        return DeviceProbe::bytesOf (
+            midiDevice().withOutgoingChannel (juce::MidiMessage::controllerEvent (1, 127, value)));
     }
 
     WindowStandIn window;

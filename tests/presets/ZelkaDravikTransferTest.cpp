@@ -84,10 +84,10 @@ TEST_F (ZelkaDravikTransferRig, ASwapWritesEachPresetOverTheOther)
     ASSERT_TRUE (waitUntilIdle());
     for (auto& message : takeSent())
         sent.push_back (message);
-    EXPECT_EQ (sent, (Messages { panelMode (3), request (0x17, 0, 1), request (0x17, 0, 2),
-                                 nameWrite (0x08, 0, 2, "P1"), bytesOf (SimulatedPresetMemory::patchDump (0, 1)),
-                                 nameWrite (0x08, 0, 1, "P2"), bytesOf (SimulatedPresetMemory::patchDump (0, 2)),
-                                 panelMode (4) }));
+    EXPECT_EQ (sent,
+               (Messages { panelMode (3), request (0x17, 0, 1), request (0x17, 0, 2), nameWrite (0x08, 0, 2, "P1"),
+                           bytesOf (SimulatedPresetMemory::patchDump (0, 1)), nameWrite (0x08, 0, 1, "P2"),
+                           bytesOf (SimulatedPresetMemory::patchDump (0, 2)), panelMode (4) }));
     EXPECT_EQ (popup.getProgress(), 1.0);
     EXPECT_EQ (transfer().getTotalSteps(), 4);
 }
@@ -207,7 +207,8 @@ TEST_F (ZelkaDravikTransferRig, AnUnnamedSlotIsAddressedByItsBankAndPosition)
     auto& bank1 = bank (patchPreset, 1); // its names never asked for: every slot holds the default item
     ASSERT_EQ (bank1.items[3].bank, 255);
 
-    EXPECT_FALSE (transfer().prepareMove (PresetOperation::replace, patchPreset, { PresetItem() }, { bank1.itemAt (8) }))
+    EXPECT_FALSE (
+        transfer().prepareMove (PresetOperation::replace, patchPreset, { PresetItem() }, { bank1.itemAt (8) }))
         << "the default item is no address";
     EXPECT_FALSE (state().presetTransferActive);
 
@@ -272,18 +273,19 @@ TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStop
     {
         SCOPED_TRACE (writerFails ? "the second file cannot be written" : "both files written");
         Messages written;
-        ASSERT_TRUE (transfer().prepareExport (patchPreset, { bank0.itemAt (4), bank0.itemAt (5) },
-                                               [&] (const PresetItem& preset, const juce::Array<juce::MidiMessage>& dump)
-                                               {
-                                                   EXPECT_EQ (dump.size(), 1);
-                                                   written.push_back (bytesOf (dump.getFirst()));
-                                                   if (writerFails && preset.number == 5)
-                                                   {
-                                                       transfer().setFailureText ("'P5.syx' could not be written.");
-                                                       return PresetTransfer::Written::failed;
-                                                   }
-                                                   return PresetTransfer::Written::yes;
-                                               }));
+        ASSERT_TRUE (
+            transfer().prepareExport (patchPreset, { bank0.itemAt (4), bank0.itemAt (5) },
+                                      [&] (const PresetItem& preset, const juce::Array<juce::MidiMessage>& dump)
+                                      {
+                                          EXPECT_EQ (dump.size(), 1);
+                                          written.push_back (bytesOf (dump.getFirst()));
+                                          if (writerFails && preset.number == 5)
+                                          {
+                                              transfer().setFailureText ("'P5.syx' could not be written.");
+                                              return PresetTransfer::Written::failed;
+                                          }
+                                          return PresetTransfer::Written::yes;
+                                      }));
         auto& popup = confirm();
         ASSERT_TRUE (waitUntilIdle());
 
@@ -340,8 +342,7 @@ TEST_P (ZelkaDravikPresetPages, BrowseLoadAndRenameThroughTheirFrames)
     label.getCurrentTextEditor()->setText ("Pad", false);
     label.hideEditor (false);
 
-    const auto onWire = [&] (const juce::MidiMessage& m)
-    { return bytesOf (midiDevice().withOutgoingChannel (m)); };
+    const auto onWire = [&] (const juce::MidiMessage& m) { return bytesOf (midiDevice().withOutgoingChannel (m)); };
     EXPECT_EQ (takeSent(), (Messages { onWire (juce::MidiMessage::controllerEvent (1, 0, 2)),
                                        onWire (juce::MidiMessage::programChange (1, 7)),
                                        sysEx ({ 0x15, 0, 2, 7, 'P', 'a', 'd' }) }));

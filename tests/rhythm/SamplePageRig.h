@@ -60,8 +60,8 @@ struct SamplePageRig
         if (!holdUploads)
             uploadClock.letFlow();
 
-        device = Legacy_Velto_Device_Factory (context).createDevice (SimulatedDumps::rhythmModel, instrument.getHostInput().identifier,
-                                                                      instrument.getHostOutput().identifier);
+        device = Legacy_Velto_Device_Factory (context).createDevice (
+            SimulatedDumps::rhythmModel, instrument.getHostInput().identifier, instrument.getHostOutput().identifier);
         handle = Velto_Device_Legacy::findMidiDevice (*device);
         rhythm = dynamic_cast<TovinRhythm*> (handle->getState());
         frame = std::make_unique<TovinRhythmSection> (handle, device->getState(), audio);
@@ -120,7 +120,8 @@ struct SamplePageRig
     QVT_Info_Popup* alert (int tag) const
     {
         for (int i = overlay.getNumPopups(); --i >= 0;)
-            if (auto* popup = dynamic_cast<QVT_Info_Popup*> (overlay.getPopup (i)); popup != nullptr && popup->getTag() == tag)
+            if (auto* popup = dynamic_cast<QVT_Info_Popup*> (overlay.getPopup (i));
+                popup != nullptr && popup->getTag() == tag)
                 return popup;
         return nullptr;
     }

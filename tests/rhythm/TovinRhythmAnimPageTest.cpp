@@ -5,9 +5,9 @@
 #include "rhythm/TovinRhythmAnimSection.h"
 #include "rhythm/TovinRhythmRhythmSection.h"
 
+#include "support/TovinRhythmLaneNumbers.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/SmallScreen.h"
-#include "support/TovinRhythmLaneNumbers.h"
 #include "support/gui/TovinRhythmPageRig.h"
 #include "support/models/InstrumentControllers.h"
 
@@ -21,7 +21,8 @@ using Received = std::vector<std::vector<int>>;
 
 constexpr int levelCode = 0, tuneCode = 1, panCode = 2, sampleCode = 5;
 
-struct AnimRig : TovinRhythmShownPageRig<TovinRhythmAnimSection, &TovinRhythmPages::anim, TovinRhythmSection::Section::anim>
+struct AnimRig
+    : TovinRhythmShownPageRig<TovinRhythmAnimSection, &TovinRhythmPages::anim, TovinRhythmSection::Section::anim>
 {
     TovinRhythmAnimRowSection& lane (int index) { return page.getLane (index); }
 
@@ -93,7 +94,8 @@ TEST (TovinRhythmAnimPage, RoutesByControllerAndLane)
     const Probe instrument = [] (auto& lane) { return (int) lane.getInstrumentSlider().getValue(); };
 
     const auto start = juce::MidiMessage::midiStart();
-    const auto lanesOf = [] (int code) { return D::rhythmAllLanes ([=] (int i) { return i >= 64 && i < 68 ? code : 0; }); };
+    const auto lanesOf = [] (int code)
+    { return D::rhythmAllLanes ([=] (int i) { return i >= 64 && i < 68 ? code : 0; }); };
     const auto bare = [] (int code) { return SimulatedModels::frame (0x66, { 0x1C, code }); };
 
     struct Case
@@ -113,16 +115,29 @@ TEST (TovinRhythmAnimPage, RoutesByControllerAndLane)
         { "CC 115 = 8 names nothing", {}, cc (115, 8), armed, { 0, 0, 0, 0 } },
         { "CC 119 after Start", { start }, cc (119, 0), firstHighlight, { 0, 0, 0, 0 } },
         { "CC 119 while stopped", {}, cc (119, 0), firstHighlight, { 16, 16, 16, 16 } },
-        { "Stop", { start, cc (119, 0), cc (119, 1) }, juce::MidiMessage::midiStop(), firstHighlight, { 16, 16, 16, 16 } },
+        { "Stop",
+          { start, cc (119, 0), cc (119, 1) },
+          juce::MidiMessage::midiStop(),
+          firstHighlight,
+          { 16, 16, 16, 16 } },
         { "lane value, lane 2 step 5", {}, D::rhythmAnimationValue (2, 37, 99), step5, { 0, 0, 100, 0 } },
         { "lane value, lane 2, another lane's step", {}, D::rhythmAnimationValue (2, 5, 99), step5, { 0, 0, 0, 0 } },
         { "setting for lane 3", {}, D::rhythmAnimationValue (3, 0x44, 6), instrument, { 1, 2, 3, 7 } },
         { "position 90", {}, D::rhythmAnimationValue (3, 90, 6), instrument, { 1, 2, 3, 4 } },
-        { "lane block 0x41", {}, D::rhythmLane (1, laneData ([] (int) { return 0; }, panCode, 1, 1, 1)), parameter,
+        { "lane block 0x41",
+          {},
+          D::rhythmLane (1, laneData ([] (int) { return 0; }, panCode, 1, 1, 1)),
+          parameter,
           { AnimLane::sample, AnimLane::pan, AnimLane::sample, AnimLane::sample } },
-        { "all lanes", {}, lanesOf (levelCode), parameter,
+        { "all lanes",
+          {},
+          lanesOf (levelCode),
+          parameter,
           { AnimLane::level, AnimLane::level, AnimLane::level, AnimLane::level } },
-        { "0x44 is no lane block", { bare (0x7F) }, bare (0x44), parameter,
+        { "0x44 is no lane block",
+          { bare (0x7F) },
+          bare (0x44),
+          parameter,
           { AnimLane::sample, AnimLane::sample, AnimLane::sample, AnimLane::sample } },
     };
     for (const auto& c : cases)
@@ -163,7 +178,10 @@ TEST (TovinRhythmAnimPage, BeatFramesGroupFourStepColumnsOfEveryLane)
 TEST (TovinRhythmAnimPage, LaneRecordsComeFromTheSelectedDataSet)
 {
     AnimRig rig;
-    rig.fromInstrument (D::rhythmAllLanes ([] (int i) { return i < 64 ? i : i < 68 ? levelCode : i < 72 ? i - 68 : i < 76 ? 2 : 1; }));
+    rig.fromInstrument (D::rhythmAllLanes (
+        [] (int i) {
+            return i < 64 ? i : i < 68 ? levelCode : i < 72 ? i - 68 : i < 76 ? 2 : 1;
+        }));
     for (int lane = 0; lane < 4; ++lane)
     {
         EXPECT_EQ (rig.lane (lane).getParameterSlider().getValue(), AnimLane::level) << lane;
@@ -227,14 +245,16 @@ TEST (TovinRhythmAnimPage, TuneModeReachesTheLanesAnimatingTuneInTheSetShown)
     };
     // First set: lane 0 animates TUNE of instrument 0; second set: lane 2 does; lane 3 animates
     // TUNE of another instrument in both.
-    for (const auto& c : { Case { false, { true, false, false, false } }, Case { true, { false, false, true, false } } })
+    for (const auto& c :
+         { Case { false, { true, false, false, false } }, Case { true, { false, false, true, false } } })
     {
         AnimRig rig;
         for (int lane = 0; lane < 4; ++lane)
         {
             rig.rhythm().animation[(size_t) (64 + lane)] = lane == 0 || lane == 3 ? tuneCode : levelCode;
             rig.rhythm().secondAnimation[(size_t) (64 + lane)] = lane == 2 || lane == 3 ? tuneCode : levelCode;
-            rig.rhythm().animation[(size_t) (68 + lane)] = rig.rhythm().secondAnimation[(size_t) (68 + lane)] = lane == 3 ? 5 : 0;
+            rig.rhythm().animation[(size_t) (68 + lane)] = rig.rhythm().secondAnimation[(size_t) (68 + lane)] =
+                lane == 3 ? 5 : 0;
         }
         for (int instrument = 0; instrument < 8; ++instrument)
             rig.rhythm().kit[(size_t) kitIndex (instrument, 17)] = 2; // no overlay before CC 82
@@ -407,8 +427,10 @@ TEST (TovinRhythmAnimLane, GroupDragMovesEveryStepAndSendsOneBlockAtTheRelease)
         AnimRig rig;
         auto& lane = rig.lane (0);
         lane.setBounds (100, 0, 950, 254); // 2 pixels a value of 0-127
-        rig.fromInstrument (D::rhythmLane (0, laneData ([] (int i) { return i == 3 ? 40 : i == 7 ? 120 : 100 - i; },
-                                                        levelCode, 0, 1, on ? 1 : 0)));
+        rig.fromInstrument (D::rhythmLane (
+            0, laneData ([] (int i) { return i == 3   ? 40
+                                             : i == 7 ? 120
+                                                      : 100 - i; }, levelCode, 0, 1, on ? 1 : 0)));
         rig.takeReceived();
 
         const auto barCentreX = [&] (int step) { return (float) lane.getStepSlider (step).getBounds().getCentreX(); };
@@ -498,10 +520,14 @@ TEST (TovinRhythmAnimPage, Pictures)
                     const int lane = i % 4;
                     switch ((i - 64) / 4)
                     {
-                        case 0: return codes[lane];
-                        case 1: return lane;
-                        case 2: return lane + 1;
-                        default: return lane == 2 ? 0 : 1;
+                        case 0:
+                            return codes[lane];
+                        case 1:
+                            return lane;
+                        case 2:
+                            return lane + 1;
+                        default:
+                            return lane == 2 ? 0 : 1;
                     }
                 }));
             EXPECT_EQ (rig.lane (0).getParameterSlider().getValue(), AnimLane::level);

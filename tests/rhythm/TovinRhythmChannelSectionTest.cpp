@@ -42,13 +42,13 @@ TEST (TovinRhythmChannelSection, EachControlSendsItsTracksControllerCoded)
     };
     // Track index 2: its own controllers are 11, 19, 27, 46 and 54.
     const Case cases[] = {
-        { level, false, 90, 11, 90 },         { pan, false, -63, 27, 0 },          { pan, false, 0, 27, 63 },
-        { pan, false, 63, 27, 126 },          { cutoff, false, 30, 46, 30 },       { resonance, false, 99, 54, 99 },
-        { pitchAmount, false, 10, 74, 73 },   { pitchAmount, true, -63, 74, 0 },   { pitchAttack, false, 5, 71, 5 },
-        { pitchHold, false, 6, 72, 6 },       { pitchDecay, false, 7, 73, 7 },     { filterAmount, true, -20, 78, 43 },
-        { filterAttack, false, 8, 75, 8 },    { filterHold, false, 9, 76, 9 },     { filterDecay, false, 10, 77, 10 },
-        { ampAttack, false, 11, 79, 11 },     { ampHold, false, 12, 80, 12 },      { ampDecay, false, 13, 81, 13 },
-        { tune, false, -24, 19, 15 },         { tune, true, 24, 19, 111 },
+        { level, false, 90, 11, 90 },       { pan, false, -63, 27, 0 },        { pan, false, 0, 27, 63 },
+        { pan, false, 63, 27, 126 },        { cutoff, false, 30, 46, 30 },     { resonance, false, 99, 54, 99 },
+        { pitchAmount, false, 10, 74, 73 }, { pitchAmount, true, -63, 74, 0 }, { pitchAttack, false, 5, 71, 5 },
+        { pitchHold, false, 6, 72, 6 },     { pitchDecay, false, 7, 73, 7 },   { filterAmount, true, -20, 78, 43 },
+        { filterAttack, false, 8, 75, 8 },  { filterHold, false, 9, 76, 9 },   { filterDecay, false, 10, 77, 10 },
+        { ampAttack, false, 11, 79, 11 },   { ampHold, false, 12, 80, 12 },    { ampDecay, false, 13, 81, 13 },
+        { tune, false, -24, 19, 15 },       { tune, true, 24, 19, 111 },
     };
 
     ChannelRig rig;
@@ -83,13 +83,23 @@ TEST (TovinRhythmChannelSection, TheTracksValuesFromTheInstrumentMoveTheControls
         double shown;
     };
     const Case cases[] = {
-        { 11, 90, level, 90 },          { 27, 0, pan, -63 },             { 27, 127, pan, 63 },
-        { 46, 12, cutoff, 12 },         { 54, 127, resonance, 127 },     { 74, 100, pitchAmount, 37 },
-        { 78, 1, filterAmount, -62 },   { 71, 3, pitchAttack, 3 },       { 77, 120, filterDecay, 120 },
-        { 81, 4, ampDecay, 4 },         { 19, 64, tune, 1 },             { 19, 62, tune, 0 },
+        { 11, 90, level, 90 },
+        { 27, 0, pan, -63 },
+        { 27, 127, pan, 63 },
+        { 46, 12, cutoff, 12 },
+        { 54, 127, resonance, 127 },
+        { 74, 100, pitchAmount, 37 },
+        { 78, 1, filterAmount, -62 },
+        { 71, 3, pitchAttack, 3 },
+        { 77, 120, filterDecay, 120 },
+        { 81, 4, ampDecay, 4 },
+        { 19, 64, tune, 1 },
+        { 19, 62, tune, 0 },
         { 19, 10, tune, -24 },
         // Another track's controllers and the unused CC 83 change nothing.
-        { 12, 5, level, 90 },           { 45, 5, cutoff, 12 },           { 83, 5, level, 90 },
+        { 12, 5, level, 90 },
+        { 45, 5, cutoff, 12 },
+        { 83, 5, level, 90 },
     };
 
     ChannelRig rig;

@@ -59,17 +59,25 @@ TEST (TovinRhythmEndToEnd, AReceivedKitReachesTheSoundPages)
         const int sound = position / 19, slot = position % 19;
         switch (slot)
         {
-            case 0: return 10 + sound;
-            case 1: return sound == 2 ? 56 : 63;
-            case 2: return 63 - sound;
-            case 5: return 8 + sound;
-            case 16: return 100 + sound;
-            case 17: return sound == 2 ? 3 : 1;
-            default: return 0;
+            case 0:
+                return 10 + sound;
+            case 1:
+                return sound == 2 ? 56 : 63;
+            case 2:
+                return 63 - sound;
+            case 5:
+                return 8 + sound;
+            case 16:
+                return 100 + sound;
+            case 17:
+                return sound == 2 ? 3 : 1;
+            default:
+                return 0;
         }
     };
-    ASSERT_TRUE (fromInstrument (rig, SimulatedDumps::rhythmKit (6, valueAt), [&]
-                                 { return kit.getMixer().getChannelPage (7).getBox (TovinRhythmKit::ampDecay).getValue() == 107.0; }));
+    ASSERT_TRUE (fromInstrument (
+        rig, SimulatedDumps::rhythmKit (6, valueAt),
+        [&] { return kit.getMixer().getChannelPage (7).getBox (TovinRhythmKit::ampDecay).getValue() == 107.0; }));
     pumpPendingMessages();
 
     for (int sound = 0; sound < 8; ++sound)
@@ -79,8 +87,8 @@ TEST (TovinRhythmEndToEnd, AReceivedKitReachesTheSoundPages)
         EXPECT_EQ (page.getBox (TovinRhythmKit::pan).getValue(), -sound) << sound;
         EXPECT_EQ (page.getSample(), 8 + sound) << sound;
         EXPECT_EQ (page.getBox (TovinRhythmKit::ampDecay).getValue(), 100.0 + sound) << sound;
-        EXPECT_EQ (page.getTuneLayout(), sound == 2 ? TovinRhythmChannelSection::stretchLayout
-                                                    : TovinRhythmChannelSection::shiftLayout)
+        EXPECT_EQ (page.getTuneLayout(),
+                   sound == 2 ? TovinRhythmChannelSection::stretchLayout : TovinRhythmChannelSection::shiftLayout)
             << sound;
         EXPECT_EQ (page.getBox (TovinRhythmKit::tune).getValue(), sound == 2 ? 8.0 : 0.0) << sound;
     }

@@ -41,11 +41,8 @@ TEST (TovinRhythmFileSectionLayout, CaptionsFollowTheWidthInTheFullLayout)
         const char* suffix;
     };
     const Case cases[] = {
-        { 800, "DELETE SLOTS", "" },
-        { 849, "DELETE SLOTS", "" },
-        { 850, "DELETE SLOTS", "%" },
-        { 949, "DELETE SLOTS", "%" },
-        { 950, "DELETE\r\nSLOTS", "%" },
+        { 800, "DELETE SLOTS", "" },  { 849, "DELETE SLOTS", "" },     { 850, "DELETE SLOTS", "%" },
+        { 949, "DELETE SLOTS", "%" }, { 950, "DELETE\r\nSLOTS", "%" },
     };
 
     SamplePageRig rig;
@@ -137,8 +134,8 @@ TEST (TovinRhythmFileSectionLayout, TheVeilCoversThePageButWhatShowsTheTransfer)
         ASSERT_TRUE (rig.waitUntil ([&] { return rig.sendText() == "SENDING..."; }));
         pumpPendingMessages();
         EXPECT_TRUE (rig.page->getOverlay().isVisible());
-        for (auto* above : std::initializer_list<juce::Component*> { &rig.page->getProgressBar(), &rig.page->getSendButton(),
-                                                                    &rig.page->getWaveform() })
+        for (auto* above : std::initializer_list<juce::Component*> {
+                 &rig.page->getProgressBar(), &rig.page->getSendButton(), &rig.page->getWaveform() })
             EXPECT_TRUE (isAboveVeil (*rig.page, *above));
         EXPECT_FALSE (isAboveVeil (*rig.page, rig.page->getDeleteSlotsButton()));
         pictures[1] = snapshotOf (*rig.page);

@@ -256,15 +256,16 @@ TEST (TovinRhythmFileSection, DeletingSelectedSlotsAndAllSlots)
 
 TEST (TovinRhythmFileSection, TheMemoryBarShowsUsedBlocksOutOf240)
 {
-    const std::pair<int, double> cases[] = { { 0, 0.0 }, { 120, 50.0 }, { 239, 100.0 }, { 240, 100.0 }, { 1000, 100.0 }, { 1, 0.0 }, { 2, 1.0 } };
+    const std::pair<int, double> cases[] = { { 0, 0.0 },      { 120, 50.0 }, { 239, 100.0 }, { 240, 100.0 },
+                                             { 1000, 100.0 }, { 1, 0.0 },    { 2, 1.0 } };
     SamplePageRig rig;
     for (const auto& [used, shown] : cases)
     {
         rig.fromInstrument (SimulatedRhythmSamples::slotTable (used, usedSlots ({ 7 })));
         EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.page->getMemoryBar().getValue() == shown; })) << used;
     }
-    EXPECT_TRUE (rig.page->getSlotButton (7).getInnerButton().findColour (juce::TextButton::textColourOffId)
-                 == juce::Colour (TovinDragAndDropTextButton::filledTextColour));
+    EXPECT_TRUE (rig.page->getSlotButton (7).getInnerButton().findColour (juce::TextButton::textColourOffId) ==
+                 juce::Colour (TovinDragAndDropTextButton::filledTextColour));
 }
 
 TEST (TovinRhythmFileSection, SlotClicksSendTheSlotToPlayAndTheSelectorMarksTheQueue)

@@ -55,7 +55,8 @@ TEST (TovinRhythmFileSectionWait, ASilentInstrumentUnlocksThePageAfter30Seconds)
     const Case cases[] = {
         { "after the start message", [] (auto& b) { b.answerStart = false; }, upload,
           [] (auto& rig) { return rig.samples.uploads().size() == 1; } },
-        { "after the end message", [] (auto& b) { b.answerEnd = false; }, upload, [] (auto& rig) { return rig.uploadsEnded() == 1; } },
+        { "after the end message", [] (auto& b) { b.answerEnd = false; }, upload,
+          [] (auto& rig) { return rig.uploadsEnded() == 1; } },
         { "during the optimisation", [] (auto& b) { b.completeOptimise = false; },
           [] (auto& rig)
           {

@@ -13,10 +13,14 @@
 
 namespace
 {
-using Rig = TovinRhythmShownPageRig<TovinRhythmRhythmSection, &TovinRhythmPages::global, TovinRhythmSection::Section::global>;
+using Rig =
+    TovinRhythmShownPageRig<TovinRhythmRhythmSection, &TovinRhythmPages::global, TovinRhythmSection::Section::global>;
 using Received = std::vector<std::vector<int>>;
 
-void mouseClick (juce::Button& button) { ControlGestures::click (button, button.getLocalBounds().getCentre().toFloat()); }
+void mouseClick (juce::Button& button)
+{
+    ControlGestures::click (button, button.getLocalBounds().getCentre().toFloat());
+}
 
 Received tempoCodes (int coarse, int fine) { return { ccBytes (93, coarse), ccBytes (94, fine) }; }
 } // namespace
@@ -31,10 +35,8 @@ TEST (TovinRhythmGlobalPage, TempoBarsShowAndSendTheTempo)
         Received sent;
     };
     const Case cases[] = {
-        { true, 121, "121", tempoCodes (40, 64) },
-        { false, 121.5, "121.5", tempoCodes (40, 84) },
-        { false, 120.6, "120.6", tempoCodes (40, 24) },
-        { false, 294, "294", tempoCodes (127, 0) },
+        { true, 121, "121", tempoCodes (40, 64) },      { false, 121.5, "121.5", tempoCodes (40, 84) },
+        { false, 120.6, "120.6", tempoCodes (40, 24) }, { false, 294, "294", tempoCodes (127, 0) },
         { false, 40.5, "40.5", tempoCodes (0, 20) },
     };
     for (const auto& c : cases)
@@ -116,14 +118,18 @@ TEST (TovinRhythmGlobalPage, RadioButtonsSendForTheButtonSwitchedOffToo)
         Received sent;
     };
     const Case cases[] = {
-        { "1/4 from 1/8", [] (auto& p) -> juce::Button& { return p.getDivisionButton (2); },
+        { "1/4 from 1/8",
+          [] (auto& p) -> juce::Button& { return p.getDivisionButton (2); },
           { ccBytes (91, 64), ccBytes (91, 127) } },
-        { "1/16 from 1/8", [] (auto& p) -> juce::Button& { return p.getDivisionButton (0); },
+        { "1/16 from 1/8",
+          [] (auto& p) -> juce::Button& { return p.getDivisionButton (0); },
           { ccBytes (91, 64), ccBytes (91, 0) } },
         { "1/8 again", [] (auto& p) -> juce::Button& { return p.getDivisionButton (1); }, { ccBytes (91, 64) } },
-        { "groove 3 from OFF", [] (auto& p) -> juce::Button& { return p.getGrooveButton (3); },
+        { "groove 3 from OFF",
+          [] (auto& p) -> juce::Button& { return p.getGrooveButton (3); },
           { ccBytes (92, 0), ccBytes (92, 80) } },
-        { "groove 8 from OFF", [] (auto& p) -> juce::Button& { return p.getGrooveButton (8); },
+        { "groove 8 from OFF",
+          [] (auto& p) -> juce::Button& { return p.getGrooveButton (8); },
           { ccBytes (92, 0), ccBytes (92, 120) } },
         { "OFF again", [] (auto& p) -> juce::Button& { return p.getGrooveOffButton(); }, { ccBytes (92, 0) } },
         { "RESTART", [] (auto& p) -> juce::Button& { return p.getRestartButton(); }, { { 0xFA } } },
@@ -249,7 +255,8 @@ TEST (TovinRhythmGrooveStrip, MarkersSitAtTheStepEndsInProportionToTheWidth)
     for (const int x : { 120, 160, 200, 240, 360, 400, 440, 480, 560, 640, 680, 720, 760, 800, 840 })
         third.push_back ((float) x);
 
-    const auto drawnMarkers = [&] { return std::vector<float> (strip.getMarkerX().begin(), strip.getMarkerX().end() - 1); };
+    const auto drawnMarkers = [&]
+    { return std::vector<float> (strip.getMarkerX().begin(), strip.getMarkerX().end() - 1); };
     EXPECT_EQ (drawnMarkers(), straight);
     EXPECT_EQ (strip.getMarkerX().back(), 960.0f);
     EXPECT_EQ (std::vector<float> (strip.getBeatX().begin(), strip.getBeatX().end()),

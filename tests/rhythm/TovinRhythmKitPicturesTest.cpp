@@ -14,9 +14,23 @@ struct PictureRig : TovinRhythmPicturePageRig<TovinRhythmParamSection>
     PictureRig()
     {
         // A sound as the instrument may report it, so the graphs have shapes.
-        for (const auto& [controller, value] : std::vector<std::pair<int, int>> {
-                 { 9, 110 }, { 25, 40 }, { 44, 80 }, { 52, 70 }, { 70, 19 }, { 71, 10 }, { 72, 30 }, { 73, 90 },
-                 { 74, 90 }, { 75, 5 }, { 76, 40 }, { 77, 70 }, { 78, 30 }, { 79, 0 }, { 80, 60 }, { 81, 100 }, { 17, 87 } })
+        for (const auto& [controller, value] : std::vector<std::pair<int, int>> { { 9, 110 },
+                                                                                  { 25, 40 },
+                                                                                  { 44, 80 },
+                                                                                  { 52, 70 },
+                                                                                  { 70, 19 },
+                                                                                  { 71, 10 },
+                                                                                  { 72, 30 },
+                                                                                  { 73, 90 },
+                                                                                  { 74, 90 },
+                                                                                  { 75, 5 },
+                                                                                  { 76, 40 },
+                                                                                  { 77, 70 },
+                                                                                  { 78, 30 },
+                                                                                  { 79, 0 },
+                                                                                  { 80, 60 },
+                                                                                  { 81, 100 },
+                                                                                  { 17, 87 } })
             page.setUiVal (rhythmCc (controller, value), 3);
         page.setUiVal (rhythmCc (116, 16), 3);
     }

@@ -29,7 +29,10 @@ struct FillRig : TovinRhythmLibraryRig
         return { frame.getDeviceNumber(), fillPatternBytes (onSteps) };
     }
 
-    juce::Colour fillColour (int fill) { return grid->getFillButton (fill).findColour (juce::TextButton::buttonColourId); }
+    juce::Colour fillColour (int fill)
+    {
+        return grid->getFillButton (fill).findColour (juce::TextButton::buttonColourId);
+    }
 
     std::unique_ptr<TovinRhythmLiveFillSection> grid;
 };
@@ -115,7 +118,9 @@ TEST (TovinRhythmLiveFillSection, TheFirstShowingLeavesFillZeroMarkedWhenTracksO
         std::vector<std::pair<int, int>> fill0;
         bool marked;
     };
-    const Case cases[] = { { {}, false }, { { { 0, 4 } }, false }, { { { 3, 4 } }, true }, { { { 0, 1 }, { 7, 15 } }, true } };
+    const Case cases[] = {
+        { {}, false }, { { { 0, 4 } }, false }, { { { 3, 4 } }, true }, { { { 0, 1 }, { 7, 15 } }, true }
+    };
 
     for (const auto& c : cases)
     {

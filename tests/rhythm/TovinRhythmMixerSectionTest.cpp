@@ -80,9 +80,9 @@ TEST (TovinRhythmMixerSection, ArrowsStepWithinTheTracksAndStartFromTrackOneAfte
         int sent;
     };
     const Case cases[] = {
-        { "click", 7, true, 7 },       { "click", 0, false, 0 },     { "click", 3, true, 4 },
-        { "click", 3, false, 2 },      { "instrument", 127, true, 1 }, { "instrument", 127, false, 0 },
-        { "instrument", 9, true, 1 },  { "instrument", 5, true, 6 },
+        { "click", 7, true, 7 },      { "click", 0, false, 0 },       { "click", 3, true, 4 },
+        { "click", 3, false, 2 },     { "instrument", 127, true, 1 }, { "instrument", 127, false, 0 },
+        { "instrument", 9, true, 1 }, { "instrument", 5, true, 6 },
     };
 
     for (const auto& c : cases)

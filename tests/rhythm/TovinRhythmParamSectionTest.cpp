@@ -74,8 +74,7 @@ TEST (TovinRhythmParamSection, HoldingSavesThenTheLightRunsToTheCurrentKit)
     // The release that ends a hold is a click like any other.
     clickOn (rig.page.getKitButton (6));
     EXPECT_EQ (rig.frame.takeSent(), (std::vector<Sent> { { 1, { 0xC0, 6 } } }));
-    EXPECT_EQ (rig.takeReceived(),
-               (std::vector<std::vector<int>> { kitSave (6), ledAnimation, { 0xC0, 6 } }));
+    EXPECT_EQ (rig.takeReceived(), (std::vector<std::vector<int>> { kitSave (6), ledAnimation, { 0xC0, 6 } }));
 }
 
 TEST (TovinRhythmParamSection, ReportedKits)
@@ -87,8 +86,8 @@ TEST (TovinRhythmParamSection, ReportedKits)
         int current;
     };
     const Case cases[] = {
-        { 4, { 5 }, 4 },  { 7, { 8 }, 7 },     { 0, { 1 }, 0 },
-        { 127, {}, -1 },  { 8, {}, -1 },       { 126, {}, -1 },  { 6, { 7 }, 6 },
+        { 4, { 5 }, 4 }, { 7, { 8 }, 7 }, { 0, { 1 }, 0 }, { 127, {}, -1 },
+        { 8, {}, -1 },   { 126, {}, -1 }, { 6, { 7 }, 6 },
     };
 
     KitRig rig;

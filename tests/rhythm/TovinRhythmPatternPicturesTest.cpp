@@ -11,9 +11,9 @@
 namespace
 {
 /** A beat: kick on the quarters, snare on 5 and 13, hats on every other step, a few others. */
-const std::vector<std::pair<int, int>> beat { { 0, 0 }, { 0, 4 },  { 0, 8 },  { 0, 12 }, { 1, 4 },  { 1, 12 },
-                                              { 2, 0 }, { 2, 2 },  { 2, 4 },  { 2, 6 },  { 2, 8 },  { 2, 10 },
-                                              { 2, 12 }, { 2, 14 }, { 4, 7 },  { 5, 11 }, { 6, 15 }, { 7, 3 } };
+const std::vector<std::pair<int, int>> beat { { 0, 0 },  { 0, 4 },  { 0, 8 }, { 0, 12 }, { 1, 4 },  { 1, 12 },
+                                              { 2, 0 },  { 2, 2 },  { 2, 4 }, { 2, 6 },  { 2, 8 },  { 2, 10 },
+                                              { 2, 12 }, { 2, 14 }, { 4, 7 }, { 5, 11 }, { 6, 15 }, { 7, 3 } };
 
 struct PatternPictureRig : TovinRhythmPicturePageRig<TovinRhythmPatternSection, TovinRhythmLibraryRig>
 {
@@ -24,7 +24,6 @@ struct PatternPictureRig : TovinRhythmPicturePageRig<TovinRhythmPatternSection, 
         page.setUiVal (rhythmCc (118, 0x13), 3); // track 4 muted
         page.setUiVal (rhythmCc (119, 6), 3);
     }
-
 };
 } // namespace
 
@@ -77,7 +76,8 @@ TEST (TovinRhythmPatternPictures, FrameShowingItsPatternAndKitPages)
         clickOn (rig.frame.getSectionButton (section));
         EXPECT_TRUE (rig.pages().get (section).isVisible());
         rig.frame.resized();
-        sheet.push_back ({ section == TovinRhythmSection::Section::pattern ? "PATTERN" : "KIT", snapshotOf (rig.frame) });
+        sheet.push_back (
+            { section == TovinRhythmSection::Section::pattern ? "PATTERN" : "KIT", snapshotOf (rig.frame) });
     }
     expectEachShowsMoreThanItsGround (sheet);
     writeContactSheet ("rhythm_frame_pattern_kit", sheet, 1);

@@ -148,7 +148,8 @@ TEST (TovinRhythmPatternSection, PadsInEachMode)
     clickOn (rig.page.getModeButton (PatternMode::inputMode));
     clickOn (rig.page.getModeButton (PatternMode::kitMode));
     clickOn (rig.page.getModeButton (PatternMode::inputMode));
-    EXPECT_EQ (rig.frame.takeSent(), (std::vector<Sent> { sentCc (2, 127, 127), sentCc (2, 127, 0), sentCc (2, 127, 127) }));
+    EXPECT_EQ (rig.frame.takeSent(),
+               (std::vector<Sent> { sentCc (2, 127, 127), sentCc (2, 127, 0), sentCc (2, 127, 127) }));
 
     // KIT pads choose the kit on the click.
     clickOn (rig.page.getModeButton (PatternMode::kitMode));
@@ -224,8 +225,9 @@ TEST (TovinRhythmPatternSection, FillsPlayAtOnceOrAtTheBarsEndUntilTheNextBarOrS
         bool sentAtOnce;
         bool endedByStop;
     };
-    const Case cases[] = { { 12, true, false }, { 13, false, false }, { 15, false, false }, { 3, true, true },
-                           { 14, false, true } };
+    const Case cases[] = {
+        { 12, true, false }, { 13, false, false }, { 15, false, false }, { 3, true, true }, { 14, false, true }
+    };
 
     for (const auto& c : cases)
     {
@@ -235,7 +237,8 @@ TEST (TovinRhythmPatternSection, FillsPlayAtOnceOrAtTheBarsEndUntilTheNextBarOrS
         rig.rhythm().secondSet = true;
         rig.rhythm().secondSteps[1][9] = 1; // the data set in use
         clickOn (rig.page.getModeButton (PatternMode::fillMode));
-        const std::vector<Sent> fillSent { { rig.frame.getDeviceNumber(), fillPatternBytes ({ { 0, 0 }, { 7, 15 } }) } };
+        const std::vector<Sent> fillSent { { rig.frame.getDeviceNumber(),
+                                             fillPatternBytes ({ { 0, 0 }, { 7, 15 } }) } };
 
         int position = c.pressedAt;
         rig.step (position);

@@ -11,7 +11,11 @@ namespace
 {
 struct RowRig : TovinRhythmLibraryRig
 {
-    RowRig() { page.setSize (1100, 660); page.resized(); }
+    RowRig()
+    {
+        page.setSize (1100, 660);
+        page.resized();
+    }
 
     TovinRhythmRowSection& row (int track) { return page.getRow (track); }
 
@@ -81,9 +85,9 @@ TEST (TovinRhythmRowSection, ADragPaintsThePressedStateAndSendsOnlyChangedSteps)
     releaseStep (rig.row (0), 1);
 
     EXPECT_EQ (rig.litSteps (0), (std::vector<int> { 1, 2, 3, 4, 5, 6, 7 }));
-    EXPECT_EQ (rig.frame.takeSent(), (std::vector<Sent> { sentCc (2, 102, 65), sentCc (2, 102, 66), sentCc (2, 102, 68),
-                                                          sentCc (2, 102, 69), sentCc (2, 102, 70),
-                                                          sentCc (2, 102, 71) }));
+    EXPECT_EQ (rig.frame.takeSent(),
+               (std::vector<Sent> { sentCc (2, 102, 65), sentCc (2, 102, 66), sentCc (2, 102, 68), sentCc (2, 102, 69),
+                                    sentCc (2, 102, 70), sentCc (2, 102, 71) }));
 
     // The drag ended the hold: no clear follows.
     rig.state.rig.clock.advance (4000);

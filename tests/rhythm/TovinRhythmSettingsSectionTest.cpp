@@ -188,7 +188,7 @@ TEST (TovinRhythmSettingsSection, SmallLayoutCaptionsShowWholeAndLegibleInTheirR
     auto& page = rig.pages().setup;
     const auto picture = snapshotOf (page);
 
-    const juce::StringArray captions { "SETTINGS",  "UPDATE",           "MIDI CHANNEL",    "MIDI SYNC",
+    const juce::StringArray captions { "SETTINGS",           "UPDATE",          "MIDI CHANNEL",   "MIDI SYNC",
                                        "DYNAMIC PROCESSING", "INPUT METRONOME", "TOUCHPAD FILTER" };
     int checked = 0;
     for (auto* child : page.getChildren())

@@ -15,18 +15,27 @@ struct Report
     bool operator== (const Report& o) const { return std::string (who) == o.who && step == o.step && value == o.value; }
 };
 
-std::ostream& operator<< (std::ostream& out, const Report& r) { return out << r.who << " " << r.step << "=" << r.value; }
+std::ostream& operator<< (std::ostream& out, const Report& r)
+{
+    return out << r.who << " " << r.step << "=" << r.value;
+}
 
 struct Recorder : RowGraphSection, VeltoSeqParamGraph::Listener
 {
-    explicit Recorder (const char* listenerName) : name (listenerName) {}
+    explicit Recorder (const char* listenerName)
+        : name (listenerName)
+    {
+    }
 
     void setStepValue (int step, int value) override
     {
         reports->push_back ({ "owner", step, value });
         graph->setStepValue (step, value);
     }
-    void stepValueChanged (VeltoSeqParamGraph*, int step, int value) override { reports->push_back ({ name, step, value }); }
+    void stepValueChanged (VeltoSeqParamGraph*, int step, int value) override
+    {
+        reports->push_back ({ name, step, value });
+    }
 
     const char* name;
     std::vector<Report>* reports = nullptr;
@@ -47,7 +56,11 @@ struct StepValueGraph : ::testing::Test
     }
 
     void press (int x, int y) { graph.mouseDown (mouseEventAt (graph, { (float) x, (float) y })); }
-    void drag (int x, int y) { graph.mouseDrag (mouseEventAt (graph, { (float) x, (float) y }, juce::ModifierKeys::leftButtonModifier, std::nullopt, true)); }
+    void drag (int x, int y)
+    {
+        graph.mouseDrag (
+            mouseEventAt (graph, { (float) x, (float) y }, juce::ModifierKeys::leftButtonModifier, std::nullopt, true));
+    }
 
     std::vector<Report> reports;
     Recorder owner { "owner" }, first { "first" }, second { "second" };
@@ -76,9 +89,15 @@ TEST_F (StepValueGraph, PressesAndDragsReportEveryEventListenersFirst)
     drag (35, -40);
     drag (35, -40);
     drag (45, 300);
-    EXPECT_EQ (reports, (std::vector<Report> { { "second", 3, 127 }, { "first", 3, 127 }, { "owner", 3, 127 },
-                                               { "second", 3, 127 }, { "first", 3, 127 }, { "owner", 3, 127 },
-                                               { "second", 4, 0 }, { "first", 4, 0 }, { "owner", 4, 0 } }));
+    EXPECT_EQ (reports, (std::vector<Report> { { "second", 3, 127 },
+                                               { "first", 3, 127 },
+                                               { "owner", 3, 127 },
+                                               { "second", 3, 127 },
+                                               { "first", 3, 127 },
+                                               { "owner", 3, 127 },
+                                               { "second", 4, 0 },
+                                               { "first", 4, 0 },
+                                               { "owner", 4, 0 } }));
     EXPECT_FALSE (graph.getValueLabel (3).isVisible()) << "only the step under the pointer shows its label";
 
     graph.mouseUp (mouseEventAt (graph, { 45.0f, 50.0f }));

@@ -14,7 +14,10 @@ auto flags (const AdsrHover& h)
                      h.releaseHandle);
 }
 
-auto flags (const AhdHover& h) { return std::tie (h.attackHandle, h.holdHandle, h.decayHandle, h.attackPeak, h.holdEnd); }
+auto flags (const AhdHover& h)
+{
+    return std::tie (h.attackHandle, h.holdHandle, h.decayHandle, h.attackPeak, h.holdEnd);
+}
 
 bool within (float value, float centre, float tolerance)
 {

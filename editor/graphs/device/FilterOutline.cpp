@@ -96,10 +96,9 @@ float effectiveTension (const FilterOutlinePoint& point)
 const std::array<FilterOutlinePattern, numPatterns>& patterns()
 {
     static const std::array<FilterOutlinePattern, numPatterns> table { pattern (0, 3, lowToHighPass),
-                                                                        pattern (1, 5, notch),
-                                                                        pattern (2, 3, lowPass),
-                                                                        pattern (3, 4, highPass),
-                                                                        pattern (4, 5, phase) };
+                                                                       pattern (1, 5, notch), pattern (2, 3, lowPass),
+                                                                       pattern (3, 4, highPass),
+                                                                       pattern (4, 5, phase) };
     return table;
 }
 
@@ -110,8 +109,9 @@ OpenShape drawerOutline (const std::vector<FilterOutlinePoint>& points, float wi
         return shape;
 
     const auto drawnHeight = std::max (height - strokeWidth, 0.0f);
-    const auto at = [&] (const FilterOutlinePoint& p) -> ShapePoint
-    { return { p.x * width, (1.0f - p.y) * drawnHeight + strokeWidth / 2.0f }; };
+    const auto at = [&] (const FilterOutlinePoint& p) -> ShapePoint {
+        return { p.x * width, (1.0f - p.y) * drawnHeight + strokeWidth / 2.0f };
+    };
 
     shape.start = { 0.0f, at (points.front()).y };
     for (size_t i = 0; i < points.size(); ++i)
@@ -147,7 +147,9 @@ Schematic schematic (Area area, float componentHeight, int cutoff, int resonance
 
     auto& shape = result.outline;
     const auto risingSide = [&] (float side) // from the skirt up into the peak, `side` +1 right, -1 left
-    { shape.cubicTo ({ peakX + side * peakHalfWidth, middle }, { peakX + side * peakHalfWidth, peakY }, result.peak); };
+    {
+        shape.cubicTo ({ peakX + side * peakHalfWidth, middle }, { peakX + side * peakHalfWidth, peakY }, result.peak);
+    };
     const auto fallingSide = [&] (float side, float s, float pass) // from the peak down to the knee
     {
         const auto q = (s - peakHalfWidth) / 4.0f;

@@ -14,31 +14,31 @@ const std::array<float, FilterResponse::numPoints> filterGraphFrequencyTable = [
 namespace FilterResponse
 {
 const std::array<LadderMix, numPlotterTypes - firstLadderType> ladderMixTable { {
-    { 0, 0, 0, 0, 1 },        // 6 "Ladder 24dB LP"
-    { 0, 0, 0, 1, 0 },        // 7 "Ladder 18dB LP"
-    { 0, 0, 1, 0, 0 },        // 8 "Ladder 12dB LP"
-    { 0, 1, 0, 0, 0 },        // 9 "Ladder 6dB LP"
-    { 1, -4, 6, -4, 1 },      // 10 "Ladder 24dB HP"
-    { 1, -3, 3, -1, 0 },      // 11 "Ladder 18dB HP"
-    { 1, -2, 1, 0, 0 },       // 12 "Ladder 12dB HP"
-    { 1, -1, 0, 0, 0 },       // 13 "Ladder 6dB HP"
-    { 0, 0, 4, -8, 4 },       // 14 "Ladder 12dB/12dB BP"
-    { 0, 2, -2, 0, 0 },       // 15 "Ladder 6dB/6dB BP"
-    { 0, 0, 2.5f, -2.5f, 0 }, // 16 "Ladder 6dB/12dB BP"
-    { 0, 2.5f, -5, 2.5f, 0 }, // 17 "Ladder 12dB/6dB BP"
-    { 0, 0, 0, 3, -3 },       // 18 "Ladder 6dB/18dB BP"
-    { 0, 3, -9, 9, -3 },      // 19 "Ladder 18dB/6dB BP"
-    { 1, -2, 2, 0, 0 },       // 20 "Ladder Notch"
-    { 1, -4, 6, -4, 0 },      // 21 "Ladder Notch Alt"
-    { 0, 0, 1, -2, 2 },       // 22 "Ladder LP+Notch"
-    { 0, -1, 2, -2, 0 },      // 23 "Ladder LP+Notch Alt"
-    { 0, 4, -8, 5, 0 },       // 24 "Ladder LP+Notch+Res"
-    { 0, 4, -12, 16, -8 },    // 25 "Ladder BP+Notch"
-    { 0, 1, -3, 6, -4 },      // 26 "Ladder BP+Notch+Res"
-    { -1, 4, -12, 16, -8 },   // 27 "Ladder Phaser"
-    { 1, -3, 4, -2, 0 },      // 28 "Ladder HP+Notch"
-    { 1, -3, 3.5f, -1.5f, 0 },// 29 "Ladder HP+Notch+Res"
-    { 1, 0, 0, 0, 0 },        // 30 "Ladder Peaking"
+    { 0, 0, 0, 0, 1 },         // 6 "Ladder 24dB LP"
+    { 0, 0, 0, 1, 0 },         // 7 "Ladder 18dB LP"
+    { 0, 0, 1, 0, 0 },         // 8 "Ladder 12dB LP"
+    { 0, 1, 0, 0, 0 },         // 9 "Ladder 6dB LP"
+    { 1, -4, 6, -4, 1 },       // 10 "Ladder 24dB HP"
+    { 1, -3, 3, -1, 0 },       // 11 "Ladder 18dB HP"
+    { 1, -2, 1, 0, 0 },        // 12 "Ladder 12dB HP"
+    { 1, -1, 0, 0, 0 },        // 13 "Ladder 6dB HP"
+    { 0, 0, 4, -8, 4 },        // 14 "Ladder 12dB/12dB BP"
+    { 0, 2, -2, 0, 0 },        // 15 "Ladder 6dB/6dB BP"
+    { 0, 0, 2.5f, -2.5f, 0 },  // 16 "Ladder 6dB/12dB BP"
+    { 0, 2.5f, -5, 2.5f, 0 },  // 17 "Ladder 12dB/6dB BP"
+    { 0, 0, 0, 3, -3 },        // 18 "Ladder 6dB/18dB BP"
+    { 0, 3, -9, 9, -3 },       // 19 "Ladder 18dB/6dB BP"
+    { 1, -2, 2, 0, 0 },        // 20 "Ladder Notch"
+    { 1, -4, 6, -4, 0 },       // 21 "Ladder Notch Alt"
+    { 0, 0, 1, -2, 2 },        // 22 "Ladder LP+Notch"
+    { 0, -1, 2, -2, 0 },       // 23 "Ladder LP+Notch Alt"
+    { 0, 4, -8, 5, 0 },        // 24 "Ladder LP+Notch+Res"
+    { 0, 4, -12, 16, -8 },     // 25 "Ladder BP+Notch"
+    { 0, 1, -3, 6, -4 },       // 26 "Ladder BP+Notch+Res"
+    { -1, 4, -12, 16, -8 },    // 27 "Ladder Phaser"
+    { 1, -3, 4, -2, 0 },       // 28 "Ladder HP+Notch"
+    { 1, -3, 3.5f, -1.5f, 0 }, // 29 "Ladder HP+Notch+Res"
+    { 1, 0, 0, 0, 0 },         // 30 "Ladder Peaking"
 } };
 
 namespace
@@ -137,10 +137,12 @@ Curve zelkaSquaredMagnitudes (int mode, int cutoff, int resonance, int morph)
         case 5:
         {
             const auto m = mode == 5 ? morph / 2 : morph;
-            return overPoints (normalisedFrequencies (cutoff, 0.0f), [&] (float w) { return morphingTwoPole (w, r, m); });
+            return overPoints (normalisedFrequencies (cutoff, 0.0f),
+                               [&] (float w) { return morphingTwoPole (w, r, m); });
         }
         case 1:
-            return overPoints (normalisedFrequencies (cutoff, 0.0f), [&] (float w) { return notchTwoPole (w, r, morph); });
+            return overPoints (normalisedFrequencies (cutoff, 0.0f),
+                               [&] (float w) { return notchTwoPole (w, r, morph); });
         case 2:
         {
             const auto q = 3.999f * r;
@@ -166,8 +168,8 @@ Curve zelkaSquaredMagnitudes (int mode, int cutoff, int resonance, int morph)
                                [&] (float w)
                                {
                                    const auto w2 = w * w;
-                                   const auto n = square (c * (w2 * w2 - 3.0f * w2) + (1.0f - c) * (w2 * w2 - 1.0f))
-                                                  + square (c * (3.0f * w - w2 * w));
+                                   const auto n = square (c * (w2 * w2 - 3.0f * w2) + (1.0f - c) * (w2 * w2 - 1.0f)) +
+                                                  square (c * (3.0f * w - w2 * w));
                                    return n / fourPoleDenominator (w, q);
                                });
         }
@@ -212,8 +214,9 @@ std::optional<Curve> plotterSquaredMagnitudes (int type, int cutoff, int resonan
                                [&] (float w)
                                {
                                    const auto w2 = w * w;
-                                   return (square (1.0f - 2.0f * k + 3.0f * k * w2) + square (k * (w2 * w - 3.0f * w)))
-                                          / fourPoleDenominator (w, 3.999f * r);
+                                   return (square (1.0f - 2.0f * k + 3.0f * k * w2) +
+                                           square (k * (w2 * w - 3.0f * w))) /
+                                          fourPoleDenominator (w, 3.999f * r);
                                });
         case 2:
             if (morph < 64)
@@ -232,8 +235,8 @@ std::optional<Curve> plotterSquaredMagnitudes (int type, int cutoff, int resonan
                                [&] (float w)
                                {
                                    const auto w2 = w * w;
-                                   return square (w2 * w2 - (4.0f * p * p + 2.0f) * w2 + 1.0f)
-                                          / fourPoleDenominator (w, 3.999f * r);
+                                   return square (w2 * w2 - (4.0f * p * p + 2.0f) * w2 + 1.0f) /
+                                          fourPoleDenominator (w, 3.999f * r);
                                });
         }
         case 4:

@@ -28,7 +28,10 @@ struct OpenShape
     };
 
     void lineTo (ShapePoint end) { steps.push_back ({ Step::Kind::line, {}, {}, end }); }
-    void quadraticTo (ShapePoint control, ShapePoint end) { steps.push_back ({ Step::Kind::quadratic, control, {}, end }); }
+    void quadraticTo (ShapePoint control, ShapePoint end)
+    {
+        steps.push_back ({ Step::Kind::quadratic, control, {}, end });
+    }
     void cubicTo (ShapePoint control1, ShapePoint control2, ShapePoint end)
     {
         steps.push_back ({ Step::Kind::cubic, control1, control2, end });

@@ -163,7 +163,9 @@ void warp (float* y, int mode)
 
         switch (mode)
         {
-            case 18: y[i] = C (1024.0f * a * a * a); break;
+            case 18:
+                y[i] = C (1024.0f * a * a * a);
+                break;
             case 19:
                 // The first 80 % of the wave in the first quarter, the rest over three quarters.
                 if (i < 256)
@@ -177,10 +179,13 @@ void warp (float* y, int mode)
                     tail += 0.00026041668f;
                 }
                 break;
-            case 20: y[i] = C (1024.0f * S ((float) i / 2.0f)) * 0.98f; break;
+            case 20:
+                y[i] = C (1024.0f * S ((float) i / 2.0f)) * 0.98f;
+                break;
             default:
-                y[i] = (i <= 920 ? C (a * 1.1111112f * 0.5f * 1024.0f) : C (((a - 0.9f) * 9.999998f + 1.0f) * 0.5f * 1024.0f))
-                       * 0.98f;
+                y[i] = (i <= 920 ? C (a * 1.1111112f * 0.5f * 1024.0f)
+                                 : C (((a - 0.9f) * 9.999998f + 1.0f) * 0.5f * 1024.0f)) *
+                       0.98f;
                 break;
         }
     }
@@ -275,20 +280,48 @@ void perSample (float* y, int mode)
 
         switch (mode)
         {
-            case 4: y[i] = quantised (x, 10); break;
-            case 5: y[i] = quantised (x, 12); break;
-            case 13: y[i] = fold (x); break;
-            case 14: y[i] = quantised (S (2.5f * radiansToPosition * x * x * x), 9) * 0.98f; break;
-            case 15: y[i] = 0.5f * S (5.0f * radiansToPosition * x * x) + 0.5f * x * x * x; break;
-            case 16: y[i] = squaredSteps (x); break;
-            case 17: y[i] = (1.0f - x * x * x * x * x) * x * 0.5f; break;
-            case 23: y[i] = x * H (1024.0f * phase); break;
-            case 24: y[i] = std::max (x, 0.0f) * S (1024.0f * phase) * 0.98f; break;
-            case 25: y[i] = ((sign (x) + 1.0f) * x * 0.5f - 0.5f) * 2.0f * 0.99f; break;
-            case 26: y[i] = (std::min (x, 0.0f) + 0.5f) * 2.0f * 0.98f; break;
-            case 27: y[i] = crossoverDistortion (x, 0.5f * S (1024.0f * phase)); break;
-            case 28: y[i] = i < 512 ? std::abs (x) : -std::abs (x); break;
-            default: y[i] = sign (x) - x; break; // 32
+            case 4:
+                y[i] = quantised (x, 10);
+                break;
+            case 5:
+                y[i] = quantised (x, 12);
+                break;
+            case 13:
+                y[i] = fold (x);
+                break;
+            case 14:
+                y[i] = quantised (S (2.5f * radiansToPosition * x * x * x), 9) * 0.98f;
+                break;
+            case 15:
+                y[i] = 0.5f * S (5.0f * radiansToPosition * x * x) + 0.5f * x * x * x;
+                break;
+            case 16:
+                y[i] = squaredSteps (x);
+                break;
+            case 17:
+                y[i] = (1.0f - x * x * x * x * x) * x * 0.5f;
+                break;
+            case 23:
+                y[i] = x * H (1024.0f * phase);
+                break;
+            case 24:
+                y[i] = std::max (x, 0.0f) * S (1024.0f * phase) * 0.98f;
+                break;
+            case 25:
+                y[i] = ((sign (x) + 1.0f) * x * 0.5f - 0.5f) * 2.0f * 0.99f;
+                break;
+            case 26:
+                y[i] = (std::min (x, 0.0f) + 0.5f) * 2.0f * 0.98f;
+                break;
+            case 27:
+                y[i] = crossoverDistortion (x, 0.5f * S (1024.0f * phase));
+                break;
+            case 28:
+                y[i] = i < 512 ? std::abs (x) : -std::abs (x);
+                break;
+            default:
+                y[i] = sign (x) - x;
+                break; // 32
         }
 
         phase = frac (phase + step);
@@ -312,19 +345,63 @@ void modifyWave (float* wave, int mode)
 {
     switch (mode)
     {
-        case 1: case 2: case 3: hold (wave, mode + 7); break;
-        case 6: case 7: case 8: resample (wave, mode - 3); break;
-        case 9: lowPass (wave, 400.0); break;
-        case 10: lowPass (wave, 200.0); break;
-        case 11: rectifiedQuarters (wave, 768); break;
-        case 12: rectifiedQuarters (wave, 512); break;
-        case 18: case 19: case 20: case 21: warp (wave, mode); break;
-        case 22: stutter (wave); break;
-        case 29: squeezeAndMirror (wave); break;
-        case 30: swapHalves (wave); break;
-        case 31: wrapAround (wave); break;
-        case 4: case 5: case 13: case 14: case 15: case 16: case 17:
-        case 23: case 24: case 25: case 26: case 27: case 28: case 32: perSample (wave, mode); break;
-        default: break; // 0 and unknown numbers: no modification
+        case 1:
+        case 2:
+        case 3:
+            hold (wave, mode + 7);
+            break;
+        case 6:
+        case 7:
+        case 8:
+            resample (wave, mode - 3);
+            break;
+        case 9:
+            lowPass (wave, 400.0);
+            break;
+        case 10:
+            lowPass (wave, 200.0);
+            break;
+        case 11:
+            rectifiedQuarters (wave, 768);
+            break;
+        case 12:
+            rectifiedQuarters (wave, 512);
+            break;
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+            warp (wave, mode);
+            break;
+        case 22:
+            stutter (wave);
+            break;
+        case 29:
+            squeezeAndMirror (wave);
+            break;
+        case 30:
+            swapHalves (wave);
+            break;
+        case 31:
+            wrapAround (wave);
+            break;
+        case 4:
+        case 5:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 32:
+            perSample (wave, mode);
+            break;
+        default:
+            break; // 0 and unknown numbers: no modification
     }
 }

@@ -7,29 +7,27 @@
 #include <cstdint>
 
 const char* const WaveShape::modelNames[numModels] = {
-    "VA Sweep",      "VA Crushed",    "Spread Saw",    "Spread Sqr",   "Spread Tri",   "PWM",          "PWM Dual",
-    "PWM Tri Sqr",   "PWM Saw Erase", "PWM Tri Pinch", "H-Sync Saw",   "H-Sync Sqr",   "H-Sync Tri",   "Fractal Saw",
-    "Fractal Sqr",   "Fractal Tri",   "Reverse Saw",   "Reverse Sqr",  "Reverse Tri",  "Win Amp Sync", "Metal Saw",
-    "Metal Sqr",     "Metal Tri",     "RM Saw",        "RM Sqr",       "RM Tri",       "RM Tri Sqr",   "RM Saw Sqr",
-    "RM Saw Tri",    "FM Saw Squ",    "FM Squ Squ",    "FM Tri Squ",   "Noise AM Saw", "Noise AM Squ", "Noise AM Tri",
-    "Chaos Saw",     "Chaos Sqr",     "Chaos Tri",     "Fold Tri",     "Filt Noise"
+    "VA Sweep",    "VA Crushed",    "Spread Saw",    "Spread Sqr",  "Spread Tri",   "PWM",          "PWM Dual",
+    "PWM Tri Sqr", "PWM Saw Erase", "PWM Tri Pinch", "H-Sync Saw",  "H-Sync Sqr",   "H-Sync Tri",   "Fractal Saw",
+    "Fractal Sqr", "Fractal Tri",   "Reverse Saw",   "Reverse Sqr", "Reverse Tri",  "Win Amp Sync", "Metal Saw",
+    "Metal Sqr",   "Metal Tri",     "RM Saw",        "RM Sqr",      "RM Tri",       "RM Tri Sqr",   "RM Saw Sqr",
+    "RM Saw Tri",  "FM Saw Squ",    "FM Squ Squ",    "FM Tri Squ",  "Noise AM Saw", "Noise AM Squ", "Noise AM Tri",
+    "Chaos Saw",   "Chaos Sqr",     "Chaos Tri",     "Fold Tri",    "Filt Noise"
 };
 
 WaveShapeState::WaveShapeState()
 {
     values = { // FM modulator ratios, fine factors, carrier cycles per picture
-               0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 2.0f, 4.0f, 4.0f,
-               1.0f, 1.0f, 1.0f, 1.0f, 1.003922f, 1.007812f, 1.011672f, 1.0155f, 1.019298f, 1.023064f, 1.0268f,
-               1.030504f, 1.034178f, 1.03782f, 1.041432f, 1.045012f,
-               4.0f, 2.0f, 4.0f, 1.0f, 4.0f, 2.0f, 1.0f, 1.0f,
-               0.0f,
+               0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 2.0f, 4.0f, 4.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.003922f, 1.007812f,
+               1.011672f, 1.0155f, 1.019298f, 1.023064f, 1.0268f, 1.030504f, 1.034178f, 1.03782f, 1.041432f, 1.045012f,
+               4.0f, 2.0f, 4.0f, 1.0f, 4.0f, 2.0f, 1.0f, 1.0f, 0.0f,
                // Cycle lengths of the interval groups, the intervals, the ring-modulation cycle lengths
-               32.0f, 42.66666f, 64.0f, 128.0f, 128.0f, 32.0f, 64.0f, 32.0f,
-               1.25f, 1.3333330f, 1.5f, 2.0f, 3.0f, 0.75f, 0.5f, 0.25f,
-               16.0f, 21.333332f, 25.6f, 32.0f, 42.666664f, 25.6f, 64.0f, 32.0f, 128.0f, 32.0f, 64.0f, 32.0f, 128.0f,
-               64.0f, 128.0f, 128.0f,
+               32.0f, 42.66666f, 64.0f, 128.0f, 128.0f, 32.0f, 64.0f, 32.0f, 1.25f, 1.3333330f, 1.5f, 2.0f, 3.0f, 0.75f,
+               0.5f, 0.25f, 16.0f, 21.333332f, 25.6f, 32.0f, 42.666664f, 25.6f, 64.0f, 32.0f, 128.0f, 32.0f, 64.0f,
+               32.0f, 128.0f, 64.0f, 128.0f, 128.0f,
                // Running entries
-               0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f };
+               0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f
+    };
 }
 
 namespace
@@ -109,10 +107,7 @@ float bump (float phase)
     return std::abs ((float) (doubled - std::trunc (doubled)) - 0.5f) * 2.0f;
 }
 
-float cycleLengthOfInterval (const State& state, int b)
-{
-    return state[State::intervalCycleLength + ((b - 64) >> 3)];
-}
+float cycleLengthOfInterval (const State& state, int b) { return state[State::intervalCycleLength + ((b - 64) >> 3)]; }
 
 /** Two tables and the blend from the first towards the second. */
 struct Blend
@@ -193,8 +188,8 @@ void vaCrushed (float* out, int a, int b)
 {
     const auto& t = WaveShapeTables::get();
     const auto c = (float) a / 127.0f;
-    const auto blend = c < 0.5f ? Blend { &t.sine, &t.triangle, 2.0f * c }
-                                : Blend { &t.triangle, &t.saw, 2.0f * (c - 0.5f) };
+    const auto blend =
+        c < 0.5f ? Blend { &t.sine, &t.triangle, 2.0f * c } : Blend { &t.triangle, &t.saw, 2.0f * (c - 0.5f) };
     const auto step = t.quantisationStep[(size_t) b];
     const auto inverseStep = 1.0 / (double) step;
 
@@ -576,12 +571,24 @@ void ringModulation (State& state, float* out, int type, int a, int b)
 
         switch (type)
         {
-            case 23: value = 1.0f - ((2.0f * u - 1.0f) * (2.0f * v - 1.0f) + 1.0f) * 0.5f; break;
-            case 24: value = (v < 0.5f) != (u < 0.5f) ? 1.0f : 0.0f; break;
-            case 25: value = (readAt (t.triangle, u) * readAt (t.triangle, v) + 1.0f) * 0.5f; break;
-            case 26: value = (sign * readAt (t.triangle, u) + 1.0f) * 0.5f; break;
-            case 27: value = (sign * (2.0f * u - 1.0f) + 1.0f) * 0.5f; break;
-            default: value = ((2.0f * v - 1.0f) * readAt (t.triangle, u) + 1.0f) * 0.5f; break;
+            case 23:
+                value = 1.0f - ((2.0f * u - 1.0f) * (2.0f * v - 1.0f) + 1.0f) * 0.5f;
+                break;
+            case 24:
+                value = (v < 0.5f) != (u < 0.5f) ? 1.0f : 0.0f;
+                break;
+            case 25:
+                value = (readAt (t.triangle, u) * readAt (t.triangle, v) + 1.0f) * 0.5f;
+                break;
+            case 26:
+                value = (sign * readAt (t.triangle, u) + 1.0f) * 0.5f;
+                break;
+            case 27:
+                value = (sign * (2.0f * u - 1.0f) + 1.0f) * 0.5f;
+                break;
+            default:
+                value = ((2.0f * v - 1.0f) * readAt (t.triangle, u) + 1.0f) * 0.5f;
+                break;
         }
 
         out[k] = value;
@@ -594,8 +601,8 @@ void squareFm (const State& state, float* out, int type, int a, int b)
 {
     const auto high = b >> 4, low = b & 15;
     const auto carrierCycles = state[State::fmCarrierCycles + high];
-    const auto modulatorStep = carrierCycles * pointStep * state[State::fmModulatorRatio + high]
-                               * state[State::fmFineFactor + low];
+    const auto modulatorStep =
+        carrierCycles * pointStep * state[State::fmModulatorRatio + high] * state[State::fmFineFactor + low];
     const auto depth = (float) a * 7.0f * inverse127;
     auto& phases = shared.fm[type - 29];
 
@@ -629,9 +636,9 @@ void noiseAm (float* out, int type, int a, int b)
 
     for (int k = 0; k < points; ++k)
     {
-        const auto w = type == 32 ? 2.0f * q - 1.0f
-                     : type == 33 ? (q < 0.5f ? 1.0f : -1.0f)
-                                  : 4.0f * std::abs (q - 0.5f) - 1.0f;
+        const auto w = type == 32   ? 2.0f * q - 1.0f
+                       : type == 33 ? (q < 0.5f ? 1.0f : -1.0f)
+                                    : 4.0f * std::abs (q - 0.5f) - 1.0f;
         const auto x = 2.0f * nextNoise (running.noise) - 1.0f;
         const auto low = filterStep (x, g, running.memory1, running.memory2).low;
 
@@ -699,8 +706,7 @@ void filteredNoise (State& state, float* out, int a, int b)
     for (int k = 0; k < points; ++k)
     {
         const auto x = 2.0f * nextNoise (shared.filteredNoise) - 1.0f;
-        const auto [high, band, low] =
-            filterStep (x, g, state[State::filterMemory1], state[State::filterMemory2]);
+        const auto [high, band, low] = filterStep (x, g, state[State::filterMemory1], state[State::filterMemory2]);
         const auto y = B < 0.5f ? low + (band - low) * 2.0f * B : band + (high - band) * (B - 0.5f) * 2.0f;
         out[k] = (y * 0.95f + 1.0f) * 0.5f;
     }
@@ -718,28 +724,90 @@ void generateWaveShape (WaveShapeState& state, float* out, int type, int a, int 
 
     switch (type)
     {
-        case 0: vaSweep (state, out, a, b); break;
-        case 1: vaCrushed (out, a, b); break;
-        case 2: spread (state, out, a, b, t.saw, 64); break;
-        case 3: spread (state, out, a, b, t.square, 0); break;
-        case 4: spread (state, out, a, b, t.triangle, 0); break;
-        case 5: pwm (state, out, a, b); break;
-        case 6: pwmDual (state, out, a, b); break;
-        case 7: skewedBump (out, a, b, 0.0f); break;
-        case 8: sawErase (out, a, b); break;
-        case 9: skewedBump (out, a, b, 1.0f); break;
-        case 10: case 11: case 12: hardSync (out, type, a, b); break;
-        case 13: case 14: case 15: fractal (out, type, a, b); break;
-        case 16: case 17: case 18: reverse (out, type, a, b); break;
-        case 19: windowedSine (out, a, b); break;
-        case 20: case 21: case 22: metal (state, out, type, a, b); break;
-        case 23: case 24: case 25: case 26: case 27: case 28: ringModulation (state, out, type, a, b); break;
-        case 29: case 30: case 31: squareFm (state, out, type, a, b); break;
-        case 32: case 33: case 34: noiseAm (out, type, a, b); break;
-        case 35: case 36: case 37: chaos (state, out, type, a, b); break;
-        case 38: foldTriangle (out, a, b); break;
-        case 39: filteredNoise (state, out, a, b); break;
-        default: break; // not a model: the picture stays as it was
+        case 0:
+            vaSweep (state, out, a, b);
+            break;
+        case 1:
+            vaCrushed (out, a, b);
+            break;
+        case 2:
+            spread (state, out, a, b, t.saw, 64);
+            break;
+        case 3:
+            spread (state, out, a, b, t.square, 0);
+            break;
+        case 4:
+            spread (state, out, a, b, t.triangle, 0);
+            break;
+        case 5:
+            pwm (state, out, a, b);
+            break;
+        case 6:
+            pwmDual (state, out, a, b);
+            break;
+        case 7:
+            skewedBump (out, a, b, 0.0f);
+            break;
+        case 8:
+            sawErase (out, a, b);
+            break;
+        case 9:
+            skewedBump (out, a, b, 1.0f);
+            break;
+        case 10:
+        case 11:
+        case 12:
+            hardSync (out, type, a, b);
+            break;
+        case 13:
+        case 14:
+        case 15:
+            fractal (out, type, a, b);
+            break;
+        case 16:
+        case 17:
+        case 18:
+            reverse (out, type, a, b);
+            break;
+        case 19:
+            windowedSine (out, a, b);
+            break;
+        case 20:
+        case 21:
+        case 22:
+            metal (state, out, type, a, b);
+            break;
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+            ringModulation (state, out, type, a, b);
+            break;
+        case 29:
+        case 30:
+        case 31:
+            squareFm (state, out, type, a, b);
+            break;
+        case 32:
+        case 33:
+        case 34:
+            noiseAm (out, type, a, b);
+            break;
+        case 35:
+        case 36:
+        case 37:
+            chaos (state, out, type, a, b);
+            break;
+        case 38:
+            foldTriangle (out, a, b);
+            break;
+        case 39:
+            filteredNoise (state, out, a, b);
+            break;
+        default:
+            break; // not a model: the picture stays as it was
     }
 }
 

@@ -48,8 +48,8 @@ void fillThroughRows (std::array<float, size>& table, const std::vector<Row>& ro
         for (auto x = first.index; x <= last.index; ++x)
         {
             const auto t = (x - first.index) / h, t2 = t * t, t3 = t2 * t;
-            table[(size_t) x] = (float) ((2 * t3 - 3 * t2 + 1) * first.value + (t3 - 2 * t2 + t) * h * slope[i]
-                                         + (-2 * t3 + 3 * t2) * last.value + (t3 - t2) * h * slope[i + 1]);
+            table[(size_t) x] = (float) ((2 * t3 - 3 * t2 + 1) * first.value + (t3 - 2 * t2 + t) * h * slope[i] +
+                                         (-2 * t3 + 3 * t2) * last.value + (t3 - t2) * h * slope[i + 1]);
         }
     }
 }
@@ -69,17 +69,17 @@ constexpr double thirdVoiceCents[8] = { 0, 0.29, 0.58, 0.87, 1.15, 1.42, 1.69, 1
 constexpr double fourthVoiceCents[8] = { 0, 2.83, 5.71, 8.62, 11.57, 14.56, 17.59, 20.66 };
 
 // The sync ratios, with their one step backwards at 45 to 47.
-const std::vector<Row> syncRatioRows { { 0, 1.0 },     { 8, 1.1875 },    { 16, 1.25 },     { 24, 1.5 },
-                                       { 32, 1.75 },   { 40, 2.0 },      { 45, 2.08812 },  { 46, 2.01075 },
-                                       { 47, 2.11438 }, { 48, 2.125 },   { 56, 2.25 },     { 64, 2.5 },
-                                       { 72, 2.75 },   { 80, 3.0 },      { 88, 3.2 },      { 96, 3.25 },
-                                       { 104, 3.333333 }, { 112, 3.5 },  { 120, 3.75 },    { 127, 4.0 } };
+const std::vector<Row> syncRatioRows {
+    { 0, 1.0 },      { 8, 1.1875 },   { 16, 1.25 },      { 24, 1.5 },  { 32, 1.75 },  { 40, 2.0 },  { 45, 2.08812 },
+    { 46, 2.01075 }, { 47, 2.11438 }, { 48, 2.125 },     { 56, 2.25 }, { 64, 2.5 },   { 72, 2.75 }, { 80, 3.0 },
+    { 88, 3.2 },     { 96, 3.25 },    { 104, 3.333333 }, { 112, 3.5 }, { 120, 3.75 }, { 127, 4.0 }
+};
 
 // The quantisation steps, filled between these rows on a logarithmic curve.
-const std::vector<Row> quantisationRows { { 1, 4 },       { 2, 5 },       { 8, 11 },      { 16, 24 },
-                                          { 24, 100 },    { 32, 175 },    { 48, 472 },    { 64, 1102 },
-                                          { 80, 2330 },   { 96, 3773 },   { 112, 6009 },  { 120, 7568 },
-                                          { 124, 9615 },  { 125, 12100 }, { 126, 14592 }, { 127, 21305 } };
+const std::vector<Row> quantisationRows { { 1, 4 },      { 2, 5 },       { 8, 11 },      { 16, 24 },
+                                          { 24, 100 },   { 32, 175 },    { 48, 472 },    { 64, 1102 },
+                                          { 80, 2330 },  { 96, 3773 },   { 112, 6009 },  { 120, 7568 },
+                                          { 124, 9615 }, { 125, 12100 }, { 126, 14592 }, { 127, 21305 } };
 
 // Filter coefficients that the instrument's table holds as they stand.
 constexpr Row storedFilterCoefficients[] = { { 0, 0.001425 }, { 64, 0.181473 }, { 127, 5.566647 } };
@@ -150,8 +150,8 @@ WaveShapeTables::WaveShapeTables()
     fillThroughRows (syncRatio, syncRatioRows);
     syncRatio[128] = 4.0f;
 
-    ringRatio = { 0.125f, 0.16666666f, 0.2f, 0.25f, 0.33333331f, 0.4f, 0.5f, 0.75f, 1.0f,
-                  1.25f,  1.5f,        1.75f, 2.0f, 2.5f,        3.0f, 4.0f, 4.0f };
+    ringRatio = { 0.125f, 0.16666666f, 0.2f,  0.25f, 0.33333331f, 0.4f, 0.5f, 0.75f, 1.0f,
+                  1.25f,  1.5f,        1.75f, 2.0f,  2.5f,        3.0f, 4.0f, 4.0f };
 
     fillQuantisationSteps (quantisationStep);
 

@@ -30,10 +30,7 @@ void WavetableBank::load()
     reapplyModification();
 }
 
-void WavetableBank::copyBank()
-{
-    std::memcpy (buffer, BuiltInWavetable::bank (bank), sizeof (float) * bufferSize);
-}
+void WavetableBank::copyBank() { std::memcpy (buffer, BuiltInWavetable::bank (bank), sizeof (float) * bufferSize); }
 
 void WavetableBank::reapplyModification()
 {

@@ -33,8 +33,8 @@ enum Slot
 
 /** What INIT sends, slot by slot; the sample slot is never sent, so INIT keeps each sound's sample. */
 inline constexpr std::array<juce::uint8, slotsPerSound> initValues { 0x7F, 0x3F, 0x3F, 0x7F, 0x00, 0x00, 0x00,
-                                                                      0x7F, 0x7F, 0x3F, 0x00, 0x7F, 0x7F, 0x3F,
-                                                                      0x00, 0x7F, 0x7F, 0x00, 0x00 };
+                                                                     0x7F, 0x7F, 0x3F, 0x00, 0x7F, 0x7F, 0x3F,
+                                                                     0x00, 0x7F, 0x7F, 0x00, 0x00 };
 
 /** The tune mode slot's wire values. */
 enum class TuneMode

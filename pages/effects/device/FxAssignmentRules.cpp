@@ -1,7 +1,6 @@
 #include "pages/effects/device/FxAssignmentRules.h"
 
-FxAssignRefusal checkFxAssignment (const FxSlotType& chosen,
-                                   int typeHeldAtStart,
+FxAssignRefusal checkFxAssignment (const FxSlotType& chosen, int typeHeldAtStart,
                                    const std::array<FxSlotType, 2>& neighbours)
 {
     if (!chosen.isInUse() || chosen.type == typeHeldAtStart)
@@ -15,8 +14,7 @@ FxAssignRefusal checkFxAssignment (const FxSlotType& chosen,
     {
         used += neighbour.isInUse() ? 1 : 0;
         doubleInUse = doubleInUse || neighbour.doubleSlot;
-        sameKind = sameKind
-                   || (chosen.family != 0 ? neighbour.family == chosen.family : neighbour.type == chosen.type);
+        sameKind = sameKind || (chosen.family != 0 ? neighbour.family == chosen.family : neighbour.type == chosen.type);
     }
 
     if (doubleInUse && used == 2)
@@ -37,12 +35,16 @@ juce::String fxAssignRefusalText (FxAssignRefusal refusal)
 
     switch (refusal)
     {
-        case FxAssignRefusal::none: return {};
-        case FxAssignRefusal::noSlotLeft: return heading + "Three FX slots in use, no more slots available";
-        case FxAssignRefusal::secondDoubleSlot: return heading + "Cannot load more than one double slot FX";
+        case FxAssignRefusal::none:
+            return {};
+        case FxAssignRefusal::noSlotLeft:
+            return heading + "Three FX slots in use, no more slots available";
+        case FxAssignRefusal::secondDoubleSlot:
+            return heading + "Cannot load more than one double slot FX";
         case FxAssignRefusal::noRoomForDoubleSlot:
             return heading + "Two FX slots already in use, cannot load Double slot FX";
-        case FxAssignRefusal::usedTwice: return heading + "Each FX type can only be used once";
+        case FxAssignRefusal::usedTwice:
+            return heading + "Each FX type can only be used once";
     }
 
     return {};

@@ -28,8 +28,7 @@ enum class FxAssignRefusal
 
 /** Whether `chosen` may go into a slot whose neighbours hold `neighbours`. "None" and the type the
     slot held when the user began to change it are always allowed. */
-FxAssignRefusal checkFxAssignment (const FxSlotType& chosen,
-                                   int typeHeldAtStart,
+FxAssignRefusal checkFxAssignment (const FxSlotType& chosen, int typeHeldAtStart,
                                    const std::array<FxSlotType, 2>& neighbours);
 
 /** The banner text of a refusal; empty for none. */

@@ -66,7 +66,10 @@ int adsrStageOf (const Row& row, int controller)
     return -1;
 }
 
-juce::Range<int> depthRange (const Row& row) { return row.bipolarDepth ? juce::Range<int> (-63, 64) : juce::Range<int> (0, 127); }
+juce::Range<int> depthRange (const Row& row)
+{
+    return row.bipolarDepth ? juce::Range<int> (-63, 64) : juce::Range<int> (0, 127);
+}
 
 int depthToController (const Row& row, int knobValue) { return row.bipolarDepth ? knobValue + 63 : knobValue; }
 

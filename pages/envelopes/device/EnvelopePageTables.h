@@ -34,11 +34,11 @@ struct Row
     const char* title;
     std::array<int, 4> adsrControllers; // attack, decay, sustain, release: sent and received
     int depthController;
-    bool bipolarDepth;    // -63..64 sent as value + 63, the graph drawn inverted below 0
+    bool bipolarDepth; // -63..64 sent as value + 63, the graph drawn inverted below 0
     int curveController;
-    int source;           // the code the page hands the frame's sendMidi
-    const char* logTag;   // the diagnostic line's tag for a SysEx of the maker
-    bool titleAtBottom;   // the title sits bottom-left until a small layout (else centred-left)
+    int source;         // the code the page hands the frame's sendMidi
+    const char* logTag; // the diagnostic line's tag for a SysEx of the maker
+    bool titleAtBottom; // the title sits bottom-left until a small layout (else centred-left)
     Style style;
 };
 

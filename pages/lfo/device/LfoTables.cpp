@@ -15,16 +15,16 @@ const Lfo lfos[] = {
 /** The sixteen clock divisions, slowest first. */
 const juce::StringArray& sixteenDivisions()
 {
-    static const juce::StringArray names { "4 Bar", "2 Bar", "2T",    "1 Bar", "1T",    "1/2",   "1/2T",  "1/4",
-                                           "1/4T",  "1/8",   "1/8T",  "1/16",  "1/16T", "1/32",  "1/32T", "1/64" };
+    static const juce::StringArray names { "4 Bar", "2 Bar", "2T",   "1 Bar", "1T",    "1/2",  "1/2T",  "1/4",
+                                           "1/4T",  "1/8",   "1/8T", "1/16",  "1/16T", "1/32", "1/32T", "1/64" };
     return names;
 }
 
 /** The frequency ratios of rate values 64-127, four values each. */
 const juce::StringArray& ratioNames()
 {
-    static const juce::StringArray names { "f/128", "f/64", "f/32", "f/16",  "f/8", "3f/16", "f/4",   "3f/8",
-                                           "f/2",   "3f/4", "Root", "5f/4", "4f/3", "f*1.5", "f*2",   "f*2.5" };
+    static const juce::StringArray names { "f/128", "f/64", "f/32", "f/16", "f/8",  "3f/16", "f/4", "3f/8",
+                                           "f/2",   "3f/4", "Root", "5f/4", "4f/3", "f*1.5", "f*2", "f*2.5" };
     return names;
 }
 } // namespace

@@ -9,7 +9,10 @@
 class LiveNrpn
 {
 public:
-    explicit LiveNrpn (juce::String tag) : logTag (std::move (tag)) {}
+    explicit LiveNrpn (juce::String tag)
+        : logTag (std::move (tag))
+    {
+    }
 
     std::optional<juce::MidiRPNMessage> feed (const juce::MidiMessage& controlChange)
     {

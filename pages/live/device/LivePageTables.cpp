@@ -39,8 +39,8 @@ juce::StringArray chordInvertTexts()
         const char* prefix;
         int count;
     };
-    static constexpr Group groups[] = { { "Oct 1 : ", 8 },  { "Oct 2 : ", 8 }, { "Even 1 : ", 4 }, { "Even 2 : ", 4 },
-                                        { "Odd 1 : ", 4 },  { "Odd 2 : ", 4 }, { "Shuffle ", 4 } };
+    static constexpr Group groups[] = { { "Oct 1 : ", 8 }, { "Oct 2 : ", 8 }, { "Even 1 : ", 4 }, { "Even 2 : ", 4 },
+                                        { "Odd 1 : ", 4 }, { "Odd 2 : ", 4 }, { "Shuffle ", 4 } };
     juce::StringArray texts { "Off" };
     for (const auto& group : groups)
         for (int i = 1; i <= group.count; ++i)
@@ -107,10 +107,9 @@ int VoiceModes::indexOf (int value) const
 
 const VoiceModes& eightVoiceModes()
 {
-    static const VoiceModes modes { { "Mono", "Poly", "Unison-2", "Unison-4", "Unison-8", "Stack-2", "Stack-4" },
-                                    127.0 / 7.0,
-                                    127.0 / 8.0,
-                                    6 };
+    static const VoiceModes modes {
+        { "Mono", "Poly", "Unison-2", "Unison-4", "Unison-8", "Stack-2", "Stack-4" }, 127.0 / 7.0, 127.0 / 8.0, 6
+    };
     return modes;
 }
 
@@ -122,10 +121,7 @@ const VoiceModes& dravik5SVoiceModes()
 
 const VoiceModes& zelka5SVoiceModes()
 {
-    static const VoiceModes modes { { "Mono", "Poly", "Stack-2", "Unison-2", "Unison-4" },
-                                    25.4,
-                                    127.0 / 6.0,
-                                    6 };
+    static const VoiceModes modes { { "Mono", "Poly", "Stack-2", "Unison-2", "Unison-4" }, 25.4, 127.0 / 6.0, 6 };
     return modes;
 }
 

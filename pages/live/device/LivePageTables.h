@@ -65,7 +65,7 @@ int directionAfterPattern (int value, int octaveRange, int patternCount);
 struct VoiceModes
 {
     juce::StringArray names;
-    double sendStep;      // value sent = trunc (index * sendStep + 1)
+    double sendStep;       // value sent = trunc (index * sendStep + 1)
     double receiveDivisor; // index read = trunc (value / receiveDivisor), held to the list
     int receiveCap;        // the largest index the division may give before the list holds it
 

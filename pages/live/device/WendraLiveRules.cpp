@@ -16,20 +16,48 @@ const std::array<KnobParameter, knobParameterCount>& knobParameters()
 {
     using K = Kind;
     static const std::array<KnobParameter, knobParameterCount> table { {
-        { "CUTOFF", 34, K::ordinary },          { "RESO", 35, K::ordinary },           { "MORPH", 33, K::ordinary },
-        { "WAVE 1", 16, K::ordinary },          { "WAVE 2", 17, K::ordinary },         { "FINE", 31, K::bipolar },
-        { "DETUNE", 30, K::bipolar },           { "FM", 19, K::ordinary },             { "RING MOD", 53, K::onOff },
-        { "LFO1 RATE", 36, K::ordinary },       { "LFO1 SHAPE", 39, K::ordinary },     { "LFO1 DEPTH", 37, K::bipolar },
-        { "LFO1 MODE", 56, K::ordinary },       { "LFO2 RATE", 47, K::ordinary },      { "LFO2 SHAPE", 50, K::ordinary },
-        { "LFO2 DEPTH", 48, K::bipolar },       { "LFO2 MODE", 57, K::ordinary },      { "FILT-EG DEPTH", 32, K::bipolar },
-        { "FILT-EG ATTACK", 22, K::ordinary },  { "FILT-EG DECAY", 23, K::ordinary },  { "FILT-EG SUSTAIN", 24, K::ordinary },
-        { "FILT-EG RELEASE", 25, K::ordinary }, { "AMP-EG DEPTH", 51, K::bipolar },    { "AMP-EG ATTACK", 26, K::ordinary },
-        { "AMP-EG DECAY", 27, K::ordinary },    { "AMP-EG SUSTAIN", 28, K::ordinary }, { "AMP-EG RELEASE", 29, K::ordinary },
-        { "MOD-EG DEPTH", 49, K::bipolar },     { "MOD-EG ATTACK", 43, K::ordinary },  { "MOD-EG DECAY", 44, K::ordinary },
-        { "MOD-EG SUSTAIN", 45, K::ordinary },  { "MOD-EG RELEASE", 46, K::ordinary }, { "DISTORT", 12, K::ordinary },
-        { "DELAY", 13, K::ordinary },           { "TIME", 14, K::ordinary },           { "FEEDBACK", 15, K::ordinary },
-        { "SPREAD", 20, K::ordinary },          { "GLIDE", 5, K::bipolar },            { "VELO DEPTH", 62, K::bipolar },
-        { "NOTE DEPTH", 63, K::bipolar },       { "MODW DEPTH", 96, K::bipolar },      { "AFTT DEPTH", 65, K::bipolar },
+        { "CUTOFF", 34, K::ordinary },
+        { "RESO", 35, K::ordinary },
+        { "MORPH", 33, K::ordinary },
+        { "WAVE 1", 16, K::ordinary },
+        { "WAVE 2", 17, K::ordinary },
+        { "FINE", 31, K::bipolar },
+        { "DETUNE", 30, K::bipolar },
+        { "FM", 19, K::ordinary },
+        { "RING MOD", 53, K::onOff },
+        { "LFO1 RATE", 36, K::ordinary },
+        { "LFO1 SHAPE", 39, K::ordinary },
+        { "LFO1 DEPTH", 37, K::bipolar },
+        { "LFO1 MODE", 56, K::ordinary },
+        { "LFO2 RATE", 47, K::ordinary },
+        { "LFO2 SHAPE", 50, K::ordinary },
+        { "LFO2 DEPTH", 48, K::bipolar },
+        { "LFO2 MODE", 57, K::ordinary },
+        { "FILT-EG DEPTH", 32, K::bipolar },
+        { "FILT-EG ATTACK", 22, K::ordinary },
+        { "FILT-EG DECAY", 23, K::ordinary },
+        { "FILT-EG SUSTAIN", 24, K::ordinary },
+        { "FILT-EG RELEASE", 25, K::ordinary },
+        { "AMP-EG DEPTH", 51, K::bipolar },
+        { "AMP-EG ATTACK", 26, K::ordinary },
+        { "AMP-EG DECAY", 27, K::ordinary },
+        { "AMP-EG SUSTAIN", 28, K::ordinary },
+        { "AMP-EG RELEASE", 29, K::ordinary },
+        { "MOD-EG DEPTH", 49, K::bipolar },
+        { "MOD-EG ATTACK", 43, K::ordinary },
+        { "MOD-EG DECAY", 44, K::ordinary },
+        { "MOD-EG SUSTAIN", 45, K::ordinary },
+        { "MOD-EG RELEASE", 46, K::ordinary },
+        { "DISTORT", 12, K::ordinary },
+        { "DELAY", 13, K::ordinary },
+        { "TIME", 14, K::ordinary },
+        { "FEEDBACK", 15, K::ordinary },
+        { "SPREAD", 20, K::ordinary },
+        { "GLIDE", 5, K::bipolar },
+        { "VELO DEPTH", 62, K::bipolar },
+        { "NOTE DEPTH", 63, K::bipolar },
+        { "MODW DEPTH", 96, K::bipolar },
+        { "AFTT DEPTH", 65, K::bipolar },
         { "EXT DEPTH", 66, K::bipolar },
     } };
     return table;
@@ -51,9 +79,12 @@ int shownValue (Kind kind, int wire)
 {
     switch (kind)
     {
-        case Kind::bipolar: return wire - bipolarOffset;
-        case Kind::onOff: return wire > 63 ? 1 : 0;
-        case Kind::ordinary: break;
+        case Kind::bipolar:
+            return wire - bipolarOffset;
+        case Kind::onOff:
+            return wire > 63 ? 1 : 0;
+        case Kind::ordinary:
+            break;
     }
     return wire;
 }

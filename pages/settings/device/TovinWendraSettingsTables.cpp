@@ -64,8 +64,9 @@ Row thru()
 
 Row clock (const char* shortCaption, std::vector<const char*> shortTexts)
 {
-    Row row { "CLOCK SOURCE", shortCaption, Kind::clock, { "INTERNAL", "EXT MIDI", "SYNC IN", "AUTO" },
-              std::move (shortTexts) };
+    Row row {
+        "CLOCK SOURCE", shortCaption, Kind::clock, { "INTERNAL", "EXT MIDI", "SYNC IN", "AUTO" }, std::move (shortTexts)
+    };
     row.settingId = 0x23;
     return row;
 }

@@ -27,9 +27,9 @@ enum class Kind
 enum class Mirror
 {
     none,
-    mpeMode,      // Discovery MPE, the state's and the device's MPE flags
-    mpeMaster,    // the state's and the device's MPE master channel (1 or 16)
-    mpeChannels   // the state's and the device's MPE channel count (value + 1)
+    mpeMode,    // Discovery MPE, the state's and the device's MPE flags
+    mpeMaster,  // the state's and the device's MPE master channel (1 or 16)
+    mpeChannels // the state's and the device's MPE channel count (value + 1)
 };
 
 struct Row
@@ -40,9 +40,9 @@ struct Row
     std::vector<const char*> texts {};      // button texts, or a selector's fixed texts
     std::vector<const char*> shortTexts {}; // the small layout's, where they differ
     int settingId = -1;
-    int reportId = -1;     // the report that moves the row (its setting id unless told)
-    int initiallyOn = -1;  // the button on after construction
-    int direction = 0;     // filters: 0 DIN in, 1 DIN out
+    int reportId = -1;        // the report that moves the row (its setting id unless told)
+    int initiallyOn = -1;     // the button on after construction
+    int direction = 0;        // filters: 0 DIN in, 1 DIN out
     std::vector<int> bits {}; // filters: the mask bit of each button
     /** A pair's report: any value but 0 turns the second button on (Wendra); otherwise the value
         names the button, and a value past the last changes nothing. */

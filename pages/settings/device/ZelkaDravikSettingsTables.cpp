@@ -22,8 +22,8 @@ Control toggle (const char* caption, int id, R route, P reply, int dump, int sub
 Control slider (const char* caption, Texts texts, int byDefault, int id, R route, int dump, int subPage, int group,
                 Cell normal, Cell small, S special = S::none, P reply = P::value)
 {
-    return { caption, K::textSlider, std::move (texts), byDefault, id, special, route, reply, dump, subPage, group,
-             normal, small };
+    return { caption, K::textSlider, std::move (texts), byDefault, id,     special, route,
+             reply,   dump,          subPage,           group,     normal, small };
 }
 
 const Texts clockSources { { "Internal", "MIDI", "Sync", "Auto", "Master" } };
@@ -62,8 +62,7 @@ std::vector<Control> clockRows()
         toggle ("Metro", 0x1A, R::frame, P::equalsOne, 20, 0, clock, { 20, 74, 10, 18 }, { 15, 1, 14, 4 }),
         toggle ("Transport", 0x21, R::frame, P::equalsOne, 21, 0, clock, { 20, 84, 10, 18 }, { 20, 1, 14, 4 }),
         slider ("Pre Roll", preRolls, noDefault, 0x3A, R::device, 28, 0, clock, { 38, 74, 20, 18 }, { 25, 1, 14, 4 }),
-        slider ("Arp/Seq Out", arpSeqOutputs, 0, 0x3B, R::device, 40, 0, clock, { 56, 74, 20, 18 },
-                { 30, 1, 14, 4 }),
+        slider ("Arp/Seq Out", arpSeqOutputs, 0, 0x3B, R::device, 40, 0, clock, { 56, 74, 20, 18 }, { 30, 1, 14, 4 }),
     };
 }
 
@@ -71,8 +70,8 @@ Control globalTuning()
 {
     // Shows "0" (no detune) until the instrument reports its tuning, as the other fields show theirs.
     constexpr int inTune = 63;
-    return slider ("Global Tuning", numbers (128, -inTune), inTune, 0x3C, R::device, 41, 0, keyboard,
-                   { 2, 98, 20, 18 }, { 10, 1, 14, 4 });
+    return slider ("Global Tuning", numbers (128, -inTune), inTune, 0x3C, R::device, 41, 0, keyboard, { 2, 98, 20, 18 },
+                   { 10, 1, 14, 4 });
 }
 
 Control aftTouchCurve (Texts texts)
@@ -157,17 +156,17 @@ std::vector<Control> eightVoiceControls (Texts aftTouchTexts)
                             R::device, 39, 0, keyboard, { 56, 108, 10, 18 }, { 30, 1, 14, 4 }));
     append (rows, globalRows());
     append (rows, mpeRows());
-    append (rows, {
-                      calibration ("X+ Cal", 0x41, 43, { 2, 36, 10, 18 }, { 10, 1, 6, 4 }),
-                      calibration ("X- Cal", 0x42, 44, { 2, 26, 10, 18 }, { 10, 9, 6, 4 }),
-                      calibration ("Y+ Cal", 0x43, 45, { 20, 36, 10, 18 }, { 15, 1, 6, 4 }),
-                      calibration ("Y- Cal", 0x44, 46, { 20, 26, 10, 18 }, { 15, 9, 6, 4 }),
-                      calibration ("Centre Calibration", 0x45, 47, { 38, 26, 20, 18 }, { 20, 1, 14, 4 }),
-                      toggle ("Pbend Out", 0x2D, R::frame, P::equalsOne, 37, 1, joystick, { 56, 26, 10, 18 },
-                              { 25, 1, 14, 4 }),
-                      toggle ("ModW Out", 0x36, R::frame, P::equalsOne, 36, 1, joystick, { 56, 36, 10, 18 },
-                              { 30, 1, 14, 4 }),
-                  });
+    append (
+        rows,
+        {
+            calibration ("X+ Cal", 0x41, 43, { 2, 36, 10, 18 }, { 10, 1, 6, 4 }),
+            calibration ("X- Cal", 0x42, 44, { 2, 26, 10, 18 }, { 10, 9, 6, 4 }),
+            calibration ("Y+ Cal", 0x43, 45, { 20, 36, 10, 18 }, { 15, 1, 6, 4 }),
+            calibration ("Y- Cal", 0x44, 46, { 20, 26, 10, 18 }, { 15, 9, 6, 4 }),
+            calibration ("Centre Calibration", 0x45, 47, { 38, 26, 20, 18 }, { 20, 1, 14, 4 }),
+            toggle ("Pbend Out", 0x2D, R::frame, P::equalsOne, 37, 1, joystick, { 56, 26, 10, 18 }, { 25, 1, 14, 4 }),
+            toggle ("ModW Out", 0x36, R::frame, P::equalsOne, 36, 1, joystick, { 56, 36, 10, 18 }, { 30, 1, 14, 4 }),
+        });
     rows.push_back (headphoneLevel());
     rows.push_back (slider ("Gain Boost", Texts { { "Off", "Normal", "Saturate" } }, 0, 0x47, R::device, 49, 1, output,
                             { 20, 50, 20, 18 }, { 15, 1, 14, 4 }));
@@ -188,21 +187,20 @@ std::vector<Control> fiveVoiceControls()
     rows.push_back (midiLocal());
     append (rows, globalRows());
     append (rows, mpeRows());
-    append (rows, {
-                      toggle ("Pbend Out", 0x2D, R::frame, P::equalsOne, 37, 1, joystick, { 2, 26, 10, 18 },
-                              { 10, 1, 14, 4 }),
-                      toggle ("ModW Out", 0x36, R::frame, P::equalsOne, 36, 1, joystick, { 2, 36, 10, 18 },
-                              { 15, 1, 14, 4 }),
-                      toggle ("Z (Expr) Out", 0x50, R::frame, P::equalsOne, 52, 1, joystick, { 20, 26, 10, 18 },
-                              { 20, 1, 14, 4 }),
-                      toggle ("Z Locking", 0x4D, R::frame, P::notZero, 56, 1, joystick, { 20, 36, 10, 18 },
-                              { 25, 1, 14, 4 }),
-                      slider ("Touch Mode", Texts { { "PitchB+Mod", "Mod", "Dyn PB+M", "Dyn Mod", "Classic XY" } }, 0,
-                              0x4E, R::device, 39, 1, joystick, { 38, 26, 20, 18 }, { 30, 1, 14, 4 }),
-                  });
+    append (
+        rows,
+        {
+            toggle ("Pbend Out", 0x2D, R::frame, P::equalsOne, 37, 1, joystick, { 2, 26, 10, 18 }, { 10, 1, 14, 4 }),
+            toggle ("ModW Out", 0x36, R::frame, P::equalsOne, 36, 1, joystick, { 2, 36, 10, 18 }, { 15, 1, 14, 4 }),
+            toggle ("Z (Expr) Out", 0x50, R::frame, P::equalsOne, 52, 1, joystick, { 20, 26, 10, 18 },
+                    { 20, 1, 14, 4 }),
+            toggle ("Z Locking", 0x4D, R::frame, P::notZero, 56, 1, joystick, { 20, 36, 10, 18 }, { 25, 1, 14, 4 }),
+            slider ("Touch Mode", Texts { { "PitchB+Mod", "Mod", "Dyn PB+M", "Dyn Mod", "Classic XY" } }, 0, 0x4E,
+                    R::device, 39, 1, joystick, { 38, 26, 20, 18 }, { 30, 1, 14, 4 }),
+        });
     rows.push_back (headphoneLevel());
-    rows.push_back (toggle ("Gain Boost", 0x47, R::frame, P::notZero, 49, 1, output, { 20, 50, 20, 18 },
-                            { 15, 1, 14, 4 }));
+    rows.push_back (
+        toggle ("Gain Boost", 0x47, R::frame, P::notZero, 49, 1, output, { 20, 50, 20, 18 }, { 15, 1, 14, 4 }));
     append (rows, lastRows());
 
     // The 5S frames take everything through their sendMidi.

@@ -26,11 +26,11 @@ enum class Route
 /** How a single reply's first data byte a moves the control. */
 enum class Reply
 {
-    value,     // a text slider takes a
+    value,      // a text slider takes a
     valueLess1, // a text slider takes a - 1
-    equalsOne, // a toggle is on only when a is 1
-    notZero,   // a toggle is on whenever a is not 0
-    none       // no SysEx reply moves it
+    equalsOne,  // a toggle is on only when a is 1
+    notZero,    // a toggle is on whenever a is not 0
+    none        // no SysEx reply moves it
 };
 
 /** What a change does besides sending its setting. */

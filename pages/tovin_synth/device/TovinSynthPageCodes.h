@@ -59,10 +59,14 @@ struct Shape
 
 /** An odd index is the inverted variant of the shape below it. */
 inline constexpr std::array<Shape, 8> shapes { {
-    { 0, false, 10 }, { 0, true, 20 },
-    { 1, false, 40 }, { 1, true, 50 },
-    { 2, false, 70 }, { 2, true, 85 },
-    { 3, false, 100 }, { 3, true, 122 },
+    { 0, false, 10 },
+    { 0, true, 20 },
+    { 1, false, 40 },
+    { 1, true, 50 },
+    { 2, false, 70 },
+    { 2, true, 85 },
+    { 3, false, 100 },
+    { 3, true, 122 },
 } };
 inline constexpr std::array<int, 8> shapeBands { 14, 31, 47, 63, 79, 95, 120, 127 };
 

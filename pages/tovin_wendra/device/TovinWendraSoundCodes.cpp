@@ -9,9 +9,10 @@ using TovinSynthPageCodes::bandOf;
 namespace
 {
 /** CC 30 per DETUNE index; index 24, no detune, is 63. */
-constexpr std::array<int, 49> detuneCodes { 0,  2,  4,  7,  10, 13, 15, 18,  20,  23,  26,  29,  31,  34,  36,  39, 42,
-                                            45, 47, 50, 52, 55, 58, 61, 63,  67,  69,  72,  75,  78,  80,  83,  85, 88,
-                                            91, 94, 96, 99, 101, 104, 107, 110, 112, 115, 117, 120, 123, 125, 127 };
+constexpr std::array<int, 49> detuneCodes { 0,   2,   4,   7,   10,  13,  15,  18,  20,  23, 26, 29, 31,
+                                            34,  36,  39,  42,  45,  47,  50,  52,  55,  58, 61, 63, 67,
+                                            69,  72,  75,  78,  80,  83,  85,  88,  91,  94, 96, 99, 101,
+                                            104, 107, 110, 112, 115, 117, 120, 123, 125, 127 };
 
 juce::String entryOrEmpty (const juce::StringArray& texts, int index)
 {
@@ -52,18 +53,19 @@ juce::String waveName (int value, bool secondOscillator)
 
 const juce::StringArray& waveBankNames()
 {
-    static const juce::StringArray names { "1 - VA",      "2 - Q7Z BANK1", "3 - MATH",      "4 - POLYGON",   "5 - VELTO 1",
-                                           "6 - FORMANT", "7 - Q7Z BANK2", "8 - VELTO 2", "MOD-SINE/NOISE" };
+    static const juce::StringArray names { "1 - VA",        "2 - Q7Z BANK1", "3 - MATH",
+                                           "4 - POLYGON",   "5 - VELTO 1",   "6 - FORMANT",
+                                           "7 - Q7Z BANK2", "8 - VELTO 2",   "MOD-SINE/NOISE" };
     return names;
 }
 
 const juce::StringArray& oscillatorModeNames()
 {
-    static const juce::StringArray names { "1 - PHASE MOD",     "2 - WINDOW SYNC",    "3 - RING MODULATION",
-                                           "4 - TRI WAVEFOLD",  "5 - DE-REZ",         "6 - RISE OVER RUN",
+    static const juce::StringArray names { "1 - PHASE MOD",      "2 - WINDOW SYNC",     "3 - RING MODULATION",
+                                           "4 - TRI WAVEFOLD",   "5 - DE-REZ",          "6 - RISE OVER RUN",
                                            "7 - GLITCH SINE WS", "8 - WINDOW AMP SYNC", "9 - FREQ MODULATION",
-                                           "10 - HARD SYNC",    "11 - MIN MODULATION", "12 - SIN WAVEFOLD",
-                                           "13 - BITCRUSH",     "14 - SCRUNCH PHASE", "15 - LO-FI PHASE",
+                                           "10 - HARD SYNC",     "11 - MIN MODULATION", "12 - SIN WAVEFOLD",
+                                           "13 - BITCRUSH",      "14 - SCRUNCH PHASE",  "15 - LO-FI PHASE",
                                            "16 - VOCAL SYNC" };
     return names;
 }
@@ -78,7 +80,7 @@ juce::String delayDivisionText (int value)
 
 const juce::StringArray& lfoSyncedRateTexts()
 {
-    static const juce::StringArray texts { "4BAR", "2BAR", "2T",    "1BAR", "1T",   "1/2",   "1/2T", "1/4",
+    static const juce::StringArray texts { "4BAR", "2BAR", "2T",   "1BAR", "1T",    "1/2",  "1/2T",  "1/4",
                                            "1/4T", "1/8",  "1/8T", "1/16", "1/16T", "1/32", "1/32T", "1/64" };
     return texts;
 }

@@ -84,7 +84,10 @@ struct SpreadStyle
     double textHeight;
     int clickStep;
 };
-constexpr SpreadStyle spreadStyleOf (int value) { return value < 64 ? SpreadStyle { 0.25, 1 } : SpreadStyle { 0.15, 7 }; }
+constexpr SpreadStyle spreadStyleOf (int value)
+{
+    return value < 64 ? SpreadStyle { 0.25, 1 } : SpreadStyle { 0.15, 7 };
+}
 
 /** OCTAVE -2..4 as 0, 18 .. 108; read back by whole steps of 18. */
 constexpr int octaveCode (int octave) { return 18 * (octave + 2); }

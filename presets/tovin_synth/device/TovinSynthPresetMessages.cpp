@@ -43,8 +43,8 @@ bool isCommand (const juce::MidiMessage& message, int command)
 {
     const auto* data = message.getRawData();
     const auto size = message.getRawDataSize();
-    return message.isSysEx() && size > argumentByte + 1 && QVT_Shared::hasMakerId (data, size)
-           && data[commandByte] == command && data[argumentByte] != sysExEnd;
+    return message.isSysEx() && size > argumentByte + 1 && QVT_Shared::hasMakerId (data, size) &&
+           data[commandByte] == command && data[argumentByte] != sysExEnd;
 }
 
 std::optional<NameReport> readNameReport (const juce::MidiMessage& message)

@@ -2,14 +2,17 @@
 
 #include <optional>
 
-const MoveVocabulary MoveVocabulary::wendra { "WENDRA", "WENDRA", 16, true, 2, 3, 5, "Overwrite Slots", { 2, 3, 5, 6 }, 4, 9 };
-const MoveVocabulary MoveVocabulary::tovinSynth2 { "TSTWO", "TOVIN SYNTH 2", 8, false, 2, 3, 4, "Overwrite Bank", { 2, 3, 4, 5 }, -1, 8 };
+const MoveVocabulary MoveVocabulary::wendra { "WENDRA",          "WENDRA",       16, true, 2, 3, 5,
+                                              "Overwrite Slots", { 2, 3, 5, 6 }, 4,  9 };
+const MoveVocabulary MoveVocabulary::tovinSynth2 { "TSTWO",          "TOVIN SYNTH 2", 8,  false, 2, 3, 4,
+                                                   "Overwrite Bank", { 2, 3, 4, 5 },  -1, 8 };
 
 namespace
 {
 int numberOf (const juce::String& description) { return description.retainCharacters ("1234567890").getIntValue(); }
 
-std::optional<MoveEndpoint> endpointOf (const MoveVocabulary& words, const juce::String& description, const char* fileWord)
+std::optional<MoveEndpoint> endpointOf (const MoveVocabulary& words, const juce::String& description,
+                                        const char* fileWord)
 {
     if (description.contains (words.deviceWord))
         return MoveEndpoint::device;
@@ -26,10 +29,13 @@ int shownBankOf (MoveEndpoint endpoint, MoveItemType type, const ShownBanks& sho
 {
     switch (endpoint)
     {
-        case MoveEndpoint::local: return shown.local[(int) type];
-        case MoveEndpoint::device: return shown.device[(int) type];
+        case MoveEndpoint::local:
+            return shown.local[(int) type];
+        case MoveEndpoint::device:
+            return shown.device[(int) type];
         case MoveEndpoint::toolbox:
-        case MoveEndpoint::file: break;
+        case MoveEndpoint::file:
+            break;
     }
     return 0;
 }
@@ -63,13 +69,15 @@ void askFirst (DecodedMove& move, const MoveVocabulary& words, const juce::Strin
     {
         move.alertId = words.localAlert;
         move.title = words.localTitle;
-        move.message = "This will overwrite Local bank " + destinationBank + " with \nBank " + bankText + "from " + from + ending;
+        move.message =
+            "This will overwrite Local bank " + destinationBank + " with \nBank " + bankText + "from " + from + ending;
     }
     else if (destination.contains (words.deviceWord))
     {
         move.alertId = words.deviceAlert;
         move.title = "Overwrite Bank";
-        move.message = "This will overwrite synth bank " + destinationBank + " with \nBank " + bankText + "from " + from + ending;
+        move.message =
+            "This will overwrite synth bank " + destinationBank + " with \nBank " + bankText + "from " + from + ending;
     }
 }
 } // namespace
@@ -87,8 +95,8 @@ DecodedMove decodeMoveOperationStrings (const MoveVocabulary& words, const juce:
     auto first = std::make_unique<MoveOperation>();
     first->sourceKind = *from;
     first->destinationKind = *to;
-    first->itemType = source.contains ("PATCH") || !words.hasFilesAndSequences ? MoveItemType::patch
-                                                                              : MoveItemType::sequence;
+    first->itemType =
+        source.contains ("PATCH") || !words.hasFilesAndSequences ? MoveItemType::patch : MoveItemType::sequence;
 
     if (!source.contains ("BANK"))
     {

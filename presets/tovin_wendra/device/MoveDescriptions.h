@@ -45,6 +45,7 @@ struct DecodedMove
     5", "LOCAL SEQ BANK 2", "TOOLBOX PATCH BANK 0", "EXPORT PATCH BANK 3", ...). `sourceName` gives
     the name shown on a local or toolbox source slot. A description without an area word decodes to
     no operation. */
-DecodedMove decodeMoveOperationStrings (const MoveVocabulary& words, const juce::String& source,
-                                        const juce::String& destination, const ShownBanks& shown,
-                                        const std::function<juce::String (MoveEndpoint, MoveItemType, int)>& sourceName);
+DecodedMove
+decodeMoveOperationStrings (const MoveVocabulary& words, const juce::String& source, const juce::String& destination,
+                            const ShownBanks& shown,
+                            const std::function<juce::String (MoveEndpoint, MoveItemType, int)>& sourceName);

@@ -4,12 +4,25 @@
 
 #include <algorithm>
 
-const PatchFileModel PatchFileModel::wendra { 0x78, 90, 81, true, "Not a WENDRA synthesiser patch.",
-                                              "Incorrect WENDRA synthesiser sysex message.", "Valid Wendra patch data Sysex" };
-const PatchFileModel PatchFileModel::tovinSynth2Single { 0x68, 80, 71, false, "Not a TOVIN synth 2.0 patch.",
+const PatchFileModel PatchFileModel::wendra { 0x78,
+                                              90,
+                                              81,
+                                              true,
+                                              "Not a WENDRA synthesiser patch.",
+                                              "Incorrect WENDRA synthesiser sysex message.",
+                                              "Valid Wendra patch data Sysex" };
+const PatchFileModel PatchFileModel::tovinSynth2Single { 0x68,
+                                                         80,
+                                                         71,
+                                                         false,
+                                                         "Not a TOVIN synth 2.0 patch.",
                                                          "Incorrect TOVIN synth 2.0 sysex message.",
                                                          "Valid TS2 patch data Sysex" };
-const PatchFileModel PatchFileModel::tovinSynth2Bank { 0x68, 80, 71, false, "Not a TOVIN synth 2.0patch.",
+const PatchFileModel PatchFileModel::tovinSynth2Bank { 0x68,
+                                                       80,
+                                                       71,
+                                                       false,
+                                                       "Not a TOVIN synth 2.0patch.",
                                                        "Incorrect TOVIN synth 2.0 sysex message.",
                                                        "Valid Tovin Synth 2.0 patch data Sysex" };
 
@@ -29,7 +42,8 @@ const char* const invalidNameText = "Invalid characters in filename\nMust be alp
 juce::String nameOf (const juce::String& fileName, const PatchFileModel& model)
 {
     auto name = fileName.upToFirstOccurrenceOf (".", false, false);
-    if (model.dropsNumberPrefix && name.length() >= 4 && name.substring (0, 3).containsOnly ("0123456789") && name[3] == '-')
+    if (model.dropsNumberPrefix && name.length() >= 4 && name.substring (0, 3).containsOnly ("0123456789") &&
+        name[3] == '-')
         name = name.substring (4);
     return name.substring (0, longestName);
 }
@@ -57,7 +71,8 @@ Checked checkBytes (const juce::MemoryBlock& block, const juce::String& fileName
     const auto* bytes = static_cast<const juce::uint8*> (block.getData());
     const auto size = (int) block.getSize();
     // A byte above 0x7F inside would end the message early or start another one on the instrument.
-    if (bytes[0] != 0xF0 || bytes[size - 1] != 0xF7 || std::any_of (bytes + 1, bytes + size - 1, [] (juce::uint8 b) { return b > 0x7F; }))
+    if (bytes[0] != 0xF0 || bytes[size - 1] != 0xF7 ||
+        std::any_of (bytes + 1, bytes + size - 1, [] (juce::uint8 b) { return b > 0x7F; }))
         return { "Malformed SysEx.", {}, {} };
     if (!QVT_Shared::hasMakerId (bytes, size))
         return { "Not Velto Electronics SysEx Message.", {}, {} };
@@ -99,8 +114,8 @@ juce::String write (const juce::File& target, const juce::MemoryBlock& bytes)
     if (!target.getParentDirectory().createDirectory().wasOk())
         return failed;
     juce::TemporaryFile temporary (target);
-    const auto written = temporary.getFile().replaceWithData (bytes.getData(), bytes.getSize())
-                         && temporary.overwriteTargetFileWithTemporary();
+    const auto written = temporary.getFile().replaceWithData (bytes.getData(), bytes.getSize()) &&
+                         temporary.overwriteTargetFileWithTemporary();
     return written ? juce::String() : failed;
 }
 } // namespace PatchFiles

@@ -9,8 +9,8 @@ const juce::String PresetMoveQueue::timedOutText = "Operation timed out";
 
 namespace
 {
-constexpr int requestPatch = 0x17, requestSequence = 0x1B, patchData = 0x02, patchName = 0x03,
-              sequenceName = 0x11, writePatchName = 0x08, writeSequenceName = 0x13;
+constexpr int requestPatch = 0x17, requestSequence = 0x1B, patchData = 0x02, patchName = 0x03, sequenceName = 0x11,
+              writePatchName = 0x08, writeSequenceName = 0x13;
 constexpr int writeName = 1, nameTaken = 2;
 constexpr int nameLimit = 16;
 
@@ -24,7 +24,8 @@ juce::Array<juce::uint8> padded (const juce::Array<juce::uint8>& bytes, int size
 } // namespace
 
 PresetMoveQueue::PresetMoveQueue (const MoveModel& m, Places& p, QVT_Timer_Source& timers)
-    : model (m), places (p)
+    : model (m)
+    , places (p)
 {
     nextTimer = timers.createTimer ([this] { nextFired(); });
     timeoutTimer = timers.createTimer ([this] { timedOut(); });
@@ -40,7 +41,8 @@ juce::String PresetMoveQueue::instrumentName (const juce::String& name)
     return result;
 }
 
-juce::MidiMessage PresetMoveQueue::message (std::initializer_list<int> bytes, const juce::Array<juce::uint8>& tail) const
+juce::MidiMessage PresetMoveQueue::message (std::initializer_list<int> bytes,
+                                            const juce::Array<juce::uint8>& tail) const
 {
     juce::Array<juce::uint8> body;
     QVT_Shared::writeSysExHeader (body, model.modelId);
@@ -55,7 +57,8 @@ juce::MidiMessage PresetMoveQueue::nameWrite (MoveItemType type, int number, con
     juce::Array<juce::uint8> characters;
     for (auto c : instrumentName (name))
         characters.add ((juce::uint8) c);
-    return message ({ type == MoveItemType::patch ? writePatchName : writeSequenceName, writeName, number }, characters);
+    return message ({ type == MoveItemType::patch ? writePatchName : writeSequenceName, writeName, number },
+                    characters);
 }
 
 //==============================================================================
@@ -251,8 +254,8 @@ bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply)
 {
     const auto* raw = reply.getRawData();
     const auto size = reply.getRawDataSize();
-    if (size < 8 || raw[0] != 0xF0 || !QVT_Shared::hasMakerId (raw, size)
-        || !QVT_Shared::matchesModelId (raw, size, model.modelId))
+    if (size < 8 || raw[0] != 0xF0 || !QVT_Shared::hasMakerId (raw, size) ||
+        !QVT_Shared::matchesModelId (raw, size, model.modelId))
         return false;
 
     const auto command = raw[5];
@@ -276,8 +279,9 @@ bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply)
             return false;
         const auto type = command == patchName ? MoveItemType::patch : MoveItemType::sequence;
         const auto bank = raw[6] / model.slotsPerBank, slot = raw[6] % model.slotsPerBank;
-        if (auto* operation = findDeviceSource (type, [&] (const MoveOperation& o)
-                                                { return o.sourceBank == bank && o.sourceSlot == slot && o.name.isEmpty(); }))
+        if (auto* operation =
+                findDeviceSource (type, [&] (const MoveOperation& o)
+                                  { return o.sourceBank == bank && o.sourceSlot == slot && o.name.isEmpty(); }))
             operation->name = juce::String (reinterpret_cast<const char*> (raw + 8), (size_t) juce::jmax (0, size - 9));
         return true;
     }

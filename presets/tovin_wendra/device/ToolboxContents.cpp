@@ -5,9 +5,10 @@ namespace ToolboxContents
 namespace
 {
 // By patch byte; after byte 56 each of the eight modulation slots reads 127, 127, 63.
-constexpr juce::uint8 patchHead[] = { 63, 127, 0,  0,  0,   0,   0,   0,  0,  0,   0,   0,  0,   10, 127, 10, 0,   10, 127,
-                                      10, 64,  64, 63, 0,   127, 0,   0,  127, 127, 0, 50,  20, 20, 127, 20, 0,  127, 127,
-                                      0,  0,   0,  0,  0,   0,   0,   0,  0,  0,   32,  63, 127, 127, 127, 127, 127, 0, 0 };
+constexpr juce::uint8 patchHead[] = { 63, 127, 0,  0,   0,  0,   0,   0,   0,   0,   0, 0, 0,   10,  127,
+                                      10, 0,   10, 127, 10, 64,  64,  63,  0,   127, 0, 0, 127, 127, 0,
+                                      50, 20,  20, 127, 20, 0,   127, 127, 0,   0,   0, 0, 0,   0,   0,
+                                      0,  0,   0,  32,  63, 127, 127, 127, 127, 127, 0, 0 };
 static_assert (sizeof (patchHead) == 57);
 } // namespace
 
@@ -25,8 +26,8 @@ juce::Array<juce::uint8> initSequence()
     juce::Array<juce::uint8> sequence;
     sequence.ensureStorageAllocated (sequenceSize);
     for (int step = 0; step < 256; ++step)
-        sequence.addArray ({ (juce::uint8) 0xFF, (juce::uint8) 0xFF, (juce::uint8) 0, (juce::uint8) 0,
-                             (juce::uint8) 0, (juce::uint8) 0 });
+        sequence.addArray ({ (juce::uint8) 0xFF, (juce::uint8) 0xFF, (juce::uint8) 0, (juce::uint8) 0, (juce::uint8) 0,
+                             (juce::uint8) 0 });
     for (int lane = 0; lane < 4; ++lane)
     {
         sequence.add (0xFE);

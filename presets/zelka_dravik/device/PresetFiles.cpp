@@ -11,16 +11,20 @@ constexpr juce::uint8 typeBytes[3] = { 0x02, 0x10, 0x32 };
 constexpr int longestName = 16;
 
 const PresetFileModel rows[] = {
-    { 0x18, "' is not an ZELKA SysEx message.",
+    { 0x18,
+      "' is not an ZELKA SysEx message.",
       { "' is not an ZELKA patch.", "' is not an ZELKA sequence.", "' is not an ZELKA fx preset." },
       "Valid Zelka seq data Sysex" },
-    { 0x19, "' is not a DRAVIK SysEx message.",
+    { 0x19,
+      "' is not a DRAVIK SysEx message.",
       { "' is not a DRAVIK patch.", "' is not a DRAVIK sequence.", "' is not a DRAVIK fx preset." },
       "Valid Dravik seq data Sysex" },
-    { 0x1A, "' is not a DRAVIK SysEx message.",
+    { 0x1A,
+      "' is not a DRAVIK SysEx message.",
       { "' is not a DRAVIK patch.", "' is not a DRAVIK sequence.", "' is not a DRAVIK fx preset." },
       "Valid Dravik5S seq data Sysex" },
-    { 0x1B, "' is not a ZELKA SysEx message.",
+    { 0x1B,
+      "' is not a ZELKA SysEx message.",
       { "' is not a ZELKA patch.", "' is not a ZELKA sequence.", "' is not a ZELKA fx preset." },
       "Valid Zelka5S seq data Sysex" },
 };
@@ -37,11 +41,11 @@ bool isOneSysEx (const juce::uint8* bytes, int size)
 /** The ending of the first failing check of one message, empty when it passes. */
 juce::String messageFault (const juce::uint8* bytes, int size, int presetType, const PresetFileModel& model)
 {
-    if (! isOneSysEx (bytes, size))
+    if (!isOneSysEx (bytes, size))
         return "' is a malformed SysEx.";
-    if (! QVT_Shared::hasMakerId (bytes, size))
+    if (!QVT_Shared::hasMakerId (bytes, size))
         return "' is not a Velto Electronics SysEx Message.";
-    if (! QVT_Shared::matchesModelId (bytes, size, model.modelId))
+    if (!QVT_Shared::matchesModelId (bytes, size, model.modelId))
         return model.wrongModel;
     if (size < 6 || bytes[5] != typeBytes[presetType])
         return model.wrongType[presetType];
@@ -66,7 +70,10 @@ juce::Array<juce::MemoryBlock> cutAtF0 (const juce::MemoryBlock& data)
     return pieces;
 }
 
-juce::String incorrectSizeText (const juce::String& fileName) { return "'" + fileName + "' has an incorrect file size."; }
+juce::String incorrectSizeText (const juce::String& fileName)
+{
+    return "'" + fileName + "' has an incorrect file size.";
+}
 } // namespace
 
 const PresetFileModel& PresetFileModel::forModel (int modelId)
@@ -128,7 +135,7 @@ Checked checkBytes (const juce::MemoryBlock& data, const juce::String& fileName,
         }
         if (presetType == 1 && log)
             log (model.validSequenceLine);
-        if (! isValidName (result.presetName))
+        if (!isValidName (result.presetName))
             fail (invalidNameText (fileName));
         if (result.failureText.isEmpty())
             result.messages.add (juce::MidiMessage (bytes, (int) piece.getSize(), 0.0));
@@ -161,19 +168,20 @@ juce::String exportFileName (int bank, int number, const juce::String& fileSafeN
 
 juce::String writeFile (const juce::File& file, const juce::MemoryBlock& data)
 {
-    const bool written = file.getParentDirectory().createDirectory().wasOk() && file.replaceWithData (data.getData(), data.getSize());
+    const bool written =
+        file.getParentDirectory().createDirectory().wasOk() && file.replaceWithData (data.getData(), data.getSize());
     return written ? juce::String() : "'" + file.getFileName() + "' could not be written.";
 }
 
 juce::String invalidNameText (const juce::String& fileName)
 {
-    return "Invalid characters in '" + fileName
-           + "'\nMust be alphanumeric characters, or the following symbols:\n !#&'()*+,-.:;<=>?@[]_{}~";
+    return "Invalid characters in '" + fileName +
+           "'\nMust be alphanumeric characters, or the following symbols:\n !#&'()*+,-.:;<=>?@[]_{}~";
 }
 
 juce::String namesChangedNotice()
 {
-    return "Export complete - Preset names changed:\nThe following characters are not supported by your OS:\n"
-           + QVT_Tables::fileNameIllegalCharacters();
+    return "Export complete - Preset names changed:\nThe following characters are not supported by your OS:\n" +
+           QVT_Tables::fileNameIllegalCharacters();
 }
 } // namespace PresetFiles

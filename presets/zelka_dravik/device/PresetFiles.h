@@ -8,8 +8,8 @@
 struct PresetFileModel
 {
     int modelId;
-    const char* wrongModel;   // "' is not an ZELKA SysEx message."
-    const char* wrongType[3]; // by preset type: patch, sequence, fx preset
+    const char* wrongModel;        // "' is not an ZELKA SysEx message."
+    const char* wrongType[3];      // by preset type: patch, sequence, fx preset
     const char* validSequenceLine; // the log line for each sound sequence message
 
     /** The row of a Zelka or Dravik model id (24 to 27); the Zelka 8's for any other. */

@@ -8,7 +8,7 @@ juce::String noun (int presetType, bool plural)
 {
     static const char* const nouns[] = { "patch", "sequence", "fx preset" };
     const juce::String singular = nouns[juce::jlimit (0, 2, presetType)];
-    if (! plural)
+    if (!plural)
         return singular;
     return singular + (presetType == 0 ? "es" : "s");
 }
@@ -53,10 +53,7 @@ bool presetsAreConsecutive (const juce::Array<int>& positions)
     return true;
 }
 
-juce::String presetPositionText (int position)
-{
-    return juce::String (position).paddedLeft ('0', 3);
-}
+juce::String presetPositionText (int position) { return juce::String (position).paddedLeft ('0', 3); }
 
 juce::String PresetQuestion::getText() const
 {
@@ -66,21 +63,28 @@ juce::String PresetQuestion::getText() const
     switch (kind)
     {
         case replace:
-        case swap:          count = destinationPositions.size(); break;
-        case exportPresets: count = sourcePositions.size(); break;
-        case importPresets: count = getImportCount(); break;
+        case swap:
+            count = destinationPositions.size();
+            break;
+        case exportPresets:
+            count = sourcePositions.size();
+            break;
+        case importPresets:
+            count = getImportCount();
+            break;
     }
     const bool plural = count > 1;
 
-    juce::String text = juce::String ("Are you sure you want to ") + verbs[(int) kind] + noun (presetType, plural) + " ";
+    juce::String text =
+        juce::String ("Are you sure you want to ") + verbs[(int) kind] + noun (presetType, plural) + " ";
     switch (kind)
     {
         case replace:
             text << rangeText (destinationPositions, count);
             break;
         case swap:
-            text << presetsText (sourcePositions, count, sourcePositions) << " with "
-                 << noun (presetType, plural) << " " << rangeText (destinationPositions, count);
+            text << presetsText (sourcePositions, count, sourcePositions) << " with " << noun (presetType, plural)
+                 << " " << rangeText (destinationPositions, count);
             break;
         case exportPresets:
             text << presetsText (sourcePositions, count, sourcePositions);

@@ -16,10 +16,10 @@ struct PresetQuestion
     };
 
     Kind kind = replace;
-    int presetType = 0;                 // 0 patch, 1 sequence, 2 fx preset
-    juce::Array<int> sourcePositions;   // swap: the dragged presets; export: the presets to write
+    int presetType = 0;                    // 0 patch, 1 sequence, 2 fx preset
+    juce::Array<int> sourcePositions;      // swap: the dragged presets; export: the presets to write
     juce::Array<int> destinationPositions; // replace, swap: the slots dropped on; import: the slots filled
-    int fileCount = 0;                  // import: the files chosen
+    int fileCount = 0;                     // import: the files chosen
 
     /** The sentence the confirmation popup shows, e.g. "Are you sure you want to replace patch 105?". */
     juce::String getText() const;

@@ -68,7 +68,10 @@ void writePluginPicture (const juce::Image& image, const juce::String& name)
     Pictures::writeForReview (image, "vaz_plugin", name);
 }
 
-void writePluginPicture (juce::Component& component, const juce::String& name) { writePluginPicture (snapshotOf (component), name); }
+void writePluginPicture (juce::Component& component, const juce::String& name)
+{
+    writePluginPicture (snapshotOf (component), name);
+}
 
 /** The strip as it sits in the editor's 50-pixel header, right of the menu button. */
 struct StripOnBackground : juce::Component

@@ -190,7 +190,8 @@ TEST_F (VeltoDeviceTest, AcceptsWholeChannelMessagesAndWholeFramesOfTheMakerAndI
         { "another model", frame (25, { 0x40, 1 }), false },
         { "another maker", raw ({ 0xF0, 0x00, 0x20, 0x29, sampleModel, 0x40, 0x01, 0xF7 }), false },
         { "no closing F7", raw ({ 0xF0, makerId[0], makerId[1], makerId[2], sampleModel, 0x40, 0x01 }), false },
-        { "status byte inside", raw ({ 0xF0, makerId[0], makerId[1], makerId[2], sampleModel, 0x40, 0x90, 0xF7 }), false },
+        { "status byte inside", raw ({ 0xF0, makerId[0], makerId[1], makerId[2], sampleModel, 0x40, 0x90, 0xF7 }),
+          false },
         { "control change cut short", raw ({ 0xB0, 0x14 }), false },
         { "data byte first", raw ({ 0x14, 0x05 }), false },
     };

@@ -111,24 +111,31 @@ TEST_F (EditorHandleTest, WhatTheEditorSendsReachesTheInstrumentInCallOrder)
     constexpr int zelka5S = 27;
     SimulatedInstrument instrument (rig.ports, "ZELKA 5S", rig.clock);
     instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
-    auto device = QVT_Velto_Device_Factory (rig.context())
-                      .createDevice (zelka5S, instrument.getHostInput().identifier,
-                                     instrument.getHostOutput().identifier);
+    auto device =
+        QVT_Velto_Device_Factory (rig.context())
+            .createDevice (zelka5S, instrument.getHostInput().identifier, instrument.getHostOutput().identifier);
     device->getState().getChildWithName ("Discovery").setProperty ("MillisecondSendThrottle", 20, nullptr);
     MidiDevice handle (zelka5S, "ZELKA 5S", "ZELKA 5S", device->getValueIO(), juce::ValueTree ("-"));
     device->getNetwork().addPort (handle.getPort());
 
-    const auto cc = [] (int controller, int value) { return juce::MidiMessage::controllerEvent (1, controller, value); };
+    const auto cc = [] (int controller, int value)
+    { return juce::MidiMessage::controllerEvent (1, controller, value); };
     const std::vector<juce::MidiMessage> messages {
         cc (14, 70),                                   // Osc1Tune: known, with a rule
         SimulatedModels::frame (zelka5S, { 0x7E, 1 }), // SysEx the tree does not know
         cc (0, 2),                                     // bank select: not in the tree
         juce::MidiMessage::programChange (1, 42),
         SimulatedModels::frame (zelka5S, { 0x7E, 2 }),
-        cc (99, 34), cc (98, 2), cc (38, 5), cc (6, 0), // DelayType's NRPN: known, with a rule
-        cc (5, 33),                                     // Glide: known, without a rule
+        cc (99, 34),
+        cc (98, 2),
+        cc (38, 5),
+        cc (6, 0),  // DelayType's NRPN: known, with a rule
+        cc (5, 33), // Glide: known, without a rule
         SimulatedModels::frame (zelka5S, { 0x7E, 3 }),
-        cc (99, 34), cc (98, 1), cc (38, 9), cc (6, 1), // FX1A's NRPN
+        cc (99, 34),
+        cc (98, 1),
+        cc (38, 9),
+        cc (6, 1), // FX1A's NRPN
         juce::MidiMessage::programChange (1, 43),
         SimulatedModels::frame (zelka5S, { 0x7E, 4 }),
     };

@@ -2,11 +2,11 @@
 // the host's tempo, the settings file across two runs and a plug-in state restored when the same
 // model connects.
 
-#include "support/ManagerRig.h"
 #include "core/state/QVT_State_Handler.h"
 #include "core/trees/QVT_Tree_Templates.h"
-#include "support/TreeProbe.h"
+#include "support/ManagerRig.h"
 #include "support/TestPlayHead.h"
+#include "support/TreeProbe.h"
 
 #include <cmath>
 #include <thread>

@@ -6,9 +6,9 @@
 #include "core/midi/QVT_Midi_Device.h"
 #include "core/trees/QVT_Tree_Templates.h"
 #include "support/MessagePump.h"
+#include "support/NumberedMessage.h"
 #include "support/SimulatedInstrument.h"
 #include "support/VirtualMidiRig.h"
-#include "support/NumberedMessage.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/midi/QVT_Midi_Transmitter.h"
+#include "support/NumberedMessage.h"
 #include "support/SimulatedInstrument.h"
 #include "support/VirtualMidiRig.h"
-#include "support/NumberedMessage.h"
 
 namespace
 {

@@ -218,17 +218,20 @@ TEST_F (SettingsManagerTest, ASettingsFileThatCannotBeReadOrWrittenNeverLosesWha
         // A processing instruction followed by text inside an element once kept the parser busy
         // for ever, and the program with it.
         { "a processing instruction inside",
-          writing ("<?xml version=\"1.0\"?>\n<PROPERTIES><?pi?>text<VALUE name=\"midiTabSwitch\" val=\"CC\"/></PROPERTIES>"),
+          writing (
+              "<?xml version=\"1.0\"?>\n<PROPERTIES><?pi?>text<VALUE name=\"midiTabSwitch\" val=\"CC\"/></PROPERTIES>"),
           true },
         // An XML value with an element after text, which the framework's single-line writer
         // crashed on as the value was read.
         { "an element after text in a value",
-          writing ("<?xml version=\"1.0\"?>\n<PROPERTIES><VALUE name=\"audioSettings\"><A>text<B><C/></B></A></VALUE></PROPERTIES>"),
+          writing ("<?xml version=\"1.0\"?>\n<PROPERTIES><VALUE "
+                   "name=\"audioSettings\"><A>text<B><C/></B></A></VALUE></PROPERTIES>"),
           true },
         // An overlong letter in a name, which the framework's name pool took for the letter and
         // handed to every file read after it.
         { "bytes that are not UTF-8",
-          writing ("<?xml version=\"1.0\"?>\n<PROPERTIES><VALUE nam\xc1\xa5=\"midiTabSwitch\" val=\"CC\"/></PROPERTIES>"),
+          writing (
+              "<?xml version=\"1.0\"?>\n<PROPERTIES><VALUE nam\xc1\xa5=\"midiTabSwitch\" val=\"CC\"/></PROPERTIES>"),
           true },
         { "a directory",
           [] (SettingsManagerTest& t)

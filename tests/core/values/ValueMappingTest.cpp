@@ -44,8 +44,10 @@ struct ValueMappingRig
                            makeParameterNode ("Morph", { { "M1m0", "C:20" }, { "M1m8", "C:21" } }) })
             TestDeviceTrees::addNode (tree, node);
 
-        devicePort.callback = [this] (const juce::MidiMessage& m) { toDevice.push_back (DeviceProbe::bytesOf<juce::uint8> (m)); };
-        editorPort.callback = [this] (const juce::MidiMessage& m) { toEditor.push_back (DeviceProbe::bytesOf<juce::uint8> (m)); };
+        devicePort.callback = [this] (const juce::MidiMessage& m)
+        { toDevice.push_back (DeviceProbe::bytesOf<juce::uint8> (m)); };
+        editorPort.callback = [this] (const juce::MidiMessage& m)
+        { toEditor.push_back (DeviceProbe::bytesOf<juce::uint8> (m)); };
         network.addPort (devicePort);
         valueIO.setNetwork (network);
         network.addPort (editorPort);
@@ -217,7 +219,8 @@ TEST (ValueMapping, MessagesFromOtherPortsAreMirroredIntoTheTree)
     rig.editorPort.send (cc (74, 7));
 
     EXPECT_EQ (rig.value ("Cutoff"), 7);
-    EXPECT_EQ (rig.toDevice, std::vector<Bytes> { DeviceProbe::bytesOf<juce::uint8> (cc (74, 7)) }); // the editor's own send, not an echo
+    EXPECT_EQ (rig.toDevice, std::vector<Bytes> { DeviceProbe::bytesOf<juce::uint8> (
+                                 cc (74, 7)) }); // the editor's own send, not an echo
 }
 
 TEST (ValueMapping, RulesRunOnceEachWayAndMayChangeTheValue)
@@ -299,7 +302,8 @@ TEST (ValueMapping, FirmwareVersionPicksTheTagBothWays)
         { "0.9", 20, -1, 20 }, // too old for any entry: sends by the first, matches nothing
         { "1.9", 21, 21, 20 }, // back to the version before
         { "0.9", 20, -1, 20 },
-        { "2.0", 21, 21, 20 }, // more versions than the mapping keeps indexes of, each matched by its own
+        { "2.0", 21, 21, 20 }, // more versions than the mapping keeps indexes of, each matched
+                               // by its own
         { "-", 21, 21, 20 },
         { "1.5", 20, 20, 21 },
         { "0.9", 20, -1, 20 },

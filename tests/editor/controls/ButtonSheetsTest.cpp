@@ -252,8 +252,8 @@ TEST (ButtonSheets, Tovin)
     EXPECT_EQ (colourAt (pictureRow.second[3], 5, 5), juce::Colour (0xffffffff));
 
     expectSheetWritten (writeContactSheet ("ButtonsTovin", { { "Tovin look", table },
-                                                        { "preset LEDs", pictureTable (ledColumns, ledRows) },
-                                                        { "keyboard viewport", viewportPicture (page) } }));
+                                                             { "preset LEDs", pictureTable (ledColumns, ledRows) },
+                                                             { "keyboard viewport", viewportPicture (page) } }));
 }
 
 TEST (ButtonSheets, Wendra)
@@ -289,8 +289,8 @@ TEST (ButtonSheets, Wendra)
     EXPECT_EQ (colourAt (labelPicture, 25, 10), juce::Colour (0xff373737)) << "the fill above the caption";
 
     expectSheetWritten (writeContactSheet ("ButtonsWendra", { { "Wendra look", table },
-                                                         { "circle label", labelPicture },
-                                                         { "keyboard viewport", viewportPicture (page) } }));
+                                                              { "circle label", labelPicture },
+                                                              { "keyboard viewport", viewportPicture (page) } }));
 }
 
 TEST (ButtonSheets, RhythmMachine)

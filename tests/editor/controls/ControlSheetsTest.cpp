@@ -119,8 +119,9 @@ Grid picturesOf (juce::LookAndFeel& lookAndFeel, const std::vector<Row>& rows)
 /** Writes the grid as the family's sheet, the state names over its columns. */
 juce::File writeSheet (const juce::String& family, const Grid& grid)
 {
-    return writeContactSheet ("ValueControls" + family,
-                              { { family + " look", pictureTable (juce::StringArray (controlStateNames, numStates), grid) } });
+    return writeContactSheet (
+        "ValueControls" + family,
+        { { family + " look", pictureTable (juce::StringArray (controlStateNames, numStates), grid) } });
 }
 
 template <typename Control>

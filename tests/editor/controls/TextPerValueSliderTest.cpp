@@ -137,7 +137,8 @@ TEST (TextPerValueSlider, ClicksStepWithinTheRange)
     {
         for (auto& control :
              std::initializer_list<std::function<std::unique_ptr<FramedTextSlider>()>> {
-                 [] { return madeTextPerValueSlider<WendraTextSlider>(); }, [] { return madeTextPerValueSlider<TovinTextSlider>(); } })
+                 [] { return madeTextPerValueSlider<WendraTextSlider>(); },
+                 [] { return madeTextPerValueSlider<TovinTextSlider>(); } })
         {
             auto slider = control();
             slider->setValue (c.start, juce::dontSendNotification);
@@ -210,8 +211,10 @@ TEST (TextPerValueSlider, ADisabledControlIgnoresStepsAndResets)
 {
     MorphTree tree;
     std::vector<std::function<std::unique_ptr<juce::Slider>()>> makers {
-        [] { return madeTextPerValueSlider<WendraTextSlider>(); }, [] { return madeTextPerValueSlider<TovinTextSlider>(); },
-        [&tree] { return madeTextPerValueSlider<DravikTextSlider> (tree.settings()); }, [] { return madeTextPerValueSlider<ZelkaRotaryTextSlider>(); }
+        [] { return madeTextPerValueSlider<WendraTextSlider>(); },
+        [] { return madeTextPerValueSlider<TovinTextSlider>(); },
+        [&tree] { return madeTextPerValueSlider<DravikTextSlider> (tree.settings()); },
+        [] { return madeTextPerValueSlider<ZelkaRotaryTextSlider>(); }
     };
 
     for (const auto& make : makers)

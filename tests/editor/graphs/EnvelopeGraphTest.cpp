@@ -138,9 +138,11 @@ TEST (EnvelopeGraph, SustainFollowsTheLevelLineAndADragWithoutHoverChangesNothin
 
     rig.graph.mouseExit (mouseEventAt (rig.graph, at (200, 200)));
     EXPECT_FALSE (rig.graph.getHover().any());
-    const double before[] = { rig.attack.getValue(), rig.decay.getValue(), rig.sustain.getValue(), rig.release.getValue() };
+    const double before[] = { rig.attack.getValue(), rig.decay.getValue(), rig.sustain.getValue(),
+                              rig.release.getValue() };
     rig.drag (40, 40);
-    const double after[] = { rig.attack.getValue(), rig.decay.getValue(), rig.sustain.getValue(), rig.release.getValue() };
+    const double after[] = { rig.attack.getValue(), rig.decay.getValue(), rig.sustain.getValue(),
+                             rig.release.getValue() };
     EXPECT_TRUE (std::equal (std::begin (before), std::end (before), std::begin (after)));
 }
 

@@ -14,8 +14,8 @@ juce::ValueTree filterTreeWithMessageIds (int type, int cutoff, int resonance, i
 {
     juce::ValueTree tree ("GraphTree");
     int id = 0;
-    for (const auto& [name, value] : { std::pair { "FilterType", type }, { "Cutoff", cutoff }, { "Resonance", resonance },
-                                       { "Morph", morph } })
+    for (const auto& [name, value] :
+         { std::pair { "FilterType", type }, { "Cutoff", cutoff }, { "Resonance", resonance }, { "Morph", morph } })
         tree.appendChild (juce::ValueTree (name, { { "Value", value }, { "MessageID", id++ } }), nullptr);
     return tree;
 }
@@ -23,7 +23,11 @@ juce::ValueTree filterTreeWithMessageIds (int type, int cutoff, int resonance, i
 /** Counts every change under a tree. */
 struct ChangeCounter : juce::ValueTree::Listener
 {
-    explicit ChangeCounter (juce::ValueTree& t) : tree (t) { tree.addListener (this); }
+    explicit ChangeCounter (juce::ValueTree& t)
+        : tree (t)
+    {
+        tree.addListener (this);
+    }
     ~ChangeCounter() override { tree.removeListener (this); }
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { ++changes; }
 
@@ -41,7 +45,8 @@ TEST (FilterDrawer, MouseEditsWriteCutoffAcrossAndResonanceOverTheUpperHalf)
         int x, y, cutoff, resonance;
     };
     const Case cases[] = {
-        { 0, 0, 0, 127 }, { 128, 50, 127, 0 }, { 64, 25, 63, 63 }, { -10, 300, 0, 0 }, { 300, -5, 127, 127 }, { 20, 49, 19, 2 },
+        { 0, 0, 0, 127 },   { 128, 50, 127, 0 },   { 64, 25, 63, 63 },
+        { -10, 300, 0, 0 }, { 300, -5, 127, 127 }, { 20, 49, 19, 2 },
     };
 
     for (const auto& c : cases)
@@ -87,12 +92,15 @@ TEST (FilterDrawer, PointsAreRecreatedOnlyWhenTheTypeChanges)
     auto tree = filterTreeWithMessageIds (0, 64, 30, 0);
     QVT_Filter_Drawer drawer (tree);
     drawer.setBounds (0, 0, 200, 100);
-    const auto before = juce::Array<QVT_Filter_Patterns::QVT_Filter_Point*> (drawer.getPoints().begin(), drawer.getPoints().size());
+    const auto before =
+        juce::Array<QVT_Filter_Patterns::QVT_Filter_Point*> (drawer.getPoints().begin(), drawer.getPoints().size());
     const auto firstCurve = pointsOf (drawer.getCurve());
 
     for (const auto child : { 1, 2, 3 })
         tree.getChild (child).setProperty ("Value", 90, nullptr);
-    EXPECT_EQ (juce::Array<QVT_Filter_Patterns::QVT_Filter_Point*> (drawer.getPoints().begin(), drawer.getPoints().size()), before);
+    EXPECT_EQ (
+        juce::Array<QVT_Filter_Patterns::QVT_Filter_Point*> (drawer.getPoints().begin(), drawer.getPoints().size()),
+        before);
     EXPECT_NE (pointsOf (drawer.getCurve()), firstCurve);
     EXPECT_EQ (drawer.getNumChildComponents(), 3);
 

@@ -25,13 +25,14 @@ TEST (FilterResponse, FrequencyTableRisesByAFixedRatioFromOneTo20171)
     EXPECT_FLOAT_EQ (filterGraphFrequencyTable.front(), 1.0f);
     EXPECT_NEAR (filterGraphFrequencyTable.back(), 20171.0f, 0.05f);
     for (int i = 1; i < numPoints; ++i)
-        EXPECT_NEAR (filterGraphFrequencyTable[(size_t) i] / filterGraphFrequencyTable[(size_t) i - 1], 1.0811737f, 2e-6f)
+        EXPECT_NEAR (filterGraphFrequencyTable[(size_t) i] / filterGraphFrequencyTable[(size_t) i - 1], 1.0811737f,
+                     2e-6f)
             << i;
 }
 
 TEST (FilterResponse, PageTypesChooseTheirCurveFamilyAndOtherTypesNone)
 {
-    const std::pair<int, std::optional<int>> cases[] = { { 0, 0 }, { 1, 1 }, { 2, 0 }, { 3, 1 }, { 4, 2 },
+    const std::pair<int, std::optional<int>> cases[] = { { 0, 0 }, { 1, 1 }, { 2, 0 }, { 3, 1 },  { 4, 2 },
                                                          { 5, 4 }, { 6, 3 }, { 7, 5 }, { 8, {} }, { -1, {} } };
     for (const auto& [type, mode] : cases)
         EXPECT_EQ (zelkaModeForType (type), mode) << type;
@@ -40,7 +41,8 @@ TEST (FilterResponse, PageTypesChooseTheirCurveFamilyAndOtherTypesNone)
 TEST (FilterResponse, EachFamilyHasItsShapeAroundTheCorner)
 {
     constexpr int corner = 64, low = 20, high = 110;
-    const auto c = [] (int mode, int resonance, int morph) { return zelkaSquaredMagnitudes (mode, corner, resonance, morph); };
+    const auto c = [] (int mode, int resonance, int morph)
+    { return zelkaSquaredMagnitudes (mode, corner, resonance, morph); };
 
     // Far from the corner a two-pole low-pass passes 0 dB below and falls 12 dB per octave above.
     const auto lowPass = c (0, 0, 0);
@@ -70,8 +72,10 @@ TEST (FilterResponse, TwinTypesDrawAlikeAndTheSallenKeyHalvesMorph)
 {
     for (const auto& [cutoff, resonance, morph] : { std::tuple { 30, 0, 0 }, { 64, 90, 63 }, { 100, 127, 127 } })
     {
-        EXPECT_EQ (zelkaSquaredMagnitudes (5, cutoff, resonance, 127), zelkaSquaredMagnitudes (0, cutoff, resonance, 63));
-        EXPECT_EQ (zelkaSquaredMagnitudes (5, cutoff, resonance, morph), zelkaSquaredMagnitudes (0, cutoff, resonance, morph / 2));
+        EXPECT_EQ (zelkaSquaredMagnitudes (5, cutoff, resonance, 127),
+                   zelkaSquaredMagnitudes (0, cutoff, resonance, 63));
+        EXPECT_EQ (zelkaSquaredMagnitudes (5, cutoff, resonance, morph),
+                   zelkaSquaredMagnitudes (0, cutoff, resonance, morph / 2));
     }
 }
 
@@ -93,10 +97,10 @@ TEST (FilterResponse, HeightsPutZeroDecibelsInTheMiddleAndHoldToTheEdges)
 {
     Curve magnitudes {};
     magnitudes.fill (1.0f);
-    magnitudes[1] = 0.1f;    // -10 dB: 10 % of the height below the middle
-    magnitudes[2] = 1e-6f;   // -60 dB: the bottom edge
-    magnitudes[3] = 1e6f;    // +60 dB: the top edge
-    magnitudes[4] = 0.0f;    // silence: the bottom edge
+    magnitudes[1] = 0.1f;  // -10 dB: 10 % of the height below the middle
+    magnitudes[2] = 1e-6f; // -60 dB: the bottom edge
+    magnitudes[3] = 1e6f;  // +60 dB: the top edge
+    magnitudes[4] = 0.0f;  // silence: the bottom edge
     magnitudes[5] = std::nanf ("");
 
     const auto decibelHeights = curveHeights (magnitudes, false);
@@ -132,7 +136,8 @@ TEST (FilterResponse, LadderRowsMixTheStagesAsNamed)
     EXPECT_EQ (ladderMixTable.back(), (LadderMix { 1, 0, 0, 0, 0 }));
 
     constexpr int corner = 64, low = 10, high = 120;
-    const auto db = [] (int type, int point) { return decibels ((*plotterSquaredMagnitudes (type, corner, 0, 0))[(size_t) point]); };
+    const auto db = [] (int type, int point)
+    { return decibels ((*plotterSquaredMagnitudes (type, corner, 0, 0))[(size_t) point]); };
 
     // Low-passes pass low and cut high, steeper with more poles; high-passes the other way round.
     EXPECT_NEAR (db (6, low), 0.0f, 0.5f);
@@ -151,7 +156,6 @@ TEST (FilterResponse, PlotterBalancedHighPassSwitchesCoefficientsAtMorph64)
     EXPECT_NE (at (63, 60), at (64, 60));
     EXPECT_NE (at (64, 60), at (65, 60));
     EXPECT_NE (at (63, 60), at (65, 60));
-
 }
 
 TEST (FilterResponse, FullResonanceFeedsBack3999OrShiftsOffThePole)
@@ -160,7 +164,8 @@ TEST (FilterResponse, FullResonanceFeedsBack3999OrShiftsOffThePole)
     // the 0.4 shift would divide by zero there (see FullFeedbackStaysFiniteEverywhere).
     constexpr int corner = 64;
     EXPECT_NEAR (decibels ((*plotterSquaredMagnitudes (6, corner, 127, 0))[corner]), 60.0f, 0.1f);
-    EXPECT_NEAR (decibels ((*plotterSquaredMagnitudes (29, corner, 127, 0))[corner]), 60.0f - 3.01f, 0.1f) << "its mix is at -3 dB there";
+    EXPECT_NEAR (decibels ((*plotterSquaredMagnitudes (29, corner, 127, 0))[corner]), 60.0f - 3.01f, 0.1f)
+        << "its mix is at -3 dB there";
     EXPECT_NEAR (decibels (zelkaSquaredMagnitudes (2, corner, 127, 0)[corner]), 60.0f, 0.1f);
     // In mode 3 a morph above 0 swaps the full feedback for 3.999 too.
     EXPECT_GT (decibels (zelkaSquaredMagnitudes (3, corner, 127, 64)[corner]), 50.0f);

@@ -50,8 +50,8 @@ void setRhythmColours (Graph& graph)
 juce::ValueTree filterTree (int type, int cutoff, int resonance, int morph)
 {
     juce::ValueTree tree ("GraphTree");
-    for (const auto& [name, value] : { std::pair { "FilterType", type }, { "Cutoff", cutoff }, { "Resonance", resonance },
-                                       { "Morph", morph } })
+    for (const auto& [name, value] :
+         { std::pair { "FilterType", type }, { "Cutoff", cutoff }, { "Resonance", resonance }, { "Morph", morph } })
         tree.appendChild (juce::ValueTree (name, { { "Value", value } }), nullptr);
     return tree;
 }
@@ -63,7 +63,7 @@ TEST (GraphSheets, FilterPictures)
     ZelkaSection zelka (device.handle, device.device->getState());
     ContactSheet sheet;
 
-    const std::pair<int, const char*> types[] = { { 0, "Standard" }, { 1, "Std Notch" }, { 4, "Ladder" },
+    const std::pair<int, const char*> types[] = { { 0, "Standard" },      { 1, "Std Notch" },     { 4, "Ladder" },
                                                   { 5, "Ladder Hybrid" }, { 6, "Ladder Phaser" }, { 7, "Sallen Key" } };
     for (const auto& [type, name] : types)
         for (const auto morph : { 0, 64, 127 })
@@ -82,7 +82,8 @@ TEST (GraphSheets, FilterPictures)
 
     ContactSheet drawn;
     const std::pair<const char*, std::function<int (int)>> mappings[] = {
-        { "Z5S", [] (int t) { return t % 2; } }, { "D5S", [] (int t) { return t < 2 ? 2 : t + 1; } } };
+        { "Z5S", [] (int t) { return t % 2; } }, { "D5S", [] (int t) { return t < 2 ? 2 : t + 1; } }
+    };
     for (const auto& [page, mapping] : mappings)
         for (int type = 0; type < 4; ++type)
             for (const auto morph : { 0, 64, 127 })
@@ -93,7 +94,8 @@ TEST (GraphSheets, FilterPictures)
                 drawer.setBounds (0, 0, 160, 90);
                 tree.getChild (0).setProperty ("Value", type, nullptr);
                 tree.getChild (0).sendPropertyChangeMessage ("Value");
-                drawer.setColour (juce::Label::outlineColourId, AppColourIds::find (zelkaLook(), AppColourIds::frameLineColourId));
+                drawer.setColour (juce::Label::outlineColourId,
+                                  AppColourIds::find (zelkaLook(), AppColourIds::frameLineColourId));
                 drawn.push_back ({ juce::String (page) + " t" + juce::String (type) + " m" + juce::String (morph),
                                    onPage (drawer, &zelkaLook()) });
             }
@@ -158,7 +160,8 @@ TEST (GraphSheets, Envelopes)
         for (const bool tovin : { false, true })
         {
             juce::Slider attack, decay, sustain, release;
-            for (auto [k, v] : { std::pair { &attack, 40.0 }, { &decay, 50.0 }, { &sustain, 60.0 }, { &release, 70.0 } })
+            for (auto [k, v] :
+                 { std::pair { &attack, 40.0 }, { &decay, 50.0 }, { &sustain, 60.0 }, { &release, 70.0 } })
             {
                 k->setRange (0, 100);
                 k->setValue (v, juce::dontSendNotification);
@@ -214,8 +217,8 @@ TEST (GraphSheets, Envelopes)
 TEST (GraphSheets, JoystickPadsAndSample)
 {
     ContactSheet sheet;
-    for (const auto& [label, x, y, press] : { std::tuple { "centre", 0, 0, false }, { "corner", 127, -127, false },
-                                              { "pressed", -60, 90, true } })
+    for (const auto& [label, x, y, press] :
+         { std::tuple { "centre", 0, 0, false }, { "corner", 127, -127, false }, { "pressed", -60, 90, true } })
     {
         auto xKnob = knob<juce::Slider> (x, -127, 127), yKnob = knob<juce::Slider> (y, -127, 127);
         auto graph = createZelkaJoystickGraph();
@@ -230,8 +233,8 @@ TEST (GraphSheets, JoystickPadsAndSample)
         sheet.push_back ({ juce::String ("joystick ") + label, onPage (*graph, &zelkaLook()) });
     }
 
-    for (const auto& [label, x, y, hover] : { std::tuple { "pad corner", -63, 0, false }, { "pad mid", 20, 80, true },
-                                              { "pad top", 63, 127, false } })
+    for (const auto& [label, x, y, hover] :
+         { std::tuple { "pad corner", -63, 0, false }, { "pad mid", 20, 80, true }, { "pad top", 63, 127, false } })
     {
         auto xKnob = knob<juce::Slider> (x, -63, 63), yKnob = knob<juce::Slider> (y, 0, 127);
         auto pad = createTovinXYPad();
@@ -254,8 +257,9 @@ TEST (GraphSheets, JoystickPadsAndSample)
         pad->setBounds (0, 0, 160, 200);
         pad->getValueTree().setProperty ("X", 0.7, nullptr);
         pad->getValueTree().setProperty ("Y", 0.3, nullptr);
-        sheet.push_back ({ dravik ? "Dravik 5S pad" : "Zelka 5S pad",
-                           onPage (*pad, dravik ? &TovinAppLayoutHelper::getInstance()->dravikLookAndFeel : &zelkaLook()) });
+        sheet.push_back (
+            { dravik ? "Dravik 5S pad" : "Zelka 5S pad",
+              onPage (*pad, dravik ? &TovinAppLayoutHelper::getInstance()->dravikLookAndFeel : &zelkaLook()) });
     }
 
     TemporaryRoot root;

@@ -29,7 +29,11 @@ struct JoystickRig
 /** Records the page's view of a 5S pad's tree: which property changed, in order. */
 struct TreeWatcher : juce::ValueTree::Listener
 {
-    explicit TreeWatcher (juce::ValueTree& t) : tree (t) { tree.addListener (this); }
+    explicit TreeWatcher (juce::ValueTree& t)
+        : tree (t)
+    {
+        tree.addListener (this);
+    }
     ~TreeWatcher() override { tree.removeListener (this); }
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property) override
     {
@@ -139,8 +143,8 @@ TEST (FiveSXYPad, ADragWritesXThenYAndOnlyWhatChanged)
     TreeWatcher page (control.getValueTree());
 
     pad.mouseDown (mouseEventAt (pad, at (30, 90)));
-    pad.mouseDrag (mouseEventAt (pad, at (30, 60), {}, {}, true));  // vertical only
-    pad.mouseDrag (mouseEventAt (pad, at (30, 60), {}, {}, true));  // no change
+    pad.mouseDrag (mouseEventAt (pad, at (30, 60), {}, {}, true)); // vertical only
+    pad.mouseDrag (mouseEventAt (pad, at (30, 60), {}, {}, true)); // no change
 
     EXPECT_EQ (page.changes, (std::vector<juce::String> { "X", "Y", "Y" }));
     EXPECT_DOUBLE_EQ ((double) control.getValueTree().getProperty ("X"), 0.25);

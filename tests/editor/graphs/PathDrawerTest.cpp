@@ -1,9 +1,9 @@
 // The path drawer: the drawing area, the morph across its thresholds, the curves of the modes
 // (the random ones from a seeded source), and mode 7 redrawing only when the shape changes.
 
+#include "GraphTestSupport.h"
 #include "editor/graphs/QVT_Path_Drawer.h"
 #include "editor/graphs/device/BuiltInWavetable.h"
-#include "GraphTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -85,9 +85,14 @@ TEST (PathDrawer, TheMorphPassesThroughEveryWaveOfTheBank)
 
     // On both sides of each threshold (31.75, 63.5, 95.25): almost one wave, then the blend
     // starting towards the next.
-    const Case cases[] = { { 0, 1, 0, 0.0f },         { 31, 1, 0, 124.0f / 127 }, { 32, 1, 2, 2 - 128.0f / 127 },
-                           { 63, 1, 2, 2 - 252.0f / 127 }, { 64, 3, 2, 256.0f / 127 - 2 }, { 95, 3, 2, 380.0f / 127 - 2 },
-                           { 96, 3, 4, 4 - 384.0f / 127 }, { 127, 3, 4, 0.0f } };
+    const Case cases[] = { { 0, 1, 0, 0.0f },
+                           { 31, 1, 0, 124.0f / 127 },
+                           { 32, 1, 2, 2 - 128.0f / 127 },
+                           { 63, 1, 2, 2 - 252.0f / 127 },
+                           { 64, 3, 2, 256.0f / 127 - 2 },
+                           { 95, 3, 2, 380.0f / 127 - 2 },
+                           { 96, 3, 4, 4 - 384.0f / 127 },
+                           { 127, 3, 4, 0.0f } };
 
     Drawer d;
     d.drawer.setModeAndShape (0, 0);

@@ -71,9 +71,9 @@ TEST (PictureWaveformSlider, PictureNamesByBankKindAndValue)
         bool exists;
     };
 
-    const Case cases[] = { { 0, 0, "ts2_WF11_png", true },      { 0, 10, "ts2_WF111_png", true },
-                           { 8, 127, "ts2_WF9128_png", true },   { 8, 63.7, "ts2_WF964_png", true },
-                           { 9, 0, "ts2_WF101_png", false },     { -1, 5, "ts2_WF06_png", false } };
+    const Case cases[] = { { 0, 0, "ts2_WF11_png", true },     { 0, 10, "ts2_WF111_png", true },
+                           { 8, 127, "ts2_WF9128_png", true }, { 8, 63.7, "ts2_WF964_png", true },
+                           { 9, 0, "ts2_WF101_png", false },   { -1, 5, "ts2_WF06_png", false } };
 
     for (const auto& c : cases)
     {
@@ -83,7 +83,9 @@ TEST (PictureWaveformSlider, PictureNamesByBankKindAndValue)
         EXPECT_EQ (hasPicture (tovin.pictureName()), c.exists) << c.name;
     }
 
-    const std::pair<int, const char*> kinds[] = { { 0, "wf1" }, { 1, "wf2" }, { 2, "lwf" }, { 3, "lwf" }, { -1, "lwf" } };
+    const std::pair<int, const char*> kinds[] = {
+        { 0, "wf1" }, { 1, "wf2" }, { 2, "lwf" }, { 3, "lwf" }, { -1, "lwf" }
+    };
 
     for (const auto& [kind, prefix] : kinds)
     {
@@ -137,7 +139,7 @@ TEST (PictureWaveformSlider, ClicksStepOnlyWithoutAChangeAndNotOnADisabledKnob)
         for (const auto& c : cases)
         {
             KnobOnTovinPage page (kind == 0 ? std::unique_ptr<PictureWaveformSlider> (new TovinSynth2WaveformSlider (0))
-                                 : std::unique_ptr<PictureWaveformSlider> (new WendraWaveformSlider (2)));
+                                            : std::unique_ptr<PictureWaveformSlider> (new WendraWaveformSlider (2)));
             page.knob->setValue (c.start, juce::dontSendNotification);
             NoticeCounter listener (*page.knob);
             click (*page.knob, { c.x, 40.0f });

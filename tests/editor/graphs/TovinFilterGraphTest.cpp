@@ -2,8 +2,8 @@
 // source; on the rhythm machine's sound page in ALL mode one message to the instrument and the
 // mirrored controller to the other seven pages and the kit image; the handle's hover.
 
-#include "GraphTestSupport.h"
 #include "editor/graphs/TovinFilterGraph.h"
+#include "GraphTestSupport.h"
 #include "rhythm/TovinRhythmMixerSection.h"
 
 using namespace GraphTest;
@@ -161,5 +161,6 @@ TEST (TovinFilterGraph, MorphShapesTheOutlineAndAMissingMorphKnobReadsZero)
     morph->setValue (127, juce::sendNotificationSync);
     const auto highPass = pointsOf (graph.getOutline());
     EXPECT_NE (highPass, withoutMorph);
-    EXPECT_EQ (graph.getOutline().getCurrentPosition(), at (300, 70)) << "high-pass ends on the middle line at the right";
+    EXPECT_EQ (graph.getOutline().getCurrentPosition(), at (300, 70))
+        << "high-pass ends on the middle line at the right";
 }

@@ -77,7 +77,8 @@ const char* const knobStateNames[] = { "normal", "hovered", "changed", "pressed"
 void addStates (ContactSheet& sheet, const juce::String& caption, juce::LookAndFeel& look,
                 const std::function<std::unique_ptr<juce::Slider>()>& make, double changeTo)
 {
-    for (const auto state : { KnobState::normal, KnobState::hovered, KnobState::changed, KnobState::pressed, KnobState::disabled })
+    for (const auto state :
+         { KnobState::normal, KnobState::hovered, KnobState::changed, KnobState::pressed, KnobState::disabled })
     {
         auto knob = make();
         sheet.emplace_back (caption + " " + knobStateNames[(int) state], knobPicture (look, *knob, state, changeTo));
@@ -98,71 +99,92 @@ void writeKnobSheet (const juce::String& name)
     auto& helper = *TovinAppLayoutHelper::getInstance();
     ContactSheet sheet;
 
-    addStates (sheet, "Dravik LFO", helper.dravikLookAndFeel, []
-               {
-                   auto knob = knobOf (std::make_unique<DravikWaveformSlider> (0), 120, 90);
-                   knob->nameLabel.setText ("LFO 1", juce::dontSendNotification);
-                   knob->setWaveform (0, 7);
-                   knob->placeLabelsAbove();
-                   knob->showShapeNames();
-                   knob->setParameter (40, juce::dontSendNotification, 0);
-                   return knob;
-               }, 100);
+    addStates (
+        sheet, "Dravik LFO", helper.dravikLookAndFeel,
+        []
+        {
+            auto knob = knobOf (std::make_unique<DravikWaveformSlider> (0), 120, 90);
+            knob->nameLabel.setText ("LFO 1", juce::dontSendNotification);
+            knob->setWaveform (0, 7);
+            knob->placeLabelsAbove();
+            knob->showShapeNames();
+            knob->setParameter (40, juce::dontSendNotification, 0);
+            return knob;
+        },
+        100);
 
-    addStates (sheet, "Dravik osc", helper.dravikLookAndFeel, []
-               {
-                   auto knob = knobOf (std::make_unique<DravikWaveformSlider> (0), 120, 90);
-                   knob->nameLabel.setText ("Wave", juce::dontSendNotification);
-                   knob->setParameter (20, juce::dontSendNotification, 0);
-                   return knob;
-               }, 80);
+    addStates (
+        sheet, "Dravik osc", helper.dravikLookAndFeel,
+        []
+        {
+            auto knob = knobOf (std::make_unique<DravikWaveformSlider> (0), 120, 90);
+            knob->nameLabel.setText ("Wave", juce::dontSendNotification);
+            knob->setParameter (20, juce::dontSendNotification, 0);
+            return knob;
+        },
+        80);
 
-    addStates (sheet, "Zelka osc", helper.zelkaLookAndFeel, []
-               {
-                   auto knob = knobOf (std::make_unique<ZelkaWaveformSlider> (0), 120, 90);
-                   knob->nameLabel.setText ("Wave1", juce::dontSendNotification);
-                   knob->setWaveform (5, 0);
-                   knob->setWaveMod (9);
-                   knob->setValueAndShape (50, juce::dontSendNotification);
-                   return knob;
-               }, 110);
+    addStates (
+        sheet, "Zelka osc", helper.zelkaLookAndFeel,
+        []
+        {
+            auto knob = knobOf (std::make_unique<ZelkaWaveformSlider> (0), 120, 90);
+            knob->nameLabel.setText ("Wave1", juce::dontSendNotification);
+            knob->setWaveform (5, 0);
+            knob->setWaveMod (9);
+            knob->setValueAndShape (50, juce::dontSendNotification);
+            return knob;
+        },
+        110);
 
-    addStates (sheet, "Zelka LFO", helper.zelkaLookAndFeel, []
-               {
-                   auto knob = knobOf (std::make_unique<ZelkaWaveformSlider> (0), 120, 90);
-                   knob->nameLabel.setText ("Shape", juce::dontSendNotification);
-                   knob->setWaveform (0, 6);
-                   knob->placeLabelBeside();
-                   knob->setValueAndShape (20, juce::dontSendNotification);
-                   return knob;
-               }, 70);
+    addStates (
+        sheet, "Zelka LFO", helper.zelkaLookAndFeel,
+        []
+        {
+            auto knob = knobOf (std::make_unique<ZelkaWaveformSlider> (0), 120, 90);
+            knob->nameLabel.setText ("Shape", juce::dontSendNotification);
+            knob->setWaveform (0, 6);
+            knob->placeLabelBeside();
+            knob->setValueAndShape (20, juce::dontSendNotification);
+            return knob;
+        },
+        70);
 
-    addStates (sheet, "Tovin 2.0 wave", helper.tovinSynth2LookAndFeel, []
-               {
-                   auto knob = knobOf (std::make_unique<TovinSynth2WaveformSlider> (2), 100, 110);
-                   knob->nameLabel.setText ("WAVE 1", juce::dontSendNotification);
-                   knob->setLabelFontScale (0.15);
-                   knob->setValueShowingName (30, juce::dontSendNotification);
-                   return knob;
-               }, 90);
+    addStates (
+        sheet, "Tovin 2.0 wave", helper.tovinSynth2LookAndFeel,
+        []
+        {
+            auto knob = knobOf (std::make_unique<TovinSynth2WaveformSlider> (2), 100, 110);
+            knob->nameLabel.setText ("WAVE 1", juce::dontSendNotification);
+            knob->setLabelFontScale (0.15);
+            knob->setValueShowingName (30, juce::dontSendNotification);
+            return knob;
+        },
+        90);
 
-    addStates (sheet, "Tovin 2.0 bank 10", helper.tovinSynth2LookAndFeel, []
-               {
-                   auto knob = knobOf (std::make_unique<TovinSynth2WaveformSlider> (9), 100, 110);
-                   knob->nameLabel.setText ("WAVE 2", juce::dontSendNotification);
-                   knob->setValueShowingName (30, juce::dontSendNotification);
-                   return knob;
-               }, 90);
+    addStates (
+        sheet, "Tovin 2.0 bank 10", helper.tovinSynth2LookAndFeel,
+        []
+        {
+            auto knob = knobOf (std::make_unique<TovinSynth2WaveformSlider> (9), 100, 110);
+            knob->nameLabel.setText ("WAVE 2", juce::dontSendNotification);
+            knob->setValueShowingName (30, juce::dontSendNotification);
+            return knob;
+        },
+        90);
 
     for (const auto kind : { 0, 1, 2 })
-        addStates (sheet, "Wendra kind " + juce::String (kind), helper.wendraLookAndFeel, [kind]
-                   {
-                       auto knob = knobOf (std::make_unique<WendraWaveformSlider> (kind), 100, 110);
-                       knob->nameLabel.setText (kind == 2 ? "SHAPE" : "WAVE " + juce::String (kind + 1),
-                                                juce::dontSendNotification);
-                       knob->setValueShowingName (64, juce::dontSendNotification);
-                       return knob;
-                   }, 10);
+        addStates (
+            sheet, "Wendra kind " + juce::String (kind), helper.wendraLookAndFeel,
+            [kind]
+            {
+                auto knob = knobOf (std::make_unique<WendraWaveformSlider> (kind), 100, 110);
+                knob->nameLabel.setText (kind == 2 ? "SHAPE" : "WAVE " + juce::String (kind + 1),
+                                         juce::dontSendNotification);
+                knob->setValueShowingName (64, juce::dontSendNotification);
+                return knob;
+            },
+            10);
 
     writeContactSheet (name, sheet, 5);
 }
@@ -179,11 +201,12 @@ TEST (WavePictureSheets, AllModelsOfTheGenerator)
 
         for (int type = first; type < first + 20; ++type)
             for (const auto& [a, b] : pairs)
-                sheet.emplace_back (juce::String (type) + " " + WaveShape::modelNames[type] + " " + juce::String (a) + ","
-                                        + juce::String (b),
+                sheet.emplace_back (juce::String (type) + " " + WaveShape::modelNames[type] + " " + juce::String (a) +
+                                        "," + juce::String (b),
                                     drawerPicture (1, type, a, b));
 
-        const auto file = writeContactSheet ("wave_models_" + juce::String (first) + "-" + juce::String (first + 19), sheet, 6);
+        const auto file =
+            writeContactSheet ("wave_models_" + juce::String (first) + "-" + juce::String (first + 19), sheet, 6);
         EXPECT_TRUE (file.existsAsFile());
     }
 }
@@ -195,8 +218,8 @@ TEST (WavePictureSheets, WavetableBanksUnderModifications)
     for (const auto bank : { 0, 35 })
         for (const auto modification : { 0, 1, 4, 9, 11, 13, 19, 22, 27, 29, 31, 32 })
             for (const auto p0 : { 0, 32, 64, 96, 127 })
-                sheet.emplace_back ("bank " + juce::String (bank) + " mod " + juce::String (modification) + " at "
-                                        + juce::String (p0),
+                sheet.emplace_back ("bank " + juce::String (bank) + " mod " + juce::String (modification) + " at " +
+                                        juce::String (p0),
                                     drawerPicture (0, bank, p0, 0, modification));
 
     EXPECT_TRUE (writeContactSheet ("wavetable_banks", sheet, 10).existsAsFile());
@@ -206,7 +229,8 @@ TEST (WavePictureSheets, WavetableBanksUnderModifications)
 
     for (const auto mode : { 2, 3, 4, 5, 6, 7 })
         for (const auto p0 : { 0, 40, 80, 100, 127 })
-            modes.emplace_back ("mode " + juce::String (mode) + " at " + juce::String (p0), drawerPicture (mode, 0, p0));
+            modes.emplace_back ("mode " + juce::String (mode) + " at " + juce::String (p0),
+                                drawerPicture (mode, 0, p0));
 
     EXPECT_TRUE (writeContactSheet ("path_drawer_modes", modes, 5).existsAsFile());
 }

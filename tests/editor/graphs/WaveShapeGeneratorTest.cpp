@@ -192,8 +192,9 @@ TEST_F (WaveShapeGenerator, ParametersOutsideTheirRangeAreClampedBeforeTheyIndex
         int a, b, clampedA, clampedB;
     };
 
-    const Case cases[] = { { -1, 40, 0, 40 }, { 40, -1, 40, 0 }, { 200, 70, 127, 70 }, { 70, 200, 70, 127 },
-                           { -1000, 1000, 0, 127 } };
+    const Case cases[] = {
+        { -1, 40, 0, 40 }, { 40, -1, 40, 0 }, { 200, 70, 127, 70 }, { 70, 200, 70, 127 }, { -1000, 1000, 0, 127 }
+    };
 
     for (int type = 0; type < WaveShape::numModels; ++type)
         for (const auto& c : cases)
@@ -229,17 +230,19 @@ TEST (WaveShapeTables, FixedRowsStandAndTheCurvesBetweenThemRunOneWay)
     };
 
     const Row rows[] = {
-        { t.secondVoiceRatio, 1, 0.999729f },  { t.secondVoiceRatio, 32, 0.991050f }, { t.secondVoiceRatio, 63, 0.981836f },
-        { t.thirdVoiceRatio, 8, 1.000226f },   { t.thirdVoiceRatio, 48, 1.001282f },  { t.fourthVoiceRatio, 16, 1.009159f },
-        { t.fourthVoiceRatio, 63, 1.037903f }, { t.quantisationStep, 0, 4.0f },       { t.quantisationStep, 1, 4.0f },
-        { t.quantisationStep, 2, 5.0f },       { t.quantisationStep, 24, 100.0f },    { t.quantisationStep, 125, 12100.0f },
+        { t.secondVoiceRatio, 1, 0.999729f },  { t.secondVoiceRatio, 32, 0.991050f },
+        { t.secondVoiceRatio, 63, 0.981836f }, { t.thirdVoiceRatio, 8, 1.000226f },
+        { t.thirdVoiceRatio, 48, 1.001282f },  { t.fourthVoiceRatio, 16, 1.009159f },
+        { t.fourthVoiceRatio, 63, 1.037903f }, { t.quantisationStep, 0, 4.0f },
+        { t.quantisationStep, 1, 4.0f },       { t.quantisationStep, 2, 5.0f },
+        { t.quantisationStep, 24, 100.0f },    { t.quantisationStep, 125, 12100.0f },
         { t.quantisationStep, 127, 21305.0f },
     };
 
     for (const auto& row : rows)
         EXPECT_FLOAT_EQ (row.table[(size_t) row.index], row.value) << row.index;
 
-    const std::pair<int, float> syncRows[] = { { 0, 1.0f },      { 8, 1.1875f },   { 45, 2.08812f }, { 46, 2.01075f },
+    const std::pair<int, float> syncRows[] = { { 0, 1.0f },      { 8, 1.1875f },     { 45, 2.08812f }, { 46, 2.01075f },
                                                { 47, 2.11438f }, { 104, 3.333333f }, { 127, 4.0f },    { 128, 4.0f } };
     for (const auto& [index, value] : syncRows)
         EXPECT_FLOAT_EQ (t.syncRatio[(size_t) index], value) << index;
@@ -258,7 +261,8 @@ TEST (WaveShapeTables, FixedRowsStandAndTheCurvesBetweenThemRunOneWay)
     }
 
     for (int i = 0; i < 128; ++i)
-        EXPECT_TRUE (i == 45 || t.syncRatio[(size_t) i + 1] >= t.syncRatio[(size_t) i]) << "only 45 to 46 steps back, not " << i;
+        EXPECT_TRUE (i == 45 || t.syncRatio[(size_t) i + 1] >= t.syncRatio[(size_t) i])
+            << "only 45 to 46 steps back, not " << i;
 
     // From 64 on: the interval, the third voice raised and the fourth lowered by the table's cents.
     EXPECT_FLOAT_EQ (t.secondVoiceRatio[96], 3.0f);
@@ -270,9 +274,10 @@ TEST (WaveShapeTables, FixedRowsStandAndTheCurvesBetweenThemRunOneWay)
 TEST (WaveShapeStateBlock, HoldsTheModelsConstantsAndStartsItsRunningEntriesAtZero)
 {
     const WaveShapeState state;
-    const std::pair<int, float> entries[] = { { 0, 0.25f },  { 7, 4.0f },         { 13, 1.003922f }, { 24, 1.045012f },
-                                              { 25, 4.0f },  { 28, 1.0f },        { 35, 42.66666f }, { 41, 32.0f },
-                                              { 43, 1.333333f }, { 51, 21.333332f }, { 54, 42.666664f }, { 65, 128.0f } };
+    const std::pair<int, float> entries[] = { { 0, 0.25f },       { 7, 4.0f },        { 13, 1.003922f },
+                                              { 24, 1.045012f },  { 25, 4.0f },       { 28, 1.0f },
+                                              { 35, 42.66666f },  { 41, 32.0f },      { 43, 1.333333f },
+                                              { 51, 21.333332f }, { 54, 42.666664f }, { 65, 128.0f } };
 
     for (const auto& [index, value] : entries)
         EXPECT_FLOAT_EQ (state[index], value) << index;

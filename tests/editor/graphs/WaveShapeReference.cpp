@@ -293,7 +293,8 @@ void WaveShapeReference::generate (std::array<float, 74>& st, float* out, int ty
             float x = 0.0f;
             for (int j = 0; j < 64; ++j)
             {
-                float phi = x < kn ? x * (float) (0.5 / (double) kn) : (x - 1.0f) * (float) (0.5 / (1.0 - (double) kn)) + 1.0f;
+                float phi =
+                    x < kn ? x * (float) (0.5 / (double) kn) : (x - 1.0f) * (float) (0.5 / (1.0 - (double) kn)) + 1.0f;
                 out[cycle * 64 + j] = phi < 0.5f ? 1.0f - bump (phi) : (type == 7 ? 0.0f : 1.0f);
                 x += 1.0f / 64.0f;
             }
@@ -393,7 +394,8 @@ void WaveShapeReference::generate (std::array<float, 74>& st, float* out, int ty
         {
             if (t < d)
             {
-                out[k] = type == 16 ? 1.0f - phi : (type == 17 ? (phi >= 0.5f ? 0.0f : 1.0f) : (L (TRI, phi) + 1.0f) * 0.5f);
+                out[k] =
+                    type == 16 ? 1.0f - phi : (type == 17 ? (phi >= 0.5f ? 0.0f : 1.0f) : (L (TRI, phi) + 1.0f) * 0.5f);
                 if (type == 18)
                 {
                     phi = phi + h;
@@ -410,7 +412,8 @@ void WaveShapeReference::generate (std::array<float, 74>& st, float* out, int ty
                 if (!turned && type != 18)
                     phi = T().reverseTurn[(size_t) n];
                 turned = true;
-                out[k] = type == 16 ? 1.0f - phi : (type == 17 ? (phi >= 0.5f ? 0.0f : 1.0f) : (L (TRI, phi) + 1.0f) * 0.5f);
+                out[k] =
+                    type == 16 ? 1.0f - phi : (type == 17 ? (phi >= 0.5f ? 0.0f : 1.0f) : (L (TRI, phi) + 1.0f) * 0.5f);
                 phi = phi - e;
                 if (phi < 0.0f)
                     phi += 1.0f;
@@ -526,7 +529,8 @@ void WaveShapeReference::generate (std::array<float, 74>& st, float* out, int ty
                 o = o - 1.0f;
             else if (o < 0.0f)
                 o = o + 1.0f;
-            out[k] = type == 29 ? 1.0f - o : (type == 30 ? (o < 0.5f ? 0.0f : 1.0f) : 1.0f - 2.0f * std::fabs (o - 0.5f));
+            out[k] =
+                type == 29 ? 1.0f - o : (type == 30 ? (o < 0.5f ? 0.0f : 1.0f) : 1.0f - 2.0f * std::fabs (o - 0.5f));
         }
         return;
     }
@@ -539,7 +543,8 @@ void WaveShapeReference::generate (std::array<float, 74>& st, float* out, int ty
         float q = type == 32 ? 0.5f : 0.0f;
         for (int k = 0; k < 128; ++k)
         {
-            float w = type == 32 ? 2.0f * q - 1.0f : (type == 33 ? (q < 0.5f ? 1.0f : -1.0f) : 4.0f * std::fabs (q - 0.5f) - 1.0f);
+            float w = type == 32 ? 2.0f * q - 1.0f
+                                 : (type == 33 ? (q < 0.5f ? 1.0f : -1.0f) : 4.0f * std::fabs (q - 0.5f) - 1.0f);
             float x = 2.0f * noise (noiseAmNoise[i]) - 1.0f;
             float hp, bp, lp;
             svf (x, g, noiseAmS1[i], noiseAmS2[i], hp, bp, lp);
@@ -558,7 +563,8 @@ void WaveShapeReference::generate (std::array<float, 74>& st, float* out, int ty
         float phi = st[71], s = 0.0f;
         for (int k = 0; k < 128; ++k)
         {
-            float step = (float) ((double) (noise (chaosNoise[type - 35]) * B * c) + (double) (1.0f - B)) * (1.0f / 128.0f);
+            float step =
+                (float) ((double) (noise (chaosNoise[type - 35]) * B * c) + (double) (1.0f - B)) * (1.0f / 128.0f);
             if (type == 35)
                 out[k] = phi * s;
             else if (type == 36)

@@ -33,9 +33,9 @@ TEST (WaveformSelectorSlider, ShapeNamesGoByBandsOf18)
 
     knob->showShapeNames();
 
-    const std::pair<double, const char*> cases[] = { { 0, "Sine" },       { 17, "Sine" },     { 18, "Triangle" },
-                                                     { 36, "Square" },    { 54, "Ramp Down" }, { 89, "Ramp Up" },
-                                                     { 107, "S&H" },      { 108, "S&H Slew" }, { 127, "S&H Slew" } };
+    const std::pair<double, const char*> cases[] = { { 0, "Sine" },    { 17, "Sine" },      { 18, "Triangle" },
+                                                     { 36, "Square" }, { 54, "Ramp Down" }, { 89, "Ramp Up" },
+                                                     { 107, "S&H" },   { 108, "S&H Slew" }, { 127, "S&H Slew" } };
 
     for (const auto& [value, name] : cases)
     {
@@ -61,9 +61,14 @@ TEST (WaveformSelectorSlider, LabelBandsInTheNormalAndTheSmallLayout)
     };
 
     const Case cases[] = {
-        { "plain", [] { return madeWaveformKnob<DravikWaveformSlider>(); }, { 0, 60, 100, 20 },
-          { 2, 2, 96, 56 }, true, false,
-          { 0, 60, 100, 20 }, { 2, 2, 96, 56 } },
+        { "plain",
+          [] { return madeWaveformKnob<DravikWaveformSlider>(); },
+          { 0, 60, 100, 20 },
+          { 2, 2, 96, 56 },
+          true,
+          false,
+          { 0, 60, 100, 20 },
+          { 2, 2, 96, 56 } },
         { "Dravik labels above with shape names",
           []
           {
@@ -72,7 +77,12 @@ TEST (WaveformSelectorSlider, LabelBandsInTheNormalAndTheSmallLayout)
               knob->showShapeNames();
               return knob;
           },
-          { 25, 0, 83, 20 }, { 2, 12, 96, 56 }, false, false, { 0, 0, 100, 20 }, { 2, 22, 96, 56 } },
+          { 25, 0, 83, 20 },
+          { 2, 12, 96, 56 },
+          false,
+          false,
+          { 0, 0, 100, 20 },
+          { 2, 22, 96, 56 } },
         { "Dravik shape names below",
           []
           {
@@ -80,7 +90,12 @@ TEST (WaveformSelectorSlider, LabelBandsInTheNormalAndTheSmallLayout)
               knob->showShapeNames();
               return knob;
           },
-          { 25, 60, 83, 20 }, { 2, 2, 96, 56 }, true, false, { 0, 60, 100, 20 }, { 2, 2, 96, 56 } },
+          { 25, 60, 83, 20 },
+          { 2, 2, 96, 56 },
+          true,
+          false,
+          { 0, 60, 100, 20 },
+          { 2, 2, 96, 56 } },
         { "Zelka label beside",
           []
           {
@@ -88,7 +103,12 @@ TEST (WaveformSelectorSlider, LabelBandsInTheNormalAndTheSmallLayout)
               knob->placeLabelBeside();
               return knob;
           },
-          { 50, 60, 50, 20 }, { 2, 2, 96, 56 }, true, false, { 0, 60, 100, 20 }, { 2, 2, 96, 56 } },
+          { 50, 60, 50, 20 },
+          { 2, 2, 96, 56 },
+          true,
+          false,
+          { 0, 60, 100, 20 },
+          { 2, 2, 96, 56 } },
     };
 
     for (const auto& c : cases)

@@ -3,8 +3,8 @@
 // the page's list change nothing; and end to end on a simulated Zelka 8, a drag reaches the
 // instrument on its MIDI channel, and nothing goes out once the device is gone.
 
-#include "GraphTestSupport.h"
 #include "editor/graphs/ZelkaFilterGraph.h"
+#include "GraphTestSupport.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
 #include "support/StateRig.h"
 
@@ -53,10 +53,10 @@ TEST (ZelkaFilterGraph, ADragSendsOneControlChangePerIntegerStepAndSetsTheKnobsQ
     rig.graph.refreshFromSliders();
 
     rig.press (66, 2);
-    rig.dragTo (66, 2);     // the same values again: nothing
-    rig.dragTo (67, 2);     // cutoff only
-    rig.dragTo (-50, 54);   // far left; 4 pixels below the middle reads no resonance
-    rig.dragTo (500, 200);  // far right
+    rig.dragTo (66, 2);    // the same values again: nothing
+    rig.dragTo (67, 2);    // cutoff only
+    rig.dragTo (-50, 54);  // far left; 4 pixels below the middle reads no resonance
+    rig.dragTo (500, 200); // far right
     pumpPendingMessages();
 
     const std::vector<Sent> expected { { 0, cc (34, 64) }, { 0, cc (35, 127) }, { 0, cc (34, 65) },
@@ -86,11 +86,11 @@ TEST (ZelkaFilterGraph, TheWheelMovesMorphByExactlyOneWithANotice)
     ZelkaGraphRig rig;
     rig.graph.refreshFromSliders();
 
-    rig.wheel (0.0f, 0.5f);         // a large step up still moves one
-    rig.wheel (0.0f, 0.5f, true);   // reversed: down
+    rig.wheel (0.0f, 0.5f);       // a large step up still moves one
+    rig.wheel (0.0f, 0.5f, true); // reversed: down
     rig.wheel (0.0f, 0.5f, true);
-    rig.wheel (0.5f, 0.1f);         // mostly sideways: to the right means down
-    rig.wheel (0.0f, 0.0f);         // no movement
+    rig.wheel (0.5f, 0.1f); // mostly sideways: to the right means down
+    rig.wheel (0.0f, 0.0f); // no movement
     pumpPendingMessages();
 
     EXPECT_EQ (rig.morph->getValue(), 58.0);

@@ -218,10 +218,10 @@ TEST (LookAndFeelDrawing, CaptionsKeepWholeWordsAndShrinkOnlyWhereAWordCannotFit
         float expectedHeight;
         juce::StringArray expectedLines;
     } cases[] = {
-        { "CONTROLLER", squeezedWidth ("CONTROLLER"), 2, 14.0f, { "CONTROLLER" } }, // fits squeezed: as it is
+        { "CONTROLLER", squeezedWidth ("CONTROLLER"), 2, 14.0f, { "CONTROLLER" } },           // fits squeezed: as it is
         { "SETTINGS PAGE", widestOf ("SETTINGS", "PAGE"), 3, 14.0f, { "SETTINGS", "PAGE" } }, // never "SET / TINGS"
         { "DIN MIDI IN FILTERS", squeezedWidth ("DIN MIDI IN"), 3, 14.0f, { "DIN MIDI IN", "FILTERS" } },
-        { "M M M M", squeezedWidth ("M"), 2, 14.0f, { "M", "M M M" } },              // the last line takes the rest
+        { "M M M M", squeezedWidth ("M"), 2, 14.0f, { "M", "M M M" } }, // the last line takes the rest
         { "CONTROLLER", squeezedWidth ("CONTROLLER") * 0.8f, 2, 11.2f, { "CONTROLLER" } }, // smaller until it fits
         { "SEQUENCER", squeezedWidth ("SEQUENCER") * 0.3f, 2, 8.4f, { "SEQUENCER" } },     // never below 60 %
     };

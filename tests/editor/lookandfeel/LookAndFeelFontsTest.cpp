@@ -73,9 +73,7 @@ TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
 
     // A copy would share the typeface its original has found; a new font looks it up.
     const auto faceFound = [] (const juce::Font& font)
-    {
-        return juce::Font (font.getTypefaceName(), font.getHeight(), font.getStyleFlags()).getTypefacePtr();
-    };
+    { return juce::Font (font.getTypefaceName(), font.getHeight(), font.getStyleFlags()).getTypefacePtr(); };
     const auto check = [&cases, &faceFound] (const char* when)
     {
         for (const auto& c : cases)

@@ -120,8 +120,8 @@ TEST (TovinLooks, FontsByComponentAndName)
 
     // Under the family name, the synthesizer's look gives a label's own 30-pixel font way to the
     // 14-pixel default; the rhythm machine's pages size their captions, and its look keeps them.
-    for (const auto& [laf, height] : { std::pair { (juce::LookAndFeel*) &tovin, 14.0f },
-                                       std::pair { (juce::LookAndFeel*) &rhythm, 30.0f } })
+    for (const auto& [laf, height] :
+         { std::pair { (juce::LookAndFeel*) &tovin, 14.0f }, std::pair { (juce::LookAndFeel*) &rhythm, 30.0f } })
     {
         EXPECT_EQ (laf->getLabelFont (label).getHeight(), height);
         EXPECT_EQ (laf->getLabelFont (label).getTypefaceName(), "TovinFont");

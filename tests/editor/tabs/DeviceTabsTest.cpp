@@ -4,10 +4,10 @@
 
 #include "app/popups/QVT_Info_Popup.h"
 #include "app/tabbar/Velto_Tab_Button.h"
-#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
+#include "support/ManagerRig.h"
 #include "support/gui/Pictures.h"
 
 using DeviceProbe::bytesOf;

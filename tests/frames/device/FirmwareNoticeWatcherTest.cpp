@@ -28,8 +28,10 @@ struct WatchedDevice
 
     std::unique_ptr<FirmwareNoticeWatcher> watch()
     {
-        return std::make_unique<FirmwareNoticeWatcher> (tree, [this] (auto& current, auto& latest, bool newer)
-                                                        { notices.push_back ({ current, latest, newer }); });
+        return std::make_unique<FirmwareNoticeWatcher> (tree,
+                                                        [this] (auto& current, auto& latest, bool newer) {
+                                                            notices.push_back ({ current, latest, newer });
+                                                        });
     }
 };
 } // namespace
@@ -43,12 +45,9 @@ TEST (FirmwareNoticeWatcher, TellsBothVersionsAndWhetherTheLatestIsNewer)
         bool noticed, newer;
     };
 
-    for (auto c : { Case { "2.9", "2.10", true, true },
-                    Case { "2.10", "2.9", true, false },
-                    Case { "3.0", "3.0", true, false },
-                    Case { "-", "3.0", false, false },
-                    Case { "3.0", "-", false, false },
-                    Case { "", "3.0", false, false } })
+    for (auto c :
+         { Case { "2.9", "2.10", true, true }, Case { "2.10", "2.9", true, false }, Case { "3.0", "3.0", true, false },
+           Case { "-", "3.0", false, false }, Case { "3.0", "-", false, false }, Case { "", "3.0", false, false } })
     {
         SCOPED_TRACE (juce::String (c.current) + " / " + c.latest);
         WatchedDevice device;
@@ -73,8 +72,8 @@ TEST (FirmwareNoticeWatcher, HearsEachChangeOnceAndStopsWithItsEnd)
     EXPECT_TRUE (device.notices.empty());
 
     device.discovery.setProperty (QVT_Tree_Ids::latestVersion, "2.10", nullptr); // the check succeeded
-    device.discovery.setProperty (QVT_Tree_Ids::version, "2.10", nullptr);      // the update ran
-    device.discovery.setProperty (QVT_Tree_Ids::state, "Running", nullptr);     // not a version
+    device.discovery.setProperty (QVT_Tree_Ids::version, "2.10", nullptr);       // the update ran
+    device.discovery.setProperty (QVT_Tree_Ids::state, "Running", nullptr);      // not a version
 
     ASSERT_EQ (device.notices.size(), 2u);
     EXPECT_TRUE (device.notices[0].newer);

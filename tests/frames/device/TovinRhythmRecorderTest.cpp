@@ -35,7 +35,8 @@ TEST (TovinRhythmRecorder, StepChangesLandInTheirTrackAndStep)
         RecordedState state;
         state.steps[(size_t) c.track][(size_t) c.step] = (juce::uint8) (1 - c.expected);
         state.record (c.controller, c.value);
-        EXPECT_EQ (state.steps[(size_t) c.track][(size_t) c.step], c.expected) << "CC " << c.controller << " = " << c.value;
+        EXPECT_EQ (state.steps[(size_t) c.track][(size_t) c.step], c.expected)
+            << "CC " << c.controller << " = " << c.value;
         EXPECT_EQ (state.kit, TovinRhythm::Kit {});
     }
 }

@@ -10,7 +10,10 @@ using Deliveries = std::vector<Delivery>;
 constexpr int in = Heard::asReceived;
 constexpr int value = Heard::value;
 
-juce::MidiMessage controllerMessage (int controller, int v = 1) { return juce::MidiMessage::controllerEvent (1, controller, v); }
+juce::MidiMessage controllerMessage (int controller, int v = 1)
+{
+    return juce::MidiMessage::controllerEvent (1, controller, v);
+}
 
 juce::MidiMessage sysExOfType (int type)
 {

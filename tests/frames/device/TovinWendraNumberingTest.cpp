@@ -1,8 +1,8 @@
 // The messages and texts of the Wendra and Tovin synthesizer 2.0 frames' patch and sequence bars,
 // their text sliders and routing walk, without a screen.
 
-#include "frames/device/TovinWendraFrameRules.h"
 #include "frames/device/TovinWendraNumbering.h"
+#include "frames/device/TovinWendraFrameRules.h"
 #include "frames/device/TovinWendraRouting.h"
 #include "support/models/DeviceProbe.h"
 
@@ -207,19 +207,18 @@ TEST (TovinWendraFrameRules, TheWendraWaitsForANewerFirmwareAndTheSynth2OnlyForO
         bool wendraWaits, synth2Waits;
     };
     const Case cases[] = {
-        { "1.9", "1.10", true, false },
-        { "1.10", "1.9", false, false },
-        { "2.0", "2.0", false, false },
-        { "1.0", "1.2", true, true },
-        { "1.0", "1.0", false, true },
-        { "1.0.1", "1.0", false, false },
+        { "1.9", "1.10", true, false }, { "1.10", "1.9", false, false }, { "2.0", "2.0", false, false },
+        { "1.0", "1.2", true, true },   { "1.0", "1.0", false, true },   { "1.0.1", "1.0", false, false },
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ (Rules::wendraFirmwareNotice (c.current, c.latest).isNotEmpty(), c.wendraWaits) << c.current << " " << c.latest;
+        EXPECT_EQ (Rules::wendraFirmwareNotice (c.current, c.latest).isNotEmpty(), c.wendraWaits)
+            << c.current << " " << c.latest;
         EXPECT_EQ (Rules::tovinSynth2FirmwareNotice (c.current, c.latest).isNotEmpty(), c.synth2Waits) << c.current;
     }
 
-    EXPECT_TRUE (Rules::wendraFirmwareNotice ("1.9", "1.10").startsWith ("You must update Wendra to v1.10 in order to "));
-    EXPECT_EQ (Rules::tovinSynth2FirmwareNotice ("1.0", "1.3"), "Please update TOVIN synth 2.0 to v1.3 before continuing.");
+    EXPECT_TRUE (
+        Rules::wendraFirmwareNotice ("1.9", "1.10").startsWith ("You must update Wendra to v1.10 in order to "));
+    EXPECT_EQ (Rules::tovinSynth2FirmwareNotice ("1.0", "1.3"),
+               "Please update TOVIN synth 2.0 to v1.3 before continuing.");
 }

@@ -201,12 +201,12 @@ TEST (TovinRhythmState, LaneValueSettingsLandInTheNamedLanesOwnSlot)
         int lane, offset, value, slot;
     };
     const Case cases[] = {
-        { 1, 0x40, 2, 65 },  // parameter code of lane 1, not lane 0's
-        { 3, 0x44, 6, 71 },  // instrument of lane 3
-        { 2, 0x48, 5, 74 },  // multiplier of lane 2
-        { 3, 0x4C, 1, 79 },  // on flag of lane 3
-        { 0, 0x4C, 1, 76 },  // lane 0 keeps the base position
-        { 2, 37, 10, 37 },   // a step value keeps its own position
+        { 1, 0x40, 2, 65 }, // parameter code of lane 1, not lane 0's
+        { 3, 0x44, 6, 71 }, // instrument of lane 3
+        { 2, 0x48, 5, 74 }, // multiplier of lane 2
+        { 3, 0x4C, 1, 79 }, // on flag of lane 3
+        { 0, 0x4C, 1, 76 }, // lane 0 keeps the base position
+        { 2, 37, 10, 37 },  // a step value keeps its own position
     };
 
     for (const auto& c : cases)

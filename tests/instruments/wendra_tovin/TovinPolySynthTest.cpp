@@ -80,7 +80,10 @@ struct ChainRig
     std::array<size_t, 8> taken {};
 };
 
-std::vector<int> on (int midiChannel, int note, int velocity = 100) { return { 0x90 + midiChannel - 1, note, velocity }; }
+std::vector<int> on (int midiChannel, int note, int velocity = 100)
+{
+    return { 0x90 + midiChannel - 1, note, velocity };
+}
 std::vector<int> off (int midiChannel, int note) { return { 0x80 + midiChannel - 1, note, 0 }; }
 
 constexpr int c3 = 48, e3 = 52, g3 = 55, c4 = 60;

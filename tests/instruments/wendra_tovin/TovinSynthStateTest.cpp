@@ -110,7 +110,9 @@ TEST (TovinSynthState, DuringABankTransferWholeDumpsAreKeptByPatchNumberUntilCle
         EXPECT_EQ (kept.size(), c.kept ? 32 : 0) << c.what;
         if (c.kept)
         {
-            EXPECT_EQ (std::vector<int> (kept.begin(), kept.end()), std::vector<int> (patch.begin(), patch.begin() + 32)) << c.what;
+            EXPECT_EQ (std::vector<int> (kept.begin(), kept.end()),
+                       std::vector<int> (patch.begin(), patch.begin() + 32))
+                << c.what;
         }
     }
     EXPECT_TRUE (r.takeRelays().empty()) << "the editor hears nothing of the dumps";

@@ -1,8 +1,8 @@
 // Reading a picked sample file: from its bytes as from the file, and headers the framework's
 // readers cannot read (found by the sample_files fuzz target) refused before anything is read.
 
-#include "library/WavFileFilter.h"
 #include "library/device/SampleFileReading.h"
+#include "library/WavFileFilter.h"
 #include "support/gui/AudioFiles.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@ Read readBytes (const juce::MemoryBlock& bytes)
 {
     Read read;
     const auto reader = SampleFileReading::openReader (std::make_unique<juce::MemoryInputStream> (bytes, false));
-    read.ok = reader != nullptr && SampleFileReading::readTwoChannelsOf (*reader, (juce::int64) bytes.getSize(),
-                                                                        read.buffer, read.rate);
+    read.ok = reader != nullptr &&
+              SampleFileReading::readTwoChannelsOf (*reader, (juce::int64) bytes.getSize(), read.buffer, read.rate);
     return read;
 }
 
@@ -85,7 +85,8 @@ TEST (SampleFileReading, HeadersBeyondReadingAreRefusedAndNotOffered)
         { "AIFF of 3000 channels", ".aif", "COMM", 8, 3000, 2 },
     };
 
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("headers", "");
+    const auto folder =
+        juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("headers", "");
     ASSERT_TRUE (folder.createDirectory());
     const WavFileFilter filter;
 

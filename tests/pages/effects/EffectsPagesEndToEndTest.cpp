@@ -3,11 +3,11 @@
 // reach the instrument as its NRPNs; the instrument's NRPNs and its effect-preset name move the
 // page, and nothing goes back.
 
-#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "pages/effects/ZelkaDravikFxSections.h"
+#include "support/ManagerRig.h"
 #include "support/models/SimulatedDumps.h"
 
 using DeviceProbe::bytesOf;
@@ -71,7 +71,8 @@ struct EffectsPages : ManagerRig
     static std::vector<juce::MidiMessage> nrpn (int slot, int dataMsb, int dataLsb)
     {
         return { juce::MidiMessage::controllerEvent (1, 99, 34), juce::MidiMessage::controllerEvent (1, 98, slot),
-                 juce::MidiMessage::controllerEvent (1, 38, dataLsb), juce::MidiMessage::controllerEvent (1, 6, dataMsb) };
+                 juce::MidiMessage::controllerEvent (1, 38, dataLsb),
+                 juce::MidiMessage::controllerEvent (1, 6, dataMsb) };
     }
 
     /** The control changes as they reach the instrument, on the channel the device gives them. */
@@ -79,7 +80,8 @@ struct EffectsPages : ManagerRig
     {
         std::vector<Bytes> messages;
         for (const auto& [number, value] : controllers)
-            messages.push_back (bytesOf (handle->withOutgoingChannel (juce::MidiMessage::controllerEvent (1, number, value))));
+            messages.push_back (
+                bytesOf (handle->withOutgoingChannel (juce::MidiMessage::controllerEvent (1, number, value))));
         return messages;
     }
 
@@ -139,9 +141,15 @@ void checkThreeSlotPage (EffectsPages& rig, int modelId, int typesOfTheFirmware)
 } // namespace
 
 // The simulated Zelka 8 runs firmware 2.7 (12 types), the Dravik 8 firmware 1.12 (13 types).
-TEST_F (EffectsPages, AZelka8EditsItsEffectsThroughItsFrame) { checkThreeSlotPage<Velto_Z8_Tab_Legacy> (*this, 24, 12); }
+TEST_F (EffectsPages, AZelka8EditsItsEffectsThroughItsFrame)
+{
+    checkThreeSlotPage<Velto_Z8_Tab_Legacy> (*this, 24, 12);
+}
 
-TEST_F (EffectsPages, ADravik8EditsItsEffectsThroughItsFrame) { checkThreeSlotPage<Velto_D8_Tab_Legacy> (*this, 25, 13); }
+TEST_F (EffectsPages, ADravik8EditsItsEffectsThroughItsFrame)
+{
+    checkThreeSlotPage<Velto_D8_Tab_Legacy> (*this, 25, 13);
+}
 
 TEST_F (EffectsPages, ADravik5SEditsItsChorusAndDelayThroughItsFrame)
 {

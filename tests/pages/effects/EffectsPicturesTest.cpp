@@ -36,7 +36,9 @@ void sheetOfThreeSlotPage (Rig& rig, const juce::String& name)
 
     page.setBounds (normalPage);
     dragThrough (page.getTypeSelector (2), { positionOf (page, "Chorus (v2)") },
-                 [&] (int) { normal.push_back ({ "normal, dragging a refused type", snapshotOf (page) }); });
+                 [&] (int) {
+                     normal.push_back ({ "normal, dragging a refused type", snapshotOf (page) });
+                 });
     normal.push_back ({ "normal, the banner", snapshotOf (page) });
     page.hideFxError();
 
@@ -48,8 +50,8 @@ void sheetOfThreeSlotPage (Rig& rig, const juce::String& name)
         for (const auto view : { 0, 1, 2 })
         {
             page.setSubPage (view);
-            small.push_back ({ view == 0 ? juce::String ("small, FX") : "small, FX-" + juce::String (view),
-                               snapshotOf (page) });
+            small.push_back (
+                { view == 0 ? juce::String ("small, FX") : "small, FX-" + juce::String (view), snapshotOf (page) });
         }
 
         dragThrough (page.getTypeSelector (1), { positionOf (page, "Ping-Pong Delay") });

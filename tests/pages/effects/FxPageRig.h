@@ -76,10 +76,12 @@ struct FxPageRig
         const auto sentinel = cc (sentinelController, sentinels & 0x7f);
 
         std::vector<Bytes> batch;
-        EXPECT_TRUE (pumpMessagesUntil ([&] {
-            const auto received = states.instrument.getReceived();
-            return received.size() > seen && DeviceProbe::bytesOf (received.back().message) == sentinel;
-        }));
+        EXPECT_TRUE (pumpMessagesUntil (
+            [&]
+            {
+                const auto received = states.instrument.getReceived();
+                return received.size() > seen && DeviceProbe::bytesOf (received.back().message) == sentinel;
+            }));
 
         const auto received = states.instrument.getReceived();
 

@@ -3,9 +3,9 @@
 // and the slot transaction with its assignment rules and banner.
 
 #include "FxPageRig.h"
+#include "editor/colours/AppColourIds.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
 #include "pages/effects/ZelkaDravikFxSections.h"
-#include "editor/colours/AppColourIds.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "support/gui/SmallScreen.h"
 
@@ -18,12 +18,18 @@ using DravikRig = FxPageRig<DravikSection, DravikFxSection, Dravik>;
 
 struct ZelkaPage : ZelkaRig
 {
-    ZelkaPage() : ZelkaRig (24) {}
+    ZelkaPage()
+        : ZelkaRig (24)
+    {
+    }
 };
 
 struct DravikPage : DravikRig
 {
-    DravikPage() : DravikRig (25) {}
+    DravikPage()
+        : DravikRig (25)
+    {
+    }
 };
 
 /** Runs the check on both twins' pages. */
@@ -79,33 +85,37 @@ void setVersion (juce::ValueTree deviceTree, const juce::String& version)
 //==============================================================================
 TEST (ThreeSlotFxPage, EachKnobSendsNrpn34WithItsSlotAndParameter)
 {
-    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
-        // knob index (slot x 6 + parameter), value
-        const std::pair<int, int> cases[] { { 0, 10 }, { 5, 127 }, { 7, 64 }, { 13, 77 }, { 17, 1 } };
-
-        for (const auto& [index, value] : cases)
+    onBothPages (
+        [] (auto& rig, ThreeSlotFxPage& page)
         {
-            page.getParamKnob (index / 6, index % 6).setValue (value, juce::sendNotificationSync);
-            EXPECT_EQ (rig.sent(), fxNrpn (index / 6 + 1, index % 6 + 1, value)) << "knob " << index;
-        }
-    });
+            // knob index (slot x 6 + parameter), value
+            const std::pair<int, int> cases[] { { 0, 10 }, { 5, 127 }, { 7, 64 }, { 13, 77 }, { 17, 1 } };
+
+            for (const auto& [index, value] : cases)
+            {
+                page.getParamKnob (index / 6, index % 6).setValue (value, juce::sendNotificationSync);
+                EXPECT_EQ (rig.sent(), fxNrpn (index / 6 + 1, index % 6 + 1, value)) << "knob " << index;
+            }
+        });
 }
 
 TEST (ThreeSlotFxPage, GlobalControlsSendTheirControllersAndOnlyTheZelkaHasDistortion)
 {
-    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
-        page.getFxLevelKnob().setValue (100, juce::sendNotificationSync);
-        page.getAudioInKnob().setValue (7, juce::sendNotificationSync);
-        page.getDelayModeSlider().setValue (2, juce::sendNotificationSync);
-        EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (73, 100), cc (83, 7), cc (41, 2) }));
-        EXPECT_EQ (page.getDelayModeSlider().getValueLabel().getText(), "Long");
-
-        if (auto* distortion = page.getDistortionKnob())
+    onBothPages (
+        [] (auto& rig, ThreeSlotFxPage& page)
         {
-            distortion->setValue (90, juce::sendNotificationSync);
-            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (12, 90) }));
-        }
-    });
+            page.getFxLevelKnob().setValue (100, juce::sendNotificationSync);
+            page.getAudioInKnob().setValue (7, juce::sendNotificationSync);
+            page.getDelayModeSlider().setValue (2, juce::sendNotificationSync);
+            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (73, 100), cc (83, 7), cc (41, 2) }));
+            EXPECT_EQ (page.getDelayModeSlider().getValueLabel().getText(), "Long");
+
+            if (auto* distortion = page.getDistortionKnob())
+            {
+                distortion->setValue (90, juce::sendNotificationSync);
+                EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (12, 90) }));
+            }
+        });
 
     ZelkaPage zelka;
     DravikPage dravik;
@@ -115,112 +125,115 @@ TEST (ThreeSlotFxPage, GlobalControlsSendTheirControllersAndOnlyTheZelkaHasDisto
 
 TEST (ThreeSlotFxPage, TheTimeKnobSwitchesSyncOnlyWhenItCrossesHalves)
 {
-    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
-        auto& time = page.getTimeKnob (1);
-
-        // position, what reaches the instrument
-        const std::pair<int, std::vector<Bytes>> steps[] {
-            { 130, fxNrpn (2, 2, 2) },
-            { 127, std::vector<Bytes> { cc (55, 127) } + fxNrpn (2, 2, 1) },
-            { 100, fxNrpn (2, 2, 28) },
-            { 1, fxNrpn (2, 2, 127) },
-            { 0, fxNrpn (2, 2, 127) },
-            { 128, std::vector<Bytes> { cc (55, 0) } + fxNrpn (2, 2, 0) },
-            { 255, fxNrpn (2, 2, 127) },
-        };
-
-        for (const auto& [position, expected] : steps)
+    onBothPages (
+        [] (auto& rig, ThreeSlotFxPage& page)
         {
-            time.setValue (position, juce::sendNotificationSync);
-            EXPECT_EQ (rig.sent(), expected) << "position " << position;
-        }
-    });
+            auto& time = page.getTimeKnob (1);
+
+            // position, what reaches the instrument
+            const std::pair<int, std::vector<Bytes>> steps[] {
+                { 130, fxNrpn (2, 2, 2) },   { 127, std::vector<Bytes> { cc (55, 127) } + fxNrpn (2, 2, 1) },
+                { 100, fxNrpn (2, 2, 28) },  { 1, fxNrpn (2, 2, 127) },
+                { 0, fxNrpn (2, 2, 127) },   { 128, std::vector<Bytes> { cc (55, 0) } + fxNrpn (2, 2, 0) },
+                { 255, fxNrpn (2, 2, 127) },
+            };
+
+            for (const auto& [position, expected] : steps)
+            {
+                time.setValue (position, juce::sendNotificationSync);
+                EXPECT_EQ (rig.sent(), expected) << "position " << position;
+            }
+        });
 }
 
 //==============================================================================
 TEST (ThreeSlotFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
 {
-    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
-        // Types by identifier: 14 is "+ Reverb (v2)" at full-list position 15; past the list is "None".
-        rig.receive (instrumentNrpn (1, 0, 14));
-        EXPECT_EQ (page.getTypeSelector (0).getValue(), 15.0);
-        EXPECT_EQ (page.getTypeSelector (0).getValueLabel().getText(), "+ Reverb (v2)");
-        EXPECT_EQ (captionsOf (page, 0),
-                   juce::StringArray ({ "Dry:Wet Mix", "Time", "Brightness", "HPF", "Modulation", "Pre-Delay" }));
-        EXPECT_EQ (page.getParamKnob (0, 2).getValue(), 127.0) << "the type's starting values";
+    onBothPages (
+        [] (auto& rig, ThreeSlotFxPage& page)
+        {
+            // Types by identifier: 14 is "+ Reverb (v2)" at full-list position 15; past the list is "None".
+            rig.receive (instrumentNrpn (1, 0, 14));
+            EXPECT_EQ (page.getTypeSelector (0).getValue(), 15.0);
+            EXPECT_EQ (page.getTypeSelector (0).getValueLabel().getText(), "+ Reverb (v2)");
+            EXPECT_EQ (captionsOf (page, 0),
+                       juce::StringArray ({ "Dry:Wet Mix", "Time", "Brightness", "HPF", "Modulation", "Pre-Delay" }));
+            EXPECT_EQ (page.getParamKnob (0, 2).getValue(), 127.0) << "the type's starting values";
 
-        rig.receive (instrumentNrpn (1, 0, 30));
-        EXPECT_EQ (page.getTypeSelector (0).getValue(), 0.0);
+            rig.receive (instrumentNrpn (1, 0, 30));
+            EXPECT_EQ (page.getTypeSelector (0).getValue(), 0.0);
 
-        // A delay's time goes to the Time knob, free (0 -> 128) or synced; another type's to knob 2.
-        rig.receive (instrumentNrpn (2, 0, 8));
-        EXPECT_EQ (page.getTypeSelector (1).getValue(), 11.0) << "\"Stereo Delay\" in the full list";
-        EXPECT_TRUE (page.getTimeKnob (1).isVisible());
-        EXPECT_FALSE (page.getParamKnob (1, 1).isVisible());
-        EXPECT_EQ (page.getTimeKnob (1).getValue(), 178.0) << "starting time 50, free";
+            // A delay's time goes to the Time knob, free (0 -> 128) or synced; another type's to knob 2.
+            rig.receive (instrumentNrpn (2, 0, 8));
+            EXPECT_EQ (page.getTypeSelector (1).getValue(), 11.0) << "\"Stereo Delay\" in the full list";
+            EXPECT_TRUE (page.getTimeKnob (1).isVisible());
+            EXPECT_FALSE (page.getParamKnob (1, 1).isVisible());
+            EXPECT_EQ (page.getTimeKnob (1).getValue(), 178.0) << "starting time 50, free";
 
-        rig.receive (instrumentNrpn (2, 2, 50));
-        EXPECT_EQ (page.getTimeKnob (1).getValue(), 178.0);
-        rig.receive (instrumentNrpn (2, 2, 0));
-        EXPECT_EQ (page.getTimeKnob (1).getValue(), 128.0);
+            rig.receive (instrumentNrpn (2, 2, 50));
+            EXPECT_EQ (page.getTimeKnob (1).getValue(), 178.0);
+            rig.receive (instrumentNrpn (2, 2, 0));
+            EXPECT_EQ (page.getTimeKnob (1).getValue(), 128.0);
 
-        rig.receive ({ controller (55, 64) });
-        EXPECT_TRUE (page.isDelaySynced());
-        EXPECT_EQ (page.getTimeKnob (1).getValue(), 127.0) << "a free knob at 128 mirrors into the synced half";
-        rig.receive (instrumentNrpn (2, 2, 50));
-        EXPECT_EQ (page.getTimeKnob (1).getValue(), 78.0);
-        EXPECT_EQ (page.getTimeKnob (1).getValueLabel().getText(), "1/8D");
-        rig.receive (instrumentNrpn (2, 2, 0));
-        EXPECT_EQ (page.getTimeKnob (1).getValue(), 128.0) << "a synced 0 lands on the free 0";
+            rig.receive ({ controller (55, 64) });
+            EXPECT_TRUE (page.isDelaySynced());
+            EXPECT_EQ (page.getTimeKnob (1).getValue(), 127.0) << "a free knob at 128 mirrors into the synced half";
+            rig.receive (instrumentNrpn (2, 2, 50));
+            EXPECT_EQ (page.getTimeKnob (1).getValue(), 78.0);
+            EXPECT_EQ (page.getTimeKnob (1).getValueLabel().getText(), "1/8D");
+            rig.receive (instrumentNrpn (2, 2, 0));
+            EXPECT_EQ (page.getTimeKnob (1).getValue(), 128.0) << "a synced 0 lands on the free 0";
 
-        instrumentLoads (rig, 1, "Chorus");
-        rig.receive (instrumentNrpn (2, 2, 50));
-        EXPECT_EQ (page.getParamKnob (1, 1).getValue(), 50.0);
-        EXPECT_TRUE (page.getParamKnob (1, 1).isVisible());
-        EXPECT_FALSE (page.getTimeKnob (1).isVisible());
+            instrumentLoads (rig, 1, "Chorus");
+            rig.receive (instrumentNrpn (2, 2, 50));
+            EXPECT_EQ (page.getParamKnob (1, 1).getValue(), 50.0);
+            EXPECT_TRUE (page.getParamKnob (1, 1).isVisible());
+            EXPECT_FALSE (page.getTimeKnob (1).isVisible());
 
-        rig.receive (instrumentNrpn (3, 6, 99));
-        EXPECT_EQ (page.getParamKnob (2, 5).getValue(), 99.0);
+            rig.receive (instrumentNrpn (3, 6, 99));
+            EXPECT_EQ (page.getParamKnob (2, 5).getValue(), 99.0);
 
-        rig.receive ({ controller (73, 20), controller (83, 21), controller (41, 5) });
-        EXPECT_EQ (page.getFxLevelKnob().getValue(), 20.0);
-        EXPECT_EQ (page.getAudioInKnob().getValue(), 21.0);
-        EXPECT_EQ (page.getDelayModeSlider().getValueLabel().getText(), "Long");
+            rig.receive ({ controller (73, 20), controller (83, 21), controller (41, 5) });
+            EXPECT_EQ (page.getFxLevelKnob().getValue(), 20.0);
+            EXPECT_EQ (page.getAudioInKnob().getValue(), 21.0);
+            EXPECT_EQ (page.getDelayModeSlider().getValueLabel().getText(), "Long");
 
-        EXPECT_TRUE (rig.sent().empty());
-    });
+            EXPECT_TRUE (rig.sent().empty());
+        });
 }
 
 TEST (ThreeSlotFxPage, MessagesOutsideTheSlotsAndParametersChangeNothing)
 {
-    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
-        for (int slot = 0; slot < 3; ++slot)
-            for (int j = 0; j < 6; ++j)
-                page.getParamKnob (slot, j).setValue (33, juce::dontSendNotification);
-
-        const std::vector<juce::MidiMessage> batches[] {
-            instrumentNrpn (4, 1, 90),                                      // slot 4
-            instrumentNrpn (0, 1, 90),                                      // slot 0
-            instrumentNrpn (1, 7, 90),                                      // parameter 7
-            { controller (12, 90) } // the Dravik has no distortion; the Zelka's knob is apart
-        };
-
-        for (const auto& batch : batches)
-            rig.receive (batch);
-
-        for (int slot = 0; slot < 3; ++slot)
-            for (int j = 0; j < 6; ++j)
-                EXPECT_EQ (page.getParamKnob (slot, j).getValue(), 33.0) << slot << " " << j;
-
-        EXPECT_EQ (page.getTypeSelector (0).getValue(), 0.0);
-
-        if (auto* distortion = page.getDistortionKnob())
+    onBothPages (
+        [] (auto& rig, ThreeSlotFxPage& page)
         {
-            EXPECT_EQ (distortion->getValue(), 90.0);
-        }
+            for (int slot = 0; slot < 3; ++slot)
+                for (int j = 0; j < 6; ++j)
+                    page.getParamKnob (slot, j).setValue (33, juce::dontSendNotification);
 
-        EXPECT_TRUE (rig.sent().empty());
-    });
+            const std::vector<juce::MidiMessage> batches[] {
+                instrumentNrpn (4, 1, 90), // slot 4
+                instrumentNrpn (0, 1, 90), // slot 0
+                instrumentNrpn (1, 7, 90), // parameter 7
+                { controller (12, 90) }    // the Dravik has no distortion; the Zelka's knob is apart
+            };
+
+            for (const auto& batch : batches)
+                rig.receive (batch);
+
+            for (int slot = 0; slot < 3; ++slot)
+                for (int j = 0; j < 6; ++j)
+                    EXPECT_EQ (page.getParamKnob (slot, j).getValue(), 33.0) << slot << " " << j;
+
+            EXPECT_EQ (page.getTypeSelector (0).getValue(), 0.0);
+
+            if (auto* distortion = page.getDistortionKnob())
+            {
+                EXPECT_EQ (distortion->getValue(), 90.0);
+            }
+
+            EXPECT_TRUE (rig.sent().empty());
+        });
 }
 
 TEST (ThreeSlotFxPage, NrpnsAreAssembledPerChannelAndRpnsIgnored)
@@ -229,7 +242,8 @@ TEST (ThreeSlotFxPage, NrpnsAreAssembledPerChannelAndRpnsIgnored)
     auto& page = *rig.page;
 
     // Two channels interleaved: each completes its own parameter.
-    const auto on = [] (int ch, int number, int value) { return juce::MidiMessage::controllerEvent (ch, number, value); };
+    const auto on = [] (int ch, int number, int value)
+    { return juce::MidiMessage::controllerEvent (ch, number, value); };
     for (const auto& message : { on (1, 99, 34), on (2, 99, 34), on (1, 98, 1), on (2, 98, 3), on (1, 38, 40),
                                  on (2, 38, 41), on (2, 6, 4), on (1, 6, 3) })
         page.setUiVal (message, UiSection::valueSource);
@@ -280,13 +294,14 @@ TEST (ThreeSlotFxPage, TheFirmwareChoosesTheTypeList)
 {
     // model, version, list size
     const std::tuple<int, const char*, int> cases[] {
-        { 24, "2.9", 12 },   { 24, "3.0", 27 },  { 24, "10.0", 27 }, { 25, "1.2.9", 12 },
-        { 25, "1.3", 13 },   { 25, "1.10", 13 }, { 25, "2.0.1", 27 }, { 25, "-", 27 },
+        { 24, "2.9", 12 }, { 24, "3.0", 27 },  { 24, "10.0", 27 },  { 25, "1.2.9", 12 },
+        { 25, "1.3", 13 }, { 25, "1.10", 13 }, { 25, "2.0.1", 27 }, { 25, "-", 27 },
     };
 
     for (const auto& [model, version, size] : cases)
     {
-        const auto check = [&, v = version, s = size] (auto& rig) {
+        const auto check = [&, v = version, s = size] (auto& rig)
+        {
             setVersion (rig.states.device->getState(), v);
             EXPECT_EQ (rig.page->getFxTypes().size(), s) << v;
             EXPECT_EQ (rig.page->getTypeSelector (2).getMaximum(), s - 1.0) << v;
@@ -333,65 +348,69 @@ TEST (ThreeSlotFxPage, ARebuildKeepsTheSelectorPositionAndTheThirteenListTimesIt
 //==============================================================================
 TEST (ThreeSlotFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
 {
-    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
-        auto& strip = page.getPresetEditor();
-        page.setFxPresetEdited (false);
-        page.setFxPresetName ("Big Room", 0, 12);
-        ASSERT_EQ (strip.getNameLabel().getText(), "Big Room");
+    onBothPages (
+        [] (auto& rig, ThreeSlotFxPage& page)
+        {
+            auto& strip = page.getPresetEditor();
+            page.setFxPresetEdited (false);
+            page.setFxPresetName ("Big Room", 0, 12);
+            ASSERT_EQ (strip.getNameLabel().getText(), "Big Room");
 
-        // While the instrument transfers a preset its values belong to it.
-        auto* state = dynamic_cast<ZelkaDravikState*> (rig.states.handle->getState());
-        state->fxPresetNameReceived = true;
-        page.getFxLevelKnob().setValue (1, juce::sendNotificationSync);
-        EXPECT_FALSE (page.isFxPresetEdited());
-        EXPECT_EQ (strip.getNameLabel().getText(), "Big Room");
+            // While the instrument transfers a preset its values belong to it.
+            auto* state = dynamic_cast<ZelkaDravikState*> (rig.states.handle->getState());
+            state->fxPresetNameReceived = true;
+            page.getFxLevelKnob().setValue (1, juce::sendNotificationSync);
+            EXPECT_FALSE (page.isFxPresetEdited());
+            EXPECT_EQ (strip.getNameLabel().getText(), "Big Room");
 
-        auto& presets = *dynamic_cast<ZelkaDravikPresetPage*> (rig.frame->getPage (ZelkaDravikFrame::Role::preset));
-        const auto& marker = presets.getPresetList().getCurrent (2);
-        EXPECT_EQ (marker.bank, 0) << "a reported preset is marked in the list";
+            auto& presets = *dynamic_cast<ZelkaDravikPresetPage*> (rig.frame->getPage (ZelkaDravikFrame::Role::preset));
+            const auto& marker = presets.getPresetList().getCurrent (2);
+            EXPECT_EQ (marker.bank, 0) << "a reported preset is marked in the list";
 
-        state->fxPresetNameReceived = false;
-        page.getFxLevelKnob().setValue (2, juce::sendNotificationSync);
-        EXPECT_TRUE (page.isFxPresetEdited());
-        EXPECT_EQ (strip.getNameLabel().getText(), PresetEditor::noFxPresetText);
-        EXPECT_EQ (strip.getNumberButton().getButtonText(), "");
-        EXPECT_EQ (marker.bank, PresetItem::noAddress);
+            state->fxPresetNameReceived = false;
+            page.getFxLevelKnob().setValue (2, juce::sendNotificationSync);
+            EXPECT_TRUE (page.isFxPresetEdited());
+            EXPECT_EQ (strip.getNameLabel().getText(), PresetEditor::noFxPresetText);
+            EXPECT_EQ (strip.getNumberButton().getButtonText(), "");
+            EXPECT_EQ (marker.bank, PresetItem::noAddress);
 
-        // Further edits change nothing until the frame reports a preset again.
-        strip.getNumberButton().setButtonText ("x");
-        page.getFxLevelKnob().setValue (3, juce::sendNotificationSync);
-        EXPECT_EQ (strip.getNumberButton().getButtonText(), "x");
+            // Further edits change nothing until the frame reports a preset again.
+            strip.getNumberButton().setButtonText ("x");
+            page.getFxLevelKnob().setValue (3, juce::sendNotificationSync);
+            EXPECT_EQ (strip.getNumberButton().getButtonText(), "x");
 
-        page.setFxPresetEdited (false);
-        page.setFxPresetName ("Hall", 0, 3);
-        EXPECT_EQ (strip.getNumberButton().getButtonText(), "003");
-        rig.receive (instrumentNrpn (1, 1, 5)); // a knob turned on the instrument also leaves it
-        EXPECT_TRUE (page.isFxPresetEdited());
-        rig.sent();
-    });
+            page.setFxPresetEdited (false);
+            page.setFxPresetName ("Hall", 0, 3);
+            EXPECT_EQ (strip.getNumberButton().getButtonText(), "003");
+            rig.receive (instrumentNrpn (1, 1, 5)); // a knob turned on the instrument also leaves it
+            EXPECT_TRUE (page.isFxPresetEdited());
+            rig.sent();
+        });
 }
 
 TEST (ThreeSlotFxPage, ThePresetStripSpeaksForItsModel)
 {
-    onBothPages ([] (auto& rig, ThreeSlotFxPage& page) {
-        auto& strip = page.getPresetEditor();
-        EXPECT_EQ (strip.kind, PresetEditor::effectPresets);
-        EXPECT_EQ (strip.saveCommand, 0x3D);
-        EXPECT_EQ (strip.presetsPerBank, 100);
-        EXPECT_EQ (strip.bankCount, 1);
-        EXPECT_EQ (strip.modelId, rig.states.modelId);
+    onBothPages (
+        [] (auto& rig, ThreeSlotFxPage& page)
+        {
+            auto& strip = page.getPresetEditor();
+            EXPECT_EQ (strip.kind, PresetEditor::effectPresets);
+            EXPECT_EQ (strip.saveCommand, 0x3D);
+            EXPECT_EQ (strip.presetsPerBank, 100);
+            EXPECT_EQ (strip.bankCount, 1);
+            EXPECT_EQ (strip.modelId, rig.states.modelId);
 
-        // "+" asks the instrument for the next effect preset, unchanged by the page.
-        strip.getPlusButton().triggerClick();
-        pumpPendingMessages();
-        rig.sent();
-        const auto received = rig.states.instrument.getReceived();
-        const auto request = std::find_if (received.rbegin(), received.rend(),
-                                           [] (const auto& r) { return r.message.isSysEx(); });
-        ASSERT_NE (request, received.rend());
-        EXPECT_EQ (request->message.getSysExData()[4], PresetEditor::requestEffectPresetCommand);
-        EXPECT_EQ (request->message.getSysExData()[3], rig.states.modelId);
-    });
+            // "+" asks the instrument for the next effect preset, unchanged by the page.
+            strip.getPlusButton().triggerClick();
+            pumpPendingMessages();
+            rig.sent();
+            const auto received = rig.states.instrument.getReceived();
+            const auto request =
+                std::find_if (received.rbegin(), received.rend(), [] (const auto& r) { return r.message.isSysEx(); });
+            ASSERT_NE (request, received.rend());
+            EXPECT_EQ (request->message.getSysExData()[4], PresetEditor::requestEffectPresetCommand);
+            EXPECT_EQ (request->message.getSysExData()[3], rig.states.modelId);
+        });
 }
 
 //==============================================================================
@@ -424,12 +443,19 @@ TEST (ThreeSlotFxPage, AssignmentRulesDecideWhatADragSends)
         { { "Chorus", "None", "None" }, 1, "Chorus (v2)", "FX Assign Error:\nEach FX type can only be used once" },
         { { "Chorus", "None", "None" }, 1, "Tremolo", nullptr },
         { { "Tremolo", "None", "None" }, 1, "Tremolo", "FX Assign Error:\nEach FX type can only be used once" },
-        { { "+ Reverb (v2)", "Chorus", "None" }, 2, "Chorus", "FX Assign Error:\nThree FX slots in use, no more slots available" },
+        { { "+ Reverb (v2)", "Chorus", "None" },
+          2,
+          "Chorus",
+          "FX Assign Error:\nThree FX slots in use, no more slots available" },
         { { "+ Reverb (v2)", "Chorus", "Tremolo" }, 2, "None", nullptr },
-        { { "Chorus", "Phaser", "None" }, 2, "+ Stereo Drive (Fold)",
+        { { "Chorus", "Phaser", "None" },
+          2,
+          "+ Stereo Drive (Fold)",
           "FX Assign Error:\nTwo FX slots already in use, cannot load Double slot FX" },
         { { "Chorus", "Phaser", "None" }, 2, "Mono Drive (Fold)", nullptr },
-        { { "+ Reverb (v2)", "None", "None" }, 2, "+ Stereo Drive (Hard Clip)",
+        { { "+ Reverb (v2)", "None", "None" },
+          2,
+          "+ Stereo Drive (Hard Clip)",
           "FX Assign Error:\nCannot load more than one double slot FX" },
         { { "+ Reverb (v2)", "None", "None" }, 2, "Reverb", "FX Assign Error:\nEach FX type can only be used once" },
         { { "None", "None", "None" }, 0, "Stereo Delay", nullptr },
@@ -448,10 +474,12 @@ TEST (ThreeSlotFxPage, AssignmentRulesDecideWhatADragSends)
         const auto before = (int) selector.getValue();
         const auto target = positionOf (page, c.chosen);
 
-        dragThrough (selector, { target }, [&] (int) {
-            EXPECT_EQ (isGrey (selector), c.refusal != nullptr) << "the preview shows the rule";
-            EXPECT_TRUE (rig.sent().empty()) << "a preview sends nothing";
-        });
+        dragThrough (selector, { target },
+                     [&] (int)
+                     {
+                         EXPECT_EQ (isGrey (selector), c.refusal != nullptr) << "the preview shows the rule";
+                         EXPECT_TRUE (rig.sent().empty()) << "a preview sends nothing";
+                     });
 
         if (c.refusal == nullptr)
         {
@@ -489,23 +517,25 @@ TEST (ThreeSlotFxPage, ARefusedDragShowsThePreviewThenRestoresTheSnapshot)
     const auto tremolo = captionsOf (page, 1);
     auto& selector = page.getTypeSelector (1);
 
-    dragThrough (selector, { positionOf (page, "Chorus (v2)") }, [&] (int) {
-        EXPECT_EQ (captionsOf (page, 1),
-                   juce::StringArray ({ "Dry:Wet Mix", "Mod Depth", "Mod Rate", "Feedback", "Empty", "Empty" }));
-        EXPECT_EQ (page.getParamKnob (1, 0).getValue(), 10.0) << "a -1 start keeps the knob";
-        EXPECT_EQ (page.getParamKnob (1, 1).getValue(), 30.0);
-        EXPECT_EQ (page.getParamKnob (1, 2).getValue(), 40.0);
-    });
+    dragThrough (selector, { positionOf (page, "Chorus (v2)") },
+                 [&] (int)
+                 {
+                     EXPECT_EQ (captionsOf (page, 1), juce::StringArray ({ "Dry:Wet Mix", "Mod Depth", "Mod Rate",
+                                                                           "Feedback", "Empty", "Empty" }));
+                     EXPECT_EQ (page.getParamKnob (1, 0).getValue(), 10.0) << "a -1 start keeps the knob";
+                     EXPECT_EQ (page.getParamKnob (1, 1).getValue(), 30.0);
+                     EXPECT_EQ (page.getParamKnob (1, 2).getValue(), 40.0);
+                 });
 
     EXPECT_EQ (captionsOf (page, 1), tremolo);
     for (int j = 0; j < 6; ++j)
         EXPECT_EQ (page.getParamKnob (1, j).getValue(), 10.0 + j) << j;
 
     // The banner covers the slot's column.
-    EXPECT_EQ (page.getErrorBanner().getBounds(),
-               juce::Rectangle<int> (juce::roundToInt (page.getWidth() / 2.0f), 0,
-                                     juce::roundToInt (page.getWidth() * 0.75f) - juce::roundToInt (page.getWidth() / 2.0f),
-                                     page.getHeight()));
+    EXPECT_EQ (page.getErrorBanner().getBounds(), juce::Rectangle<int> (juce::roundToInt (page.getWidth() / 2.0f), 0,
+                                                                        juce::roundToInt (page.getWidth() * 0.75f) -
+                                                                            juce::roundToInt (page.getWidth() / 2.0f),
+                                                                        page.getHeight()));
     EXPECT_TRUE (rig.sent().empty());
 }
 
@@ -573,7 +603,8 @@ TEST (ThreeSlotFxPage, EachLayoutShowsTheControlTheSlotsTypeCallsFor)
         holdTypes (page, { "None", c.type, "Ping-Pong Delay" });
         const auto delay = juce::String (c.type).contains ("Delay");
 
-        const auto expectSlotsShown = [&] (int view) {
+        const auto expectSlotsShown = [&] (int view)
+        {
             const auto small = view >= 0;
 
             for (int slot = 0; slot < 3; ++slot)

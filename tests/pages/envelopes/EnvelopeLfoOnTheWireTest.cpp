@@ -79,7 +79,8 @@ struct EnvelopeLfoOnTheWire : ZelkaDravikWireRig, testing::WithParamInterface<in
     /** A control change as it reaches the instrument: on its channel (with MPE, its master channel). */
     Bytes cc (int controller, int value) const
     {
-        return DeviceProbe::bytesOf (handle->withOutgoingChannel (juce::MidiMessage::controllerEvent (1, controller, value)));
+        return DeviceProbe::bytesOf (
+            handle->withOutgoingChannel (juce::MidiMessage::controllerEvent (1, controller, value)));
     }
 
     ZelkaDravikEnvelopePage& envelope (Role role) const
@@ -139,7 +140,9 @@ TEST_F (EnvelopeLfoOnTheWire, TheZelka5SHandsEnvelopeEditsToItsLivePage)
     receivers.pages[(size_t) Role::live] = &live;
     frame->getDispatcher().setReceivers (receivers);
 
-    envelope (Role::filterEnvelope).getKnob (ZelkaDravikEnvelopePage::attack).setValue (100, juce::sendNotificationSync);
+    envelope (Role::filterEnvelope)
+        .getKnob (ZelkaDravikEnvelopePage::attack)
+        .setValue (100, juce::sendNotificationSync);
     envelope (Role::modEnvelope).getCurveBox().setSelectedId (8, juce::sendNotificationSync);
     EXPECT_EQ (takeArrived (2), (std::vector<Bytes> { cc (22, 100), cc (82, 7) }));
     EXPECT_EQ (heard, (Heard { "live B01664 /3", "live B05207 /3" }));

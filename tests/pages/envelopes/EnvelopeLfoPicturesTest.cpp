@@ -40,8 +40,9 @@ void report (UiSection& page, std::initializer_list<std::pair<int, int>> control
 
 TEST (EnvelopeLfoPictures, EveryPageInBothLayoutsForReview)
 {
-    const std::pair<int, const char*> models[] = { { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" },
-                                                   { 27, "Zelka 5S" } };
+    const std::pair<int, const char*> models[] = {
+        { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" }
+    };
     for (const auto& [modelId, modelName] : models)
     {
         PageRig rig (modelId);
@@ -52,7 +53,8 @@ TEST (EnvelopeLfoPictures, EveryPageInBothLayoutsForReview)
         // long release.
         report (rig.envelope (Kind::filter), { { 22, 20 }, { 23, 70 }, { 24, 60 }, { 25, 50 }, { 32, 30 }, { 81, 1 } });
         report (rig.envelope (Kind::amplitude), { { 26, 5 }, { 27, 40 }, { 28, 100 }, { 29, 30 }, { 51, 110 } });
-        report (rig.envelope (Kind::modulation), { { 43, 60 }, { 44, 30 }, { 45, 20 }, { 46, 110 }, { 49, 10 }, { 82, 7 } });
+        report (rig.envelope (Kind::modulation),
+                { { 43, 60 }, { 44, 30 }, { 45, 20 }, { 46, 110 }, { 49, 10 }, { 82, 7 } });
         const std::pair<Kind, const char*> envelopes[] = { { Kind::filter, "FEG, inverted" },
                                                            { Kind::amplitude, "AEG, upright" },
                                                            { Kind::modulation, "MEG, inverted" } };
@@ -68,10 +70,16 @@ TEST (EnvelopeLfoPictures, EveryPageInBothLayoutsForReview)
         };
         const auto& lfo1 = LfoTables::lfo (1);
         const auto& lfo2 = LfoTables::lfo (2);
-        report (rig.lfo (1), { sync (1, true), { lfo1.rateController, 40 }, { lfo1.depthController, 90 },
-                               { lfo1.shapeController, 30 }, { lfo1.modeController, 50 } });
-        report (rig.lfo (2), { sync (2, false), { lfo2.rateController, modelId == 24 ? 100 : 30 },
-                               { lfo2.depthController, 20 }, { lfo2.shapeController, 100 }, { lfo2.modeController, 100 } });
+        report (rig.lfo (1), { sync (1, true),
+                               { lfo1.rateController, 40 },
+                               { lfo1.depthController, 90 },
+                               { lfo1.shapeController, 30 },
+                               { lfo1.modeController, 50 } });
+        report (rig.lfo (2), { sync (2, false),
+                               { lfo2.rateController, modelId == 24 ? 100 : 30 },
+                               { lfo2.depthController, 20 },
+                               { lfo2.shapeController, 100 },
+                               { lfo2.modeController, 100 } });
         addBothLayouts (sheet, "LFO 1, synced", rig.lfo (1), { 320, 200 }, { 360, 220 });
         addBothLayouts (sheet, "LFO 2, free", rig.lfo (2), { 320, 200 }, { 360, 220 });
         if (modelId == 25)

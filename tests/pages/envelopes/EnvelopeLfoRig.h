@@ -4,8 +4,8 @@
 // reaches the device's bus in hex ("B01664"): the pages' own behaviour through the real frame,
 // without ports.
 
-#include "support/gui/ZelkaDravikFrameRig.h"
 #include "pages/envelopes/ZelkaDravikEnvelopePages.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 
 #include <utility>
 
@@ -17,7 +17,9 @@ using Sent = std::vector<juce::String>;
 
 inline Role roleOf (Kind kind)
 {
-    return kind == Kind::filter ? Role::filterEnvelope : kind == Kind::amplitude ? Role::ampEnvelope : Role::modEnvelope;
+    return kind == Kind::filter      ? Role::filterEnvelope
+           : kind == Kind::amplitude ? Role::ampEnvelope
+                                     : Role::modEnvelope;
 }
 
 inline Role lfoRole (int number) { return number == 1 ? Role::lfo1 : number == 2 ? Role::lfo2 : Role::lfo3; }

@@ -52,10 +52,18 @@ struct SpiedRig : PageRig
         const auto tree = device->getState();
         switch (modelId)
         {
-            case 25: frame = std::make_unique<SourceSpy<DravikSection>> (handle, tree, sources); break;
-            case 26: frame = std::make_unique<SourceSpy<Dravik5SSection>> (handle, tree, sources); break;
-            case 27: frame = std::make_unique<SourceSpy<Zelka5SSection>> (handle, tree, sources); break;
-            default: frame = std::make_unique<SourceSpy<ZelkaSection>> (handle, tree, sources); break;
+            case 25:
+                frame = std::make_unique<SourceSpy<DravikSection>> (handle, tree, sources);
+                break;
+            case 26:
+                frame = std::make_unique<SourceSpy<Dravik5SSection>> (handle, tree, sources);
+                break;
+            case 27:
+                frame = std::make_unique<SourceSpy<Zelka5SSection>> (handle, tree, sources);
+                break;
+            default:
+                frame = std::make_unique<SourceSpy<ZelkaSection>> (handle, tree, sources);
+                break;
         }
         handle.setUiListener (frame.get());
     }
@@ -127,9 +135,10 @@ TEST (EnvelopePages, EachClassSendsEveryEditAsOneControllerAndShowsWhatTheInstru
             int sent;
             bool inverted;
         };
-        const std::vector<Move> moves = c.bipolarDepth
-                                            ? std::vector<Move> { { -1, 62, true }, { 0, 63, false }, { -63, 0, true }, { 64, 127, false } }
-                                            : std::vector<Move> { { 127, 127, false }, { 0, 0, false }, { 62, 62, false } };
+        const std::vector<Move> moves =
+            c.bipolarDepth
+                ? std::vector<Move> { { -1, 62, true }, { 0, 63, false }, { -63, 0, true }, { 64, 127, false } }
+                : std::vector<Move> { { 127, 127, false }, { 0, 0, false }, { 62, 62, false } };
         for (const auto& move : moves)
         {
             PageRig::turn (depth, move.to);
@@ -257,9 +266,9 @@ std::vector<Bounds> placesOf (ZelkaDravikEnvelopePage& page)
 {
     std::vector<Bounds> places { page.getTitle().getBounds(), page.getCurveBox().getBounds(),
                                  page.getGraph().getBounds() };
-    for (const auto knob : { ZelkaDravikEnvelopePage::depth, ZelkaDravikEnvelopePage::attack,
-                             ZelkaDravikEnvelopePage::decay, ZelkaDravikEnvelopePage::sustain,
-                             ZelkaDravikEnvelopePage::release })
+    for (const auto knob :
+         { ZelkaDravikEnvelopePage::depth, ZelkaDravikEnvelopePage::attack, ZelkaDravikEnvelopePage::decay,
+           ZelkaDravikEnvelopePage::sustain, ZelkaDravikEnvelopePage::release })
         places.push_back (page.getKnob (knob).getBounds());
     return places;
 }
@@ -292,12 +301,12 @@ TEST (EnvelopePages, LayoutsPlaceTheControlsOnTheirGrids)
     }
 
     // The other models: one grid of 32 x 12, 20 pixels a unit on a 640 x 240 page.
-    const std::vector<Bounds> grid640 { { 0, 0, 80, 40 },     { 520, 20, 100, 40 },  { 80, 20, 280, 80 },
-                                        { 400, 20, 160, 120 }, { 0, 120, 160, 120 }, { 160, 120, 160, 120 },
+    const std::vector<Bounds> grid640 { { 0, 0, 80, 40 },       { 520, 20, 100, 40 },  { 80, 20, 280, 80 },
+                                        { 400, 20, 160, 120 },  { 0, 120, 160, 120 },  { 160, 120, 160, 120 },
                                         { 320, 120, 160, 120 }, { 480, 120, 160, 120 } };
     // The small layout: 16 x 36, 20 pixels a unit on a 320 x 720 page.
-    const std::vector<Bounds> small320 { { 0, 0, 280, 80 },    { 120, 100, 80, 40 },  { 40, 420, 240, 120 },
-                                         { 0, 160, 320, 240 }, { 0, 580, 80, 120 },   { 80, 580, 80, 120 },
+    const std::vector<Bounds> small320 { { 0, 0, 280, 80 },     { 120, 100, 80, 40 }, { 40, 420, 240, 120 },
+                                         { 0, 160, 320, 240 },  { 0, 580, 80, 120 },  { 80, 580, 80, 120 },
                                          { 160, 580, 80, 120 }, { 240, 580, 80, 120 } };
 
     for (const auto modelId : modelIds)

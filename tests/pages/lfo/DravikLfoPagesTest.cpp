@@ -97,9 +97,9 @@ TEST (DravikLfoPages, ReportsMoveTheControlsByBandAndBitAndSendNothing)
         PageRig rig (c.modelId);
         auto& page = rig.lfo<DravikLfoPage> (c.lfo);
 
-        for (const auto& [value, text] : { std::pair { 41, "Retrig" }, std::pair { 42, "Free" },
-                                           std::pair { 83, "Free" }, std::pair { 84, "Single" },
-                                           std::pair { 0, "Retrig" } })
+        for (const auto& [value, text] :
+             { std::pair { 41, "Retrig" }, std::pair { 42, "Free" }, std::pair { 83, "Free" },
+               std::pair { 84, "Single" }, std::pair { 0, "Retrig" } })
         {
             PageRig::report (page, c.mode, value);
             EXPECT_EQ (page.getModeBox().getText(), text) << value;
@@ -113,8 +113,8 @@ TEST (DravikLfoPages, ReportsMoveTheControlsByBandAndBitAndSendNothing)
             const char* text;
         };
         const Report reports[] = {
-            { 52, c.syncBit, 127, "4 Bars" }, { c.rate, 5, 122, "4 Bars" },  { 52, others, 133, "5" },
-            { c.rate, 10, 138, "10" },        { 52, 7, 117, "2 bars" },      { c.rate, 127, 0, "1/64" },
+            { 52, c.syncBit, 127, "4 Bars" }, { c.rate, 5, 122, "4 Bars" }, { 52, others, 133, "5" },
+            { c.rate, 10, 138, "10" },        { 52, 7, 117, "2 bars" },     { c.rate, 127, 0, "1/64" },
         };
         for (const auto& r : reports)
         {

@@ -132,7 +132,7 @@ TEST (ZelkaLfoPages, ModeLedsSendTheOldModeThenTheNewAndFollowTheInstrumentsBand
     EXPECT_EQ (clickOn (ZelkaLfoPage::singleShot), (Sent { ccHex (57, 64), ccHex (57, 127) }));
     EXPECT_EQ (modeShown(), ZelkaLfoPage::singleShot);
 
-    const std::pair<int, int> bands[] = { { 41, ZelkaLfoPage::retrigger }, { 42, ZelkaLfoPage::freeRunning },
+    const std::pair<int, int> bands[] = { { 41, ZelkaLfoPage::retrigger },   { 42, ZelkaLfoPage::freeRunning },
                                           { 83, ZelkaLfoPage::freeRunning }, { 84, ZelkaLfoPage::singleShot },
                                           { 0, ZelkaLfoPage::retrigger },    { 127, ZelkaLfoPage::singleShot } };
     for (const auto& [value, mode] : bands)
@@ -200,9 +200,9 @@ TEST (ZelkaLfoPages, FromFirmware24TheClockRangeNamesTwentyDivisions)
         return twenty;
     };
 
-    const std::pair<const char*, bool> versions[] = { { "2.4", true },    { "2.4.0", true }, { "2.10", true },
-                                                      { "3", true },      { "2.3.9", false }, { "", false },
-                                                      { "-", false },     { "1.12", false } };
+    const std::pair<const char*, bool> versions[] = { { "2.4", true }, { "2.4.0", true },  { "2.10", true },
+                                                      { "3", true },   { "2.3.9", false }, { "", false },
+                                                      { "-", false },  { "1.12", false } };
     for (const auto& [version, twenty] : versions)
     {
         PageRig rig (24);

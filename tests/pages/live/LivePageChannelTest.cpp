@@ -16,9 +16,12 @@ void instrumentReports (LivePageRig& rig, int channel, bool mpe, bool masterIs16
     rig.fromInstrument (
         SimulatedDumps::zelkaDravikSettings (rig.modelId, channel - 1, 0, mpe ? 1 : 0, masterIs16 ? 1 : 0, 15));
     auto& device = rig.midiDevice();
-    EXPECT_TRUE (pumpMessagesUntil ([&]
-                                    { return device.midiChannel == channel && device.mpeEnabled == mpe &&
-                                             device.mpeMasterChannel == (masterIs16 ? 16 : 1); }))
+    EXPECT_TRUE (pumpMessagesUntil (
+        [&]
+        {
+            return device.midiChannel == channel && device.mpeEnabled == mpe &&
+                   device.mpeMasterChannel == (masterIs16 ? 16 : 1);
+        }))
         << rig.modelId;
 }
 

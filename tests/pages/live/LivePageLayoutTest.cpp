@@ -100,8 +100,7 @@ TEST (LivePageLayout, SmallViewsShowTheirControlsAndPassClicksInTheVoiceView)
         EXPECT_TRUE (page.getDirectionSlider().isVisible() && page.getArpButton().isVisible());
         EXPECT_FALSE (page.getViewport().isVisible() || page.getOctaveSlider().isVisible());
         EXPECT_EQ (page.getComponentAt (1, 300), nullptr) << "a click beside the controls reaches the voice page";
-        EXPECT_EQ (page.getComponentAt (page.getDirectionSlider().getBounds().getCentre()),
-                   &page.getDirectionSlider());
+        EXPECT_EQ (page.getComponentAt (page.getDirectionSlider().getBounds().getCentre()), &page.getDirectionSlider());
     }
 
     // Back on a large screen while the voice view was shown: every control shows again.

@@ -3,9 +3,9 @@
 // A Zelka or Dravik editor on its model's tab, its simulated instrument plugged in, with the live
 // and voice pages it built: what they send is read where the instrument receives it.
 
-#include "support/gui/ZelkaDravikTabRig.h"
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "support/MessagePump.h"
+#include "support/gui/ZelkaDravikTabRig.h"
 
 #include <gtest/gtest.h>
 

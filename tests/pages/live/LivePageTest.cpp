@@ -90,9 +90,9 @@ TEST (LivePage, ReleasingThePitchBendStripSendsTheCentre)
         move (wheel, 4000);
         rig.takeSent();
 
-        wheel.mouseUp (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {},
-                                         juce::ModifierKeys(), 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &wheel, &wheel,
-                                         juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(), 1, false));
+        wheel.mouseUp (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, juce::ModifierKeys(),
+                                         0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &wheel, &wheel, juce::Time::getCurrentTime(), {},
+                                         juce::Time::getCurrentTime(), 1, false));
         EXPECT_EQ (rig.sentWithoutChannel(), (Messages { { 0xe0, 0x00, 0x40 } })) << model;
     }
 }
@@ -168,9 +168,9 @@ TEST (LivePage, FirmwareChoosesTheDirectionListOnVersionChangesOnly)
         int patternCount;
     };
     const Row rows[] {
-        { zelka8, "2.9", 8 },   { zelka8, "3.0", 15 },  { zelka8, "3.1", 15 }, { zelka8, "-", 8 },
-        { dravik8, "1.9", 8 },  { dravik8, "2.0", 15 }, { dravik8, "10", 15 }, { zelka5S, "9.9", 8 },
-        { dravik5S, "1.0", 8 },
+        { zelka8, "2.9", 8 },  { zelka8, "3.0", 15 }, { zelka8, "3.1", 15 },
+        { zelka8, "-", 8 },    { dravik8, "1.9", 8 }, { dravik8, "2.0", 15 },
+        { dravik8, "10", 15 }, { zelka5S, "9.9", 8 }, { dravik5S, "1.0", 8 },
     };
 
     for (const auto model : allModels)

@@ -7,9 +7,9 @@
 #include "frames/TovinWendraFrames.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
-#include "support/models/DeviceProbe.h"
 #include "support/ManagerRig.h"
 #include "support/MessagePump.h"
+#include "support/models/DeviceProbe.h"
 #include "support/models/SimulatedModels.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
@@ -57,7 +57,8 @@ struct LivePagesOnTabs : ManagerRig
         {
             const auto before = instrument->getReceived().size();
             edit.act (page);
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return instrument->getReceived().size() >= before + edit.expected.size(); }))
+            ASSERT_TRUE (
+                pumpMessagesUntil ([&] { return instrument->getReceived().size() >= before + edit.expected.size(); }))
                 << edit.what;
             pumpPendingMessages();
             const auto received = instrument->getReceived();
@@ -81,12 +82,22 @@ TEST_F (LivePagesOnTabs, WendraPlaysFollowsAndLoadsASequence)
     // The instrument takes PLAY and STOP without an answer.
     instrument->acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx() && m.getRawData()[5] == 0x24; });
     auto& live = frame.get<WendraLiveSection> (Control::livePage);
-    checkEdits<WendraLiveSection> (live, {
-        { "BPM 121", [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); }, { controller (76, 40), controller (77, 64) } },
-        { "PLAY", [] (auto& p) { p.getPlayButton().triggerClick(); }, { SimulatedModels::frame (0x78, { 0x24, 0x01 }) } },
-        { "knob 1", [] (auto& p) { p.getKnobSlot (0).knob.setValue (90, juce::sendNotificationSync); }, { controller (34, 90) } },
-        { "key", [] (auto& p) { p.getKeyboardState().noteOn (1, 62, 1.0f); }, { juce::MidiMessage::noteOn (1, 62, (juce::uint8) 127) } },
-    });
+    checkEdits<WendraLiveSection> (
+        live,
+        {
+            { "BPM 121",
+              [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); },
+              { controller (76, 40), controller (77, 64) } },
+            { "PLAY",
+              [] (auto& p) { p.getPlayButton().triggerClick(); },
+              { SimulatedModels::frame (0x78, { 0x24, 0x01 }) } },
+            { "knob 1",
+              [] (auto& p) { p.getKnobSlot (0).knob.setValue (90, juce::sendNotificationSync); },
+              { controller (34, 90) } },
+            { "key",
+              [] (auto& p) { p.getKeyboardState().noteOn (1, 62, 1.0f); },
+              { juce::MidiMessage::noteOn (1, 62, (juce::uint8) 127) } },
+        });
 
     const auto before = instrument->getReceived().size();
     instrument->sendToHost (controller (75, 72));
@@ -115,11 +126,17 @@ TEST_F (LivePagesOnTabs, TovinSynth2PlaysAndFollows)
 {
     auto& frame = open<Velto_TS2_Tab_Legacy> (104);
     auto& live = frame.get<TovinSynth2LiveSection> (Control::livePage);
-    checkEdits<TovinSynth2LiveSection> (live, {
-        { "BPM 200", [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); }, { controller (76, 80), controller (77, 0) } },
-        { "slot 1", [] (auto& p) { p.getSlotValueSlider (0).setValue (90, juce::sendNotificationSync); }, { controller (34, 90) } },
-        { "MAJOR", [] (auto& p) { p.getChordButton (1).triggerClick(); }, { controller (73, 16) } },
-    });
+    checkEdits<TovinSynth2LiveSection> (
+        live,
+        {
+            { "BPM 200",
+              [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); },
+              { controller (76, 80), controller (77, 0) } },
+            { "slot 1",
+              [] (auto& p) { p.getSlotValueSlider (0).setValue (90, juce::sendNotificationSync); },
+              { controller (34, 90) } },
+            { "MAJOR", [] (auto& p) { p.getChordButton (1).triggerClick(); }, { controller (73, 16) } },
+        });
 
     const auto before = instrument->getReceived().size();
     instrument->sendToHost (controller (68, 0x13));

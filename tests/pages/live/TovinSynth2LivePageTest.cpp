@@ -3,14 +3,14 @@
 // are not echoed), the performance slots over the patch image, and pictures of both layouts.
 
 #include "pages/tovin_synth2/TovinSynth2Pages.h"
-#include "support/gui/Pictures.h"
-#include "support/gui/SmallScreen.h"
-#include "support/gui/TovinWendraFrameRig.h"
-#include "support/MessagePump.h"
 #include "support/LogCapture.h"
+#include "support/MessagePump.h"
 #include "support/gui/GroupFrames.h"
 #include "support/gui/LivePageChecks.h"
 #include "support/gui/MouseEvents.h"
+#include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
+#include "support/gui/TovinWendraFrameRig.h"
 #include "support/models/SimulatedModels.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +55,18 @@ TEST_F (TovinSynth2LivePage, EveryControlSendsItsMessage)
         std::vector<Bytes> expected;
     };
     const Case cases[] {
-        { "odd tempo", [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); },
+        { "odd tempo",
+          [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); },
           { ccBytes (76, 40), ccBytes (77, 64) } },
-        { "even tempo", [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); },
+        { "even tempo",
+          [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); },
           { ccBytes (76, 80), ccBytes (77, 0) } },
-        { "mod wheel", [] (auto& p) { p.getModWheel().setValue (99, juce::sendNotificationSync); },
+        { "mod wheel",
+          [] (auto& p) { p.getModWheel().setValue (99, juce::sendNotificationSync); },
           { ccBytes (1, 99) } },
-        { "pitch bend", [] (auto& p) { p.getPitchBendWheel().setValue (-8192, juce::sendNotificationSync); }, { { 0xE0, 0, 0 } } },
+        { "pitch bend",
+          [] (auto& p) { p.getPitchBendWheel().setValue (-8192, juce::sendNotificationSync); },
+          { { 0xE0, 0, 0 } } },
         { "key", [] (auto& p) { p.getKeyboardState().noteOn (1, 60, 1.0f); }, { { 0x90, 60, 127 } } },
         { "key release", [] (auto& p) { p.getKeyboardState().noteOff (1, 60, 0.0f); }, { { 0x80, 60, 0 } } },
         { "root", [] (auto& p) { dragTo (p.getRootNoteSlider(), 62); }, { ccBytes (79, 62) } },
@@ -70,7 +75,9 @@ TEST_F (TovinSynth2LivePage, EveryControlSendsItsMessage)
           [] (auto& p) { p.getScaleList().setSelectedItemIndex (9, juce::sendNotificationSync); },
           { sysEx ({ 0x24, 0x01, 9, 2, 3, 4, 5, 6, 7 }) } },
         { "CUSTOM", [] (auto& p) { clickOn (p.getChordButton (0)); }, { ccBytes (73, 0) } },
-        { "custom note 2 a fifth down", [] (auto& p) { dragTo (p.getNoteSlider (2), 57); }, { sysEx ({ 0x25, 0x02, 2, 0x3A }) } },
+        { "custom note 2 a fifth down",
+          [] (auto& p) { dragTo (p.getNoteSlider (2), 57); },
+          { sysEx ({ 0x25, 0x02, 2, 0x3A }) } },
         { "slot 0 on CUTOFF", [] (auto& p) { dragTo (p.getSlotValueSlider (0), 100); }, { ccBytes (34, 100) } },
         { "slot 5 on signed FINE", [] (auto& p) { dragTo (p.getSlotValueSlider (5), -10); }, { ccBytes (31, 53) } },
     };
@@ -103,10 +110,7 @@ TEST_F (TovinSynth2LivePage, ChordButtonsShowTheirScaleOverTheRoot)
     EXPECT_EQ (page().getNoteSlider (3).getValue(), 37.0);
 }
 
-TEST_F (TovinSynth2LivePage, TapTempoOnTheDrivenClock)
-{
-    checkTapTempo (rig, page().getTapButton());
-}
+TEST_F (TovinSynth2LivePage, TapTempoOnTheDrivenClock) { checkTapTempo (rig, page().getTapButton()); }
 
 TEST_F (TovinSynth2LivePage, TheInstrumentsMessagesMoveTheControlsWithoutEcho)
 {
@@ -180,7 +184,8 @@ TEST_F (TovinSynth2LivePage, SlotSelectorsReadThePatchImage)
 
     rig.state().patchImage.resize (TovinSynth2::patchValueCount);
     for (int position = 0; position < TovinSynth2::patchValueCount; ++position)
-        rig.state().patchImage.set (position, (juce::uint16) (TovinSynth2::patchDumpCcNumbers[(size_t) position] == 31 ? 70 : 1));
+        rig.state().patchImage.set (position,
+                                    (juce::uint16) (TovinSynth2::patchDumpCcNumbers[(size_t) position] == 31 ? 70 : 1));
     dragTo (selector, 6);
     dragTo (selector, 5);
     EXPECT_EQ (value.getValue(), 7.0);
@@ -247,7 +252,8 @@ TEST_F (TovinSynth2LivePage, AnimationRowsSendInTheModeSetForTheTest)
     ASSERT_TRUE (graph.isVisible());
     graph.mouseDown (mouseEventAt (graph, { graph.getWidth() * 5.5f / 16.0f, (float) graph.heightOf (100) }));
     graph.mouseUp (mouseEventAt (graph, { 0.0f, 0.0f }));
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (99, 0x21), ccBytes (98, 2), ccBytes (38, 100), ccBytes (6, 5) }));
+    EXPECT_EQ (rig.sent(),
+               (std::vector<Bytes> { ccBytes (99, 0x21), ccBytes (98, 2), ccBytes (38, 100), ccBytes (6, 5) }));
     EXPECT_EQ (graph.getStepValue (5), 100);
 
     struct Case

@@ -9,7 +9,10 @@ using namespace TovinSynth2LiveRules;
 
 namespace
 {
-std::vector<int> bytesOf (const juce::MidiMessage& m) { return { m.getRawData(), m.getRawData() + m.getRawDataSize() }; }
+std::vector<int> bytesOf (const juce::MidiMessage& m)
+{
+    return { m.getRawData(), m.getRawData() + m.getRawDataSize() };
+}
 
 juce::MidiMessage incoming (std::vector<int> bytes)
 {
@@ -39,7 +42,8 @@ TEST (TovinSynth2LiveRules, ScaleNotesStayOnTheKeyboard)
 
 TEST (TovinSynth2LiveRules, OutgoingMessages)
 {
-    EXPECT_EQ (bytesOf (presetScalesMessage ({ 1, 2, 9, 4, 5, 6, 7 })), withHeader ({ 0x24, 0x01, 1, 2, 9, 4, 5, 6, 7 }));
+    EXPECT_EQ (bytesOf (presetScalesMessage ({ 1, 2, 9, 4, 5, 6, 7 })),
+               withHeader ({ 0x24, 0x01, 1, 2, 9, 4, 5, 6, 7 }));
     EXPECT_EQ (bytesOf (presetScalesMessage ({})).size(), 15u);
     EXPECT_EQ (bytesOf (customNoteMessage (2, -5)), withHeader ({ 0x25, 0x02, 0x02, 0x3a }));
 }

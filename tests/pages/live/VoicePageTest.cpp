@@ -11,13 +11,17 @@ TEST (VoicePage, VoiceModesGoOutAndComeBack)
     struct Row
     {
         int model;
-        std::vector<int> sent;                       // CC 9 of each mode in order
-        std::vector<std::pair<int, int>> received;   // CC 9 value -> mode
+        std::vector<int> sent;                     // CC 9 of each mode in order
+        std::vector<std::pair<int, int>> received; // CC 9 value -> mode
     };
     const Row rows[] {
-        { zelka8, { 1, 19, 37, 55, 73, 91, 109 }, { { 0, 0 }, { 15, 0 }, { 16, 1 }, { 95, 5 }, { 96, 6 }, { 127, 6 } } },
+        { zelka8,
+          { 1, 19, 37, 55, 73, 91, 109 },
+          { { 0, 0 }, { 15, 0 }, { 16, 1 }, { 95, 5 }, { 96, 6 }, { 127, 6 } } },
         { dravik8, { 1, 19, 37, 55, 73, 91, 109 }, { { 111, 6 }, { 112, 6 }, { 31, 1 }, { 32, 2 } } },
-        { dravik5S, { 1, 26, 51, 77, 102 }, { { 24, 0 }, { 25, 1 }, { 74, 2 }, { 75, 3 }, { 99, 3 }, { 100, 4 }, { 127, 4 } } },
+        { dravik5S,
+          { 1, 26, 51, 77, 102 },
+          { { 24, 0 }, { 25, 1 }, { 74, 2 }, { 75, 3 }, { 99, 3 }, { 100, 4 }, { 127, 4 } } },
         { zelka5S, { 1, 26, 51, 77, 102 }, { { 21, 0 }, { 22, 1 }, { 77, 3 }, { 100, 4 }, { 127, 4 } } },
     };
 
@@ -60,11 +64,11 @@ TEST (VoicePage, KnobsSendTheirControllersAndNrpns)
         Messages expected;
     };
     const Row rows[] {
-        { zelka8, "Width", 100, nrpn (36, 2, 100) },  { zelka8, "Drift", 5, nrpn (36, 0, 5) },
-        { zelka8, "Vintage", 64, nrpn (36, 10, 64) }, { dravik8, "Width", 7, nrpn (36, 2, 7) },
-        { dravik8, "Vintage", 1, nrpn (36, 10, 1) },  { dravik8, "Glide", -63, { cc (5, 0) } },
-        { dravik8, "Glide", 64, { cc (5, 127) } },    { dravik5S, "Glide", 0, { cc (5, 63) } },
-        { dravik5S, "Width", 100, nrpn (36, 2, 100) }, { zelka5S, "Glide", -63, { cc (5, 0) } },
+        { zelka8, "Width", 100, nrpn (36, 2, 100) },    { zelka8, "Drift", 5, nrpn (36, 0, 5) },
+        { zelka8, "Vintage", 64, nrpn (36, 10, 64) },   { dravik8, "Width", 7, nrpn (36, 2, 7) },
+        { dravik8, "Vintage", 1, nrpn (36, 10, 1) },    { dravik8, "Glide", -63, { cc (5, 0) } },
+        { dravik8, "Glide", 64, { cc (5, 127) } },      { dravik5S, "Glide", 0, { cc (5, 63) } },
+        { dravik5S, "Width", 100, nrpn (36, 2, 100) },  { zelka5S, "Glide", -63, { cc (5, 0) } },
         { zelka5S, "Distortion", 90, { cc (12, 90) } },
     };
 
@@ -80,7 +84,7 @@ TEST (VoicePage, KnobsSendTheirControllersAndNrpns)
             ASSERT_NE (knob, nullptr) << model << " " << row.knob;
             // From the far end first, so that the value always changes.
             knob->setValue (knob->getMaximum() - row.value < row.value - knob->getMinimum() ? knob->getMinimum()
-                                                                                           : knob->getMaximum(),
+                                                                                            : knob->getMaximum(),
                             juce::dontSendNotification);
             knob->setValue (row.value, juce::sendNotificationSync);
             EXPECT_EQ (rig.sentWithoutChannel(), row.expected) << model << " " << row.knob << " " << row.value;

@@ -62,18 +62,26 @@ TEST_F (WendraLivePage, EveryControlSendsItsMessage)
         std::vector<Bytes> expected;
     };
     const Case cases[] {
-        { "PLAY, straight to the instrument", [] (auto& p) { clickOn (p.getPlayButton()); }, { sysEx ({ 0x24, 0x01 }) } },
+        { "PLAY, straight to the instrument",
+          [] (auto& p) { clickOn (p.getPlayButton()); },
+          { sysEx ({ 0x24, 0x01 }) } },
         { "STOP", [] (auto& p) { clickOn (p.getPlayButton()); }, { sysEx ({ 0x24, 0x00 }) } },
         { "key", [] (auto& p) { p.getKeyboardState().noteOn (5, 60, 1.0f); }, { { 0x90, 60, 127 } } },
         { "key release", [] (auto& p) { p.getKeyboardState().noteOff (5, 60, 0.0f); }, { { 0x80, 60, 0 } } },
-        { "pitch bend down", [] (auto& p) { p.getPitchBendWheel().setValue (-8192, juce::sendNotificationSync); }, { { 0xE0, 0, 0 } } },
-        { "mod wheel", [] (auto& p) { p.getModWheel().setValue (99, juce::sendNotificationSync); },
+        { "pitch bend down",
+          [] (auto& p) { p.getPitchBendWheel().setValue (-8192, juce::sendNotificationSync); },
+          { { 0xE0, 0, 0 } } },
+        { "mod wheel",
+          [] (auto& p) { p.getModWheel().setValue (99, juce::sendNotificationSync); },
           { ccBytes (1, 99) } },
-        { "BPM 121", [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); },
+        { "BPM 121",
+          [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); },
           { ccBytes (76, 40), ccBytes (77, 64) } },
-        { "BPM 200", [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); },
+        { "BPM 200",
+          [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); },
           { ccBytes (76, 80), ccBytes (77, 0) } },
-        { "SWING", [] (auto& p) { p.getSwingSlider().setValue (90, juce::sendNotificationSync); },
+        { "SWING",
+          [] (auto& p) { p.getSwingSlider().setValue (90, juce::sendNotificationSync); },
           { ccBytes (78, 90) } },
         { "TRANSPOSE -24", [] (auto& p) { dragTo (p.getTransposeSlider(), -24); }, { ccBytes (75, 0) } },
         { "TRANSPOSE 36", [] (auto& p) { dragTo (p.getTransposeSlider(), 36); }, { ccBytes (75, 120) } },
@@ -149,10 +157,7 @@ TEST_F (WendraLivePage, NotesAndPitchBendGoOutOnTheInstrumentsChannels)
     EXPECT_EQ (page().getPlayButton().getButtonText(), "STOP") << "the page still answers the click";
 }
 
-TEST_F (WendraLivePage, TapTempoOnTheDrivenClock)
-{
-    checkTapTempo (rig, page().getTapButton());
-}
+TEST_F (WendraLivePage, TapTempoOnTheDrivenClock) { checkTapTempo (rig, page().getTapButton()); }
 
 TEST_F (WendraLivePage, TheInstrumentsMessagesMoveTheControlsWithoutEcho)
 {
@@ -168,26 +173,58 @@ TEST_F (WendraLivePage, TheInstrumentsMessagesMoveTheControlsWithoutEcho)
     };
     const auto toggled = [] (juce::Button& b) { return b.getToggleState() ? 1.0 : 0.0; };
     const Case cases[] {
-        { "BPM 121", { ccMessage (76, 40), ccMessage (77, 64) }, [] (auto& p) { return p.getTempoSlider().getValue(); }, 121 },
-        { "transpose 127 limited", { ccMessage (75, 127) }, [] (auto& p) { return p.getTransposeSlider().getValue(); }, 36 },
-        { "transpose 47 truncates to 0", { ccMessage (75, 47) }, [] (auto& p) { return p.getTransposeSlider().getValue(); }, 0 },
+        { "BPM 121",
+          { ccMessage (76, 40), ccMessage (77, 64) },
+          [] (auto& p) { return p.getTempoSlider().getValue(); },
+          121 },
+        { "transpose 127 limited",
+          { ccMessage (75, 127) },
+          [] (auto& p) { return p.getTransposeSlider().getValue(); },
+          36 },
+        { "transpose 47 truncates to 0",
+          { ccMessage (75, 47) },
+          [] (auto& p) { return p.getTransposeSlider().getValue(); },
+          0 },
         { "CC 60 = 85: BACK", { ccMessage (60, 85) }, [=] (auto& p) { return toggled (p.getDirectionButton (1)); }, 1 },
         { "CC 60 = 85: NOTE", { ccMessage (60, 85) }, [=] (auto& p) { return toggled (p.getNoteOrderButton()); }, 1 },
-        { "CC 60 = 106: PEND", { ccMessage (60, 106) }, [=] (auto& p) { return toggled (p.getDirectionButton (2)); }, 1 },
-        { "CC 60 = 20: FWD, no NOTE", { ccMessage (60, 20) }, [=] (auto& p) { return toggled (p.getNoteOrderButton()); }, 0 },
+        { "CC 60 = 106: PEND",
+          { ccMessage (60, 106) },
+          [=] (auto& p) { return toggled (p.getDirectionButton (2)); },
+          1 },
+        { "CC 60 = 20: FWD, no NOTE",
+          { ccMessage (60, 20) },
+          [=] (auto& p) { return toggled (p.getNoteOrderButton()); },
+          0 },
         { "CC 61 = 32: 1/16", { ccMessage (61, 32) }, [=] (auto& p) { return toggled (p.getDivisionButton (2)); }, 1 },
-        { "CC 59 = 64: 3 OCT", { ccMessage (59, 64) }, [=] (auto& p) { return toggled (p.getOctaveRangeButton (2)); }, 1 },
+        { "CC 59 = 64: 3 OCT",
+          { ccMessage (59, 64) },
+          [=] (auto& p) { return toggled (p.getOctaveRangeButton (2)); },
+          1 },
         { "CC 21", { ccMessage (21, 1) }, [=] (auto& p) { return toggled (p.getChordButton()); }, 1 },
         { "SWING", { ccMessage (78, 33) }, [] (auto& p) { return p.getSwingSlider().getValue(); }, 33 },
         { "CUTOFF knob", { ccMessage (34, 11) }, [] (auto& p) { return p.getKnobSlot (0).knob.getValue(); }, 11 },
-        { "bipolar 127 shows 63", { ccMessage (31, 127) }, [] (auto& p) { return p.getKnobSlot (5).knob.getValue(); }, 63 },
-        { "bipolar 0 shows -63", { ccMessage (31, 0) }, [] (auto& p) { return p.getKnobSlot (5).knob.getValue(); }, -63 },
-        { "RING MOD 64 turns on", { ccMessage (53, 64) }, [=] (auto& p) { return toggled (p.getKnobSlot (8).onOff); }, 1 },
+        { "bipolar 127 shows 63",
+          { ccMessage (31, 127) },
+          [] (auto& p) { return p.getKnobSlot (5).knob.getValue(); },
+          63 },
+        { "bipolar 0 shows -63",
+          { ccMessage (31, 0) },
+          [] (auto& p) { return p.getKnobSlot (5).knob.getValue(); },
+          -63 },
+        { "RING MOD 64 turns on",
+          { ccMessage (53, 64) },
+          [=] (auto& p) { return toggled (p.getKnobSlot (8).onOff); },
+          1 },
         { "CC 72 = 127: RECORD", { ccMessage (72, 127) }, [=] (auto& p) { return toggled (p.getRecordButton()); }, 1 },
         { "play report", { incomingSysEx ({ 0x24, 0x01 }) }, [=] (auto& p) { return toggled (p.getPlayButton()); }, 1 },
-        { "a play report without its state byte is ignored", { incomingSysEx ({ 0x24 }) },
-          [=] (auto& p) { return toggled (p.getPlayButton()); }, 1 },
-        { "stop report stops RECORD", { incomingSysEx ({ 0x24, 0x00 }) }, [=] (auto& p) { return toggled (p.getRecordButton()); }, 0 },
+        { "a play report without its state byte is ignored",
+          { incomingSysEx ({ 0x24 }) },
+          [=] (auto& p) { return toggled (p.getPlayButton()); },
+          1 },
+        { "stop report stops RECORD",
+          { incomingSysEx ({ 0x24, 0x00 }) },
+          [=] (auto& p) { return toggled (p.getRecordButton()); },
+          0 },
     };
     for (auto& c : cases)
     {
@@ -200,7 +237,8 @@ TEST_F (WendraLivePage, TheInstrumentsMessagesMoveTheControlsWithoutEcho)
 
 TEST_F (WendraLivePage, AltClickOnSwingCentresIt)
 {
-    for (juce::Component* target : { (juce::Component*) &page().getSwingSlider(), (juce::Component*) &page().getSwingLabel() })
+    for (juce::Component* target :
+         { (juce::Component*) &page().getSwingSlider(), (juce::Component*) &page().getSwingLabel() })
     {
         page().getSwingSlider().setValue (10, juce::sendNotificationSync);
         rig.sent();
@@ -322,8 +360,9 @@ TEST_F (WendraLivePage, SequencerRowsFollowTheInstrument)
         std::array<bool, 4> graphEnabled;
         bool recEnabled;
     };
-    for (auto c : { Case { 127, true, { false, false, false, false }, false }, Case { 4, false, { true, true, false, true }, true },
-                    Case { 0, false, { true, true, true, true }, true } })
+    for (auto c :
+         { Case { 127, true, { false, false, false, false }, false },
+           Case { 4, false, { true, true, false, true }, true }, Case { 0, false, { true, true, true, true }, true } })
     {
         receive ({ ccMessage (72, c.cc72) });
         EXPECT_EQ (page().getRecordButton().getToggleState(), c.record) << c.cc72;
@@ -420,7 +459,9 @@ TEST_F (WendraLivePage, ViewsInBothLayouts)
                                [this] (bool editing) { page().setAnimationEditMode (editing); },
                                { &page().getKnobSlot (0).knob, &page().getKnobSlot (0).selector,
                                  &page().getKnobSlot (8).onOff, &page().getDivisionButton (0) },
-                               [this] { return areaOf ({ &page().getDivisionButton (0), &page().getDivisionButton (7) }); },
+                               [this] {
+                                   return areaOf ({ &page().getDivisionButton (0), &page().getDivisionButton (7) });
+                               },
                                page().getKeyboard().viewport,
                                page().getTapButton(),
                                { &rows().clearNote(), &page().getRowDivision() },
@@ -432,7 +473,8 @@ TEST_F (WendraLivePage, OctaveCountSetsTheKeyWidthAndKeepsTheView)
     page().setBounds (0, 0, 1100, 600);
     auto& keys = page().getKeyboard();
     EXPECT_NEAR (keys.keyboard.getKeyWidth(), 1100.0f / 21.0f, 0.01f);
-    EXPECT_EQ (keys.viewport.getViewPosition().x, juce::roundToInt (28 * keys.keyboard.getKeyWidth())) << "starts at note 48";
+    EXPECT_EQ (keys.viewport.getViewPosition().x, juce::roundToInt (28 * keys.keyboard.getKeyWidth()))
+        << "starts at note 48";
     const auto firstKey = (float) keys.viewport.getViewPosition().x / keys.keyboard.getKeyWidth();
 
     clickOn (page().getOctaveCountButton (2)); // "1"

@@ -1,8 +1,8 @@
 // The Wendra live page's numbers: its two parameter tables agree with each other and with the
 // animated controllers, and the arpeggiator and transpose codes hold at their edges.
 
-#include "pages/live/device/TovinSynth2LiveRules.h"
 #include "pages/live/device/WendraLiveRules.h"
+#include "pages/live/device/TovinSynth2LiveRules.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,9 @@ TEST (WendraLiveRules, ArpeggiatorAndTransposeCodes)
         int value, direction;
         bool noteOrder;
     };
-    for (auto c : { Direction { 0, 0, false }, Direction { 20, 0, false }, Direction { 21, 1, false }, Direction { 63, 2, false },
-                    Direction { 64, 0, true }, Direction { 85, 1, true }, Direction { 106, 2, true }, Direction { 127, 2, true } })
+    for (auto c : { Direction { 0, 0, false }, Direction { 20, 0, false }, Direction { 21, 1, false },
+                    Direction { 63, 2, false }, Direction { 64, 0, true }, Direction { 85, 1, true },
+                    Direction { 106, 2, true }, Direction { 127, 2, true } })
     {
         const auto read = readArpDirection (c.value);
         EXPECT_EQ (read.direction, c.direction) << c.value;

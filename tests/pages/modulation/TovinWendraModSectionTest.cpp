@@ -126,7 +126,8 @@ TYPED_TEST (TovinWendraModPage, DepthsTravelOffsetBy63BothWays)
     {
         const auto controller = sourceDepthControllers[source];
         auto& knob = this->matrix.getSourceDepthKnob (source);
-        this->expectSends ("source depth " + juce::String (source), [&] { move (knob, 20); }, { ccBytes (controller, 83) });
+        this->expectSends ("source depth " + juce::String (source), [&] { move (knob, 20); },
+                           { ccBytes (controller, 83) });
 
         rig.fromInstrument ({ ccMessage (controller, 10) });
         // The 2.0 shares CC 37 and 48 with its oscillator banks, so it reads none of them back.

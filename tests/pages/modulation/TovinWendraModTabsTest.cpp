@@ -5,10 +5,10 @@
 
 #include "TovinWendraModRig.h"
 
-#include "support/ManagerRig.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
+#include "support/ManagerRig.h"
 
 using namespace TovinWendraModRig;
 

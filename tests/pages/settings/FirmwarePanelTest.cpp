@@ -75,8 +75,8 @@ TEST (FirmwarePanel, TheUpdateButtonPrimesTheUpdaterAndShowsItsErrorOrIsRefusedI
         SCOPED_TRACE (standalone ? "standalone" : "plug-in");
         {
             ZelkaDravikSettingsRig rig (24);
-            const auto outcome = clickUpdate (*rig.frame, rig.page().getFirmwarePanel(), rig.device->getState(),
-                                              standalone);
+            const auto outcome =
+                clickUpdate (*rig.frame, rig.page().getFirmwarePanel(), rig.device->getState(), standalone);
             EXPECT_TRUE (outcome.primed) << "the Zelka and Dravik pages prime in both forms";
             EXPECT_EQ (outcome.popupTitle, "Update");
             EXPECT_EQ (outcome.popupMessage, unreachable);
@@ -84,8 +84,8 @@ TEST (FirmwarePanel, TheUpdateButtonPrimesTheUpdaterAndShowsItsErrorOrIsRefusedI
         {
             TovinWendraFrameRig::WendraRig rig;
             auto& page = rig.frame->get<TovinWendraSettingsPage> (TovinWendraFrameRig::Control::settingsPage);
-            const auto outcome = clickUpdate (*rig.frame, page.getFirmwarePanel(), rig.states.device->getState(),
-                                              standalone);
+            const auto outcome =
+                clickUpdate (*rig.frame, page.getFirmwarePanel(), rig.states.device->getState(), standalone);
             EXPECT_EQ (outcome.primed, standalone);
             EXPECT_EQ (outcome.popupTitle, standalone ? "Update" : "Check for Update");
             EXPECT_EQ (outcome.popupMessage, standalone ? unreachable : refusal);
@@ -93,8 +93,8 @@ TEST (FirmwarePanel, TheUpdateButtonPrimesTheUpdaterAndShowsItsErrorOrIsRefusedI
         {
             TovinWendraFrameRig::TovinSynth2Rig rig;
             auto& page = rig.frame->get<TovinWendraSettingsPage> (TovinWendraFrameRig::Control::settingsPage);
-            const auto outcome = clickUpdate (*rig.frame, page.getFirmwarePanel(), rig.states.device->getState(),
-                                              standalone);
+            const auto outcome =
+                clickUpdate (*rig.frame, page.getFirmwarePanel(), rig.states.device->getState(), standalone);
             EXPECT_EQ (outcome.primed, standalone);
             EXPECT_EQ (outcome.popupTitle, standalone ? "Update" : "Check for Update");
         }
@@ -104,8 +104,8 @@ TEST (FirmwarePanel, TheUpdateButtonPrimesTheUpdaterAndShowsItsErrorOrIsRefusedI
 TEST (FirmwarePanel, ShowsTheCurrentVersionAndOffersANewerOneAndIgnoresAFailedCheck)
 {
     TovinWendraFrameRig::WendraRig rig;
-    auto& panel = rig.frame->get<TovinWendraSettingsPage> (TovinWendraFrameRig::Control::settingsPage)
-                      .getFirmwarePanel();
+    auto& panel =
+        rig.frame->get<TovinWendraSettingsPage> (TovinWendraFrameRig::Control::settingsPage).getFirmwarePanel();
     auto discovery = rig.states.device->getState().getOrCreateChildWithName (QVT_Tree_Ids::discovery, nullptr);
 
     struct Step

@@ -47,18 +47,24 @@ TEST_P (ZelkaDravikSettingsOnTheWire, ThePageTalksToItsInstrumentBothWays)
 
     // The instrument's settings dump: channel 5, MPE on with 4 channels, DIN Out filtering SysEx.
     tabRig.fromInstrument (SimulatedDumps::zelkaDravikSettings (model.modelId,
-                                                             [] (int p)
-                                                             {
-                                                                 switch (p)
-                                                                 {
-                                                                     case 6: return 4;
-                                                                     case 24: return 1;
-                                                                     case 48: return 4;
-                                                                     case 14: return 0x08;
-                                                                     case 33: return 3;
-                                                                     default: return 0;
-                                                                 }
-                                                             }));
+                                                                [] (int p)
+                                                                {
+                                                                    switch (p)
+                                                                    {
+                                                                        case 6:
+                                                                            return 4;
+                                                                        case 24:
+                                                                            return 1;
+                                                                        case 48:
+                                                                            return 4;
+                                                                        case 14:
+                                                                            return 0x08;
+                                                                        case 33:
+                                                                            return 3;
+                                                                        default:
+                                                                            return 0;
+                                                                    }
+                                                                }));
     auto& channel = dynamic_cast<ZelkaTextSlider&> (*page.findControl ("Channel"));
     auto& velo = dynamic_cast<ZelkaTextSlider&> (*page.findControl ("Velo Curve"));
     auto& mpe = dynamic_cast<juce::Button&> (*page.findControl ("MPE"));
@@ -75,9 +81,9 @@ TEST_P (ZelkaDravikSettingsOnTheWire, ThePageTalksToItsInstrumentBothWays)
     page.getFilterButton (0, 1).setToggleState (false, juce::sendNotificationSync); // filters CC
     dynamic_cast<juce::Button&> (*page.findControl ("USB Thru")).setToggleState (true, juce::sendNotificationSync);
     const auto sent = tabRig.takeSent();
-    EXPECT_EQ (sent, (std::vector<ZelkaDravikTabRig::Bytes> { tabRig.sysEx ({ 0x2A, 5 }), tabRig.sysEx ({ 0x0D, 0, 1, 1 }),
-                                                              tabRig.sysEx ({ 0x0F, 1, 1 }),
-                                                              tabRig.sysEx ({ 0x0F, 2, 1 }) }));
+    EXPECT_EQ (
+        sent, (std::vector<ZelkaDravikTabRig::Bytes> { tabRig.sysEx ({ 0x2A, 5 }), tabRig.sysEx ({ 0x0D, 0, 1, 1 }),
+                                                       tabRig.sysEx ({ 0x0F, 1, 1 }), tabRig.sysEx ({ 0x0F, 2, 1 }) }));
 
     for (const auto& report : reportsFor (simulated, sent))
         tabRig.fromInstrument (report);

@@ -23,7 +23,10 @@ TovinWendraSettingsPage& pageOf (RigType& rig)
     return rig.frame->template get<TovinWendraSettingsPage> (Control::settingsPage);
 }
 
-juce::MidiMessage report (int modelId, const std::vector<int>& payload) { return SimulatedModels::frame (modelId, payload); }
+juce::MidiMessage report (int modelId, const std::vector<int>& payload)
+{
+    return SimulatedModels::frame (modelId, payload);
+}
 
 Bytes settingBytes (int modelId, const std::vector<int>& payload)
 {
@@ -85,28 +88,28 @@ void checkEdits (RigType& rig, int modelId, const std::vector<Edit>& edits)
 TEST (WendraSettingsPage, EachControlSendsItsSettingOnceWithNothingOfTheLastMessage)
 {
     WendraRig rig;
-    checkEdits (rig, 0x78,
-                {
-                    { "omni ON", [] (auto& p) { clickButton (p, Kind::omni, 1); }, { { 0xB0, 124, 0 } } },
-                    { "omni OFF", [] (auto& p) { clickButton (p, Kind::omni, 0); }, { { 0xB0, 125, 0 } } },
-                    { "CLK in", [] (auto& p) { clickButton (p, Kind::filters, 6); }, { { 0x0D, 0, 6, 0 } } },
-                    { "SYSX out", [] (auto& p) { clickButton (p, Kind::filters, 7, 1); }, { { 0x0D, 1, 7, 0 } } },
-                    { "DIN THRU", [] (auto& p) { clickButton (p, Kind::thru, 0); }, { { 0x0F, 0, 1 } } },
-                    { "USB THRU", [] (auto& p) { clickButton (p, Kind::thru, 1); },
-                      { { 0x0F, 1, 1 }, { 0x0F, 2, 1 } } },
-                    { "METRONOME ON", [] (auto& p) { clickSetting (p, 0x1A, 1); }, { { 0x1A, 1 } } },
-                    { "AUTO", [] (auto& p) { clickButton (p, Kind::clock, 3); }, { { 0x23, 3 } } },
-                    { "AUTO again", [] (auto& p) { clickButton (p, Kind::clock, 3); }, { { 0x23, 3 } } },
-                    { "PB RANGE", [] (auto& p) { moveSelector (p, 0x22, 5); }, { { 0x22, 6 } } },
-                    { "SEQ TRANSPORT ON", [] (auto& p) { clickSetting (p, 0x21, 1); }, { { 0x21, 1 } } },
-                    { "LOCAL OFF", [] (auto& p) { clickSetting (p, 0x25, 0); }, { { 0x25, 0 } } },
-                    { "ARP/SEQ OUT ON", [] (auto& p) { clickSetting (p, 0x26, 1); }, { { 0x26, 1 } } },
-                    { "MPE PB RANGE", [] (auto& p) { moveSelector (p, 0x29, 48); }, { { 0x29, 48 } } },
-                    { "OCT OFFSET ON", [] (auto& p) { clickSetting (p, 0x2B, 1); }, { { 0x2B, 1 } } },
-                    { "TUNING centre", [] (auto& p) { moveSelector (p, 0x2C, 63); }, { { 0x2C, 0x3F } } },
-                    { "TOUCH MIN", [] (auto& p) { clickButton (p, Kind::touch, 0); }, { { 0x2E, 0, 3 } } },
-                    { "TOUCH MAX", [] (auto& p) { clickButton (p, Kind::touch, 3); }, { { 0x2E, 0, 0 } } },
-                });
+    checkEdits (
+        rig, 0x78,
+        {
+            { "omni ON", [] (auto& p) { clickButton (p, Kind::omni, 1); }, { { 0xB0, 124, 0 } } },
+            { "omni OFF", [] (auto& p) { clickButton (p, Kind::omni, 0); }, { { 0xB0, 125, 0 } } },
+            { "CLK in", [] (auto& p) { clickButton (p, Kind::filters, 6); }, { { 0x0D, 0, 6, 0 } } },
+            { "SYSX out", [] (auto& p) { clickButton (p, Kind::filters, 7, 1); }, { { 0x0D, 1, 7, 0 } } },
+            { "DIN THRU", [] (auto& p) { clickButton (p, Kind::thru, 0); }, { { 0x0F, 0, 1 } } },
+            { "USB THRU", [] (auto& p) { clickButton (p, Kind::thru, 1); }, { { 0x0F, 1, 1 }, { 0x0F, 2, 1 } } },
+            { "METRONOME ON", [] (auto& p) { clickSetting (p, 0x1A, 1); }, { { 0x1A, 1 } } },
+            { "AUTO", [] (auto& p) { clickButton (p, Kind::clock, 3); }, { { 0x23, 3 } } },
+            { "AUTO again", [] (auto& p) { clickButton (p, Kind::clock, 3); }, { { 0x23, 3 } } },
+            { "PB RANGE", [] (auto& p) { moveSelector (p, 0x22, 5); }, { { 0x22, 6 } } },
+            { "SEQ TRANSPORT ON", [] (auto& p) { clickSetting (p, 0x21, 1); }, { { 0x21, 1 } } },
+            { "LOCAL OFF", [] (auto& p) { clickSetting (p, 0x25, 0); }, { { 0x25, 0 } } },
+            { "ARP/SEQ OUT ON", [] (auto& p) { clickSetting (p, 0x26, 1); }, { { 0x26, 1 } } },
+            { "MPE PB RANGE", [] (auto& p) { moveSelector (p, 0x29, 48); }, { { 0x29, 48 } } },
+            { "OCT OFFSET ON", [] (auto& p) { clickSetting (p, 0x2B, 1); }, { { 0x2B, 1 } } },
+            { "TUNING centre", [] (auto& p) { moveSelector (p, 0x2C, 63); }, { { 0x2C, 0x3F } } },
+            { "TOUCH MIN", [] (auto& p) { clickButton (p, Kind::touch, 0); }, { { 0x2E, 0, 3 } } },
+            { "TOUCH MAX", [] (auto& p) { clickButton (p, Kind::touch, 3); }, { { 0x2E, 0, 0 } } },
+        });
 
     // AUTO shows the source in use; a touch setting shows the note beside the touch buttons.
     auto& page = dynamic_cast<WendraSettingsSection&> (pageOf (rig));
@@ -121,23 +124,23 @@ TEST (TovinSynth2SettingsPage, EachControlSendsItsSettingOnceWithNothingOfTheLas
 {
     TovinSynth2Rig rig;
     pageOf (rig).setFirmwareVersions ("1.4", "1.4", false);
-    checkEdits (rig, 0x68,
-                {
-                    { "omni ON", [] (auto& p) { clickButton (p, Kind::omni, 1); }, { { 0xB0, 124, 0 } } },
-                    { "CLOCK in off", [] (auto& p) { clickButton (p, Kind::filters, 5); }, { { 0x0D, 0, 6, 0 } } },
-                    { "CLOCK in on", [] (auto& p) { clickButton (p, Kind::filters, 5); }, { { 0x0D, 0, 6, 1 } } },
-                    { "USB THRU", [] (auto& p) { clickButton (p, Kind::thru, 1); },
-                      { { 0x0F, 1, 1 }, { 0x0F, 2, 1 } } },
-                    { "AUTO", [] (auto& p) { clickButton (p, Kind::clock, 3); }, { { 0x23, 3 } } },
-                    { "PITCHBEND 12", [] (auto& p) { moveSelector (p, 0x22, 11); }, { { 0x22, 12 } } },
-                    { "MIDI LOCAL ON", [] (auto& p) { clickSetting (p, 0x26, 1); }, { { 0x26, 1 } } },
-                    { "ARP OUTPUT ON", [] (auto& p) { clickSetting (p, 0x27, 1); }, { { 0x27, 1 } } },
-                    { "MIDI IN OCTAVE ON", [] (auto& p) { clickSetting (p, 0x28, 1); }, { { 0x28, 1 } } },
-                    { "GLOBAL TUNE 0", [] (auto& p) { moveSelector (p, 0x29, 63); }, { { 0x29, 0x3F } } },
-                    { "BREATH EXPR", [] (auto& p) { clickSetting (p, 0x2A, 3); }, { { 0x2A, 3 } } },
-                    // A click on the button already on sends its setting again.
-                    { "BREATH EXPR again", [] (auto& p) { clickSetting (p, 0x2A, 3); }, { { 0x2A, 3 } } },
-                });
+    checkEdits (
+        rig, 0x68,
+        {
+            { "omni ON", [] (auto& p) { clickButton (p, Kind::omni, 1); }, { { 0xB0, 124, 0 } } },
+            { "CLOCK in off", [] (auto& p) { clickButton (p, Kind::filters, 5); }, { { 0x0D, 0, 6, 0 } } },
+            { "CLOCK in on", [] (auto& p) { clickButton (p, Kind::filters, 5); }, { { 0x0D, 0, 6, 1 } } },
+            { "USB THRU", [] (auto& p) { clickButton (p, Kind::thru, 1); }, { { 0x0F, 1, 1 }, { 0x0F, 2, 1 } } },
+            { "AUTO", [] (auto& p) { clickButton (p, Kind::clock, 3); }, { { 0x23, 3 } } },
+            { "PITCHBEND 12", [] (auto& p) { moveSelector (p, 0x22, 11); }, { { 0x22, 12 } } },
+            { "MIDI LOCAL ON", [] (auto& p) { clickSetting (p, 0x26, 1); }, { { 0x26, 1 } } },
+            { "ARP OUTPUT ON", [] (auto& p) { clickSetting (p, 0x27, 1); }, { { 0x27, 1 } } },
+            { "MIDI IN OCTAVE ON", [] (auto& p) { clickSetting (p, 0x28, 1); }, { { 0x28, 1 } } },
+            { "GLOBAL TUNE 0", [] (auto& p) { moveSelector (p, 0x29, 63); }, { { 0x29, 0x3F } } },
+            { "BREATH EXPR", [] (auto& p) { clickSetting (p, 0x2A, 3); }, { { 0x2A, 3 } } },
+            // A click on the button already on sends its setting again.
+            { "BREATH EXPR again", [] (auto& p) { clickSetting (p, 0x2A, 3); }, { { 0x2A, 3 } } },
+        });
 }
 
 TEST (TovinWendraSettingsPages, ReportsMoveTheControlsSilentlyAndReportsNamingNoButtonChangeNothing)
@@ -164,7 +167,8 @@ TEST (TovinWendraSettingsPages, ReportsMoveTheControlsSilentlyAndReportsNamingNo
             else
                 for (int b = 0; b < page.getButtonCount (row); ++b)
                     text << (page.getButton (row, b).getToggleState() ? "1" : "0");
-            text << (kind == Kind::clock && page.getClockInUse().isVisible() ? "+" + page.getClockInUse().getText() : "");
+            text << (kind == Kind::clock && page.getClockInUse().isVisible() ? "+" + page.getClockInUse().getText()
+                                                                             : "");
             text << " ";
         }
         return text.trim();
@@ -262,8 +266,8 @@ TEST (TovinWendraSettingsPages, AChannelClickSendsEveryClickReportAndWritesTheTh
     EXPECT_EQ (rig.sent(), (std::vector<Bytes> { settingBytes (0x68, { 0x0A, 0 }), settingBytes (0x68, { 0x0A, 4 }) }));
     EXPECT_EQ (rig.states.handle->midiChannel, 5);
     EXPECT_EQ (rig.state().midiChannel, 5);
-    EXPECT_EQ ((int) rig.states.device->getState().getChildWithName (QVT_Tree_Ids::discovery)[QVT_Tree_Ids::midiChannel],
-               5);
+    EXPECT_EQ (
+        (int) rig.states.device->getState().getChildWithName (QVT_Tree_Ids::discovery)[QVT_Tree_Ids::midiChannel], 5);
     EXPECT_EQ (selectorValue (page, 0x0A), 4);
 
     clickButton (page, Kind::channel, 4);
@@ -272,7 +276,8 @@ TEST (TovinWendraSettingsPages, AChannelClickSendsEveryClickReportAndWritesTheTh
     // The selector (the small layout's) clicks the button of its value, which runs the same path.
     page.getSelector (channelRow).setValue (11, juce::sendNotificationSync);
     pumpPendingMessages();
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { settingBytes (0x68, { 0x0A, 4 }), settingBytes (0x68, { 0x0A, 11 }) }));
+    EXPECT_EQ (rig.sent(),
+               (std::vector<Bytes> { settingBytes (0x68, { 0x0A, 4 }), settingBytes (0x68, { 0x0A, 11 }) }));
     EXPECT_EQ (rig.states.handle->midiChannel, 12);
 
     // A channel report moves the page; the Wendra's state object sets the device itself.

@@ -190,12 +190,22 @@ TEST (ZelkaDravikSettingsPage, StartsAtItsDefaultsAndSendsNothing)
     };
 
     const Case cases[] = {
-        { 24, "Channel", "1" },         { 24, "MPE Channels", "2" },    { 24, "MPE PitchB", "12" },
-        { 24, "Velo Curve", "Normal" }, { 24, "AftT Curve", "Normal" }, { 24, "LCD Brightness", "10" },
-        { 24, "LED Brightness", "100" }, { 24, "Screensaver Time", "1 minute" },
-        { 24, "Page Switch", "Regular (All)" }, { 24, "Pre Roll", "" }, { 24, "Global Tuning", "0" },
-        { 25, "AftT Curve", "Normal" }, { 26, "AftT Curve", "Heavy" }, { 27, "Z Curve", "Med 1" },
-        { 26, "Touch Mode", "PitchB+Mod" }, { 27, "Headphone Level", "Low" },
+        { 24, "Channel", "1" },
+        { 24, "MPE Channels", "2" },
+        { 24, "MPE PitchB", "12" },
+        { 24, "Velo Curve", "Normal" },
+        { 24, "AftT Curve", "Normal" },
+        { 24, "LCD Brightness", "10" },
+        { 24, "LED Brightness", "100" },
+        { 24, "Screensaver Time", "1 minute" },
+        { 24, "Page Switch", "Regular (All)" },
+        { 24, "Pre Roll", "" },
+        { 24, "Global Tuning", "0" },
+        { 25, "AftT Curve", "Normal" },
+        { 26, "AftT Curve", "Heavy" },
+        { 27, "Z Curve", "Med 1" },
+        { 26, "Touch Mode", "PitchB+Mod" },
+        { 27, "Headphone Level", "Low" },
     };
 
     for (const auto& c : cases)
@@ -230,10 +240,10 @@ TEST (ZelkaDravikSettingsPage, EachMessageIsBuiltFreshAndTheSpecialMessagesCarry
         rig.toggle ("Metro").setToggleState (false, juce::sendNotificationSync);
         rig.toggle ("USB Thru").setToggleState (true, juce::sendNotificationSync);
 
-        EXPECT_EQ (rig.sent, (std::vector<juce::String> {
-                                 rig.sysExHex ({ 0x0D, 1, 2, 0 }), rig.sysExHex ({ 0x0D, 1, 2, 1 }),
-                                 rig.sysExHex ({ 0x1A, 1 }), rig.sysExHex ({ 0x1A, 0 }),
-                                 rig.sysExHex ({ 0x0F, 1, 1 }), rig.sysExHex ({ 0x0F, 2, 1 }) }))
+        EXPECT_EQ (rig.sent,
+                   (std::vector<juce::String> { rig.sysExHex ({ 0x0D, 1, 2, 0 }), rig.sysExHex ({ 0x0D, 1, 2, 1 }),
+                                                rig.sysExHex ({ 0x1A, 1 }), rig.sysExHex ({ 0x1A, 0 }),
+                                                rig.sysExHex ({ 0x0F, 1, 1 }), rig.sysExHex ({ 0x0F, 2, 1 }) }))
             << modelId;
         // F0, the maker (three bytes), the model, the id, the value, F7: nothing of the longer filter
         // message rides along.
@@ -378,10 +388,14 @@ TEST (ZelkaDravikSettingsPage, FilterAndThruRepliesDecodeTheirBitsAndBadRepliesC
                                                              {
                                                                  switch (p)
                                                                  {
-                                                                     case 12: return 0x0F; // DIN In 0xF0
-                                                                     case 15: return 0x01; // DIN Out 0x01
-                                                                     case 16: return 0x02;
-                                                                     default: return 0;
+                                                                     case 12:
+                                                                         return 0x0F; // DIN In 0xF0
+                                                                     case 15:
+                                                                         return 0x01; // DIN Out 0x01
+                                                                     case 16:
+                                                                         return 0x02;
+                                                                     default:
+                                                                         return 0;
                                                                  }
                                                              }));
     EXPECT_EQ (dinIn(), "11110000");

@@ -35,13 +35,11 @@ TEST (TovinRhythmAnimLanes, StepBytesAreShownByParameterAndTuneMode)
         int parameter, tuneMode, byte, shown;
     };
     const Case fromByte[] = {
-        { AnimLane::sample, 0, 0, 1 },   { AnimLane::sample, 0, 63, 64 },
-        { AnimLane::tune, 1, 15, -24 },  { AnimLane::tune, 2, 111, 24 }, { AnimLane::tune, 1, 62, 0 },
-        { AnimLane::tune, 1, 63, 0 }, { AnimLane::tune, 2, 64, 0 },
-        { AnimLane::tune, 1, 61, -1 },   { AnimLane::tune, 3, 112, 16 }, { AnimLane::tune, 3, 20, 2 },
-        { AnimLane::tune, 0, 90, 90 },
-        { AnimLane::pan, 0, 0, -63 },    { AnimLane::pan, 0, 127, 64 },  { AnimLane::filterEg, 0, 70, 7 },
-        { AnimLane::pitchEg, 0, 63, 0 },
+        { AnimLane::sample, 0, 0, 1 },    { AnimLane::sample, 0, 63, 64 },  { AnimLane::tune, 1, 15, -24 },
+        { AnimLane::tune, 2, 111, 24 },   { AnimLane::tune, 1, 62, 0 },     { AnimLane::tune, 1, 63, 0 },
+        { AnimLane::tune, 2, 64, 0 },     { AnimLane::tune, 1, 61, -1 },    { AnimLane::tune, 3, 112, 16 },
+        { AnimLane::tune, 3, 20, 2 },     { AnimLane::tune, 0, 90, 90 },    { AnimLane::pan, 0, 0, -63 },
+        { AnimLane::pan, 0, 127, 64 },    { AnimLane::filterEg, 0, 70, 7 }, { AnimLane::pitchEg, 0, 63, 0 },
         { AnimLane::level, 3, 127, 127 }, { AnimLane::aegAttack, 0, 5, 5 },
     };
     for (const auto& c : fromByte)
@@ -49,10 +47,9 @@ TEST (TovinRhythmAnimLanes, StepBytesAreShownByParameterAndTuneMode)
             << "parameter " << c.parameter << " mode " << c.tuneMode << " byte " << c.byte;
 
     const Case toByte[] = {
-        { AnimLane::sample, 0, 0, 1 },  { AnimLane::tune, 1, 15, -24 }, { AnimLane::tune, 2, 111, 24 },
-        { AnimLane::tune, 3, 112, 16 },
-        { AnimLane::tune, 0, 90, 90 },  { AnimLane::pan, 0, 0, -63 },   { AnimLane::pitchEg, 0, 126, 63 },
-        { AnimLane::level, 0, 50, 50 },
+        { AnimLane::sample, 0, 0, 1 },     { AnimLane::tune, 1, 15, -24 }, { AnimLane::tune, 2, 111, 24 },
+        { AnimLane::tune, 3, 112, 16 },    { AnimLane::tune, 0, 90, 90 },  { AnimLane::pan, 0, 0, -63 },
+        { AnimLane::pitchEg, 0, 126, 63 }, { AnimLane::level, 0, 50, 50 },
     };
     for (const auto& c : toByte)
         EXPECT_EQ (L::byteOf (c.parameter, c.tuneMode, c.shown), c.byte)
@@ -64,10 +61,10 @@ TEST (TovinRhythmAnimLanes, StepBytesAreShownByParameterAndTuneMode)
         L::StepScale scale;
     };
     const Scale scales[] = {
-        { AnimLane::sample, 0, { 1, 64, false, false } },  { AnimLane::tune, 1, { -24, 24, true, false } },
-        { AnimLane::tune, 2, { -24, 24, true, false } },   { AnimLane::tune, 3, { 0, 16, false, false } },
-        { AnimLane::tune, 0, { 0, 127, false, true } },    { AnimLane::tune, 9, { 0, 127, false, true } },
-        { AnimLane::pan, 3, { -63, 63, true, false } },    { AnimLane::filterEg, 0, { -63, 63, true, false } },
+        { AnimLane::sample, 0, { 1, 64, false, false } }, { AnimLane::tune, 1, { -24, 24, true, false } },
+        { AnimLane::tune, 2, { -24, 24, true, false } },  { AnimLane::tune, 3, { 0, 16, false, false } },
+        { AnimLane::tune, 0, { 0, 127, false, true } },   { AnimLane::tune, 9, { 0, 127, false, true } },
+        { AnimLane::pan, 3, { -63, 63, true, false } },   { AnimLane::filterEg, 0, { -63, 63, true, false } },
         { AnimLane::level, 1, { 0, 127, false, false } },
     };
     for (const auto& s : scales)
@@ -98,9 +95,9 @@ TEST (TovinRhythmAnimLanes, RecordStateNamesTheLaneByItsLowBits)
 {
     using R = L::RecordState;
     const std::tuple<int, int, R> cases[] = {
-        { 0, 127, R::off },     { 2, 127, R::off },      { 1, 1, R::recording }, { 1, 2, R::other },
-        { 1, 5, R::armed },     { 2, 6, R::armed },      { 0, 12, R::armed },    { 0, 8, R::other },
-        { 3, 7, R::armed },     { 3, 3, R::recording },  { 0, 4, R::armed },
+        { 0, 127, R::off }, { 2, 127, R::off },     { 1, 1, R::recording }, { 1, 2, R::other },
+        { 1, 5, R::armed }, { 2, 6, R::armed },     { 0, 12, R::armed },    { 0, 8, R::other },
+        { 3, 7, R::armed }, { 3, 3, R::recording }, { 0, 4, R::armed },
     };
     for (const auto& [lane, value, state] : cases)
         EXPECT_EQ (L::recordStateFor (lane, value), state) << "lane " << lane << " value " << value;

@@ -14,9 +14,9 @@ TEST (TovinRhythmTempo, TempoCodesGoOutToTheNearestTwentieth)
         int coarse, fine;
     };
     const Case cases[] = {
-        { 120.0f, 40, 0 },   { 121.5f, 40, 84 }, { 294.0f, 127, 0 }, { 40.5f, 0, 20 },
-        { 120.6f, 40, 24 },  // a float holds 120.6 a hair low: cut off, it went out as 120.55
-        { 121.0f, 40, 64 },  { 114.3f, 37, 12 }, { 293.9f, 126, 64 + 36 },
+        { 120.0f, 40, 0 },  { 121.5f, 40, 84 }, { 294.0f, 127, 0 },
+        { 40.5f, 0, 20 },   { 120.6f, 40, 24 }, // a float holds 120.6 a hair low: cut off, it went out as 120.55
+        { 121.0f, 40, 64 }, { 114.3f, 37, 12 }, { 293.9f, 126, 64 + 36 },
     };
     for (const auto& c : cases)
     {
@@ -42,7 +42,7 @@ TEST (TovinRhythmTempo, EveryTenthComesBackAsSent)
 TEST (TovinRhythmTempo, TypedTempoIsLimitedAndTakenToTenths)
 {
     const std::pair<const char*, float> cases[] = {
-        { "300", 294.0f }, { "12", 40.0f }, { "", 40.0f }, { "abc", 40.0f },
+        { "300", 294.0f },    { "12", 40.0f },     { "", 40.0f },      { "abc", 40.0f },
         { "120.64", 120.6f }, { "99.95", 100.0f }, { "140x", 140.0f },
     };
     for (const auto& [text, bpm] : cases)

@@ -37,8 +37,8 @@ inline bool write (const juce::File& file, const Shape& shape, const SampleFunct
     if (stream == nullptr)
         return false;
 
-    std::unique_ptr<juce::AudioFormatWriter> writer (format->createWriterFor (
-        stream.get(), shape.rate, (unsigned int) shape.channels, shape.bits, {}, 0));
+    std::unique_ptr<juce::AudioFormatWriter> writer (
+        format->createWriterFor (stream.get(), shape.rate, (unsigned int) shape.channels, shape.bits, {}, 0));
     if (writer == nullptr)
         return false;
     stream.release(); // the writer owns it now
@@ -53,7 +53,8 @@ inline bool write (const juce::File& file, const Shape& shape, const SampleFunct
 /** A file in the system's temporary folder, deleted with this object. */
 struct TemporaryAudioFile
 {
-    explicit TemporaryAudioFile (const Shape& shape, const juce::String& extension = ".wav", const SampleFunction& sample = tone)
+    explicit TemporaryAudioFile (const Shape& shape, const juce::String& extension = ".wav",
+                                 const SampleFunction& sample = tone)
         : file (juce::File::createTempFile (extension))
     {
         written = write (file, shape, sample);

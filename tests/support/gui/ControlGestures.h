@@ -4,9 +4,9 @@
 // button clicks, with the asynchronous notices they cause delivered, and a page-side listener that
 // counts notices.
 
+#include "support/MessagePump.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/Pictures.h"
-#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

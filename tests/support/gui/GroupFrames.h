@@ -10,9 +10,9 @@ inline bool frameShownOver (juce::Component& page, juce::Rectangle<int> area)
     for (auto* child : page.getChildren())
     {
         const auto frame = child->getBounds();
-        if (dynamic_cast<WendraRoundRectangleMask*> (child) != nullptr && child->isVisible() && near (frame.getX(), area.getX())
-            && near (frame.getY(), area.getY()) && near (frame.getRight(), area.getRight())
-            && near (frame.getBottom(), area.getBottom()))
+        if (dynamic_cast<WendraRoundRectangleMask*> (child) != nullptr && child->isVisible() &&
+            near (frame.getX(), area.getX()) && near (frame.getY(), area.getY()) &&
+            near (frame.getRight(), area.getRight()) && near (frame.getBottom(), area.getBottom()))
             return true;
     }
     return false;

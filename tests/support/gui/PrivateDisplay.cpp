@@ -71,8 +71,8 @@ private:
             dup2 (quiet, STDOUT_FILENO);
             dup2 (quiet, STDERR_FILENO);
             const auto fd = std::to_string (numberPipe[1]);
-            execlp ("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
-                    "-nolisten", "tcp", static_cast<char*> (nullptr));
+            execlp ("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                    static_cast<char*> (nullptr));
             _exit (127);
         }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
+#include "core/shared/QVT_Sysex_Helpers.h"
 #include "frames/TovinRhythmFrame.h"
 #include "library/device/LocalRhythmFileManager.h"
+#include "support/StateRig.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/Pictures.h"
-#include "core/shared/QVT_Sysex_Helpers.h"
-#include "support/StateRig.h"
 #include "support/gui/TovinRhythmRig.h"
 #include "support/gui/TovinSynthRig.h"
 
@@ -69,7 +69,6 @@ struct TovinRhythmPageRig
     QVT_Audio_Device_Manager_Plugin audioDevices;
     RecordingRhythmFrame frame { state.handle, state.device->getState(), audioDevices };
 };
-
 
 /** One of the frame's pages shown within it, as its section button shows it, at `bounds`. What
     the instrument sends goes through its state object and the frame's routing to the page. */

@@ -3,10 +3,10 @@
 #include "frames/TovinSynthFrame.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
+#include "support/StateRig.h"
 #include "support/TemporaryRoot.h"
 #include "support/models/ControlChangeBytes.h"
 #include "support/models/SimulatedTovinSynthPresets.h"
-#include "support/StateRig.h"
 
 #include <functional>
 #include <vector>

@@ -179,12 +179,18 @@ struct Rig
 
 struct WendraRig : Rig<WendraSection, Wendra>
 {
-    explicit WendraRig (const std::function<void (SimulatedInstrument&)>& teach = {}) : Rig (120, teach) {}
+    explicit WendraRig (const std::function<void (SimulatedInstrument&)>& teach = {})
+        : Rig (120, teach)
+    {
+    }
 };
 
 struct TovinSynth2Rig : Rig<TovinSynth2Section, TovinSynth2>
 {
-    explicit TovinSynth2Rig (const std::function<void (SimulatedInstrument&)>& teach = {}) : Rig (104, teach) {}
+    explicit TovinSynth2Rig (const std::function<void (SimulatedInstrument&)>& teach = {})
+        : Rig (104, teach)
+    {
+    }
 };
 
 inline juce::TextButton& button (TovinWendraFrame& frame, Control control)
@@ -192,7 +198,10 @@ inline juce::TextButton& button (TovinWendraFrame& frame, Control control)
     return frame.get<juce::TextButton> (control);
 }
 
-inline juce::String text (TovinWendraFrame& frame, Control control) { return frame.get<juce::Label> (control).getText(); }
+inline juce::String text (TovinWendraFrame& frame, Control control)
+{
+    return frame.get<juce::Label> (control).getText();
+}
 
 /** Clicks the frame's button as the framework delivers a click. */
 inline void click (TovinWendraFrame& frame, Control control) { clickOn (button (frame, control)); }

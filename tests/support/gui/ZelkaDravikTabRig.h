@@ -5,16 +5,16 @@
 // which no port name finds, is added by id and heard on its device's bus), and what the instrument
 // sends reaches the frame through the device.
 
-#include "support/ManagerRig.h"
 #include "core/shared/QVT_Sysex_Constants.h"
 #include "frames/ZelkaDravikControls.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
-#include "support/models/SimulatedDumps.h"
+#include "support/ManagerRig.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/ZelkaDravikModels.h"
+#include "support/models/SimulatedDumps.h"
 
 #include <mutex>
 

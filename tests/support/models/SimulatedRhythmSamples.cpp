@@ -12,8 +12,8 @@ bool isSampleMemoryRequest (const juce::MidiMessage& message)
 {
     const auto* bytes = message.getRawData();
     const int size = message.getRawDataSize();
-    return message.isSysEx() && size > headerSize + 1 && bytes[4] == model
-        && (bytes[5] == 0x64 || bytes[5] == 0x19 || bytes[5] == 0x1B);
+    return message.isSysEx() && size > headerSize + 1 && bytes[4] == model &&
+           (bytes[5] == 0x64 || bytes[5] == 0x19 || bytes[5] == 0x1B);
 }
 
 /** Seven data bytes from each group of eight: the low bits, then the group's top-bit byte. */
@@ -37,7 +37,8 @@ juce::MidiMessage SimulatedRhythmSamples::slotTable (int usedBlocks, const std::
 
 void SimulatedRhythmSamples::teach (SimulatedInstrument& instrument)
 {
-    instrument.addReply (isSampleMemoryRequest, [this] (const juce::MidiMessage& request) { return receive (request); });
+    instrument.addReply (isSampleMemoryRequest,
+                         [this] (const juce::MidiMessage& request) { return receive (request); });
 }
 
 void SimulatedRhythmSamples::setBehaviour (const Behaviour& newBehaviour)
@@ -74,8 +75,9 @@ std::vector<juce::MidiMessage> SimulatedRhythmSamples::receive (const juce::Midi
     if (type == 0x64 && sub == 0x01 && size == 13)
     {
         Upload upload;
-        upload.announcedSize = (juce::uint32) ((((bytes[7] >> 2) & 1) << 23) | (bytes[8] << 16) | (((bytes[7] >> 1) & 1) << 15)
-                                               | (bytes[9] << 8) | ((bytes[7] & 1) << 7) | bytes[10]);
+        upload.announcedSize =
+            (juce::uint32) ((((bytes[7] >> 2) & 1) << 23) | (bytes[8] << 16) | (((bytes[7] >> 1) & 1) << 15) |
+                            (bytes[9] << 8) | ((bytes[7] & 1) << 7) | bytes[10]);
         upload.slot = bytes[11];
         received.push_back (upload);
         if (behaviour.answerStart)

@@ -39,17 +39,24 @@ void teach (SimulatedInstrument& instrument, std::vector<int> slotsWithoutDump)
 {
     using SimulatedWendraTovinDumps::tovinName;
 
-    instrument.addReply ([] (const juce::MidiMessage& m) { return isCommand (m, { 0x07, 0x7F }); },
-                         [] (const juce::MidiMessage&)
-                         {
-                             std::vector<juce::MidiMessage> names;
-                             for (int slot = 0; slot < slotCount; ++slot)
-                                 names.push_back (tovinName (slot, nameOf (slot)));
-                             return names;
-                         });
-    instrument.addReply ([] (const juce::MidiMessage& m) { return isCommand (m, { 0x08, 0x01 }); },
-                         [] (const juce::MidiMessage&) { return std::vector<juce::MidiMessage> { storeAcknowledged() }; });
-    instrument.addReply ([] (const juce::MidiMessage& m) { return m.isProgramChange() && m.getProgramChangeNumber() < slotCount; },
+    instrument.addReply (
+        [] (const juce::MidiMessage& m) {
+            return isCommand (m, { 0x07, 0x7F });
+        },
+        [] (const juce::MidiMessage&)
+        {
+            std::vector<juce::MidiMessage> names;
+            for (int slot = 0; slot < slotCount; ++slot)
+                names.push_back (tovinName (slot, nameOf (slot)));
+            return names;
+        });
+    instrument.addReply (
+        [] (const juce::MidiMessage& m) {
+            return isCommand (m, { 0x08, 0x01 });
+        },
+        [] (const juce::MidiMessage&) { return std::vector<juce::MidiMessage> { storeAcknowledged() }; });
+    instrument.addReply ([] (const juce::MidiMessage& m)
+                         { return m.isProgramChange() && m.getProgramChangeNumber() < slotCount; },
                          [missing = std::move (slotsWithoutDump)] (const juce::MidiMessage& m)
                          {
                              const auto slot = m.getProgramChangeNumber();

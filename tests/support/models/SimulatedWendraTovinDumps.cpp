@@ -112,9 +112,9 @@ void teachNameRequests (SimulatedInstrument& instrument, int modelId)
         int type, banks, slotsPerBank, replyType;
         char kind;
     };
-    const std::vector<Request> requests = modelId == wendraModel
-                                              ? std::vector<Request> { { 0x07, 8, 16, 0x03, 'P' }, { 0x12, 4, 16, 0x11, 'S' } }
-                                              : std::vector<Request> { { 0x07, 8, 8, 0x03, 'P' } };
+    const std::vector<Request> requests =
+        modelId == wendraModel ? std::vector<Request> { { 0x07, 8, 16, 0x03, 'P' }, { 0x12, 4, 16, 0x11, 'S' } }
+                               : std::vector<Request> { { 0x07, 8, 8, 0x03, 'P' } };
 
     for (const auto& request : requests)
     {
@@ -153,7 +153,8 @@ void teachPresetTransfers (SimulatedInstrument& instrument, int modelId, const B
                              if (!wendra)
                                  return std::vector<juce::MidiMessage> {
                                      SimulatedDumps::tovinSynth2PatchName (bank, slot, juce::String (name)),
-                                     SimulatedDumps::tovinSynth2PatchDump (bank, slot, value) };
+                                     SimulatedDumps::tovinSynth2PatchDump (bank, slot, value)
+                                 };
                              std::vector<int> values;
                              for (int i = 0; i < 81; ++i)
                                  values.push_back (value (i));
@@ -167,14 +168,17 @@ void teachPresetTransfers (SimulatedInstrument& instrument, int modelId, const B
                                  const int number = m.getRawData()[7];
                                  auto replies = wendraSequenceDump (notes, settings, 250);
                                  replies.insert (replies.begin(),
-                                                 wendraName (0x11, number >> 4, number & 15, taughtName ('S', number >> 4, number & 15)));
+                                                 wendraName (0x11, number >> 4, number & 15,
+                                                             taughtName ('S', number >> 4, number & 15)));
                                  return replies;
                              });
 
     for (const auto type : { 0x08, 0x13 })
-        instrument.addReply ([=] (const juce::MidiMessage& m) { return command (m, type) && m.getRawData()[6] == 1; },
-                             [=] (const juce::MidiMessage&)
-                             { return std::vector<juce::MidiMessage> { SimulatedModels::frame (modelId, { type, 2 }) }; });
+        instrument.addReply (
+            [=] (const juce::MidiMessage& m) { return command (m, type) && m.getRawData()[6] == 1; },
+            [=] (const juce::MidiMessage&) {
+                return std::vector<juce::MidiMessage> { SimulatedModels::frame (modelId, { type, 2 }) };
+            });
     instrument.acceptSilently ([=] (const juce::MidiMessage& m) { return command (m, 0x02); });
 }
 

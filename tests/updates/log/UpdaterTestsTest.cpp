@@ -1,7 +1,7 @@
 // The packet-fault harness: parsing `Tests`, what each fault sends, and the reports.
 
-#include "updates/log/QVT_Updater_Tests.h"
 #include "support/models/DeviceProbe.h"
+#include "updates/log/QVT_Updater_Tests.h"
 
 #include <gtest/gtest.h>
 

@@ -56,8 +56,7 @@ TEST (FxAssignmentRules, RefusalsFollowTheirPrecedence)
 
     for (const auto& c : cases)
     {
-        const auto result = checkFxAssignment (slotHolding (c.chosen),
-                                               slotHolding (c.heldAtStart).type,
+        const auto result = checkFxAssignment (slotHolding (c.chosen), slotHolding (c.heldAtStart).type,
                                                { slotHolding (c.neighbours[0]), slotHolding (c.neighbours[1]) });
         EXPECT_EQ (result, c.expected) << c.chosen << " beside " << c.neighbours[0] << ", " << c.neighbours[1];
     }

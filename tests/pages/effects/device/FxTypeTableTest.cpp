@@ -19,12 +19,33 @@ juce::StringArray namesOf (const std::vector<FxListEntry>& list)
 
 TEST (FxTypeTable, TheFullListReadsInItsGroupedOrder)
 {
-    const juce::StringArray expected { "None", "Chorus", "Chorus (v2)", "Phaser", "Phaser (v2)", "Flanger (Pos)",
-                                       "Flanger (Neg)", "Unisoniser", "Tremolo", "LoFi", "Rotary", "Stereo Delay",
-                                       "Ping-Pong Delay", "X-Over Delay", "Reverb", "+ Reverb (v2)", "Three Band EQ",
-                                       "Compressor", "Utility", "Mono Drive (Hard Clip)", "Mono Drive (Soft Clip)",
-                                       "Mono Drive (Rectify)", "Mono Drive (Fold)", "+ Stereo Drive (Hard Clip)",
-                                       "+ Stereo Drive (Soft Clip)", "+ Stereo Drive (Rectify)", "+ Stereo Drive (Fold)" };
+    const juce::StringArray expected { "None",
+                                       "Chorus",
+                                       "Chorus (v2)",
+                                       "Phaser",
+                                       "Phaser (v2)",
+                                       "Flanger (Pos)",
+                                       "Flanger (Neg)",
+                                       "Unisoniser",
+                                       "Tremolo",
+                                       "LoFi",
+                                       "Rotary",
+                                       "Stereo Delay",
+                                       "Ping-Pong Delay",
+                                       "X-Over Delay",
+                                       "Reverb",
+                                       "+ Reverb (v2)",
+                                       "Three Band EQ",
+                                       "Compressor",
+                                       "Utility",
+                                       "Mono Drive (Hard Clip)",
+                                       "Mono Drive (Soft Clip)",
+                                       "Mono Drive (Rectify)",
+                                       "Mono Drive (Fold)",
+                                       "+ Stereo Drive (Hard Clip)",
+                                       "+ Stereo Drive (Soft Clip)",
+                                       "+ Stereo Drive (Rectify)",
+                                       "+ Stereo Drive (Fold)" };
 
     const auto list = makeFxTypeList (FxListKind::full);
     EXPECT_EQ (namesOf (list), expected);
@@ -70,7 +91,9 @@ TEST (FxTypeTable, RowsCarryTheirCaptionsAndStartingValues)
         { 0, { "None", "None", "None", "None", "None", "None" }, { -1, 0, 0, 0, 0, 0 } },
         { 1, { "Dry:Wet Mix", "Mod Depth", "Mod Rate", "Time", "Feedback", "Phase" }, { -1, 50, 63, 127, 63, 63 } },
         { 9, { "Dry:Wet Mix", "Time", "Feedback", "LPF", "HPF", "Width Reduce" }, { -1, 50, 0, 0, 0, 0 } },
-        { 13, { "Dry:Wet Mix", "Mod Depth", "Mod Rate", "Frequency", "Resonance", "Pole Count" }, { -1, 20, 20, 70, 110, 110 } },
+        { 13,
+          { "Dry:Wet Mix", "Mod Depth", "Mod Rate", "Frequency", "Resonance", "Pole Count" },
+          { -1, 20, 20, 70, 110, 110 } },
         { 22, { "Dry:Wet Mix", "Drive", "Output Gain", "Empty", "Empty", "Empty" }, { -1, 5, 0, 0, 0, 0 } },
         { 24, { "Gain", "Pan", "Width", "Bass Mono", "Low Cut", "Empty" }, { 63, 63, 63, 0, 0, 0 } },
         { 26, { "Low Gain", "Low Freq", "Mid Gain", "High Gain", "High Freq", "Empty" }, { 63, 63, 63, 63, 0, 0 } },
@@ -120,10 +143,9 @@ TEST (FxTypeTable, TheShortListsFollowTheOlderFirmware)
     // The thirteen-entry list puts "Chorus (v2)" beside "Chorus" and renumbers every type by position.
     const auto thirteen = makeFxTypeList (FxListKind::thirteen);
     ASSERT_EQ (thirteen.size(), 13u);
-    EXPECT_EQ (namesOf (thirteen),
-               juce::StringArray ({ "None", "Chorus", "Chorus (v2)", "Phaser", "Flanger (Pos)", "Flanger (Neg)",
-                                    "Tremolo", "LoFi", "Rotary", "Stereo Delay", "Ping-Pong Delay", "X-Over Delay",
-                                    "Reverb" }));
+    EXPECT_EQ (namesOf (thirteen), juce::StringArray ({ "None", "Chorus", "Chorus (v2)", "Phaser", "Flanger (Pos)",
+                                                        "Flanger (Neg)", "Tremolo", "LoFi", "Rotary", "Stereo Delay",
+                                                        "Ping-Pong Delay", "X-Over Delay", "Reverb" }));
 
     for (int position = 0; position < 13; ++position)
         EXPECT_EQ (thirteen[(size_t) position].identifier, position);
