@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the code's format, builds the test tree (sanitizers on, plug-in hosting on) and runs every
-# test and, once each, every benchmark.
+# Installs what is missing, checks the code's format, builds the test tree (sanitizers on, plug-in
+# hosting on) and runs every test and, once each, every benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
