@@ -198,8 +198,7 @@ TEST (TovinRhythmFrame, ALaneWhoseTrackIsOutsideTheEightSoundsSendsNoFollowUp)
             block[(size_t) (64 + lane)] = 17; // lanes 1-3 name no parameter
         block[64] = (juce::uint8) c.parameterCode;
         block[68] = (juce::uint8) c.track;
-        rig.fromInstrument (TovinRhythmMessages::laneBlock (block),
-                            [&] { return rig.rhythm().animation[68] == (juce::uint8) c.track; });
+        rig.fromInstrument (TovinRhythmMessages::laneBlock (block), [&] { return rig.rhythm().animation[65] == 17; });
 
         rig.frame.sendLiveBlock (block);
 
