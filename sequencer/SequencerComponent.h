@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 /** A lane of the sequencer page: the note lane or one of the four animation lanes. The page drives
     every lane through these operations and hears from it through the listener; the operations a
     kind of lane has no use for do nothing unless it overrides them. Wheel and pinch over a lane
@@ -35,7 +37,8 @@ public:
     virtual void otherLaneParameterChanged (int, int) {}
     /** The animated parameter's id; -1 for a lane that animates none. */
     virtual int getLaneParameter() { return -1; }
-    virtual void handleStepEdit (const juce::MidiMessage&) {}
+    /** Applies an incoming step edit; returns the one step it changed, none when it changed no single step. */
+    virtual std::optional<int> handleStepEdit (const juce::MidiMessage&) { return std::nullopt; }
     virtual void setNoteBlock (const juce::Array<juce::uint8>&) {}
     virtual void setSettingsBlock (const juce::Array<juce::uint8>&) {}
     virtual void setStepValue (int, int) {}

@@ -88,13 +88,17 @@ void SequencerSubTab::settingsBlockReceived (const juce::Array<juce::uint8>& set
 
 void SequencerSubTab::midiMessageReceived (const juce::MidiMessage& message)
 {
-    if (const auto edit = readStepEdit (message))
+    if (isStepEdit (message))
     {
+        // Only a step the grid took lengthens the sequence: an edit it ignores (a step from 64 to
+        // 126, a slot the model lacks) or one that clears every step leaves the length alone.
+        std::optional<int> changedStep;
         for (auto* lane : lanes)
-            lane->handleStepEdit (message);
+            if (const auto step = lane->handleStepEdit (message))
+                changedStep = step;
 
-        if (edit->step != StepEditLayout::every && controlPanel->getSteps() < edit->step + 1)
-            controlPanel->setSteps (edit->step + 1);
+        if (changedStep && controlPanel->getSteps() < *changedStep + 1)
+            controlPanel->setSteps (*changedStep + 1);
         return;
     }
 

@@ -27,9 +27,9 @@ void StepSequencerComponent::setVisibleSteps (int firstStep, int numSteps)
         listener->visibleStepsChanged (this, firstStep, numSteps);
 }
 
-void StepSequencerComponent::handleStepEdit (const juce::MidiMessage& message)
+std::optional<int> StepSequencerComponent::handleStepEdit (const juce::MidiMessage& message)
 {
-    SequenceNotes::applyStepEdit (message, slotsPerStep, gridMidi);
+    return SequenceNotes::applyStepEdit (message, slotsPerStep, gridMidi);
 }
 
 void StepSequencerComponent::setNoteBlock (const juce::Array<juce::uint8>& noteBlock)

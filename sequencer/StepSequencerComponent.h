@@ -24,7 +24,7 @@ public:
     void setNumSteps (int steps) override { grid.setNumSteps (steps); }
     /** Shows the window in the grid and the window control, then reports it to the page. */
     void setVisibleSteps (int firstStep, int numSteps) override;
-    void handleStepEdit (const juce::MidiMessage& message) override;
+    std::optional<int> handleStepEdit (const juce::MidiMessage& message) override;
     void setNoteBlock (const juce::Array<juce::uint8>& noteBlock) override;
     juce::Component* getControlComponent() override { return &controlPanel; }
     /** Moves the window within steps 0-63 and reports it, also when it could not move. */

@@ -137,11 +137,13 @@ std::vector<juce::MidiMessage> laneFollowUps (const TovinRhythm::AnimationBlock&
 
     for (int lane = 0; lane < TovinRhythm::laneCount; ++lane)
     {
+        // A damaged file or block can name any byte here; out of range, the sums below would reach
+        // another track's controllers, the all-tracks select or controller numbers past 127.
         const int index = settings[(size_t) (laneParameterIndexAt + lane)];
-        if (index >= (int) std::size (laneParameterControllers))
+        const int track = settings[(size_t) (laneTrackAt + lane)];
+        if (index >= (int) std::size (laneParameterControllers) || track >= TovinRhythm::trackCount)
             continue;
 
-        const int track = settings[(size_t) (laneTrackAt + lane)];
         const int base = laneParameterControllers[index];
 
         if (base >= firstSharedController)

@@ -47,7 +47,7 @@ std::vector<juce::MidiMessage> kitReplay (const TovinRhythm::Kit& kit, int selec
 
 /** What follows a lane block so that the instrument's lane targets hold the kit's values: for each
     lane the kit value of its parameter on its track, then the track select back to `currentTrack`.
-    A lane whose parameter index lies outside the table is skipped. */
+    A lane whose parameter index lies outside the table or whose track lies outside 0-7 is skipped. */
 std::vector<juce::MidiMessage> laneFollowUps (const TovinRhythm::AnimationBlock& settings, const TovinRhythm::Kit& kit,
                                               int currentTrack);
 } // namespace TovinRhythmMessages

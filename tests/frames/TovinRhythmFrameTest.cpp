@@ -160,6 +160,55 @@ TEST (TovinRhythmFrame, LiveBlockIsFollowedByTheLaneTargetsKitValuesSkippingAnIn
                            ccBytes (44 + 7, rig.kitAt (7, 3)), ccBytes (95, 1) }));
 }
 
+TEST (TovinRhythmFrame, ALaneWhoseTrackIsOutsideTheEightSoundsSendsNoFollowUp)
+{
+    const auto kitValue = [] (int sound, int slot) { return (sound * 19 + slot) % 100 + 1; };
+
+    struct Case
+    {
+        const char* lane;
+        int parameterCode, track;
+        Received followUps; // before the closing track select
+    };
+
+    // Unchecked, the skipped rows would send CC 52 (sound 0's RESO), CC 109 (track 7's steps),
+    // CC 95 = 127 then CC 70 = 0 (every sound's sample reset) and CC 179 (out as CC 51).
+    const Case cases[] {
+        { "LEVEL of track 0", 0, 0, { ccBytes (9, kitValue (0, 0)) } },
+        { "RESO of track 7", 4, 7, { ccBytes (59, kitValue (7, 4)) } },
+        { "SAMPLE of track 7", 5, 7, { ccBytes (95, 7), ccBytes (70, kitValue (7, 5)) } },
+        { "CUTOFF of track 8", 3, 8, {} },
+        { "LEVEL of track 100", 0, 100, {} },
+        { "SAMPLE of track 127", 5, 127, {} },
+        { "RESO of track 127", 4, 127, {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.lane);
+        RhythmFrameRig rig;
+        for (int i = 0; i < 152; ++i)
+            rig.rhythm().kit[(size_t) i] = (juce::uint8) kitValue (i / 19, i % 19);
+        rig.rhythm().selectedTrack = 3;
+
+        // The damaged block reaches the state as the instrument sends it; a damaged pattern file
+        // loads the same block.
+        TovinRhythm::AnimationBlock block {};
+        for (int lane = 0; lane < 4; ++lane)
+            block[(size_t) (64 + lane)] = 17; // lanes 1-3 name no parameter
+        block[64] = (juce::uint8) c.parameterCode;
+        block[68] = (juce::uint8) c.track;
+        rig.fromInstrument (TovinRhythmMessages::laneBlock (block), [&] { return rig.rhythm().animation[65] == 17; });
+
+        rig.frame.sendLiveBlock (block);
+
+        auto expected = Received { DeviceProbe::bytesOf (TovinRhythmMessages::laneBlock (block)) };
+        expected.insert (expected.end(), c.followUps.begin(), c.followUps.end());
+        expected.push_back (ccBytes (95, 3));
+        EXPECT_EQ (rig.takeReceived(), expected);
+    }
+}
+
 TEST (TovinRhythmFrame, TransportFollowsTheInstrumentAndStartsOnRequest)
 {
     RhythmFrameRig rig;

@@ -259,6 +259,51 @@ TEST (SequencerSubTab, RoutesWhatTheInstrumentSendsToTheChildThatShowsItAndSends
     }
 }
 
+TEST (SequencerSubTab, OnlyAStepEditTheGridTakesLengthensTheSequenceInEitherMode)
+{
+    using Index = SequencerControlPanel::SliderIndex;
+    constexpr int stepsBefore = 12;
+
+    struct Case
+    {
+        const char* edit;
+        int step, slot, stepsAfter;
+    };
+
+    const Case cases[] {
+        { "step 20", 20, 0, 21 },
+        { "the last step, 63", 63, 7, 64 },
+        { "step 64, past the grid", 64, 0, stepsBefore },
+        { "step 100", 100, 0, stepsBefore },
+        { "step 126", 126, 127, stepsBefore },
+        { "step 127, every step", 127, 0, stepsBefore },
+        { "step 30 in a slot the model lacks", 30, 8, stepsBefore },
+    };
+
+    for (const int mode : { 0, 1 })
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (std::string (mode == 0 ? "Realtime, " : "Step Seq, ") + c.edit);
+            TabRig rig;
+            rig.tab.nrpnReceived (incomingNrpn (0x23, 1, 3, mode));
+            rig.tab.nrpnReceived (incomingNrpn (0x23, 1, 2, stepsBefore));
+            const auto laneLengthBefore = rig.lane (4).getDisplay().getSequenceLength();
+            const auto gridLengthBefore = rig.tab.getNoteLane().getGrid().getSequenceLength();
+
+            rig.tab.midiMessageReceived (SequencerTest::stepEdit (c.step, c.slot, 64, 90));
+            pumpPendingMessages();
+
+            EXPECT_EQ (rig.panel().getSteps(), c.stepsAfter);
+            EXPECT_EQ (rig.panel().getSlider (Index::stepsSlider).getValueLabel().getText(),
+                       juce::String (c.stepsAfter) + " Steps");
+            // In Step Seq the number of steps is the lanes' length; in Realtime the Length slider's.
+            EXPECT_EQ (rig.lane (4).getDisplay().getSequenceLength(), mode == 1 ? c.stepsAfter : laneLengthBefore);
+            EXPECT_EQ (rig.tab.getNoteLane().getGrid().getSequenceLength(),
+                       mode == 1 ? c.stepsAfter : gridLengthBefore);
+            EXPECT_TRUE (rig.sent().empty());
+        }
+}
+
 TEST (SequencerSubTab, AParameterIsAnimatedByOneLaneAtMostAndOnlyAUsersChoiceIsSent)
 {
     TabRig rig;
