@@ -251,7 +251,7 @@ void ZelkaDravikControlActions::linkedSequenceChanged()
     const juce::uint8 message[] { 0xB0, (juce::uint8) linkedSequenceParameter,
                                   (juce::uint8) (value == 0 ? linkedSequenceOff : value - 1) };
 
-    ZelkaDravikFrameTables::NrpnBuffer buffer {};
-    if (frame.convertToNrpn (message, buffer.data()))
-        frame.sendNrpn (buffer.data(), SourceId::voice);
+    ZelkaDravikFrameTables::NrpnGroup group;
+    if (frame.convertToNrpn (message, group))
+        frame.sendNrpn (group, SourceId::voice);
 }

@@ -224,22 +224,15 @@ void ZelkaDravikFrame::sendMidi (int source, const juce::MidiMessage& message)
     }
 }
 
-void ZelkaDravikFrame::sendNrpn (const juce::uint8* buffer, int source)
+void ZelkaDravikFrame::sendNrpn (const NrpnGroup& group, int source)
 {
-    // The data LSB (CC 38) goes before the data MSB (CC 6), as the instruments expect.
-    for (const auto offset : { 0, 3, 9, 6 })
-        send (frameModel.nrpnRoute, source,
-              juce::MidiMessage (buffer[offset], buffer[offset + 1], buffer[offset + 2], 0.0));
+    for (const auto& message : QVT_Controller_Messages::nrpn (group.channel, group.numbers))
+        send (frameModel.nrpnRoute, source, message);
 }
 
-bool ZelkaDravikFrame::convertToNrpn (const juce::uint8* message, juce::uint8* buffer) const
+bool ZelkaDravikFrame::convertToNrpn (const juce::uint8* message, NrpnGroup& group) const
 {
-    NrpnBuffer converted;
-    if (!ZelkaDravikFrameTables::convertToNrpn (frameModel, message, converted))
-        return false;
-
-    std::copy (converted.begin(), converted.end(), buffer);
-    return true;
+    return ZelkaDravikFrameTables::convertToNrpn (frameModel, message, group);
 }
 
 void ZelkaDravikFrame::nrpnToDataBytes (const juce::MidiRPNMessage& nrpn, int* out)

@@ -1,5 +1,6 @@
 #include "core/handle/MidiDevice.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "core/values/QVTV2_Value_IO.h"
 
 #include <juce_events/juce_events.h>
@@ -22,8 +23,6 @@ juce::MidiMessage onChannel (const juce::MidiMessage& message, int channel)
     bytes[0] = (juce::uint8) ((bytes[0] & 0xF0) | ((channel - 1) & 0x0F));
     return juce::MidiMessage (bytes, message.getRawDataSize(), message.getTimeStamp());
 }
-
-bool isNrpnPart (int controller) { return controller == 6 || controller == 38 || controller == 98 || controller == 99; }
 } // namespace
 
 MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce::String& output,
@@ -145,7 +144,7 @@ void MidiDevice::handleIncoming (juce::MidiMessage message)
         if (isFirstTovinSynth())
             toChainOr (3, false);
         else if (hasStateModel())
-            notifyUiListener (message, 3, isNrpnPart (message.getControllerNumber()));
+            notifyUiListener (message, 3, QVT_Controller_Messages::isNrpnController (message.getControllerNumber()));
     }
     else if (message.isNoteOnOrOff() || message.isPitchWheel())
     {

@@ -143,19 +143,14 @@ void FiveSFxPage::followMix (Effect fx)
 
 void FiveSFxPage::sendFxNrpn (int fx, int dataMsb, int dataLsb)
 {
-    // The data LSB (CC 38) goes before the data MSB (CC 6), as the instruments expect.
-    const std::pair<int, int> wireOrder[] {
-        { 99, fxNrpnParameterMsb }, { 98, fx & 0x7f }, { 38, dataLsb & 0x7f }, { 6, dataMsb & 0x7f }
-    };
-
-    for (const auto& [controller, value] : wireOrder)
-        sendControlChange (controller, value);
+    for (const auto& message : QVT_Controller_Messages::nrpn (1, { fxNrpnParameterMsb, fx, dataMsb, dataLsb }))
+        getFrame().sendMidi (ZelkaDravikFrameTables::Source::effects, message);
 }
 
 void FiveSFxPage::sendControlChange (int controller, int value)
 {
     getFrame().sendMidi (ZelkaDravikFrameTables::Source::effects,
-                         juce::MidiMessage::controllerEvent (1, controller, value));
+                         QVT_Controller_Messages::controlChange (1, controller, value));
 }
 
 //==============================================================================

@@ -265,13 +265,9 @@ void ThreeSlotFxPage::sendTime (int slot, int position)
 
 void ThreeSlotFxPage::sendFxNrpn (int slotNumber, int dataMsb, int dataLsb)
 {
-    // Channel 2, as the frame's own NRPN groups; the device puts in the instrument's channel.
-    constexpr juce::uint8 status = 0xb1;
-    const ZelkaDravikFrame::NrpnBuffer group { status, 99, fxNrpnParameterMsb,
-                                               status, 98, (juce::uint8) slotNumber,
-                                               status, 6,  (juce::uint8) (dataMsb & 0x7f),
-                                               status, 38, (juce::uint8) (dataLsb & 0x7f) };
-    getFrame().sendNrpn (group.data(), ZelkaDravikFrameTables::Source::effects);
+    getFrame().sendNrpn (
+        { ZelkaDravikFrameTables::pageNrpnChannel, { fxNrpnParameterMsb, slotNumber, dataMsb, dataLsb } },
+        ZelkaDravikFrameTables::Source::effects);
 }
 
 //==============================================================================

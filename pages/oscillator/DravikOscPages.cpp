@@ -232,14 +232,14 @@ Dravik5SOscSection::Dravik5SOscSection (ZelkaDravikFrame& frame, int deviceIndex
 bool Dravik5SOscSection::pseudoControllerToNrpn (const juce::uint8* message)
 {
     // The page's table is the Dravik 5S's own conversion of its page parameters.
-    return ZelkaDravikFrameTables::convertToNrpn (ZelkaDravikFrameTables::dravik5S(), message, nrpnBuffer);
+    return ZelkaDravikFrameTables::convertToNrpn (ZelkaDravikFrameTables::dravik5S(), message, nrpnGroup);
 }
 
 void Dravik5SOscSection::sendDrift (int value)
 {
     const juce::uint8 message[] { 0xB0, (juce::uint8) driftParameter, (juce::uint8) value };
     if (pseudoControllerToNrpn (message))
-        link.sendNrpn (nrpnBuffer.data());
+        link.sendNrpn (nrpnGroup);
 }
 
 void Dravik5SOscSection::receiveOther (const juce::MidiMessage& message)

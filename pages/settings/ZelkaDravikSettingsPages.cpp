@@ -321,9 +321,8 @@ void ZelkaDravikSettingsPage::writeOmni (bool on)
 
 void ZelkaDravikSettingsPage::sendAudioInFx (bool on)
 {
-    const juce::uint8 buffer[12] = { 0xB1, 99, audioInFxParameterMsb,       0xB1, 98, 0, 0xB1, 6, 0,
-                                     0xB1, 38, (juce::uint8) (on ? 0 : 127) };
-    getFrame().sendNrpn (buffer, nrpnSource);
+    getFrame().sendNrpn ({ ZelkaDravikFrameTables::pageNrpnChannel, { audioInFxParameterMsb, 0, 0, on ? 0 : 127 } },
+                         nrpnSource);
 }
 
 void ZelkaDravikSettingsPage::enableByMpe (int index, bool otherOn)

@@ -194,14 +194,9 @@ void ZelkaDravikPresetList::sendProgramSelect (int type, int bank, int number)
             frame.sendMidi (Source::preset, juce::MidiMessage::programChange (1, number & 0x7F));
             break;
         case sequencePreset:
-        {
-            const juce::uint8 nrpn[] = {
-                0xB1, 99, selectSequenceParameter,     0xB1, 98, 0,
-                0xB1, 6,  (juce::uint8) (bank & 0x7F), 0xB1, 38, (juce::uint8) (number & 0x7F)
-            };
-            frame.sendNrpn (nrpn, Source::preset);
+            frame.sendNrpn ({ ZelkaDravikFrameTables::pageNrpnChannel, { selectSequenceParameter, 0, bank, number } },
+                            Source::preset);
             break;
-        }
         case fxPreset:
             frame.sendMidi (Source::preset,
                             QVT_Velto_Messages::makeFrame (model.modelId, { Command::selectFxPreset, number }));
