@@ -7,8 +7,6 @@
 
 namespace
 {
-/** The model ids that have a state object, in the order of the model table. */
-constexpr int stateModels[] = { 24, 25, 26, 27, 100, 102, 104, 120 };
 constexpr int firstTovinSynth = 100;
 
 /** The message with its channel replaced; SysEx and system messages stay as they are. */
@@ -105,10 +103,8 @@ void MidiDevice::routeSysExToState (juce::MidiMessage message)
 
 bool MidiDevice::isFirstTovinSynth() const { return modelId == firstTovinSynth; }
 
-bool MidiDevice::hasStateModel() const
-{
-    return std::find (std::begin (stateModels), std::end (stateModels), modelId) != std::end (stateModels);
-}
+// The models with a state object are the ones createMidiDeviceState knows; it made ours, or none.
+bool MidiDevice::hasStateModel() const { return state != nullptr; }
 
 bool MidiDevice::goesToPolyChain() const
 {
