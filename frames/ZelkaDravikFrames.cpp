@@ -6,6 +6,7 @@
 #include "frames/ZelkaDravikControlActions.h"
 #include "frames/ZelkaDravikLayout.h"
 #include "frames/ZelkaDravikPageSelector.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "pages/effects/ZelkaDravikFxPage.h"
 #include "pages/envelopes/ZelkaDravikEnvelopePages.h"
@@ -24,8 +25,6 @@ using ZelkaDravikFrameTables::Route;
 namespace Source = ZelkaDravikFrameTables::Source;
 
 constexpr int joystickSysExType = 0x4D;
-constexpr int lfoModeController = 52;
-constexpr int modEnvelopeEchoController = 49;
 
 template <typename Timer>
 ZelkaDravikControls::TapTimerMaker tapTimerOf (MidiDevice& instrument)
@@ -219,7 +218,8 @@ void ZelkaDravikFrame::sendMidi (int source, const juce::MidiMessage& message)
         storeInPatchImage (message);
         if (source != Source::live)
             echo (Role::live, message, UiSection::valueSource);
-        if (source == Source::modulation && message.getControllerNumber() == modEnvelopeEchoController)
+        if (source == Source::modulation &&
+            message.getControllerNumber() == ZelkaDravikControllers::Cc::modulationEnvelope)
             echo (Role::modEnvelope, message, UiSection::valueSource);
     }
 }
@@ -251,7 +251,7 @@ void ZelkaDravikFrame::setLfoModeBit (int bit, bool on)
         lfoModeBits &= ~(1u << bit);
 
     send (frameModel.lfoModeRoute, Source::frame,
-          juce::MidiMessage::controllerEvent (1, lfoModeController, (int) (lfoModeBits & 0x7F)));
+          juce::MidiMessage::controllerEvent (1, ZelkaDravikControllers::Cc::lfoMode, (int) (lfoModeBits & 0x7F)));
 }
 
 void ZelkaDravikFrame::setPatchDisplay (const juce::String& name, int bank, int slot)

@@ -6,12 +6,11 @@
 #include "editor/layout/ProportionalGrid.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "pages/effects/device/DelayTimeScale.h"
 
 namespace
 {
-constexpr int fxNrpnParameterMsb = 34;
-constexpr int delaySyncController = 55;
 constexpr double mixMaximum = 127.0;
 
 const juce::StringArray chorusNames { "Mod Depth", "Rate", "Feedback", "Dry:Wet Mix" };
@@ -118,7 +117,7 @@ void FiveSFxPage::comboBoxChanged (juce::ComboBox*) { sendFxNrpn (delay, 0, vari
 
 void FiveSFxPage::buttonClicked (juce::Button*)
 {
-    sendControlChange (delaySyncController, syncLed.getToggleState() ? 127 : 0);
+    sendControlChange (ZelkaDravikControllers::Cc::delaySync, syncLed.getToggleState() ? 127 : 0);
     updateTimeCaption();
 }
 
@@ -143,7 +142,8 @@ void FiveSFxPage::followMix (Effect fx)
 
 void FiveSFxPage::sendFxNrpn (int fx, int dataMsb, int dataLsb)
 {
-    for (const auto& message : QVT_Controller_Messages::nrpn (1, { fxNrpnParameterMsb, fx, dataMsb, dataLsb }))
+    for (const auto& message :
+         QVT_Controller_Messages::nrpn (1, { ZelkaDravikControllers::Nrpn::effects, fx, dataMsb, dataLsb }))
         getFrame().sendMidi (ZelkaDravikFrameTables::Source::effects, message);
 }
 
@@ -167,7 +167,7 @@ void FiveSFxPage::setUiVal (const juce::MidiMessage& message, int)
         if (parameter.isNRPN)
             handleNrpn (parameter);
     }
-    else if (message.getControllerNumber() == delaySyncController)
+    else if (message.getControllerNumber() == ZelkaDravikControllers::Cc::delaySync)
     {
         syncLed.setToggleState (message.getControllerValue() >= model.syncOnFrom, juce::dontSendNotification);
         updateTimeCaption();
@@ -179,7 +179,7 @@ void FiveSFxPage::handleNrpn (const juce::MidiRPNMessage& nrpn)
     const auto parts = QVT_Shared::makeNrpnObject (nrpn);
     const auto fx = (int) parts["98"], dataMsb = (int) parts["6"], dataLsb = (int) parts["38"];
 
-    if ((int) parts["99"] != fxNrpnParameterMsb)
+    if ((int) parts["99"] != ZelkaDravikControllers::Nrpn::effects)
         return;
 
     if (dataMsb >= 1 && dataMsb <= knobsPerEffect)

@@ -4,6 +4,7 @@
 #include "core/shared/QVT_Text_Helpers.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "pages/effects/FxTypeInfos.h"
 #include "pages/effects/device/DelayTimeScale.h"
@@ -11,7 +12,6 @@
 
 namespace
 {
-constexpr int fxNrpnParameterMsb = 34;
 
 enum Controller
 {
@@ -265,9 +265,9 @@ void ThreeSlotFxPage::sendTime (int slot, int position)
 
 void ThreeSlotFxPage::sendFxNrpn (int slotNumber, int dataMsb, int dataLsb)
 {
-    getFrame().sendNrpn (
-        { ZelkaDravikFrameTables::pageNrpnChannel, { fxNrpnParameterMsb, slotNumber, dataMsb, dataLsb } },
-        ZelkaDravikFrameTables::Source::effects);
+    getFrame().sendNrpn ({ ZelkaDravikFrameTables::pageNrpnChannel,
+                           { ZelkaDravikControllers::Nrpn::effects, slotNumber, dataMsb, dataLsb } },
+                         ZelkaDravikFrameTables::Source::effects);
 }
 
 //==============================================================================

@@ -4,10 +4,10 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 
 namespace
 {
-constexpr int modulationParameter = 32, sourceDepthParameter = 12;
 } // namespace
 
 ZelkaDravikDepthPage::ZelkaDravikDepthPage (ZelkaDravikFrame& frame, int deviceIndex,
@@ -46,8 +46,8 @@ void ZelkaDravikDepthPage::sliderValueChanged (juce::Slider* slider)
 {
     for (size_t index = 0; index < knobs.size(); ++index)
         if (slider == knobs[index].get())
-            link.sendNrpn (modulationParameter, sourceDepthParameter, sources[index].number,
-                           (int) (slider->getValue() + 63.0));
+            link.sendNrpn (ZelkaDravikControllers::Nrpn::modulation, ZelkaDravikControllers::Nrpn::sourceDepthLsb,
+                           sources[index].number, (int) (slider->getValue() + 63.0));
 }
 
 void ZelkaDravikDepthPage::setUiVal (const juce::MidiMessage& message, int)

@@ -5,11 +5,11 @@
 #include "editor/layout/JoystickSettingsBackground.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "pages/modulation/FiveSJoystickPages.h"
 
 namespace
 {
-constexpr int joystickParameterMsb = 36, joystickParameterLsb = 1;
 constexpr int settingSelector = 0, lockSelector = 1;
 constexpr int on = 127;
 constexpr int numRanges = 12;
@@ -75,7 +75,7 @@ void ZelkaDravikJoystickPage::setUpRangeSelector (ZelkaTextSlider& selector)
 //==============================================================================
 void ZelkaDravikJoystickPage::sendSetting (int selector, int state) const
 {
-    link.sendNrpn (joystickParameterMsb, joystickParameterLsb, selector, state);
+    link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::joystickLsb, selector, state);
 }
 
 void ZelkaDravikJoystickPage::sendRangeOf (const juce::Slider& selector) const
