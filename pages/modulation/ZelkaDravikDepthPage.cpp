@@ -170,15 +170,6 @@ Dravik5SDepthSection::Dravik5SDepthSection (ZelkaDravikFrame& frame, int deviceI
 
 std::unique_ptr<ZelkaDravikDepthPage> ZelkaDravikDepthPage::create (ZelkaDravikFrame& frame, int deviceIndex)
 {
-    switch (frame.getFrameModel().modelId)
-    {
-        case 25:
-            return std::make_unique<DravikDepthSection> (frame, deviceIndex);
-        case 26:
-            return std::make_unique<Dravik5SDepthSection> (frame, deviceIndex);
-        case 27:
-            return std::make_unique<Zelka5SDepthSection> (frame, deviceIndex);
-        default:
-            return std::make_unique<ZelkaDepthSection> (frame, deviceIndex);
-    }
+    return createTwinPage<ZelkaDravikDepthPage, ZelkaDepthSection, DravikDepthSection, Dravik5SDepthSection,
+                          Zelka5SDepthSection> (frame.getFrameModel().modelId, frame, deviceIndex);
 }

@@ -381,15 +381,6 @@ void DravikJoystickSection::resized()
 
 std::unique_ptr<ZelkaDravikJoystickPage> ZelkaDravikJoystickPage::create (ZelkaDravikFrame& frame, int deviceIndex)
 {
-    switch (frame.getFrameModel().modelId)
-    {
-        case 25:
-            return std::make_unique<DravikJoystickSection> (frame, deviceIndex);
-        case 26:
-            return std::make_unique<Dravik5SJoystickSection> (frame, deviceIndex);
-        case 27:
-            return std::make_unique<Zelka5SJoystickSection> (frame, deviceIndex);
-        default:
-            return std::make_unique<ZelkaJoystickSection> (frame, deviceIndex);
-    }
+    return createTwinPage<ZelkaDravikJoystickPage, ZelkaJoystickSection, DravikJoystickSection, Dravik5SJoystickSection,
+                          Zelka5SJoystickSection> (frame.getFrameModel().modelId, frame, deviceIndex);
 }

@@ -575,15 +575,6 @@ Dravik5SModSection::Dravik5SModSection (ZelkaDravikFrame& frame, int deviceIndex
 
 std::unique_ptr<ZelkaDravikModPage> ZelkaDravikModPage::create (ZelkaDravikFrame& frame, int deviceIndex)
 {
-    switch (frame.getFrameModel().modelId)
-    {
-        case 25:
-            return std::make_unique<DravikModSection> (frame, deviceIndex);
-        case 26:
-            return std::make_unique<Dravik5SModSection> (frame, deviceIndex);
-        case 27:
-            return std::make_unique<Zelka5SModSection> (frame, deviceIndex);
-        default:
-            return std::make_unique<ZelkaModSection> (frame, deviceIndex);
-    }
+    return createTwinPage<ZelkaDravikModPage, ZelkaModSection, DravikModSection, Dravik5SModSection,
+                          Zelka5SModSection> (frame.getFrameModel().modelId, frame, deviceIndex);
 }
