@@ -40,7 +40,7 @@ bool VaziruraV3AudioProcessor::isStandaloneApplication()
 {
     // The standalone entry point sets the application-creation hook before anything else runs; a
     // plug-in build never sets it.
-    return juce::JUCEApplicationBase::createInstance != nullptr;
+    return juce::JUCEApplicationBase::isStandaloneApp();
 }
 
 std::unique_ptr<QVT_Velto_Device_Manager>

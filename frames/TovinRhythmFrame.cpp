@@ -1,6 +1,7 @@
 #include "frames/TovinRhythmFrame.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
+#include "core/shared/QVT_Rounding.h"
 #include "frames/device/TovinRhythmMessages.h"
 #include "library/device/KitTransferBuffer.h"
 #include "library/device/LocalRhythmFileManager.h"
@@ -40,8 +41,7 @@ const SectionLook sectionLooks[] = {
     { "SETUP", BinaryData::setup_png, BinaryData::setup_pngSize },
 };
 
-/** Edges are unit multiples rounded to the nearest integer, ties to even. */
-int edge (double units) { return (int) std::nearbyint (units); }
+using QVT_Shared::roundHalfEven;
 
 bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
 
@@ -330,16 +330,19 @@ void TovinRhythmSection::resized()
 
 void TovinRhythmSection::layOutFull()
 {
-    const int margin = edge (0.02 * getHeight());
+    const int margin = roundHalfEven (0.02 * getHeight());
     const auto content = getLocalBounds().reduced (margin);
     for (auto* page : pages->inAddingOrder())
         page->setBounds (content);
-    const int width = edge (content.getWidth() / 11.0);
+    const int width = roundHalfEven (content.getWidth() / 11.0);
     const double row = content.getHeight() / 58.0;
 
     const auto place = [&] (juce::Component& component, double fromRows, int bottom)
-    { component.setBounds (margin, margin + edge (fromRows * row), width, bottom - margin - edge (fromRows * row)); };
-    const auto bottomOf = [&] (double rows) { return margin + edge (rows * row); };
+    {
+        component.setBounds (margin, margin + roundHalfEven (fromRows * row), width,
+                             bottom - margin - roundHalfEven (fromRows * row));
+    };
+    const auto bottomOf = [&] (double rows) { return margin + roundHalfEven (rows * row); };
 
     place (clockCaption, 0, bottomOf (2));
     place (playButton, 2, bottomOf (9));
@@ -368,14 +371,15 @@ void TovinRhythmSection::layOutSmall()
         page->setBounds (getLocalBounds());
     const double column = getWidth() / 8.0;
     const double row = getHeight() / 26.0;
-    const int columnEdges[] = { 0, edge (2 * column), edge (4 * column), edge (6 * column), getWidth() };
+    const int columnEdges[] = { 0, roundHalfEven (2 * column), roundHalfEven (4 * column), roundHalfEven (6 * column),
+                                getWidth() };
 
     juce::Component* top[] = { &playButton, &getSectionButton (Section::global), &getSectionButton (Section::kit),
                                &getSectionButton (Section::pattern) };
     juce::Component* bottom[] = { &getSectionButton (Section::anim), &getSectionButton (Section::live),
                                   &getSectionButton (Section::manager), &getSectionButton (Section::setup) };
-    const int topBottom = edge (2 * row);
-    const int bottomTop = edge (24 * row);
+    const int topBottom = roundHalfEven (2 * row);
+    const int bottomTop = roundHalfEven (24 * row);
 
     for (int i = 0; i < 4; ++i)
     {

@@ -1,6 +1,7 @@
 #include "frames/TovinWendraFrame.h"
 
 #include "app/popups/QVT_Info_Popup.h"
+#include "core/shared/QVT_Controller_Messages.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "pages/modulation/TovinWendraModSection.h"
 
@@ -18,8 +19,6 @@ constexpr int stepRepeatDelayMs = 500, stepRepeatIntervalMs = 20;
 constexpr int selectorCount = 9, maskCount = 10;
 
 const char* const selectorTexts[] = { "OSC", "KEYB", "FILT", "FEG", "AEG", "MEG", "LFO", "MOD", "FX" };
-
-bool isNrpnPart (int controller) { return controller == 6 || controller == 38 || controller == 98 || controller == 99; }
 
 int byteAt (const juce::MidiMessage& message, int index)
 {
@@ -281,7 +280,7 @@ void TovinWendraFrame::dispatchControlChange (const juce::MidiMessage& message)
             break;
     }
 
-    if (isNrpnPart (controller))
+    if (QVT_Controller_Messages::isNrpnController (controller))
     {
         for (const auto page : { Page::modulation, Page::live, Page::preset })
             handToPage (page, message, UiSection::valueSource);

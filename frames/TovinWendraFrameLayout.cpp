@@ -3,6 +3,7 @@
 #include "frames/TovinWendraFrame.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
+#include "core/shared/QVT_Rounding.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/lookandfeel/FamilyLookAndFeelBase.h"
 
@@ -11,7 +12,7 @@
 namespace
 {
 /** Rounds to the nearest integer, halves to the even neighbour. */
-int roundEven (double value) { return (int) std::nearbyint (value); }
+using QVT_Shared::roundHalfEven;
 
 constexpr double fullRowsOfUnit = 30.0, portraitRowsOfUnit = 26.0, landscapeRowsOfUnit = 14.0;
 constexpr double fullOutline = 0.07, smallOutline = 0.1;
@@ -49,7 +50,7 @@ void TovinWendraFrame::resized()
         for (auto* companion : pageCompanions())
             companion->setVisible (true);
 
-        layOut (description.full, getLocalBounds().reduced (roundEven (4.0 * outline)), liveShown, outline);
+        layOut (description.full, getLocalBounds().reduced (roundHalfEven (4.0 * outline)), liveShown, outline);
     }
     else
     {
@@ -67,8 +68,8 @@ void TovinWendraFrame::layOut (const Grid& grid, juce::Rectangle<int> area, bool
 {
     const auto columnUnit = area.getWidth() / (double) grid.columns;
     const auto rowUnit = area.getHeight() / (double) grid.rows;
-    const auto columnEdge = [&] (double column) { return area.getX() + roundEven (column * columnUnit); };
-    const auto rowEdge = [&] (double row) { return area.getY() + roundEven (row * rowUnit); };
+    const auto columnEdge = [&] (double column) { return area.getX() + roundHalfEven (column * columnUnit); };
+    const auto rowEdge = [&] (double row) { return area.getY() + roundHalfEven (row * rowUnit); };
 
     for (const auto& cell : grid.cells)
     {
@@ -89,7 +90,7 @@ void TovinWendraFrame::layOut (const Grid& grid, juce::Rectangle<int> area, bool
                 right = left + cell.span * part;
         }
 
-        const auto inset = roundEven (cell.verticalInset * outline);
+        const auto inset = roundHalfEven (cell.verticalInset * outline);
         const auto top = rowEdge (cell.r1) + inset;
         const auto bottom = rowEdge (cell.r2) - inset;
         component->setBounds (left, top, right - left, juce::jmax (0, bottom - top));
@@ -112,7 +113,7 @@ void TovinWendraFrame::selectSynthPageForSmallLayout()
 
 void TovinWendraFrame::scaleFonts (float outline)
 {
-    const auto labelBorder = roundEven (8.0 * outline);
+    const auto labelBorder = roundHalfEven (8.0 * outline);
 
     for (auto* bar : bars())
     {
@@ -120,7 +121,7 @@ void TovinWendraFrame::scaleFonts (float outline)
         // A name keeps to one line: its text area is lower than two lines of its font, so a long
         // name is narrowed, never wrapped.
         const auto nameHeight = bar->name.getHeight();
-        const auto lineBorder = roundEven (nameHeight * 0.15);
+        const auto lineBorder = roundHalfEven (nameHeight * 0.15);
         bar->name.setFont (juce::Font ((float) nameHeight * 0.4f));
         bar->name.setBorderSize ({ lineBorder, labelBorder, lineBorder, labelBorder });
         bar->name.setMinimumHorizontalScale (0.7f);
@@ -146,7 +147,7 @@ void TovinWendraFrame::paint (juce::Graphics& g)
 
     if (helper->isSmallLayout())
     {
-        const auto header = roundEven (2.0 * height / (height > width ? 28.0 : 16.0));
+        const auto header = roundHalfEven (2.0 * height / (height > width ? 28.0 : 16.0));
         g.setColour (background);
         g.fillRect (0, header, width, height - header);
         return;
@@ -162,9 +163,9 @@ void TovinWendraFrame::paint (juce::Graphics& g)
     if (badge == nullptr)
         return;
 
-    const auto x = roundEven (width * 8.0 / 11.0);
-    const auto strip = roundEven (height * description.badgeTop / 34.0);
-    const auto quarter = roundEven ((height - strip) * 0.25);
+    const auto x = roundHalfEven (width * 8.0 / 11.0);
+    const auto strip = roundHalfEven (height * description.badgeTop / 34.0);
+    const auto quarter = roundHalfEven ((height - strip) * 0.25);
     const juce::Rectangle<int> badgeArea (x, strip + quarter, juce::jmax (0, width - x),
                                           juce::jmax (0, height - strip - 2 * quarter));
     badge->drawWithin (g, badgeArea.toFloat(), juce::RectanglePlacement::centred, 1.0f);

@@ -1,6 +1,7 @@
 #include "frames/ZelkaDravikControlActions.h"
 
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 
 namespace
@@ -8,13 +9,6 @@ namespace
 namespace SourceId = ZelkaDravikFrameTables::Source;
 using namespace ZelkaDravikPatchBar;
 
-constexpr int bankSelectController = 0;
-constexpr int recordController = 72;
-constexpr int tempoCoarseController = 76;
-constexpr int tempoFineController = 77;
-constexpr int volumeController = 7;
-constexpr int patchGainController = 119;
-constexpr int linkedSequenceParameter = 182; // the pseudo-controller of NRPN 36/3
 constexpr int linkedSequenceOff = 127;
 
 // Channel 1: the device writes the instrument's channel into every channel message it sends.
@@ -105,7 +99,8 @@ void ZelkaDravikControlActions::buttonClicked (juce::Button* button)
     else if (button == c.playButton.get())
         frame.EditorFrame::sendMidi (playMessage (modelId, c.playButton->getToggleState()));
     else if (button == c.recordButton.get())
-        frame.sendMidi (SourceId::frame, controller (recordController, c.recordButton->getToggleState() ? 127 : 0));
+        frame.sendMidi (SourceId::frame,
+                        controller (ZelkaDravikControllers::Cc::record, c.recordButton->getToggleState() ? 127 : 0));
 }
 
 void ZelkaDravikControlActions::sliderValueChanged (juce::Slider* slider)
@@ -117,10 +112,11 @@ void ZelkaDravikControlActions::sliderValueChanged (juce::Slider* slider)
     {
         const auto value = (int) c.volumeSlider->getValue();
         frame.setVolumeCaption (value == 0);
-        frame.EditorFrame::sendMidi (controller (volumeController, value));
+        frame.EditorFrame::sendMidi (controller (ZelkaDravikControllers::Cc::volume, value));
     }
     else if (slider == c.patchGainSlider.get())
-        frame.EditorFrame::sendMidi (controller (patchGainController, (int) c.patchGainSlider->getValue()));
+        frame.EditorFrame::sendMidi (
+            controller (ZelkaDravikControllers::Cc::patchGain, (int) c.patchGainSlider->getValue()));
     else if (slider == c.linkedSeqSlider.get())
         linkedSequenceChanged();
 }
@@ -171,7 +167,7 @@ void ZelkaDravikControlActions::step (int direction)
         return;
 
     const auto next = stepped ({ state->patchBank, state->patchSlot }, direction, lastBank);
-    frame.EditorFrame::sendMidi (controller (bankSelectController, next.bank));
+    frame.EditorFrame::sendMidi (controller (ZelkaDravikControllers::Cc::bankSelect, next.bank));
     frame.EditorFrame::sendMidi (juce::MidiMessage::programChange (1, next.slot & 0x7F));
 }
 
@@ -241,17 +237,17 @@ void ZelkaDravikControlActions::tempoChanged()
     controls.tempoLabel->setText (juce::String (juce::roundToInt (bpm)) + " bpm", juce::dontSendNotification);
 
     const auto codes = ZelkaDravikTempo::codesFor (bpm);
-    frame.sendMidi (SourceId::frame, controller (tempoCoarseController, codes.coarse));
-    frame.sendMidi (SourceId::frame, controller (tempoFineController, codes.fine));
+    frame.sendMidi (SourceId::frame, controller (ZelkaDravikControllers::Cc::tempoCoarse, codes.coarse));
+    frame.sendMidi (SourceId::frame, controller (ZelkaDravikControllers::Cc::tempoFine, codes.fine));
 }
 
 void ZelkaDravikControlActions::linkedSequenceChanged()
 {
     const auto value = (int) controls.linkedSeqSlider->getValue();
-    const juce::uint8 message[] { 0xB0, (juce::uint8) linkedSequenceParameter,
+    const juce::uint8 message[] { 0xB0, (juce::uint8) ZelkaDravikControllers::PageParameter::linkedSequence,
                                   (juce::uint8) (value == 0 ? linkedSequenceOff : value - 1) };
 
-    ZelkaDravikFrameTables::NrpnBuffer buffer {};
-    if (frame.convertToNrpn (message, buffer.data()))
-        frame.sendNrpn (buffer.data(), SourceId::voice);
+    ZelkaDravikFrameTables::NrpnGroup group;
+    if (frame.convertToNrpn (message, group))
+        frame.sendNrpn (group, SourceId::voice);
 }

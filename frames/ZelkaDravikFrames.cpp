@@ -6,6 +6,7 @@
 #include "frames/ZelkaDravikControlActions.h"
 #include "frames/ZelkaDravikLayout.h"
 #include "frames/ZelkaDravikPageSelector.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "pages/effects/ZelkaDravikFxPage.h"
 #include "pages/envelopes/ZelkaDravikEnvelopePages.h"
@@ -24,8 +25,6 @@ using ZelkaDravikFrameTables::Route;
 namespace Source = ZelkaDravikFrameTables::Source;
 
 constexpr int joystickSysExType = 0x4D;
-constexpr int lfoModeController = 52;
-constexpr int modEnvelopeEchoController = 49;
 
 template <typename Timer>
 ZelkaDravikControls::TapTimerMaker tapTimerOf (MidiDevice& instrument)
@@ -219,27 +218,21 @@ void ZelkaDravikFrame::sendMidi (int source, const juce::MidiMessage& message)
         storeInPatchImage (message);
         if (source != Source::live)
             echo (Role::live, message, UiSection::valueSource);
-        if (source == Source::modulation && message.getControllerNumber() == modEnvelopeEchoController)
+        if (source == Source::modulation &&
+            message.getControllerNumber() == ZelkaDravikControllers::Cc::modulationEnvelope)
             echo (Role::modEnvelope, message, UiSection::valueSource);
     }
 }
 
-void ZelkaDravikFrame::sendNrpn (const juce::uint8* buffer, int source)
+void ZelkaDravikFrame::sendNrpn (const NrpnGroup& group, int source)
 {
-    // The data LSB (CC 38) goes before the data MSB (CC 6), as the instruments expect.
-    for (const auto offset : { 0, 3, 9, 6 })
-        send (frameModel.nrpnRoute, source,
-              juce::MidiMessage (buffer[offset], buffer[offset + 1], buffer[offset + 2], 0.0));
+    for (const auto& message : QVT_Controller_Messages::nrpn (group.channel, group.numbers))
+        send (frameModel.nrpnRoute, source, message);
 }
 
-bool ZelkaDravikFrame::convertToNrpn (const juce::uint8* message, juce::uint8* buffer) const
+bool ZelkaDravikFrame::convertToNrpn (const juce::uint8* message, NrpnGroup& group) const
 {
-    NrpnBuffer converted;
-    if (!ZelkaDravikFrameTables::convertToNrpn (frameModel, message, converted))
-        return false;
-
-    std::copy (converted.begin(), converted.end(), buffer);
-    return true;
+    return ZelkaDravikFrameTables::convertToNrpn (frameModel, message, group);
 }
 
 void ZelkaDravikFrame::nrpnToDataBytes (const juce::MidiRPNMessage& nrpn, int* out)
@@ -258,7 +251,7 @@ void ZelkaDravikFrame::setLfoModeBit (int bit, bool on)
         lfoModeBits &= ~(1u << bit);
 
     send (frameModel.lfoModeRoute, Source::frame,
-          juce::MidiMessage::controllerEvent (1, lfoModeController, (int) (lfoModeBits & 0x7F)));
+          juce::MidiMessage::controllerEvent (1, ZelkaDravikControllers::Cc::lfoMode, (int) (lfoModeBits & 0x7F)));
 }
 
 void ZelkaDravikFrame::setPatchDisplay (const juce::String& name, int bank, int slot)

@@ -37,7 +37,7 @@ class ZelkaDravikFrame : public SharedLookEditorFrame,
 {
 public:
     using Role = ZelkaDravikFrameTables::Role;
-    using NrpnBuffer = ZelkaDravikFrameTables::NrpnBuffer;
+    using NrpnGroup = ZelkaDravikFrameTables::NrpnGroup;
 
     ~ZelkaDravikFrame() override;
 
@@ -49,11 +49,11 @@ public:
         page sent it) and, for CC 49 from the modulation page, to the modulation envelope page. */
     void sendMidi (int source, const juce::MidiMessage& message) override;
 
-    /** The four controllers of an NRPN buffer, in the order 99, 98, 38, 6. */
-    void sendNrpn (const juce::uint8* buffer, int source);
-    /** A page-parameter message (status, id 128-197, value) as an NRPN buffer; false when the
-        model has no NRPN for the id (the buffer is left alone). */
-    bool convertToNrpn (const juce::uint8* message, juce::uint8* buffer) const;
+    /** The four controllers of an NRPN, in the instruments' order, on the model's NRPN route. */
+    void sendNrpn (const NrpnGroup& group, int source);
+    /** A page-parameter message (status, id 128-197, value) as an NRPN group; false when the
+        model has no NRPN for the id (the group is left alone). */
+    bool convertToNrpn (const juce::uint8* message, NrpnGroup& group) const;
     static void nrpnToDataBytes (const juce::MidiRPNMessage& nrpn, int* out);
 
     /** Sets or clears an LFO page's mode bit and sends the bits as CC 52. The Zelka 8 has none. */

@@ -4,7 +4,28 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
+#include <utility>
+
 class ZelkaDravikFrame;
+
+/** The twin of a page kind for `modelId`: the Dravik 8's (25), the Dravik 5S's (26), the Zelka
+    5S's (27), or for any other id the Zelka 8's; each built from the same arguments. */
+template <typename Page, typename Zelka8, typename Dravik8, typename Dravik5S, typename Zelka5S, typename... Args>
+std::unique_ptr<Page> createTwinPage (int modelId, Args&&... args)
+{
+    switch (modelId)
+    {
+        case 25:
+            return std::make_unique<Dravik8> (std::forward<Args> (args)...);
+        case 26:
+            return std::make_unique<Dravik5S> (std::forward<Args> (args)...);
+        case 27:
+            return std::make_unique<Zelka5S> (std::forward<Args> (args)...);
+        default:
+            return std::make_unique<Zelka8> (std::forward<Args> (args)...);
+    }
+}
 
 /** What every page of a Zelka or Dravik editor has: its frame, through which it sends, the
     device's index, and (for the pages that read it) the device tree. Until a page kind fills in

@@ -23,7 +23,7 @@ public:
     struct Environment
     {
         /** The standalone application shows the audio settings and the problem report. */
-        bool standalone = juce::JUCEApplicationBase::createInstance != nullptr;
+        bool standalone = juce::JUCEApplicationBase::isStandaloneApp();
         /** Hands a link (manual page, mailto) to the system's default handler. */
         std::function<bool (const juce::String& link)> openLink = [] (const juce::String& link)
         { return juce::URL (link).launchInDefaultBrowser(); };

@@ -1,13 +1,11 @@
 #include "app/plugin/QVT_Plugin_Midi_Filters.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "core/values/QVT_Parameter_Tag.h"
 
 namespace
 {
-// The controllers of a four-message NRPN: data entry MSB and LSB, parameter number LSB and MSB.
-constexpr int nrpnControllers[] = { 6, 38, 98, 99 };
-
 bool statusNibbleIs (const juce::MidiMessage& message, int nibble)
 {
     return message.getRawDataSize() > 0 && (message.getRawData()[0] >> 4) == nibble;
@@ -47,8 +45,9 @@ void QVT_Patch_Controllers::collect() const
 {
     controllers.reset();
 
-    for (auto controller : nrpnControllers)
-        controllers.set ((size_t) controller);
+    for (int controller = 0; controller < 128; ++controller)
+        if (QVT_Controller_Messages::isNrpnController (controller))
+            controllers.set ((size_t) controller);
 
     // Every version entry counts: the instrument may run any of the firmware versions they name.
     for (const auto& device : deviceList)

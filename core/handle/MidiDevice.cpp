@@ -1,13 +1,12 @@
 #include "core/handle/MidiDevice.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "core/values/QVTV2_Value_IO.h"
 
 #include <juce_events/juce_events.h>
 
 namespace
 {
-/** The model ids that have a state object, in the order of the model table. */
-constexpr int stateModels[] = { 24, 25, 26, 27, 100, 102, 104, 120 };
 constexpr int firstTovinSynth = 100;
 
 /** The message with its channel replaced; SysEx and system messages stay as they are. */
@@ -22,8 +21,6 @@ juce::MidiMessage onChannel (const juce::MidiMessage& message, int channel)
     bytes[0] = (juce::uint8) ((bytes[0] & 0xF0) | ((channel - 1) & 0x0F));
     return juce::MidiMessage (bytes, message.getRawDataSize(), message.getTimeStamp());
 }
-
-bool isNrpnPart (int controller) { return controller == 6 || controller == 38 || controller == 98 || controller == 99; }
 } // namespace
 
 MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce::String& output,
@@ -106,10 +103,8 @@ void MidiDevice::routeSysExToState (juce::MidiMessage message)
 
 bool MidiDevice::isFirstTovinSynth() const { return modelId == firstTovinSynth; }
 
-bool MidiDevice::hasStateModel() const
-{
-    return std::find (std::begin (stateModels), std::end (stateModels), modelId) != std::end (stateModels);
-}
+// The models with a state object are the ones createMidiDeviceState knows; it made ours, or none.
+bool MidiDevice::hasStateModel() const { return state != nullptr; }
 
 bool MidiDevice::goesToPolyChain() const
 {
@@ -145,7 +140,7 @@ void MidiDevice::handleIncoming (juce::MidiMessage message)
         if (isFirstTovinSynth())
             toChainOr (3, false);
         else if (hasStateModel())
-            notifyUiListener (message, 3, isNrpnPart (message.getControllerNumber()));
+            notifyUiListener (message, 3, QVT_Controller_Messages::isNrpnController (message.getControllerNumber()));
     }
     else if (message.isNoteOnOrOff() || message.isPitchWheel())
     {

@@ -1,5 +1,6 @@
 #include "core/values/QVTV2_Value_IO.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "core/values/QVT_Parameter_Tag.h"
 #include "core/values/QVT_Version_Entries.h"
@@ -11,11 +12,6 @@ namespace
 constexpr int sysExTypeIndex = 5;
 constexpr int sysExValueIndex = 6;
 constexpr int parameterSysExSize = 8; // F0, manufacturer (3), model, type, value, F7
-
-bool isNrpnController (int controller)
-{
-    return controller == 6 || controller == 38 || controller == 98 || controller == 99;
-}
 
 /** These trees carry no parameter nodes: their instruments are driven by their own SysEx only. */
 bool hasParameterNodes (const juce::ValueTree& deviceTree)
@@ -177,7 +173,7 @@ juce::String QVTV2_Value_IO::tagForMessage (const juce::MidiMessage& message, in
     {
         const auto controller = message.getControllerNumber();
 
-        if (!isNrpnController (controller))
+        if (!QVT_Controller_Messages::isNrpnController (controller))
         {
             value = message.getControllerValue();
             return QVT_Parameter_Tag::forControlChange (controller);

@@ -1,5 +1,6 @@
 #include "core/values/QVT_Parameter_Tag.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "core/shared/QVT_Sysex_Constants.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "core/shared/QVT_Text_Helpers.h"
@@ -12,10 +13,8 @@ int sevenBits (int value) { return value & QVT_Sysex::maxDataByte; }
 
 juce::Array<juce::MidiMessage> nrpnMessages (int channel, const int (&numbers)[3], int value)
 {
-    return { juce::MidiMessage::controllerEvent (channel, 99, sevenBits (numbers[0])),
-             juce::MidiMessage::controllerEvent (channel, 98, sevenBits (numbers[1])),
-             juce::MidiMessage::controllerEvent (channel, 38, sevenBits (value)),
-             juce::MidiMessage::controllerEvent (channel, 6, sevenBits (numbers[2])) };
+    const auto messages = QVT_Controller_Messages::nrpn (channel, { numbers[0], numbers[1], numbers[2], value });
+    return { messages.data(), (int) messages.size() };
 }
 
 int sysExDataByte (int value, int min, int max)
@@ -109,7 +108,7 @@ juce::Array<juce::MidiMessage> buildMessagesForTag (const QVT_Parameter_Tag& tag
     switch (tag.kind)
     {
         case QVT_Parameter_Tag::Kind::controlChange:
-            return { juce::MidiMessage::controllerEvent (channel, sevenBits (tag.numbers[0]), sevenBits (value)) };
+            return { QVT_Controller_Messages::controlChange (channel, tag.numbers[0], value) };
         case QVT_Parameter_Tag::Kind::nrpn:
             return nrpnMessages (channel, tag.numbers, value);
         case QVT_Parameter_Tag::Kind::sysEx:

@@ -1,16 +1,16 @@
 #include "editor/layout/ProportionalPlacement.h"
 
-#include <cmath>
+#include "core/shared/QVT_Rounding.h"
 
 namespace ProportionalPlacement
 {
 juce::Rectangle<int> snapToPixels (float left, float top, float width, float height)
 {
-    // std::nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const auto x = (int) std::nearbyint (left);
-    const auto y = (int) std::nearbyint (top);
-    const auto right = (int) std::nearbyint (left + width);
-    const auto bottom = (int) std::nearbyint (top + height);
+    using QVT_Shared::roundHalfEven;
+    const auto x = roundHalfEven (left);
+    const auto y = roundHalfEven (top);
+    const auto right = roundHalfEven (left + width);
+    const auto bottom = roundHalfEven (top + height);
     return { x, y, right - x, bottom - y };
 }
 } // namespace ProportionalPlacement

@@ -1,6 +1,7 @@
 #include "editor/preset/PresetEditor.h"
 
 #include "core/devices/QVT_Velto_Messages.h"
+#include "core/shared/QVT_Controller_Messages.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/EditorWidgets.h"
 #include "editor/layout/ProportionalLayout.h"
@@ -49,6 +50,9 @@ void wrapPosition (int& bank, int& slot, int presetsPerBank, int bankCount)
     else if (bank < 0)
         bank += bankCount;
 }
+
+/** The NRPN parameter MSB that asks for a stored sequence. */
+constexpr int sequenceNrpn = 35;
 } // namespace
 
 const juce::String PresetEditor::nameCharacters (
@@ -227,11 +231,9 @@ void PresetEditor::requestPreset (int bank, int slot)
 {
     if (kind == sequences)
     {
-        // NRPN 35/0 with the bank as data entry MSB and the slot as LSB, LSB first.
-        send (juce::MidiMessage::controllerEvent (1, 99, 35));
-        send (juce::MidiMessage::controllerEvent (1, 98, 0));
-        send (juce::MidiMessage::controllerEvent (1, 38, slot & 0x7f));
-        send (juce::MidiMessage::controllerEvent (1, 6, bank & 0x7f));
+        // NRPN 35/0 with the bank as data entry MSB and the slot as LSB.
+        for (const auto& message : QVT_Controller_Messages::nrpn (1, { sequenceNrpn, 0, bank, slot }))
+            send (message);
     }
     else if (kind == effectPresets)
     {

@@ -202,23 +202,16 @@ int tempoFrom (int coarse, int fine)
     return (int) (whole + 0.05 * ((fine >> 1) & 31));
 }
 
-bool convertToNrpn (const Model& model, const juce::uint8* message, NrpnBuffer& buffer)
+bool convertToNrpn (const Model& model, const juce::uint8* message, NrpnGroup& group)
 {
-    const auto group = QVT_Zelka_Dravik_Models::pseudoCcToNrpn (model.patch, message[1], message[2]);
-    if (!group)
+    const auto converted = QVT_Zelka_Dravik_Models::pseudoCcToNrpn (model.patch, message[1], message[2]);
+    if (!converted)
         return false;
 
     // The device writes the instrument's channel over the status nibble anyway.
-    const auto status = (juce::uint8) (model.nrpnOnSecondChannel ? 0xB1 : 0xB0 | (message[0] & 0x0F));
-    const int controllers[] = { 0x63, 0x62, 0x06, 0x26 };
-    const int values[] = { group->parameterMsb, group->parameterLsb, group->dataMsb, group->dataLsb };
-
-    for (size_t i = 0; i < 4; ++i)
-    {
-        buffer[i * 3] = status;
-        buffer[i * 3 + 1] = (juce::uint8) controllers[i];
-        buffer[i * 3 + 2] = (juce::uint8) (values[i] & 0x7F);
-    }
+    group.channel = model.nrpnOnSecondChannel ? pageNrpnChannel : (message[0] & 0x0F) + 1;
+    group.numbers = { converted->parameterMsb & 0x7F, converted->parameterLsb & 0x7F, converted->dataMsb & 0x7F,
+                      converted->dataLsb & 0x7F };
     return true;
 }
 

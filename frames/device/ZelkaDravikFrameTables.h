@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Zelka_Dravik_Tables.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -176,13 +177,22 @@ inline constexpr int startTempoCoarse = 40;
 /** The tempo a coarse (CC 76) and a fine (CC 77) code stand for, truncated to whole bpm. */
 int tempoFrom (int coarse, int fine);
 
-/** A 12-byte NRPN buffer: CC 99, 98, 6, 38, each as status, controller, value. */
-using NrpnBuffer = std::array<juce::uint8, 12>;
+/** The channel the pages build their NRPNs on; the device writes the instrument's over it. */
+inline constexpr int pageNrpnChannel = 2;
 
-/** Converts a page-parameter message (status, id 128-197, value) into the NRPN buffer by the
-    model's conversion. Returns false and leaves the buffer alone when the model has no row. The
-    Zelka 8 writes status 0xB1, the others keep the message's channel nibble. */
-bool convertToNrpn (const Model& model, const juce::uint8* message, NrpnBuffer& buffer);
+/** An NRPN a page or the frame sends: the channel its status bytes carry and its numbers. */
+struct NrpnGroup
+{
+    int channel = pageNrpnChannel;
+    QVT_Controller_Messages::Nrpn numbers;
+
+    bool operator== (const NrpnGroup& other) const { return channel == other.channel && numbers == other.numbers; }
+};
+
+/** Converts a page-parameter message (status, id 128-197, value) into an NRPN group by the
+    model's conversion. Returns false and leaves the group alone when the model has no row. The
+    Zelka 8 writes channel 2, the others keep the message's channel. */
+bool convertToNrpn (const Model& model, const juce::uint8* message, NrpnGroup& group);
 
 /** The data bytes of a parsed NRPN in the order the framework's generator emits its controllers:
     parameter LSB, parameter MSB, then (14-bit) data LSB and data MSB, or (7-bit) the value; a

@@ -1,16 +1,16 @@
 #include "instruments/decoding/QVT_Patch_Dump_Walk.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
 
 namespace
 {
 void relayNrpn (std::vector<QVT_Editor_Relay>& relays, int channel, const QVT_Nrpn_Group& group)
 {
-    using QVT_Patch_Dump_Walk::controlChange;
-    relays.push_back ({ controlChange (channel, 99, group.parameterMsb), true });
-    relays.push_back ({ controlChange (channel, 98, group.parameterLsb), true });
-    relays.push_back ({ controlChange (channel, 38, group.dataLsb), true });
-    relays.push_back ({ controlChange (channel, 6, group.dataMsb), true });
+    const QVT_Controller_Messages::Nrpn numbers { group.parameterMsb, group.parameterLsb, group.dataMsb,
+                                                  group.dataLsb };
+    for (const auto& message : QVT_Controller_Messages::nrpn (channel, numbers))
+        relays.push_back ({ message, true });
 }
 
 /** One position of a dump: nothing for controller 0, a plain control change for 1-127, the
@@ -23,7 +23,7 @@ void relayPosition (std::vector<QVT_Editor_Relay>& relays, const QVT_Zelka_Dravi
 
     if (controller < QVT_Zelka_Dravik_Models::firstPseudoController)
     {
-        relays.push_back ({ QVT_Patch_Dump_Walk::controlChange (channel, controller, value), plainUnderLock });
+        relays.push_back ({ QVT_Controller_Messages::controlChange (channel, controller, value), plainUnderLock });
         return;
     }
 
@@ -34,11 +34,6 @@ void relayPosition (std::vector<QVT_Editor_Relay>& relays, const QVT_Zelka_Dravi
 
 namespace QVT_Patch_Dump_Walk
 {
-juce::MidiMessage controlChange (int channel, int controller, int value)
-{
-    return juce::MidiMessage::controllerEvent (juce::jlimit (1, 16, channel), controller & 0x7F, value & 0x7F);
-}
-
 std::optional<QVT_Decoded_Patch> walkPatchDump (const QVT_Zelka_Dravik_Model& model, const juce::uint8* message,
                                                 int size, int channel)
 {

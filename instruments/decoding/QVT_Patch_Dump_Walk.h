@@ -37,11 +37,8 @@ inline constexpr int fxValueOffset = 7;
 inline constexpr int muteSlotType = 0x04;
 inline constexpr int muteSlotMinSize = 9; // up to byte 7 and F7
 
-/** B0 OR (channel - 1), controller, value AND 0x7F; the channel limited to 1-16. */
-juce::MidiMessage controlChange (int channel, int controller, int value);
-
 /** The patch walk: plain controllers relay without the lock, converted ones as the four control
-    changes 99, 98, 38, 6 under the lock; a number without a conversion gives nothing. */
+    changes of their NRPN under the lock; a number without a conversion gives nothing. */
 std::optional<QVT_Decoded_Patch> walkPatchDump (const QVT_Zelka_Dravik_Model& model, const juce::uint8* message,
                                                 int size, int channel);
 

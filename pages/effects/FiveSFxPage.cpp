@@ -6,12 +6,11 @@
 #include "editor/layout/ProportionalGrid.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "pages/effects/device/DelayTimeScale.h"
 
 namespace
 {
-constexpr int fxNrpnParameterMsb = 34;
-constexpr int delaySyncController = 55;
 constexpr double mixMaximum = 127.0;
 
 const juce::StringArray chorusNames { "Mod Depth", "Rate", "Feedback", "Dry:Wet Mix" };
@@ -118,7 +117,7 @@ void FiveSFxPage::comboBoxChanged (juce::ComboBox*) { sendFxNrpn (delay, 0, vari
 
 void FiveSFxPage::buttonClicked (juce::Button*)
 {
-    sendControlChange (delaySyncController, syncLed.getToggleState() ? 127 : 0);
+    sendControlChange (ZelkaDravikControllers::Cc::delaySync, syncLed.getToggleState() ? 127 : 0);
     updateTimeCaption();
 }
 
@@ -143,19 +142,15 @@ void FiveSFxPage::followMix (Effect fx)
 
 void FiveSFxPage::sendFxNrpn (int fx, int dataMsb, int dataLsb)
 {
-    // The data LSB (CC 38) goes before the data MSB (CC 6), as the instruments expect.
-    const std::pair<int, int> wireOrder[] {
-        { 99, fxNrpnParameterMsb }, { 98, fx & 0x7f }, { 38, dataLsb & 0x7f }, { 6, dataMsb & 0x7f }
-    };
-
-    for (const auto& [controller, value] : wireOrder)
-        sendControlChange (controller, value);
+    for (const auto& message :
+         QVT_Controller_Messages::nrpn (1, { ZelkaDravikControllers::Nrpn::effects, fx, dataMsb, dataLsb }))
+        getFrame().sendMidi (ZelkaDravikFrameTables::Source::effects, message);
 }
 
 void FiveSFxPage::sendControlChange (int controller, int value)
 {
     getFrame().sendMidi (ZelkaDravikFrameTables::Source::effects,
-                         juce::MidiMessage::controllerEvent (1, controller, value));
+                         QVT_Controller_Messages::controlChange (1, controller, value));
 }
 
 //==============================================================================
@@ -172,7 +167,7 @@ void FiveSFxPage::setUiVal (const juce::MidiMessage& message, int)
         if (parameter.isNRPN)
             handleNrpn (parameter);
     }
-    else if (message.getControllerNumber() == delaySyncController)
+    else if (message.getControllerNumber() == ZelkaDravikControllers::Cc::delaySync)
     {
         syncLed.setToggleState (message.getControllerValue() >= model.syncOnFrom, juce::dontSendNotification);
         updateTimeCaption();
@@ -184,7 +179,7 @@ void FiveSFxPage::handleNrpn (const juce::MidiRPNMessage& nrpn)
     const auto parts = QVT_Shared::makeNrpnObject (nrpn);
     const auto fx = (int) parts["98"], dataMsb = (int) parts["6"], dataLsb = (int) parts["38"];
 
-    if ((int) parts["99"] != fxNrpnParameterMsb)
+    if ((int) parts["99"] != ZelkaDravikControllers::Nrpn::effects)
         return;
 
     if (dataMsb >= 1 && dataMsb <= knobsPerEffect)

@@ -4,6 +4,7 @@
 #include "core/shared/QVT_Text_Helpers.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "pages/effects/FxTypeInfos.h"
 #include "pages/effects/device/DelayTimeScale.h"
@@ -11,7 +12,6 @@
 
 namespace
 {
-constexpr int fxNrpnParameterMsb = 34;
 
 enum Controller
 {
@@ -265,13 +265,9 @@ void ThreeSlotFxPage::sendTime (int slot, int position)
 
 void ThreeSlotFxPage::sendFxNrpn (int slotNumber, int dataMsb, int dataLsb)
 {
-    // Channel 2, as the frame's own NRPN groups; the device puts in the instrument's channel.
-    constexpr juce::uint8 status = 0xb1;
-    const ZelkaDravikFrame::NrpnBuffer group { status, 99, fxNrpnParameterMsb,
-                                               status, 98, (juce::uint8) slotNumber,
-                                               status, 6,  (juce::uint8) (dataMsb & 0x7f),
-                                               status, 38, (juce::uint8) (dataLsb & 0x7f) };
-    getFrame().sendNrpn (group.data(), ZelkaDravikFrameTables::Source::effects);
+    getFrame().sendNrpn ({ ZelkaDravikFrameTables::pageNrpnChannel,
+                           { ZelkaDravikControllers::Nrpn::effects, slotNumber, dataMsb, dataLsb } },
+                         ZelkaDravikFrameTables::Source::effects);
 }
 
 //==============================================================================

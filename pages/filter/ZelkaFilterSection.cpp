@@ -2,15 +2,12 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "pages/filter/FilterPageLayout.h"
 #include "pages/filter/device/FilterTables.h"
 
 namespace
 {
-constexpr int morphController = 33;
-constexpr int cutoffController = 34;
-constexpr int resonanceController = 35;
-constexpr int typeController = 42;
 constexpr int cutoffAlias = 74; // the cutoff controller of the general MIDI sound controllers
 constexpr int fewerTypes = 4;
 } // namespace
@@ -102,13 +99,13 @@ void ZelkaFilterSection::sliderValueChanged (juce::Slider* slider)
         link.sendPageParameter (FilterTables::scalingPseudoController, value);
     else if (slider == &c.type)
     {
-        link.sendController (typeController, value);
+        link.sendController (ZelkaDravikControllers::Cc::filterType, value);
         c.graph.setFilterType (value);
     }
     else
-        link.sendController (slider == &c.morph    ? morphController
-                             : slider == &c.cutoff ? cutoffController
-                                                   : resonanceController,
+        link.sendController (slider == &c.morph    ? ZelkaDravikControllers::Cc::filterMorph
+                             : slider == &c.cutoff ? ZelkaDravikControllers::Cc::filterCutoff
+                                                   : ZelkaDravikControllers::Cc::filterResonance,
                              value);
 }
 
@@ -128,17 +125,17 @@ void ZelkaFilterSection::setUiVal (const juce::MidiMessage& message, int)
 
     switch (message.getRawData()[1])
     {
-        case morphController:
+        case ZelkaDravikControllers::Cc::filterMorph:
             showKnob (c.morph, value);
             break;
-        case cutoffController:
+        case ZelkaDravikControllers::Cc::filterCutoff:
         case cutoffAlias:
             showKnob (c.cutoff, value);
             break;
-        case resonanceController:
+        case ZelkaDravikControllers::Cc::filterResonance:
             showKnob (c.resonance, value);
             break;
-        case typeController:
+        case ZelkaDravikControllers::Cc::filterType:
             c.type.setValueAndText (value, juce::dontSendNotification);
             c.graph.setFilterType ((int) c.type.getValue());
             break;

@@ -1,5 +1,6 @@
 #include "pages/live/AnimationRows.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "pages/live/LiveControls.h"
 #include "pages/live/device/TovinSynth2LiveRules.h"
 
@@ -65,7 +66,7 @@ AnimationRows::~AnimationRows() { blinkTimer->stop(); }
 
 void AnimationRows::sendController (int controller, int value)
 {
-    send (juce::MidiMessage::controllerEvent (1, controller, value & 0x7f));
+    send (QVT_Controller_Messages::controlChange (1, controller, value));
 }
 
 bool AnimationRows::follow (int controller, int value)
@@ -159,10 +160,8 @@ void AnimationRows::setStepValue (int step, int value) { graphs[selectedAnimatio
 void AnimationRows::stepValueChanged (VeltoSeqParamGraph* graph, int step, int value)
 {
     const int row = graphs.indexOf (graph);
-    sendController (99, stepNrpn);
-    sendController (98, row);
-    sendController (38, value);
-    sendController (6, step);
+    for (const auto& message : QVT_Controller_Messages::nrpn (1, { stepNrpn, row, step, value }))
+        send (message);
 }
 
 void AnimationRows::sendLoop (int value)

@@ -7,16 +7,12 @@
 #include "editor/layout/ProportionalLayout.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 
 namespace
 {
 namespace Tables = LivePageTables;
-namespace Cc
-{
-constexpr int modWheel = 1, octave = 40, gate = 53, arp = 58, octaveRange = 59, pattern = 60, division = 61,
-              sustain = 64, transpose = 75, swing = 78, chordLatch = 96;
-} // namespace Cc
-constexpr int arpParameterMsb = 36, arpPatternLsb = 5, arpRestLsb = 6, chordInvertLsb = 7;
+namespace Cc = ZelkaDravikControllers::Cc;
 constexpr int on = 127;
 const juce::Identifier discoveryType ("Discovery"), versionProperty ("Version");
 
@@ -216,7 +212,7 @@ void ZelkaDravikLivePage::sliderValueChanged (juce::Slider* slider)
     else if (slider == &transposeSlider)
         sendController (Cc::transpose, Tables::transposeToController (value));
     else if (slider == &chordInvertSlider)
-        link.sendNrpn (arpParameterMsb, chordInvertLsb, 0, value);
+        link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::chordInvertLsb, 0, value);
 }
 
 void ZelkaDravikLivePage::buttonClicked (juce::Button* button)
@@ -232,9 +228,10 @@ void ZelkaDravikLivePage::buttonClicked (juce::Button* button)
     else if (button == &chordSetButton)
         setChordSetMode (isOn);
     else if (button == &arpPatternButton)
-        link.sendNrpn (arpParameterMsb, arpPatternLsb, 0, isOn ? on : 0);
+        link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::arpPatternLsb, 0,
+                       isOn ? on : 0);
     else if (button == &arpRestButton)
-        link.sendNrpn (arpParameterMsb, arpRestLsb, 0, on);
+        link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::arpRestLsb, 0, on);
     else
         resized(); // a zoom button
 }
@@ -287,7 +284,8 @@ void ZelkaDravikLivePage::setUiVal (const juce::MidiMessage& message, int)
     if (nrpnDetector.parseControllerMessage (message.getChannel(), controller, value, nrpn))
     {
         const auto bytes = PageFrameLink::dataBytesOf (nrpn);
-        if (bytes.parameterMsb == arpParameterMsb && bytes.parameterLsb == chordInvertLsb)
+        if (bytes.parameterMsb == ZelkaDravikControllers::Nrpn::voice &&
+            bytes.parameterLsb == ZelkaDravikControllers::Nrpn::chordInvertLsb)
             chordInvertSlider.setValueAndText (bytes.valueLsb & 0x7F, juce::dontSendNotification);
     }
 

@@ -6,15 +6,12 @@
 #include "editor/layout/ProportionalGrid.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 
 namespace
 {
 namespace Tables = LivePageTables;
-namespace Cc
-{
-constexpr int glide = 5, voiceMode = 9, distortion = 12, arp = 58;
-} // namespace Cc
-constexpr int voiceParameterMsb = 36, driftLsb = 0, widthLsb = 2, vintageLsb = 10;
+namespace Cc = ZelkaDravikControllers::Cc;
 // The frame hands the 8-voice page its NRPNs as (0xB0, id, value).
 constexpr int driftId = 151, widthId = 152, vintageId = 196;
 const juce::Identifier discoveryType ("Discovery"), versionProperty ("Version");
@@ -154,11 +151,11 @@ void EightVoiceKeyboardPage::sliderValueChanged (juce::Slider* slider)
     const auto value = (int) slider->getValue();
 
     if (slider == &widthSlider)
-        link.sendNrpn (voiceParameterMsb, widthLsb, 0, value);
+        link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::widthLsb, 0, value);
     else if (slider == &vintageKnob)
-        link.sendNrpn (voiceParameterMsb, vintageLsb, 0, value);
+        link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::vintageLsb, 0, value);
     else if (model.hasDrift)
-        link.sendNrpn (voiceParameterMsb, driftLsb, 0, value);
+        link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::driftLsb, 0, value);
     else
         sendController (Cc::glide, Tables::glideToController (value));
 }
@@ -278,7 +275,7 @@ void FiveSKeyboardPage::sliderValueChanged (juce::Slider* slider)
     else if (model.fourthController != 0)
         sendController (model.fourthController, value);
     else
-        link.sendNrpn (voiceParameterMsb, widthLsb, 0, value);
+        link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::widthLsb, 0, value);
 }
 
 void FiveSKeyboardPage::buttonClicked (juce::Button*)
@@ -298,7 +295,7 @@ void FiveSKeyboardPage::setUiVal (const juce::MidiMessage& message, int)
     juce::MidiRPNMessage nrpn {};
     if (model.fourthController == 0 &&
         nrpnDetector.parseControllerMessage (message.getChannel(), controller, value, nrpn) &&
-        PageFrameLink::dataBytesOf (nrpn).parameterLsb == widthLsb)
+        PageFrameLink::dataBytesOf (nrpn).parameterLsb == ZelkaDravikControllers::Nrpn::widthLsb)
         fourthKnob.setValueAndRefresh (PageFrameLink::dataBytesOf (nrpn).valueLsb, quiet);
 
     if (controller == Cc::voiceMode)

@@ -4,10 +4,10 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/ProportionalGrid.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 
 namespace
 {
-constexpr int zController = 11;
 constexpr int modeSelector = 0;
 } // namespace
 
@@ -42,7 +42,7 @@ void FiveSJoystickPage::zReleased()
 bool FiveSJoystickPage::familySliderChanged (juce::Slider& slider)
 {
     if (&slider == &zSlider)
-        sendController (zController, juce::roundToInt (zSlider.getValue()));
+        sendController (ZelkaDravikControllers::Cc::joystickZ, juce::roundToInt (zSlider.getValue()));
     else if (&slider == &patchModeSelector)
         sendSetting (modeSelector, juce::roundToInt (patchModeSelector.getValue()));
     else
@@ -63,7 +63,7 @@ void FiveSJoystickPage::settingReceived (int state)
 
 void FiveSJoystickPage::controllerReceived (int controller, int value)
 {
-    if (controller == zController)
+    if (controller == ZelkaDravikControllers::Cc::joystickZ)
         zSlider.setValue (value, juce::dontSendNotification);
 }
 

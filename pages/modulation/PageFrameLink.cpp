@@ -15,11 +15,8 @@ void PageFrameLink::send (const juce::MidiMessage& message) const { frame.sendMi
 
 void PageFrameLink::sendNrpn (int parameterMsb, int parameterLsb, int dataMsb, int dataLsb) const
 {
-    const ZelkaDravikFrame::NrpnBuffer buffer { 0xb1, 99, (juce::uint8) (parameterMsb & 0x7f),
-                                                0xb1, 98, (juce::uint8) (parameterLsb & 0x7f),
-                                                0xb1, 6,  (juce::uint8) (dataMsb & 0x7f),
-                                                0xb1, 38, (juce::uint8) (dataLsb & 0x7f) };
-    frame.sendNrpn (buffer.data(), source);
+    frame.sendNrpn ({ ZelkaDravikFrameTables::pageNrpnChannel, { parameterMsb, parameterLsb, dataMsb, dataLsb } },
+                    source);
 }
 
 std::optional<int> PageFrameLink::channelIndex (bool followMpe) const

@@ -28,9 +28,8 @@ public:
     /** Through the frame's send routine, which drops it while the instrument is gone. */
     void send (const juce::MidiMessage& message) const;
 
-    /** The four controller messages of an NRPN, on channel 2 (the device writes the instrument's):
-        CC 99 and CC 98 with the parameter, then CC 38 and CC 6 with the data, so that a receiver
-        completes a 14-bit value on CC 6. */
+    /** The four controller messages of an NRPN, on channel 2 (the device writes the instrument's),
+        in the instruments' order. */
     void sendNrpn (int parameterMsb, int parameterLsb, int dataMsb, int dataLsb) const;
 
     /** The status-byte channel (0..15) of a control change the page builds itself: the instrument's

@@ -4,10 +4,10 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 
 namespace
 {
-constexpr int modulationParameter = 32, sourceDepthParameter = 12;
 } // namespace
 
 ZelkaDravikDepthPage::ZelkaDravikDepthPage (ZelkaDravikFrame& frame, int deviceIndex,
@@ -46,8 +46,8 @@ void ZelkaDravikDepthPage::sliderValueChanged (juce::Slider* slider)
 {
     for (size_t index = 0; index < knobs.size(); ++index)
         if (slider == knobs[index].get())
-            link.sendNrpn (modulationParameter, sourceDepthParameter, sources[index].number,
-                           (int) (slider->getValue() + 63.0));
+            link.sendNrpn (ZelkaDravikControllers::Nrpn::modulation, ZelkaDravikControllers::Nrpn::sourceDepthLsb,
+                           sources[index].number, (int) (slider->getValue() + 63.0));
 }
 
 void ZelkaDravikDepthPage::setUiVal (const juce::MidiMessage& message, int)
@@ -170,15 +170,6 @@ Dravik5SDepthSection::Dravik5SDepthSection (ZelkaDravikFrame& frame, int deviceI
 
 std::unique_ptr<ZelkaDravikDepthPage> ZelkaDravikDepthPage::create (ZelkaDravikFrame& frame, int deviceIndex)
 {
-    switch (frame.getFrameModel().modelId)
-    {
-        case 25:
-            return std::make_unique<DravikDepthSection> (frame, deviceIndex);
-        case 26:
-            return std::make_unique<Dravik5SDepthSection> (frame, deviceIndex);
-        case 27:
-            return std::make_unique<Zelka5SDepthSection> (frame, deviceIndex);
-        default:
-            return std::make_unique<ZelkaDepthSection> (frame, deviceIndex);
-    }
+    return createTwinPage<ZelkaDravikDepthPage, ZelkaDepthSection, DravikDepthSection, Dravik5SDepthSection,
+                          Zelka5SDepthSection> (frame.getFrameModel().modelId, frame, deviceIndex);
 }

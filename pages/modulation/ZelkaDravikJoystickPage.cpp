@@ -5,11 +5,11 @@
 #include "editor/layout/JoystickSettingsBackground.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "pages/modulation/FiveSJoystickPages.h"
 
 namespace
 {
-constexpr int joystickParameterMsb = 36, joystickParameterLsb = 1;
 constexpr int settingSelector = 0, lockSelector = 1;
 constexpr int on = 127;
 constexpr int numRanges = 12;
@@ -75,7 +75,7 @@ void ZelkaDravikJoystickPage::setUpRangeSelector (ZelkaTextSlider& selector)
 //==============================================================================
 void ZelkaDravikJoystickPage::sendSetting (int selector, int state) const
 {
-    link.sendNrpn (joystickParameterMsb, joystickParameterLsb, selector, state);
+    link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::joystickLsb, selector, state);
 }
 
 void ZelkaDravikJoystickPage::sendRangeOf (const juce::Slider& selector) const
@@ -381,15 +381,6 @@ void DravikJoystickSection::resized()
 
 std::unique_ptr<ZelkaDravikJoystickPage> ZelkaDravikJoystickPage::create (ZelkaDravikFrame& frame, int deviceIndex)
 {
-    switch (frame.getFrameModel().modelId)
-    {
-        case 25:
-            return std::make_unique<DravikJoystickSection> (frame, deviceIndex);
-        case 26:
-            return std::make_unique<Dravik5SJoystickSection> (frame, deviceIndex);
-        case 27:
-            return std::make_unique<Zelka5SJoystickSection> (frame, deviceIndex);
-        default:
-            return std::make_unique<ZelkaJoystickSection> (frame, deviceIndex);
-    }
+    return createTwinPage<ZelkaDravikJoystickPage, ZelkaJoystickSection, DravikJoystickSection, Dravik5SJoystickSection,
+                          Zelka5SJoystickSection> (frame.getFrameModel().modelId, frame, deviceIndex);
 }

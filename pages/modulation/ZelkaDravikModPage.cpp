@@ -4,12 +4,10 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 
 namespace
 {
-constexpr int sourceController = 100, destinationController = 108, depthController = 88;
-constexpr int modulationParameter = 32;
-constexpr int slotSwitchParameter = 0, assignmentErrorParameter = 1, presetDepthParameter = 13;
 constexpr int switchOn = 0x7f;
 
 const juce::String duplicateText ("DUPLICATE MODULATION ASSIGNMENT");
@@ -278,7 +276,7 @@ void ZelkaDravikModPage::sourceChosen (int slot)
     if (revertIfDuplicate (slot, Choice::source))
         return;
 
-    sendSlotController (sourceController + slot, wire);
+    sendSlotController (ZelkaDravikControllers::Cc::firstModSource + slot, wire);
     remembered[(size_t) slot] = id;
 }
 
@@ -289,7 +287,7 @@ void ZelkaDravikModPage::destinationChosen (int slot)
     if (wire == ModRoutingTable::none || revertIfDuplicate (slot, Choice::destination))
         return;
 
-    sendSlotController (destinationController + slot, wire);
+    sendSlotController (ZelkaDravikControllers::Cc::firstModDestination + slot, wire);
     remembered[(size_t) (numSlots + slot)] = id;
 }
 
@@ -310,14 +308,14 @@ void ZelkaDravikModPage::sliderValueChanged (juce::Slider* slider)
         {
             // The depth goes out on the instrument's channel; nothing while it is gone.
             if (const auto channel = link.channelIndex (false))
-                link.send (juce::MidiMessage::controllerEvent (*channel + 1, depthController + index,
-                                                               (int) (value + 63.0) & 0x7f));
+                link.send (juce::MidiMessage::controllerEvent (
+                    *channel + 1, ZelkaDravikControllers::Cc::firstModDepth + index, (int) (value + 63.0) & 0x7f));
         }
         else
         {
             const auto assignment = index - numSlots;
-            link.sendNrpn (modulationParameter, presetDepthParameter, assignment,
-                           (int) (value + presetDepthOffset (assignment)));
+            link.sendNrpn (ZelkaDravikControllers::Nrpn::modulation, ZelkaDravikControllers::Nrpn::presetDepthLsb,
+                           assignment, (int) (value + presetDepthOffset (assignment)));
         }
         return;
     }
@@ -327,7 +325,8 @@ void ZelkaDravikModPage::buttonClicked (juce::Button* button)
 {
     for (int slot = 0; slot < numSlots; ++slot)
         if (button == slotSwitches[(size_t) slot].get())
-            link.sendNrpn (modulationParameter, slotSwitchParameter, slot, button->getToggleState() ? switchOn : 0);
+            link.sendNrpn (ZelkaDravikControllers::Nrpn::modulation, ZelkaDravikControllers::Nrpn::slotSwitchLsb, slot,
+                           button->getToggleState() ? switchOn : 0);
 }
 
 //==============================================================================
@@ -339,12 +338,12 @@ void ZelkaDravikModPage::setUiVal (const juce::MidiMessage& message, int)
     const auto controller = message.getControllerNumber();
     const auto value = message.getControllerValue();
 
-    if (juce::isPositiveAndBelow (controller - sourceController, numSlots))
-        sourceReceived (controller - sourceController, value);
-    else if (juce::isPositiveAndBelow (controller - destinationController, numSlots))
-        destinationReceived (controller - destinationController, value);
-    else if (juce::isPositiveAndBelow (controller - depthController, numSlots))
-        depthReceived (controller - depthController, value);
+    if (juce::isPositiveAndBelow (controller - ZelkaDravikControllers::Cc::firstModSource, numSlots))
+        sourceReceived (controller - ZelkaDravikControllers::Cc::firstModSource, value);
+    else if (juce::isPositiveAndBelow (controller - ZelkaDravikControllers::Cc::firstModDestination, numSlots))
+        destinationReceived (controller - ZelkaDravikControllers::Cc::firstModDestination, value);
+    else if (juce::isPositiveAndBelow (controller - ZelkaDravikControllers::Cc::firstModDepth, numSlots))
+        depthReceived (controller - ZelkaDravikControllers::Cc::firstModDepth, value);
 
     // The slot controllers 100 and 101 also select registered parameters here.
     juce::MidiRPNMessage parameter;
@@ -402,10 +401,10 @@ void ZelkaDravikModPage::nrpnReceived (const juce::MidiRPNMessage& message)
     }
 
     const auto bytes = PageFrameLink::dataBytesOf (message);
-    if (bytes.parameterMsb != modulationParameter)
+    if (bytes.parameterMsb != ZelkaDravikControllers::Nrpn::modulation)
         return;
 
-    if (bytes.parameterLsb == assignmentErrorParameter)
+    if (bytes.parameterLsb == ZelkaDravikControllers::Nrpn::assignmentErrorLsb)
     {
         if (message.value < 128)
         {
@@ -422,9 +421,10 @@ void ZelkaDravikModPage::nrpnReceived (const juce::MidiRPNMessage& message)
     if (!message.is14BitValue)
         return;
 
-    if (bytes.parameterLsb == slotSwitchParameter && bytes.valueMsb < numSlots)
+    if (bytes.parameterLsb == ZelkaDravikControllers::Nrpn::slotSwitchLsb && bytes.valueMsb < numSlots)
         slotSwitches[(size_t) bytes.valueMsb]->setToggleState (bytes.valueLsb == switchOn, juce::dontSendNotification);
-    else if (bytes.parameterLsb == presetDepthParameter && bytes.valueMsb < numPresetAssignments)
+    else if (bytes.parameterLsb == ZelkaDravikControllers::Nrpn::presetDepthLsb &&
+             bytes.valueMsb < numPresetAssignments)
         knobs[(size_t) (numSlots + bytes.valueMsb)]->setValueAndRefresh (
             bytes.valueLsb - presetDepthOffset (bytes.valueMsb), juce::dontSendNotification);
 }
@@ -575,15 +575,6 @@ Dravik5SModSection::Dravik5SModSection (ZelkaDravikFrame& frame, int deviceIndex
 
 std::unique_ptr<ZelkaDravikModPage> ZelkaDravikModPage::create (ZelkaDravikFrame& frame, int deviceIndex)
 {
-    switch (frame.getFrameModel().modelId)
-    {
-        case 25:
-            return std::make_unique<DravikModSection> (frame, deviceIndex);
-        case 26:
-            return std::make_unique<Dravik5SModSection> (frame, deviceIndex);
-        case 27:
-            return std::make_unique<Zelka5SModSection> (frame, deviceIndex);
-        default:
-            return std::make_unique<ZelkaModSection> (frame, deviceIndex);
-    }
+    return createTwinPage<ZelkaDravikModPage, ZelkaModSection, DravikModSection, Dravik5SModSection,
+                          Zelka5SModSection> (frame.getFrameModel().modelId, frame, deviceIndex);
 }

@@ -2,14 +2,13 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 
 using namespace OscillatorTables;
 using OscillatorRowKinds::valueOf;
 
 namespace
 {
-constexpr int driftParameter = 151;
-constexpr int freeParameter = 195;
 constexpr int generatorMode = 1;
 } // namespace
 
@@ -158,7 +157,7 @@ void DravikModelOscPage::buildRows()
         Kind::fine (c.fine2, 31, variant.fiveS),
         modelRow (c.model1, 0, 62),
         modelRow (c.model2, 1, 63),
-        Kind::knob (c.drift, driftParameter),
+        Kind::knob (c.drift, ZelkaDravikControllers::PageParameter::drift),
         parameterRow (c.a1, c.wave1, 0, 16),
         parameterRow (c.b1, c.wave1, 1, 19),
         parameterRow (c.a2, c.wave2, 0, 17),
@@ -195,11 +194,14 @@ void DravikModelOscPage::sliderValueChanged (juce::Slider* slider)
         [this] (int, int value) { sendDrift (value); });
 }
 
-void DravikModelOscPage::sendDrift (int value) { link.sendPageParameter (driftParameter, value); }
+void DravikModelOscPage::sendDrift (int value)
+{
+    link.sendPageParameter (ZelkaDravikControllers::PageParameter::drift, value);
+}
 
 void DravikModelOscPage::buttonClicked (juce::Button* button)
 {
-    link.sendPageParameter (freeParameter, button->getToggleState() ? 1 : 0);
+    link.sendPageParameter (ZelkaDravikControllers::PageParameter::free, button->getToggleState() ? 1 : 0);
 }
 
 void DravikModelOscPage::setUiVal (const juce::MidiMessage& message, int)
@@ -210,9 +212,9 @@ void DravikModelOscPage::setUiVal (const juce::MidiMessage& message, int)
     const auto controller = message.getRawData()[1];
     const auto value = message.getRawData()[2];
 
-    if (controller == freeParameter && controls.freeMode != nullptr)
+    if (controller == ZelkaDravikControllers::PageParameter::free && controls.freeMode != nullptr)
         controls.freeMode->setToggleState (value != 0, juce::dontSendNotification);
-    else if (controller == driftParameter && variant.fiveS)
+    else if (controller == ZelkaDravikControllers::PageParameter::drift && variant.fiveS)
         receiveOther (message);
     else if (!OscillatorRowKinds::showOnRows (rows, controller, value))
         receiveOther (message);
@@ -232,14 +234,15 @@ Dravik5SOscSection::Dravik5SOscSection (ZelkaDravikFrame& frame, int deviceIndex
 bool Dravik5SOscSection::pseudoControllerToNrpn (const juce::uint8* message)
 {
     // The page's table is the Dravik 5S's own conversion of its page parameters.
-    return ZelkaDravikFrameTables::convertToNrpn (ZelkaDravikFrameTables::dravik5S(), message, nrpnBuffer);
+    return ZelkaDravikFrameTables::convertToNrpn (ZelkaDravikFrameTables::dravik5S(), message, nrpnGroup);
 }
 
 void Dravik5SOscSection::sendDrift (int value)
 {
-    const juce::uint8 message[] { 0xB0, (juce::uint8) driftParameter, (juce::uint8) value };
+    const juce::uint8 message[] { 0xB0, (juce::uint8) ZelkaDravikControllers::PageParameter::drift,
+                                  (juce::uint8) value };
     if (pseudoControllerToNrpn (message))
-        link.sendNrpn (nrpnBuffer.data());
+        link.sendNrpn (nrpnGroup);
 }
 
 void Dravik5SOscSection::receiveOther (const juce::MidiMessage& message)

@@ -93,16 +93,16 @@ class Dravik5SOscSection final : public DravikModelOscPage
 public:
     Dravik5SOscSection (ZelkaDravikFrame& frame, int deviceIndex);
 
-    /** A page-parameter message (status, id, value) as the 12-byte NRPN group of the Dravik 5S,
+    /** A page-parameter message (status, id, value) as the NRPN group of the Dravik 5S,
         whose status keeps the message's channel; false, and the group left as it was, for an id
         without a conversion. */
     bool pseudoControllerToNrpn (const juce::uint8* message);
-    const ZelkaDravikFrameTables::NrpnBuffer& getNrpnBuffer() const { return nrpnBuffer; }
+    const ZelkaDravikFrameTables::NrpnGroup& getNrpnGroup() const { return nrpnGroup; }
 
 private:
     void sendDrift (int value) override;
     void receiveOther (const juce::MidiMessage&) override;
 
-    ZelkaDravikFrameTables::NrpnBuffer nrpnBuffer {};
+    ZelkaDravikFrameTables::NrpnGroup nrpnGroup;
     juce::MidiRPNDetector nrpnDetector;
 };

@@ -3,14 +3,12 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "core/shared/QVT_Constant_Tables.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 
 using namespace OscillatorTables;
 
 namespace
 {
-constexpr int percentParameter = 194;
-constexpr int freeParameter = 195;
-constexpr int driftParameter = 151;
 
 void setItemTexts (ZelkaTextSlider& slider, const juce::StringArray& texts)
 {
@@ -195,7 +193,7 @@ void ZelkaWaveOscPage::buildRows()
         { &c.mode, 21, [this] { return modeToController (valueOf (controls.mode)); },
           [this] (int value)
           { controls.mode.setValueAndText (modeFromController (value), juce::dontSendNotification); } },
-        Kind::knob (c.glide, variant.fiveS ? driftParameter : 5, variant.fiveS ? 0 : 63),
+        Kind::knob (c.glide, variant.fiveS ? ZelkaDravikControllers::PageParameter::drift : 5, variant.fiveS ? 0 : 63),
         { &c.spread, 20, [this] { return valueOf (controls.spread); },
           [this] (int value) { controls.spread.setValueAndText (value, juce::dontSendNotification); } },
         wavModRow (c.wavMod1, c.wave1, 3),
@@ -260,7 +258,9 @@ void ZelkaWaveOscPage::sliderValueChanged (juce::Slider* slider)
 void ZelkaWaveOscPage::buttonClicked (juce::Button* button)
 {
     const auto state = button->getToggleState() ? 1 : 0;
-    link.sendPageParameter (button == controls.percent.get() ? percentParameter : freeParameter, state);
+    link.sendPageParameter (button == controls.percent.get() ? ZelkaDravikControllers::PageParameter::percent
+                                                             : ZelkaDravikControllers::PageParameter::free,
+                            state);
 }
 
 void ZelkaWaveOscPage::setUiVal (const juce::MidiMessage& message, int)
@@ -271,9 +271,9 @@ void ZelkaWaveOscPage::setUiVal (const juce::MidiMessage& message, int)
     const auto controller = message.getRawData()[1];
     const auto value = message.getRawData()[2];
 
-    if (controller == percentParameter)
+    if (controller == ZelkaDravikControllers::PageParameter::percent)
         controls.percent->setToggleState (value != 0, juce::dontSendNotification);
-    else if (controller == freeParameter && controls.freeMode != nullptr)
+    else if (controller == ZelkaDravikControllers::PageParameter::free && controls.freeMode != nullptr)
         controls.freeMode->setToggleState (value != 0, juce::dontSendNotification);
     else
         OscillatorRowKinds::showOnRows (rows, controller, value);

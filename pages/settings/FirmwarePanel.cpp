@@ -1,6 +1,5 @@
 #include "pages/settings/FirmwarePanel.h"
 
-#include "app/VaziruraV3AudioProcessor.h"
 #include "app/popups/QVT_Info_Popup.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/controls/ZelkaButton.h"
@@ -101,7 +100,7 @@ void FirmwarePanel::setCurrentVersion (const juce::String& version)
 
 void FirmwarePanel::buttonClicked (juce::Button*)
 {
-    if (style.refusesInPlugin && !VaziruraV3AudioProcessor::isStandaloneApplication())
+    if (style.refusesInPlugin && !juce::JUCEApplicationBase::isStandaloneApp())
     {
         new QVT_Info_Popup (&opener, 0, "Check for Update", refusalMessage, { "OK" });
         return;

@@ -6,6 +6,7 @@
 #include "editor/controls/ZelkaTextSlider.h"
 #include "editor/controls/ZelkaToggleButton.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "pages/settings/device/SettingsMessages.h"
 
@@ -14,7 +15,6 @@ namespace
 using namespace ZelkaDravikSettingsTables;
 namespace Messages = SettingsMessages;
 
-constexpr int audioInFxParameterMsb = 34;
 /** The source a frame's NRPN route is given for the settings page's one NRPN. */
 constexpr int nrpnSource = 128;
 
@@ -321,9 +321,9 @@ void ZelkaDravikSettingsPage::writeOmni (bool on)
 
 void ZelkaDravikSettingsPage::sendAudioInFx (bool on)
 {
-    const juce::uint8 buffer[12] = { 0xB1, 99, audioInFxParameterMsb,       0xB1, 98, 0, 0xB1, 6, 0,
-                                     0xB1, 38, (juce::uint8) (on ? 0 : 127) };
-    getFrame().sendNrpn (buffer, nrpnSource);
+    getFrame().sendNrpn (
+        { ZelkaDravikFrameTables::pageNrpnChannel, { ZelkaDravikControllers::Nrpn::effects, 0, 0, on ? 0 : 127 } },
+        nrpnSource);
 }
 
 void ZelkaDravikSettingsPage::enableByMpe (int index, bool otherOn)
@@ -424,7 +424,7 @@ void ZelkaDravikSettingsPage::takeControlChange (const juce::MidiMessage& messag
         ZelkaDravikFrame::nrpnToDataBytes (nrpn, bytes);
         const auto audioInFx = indexOf (Special::audioInFx);
         // Parameter LSB 0, value MSB 0: the frame passes this page parameter MSB 34 only.
-        if (audioInFx >= 0 && bytes[0] == 0 && bytes[1] == audioInFxParameterMsb && bytes[3] == 0)
+        if (audioInFx >= 0 && bytes[0] == 0 && bytes[1] == ZelkaDravikControllers::Nrpn::effects && bytes[3] == 0)
             showValue (audioInFx, bytes[2] < 64 ? 1 : 0);
         return;
     }

@@ -14,21 +14,21 @@ SoundPageLink::SoundPageLink (ZelkaDravikFrame& f, Route r, int code, ZelkaFamil
 
 void SoundPageLink::sendController (int controller, int value) const
 {
-    const auto message = juce::MidiMessage (0xB0, controller & 0x7F, value & 0x7F);
+    const auto message = QVT_Controller_Messages::controlChange (1, controller, value);
     if (route == Route::device)
         frame.EditorFrame::sendMidi (message);
     else
         frame.sendMidi (source, message);
 }
 
-void SoundPageLink::sendNrpn (const juce::uint8* buffer) const { frame.sendNrpn (buffer, source); }
+void SoundPageLink::sendNrpn (const ZelkaDravikFrameTables::NrpnGroup& group) const { frame.sendNrpn (group, source); }
 
 void SoundPageLink::sendPageParameter (int id, int value) const
 {
     const juce::uint8 message[] { 0xB0, (juce::uint8) id, (juce::uint8) value };
-    ZelkaDravikFrame::NrpnBuffer buffer {};
-    if (frame.convertToNrpn (message, buffer.data()))
-        sendNrpn (buffer.data());
+    ZelkaDravikFrameTables::NrpnGroup group;
+    if (frame.convertToNrpn (message, group))
+        sendNrpn (group);
 }
 
 void paintSoundPanel (juce::Graphics& g, const juce::Component& page)

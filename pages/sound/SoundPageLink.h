@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frames/device/ZelkaDravikFrameTables.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class ZelkaDravikFrame;
@@ -22,8 +24,8 @@ public:
 
     /** A control change on channel 1; the device puts in the instrument's channel. */
     void sendController (int controller, int value) const;
-    /** The frame's four NRPN controllers, in the order 99, 98, 38, 6, with the page's code. */
-    void sendNrpn (const juce::uint8* buffer) const;
+    /** The NRPN through the frame, with the page's code. */
+    void sendNrpn (const ZelkaDravikFrameTables::NrpnGroup& group) const;
     /** A page parameter (128-197) as the frame's model converts it; nothing for an id without a
         conversion. */
     void sendPageParameter (int id, int value) const;

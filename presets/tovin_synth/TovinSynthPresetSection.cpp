@@ -19,7 +19,6 @@ constexpr int commonSource = TovinSynthRouting::presetBit;
 constexpr int stepController = 40, devicePresetsController = 119, stepSize = 22;
 constexpr int lastPreset = 15, lastBank = LocalPatchManager::bankCount - 1;
 constexpr int testNote = 48;
-constexpr int tovinSynthModel = 100;
 
 TovinPolySynth* activeChain()
 {
@@ -348,9 +347,8 @@ void TovinSynthPresetSection::handleFetchedName (int slot, const juce::String& n
     if (slot != lastPreset)
         return;
 
-    auto& transfer = getFrame().getMidiDevice()->presetTransfer;
-    transfer.active = false;
-    transfer.model = 0;
+    if (auto* transferring = synthState())
+        transferring->endBankTransfer();
     library->savePatchFile();
     fetchBank = -1;
     bankFetchPending = false;
@@ -526,15 +524,10 @@ void TovinSynthPresetSection::save()
     if (bankFetchPending)
     {
         // The target bank is kept here: the state object forgets the transfer's fields at slot 15.
-        if (auto* handle = getFrame().getMidiDevice())
+        if (auto* synth = synthState())
         {
             fetchBank = bank;
-            if (auto* synth = synthState())
-                synth->clearTransferDumps();
-            handle->presetTransfer.active = true;
-            handle->presetTransfer.model = tovinSynthModel;
-            handle->presetTransfer.bank = bank;
-            handle->presetTransfer.source = getSendSource();
+            synth->startBankTransfer (bank, getSendSource());
             sendProgramChange (getSendSource(), 0);
         }
         else

@@ -2,6 +2,7 @@
 
 #include <BinaryData.h>
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "frames/TovinWendraFrames.h"
 #include "instruments/wendra/state/Wendra.h"
 #include "library/device/LocalWendraFileManager.h"
@@ -134,8 +135,9 @@ void WendraPresetSection::loadLocalSequence (int bank, int slot)
         wendra->sequenceSettings.set (i, sequence[stepBytes + i]);
 
     // The editor's pages take the sequence as arrived: controller 72 off, then the NRPN notice.
-    for (const auto& [controller, value] : { std::pair { 72, 0 }, { 99, 33 }, { 98, 127 }, { 38, 1 }, { 6, 0 } })
-        frame.receiveMidi (juce::MidiMessage::controllerEvent (1, controller, value), UiSection::valueSource);
+    frame.receiveMidi (QVT_Controller_Messages::controlChange (1, 72, 0), UiSection::valueSource);
+    for (const auto& message : QVT_Controller_Messages::nrpn (1, { 33, 127, 0, 1 }))
+        frame.receiveMidi (message, UiSection::valueSource);
 
     frame.setSequenceNameLabel (localFiles->getSequenceName (bank, slot));
 }

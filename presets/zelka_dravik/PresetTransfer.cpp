@@ -2,6 +2,7 @@
 
 #include "core/devices/QVT_Velto_Messages.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 
 namespace
@@ -11,7 +12,6 @@ constexpr int requestTypes[] = { 0x17, 0x1B, 0x3E };
 constexpr int dumpTypes[] = { 0x02, 0x10, 0x32 };
 constexpr int writeTypes[] = { 0x08, 0x13, 0x3D };
 
-constexpr int panelModeController = 127;
 constexpr int panelModeStart = 3;
 constexpr int panelModeEnd = 4;
 constexpr int storedPartSelector = 2;
@@ -574,7 +574,8 @@ void PresetTransfer::setPanelMode (bool on)
     if (on == panelModeOn)
         return;
 
-    send (juce::MidiMessage::controllerEvent (1, panelModeController, on ? panelModeStart : panelModeEnd));
+    send (juce::MidiMessage::controllerEvent (1, ZelkaDravikControllers::Cc::panelMode,
+                                              on ? panelModeStart : panelModeEnd));
     panelModeOn = on;
 }
 

@@ -4,6 +4,7 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/ButtonLooks.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 
@@ -19,7 +20,6 @@ constexpr int selectFxPreset = 0x30;
 
 constexpr int nameOffset = 9;
 constexpr int finalSlot = PresetBank::slots - 1;
-constexpr int selectSequenceParameter = 0x23;
 
 int typeOfCommand (int command)
 {
@@ -194,14 +194,10 @@ void ZelkaDravikPresetList::sendProgramSelect (int type, int bank, int number)
             frame.sendMidi (Source::preset, juce::MidiMessage::programChange (1, number & 0x7F));
             break;
         case sequencePreset:
-        {
-            const juce::uint8 nrpn[] = {
-                0xB1, 99, selectSequenceParameter,     0xB1, 98, 0,
-                0xB1, 6,  (juce::uint8) (bank & 0x7F), 0xB1, 38, (juce::uint8) (number & 0x7F)
-            };
-            frame.sendNrpn (nrpn, Source::preset);
+            frame.sendNrpn ({ ZelkaDravikFrameTables::pageNrpnChannel,
+                              { ZelkaDravikControllers::Nrpn::sequenceSelect, 0, bank, number } },
+                            Source::preset);
             break;
-        }
         case fxPreset:
             frame.sendMidi (Source::preset,
                             QVT_Velto_Messages::makeFrame (model.modelId, { Command::selectFxPreset, number }));

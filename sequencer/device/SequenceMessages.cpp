@@ -1,5 +1,6 @@
 #include "sequencer/device/SequenceMessages.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 
 namespace SequenceMessages
@@ -61,10 +62,7 @@ juce::MidiMessage stepEdit (int modelId, const StepEdit& edit)
 
 std::array<juce::MidiMessage, 4> nrpn (int parameterMsb, int parameterLsb, int valueMsb, int valueLsb)
 {
-    const auto cc = [] (int controller, int value)
-    { return juce::MidiMessage::controllerEvent (channel, controller, value & 0x7F); };
-
-    return { cc (99, parameterMsb), cc (98, parameterLsb), cc (38, valueLsb), cc (6, valueMsb) };
+    return QVT_Controller_Messages::nrpn (channel, { parameterMsb, parameterLsb, valueMsb, valueLsb });
 }
 
 std::array<juce::MidiMessage, 4> stepValue (int lane, int step, int value)
@@ -84,7 +82,7 @@ std::array<juce::MidiMessage, 4> setting (Setting which, int value)
 
 juce::MidiMessage controlChange (Controller controller, int value)
 {
-    return juce::MidiMessage::controllerEvent (channel, (int) controller, value & 0x7F);
+    return QVT_Controller_Messages::controlChange (channel, (int) controller, value);
 }
 
 juce::MidiMessage bulkBracket (bool start)

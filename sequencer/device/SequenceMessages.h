@@ -81,8 +81,7 @@ std::optional<int> quantiseOf (const juce::MidiMessage& message);
     (a byte above 0x7F would end the message early on the wire, so it is cut to seven bits). */
 juce::MidiMessage stepEdit (int modelId, const StepEdit& edit);
 
-/** An NRPN as its four control changes: CC 99, CC 98, CC 38 (value LSB), CC 6 (value MSB), each
-    data byte cut to seven bits. */
+/** An NRPN as its four control changes in the instruments' order, each data byte cut to seven bits. */
 std::array<juce::MidiMessage, 4> nrpn (int parameterMsb, int parameterLsb, int valueMsb, int valueLsb);
 
 /** NRPN 0x21 / lane: step `step` of animation lane `lane` (0-3) takes `value`. */

@@ -26,10 +26,16 @@ juce::String receiversOf (const Tables::Model& model, int controller)
     return order.joinIntoString (" ");
 }
 
-juce::String hexOf (const Tables::NrpnBuffer& buffer)
+/** The group's four messages as they go out, in hex. */
+juce::String hexOf (const Tables::NrpnGroup& group)
 {
-    return juce::String::toHexString (buffer.data(), (int) buffer.size(), 0).toUpperCase();
+    juce::String hex;
+    for (const auto& message : QVT_Controller_Messages::nrpn (group.channel, group.numbers))
+        hex << juce::String::toHexString (message.getRawData(), message.getRawDataSize(), 0).toUpperCase();
+    return hex;
 }
+
+const Tables::NrpnGroup untouched { 16, { 0x6E, 0x6E, 0x6E, 0x6E } };
 } // namespace
 
 TEST (ZelkaDravikFrameTables, ControllersReachTheirPagesInTheOrderOfTheBits)
@@ -99,46 +105,45 @@ TEST (ZelkaDravikFrameTables, EveryModelsMaskDiffersFromTheZelka8OnlyWhereItsRow
             EXPECT_EQ (mask & (0x100 | 0x1000 | 0x8000 | ~0x7FFFF), 0) << model->modelId;
 }
 
-TEST (ZelkaDravikFrameTables, PageParametersConvertToNrpnBuffersByEachModelsTable)
+TEST (ZelkaDravikFrameTables, PageParametersConvertToNrpnGroupsByEachModelsTable)
 {
     struct Case
     {
         const Tables::Model& model;
         std::array<juce::uint8, 3> message;
-        const char* buffer; // empty: no NRPN
+        const char* wire; // empty: no NRPN
     };
 
     const Case cases[] = {
-        { Tables::zelka8(), { 0xB0, 182, 5 }, "B16324B16203B10600B12605" },
-        { Tables::dravik8(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
-        { Tables::dravik5S(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
-        { Tables::zelka5S(), { 0xB0, 182, 5 }, "B06324B06203B00600B02605" },
+        { Tables::zelka8(), { 0xB0, 182, 5 }, "B16324B16203B12605B10600" },
+        { Tables::dravik8(), { 0xB0, 182, 5 }, "B06324B06203B02605B00600" },
+        { Tables::dravik5S(), { 0xB0, 182, 5 }, "B06324B06203B02605B00600" },
+        { Tables::zelka5S(), { 0xB0, 182, 5 }, "B06324B06203B02605B00600" },
         // Ids 167-170 carry an 8-bit value: its top bit in the sub-index; the channel nibble stays.
-        { Tables::dravik8(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
-        { Tables::dravik5S(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
-        { Tables::zelka5S(), { 0xB3, 167, 133 }, "B36321B36204B30601B32605" },
+        { Tables::dravik8(), { 0xB3, 167, 133 }, "B36321B36204B32605B30601" },
+        { Tables::dravik5S(), { 0xB3, 167, 133 }, "B36321B36204B32605B30601" },
+        { Tables::zelka5S(), { 0xB3, 167, 133 }, "B36321B36204B32605B30601" },
         // Id 177: a mute slot and its switch.
-        { Tables::dravik8(), { 0xB0, 177, 0x43 }, "B06320B06200B00603B02600" },
-        { Tables::dravik8(), { 0xB0, 177, 0x05 }, "B06320B06200B00605B0267F" },
+        { Tables::dravik8(), { 0xB0, 177, 0x43 }, "B06320B06200B02600B00603" },
+        { Tables::dravik8(), { 0xB0, 177, 0x05 }, "B06320B06200B0267FB00605" },
         { Tables::zelka8(), { 0xB0, 177, 0x43 }, "" },
-        { Tables::zelka8(), { 0xB0, 194, 1 }, "B16324B16208B10600B12601" },
-        { Tables::dravik8(), { 0xB0, 194, 1 }, "B06324B06208B00600B02601" },
-        { Tables::zelka5S(), { 0xB0, 194, 1 }, "B06324B06207B00600B02601" },
+        { Tables::zelka8(), { 0xB0, 194, 1 }, "B16324B16208B12601B10600" },
+        { Tables::dravik8(), { 0xB0, 194, 1 }, "B06324B06208B02601B00600" },
+        { Tables::zelka5S(), { 0xB0, 194, 1 }, "B06324B06207B02601B00600" },
         { Tables::dravik5S(), { 0xB0, 194, 1 }, "" },
     };
 
     for (const auto& c : cases)
     {
-        Tables::NrpnBuffer buffer;
-        buffer.fill (0xEE);
-        const auto converted = Tables::convertToNrpn (c.model, c.message.data(), buffer);
-        EXPECT_EQ (converted, juce::String (c.buffer).isNotEmpty()) << c.model.modelId << " id " << (int) c.message[1];
-        EXPECT_EQ (hexOf (buffer), converted ? juce::String (c.buffer) : juce::String ("EEEEEEEEEEEEEEEEEEEEEEEE"))
+        auto group = untouched;
+        const auto converted = Tables::convertToNrpn (c.model, c.message.data(), group);
+        EXPECT_EQ (converted, juce::String (c.wire).isNotEmpty()) << c.model.modelId << " id " << (int) c.message[1];
+        EXPECT_EQ (hexOf (group), converted ? juce::String (c.wire) : hexOf (untouched))
             << c.model.modelId << " id " << (int) c.message[1];
     }
 }
 
-TEST (ZelkaDravikFrameTables, EveryIdFrom128To197ConvertsIntoAWellFormedBufferOrLeavesItAlone)
+TEST (ZelkaDravikFrameTables, EveryIdFrom128To197ConvertsIntoAWellFormedGroupOrLeavesItAlone)
 {
     const std::set<int> withoutNrpn { 150, 172, 173, 174, 175, 178, 180, 181, 184, 190, 191, 192, 193 };
 
@@ -148,24 +153,22 @@ TEST (ZelkaDravikFrameTables, EveryIdFrom128To197ConvertsIntoAWellFormedBufferOr
         for (int id = 128; id <= 197; ++id)
         {
             const std::array<juce::uint8, 3> message { 0xB5, (juce::uint8) id, 0xFF };
-            Tables::NrpnBuffer buffer;
-            buffer.fill (0xEE);
+            auto group = untouched;
 
-            if (!Tables::convertToNrpn (*model, message.data(), buffer))
+            if (!Tables::convertToNrpn (*model, message.data(), group))
             {
-                EXPECT_EQ (hexOf (buffer), "EEEEEEEEEEEEEEEEEEEEEEEE") << model->modelId << " id " << id;
+                EXPECT_EQ (hexOf (group), hexOf (untouched)) << model->modelId << " id " << id;
                 continue;
             }
 
             ++converted;
             EXPECT_EQ (withoutNrpn.count (id), 0u) << model->modelId << " id " << id;
-            const auto status = model->nrpnOnSecondChannel ? 0xB1 : 0xB5;
-            const int controllers[] = { 99, 98, 6, 38 };
-            for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ (group.channel, model->nrpnOnSecondChannel ? 2 : 6) << model->modelId << " id " << id;
+            for (const auto number : { group.numbers.parameterMsb, group.numbers.parameterLsb, group.numbers.dataMsb,
+                                       group.numbers.dataLsb })
             {
-                EXPECT_EQ (buffer[i * 3], status) << model->modelId << " id " << id;
-                EXPECT_EQ (buffer[i * 3 + 1], controllers[i]) << model->modelId << " id " << id;
-                EXPECT_LE (buffer[i * 3 + 2], 0x7F) << model->modelId << " id " << id;
+                EXPECT_GE (number, 0) << model->modelId << " id " << id;
+                EXPECT_LE (number, 0x7F) << model->modelId << " id " << id;
             }
         }
         EXPECT_EQ (converted, QVT_Zelka_Dravik_Models::convertibleCount (model->patch)) << model->modelId;

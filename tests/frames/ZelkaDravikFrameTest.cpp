@@ -169,13 +169,13 @@ TEST (ZelkaDravikFrame, EachModelBuildsItsTabsPagesAndControlsAndSendsOrStartsNo
 
 TEST (ZelkaDravikFrame, SendNrpnPutsTheDataLsbBeforeTheDataMsbOnEveryModel)
 {
-    const juce::uint8 buffer[] = { 0xB0, 0x63, 0x24, 0xB0, 0x62, 0x03, 0xB0, 0x06, 0x00, 0xB0, 0x26, 0x05 };
+    const ZelkaDravikFrameTables::NrpnGroup group { 1, { 0x24, 0x03, 0x00, 0x05 } };
 
     for (const auto modelId : { 24, 25, 26, 27 })
     {
         ZelkaDravikFrameRig rig (modelId);
         rig.handle.midiChannel = 3;
-        rig.frame->sendNrpn (buffer, ZelkaDravikFrameTables::Source::osc);
+        rig.frame->sendNrpn (group, ZelkaDravikFrameTables::Source::osc);
         EXPECT_EQ (rig.sent, (std::vector<juce::String> { "B26324", "B26203", "B22605", "B20600" })) << modelId;
     }
 }

@@ -102,9 +102,9 @@ TEST_P (ZelkaDravikOnTheWire, ShowsWhatTheInstrumentReportsAndSendsAPagesParamet
     // MSB.
     mark();
     const juce::uint8 parameter[] = { 0xB0, 182, 5 };
-    juce::uint8 buffer[12];
-    ASSERT_TRUE (frame->convertToNrpn (parameter, buffer));
-    frame->sendNrpn (buffer, ZelkaDravikFrameTables::Source::osc);
+    ZelkaDravikFrameTables::NrpnGroup group;
+    ASSERT_TRUE (frame->convertToNrpn (parameter, group));
+    frame->sendNrpn (group, ZelkaDravikFrameTables::Source::osc);
     runFor (20);
     // The instrument's channel, or with MPE its master channel.
     const int status = handle->withOutgoingChannel (juce::MidiMessage::controllerEvent (1, 99, 0)).getRawData()[0];

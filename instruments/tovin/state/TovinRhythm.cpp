@@ -1,5 +1,6 @@
 #include "instruments/tovin/state/TovinRhythm.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 
 namespace
@@ -37,7 +38,7 @@ constexpr int firstSharedController = 70;                     // slots 5-18
 
 juce::MidiMessage controlChange (int controller, int value)
 {
-    return juce::MidiMessage::controllerEvent (1, controller & 0x7F, value & 0x7F);
+    return QVT_Controller_Messages::controlChange (1, controller, value);
 }
 
 int settingIndex (int setting, int lane) { return 64 + 4 * setting + lane; }

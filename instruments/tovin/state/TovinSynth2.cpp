@@ -1,6 +1,6 @@
 #include "instruments/tovin/state/TovinSynth2.h"
 
-#include "instruments/decoding/QVT_Patch_Dump_Walk.h"
+#include "core/shared/QVT_Controller_Messages.h"
 
 namespace
 {
@@ -11,10 +11,7 @@ constexpr int oneByte = 8;  // up to byte 6 and F7
 constexpr int twoBytes = 9; // up to byte 7 and F7
 constexpr int flagCount = 8;
 
-juce::MidiMessage controlChange (int channel, int controller, int value)
-{
-    return QVT_Patch_Dump_Walk::controlChange (channel, controller, value);
-}
+using QVT_Controller_Messages::controlChange;
 } // namespace
 
 // clang-format off
@@ -109,10 +106,8 @@ void TovinSynth2::onFlags (const Message& message)
 
     for (int i = 0; i < flagCount; ++i)
     {
-        const std::pair<int, int> group[] = { { 99, 32 }, { 98, 0 }, { 38, (flags >> i) & 1 }, { 6, i } };
-
-        for (const auto& [controller, value] : group)
-            owner.notifyUiListener (controlChange (channel, controller, value), 3, true);
+        for (const auto& message : QVT_Controller_Messages::nrpn (channel, { 32, 0, i, (flags >> i) & 1 }))
+            owner.notifyUiListener (message, 3, true);
     }
 }
 

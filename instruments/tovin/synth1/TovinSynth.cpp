@@ -100,6 +100,28 @@ void TovinSynth::clearTransferDumps()
         dump.clear();
 }
 
+void TovinSynth::startBankTransfer (int bank, int source)
+{
+    clearTransferDumps();
+    if (device == nullptr)
+        return;
+
+    auto& transfer = device->presetTransfer;
+    transfer.active = true;
+    transfer.model = modelId;
+    transfer.bank = bank;
+    transfer.source = source;
+}
+
+void TovinSynth::endBankTransfer()
+{
+    if (device == nullptr)
+        return;
+
+    device->presetTransfer.active = false;
+    device->presetTransfer.model = 0;
+}
+
 void TovinSynth::keepTransferDump (const juce::uint8* data, int size)
 {
     const int number = data[6];

@@ -37,6 +37,12 @@ public:
     const juce::Array<juce::int16>& getTransferDump (int patch) const;
     void clearTransferDumps();
 
+    /** The preset page starts a bank fetch: the stored dumps are emptied and the handle's preset
+        transfer runs, for local bank `bank`, started by the page with source code `source`. */
+    void startBankTransfer (int bank, int source);
+    /** The bank's last preset arrived: the handle's preset transfer is over. */
+    void endBankTransfer();
+
     /** The handle that owns this object; null while it is being destroyed. */
     MidiDevice* getDevice() const { return device.get(); }
 

@@ -136,6 +136,13 @@ void Wendra::relayControlChange (int status, int controller, int value, bool und
         device->notifyUiListener (juce::MidiMessage (status, controller & 0x7F, value & 0x7F, 0.0), 3, underLock);
 }
 
+void Wendra::relayNrpn (int channel, const QVT_Controller_Messages::Nrpn& numbers, bool underLock)
+{
+    if (device != nullptr)
+        for (const auto& message : QVT_Controller_Messages::nrpn (channel, numbers))
+            device->notifyUiListener (message, 3, underLock);
+}
+
 void Wendra::forward (const juce::uint8* data, int size) { toEditor (data, size, size - frameOverhead); }
 
 void Wendra::forwardAcknowledgement (const juce::uint8* data, int size)
@@ -209,15 +216,9 @@ void Wendra::handleFlagReport (const juce::uint8* data, int)
 {
     const int flags = ((data[6] << 4) & 0xFF) + (data[7] & 0x0F);
     const int channel = device != nullptr ? device->midiChannel : 1;
-    const int status = controlChange | juce::jlimit (0, 15, channel - 1);
 
     for (int t = 0; t < 8; ++t)
-    {
-        relayControlChange (status, 99, 32, true);
-        relayControlChange (status, 98, 0, true);
-        relayControlChange (status, 38, (flags >> t) & 1, true);
-        relayControlChange (status, 6, t, true);
-    }
+        relayNrpn (channel, { 32, 0, t, (flags >> t) & 1 }, true);
 }
 
 void Wendra::handleFirmwareVersion (const juce::uint8* data, int)
@@ -262,10 +263,7 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
         sequenceSettings = sequenceDump.settings();
 
         // The editor's notice that a whole sequence has arrived.
-        relayControlChange (controlChange, 99, 0x21, false);
-        relayControlChange (controlChange, 98, 0x7F, false);
-        relayControlChange (controlChange, 38, 1, false);
-        relayControlChange (controlChange, 6, 0, false);
+        relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false);
     }
 }
 

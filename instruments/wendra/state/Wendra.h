@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handle/MidiDevice.h"
+#include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/wendra/state/WendraSequenceUpload.h"
 
@@ -83,6 +84,7 @@ private:
 
     void toEditor (const juce::uint8* data, int size, int kind);
     void relayControlChange (int status, int controller, int value, bool underLock);
+    void relayNrpn (int channel, const QVT_Controller_Messages::Nrpn& numbers, bool underLock);
     bool sendUploadChunk (const juce::MidiMessage& chunk);
 
     juce::WeakReference<MidiDevice> device;

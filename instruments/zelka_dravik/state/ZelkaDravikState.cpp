@@ -1,5 +1,7 @@
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
+
 #include <iostream>
 
 namespace
@@ -176,10 +178,8 @@ void ZelkaDravikState::onSequencePart (const Message& message)
 // The sequencer learns that a whole sequence has arrived from one NRPN on channel 1.
 void ZelkaDravikState::relayDumpComplete()
 {
-    const std::pair<int, int> group[] = { { 99, 0x21 }, { 98, 0x7F }, { 38, 1 }, { 6, sequence.completionValue() } };
-
-    for (const auto& [controller, value] : group)
-        owner.notifyUiListener (QVT_Patch_Dump_Walk::controlChange (1, controller, value), 3, false);
+    for (const auto& message : QVT_Controller_Messages::nrpn (1, { 0x21, 0x7F, sequence.completionValue(), 1 }))
+        owner.notifyUiListener (message, 3, false);
 }
 
 void ZelkaDravikState::onSequenceName (const Message& message)

@@ -1,5 +1,7 @@
 #include "pages/modulation/device/TovinWendraModMessages.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
+
 namespace TovinWendraModMessages
 {
 namespace Tables = TovinWendraModTables;
@@ -11,7 +13,7 @@ constexpr int depthOffset = 63;
 
 juce::MidiMessage controlChange (int controller, int value)
 {
-    return juce::MidiMessage::controllerEvent (1, controller & 0x7F, value & 0x7F);
+    return QVT_Controller_Messages::controlChange (1, controller, value);
 }
 
 /** The slot of a controller in the block of eight that starts at `first`, or -1. */
@@ -43,10 +45,7 @@ juce::MidiMessage slotSource (int slot, int source)
 
 std::array<juce::MidiMessage, 4> slotSwitch (int channel, int slot, bool on)
 {
-    const auto status = 0xB0 + juce::jlimit (1, 16, channel) - 1;
-    const auto part = [status] (int controller, int value)
-    { return juce::MidiMessage (status, controller, value & 0x7F); };
-    return { part (99, parameterMsb), part (98, slotSwitchLsb), part (38, on ? 1 : 0), part (6, slot) };
+    return QVT_Controller_Messages::nrpn (channel, { parameterMsb, slotSwitchLsb, slot, on ? 1 : 0 });
 }
 
 //==============================================================================

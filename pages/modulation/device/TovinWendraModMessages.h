@@ -19,7 +19,7 @@ juce::MidiMessage slotDepth (int slot, int depth);
 juce::MidiMessage sourceDepth (int source, int depth);
 /** A source number, or -1 for none. */
 juce::MidiMessage slotSource (int slot, int source);
-/** CC 99 32, CC 98 0, CC 38 on or off, CC 6 slot, in this order, on the channel (1-16; clamped). */
+/** NRPN 32/0 with the slot as data MSB and on or off as data LSB, on the channel (1-16; clamped). */
 std::array<juce::MidiMessage, 4> slotSwitch (int channel, int slot, bool on);
 
 /** What one of the instrument's control changes tells a page, checked against the model's tables:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shared/QVT_Rounding.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -21,8 +23,7 @@ constexpr int bandOf (int value, const std::array<int, N>& lastValues)
     return (int) N - 1;
 }
 
-/** Halves go to the even neighbour, as everywhere in the editors. */
-inline int roundHalfEven (double value) { return (int) std::nearbyint (value); }
+using QVT_Shared::roundHalfEven;
 
 //==============================================================================
 // Oscillators: CC 16 (oscillator 1 wave and pulse width), CC 17 (oscillator 2 wave), CC 31 (fine).

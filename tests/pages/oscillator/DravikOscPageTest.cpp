@@ -185,13 +185,8 @@ TEST (DravikOscPage, TheFiveSPagesOwnTableConvertsItsFiftyTwoPageParameters)
         { 179, 179, 36, 5, false, 0, false }, { 182, 182, 36, 3, false, 0, false },
         { 185, 188, 35, 1, false, 0, true },  { 189, 189, 36, 7, false, 0, false },
     };
-    const auto groupOf = [] (int channelBits, int msb, int lsb, int dataMsb, int dataLsb)
-    {
-        const auto status = (juce::uint8) (0xB0 | channelBits);
-        return ZelkaDravikFrameTables::NrpnBuffer {
-            status, 99, (juce::uint8) msb,     status, 98, (juce::uint8) lsb,
-            status, 6,  (juce::uint8) dataMsb, status, 38, (juce::uint8) dataLsb
-        };
+    const auto groupOf = [] (int channelBits, int msb, int lsb, int dataMsb, int dataLsb) {
+        return ZelkaDravikFrameTables::NrpnGroup { channelBits + 1, { msb, lsb, dataMsb, dataLsb } };
     };
     const auto convert = [&page] (int id, int value, int channelBits = 0)
     {
@@ -204,8 +199,8 @@ TEST (DravikOscPage, TheFiveSPagesOwnTableConvertsItsFiftyTwoPageParameters)
         for (int id = r.first; id <= r.last; ++id, ++converted)
         {
             ASSERT_TRUE (convert (id, 5, 3)) << id;
-            EXPECT_EQ (page.getNrpnBuffer(), groupOf (3, r.msb, r.lsb + (r.lsbSteps ? id - r.first : 0),
-                                                      r.dataMsb + (r.dataMsbSteps ? id - r.first : 0), 5))
+            EXPECT_EQ (page.getNrpnGroup(), groupOf (3, r.msb, r.lsb + (r.lsbSteps ? id - r.first : 0),
+                                                     r.dataMsb + (r.dataMsbSteps ? id - r.first : 0), 5))
                 << id;
         }
 
@@ -213,23 +208,23 @@ TEST (DravikOscPage, TheFiveSPagesOwnTableConvertsItsFiftyTwoPageParameters)
     for (int id = 167; id <= 170; ++id, ++converted)
     {
         ASSERT_TRUE (convert (id, 0x7F)) << id;
-        EXPECT_EQ (page.getNrpnBuffer(), groupOf (0, 33, id - 163, 0, 0x7F)) << id;
+        EXPECT_EQ (page.getNrpnGroup(), groupOf (0, 33, id - 163, 0, 0x7F)) << id;
     }
     ASSERT_TRUE (convert (177, 0x45));
-    EXPECT_EQ (page.getNrpnBuffer(), groupOf (0, 32, 0, 5, 0));
+    EXPECT_EQ (page.getNrpnGroup(), groupOf (0, 32, 0, 5, 0));
     ASSERT_TRUE (convert (177, 0x05));
-    EXPECT_EQ (page.getNrpnBuffer(), groupOf (0, 32, 0, 5, 127));
+    EXPECT_EQ (page.getNrpnGroup(), groupOf (0, 32, 0, 5, 127));
     ++converted;
     EXPECT_EQ (converted, 52);
 
     EXPECT_TRUE (convert (160, 5));
-    EXPECT_EQ (page.getNrpnBuffer(), groupOf (0, 32, 12, 8, 5));
+    EXPECT_EQ (page.getNrpnGroup(), groupOf (0, 32, 12, 8, 5));
 
     // Ids without a conversion leave the group as it was.
     for (const auto id : { 0, 127, 150, 172, 173, 174, 175, 178, 180, 181, 183, 184, 190, 194, 197, 255 })
     {
         EXPECT_FALSE (convert (id, 9)) << id;
-        EXPECT_EQ (page.getNrpnBuffer(), groupOf (0, 32, 12, 8, 5)) << id;
+        EXPECT_EQ (page.getNrpnGroup(), groupOf (0, 32, 12, 8, 5)) << id;
     }
 }
 
