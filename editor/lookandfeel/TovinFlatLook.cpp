@@ -56,9 +56,9 @@ juce::Font TovinFlatLook<Base>::getComboBoxFont (juce::ComboBox& box)
 }
 
 template <typename Base>
-juce::Font TovinFlatLook<Base>::getLabelFont (juce::Label&)
+juce::Font TovinFlatLook<Base>::getLabelFont (juce::Label& label)
 {
-    juce::Font labelFont;
+    auto labelFont = label.getFont();
     labelFont.setTypefaceName (fontName);
     return labelFont;
 }

@@ -16,9 +16,9 @@ struct TovinFlatStyle
 
 /** What the first Tovin synthesizer's look and the rhythm machine's look draw alike on top of the
     framework look they build on (Base): flat square buttons with a 1-pixel frame, captions and
-    labels named "TovinFont", a narrow combo-box font, a combo box with two triangles, and compact
-    popup rows with an icon column 0.4 of the row high. Each look supplies its button colour rule
-    and its frame colour. */
+    labels named "TovinFont" (labels at their own size), a narrow combo-box font, a combo box with
+    two triangles, and compact popup rows with an icon column 0.4 of the row high. Each look
+    supplies its button colour rule and its frame colour. */
 template <typename Base>
 class TovinFlatLook : public Base
 {
@@ -32,7 +32,8 @@ public:
                        int buttonH, juce::ComboBox&) override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;
 
-    /** The framework's default font under the name "TovinFont", whatever font the label holds. */
+    /** The label's own font under the name "TovinFont": the controls and pages size their
+        captions to their cells. */
     juce::Font getLabelFont (juce::Label&) override;
 
     void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,

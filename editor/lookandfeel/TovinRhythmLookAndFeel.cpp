@@ -116,13 +116,6 @@ void TovinRhythmLookAndFeel::drawScrollbar (juce::Graphics& g, juce::ScrollBar& 
                                          isMouseDown);
 }
 
-juce::Font TovinRhythmLookAndFeel::getLabelFont (juce::Label& label)
-{
-    auto labelFont = label.getFont();
-    labelFont.setTypefaceName (fontName);
-    return labelFont;
-}
-
 juce::Font TovinRhythmLookAndFeel::getPopupMenuFont() { return juce::LookAndFeel_V4::getPopupMenuFont(); }
 
 void TovinRhythmLookAndFeel::getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator, int standardHeight,

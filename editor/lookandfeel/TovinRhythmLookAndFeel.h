@@ -17,8 +17,6 @@ public:
 
     void drawScrollbar (juce::Graphics&, juce::ScrollBar&, int x, int y, int width, int height, bool isVertical,
                         int thumbStart, int thumbSize, bool isMouseOver, bool isMouseDown) override;
-    /** The label's own font under the family name: the rhythm pages size their captions to their rows. */
-    juce::Font getLabelFont (juce::Label&) override;
     juce::Font getPopupMenuFont() override;
     void getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator, int standardHeight, int& idealWidth,
                                     int& idealHeight) override;

@@ -18,7 +18,7 @@ int sourceOf (int lfoNumber)
 } // namespace
 
 ZelkaLfoPage::ZelkaLfoPage (ZelkaDravikFrame& frame, juce::ValueTree device, int deviceIndex, int lfoNumber)
-    : ZelkaDravikLfoPage (frame, deviceIndex, device, lfoNumber, LfoTables::RateScale { lfoNumber == 2 }, false,
+    : ZelkaDravikLfoPage (frame, deviceIndex, device, lfoNumber, LfoTables::RateScale { lfoNumber == 2, true }, false,
                           sourceOf (lfoNumber))
     , discoveryTree (device.getChildWithName ("Discovery"))
 {

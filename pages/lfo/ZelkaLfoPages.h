@@ -9,8 +9,9 @@
     0 free). On LFO 2 the rate values 64-127 are frequency ratios in both halves of the knob.
 
     The page follows the firmware version in the device tree's `Discovery` node: from "2.4" on,
-    the clock range names the twenty shared clock divisions, dotted ones included, in place of
-    sixteen; an older version later does not undo it. */
+    the clock range names twenty clock divisions, dotted ones included, in place of sixteen (the
+    page's own list, which spells the two slowest "4 Bar" and "2 Bar"); an older version later
+    does not undo it. */
 class ZelkaLfoPage : public ZelkaDravikLfoPage, private juce::Button::Listener, private juce::ValueTree::Listener
 {
 public:

@@ -14,7 +14,12 @@ export LV2_PATH="$(dirname "$bundle")"
 cleanup() { [ -n "${jack_pid:-}" ] && kill "$jack_pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-jackd --no-realtime -d dummy -r 48000 -p 256 > "$work/jackd.log" 2>&1 &
+# When jalv quits, JACK takes its client out of the graph, waits for the next cycle and then cancels
+# the client's process thread, asynchronously: a thread still inside the plug-in's run, late for
+# its cycle on a loaded machine, is unwound from within the sanitized plug-in, which the sanitizer
+# runtime cannot survive. In synchronous mode every cycle waits for its clients to finish (up to
+# the client timeout, here far beyond any cycle), so the thread is cancelled only while it waits.
+jackd --no-realtime --sync --timeout 10000 -d dummy -r 48000 -p 256 > "$work/jackd.log" 2>&1 &
 jack_pid=$!
 for _ in $(seq 1 50); do
     jack_lsp > /dev/null 2>&1 && break

@@ -1,7 +1,8 @@
 // Pictures of the first Tovin synthesizer's frame with its sound pages, in the full and the small
-// layouts, landscape and portrait, for a person to look at.
+// layouts, landscape and portrait, for a person to look at; every caption on them drawn whole.
 
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+#include "support/gui/CaptionsFit.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
@@ -81,4 +82,41 @@ TEST_F (TovinSynthPictures, TheLiveAndSetupButtonsOpenTheirPagesOverTheFrame)
     pumpPendingMessages();
     sheet.push_back ({ "setup page", pictureAt ({ "", 1100, 660 }) });
     writeContactSheet ("tovin_synth_live_setup", sheet, 3);
+}
+
+TEST_F (TovinSynthPictures, EveryPageDrawsItsCaptionsWholeInBothLayouts)
+{
+    // The controls size their captions to their cells; the look draws them at that size.
+    const auto showEach = [this] (Size size, const juce::String& sheetName)
+    {
+        ContactSheet sheet;
+        const auto take = [&] (const juce::String& page)
+        {
+            const auto picture = pictureAt (size);
+            const auto where = juce::String (size.name) + " " + page;
+            expectCaptionsFit (frame, where);
+            sheet.push_back ({ where, picture });
+        };
+        for (int button : { 0, 1, 2, 3, 4, 5, 6 })
+        {
+            frame.getPageButton (button).triggerClick();
+            pumpPendingMessages();
+            take (frame.getPageButton (button).getButtonText());
+        }
+        frame.getLiveButton().triggerClick();
+        pumpPendingMessages();
+        take ("LIVE");
+        frame.closeLivePage();
+        frame.getSetupButton().triggerClick();
+        pumpPendingMessages();
+        take ("SETUP");
+        frame.getPageButton (0).triggerClick();
+        pumpPendingMessages();
+        writeContactSheet (sheetName, sheet, 3);
+    };
+
+    showEach ({ "full", 1100, 660 }, "tovin_synth_captions_full");
+    const SmallScreen small;
+    showEach ({ "small landscape", 720, 405 }, "tovin_synth_captions_small_landscape");
+    showEach ({ "small portrait", 405, 720 }, "tovin_synth_captions_small_portrait");
 }

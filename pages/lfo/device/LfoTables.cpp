@@ -20,6 +20,20 @@ const juce::StringArray& sixteenDivisions()
     return names;
 }
 
+/** The Zelka 8's twenty clock divisions (firmware 2.4 on): the shared table's entries, the two
+    slowest spelled as its sixteen spell them. */
+const juce::StringArray& zelka8TwentyDivisions()
+{
+    static const juce::StringArray names = []
+    {
+        auto twenty = QVT_Tables::clockDivisionNames();
+        twenty.set (0, sixteenDivisions()[0]);
+        twenty.set (1, sixteenDivisions()[1]);
+        return twenty;
+    }();
+    return names;
+}
+
 /** The frequency ratios of rate values 64-127, four values each. */
 const juce::StringArray& ratioNames()
 {
@@ -44,8 +58,8 @@ juce::String RateScale::textOf (int position, bool twentyDivisions) const
     if (!twentyDivisions)
         return sixteenDivisions()[value / (span / 16)];
 
-    const auto& shared = QVT_Tables::clockDivisionNames();
-    return shared[juce::jmin (shared.size() - 1, value / (span * 3 / 64))];
+    const auto& twenty = zelka8Names ? zelka8TwentyDivisions() : QVT_Tables::clockDivisionNames();
+    return twenty[juce::jmin (twenty.size() - 1, value / (span * 3 / 64))];
 }
 
 juce::StringArray RateScale::allTexts (bool twentyDivisions) const

@@ -29,13 +29,17 @@ struct RateScale
         name clock divisions (synced) or free rates. */
     bool frequencyRatios;
 
+    /** The Zelka 8 spells its twenty divisions' two slowest "4 Bar" and "2 Bar", not as the
+        shared table does. */
+    bool zelka8Names = false;
+
     /** The knob's position for a rate value in the given half, and back. */
     static int positionOf (int rateValue, bool synced) { return synced ? 127 - rateValue : rateValue + 128; }
     static int rateValueOf (int position) { return isSynced (position) ? 127 - position : position - 128; }
     static bool isSynced (int position) { return position < 128; }
 
-    /** The text of a position. `twentyDivisions`: the clock range reads the shared table of
-        twenty clock divisions, dotted values included, in place of the sixteen. */
+    /** The text of a position. `twentyDivisions`: the clock range reads the twenty clock
+        divisions, dotted values included, in place of the sixteen. */
     juce::String textOf (int position, bool twentyDivisions) const;
     juce::StringArray allTexts (bool twentyDivisions) const;
 

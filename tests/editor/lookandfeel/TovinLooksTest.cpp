@@ -118,12 +118,11 @@ TEST (TovinLooks, FontsByComponentAndName)
         EXPECT_EQ (font.getTypefaceName(), "TovinFont");
     }
 
-    // Under the family name, the synthesizer's look gives a label's own 30-pixel font way to the
-    // 14-pixel default; the rhythm machine's pages size their captions, and its look keeps them.
-    for (const auto& [laf, height] :
-         { std::pair { (juce::LookAndFeel*) &tovin, 14.0f }, std::pair { (juce::LookAndFeel*) &rhythm, 30.0f } })
+    // Under the family name, both looks keep a label's own font: the controls and pages size
+    // their captions to their cells.
+    for (auto* laf : { (juce::LookAndFeel*) &tovin, (juce::LookAndFeel*) &rhythm })
     {
-        EXPECT_EQ (laf->getLabelFont (label).getHeight(), height);
+        EXPECT_EQ (laf->getLabelFont (label).getHeight(), 30.0f);
         EXPECT_EQ (laf->getLabelFont (label).getTypefaceName(), "TovinFont");
     }
 

@@ -182,11 +182,20 @@ TEST (ZelkaLfoPages, FromFirmware24TheClockRangeNamesTwentyDivisions)
         const auto twenty = second[117] == "1 Bar";
         if (twenty)
         {
+            // The page's own list, not the shared table that spells "4 Bars" and "2 bars": entry
+            // e from rate value 3e on LFO 2 and 6e on LFO 1 (position 127 - value).
+            const char* const names[] = { "4 Bar", "2 Bar", "2T",    "1 Bar", "1/2D",  "1T",  "1/2",
+                                          "1/4D",  "1/2T",  "1/4",   "1/8D",  "1/4T",  "1/8", "1/16D",
+                                          "1/8T",  "1/16",  "1/16T", "1/32",  "1/32T", "1/64" };
+            for (int entry = 0; entry < 20; ++entry)
+            {
+                EXPECT_EQ (second[127 - 3 * entry], names[entry]) << entry;
+                EXPECT_EQ (first[127 - 6 * entry], names[entry]) << entry;
+            }
             for (int position = 64; position <= 70; ++position)
                 EXPECT_EQ (second[position], "1/64") << position;
             for (int position = 0; position <= 13; ++position)
                 EXPECT_EQ (first[position], "1/64") << position;
-            EXPECT_EQ (first[127], "4 Bars");
         }
         else
         {
