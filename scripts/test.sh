@@ -12,11 +12,11 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DVAZ_BUILD_TESTS=ON -DVAZ_SANITIZE=ON -DVAZ_PLUGIN_HOSTING=ON
 cmake --build build/test --parallel "$jobs"
 
-# Each GUI suite's process starts a virtual display of its own (tests/support/gui/PrivateDisplay.cpp);
+# Each GUI test process starts a virtual display of its own (tests/support/gui/PrivateDisplay.cpp);
 # this shared one serves the scripts that start the built standalone and plug-in. It keeps the atoms
 # the first client makes (-noreset): without a window manager nobody else makes them.
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-    ctest --test-dir build/test --output-on-failure --parallel "$jobs" "$@"
+    ctest --test-dir build/test --output-on-failure --no-label-summary --parallel "$jobs" "$@"
 
 # A short fuzzing run of every reader of outside data: 3 s for each of the eight targets.
 scripts/fuzz.sh 3

@@ -1,9 +1,10 @@
-# vaz_add_suite_tests(<target>): one test per suite of a GoogleTest executable, named after the
-# suite, which runs all of the suite's cases in one process. Starting a test process (sanitizers,
-# the framework, a display of its own) cost more than most single cases, so a test per case spent
-# most of the test run starting processes.
+# vaz_add_suite_tests(<target>): a few tests per GoogleTest executable, each running a shard of its
+# suites, whole, in one process. Starting a test process (sanitizers, the framework, a display of
+# its own) cost more than most suites, so a test per suite spent much of the test run starting
+# processes.
 #
-# The suites are listed when ctest reads the tests (ListSuites.cmake), as the executable has them.
+# The suites are listed and shared out when ctest reads the tests (ListSuites.cmake), as the
+# executable has them.
 function(vaz_add_suite_tests target)
     set(listing_script "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     file(GENERATE OUTPUT "${listing_script}" CONTENT

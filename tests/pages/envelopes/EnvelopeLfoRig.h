@@ -26,8 +26,8 @@ inline Role lfoRole (int number) { return number == 1 ? Role::lfo1 : number == 2
 
 struct PageRig : ZelkaDravikFrameRig
 {
-    explicit PageRig (int modelId)
-        : ZelkaDravikFrameRig (modelId)
+    explicit PageRig (int modelId, FrameMaker frameMaker = &ZelkaDravikModels::makeFrame)
+        : ZelkaDravikFrameRig (modelId, frameMaker)
     {
     }
 

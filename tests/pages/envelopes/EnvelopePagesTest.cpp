@@ -22,55 +22,13 @@ bool isA (const juce::Component* page)
     return dynamic_cast<const Page*> (page) != nullptr;
 }
 
-/** A frame of a model whose `sendMidi` notes the sender's code before it sends. */
-template <typename Frame>
-struct SourceSpy final : Frame
-{
-    SourceSpy (MidiDevice& handle, juce::ValueTree tree, std::vector<int>& sourceLog)
-        : Frame (handle, std::move (tree))
-        , sources (sourceLog)
-    {
-    }
-
-    using Frame::sendMidi;
-    void sendMidi (int source, const juce::MidiMessage& message) override
-    {
-        sources.push_back (source);
-        Frame::sendMidi (source, message);
-    }
-
-    std::vector<int>& sources;
-};
-
-/** The rig's frame, replaced by one that notes the codes its pages send with. */
+/** The rig's frame notes the codes its pages send with. */
 struct SpiedRig : PageRig
 {
     explicit SpiedRig (int modelId)
-        : PageRig (modelId)
+        : PageRig (modelId, &makeSourceNotingFrame)
     {
-        frame.reset();
-        const auto tree = device->getState();
-        switch (modelId)
-        {
-            case 25:
-                frame = std::make_unique<SourceSpy<DravikSection>> (handle, tree, sources);
-                break;
-            case 26:
-                frame = std::make_unique<SourceSpy<Dravik5SSection>> (handle, tree, sources);
-                break;
-            case 27:
-                frame = std::make_unique<SourceSpy<Zelka5SSection>> (handle, tree, sources);
-                break;
-            default:
-                frame = std::make_unique<SourceSpy<ZelkaSection>> (handle, tree, sources);
-                break;
-        }
-        handle.setUiListener (frame.get());
     }
-
-    ~SpiedRig() { frame.reset(); }
-
-    std::vector<int> sources;
 };
 
 struct EnvelopeClass
@@ -152,7 +110,7 @@ TEST (EnvelopePages, EachClassSendsEveryEditAsOneControllerAndShowsWhatTheInstru
         EXPECT_EQ (rig.takeSent(), (Sent { ccHex (c.curveController, 3) }));
 
         // Every edit went with the page's code.
-        EXPECT_EQ (rig.sources, std::vector<int> ((size_t) (4 + moves.size() + 1), c.source));
+        EXPECT_EQ (rig.sentSources().codes(), std::vector<int> ((size_t) (4 + moves.size() + 1), c.source));
 
         // What the instrument reports moves the controls and sends nothing.
         for (int stage = 0; stage < 4; ++stage)

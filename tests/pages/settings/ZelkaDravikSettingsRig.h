@@ -14,23 +14,6 @@
 #include "pages/settings/ZelkaDravikSettingsPages.h"
 #include "support/MessagePump.h"
 
-#include <variant>
-
-/** The model's frame, noting every message given to its sendMidi with a source. */
-template <typename Frame>
-struct SourceNotingFrame final : Frame
-{
-    using Frame::Frame;
-
-    void sendMidi (int source, const juce::MidiMessage& message) override
-    {
-        sources.push_back ({ hexOf (message), source });
-        Frame::sendMidi (source, message);
-    }
-
-    std::vector<std::pair<juce::String, int>> sources;
-};
-
 struct ZelkaDravikSettingsRig : ZelkaDravikFrameRig
 {
     /** One message that reached the bus, with the channel the device and the state held then. */
@@ -41,13 +24,8 @@ struct ZelkaDravikSettingsRig : ZelkaDravikFrameRig
     };
 
     explicit ZelkaDravikSettingsRig (int modelId)
-        : ZelkaDravikFrameRig (modelId)
+        : ZelkaDravikFrameRig (modelId, &makeSourceNotingFrame)
     {
-        handle.setUiListener (nullptr);
-        frame.reset();
-        frame = makeNotingFrame (modelId);
-        handle.setUiListener (frame.get());
-
         probe.callback = [this] (const juce::MidiMessage& message)
         {
             sent.push_back (hexOf (message));
@@ -72,12 +50,7 @@ struct ZelkaDravikSettingsRig : ZelkaDravikFrameRig
     }
 
     /** The sources the page handed the frame's sendMidi, in order (empty for the device route). */
-    std::vector<std::pair<juce::String, int>> takeSources()
-    {
-        std::vector<std::pair<juce::String, int>> taken;
-        std::visit ([&] (auto* noting) { taken = std::exchange (noting->sources, {}); }, notingFrame);
-        return taken;
-    }
+    std::vector<std::pair<juce::String, int>> takeSources() { return std::exchange (sentSources().sources, {}); }
 
     juce::Component& control (const char* caption)
     {
@@ -96,32 +69,4 @@ struct ZelkaDravikSettingsRig : ZelkaDravikFrameRig
     juce::ValueTree discovery() const { return device->getState().getChildWithName (QVT_Tree_Ids::discovery); }
 
     std::vector<Arrival> arrivals;
-
-private:
-    std::unique_ptr<ZelkaDravikFrame> makeNotingFrame (int modelId)
-    {
-        const auto tree = device->getState();
-        switch (modelId)
-        {
-            case 25:
-                return keep (std::make_unique<SourceNotingFrame<DravikSection>> (handle, tree));
-            case 26:
-                return keep (std::make_unique<SourceNotingFrame<Dravik5SSection>> (handle, tree));
-            case 27:
-                return keep (std::make_unique<SourceNotingFrame<Zelka5SSection>> (handle, tree));
-            default:
-                return keep (std::make_unique<SourceNotingFrame<ZelkaSection>> (handle, tree));
-        }
-    }
-
-    template <typename Noting>
-    std::unique_ptr<ZelkaDravikFrame> keep (std::unique_ptr<Noting> made)
-    {
-        notingFrame = made.get();
-        return made;
-    }
-
-    std::variant<SourceNotingFrame<ZelkaSection>*, SourceNotingFrame<DravikSection>*,
-                 SourceNotingFrame<Dravik5SSection>*, SourceNotingFrame<Zelka5SSection>*>
-        notingFrame;
 };

@@ -1,10 +1,11 @@
-// Every GUI suite's process runs on a virtual display of its own.
+// Every GUI test process runs on a virtual display of its own.
 //
-// With one display shared by all the suites that run at once, a window another process opens takes
-// the keyboard focus from the window under test, whose text editors then close in mid-typing. A
-// display per process ends that: the suite's windows are the only ones on it. The display is an
-// Xvfb server started before any other static object (the framework may open its connection from
-// one) and stopped when the process ends; the kernel stops it too if the process dies first.
+// With one display shared by all the test processes that run at once, a window another process
+// opens takes the keyboard focus from the window under test, whose text editors then close in
+// mid-typing. A display per process ends that: the process's windows are the only ones on it. The
+// display is an Xvfb server started before any other static object (the framework may open its
+// connection from one) and stopped when the process ends; the kernel stops it too if the process
+// dies first.
 // VAZ_TEST_DISPLAY=shared keeps the display the process was given, to watch the tests run.
 //
 // This file is compiled into each GUI suite rather than taken from the support library, which

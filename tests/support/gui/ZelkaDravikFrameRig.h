@@ -65,19 +65,50 @@ struct RecordingSequencer final : SequencerInterface::InputListener
     Heard& log;
 };
 
+/** The codes of the senders that gave a frame's sendMidi a message, with the message in hex. */
+struct SentSources
+{
+    std::vector<std::pair<juce::String, int>> sources;
+
+    std::vector<int> codes() const
+    {
+        std::vector<int> all;
+        for (const auto& source : sources)
+            all.push_back (source.second);
+        return all;
+    }
+};
+
+/** A model's frame that notes each sender's code before it sends. */
+template <typename Frame>
+struct SourceNotingFrame final : Frame, SentSources
+{
+    using Frame::Frame;
+
+    void sendMidi (int source, const juce::MidiMessage& message) override
+    {
+        sources.push_back ({ hexOf (message), source });
+        Frame::sendMidi (source, message);
+    }
+};
+
 /** A Zelka or Dravik instrument's device on virtual ports with its frame, registered as its tab
     registers it, and a port on the device's bus that records what the frame sends. The frame's
     pages and sequencer page can be swapped for recorders. */
 struct ZelkaDravikFrameRig
 {
-    explicit ZelkaDravikFrameRig (int modelId)
+    using FrameMaker = std::unique_ptr<ZelkaDravikFrame> (*) (int modelId, MidiDevice&, juce::ValueTree);
+
+    /** `frameMaker` builds the frame in place of the model's own class (a frame is the costly part
+        of the rig: build one per rig). */
+    explicit ZelkaDravikFrameRig (int modelId, FrameMaker frameMaker = &ZelkaDravikModels::makeFrame)
         : device (Legacy_Velto_Device_Factory (rig.context()).createDevice (modelId))
         , handle (*Velto_Device_Legacy::findMidiDevice (*device))
     {
         TovinAppLayoutHelper::getInstance();
         probe.callback = [this] (const juce::MidiMessage& message) { sent.push_back (hexOf (message)); };
         device->getNetwork().addPort (probe);
-        frame = makeFrame (modelId, handle, device->getState());
+        frame = frameMaker (modelId, handle, device->getState());
         handle.setUiListener (frame.get());
     }
 
@@ -92,6 +123,26 @@ struct ZelkaDravikFrameRig
     {
         return ZelkaDravikModels::makeFrame (modelId, handle, tree);
     }
+
+    /** The model's frame as a SourceNotingFrame. */
+    static std::unique_ptr<ZelkaDravikFrame> makeSourceNotingFrame (int modelId, MidiDevice& handle,
+                                                                    juce::ValueTree tree)
+    {
+        switch (modelId)
+        {
+            case ZelkaDravikModels::dravik8:
+                return std::make_unique<SourceNotingFrame<DravikSection>> (handle, tree);
+            case ZelkaDravikModels::dravik5S:
+                return std::make_unique<SourceNotingFrame<Dravik5SSection>> (handle, tree);
+            case ZelkaDravikModels::zelka5S:
+                return std::make_unique<SourceNotingFrame<Zelka5SSection>> (handle, tree);
+            default:
+                return std::make_unique<SourceNotingFrame<ZelkaSection>> (handle, tree);
+        }
+    }
+
+    /** What the frame noted, when makeSourceNotingFrame built it. */
+    SentSources& sentSources() { return *dynamic_cast<SentSources*> (frame.get()); }
 
     /** Every page and the sequencer page tell the log instead of showing. */
     void useRecorders()
