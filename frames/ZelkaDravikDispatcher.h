@@ -60,8 +60,13 @@ public:
     void setReceivers (const Receivers& newReceivers) { receivers = newReceivers; }
     const Receivers& getReceivers() const { return receivers; }
 
-    /** Stops all dispatch: the frame calls it before its pages go. */
-    void stop() { stopped = true; }
+    /** Stops all dispatch, echoes included (the receivers are let go): the frame calls it before
+        its pages go. */
+    void stop()
+    {
+        stopped = true;
+        receivers = {};
+    }
 
     int getTempoCoarse() const { return tempoCoarse; }
 

@@ -126,6 +126,10 @@ private:
     QVT_Timer_Source& timers;
     juce::uint32 lfoModeBits = 0;
 
+    // Declared before the pages so that it outlives them: a page that sends while it goes reaches
+    // the frame's echo, which asks the dispatcher (stopped by then) for its receivers.
+    std::unique_ptr<ZelkaDravikDispatcher> dispatcher;
+
     // The pages, in the order they are built; they go in the reverse order.
     std::unique_ptr<ZelkaDravikOscPage> oscPage;
     std::unique_ptr<ZelkaDravikFilterPage> filterPage;
@@ -143,7 +147,6 @@ private:
     std::unique_ptr<ZelkaDravikSettingsPage> settingsPage;
 
     std::unique_ptr<ZelkaDravikControls> controls;
-    std::unique_ptr<ZelkaDravikDispatcher> dispatcher;
     std::unique_ptr<FirmwareNoticeWatcher> firmwareNotices;
     std::unique_ptr<ZelkaDravikControlActions> controlActions;
     std::unique_ptr<ZelkaDravikPageSelector> pageSelector;

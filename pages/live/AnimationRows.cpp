@@ -166,7 +166,7 @@ void AnimationRows::stepValueChanged (VeltoSeqParamGraph* graph, int step, int v
 
 void AnimationRows::sendLoop (int value)
 {
-    const juce::ScopedValueSetter<bool> echo (sendingLoop, model.loopIgnoresOwnEcho);
+    const juce::ScopedValueSetter<bool> echo (sendingLoop, true);
     sendController (loopCc, value);
 }
 

@@ -10,7 +10,9 @@
     graph bound to a target, a lane switch, "REC" and "CLEAR"; the bar length shared by all rows;
     "CLEAR NOTE", "MUTE", "HOLD" and "LOOP" with its blinking indicator. It sends control changes
     through `send` and follows the instrument's CC 67, 68, 71 and 80 to 83 whether or not it is
-    shown. The models differ only in what `Model` holds. */
+    shown. LOOP's latch is the rows' own: the frame hands the page's own CC 71 back while it goes
+    out, and that echo is not taken as the instrument's. The models differ only in what `Model`
+    holds. */
 class AnimationRows : public RowGraphSection,
                       private VeltoSeqParamGraph::Listener,
                       private juce::Button::Listener,
@@ -29,10 +31,6 @@ public:
         /** LOOP's on colour every other blink (the family's accent). */
         juce::Colour blinkColour;
         bool showsClearNote;
-        /** The frame hands the page's own controllers back to it. The Wendra keeps LOOP's latch
-            its own, so its CC 71 coming back is not taken as the instrument's; the Tovin
-            synthesizer 2.0 takes it, before the press reads the latch. */
-        bool loopIgnoresOwnEcho;
     };
 
     /** Where the group sits in its page's grid: cells are (x, y, width, height) in grid units. */

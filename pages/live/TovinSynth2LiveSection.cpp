@@ -40,7 +40,7 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
     : frame (owner)
     , deviceNumber (number)
     , animationRows (*this, owner.getTimers(),
-                     { Rules::animationTargetNames(), nullptr, juce::Colour (0xff1b8ccc), false, false },
+                     { Rules::animationTargetNames(), nullptr, juce::Colour (0xff1b8ccc), false },
                      [this] (const juce::MidiMessage& m) { sendChannelMessage (m); })
 {
     keys.state.addListener (this);

@@ -129,7 +129,7 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
     rows = std::make_unique<AnimationRows> (*this, frame.getTimers(),
                                             AnimationRows::Model { Rules::destinationNames(),
                                                                    &Rules::destinationController,
-                                                                   juce::Colour (0xfff47b20), true, true },
+                                                                   juce::Colour (0xfff47b20), true },
                                             [this] (const juce::MidiMessage& m) { frame.sendMidi (source, m); });
     rows->onRecClicked ([this] { updateTransportDisplay(); });
 
@@ -179,16 +179,7 @@ void WendraLiveSection::sliderValueChanged (juce::Slider* slider)
         sendController (LiveTempo::fineCc, codes.fine);
     }
     else if (slider == &swing)
-    {
-        if (swingResetPending)
-        {
-            swingResetPending = false;
-            swing.setValue (swingCentre, juce::dontSendNotification);
-            sendController (swingCc, swingCentre);
-        }
-        else
-            sendController (swingCc, value);
-    }
+        sendController (swingCc, value);
     else if (slider == &transpose)
         sendController (transposeCc, Rules::transposeCode (value));
     else if (slider == &pitchBend)
@@ -334,10 +325,12 @@ void WendraLiveSection::reassignKnob (int slot)
 
 void WendraLiveSection::mouseDown (const juce::MouseEvent& e)
 {
+    // The reset sends the centre itself: a bar already at the centre gives no change notice, and
+    // a reset waiting for one would turn the user's next drag into the centre.
     if (e.mods.isAltDown() && (e.eventComponent == &swing || e.eventComponent == &swingLabel))
     {
-        swingResetPending = true;
-        swing.setValue (swingCentre, juce::sendNotificationAsync);
+        swing.setValue (swingCentre, juce::dontSendNotification);
+        sendController (swingCc, swingCentre);
         repaint();
     }
 }

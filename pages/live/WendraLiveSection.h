@@ -126,7 +126,7 @@ private:
     LiveTempo::TapTempo tapper;
     LiveNrpn nrpn { "[WendraLiveSection]" };
     int arpDirection = 0;
-    bool arpNoteOrder = false, setChordActive = false, swingResetPending = false, animationEditMode = false;
+    bool arpNoteOrder = false, setChordActive = false, animationEditMode = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WendraLiveSection)
 };

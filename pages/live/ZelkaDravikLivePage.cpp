@@ -2,7 +2,6 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "core/shared/QVT_Constant_Tables.h"
-#include "core/shared/QVT_Text_Helpers.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
@@ -14,7 +13,6 @@ namespace
 namespace Tables = LivePageTables;
 namespace Cc = ZelkaDravikControllers::Cc;
 constexpr int on = 127;
-const juce::Identifier discoveryType ("Discovery"), versionProperty ("Version");
 
 std::unique_ptr<juce::LookAndFeel> makeLiveLook (int modelId)
 {
@@ -130,15 +128,22 @@ ZelkaDravikLivePage::ZelkaDravikLivePage (ZelkaDravikFrame& frame, int deviceInd
     addAndMakeVisible (viewport);
     keyboardState.addListener (this);
 
-    // The 8-voice models start with the long list and follow the firmware's later reports.
+    // The 8-voice models start with the long list and follow the firmware, the version already
+    // known when the page is built as well as the later reports.
     setPatternList (model.longDirectionsFrom != nullptr ? 2 : 1);
-    discoveryTree = tree.getChildWithName (discoveryType);
-    discoveryTree.addListener (this);
+    if (model.longDirectionsFrom != nullptr)
+        firmwareGate = std::make_unique<FirmwareGate> (
+            tree,
+            [this] (const juce::String& version)
+            {
+                FirmwareGate::compare (version, model.longDirectionsFrom,
+                                       [this] (int result) { setPatternList (result < 0 ? 1 : 2); });
+            });
 }
 
 ZelkaDravikLivePage::~ZelkaDravikLivePage()
 {
-    discoveryTree.removeListener (this);
+    firmwareGate.reset();
     keyboardState.removeListener (this);
     octaveSlider.setLookAndFeel (nullptr);
 }
@@ -260,15 +265,6 @@ void ZelkaDravikLivePage::sendNote (bool isOn, int note, float velocity) const
 void ZelkaDravikLivePage::sendController (int controller, int value) const
 {
     link.send (juce::MidiMessage::controllerEvent (1, controller, value));
-}
-
-void ZelkaDravikLivePage::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
-{
-    if (tree != discoveryTree || property != versionProperty || model.longDirectionsFrom == nullptr)
-        return;
-
-    QVT_Shared::compareVersionStrings (tree[versionProperty].toString(), model.longDirectionsFrom,
-                                       [this] (int result) { setPatternList (result < 0 ? 1 : 2); });
 }
 
 //==============================================================================

@@ -9,6 +9,7 @@
 #include "pages/live/ZelkaDravikVoicePages.h"
 #include "pages/live/device/LivePageTables.h"
 #include "pages/modulation/PageFrameLink.h"
+#include "pages/sound/device/FirmwareGate.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
@@ -29,8 +30,7 @@ class TovinAppLayoutHelper;
 class ZelkaDravikLivePage : public ZelkaDravikViewedPage,
                             private juce::Slider::Listener,
                             private juce::Button::Listener,
-                            private juce::MidiKeyboardState::Listener,
-                            private juce::ValueTree::Listener
+                            private juce::MidiKeyboardState::Listener
 {
 public:
     ZelkaDravikLivePage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree = {});
@@ -76,7 +76,6 @@ private:
     void buttonClicked (juce::Button*) override;
     void handleNoteOn (juce::MidiKeyboardState*, int channel, int note, float velocity) override;
     void handleNoteOff (juce::MidiKeyboardState*, int channel, int note, float velocity) override;
-    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
     void controllerReceived (int controller, int value);
     void sendController (int controller, int value) const;
@@ -114,7 +113,7 @@ private:
     bool chordSetState = false;
     juce::MidiRPNDetector nrpnDetector;
     int patternCount = 0;
-    juce::ValueTree discoveryTree;
+    std::unique_ptr<FirmwareGate> firmwareGate;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZelkaDravikLivePage)
 };

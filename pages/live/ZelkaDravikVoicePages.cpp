@@ -1,7 +1,6 @@
 #include "pages/live/ZelkaDravikVoicePages.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
-#include "core/shared/QVT_Text_Helpers.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/ProportionalGrid.h"
 #include "editor/layout/ProportionalLayout.h"
@@ -14,7 +13,6 @@ namespace Tables = LivePageTables;
 namespace Cc = ZelkaDravikControllers::Cc;
 // The frame hands the 8-voice page its NRPNs as (0xB0, id, value).
 constexpr int driftId = 151, widthId = 152, vintageId = 196;
-const juce::Identifier discoveryType ("Discovery"), versionProperty ("Version");
 
 const EightVoiceKeyboardPage::Model zelka8Voice { 24, true, true, "3.0", false, false };
 const EightVoiceKeyboardPage::Model dravik8Voice { 25, false, false, "2.0", true, true };
@@ -93,9 +91,6 @@ EightVoiceKeyboardPage::EightVoiceKeyboardPage (ZelkaDravikFrame& frame, int dev
     : ZelkaDravikKeyboardPage (frame, deviceIndex, tree)
     , model (modelToUse)
 {
-    discoveryTree = tree.getChildWithName (discoveryType);
-    discoveryTree.addListener (this);
-
     addAndMakeVisible (voiceModeSelector);
     voiceModeSelector.setJustificationType (juce::Justification::centred);
     voiceModeSelector.addItemList (Tables::eightVoiceModes().names, 1);
@@ -120,9 +115,14 @@ EightVoiceKeyboardPage::EightVoiceKeyboardPage (ZelkaDravikFrame& frame, int dev
     arpButton.setClickingTogglesState (true);
     addAndMakeVisible (arpButton);
     arpButton.addListener (this);
+
+    // After the knobs are shown: the version already known when the page is built gates
+    // "Vintage" as a later report does.
+    firmwareGate =
+        std::make_unique<FirmwareGate> (tree, [this] (const juce::String& version) { gateVintage (version); });
 }
 
-EightVoiceKeyboardPage::~EightVoiceKeyboardPage() { discoveryTree.removeListener (this); }
+EightVoiceKeyboardPage::~EightVoiceKeyboardPage() { firmwareGate.reset(); }
 
 juce::Slider* EightVoiceKeyboardPage::findKnob (const juce::String& caption)
 {
@@ -195,19 +195,16 @@ void EightVoiceKeyboardPage::setUiVal (const juce::MidiMessage& message, int)
     }
 }
 
-void EightVoiceKeyboardPage::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+void EightVoiceKeyboardPage::gateVintage (const juce::String& version)
 {
-    if (tree != discoveryTree || property != versionProperty)
-        return;
-
-    QVT_Shared::compareVersionStrings (tree[versionProperty].toString(), model.vintageFrom,
-                                       [this] (int result)
-                                       {
-                                           if (model.firmwareHides)
-                                               vintageKnob.setVisible (result >= 0);
-                                           else
-                                               vintageKnob.setEnabled (result >= 0);
-                                       });
+    FirmwareGate::compare (version, model.vintageFrom,
+                           [this] (int result)
+                           {
+                               if (model.firmwareHides)
+                                   vintageKnob.setVisible (result >= 0);
+                               else
+                                   vintageKnob.setEnabled (result >= 0);
+                           });
 }
 
 void EightVoiceKeyboardPage::resized()

@@ -6,6 +6,7 @@
 #include "pages/ZelkaDravikPage.h"
 #include "pages/live/device/LivePageTables.h"
 #include "pages/modulation/PageFrameLink.h"
+#include "pages/sound/device/FirmwareGate.h"
 
 class TovinAppLayoutHelper;
 
@@ -42,9 +43,7 @@ protected:
 
 /** The Zelka 8 and Dravik 8 voice page: a voice-mode menu, "Arp", "Width", a third knob ("Drift"
     on the Zelka 8, "Glide" on the Dravik 8) and "Vintage", which the firmware gates. */
-class EightVoiceKeyboardPage : public ZelkaDravikKeyboardPage,
-                               private juce::ComboBox::Listener,
-                               private juce::ValueTree::Listener
+class EightVoiceKeyboardPage : public ZelkaDravikKeyboardPage, private juce::ComboBox::Listener
 {
 public:
     struct Model
@@ -73,14 +72,14 @@ private:
     void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
     void comboBoxChanged (juce::ComboBox*) override;
-    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+    void gateVintage (const juce::String& version);
 
     const Model& model;
     juce::ComboBox voiceModeSelector;
     ZelkaTextSlider widthSlider;
     ZelkaRotarySlider thirdKnob, vintageKnob;
     juce::TextButton arpButton { "Arp" };
-    juce::ValueTree discoveryTree;
+    std::unique_ptr<FirmwareGate> firmwareGate;
 };
 
 /** The Dravik 5S and Zelka 5S voice page: "Voice", "Arp", "Glide" and a fourth knob ("Width" as

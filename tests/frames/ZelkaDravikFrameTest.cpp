@@ -393,6 +393,48 @@ TEST (ZelkaDravikFrame, ADeletedFrameStopsItsQueuedSequencerMessagesAndHearsNoth
     }
 }
 
+// The first page built goes last: when it sends as it goes (what it owns may, as it lets go), the
+// frame's echo finds the later pages gone and must reach none of them. Under the sanitizers a freed
+// dispatcher or page read here fails the test.
+TEST (ZelkaDravikFrame, APageSendingAsItGoesEchoesToNoPage)
+{
+    namespace Source = ZelkaDravikFrameTables::Source;
+
+    /** Sends through the frame from inside the page's deletion. */
+    struct SendsAsItGoes final : juce::ComponentListener
+    {
+        explicit SendsAsItGoes (std::function<void()> toSend)
+            : send (std::move (toSend))
+        {
+        }
+
+        void componentBeingDeleted (juce::Component&) override { send(); }
+
+        std::function<void()> send;
+    };
+
+    const juce::uint8 joystickSysEx[] = { 0xF0, 0x00, 0x51, 0x56, 0x1B, 0x4D, 0x01, 0x02, 0xF7 };
+    const juce::MidiMessage joystick (joystickSysEx, (int) sizeof (joystickSysEx));
+    struct Case
+    {
+        int modelId;
+        int source;
+        juce::MidiMessage message; // echoed to the live page (Zelka 5S) or the joystick page
+    };
+    const Case cases[] = { { 27, Source::frame, cc (20, 9) }, { 26, Source::joystick, joystick } };
+
+    for (const auto& c : cases)
+    {
+        ZelkaDravikFrameRig rig (c.modelId);
+        auto& frame = *rig.frame;
+        SendsAsItGoes sender ([&] { frame.sendMidi (c.source, c.message); });
+        frame.getPage (ZelkaDravikFrameTables::Role::osc)->addComponentListener (&sender);
+
+        rig.frame.reset();
+        EXPECT_EQ (rig.sent, (std::vector<juce::String> { hexOf (c.message) })) << c.modelId << ": it still goes out";
+    }
+}
+
 TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
 {
     ContactSheet sheet;

@@ -6,6 +6,7 @@
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "support/MessagePump.h"
 #include "support/gui/ZelkaDravikTabRig.h"
+#include "support/models/SimulatedModels.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,21 @@ inline Messages nrpn (int msb, int lsb, int dataLsb)
 /** A model's editor; a test may hold several in turn, each with its own instrument. */
 struct LivePageRig : ZelkaDravikTabRig
 {
-    explicit LivePageRig (int model)
+    /** What the instrument has reported before its editor opens: the simulated instrument's own
+        version, older than the 8-voice models' gates, or a firmware with every feature. */
+    enum class Firmware
+    {
+        simulated,
+        full
+    };
+
+    explicit LivePageRig (int model, Firmware firmware = Firmware::full)
         : modelId (model)
     {
-        open (model);
+        connect (model);
+        if (firmware == Firmware::full)
+            reportFullFirmware();
+        openTab();
     }
 
     // The tab rig is a test fixture; here one test opens several models in turn.
@@ -64,6 +76,20 @@ struct LivePageRig : ZelkaDravikTabRig
     }
 
     juce::ValueTree discovery() const { return device->getState().getChildWithName ("Discovery"); }
+
+    /** The 8-voice models' first firmware without gated features, reported as the instrument does. */
+    void reportFullFirmware()
+    {
+        const std::pair<int, std::pair<int, int>> full[] { { zelka8, { 3, 0 } }, { dravik8, { 2, 0 } } };
+        for (const auto& [model, version] : full)
+        {
+            if (model != modelId)
+                continue;
+            fromInstrument (SimulatedModels::version (model, version.first, version.second));
+            const auto text = juce::String (version.first) + "." + juce::String (version.second);
+            EXPECT_TRUE (pumpMessagesUntil ([&] { return discovery()["Version"].toString() == text; })) << model;
+        }
+    }
 
     const int modelId;
 };

@@ -192,6 +192,31 @@ TEST (LivePage, FirmwareChoosesTheDirectionListOnVersionChangesOnly)
     }
 }
 
+// A plug-in host builds a new editor each time it opens the window, after the instrument has
+// reported its firmware: the pages built then offer only what that firmware has.
+TEST (LivePage, AnEditorReopenedOnOlderFirmwareIsGatedFromTheStart)
+{
+    for (const auto model : { zelka8, dravik8 })
+    {
+        LivePageRig rig (model, LivePageRig::Firmware::simulated);
+        for (const auto opening : { 1, 2 })
+        {
+            rig.tab.reset();
+            rig.openTab();
+            auto& page = rig.live();
+            EXPECT_EQ (page.getPatternCount(), 8) << model << " opening " << opening;
+            move (page.getDirectionSlider(), page.getDirectionSlider().getMaximum());
+            const auto sent = rig.sentWithoutChannel();
+            EXPECT_NE (std::find (sent.begin(), sent.end(), cc (60, 7)), sent.end())
+                << model << " opening " << opening << ": the last direction is pattern 7, " << describe (sent);
+
+            auto& vintage = *rig.voice().findKnob ("Vintage");
+            EXPECT_FALSE (model == zelka8 ? vintage.isEnabled() : vintage.isVisible())
+                << model << " opening " << opening;
+        }
+    }
+}
+
 TEST (LivePage, ChordSetMovesLatchAndSustainTogetherOnce)
 {
     for (const auto model : { zelka8, zelka5S })

@@ -281,6 +281,12 @@ TEST_F (TovinSynth2LivePage, AnimationRowsSendInTheModeSetForTheTest)
     EXPECT_EQ (graph.getNumSteps(), 64);
 }
 
+TEST_F (TovinSynth2LivePage, LoopLatchesOnAPressDespiteTheFramesEcho)
+{
+    page().setAnimationEditModeForTest (true);
+    checkLoopLatch (rig, page().getAnimationRows());
+}
+
 TEST_F (TovinSynth2LivePage, AnimationEditModeVisibilityInBothLayouts)
 {
     auto& rows = page().getAnimationRows();

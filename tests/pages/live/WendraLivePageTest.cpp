@@ -9,6 +9,7 @@
 #include "support/gui/GroupFrames.h"
 #include "support/gui/LivePageChecks.h"
 #include "support/gui/MouseEvents.h"
+#include "support/gui/OnScreen.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinWendraFrameRig.h"
@@ -249,6 +250,52 @@ TEST_F (WendraLivePage, AltClickOnSwingCentresIt)
         ASSERT_FALSE (sent.empty());
         EXPECT_EQ (sent.back(), ccBytes (78, 63));
     }
+}
+
+// The reset sends the centre itself, also from the centre: a reset waiting for a change notice
+// heard none there, and the user's next drag then went out as 63 and the bar snapped back.
+TEST_F (WendraLivePage, AnAltClickOnSwingSendsTheCentreOnceAlsoFromTheCentre)
+{
+    inEachLayout (
+        [this] (bool small)
+        {
+            const auto where = small ? "small" : "large";
+            rig.frame->setBounds (0, 0, small ? 800 : 1280, small ? 451 : 720);
+            OnScreen screen (*rig.frame);
+            auto& swing = page().getSwingSlider();
+            ASSERT_TRUE (swing.isShowing()) << where;
+            const auto pointOnSwing = [&] (float proportion)
+            {
+                return rig.frame->getLocalPoint (
+                    &swing,
+                    juce::Point<int> (juce::roundToInt (proportion * (float) swing.getWidth()), swing.getHeight() / 2));
+            };
+            // Off the bar's middle, where a press that moved it would not land on the centre.
+            const auto at = pointOnSwing (0.25f);
+            ASSERT_EQ (rig.frame->getComponentAt (at), &swing) << where;
+
+            for (const int from : { 90, 63 })
+            {
+                receive ({ ccMessage (78, from) });
+                screen.setModifierKeys (juce::ModifierKeys::altModifier);
+                screen.press (at);
+                screen.release (at);
+                screen.setModifierKeys ({});
+                EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (78, 63) })) << where << " from " << from;
+                EXPECT_EQ (swing.getValue(), 63.0) << where << " from " << from;
+            }
+
+            // The next drag sends its own values and keeps the last.
+            const auto to = pointOnSwing (0.9f);
+            screen.press (at);
+            screen.dragTo (to);
+            screen.release (to);
+            const auto sent = rig.sent();
+            ASSERT_FALSE (sent.empty()) << where;
+            EXPECT_EQ (std::count (sent.begin(), sent.end(), ccBytes (78, 63)), 0) << where;
+            EXPECT_GT (swing.getValue(), 100.0) << where;
+            EXPECT_EQ (sent.back(), ccBytes (78, juce::roundToInt (swing.getValue()))) << where;
+        });
 }
 
 TEST_F (WendraLivePage, KnobReassignmentReadsThePatchValues)

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the Wendra and Tovin synthesizer 2.0 live page tests do alike: drag a slider and click a
-// button as a user does, check tap tempo on the rig's driven clock, and check which view shows in
-// each layout.
+// button as a user does, check tap tempo on the rig's driven clock, LOOP's latch, and which view
+// shows in each layout.
 
 #include "pages/live/AnimationRows.h"
 #include "support/MessagePump.h"
@@ -62,6 +62,36 @@ void checkTapTempo (Rig& rig, juce::Button& tap)
         EXPECT_EQ (rig.sent(), c.expected) << c.what;
     }
 }
+/** LOOP latches on a press and lets go on the next: a press sends 127, a release or leave while
+    latched 0, and the button shows the latch, blinking once released. The frame hands the page's
+    own CC 71 back while it goes out; that echo must not turn the latch. */
+template <typename Rig>
+void checkLoopLatch (Rig& rig, AnimationRows& rows)
+{
+    struct Case
+    {
+        const char* what;
+        juce::Button::ButtonState state;
+        std::vector<Bytes> expected;
+        bool latched, blinking;
+    };
+    const Case cases[] {
+        { "press latches", juce::Button::buttonDown, { ccBytes (71, 127) }, true, false },
+        { "release", juce::Button::buttonOver, { ccBytes (71, 0) }, true, true },
+        { "leave", juce::Button::buttonNormal, { ccBytes (71, 0) }, true, true },
+        { "press unlatches", juce::Button::buttonDown, { ccBytes (71, 127) }, false, false },
+        { "release after", juce::Button::buttonNormal, {}, false, false },
+    };
+    for (auto& c : cases)
+    {
+        rows.loop().setState (c.state);
+        EXPECT_EQ (rig.sent(), c.expected) << c.what;
+        EXPECT_EQ (rows.loop().getToggleState(), c.latched) << c.what;
+        EXPECT_EQ (rows.isLoopActive(), c.latched) << c.what;
+        EXPECT_EQ (rows.isBlinking(), c.blinking) << c.what;
+    }
+}
+
 /** A live page's two views: the play view's controls (framed as one group), the keyboard, and
     what only the animation editor shows besides the rows' graph and steps. */
 struct LiveViews

@@ -18,8 +18,6 @@ juce::MidiMessage identityReply (int model, int kind, const std::vector<int>& ta
     return frame (model, bytes);
 }
 
-juce::MidiMessage version (int model, int major, int minor) { return frame (model, { versionType, major, minor }); }
-
 juce::MidiMessage channel (int model, int channelByte) { return frame (model, { channelType, channelByte }); }
 
 /** The Zelka and Dravik application: identity reply with its session and variant bytes; on the
@@ -67,6 +65,8 @@ juce::MidiMessage sizedFrame (int modelByte, int type, const std::vector<int>& d
     bytes.resize ((size_t) juce::jmax (1, size - 6), 0); // F0, identifier, model and F7 make 6
     return frame (modelByte, bytes);
 }
+
+juce::MidiMessage version (int model, int major, int minor) { return frame (model, { versionType, major, minor }); }
 
 const std::vector<Protocol>& all()
 {

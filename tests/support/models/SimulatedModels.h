@@ -47,6 +47,9 @@ juce::MidiMessage frame (int modelByte, const std::vector<int>& bytes);
 /** A frame of `size` bytes in all: type byte, then `data`, then zeros up to the closing F7. */
 juce::MidiMessage sizedFrame (int modelByte, int type, const std::vector<int>& data, int size);
 
+/** The application's firmware version report, `major`.`minor`. */
+juce::MidiMessage version (int model, int major, int minor);
+
 bool isIdentityRequest (const juce::MidiMessage& message);
 bool isSyncRequest (const juce::MidiMessage& message);
 
