@@ -11,10 +11,9 @@
 
 #include <set>
 
+#include "pages/effects/TovinWendraFxPage.h"
+#include "pages/lfo/TovinWendraLfoPage.h"
 #include "pages/settings/TovinWendraSettingsPage.h"
-#include "pages/tovin_wendra/TovinWendraFxPage.h"
-#include "pages/tovin_wendra/TovinWendraLfoPage.h"
-#include "pages/tovin_wendra/TovinWendraStandInPage.h"
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
 
 class TovinWendraModSection;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frames/TovinWendraFrame.h"
-#include "pages/tovin_synth2/TovinSynth2Pages.h"
-#include "pages/wendra/WendraPages.h"
+#include "pages/TovinSynth2Pages.h"
+#include "pages/WendraPages.h"
 #include "presets/tovin_synth2/TovinSynth2PresetSection.h"
 #include "presets/wendra/WendraPresetSection.h"
 

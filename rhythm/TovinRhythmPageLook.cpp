@@ -1,6 +1,6 @@
 #include "rhythm/TovinRhythmPageLook.h"
 
-#include "pages/tovin_synth/TovinSynthPage.h"
+#include "pages/TovinSynthPage.h"
 
 namespace TovinRhythmPageLook
 {

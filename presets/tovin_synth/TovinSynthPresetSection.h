@@ -4,7 +4,7 @@
 #include "editor/controls/TovinImageButton.h"
 #include "editor/controls/TovinPresetButton.h"
 #include "editor/controls/TovinTouchPad.h"
-#include "pages/tovin_synth/TovinSynthPage.h"
+#include "pages/TovinSynthPage.h"
 #include "presets/device/PresetListenerList.h"
 #include "presets/tovin_synth/TovinSynthPresetListSection.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "library/device/LocalPatchManager.h"
-#include "pages/tovin_synth/device/TovinSynthPageCodes.h"
+#include "pages/device/TovinSynthPageCodes.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 
 using TovinSynthPageCodes::roundHalfEven;

@@ -2,12 +2,12 @@
 // instrument: what each control sends (through the frame's route, with the page's bit, to the
 // instrument) and how each page shows what the instrument reports, without sending anything back.
 
-#include "pages/tovin_synth/TovinSynthEnvelopeSections.h"
-#include "pages/tovin_synth/TovinSynthFilterSection.h"
-#include "pages/tovin_synth/TovinSynthFxSection.h"
-#include "pages/tovin_synth/TovinSynthLfoSection.h"
-#include "pages/tovin_synth/TovinSynthLiveSection.h"
-#include "pages/tovin_synth/TovinSynthOscSection.h"
+#include "pages/effects/TovinSynthFxSection.h"
+#include "pages/envelopes/TovinSynthEnvelopeSections.h"
+#include "pages/filter/TovinSynthFilterSection.h"
+#include "pages/lfo/TovinSynthLfoSection.h"
+#include "pages/live/TovinSynthLiveSection.h"
+#include "pages/oscillator/TovinSynthOscSection.h"
 #include "support/LogCapture.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/SmallScreen.h"

@@ -6,7 +6,7 @@
 
 #include "editor/controls/WendraDetuneSlider.h"
 #include "editor/graphs/TovinSynth2WaveformSlider.h"
-#include "pages/tovin_wendra/device/TovinWendraSoundCodes.h"
+#include "pages/device/TovinWendraSoundCodes.h"
 #include "support/gui/OnScreen.h"
 #include "support/gui/SmallScreen.h"
 

@@ -4,7 +4,7 @@
 
 #include "presets/device/PresetListenerList.h"
 #include "frames/TovinSynthFrame.h"
-#include "pages/tovin_synth/TovinSynthLiveSection.h"
+#include "pages/live/TovinSynthLiveSection.h"
 #include "presets/PresetButtonListeners.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "support/gui/TovinSynthRig.h"

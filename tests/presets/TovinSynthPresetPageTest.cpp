@@ -5,7 +5,7 @@
 
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "library/device/LocalPatchManager.h"
-#include "pages/tovin_synth/TovinSynthLiveSection.h"
+#include "pages/live/TovinSynthLiveSection.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "presets/tovin_synth/device/TovinSynthPresetMessages.h"
 #include "support/LogCapture.h"

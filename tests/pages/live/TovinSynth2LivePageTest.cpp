@@ -2,7 +2,7 @@
 // control sends, tap tempo on the driven clock, what the instrument's messages show (and that they
 // are not echoed), the performance slots over the patch image, and pictures of both layouts.
 
-#include "pages/tovin_synth2/TovinSynth2Pages.h"
+#include "pages/TovinSynth2Pages.h"
 #include "support/LogCapture.h"
 #include "support/MessagePump.h"
 #include "support/gui/GroupFrames.h"

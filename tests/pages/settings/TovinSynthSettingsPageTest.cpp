@@ -5,7 +5,7 @@
 
 #include "core/trees/QVT_Tree_Ids.h"
 #include "instruments/polychain/TovinPolySynth.h"
-#include "pages/tovin_synth/TovinSynthSettingsSection.h"
+#include "pages/settings/TovinSynthSettingsSection.h"
 #include "support/LogCapture.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/Pictures.h"

@@ -1,0 +1,96 @@
+#include "pages/filter/TovinWendraFilterPage.h"
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "frames/device/TovinWendraRouting.h"
+#include "pages/TovinSynthPage.h"
+
+namespace
+{
+constexpr int morphController = 33, cutoffController = 34, resonanceController = 35;
+
+/** The graph reaches this far above its cell and into the box row. */
+constexpr int graphOverlap = 20;
+} // namespace
+
+TovinWendraFilterPage::TovinWendraFilterPage (TovinWendraFrame& owner, int number,
+                                              std::unique_ptr<TovinFilterGraph> filterGraph, juce::Colour accent)
+    : TovinWendraSoundPage (owner, number, TovinWendraRouting::Bit::filter, "TovinWendraFilterPage")
+    , graph (std::move (filterGraph))
+{
+    const std::pair<WendraBoxSlider*, const char*> boxes[] = { { &cutoff, "CUTOFF" },
+                                                               { &resonance, "RESO" },
+                                                               { &morph, "MORPH" } };
+    for (auto [box, caption] : boxes)
+    {
+        setUpBox (*box, caption, 0.0, 127.0);
+        box->addListener (this);
+        addAndMakeVisible (*box);
+    }
+
+    addAndMakeVisible (*graph);
+    graph->setCutoffSlider (&cutoff);
+    graph->setResonanceSlider (&resonance);
+    graph->setMorphSlider (&morph);
+    graph->setBackgroundColour (juce::Colour (pageArgb));
+    graph->setGridColour (juce::Colour (gridArgb));
+    graph->setCurveColours (accent, accent.withAlpha ((juce::uint8) 0x30));
+    graph->updateCurve();
+
+    addCornerMask();
+}
+
+TovinWendraFilterPage::~TovinWendraFilterPage()
+{
+    // The graph listens to the boxes: it goes first.
+    graph.reset();
+}
+
+WendraBoxSlider* TovinWendraFilterPage::boxOf (int controller)
+{
+    switch (controller)
+    {
+        case cutoffController:
+            return &cutoff;
+        case resonanceController:
+            return &resonance;
+        case morphController:
+            return &morph;
+        default:
+            return nullptr;
+    }
+}
+
+void TovinWendraFilterPage::sliderValueChanged (juce::Slider* slider)
+{
+    for (const auto controller : { cutoffController, resonanceController, morphController })
+        if (slider == boxOf (controller))
+            sendController (controller, (int) slider->getValue());
+}
+
+void TovinWendraFilterPage::setUiVal (const juce::MidiMessage& message, int)
+{
+    if (isMakerSysEx (message) || !message.isController())
+        return;
+
+    if (auto* box = boxOf (message.getControllerNumber()))
+        if (box->setValueAndRefresh (message.getControllerValue(), juce::dontSendNotification))
+            graph->refreshFromSliders();
+}
+
+void TovinWendraFilterPage::resized()
+{
+    const auto w = getWidth(), h = getHeight();
+    const auto unit = (float) h / (isSmallLayout() ? 12.0f : 8.0f);
+    const auto top = roundEven ((isSmallLayout() ? 8.0f : 4.0f) * unit);
+    const auto roundedUnit = roundEven (unit);
+
+    WendraBoxSlider* const boxes[] = { &cutoff, &resonance, &morph };
+    for (int i = 0; i < 3; ++i)
+        placeBetween (*boxes[i], w * i / 3.0, top, w * (i + 1) / 3.0, h);
+
+    const auto graphWidth = (int) ((float) w - 2.0f * layoutHelper.getEdgeWidth());
+    graph->setBounds ((w - graphWidth) / 2, roundedUnit - graphOverlap, graphWidth,
+                      juce::jmax (top - roundedUnit, 0) + 2 * graphOverlap);
+
+    placeCornerMask();
+}

@@ -1,0 +1,306 @@
+#include "pages/live/TovinSynthKeybSection.h"
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "frames/TovinSynthFrame.h"
+#include "frames/device/TovinSynthRouting.h"
+#include "pages/device/TovinSynthPlayCodes.h"
+
+using namespace TovinSynthPlayCodes;
+
+namespace
+{
+constexpr int glideController = 5, spreadController = 20, octaveController = 40, scaleController = 41;
+constexpr juce::uint32 bandColour = 0xff005586;
+
+bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
+
+void setUpTextSlider (TovinTextSlider& slider, const char* name, double interval,
+                      const std::function<juce::String (int)>& textOf)
+{
+    slider.nameLabel.setText (name, juce::dontSendNotification);
+    slider.setRange (0.0, 127.0, interval);
+    for (int value = 0; value < 128; ++value)
+        slider.setTextForValue (value, textOf (value));
+    slider.setValueTextHeight (0.4);
+    slider.setValueAndText (0);
+}
+} // namespace
+
+TovinSynthKeybSection::TovinSynthKeybSection (TovinSynthSection& frame, int number)
+    : TovinSynthPage (frame, number, TovinSynthRouting::keyboardBit, "TovinSynthKeybSection")
+{
+    addCaption (titleLabel, "KEYBOARD", titleColour);
+
+    scaleButton.setClickingTogglesState (true);
+    scaleButton.addListener (this);
+    addAndMakeVisible (scaleButton);
+
+    scaleBox.addItemList (scaleNames, 1);
+    scaleBox.setSelectedId (1, juce::dontSendNotification);
+    scaleBox.setTextWhenNothingSelected ("CUSTOM");
+    scaleBox.setJustificationType (juce::Justification::centred);
+    scaleBox.setColour (juce::ComboBox::textColourId, juce::Colours::white);
+    scaleBox.setColour (juce::ComboBox::backgroundColourId, juce::Colour (pageColour));
+    scaleBox.setColour (juce::ComboBox::buttonColourId, juce::Colour (pageColour));
+    scaleBox.setColour (juce::ComboBox::outlineColourId, juce::Colour (outlineColour));
+    scaleBox.setColour (juce::ComboBox::arrowColourId, juce::Colours::white);
+    scaleBox.addListener (this);
+    addChildComponent (scaleBox);
+
+    for (auto& pad : pads)
+    {
+        pad.setTextProportion (0.3f);
+        pad.addListener (this);
+        pad.addMouseListener (this, true);
+        addAndMakeVisible (pad);
+    }
+    updatePads (0);
+
+    setUpTextSlider (octaveSlider, "OCTAVE", octaveStep, octaveText);
+    octaveSlider.setClickStep (octaveStep);
+    setUpTextSlider (spreadSlider, "SPREAD", 1.0, spreadText);
+    showSpreadStyle (0);
+
+    glideBox.nameLabel.setText ("GLIDE", juce::dontSendNotification);
+    glideBox.setRange (0.0, 127.0, 1.0);
+
+    for (juce::Slider* slider :
+         { (juce::Slider*) &octaveSlider, (juce::Slider*) &glideBox, (juce::Slider*) &spreadSlider })
+    {
+        slider->addListener (this);
+        addAndMakeVisible (slider);
+    }
+}
+
+TovinSynthKeybSection::~TovinSynthKeybSection()
+{
+    for (auto& pad : pads)
+        pad.removeMouseListener (this);
+}
+
+void TovinSynthKeybSection::updatePads (int scale)
+{
+    for (size_t i = 0; i < pads.size(); ++i)
+    {
+        const auto offset = scales[(size_t) scale][i];
+        padNotes[i] = baseNote + offset;
+        pads[i].setLabelText (noteNameOf (offset));
+    }
+}
+
+void TovinSynthKeybSection::showSpreadStyle (int spread)
+{
+    const auto style = spreadStyleOf (spread);
+    spreadSlider.setValueTextHeight (style.textHeight);
+    spreadSlider.setClickStep (style.clickStep);
+}
+
+//==============================================================================
+void TovinSynthKeybSection::sendNote (const juce::MidiMessage& note) { getFrame().sendMidi (getSendSource(), note); }
+
+int TovinSynthKeybSection::padOf (const juce::Component* component) const
+{
+    for (size_t i = 0; i < pads.size(); ++i)
+        if (component == &pads[i] || pads[i].isParentOf (component))
+            return (int) i;
+    return -1;
+}
+
+void TovinSynthKeybSection::mouseDown (const juce::MouseEvent& event)
+{
+    if (const auto pad = padOf (event.eventComponent); pad >= 0)
+        sendNote (juce::MidiMessage::noteOn (1, padNotes[(size_t) pad], (juce::uint8) 127));
+}
+
+void TovinSynthKeybSection::mouseUp (const juce::MouseEvent& event)
+{
+    if (const auto pad = padOf (event.eventComponent); pad >= 0)
+        sendNote (juce::MidiMessage::noteOff (1, padNotes[(size_t) pad], (juce::uint8) 127));
+}
+
+void TovinSynthKeybSection::sliderValueChanged (juce::Slider* slider)
+{
+    const auto value = (int) slider->getValue();
+
+    if (slider == &spreadSlider)
+    {
+        sendController (spreadController, value);
+        showSpreadStyle (value);
+    }
+    else if (slider == &glideBox)
+    {
+        sendController (glideController, value);
+    }
+    else if (slider == &octaveSlider)
+    {
+        sendController (octaveController, value);
+    }
+}
+
+void TovinSynthKeybSection::buttonClicked (juce::Button* button)
+{
+    if (button != &scaleButton)
+        return;
+
+    const auto choosing = scaleButton.getToggleState();
+    scaleButton.setButtonText (choosing ? "DONE" : "SCALE");
+    for (auto& pad : pads)
+        pad.setVisible (!choosing);
+    scaleBox.setVisible (choosing);
+}
+
+void TovinSynthKeybSection::comboBoxChanged (juce::ComboBox*)
+{
+    const auto scale = scaleBox.getSelectedItemIndex();
+    if (scale < 0)
+        return;
+
+    updatePads (scale);
+    scaleIndex = scale;
+    sendController (scaleController, scaleCodes[(size_t) scale]);
+}
+
+//==============================================================================
+void TovinSynthKeybSection::lightPad (int note, bool on)
+{
+    for (size_t i = 0; i < pads.size(); ++i)
+        if (padNotes[i] == note)
+        {
+            pads[i].setToggleState (on, juce::dontSendNotification);
+            return;
+        }
+}
+
+void TovinSynthKeybSection::setUiVal (const juce::MidiMessage& message, int)
+{
+    if (message.isNoteOn())
+    {
+        lightPad (message.getNoteNumber(), true);
+        return;
+    }
+    if (message.isNoteOff())
+    {
+        lightPad (message.getNoteNumber(), false);
+        return;
+    }
+    if (!message.isController())
+        return;
+
+    const auto value = message.getControllerValue();
+    switch (message.getControllerNumber())
+    {
+        case glideController:
+            glideBox.setValueAndRefresh (value, juce::dontSendNotification);
+            break;
+        case spreadController:
+            spreadSlider.setValueAndText (value);
+            showSpreadStyle (value);
+            break;
+        case octaveController:
+            octaveSlider.setValueAndText (value);
+            break;
+        case scaleController:
+            scaleBox.hidePopup();
+            scaleIndex = scaleOfCode (value);
+            scaleBox.setSelectedItemIndex (scaleIndex, juce::dontSendNotification);
+            updatePads (scaleIndex);
+            break;
+        default:
+            break;
+    }
+}
+
+//==============================================================================
+void TovinSynthKeybSection::paint (juce::Graphics& g)
+{
+    if (!isSmallLayout())
+    {
+        g.fillAll (juce::Colour (pageColour));
+        const auto u = getHeight() / 11.0;
+        g.setColour (juce::Colour (bandColour));
+        g.fillRect (juce::Rectangle<double> (0.0, u, getWidth(), 6.0 * u).toFloat());
+    }
+    else if (getWidth() >= getHeight())
+    {
+        g.fillAll (juce::Colour (bandColour));
+    }
+}
+
+void TovinSynthKeybSection::resized()
+{
+    if (!isSmallLayout())
+        layOutNormal();
+    else if (getWidth() >= getHeight())
+        layOutSmallLandscape();
+    else
+        layOutSmallPortrait();
+
+    fitCaption (titleLabel);
+}
+
+namespace
+{
+/** Pads 1, 3 and 5 on the lower row and 2 and 4 on the upper, centred on the given columns. */
+template <typename Pads>
+void placePads (Pads& pads, double side, const std::array<double, 5>& centres, double lowerTop, double upperTop)
+{
+    for (size_t i = 0; i < pads.size(); ++i)
+    {
+        const auto top = i % 2 == 0 ? lowerTop : upperTop;
+        placeBetween (pads[i], centres[i] - side / 2.0, top, centres[i] + side / 2.0, top + side);
+    }
+}
+
+template <typename Sliders>
+void placeThirds (const Sliders& sliders, double width, double top, double bottom)
+{
+    for (size_t i = 0; i < sliders.size(); ++i)
+        placeBetween (*sliders[i], width * (double) i / 3.0, top, width * (double) (i + 1) / 3.0, bottom);
+}
+
+std::array<double, 5> columnsOf (double first, double step)
+{
+    return { first, first + step, first + 2 * step, first + 3 * step, first + 4 * step };
+}
+} // namespace
+
+void TovinSynthKeybSection::layOutNormal()
+{
+    const double w = getWidth(), h = getHeight(), u = h / 11.0;
+    const auto split = 2.0 * juce::roundToInt (w / 3.0);
+    const std::array<juce::Component*, 3> sliders { &octaveSlider, &glideBox, &spreadSlider };
+
+    scaleButton.setVisible (true);
+    scaleBox.setVisible (scaleButton.getToggleState());
+    placeBetween (titleLabel, 0, 0, split, u);
+    placeBetween (scaleButton, split, 0, w, u);
+    placeBetween (scaleBox, 0, u, w, 3 * u);
+    placePads (pads, 4 * u, columnsOf (w / 6.0, w / 6.0), 3 * u, u);
+    placeThirds (sliders, w, 7 * u, h);
+}
+
+void TovinSynthKeybSection::layOutSmallLandscape()
+{
+    const double w = getWidth(), h = getHeight(), s = h / 14.0, left = 4.0 * w / 7.0;
+    const std::array<juce::Component*, 3> sliders { &octaveSlider, &glideBox, &spreadSlider };
+
+    scaleButton.setVisible (false);
+    scaleBox.setVisible (true);
+    placeBetween (titleLabel, 0, 0, left, s);
+    placeBetween (scaleBox, 0, s, left, 3 * s);
+    placeThirds (sliders, left, 3 * s, 7 * s);
+    placePads (pads, 2.0 * h / 7.0, columnsOf (9.0 * w / 14.0, w / 14.0), 4.0 * h / 7.0, 3.0 * h / 7.0);
+}
+
+void TovinSynthKeybSection::layOutSmallPortrait()
+{
+    const double w = getWidth(), h = getHeight(), v = 2.0 * h / 13.0;
+    const std::array<juce::Component*, 3> sliders { &octaveSlider, &glideBox, &spreadSlider };
+
+    scaleButton.setVisible (false);
+    scaleBox.setVisible (true);
+    placeBetween (titleLabel, 0, v, w, 1.25 * v);
+    placeBetween (scaleBox, 0, 1.25 * v, w, 2 * v);
+    placeThirds (sliders, w, 2 * v, 3 * v);
+    placePads (pads, v, columnsOf (w / 6.0, w / 6.0), 3.0 * h / 4.0, 3.0 * h / 4.0 - v / 2.0);
+}
