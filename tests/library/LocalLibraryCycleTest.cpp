@@ -270,8 +270,8 @@ TEST (LocalLibraryCycle, AFileThatDoesNotParseAndCannotBeMovedAsideIsNeverWritte
           { [] (LibraryRig& rig, const juce::String& n) { rig.wendra()->setPatchName (2, 3, n); },
             [] (LibraryRig& rig) { return rig.wendra()->getPatchName (2, 3); } } },
         { "localWendraSequences.xml",
-          { [] (LibraryRig& rig, const juce::String& n) { rig.wendra()->setSequenceName (2, 3, n); },
-            [] (LibraryRig& rig) { return rig.wendra()->getSequenceName (2, 3); } } },
+          { [] (LibraryRig& rig, const juce::String& n) { rig.wendra()->setSequenceName (0, 3, n); },
+            [] (LibraryRig& rig) { return rig.wendra()->getSequenceName (0, 3); } } },
     };
     const std::string broken = "<library><bank_0 name=\"MINE\">";
 
@@ -282,9 +282,9 @@ TEST (LocalLibraryCycle, AFileThatDoesNotParseAndCannotBeMovedAsideIsNeverWritte
         LibraryRig rig;
         const RootTooDeepForABackup deep (c.fileName);
         rig.location = &deep;
-        rig.writeFile (c.fileName, {});
         const auto file = rig.file (c.fileName);
-        ASSERT_TRUE (file.replaceWithData (broken.data(), broken.size()));
+        ASSERT_TRUE (rig.folder().createDirectory());
+        ASSERT_TRUE (file.appendData (broken.data(), broken.size())); // in place: no longer temporary name
 
         const auto manager = c.open (rig);
         EXPECT_EQ (c.sample (rig), factorySample) << "the library works from the factory data";
