@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/QVT_Timer_Source.h"
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/controls/TovinImageButton.h"
 #include "editor/lookandfeel/TovinLookAndFeel.h"
@@ -62,6 +63,9 @@ public:
     /** Sends the default patch (to the whole chain in chain mode) and shows it. */
     void sendLocalPatch();
 
+    /** The timers of the device the frame was built for, which the pages' timers come from. */
+    QVT_Timer_Source& getTimers() const { return timers; }
+
     /** The SETUP picture tells whether newer firmware exists; the settings page shows the rest. */
     void showFirmwareNotice (const juce::String& current, const juce::String& latest, int newerAvailable);
 
@@ -123,6 +127,7 @@ private:
 
     juce::ValueTree discovery;
     int deviceNumber = -1;
+    QVT_Timer_Source& timers;
 
     std::unique_ptr<TovinSynthKeybSection> keyboardPage;
     std::unique_ptr<TovinSynthOscSection> oscillatorPage;

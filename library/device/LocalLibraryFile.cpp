@@ -31,7 +31,8 @@ bool LocalLibraryFile::exists() const { return path.isNotEmpty() && juce::File (
 
 bool LocalLibraryFile::load()
 {
-    return read (path.isNotEmpty() ? juce::File (path).loadFileAsString() : juce::String());
+    holdsUnreadFile = !read (path.isNotEmpty() ? juce::File (path).loadFileAsString() : juce::String());
+    return !holdsUnreadFile;
 }
 
 bool LocalLibraryFile::read (const juce::String& text)
@@ -72,7 +73,7 @@ bool LocalLibraryFile::save()
 
 bool LocalLibraryFile::write (const juce::XmlElement& root, bool createFolders) const
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || holdsUnreadFile)
         return false;
 
     const juce::File file (path);
@@ -83,7 +84,7 @@ bool LocalLibraryFile::write (const juce::XmlElement& root, bool createFolders) 
     return root.writeTo (file);
 }
 
-bool LocalLibraryFile::moveAside() const
+bool LocalLibraryFile::moveAside()
 {
     if (exists())
     {
@@ -94,6 +95,7 @@ bool LocalLibraryFile::moveAside() const
 
         if (file.moveFileTo (backup))
         {
+            holdsUnreadFile = false;
             logLine ("Moved the old file aside to: " + backup.getFullPathName());
             return true;
         }

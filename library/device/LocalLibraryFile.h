@@ -34,13 +34,19 @@ public:
     void setDocument (std::unique_ptr<juce::XmlElement> newDocument) { document = std::move (newDocument); }
 
     /** Replaces the document with the parsed file; when the file yields no element, the document
-        is dropped and the parser's message logged. Returns whether a document was read. */
+        is dropped and the parser's message logged. Returns whether a document was read. A file that
+        was not read is never written over until it has been moved aside. */
     bool load();
+
+    /** False while the file on disk holds something that was not read and is still in its place:
+        the library then works from memory and every write is refused. */
+    bool mayWriteFile() const { return !holdsUnreadFile; }
 
     /** The same for a file's text: replaces the document with the parsed text. */
     bool read (const juce::String& text);
 
-    /** Writes the document to the file; a failure is a debug line. Returns whether it was written. */
+    /** Writes the document to the file; a failure (or a refusal, see `mayWriteFile`) is a debug
+        line. Returns whether it was written. */
     bool save();
 
     /** Writes `root` to the file, first creating the folders on the way when asked to. Logs nothing. */
@@ -48,7 +54,7 @@ public:
 
     /** Renames the file to a backup beside it that nothing overwrites later, and logs where it went
         or that it stayed. Returns whether the file was moved. */
-    bool moveAside() const;
+    bool moveAside();
 
     int getNumBanks() const;
     juce::XmlElement* getBank (int bank) const;
@@ -78,4 +84,5 @@ private:
     const LocalLibraryFormat& format;
     const juce::String path;
     std::unique_ptr<juce::XmlElement> document;
+    bool holdsUnreadFile = false;
 };

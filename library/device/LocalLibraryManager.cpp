@@ -9,6 +9,7 @@ namespace
 {
 constexpr int failedCheckReportMs = 1000;
 const juce::String bannerRule = juce::String::repeatedString ("-", 30);
+const juce::String workingFromMemory = "The library works from memory and cannot save its changes to: ";
 } // namespace
 
 LocalLibraryManager::LocalLibraryManager (const juce::String& name, QVT_Timer_Source& timers)
@@ -31,7 +32,7 @@ void LocalLibraryManager::checkOrCreate (LocalLibraryFile& file, const LocalLibr
     if (!file.exists())
     {
         logLine (texts.missing);
-        createFromFactory (file, recipe, true);
+        createFromFactory (file, recipe);
         return;
     }
 
@@ -39,8 +40,11 @@ void LocalLibraryManager::checkOrCreate (LocalLibraryFile& file, const LocalLibr
 
     if (!file.load())
     {
-        // Never built over a file that could not be moved aside: the user's data stays on disk.
-        createFromFactory (file, recipe, file.moveAside());
+        // A file that could not be moved aside is never written over: the user's data stays on
+        // disk and the library works from memory, which is said once here rather than at each save.
+        if (!file.moveAside())
+            report (workingFromMemory + file.getPath());
+        createFromFactory (file, recipe);
         return;
     }
 
@@ -62,9 +66,10 @@ void LocalLibraryManager::checkOrCreate (LocalLibraryFile& file, const LocalLibr
         recipe.afterFailedCheck();
 }
 
-void LocalLibraryManager::createFromFactory (LocalLibraryFile& file, const LocalLibraryRecipe& recipe, bool mayWrite)
+void LocalLibraryManager::createFromFactory (LocalLibraryFile& file, const LocalLibraryRecipe& recipe)
 {
     const auto& texts = file.getTexts();
+    const auto mayWrite = file.mayWriteFile();
 
     file.setDocument (recipe.buildFactoryDocument (
         [&] (const juce::XmlElement& builtSoFar)

@@ -49,7 +49,8 @@ protected:
     void startUp (const std::function<void()>& checkOrCreateFiles, bool closingBannerEndsLine = true);
 
     /** Examines a file that exists and builds one that does not. A file that does not
-        parse is moved aside and built anew from the factory data as if it were missing. */
+        parse is moved aside and built anew from the factory data as if it were missing; where it
+        cannot be moved, the library is built in memory only and the file stays untouched. */
     void checkOrCreate (LocalLibraryFile& file, const LocalLibraryRecipe& recipe);
 
     /** Sets the status text to `line` and logs it. */
@@ -59,7 +60,7 @@ protected:
     virtual void reportFailedCheck() {}
 
 private:
-    void createFromFactory (LocalLibraryFile& file, const LocalLibraryRecipe& recipe, bool mayWrite);
+    void createFromFactory (LocalLibraryFile& file, const LocalLibraryRecipe& recipe);
     void timerTick();
 
     const juce::String className;

@@ -1,5 +1,6 @@
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 
+#include "app/popups/QVT_Info_Popup.h"
 #include "frames/TovinSynthFrame.h"
 #include "frames/device/TovinSynthRouting.h"
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
@@ -34,6 +35,7 @@ TovinSynthPresetSection::TovinSynthPresetSection (TovinSynthSection& frame, int 
 {
     setUpAppearance();
     bankName = "Factory";
+    bankAnswerTimer = frame.getTimers().createTimer ([this] { bankTransferTimedOut(); });
 }
 
 TovinSynthPresetSection::~TovinSynthPresetSection()
@@ -345,14 +347,44 @@ void TovinSynthPresetSection::handleFetchedName (int slot, const juce::String& n
     }
 
     if (slot != lastPreset)
-        return;
+        return bankAnswerTimer->start (bankAnswerTimeoutMs);
 
+    endBankFetch();
+}
+
+void TovinSynthPresetSection::endBankFetch()
+{
+    bankAnswerTimer->stop();
     if (auto* transferring = synthState())
         transferring->endBankTransfer();
     library->savePatchFile();
+    userList.setPresetNames (library->getPatchNames (bank));
     fetchBank = -1;
     bankFetchPending = false;
+    bankSendButton.setEnabled (!localOnly);
     reapplySelection();
+}
+
+void TovinSynthPresetSection::endBankSend()
+{
+    bankAnswerTimer->stop();
+    // The rows the instrument did not take show what it still holds there.
+    for (int slot = bankSendIndex; slot < LocalPatchManager::patchesPerBank; ++slot)
+        tovinList.setPresetName (slot, savedTovinNames[slot]);
+    bankSendIndex = 0;
+    bankSendPending = false;
+    bankFetchButton.setEnabled (!localOnly);
+    reapplySelection();
+}
+
+void TovinSynthPresetSection::bankTransferTimedOut()
+{
+    juce::Logger::writeToLog ("[" + getName() + "] The instrument stopped answering; the bank transfer ends.");
+    if (bankSendPending)
+        endBankSend();
+    else
+        endBankFetch();
+    new QVT_Info_Popup (this, 0, "Transfer Failed", "Operation timed out", { "OK" });
 }
 
 void TovinSynthPresetSection::handleStoreAcknowledged()
@@ -365,9 +397,7 @@ void TovinSynthPresetSection::handleStoreAcknowledged()
 
     if (++bankSendIndex >= LocalPatchManager::patchesPerBank)
     {
-        bankSendIndex = 0;
-        bankSendPending = false;
-        reapplySelection();
+        endBankSend();
         send (commonSource, Messages::bankSendFlash());
         return;
     }
@@ -375,6 +405,7 @@ void TovinSynthPresetSection::handleStoreAcknowledged()
     loadLocalPatch (bank, bankSendIndex);
     expectNameEcho = true;
     send (commonSource, Messages::store (bankSendIndex, library->getPatchName (bank, bankSendIndex)));
+    bankAnswerTimer->start (bankAnswerTimeoutMs);
 }
 
 void TovinSynthPresetSection::handleStepPad (int step)
@@ -529,6 +560,7 @@ void TovinSynthPresetSection::save()
             fetchBank = bank;
             synth->startBankTransfer (bank, getSendSource());
             sendProgramChange (getSendSource(), 0);
+            bankAnswerTimer->start (bankAnswerTimeoutMs);
         }
         else
         {
@@ -540,6 +572,7 @@ void TovinSynthPresetSection::save()
         loadLocalPatch (bank, 0);
         expectNameEcho = true;
         send (getSendSource(), Messages::store (0, library->getPatchName (bank, 0)));
+        bankAnswerTimer->start (bankAnswerTimeoutMs);
     }
     else
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/QVT_Timer_Source.h"
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/controls/TovinImageButton.h"
 #include "editor/controls/TovinPresetButton.h"
@@ -18,6 +19,10 @@ class TovinSynth;
     local bank to the instrument and fetching the instrument's presets into a local bank, COMPARE,
     INIT, a test note and CC 40 steps. It follows the instrument's current preset from its name
     reports and tells its listeners (the live page) the current preset number.
+
+    A bank send or fetch waits at most 2000 ms (on the device's timers) for each answer: without
+    one it ends there, keeping what the instrument took or sent so far, and says "Operation timed
+    out".
 
     In preset view only the preset button and its step buttons show, and the page lets clicks
     through to the pages beneath; the preset button opens the list view. */
@@ -108,6 +113,7 @@ public:
     void resized() override;
 
     static constexpr juce::uint32 sourceRowColour = 0xff001c2d, normalRowColour = 0xff04283d;
+    static constexpr int bankAnswerTimeoutMs = 2000;
 
 private:
     void buttonClicked (juce::Button*) override;
@@ -134,6 +140,11 @@ private:
     void exitSaveMode();
     void prepareBankSend();
     void prepareBankFetch();
+    /** Ends a bank transfer, finished or cut short: the rows show what the instrument and the
+        library hold, the transfer's buttons work again and the current preset sounds again. */
+    void endBankSend();
+    void endBankFetch();
+    void bankTransferTimedOut();
     void storeSingle();
     void showBank (int newBank);
     void showPresetButton (int number, const juce::String& name, bool showName);
@@ -183,4 +194,6 @@ private:
     int fetchBank = -1;
     juce::StringArray savedTovinNames;
     int stepValue = 0;
+    /** Runs while a bank transfer waits for the instrument's next answer. */
+    std::unique_ptr<QVT_Timer_Source::Timer> bankAnswerTimer;
 };

@@ -257,7 +257,10 @@ private:
     void send (const juce::MidiMessage& message) override { sendToInstrument (message); }
     void sendName (const juce::MidiMessage& message) override { sendNameToInstrument (message); }
     void pause (int milliseconds) override { pauseOnDeviceClock (milliseconds); }
-    void startSequenceUpload (const juce::Array<juce::uint8>& data, int number) override;
+    bool startSequenceUpload (const juce::Array<juce::uint8>& data, int number) override
+    {
+        return uploadSequence (data, number);
+    }
     bool isUploading() const override { return isSequenceUploading(); }
     void showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name) override;
     void setTransferActive (bool active) override { setTransferFlag (active); }

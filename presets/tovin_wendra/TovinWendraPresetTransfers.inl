@@ -158,13 +158,6 @@ void PRESET_PAGE::write (const MoveOperation& operation)
 }
 
 PRESET_PAGE_TEMPLATE
-void PRESET_PAGE::startSequenceUpload (const juce::Array<juce::uint8>& data, int number)
-{
-    if (!uploadSequence (data, number))
-        juce::Logger::writeToLog ("[TovinWendraPresetPage] sequence upload refused: another one is running");
-}
-
-PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name)
 {
     repaint(); // the count of items left

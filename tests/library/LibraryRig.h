@@ -40,14 +40,14 @@ struct LibraryRig
     {
     }
 
-    juce::File folder() const { return root.folder.getChildFile ("TovinApp"); }
+    juce::File folder() const { return location->getUserDataRoot().getChildFile ("TovinApp"); }
     juce::File file (const juce::String& name) const { return folder().getChildFile (name); }
 
     /** Puts a plain file where the folder "TovinApp" belongs, so nothing can be written there. */
     void blockFolder() const
     {
         folder().deleteRecursively();
-        EXPECT_TRUE (root.folder.createDirectory());
+        EXPECT_TRUE (folder().getParentDirectory().createDirectory());
         EXPECT_TRUE (folder().replaceWithText ("not a folder"));
     }
 
@@ -69,20 +69,54 @@ struct LibraryRig
 
     juce::StringArray logLines() const { return log.linesStartingWith (""); }
 
-    std::shared_ptr<LocalRhythmFileManager> rhythm() { return LocalRhythmFileManager::open (root, clock); }
+    std::shared_ptr<LocalRhythmFileManager> rhythm() { return LocalRhythmFileManager::open (*location, clock); }
     std::shared_ptr<LocalPatchManager> patches()
     {
-        return LocalPatchManager::open (root, clock, LocalLibraryFactoryData::embedded(), notice);
+        return LocalPatchManager::open (*location, clock, LocalLibraryFactoryData::embedded(), notice);
     }
-    std::shared_ptr<LocalTovinSynth2FileManager> synth2() { return LocalTovinSynth2FileManager::open (root, clock); }
-    std::shared_ptr<LocalWendraFileManager> wendra() { return LocalWendraFileManager::open (root, clock); }
+    std::shared_ptr<LocalTovinSynth2FileManager> synth2()
+    {
+        return LocalTovinSynth2FileManager::open (*location, clock);
+    }
+    std::shared_ptr<LocalWendraFileManager> wendra() { return LocalWendraFileManager::open (*location, clock); }
 
     TemporaryRoot root;
+    /** The data root the managers open and the files are looked for in: `root` unless a test
+        points it elsewhere. */
+    const QVT_App_Data_Location* location = &root;
     ManualClock clock;
     CountingNotice notice;
     LogCapture log;
     juce::StringArray debugLines;
     LocalLibraryDiagnostics::ScopedDebugSink debugSink;
+};
+
+/** A data root so deep that a library file `fileName` in it has the longest path the system
+    takes: the file is read and written there, but the system refuses the longer path of its
+    backup, so the file cannot be moved aside (whoever runs the test, even with every permission). */
+struct RootTooDeepForABackup final : QVT_App_Data_Location
+{
+    explicit RootTooDeepForABackup (const juce::String& fileName)
+    {
+        // The longest path Linux takes is 4095 bytes; the other files of a manager's folder, at
+        // most four characters longer, still fit.
+        constexpr int longestPath = 4095, margin = 4;
+        const auto tail = juce::String ("/TovinApp/") + fileName;
+        folder = top.created();
+        for (auto left = longestPath - margin - (folder.getFullPathName().length() + tail.length()); left > 1;)
+        {
+            // Each folder costs its name and a slash; the last one takes exactly what is left.
+            const auto name = left <= 201 ? left - 1 : juce::jmin (200, left - 3);
+            folder = folder.getChildFile (juce::String::repeatedString ("d", name));
+            left -= name + 1;
+        }
+        EXPECT_TRUE (folder.createDirectory());
+    }
+
+    juce::File getUserDataRoot() const override { return folder; }
+
+    TemporaryRoot top;
+    juce::File folder;
 };
 
 /** Whether `expected` appear in `lines` in this order, other lines between them allowed. */

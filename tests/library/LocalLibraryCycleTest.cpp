@@ -3,6 +3,8 @@
 
 #include "LibraryRig.h"
 
+#include <map>
+
 namespace
 {
 using Manager = std::shared_ptr<LocalLibraryManager>;
@@ -235,6 +237,74 @@ TEST (LocalLibraryCycle, AFileThatDoesNotParseIsMovedAsideAndBuiltAnewFromTheFac
             EXPECT_EQ (c.sample (rig), factorySample);
             EXPECT_FALSE (manager->hasFailedCheck());
         }
+    }
+}
+
+TEST (LocalLibraryCycle, AFileThatDoesNotParseAndCannotBeMovedAsideIsNeverWrittenOver)
+{
+    // A change through the manager that saves the case's file, and what the library then reads.
+    struct Change
+    {
+        std::function<void (LibraryRig&, const juce::String& name)> make;
+        std::function<juce::String (LibraryRig&)> read;
+    };
+    const std::map<juce::String, Change> changes {
+        { "localRhythmPatterns.xml",
+          { [] (LibraryRig& rig, const juce::String& n) { rig.rhythm()->setPatternBankName (2, n); },
+            [] (LibraryRig& rig) { return rig.rhythm()->getPatternBankName (2); } } },
+        { "localRhythmKits.xml",
+          { [] (LibraryRig& rig, const juce::String& n) { rig.rhythm()->setKitBankName (2, n); },
+            [] (LibraryRig& rig) { return rig.rhythm()->getKitBankName (2); } } },
+        { "localRhythmFills.xml",
+          { [] (LibraryRig& rig, const juce::String& n) {
+               rig.rhythm()->setFill (3, bytesOf ({ n.length(), 1, 2 }, 3));
+           },
+            [] (LibraryRig& rig) { return stepsOfFill (*rig.rhythm(), 3); } } },
+        { "localSynthPatches.xml",
+          { [] (LibraryRig& rig, const juce::String& n) { rig.patches()->setBankName (2, n); },
+            [] (LibraryRig& rig) { return rig.patches()->getBankName (2); } } },
+        { "localTovinSynth2Patches.xml",
+          { [] (LibraryRig& rig, const juce::String& n) { rig.synth2()->setPatchName (2, 3, n); },
+            [] (LibraryRig& rig) { return rig.synth2()->getPatchName (2, 3); } } },
+        { "localWendraPatches.xml",
+          { [] (LibraryRig& rig, const juce::String& n) { rig.wendra()->setPatchName (2, 3, n); },
+            [] (LibraryRig& rig) { return rig.wendra()->getPatchName (2, 3); } } },
+        { "localWendraSequences.xml",
+          { [] (LibraryRig& rig, const juce::String& n) { rig.wendra()->setSequenceName (0, 3, n); },
+            [] (LibraryRig& rig) { return rig.wendra()->getSequenceName (0, 3); } } },
+    };
+    const std::string broken = "<library><bank_0 name=\"MINE\">";
+
+    for (const auto& c : files)
+    {
+        SCOPED_TRACE (c.fileName);
+        const auto factorySample = freshlyCreated (c).second;
+        LibraryRig rig;
+        const RootTooDeepForABackup deep (c.fileName);
+        rig.location = &deep;
+        const auto file = rig.file (c.fileName);
+        ASSERT_TRUE (rig.folder().createDirectory());
+        ASSERT_TRUE (file.appendData (broken.data(), broken.size())); // in place: no longer temporary name
+
+        const auto manager = c.open (rig);
+        EXPECT_EQ (c.sample (rig), factorySample) << "the library works from the factory data";
+        const auto& change = changes.at (c.fileName);
+        const auto before = change.read (rig);
+        for (const auto* name : { "First", "Second" })
+            change.make (rig, name);
+        EXPECT_NE (change.read (rig), before) << "the changes live in memory";
+
+        juce::MemoryBlock onDisk;
+        EXPECT_TRUE (file.loadFileAsData (onDisk));
+        EXPECT_EQ (onDisk, juce::MemoryBlock (broken.data(), broken.size())) << "the unread file stays as it was";
+        const auto lines = rig.logLines();
+        EXPECT_TRUE (appearInOrder (
+            lines, { "Could not move the old file aside, so it stays as it is: " + file.getFullPathName(),
+                     "The library works from memory and cannot save its changes to: " + file.getFullPathName() }));
+        EXPECT_EQ (lines.joinIntoString ("\n").indexOf ("cannot save"),
+                   lines.joinIntoString ("\n").lastIndexOf ("cannot save"))
+            << "said once, not at every save";
+        EXPECT_FALSE (lines.contains (c.created + file.getFullPathName()));
     }
 }
 

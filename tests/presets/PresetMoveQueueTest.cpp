@@ -48,10 +48,13 @@ struct RecordingPlaces : PresetMoveQueue::Places
     void send (const juce::MidiMessage& m) override { sent.push_back (m); }
     void sendName (const juce::MidiMessage& m) override { sent.push_back (m); }
     void pause (int ms) override { pauses += ms; }
-    void startSequenceUpload (const juce::Array<juce::uint8>& data, int number) override
+    bool startSequenceUpload (const juce::Array<juce::uint8>& data, int number) override
     {
+        if (uploading)
+            return false;
         uploads.push_back ({ data.size(), number });
         uploading = true;
+        return true;
     }
     bool isUploading() const override { return uploading; }
     void showDeviceName (MoveItemType, int bank, int slot, const juce::String& name) override
@@ -222,23 +225,53 @@ TEST (PresetMoveQueue, ASequenceWriteIsTimedFromTheEndOfItsUploadAndTheNextWaits
     rig.clock.advance (3000);
     EXPECT_EQ (rig.places.uploads.size(), 1u) << "no second upload while the first runs";
     EXPECT_TRUE (rig.places.failures.isEmpty());
+    EXPECT_TRUE (rig.places.shown.isEmpty()) << "the slot shows the new name once the instrument has all of it";
     rig.places.uploading = false;
     rig.clock.advance (10 + 25);
     ASSERT_EQ (rig.places.uploads.size(), 2u);
+    EXPECT_EQ (rig.places.shown, juce::StringArray ("2:3 Local 0"));
 
-    // The last upload ends; an acknowledgement that never comes is timed from that moment.
-    rig.places.uploading = false;
+    // The last write's upload is still part of the transfer: a move added meanwhile waits for it.
     rig.start (
-        QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 2, MoveEndpoint::device, 2, 5, MoveItemType::sequence),
-                        makeMove (MoveEndpoint::toolbox, 0, 3, MoveEndpoint::device, 2, 6, MoveItemType::sequence)));
+        QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 2, MoveEndpoint::device, 2, 5, MoveItemType::sequence)));
+    rig.clock.advance (2500);
+    EXPECT_EQ (rig.places.uploads.size(), 2u);
+    EXPECT_EQ (rig.places.sent.size(), 2u) << "not even its name goes out";
+    EXPECT_TRUE (rig.queue.handleReply (modelSysEx (0x78, { 0x13, 0x02 })));
+    rig.places.uploading = false;
+    rig.clock.advance (10 + 25);
     ASSERT_EQ (rig.places.uploads.size(), 3u);
+    EXPECT_EQ (rig.places.uploads[2].second, 2 * 16 + 5);
+
+    // The last upload ends; an acknowledgement that never comes is timed from that moment, and the
+    // slot keeps the name it had.
     rig.clock.advance (2500);
     EXPECT_TRUE (rig.places.failures.isEmpty());
+    EXPECT_TRUE (rig.queue.isWaiting());
     rig.places.uploading = false;
     rig.clock.advance (10 + 1999);
     EXPECT_TRUE (rig.places.failures.isEmpty());
     rig.clock.advance (1);
     EXPECT_EQ (rig.places.failures, juce::StringArray ("Operation timed out"));
+    EXPECT_EQ (rig.places.shown, juce::StringArray ("2:3 Local 0", "2:4 Local 1"));
+    EXPECT_FALSE (rig.queue.isWaiting());
+    EXPECT_EQ (rig.clock.countRunningTimers(), 0);
+}
+
+TEST (PresetMoveQueue, ASequenceWriteTheUploadRefusesWritesNothingAndSaysSo)
+{
+    QueueRig rig;
+    rig.places.uploading = true; // a local sequence sent to the current slot
+    rig.start (
+        QueueRig::list (makeMove (MoveEndpoint::toolbox, 0, 0, MoveEndpoint::device, 1, 2, MoveItemType::sequence),
+                        makeMove (MoveEndpoint::toolbox, 0, 1, MoveEndpoint::device, 1, 3, MoveItemType::sequence)));
+    EXPECT_TRUE (rig.places.sent.empty()) << "no name without its data";
+    EXPECT_TRUE (rig.places.uploads.empty());
+    EXPECT_TRUE (rig.places.shown.isEmpty());
+    EXPECT_EQ (rig.places.failures, juce::StringArray ("Operation Failed"));
+    EXPECT_TRUE (rig.queue.isEmpty());
+    EXPECT_TRUE (rig.places.editorEnabled);
+    EXPECT_EQ (rig.clock.countRunningTimers(), 0);
 }
 
 TEST (PresetMoveQueue, ASequenceReadTakesTheReceivedDumpPaddedToItsSizes)

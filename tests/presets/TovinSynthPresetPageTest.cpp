@@ -3,6 +3,8 @@
 // sending a local bank to the instrument and fetching the instrument's presets into a local bank,
 // local-only mode, the lists and the four layouts.
 
+#include "app/popups/PopupTestSupport.h"
+#include "app/popups/QVT_Info_Popup.h"
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "library/device/LocalPatchManager.h"
 #include "pages/live/TovinSynthLiveSection.h"
@@ -50,8 +52,8 @@ std::vector<int> valuesOf (const juce::Array<juce::int16>& values) { return { va
 /** The page over a silent instrument: nothing answers but what a test sends itself. */
 struct TovinSynthPresets : testing::Test, TovinSynthRig
 {
-    explicit TovinSynthPresets (bool withPresets = false, std::vector<int> slotsWithoutDump = {})
-        : TovinSynthRig (withPresets, std::move (slotsWithoutDump))
+    explicit TovinSynthPresets (bool withPresets = false, Presets::Faults faults = {})
+        : TovinSynthRig (withPresets, std::move (faults))
     {
         library->loadPatchFile();
     }
@@ -97,9 +99,53 @@ struct TovinSynthPresets : testing::Test, TovinSynthRig
 struct TovinSynthPresetTransfers : TovinSynthPresets
 {
     TovinSynthPresetTransfers()
-        : TovinSynthPresets (true, { 9 })
+        : TovinSynthPresets (true, { { 9 } })
     {
     }
+};
+
+/** The page over an instrument that answers six program changes or stores and then falls silent. */
+struct TovinSynthPresetTransfersCutShort : TovinSynthPresets
+{
+    TovinSynthPresetTransfersCutShort()
+        : TovinSynthPresets (true, { {}, 6 })
+    {
+        editor.page.addAndMakeVisible (frame);
+    }
+    ~TovinSynthPresetTransfersCutShort() override { editor.page.removeChildComponent (&frame); }
+
+    /** The transfer's requests have gone unanswered for 1999 ms, then for 2000. */
+    void letTheInstrumentStaySilent()
+    {
+        clock().advance (TovinSynthPresetSection::bankAnswerTimeoutMs - 1);
+        EXPECT_EQ (openWindow (editor), nullptr) << "the wait is not over yet";
+        clock().advance (1);
+    }
+
+    /** The page ended the transfer, told the user and works as before. */
+    void expectEndedAndUsable()
+    {
+        auto* window = openWindow (editor);
+        ASSERT_NE (window, nullptr);
+        EXPECT_EQ (window->getTitleLabel().getText(), "Transfer Failed");
+        EXPECT_EQ (window->getMessageLabel().getText(), "Operation timed out");
+        window->reportResult (0, true);
+        EXPECT_FALSE (page.isBankSendPending() || page.isBankFetchPending());
+        EXPECT_FALSE (handle().presetTransfer.active);
+
+        takeReceived();
+        clock().advance (5000);
+        EXPECT_TRUE (takeReceived().empty()) << "nothing more is asked or sent";
+
+        clickOn (page.getSaveMoveButton());
+        EXPECT_TRUE (page.getBankSendButton().isEnabled());
+        EXPECT_TRUE (page.getBankFetchButton().isEnabled());
+        clickOn (page.getExitButton());
+    }
+
+    ManualClock& clock() { return state.rig.clock; }
+
+    popup_test::EditorStandIn editor;
 };
 
 //==============================================================================
@@ -357,6 +403,69 @@ TEST_F (TovinSynthPresetTransfers, ABankFetchStoresTheInstrumentsPresetsInTheTar
     clickOn (page.getUserList().getRowButton (1));
     clickOn (page.getSaveButton());
     EXPECT_FALSE (handle().presetTransfer.active);
+}
+
+TEST_F (TovinSynthPresetTransfersCutShort, ABankFetchKeepsWhatArrivedWhenTheInstrumentFallsSilent)
+{
+    openList();
+    page.getBankSlider().setValue (5, juce::sendNotificationSync);
+    std::vector<juce::Array<juce::int16>> valuesBefore;
+    for (int slot = 0; slot < 16; ++slot)
+        valuesBefore.push_back (library->getPatch (5, slot));
+    const auto namesBefore = library->getPatchNames (5);
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankFetchButton());
+    clickOn (page.getSaveButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getUserList().getPresetName (5) == "PRESET 05"; }));
+    const auto asked = takeReceived();
+    EXPECT_NE (std::find (asked.begin(), asked.end(), std::vector<int> { 0xC0, 6 }), asked.end())
+        << "the seventh preset is asked for";
+
+    letTheInstrumentStaySilent();
+    expectEndedAndUsable();
+
+    // The library file holds the six presets that arrived; the other ten are as they were.
+    for (int slot = 0; slot < 16; ++slot)
+    {
+        const auto arrived = slot < 6;
+        EXPECT_EQ (valuesOf (library->getPatch (5, slot)),
+                   arrived ? Presets::valuesOf (slot) : valuesOf (valuesBefore[(size_t) slot]))
+            << slot;
+        const auto name = arrived ? juce::String (Presets::nameOf (slot)) : namesBefore[slot];
+        EXPECT_EQ (library->getPatchName (5, slot), name) << slot;
+        EXPECT_EQ (page.getUserList().getPresetName (slot), name) << slot;
+    }
+    auto reread = juce::parseXML (juce::File (library->getFilePath()));
+    ASSERT_NE (reread, nullptr);
+    EXPECT_EQ (reread->getChildElement (5)->getChildElement (5)->getStringAttribute ("name"), "PRESET 05")
+        << "what arrived is saved";
+}
+
+TEST_F (TovinSynthPresetTransfersCutShort, ABankSendKeepsWhatTheInstrumentTookWhenItFallsSilent)
+{
+    openList();
+    const auto instrumentNames = page.getTovinList().getPresetNames();
+    page.getBankSlider().setValue (3, juce::sendNotificationSync);
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankSendButton());
+    takeReceived();
+    clickOn (page.getSaveButton());
+
+    // Six stores were taken; the seventh went out unanswered.
+    const auto seventh = store (6, library->getPatchName (3, 6).toStdString());
+    ASSERT_TRUE (pumpMessagesUntil (
+        [&]
+        {
+            const auto received = DeviceProbe::receivedBytes (state.instrument);
+            return std::find (received.begin(), received.end(), seventh) != received.end();
+        }));
+
+    letTheInstrumentStaySilent();
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ (page.getTovinList().getPresetName (slot),
+                   slot < 6 ? library->getPatchName (3, slot) : instrumentNames[slot])
+            << slot;
+    expectEndedAndUsable();
 }
 
 //==============================================================================

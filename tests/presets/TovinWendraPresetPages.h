@@ -1,7 +1,7 @@
 #pragma once
 
 // The Wendra and Tovin synthesizer 2.0 preset pages inside their frames, as the preset tests reach
-// them: the pages themselves, a drop onto them, and the information window a move opens.
+// them: the pages themselves and a drop onto them.
 
 #include "app/popups/PopupTestSupport.h"
 #include "app/popups/QVT_Info_Popup.h"
@@ -24,13 +24,4 @@ template <typename Target>
 void drop (Target& target, juce::Component& source)
 {
     target.itemDropped (juce::DragAndDropTarget::SourceDetails (source.getName(), &source, {}));
-}
-
-/** The information window open over the editor, or nullptr. */
-inline QVT_Info_Popup* openWindow (popup_test::EditorStandIn& editor)
-{
-    for (int i = editor.overlay.getNumChildComponents(); --i >= 0;)
-        if (auto* popup = dynamic_cast<QVT_Info_Popup*> (editor.overlay.getChildComponent (i)))
-            return popup;
-    return nullptr;
 }

@@ -44,6 +44,33 @@ juce::Array<juce::uint8> localPatch (int seed, int size)
     return values;
 }
 
+juce::Array<juce::uint8> asArray (const SimulatedWendraTovinDumps::Bytes& bytes)
+{
+    return juce::Array<juce::uint8> (bytes.data(), (int) bytes.size());
+}
+
+/** The sequence writes the instrument received, in order: "name <number> <text>" for a name
+    write, "data <number>" for a run of upload chunks to one slot. */
+std::vector<std::string> sequenceWritesReceived (const SimulatedInstrument& instrument)
+{
+    std::vector<std::string> writes;
+    for (const auto& received : instrument.getReceived())
+    {
+        const auto& m = received.message;
+        const auto* bytes = m.getRawData();
+        if (!m.isSysEx() || m.getRawDataSize() < 9 || bytes[4] != 0x78)
+            continue;
+        std::string write;
+        if (bytes[5] == 0x13 && bytes[6] == 0x01)
+            write = "name " + std::to_string (bytes[7]) + " " + std::string (bytes + 8, bytes + m.getRawDataSize() - 1);
+        else if (bytes[5] == 0x10 && bytes[6] == 0x02)
+            write = "data " + std::to_string (bytes[7]);
+        if (!write.empty() && (writes.empty() || writes.back() != write))
+            writes.push_back (write);
+    }
+    return writes;
+}
+
 int countOf (const std::vector<Bytes>& sent, int type)
 {
     return (int) std::count_if (sent.begin(), sent.end(),
@@ -363,6 +390,87 @@ TEST (TovinWendraTransfers, ASequenceBankIsUploadedOneSequenceAtATimeHoweverLong
     const auto empty = ToolboxContents::initSequence();
     EXPECT_TRUE (std::equal (empty.begin(), empty.end(), upload.data.begin()));
     EXPECT_EQ (sequences.deviceNames[2][15], "Init Seq 15");
+    editor.page.removeChildComponent (rig.frame.get());
+}
+
+TEST (TovinWendraTransfers, TwoSequencesDroppedDuringAnUploadArriveWholeInTheirOrder)
+{
+    WendraRig rig (teachWendra);
+    popup_test::EditorStandIn editor;
+    editor.page.addAndMakeVisible (*rig.frame);
+    auto& page = wendraPage (rig);
+    auto& sequences = page.area (1);
+    page.setViewMode (1);
+    const auto first = SimulatedWendraTovinDumps::patternBytes (1806, 21);
+    const auto second = SimulatedWendraTovinDumps::patternBytes (1806, 22);
+    auto files = LocalWendraFileManager::open (rig.libraryRoot);
+    files->setSequence (0, 3, asArray (first), "First Run");
+    files->setSequence (0, 4, asArray (second), "Second Run");
+    rig.states.instrument.clearReceived();
+
+    // The second drop comes 100 ms after the first, while the first upload (11 chunks 40 ms apart)
+    // is still running.
+    const auto shownBefore = sequences.device[6]->getPresetName();
+    drop (*sequences.device[6], *sequences.local[3]);
+    rig.clock().advance (100);
+    drop (*sequences.device[7], *sequences.local[4]);
+    EXPECT_EQ (sequences.device[6]->getPresetName(), shownBefore) << "not before the instrument has it";
+
+    for (int write = 0; write < 2; ++write)
+    {
+        EXPECT_EQ (openWindow (editor), nullptr) << "write " << write;
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.state().isUploading(); })) << "write " << write;
+        rig.markSent();          // the name write and every chunk have reached the instrument
+        rig.fromInstrument ({}); // and so has its acknowledgement of the name
+        rig.clock().advance (10 + 25);
+    }
+
+    EXPECT_EQ (sequenceWritesReceived (rig.states.instrument),
+               (std::vector<std::string> { "name 6 First Run", "data 6", "name 7 Second Run", "data 7" }));
+    const auto upload = SimulatedWendraTovinDumps::receivedUpload (rig.states.instrument);
+    EXPECT_TRUE (upload.wellFormed);
+    ASSERT_EQ (upload.chunks, 2 * 11);
+    auto both = first;
+    both.insert (both.end(), second.begin(), second.end());
+    EXPECT_EQ (upload.data, both);
+
+    EXPECT_EQ (sequences.device[6]->getPresetName(), "First Run");
+    EXPECT_EQ (sequences.device[7]->getPresetName(), "Second Run");
+    EXPECT_EQ (sequences.deviceNames[0][7], "Second Run");
+    EXPECT_EQ (openWindow (editor), nullptr) << "nothing failed";
+    EXPECT_TRUE (rig.frame->isEnabled());
+    EXPECT_FALSE (page.getMoveQueue().isWaiting());
+    editor.page.removeChildComponent (rig.frame.get());
+}
+
+TEST (TovinWendraTransfers, ASequenceDroppedWhileAnotherUploadRunsWritesNothingAndSaysSo)
+{
+    WendraRig rig (teachWendra);
+    popup_test::EditorStandIn editor;
+    editor.page.addAndMakeVisible (*rig.frame);
+    auto& page = wendraPage (rig);
+    auto& sequences = page.area (1);
+    page.setViewMode (1);
+    LocalWendraFileManager::open (rig.libraryRoot)
+        ->setSequence (0, 3, asArray (SimulatedWendraTovinDumps::patternBytes (1806, 6)), "Dropped");
+    const auto shownBefore = sequences.device[5]->getPresetName();
+    const auto listedBefore = sequences.deviceNames[0][5];
+
+    // The instrument's one upload is busy with a local sequence sent to its current slot.
+    ASSERT_TRUE (rig.state().startSequenceUpload (asArray (SimulatedWendraTovinDumps::patternBytes (1806, 5)), 1));
+    drop (*sequences.device[5], *sequences.local[3]);
+
+    auto* window = openWindow (editor);
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getTitleLabel().getText(), "Transfer Failed");
+    EXPECT_EQ (window->getMessageLabel().getText(), "Operation Failed");
+    EXPECT_EQ (sequences.device[5]->getPresetName(), shownBefore);
+    EXPECT_EQ (sequences.deviceNames[0][5], listedBefore);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return !rig.state().isUploading(); }));
+    const auto sent = rig.sent();
+    EXPECT_EQ (countOf (sent, 0x13), 0) << "no name without its data";
+    EXPECT_EQ (SimulatedWendraTovinDumps::receivedUpload (rig.states.instrument).chunks, 11) << "the local one alone";
+    EXPECT_TRUE (rig.frame->isEnabled());
     editor.page.removeChildComponent (rig.frame.get());
 }
 

@@ -118,8 +118,10 @@ void TovinSynth::endBankTransfer()
     if (device == nullptr)
         return;
 
-    device->presetTransfer.active = false;
-    device->presetTransfer.model = 0;
+    auto& transfer = device->presetTransfer;
+    transfer.active = false;
+    transfer.model = 0;
+    transfer.source = transfer.bank = -1; // a transfer cut short must not take a late dump as its own
 }
 
 void TovinSynth::keepTransferDump (const juce::uint8* data, int size)

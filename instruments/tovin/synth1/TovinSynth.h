@@ -40,7 +40,7 @@ public:
     /** The preset page starts a bank fetch: the stored dumps are emptied and the handle's preset
         transfer runs, for local bank `bank`, started by the page with source code `source`. */
     void startBankTransfer (int bank, int source);
-    /** The bank's last preset arrived: the handle's preset transfer is over. */
+    /** The bank transfer is over, whole or cut short: the handle takes no more dumps as its own. */
     void endBankTransfer();
 
     /** The handle that owns this object; null while it is being destroyed. */

@@ -6,6 +6,7 @@ const MoveModel MoveModel::wendra { 0x78, 16, 81, false, true };
 const MoveModel MoveModel::tovinSynth2 { 0x68, 8, 71, true, false };
 
 const juce::String PresetMoveQueue::timedOutText = "Operation timed out";
+const juce::String PresetMoveQueue::failedText = "Operation Failed";
 
 namespace
 {
@@ -28,7 +29,7 @@ PresetMoveQueue::PresetMoveQueue (const MoveModel& m, Places& p, QVT_Timer_Sourc
     , places (p)
 {
     nextTimer = timers.createTimer ([this] { nextFired(); });
-    timeoutTimer = timers.createTimer ([this] { timedOut(); });
+    timeoutTimer = timers.createTimer ([this] { abandon (timedOutText); });
     uploadTimer = timers.createTimer ([this] { uploadPoll(); });
 }
 
@@ -106,13 +107,16 @@ void PresetMoveQueue::discardFrom (const MoveOperation* first)
 
 void PresetMoveQueue::clear()
 {
+    nextTimer->stop();
+    uploadTimer->stop();
     queue.clear();
+    sequenceWrite.reset();
     endTransfer();
 }
 
 bool PresetMoveQueue::isWaiting() const
 {
-    return nextTimer->isRunning() || timeoutTimer->isRunning() || uploadTimer->isRunning();
+    return sequenceWrite != nullptr || nextTimer->isRunning() || timeoutTimer->isRunning() || uploadTimer->isRunning();
 }
 
 //==============================================================================
@@ -159,27 +163,42 @@ void PresetMoveQueue::writeToDevice (MoveOperation& operation)
 {
     const auto patch = operation.itemType == MoveItemType::patch;
     const auto number = operation.destinationBank * model.slotsPerBank + operation.destinationSlot;
+
+    // The instrument takes one upload at a time: with another one running (a local sequence sent
+    // to the current slot), the name is not written either, so the slot keeps name and data.
+    if (!patch && places.isUploading())
+        return abandon (failedText);
+
     places.sendName (nameWrite (operation.itemType, number, operation.name));
-    places.showDeviceName (operation.itemType, operation.destinationBank, operation.destinationSlot,
-                           instrumentName (operation.name));
     if (model.pauseBeforeData)
         places.pause (pauseMs);
+
     if (patch)
+    {
+        places.showDeviceName (operation.itemType, operation.destinationBank, operation.destinationSlot,
+                               instrumentName (operation.name));
         places.send (message ({ patchData, operation.destinationSlot, operation.destinationBank },
                               padded (operation.data, model.patchSize)));
-    else
-        places.startSequenceUpload (operation.data, number);
-
-    finish (operation, false);
-    if (queue.empty())
+        finish (operation, false);
+        if (!queue.empty())
+            timeoutTimer->start (timeoutMs);
         return;
-    if (patch)
-        timeoutTimer->start (timeoutMs);
-    else
-    {
-        sequenceAcked = false;
-        uploadTimer->start (uploadPollMs);
     }
+
+    if (!places.startSequenceUpload (operation.data, number))
+        return abandon (failedText);
+
+    // The upload is part of the transfer, also for the last operation: what is dropped meanwhile
+    // waits its turn, and the slot shows the new name once the instrument has taken it.
+    for (auto it = queue.begin(); it != queue.end(); ++it)
+        if (it->get() == &operation)
+        {
+            sequenceWrite = std::move (*it);
+            queue.erase (it);
+            break;
+        }
+    sequenceAcked = false;
+    uploadTimer->start (uploadPollMs);
 }
 
 void PresetMoveQueue::finish (MoveOperation& operation, bool startNext)
@@ -203,13 +222,14 @@ void PresetMoveQueue::endTransfer()
     places.setEditorEnabled (true);
 }
 
-void PresetMoveQueue::timedOut()
+void PresetMoveQueue::abandon (const juce::String& text)
 {
     nextTimer->stop();
     uploadTimer->stop();
     queue.clear();
+    sequenceWrite.reset();
     endTransfer();
-    places.transferFailed (timedOutText);
+    places.transferFailed (text);
 }
 
 void PresetMoveQueue::uploadPoll()
@@ -236,7 +256,12 @@ void PresetMoveQueue::sequenceAcknowledged()
 void PresetMoveQueue::nextFired()
 {
     nextTimer->stop();
-    if (!queue.empty())
+    if (const auto written = std::move (sequenceWrite))
+        places.showDeviceName (MoveItemType::sequence, written->destinationBank, written->destinationSlot,
+                               instrumentName (written->name));
+    if (queue.empty())
+        endTransfer();
+    else
         startMove (*head());
 }
 
@@ -292,7 +317,7 @@ bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply)
         nextTimer->start (patchAckMs);
         return true;
     }
-    if (model.hasSequences && command == writeSequenceName && raw[6] == nameTaken && !queue.empty())
+    if (model.hasSequences && command == writeSequenceName && raw[6] == nameTaken && sequenceWrite != nullptr)
     {
         sequenceAcknowledged();
         return true;

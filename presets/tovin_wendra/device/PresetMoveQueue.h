@@ -53,9 +53,14 @@ struct MoveModel
     a sequence's, and never before the sequence upload has handed over its last chunk); moves between
     the computer's places run through at once.
 
-    Every wait for the instrument ends after 2000 ms with "Operation timed out": the queue is emptied,
-    the transfer flag cleared and the editor enabled, so a silent instrument never leaves the editor
-    stuck. A sequence write is timed from the end of its upload, not from its start.
+    A sequence write lasts until its upload has handed over its last chunk and the instrument has
+    taken its name, also when it is the last operation: a move added meanwhile waits its turn, and
+    the slot shows the new name only then.
+
+    Every wait for the instrument ends after 2000 ms with "Operation timed out", and a sequence
+    write the instrument's upload refuses ends at once with "Operation Failed": the queue is
+    emptied, the transfer flag cleared and the editor enabled, so a silent instrument never leaves
+    the editor stuck. A sequence write is timed from the end of its upload, not from its start.
 
     Timers come from the frame's device, so tests drive them. Message thread only. */
 class PresetMoveQueue
@@ -76,9 +81,11 @@ public:
         virtual void sendName (const juce::MidiMessage& message) = 0;
         /** The Tovin synthesizer 2.0's pause between name and data, on the device's clock. */
         virtual void pause (int milliseconds) = 0;
-        virtual void startSequenceUpload (const juce::Array<juce::uint8>& data, int number) = 0;
+        /** False when the instrument's upload did not start (another one runs). */
+        virtual bool startSequenceUpload (const juce::Array<juce::uint8>& data, int number) = 0;
         virtual bool isUploading() const = 0;
-        /** A name written to the instrument: its button and name list show it. */
+        /** A name the instrument has been written: its button and name list show it (a sequence's once
+        the instrument has taken all of it). */
         virtual void showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name) = 0;
         virtual void setTransferActive (bool active) = 0;
         virtual void setEditorEnabled (bool enabled) = 0;
@@ -101,6 +108,7 @@ public:
     MoveOperation* head() const { return queue.empty() ? nullptr : queue.front().get(); }
     int size() const { return (int) queue.size(); }
     bool isEmpty() const { return queue.empty(); }
+    /** True while a wait for the instrument or a sequence write runs, also with the queue empty. */
     bool isWaiting() const;
 
     void startMove (MoveOperation& operation);
@@ -125,7 +133,7 @@ public:
     static constexpr int pauseMs = 2;
     static constexpr int sequenceNotesSize = 1536;
     static constexpr int sequenceSettingsSize = 270;
-    static const juce::String timedOutText;
+    static const juce::String timedOutText, failedText;
 
 private:
     juce::MidiMessage message (std::initializer_list<int> bytes, const juce::Array<juce::uint8>& tail = {}) const;
@@ -133,7 +141,8 @@ private:
     /** Removes a written operation and starts the next one, or ends the transfer. */
     void finish (MoveOperation& operation, bool startNext);
     void endTransfer();
-    void timedOut();
+    /** Ends the transfer unfinished and tells the user why. */
+    void abandon (const juce::String& text);
     void uploadPoll();
     void nextFired();
     void sequenceAcknowledged();
@@ -142,6 +151,8 @@ private:
     const MoveModel& model;
     Places& places;
     std::deque<std::unique_ptr<MoveOperation>> queue;
+    /** The sequence write whose upload or acknowledgement is awaited, out of the queue. */
+    std::unique_ptr<MoveOperation> sequenceWrite;
     std::unique_ptr<QVT_Timer_Source::Timer> nextTimer, timeoutTimer, uploadTimer;
     bool sequenceAcked = false;
 

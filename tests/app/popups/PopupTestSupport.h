@@ -4,6 +4,7 @@
 // popup class, a listener that records what it hears, and real clicks and mouse events.
 
 #include "app/layout/TovinAppLayoutHelper.h"
+#include "app/popups/QVT_Info_Popup.h"
 #include "app/popups/QVT_Popup.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/Pictures.h"
@@ -36,6 +37,15 @@ struct EditorStandIn : juce::Component
     juce::Component page;
     QVT_Popup_Manager overlay;
 };
+
+/** The information window open over the editor, or nullptr. */
+inline QVT_Info_Popup* openWindow (EditorStandIn& editor)
+{
+    for (int i = editor.overlay.getNumChildComponents(); --i >= 0;)
+        if (auto* popup = dynamic_cast<QVT_Info_Popup*> (editor.overlay.getChildComponent (i)))
+            return popup;
+    return nullptr;
+}
 
 /** The smallest popup: the base with an empty content area, optionally of its own size. */
 struct TestPopup : QVT_Popup

@@ -79,12 +79,11 @@ inline std::ostream& operator<< (std::ostream& out, const RecordingTovinSynthFra
 
 struct TovinSynthRig
 {
-    /** `withPresets`: the instrument answers as `SimulatedTovinSynthPresets` says, the presets in
-        `slotsWithoutDump` without their values. */
-    explicit TovinSynthRig (bool withPresets = false, std::vector<int> slotsWithoutDump = {})
+    /** `withPresets`: the instrument answers as `SimulatedTovinSynthPresets` says, with `faults`. */
+    explicit TovinSynthRig (bool withPresets = false, SimulatedTovinSynthPresets::Faults faults = {})
     {
         if (withPresets)
-            SimulatedTovinSynthPresets::teach (state.instrument, std::move (slotsWithoutDump));
+            SimulatedTovinSynthPresets::teach (state.instrument, std::move (faults));
         SimulatedModels::acceptCommands (state.instrument, TovinSynth::modelId);
         state.instrument.acceptSilently ([] (const juce::MidiMessage& m)
                                          { return m.isSysEx() && m.getRawData()[4] == TovinSynth::modelId; });

@@ -3,6 +3,8 @@
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace SimulatedTovinSynthPresets
 {
@@ -35,9 +37,19 @@ std::vector<int> valuesOf (int slot)
     return values;
 }
 
-void teach (SimulatedInstrument& instrument, std::vector<int> slotsWithoutDump)
+void teach (SimulatedInstrument& instrument, Faults faults)
 {
     using SimulatedWendraTovinDumps::tovinName;
+
+    // Shared by the rows, which the instrument's receive thread calls one at a time.
+    const auto answersLeft = std::make_shared<std::atomic<int>> (faults.answersBeforeSilence);
+    const auto answers = [answersLeft]
+    {
+        const auto left = answersLeft->load();
+        if (left > 0)
+            answersLeft->store (left - 1);
+        return left != 0;
+    };
 
     instrument.addReply (
         [] (const juce::MidiMessage& m) {
@@ -54,13 +66,18 @@ void teach (SimulatedInstrument& instrument, std::vector<int> slotsWithoutDump)
         [] (const juce::MidiMessage& m) {
             return isCommand (m, { 0x08, 0x01 });
         },
-        [] (const juce::MidiMessage&) { return std::vector<juce::MidiMessage> { storeAcknowledged() }; });
+        [answers] (const juce::MidiMessage&) {
+            return answers() ? std::vector<juce::MidiMessage> { storeAcknowledged() }
+                             : std::vector<juce::MidiMessage> {};
+        });
     instrument.addReply ([] (const juce::MidiMessage& m)
                          { return m.isProgramChange() && m.getProgramChangeNumber() < slotCount; },
-                         [missing = std::move (slotsWithoutDump)] (const juce::MidiMessage& m)
+                         [answers, missing = std::move (faults.slotsWithoutDump)] (const juce::MidiMessage& m)
                          {
                              const auto slot = m.getProgramChangeNumber();
                              std::vector<juce::MidiMessage> replies;
+                             if (!answers())
+                                 return replies;
                              if (std::find (missing.begin(), missing.end(), slot) == missing.end())
                                  replies.push_back (SimulatedWendraTovinDumps::tovinPatchDump (slot, valuesOf (slot)));
                              replies.push_back (tovinName (slot, nameOf (slot)));

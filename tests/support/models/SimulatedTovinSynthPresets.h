@@ -16,6 +16,15 @@ std::string nameOf (int slot);
 /** 32 values, different in every slot. */
 std::vector<int> valuesOf (int slot);
 
-/** `slotsWithoutDump` answer their program change with the name alone. */
-void teach (SimulatedInstrument& instrument, std::vector<int> slotsWithoutDump = {});
+/** Where the instrument departs from the one described. */
+struct Faults
+{
+    /** These presets answer their program change with the name alone. */
+    std::vector<int> slotsWithoutDump;
+    /** After this many answered program changes and stores it falls silent (it takes them but
+        answers nothing more); -1: never. */
+    int answersBeforeSilence = -1;
+};
+
+void teach (SimulatedInstrument& instrument, Faults faults = {});
 } // namespace SimulatedTovinSynthPresets
