@@ -8,6 +8,7 @@
 #include "core/midi/QVT_Midi_Transmitter.h"
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
 
+#include "support/MessagePump.h"
 #include <atomic>
 #include <thread>
 
@@ -23,8 +24,7 @@ struct CountingListener final : QVT_Midi_Receiver::Listener
 
 void pumpUntil (const CountingListener& listener, int64_t target)
 {
-    while (listener.count < target)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
+    pumpMessagesUntil ([&listener, target] { return listener.count >= target; });
 }
 } // namespace
 

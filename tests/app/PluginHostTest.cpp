@@ -10,6 +10,7 @@
 #include "app/WindowCapture.h"
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/lookandfeel/NamedTypefaces.h"
+#include "support/MessagePump.h"
 #include "support/ScopedCreationHook.h"
 #include "support/gui/Pictures.h"
 
@@ -172,7 +173,7 @@ protected:
     static bool pumpMessagesUntil (const std::function<bool()>& condition)
     {
         for (int attempt = 0; attempt < 250 && !condition(); ++attempt)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+            pumpMessagesFor (20);
         return condition();
     }
 
@@ -314,7 +315,7 @@ TEST_P (PluginHostTest, DamagedStateChangesNothing)
     for (const auto& [name, data] : damaged_state::variantsOf (intact))
     {
         loadPluginState (*plugin, data);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        pumpMessagesFor (50);
         EXPECT_EQ (hostStateOf (*plugin), before) << name;
     }
 

@@ -5,6 +5,7 @@
 #include "ZelkaDravikPresetListRig.h"
 #include "app/popups/QVT_Loading_Popup.h"
 #include "app/popups/QVT_Popup_Manager.h"
+#include "support/MessagePump.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -127,7 +128,7 @@ TEST (ZelkaDravikPresetPictures, TheEditorWithATransfersProgress)
 
     clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
     rig.fromInstrument (SimulatedDumps::zelkaDravikPatchDump (25, 0, 1, [] (int p) { return p; }), 137);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (200); // the bar shows the new count on its timer
+    pumpMessagesFor (200); // the bar shows the new count on its timer
     sheet.push_back ({ "requesting", snapshotOf (window) });
 
     window.removeChildComponent (rig.frame.get());

@@ -43,7 +43,12 @@ bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-void pumpPendingMessages() { juce::MessageManager::getInstance()->runDispatchLoopUntil (5); }
+void pumpMessagesFor (int milliseconds)
+{
+    pumpMessagesUntil ([] { return false; }, milliseconds);
+}
+
+void pumpPendingMessages() { pumpMessagesFor (5); }
 
 bool pumpPostedMessages (int timeoutMs)
 {

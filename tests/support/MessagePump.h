@@ -6,6 +6,10 @@
     it holds. For waiting on another thread's hand-over to the message thread, never on time. */
 bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMs = 5000);
 
+/** Runs the message loop for `milliseconds` of real time, e.g. to let a component's own timer
+    animate. (The framework's modal dispatch loop is compiled out: the program runs none.) */
+void pumpMessagesFor (int milliseconds);
+
 /** Runs the messages already posted (for a few milliseconds of real time), e.g. to let a pending
     asynchronous update happen before checking that it delivered nothing. */
 void pumpPendingMessages();

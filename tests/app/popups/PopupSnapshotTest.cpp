@@ -5,6 +5,7 @@
 #include "PopupTestSupport.h"
 #include "app/popups/QVT_Info_Popup.h"
 #include "app/popups/QVT_Loading_Popup.h"
+#include "support/MessagePump.h"
 #include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST_P (PopupSnapshot, ShowsThePanelWithLogoAndContentOverTheVeil)
     underneath.setBounds (20, 20, 400, 40);
     auto* popup = GetParam().open (editor.page);
     if (GetParam().settleMs > 0)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (GetParam().settleMs);
+        pumpMessagesFor (GetParam().settleMs);
 
     const auto image = snapshotOf (editor);
     writePopupPicture (image, GetParam().name);

@@ -6,6 +6,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/popups/QVT_Info_Popup.h"
 #include "app/popups/QVT_Popup.h"
+#include "support/MessagePump.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/Pictures.h"
 
@@ -83,7 +84,7 @@ struct RecordingListener : QVT_Popup::Listener
     std::string name;
 };
 
-inline void pumpMessages() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+inline void pumpMessages() { pumpMessagesFor (20); }
 
 /** A click as the user makes it: the button's own click message, delivered by the message loop. */
 inline void click (juce::Button& button)

@@ -1,5 +1,6 @@
 #include "tests/editor/lookandfeel/GalleryBoard.h"
 
+#include "support/MessagePump.h"
 #include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +178,7 @@ void writeGallery (juce::LookAndFeel& defaultLook, const Layout& layout, const F
 
         // The file list fills on a background thread; give it a moment, in short steps.
         for (int i = 0; i < 10; ++i)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+            pumpMessagesFor (30);
 
         const auto picture = snapshotOf (board);
         EXPECT_TRUE (Pictures::write (picture, outFolder.getChildFile (juce::String (look.name) + ".png")))

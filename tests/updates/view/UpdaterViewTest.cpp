@@ -5,6 +5,7 @@
 #include "app/popups/QVT_Popup_Manager.h"
 #include "core/trees/QVT_Synth_Tree_Factory.h"
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
+#include "support/MessagePump.h"
 #include "support/gui/Pictures.h"
 #include "updates/view/Velto_Updater_View.h"
 
@@ -54,7 +55,7 @@ struct TabStandIn : juce::Component
     std::unique_ptr<Velto_Updater_View> panel;
 };
 
-void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (40); }
+void pump() { pumpMessagesFor (40); }
 
 class UpdaterView : public ::testing::Test
 {
