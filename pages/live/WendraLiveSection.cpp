@@ -112,7 +112,8 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
         slot->onOff.addListener (this);
     }
 
-    for (auto* slider : { &tempo, &swing, (juce::Slider*) &transpose, (juce::Slider*) &pitchBend, &modWheel })
+    for (auto* slider :
+         { &tempo, (juce::Slider*) &swing, (juce::Slider*) &transpose, (juce::Slider*) &pitchBend, &modWheel })
         slider->addListener (this);
     for (auto* group : { &octaveCount, &divisions, &directions, &octaveRanges })
         for (auto* button : *group)

@@ -112,7 +112,34 @@ private:
     juce::OwnedArray<juce::TextButton> octaveCount, divisions, directions, octaveRanges;
     juce::TextButton play { "PLAY" }, record { "RECORD" }, tap { "TAP" }, setChord { "SET CHORD" },
         noteOrder { "NOTE" };
-    juce::Slider tempo, swing, modWheel;
+    /** An Alt press on the swing bar is the section's reset to the centre: the bar neither jumps to
+        the press nor drags from it, so the reset is the one value that goes out. */
+    class SwingBar final : public juce::Slider
+    {
+    public:
+        void mouseDown (const juce::MouseEvent& e) override
+        {
+            altPress = e.mods.isAltDown();
+            if (!altPress)
+                juce::Slider::mouseDown (e);
+        }
+        void mouseDrag (const juce::MouseEvent& e) override
+        {
+            if (!altPress)
+                juce::Slider::mouseDrag (e);
+        }
+        void mouseUp (const juce::MouseEvent& e) override
+        {
+            if (!altPress)
+                juce::Slider::mouseUp (e);
+        }
+
+    private:
+        bool altPress = false;
+    };
+
+    juce::Slider tempo, modWheel;
+    SwingBar swing;
     juce::Label swingLabel { {}, "SWING" };
     WendraBoxSlider transpose;
     WendraBoxButton chord { "OFF", "ON" };
