@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr int morphController = 33, cutoffController = 34, resonanceController = 35;
+namespace Cc = TovinSynthPageCodes::Cc;
 
 /** The graph reaches this far above the page's boxes and below its title. */
 constexpr int graphOverlap = 20;
@@ -41,11 +41,11 @@ TovinBoxSlider* TovinSynthFilterSection::boxOf (int controller)
 {
     switch (controller)
     {
-        case cutoffController:
+        case Cc::filterCutoff:
             return &cutoff;
-        case resonanceController:
+        case Cc::filterResonance:
             return &resonance;
-        case morphController:
+        case Cc::filterMorph:
             return &morph;
         default:
             return nullptr;
@@ -54,7 +54,7 @@ TovinBoxSlider* TovinSynthFilterSection::boxOf (int controller)
 
 void TovinSynthFilterSection::sliderValueChanged (juce::Slider* slider)
 {
-    for (const auto controller : { cutoffController, resonanceController, morphController })
+    for (const auto controller : { Cc::filterCutoff, Cc::filterResonance, Cc::filterMorph })
         if (slider == boxOf (controller))
             sendController (controller, (int) slider->getValue());
 }

@@ -74,7 +74,7 @@ TovinSynthSettingsSection::~TovinSynthSettingsSection()
 
 void TovinSynthSettingsSection::setUiVal (const juce::MidiMessage& message, int)
 {
-    if (!message.isController() || message.getControllerNumber() != firmwareController)
+    if (!message.isController() || message.getControllerNumber() != TovinSynthPageCodes::Cc::status)
         return;
 
     setFirmwareControlsEnabled (message.getControllerValue() != 0);
