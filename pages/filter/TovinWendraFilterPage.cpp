@@ -3,10 +3,11 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/device/TovinWendraRouting.h"
 #include "pages/TovinSynthPage.h"
+#include "pages/device/TovinWendraSoundCodes.h"
 
 namespace
 {
-constexpr int morphController = 33, cutoffController = 34, resonanceController = 35;
+namespace Cc = TovinWendraSoundCodes::Cc;
 
 /** The graph reaches this far above its cell and into the box row. */
 constexpr int graphOverlap = 20;
@@ -49,11 +50,11 @@ WendraBoxSlider* TovinWendraFilterPage::boxOf (int controller)
 {
     switch (controller)
     {
-        case cutoffController:
+        case Cc::filterCutoff:
             return &cutoff;
-        case resonanceController:
+        case Cc::filterResonance:
             return &resonance;
-        case morphController:
+        case Cc::filterMorph:
             return &morph;
         default:
             return nullptr;
@@ -62,7 +63,7 @@ WendraBoxSlider* TovinWendraFilterPage::boxOf (int controller)
 
 void TovinWendraFilterPage::sliderValueChanged (juce::Slider* slider)
 {
-    for (const auto controller : { cutoffController, resonanceController, morphController })
+    for (const auto controller : { Cc::filterCutoff, Cc::filterResonance, Cc::filterMorph })
         if (slider == boxOf (controller))
             sendController (controller, (int) slider->getValue());
 }
