@@ -149,7 +149,7 @@ int TovinRhythmPresetSection::storeType() const { return kind == Kind::patterns 
 //==============================================================================
 void TovinRhythmPresetSection::setUiVal (const juce::MidiMessage& message, int)
 {
-    if (message.isController() && message.getControllerNumber() == 0)
+    if (message.isController() && message.getControllerNumber() == TovinRhythmMessages::patternSelectCc)
         onCurrentSlot (message.getControllerValue());
     else if (message.isProgramChange())
         onProgramChange (message.getProgramChangeNumber());
