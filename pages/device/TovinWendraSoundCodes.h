@@ -22,6 +22,7 @@ inline constexpr int lfo1Sync = 52, ring = 53, lfo2Sync = 54, delaySync = 55;
 inline constexpr int arp = 58, octaveRange = 59, arpDirection = 60, arpDivision = 61, sustain = 64;
 inline constexpr int record = 72, tovinSynth2Scale = 73, transpose = 75, swing = 78;
 inline constexpr int tovinSynth2Root = 79, wendraRowDivision = 79;
+inline constexpr int allEnvelopesAttack = 84; // then decay, sustain, release: every envelope's stage at once
 } // namespace Cc
 
 /** NRPN numbers: the MSB of a group, then the LSBs within it. */
