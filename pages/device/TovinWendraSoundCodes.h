@@ -13,6 +13,7 @@ namespace TovinWendraSoundCodes
     model has a controller, its name says which. */
 namespace Cc
 {
+inline constexpr int sequenceSelect = 0; // the Wendra's; patches go by program change
 inline constexpr int modWheel = 1, glide = 5, volume = 7, voiceMode = 9;
 inline constexpr int distortion = 12, delay = 13, delayTime = 14, delayFeedback = 15;
 inline constexpr int wave1 = 16, wave2 = 17, mix = 18, modulation = 19, spread = 20, chord = 21;
