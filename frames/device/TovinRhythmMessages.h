@@ -15,10 +15,11 @@ namespace TovinRhythmMessages
 inline constexpr int fillPatternSlot = 127;
 
 /** The control changes the rhythm frame and pages send and follow, named by what they set. */
-inline constexpr int patternSelectCc = 0, volumeCc = 7;
+inline constexpr int patternSelectCc = 0, volumeCc = 7, tuneModeCc = 82;
 inline constexpr int divisionCc = 91, swingCc = 92, coarseTempoCc = 93, fineTempoCc = 94, selectTrackCc = 95;
 inline constexpr int firstStepCc = 102; // one per track
-inline constexpr int metronomeCc = 113, dynamicsCc = 114, polyphonyCc = 116, sampleSlotCc = 117, soloMuteCc = 118;
+inline constexpr int metronomeCc = 113, dynamicsCc = 114, laneRecordCc = 115, polyphonyCc = 116, sampleSlotCc = 117,
+                     soloMuteCc = 118;
 inline constexpr int stepPositionCc = 119, chainSlotCc = 125, clockSourceCc = 126, inputModeCc = 127;
 
 /** The CC base of each lane parameter index a lane block can name. */

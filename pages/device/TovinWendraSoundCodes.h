@@ -21,11 +21,11 @@ inline constexpr int detune = 30, fine = 31, filterMorph = 33, filterCutoff = 34
 inline constexpr int bank1 = 37, octave = 40, oscillatorMode = 41, bank2 = 48;
 inline constexpr int lfo1Sync = 52, ring = 53, lfo2Sync = 54, delaySync = 55;
 inline constexpr int arp = 58, octaveRange = 59, arpDirection = 60, arpDivision = 61, sustain = 64;
-// The live pages' animation rows; the first target is row 1's, the other rows follow it.
+// The live pages' animation rows; firstAnimationTarget is row 1's target, the other rows follow it.
 inline constexpr int animationBar = 67, animationLane = 68, animationClear = 69, animationHold = 70, animationLoop = 71;
-inline constexpr int firstAnimationTarget = 80;
 inline constexpr int record = 72, tovinSynth2Scale = 73, transpose = 75, swing = 78;
 inline constexpr int tovinSynth2Root = 79, wendraRowDivision = 79;
+inline constexpr int firstAnimationTarget = 80;
 inline constexpr int allEnvelopesAttack = 84; // then decay, sustain, release: every envelope's stage at once
 } // namespace Cc
 
