@@ -271,11 +271,7 @@ void ThreeSlotFxPage::sendFxNrpn (int slotNumber, int dataMsb, int dataLsb)
 }
 
 //==============================================================================
-void ThreeSlotFxPage::sendPresetEditorMessage (const juce::MidiMessage& message)
-{
-    if (auto* device = getFrame().getMidiDevice())
-        device->send (message);
-}
+void ThreeSlotFxPage::sendPresetEditorMessage (const juce::MidiMessage& message) { getFrame().sendMidi (message); }
 
 void ThreeSlotFxPage::setFxPresetName (const juce::String& name, int bank, int number)
 {
