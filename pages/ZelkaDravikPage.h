@@ -56,6 +56,11 @@ public:
     int getDeviceIndex() const { return instrumentIndex; }
     const juce::ValueTree& getDeviceTree() const { return deviceTree; }
 
+protected:
+    /** The small title in a page's corner: left-aligned, read-only, clear of the mouse, with no
+        background or outline. */
+    static void styleTitle (juce::Label& title, const juce::String& text);
+
 private:
     ZelkaDravikFrame& owningFrame;
     const int instrumentIndex;
