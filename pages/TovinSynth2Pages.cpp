@@ -2,6 +2,7 @@
 
 #include "editor/graphs/TovinSynth2WaveformSlider.h"
 #include "frames/device/TovinWendraRouting.h"
+
 namespace
 {
 namespace Bit = TovinWendraRouting::Bit;
