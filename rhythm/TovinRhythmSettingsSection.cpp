@@ -173,7 +173,7 @@ void TovinRhythmSettingsSection::setMidiChannel (int channel)
     if (device == nullptr)
         return;
 
-    device->midiChannel = channel;
+    device->setMidiChannel (channel);
     send (TovinRhythmMessages::command (channelType, { channel }));
 }
 
