@@ -12,8 +12,7 @@
 
 namespace
 {
-constexpr int stepPositionCc = 119;
-constexpr int firstStepCc = 102;
+using TovinRhythmMessages::firstStepCc, TovinRhythmMessages::stepPositionCc;
 constexpr int asIfFromInstrument = 3;
 constexpr int sectionRadioGroup = 1;
 

@@ -8,6 +8,7 @@
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "instruments/polychain/TovinPolySynth.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
+#include "pages/device/TovinSynthPageCodes.h"
 #include "pages/effects/TovinSynthFxSection.h"
 #include "pages/envelopes/TovinSynthEnvelopeSections.h"
 #include "pages/filter/TovinSynthFilterSection.h"
@@ -24,7 +25,6 @@ using namespace TovinSynthRouting;
 
 namespace
 {
-constexpr int volumeController = 7;
 constexpr int pageButtonGroup = 2;
 const char* const pageButtonNames[] = { "OSC", "LFO", "FILTER", "KEYB", "FEG", "AEG", "FX", "PRESET" };
 
@@ -221,7 +221,7 @@ void TovinSynthSection::receiveControlChange (const juce::MidiMessage& message, 
 
     const auto controller = message.getControllerNumber();
 
-    if (controller == volumeController)
+    if (controller == TovinSynthPageCodes::Cc::volume)
     {
         receiveVolume (message.getControllerValue());
         deliver (*livePage, message, source);
@@ -278,7 +278,7 @@ void TovinSynthSection::receiveVolume (int value)
 void TovinSynthSection::sendVolume (int value)
 {
     // Straight to this instrument: not recorded, not echoed, not sent to a chain.
-    EditorFrame::sendMidi (juce::MidiMessage::controllerEvent (1, volumeController, value & 0x7F));
+    EditorFrame::sendMidi (juce::MidiMessage::controllerEvent (1, TovinSynthPageCodes::Cc::volume, value & 0x7F));
 }
 
 //==============================================================================

@@ -3,6 +3,7 @@
 #include "app/popups/QVT_Info_Popup.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
+#include "pages/device/TovinWendraSoundCodes.h"
 #include "pages/modulation/TovinWendraModSection.h"
 
 namespace
@@ -10,8 +11,7 @@ namespace
 namespace Bit = TovinWendraRouting::Bit;
 using Page = TovinWendraRouting::Page;
 
-constexpr int volumeController = 7, arpController = 58, sustainController = 64;
-constexpr int lfo1SyncController = 52, lfo2SyncController = 54, delaySyncController = 55;
+namespace Cc = TovinWendraSoundCodes::Cc;
 constexpr int initType = 0x1C, randomType = 0x64, report19Type = 0x19;
 constexpr int modulationModeGroup = 1, selectorGroup = 2;
 constexpr int minimumFrameSize = 7; // F0, identifier, model, type, F7
@@ -255,24 +255,24 @@ void TovinWendraFrame::dispatchControlChange (const juce::MidiMessage& message)
 
     switch (controller)
     {
-        case volumeController:
+        case Cc::volume:
             volume.setValue (value, juce::dontSendNotification);
             return;
-        case arpController:
+        case Cc::arp:
             arp.setToggleState (value != 0, juce::dontSendNotification);
             return;
-        case sustainController:
+        case Cc::sustain:
             sustain.setToggleState (high, juce::dontSendNotification);
             return;
-        case lfo1SyncController:
+        case Cc::lfo1Sync:
             lfo1Sync.setToggleState (high, juce::dontSendNotification);
             pages.lfo1->setClockSync (high);
             return;
-        case lfo2SyncController:
+        case Cc::lfo2Sync:
             lfo2Sync.setToggleState (high, juce::dontSendNotification);
             pages.lfo2->setClockSync (high);
             return;
-        case delaySyncController:
+        case Cc::delaySync:
             delaySync.setToggleState (high, juce::dontSendNotification);
             pages.effects->setDelaySync (high);
             return;
@@ -373,7 +373,7 @@ void TovinWendraFrame::sendMidi (int source, const juce::MidiMessage& message)
     if (source == Bit::live)
     {
         handleIncomingMidi (message, UiSection::valueSource);
-        if (controller == sustainController)
+        if (controller == Cc::sustain)
             sustain.setToggleState (on, juce::dontSendNotification);
         return;
     }
@@ -390,7 +390,7 @@ void TovinWendraFrame::sendMidi (int source, const juce::MidiMessage& message)
             handToPage (echo.page, message, UiSection::valueSource);
     }
 
-    if (!echoingSource && controller == sustainController)
+    if (!echoingSource && controller == Cc::sustain)
         sustain.setToggleState (on, juce::dontSendNotification);
 }
 
@@ -444,7 +444,7 @@ void TovinWendraFrame::sliderValueChanged (juce::Slider* slider)
 
     if (slider == &volume)
     {
-        sendDirect (juce::MidiMessage::controllerEvent (channel, volumeController, (int) volume.getValue() & 0x7F));
+        sendDirect (juce::MidiMessage::controllerEvent (channel, Cc::volume, (int) volume.getValue() & 0x7F));
         return;
     }
 
@@ -490,15 +490,15 @@ void TovinWendraFrame::buttonClicked (juce::Button* button)
         rand.setToggleState (false, juce::dontSendNotification);
     }
     else if (button == &arp)
-        sendFromFrame (juce::MidiMessage::controllerEvent (1, arpController, on ? 127 : 0));
+        sendFromFrame (juce::MidiMessage::controllerEvent (1, Cc::arp, on ? 127 : 0));
     else if (button == &sustain)
-        sendFromFrame (juce::MidiMessage::controllerEvent (1, sustainController, on ? 127 : 0));
+        sendFromFrame (juce::MidiMessage::controllerEvent (1, Cc::sustain, on ? 127 : 0));
     else if (button == &lfo1Sync)
-        switchClockSync (lfo1Sync, lfo1SyncController, on);
+        switchClockSync (lfo1Sync, Cc::lfo1Sync, on);
     else if (button == &lfo2Sync)
-        switchClockSync (lfo2Sync, lfo2SyncController, on);
+        switchClockSync (lfo2Sync, Cc::lfo2Sync, on);
     else if (button == &delaySync)
-        switchClockSync (delaySync, delaySyncController, on);
+        switchClockSync (delaySync, Cc::delaySync, on);
     else if (button == &editorView)
     {
         showEditorPage();

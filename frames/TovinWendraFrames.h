@@ -44,16 +44,16 @@ private:
 
     juce::TextButton program { "PROGRAM" };
 
-    TovinSynth2OscSection oscillator;
-    TovinSynth2FilterSection filter;
-    TovinSynth2FegSection filterEnvelope;
-    TovinSynth2AegSection ampEnvelope;
-    TovinSynth2MegSection modEnvelope;
-    TovinSynth2Lfo1Section lfo1;
-    TovinSynth2Lfo2Section lfo2;
-    TovinSynth2FxSection effects;
+    TovinSynth2Pages::Oscillator oscillator;
+    TovinSynth2Pages::Filter filter;
+    TovinSynth2Pages::FilterEnvelope filterEnvelope;
+    TovinSynth2Pages::AmpEnvelope ampEnvelope;
+    TovinSynth2Pages::ModEnvelope modEnvelope;
+    TovinSynth2Pages::Lfo1 lfo1;
+    TovinSynth2Pages::Lfo2 lfo2;
+    TovinSynth2Pages::Fx effects;
     TovinSynth2ModSection modulation;
-    TovinSynth2KeyboardSection voice;
+    TovinSynth2Pages::Voice voice;
     TovinSynth2LiveSection live;
     TovinSynth2PresetSection preset;
     TovinSynth2SettingsSection settings;
@@ -101,16 +101,16 @@ private:
         sequencerView { "SEQUENCER" };
     bool sequenceMode = false;
 
-    WendraOscSection oscillator;
-    WendraFilterSection filter;
-    WendraFegSection filterEnvelope;
-    WendraAegSection ampEnvelope;
-    WendraMegSection modEnvelope;
-    WendraLfo1Section lfo1;
-    WendraLfo2Section lfo2;
-    WendraFxSection effects;
+    WendraPages::Oscillator oscillator;
+    WendraPages::Filter filter;
+    WendraPages::FilterEnvelope filterEnvelope;
+    WendraPages::AmpEnvelope ampEnvelope;
+    WendraPages::ModEnvelope modEnvelope;
+    WendraPages::Lfo1 lfo1;
+    WendraPages::Lfo2 lfo2;
+    WendraPages::Fx effects;
     WendraModSection modulation;
-    WendraKeyboardSection voice;
+    WendraPages::Voice voice;
     WendraLiveSection live;
     WendraPresetSection preset;
     WendraSettingsSection settings;

@@ -10,6 +10,17 @@ ZelkaDravikPage::ZelkaDravikPage (ZelkaDravikFrame& f, int index, juce::ValueTre
     setName (caption);
 }
 
+void ZelkaDravikPage::styleTitle (juce::Label& title, const juce::String& text)
+{
+    title.setText (text, juce::dontSendNotification);
+    title.setFont (juce::Font (8.0f));
+    title.setJustificationType (juce::Justification::centredLeft);
+    title.setEditable (false);
+    title.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
+    title.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+    title.setInterceptsMouseClicks (false, false);
+}
+
 void ZelkaDravikPage::paint (juce::Graphics& g)
 {
     const auto& look = getLookAndFeel();

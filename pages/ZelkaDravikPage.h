@@ -5,25 +5,37 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 class ZelkaDravikFrame;
 
+/** One twin of a page kind: a twin that reads the device tree gets it, one that does not is
+    built from the frame and the device's index alone. */
+template <typename Twin>
+std::unique_ptr<Twin> makeTwinPage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree)
+{
+    if constexpr (std::is_constructible_v<Twin, ZelkaDravikFrame&, int, juce::ValueTree>)
+        return std::make_unique<Twin> (frame, deviceIndex, std::move (tree));
+    else
+        return std::make_unique<Twin> (frame, deviceIndex);
+}
+
 /** The twin of a page kind for `modelId`: the Dravik 8's (25), the Dravik 5S's (26), the Zelka
-    5S's (27), or for any other id the Zelka 8's; each built from the same arguments. */
-template <typename Page, typename Zelka8, typename Dravik8, typename Dravik5S, typename Zelka5S, typename... Args>
-std::unique_ptr<Page> createTwinPage (int modelId, Args&&... args)
+    5S's (27), or for any other id the Zelka 8's. */
+template <typename Page, typename Zelka8, typename Dravik8, typename Dravik5S, typename Zelka5S>
+std::unique_ptr<Page> createTwinPage (int modelId, ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree = {})
 {
     switch (modelId)
     {
         case 25:
-            return std::make_unique<Dravik8> (std::forward<Args> (args)...);
+            return makeTwinPage<Dravik8> (frame, deviceIndex, std::move (tree));
         case 26:
-            return std::make_unique<Dravik5S> (std::forward<Args> (args)...);
+            return makeTwinPage<Dravik5S> (frame, deviceIndex, std::move (tree));
         case 27:
-            return std::make_unique<Zelka5S> (std::forward<Args> (args)...);
+            return makeTwinPage<Zelka5S> (frame, deviceIndex, std::move (tree));
         default:
-            return std::make_unique<Zelka8> (std::forward<Args> (args)...);
+            return makeTwinPage<Zelka8> (frame, deviceIndex, std::move (tree));
     }
 }
 
@@ -43,6 +55,11 @@ public:
     ZelkaDravikFrame& getFrame() const { return owningFrame; }
     int getDeviceIndex() const { return instrumentIndex; }
     const juce::ValueTree& getDeviceTree() const { return deviceTree; }
+
+protected:
+    /** The small title in a page's corner: left-aligned, read-only, clear of the mouse, with no
+        background or outline. */
+    static void styleTitle (juce::Label& title, const juce::String& text);
 
 private:
     ZelkaDravikFrame& owningFrame;

@@ -2,13 +2,14 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
+#include "frames/device/TovinRhythmMessages.h"
 #include "rhythm/TovinRhythmAnimSection.h"
 
 namespace L = TovinRhythmAnimLanes;
 
 namespace
 {
-constexpr int stepPositionCc = 119;
+using TovinRhythmMessages::stepPositionCc;
 constexpr int parameterSetting = 0, instrumentSetting = 1, multiplierSetting = 2, onSetting = 3;
 constexpr int highestMultiplier = 8;
 

@@ -2,13 +2,14 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
+#include "frames/device/TovinRhythmMessages.h"
 #include "rhythm/TovinRhythmUnitGrid.h"
 
 namespace L = TovinRhythmAnimLanes;
 
 namespace
 {
-constexpr int stepPositionCc = 119;
+using TovinRhythmMessages::stepPositionCc;
 constexpr int laneButtonGroup = 1;
 constexpr int beatCount = 4;
 } // namespace

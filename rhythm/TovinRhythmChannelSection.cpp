@@ -2,6 +2,7 @@
 #include "rhythm/TovinRhythmPageLook.h"
 
 #include "frames/TovinRhythmFrame.h"
+#include "frames/device/TovinRhythmMessages.h"
 #include "rhythm/TovinRhythmMixerSection.h"
 
 using namespace TovinRhythmKit;
@@ -10,7 +11,7 @@ using namespace TovinRhythmPageLook;
 namespace
 {
 constexpr int sendSource = 1;
-constexpr int selectTrackCc = 95;
+using TovinRhythmMessages::selectTrackCc;
 constexpr int allTracksValue = 127;
 constexpr int firstTriggerNote = 36;
 constexpr juce::uint8 triggerVelocity = 127;

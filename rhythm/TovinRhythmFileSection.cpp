@@ -3,6 +3,7 @@
 #include "app/popups/QVT_Info_Popup.h"
 #include "core/audio/QVT_Audio_Device_Manager.h"
 #include "frames/TovinRhythmFrame.h"
+#include "frames/device/TovinRhythmMessages.h"
 #include "instruments/tovin/state/TovinRhythm.h"
 #include "library/device/SampleFileReading.h"
 
@@ -215,7 +216,8 @@ void TovinRhythmFileSection::buttonClicked (juce::Button* button)
     {
         for (int slot = 0; slot < slotCount; ++slot)
             if (&slotButtons[slot]->getInnerButton() == button)
-                getFrame().sendMidi (slotSource, juce::MidiMessage::controllerEvent (1, slotSelectCc, slot));
+                getFrame().sendMidi (slotSource,
+                                     juce::MidiMessage::controllerEvent (1, TovinRhythmMessages::sampleSlotCc, slot));
     }
 }
 

@@ -47,9 +47,8 @@ public:
     static constexpr int blinkMs = 60;
     static constexpr int blinkTicks = 17;
     static constexpr int sampleSource = 8; // the page's SysEx through the frame
-    static constexpr int slotSource = 4;   // CC 117, the slot to play
-    static constexpr int slotSelectCc = 117;
-    static constexpr int noSlot = 255; // a slot button whose text is no number
+    static constexpr int slotSource = 4;   // the slot to play
+    static constexpr int noSlot = 255;     // a slot button whose text is no number
 
     /** Alerts, by their tag. */
     enum Alert

@@ -2,12 +2,13 @@
 
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "frames/TovinRhythmFrame.h"
+#include "frames/device/TovinRhythmMessages.h"
 #include "library/device/LocalRhythmFileManager.h"
 #include "rhythm/TovinRhythmPageLook.h"
 
 namespace
 {
-constexpr int stepPositionCc = 119;
+using TovinRhythmMessages::stepPositionCc;
 constexpr int fillSlot = 127;
 constexpr juce::uint32 idleFill = 0xff000000, chosenFill = 0xff1a1a1a, playingFillColour = 0xfff47b20;
 

@@ -8,7 +8,8 @@
 
 namespace
 {
-constexpr int patternSelectCc = 0, sampleCc = 117, stepPositionCc = 119, chainSlotCc = 125;
+using TovinRhythmMessages::chainSlotCc, TovinRhythmMessages::patternSelectCc, TovinRhythmMessages::sampleSlotCc,
+    TovinRhythmMessages::stepPositionCc;
 constexpr int chainType = 0x17, sampleSlotsType = 0x18;
 constexpr int lastStep = 15;
 constexpr int slotRadioGroup = 1, modeRadioGroup = 2;
@@ -158,7 +159,7 @@ void TovinRhythmLiveSection::buttonClicked (juce::Button* button)
 
     for (size_t i = 0; i < sampleButtons.size(); ++i)
         if (button == &sampleButtons[i] && mode == Mode::sampleGrid)
-            send (juce::MidiMessage::controllerEvent (1, sampleCc, (int) i));
+            send (juce::MidiMessage::controllerEvent (1, sampleSlotCc, (int) i));
 
     if (button == &clearButton)
         clearChain();

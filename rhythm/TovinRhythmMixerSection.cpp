@@ -2,6 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
+#include "frames/device/TovinRhythmMessages.h"
 #include "rhythm/TovinRhythmArrows.h"
 #include "rhythm/TovinRhythmPageLook.h"
 
@@ -11,8 +12,7 @@ using namespace TovinRhythmPageLook;
 namespace
 {
 constexpr int sendSource = 1;
-constexpr int selectTrackCc = 95;
-constexpr int polyphonyCc = 116;
+using TovinRhythmMessages::polyphonyCc, TovinRhythmMessages::selectTrackCc;
 constexpr int allTracksValue = 127;
 constexpr int sharedControllers = 8;
 constexpr int trackRadioGroup = 1;

@@ -3,6 +3,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
+#include "frames/device/TovinRhythmMessages.h"
 #include "library/device/LocalRhythmFileManager.h"
 #include "rhythm/TovinRhythmArrows.h"
 #include "rhythm/TovinRhythmSaveMessages.h"
@@ -13,11 +14,8 @@ namespace
 {
 constexpr int patternSource = 2;
 constexpr int soloMuteSource = 4;
-constexpr int patternSelectCc = 0;
-constexpr int selectTrackCc = 95;
-constexpr int soloMuteCc = 118;
-constexpr int stepPositionCc = 119;
-constexpr int inputModeCc = 127;
+using TovinRhythmMessages::inputModeCc, TovinRhythmMessages::patternSelectCc, TovinRhythmMessages::selectTrackCc,
+    TovinRhythmMessages::soloMuteCc, TovinRhythmMessages::stepPositionCc;
 constexpr int noKit = 127;
 constexpr int patternSaveType = 0x11;
 constexpr int fillSlot = 127;

@@ -1,6 +1,7 @@
 #include "rhythm/TovinRhythmPresetPageSection.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
+#include "frames/device/TovinRhythmMessages.h"
 
 #include <BinaryData.h>
 
@@ -80,7 +81,8 @@ void TovinRhythmPresetPageSection::setUiVal (const juce::MidiMessage& message, i
     }
     else if (message.isProgramChange())
         kitSection.setUiVal (message, source);
-    else if (message.isControllerOfType (0) || message.isMidiStart() || message.isMidiStop())
+    else if (message.isControllerOfType (TovinRhythmMessages::patternSelectCc) || message.isMidiStart() ||
+             message.isMidiStop())
         patternSection.setUiVal (message, source);
 }
 

@@ -139,8 +139,9 @@ void TovinRhythmPresetSection::send (const juce::MidiMessage& message, int code)
 
 juce::MidiMessage TovinRhythmPresetSection::slotSelection (int slot) const
 {
-    return kind == Kind::patterns ? juce::MidiMessage::controllerEvent (1, 0, slot & 0x7F)
-                                  : juce::MidiMessage::programChange (1, slot & 0x7F);
+    return kind == Kind::patterns
+               ? juce::MidiMessage::controllerEvent (1, TovinRhythmMessages::patternSelectCc, slot & 0x7F)
+               : juce::MidiMessage::programChange (1, slot & 0x7F);
 }
 
 int TovinRhythmPresetSection::storeType() const { return kind == Kind::patterns ? patternStoreType : kitStoreType; }
@@ -148,7 +149,7 @@ int TovinRhythmPresetSection::storeType() const { return kind == Kind::patterns 
 //==============================================================================
 void TovinRhythmPresetSection::setUiVal (const juce::MidiMessage& message, int)
 {
-    if (message.isController() && message.getControllerNumber() == 0)
+    if (message.isController() && message.getControllerNumber() == TovinRhythmMessages::patternSelectCc)
         onCurrentSlot (message.getControllerValue());
     else if (message.isProgramChange())
         onProgramChange (message.getProgramChangeNumber());
@@ -408,7 +409,8 @@ void TovinRhythmPresetSection::loadLocalItem (int bank, int slot)
         if (rhythm != nullptr)
             rhythm->steps = rhythm->secondSteps = steps;
         frame.showPattern (steps);
-        frame.receiveMidi (juce::MidiMessage::controllerEvent (1, 0, noSlot), UiSection::valueSource);
+        frame.receiveMidi (juce::MidiMessage::controllerEvent (1, TovinRhythmMessages::patternSelectCc, noSlot),
+                           UiSection::valueSource);
         frame.sendLiveBlock (lanes);
         if (rhythm != nullptr)
             rhythm->animation = lanes;

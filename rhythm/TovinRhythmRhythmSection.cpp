@@ -2,12 +2,14 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinRhythmFrame.h"
+#include "frames/device/TovinRhythmMessages.h"
 #include "rhythm/TovinRhythmUnitGrid.h"
 
 namespace
 {
-constexpr int volumeCc = 7, divisionCc = 91, swingCc = 92, coarseTempoCc = 93, fineTempoCc = 94;
-constexpr int stepPositionCc = 119, clockSourceCc = 126;
+using TovinRhythmMessages::clockSourceCc, TovinRhythmMessages::coarseTempoCc, TovinRhythmMessages::divisionCc,
+    TovinRhythmMessages::fineTempoCc, TovinRhythmMessages::stepPositionCc, TovinRhythmMessages::swingCc,
+    TovinRhythmMessages::volumeCc;
 constexpr int grooveBase = 64, grooveWidth = 8;
 constexpr int divisionGroup = 1, grooveGroup = 2;
 

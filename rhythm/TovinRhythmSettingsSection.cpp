@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int syncCc = 126, dynamicsCc = 114, metronomeCc = 113;
+using TovinRhythmMessages::clockSourceCc, TovinRhythmMessages::dynamicsCc, TovinRhythmMessages::metronomeCc;
 constexpr int channelType = 0x0A, touchpadType = 0x1E;
 constexpr int channelRadioGroup = 2;
 constexpr juce::uint32 groundColour = 0xff1a1a1a;
@@ -148,7 +148,7 @@ void TovinRhythmSettingsSection::settingClicked (Setting setting, int index, boo
     {
         case Setting::sync:
             if (on)
-                send (juce::MidiMessage::controllerEvent (1, syncCc, syncValues[index]));
+                send (juce::MidiMessage::controllerEvent (1, clockSourceCc, syncValues[index]));
             break;
         case Setting::dynamics:
             send (juce::MidiMessage::controllerEvent (1, dynamicsCc, index));
@@ -173,7 +173,7 @@ void TovinRhythmSettingsSection::setMidiChannel (int channel)
     if (device == nullptr)
         return;
 
-    device->midiChannel = channel;
+    device->setMidiChannel (channel);
     send (TovinRhythmMessages::command (channelType, { channel }));
 }
 
@@ -189,7 +189,7 @@ void TovinRhythmSettingsSection::setUiVal (const juce::MidiMessage& message, int
         const int value = message.getControllerValue();
         switch (message.getControllerNumber())
         {
-            case syncCc:
+            case clockSourceCc:
                 show (Setting::sync, syncChoiceOf (value));
                 break;
             case dynamicsCc:

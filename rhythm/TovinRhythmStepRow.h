@@ -3,6 +3,7 @@
 #include "core/time/QVT_Timer_Source.h"
 #include "editor/controls/TovinDrumGridButton.h"
 #include "editor/framework/UiSection.h"
+#include "frames/device/TovinRhythmMessages.h"
 
 #include <array>
 #include <memory>
@@ -20,7 +21,7 @@ class TovinRhythmStepRow : public juce::Component, public UiSection, private juc
 public:
     static constexpr int stepCount = 16;
     static constexpr int holdMs = 1500;
-    static constexpr int firstStepCc = 102;
+    static constexpr int firstStepCc = TovinRhythmMessages::firstStepCc;
 
     ~TovinRhythmStepRow() override;
 

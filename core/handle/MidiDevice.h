@@ -87,6 +87,16 @@ public:
     /** The message as `send` would put it on the wire; exposed for the poly chain. Any thread. */
     juce::MidiMessage withOutgoingChannel (const juce::MidiMessage& message) const;
 
+    /** The settings pages' writes of the instrument-wide channel settings that `send` reads; the
+        state objects keep their own copies. Message thread. */
+    void setMidiChannel (int channel) { midiChannel = channel; }
+    void setMpe (bool enabled, int masterChannel, int channels)
+    {
+        mpeEnabled = enabled;
+        mpeMasterChannel = masterChannel;
+        mpeChannels = channels;
+    }
+
     const int modelId;
     const juce::String inputName, outputName;
     int deviceIndex = -1;

@@ -5,6 +5,7 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/EditorWidgets.h"
 #include "editor/layout/ProportionalLayout.h"
+#include "frames/device/ZelkaDravikControllers.h"
 
 namespace
 {
@@ -50,9 +51,6 @@ void wrapPosition (int& bank, int& slot, int presetsPerBank, int bankCount)
     else if (bank < 0)
         bank += bankCount;
 }
-
-/** The NRPN parameter MSB that asks for a stored sequence. */
-constexpr int sequenceNrpn = 35;
 } // namespace
 
 const juce::String PresetEditor::nameCharacters (
@@ -232,7 +230,8 @@ void PresetEditor::requestPreset (int bank, int slot)
     if (kind == sequences)
     {
         // NRPN 35/0 with the bank as data entry MSB and the slot as LSB.
-        for (const auto& message : QVT_Controller_Messages::nrpn (1, { sequenceNrpn, 0, bank, slot }))
+        for (const auto& message :
+             QVT_Controller_Messages::nrpn (1, { ZelkaDravikControllers::Nrpn::sequenceSelect, 0, bank, slot }))
             send (message);
     }
     else if (kind == effectPresets)

@@ -13,7 +13,14 @@
 namespace TovinRhythmMessages
 {
 inline constexpr int fillPatternSlot = 127;
-inline constexpr int selectTrackCc = 95;
+
+/** The control changes the rhythm frame and pages send and follow, named by what they set. */
+inline constexpr int patternSelectCc = 0, volumeCc = 7, tuneModeCc = 82;
+inline constexpr int divisionCc = 91, swingCc = 92, coarseTempoCc = 93, fineTempoCc = 94, selectTrackCc = 95;
+inline constexpr int firstStepCc = 102; // one per track
+inline constexpr int metronomeCc = 113, dynamicsCc = 114, laneRecordCc = 115, polyphonyCc = 116, sampleSlotCc = 117,
+                     soloMuteCc = 118;
+inline constexpr int stepPositionCc = 119, chainSlotCc = 125, clockSourceCc = 126, inputModeCc = 127;
 
 /** The CC base of each lane parameter index a lane block can name. */
 inline constexpr int laneParameterControllers[] = { 9, 17, 25, 44, 52, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81 };

@@ -1,9 +1,9 @@
 #include "frames/device/TovinRhythmRecorder.h"
+#include "frames/device/TovinRhythmMessages.h"
 
 namespace
 {
-constexpr int firstStepCc = 102;
-constexpr int selectTrackCc = 95;
+using TovinRhythmMessages::firstStepCc, TovinRhythmMessages::selectTrackCc;
 constexpr int allTracksValue = 127;
 constexpr int firstSharedCc = 70;
 constexpr int lastSharedCc = 83;

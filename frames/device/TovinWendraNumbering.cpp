@@ -2,6 +2,7 @@
 
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "instruments/state/StateSysEx.h"
+#include "pages/device/TovinWendraSoundCodes.h"
 
 namespace TovinWendraNumbering
 {
@@ -56,8 +57,9 @@ juce::String numberText (const Kind& kind, int number) { return juce::String (nu
 juce::MidiMessage stepMessage (const Kind& kind, int channel, int number)
 {
     const auto midiChannel = juce::jlimit (1, 16, channel);
-    return kind.stepsByProgramChange ? juce::MidiMessage::programChange (midiChannel, number)
-                                     : juce::MidiMessage::controllerEvent (midiChannel, 0, number);
+    return kind.stepsByProgramChange
+               ? juce::MidiMessage::programChange (midiChannel, number)
+               : juce::MidiMessage::controllerEvent (midiChannel, TovinWendraSoundCodes::Cc::sequenceSelect, number);
 }
 
 juce::MidiMessage nameRequest (const Kind& kind, int bank)

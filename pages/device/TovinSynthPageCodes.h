@@ -25,6 +25,20 @@ constexpr int bandOf (int value, const std::array<int, N>& lastValues)
 
 using QVT_Shared::roundHalfEven;
 
+/** The control changes the frame and pages send and follow, named by what they set. */
+namespace Cc
+{
+inline constexpr int modWheel = 1, glide = 5, volume = 7;
+inline constexpr int firstEffect = 12; // distortion, delay, time, feedback
+inline constexpr int oscillator1 = 16, oscillator2 = 17, mix = 18, fm = 19, spread = 20, detune = 30, fine = 31;
+inline constexpr int filterMorph = 33, filterCutoff = 34, filterResonance = 35;
+inline constexpr int lfoRate = 36, lfoDepth = 37, lfoDestination = 38, lfoShape = 39;
+inline constexpr int octave = 40; // the preset page's step pads move it too
+inline constexpr int scale = 41, modDestination = 42, sustain = 64, channel = 85;
+inline constexpr int sync = 86;    // the LFO's and the delay's clock sync together
+inline constexpr int status = 119; // the firmware's answer and the device presets' report
+} // namespace Cc
+
 //==============================================================================
 // Oscillators: CC 16 (oscillator 1 wave and pulse width), CC 17 (oscillator 2 wave), CC 31 (fine).
 

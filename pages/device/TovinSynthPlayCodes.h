@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/device/TovinSynthPageCodes.h"
+
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
@@ -93,7 +95,9 @@ inline constexpr std::array<LiveKnob, 8> liveKnobs { {
 // clang-format on
 
 /** Knob 1 edits wave 1 (CC 16) or, while the mix (CC 18) is above 63, wave 2 (CC 17). */
-inline constexpr int wave1Controller = 16, wave2Controller = 17, mixController = 18;
+inline constexpr int wave1Controller = TovinSynthPageCodes::Cc::oscillator1,
+                     wave2Controller = TovinSynthPageCodes::Cc::oscillator2,
+                     mixController = TovinSynthPageCodes::Cc::mix;
 constexpr bool mixSelectsWave2 (int mix) { return mix > 63; }
 
 /** The nine controllers of an envelope preset, in the order they go out: the amplitude
@@ -124,8 +128,10 @@ inline constexpr std::array<std::array<int, 9>, 16> envelopePresets { {
 
 /** The mod wheel's destinations; CC 42 carries the index times 16. */
 inline const juce::StringArray modDestinations { "CUTOFF", "RES", "MIX", "RATE", "DEPTH", "FM", "SPREAD", "DELAY" };
-inline constexpr int modDestinationController = 42, modWheelController = 1, sustainController = 64,
-                     channelController = 85;
+inline constexpr int modDestinationController = TovinSynthPageCodes::Cc::modDestination,
+                     modWheelController = TovinSynthPageCodes::Cc::modWheel,
+                     sustainController = TovinSynthPageCodes::Cc::sustain,
+                     channelController = TovinSynthPageCodes::Cc::channel;
 constexpr int modDestinationCode (int index) { return index * 16; }
 constexpr int modDestinationOf (int value) { return std::clamp (value / 16, 0, 7); }
 

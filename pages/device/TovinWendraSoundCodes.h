@@ -9,6 +9,34 @@
     models share them; where a model differs, it says which. */
 namespace TovinWendraSoundCodes
 {
+/** The control changes the frame and pages send and follow, named by what they set; where only one
+    model has a controller, its name says which. */
+namespace Cc
+{
+inline constexpr int sequenceSelect = 0; // the Wendra's; patches go by program change
+inline constexpr int modWheel = 1, glide = 5, volume = 7, voiceMode = 9;
+inline constexpr int distortion = 12, delay = 13, delayTime = 14, delayFeedback = 15;
+inline constexpr int wave1 = 16, wave2 = 17, mix = 18, modulation = 19, spread = 20, chord = 21;
+inline constexpr int detune = 30, fine = 31, filterMorph = 33, filterCutoff = 34, filterResonance = 35;
+inline constexpr int bank1 = 37, octave = 40, oscillatorMode = 41, bank2 = 48;
+inline constexpr int lfo1Sync = 52, ring = 53, lfo2Sync = 54, delaySync = 55;
+inline constexpr int arp = 58, octaveRange = 59, arpDirection = 60, arpDivision = 61, sustain = 64;
+// The live pages' animation rows; firstAnimationTarget is row 1's target, the other rows follow it.
+inline constexpr int animationBar = 67, animationLane = 68, animationClear = 69, animationHold = 70, animationLoop = 71;
+inline constexpr int record = 72, tovinSynth2Scale = 73, transpose = 75, swing = 78;
+inline constexpr int tovinSynth2Root = 79, wendraRowDivision = 79;
+inline constexpr int firstAnimationTarget = 80;
+inline constexpr int allEnvelopesAttack = 84; // then decay, sustain, release: every envelope's stage at once
+} // namespace Cc
+
+/** NRPN numbers: the MSB of a group, then the LSBs within it. */
+namespace Nrpn
+{
+/** The animation rows' steps, the LSB naming the row; the Wendra also fills a row and gives notice of
+    a new sequence through the group. */
+inline constexpr int rowSteps = 33, rowFillLsb = 22, sequenceNoticeLsb = 127;
+} // namespace Nrpn
+
 //==============================================================================
 // Oscillators
 

@@ -33,8 +33,6 @@ FiveSFxPage::FiveSFxPage (ZelkaDravikFrame& owner, int deviceIndex, const FiveSF
     , model (differences)
     , pad (model.makePad())
 {
-    nrpnDetector.reset();
-
     for (auto* title : { &chorusTitle, &delayTitle })
     {
         title->setJustificationType (juce::Justification::centred);
@@ -159,15 +157,10 @@ void FiveSFxPage::setUiVal (const juce::MidiMessage& message, int)
     if (!message.isController())
         return;
 
-    juce::MidiRPNMessage parameter;
+    if (takeNrpnPart (message))
+        return;
 
-    if (nrpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                             message.getControllerValue(), parameter))
-    {
-        if (parameter.isNRPN)
-            handleNrpn (parameter);
-    }
-    else if (message.getControllerNumber() == ZelkaDravikControllers::Cc::delaySync)
+    if (message.getControllerNumber() == ZelkaDravikControllers::Cc::delaySync)
     {
         syncLed.setToggleState (message.getControllerValue() >= model.syncOnFrom, juce::dontSendNotification);
         updateTimeCaption();

@@ -74,14 +74,13 @@ private:
     Row& rowOf (Effect fx) { return fx == chorus ? chorusKnobs : delayKnobs; }
     void sendFxNrpn (int fx, int dataMsb, int dataLsb);
     void sendControlChange (int controller, int value);
-    void handleNrpn (const juce::MidiRPNMessage&);
+    void handleNrpn (const juce::MidiRPNMessage&) override;
     /** Moves the pad's axis to the mix knob's position, when it is elsewhere. */
     void followMix (Effect fx);
     juce::String delayTimeText (double value) const;
     juce::Rectangle<int> smallLayoutArea() const;
 
     const FiveSFxModel& model;
-    juce::MidiRPNDetector nrpnDetector;
     juce::Label chorusTitle { {}, "Chorus" }, delayTitle { {}, "Delay" };
     Row chorusKnobs, delayKnobs;
     juce::ComboBox variantBox;

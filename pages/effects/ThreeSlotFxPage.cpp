@@ -40,7 +40,6 @@ ThreeSlotFxPage::ThreeSlotFxPage (ZelkaDravikFrame& owner, int deviceIndex, juce
     , layout (*TovinAppLayoutHelper::getInstance())
     , discoveryTree (tree.getChildWithName (QVT_Tree_Ids::discovery))
 {
-    nrpnDetector.reset();
     discoveryTree.addListener (this);
     setUpControls();
 
@@ -135,18 +134,8 @@ void ThreeSlotFxPage::setUiVal (const juce::MidiMessage& message, int)
     if (!message.isController())
         return;
 
-    juce::MidiRPNMessage parameter;
-
-    if (nrpnDetector.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                             message.getControllerValue(), parameter))
-    {
-        if (parameter.isNRPN)
-            handleNrpn (parameter);
-
-        return;
-    }
-
-    handleControlChange (message.getControllerNumber(), message.getControllerValue());
+    if (!takeNrpnPart (message))
+        handleControlChange (message.getControllerNumber(), message.getControllerValue());
 }
 
 void ThreeSlotFxPage::handleNrpn (const juce::MidiRPNMessage& nrpn)
@@ -271,11 +260,7 @@ void ThreeSlotFxPage::sendFxNrpn (int slotNumber, int dataMsb, int dataLsb)
 }
 
 //==============================================================================
-void ThreeSlotFxPage::sendPresetEditorMessage (const juce::MidiMessage& message)
-{
-    if (auto* device = getFrame().getMidiDevice())
-        device->send (message);
-}
+void ThreeSlotFxPage::sendPresetEditorMessage (const juce::MidiMessage& message) { getFrame().sendMidi (message); }
 
 void ThreeSlotFxPage::setFxPresetName (const juce::String& name, int bank, int number)
 {

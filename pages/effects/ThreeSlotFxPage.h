@@ -138,7 +138,7 @@ private:
     void showPresetListMarker (bool edited);
     void sendControlChange (int controller, int value);
     void sendTime (int slot, int position);
-    void handleNrpn (const juce::MidiRPNMessage&);
+    void handleNrpn (const juce::MidiRPNMessage&) override;
     void handleControlChange (int controller, int value);
     void followSyncSwitch (bool synced);
     void updateListForVersion (const juce::String& version);
@@ -171,7 +171,6 @@ private:
     std::array<std::unique_ptr<ZelkaRotarySlider>, slotCount * knobsPerSlot> paramKnobs;
     std::array<std::unique_ptr<ZelkaRotaryTextSlider>, slotCount> timeKnobs;
     TovinAppLayoutHelper& layout;
-    juce::MidiRPNDetector nrpnDetector;
     juce::String errorText;
     juce::Label errorLabel { "FX ERROR", "FX ERROR" };
     int errorSlot = 0;

@@ -8,7 +8,6 @@ using namespace TovinSynthPageCodes;
 
 namespace
 {
-constexpr int firstController = 12, syncController = 86;
 const char* const boxNames[] = { "DISTORT", "DELAY", "TIME", "FEEDBACK" };
 } // namespace
 
@@ -52,7 +51,7 @@ void TovinSynthFxSection::buttonClicked (juce::Button* button)
 
     const auto on = syncSwitch.getToggleState();
     showSync (on);
-    sendController (syncController, syncCode ({ lfoSyncOn, on }));
+    sendController (Cc::sync, syncCode ({ lfoSyncOn, on }));
 }
 
 void TovinSynthFxSection::sliderValueChanged (juce::Slider* slider)
@@ -67,7 +66,7 @@ void TovinSynthFxSection::sliderValueChanged (juce::Slider* slider)
         else
             continue;
 
-        sendController (firstController + (int) i, value);
+        sendController (Cc::firstEffect + (int) i, value);
     }
 }
 
@@ -78,14 +77,14 @@ void TovinSynthFxSection::setUiVal (const juce::MidiMessage& message, int source
 
     const auto controller = message.getControllerNumber();
     const auto value = message.getControllerValue();
-    const auto index = controller - firstController;
+    const auto index = controller - Cc::firstEffect;
 
     if (juce::isPositiveAndBelow (index, (int) boxes.size()))
     {
         boxes[(size_t) index].setValueAndRefresh (value, juce::dontSendNotification);
         bars[(size_t) index].setValue (value, juce::dontSendNotification);
     }
-    else if (controller == syncController)
+    else if (controller == Cc::sync)
     {
         if (const auto pair = syncPairOf (value))
         {

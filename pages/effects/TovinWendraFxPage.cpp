@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr int distortionController = 12, delayController = 13, timeController = 14, feedbackController = 15;
+namespace Cc = TovinWendraSoundCodes::Cc;
 } // namespace
 
 TovinWendraFxPage::TovinWendraFxPage (TovinWendraFrame& owner, int number, bool withDivisionBar)
@@ -58,13 +58,13 @@ std::pair<WendraBoxSlider*, juce::Slider*> TovinWendraFxPage::pairOf (int contro
 {
     switch (controller)
     {
-        case distortionController:
+        case Cc::distortion:
             return { &distortion, &distortionBar };
-        case delayController:
+        case Cc::delay:
             return { &delayAmount, &delayBar };
-        case timeController:
+        case Cc::delayTime:
             return { &delayTime, &timeBar };
-        case feedbackController:
+        case Cc::delayFeedback:
             return { &feedback, &feedbackBar };
         default:
             return {};
@@ -75,7 +75,7 @@ void TovinWendraFxPage::sliderValueChanged (juce::Slider* slider)
 {
     const auto value = (int) slider->getValue();
 
-    for (const auto controller : { distortionController, delayController, timeController, feedbackController })
+    for (const auto controller : { Cc::distortion, Cc::delay, Cc::delayTime, Cc::delayFeedback })
     {
         const auto [box, bar] = pairOf (controller);
         if (slider == box)
@@ -115,7 +115,7 @@ void TovinWendraFxPage::setUiVal (const juce::MidiMessage& message, int)
 
     box->setValueAndRefresh (value, juce::dontSendNotification);
     bar->setValue (value, juce::dontSendNotification);
-    if (controller == timeController)
+    if (controller == Cc::delayTime)
     {
         timeDivision.setValueAndText (value, juce::dontSendNotification);
         divisionBar.setValue (value, juce::dontSendNotification);

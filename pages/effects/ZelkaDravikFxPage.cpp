@@ -22,3 +22,15 @@ std::unique_ptr<ZelkaDravikFxPage> ZelkaDravikFxPage::create (ZelkaDravikFrame& 
     jassertfalse;
     return nullptr;
 }
+
+bool ZelkaDravikFxPage::takeNrpnPart (const juce::MidiMessage& controller)
+{
+    juce::MidiRPNMessage parameter;
+    if (!nrpnDetector.parseControllerMessage (controller.getChannel(), controller.getControllerNumber(),
+                                              controller.getControllerValue(), parameter))
+        return false;
+
+    if (parameter.isNRPN)
+        handleNrpn (parameter);
+    return true;
+}

@@ -20,4 +20,13 @@ public:
 
 protected:
     using ZelkaDravikViewedPage::ZelkaDravikViewedPage;
+
+    /** Feeds a controller from the instrument to the page's NRPN detector: true when it was part of
+        an NRPN (a completed NRPN goes to `handleNrpn`), false for a plain control change. */
+    bool takeNrpnPart (const juce::MidiMessage& controller);
+
+private:
+    virtual void handleNrpn (const juce::MidiRPNMessage&) = 0;
+
+    juce::MidiRPNDetector nrpnDetector;
 };

@@ -108,7 +108,7 @@ void TovinWendraEnvelopePage::setUiVal (const juce::MidiMessage& message, int so
     const auto value = message.getControllerValue();
 
     for (int i = 0; i < (int) stages.size(); ++i)
-        if (controller == rules.stageControllers[(size_t) i] || controller == allStagesFirstController + i)
+        if (controller == rules.stageControllers[(size_t) i] || controller == Codes::Cc::allEnvelopesAttack + i)
             stages[(size_t) i].setValueAndRefresh (value, juce::dontSendNotification);
 
     if (hasDepth() && controller == rules.depthController)

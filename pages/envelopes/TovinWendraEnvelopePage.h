@@ -46,8 +46,6 @@ private:
     bool hasDepth() const { return rules.depthController >= 0; }
     void showInverted (bool inverted);
 
-    static constexpr int allStagesFirstController = 84;
-
     const Rules& rules;
     WendraCircleLabel titleLabel;
     std::array<WendraBoxSlider, 4> stages;

@@ -6,8 +6,6 @@
 
 namespace
 {
-constexpr int morphController = 33, cutoffController = 34, resonanceController = 35;
-
 /** The graph reaches this far above the page's boxes and below its title. */
 constexpr int graphOverlap = 20;
 } // namespace
@@ -19,10 +17,10 @@ TovinSynthFilterSection::TovinSynthFilterSection (TovinSynthSection& frame, int 
     addCaption (titleLabel, "FILTER", titleColour);
     addAndMakeVisible (graph);
 
-    const std::pair<TovinBoxSlider*, const char*> boxes[] = { { &cutoff, "CUTOFF" },
-                                                              { &resonance, "RESO" },
-                                                              { &morph, "MORPH" } };
-    for (auto [box, caption] : boxes)
+    const std::pair<TovinBoxSlider*, const char*> captioned[] = { { &boxes.cutoff, "CUTOFF" },
+                                                                  { &boxes.resonance, "RESO" },
+                                                                  { &boxes.morph, "MORPH" } };
+    for (auto [box, caption] : captioned)
     {
         box->nameLabel.setText (caption, juce::dontSendNotification);
         box->setRange (0.0, 127.0, 1.0);
@@ -30,33 +28,17 @@ TovinSynthFilterSection::TovinSynthFilterSection (TovinSynthSection& frame, int 
         addAndMakeVisible (*box);
     }
 
-    graph.setCutoffSlider (&cutoff);
-    graph.setResonanceSlider (&resonance);
-    graph.setMorphSlider (&morph);
+    graph.setCutoffSlider (&boxes.cutoff);
+    graph.setResonanceSlider (&boxes.resonance);
+    graph.setMorphSlider (&boxes.morph);
 }
 
 TovinSynthFilterSection::~TovinSynthFilterSection() = default;
 
-TovinBoxSlider* TovinSynthFilterSection::boxOf (int controller)
-{
-    switch (controller)
-    {
-        case cutoffController:
-            return &cutoff;
-        case resonanceController:
-            return &resonance;
-        case morphController:
-            return &morph;
-        default:
-            return nullptr;
-    }
-}
-
 void TovinSynthFilterSection::sliderValueChanged (juce::Slider* slider)
 {
-    for (const auto controller : { cutoffController, resonanceController, morphController })
-        if (slider == boxOf (controller))
-            sendController (controller, (int) slider->getValue());
+    if (const auto controller = boxes.controllerOf (slider); controller >= 0)
+        sendController (controller, (int) slider->getValue());
 }
 
 void TovinSynthFilterSection::setUiVal (const juce::MidiMessage& message, int)
@@ -65,7 +47,7 @@ void TovinSynthFilterSection::setUiVal (const juce::MidiMessage& message, int)
     if (logsMakerSysEx (message) || !message.isController())
         return;
 
-    if (auto* box = boxOf (message.getControllerNumber()))
+    if (auto* box = boxes.boxOf (message.getControllerNumber()))
         if (box->setValueAndRefresh (message.getControllerValue(), juce::dontSendNotification))
             graph.refreshFromSliders();
 }
@@ -82,7 +64,7 @@ void TovinSynthFilterSection::resized()
     fitCaption (titleLabel);
     graph.setBounds (0, unit - graphOverlap, w, juce::jmax (0, boxTop - unit + 2 * graphOverlap));
 
-    TovinBoxSlider* const boxes[] = { &cutoff, &resonance, &morph };
+    const auto row = boxes.inOrder();
     for (int i = 0; i < 3; ++i)
-        placeBetween (*boxes[i], w * i / 3.0, boxTop, w * (i + 1) / 3.0, h);
+        placeBetween (*row[(size_t) i], w * i / 3.0, boxTop, w * (i + 1) / 3.0, h);
 }

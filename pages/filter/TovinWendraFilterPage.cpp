@@ -6,8 +6,6 @@
 
 namespace
 {
-constexpr int morphController = 33, cutoffController = 34, resonanceController = 35;
-
 /** The graph reaches this far above its cell and into the box row. */
 constexpr int graphOverlap = 20;
 } // namespace
@@ -17,10 +15,10 @@ TovinWendraFilterPage::TovinWendraFilterPage (TovinWendraFrame& owner, int numbe
     : TovinWendraSoundPage (owner, number, TovinWendraRouting::Bit::filter, "TovinWendraFilterPage")
     , graph (std::move (filterGraph))
 {
-    const std::pair<WendraBoxSlider*, const char*> boxes[] = { { &cutoff, "CUTOFF" },
-                                                               { &resonance, "RESO" },
-                                                               { &morph, "MORPH" } };
-    for (auto [box, caption] : boxes)
+    const std::pair<WendraBoxSlider*, const char*> captioned[] = { { &boxes.cutoff, "CUTOFF" },
+                                                                   { &boxes.resonance, "RESO" },
+                                                                   { &boxes.morph, "MORPH" } };
+    for (auto [box, caption] : captioned)
     {
         setUpBox (*box, caption, 0.0, 127.0);
         box->addListener (this);
@@ -28,9 +26,9 @@ TovinWendraFilterPage::TovinWendraFilterPage (TovinWendraFrame& owner, int numbe
     }
 
     addAndMakeVisible (*graph);
-    graph->setCutoffSlider (&cutoff);
-    graph->setResonanceSlider (&resonance);
-    graph->setMorphSlider (&morph);
+    graph->setCutoffSlider (&boxes.cutoff);
+    graph->setResonanceSlider (&boxes.resonance);
+    graph->setMorphSlider (&boxes.morph);
     graph->setBackgroundColour (juce::Colour (pageArgb));
     graph->setGridColour (juce::Colour (gridArgb));
     graph->setCurveColours (accent, accent.withAlpha ((juce::uint8) 0x30));
@@ -45,26 +43,10 @@ TovinWendraFilterPage::~TovinWendraFilterPage()
     graph.reset();
 }
 
-WendraBoxSlider* TovinWendraFilterPage::boxOf (int controller)
-{
-    switch (controller)
-    {
-        case cutoffController:
-            return &cutoff;
-        case resonanceController:
-            return &resonance;
-        case morphController:
-            return &morph;
-        default:
-            return nullptr;
-    }
-}
-
 void TovinWendraFilterPage::sliderValueChanged (juce::Slider* slider)
 {
-    for (const auto controller : { cutoffController, resonanceController, morphController })
-        if (slider == boxOf (controller))
-            sendController (controller, (int) slider->getValue());
+    if (const auto controller = boxes.controllerOf (slider); controller >= 0)
+        sendController (controller, (int) slider->getValue());
 }
 
 void TovinWendraFilterPage::setUiVal (const juce::MidiMessage& message, int)
@@ -72,7 +54,7 @@ void TovinWendraFilterPage::setUiVal (const juce::MidiMessage& message, int)
     if (isMakerSysEx (message) || !message.isController())
         return;
 
-    if (auto* box = boxOf (message.getControllerNumber()))
+    if (auto* box = boxes.boxOf (message.getControllerNumber()))
         if (box->setValueAndRefresh (message.getControllerValue(), juce::dontSendNotification))
             graph->refreshFromSliders();
 }
@@ -84,9 +66,9 @@ void TovinWendraFilterPage::resized()
     const auto top = roundEven ((isSmallLayout() ? 8.0f : 4.0f) * unit);
     const auto roundedUnit = roundEven (unit);
 
-    WendraBoxSlider* const boxes[] = { &cutoff, &resonance, &morph };
+    const auto row = boxes.inOrder();
     for (int i = 0; i < 3; ++i)
-        placeBetween (*boxes[i], w * i / 3.0, top, w * (i + 1) / 3.0, h);
+        placeBetween (*row[(size_t) i], w * i / 3.0, top, w * (i + 1) / 3.0, h);
 
     const auto graphWidth = (int) ((float) w - 2.0f * layoutHelper.getEdgeWidth());
     graph->setBounds ((w - graphWidth) / 2, roundedUnit - graphOverlap, graphWidth,

@@ -3,6 +3,7 @@
 #include "editor/controls/WendraBoxSlider.h"
 #include "editor/graphs/TovinFilterGraph.h"
 #include "pages/TovinWendraSoundPage.h"
+#include "pages/filter/TovinFilterBoxes.h"
 
 #include <memory>
 
@@ -29,8 +30,7 @@ protected:
 private:
     void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override {}
-    WendraBoxSlider* boxOf (int controller);
 
     std::unique_ptr<TovinFilterGraph> graph;
-    WendraBoxSlider cutoff, resonance, morph;
+    TovinFilterBoxes<WendraBoxSlider> boxes;
 };

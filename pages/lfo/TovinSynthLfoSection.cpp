@@ -8,8 +8,6 @@ using namespace TovinSynthPageCodes;
 
 namespace
 {
-constexpr int rateController = 36, depthController = 37, destinationController = 38, shapeController = 39,
-              syncController = 86;
 
 const char* const destinationNames[] = { "AMP", "FRQ", "CUT", "FM", "MIX", "PWM" };
 constexpr int sawButton = 2;
@@ -104,7 +102,7 @@ void TovinSynthLfoSection::showSync (bool on)
 void TovinSynthLfoSection::invertCurrentShape()
 {
     shapeIndex = invertedPartnerOf (shapeIndex);
-    sendController (shapeController, shapes[(size_t) shapeIndex].code);
+    sendController (Cc::lfoShape, shapes[(size_t) shapeIndex].code);
 }
 
 void TovinSynthLfoSection::sliderValueChanged (juce::Slider* slider)
@@ -113,12 +111,12 @@ void TovinSynthLfoSection::sliderValueChanged (juce::Slider* slider)
 
     if (slider == &rateSlider)
     {
-        sendController (rateController, value);
+        sendController (Cc::lfoRate, value);
         showRate (value);
     }
     else if (slider == &depthBox)
     {
-        sendController (depthController, value);
+        sendController (Cc::lfoDepth, value);
     }
 }
 
@@ -129,13 +127,13 @@ void TovinSynthLfoSection::buttonClicked (juce::Button* button)
     {
         shapeIndex = shapeIndexOf (shape, invertButton.getToggleState());
         if (button->getToggleState())
-            sendController (shapeController, shapes[(size_t) shapeIndex].code);
+            sendController (Cc::lfoShape, shapes[(size_t) shapeIndex].code);
         return;
     }
 
     for (size_t i = 0; i < destinationButtons.size(); ++i)
         if (button == &destinationButtons[i] && button->getToggleState())
-            sendController (destinationController, destinationCodes[i]);
+            sendController (Cc::lfoDestination, destinationCodes[i]);
 
     if (button == &invertButton)
     {
@@ -146,7 +144,7 @@ void TovinSynthLfoSection::buttonClicked (juce::Button* button)
     {
         const auto on = syncButton.getToggleState();
         showSync (on);
-        sendController (syncController, syncCode ({ on, delaySyncOn }));
+        sendController (Cc::sync, syncCode ({ on, delaySyncOn }));
     }
 }
 
@@ -159,18 +157,18 @@ void TovinSynthLfoSection::setUiVal (const juce::MidiMessage& message, int sourc
 
     switch (message.getControllerNumber())
     {
-        case rateController:
+        case Cc::lfoRate:
             rateSlider.setValueAndText (value);
             showRate (value);
             break;
-        case depthController:
+        case Cc::lfoDepth:
             depthBox.setValueAndRefresh (value, juce::dontSendNotification);
             break;
-        case destinationController:
+        case Cc::lfoDestination:
             destinationButtons[(size_t) bandOf (value, destinationBands)].setToggleState (true,
                                                                                           juce::dontSendNotification);
             break;
-        case shapeController:
+        case Cc::lfoShape:
         {
             shapeIndex = bandOf (value, shapeBands);
             const auto& shape = shapes[(size_t) shapeIndex];
@@ -179,7 +177,7 @@ void TovinSynthLfoSection::setUiVal (const juce::MidiMessage& message, int sourc
             shapeButtons[(size_t) shape.button]->setToggleState (true, juce::dontSendNotification);
             break;
         }
-        case syncController:
+        case Cc::sync:
             if (const auto pair = syncPairOf (value))
             {
                 showSync (pair->lfo);

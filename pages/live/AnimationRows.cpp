@@ -1,14 +1,14 @@
 #include "pages/live/AnimationRows.h"
 
 #include "core/shared/QVT_Controller_Messages.h"
+#include "pages/device/TovinWendraSoundCodes.h"
 #include "pages/live/LiveControls.h"
 #include "pages/live/device/TovinSynth2LiveRules.h"
 
 namespace
 {
-constexpr int barCc = 67, laneCc = 68, clearCc = 69, holdCc = 70, loopCc = 71, recCc = 72, firstTargetCc = 80;
+namespace Cc = TovinWendraSoundCodes::Cc;
 constexpr int blinkMs = 500;
-constexpr int stepNrpn = 0x21;
 
 juce::TextButton* addButton (juce::OwnedArray<juce::TextButton>& buttons, const juce::String& text, int radioGroup,
                              bool toggles)
@@ -71,15 +71,15 @@ void AnimationRows::sendController (int controller, int value)
 
 bool AnimationRows::follow (int controller, int value)
 {
-    if (controller == barCc)
+    if (controller == Cc::animationBar)
         showBarLength (value >> 5);
-    else if (controller == laneCc)
+    else if (controller == Cc::animationLane)
     {
         for (int lane = 0; lane < rowCount; ++lane)
             lanes[lane]->setToggleState ((value >> lane) & 1, juce::dontSendNotification);
         muteButton.setToggleState ((value >> 4) & 1, juce::dontSendNotification);
     }
-    else if (controller == loopCc)
+    else if (controller == Cc::animationLoop)
     {
         if (sendingLoop)
             return true;
@@ -96,9 +96,9 @@ bool AnimationRows::follow (int controller, int value)
         }
         loopButton.setToggleState (loopActive, juce::dontSendNotification);
     }
-    else if (controller >= firstTargetCc && controller < firstTargetCc + rowCount)
-        targets[controller - firstTargetCc]->setValueAndText (TovinSynth2LiveRules::animationTargetOf (value),
-                                                              juce::dontSendNotification);
+    else if (controller >= Cc::firstAnimationTarget && controller < Cc::firstAnimationTarget + rowCount)
+        targets[controller - Cc::firstAnimationTarget]->setValueAndText (
+            TovinSynth2LiveRules::animationTargetOf (value), juce::dontSendNotification);
     else
         return false;
     return true;
@@ -160,14 +160,15 @@ void AnimationRows::setStepValue (int step, int value) { graphs[selectedAnimatio
 void AnimationRows::stepValueChanged (VeltoSeqParamGraph* graph, int step, int value)
 {
     const int row = graphs.indexOf (graph);
-    for (const auto& message : QVT_Controller_Messages::nrpn (1, { stepNrpn, row, step, value }))
+    for (const auto& message :
+         QVT_Controller_Messages::nrpn (1, { TovinWendraSoundCodes::Nrpn::rowSteps, row, step, value }))
         send (message);
 }
 
 void AnimationRows::sendLoop (int value)
 {
     const juce::ScopedValueSetter<bool> echo (sendingLoop, true);
-    sendController (loopCc, value);
+    sendController (Cc::animationLoop, value);
 }
 
 void AnimationRows::sendLaneBits()
@@ -175,14 +176,14 @@ void AnimationRows::sendLaneBits()
     std::array<bool, rowCount> on {};
     for (int lane = 0; lane < rowCount; ++lane)
         on[(size_t) lane] = lanes[lane]->getToggleState();
-    sendController (laneCc, TovinSynth2LiveRules::laneBits (on, muteButton.getToggleState()));
+    sendController (Cc::animationLane, TovinSynth2LiveRules::laneBits (on, muteButton.getToggleState()));
 }
 
 void AnimationRows::buttonClicked (juce::Button* clicked)
 {
     auto* button = static_cast<juce::TextButton*> (clicked);
     if (button == &clearNoteButton)
-        sendController (clearCc, 16);
+        sendController (Cc::animationClear, 16);
     else if (button == &muteButton || lanes.contains (button))
         sendLaneBits();
     else if (recs.contains (button))
@@ -193,18 +194,18 @@ void AnimationRows::buttonClicked (juce::Button* clicked)
                     other->setToggleState (false, juce::dontSendNotification);
         if (recClicked)
             recClicked();
-        sendController (recCc, (button->getToggleState() ? 1 : 0) << selectedAnimationRow);
+        sendController (Cc::record, (button->getToggleState() ? 1 : 0) << selectedAnimationRow);
     }
     else if (const int row = clears.indexOf (button); row >= 0)
     {
-        sendController (clearCc, 1 << selectedAnimationRow);
+        sendController (Cc::animationClear, 1 << selectedAnimationRow);
         fillRow (row, 0);
     }
     else if (const int index = bars.indexOf (button); index >= 0 && button->getToggleState())
     {
         for (auto* graph : graphs)
             graph->setNumSteps (index);
-        sendController (barCc, 32 * index);
+        sendController (Cc::animationBar, 32 * index);
     }
     else if (const int chosen = anims.indexOf (button); chosen >= 0 && button->getToggleState())
     {
@@ -221,12 +222,12 @@ void AnimationRows::buttonStateChanged (juce::Button* button)
     {
         if (pressed)
         {
-            sendController (holdCc, 127);
+            sendController (Cc::animationHold, 127);
             holdActive = true;
         }
         else if (holdActive)
         {
-            sendController (holdCc, 0);
+            sendController (Cc::animationHold, 0);
             holdActive = false;
         }
         holdButton.setToggleState (holdActive, juce::dontSendNotification);
@@ -260,7 +261,7 @@ void AnimationRows::sliderValueChanged (juce::Slider* slider)
 void AnimationRows::sliderDragEnded (juce::Slider* slider)
 {
     if (const int row = targets.indexOf (static_cast<WendraTextSlider*> (slider)); row >= 0)
-        sendController (firstTargetCc + row, model.targetController ((int) slider->getValue()));
+        sendController (Cc::firstAnimationTarget + row, model.targetController ((int) slider->getValue()));
 }
 
 void AnimationRows::blink()

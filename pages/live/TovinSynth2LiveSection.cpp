@@ -2,14 +2,15 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinWendraFrames.h"
+#include "pages/device/TovinWendraSoundCodes.h"
 #include "pages/live/LiveControls.h"
 
 namespace Rules = TovinSynth2LiveRules;
 
 namespace
 {
-constexpr int tempoCoarseCc = LiveTempo::coarseCc, tempoFineCc = LiveTempo::fineCc, scaleCc = 73, rootCc = 79,
-              modWheelCc = 1;
+namespace Cc = TovinWendraSoundCodes::Cc;
+constexpr int tempoCoarseCc = LiveTempo::coarseCc, tempoFineCc = LiveTempo::fineCc;
 constexpr int signedOffset = 63;
 const char* const chordTexts[] { "CUSTOM",    "MAJOR",      "MINOR",     "DIMINISHED",
                                  "MAJOR AUG", "PENTATONIC", "CHROMATIC", "BLUES" };
@@ -168,7 +169,7 @@ void TovinSynth2LiveSection::sliderValueChanged (juce::Slider* slider)
     else if (slider == &pitchBendWheel)
         sendChannelMessage (juce::MidiMessage::pitchWheel (1, value + 8192));
     else if (slider == &modWheel)
-        sendController (modWheelCc, value);
+        sendController (Cc::modWheel, value);
     else if (const int note = noteSliders.indexOf (dynamic_cast<WendraTextSlider*> (slider)); note >= 0)
     {
         const int root = (int) rootNoteSlider.getValue();
@@ -185,7 +186,7 @@ void TovinSynth2LiveSection::sliderDragEnded (juce::Slider* slider)
 {
     if (slider == &rootNoteSlider)
     {
-        sendController (rootCc, (int) rootNoteSlider.getValue());
+        sendController (Cc::tovinSynth2Root, (int) rootNoteSlider.getValue());
         updateNoteSliders();
     }
     else if (const int note = noteSliders.indexOf (dynamic_cast<WendraTextSlider*> (slider)); note >= 0)
@@ -228,13 +229,13 @@ void TovinSynth2LiveSection::chooseChordButton (int index)
     if (index == 0)
     {
         showChordButton (0);
-        sendController (scaleCc, 0);
+        sendController (Cc::tovinSynth2Scale, 0);
         updateNoteSliders();
         return;
     }
     selectedChordButton = index;
     showChordButton (index);
-    sendController (scaleCc, index * 16);
+    sendController (Cc::tovinSynth2Scale, index * 16);
 }
 
 void TovinSynth2LiveSection::showChordButton (int index)
@@ -359,7 +360,7 @@ void TovinSynth2LiveSection::showController (int controller, int value)
 
     switch (controller)
     {
-        case scaleCc:
+        case Cc::tovinSynth2Scale:
             showChordButton (juce::jlimit (0, chordButtonCount - 1, value >> 4));
             return;
         case tempoCoarseCc:
@@ -368,7 +369,7 @@ void TovinSynth2LiveSection::showController (int controller, int value)
         case tempoFineCc:
             tempoSlider.setValue (tempoReading.onFine (value), juce::dontSendNotification);
             return;
-        case rootCc:
+        case Cc::tovinSynth2Root:
             rootNoteSlider.setValueAndText (value, juce::dontSendNotification);
             updateNoteSliders();
             return;

@@ -3,13 +3,14 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinSynthFrame.h"
 #include "frames/device/TovinSynthRouting.h"
+#include "pages/device/TovinSynthPageCodes.h"
 #include "pages/device/TovinSynthPlayCodes.h"
 
 using namespace TovinSynthPlayCodes;
 
 namespace
 {
-constexpr int glideController = 5, spreadController = 20, octaveController = 40, scaleController = 41;
+namespace Cc = TovinSynthPageCodes::Cc;
 constexpr juce::uint32 bandColour = 0xff005586;
 
 bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
@@ -124,16 +125,16 @@ void TovinSynthKeybSection::sliderValueChanged (juce::Slider* slider)
 
     if (slider == &spreadSlider)
     {
-        sendController (spreadController, value);
+        sendController (Cc::spread, value);
         showSpreadStyle (value);
     }
     else if (slider == &glideBox)
     {
-        sendController (glideController, value);
+        sendController (Cc::glide, value);
     }
     else if (slider == &octaveSlider)
     {
-        sendController (octaveController, value);
+        sendController (Cc::octave, value);
     }
 }
 
@@ -157,7 +158,7 @@ void TovinSynthKeybSection::comboBoxChanged (juce::ComboBox*)
 
     updatePads (scale);
     scaleIndex = scale;
-    sendController (scaleController, scaleCodes[(size_t) scale]);
+    sendController (Cc::scale, scaleCodes[(size_t) scale]);
 }
 
 //==============================================================================
@@ -189,17 +190,17 @@ void TovinSynthKeybSection::setUiVal (const juce::MidiMessage& message, int)
     const auto value = message.getControllerValue();
     switch (message.getControllerNumber())
     {
-        case glideController:
+        case Cc::glide:
             glideBox.setValueAndRefresh (value, juce::dontSendNotification);
             break;
-        case spreadController:
+        case Cc::spread:
             spreadSlider.setValueAndText (value);
             showSpreadStyle (value);
             break;
-        case octaveController:
+        case Cc::octave:
             octaveSlider.setValueAndText (value);
             break;
-        case scaleController:
+        case Cc::scale:
             scaleBox.hidePopup();
             scaleIndex = scaleOfCode (value);
             scaleBox.setSelectedItemIndex (scaleIndex, juce::dontSendNotification);

@@ -6,6 +6,7 @@
 #include "frames/device/TovinSynthRouting.h"
 #include "instruments/polychain/TovinPolySynth.h"
 #include "pages/TovinSynthPictures.h"
+#include "pages/device/TovinSynthPageCodes.h"
 
 using namespace TovinSynthPlayCodes;
 
@@ -13,7 +14,6 @@ namespace
 {
 constexpr int viewGroup = 2, zoomGroup = 3, presetGroup = 4;
 constexpr int pageSwitchType = 0x04, typeByte = 5, pageByte = 6;
-constexpr int volumeController = 7;
 const char* const viewNames[] = { "PAGE 1", "PAGE 2", "EG PRESETS", "KEYBOARD" };
 const char* const zoomNames[] = { "3", "2", "1" };
 constexpr juce::uint32 blackKeyColour = 0xff001c2d, separatorColour = 0xff005586;
@@ -333,7 +333,7 @@ void TovinSynthLiveSection::applySysEx (const juce::MidiMessage& message)
 
 void TovinSynthLiveSection::applyController (int controller, int value)
 {
-    if (controller > TovinSynthRouting::lastRoutedController || controller == volumeController)
+    if (controller > TovinSynthRouting::lastRoutedController || controller == TovinSynthPageCodes::Cc::volume)
         return;
 
     auto& wave = *knobs[0];

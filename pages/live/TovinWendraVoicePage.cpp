@@ -2,12 +2,12 @@
 
 #include "frames/device/TovinWendraRouting.h"
 #include "pages/TovinSynthPage.h"
+#include "pages/device/TovinWendraSoundCodes.h"
 
 namespace
 {
 namespace Codes = TovinWendraSoundCodes;
 
-constexpr int glideController = 5, voiceModeController = 9, spreadController = 20, octaveController = 40;
 constexpr int voiceModeGroup = 1;
 } // namespace
 
@@ -67,12 +67,12 @@ void TovinWendraVoicePage::sliderValueChanged (juce::Slider* slider)
     if (slider == &spreadSlider)
     {
         styleSpread();
-        sendController (spreadController, value);
+        sendController (Codes::Cc::spread, value);
     }
     else if (slider == &glideSlider)
-        sendController (glideController, Codes::signedCode (value));
+        sendController (Codes::Cc::glide, Codes::signedCode (value));
     else if (slider == &octaveSlider)
-        sendController (octaveController, Codes::octaveCode (value));
+        sendController (Codes::Cc::octave, Codes::octaveCode (value));
 }
 
 void TovinWendraVoicePage::buttonClicked (juce::Button* button)
@@ -81,7 +81,7 @@ void TovinWendraVoicePage::buttonClicked (juce::Button* button)
     const juce::Button* const buttons[] = { &monoButton, &duoButton, &polyButton };
     for (size_t i = 0; i < 3; ++i)
         if (button == buttons[i] && button->getToggleState())
-            sendController (voiceModeController, Codes::voiceModeCodes[i]);
+            sendController (Codes::Cc::voiceMode, Codes::voiceModeCodes[i]);
 }
 
 void TovinWendraVoicePage::setUiVal (const juce::MidiMessage& message, int)
@@ -92,17 +92,17 @@ void TovinWendraVoicePage::setUiVal (const juce::MidiMessage& message, int)
     const auto value = message.getControllerValue();
     switch (message.getControllerNumber())
     {
-        case octaveController:
+        case Codes::Cc::octave:
             octaveSlider.setValueAndRefresh (Codes::octaveOf (value), juce::dontSendNotification);
             break;
-        case glideController:
+        case Codes::Cc::glide:
             glideSlider.setValueAndRefresh (Codes::signedFromCode (value), juce::dontSendNotification);
             break;
-        case spreadController:
+        case Codes::Cc::spread:
             spreadSlider.setValueAndText (value, juce::dontSendNotification);
             styleSpread();
             break;
-        case voiceModeController:
+        case Codes::Cc::voiceMode:
             if (hasVoiceModes)
             {
                 juce::Button* const buttons[] = { &monoButton, &duoButton, &polyButton };

@@ -3,6 +3,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/TovinWendraFrames.h"
 #include "instruments/wendra/state/Wendra.h"
+#include "pages/device/TovinWendraSoundCodes.h"
 #include "pages/live/LiveControls.h"
 #include "pages/live/device/WendraLiveRules.h"
 
@@ -10,10 +11,8 @@ namespace Rules = WendraLiveRules;
 
 namespace
 {
-constexpr int modWheelCc = 1, chordCc = 21, octaveRangeCc = 59, directionCc = 60, divisionCc = 61, sustainCc = 64;
-constexpr int transposeCc = 75, swingCc = 78, recordCc = 72, rowDivisionCc = 79;
+namespace Cc = TovinWendraSoundCodes::Cc;
 constexpr int swingCentre = 63;
-constexpr int rowStepsNrpn = 33, rowFillLsb = 22, sequenceNoticeLsb = 127;
 const juce::String logTag ("[WendraLiveSection]");
 
 juce::TextButton* addToggle (juce::OwnedArray<juce::TextButton>& group, const juce::String& text, int radioGroup)
@@ -180,15 +179,15 @@ void WendraLiveSection::sliderValueChanged (juce::Slider* slider)
         sendController (LiveTempo::fineCc, codes.fine);
     }
     else if (slider == &swing)
-        sendController (swingCc, value);
+        sendController (Cc::swing, value);
     else if (slider == &transpose)
-        sendController (transposeCc, Rules::transposeCode (value));
+        sendController (Cc::transpose, Rules::transposeCode (value));
     else if (slider == &pitchBend)
         sendToInstrument (juce::MidiMessage::pitchWheel (playingChannel(), value + 8192));
     else if (slider == &modWheel)
-        sendController (modWheelCc, value);
+        sendController (Cc::modWheel, value);
     else if (slider == &rowDivision)
-        sendController (rowDivisionCc, 32 * value);
+        sendController (Cc::wendraRowDivision, 32 * value);
     else
         for (int slot = 0; slot < knobSlotCount; ++slot)
             if (slider == &knobSlots[slot]->knob)
@@ -224,14 +223,14 @@ void WendraLiveSection::buttonClicked (juce::Button* button)
     }
     else if (button == &record)
     {
-        sendController (recordCc, on ? 127 : 0);
+        sendController (Cc::record, on ? 127 : 0);
         rows->showRecordBits (on ? 0x0f : 0);
         updateTransportDisplay();
     }
     else if (button == &tap)
         tapTempo();
     else if (button == &chord)
-        sendController (chordCc, on ? 127 : 0);
+        sendController (Cc::chord, on ? 127 : 0);
     else if (button == &setChord)
         captureChord();
     else if (button == &noteOrder)
@@ -242,14 +241,14 @@ void WendraLiveSection::buttonClicked (juce::Button* button)
     else if (octaveCount.contains (text))
         resized();
     else if (const int k = divisions.indexOf (text); k >= 0 && on)
-        sendController (divisionCc, 16 * k);
+        sendController (Cc::arpDivision, 16 * k);
     else if (const int d = directions.indexOf (text); d >= 0 && on)
     {
         arpDirection = d;
         sendDirection();
     }
     else if (const int range = octaveRanges.indexOf (text); range >= 0 && on)
-        sendController (octaveRangeCc, 32 * range);
+        sendController (Cc::octaveRange, 32 * range);
     else
         for (int slot = 0; slot < knobSlotCount; ++slot)
             if (button == &knobSlots[slot]->onOff)
@@ -258,7 +257,7 @@ void WendraLiveSection::buttonClicked (juce::Button* button)
 
 void WendraLiveSection::sendDirection()
 {
-    sendController (directionCc, Rules::arpDirectionCode (arpDirection, arpNoteOrder));
+    sendController (Cc::arpDirection, Rules::arpDirectionCode (arpDirection, arpNoteOrder));
 }
 
 void WendraLiveSection::tapTempo()
@@ -281,15 +280,15 @@ void WendraLiveSection::captureChord()
         if (chord.getToggleState())
         {
             chord.setToggleState (false, juce::dontSendNotification);
-            sendController (chordCc, 0);
+            sendController (Cc::chord, 0);
         }
-        sendController (sustainCc, 127);
+        sendController (Cc::sustain, 127);
     }
     else
     {
         chord.setToggleState (true, juce::dontSendNotification);
-        sendController (chordCc, 127);
-        sendController (sustainCc, 0);
+        sendController (Cc::chord, 127);
+        sendController (Cc::sustain, 0);
     }
 }
 
@@ -331,7 +330,7 @@ void WendraLiveSection::mouseDown (const juce::MouseEvent& e)
     if (e.mods.isAltDown() && (e.eventComponent == &swing || e.eventComponent == &swingLabel))
     {
         swing.setValue (swingCentre, juce::dontSendNotification);
-        sendController (swingCc, swingCentre);
+        sendController (Cc::swing, swingCentre);
         repaint();
     }
 }
@@ -358,13 +357,13 @@ void WendraLiveSection::showController (int controller, int value)
 {
     switch (controller)
     {
-        case chordCc:
+        case Cc::chord:
             chord.setToggleState (value != 0, juce::dontSendNotification);
             return;
-        case octaveRangeCc:
+        case Cc::octaveRange:
             octaveRanges[(value >> 5) & 3]->setToggleState (true, juce::dontSendNotification);
             return;
-        case directionCc:
+        case Cc::arpDirection:
         {
             const auto read = Rules::readArpDirection (value);
             arpDirection = read.direction;
@@ -373,10 +372,10 @@ void WendraLiveSection::showController (int controller, int value)
             noteOrder.setToggleState (arpNoteOrder, juce::dontSendNotification);
             return;
         }
-        case divisionCc:
+        case Cc::arpDivision:
             divisions[(value >> 4) & 7]->setToggleState (true, juce::dontSendNotification);
             return;
-        case transposeCc:
+        case Cc::transpose:
             transpose.setValueAndRefresh (Rules::transposeOf (value), juce::dontSendNotification);
             return;
         case LiveTempo::coarseCc:
@@ -385,13 +384,13 @@ void WendraLiveSection::showController (int controller, int value)
         case LiveTempo::fineCc:
             tempo.setValue (tempoReading.onFine (value), juce::dontSendNotification);
             return;
-        case swingCc:
+        case Cc::swing:
             swing.setValue (value, juce::dontSendNotification);
             return;
-        case recordCc:
+        case Cc::record:
             followRecordController (value);
             return;
-        case rowDivisionCc:
+        case Cc::wendraRowDivision:
             rowDivision.setValueAndText (value >> 5, juce::dontSendNotification);
             return;
         default:
@@ -426,15 +425,15 @@ void WendraLiveSection::followRecordController (int value)
 void WendraLiveSection::followNrpn (const juce::MidiMessage& message)
 {
     const auto parameter = nrpn.feed (message);
-    if (!parameter || (parameter->parameterNumber >> 7) != rowStepsNrpn)
+    if (!parameter || (parameter->parameterNumber >> 7) != TovinWendraSoundCodes::Nrpn::rowSteps)
         return;
 
     const int lsb = parameter->parameterNumber & 0x7f, high = parameter->value >> 7, low = parameter->value & 0x7f;
     if (lsb < AnimationRows::rowCount)
         rows->showStep (lsb, high, low);
-    else if (lsb == rowFillLsb)
+    else if (lsb == TovinWendraSoundCodes::Nrpn::rowFillLsb)
         rows->fillRow (high, low);
-    else if (lsb == sequenceNoticeLsb && (low == 1 || low == 2))
+    else if (lsb == TovinWendraSoundCodes::Nrpn::sequenceNoticeLsb && (low == 1 || low == 2))
         loadAnimationBlock();
 }
 

@@ -103,13 +103,7 @@ ZelkaDravikLivePage::ZelkaDravikLivePage (ZelkaDravikFrame& frame, int deviceInd
     }
     zoomButtons[2].setToggleState (true, juce::dontSendNotification);
 
-    titleLabel.setText ("Arp", juce::dontSendNotification);
-    titleLabel.setFont (juce::Font (8.0f));
-    titleLabel.setJustificationType (juce::Justification::centredLeft);
-    titleLabel.setEditable (false);
-    titleLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    titleLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    titleLabel.setInterceptsMouseClicks (false, false);
+    styleTitle (titleLabel, "Arp");
     addChildComponent (titleLabel);
 
     keyboard.setColour (juce::MidiKeyboardComponent::whiteNoteColourId, juce::Colour (0xfff5e7dd));

@@ -33,13 +33,7 @@ ZelkaDravikDepthPage::ZelkaDravikDepthPage (ZelkaDravikFrame& frame, int deviceI
     }
 
     addAndMakeVisible (titleLabel);
-    titleLabel.setText ("Depth", juce::dontSendNotification);
-    titleLabel.setFont (juce::Font (8.0f));
-    titleLabel.setJustificationType (juce::Justification::centredLeft);
-    titleLabel.setEditable (false);
-    titleLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    titleLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    titleLabel.setInterceptsMouseClicks (false, false);
+    styleTitle (titleLabel, "Depth");
 }
 
 void ZelkaDravikDepthPage::sliderValueChanged (juce::Slider* slider)

@@ -47,13 +47,7 @@ ZelkaDravikJoystickPage::ZelkaDravikJoystickPage (ZelkaDravikFrame& frame, int d
     graph->updatePath();
 
     addAndMakeVisible (titleLabel);
-    titleLabel.setText (model.title, juce::dontSendNotification);
-    titleLabel.setFont (juce::Font (8.0f));
-    titleLabel.setJustificationType (juce::Justification::centredLeft);
-    titleLabel.setEditable (false);
-    titleLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    titleLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    titleLabel.setInterceptsMouseClicks (false, false);
+    styleTitle (titleLabel, model.title);
 }
 
 ZelkaDravikJoystickPage::~ZelkaDravikJoystickPage()

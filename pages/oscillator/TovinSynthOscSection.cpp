@@ -8,8 +8,6 @@ using namespace TovinSynthPageCodes;
 
 namespace
 {
-constexpr int oscillator1Controller = 16, oscillator2Controller = 17, mixController = 18, fmController = 19,
-              detuneController = 30, fineController = 31;
 
 constexpr juce::uint32 pulseOnSquareColour = 0xff04283d, pulseOffColour = 0xffffffff;
 
@@ -107,10 +105,10 @@ void TovinSynthOscSection::buttonClicked (juce::Button* button)
         return;
 
     if (const auto wave = indexIn (oscillator1Buttons, button); wave >= 0)
-        sendController (oscillator1Controller, wave == squareWave ? pulseWidthCode ((int) pulseWidth.getValue())
-                                                                  : oscillator1Codes[(size_t) wave]);
+        sendController (Cc::oscillator1, wave == squareWave ? pulseWidthCode ((int) pulseWidth.getValue())
+                                                            : oscillator1Codes[(size_t) wave]);
     else if (const auto wave2 = indexIn (oscillator2Buttons, button); wave2 >= 0)
-        sendController (oscillator2Controller, oscillator2Codes[(size_t) wave2]);
+        sendController (Cc::oscillator2, oscillator2Codes[(size_t) wave2]);
 }
 
 void TovinSynthOscSection::sliderValueChanged (juce::Slider* slider)
@@ -118,21 +116,21 @@ void TovinSynthOscSection::sliderValueChanged (juce::Slider* slider)
     const auto value = (int) slider->getValue();
 
     if (slider == &pulseWidth)
-        sendController (oscillator1Controller, pulseWidthCode (value));
+        sendController (Cc::oscillator1, pulseWidthCode (value));
     else if (slider == &mix)
-        sendController (mixController, value);
+        sendController (Cc::mix, value);
     else if (slider == &fm)
-        sendController (fmController, value);
+        sendController (Cc::fm, value);
     else if (slider == &fine)
-        sendController (fineController, fineCode (value));
+        sendController (Cc::fine, fineCode (value));
     else if (slider == &detune)
     {
-        sendController (detuneController, value);
+        sendController (Cc::detune, value);
         noiseFilter.setValueAndRefresh (value, juce::dontSendNotification);
     }
     else if (slider == &noiseFilter)
     {
-        sendController (detuneController, value);
+        sendController (Cc::detune, value);
         detune.setValueAndText (value);
     }
 }
@@ -146,7 +144,7 @@ void TovinSynthOscSection::setUiVal (const juce::MidiMessage& message, int sourc
 
     switch (message.getControllerNumber())
     {
-        case oscillator1Controller:
+        case Cc::oscillator1:
         {
             const auto wave = bandOf (value, oscillator1Bands);
             oscillator1Buttons[(size_t) wave]->setToggleState (true, juce::dontSendNotification);
@@ -155,22 +153,22 @@ void TovinSynthOscSection::setUiVal (const juce::MidiMessage& message, int sourc
             refreshSwitchedControls();
             break;
         }
-        case oscillator2Controller:
+        case Cc::oscillator2:
             oscillator2Buttons[(size_t) bandOf (value, oscillator2Bands)]->setToggleState (true,
                                                                                            juce::dontSendNotification);
             refreshSwitchedControls();
             break;
-        case mixController:
+        case Cc::mix:
             mix.setValueAndRefresh (value, juce::dontSendNotification);
             break;
-        case fmController:
+        case Cc::fm:
             fm.setValueAndRefresh (value, juce::dontSendNotification);
             break;
-        case detuneController:
+        case Cc::detune:
             noiseFilter.setValueAndRefresh (value, juce::dontSendNotification);
             detune.setValueAndText (value);
             break;
-        case fineController:
+        case Cc::fine:
             fine.setValueAndRefresh (fineFromCode (value), juce::dontSendNotification);
             break;
         default:

@@ -8,10 +8,6 @@ namespace
 {
 namespace Codes = TovinWendraSoundCodes;
 
-constexpr int wave1Controller = 16, wave2Controller = 17, mixController = 18, modulationController = 19;
-constexpr int detuneController = 30, fineController = 31, bank1Controller = 37, bank2Controller = 48;
-constexpr int modeController = 41, ringController = 53;
-
 void setUpTextSlider (WendraTextSlider& slider, const juce::String& name, const juce::StringArray& texts)
 {
     slider.setName (name);
@@ -100,32 +96,32 @@ void TovinWendraOscPage::sliderValueChanged (juce::Slider* slider)
         if (v == shownMix)
             return;
         showMix (v);
-        sendController (mixController, v);
+        sendController (Codes::Cc::mix, v);
     }
     else if (slider == wave1.get())
-        sendController (wave1Controller, v);
+        sendController (Codes::Cc::wave1, v);
     else if (slider == wave2.get())
-        sendController (wave2Controller, v);
+        sendController (Codes::Cc::wave2, v);
     else if (slider == &modulation)
-        sendController (modulationController, v);
+        sendController (Codes::Cc::modulation, v);
     else if (slider == &detune)
-        sendController (detuneController, Codes::detuneCode (v));
+        sendController (Codes::Cc::detune, Codes::detuneCode (v));
     else if (slider == &fine)
-        sendController (fineController, Codes::fineCode (v));
+        sendController (Codes::Cc::fine, Codes::fineCode (v));
     else if (slider == &bank1 || slider == &bank2)
     {
         const auto oscillator = slider == &bank1 ? 0 : 1;
         showBank (oscillator, v);
-        sendController (oscillator == 0 ? bank1Controller : bank2Controller, Codes::bankCode (v));
+        sendController (oscillator == 0 ? Codes::Cc::bank1 : Codes::Cc::bank2, Codes::bankCode (v));
     }
     else if (slider == &mode)
-        sendController (modeController, Codes::oscillatorModeCode (v));
+        sendController (Codes::Cc::oscillatorMode, Codes::oscillatorModeCode (v));
 }
 
 void TovinWendraOscPage::buttonClicked (juce::Button* button)
 {
     if (button == &ring)
-        sendController (ringController, ring.getToggleState() ? 127 : 0);
+        sendController (Codes::Cc::ring, ring.getToggleState() ? 127 : 0);
 }
 
 void TovinWendraOscPage::showMix (int value)
@@ -156,7 +152,7 @@ void TovinWendraOscPage::mouseDown (const juce::MouseEvent& e)
         return;
 
     showMix (mixCentre);
-    sendController (mixController, mixCentre);
+    sendController (Codes::Cc::mix, mixCentre);
     repaint();
 }
 
@@ -169,40 +165,40 @@ void TovinWendraOscPage::setUiVal (const juce::MidiMessage& message, int)
     const auto v = message.getControllerValue();
     switch (message.getControllerNumber())
     {
-        case wave1Controller:
+        case Codes::Cc::wave1:
             wave1->setValueShowingName (v, juce::dontSendNotification);
             break;
-        case wave2Controller:
+        case Codes::Cc::wave2:
             wave2->setValueShowingName (v, juce::dontSendNotification);
             break;
-        case mixController:
+        case Codes::Cc::mix:
             showMix (v);
             break;
-        case modulationController:
+        case Codes::Cc::modulation:
             modulation.setValueAndRefresh (v, juce::dontSendNotification);
             break;
-        case detuneController:
+        case Codes::Cc::detune:
             detune.setValueAndText (Codes::detuneIndexOf (v), juce::dontSendNotification);
             break;
-        case fineController:
+        case Codes::Cc::fine:
             fine.setValueAndRefresh (Codes::fineFromCode (v), juce::dontSendNotification);
             break;
-        case bank1Controller:
-        case bank2Controller:
+        case Codes::Cc::bank1:
+        case Codes::Cc::bank2:
         {
             if (!hasBanks())
                 break;
-            const auto oscillator = message.getControllerNumber() == bank1Controller ? 0 : 1;
+            const auto oscillator = message.getControllerNumber() == Codes::Cc::bank1 ? 0 : 1;
             const auto bank = Codes::bankOf (v, (int) (oscillator == 0 ? bank1 : bank2).getMaximum());
             (oscillator == 0 ? bank1 : bank2).setValueAndText (bank, juce::dontSendNotification);
             showBank (oscillator, bank);
             break;
         }
-        case modeController:
+        case Codes::Cc::oscillatorMode:
             if (hasBanks())
                 mode.setValueAndText (Codes::oscillatorModeOf (v), juce::dontSendNotification);
             break;
-        case ringController:
+        case Codes::Cc::ring:
             if (rules.hasRing)
                 ring.setToggleState (v > 63, juce::dontSendNotification);
             break;

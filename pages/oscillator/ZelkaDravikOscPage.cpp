@@ -7,15 +7,6 @@
 std::unique_ptr<ZelkaDravikOscPage> ZelkaDravikOscPage::create (ZelkaDravikFrame& frame, int deviceIndex,
                                                                 juce::ValueTree tree)
 {
-    switch (frame.getFrameModel().modelId)
-    {
-        case 25:
-            return std::make_unique<DravikOscSection> (frame, deviceIndex, std::move (tree));
-        case 26:
-            return std::make_unique<Dravik5SOscSection> (frame, deviceIndex);
-        case 27:
-            return std::make_unique<Zelka5SOscSection> (frame, deviceIndex);
-        default:
-            return std::make_unique<ZelkaOscSection> (frame, deviceIndex, std::move (tree));
-    }
+    return createTwinPage<ZelkaDravikOscPage, ZelkaOscSection, DravikOscSection, Dravik5SOscSection,
+                          Zelka5SOscSection> (frame.getFrameModel().modelId, frame, deviceIndex, std::move (tree));
 }

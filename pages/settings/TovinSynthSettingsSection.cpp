@@ -74,7 +74,7 @@ TovinSynthSettingsSection::~TovinSynthSettingsSection()
 
 void TovinSynthSettingsSection::setUiVal (const juce::MidiMessage& message, int)
 {
-    if (!message.isController() || message.getControllerNumber() != firmwareController)
+    if (!message.isController() || message.getControllerNumber() != TovinSynthPageCodes::Cc::status)
         return;
 
     setFirmwareControlsEnabled (message.getControllerValue() != 0);
@@ -128,7 +128,7 @@ void TovinSynthSettingsSection::setMidiChannel (int channel)
 
     juce::Logger::writeToLog ("Setting synth " + juce::String (getDeviceNumber()) +
                               " MIDI Channel: " + juce::String (channel));
-    device->midiChannel = channel;
+    device->setMidiChannel (channel);
     discovery.setProperty (QVT_Tree_Ids::midiChannel, channel, nullptr);
 
     auto* chain = TovinPolySynth::getInstance();

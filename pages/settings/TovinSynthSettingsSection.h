@@ -35,7 +35,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    static constexpr int channelCommand = 0x0A, firmwareController = 119;
+    static constexpr int channelCommand = 0x0A;
 
 private:
     void buttonClicked (juce::Button*) override;

@@ -242,7 +242,7 @@ void TovinWendraSettingsPage::chooseChannel (int index)
 
     if (auto* device = frame.getMidiDevice())
     {
-        device->midiChannel = index + 1;
+        device->setMidiChannel (index + 1);
         if (auto* channel = stateFields().midiChannel)
             *channel = index + 1;
     }
@@ -262,19 +262,19 @@ void TovinWendraSettingsPage::mirror (const Row& row, int index)
             if (fields.mpeEnabled != nullptr)
                 *fields.mpeEnabled = index != 0 ? 1 : 0;
             if (device != nullptr)
-                device->mpeEnabled = index != 0;
+                device->setMpe (index != 0, device->mpeMasterChannel, device->mpeChannels);
             break;
         case Mirror::mpeMaster:
             if (fields.mpeMasterChannel != nullptr)
                 *fields.mpeMasterChannel = index != 0 ? 16 : 1;
             if (device != nullptr)
-                device->mpeMasterChannel = index != 0 ? 16 : 1;
+                device->setMpe (device->mpeEnabled, index != 0 ? 16 : 1, device->mpeChannels);
             break;
         case Mirror::mpeChannels:
             if (fields.mpeChannelCount != nullptr)
                 *fields.mpeChannelCount = index + 1;
             if (device != nullptr)
-                device->mpeChannels = index + 1;
+                device->setMpe (device->mpeEnabled, device->mpeMasterChannel, index + 1);
             break;
         case Mirror::none:
             break;

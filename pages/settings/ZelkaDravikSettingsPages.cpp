@@ -237,7 +237,7 @@ void ZelkaDravikSettingsPage::changed (const Control& control, int value)
             if (state != nullptr)
                 state->mpeEnabled = value != 0;
             if (device != nullptr)
-                device->mpeEnabled = value != 0;
+                device->setMpe (value != 0, device->mpeMasterChannel, device->mpeChannels);
             deviceTree.getChildWithName (QVT_Tree_Ids::discovery)
                 .setProperty (QVT_Tree_Ids::mpe, value != 0 ? "True" : "False", nullptr);
             enableByMpe (indexOf (Special::polychain), value != 0);
@@ -249,13 +249,13 @@ void ZelkaDravikSettingsPage::changed (const Control& control, int value)
             if (state != nullptr)
                 state->mpeMasterChannel = value != 0 ? 16 : 1;
             if (device != nullptr)
-                device->mpeMasterChannel = value != 0 ? 16 : 1;
+                device->setMpe (device->mpeEnabled, value != 0 ? 16 : 1, device->mpeChannels);
             break;
         case Special::mpeChannels:
             if (state != nullptr)
                 state->mpeChannelCount = value + 1;
             if (device != nullptr)
-                device->mpeChannels = value + 1;
+                device->setMpe (device->mpeEnabled, device->mpeMasterChannel, value + 1);
             break;
         case Special::none:
         case Special::dinThru:
@@ -309,7 +309,7 @@ void ZelkaDravikSettingsPage::writeChannel (int channel)
     if (auto* state = modelState())
         state->midiChannel = channel;
     if (auto* device = getFrame().getMidiDevice())
-        device->midiChannel = channel;
+        device->setMidiChannel (channel);
     deviceTree.getChildWithName (QVT_Tree_Ids::discovery).setProperty (QVT_Tree_Ids::midiChannel, channel, nullptr);
 }
 

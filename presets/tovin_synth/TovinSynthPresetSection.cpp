@@ -7,6 +7,7 @@
 #include "instruments/polychain/TovinPolySynth.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
 #include "library/device/LocalPatchManager.h"
+#include "pages/device/TovinSynthPageCodes.h"
 #include "presets/tovin_synth/device/TovinSynthPresetMessages.h"
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
 
@@ -17,7 +18,8 @@ namespace Messages = TovinSynthPresetMessages;
 namespace
 {
 constexpr int commonSource = TovinSynthRouting::presetBit;
-constexpr int stepController = 40, devicePresetsController = 119, stepSize = 22;
+namespace Cc = TovinSynthPageCodes::Cc;
+constexpr int stepSize = 22;
 constexpr int lastPreset = 15, lastBank = LocalPatchManager::bankCount - 1;
 constexpr int testNote = 48;
 
@@ -258,9 +260,9 @@ void TovinSynthPresetSection::setUiVal (const juce::MidiMessage& message, int so
     if (source != valueSource || !message.isController())
         return;
 
-    if (message.getControllerNumber() == stepController)
+    if (message.getControllerNumber() == Cc::octave)
         stepValue = message.getControllerValue();
-    else if (message.getControllerNumber() == devicePresetsController)
+    else if (message.getControllerNumber() == Cc::status)
         handleDevicePresetsReport (message.getControllerValue());
 }
 
@@ -414,7 +416,7 @@ void TovinSynthPresetSection::handleStepPad (int step)
     if (value < 0 || value > 127)
         return;
     stepValue = value;
-    send (getSendSource(), juce::MidiMessage::controllerEvent (1, stepController, value));
+    send (getSendSource(), juce::MidiMessage::controllerEvent (1, Cc::octave, value));
 }
 
 //==============================================================================

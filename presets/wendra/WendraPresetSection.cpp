@@ -6,6 +6,7 @@
 #include "frames/TovinWendraFrames.h"
 #include "instruments/wendra/state/Wendra.h"
 #include "library/device/LocalWendraFileManager.h"
+#include "pages/device/TovinWendraSoundCodes.h"
 #include "presets/tovin_wendra/device/PresetDumps.h"
 
 namespace
@@ -90,9 +91,10 @@ std::pair<int, int> WendraPresetSection::currentItem (int kind) const
 
 void WendraPresetSection::selectOnInstrument (int kind, int number)
 {
-    frame.sendMidi (TovinWendraRouting::Bit::preset, kind == patches
-                                                         ? juce::MidiMessage::programChange (1, number)
-                                                         : juce::MidiMessage::controllerEvent (1, 0, number));
+    frame.sendMidi (TovinWendraRouting::Bit::preset,
+                    kind == patches
+                        ? juce::MidiMessage::programChange (1, number)
+                        : juce::MidiMessage::controllerEvent (1, TovinWendraSoundCodes::Cc::sequenceSelect, number));
 }
 
 void WendraPresetSection::loadLocal (int kind, int bank, int slot)
@@ -134,9 +136,11 @@ void WendraPresetSection::loadLocalSequence (int bank, int slot)
     for (int i = 0; i < settingsBytes; ++i)
         wendra->sequenceSettings.set (i, sequence[stepBytes + i]);
 
-    // The editor's pages take the sequence as arrived: controller 72 off, then the NRPN notice.
-    frame.receiveMidi (QVT_Controller_Messages::controlChange (1, 72, 0), UiSection::valueSource);
-    for (const auto& message : QVT_Controller_Messages::nrpn (1, { 33, 127, 0, 1 }))
+    // The editor's pages take the sequence as arrived: record off, then the NRPN notice.
+    namespace Codes = TovinWendraSoundCodes;
+    frame.receiveMidi (QVT_Controller_Messages::controlChange (1, Codes::Cc::record, 0), UiSection::valueSource);
+    for (const auto& message :
+         QVT_Controller_Messages::nrpn (1, { Codes::Nrpn::rowSteps, Codes::Nrpn::sequenceNoticeLsb, 0, 1 }))
         frame.receiveMidi (message, UiSection::valueSource);
 
     frame.setSequenceNameLabel (localFiles->getSequenceName (bank, slot));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/device/TovinRhythmMessages.h"
 #include "instruments/tovin/state/TovinRhythm.h"
 
 #include <array>
@@ -18,7 +19,7 @@ inline constexpr int stepCount = TovinRhythm::stepCount;
 /** Selector indices the lane treats apart. */
 inline constexpr int sampleParameter = 0;
 inline constexpr int tuneParameter = 2;
-inline constexpr int tuneModeCc = 82;
+inline constexpr int tuneModeCc = TovinRhythmMessages::tuneModeCc;
 
 /** A selector row: its texts in the two layouts and the code the block and messages carry. */
 struct Parameter
@@ -88,7 +89,7 @@ juce::MidiMessage laneValue (int lane, int position, int value);
 /** F0, identifier, 0x66, 0x1C, 0x40 + lane, the record, F7. */
 juce::MidiMessage laneBlock (int lane, const Record& record);
 
-inline constexpr int recordCc = 115;
+inline constexpr int recordCc = TovinRhythmMessages::laneRecordCc;
 inline constexpr int recordOff = 127;
 /** CC 115 = 4 + lane: the lane armed, waiting for the instrument to record. */
 juce::MidiMessage armLane (int lane);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+
+/** The three boxes of a Tovin filter page and the controllers they send and show: cutoff (CC 34),
+    resonance (CC 35) and morph (CC 33), the same on every Tovin family. `Box` is the family's
+    box slider. */
+template <typename Box>
+struct TovinFilterBoxes
+{
+    static constexpr int morphController = 33, cutoffController = 34, resonanceController = 35;
+
+    /** The box that shows a controller; null for any other controller. */
+    Box* boxOf (int controller)
+    {
+        switch (controller)
+        {
+            case cutoffController:
+                return &cutoff;
+            case resonanceController:
+                return &resonance;
+            case morphController:
+                return &morph;
+            default:
+                return nullptr;
+        }
+    }
+
+    /** The controller a box sends; -1 for a slider that is none of the three. */
+    int controllerOf (const juce::Slider* slider) const
+    {
+        if (slider == &cutoff)
+            return cutoffController;
+        if (slider == &resonance)
+            return resonanceController;
+        if (slider == &morph)
+            return morphController;
+        return -1;
+    }
+
+    /** Left to right, as the pages lay them out. */
+    std::array<Box*, 3> inOrder() { return { &cutoff, &resonance, &morph }; }
+
+    Box cutoff, resonance, morph;
+};
