@@ -4,14 +4,11 @@
 
 #include <array>
 
-/** The three boxes of a Tovin filter page and the controllers they send and show: cutoff (CC 34),
-    resonance (CC 35) and morph (CC 33), the same on every Tovin family. `Box` is the family's
-    box slider. */
-template <typename Box>
+/** The three boxes of a Tovin filter page and the controllers they send and show, taken from the
+    family's table of controllers. `Box` is the family's box slider. */
+template <typename Box, int cutoffController, int resonanceController, int morphController>
 struct TovinFilterBoxes
 {
-    static constexpr int morphController = 33, cutoffController = 34, resonanceController = 35;
-
     /** The box that shows a controller; null for any other controller. */
     Box* boxOf (int controller)
     {

@@ -3,6 +3,7 @@
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/graphs/TovinFilterGraph.h"
 #include "pages/TovinSynthPage.h"
+#include "pages/device/TovinSynthPageCodes.h"
 #include "pages/filter/TovinFilterBoxes.h"
 
 /** The filter page of the first Tovin synthesizer: cutoff (CC 34), resonance (CC 35) and morph
@@ -27,5 +28,7 @@ private:
 
     juce::Label titleLabel;
     TovinFilterGraph graph;
-    TovinFilterBoxes<TovinBoxSlider> boxes;
+    TovinFilterBoxes<TovinBoxSlider, TovinSynthPageCodes::Cc::filterCutoff, TovinSynthPageCodes::Cc::filterResonance,
+                     TovinSynthPageCodes::Cc::filterMorph>
+        boxes;
 };

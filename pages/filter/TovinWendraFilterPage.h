@@ -3,6 +3,7 @@
 #include "editor/controls/WendraBoxSlider.h"
 #include "editor/graphs/TovinFilterGraph.h"
 #include "pages/TovinWendraSoundPage.h"
+#include "pages/device/TovinWendraSoundCodes.h"
 #include "pages/filter/TovinFilterBoxes.h"
 
 #include <memory>
@@ -32,5 +33,7 @@ private:
     void buttonClicked (juce::Button*) override {}
 
     std::unique_ptr<TovinFilterGraph> graph;
-    TovinFilterBoxes<WendraBoxSlider> boxes;
+    TovinFilterBoxes<WendraBoxSlider, TovinWendraSoundCodes::Cc::filterCutoff,
+                     TovinWendraSoundCodes::Cc::filterResonance, TovinWendraSoundCodes::Cc::filterMorph>
+        boxes;
 };
