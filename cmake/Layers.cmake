@@ -35,6 +35,7 @@ function(vaz_add_layer_library name sources juce_library)
     target_link_libraries(${name} PUBLIC ${juce_library})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     vaz_precompile_juce_headers(${name} ${juce_library})
+    vaz_merge_sources(${name})
 endfunction()
 
 vaz_device_sources(vaz_device_sources)

@@ -16,11 +16,11 @@ using TovinRhythmMessages::firstStepCc, TovinRhythmMessages::stepPositionCc;
 constexpr int asIfFromInstrument = 3;
 constexpr int sectionRadioGroup = 1;
 
-juce::Image imageOf (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
-juce::Image playImage() { return imageOf (BinaryData::play_png, BinaryData::play_pngSize); }
-juce::Image pauseImage() { return imageOf (BinaryData::pause_png, BinaryData::pause_pngSize); }
-juce::Image setupImage() { return imageOf (BinaryData::setup_png, BinaryData::setup_pngSize); }
-juce::Image setupAlertImage() { return imageOf (BinaryData::setupalert_png, BinaryData::setupalert_pngSize); }
+juce::Image rhythmFrameImage (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
+juce::Image playImage() { return rhythmFrameImage (BinaryData::play_png, BinaryData::play_pngSize); }
+juce::Image pauseImage() { return rhythmFrameImage (BinaryData::pause_png, BinaryData::pause_pngSize); }
+juce::Image setupImage() { return rhythmFrameImage (BinaryData::setup_png, BinaryData::setup_pngSize); }
+juce::Image setupAlertImage() { return rhythmFrameImage (BinaryData::setupalert_png, BinaryData::setupalert_pngSize); }
 
 struct SectionLook
 {
@@ -41,8 +41,6 @@ const SectionLook sectionLooks[] = {
 };
 
 using QVT_Shared::roundHalfEven;
-
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
 
 /** Around the transport picture in the full layout's tall button, in pixels. */
 constexpr float fullLayoutPlayInset = 5.0f;
@@ -77,7 +75,7 @@ TovinRhythmSection::TovinRhythmSection (juce::WeakReference<MidiDevice> handle, 
         const auto& sectionLook = sectionLooks[i];
         auto& button = sectionButtons[i];
         button = std::make_unique<TovinImageTextButton> (sectionLook.caption,
-                                                         imageOf (sectionLook.image, sectionLook.imageSize));
+                                                         rhythmFrameImage (sectionLook.image, sectionLook.imageSize));
         button->setClickingTogglesState (true);
         button->setRadioGroupId (sectionRadioGroup);
         button->addListener (this);

@@ -25,7 +25,7 @@ using namespace TovinSynthRouting;
 
 namespace
 {
-constexpr int pageButtonGroup = 2;
+constexpr int synthPageButtonGroup = 2;
 const char* const pageButtonNames[] = { "OSC", "LFO", "FILTER", "KEYB", "FEG", "AEG", "FX", "PRESET" };
 
 const auto& patchControllers = QVT_Tovin_Synth_Patch_Table::patchControllers;
@@ -40,7 +40,7 @@ TovinSynth* tovinStateOf (MidiDevice* handle)
     return handle != nullptr ? dynamic_cast<TovinSynth*> (handle->getState()) : nullptr;
 }
 
-juce::Image imageOf (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
+juce::Image synthFrameImage (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
 
 void setUpCaption (juce::Label& caption, const juce::String& text)
 {
@@ -60,9 +60,9 @@ TovinSynthSection::TovinSynthSection (MidiDevice& handle, juce::ValueTree tree)
     , discovery (tree.getChildWithName (QVT_Tree_Ids::discovery))
     , deviceNumber (handle.deviceIndex)
     , timers (handle.getTimers())
-    , keyboardImage (imageOf (BinaryData::keyb_png, BinaryData::keyb_pngSize))
-    , setupImage (imageOf (BinaryData::setup_png, BinaryData::setup_pngSize))
-    , setupAlertImage (imageOf (BinaryData::setupalert_png, BinaryData::setupalert_pngSize))
+    , keyboardImage (synthFrameImage (BinaryData::keyb_png, BinaryData::keyb_pngSize))
+    , setupImage (synthFrameImage (BinaryData::setup_png, BinaryData::setup_pngSize))
+    , setupAlertImage (synthFrameImage (BinaryData::setupalert_png, BinaryData::setupalert_pngSize))
     , liveButton (keyboardImage)
     , setupButton (setupImage)
     , firmwareWatcher (tree, [this] (const juce::String& current, const juce::String& latest, bool newer)
@@ -124,7 +124,7 @@ TovinSynthSection::TovinSynthSection (MidiDevice& handle, juce::ValueTree tree)
     {
         auto& button = pageButtons[i];
         button.setButtonText (pageButtonNames[i]);
-        button.setRadioGroupId (pageButtonGroup);
+        button.setRadioGroupId (synthPageButtonGroup);
         button.setClickingTogglesState (true);
         button.addListener (this);
         addChildComponent (button);

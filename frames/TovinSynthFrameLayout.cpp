@@ -19,13 +19,13 @@
 namespace
 {
 /** A component's place in units of the layout's grid. */
-struct Cell
+struct SynthFrameCell
 {
     juce::Component* component;
     double x, y, width, height;
 };
 
-void place (juce::Rectangle<int> area, int rows, int columns, std::initializer_list<Cell> cells)
+void placeInGrid (juce::Rectangle<int> area, int rows, int columns, std::initializer_list<SynthFrameCell> cells)
 {
     ProportionalLayout layout (rows, columns);
     for (const auto& cell : cells)
@@ -78,35 +78,35 @@ void TovinSynthSection::layOutFull (bool portrait)
     volumeCaption.setColour (juce::Label::outlineColourId, juce::Colour (outlineColour));
 
     if (portrait)
-        place (getLocalBounds(), 44, 8,
-               { { oscillatorPage.get(), 0, 0, 4, 17 },
-                 { lfoPage.get(), 4, 0, 4, 17 },
-                 { filterPage.get(), 0, 17, 3, 11 },
-                 { keyboardPage.get(), 5, 17, 3, 11 },
-                 { filterEnvelopePage.get(), 0, 28, 4, 11 },
-                 { ampEnvelopePage.get(), 4, 28, 4, 11 },
-                 { effectsPage.get(), 0, 39, 4, 5 },
-                 { &volumeCaption, 4, 39, 1, 1 },
-                 { &liveCaption, 5, 39, 2, 1 },
-                 { &setupCaption, 7, 39, 1, 1 },
-                 { &volumeBox, 4, 40, 1, 4 },
-                 { &liveButton, 5, 40, 2, 4 },
-                 { &setupButton, 7, 40, 1, 4 } });
+        placeInGrid (getLocalBounds(), 44, 8,
+                     { { oscillatorPage.get(), 0, 0, 4, 17 },
+                       { lfoPage.get(), 4, 0, 4, 17 },
+                       { filterPage.get(), 0, 17, 3, 11 },
+                       { keyboardPage.get(), 5, 17, 3, 11 },
+                       { filterEnvelopePage.get(), 0, 28, 4, 11 },
+                       { ampEnvelopePage.get(), 4, 28, 4, 11 },
+                       { effectsPage.get(), 0, 39, 4, 5 },
+                       { &volumeCaption, 4, 39, 1, 1 },
+                       { &liveCaption, 5, 39, 2, 1 },
+                       { &setupCaption, 7, 39, 1, 1 },
+                       { &volumeBox, 4, 40, 1, 4 },
+                       { &liveButton, 5, 40, 2, 4 },
+                       { &setupButton, 7, 40, 1, 4 } });
     else
-        place (getLocalBounds(), 33, 11,
-               { { oscillatorPage.get(), 0, 0, 4, 17 },
-                 { lfoPage.get(), 7, 0, 4, 17 },
-                 { filterPage.get(), 4, 0, 3, 15 },
-                 { keyboardPage.get(), 4, 22, 3, 11 },
-                 { filterEnvelopePage.get(), 0, 17, 4, 11 },
-                 { ampEnvelopePage.get(), 7, 17, 4, 11 },
-                 { effectsPage.get(), 0, 28, 4, 5 },
-                 { &volumeCaption, 7, 28, 1, 1 },
-                 { &liveCaption, 8, 28, 2, 1 },
-                 { &setupCaption, 10, 28, 1, 1 },
-                 { &volumeBox, 7, 29, 1, 4 },
-                 { &liveButton, 8, 29, 2, 4 },
-                 { &setupButton, 10, 29, 1, 4 } });
+        placeInGrid (getLocalBounds(), 33, 11,
+                     { { oscillatorPage.get(), 0, 0, 4, 17 },
+                       { lfoPage.get(), 7, 0, 4, 17 },
+                       { filterPage.get(), 4, 0, 3, 15 },
+                       { keyboardPage.get(), 4, 22, 3, 11 },
+                       { filterEnvelopePage.get(), 0, 17, 4, 11 },
+                       { ampEnvelopePage.get(), 7, 17, 4, 11 },
+                       { effectsPage.get(), 0, 28, 4, 5 },
+                       { &volumeCaption, 7, 28, 1, 1 },
+                       { &liveCaption, 8, 28, 2, 1 },
+                       { &setupCaption, 10, 28, 1, 1 },
+                       { &volumeBox, 7, 29, 1, 4 },
+                       { &liveButton, 8, 29, 2, 4 },
+                       { &setupButton, 10, 29, 1, 4 } });
 
     for (auto* caption : { &volumeCaption, &liveCaption, &setupCaption })
         caption->setFont (juce::Font ((float) caption->getHeight() * 0.5f));
@@ -141,37 +141,37 @@ void TovinSynthSection::layOutSmall (bool portrait)
 
     if (portrait)
     {
-        place (getLocalBounds(), 26, 8,
-               { { &b[0], 0, 0, 2, 2 },
-                 { &b[1], 2, 0, 2, 2 },
-                 { &b[2], 4, 0, 2, 2 },
-                 { &b[keyboardButton], 6, 0, 2, 2 },
-                 { &b[4], 0, 2, 2, 2 },
-                 { &b[5], 2, 2, 2, 2 },
-                 { &b[6], 4, 2, 2, 2 },
-                 { &b[7], 6, 2, 2, 2 },
-                 { &liveButton, 0, 24, 2, 2 },
-                 { &volumeBar, 2, 24, 4, 2 },
-                 { &setupButton, 6, 24, 2, 2 } });
+        placeInGrid (getLocalBounds(), 26, 8,
+                     { { &b[0], 0, 0, 2, 2 },
+                       { &b[1], 2, 0, 2, 2 },
+                       { &b[2], 4, 0, 2, 2 },
+                       { &b[keyboardButton], 6, 0, 2, 2 },
+                       { &b[4], 0, 2, 2, 2 },
+                       { &b[5], 2, 2, 2, 2 },
+                       { &b[6], 4, 2, 2, 2 },
+                       { &b[7], 6, 2, 2, 2 },
+                       { &liveButton, 0, 24, 2, 2 },
+                       { &volumeBar, 2, 24, 4, 2 },
+                       { &setupButton, 6, 24, 2, 2 } });
         for (auto* page : soundPages)
-            place (getLocalBounds(), 26, 8, { { page, 0, 4, 8, 13 } });
+            placeInGrid (getLocalBounds(), 26, 8, { { page, 0, 4, 8, 13 } });
     }
     else
     {
-        place (getLocalBounds(), 14, 7,
-               { { &b[0], 4, 0, 1, 2 },
-                 { &b[1], 5, 0, 1, 2 },
-                 { &b[2], 6, 0, 1, 2 },
-                 { &b[keyboardButton], 4, 2, 1, 2 },
-                 { &b[4], 5, 2, 1, 2 },
-                 { &b[5], 6, 2, 1, 2 },
-                 { &b[6], 4, 4, 1, 2 },
-                 { &b[7], 5, 4, 1, 2 },
-                 { &liveButton, 6, 4, 1, 2 },
-                 { &volumeBar, 4, 12, 2, 2 },
-                 { &setupButton, 6, 12, 1, 2 } });
+        placeInGrid (getLocalBounds(), 14, 7,
+                     { { &b[0], 4, 0, 1, 2 },
+                       { &b[1], 5, 0, 1, 2 },
+                       { &b[2], 6, 0, 1, 2 },
+                       { &b[keyboardButton], 4, 2, 1, 2 },
+                       { &b[4], 5, 2, 1, 2 },
+                       { &b[5], 6, 2, 1, 2 },
+                       { &b[6], 4, 4, 1, 2 },
+                       { &b[7], 5, 4, 1, 2 },
+                       { &liveButton, 6, 4, 1, 2 },
+                       { &volumeBar, 4, 12, 2, 2 },
+                       { &setupButton, 6, 12, 1, 2 } });
         for (auto* page : soundPages)
-            place (getLocalBounds(), 14, 7, { { page, 0, 0, 4, 14 } });
+            placeInGrid (getLocalBounds(), 14, 7, { { page, 0, 0, 4, 14 } });
     }
 
     keyboardPage->setBounds (getLocalBounds());

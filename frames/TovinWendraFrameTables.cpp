@@ -7,22 +7,23 @@ namespace TovinWendraFrameTables
 namespace
 {
 using C = TovinWendraFrame::Control;
-using Cell = TovinWendraFrame::Cell;
+using FrameCell = TovinWendraFrame::Cell;
 using When = TovinWendraFrame::When;
 using Page = TovinWendraRouting::Page;
 namespace Bit = TovinWendraRouting::Bit;
 namespace Rules = TovinWendraFrameRules;
 
 /** One cell per control, all over the same span. */
-void addAll (std::vector<Cell>& cells, std::initializer_list<C> controls, double c1, double c2, double r1, double r2)
+void addAll (std::vector<FrameCell>& cells, std::initializer_list<C> controls, double c1, double c2, double r1,
+             double r2)
 {
     for (const auto control : controls)
         cells.push_back ({ control, c1, c2, r1, r2 });
 }
 
 /** The controls side by side in equal parts of the span, in order. */
-void addParts (std::vector<Cell>& cells, std::initializer_list<C> controls, double c1, double c2, double r1, double r2,
-               When when = When::always)
+void addParts (std::vector<FrameCell>& cells, std::initializer_list<C> controls, double c1, double c2, double r1,
+               double r2, When when = When::always)
 {
     int index = 0;
     const auto parts = (int) controls.size();
@@ -31,17 +32,17 @@ void addParts (std::vector<Cell>& cells, std::initializer_list<C> controls, doub
 }
 
 /** Part `index` (`span` wide) of `parts` equal parts of the whole width, in portrait. */
-Cell widthPart (C control, int parts, int index, int span, double r1, double r2)
+FrameCell widthPart (C control, int parts, int index, int span, double r1, double r2)
 {
     return { control, 0, 1, r1, r2, parts, index, span };
 }
 
-void addWhole (std::vector<Cell>& cells, std::initializer_list<C> controls, double r1, double r2)
+void addWhole (std::vector<FrameCell>& cells, std::initializer_list<C> controls, double r1, double r2)
 {
     addAll (cells, controls, 0, 1, r1, r2);
 }
 
-void addSelectors (std::vector<Cell>& cells)
+void addSelectors (std::vector<FrameCell>& cells)
 {
     for (int i = 0; i < 9; ++i)
         cells.push_back (widthPart (TovinWendraFrame::offset (C::selector0, i), 3, i % 3, 1, 2 + i / 3, 3 + i / 3));

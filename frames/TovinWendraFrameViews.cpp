@@ -8,8 +8,6 @@ namespace
 {
 using Page = TovinWendraRouting::Page;
 
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
-
 void setOrientations (int orientations) { juce::Desktop::getInstance().setOrientationsEnabled (orientations); }
 } // namespace
 

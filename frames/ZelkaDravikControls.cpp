@@ -8,7 +8,7 @@ namespace
 {
 using Edge = juce::Button::ConnectedEdgeFlags;
 
-juce::Image embeddedPicture (const char* name)
+juce::Image embeddedControlPicture (const char* name)
 {
     int size = 0;
     const auto* data = BinaryData::getNamedResource (name, size);
@@ -34,7 +34,7 @@ std::unique_ptr<juce::Label> makeCaption (const juce::String& text)
     return label;
 }
 
-std::unique_ptr<juce::TextButton> makeButton (const juce::String& text, int edges, bool toggles)
+std::unique_ptr<juce::TextButton> makeControlButton (const juce::String& text, int edges, bool toggles)
 {
     auto button = std::make_unique<juce::TextButton> (text);
     button->setConnectedEdges (edges);
@@ -72,7 +72,7 @@ void ZelkaDravikControls::buildTabStrip (juce::Component& frame, const ZelkaDrav
     for (const auto& tab : model.tabs)
     {
         tabNames.add (tab.caption);
-        tabImages.add (embeddedPicture (tab.picture));
+        tabImages.add (embeddedControlPicture (tab.picture));
     }
 
     for (int i = 0; i < tabNames.size(); ++i)
@@ -102,9 +102,9 @@ void ZelkaDravikControls::buildControls (juce::Component& frame, const TapTimerM
     tempoSlider = makeBarSlider (40, 295, 120);
     tempoLabel = makeCaption ("120 bpm");
 
-    playButton = makeButton ("Play", Edge::ConnectedOnRight, true);
-    recordButton = makeButton ("Record", Edge::ConnectedOnLeft | Edge::ConnectedOnRight, true);
-    tapButton = makeButton ("Tap", Edge::ConnectedOnLeft, false);
+    playButton = makeControlButton ("Play", Edge::ConnectedOnRight, true);
+    recordButton = makeControlButton ("Record", Edge::ConnectedOnLeft | Edge::ConnectedOnRight, true);
+    tapButton = makeControlButton ("Tap", Edge::ConnectedOnLeft, false);
     tapTempoTimer = makeTapTimer (tapBpms, tapCounter);
 
     const char* pageTexts[] = { "Preset Manager", "Modulation", "FX", "Sequencer", "Keyboard", "Settings" };
@@ -113,13 +113,13 @@ void ZelkaDravikControls::buildControls (juce::Component& frame, const TapTimerM
         const auto first = i == 0, last = i + 1 == mainPageButtons.size();
         const auto edges =
             Edge::ConnectedOnBottom | (first ? 0 : Edge::ConnectedOnLeft) | (last ? 0 : Edge::ConnectedOnRight);
-        mainPageButtons[i] = makeButton (pageTexts[i], edges, true);
+        mainPageButtons[i] = makeControlButton (pageTexts[i], edges, true);
         mainPageButtons[i]->setRadioGroupId (mainPageRadioGroup);
     }
     mainPageButtons[modulation]->setToggleState (true, juce::dontSendNotification);
 
     // Save mode makes it clickable; until then clicks reach the name below it.
-    nameEditButton = makeButton ({}, Edge::ConnectedOnLeft | Edge::ConnectedOnRight, false);
+    nameEditButton = makeControlButton ({}, Edge::ConnectedOnLeft | Edge::ConnectedOnRight, false);
     nameEditButton->setInterceptsMouseClicks (false, true);
 
     presetNumberLabel = makeCaption ("000");
@@ -128,17 +128,17 @@ void ZelkaDravikControls::buildControls (juce::Component& frame, const TapTimerM
     presetNameLabel->setJustificationType (juce::Justification::centredLeft);
 
     const auto between = Edge::ConnectedOnLeft | Edge::ConnectedOnRight;
-    initButton = makeButton ("Init", between, false);
-    randButton = makeButton ("Rand", between, true);
-    exitButton = makeButton ("Exit", between, false);
-    minusButton = makeButton ("-", between, false);
-    plusButton = makeButton ("+", between, false);
+    initButton = makeControlButton ("Init", between, false);
+    randButton = makeControlButton ("Rand", between, true);
+    exitButton = makeControlButton ("Exit", between, false);
+    minusButton = makeControlButton ("-", between, false);
+    plusButton = makeControlButton ("+", between, false);
     for (auto* stepper : { minusButton.get(), plusButton.get() })
         stepper->setRepeatSpeed (500, 200, -1);
-    saveButton = makeButton ("Save", Edge::ConnectedOnLeft, true);
+    saveButton = makeControlButton ("Save", Edge::ConnectedOnLeft, true);
 
-    tabMenuButton = std::make_unique<TovinImageTextButton> (juce::String(),
-                                                            embeddedPicture (ZelkaDravikFrameTables::tabMenuPicture));
+    tabMenuButton = std::make_unique<TovinImageTextButton> (
+        juce::String(), embeddedControlPicture (ZelkaDravikFrameTables::tabMenuPicture));
     tabMenuButton->setClickingTogglesState (false);
 
     const auto showAll = [&frame] (std::initializer_list<juce::Component*> components)

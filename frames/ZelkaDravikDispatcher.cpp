@@ -1,6 +1,7 @@
 #include "frames/ZelkaDravikDispatcher.h"
 
 #include "editor/framework/UiSection.h"
+#include "frames/device/ZelkaDravikSysexTypes.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "pages/effects/ZelkaDravikFxPage.h"
 #include "pages/filter/ZelkaDravikFilterPage.h"
@@ -11,17 +12,7 @@
 
 namespace
 {
-namespace Command
-{
-constexpr int patchDump = 0x02;
-constexpr int patchName = 0x03;
-constexpr int sequenceName = 0x11;
-constexpr int joystick = 0x22;
-constexpr int settingsDump = 0x2E;
-constexpr int effectPresetName = 0x31;
-constexpr int stepEdit = 0x40;
-constexpr int fiveVoiceJoystick = 0x4D;
-} // namespace Command
+namespace Command = ZelkaDravikSysexType;
 
 constexpr int commandOffset = 5;
 constexpr int valueSource = UiSection::valueSource;
@@ -270,7 +261,7 @@ void ZelkaDravikDispatcher::sysEx (const juce::MidiMessage& message, int source)
                 page->midiMessageReceived (message);
             break;
 
-        case Command::effectPresetName:
+        case Command::fxPresetName:
             if (const auto reply = NameReply::read (bytes, size))
             {
                 if (!model.fiveVoice && !namesHeldBack())

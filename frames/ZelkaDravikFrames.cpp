@@ -20,7 +20,7 @@
 
 namespace
 {
-using Tables = ZelkaDravikFrameTables::Model;
+using FrameTables = ZelkaDravikFrameTables::Model;
 using ZelkaDravikFrameTables::Route;
 namespace Source = ZelkaDravikFrameTables::Source;
 
@@ -39,7 +39,7 @@ bool isSysExOfType (const juce::MidiMessage& message, int type)
 }
 } // namespace
 
-ZelkaDravikFrame::ZelkaDravikFrame (const Model& editorModel, const Tables& tables, MidiDevice& instrument,
+ZelkaDravikFrame::ZelkaDravikFrame (const Model& editorModel, const FrameTables& tables, MidiDevice& instrument,
                                     juce::ValueTree tree, ZelkaFamilyLookAndFeel& look,
                                     const ZelkaDravikControls::TapTimerMaker& makeTapTimer)
     : SharedLookEditorFrame (editorModel, tree, look)

@@ -9,7 +9,7 @@
 namespace
 {
 using Role = ZelkaDravikFrameTables::Role;
-using Cell = ZelkaDravikLayout::Cell;
+using LayoutCell = ZelkaDravikLayout::Cell;
 
 constexpr int eightModelSmallColumns = 16, fiveSSmallColumns = 24;
 constexpr float smallUnitsPerHeight = 26.0f, smallMarginFactor = 0.1f, smallFontsPerHeight = 52.0f;
@@ -36,7 +36,7 @@ struct Zelka8Grid
         return k >= 30.0f ? inner.getBottom() : inner.getY() + juce::roundToInt (k * rowUnit);
     }
 
-    juce::Rectangle<int> bounds (Cell cell) const
+    juce::Rectangle<int> bounds (LayoutCell cell) const
     {
         return juce::Rectangle<int>::leftTopRightBottom (x (cell.x), y (cell.y), x (cell.x + cell.w),
                                                          y (cell.y + cell.h));
@@ -132,7 +132,7 @@ ZelkaDravikLayout::Placement ZelkaDravikLayout::smallCells (int columns) const
     struct Row
     {
         std::initializer_list<juce::Component*> members;
-        Cell eightModels, fiveSModels;
+        LayoutCell eightModels, fiveSModels;
     };
 
     // The patch bar on top, transport and levels at the bottom; the masks round their corners.
@@ -172,13 +172,13 @@ ZelkaDravikLayout::Placement ZelkaDravikLayout::smallCells (int columns) const
     for (auto* page : frame.getPagesInOrder())
     {
         const auto lfo = (int) (std::find (lfoPages.begin(), lfoPages.end(), page) - lfoPages.begin());
-        cells.push_back (
-            { page, lfo < 3 ? Cell { 0, 8 + lfoRows * (float) lfo, width, lfoRows } : Cell { 0, 8, width, 36 } });
+        cells.push_back ({ page, lfo < 3 ? LayoutCell { 0, 8 + lfoRows * (float) lfo, width, lfoRows }
+                                         : LayoutCell { 0, 8, width, 36 } });
     }
 
     for (int i = 0; i < c.tabButtons.size(); ++i)
     {
-        Cell cell;
+        LayoutCell cell;
         if (fiveS)
             cell = { 8.0f * (float) (i % 3), 8.0f + 6.0f * (float) (i / 3), 8, 6 };
         else if (i < 2 || i >= 18)
@@ -243,7 +243,7 @@ ZelkaDravikLayout::Placement ZelkaDravikLayout::largeCells() const
         { c.plusButton.get(), { 10, 0, 2, 4 } },
         { c.initButton.get(), { 12, 0, 2, 4 } },
         { c.randButton.get(), { 14, 0, 2, 4 } },
-        { c.exitButton.get(), zelka8 ? Cell { 12, 0, 4, 4 } : Cell { 14, 0, 2, 4 } },
+        { c.exitButton.get(), zelka8 ? LayoutCell { 12, 0, 4, 4 } : LayoutCell { 14, 0, 2, 4 } },
         { c.saveButton.get(), { 16, 0, 4, 4 } },
         { c.playButton.get(), { 20, 0, 3, 4 } },
         { c.recordButton.get(), { 23, 0, 3, 4 } },
@@ -266,12 +266,12 @@ ZelkaDravikLayout::Placement ZelkaDravikLayout::largeCells() const
         { page (Role::modulation), { 0, 28, 48, 8 } },
 
         // The bottom area, whose group the main-page buttons choose.
-        { page (Role::joystick), dravik8 ? Cell { 0, 40, 8, 20 } : Cell { 0, 40, 16, 20 } },
-        { page (Role::lfo1), dravik8 ? Cell { 8, 40, 8, 12 } : Cell { 16, 40, 8, 12 } },
-        { page (Role::lfo2), dravik8 ? Cell { 16, 40, 8, 12 } : Cell { 24, 40, 8, 12 } },
+        { page (Role::joystick), dravik8 ? LayoutCell { 0, 40, 8, 20 } : LayoutCell { 0, 40, 16, 20 } },
+        { page (Role::lfo1), dravik8 ? LayoutCell { 8, 40, 8, 12 } : LayoutCell { 16, 40, 8, 12 } },
+        { page (Role::lfo2), dravik8 ? LayoutCell { 16, 40, 8, 12 } : LayoutCell { 24, 40, 8, 12 } },
         { page (Role::modEnvelope), { 32, 40, 16, 12 } },
         { page (Role::depth), { 16, 52, 32, 8 } },
-        { page (Role::effects), fiveS ? Cell { 16, 40, 32, 20 } : Cell { 0, 40, 48, 20 } },
+        { page (Role::effects), fiveS ? LayoutCell { 16, 40, 32, 20 } : LayoutCell { 0, 40, 48, 20 } },
         { page (Role::sequencer), { 0, 40, 48, 20 } },
         { page (Role::live), { 0, 40, 48, 20 } },
         { page (Role::preset), { 0, 40, 48, 20 } },
@@ -287,8 +287,8 @@ ZelkaDravikLayout::Placement ZelkaDravikLayout::largeCells() const
         cells.push_back ({ panel, { 8, 52, 8, 8 } });
 
     // Four groups of the top band, then the three areas; the Zelka 8 numbers its masks otherwise.
-    const Cell maskCells[] = { { 0, 0, 20, 4 },  { 20, 0, 13, 4 }, { 33, 0, 9, 4 },  { 42, 0, 6, 4 },
-                               { 0, 4, 48, 24 }, { 0, 28, 48, 8 }, { 0, 36, 48, 24 } };
+    const LayoutCell maskCells[] = { { 0, 0, 20, 4 },  { 20, 0, 13, 4 }, { 33, 0, 9, 4 },  { 42, 0, 6, 4 },
+                                     { 0, 4, 48, 24 }, { 0, 28, 48, 8 }, { 0, 36, 48, 24 } };
     const int zelka8Masks[] = { 4, 5, 6, 7, 0, 1, 2 };
     const int otherMasks[] = { 0, 1, 2, 4, 5, 6, 7 };
     for (size_t i = 0; i < std::size (maskCells); ++i)

@@ -13,8 +13,6 @@ using TovinRhythmMessages::stepPositionCc;
 constexpr int parameterSetting = 0, instrumentSetting = 1, multiplierSetting = 2, onSetting = 3;
 constexpr int highestMultiplier = 8;
 
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
-
 juce::uint8 shownMultiplier (int stored) { return (juce::uint8) juce::jlimit (1, highestMultiplier, stored); }
 } // namespace
 

@@ -10,14 +10,14 @@ using namespace TovinRhythmPageLook;
 
 namespace
 {
-constexpr int sendSource = 1;
+constexpr int channelSendSource = 1;
 using TovinRhythmMessages::selectTrackCc;
-constexpr int allTracksValue = 127;
+constexpr int channelAllTracks = 127;
 constexpr int firstTriggerNote = 36;
 constexpr juce::uint8 triggerVelocity = 127;
 
 constexpr juce::uint32 graphGround = 0xff1a1a1a, graphGrid = 0xff505050, curve = 0xfff47b20, curveFill = 0x30f47b20;
-constexpr juce::uint32 overlayColour = 0x90000000, frameColour = 0xff404040;
+constexpr juce::uint32 channelOverlayColour = 0x90000000, channelFrameColour = 0xff404040;
 
 /** The boxes in the order the page adds them, with their captions, ranges and first values. */
 struct BoxRow
@@ -70,12 +70,12 @@ const TuneLayoutRow tuneLayoutRows[] = {
     { "SHIFT", {}, {}, -semitoneLimit, semitoneLimit },
 };
 
-juce::MidiMessage controlChange (int controller, int value)
+juce::MidiMessage channelControlChange (int controller, int value)
 {
     return juce::MidiMessage::controllerEvent (1, controller, value & 0x7f);
 }
 
-std::unique_ptr<juce::TextButton> makeButton (const juce::String& text, int radioGroup)
+std::unique_ptr<juce::TextButton> makeChannelButton (const juce::String& text, int radioGroup)
 {
     auto button = std::make_unique<juce::TextButton> (text);
     button->setClickingTogglesState (radioGroup != 0);
@@ -83,13 +83,13 @@ std::unique_ptr<juce::TextButton> makeButton (const juce::String& text, int radi
     return button;
 }
 
-enum RadioGroups
+enum ChannelRadioGroups
 {
-    noGroup,
-    slotGroup,
-    bankGroup,
-    modeGroup,
-    tabGroup
+    noChannelGroup,
+    channelSlotGroup,
+    channelBankGroup,
+    channelModeGroup,
+    channelTabGroup
 };
 
 template <typename Graph>
@@ -127,7 +127,7 @@ TovinRhythmChannelSection::TovinRhythmChannelSection (TovinRhythmMixerSection& m
     addGraphs();
 
     makeCaption (offOverlay, {});
-    offOverlay.setColour (juce::Label::backgroundColourId, juce::Colour (overlayColour));
+    offOverlay.setColour (juce::Label::backgroundColourId, juce::Colour (channelOverlayColour));
     offOverlay.setInterceptsMouseClicks (true, true);
     addAndMakeVisible (offOverlay);
 
@@ -144,8 +144,8 @@ void TovinRhythmChannelSection::addButtons()
 
     for (int i = 0; i < 8; ++i)
     {
-        slotButtons[(size_t) i] = makeButton (juce::String (i + 1), slotGroup);
-        bankButtons[(size_t) i] = makeButton (bankCaption (i), bankGroup);
+        slotButtons[(size_t) i] = makeChannelButton (juce::String (i + 1), channelSlotGroup);
+        bankButtons[(size_t) i] = makeChannelButton (bankCaption (i), channelBankGroup);
         bankButtons[(size_t) i]->setColour (juce::TextButton::buttonColourId, juce::Colours::black);
         for (auto* button : { slotButtons[(size_t) i].get(), bankButtons[(size_t) i].get() })
         {
@@ -159,7 +159,7 @@ void TovinRhythmChannelSection::addButtons()
     for (int group = 0; group < groupCount; ++group)
     {
         auto& tab = tabButtons[(size_t) group];
-        tab = makeButton (tabTexts[group], tabGroup);
+        tab = makeChannelButton (tabTexts[group], channelTabGroup);
         tab->addListener (this);
         addChildComponent (*tab);
     }
@@ -168,7 +168,7 @@ void TovinRhythmChannelSection::addButtons()
     for (int k = 0; k < modeButtonCount; ++k)
     {
         auto& mode = modeButtons[(size_t) k];
-        mode = makeButton (modeRows[k].text, modeGroup);
+        mode = makeChannelButton (modeRows[k].text, channelModeGroup);
         mode->addListener (this);
         addAndMakeVisible (*mode);
     }
@@ -176,7 +176,7 @@ void TovinRhythmChannelSection::addButtons()
 
     for (auto& preset : presetButtons)
     {
-        preset = makeButton ({}, noGroup);
+        preset = makeChannelButton ({}, noChannelGroup);
         preset->addListener (this);
         addChildComponent (*preset);
     }
@@ -315,7 +315,7 @@ void TovinRhythmChannelSection::sendResonance (int value) { sendKitValue (resona
 
 void TovinRhythmChannelSection::sendKitValue (int slot, int wireValue)
 {
-    frame.sendMidi (sendSource, controlChange (controllerOf (track, slot), wireValue));
+    frame.sendMidi (channelSendSource, channelControlChange (controllerOf (track, slot), wireValue));
     if (!allTracks)
         return;
 
@@ -325,7 +325,7 @@ void TovinRhythmChannelSection::sendKitValue (int slot, int wireValue)
     {
         if (other == track)
             continue;
-        const auto mirrored = controlChange (controllerOf (other, slot), wireValue);
+        const auto mirrored = channelControlChange (controllerOf (other, slot), wireValue);
         mixer.getChannelPage (other).setUiVal (mirrored, valueSource);
         frame.storeInPatchImage (mirrored);
     }
@@ -380,7 +380,8 @@ void TovinRhythmChannelSection::buttonClicked (juce::Button* button)
             sample = bank * samplesPerBank + i;
             sendKitValue (TovinRhythmKit::sample, sample);
             if (triggerButton.getToggleState())
-                frame.sendMidi (sendSource, juce::MidiMessage::noteOn (1, firstTriggerNote + track, triggerVelocity));
+                frame.sendMidi (channelSendSource,
+                                juce::MidiMessage::noteOn (1, firstTriggerNote + track, triggerVelocity));
         }
     }
 
@@ -408,7 +409,7 @@ void TovinRhythmChannelSection::setUiVal (const juce::MidiMessage& message, int)
 
     if (controller == selectTrackCc)
     {
-        allTracks = value == allTracksValue;
+        allTracks = value == channelAllTracks;
         return;
     }
 
@@ -631,6 +632,6 @@ void TovinRhythmChannelSection::showGroup (int group, bool visible)
 void TovinRhythmChannelSection::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
-    g.setColour (juce::Colour (frameColour));
+    g.setColour (juce::Colour (channelFrameColour));
     g.drawRect (getLocalBounds(), 1);
 }

@@ -11,9 +11,9 @@ namespace
 {
 using RhythmSample::Reply;
 
-constexpr int slotCount = RhythmSample::slotCount;
-constexpr int bankCount = 8;
-constexpr int slotsPerBank = slotCount / bankCount;
+constexpr int fileSlotCount = RhythmSample::slotCount;
+constexpr int fileBankCount = 8;
+constexpr int fileSlotsPerBank = fileSlotCount / fileBankCount;
 constexpr int bankRadioGroup = 1;
 constexpr int pageSize = 800;
 constexpr float captionHeight = 8.0f;
@@ -39,7 +39,7 @@ TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Servi
 
     slotSelector.nameLabel.setText ("SLOT", juce::dontSendNotification);
     slotSelector.setValueAndRefresh (1.0, juce::dontSendNotification); // shown before the range holds it
-    slotSelector.setRange (1.0, slotCount, 1.0);
+    slotSelector.setRange (1.0, fileSlotCount, 1.0);
     slotSelector.addListener (this);
     slotSelector.addMouseListener (this, false);
     addAndMakeVisible (slotSelector);
@@ -70,7 +70,7 @@ TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Servi
     waveform.setInterceptsMouseClicks (false, false);
     addAndMakeVisible (waveform);
 
-    for (int slot = 0; slot < slotCount; ++slot)
+    for (int slot = 0; slot < fileSlotCount; ++slot)
     {
         auto* button = slotButtons.add (new TovinDragAndDropTextButton (juce::String (slot + 1)));
         button->addListener (this);
@@ -78,9 +78,9 @@ TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Servi
         addAndMakeVisible (button);
     }
 
-    for (int bank = 0; bank < bankCount; ++bank)
+    for (int bank = 0; bank < fileBankCount; ++bank)
     {
-        auto* button = bankButtons.add (new juce::TextButton (juce::String ((bank + 1) * slotsPerBank)));
+        auto* button = bankButtons.add (new juce::TextButton (juce::String ((bank + 1) * fileSlotsPerBank)));
         button->setClickingTogglesState (true);
         button->setRadioGroupId (bankRadioGroup);
         button->addListener (this);
@@ -214,7 +214,7 @@ void TovinRhythmFileSection::buttonClicked (juce::Button* button)
     }
     else
     {
-        for (int slot = 0; slot < slotCount; ++slot)
+        for (int slot = 0; slot < fileSlotCount; ++slot)
             if (&slotButtons[slot]->getInnerButton() == button)
                 getFrame().sendMidi (slotSource,
                                      juce::MidiMessage::controllerEvent (1, TovinRhythmMessages::sampleSlotCc, slot));
@@ -310,7 +310,7 @@ void TovinRhythmFileSection::dragOverSlotChanged (int index, bool isOver)
 
 void TovinRhythmFileSection::descriptionDropped (int index, juce::String description)
 {
-    if (index >= slotCount || queue.isEmpty())
+    if (index >= fileSlotCount || queue.isEmpty())
         return;
 
     targetSlot = index;
@@ -330,7 +330,7 @@ void TovinRhythmFileSection::descriptionDropped (int index, juce::String descrip
         return;
     }
 
-    for (int slot = targetSlot; slot < juce::jmin (slotCount, targetSlot + queue.size()); ++slot)
+    for (int slot = targetSlot; slot < juce::jmin (fileSlotCount, targetSlot + queue.size()); ++slot)
         slotButtons[slot]->setHighlighted (true);
     showBatchConfirmation (true);
 }

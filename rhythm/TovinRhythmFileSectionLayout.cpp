@@ -9,14 +9,12 @@
 
 namespace
 {
-constexpr int slotCount = RhythmSample::slotCount;
-constexpr int bankCount = 8;
-constexpr int slotsPerBank = slotCount / bankCount;
+constexpr int layoutSlotCount = RhythmSample::slotCount;
+constexpr int layoutBankCount = 8;
+constexpr int layoutSlotsPerBank = layoutSlotCount / layoutBankCount;
 constexpr int twoLineCaptionWidth = 950;
 constexpr int percentSuffixWidth = 850;
 constexpr float volumeCaptionShare = 0.3f;
-
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
 
 /** Bounds from fractional edges, each rounded to whole pixels. */
 juce::Rectangle<int> between (double left, double top, double right, double bottom)
@@ -65,15 +63,15 @@ void TovinRhythmFileSection::layOutFull()
 
     const int gridLeft = juce::roundToInt (4 * u);
     const int column = (int) (7.5 * u / 8.0), row = (int) (barTop / 8.0);
-    for (int slot = 0; slot < slotCount; ++slot)
+    for (int slot = 0; slot < layoutSlotCount; ++slot)
     {
-        const int r = slot / slotsPerBank, c = slot % slotsPerBank;
+        const int r = slot / layoutSlotsPerBank, c = slot % layoutSlotsPerBank;
         const int top = r * row;
-        const int bottom = r == bankCount - 1 ? juce::roundToInt (barTop) : top + row;
+        const int bottom = r == layoutBankCount - 1 ? juce::roundToInt (barTop) : top + row;
         slotButtons[slot]->setBounds (gridLeft + c * column, top, column, bottom - top);
         slotButtons[slot]->setVisible (true);
     }
-    const int gridRight = gridLeft + slotsPerBank * column;
+    const int gridRight = gridLeft + layoutSlotsPerBank * column;
     memoryBar.setBounds (gridRight, 0, getWidth() - gridRight, juce::roundToInt (barTop));
     memoryBar.setTextValueSuffix (getWidth() >= percentSuffixWidth ? "%" : "");
 
@@ -109,22 +107,22 @@ void TovinRhythmFileSection::layOutCompact()
     deleteButton.setBounds (between (w / 3, 10 * a, 2 * w / 3, 12 * a));
     optionsButton.setBounds (between (2 * w / 3, 10 * a, w, 12 * a));
 
-    for (int bank = 0; bank < bankCount; ++bank)
+    for (int bank = 0; bank < layoutBankCount; ++bank)
     {
         bankButtons[bank]->setBounds (between (bank * u, 12 * a, (bank + 1) * u, 14 * a));
         bankButtons[bank]->setVisible (true);
     }
 
-    for (int slot = 0; slot < slotCount; ++slot)
+    for (int slot = 0; slot < layoutSlotCount; ++slot)
     {
-        const int place = slot % slotsPerBank;
+        const int place = slot % layoutSlotsPerBank;
         const double top = place < 4 ? 14 * a : 17 * a, bottom = place < 4 ? 17 * a : h;
         const int column = place % 4;
         slotButtons[slot]->setBounds (between (2 * column * u, top, column == 3 ? w : 2 * (column + 1) * u, bottom));
     }
 
     int shownBank = 0;
-    for (int bank = 0; bank < bankCount; ++bank)
+    for (int bank = 0; bank < layoutBankCount; ++bank)
         if (bankButtons[bank]->getToggleState())
             shownBank = bank;
     showBank (shownBank);
@@ -137,8 +135,8 @@ void TovinRhythmFileSection::layOutCompact()
 
 void TovinRhythmFileSection::showBank (int bank)
 {
-    for (int slot = 0; slot < slotCount; ++slot)
-        slotButtons[slot]->setVisible (slot / slotsPerBank == bank);
+    for (int slot = 0; slot < layoutSlotCount; ++slot)
+        slotButtons[slot]->setVisible (slot / layoutSlotsPerBank == bank);
 }
 
 //==============================================================================
@@ -151,7 +149,7 @@ void TovinRhythmFileSection::markPendingSlots (int start)
     if (start < 0)
         return;
 
-    for (int i = 0; i < queue.size() && start + i < slotCount; ++i)
+    for (int i = 0; i < queue.size() && start + i < layoutSlotCount; ++i)
     {
         slotButtons[start + i]->setShowPlus (true);
         pendingSlots.add (start + i);
@@ -160,7 +158,7 @@ void TovinRhythmFileSection::markPendingSlots (int start)
 
 void TovinRhythmFileSection::showSlotLooks()
 {
-    for (int slot = 0; slot < slotCount; ++slot)
+    for (int slot = 0; slot < layoutSlotCount; ++slot)
         slotButtons[slot]->setFilled (isSlotUsed (slot));
 }
 
@@ -237,7 +235,7 @@ void TovinRhythmFileSection::startBlink (int slot)
 
 void TovinRhythmFileSection::blinkTick()
 {
-    if (blinkSlot < 0 || blinkSlot >= slotCount)
+    if (blinkSlot < 0 || blinkSlot >= layoutSlotCount)
     {
         blinkTimer->stop();
         return;

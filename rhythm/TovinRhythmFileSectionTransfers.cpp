@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr int slotCount = RhythmSample::slotCount;
+constexpr int transferSlotCount = RhythmSample::slotCount;
 
 void log (const juce::String& line) { juce::Logger::writeToLog ("[FileSection] " + line); }
 } // namespace
@@ -28,13 +28,13 @@ void TovinRhythmFileSection::send()
     if (queue.size() > 1)
     {
         markPendingSlots (-1);
-        for (int slot = targetSlot; slot < juce::jmin (slotCount, targetSlot + queue.size()); ++slot)
+        for (int slot = targetSlot; slot < juce::jmin (transferSlotCount, targetSlot + queue.size()); ++slot)
             slotButtons[slot]->setHighlighted (true);
         showBatchConfirmation (false);
         return;
     }
 
-    if (targetSlot >= slotCount)
+    if (targetSlot >= transferSlotCount)
     {
         juce::Logger::writeToLog ("Selected Slot out of bounds.");
         return;
@@ -61,7 +61,7 @@ void TovinRhythmFileSection::showBatchConfirmation (bool fromDrop)
 {
     const int first = targetSlot + 1;
     const int sum = targetSlot + queue.size();
-    const int last = sum == 0 ? 1 : juce::jmin (slotCount, sum);
+    const int last = sum == 0 ? 1 : juce::jmin (transferSlotCount, sum);
     const auto message = fromDrop ? "This will overwrite slots: " + juce::String (first) + " - " + juce::String (last) +
                                         "\nDo you wish to continue?"
                                   : "This will overwrite slots " + juce::String (first) + " - " + juce::String (last) +
@@ -173,7 +173,7 @@ void TovinRhythmFileSection::onDone()
 
     ++batchIndex;
     const int previous = targetSlot;
-    if (batchIndex < queue.size() && targetSlot < slotCount - 1)
+    if (batchIndex < queue.size() && targetSlot < transferSlotCount - 1)
     {
         ++targetSlot;
         currentFile = queue[batchIndex];
@@ -267,7 +267,7 @@ void TovinRhythmFileSection::deleteSelected()
     setSlotSelectionMode (false);
 
     std::vector<int> chosen;
-    for (int slot = 0; slot < slotCount; ++slot)
+    for (int slot = 0; slot < transferSlotCount; ++slot)
         if (slotButtons[slot]->getToggleState())
             chosen.push_back (slot);
 
@@ -312,7 +312,7 @@ void TovinRhythmFileSection::onDeleted (int slot)
         setTransferLock (false, false);
     };
 
-    if (deletingSelected && slot >= 0 && slot < slotCount)
+    if (deletingSelected && slot >= 0 && slot < transferSlotCount)
     {
         markSlotUsed (slot, false);
         slotButtons[slot]->setFilled (false);
@@ -327,7 +327,7 @@ void TovinRhythmFileSection::onDeleted (int slot)
     else if (deletingAll && slot == RhythmSample::allSlots)
     {
         deletingAll = false;
-        for (int each = 0; each < slotCount; ++each)
+        for (int each = 0; each < transferSlotCount; ++each)
             markSlotUsed (each, false);
         for (auto* button : slotButtons)
             button->setFilled (false);

@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr juce::uint32 highlightColour = 0x40f47b20, frameColour = 0xff404040;
+constexpr juce::uint32 highlightColour = 0x40f47b20, gridFrameColour = 0xff404040;
 } // namespace
 
 void TovinRhythmGridMarks::addHighlightsTo (juce::Component& grid)
@@ -22,7 +22,7 @@ void TovinRhythmGridMarks::addFramesTo (juce::Component& grid)
     {
         frame.setColour (juce::Label::textColourId, juce::Colours::white);
         frame.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-        frame.setColour (juce::Label::outlineColourId, juce::Colour (frameColour));
+        frame.setColour (juce::Label::outlineColourId, juce::Colour (gridFrameColour));
         frame.setInterceptsMouseClicks (false, false);
         grid.addAndMakeVisible (frame);
     }

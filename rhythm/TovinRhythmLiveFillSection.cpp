@@ -9,7 +9,7 @@
 namespace
 {
 using TovinRhythmMessages::stepPositionCc;
-constexpr int fillSlot = 127;
+constexpr int liveFillSlot = 127;
 constexpr juce::uint32 idleFill = 0xff000000, chosenFill = 0xff1a1a1a, playingFillColour = 0xfff47b20;
 
 void colour (juce::TextButton& button, juce::uint32 argb)
@@ -85,7 +85,7 @@ void TovinRhythmLiveFillSection::buttonClicked (juce::Button* button)
 void TovinRhythmLiveFillSection::loadFill (int fill)
 {
     library.getFill (fill, fillSteps);
-    getFrame().sendPattern (fillSlot, fillSteps);
+    getFrame().sendPattern (liveFillSlot, fillSteps);
 
     // Showing the steps edits the fill chosen before, as a user's change would (it still is the
     // chosen one here).

@@ -14,7 +14,7 @@ constexpr int chainType = 0x17, sampleSlotsType = 0x18;
 constexpr int lastStep = 15;
 constexpr int slotRadioGroup = 1, modeRadioGroup = 2;
 
-constexpr juce::uint32 orange = 0xfff47b20, dark = 0xff1a1a1a, slotOn = 0xff505050, black = 0xff000000,
+constexpr juce::uint32 liveOrange = 0xfff47b20, dark = 0xff1a1a1a, slotOn = 0xff505050, black = 0xff000000,
                        white = 0xffffffff, emptySlotText = 0xff707070;
 
 struct ModeTexts
@@ -24,7 +24,7 @@ struct ModeTexts
 };
 
 /** In the order of `TovinRhythmLiveSection::Mode`. */
-const ModeTexts modeTexts[] = {
+const ModeTexts liveModeTexts[] = {
     { "SAMPLE\r\nGRID", "GRID" },    { "TRIGGER\r\nPATTERN", "TRIG" }, { "REPLACE\r\nPATTERN", "REPL" },
     { "FOLLOW\r\nPATTERN", "FOLL" }, { "CHAIN\r\nPATTERN", "CHAIN" },  { "EDIT\r\nFILLS", "FILLS" },
 };
@@ -42,12 +42,13 @@ bool isPatternMode (TovinRhythmLiveSection::Mode mode)
     return mode == Mode::trigger || mode == Mode::replace || mode == Mode::follow || mode == Mode::chain;
 }
 
-int edge (double units) { return (int) std::nearbyint (units); }
+int liveEdge (double units) { return (int) std::nearbyint (units); }
 
 /** Places between rounded edges. */
 void placeBetween (juce::Component& c, double left, double top, double right, double bottom)
 {
-    c.setBounds (edge (left), edge (top), edge (right) - edge (left), edge (bottom) - edge (top));
+    c.setBounds (liveEdge (left), liveEdge (top), liveEdge (right) - liveEdge (left),
+                 liveEdge (bottom) - liveEdge (top));
 }
 
 void colourStep (juce::Label& label, juce::uint32 background)
@@ -104,7 +105,7 @@ TovinRhythmLiveSection::TovinRhythmLiveSection (TovinRhythmSection& frame, Tovin
     {
         auto& sample = sampleButtons[i];
         sample.setButtonText (juce::String (i + 1));
-        sample.setColour (juce::TextButton::buttonOnColourId, juce::Colour (orange));
+        sample.setColour (juce::TextButton::buttonOnColourId, juce::Colour (liveOrange));
         sample.setTriggeredOnMouseDown (true);
         sample.addMouseListener (this, false);
         sample.addListener (this);
@@ -117,7 +118,7 @@ TovinRhythmLiveSection::TovinRhythmLiveSection (TovinRhythmSection& frame, Tovin
     for (size_t i = 0; i < modeButtons.size(); ++i)
     {
         auto& button = modeButtons[i];
-        button.setButtonText (modeTexts[i].large);
+        button.setButtonText (liveModeTexts[i].large);
         button.setClickingTogglesState (true);
         button.setRadioGroupId (modeRadioGroup);
         button.addListener (this);
@@ -260,8 +261,8 @@ void TovinRhythmLiveSection::highlightSlot (int slot)
         if (!inRange)
             button.setToggleState (false, juce::dontSendNotification);
         const bool playing = i == slot;
-        button.setColour (juce::TextButton::buttonColourId, juce::Colour (playing ? orange : dark));
-        button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (playing ? orange : slotOn));
+        button.setColour (juce::TextButton::buttonColourId, juce::Colour (playing ? liveOrange : dark));
+        button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (playing ? liveOrange : slotOn));
     }
 }
 
@@ -337,13 +338,13 @@ void TovinRhythmLiveSection::showStep (int step)
 
         if (step == 0)
         {
-            colourStep (stepLabels[0], orange);
+            colourStep (stepLabels[0], liveOrange);
             litSteps[0] = true;
         }
         else if (step <= lastStep)
         {
             colourStep (stepLabels[(size_t) step - 1], black);
-            colourStep (stepLabels[(size_t) step], orange);
+            colourStep (stepLabels[(size_t) step], liveOrange);
             litSteps[(size_t) step - 1] = false;
             litSteps[(size_t) step] = true;
         }
@@ -406,7 +407,7 @@ void TovinRhythmLiveSection::resized()
 {
     const bool small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
     for (size_t i = 0; i < modeButtons.size(); ++i)
-        modeButtons[i].setButtonText (small ? modeTexts[i].small : modeTexts[i].large);
+        modeButtons[i].setButtonText (small ? liveModeTexts[i].small : liveModeTexts[i].large);
 
     if (small)
         layOutSmall();
@@ -423,13 +424,13 @@ void TovinRhythmLiveSection::layOutLarge()
     placeBetween (headerLabels[2], 2.5 * u, 0, 10.5 * u, 2 * v);
     placeBetween (headerLabels[1], 10.5 * u, 0, 11 * u, 2 * v);
 
-    const int columnTop = edge (2 * v), modeHeight = (height - columnTop) / modeCount;
+    const int columnTop = liveEdge (2 * v), modeHeight = (height - columnTop) / modeCount;
     for (int i = 0; i < modeCount; ++i)
     {
         const int top = columnTop + i * modeHeight;
         const int bottom = i == modeCount - 1 ? height : top + modeHeight;
         auto& button = getModeButton (modeColumn[i]);
-        button.setBounds (edge (u), top, edge (2.5 * u) - edge (u), bottom - top);
+        button.setBounds (liveEdge (u), top, liveEdge (2.5 * u) - liveEdge (u), bottom - top);
     }
 
     for (int i = 0; i < padCount; ++i)
@@ -447,14 +448,14 @@ void TovinRhythmLiveSection::layOutLarge()
                       (9 + 7 * row) * v);
     }
 
-    const auto area =
-        juce::Rectangle<int>::leftTopRightBottom (edge (2.5 * u), edge (2 * v), edge (10.5 * u), edge (58 * v));
+    const auto area = juce::Rectangle<int>::leftTopRightBottom (liveEdge (2.5 * u), liveEdge (2 * v),
+                                                                liveEdge (10.5 * u), liveEdge (58 * v));
     fillGrid.setBounds (area);
-    const int side = edge (6 * v);
+    const int side = liveEdge (6 * v);
     clearButton.setBounds (area.getX() + (area.getWidth() - side) / 2, area.getY() + (area.getHeight() - side) / 2,
                            side, side);
 
-    const auto font = juce::Font ((float) edge (v));
+    const auto font = juce::Font ((float) liveEdge (v));
     for (auto& label : headerLabels)
         label.setFont (font);
     for (auto& label : stepLabels)
@@ -490,9 +491,9 @@ void TovinRhythmLiveSection::layOutSmall()
                       (6 + 2 * row) * v);
     }
 
-    const auto area = juce::Rectangle<int>::leftTopRightBottom (0, edge (4 * v), getWidth(), edge (20 * v));
+    const auto area = juce::Rectangle<int>::leftTopRightBottom (0, liveEdge (4 * v), getWidth(), liveEdge (20 * v));
     fillGrid.setBounds (area);
-    const int side = edge (2 * v);
+    const int side = liveEdge (2 * v);
     clearButton.setBounds (area.getX() + (area.getWidth() - side) / 2, area.getY() + (area.getHeight() - side) / 2,
                            side, side);
 }

@@ -11,18 +11,17 @@ using namespace TovinRhythmPageLook;
 
 namespace
 {
-constexpr int sendSource = 1;
+constexpr int mixerSendSource = 1;
 using TovinRhythmMessages::polyphonyCc, TovinRhythmMessages::selectTrackCc;
-constexpr int allTracksValue = 127;
+constexpr int mixerAllTracks = 127;
 constexpr int sharedControllers = 8;
 constexpr int trackRadioGroup = 1;
 
-juce::MidiMessage controlChange (int channel, int controller, int value)
+juce::MidiMessage mixerControlChange (int channel, int controller, int value)
 {
     return juce::MidiMessage::controllerEvent (channel, controller, value & 0x7f);
 }
 
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
 } // namespace
 
 TovinRhythmMixerSection::TovinRhythmMixerSection (TovinRhythmSection& frameToUse, const PageMaker& makePage)
@@ -114,7 +113,7 @@ void TovinRhythmMixerSection::buttonClicked (juce::Button* button)
     if (button == trackButtons[allButton].get())
     {
         if (on)
-            frame.sendMidi (sendSource, controlChange (1, selectTrackCc, allTracksValue));
+            frame.sendMidi (mixerSendSource, mixerControlChange (1, selectTrackCc, mixerAllTracks));
         setAllInstruments (on);
     }
     else if (button == &downButton || button == &upButton)
@@ -134,7 +133,7 @@ void TovinRhythmMixerSection::buttonClicked (juce::Button* button)
 
 void TovinRhythmMixerSection::chooseTrack (int track)
 {
-    frame.sendMidi (sendSource, controlChange (1, selectTrackCc, track));
+    frame.sendMidi (mixerSendSource, mixerControlChange (1, selectTrackCc, track));
     selectedTrack = track;
     showChannelPage (track);
     trackNumberButton.setButtonText (juce::String (track + 1));
@@ -149,7 +148,7 @@ void TovinRhythmMixerSection::stepTrack (int step)
 {
     // After a received "all tracks" the arrows start from track 0, the page shown.
     selectedTrack = TovinRhythmArrows::stepped (selectedTrack, step);
-    frame.sendMidi (sendSource, controlChange (1, selectTrackCc, selectedTrack));
+    frame.sendMidi (mixerSendSource, mixerControlChange (1, selectTrackCc, selectedTrack));
     trackNumberButton.setButtonText (juce::String (selectedTrack + 1));
     trackButtons[(size_t) selectedTrack]->setToggleState (true, juce::dontSendNotification);
     // The radio group turned ALL off without telling anyone: the pages follow it.
@@ -171,8 +170,8 @@ void TovinRhythmMixerSection::sendInitSound()
             if (slot == TovinRhythmKit::sample)
                 continue; // INIT keeps the track's sample
 
-            const auto message = controlChange (1, controllerOf (track, slot), initValues[(size_t) slot]);
-            frame.sendMidi (sendSource, message);
+            const auto message = mixerControlChange (1, controllerOf (track, slot), initValues[(size_t) slot]);
+            frame.sendMidi (mixerSendSource, message);
             pages[track]->setUiVal (message, valueSource);
         }
     }
@@ -228,7 +227,8 @@ void TovinRhythmMixerSection::setUiVal (const juce::MidiMessage& message, int)
     // All tracks: every page hears the value under its own controller of the same parameter.
     const int slot = positionOf (controller)->slot;
     for (int page = 0; page < trackCount; ++page)
-        pages[page]->setUiVal (controlChange (message.getChannel(), controllerOf (page, slot), value), valueSource);
+        pages[page]->setUiVal (mixerControlChange (message.getChannel(), controllerOf (page, slot), value),
+                               valueSource);
 }
 
 void TovinRhythmMixerSection::showPolyphony()

@@ -7,9 +7,9 @@
 
 namespace
 {
-constexpr int sendSource = 1;
+constexpr int paramSendSource = 1;
 constexpr int kitSaveType = 0x12;
-constexpr int noKit = 127;
+constexpr int paramNoKit = 127;
 constexpr int kitRadioGroup = 2;
 } // namespace
 
@@ -46,7 +46,7 @@ void TovinRhythmParamSection::buttonClicked (juce::Button* button)
         if (button == kitButtons[(size_t) kit].get() && button->getToggleState())
         {
             currentKit = kit;
-            getFrame().sendMidi (sendSource, juce::MidiMessage::programChange (1, kit));
+            getFrame().sendMidi (paramSendSource, juce::MidiMessage::programChange (1, kit));
         }
     }
 }
@@ -62,8 +62,8 @@ void TovinRhythmParamSection::mouseUp (const juce::MouseEvent&) { saveHold.relea
 
 void TovinRhythmParamSection::saveKit (int slot)
 {
-    getFrame().sendMidi (sendSource, TovinRhythmSaveMessages::saveRequest (kitSaveType, slot));
-    getFrame().sendMidi (sendSource, TovinRhythmSaveMessages::saveAnimation());
+    getFrame().sendMidi (paramSendSource, TovinRhythmSaveMessages::saveRequest (kitSaveType, slot));
+    getFrame().sendMidi (paramSendSource, TovinRhythmSaveMessages::saveAnimation());
     juce::Logger::writeToLog ("Sending Kit save request : " + juce::String (slot));
 }
 
@@ -85,7 +85,7 @@ void TovinRhythmParamSection::setUiVal (const juce::MidiMessage& message, int so
         currentKit = number;
         light (number);
     }
-    else if (number == noKit && currentKit >= 0)
+    else if (number == paramNoKit && currentKit >= 0)
     {
         kitButtons[(size_t) currentKit]->setToggleState (false, juce::dontSendNotification);
         currentKit = -1;

@@ -12,39 +12,39 @@ using namespace TovinRhythmPageLook;
 
 namespace
 {
-constexpr int patternSource = 2;
+constexpr int patternRowSource = 2;
 constexpr int soloMuteSource = 4;
 using TovinRhythmMessages::inputModeCc, TovinRhythmMessages::patternSelectCc, TovinRhythmMessages::selectTrackCc,
     TovinRhythmMessages::soloMuteCc, TovinRhythmMessages::stepPositionCc;
-constexpr int noKit = 127;
+constexpr int patternNoKit = 127;
 constexpr int patternSaveType = 0x11;
-constexpr int fillSlot = 127;
+constexpr int patternFillSlot = 127;
 constexpr int firstNote = 36;
 constexpr juce::uint8 padVelocity = 110;
 constexpr int muteBit = 16, soloBit = 32;
 
-enum RadioGroups
+enum PatternRadioGroups
 {
-    noGroup,
-    trackGroup,
-    patternGroup,
-    modeGroup,
-    kitGroup = 6
+    noPatternGroup,
+    patternTrackGroup,
+    patternSlotGroup,
+    patternModeGroup,
+    patternKitGroup = 6
 };
 
 constexpr juce::uint32 rowHighlightColour = 0x30ffffff, litColumnColour = 0xfff47b20, quietPadText = 0xff505050;
 
-const char* const modeTexts[] = { "TRIGGER", "INPUT", "SOLO", "MUTE", "KIT", "FILL" };
+const char* const patternModeTexts[] = { "TRIGGER", "INPUT", "SOLO", "MUTE", "KIT", "FILL" };
 
-std::unique_ptr<juce::TextButton> makeButton (const juce::String& text, int radioGroup)
+std::unique_ptr<juce::TextButton> makePatternButton (const juce::String& text, int radioGroup)
 {
     auto button = std::make_unique<juce::TextButton> (text);
-    button->setClickingTogglesState (radioGroup != noGroup);
+    button->setClickingTogglesState (radioGroup != noPatternGroup);
     button->setRadioGroupId (radioGroup);
     return button;
 }
 
-juce::MidiMessage controlChange (int controller, int value)
+juce::MidiMessage patternControlChange (int controller, int value)
 {
     return juce::MidiMessage::controllerEvent (1, controller, value & 0x7f);
 }
@@ -57,7 +57,6 @@ std::vector<bool> stepsOf (const std::array<juce::uint8, TovinRhythmPatternSecti
     return steps;
 }
 
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
 } // namespace
 
 TovinRhythmPatternSection::TovinRhythmPatternSection (TovinRhythmSection& frameToUse)
@@ -94,7 +93,7 @@ void TovinRhythmPatternSection::addControls()
     for (int pattern = 0; pattern < patternCount; ++pattern)
     {
         auto& button = patternButtons[(size_t) pattern];
-        button = makeButton (juce::String (pattern + 1), patternGroup);
+        button = makePatternButton (juce::String (pattern + 1), patternSlotGroup);
         button->addListener (this);
         button->addMouseListener (this, false);
         addAndMakeVisible (*button);
@@ -117,12 +116,12 @@ void TovinRhythmPatternSection::addControls()
     for (int track = 0; track < trackCount; ++track)
     {
         auto& select = trackSelectButtons[(size_t) track];
-        select = makeButton (juce::String (track + 1), trackGroup);
+        select = makePatternButton (juce::String (track + 1), patternTrackGroup);
         select->addListener (this);
         addAndMakeVisible (*select);
 
         auto& pad = trackPads[(size_t) track];
-        pad = makeButton (juce::String (track + 1), noGroup);
+        pad = makePatternButton (juce::String (track + 1), noPatternGroup);
         pad->setColour (juce::TextButton::buttonColourId, juce::Colours::black);
         pad->addListener (this);
         pad->addMouseListener (this, true);
@@ -132,7 +131,7 @@ void TovinRhythmPatternSection::addControls()
     for (int m = 0; m < modeCount; ++m)
     {
         auto& button = modeButtons[(size_t) m];
-        button = makeButton (modeTexts[m], modeGroup);
+        button = makePatternButton (patternModeTexts[m], patternModeGroup);
         button->addListener (this);
         addAndMakeVisible (*button);
     }
@@ -184,7 +183,7 @@ void TovinRhythmPatternSection::buttonClicked (juce::Button* button)
         if (!on || std::exchange (suppressPatternClick, false))
             return;
         currentPattern = pattern;
-        getFrame().sendMidi (patternSource, controlChange (patternSelectCc, pattern));
+        getFrame().sendMidi (patternRowSource, patternControlChange (patternSelectCc, pattern));
         return;
     }
 
@@ -193,7 +192,7 @@ void TovinRhythmPatternSection::buttonClicked (juce::Button* button)
         if (button != modeButtons[(size_t) m].get())
             continue;
         if (m == inputMode)
-            getFrame().sendMidi (patternSource, controlChange (inputModeCc, on ? 127 : 0));
+            getFrame().sendMidi (patternRowSource, patternControlChange (inputModeCc, on ? 127 : 0));
         if (on)
             applyMode ((Mode) m);
         return;
@@ -208,7 +207,7 @@ void TovinRhythmPatternSection::buttonClicked (juce::Button* button)
         if (button == trackPads[(size_t) track].get() && mode == kitMode && on)
         {
             currentKit = track;
-            getFrame().sendMidi (patternSource, juce::MidiMessage::programChange (1, track));
+            getFrame().sendMidi (patternRowSource, juce::MidiMessage::programChange (1, track));
         }
     }
 
@@ -230,7 +229,7 @@ void TovinRhythmPatternSection::applyMode (Mode newMode)
     {
         auto& pad = *trackPads[(size_t) track];
         const auto t = (size_t) track;
-        pad.setRadioGroupId (newMode == kitMode ? kitGroup : noGroup, juce::dontSendNotification);
+        pad.setRadioGroupId (newMode == kitMode ? patternKitGroup : noPatternGroup, juce::dontSendNotification);
         pad.setClickingTogglesState (newMode == kitMode);
         pad.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
 
@@ -276,7 +275,7 @@ void TovinRhythmPatternSection::showSelection (bool visible)
 void TovinRhythmPatternSection::selectTrack (int track)
 {
     showSelection (false);
-    getFrame().sendMidi (patternSource, controlChange (selectTrackCc, track));
+    getFrame().sendMidi (patternRowSource, patternControlChange (selectTrackCc, track));
     selectedTrack = track;
     showSelection (true);
     trackNumberButton.setButtonText (juce::String (track + 1));
@@ -288,7 +287,7 @@ void TovinRhythmPatternSection::stepTrack (int step)
 {
     showSelection (false);
     selectedTrack = TovinRhythmArrows::stepped (selectedTrack, step);
-    getFrame().sendMidi (patternSource, controlChange (selectTrackCc, selectedTrack));
+    getFrame().sendMidi (patternRowSource, patternControlChange (selectTrackCc, selectedTrack));
     showSelection (true);
     trackNumberButton.setButtonText (juce::String (selectedTrack + 1));
     trackSelectButtons[(size_t) selectedTrack]->setToggleState (true, juce::dontSendNotification);
@@ -345,12 +344,12 @@ void TovinRhythmPatternSection::pressPad (int pad)
         case triggerMode:
         case inputMode:
             button.setToggleState (true, juce::dontSendNotification);
-            getFrame().sendMidi (patternSource, juce::MidiMessage::noteOn (1, firstNote + pad, padVelocity));
+            getFrame().sendMidi (patternRowSource, juce::MidiMessage::noteOn (1, firstNote + pad, padVelocity));
             break;
         case soloMode:
             soloFlags[t] = !soloFlags[t];
             updateRowColours();
-            getFrame().sendMidi (soloMuteSource, controlChange (soloMuteCc, soloMuteValue (pad)));
+            getFrame().sendMidi (soloMuteSource, patternControlChange (soloMuteCc, soloMuteValue (pad)));
             button.setToggleState (soloFlags[t], juce::dontSendNotification);
             button.setColour (juce::TextButton::textColourOffId,
                               muteFlags[t] ? juce::Colour (quietPadText) : juce::Colours::white);
@@ -358,7 +357,7 @@ void TovinRhythmPatternSection::pressPad (int pad)
         case muteMode:
             muteFlags[t] = !muteFlags[t];
             updateRowColours();
-            getFrame().sendMidi (soloMuteSource, controlChange (soloMuteCc, soloMuteValue (pad)));
+            getFrame().sendMidi (soloMuteSource, patternControlChange (soloMuteCc, soloMuteValue (pad)));
             button.setToggleState (muteFlags[t], juce::dontSendNotification);
             break;
         case fillMode:
@@ -378,14 +377,14 @@ void TovinRhythmPatternSection::releasePad (int pad)
     if (mode != triggerMode && mode != inputMode)
         return;
     trackPads[(size_t) pad]->setToggleState (false, juce::dontSendNotification);
-    getFrame().sendMidi (patternSource, juce::MidiMessage::noteOff (1, firstNote + pad, (juce::uint8) 0));
+    getFrame().sendMidi (patternRowSource, juce::MidiMessage::noteOff (1, firstNote + pad, (juce::uint8) 0));
 }
 
 void TovinRhythmPatternSection::savePattern (int slot)
 {
-    getFrame().sendMidi (patternSource, TovinRhythmSaveMessages::saveRequest (patternSaveType, slot));
+    getFrame().sendMidi (patternRowSource, TovinRhythmSaveMessages::saveRequest (patternSaveType, slot));
     juce::Logger::writeToLog ("Sending Pattern save request : " + juce::String (slot));
-    getFrame().sendMidi (patternSource, TovinRhythmSaveMessages::saveAnimation());
+    getFrame().sendMidi (patternRowSource, TovinRhythmSaveMessages::saveAnimation());
     suppressPatternClick = true;
 }
 
@@ -449,7 +448,7 @@ void TovinRhythmPatternSection::setUiVal (const juce::MidiMessage& message, int 
             if (mode == kitMode)
                 trackPads[(size_t) number]->setToggleState (true, juce::dontSendNotification);
         }
-        else if (number == noKit)
+        else if (number == patternNoKit)
         {
             for (auto& pad : trackPads)
                 pad->setToggleState (false, juce::dontSendNotification);
@@ -515,7 +514,7 @@ void TovinRhythmPatternSection::loadFill (int fill)
 {
     TovinRhythm::StepFlags steps {};
     library.getFill (fill, steps);
-    getFrame().sendPattern (fillSlot, steps);
+    getFrame().sendPattern (patternFillSlot, steps);
 
     for (int track = 0; track < trackCount; ++track)
         rows[(size_t) track]->setSteps (stepsOf (steps[(size_t) track]));

@@ -10,7 +10,6 @@
 namespace
 {
 constexpr int tabRadioGroup = 4;
-constexpr int kitDataType = 0x0D, kitNameType = 0x0E, kitStoreType = 0x12;
 
 struct TabLook
 {
@@ -26,14 +25,15 @@ const TabLook tabLooks[] = {
     { "SAMPLES", BinaryData::sample_png, BinaryData::sample_pngSize },
 };
 
-int edge (double units) { return (int) std::nearbyint ((float) units); }
+int presetPageEdge (double units) { return (int) std::nearbyint ((float) units); }
 
 bool isKitSysEx (const juce::MidiMessage& message)
 {
     if (message.getRawDataSize() <= 5)
         return false;
     const int type = message.getRawData()[5];
-    return type == kitDataType || type == kitNameType || type == kitStoreType;
+    return type == TovinRhythmMessages::kitDataType || type == TovinRhythmMessages::kitNameType ||
+           type == TovinRhythmMessages::kitStoreType;
 }
 } // namespace
 
@@ -122,7 +122,7 @@ void TovinRhythmPresetPageSection::resized()
 
     if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
     {
-        const int y0 = edge (2.0 * H / 26), y1 = edge (4.0 * H / 26), t = W / 3;
+        const int y0 = presetPageEdge (2.0 * H / 26), y1 = presetPageEdge (4.0 * H / 26), t = W / 3;
         title.setVisible (false);
         samples.setBounds (0, y0, t, y1 - y0);
         patterns.setBounds (t, y0, t, y1 - y0);
@@ -133,7 +133,8 @@ void TovinRhythmPresetPageSection::resized()
         return;
     }
 
-    const int m = edge (W / 11.0), y0 = edge (2.0 * H / 58), y1 = edge (9.0 * H / 58), t = (W - m) / 3;
+    const int m = presetPageEdge (W / 11.0), y0 = presetPageEdge (2.0 * H / 58), y1 = presetPageEdge (9.0 * H / 58),
+              t = (W - m) / 3;
     title.setVisible (true);
     title.setBounds (m, 0, W - m, y0);
     title.setFont (juce::Font (0.5f * (float) title.getHeight()));

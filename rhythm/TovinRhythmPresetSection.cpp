@@ -8,8 +8,8 @@
 
 namespace
 {
-constexpr int patternNameType = 0x0C, kitNameType = 0x0E, identityType = 0x01;
-constexpr int patternStoreType = 0x11, kitStoreType = 0x12;
+constexpr int patternNameType = 0x0C, identityType = 0x01;
+constexpr int patternStoreType = 0x11;
 constexpr int patternNameRequest = 0x0F, kitNameRequest = 0x10;
 constexpr int cueType = 0x06;
 constexpr int storing = 2, stored = 3;
@@ -144,7 +144,10 @@ juce::MidiMessage TovinRhythmPresetSection::slotSelection (int slot) const
                : juce::MidiMessage::programChange (1, slot & 0x7F);
 }
 
-int TovinRhythmPresetSection::storeType() const { return kind == Kind::patterns ? patternStoreType : kitStoreType; }
+int TovinRhythmPresetSection::storeType() const
+{
+    return kind == Kind::patterns ? patternStoreType : TovinRhythmMessages::kitStoreType;
+}
 
 //==============================================================================
 void TovinRhythmPresetSection::setUiVal (const juce::MidiMessage& message, int)
@@ -159,9 +162,9 @@ void TovinRhythmPresetSection::setUiVal (const juce::MidiMessage& message, int)
     {
         const auto* bytes = message.getRawData();
         const int type = bytes[5], first = bytes[6];
-        if (type == patternNameType || type == kitNameType)
+        if (type == patternNameType || type == TovinRhythmMessages::kitNameType)
             onNameReply (first, nameFrom (message));
-        else if (type == patternStoreType || type == kitStoreType)
+        else if (type == patternStoreType || type == TovinRhythmMessages::kitStoreType)
             onStoreReply (first, message.getRawDataSize() > 7 ? bytes[7] : -1);
         else if (type == identityType && first == 2)
             namesRequested = namesComplete = false;

@@ -6,7 +6,7 @@
 
 namespace
 {
-int edge (double units) { return (int) std::nearbyint ((float) units); }
+int presetLayoutEdge (double units) { return (int) std::nearbyint ((float) units); }
 
 void fit (juce::Label& label, float share) { label.setFont (juce::Font ((float) label.getHeight() * share)); }
 
@@ -31,8 +31,8 @@ void TovinRhythmPresetSection::resized()
 void TovinRhythmPresetSection::layOutLandscape()
 {
     const double w = getWidth(), h = getHeight();
-    const auto X = [w] (double k) { return edge (k * w / 11.0); };
-    const auto Y = [h] (double k) { return edge (k * h / 58.0); };
+    const auto X = [w] (double k) { return presetLayoutEdge (k * w / 11.0); };
+    const auto Y = [h] (double k) { return presetLayoutEdge (k * h / 58.0); };
     const auto place = [] (juce::Component& c, int left, int top, int right, int bottom)
     { c.setBounds (left, top, right - left, bottom - top); };
 
@@ -70,8 +70,8 @@ void TovinRhythmPresetSection::layOutLandscape()
 void TovinRhythmPresetSection::layOutSmall()
 {
     const double w = getWidth(), h = getHeight();
-    const auto R = [h] (double k) { return edge (k * h / 26.0); };
-    const auto C = [w] (double k) { return edge (k * w / 8.0); };
+    const auto R = [h] (double k) { return presetLayoutEdge (k * h / 26.0); };
+    const auto C = [w] (double k) { return presetLayoutEdge (k * w / 8.0); };
     const auto place = [] (juce::Component& c, int left, int top, int right, int bottom)
     { c.setBounds (left, top, right - left, bottom - top); };
     const int W = getWidth();
@@ -125,19 +125,20 @@ void TovinRhythmPresetSection::paint (juce::Graphics& g)
     juce::Rectangle<int> area, inner;
     if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
     {
-        const int top = edge (4 * h / 26.0);
+        const int top = presetLayoutEdge (4 * h / 26.0);
         area = { 0, top, getWidth(), getHeight() - top };
         inner = testPad.getBounds();
     }
     else if (getWidth() >= getHeight())
     {
-        const int x1 = edge (w / 11.0), x5 = edge (5 * w / 11.0), x7 = edge (7 * w / 11.0);
+        const int x1 = presetLayoutEdge (w / 11.0), x5 = presetLayoutEdge (5 * w / 11.0),
+                  x7 = presetLayoutEdge (7 * w / 11.0);
         area = { x1, 0, getWidth() - x1, getHeight() };
         inner = { x5, 0, x7 - x5, getHeight() };
     }
     else
     {
-        const int left = edge (3 * w / 8.0), right = edge (5 * w / 8.0);
+        const int left = presetLayoutEdge (3 * w / 8.0), right = presetLayoutEdge (5 * w / 8.0);
         area = getLocalBounds();
         inner = { left, 0, right - left, getHeight() };
     }

@@ -31,7 +31,7 @@ const juce::Colour black { 0xFF000000 }, white { 0xFFFFFFFF }, orange { 0xFFF47B
 /** The shortest text of up to six significant digits: 120, 121.5. */
 juce::String tempoText (double bpm) { return juce::String::formatted ("%g", bpm); }
 
-void styleCaption (juce::Label& label, const juce::String& text)
+void styleRhythmCaption (juce::Label& label, const juce::String& text)
 {
     label.setText (text, juce::dontSendNotification);
     label.setFont (8.0f);
@@ -54,8 +54,6 @@ void styleBoxedBar (juce::Slider& slider, double maximum, double value)
     slider.setColour (juce::Slider::textBoxTextColourId, juce::Colours::white);
 }
 
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
-
 void setFontHeight (juce::Label& label, double proportion) { label.setFont ((float) (label.getHeight() * proportion)); }
 } // namespace
 
@@ -63,18 +61,18 @@ TovinRhythmRhythmSection::TovinRhythmRhythmSection (TovinRhythmSection& owner)
     : TovinRhythmPage (owner)
     , clock (owner.getClock())
 {
-    styleCaption (tempoCaption, "TEMPO");
-    styleCaption (grooveCaption, "GRVE");
-    styleCaption (divisionCaption, "DIVISION");
-    styleCaption (swingCaption, "SWING");
-    styleCaption (volumeCaption, "VOLUME");
+    styleRhythmCaption (tempoCaption, "TEMPO");
+    styleRhythmCaption (grooveCaption, "GRVE");
+    styleRhythmCaption (divisionCaption, "DIVISION");
+    styleRhythmCaption (swingCaption, "SWING");
+    styleRhythmCaption (volumeCaption, "VOLUME");
     for (auto* caption : { &tempoCaption, &grooveCaption, &divisionCaption, &swingCaption, &volumeCaption })
         addAndMakeVisible (caption);
 
     for (int step = 0; step < TovinRhythmTempo::stepsPerBar; ++step)
     {
         auto* label = stepLabels.add (new juce::Label());
-        styleCaption (*label, juce::String (step + 1));
+        styleRhythmCaption (*label, juce::String (step + 1));
         addAndMakeVisible (label);
     }
 

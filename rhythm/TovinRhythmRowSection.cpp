@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr int patternSource = 2;
+constexpr int rowPatternSource = 2;
 constexpr int stepOnValue = 64;
 } // namespace
 
@@ -18,7 +18,7 @@ TovinRhythmRowSection::TovinRhythmRowSection (TovinRhythmSection& frameToUse, in
 
 void TovinRhythmRowSection::stepChanged (int step, bool on)
 {
-    frame.sendMidi (patternSource,
+    frame.sendMidi (rowPatternSource,
                     juce::MidiMessage::controllerEvent (1, firstStepCc + getTrack(), on ? step + stepOnValue : step));
 }
 

@@ -12,7 +12,7 @@ namespace
 using TovinRhythmMessages::clockSourceCc, TovinRhythmMessages::dynamicsCc, TovinRhythmMessages::metronomeCc;
 constexpr int channelType = 0x0A, touchpadType = 0x1E;
 constexpr int channelRadioGroup = 2;
-constexpr juce::uint32 groundColour = 0xff1a1a1a;
+constexpr juce::uint32 settingsGroundColour = 0xff1a1a1a;
 
 struct SettingLook
 {
@@ -34,9 +34,9 @@ const SettingLook settingLooks[] = {
 constexpr int syncValues[] = { 0, 42, 127 };
 int syncChoiceOf (int value) { return value < 42 ? 0 : (value < 84 ? 1 : 2); }
 
-int edge (double units) { return (int) std::nearbyint (units); }
+int settingsEdge (double units) { return (int) std::nearbyint (units); }
 
-void styleCaption (juce::Label& label, const juce::String& text)
+void styleSettingsCaption (juce::Label& label, const juce::String& text)
 {
     label.setText (text, juce::dontSendNotification);
     label.setJustificationType (juce::Justification::centred);
@@ -52,16 +52,16 @@ TovinRhythmSettingsSection::TovinRhythmSettingsSection (TovinRhythmSection& fram
     , discovery (deviceTree.getChildWithName (QVT_Tree_Ids::discovery))
     , firmware (deviceTree, FirmwarePanel::firstTovinStyle(), std::make_unique<juce::TextButton>(), *this)
 {
-    styleCaption (title, "SETTINGS");
+    styleSettingsCaption (title, "SETTINGS");
     addAndMakeVisible (title);
-    styleCaption (firmware.getCaption(), firmware.getCaption().getText());
+    styleSettingsCaption (firmware.getCaption(), firmware.getCaption().getText());
     addAndMakeVisible (firmware.getCaption());
     addAndMakeVisible (firmware.getVersionLabel());
-    styleCaption (updateCaption, "UPDATE");
+    styleSettingsCaption (updateCaption, "UPDATE");
     addAndMakeVisible (updateCaption);
     addAndMakeVisible (firmware.getUpdateButton());
 
-    styleCaption (channelCaption, "MIDI CHANNEL");
+    styleSettingsCaption (channelCaption, "MIDI CHANNEL");
     addAndMakeVisible (channelCaption);
     for (size_t i = 0; i < channelButtons.size(); ++i)
     {
@@ -77,7 +77,7 @@ TovinRhythmSettingsSection::TovinRhythmSettingsSection (TovinRhythmSection& fram
     {
         const auto& look = settingLooks[s];
         auto& row = rows[s];
-        styleCaption (row.caption, look.caption);
+        styleSettingsCaption (row.caption, look.caption);
         addAndMakeVisible (row.caption);
         for (const auto* text : look.buttons)
         {
@@ -215,7 +215,7 @@ void TovinRhythmSettingsSection::setUiVal (const juce::MidiMessage& message, int
         show (Setting::touchpad, value == 0 ? 0 : 1);
 }
 
-void TovinRhythmSettingsSection::paint (juce::Graphics& g) { g.fillAll (juce::Colour (groundColour)); }
+void TovinRhythmSettingsSection::paint (juce::Graphics& g) { g.fillAll (juce::Colour (settingsGroundColour)); }
 
 void TovinRhythmSettingsSection::resized()
 {
@@ -237,10 +237,10 @@ void TovinRhythmSettingsSection::layOutSmall()
 {
     const double row = getHeight() / 26.0;
     const int width = getWidth();
-    const auto rowEdge = [row] (int k) { return edge (k * row); };
+    const auto rowEdge = [row] (int k) { return settingsEdge (k * row); };
     const auto place = [&] (juce::Component& c, int left, int right, int top, int bottom)
     { c.setBounds (left, rowEdge (top), right - left, rowEdge (bottom) - rowEdge (top)); };
-    const int half = edge (width / 2.0);
+    const int half = settingsEdge (width / 2.0);
 
     place (title, 0, width, 2, 3);
     place (firmware.getCaption(), 0, half, 3, 4);
@@ -251,11 +251,11 @@ void TovinRhythmSettingsSection::layOutSmall()
     for (int i = 0; i < channelCount; ++i)
     {
         const int column = i % 8, top = i < 8 ? 8 : 10;
-        place (channelButtons[(size_t) i], edge (column * width / 8.0), edge ((column + 1) * width / 8.0), top,
-               top + 2);
+        place (channelButtons[(size_t) i], settingsEdge (column * width / 8.0),
+               settingsEdge ((column + 1) * width / 8.0), top, top + 2);
     }
 
-    const int thirds[] = { 0, edge (width / 3.0), edge (2 * width / 3.0), width };
+    const int thirds[] = { 0, settingsEdge (width / 3.0), settingsEdge (2 * width / 3.0), width };
     const int halves[] = { 0, half, width };
     const int captionRows[] = { 12, 15, 18, 21 };
     // The small layout stacks sync, dynamics, metronome and touchpad.
@@ -273,16 +273,16 @@ void TovinRhythmSettingsSection::layOutSmall()
 void TovinRhythmSettingsSection::layOutNormal()
 {
     const double row = getHeight() / 54.0;
-    const int margin = edge (getWidth() / 11.0);
+    const int margin = settingsEdge (getWidth() / 11.0);
     const int contentWidth = getWidth() - margin;
-    const auto rowEdge = [row] (int k) { return edge (k * row); };
+    const auto rowEdge = [row] (int k) { return settingsEdge (k * row); };
     const auto place = [&] (juce::Component& c, int left, int right, int top, int bottom)
     { c.setBounds (left, rowEdge (top), right - left, rowEdge (bottom) - rowEdge (top)); };
     /** `count` equal columns from `left` over `width`, rounded down, the last taking the rest. */
     const auto columnEdge = [] (int left, int width, int count, int i)
     { return i == count ? left + width : left + i * (width / count); };
 
-    const int split = margin + edge (4 * getWidth() / 11.0);
+    const int split = margin + settingsEdge (4 * getWidth() / 11.0);
     place (title, margin, getWidth(), 0, 2);
     place (firmware.getCaption(), margin, split, 2, 4);
     place (updateCaption, split, getWidth(), 2, 4);

@@ -8,7 +8,7 @@
 namespace
 {
 constexpr int stepSeqMode = 1;
-constexpr int smallWindow = 8, largeWindow = 16;
+constexpr int laneSmallWindow = 8, laneLargeWindow = 16;
 } // namespace
 
 AnimationLaneComponent::AnimationLaneComponent (int modelId, int lane)
@@ -48,7 +48,7 @@ void AnimationLaneComponent::setSequencerMode (int newMode)
     if (mode == 0)
         display->setVisibleSteps (0, display->getSequenceLength());
     else if (mode == stepSeqMode)
-        display->setVisibleSteps (0, isSequencerOnSmallScreen() ? smallWindow : largeWindow);
+        display->setVisibleSteps (0, isSequencerOnSmallScreen() ? laneSmallWindow : laneLargeWindow);
 
     clearShownValues();
 }

@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr double maxValue = 127.0;
+constexpr double laneDisplayMaxValue = 127.0;
 const juce::Colour labelBackground { 0xff272727 };
 const juce::Colour labelOutline { 0xff4b5966 };
 } // namespace
@@ -170,7 +170,7 @@ juce::Point<float> AnimationLaneDisplay::drawAt (const juce::MouseEvent& event)
     if (bar == nullptr)
         return clamped;
 
-    bar->setValue ((int) ((height - position.y) / height * maxValue), nullptr);
+    bar->setValue ((int) ((height - position.y) / height * laneDisplayMaxValue), nullptr);
     valueLabel.setText (juce::String (bar->getValue()), juce::dontSendNotification);
 
     if (lastDrawnBar != nullptr)

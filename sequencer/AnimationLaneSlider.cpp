@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr int maxValue = 127;
+constexpr int laneSliderMaxValue = 127;
 constexpr float valueLineThickness = 2.0f;
 constexpr float outsideLengthTint = 0.5f;
 } // namespace
@@ -16,7 +16,7 @@ AnimationLaneSlider::AnimationLaneSlider (int stepIndex)
 
 void AnimationLaneSlider::setValue (int newValue, Listener* excluded)
 {
-    newValue = juce::jlimit (0, maxValue, newValue);
+    newValue = juce::jlimit (0, laneSliderMaxValue, newValue);
 
     if (newValue == value)
         return;
@@ -33,7 +33,7 @@ void AnimationLaneSlider::setValue (int newValue, Listener* excluded)
 juce::Point<float> AnimationLaneSlider::valuePoint() const
 {
     const auto h = (double) getHeight();
-    return { (float) (getWidth() * 0.5), (float) (h - value / (double) maxValue * h) };
+    return { (float) (getWidth() * 0.5), (float) (h - value / (double) laneSliderMaxValue * h) };
 }
 
 void AnimationLaneSlider::setPreviousPoint (juce::Point<float> point)
@@ -97,7 +97,7 @@ void AnimationLaneSlider::paint (juce::Graphics& g)
     g.setColour (colour (SequencerColours::background));
     g.fillRect (inner);
 
-    const auto barHeight = juce::jmin (h, (float) value / (float) maxValue * h);
+    const auto barHeight = juce::jmin (h, (float) value / (float) laneSliderMaxValue * h);
     const auto thickness = juce::jmin (1.5f, 0.1f * w);
     g.setColour (colour (SequencerColours::barCentreLine));
     g.fillRect (juce::Rectangle<float> (inner.getCentreX() - thickness / 2.0f, h - barHeight, thickness, barHeight));

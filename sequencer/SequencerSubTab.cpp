@@ -8,7 +8,7 @@ using namespace SequenceMessages;
 
 namespace
 {
-constexpr int smallWindow = 8, largeWindow = 16;
+constexpr int subTabSmallWindow = 8, subTabLargeWindow = 16;
 constexpr int realtimeLengthValue = 32, stepSeqStepLength = 2;
 constexpr int pressedValue = 127;
 constexpr int clearNoteLane = 0x10;
@@ -363,7 +363,7 @@ void SequencerSubTab::layoutModeChanged (bool smallLayout)
     selectionBar->setVisible (!smallLayout);
 
     for (auto* lane : lanes)
-        lane->setVisibleSteps (0, smallLayout ? smallWindow : largeWindow);
+        lane->setVisibleSteps (0, smallLayout ? subTabSmallWindow : subTabLargeWindow);
 
     resized();
 }

@@ -5,7 +5,7 @@ namespace
 constexpr int initialValue = 60;
 
 /** A family look's program colour n, or a plain stand-in under a look that has none. */
-juce::Colour programColour (const juce::Component& graph, int id, juce::Colour fallback)
+juce::Colour seqProgramColour (const juce::Component& graph, int id, juce::Colour fallback)
 {
     const auto& look = graph.getLookAndFeel();
     return look.isColourSpecified (id) ? look.findColour (id) : fallback;
@@ -158,9 +158,9 @@ void VeltoSeqParamGraph::rebuildPaths()
 
 void VeltoSeqParamGraph::paint (juce::Graphics& g)
 {
-    const auto outline = programColour (*this, 9, juce::Colour (0xff3a3a3a));
-    g.fillAll (programColour (*this, 1, juce::Colour (0xff1e1e1e)));
-    g.setColour (programColour (*this, 2, juce::Colour (0xff1b8ccc)).withAlpha ((juce::uint8) 0xff));
+    const auto outline = seqProgramColour (*this, 9, juce::Colour (0xff3a3a3a));
+    g.fillAll (seqProgramColour (*this, 1, juce::Colour (0xff1e1e1e)));
+    g.setColour (seqProgramColour (*this, 2, juce::Colour (0xff1b8ccc)).withAlpha ((juce::uint8) 0xff));
     g.fillPath (bars);
 
     for (int step = 0; step < stepRectangles.size(); ++step)

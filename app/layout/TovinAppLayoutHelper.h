@@ -79,3 +79,6 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinAppLayoutHelper)
 };
+
+/** Whether the editors show their small layout (creates the helper on first use). */
+inline bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }

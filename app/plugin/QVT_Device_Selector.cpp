@@ -6,7 +6,7 @@ namespace
 {
 constexpr int disconnectItemId = -1;
 
-bool isTrue (const juce::ValueTree& tree, const juce::Identifier& property)
+bool selectorFlagIsTrue (const juce::ValueTree& tree, const juce::Identifier& property)
 {
     return tree[property].toString() == "True";
 }
@@ -37,16 +37,16 @@ void QVT_Device_Selector::resized() { box.setBounds (getLocalBounds()); }
 //==============================================================================
 QVT_Device_Selector::Status QVT_Device_Selector::stubStatus (const juce::ValueTree& stub) const
 {
-    if (!isTrue (stub, QVT_Tree_Ids::listed))
+    if (!selectorFlagIsTrue (stub, QVT_Tree_Ids::listed))
         return disconnected;
 
-    if (isTrue (stub, QVT_Tree_Ids::loading))
+    if (selectorFlagIsTrue (stub, QVT_Tree_Ids::loading))
         return loading;
 
     if (stub == selectedStub)
         return hasDevice (stub) ? connected : unavailable;
 
-    return isTrue (stub, QVT_Tree_Ids::available) ? available : unavailable;
+    return selectorFlagIsTrue (stub, QVT_Tree_Ids::available) ? available : unavailable;
 }
 
 juce::String QVT_Device_Selector::itemText (const juce::ValueTree& stub) const
@@ -129,7 +129,7 @@ void QVT_Device_Selector::findSelectedStub()
 {
     for (const auto& stub : stubs)
     {
-        if (isTrue (stub, QVT_Tree_Ids::selected))
+        if (selectorFlagIsTrue (stub, QVT_Tree_Ids::selected))
         {
             selectedStub = stub;
             return;
@@ -149,7 +149,7 @@ void QVT_Device_Selector::rebuild()
 
     if (selectedStub.isValid())
     {
-        if (!isTrue (selectedStub, QVT_Tree_Ids::selected))
+        if (!selectorFlagIsTrue (selectedStub, QVT_Tree_Ids::selected))
         {
             selectedStub = {};
             box.setSelectedId (0, juce::sendNotificationAsync);
@@ -163,7 +163,7 @@ void QVT_Device_Selector::rebuild()
     }
 
     for (const auto& stub : stubs)
-        if (stub != selectedStub && isTrue (stub, QVT_Tree_Ids::listed))
+        if (stub != selectedStub && selectorFlagIsTrue (stub, QVT_Tree_Ids::listed))
             box.getRootMenu()->addItem (createItem (stub));
 }
 
@@ -173,7 +173,7 @@ void QVT_Device_Selector::valueTreePropertyChanged (juce::ValueTree& tree, const
     if (!tree.hasType (QVT_Tree_Ids::stub))
         return;
 
-    if (property == QVT_Tree_Ids::listed && isTrue (tree, QVT_Tree_Ids::listed))
+    if (property == QVT_Tree_Ids::listed && selectorFlagIsTrue (tree, QVT_Tree_Ids::listed))
         addStub (tree, true);
 
     if (property == QVT_Tree_Ids::selected || property == QVT_Tree_Ids::available || property == QVT_Tree_Ids::listed ||

@@ -6,7 +6,7 @@
 
 namespace
 {
-bool isTrue (const juce::ValueTree& tree, const juce::Identifier& property)
+bool managerFlagIsTrue (const juce::ValueTree& tree, const juce::Identifier& property)
 {
     return tree[property].toString() == "True";
 }
@@ -54,7 +54,7 @@ void QVT_Velto_Device_Plugin_Manager::devicesAdded (const juce::Array<QVT_Midi_D
         {
             markStubListed (stub);
 
-            if (isTrue (stub, QVT_Tree_Ids::loading))
+            if (managerFlagIsTrue (stub, QVT_Tree_Ids::loading))
             {
                 stub.setPropertyExcludingListener (this, QVT_Tree_Ids::loading, "False", nullptr);
                 selectStub (stub);
@@ -86,9 +86,9 @@ void QVT_Velto_Device_Plugin_Manager::afterPropertyChanged (juce::ValueTree& tre
     if (!tree.hasType (QVT_Tree_Ids::stub) || (property != QVT_Tree_Ids::listed && property != QVT_Tree_Ids::selected))
         return;
 
-    if (isTrue (tree, QVT_Tree_Ids::listed) && isTrue (tree, QVT_Tree_Ids::selected))
+    if (managerFlagIsTrue (tree, QVT_Tree_Ids::listed) && managerFlagIsTrue (tree, QVT_Tree_Ids::selected))
     {
-        if (isTrue (tree, QVT_Tree_Ids::loading) && handOverToReportedStub (tree))
+        if (managerFlagIsTrue (tree, QVT_Tree_Ids::loading) && handOverToReportedStub (tree))
             return;
 
         selectStub (tree);
@@ -107,7 +107,7 @@ void QVT_Velto_Device_Plugin_Manager::selectStub (juce::ValueTree stub)
 
     selectedStub = stub;
 
-    if (!isTrue (stub, QVT_Tree_Ids::available))
+    if (!managerFlagIsTrue (stub, QVT_Tree_Ids::available))
         return;
 
     // The catalogue knows the instrument by the key its port name contains.
@@ -147,8 +147,8 @@ bool QVT_Velto_Device_Plugin_Manager::handOverToReportedStub (juce::ValueTree re
 
     for (auto reported : stubs)
     {
-        if (reported == restoredStub || !isTrue (reported, QVT_Tree_Ids::listed) || waitsForPorts (reported) ||
-            catalogue.matchKey (reported[QVT_Tree_Ids::name].toString()) != model)
+        if (reported == restoredStub || !managerFlagIsTrue (reported, QVT_Tree_Ids::listed) ||
+            waitsForPorts (reported) || catalogue.matchKey (reported[QVT_Tree_Ids::name].toString()) != model)
             continue;
 
         stubs.removeChild (restoredStub, nullptr);

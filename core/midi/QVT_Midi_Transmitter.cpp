@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr int stopTimeoutMs = 5000;
+constexpr int transmitterStopTimeoutMs = 5000;
 constexpr int idleWaitMs = 1000;
 constexpr double throttleSlackMs = 2.0;
 } // namespace
@@ -35,7 +35,7 @@ void QVT_Midi_Transmitter::setMillisecondSendThrottle (int milliseconds)
     millisecondSendThrottle.store (juce::jmax (0, milliseconds));
 }
 
-void QVT_Midi_Transmitter::stop() { stopThread (stopTimeoutMs); }
+void QVT_Midi_Transmitter::stop() { stopThread (transmitterStopTimeoutMs); }
 
 void QVT_Midi_Transmitter::requestStop()
 {

@@ -35,6 +35,10 @@ struct Nrpn
     bool operator!= (const Nrpn& other) const { return !(*this == other); }
 };
 
+/** The status byte of a control change on channel 1, as the state objects hand patch values to the
+    editor (the frame sets the instrument's channel when it sends). */
+inline constexpr int controlChangeOnChannelOne = 0xB0;
+
 /** True for CC 99, 98, 38 and 6: the controllers a receiver assembles into an NRPN. */
 bool isNrpnController (int controller);
 

@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr int gridColumns = 8, gridRows = 10;
+constexpr int padGridColumns = 8, padGridRows = 10;
 }
 
 FiveSXYPad::FiveSXYPad (FamilyLookAndFeelBase& look)
@@ -58,7 +58,7 @@ void FiveSXYPad::valueTreePropertyChanged (juce::ValueTree& changed, const juce:
 
 void FiveSXYPad::resized()
 {
-    ProportionalGrid grid (gridColumns, gridRows);
+    ProportionalGrid grid (padGridColumns, padGridRows);
     grid.addComponent (pad, 1.0f, 2.0f, 6.0f, 6.0f);
     auto bounds = getLocalBounds();
     grid.performLayout (bounds);
@@ -67,7 +67,7 @@ void FiveSXYPad::resized()
 void FiveSXYPad::paint (juce::Graphics& g)
 {
     juce::Rectangle<int> captionBox, unused;
-    ProportionalGrid grid (gridColumns, gridRows);
+    ProportionalGrid grid (padGridColumns, padGridRows);
     grid.addRectangle (captionBox, 0.0f, 0.0f, 2.0f, 2.0f);
     grid.addRectangle (unused, 0.0f, 0.0f, 2.0f, 2.0f);
     auto bounds = getLocalBounds();

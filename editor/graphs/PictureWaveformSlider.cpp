@@ -8,7 +8,7 @@
 namespace
 {
 /** The embedded picture of that name; an invalid image when there is none. */
-juce::Image embeddedPicture (const juce::String& name)
+juce::Image embeddedWavePicture (const juce::String& name)
 {
     int size = 0;
     const auto* data = BinaryData::getNamedResource (name.toRawUTF8(), size);
@@ -53,7 +53,7 @@ void PictureWaveformSlider::paint (juce::Graphics& g)
     g.drawLine (cx - r, cy, cx + r, cy, 1.0f);
     g.drawLine (cx, cy - r, cx, cy + r, 1.0f);
 
-    if (const auto picture = embeddedPicture (pictureName()); picture.isValid())
+    if (const auto picture = embeddedWavePicture (pictureName()); picture.isValid())
     {
         g.setColour (colours.valueText);
         g.drawImageWithin (picture, (int) (cx - r), (int) (cy - r), (int) (2.0f * r), (int) (2.0f * r), placement,

@@ -10,10 +10,10 @@
 namespace
 {
 /** The source code each owner's frame gets with the graph's sends. */
-constexpr int sourceOf[] = { 4, 1, 8, 8 };
+constexpr int filterSourceOf[] = { 4, 1, 8, 8 };
 
 constexpr float areaMargin = 20.0f;
-constexpr float handleReach = 16.0f;
+constexpr float filterHandleReach = 16.0f;
 } // namespace
 
 TovinFilterGraph::TovinFilterGraph (OwnerKind kind, EditorFrame* frameToUse, TovinRhythmChannelSection* page)
@@ -56,7 +56,7 @@ void TovinFilterGraph::sendParameter (Parameter parameter, int value)
     }
 
     const auto controller = parameter == Parameter::cutoff ? 34 : 35;
-    frame->sendMidi (sourceOf[ownerKind], juce::MidiMessage::controllerEvent (1, controller, value & 0x7f));
+    frame->sendMidi (filterSourceOf[ownerKind], juce::MidiMessage::controllerEvent (1, controller, value & 0x7f));
 }
 
 double TovinFilterGraph::cutoffProportionAt (int x) const { return x / graphArea.getWidth(); }
@@ -157,8 +157,8 @@ void TovinFilterGraph::mouseMove (const juce::MouseEvent& e)
     const auto handleX = cutoffKnob ? (float) cutoffKnob->getValue() / 127.0f * graphArea.getWidth() : 0.0f;
     const auto handleY =
         resonanceKnob ? (0.5f - (float) resonanceKnob->getValue() / 254.0f) * graphArea.getHeight() + areaMargin : 0.0f;
-    const auto near = std::abs ((float) e.getPosition().x - handleX) < handleReach &&
-                      std::abs ((float) e.getPosition().y - handleY) < handleReach;
+    const auto near = std::abs ((float) e.getPosition().x - handleX) < filterHandleReach &&
+                      std::abs ((float) e.getPosition().y - handleY) < filterHandleReach;
     if (near != hover)
     {
         hover = near;

@@ -5,7 +5,7 @@
 namespace
 {
 constexpr int margin = 20;
-constexpr float handleReach = 16.0f;
+constexpr float padHandleReach = 16.0f;
 } // namespace
 
 TovinXYPad::TovinXYPad()
@@ -38,8 +38,8 @@ void TovinXYPad::resized()
 
 void TovinXYPad::mouseMove (const juce::MouseEvent& e)
 {
-    const auto near = std::abs ((float) e.getPosition().x - getPointX()) < handleReach &&
-                      std::abs ((float) e.getPosition().y - getPointY()) < handleReach;
+    const auto near = std::abs ((float) e.getPosition().x - getPointX()) < padHandleReach &&
+                      std::abs ((float) e.getPosition().y - getPointY()) < padHandleReach;
     if (near != hover)
     {
         hover = near;

@@ -8,9 +8,9 @@ namespace
 using namespace juce;
 using namespace AppColourIds;
 
-constexpr uint32 orange = TovinRhythmLookAndFeel::orange, panel = TovinRhythmLookAndFeel::panel,
-                 panelOver = TovinRhythmLookAndFeel::panelOver, frame = TovinRhythmLookAndFeel::frame,
-                 white = 0xffffffff, black = 0xff000000;
+constexpr uint32 rhythmOrange = TovinRhythmLookAndFeel::orange, rhythmPanel = TovinRhythmLookAndFeel::panel,
+                 rhythmPanelOver = TovinRhythmLookAndFeel::panelOver, rhythmFrame = TovinRhythmLookAndFeel::frame,
+                 rhythmWhite = 0xffffffff, rhythmBlack = 0xff000000;
 
 constexpr TovinFlatStyle rhythmStyle { 15.0f, 1.7f, 0.2f, 0.25f, true };
 
@@ -18,69 +18,69 @@ void applyRhythmColours (LookAndFeel& laf)
 {
     applyColourTable (laf, {
                                { TreeView::selectedItemBackgroundColourId, 0xfff0f0f0 },
-                               { TextButton::buttonColourId, panel },
-                               { TextButton::buttonOnColourId, orange },
-                               { TextButton::textColourOffId, white },
-                               { TextButton::textColourOnId, white },
-                               { ComboBox::buttonColourId, panel },
-                               { TextEditor::outlineColourId, frame },
+                               { TextButton::buttonColourId, rhythmPanel },
+                               { TextButton::buttonOnColourId, rhythmOrange },
+                               { TextButton::textColourOffId, rhythmWhite },
+                               { TextButton::textColourOnId, rhythmWhite },
+                               { ComboBox::buttonColourId, rhythmPanel },
+                               { TextEditor::outlineColourId, rhythmFrame },
                                { TabbedButtonBar::tabOutlineColourId, 0x66000000 },
                                { TabbedComponent::outlineColourId, 0x66000000 },
-                               { Slider::backgroundColourId, panel },
+                               { Slider::backgroundColourId, rhythmPanel },
                                { Slider::trackColourId, 0x30f47b20 },
-                               { Slider::thumbColourId, white },
-                               { Slider::rotarySliderOutlineColourId, frame },
-                               { Slider::rotarySliderFillColourId, orange },
+                               { Slider::thumbColourId, rhythmWhite },
+                               { Slider::rotarySliderOutlineColourId, rhythmFrame },
+                               { Slider::rotarySliderFillColourId, rhythmOrange },
                                { Slider::textBoxOutlineColourId, 0x00000000 },
-                               { Slider::textBoxTextColourId, black },
-                               { Slider::textBoxBackgroundColourId, black },
-                               { Slider::textBoxHighlightColourId, frame },
+                               { Slider::textBoxTextColourId, rhythmBlack },
+                               { Slider::textBoxBackgroundColourId, rhythmBlack },
+                               { Slider::textBoxHighlightColourId, rhythmFrame },
                                { BubbleComponent::backgroundColourId, 0xeeeeeedd },
-                               { ScrollBar::thumbColourId, panel },
-                               { PopupMenu::backgroundColourId, panel },
-                               { PopupMenu::textColourId, white },
-                               { PopupMenu::headerTextColourId, white },
-                               { PopupMenu::highlightedTextColourId, white },
-                               { PopupMenu::highlightedBackgroundColourId, panelOver },
-                               { ComboBox::outlineColourId, frame },
-                               { ComboBox::backgroundColourId, panel },
-                               { ComboBox::textColourId, white },
-                               { ComboBox::arrowColourId, white },
-                               { DirectoryContentsDisplayComponent::highlightColourId, orange },
-                               { DirectoryContentsDisplayComponent::textColourId, white },
-                               { ListBox::backgroundColourId, black },
-                               { ListBox::outlineColourId, frame },
-                               { ListBox::textColourId, white },
-                               { Label::backgroundColourId, black },
-                               { Label::textColourId, white },
-                               { Label::textWhenEditingColourId, white },
-                               { Label::backgroundWhenEditingColourId, panel },
-                               { Label::outlineColourId, frame },
-                               { Label::outlineWhenEditingColourId, frame },
-                               { TextEditor::highlightColourId, frame },
+                               { ScrollBar::thumbColourId, rhythmPanel },
+                               { PopupMenu::backgroundColourId, rhythmPanel },
+                               { PopupMenu::textColourId, rhythmWhite },
+                               { PopupMenu::headerTextColourId, rhythmWhite },
+                               { PopupMenu::highlightedTextColourId, rhythmWhite },
+                               { PopupMenu::highlightedBackgroundColourId, rhythmPanelOver },
+                               { ComboBox::outlineColourId, rhythmFrame },
+                               { ComboBox::backgroundColourId, rhythmPanel },
+                               { ComboBox::textColourId, rhythmWhite },
+                               { ComboBox::arrowColourId, rhythmWhite },
+                               { DirectoryContentsDisplayComponent::highlightColourId, rhythmOrange },
+                               { DirectoryContentsDisplayComponent::textColourId, rhythmWhite },
+                               { ListBox::backgroundColourId, rhythmBlack },
+                               { ListBox::outlineColourId, rhythmFrame },
+                               { ListBox::textColourId, rhythmWhite },
+                               { Label::backgroundColourId, rhythmBlack },
+                               { Label::textColourId, rhythmWhite },
+                               { Label::textWhenEditingColourId, rhythmWhite },
+                               { Label::backgroundWhenEditingColourId, rhythmPanel },
+                               { Label::outlineColourId, rhythmFrame },
+                               { Label::outlineWhenEditingColourId, rhythmFrame },
+                               { TextEditor::highlightColourId, rhythmFrame },
                                { TextEditor::highlightedTextColourId, 0xfff0f0f0 },
-                               { TextEditor::backgroundColourId, black },
-                               { TextEditor::textColourId, white },
-                               { buttonOffColourId, panel },
-                               { buttonOffOverColourId, panelOver },
-                               { buttonOnColourId, orange },
-                               { buttonOnOverColourId, orange },
-                               { buttonOffInkColourId, white },
-                               { buttonOffOverInkColourId, white },
-                               { buttonOnInkColourId, white },
-                               { buttonOnOverInkColourId, white },
-                               { frameLineColourId, frame },
-                               { boxColourId, panel },
-                               { boxOverColourId, panelOver },
-                               { boxActiveColourId, orange },
-                               { boxTextColourId, white },
-                               { boxOverTextColourId, white },
-                               { boxActiveTextColourId, white },
-                               { boxNameTextColourId, white },
-                               { editorBackgroundColourId, white },
+                               { TextEditor::backgroundColourId, rhythmBlack },
+                               { TextEditor::textColourId, rhythmWhite },
+                               { buttonOffColourId, rhythmPanel },
+                               { buttonOffOverColourId, rhythmPanelOver },
+                               { buttonOnColourId, rhythmOrange },
+                               { buttonOnOverColourId, rhythmOrange },
+                               { buttonOffInkColourId, rhythmWhite },
+                               { buttonOffOverInkColourId, rhythmWhite },
+                               { buttonOnInkColourId, rhythmWhite },
+                               { buttonOnOverInkColourId, rhythmWhite },
+                               { frameLineColourId, rhythmFrame },
+                               { boxColourId, rhythmPanel },
+                               { boxOverColourId, rhythmPanelOver },
+                               { boxActiveColourId, rhythmOrange },
+                               { boxTextColourId, rhythmWhite },
+                               { boxOverTextColourId, rhythmWhite },
+                               { boxActiveTextColourId, rhythmWhite },
+                               { boxNameTextColourId, rhythmWhite },
+                               { editorBackgroundColourId, rhythmWhite },
                                { ScrollBar::backgroundColourId, 0x00000000 },
-                               { ScrollBar::trackColourId, panel },
-                               { AlertWindow::backgroundColourId, black },
+                               { ScrollBar::trackColourId, rhythmPanel },
+                               { AlertWindow::backgroundColourId, rhythmBlack },
                            });
 }
 } // namespace
@@ -95,14 +95,14 @@ juce::Colour TovinRhythmLookAndFeel::buttonFillColour (const juce::Button& butto
                                                        bool isHighlighted, bool isDown) const
 {
     // Transparent and orange buttons are drawn as given, like any toggled-on button.
-    if (button.getToggleState() || given == juce::Colour (0x00000000) || given == juce::Colour (orange))
+    if (button.getToggleState() || given == juce::Colour (0x00000000) || given == juce::Colour (rhythmOrange))
         return given;
 
-    const auto isPanel = given == juce::Colour (panel);
+    const auto isPanel = given == juce::Colour (rhythmPanel);
     if (isDown)
-        return juce::Colour (isPanel ? black : panelOver);
+        return juce::Colour (isPanel ? rhythmBlack : rhythmPanelOver);
     if (isHighlighted)
-        return juce::Colour (isPanel ? panelOver : panel);
+        return juce::Colour (isPanel ? rhythmPanelOver : rhythmPanel);
     return given;
 }
 

@@ -10,8 +10,8 @@ namespace
 using namespace juce;
 using namespace AppColourIds;
 
-constexpr uint32 panel = 0xff373737, panelOver = 0xff2a2a2a, panelDown = 0xff1a1a1a, frame = 0xff474747,
-                 white = 0xffffffff, black = 0xff000000;
+constexpr uint32 synth2Panel = 0xff373737, synth2PanelOver = 0xff2a2a2a, synth2PanelDown = 0xff1a1a1a,
+                 synth2Frame = 0xff474747, synth2White = 0xffffffff, synth2Black = 0xff000000;
 
 void applyAccentColours (LookAndFeel& laf, uint32 accent)
 {
@@ -19,71 +19,71 @@ void applyAccentColours (LookAndFeel& laf, uint32 accent)
 
     applyColourTable (laf, {
                                { TreeView::selectedItemBackgroundColourId, 0xfff0f0f0 },
-                               { TextButton::buttonColourId, panel },
+                               { TextButton::buttonColourId, synth2Panel },
                                { TextButton::buttonOnColourId, accent },
-                               { TextButton::textColourOffId, white },
-                               { TextButton::textColourOnId, white },
-                               { ComboBox::buttonColourId, panel },
-                               { TextEditor::outlineColourId, frame },
+                               { TextButton::textColourOffId, synth2White },
+                               { TextButton::textColourOnId, synth2White },
+                               { ComboBox::buttonColourId, synth2Panel },
+                               { TextEditor::outlineColourId, synth2Frame },
                                { TabbedButtonBar::tabOutlineColourId, 0x66000000 },
                                { TabbedComponent::outlineColourId, 0x66000000 },
-                               { Slider::backgroundColourId, panel },
+                               { Slider::backgroundColourId, synth2Panel },
                                { Slider::trackColourId, translucentAccent },
-                               { Slider::thumbColourId, white },
+                               { Slider::thumbColourId, synth2White },
                                { Slider::rotarySliderOutlineColourId, 0xff666666 },
                                { Slider::rotarySliderFillColourId, accent },
-                               { Slider::textBoxOutlineColourId, frame },
-                               { Slider::textBoxTextColourId, black },
-                               { Slider::textBoxBackgroundColourId, black },
+                               { Slider::textBoxOutlineColourId, synth2Frame },
+                               { Slider::textBoxTextColourId, synth2Black },
+                               { Slider::textBoxBackgroundColourId, synth2Black },
                                { Slider::textBoxHighlightColourId, 0xff404040 },
                                { BubbleComponent::backgroundColourId, 0xeeeeeedd },
-                               { PopupMenu::backgroundColourId, panel },
-                               { PopupMenu::textColourId, white },
-                               { PopupMenu::headerTextColourId, white },
-                               { PopupMenu::highlightedTextColourId, white },
-                               { PopupMenu::highlightedBackgroundColourId, panelOver },
-                               { ComboBox::outlineColourId, frame },
-                               { ComboBox::backgroundColourId, panel },
-                               { ComboBox::textColourId, white },
-                               { ComboBox::arrowColourId, white },
+                               { PopupMenu::backgroundColourId, synth2Panel },
+                               { PopupMenu::textColourId, synth2White },
+                               { PopupMenu::headerTextColourId, synth2White },
+                               { PopupMenu::highlightedTextColourId, synth2White },
+                               { PopupMenu::highlightedBackgroundColourId, synth2PanelOver },
+                               { ComboBox::outlineColourId, synth2Frame },
+                               { ComboBox::backgroundColourId, synth2Panel },
+                               { ComboBox::textColourId, synth2White },
+                               { ComboBox::arrowColourId, synth2White },
                                { DirectoryContentsDisplayComponent::highlightColourId, accent },
-                               { DirectoryContentsDisplayComponent::textColourId, white },
-                               { ListBox::backgroundColourId, black },
-                               { ListBox::outlineColourId, frame },
-                               { ListBox::textColourId, white },
-                               { Label::backgroundColourId, panel },
-                               { Label::textColourId, white },
-                               { Label::textWhenEditingColourId, white },
+                               { DirectoryContentsDisplayComponent::textColourId, synth2White },
+                               { ListBox::backgroundColourId, synth2Black },
+                               { ListBox::outlineColourId, synth2Frame },
+                               { ListBox::textColourId, synth2White },
+                               { Label::backgroundColourId, synth2Panel },
+                               { Label::textColourId, synth2White },
+                               { Label::textWhenEditingColourId, synth2White },
                                { Label::backgroundWhenEditingColourId, accent },
-                               { Label::outlineColourId, frame },
-                               { Label::outlineWhenEditingColourId, frame },
-                               { TextEditor::highlightColourId, frame },
-                               { TextEditor::highlightedTextColourId, white },
-                               { TextEditor::textColourId, white },
+                               { Label::outlineColourId, synth2Frame },
+                               { Label::outlineWhenEditingColourId, synth2Frame },
+                               { TextEditor::highlightColourId, synth2Frame },
+                               { TextEditor::highlightedTextColourId, synth2White },
+                               { TextEditor::textColourId, synth2White },
                                { TextEditor::backgroundColourId, accent },
-                               { buttonOffColourId, panel },
-                               { buttonOffOverColourId, panelOver },
+                               { buttonOffColourId, synth2Panel },
+                               { buttonOffOverColourId, synth2PanelOver },
                                { buttonOnColourId, accent },
                                { buttonOnOverColourId, accent },
-                               { buttonOffInkColourId, white },
-                               { buttonOffOverInkColourId, white },
-                               { buttonOnInkColourId, white },
-                               { buttonOnOverInkColourId, white },
-                               { frameLineColourId, frame },
-                               { boxColourId, panel },
-                               { boxOverColourId, panelOver },
-                               { boxActiveColourId, panelDown },
+                               { buttonOffInkColourId, synth2White },
+                               { buttonOffOverInkColourId, synth2White },
+                               { buttonOnInkColourId, synth2White },
+                               { buttonOnOverInkColourId, synth2White },
+                               { frameLineColourId, synth2Frame },
+                               { boxColourId, synth2Panel },
+                               { boxOverColourId, synth2PanelOver },
+                               { boxActiveColourId, synth2PanelDown },
                                { boxTextColourId, accent },
                                { boxOverTextColourId, accent },
                                { boxActiveTextColourId, accent },
-                               { boxNameTextColourId, white },
-                               { extraTextColourId, white },
-                               { extraTextAltColourId, white },
-                               { editorBackgroundColourId, white },
-                               { ScrollBar::backgroundColourId, white },
-                               { ScrollBar::trackColourId, panel },
+                               { boxNameTextColourId, synth2White },
+                               { extraTextColourId, synth2White },
+                               { extraTextAltColourId, synth2White },
+                               { editorBackgroundColourId, synth2White },
+                               { ScrollBar::backgroundColourId, synth2White },
+                               { ScrollBar::trackColourId, synth2Panel },
                                { ScrollBar::thumbColourId, 0x50666666 },
-                               { AlertWindow::backgroundColourId, black },
+                               { AlertWindow::backgroundColourId, synth2Black },
                            });
 }
 } // namespace
@@ -120,12 +120,12 @@ juce::Colour AccentLookAndFeel::buttonFillColour (const juce::Button& button, ju
         return given;
 
     if (isDown)
-        return juce::Colour (given == juce::Colour (panel) ? panelDown : panelOver);
+        return juce::Colour (given == juce::Colour (synth2Panel) ? synth2PanelDown : synth2PanelOver);
     if (isHighlighted)
     {
-        if (given == juce::Colour (panel))
-            return juce::Colour (panelOver);
-        return juce::Colour (given == juce::Colour (0xff666666) ? panel : panelDown);
+        if (given == juce::Colour (synth2Panel))
+            return juce::Colour (synth2PanelOver);
+        return juce::Colour (given == juce::Colour (0xff666666) ? synth2Panel : synth2PanelDown);
     }
     return given;
 }

@@ -7,15 +7,15 @@ namespace TovinRhythmMessages
 {
 namespace
 {
-constexpr int modelId = 0x66;
+constexpr int rhythmModelId = 0x66;
 constexpr int patternType = 0x0B;
 constexpr int kitType = 0x0D;
-constexpr int laneBlockType = 0x1C;
+constexpr int rhythmLaneBlockType = 0x1C;
 constexpr int allLanes = 0x7F;
 constexpr int laneParameterIndexAt = 64;
 constexpr int laneTrackAt = 68;
 
-juce::uint8 dataByte (int value) { return (juce::uint8) juce::jlimit (0, (int) QVT_Sysex::maxDataByte, value); }
+juce::uint8 rhythmDataByte (int value) { return (juce::uint8) juce::jlimit (0, (int) QVT_Sysex::maxDataByte, value); }
 
 juce::MidiMessage finish (juce::Array<juce::uint8> body)
 {
@@ -27,25 +27,25 @@ juce::MidiMessage finish (juce::Array<juce::uint8> body)
 juce::Array<juce::uint8> headed (int type, int second)
 {
     juce::Array<juce::uint8> body;
-    QVT_Shared::writeSysExHeader (body, modelId);
+    QVT_Shared::writeSysExHeader (body, rhythmModelId);
     body.add ((juce::uint8) type);
-    body.add (dataByte (second));
+    body.add (rhythmDataByte (second));
     return body;
 }
 
-juce::MidiMessage controlChange (int controller, int value)
+juce::MidiMessage rhythmControlChange (int controller, int value)
 {
-    return juce::MidiMessage::controllerEvent (1, controller, dataByte (value));
+    return juce::MidiMessage::controllerEvent (1, controller, rhythmDataByte (value));
 }
 } // namespace
 
 juce::MidiMessage command (int type, const juce::Array<int>& data)
 {
     juce::Array<juce::uint8> body;
-    QVT_Shared::writeSysExHeader (body, modelId);
+    QVT_Shared::writeSysExHeader (body, rhythmModelId);
     body.add ((juce::uint8) type);
     for (const auto value : data)
-        body.add (dataByte (value));
+        body.add (rhythmDataByte (value));
     return finish (std::move (body));
 }
 
@@ -93,15 +93,15 @@ juce::MidiMessage kit (int slot, const TovinRhythm::Kit& values)
 {
     auto body = headed (kitType, slot);
     for (const auto value : values)
-        body.add (dataByte (value));
+        body.add (rhythmDataByte (value));
     return finish (std::move (body));
 }
 
 juce::MidiMessage laneBlock (const TovinRhythm::AnimationBlock& block)
 {
-    auto body = headed (laneBlockType, allLanes);
+    auto body = headed (rhythmLaneBlockType, allLanes);
     for (const auto value : block)
-        body.add (dataByte (value));
+        body.add (rhythmDataByte (value));
     return finish (std::move (body));
 }
 
@@ -109,7 +109,7 @@ TovinRhythm::Kit clamped (const TovinRhythm::Kit& values)
 {
     TovinRhythm::Kit result;
     for (size_t i = 0; i < values.size(); ++i)
-        result[i] = dataByte (values[i]);
+        result[i] = rhythmDataByte (values[i]);
     return result;
 }
 
@@ -119,11 +119,11 @@ std::vector<juce::MidiMessage> kitReplay (const TovinRhythm::Kit& values, int se
 
     for (int sound = 0; sound < TovinRhythmKit::soundCount; ++sound)
     {
-        messages.push_back (controlChange (selectTrackCc, sound));
+        messages.push_back (rhythmControlChange (selectTrackCc, sound));
         for (int slot = 0; slot < TovinRhythmKit::slotsPerSound; ++slot)
-            messages.push_back (controlChange (TovinRhythmKit::controllerOf (sound, slot),
-                                               values[(size_t) (sound * TovinRhythmKit::slotsPerSound + slot)]));
-        messages.push_back (controlChange (selectTrackCc, selectedTrack));
+            messages.push_back (rhythmControlChange (TovinRhythmKit::controllerOf (sound, slot),
+                                                     values[(size_t) (sound * TovinRhythmKit::slotsPerSound + slot)]));
+        messages.push_back (rhythmControlChange (selectTrackCc, selectedTrack));
     }
 
     return messages;
@@ -148,17 +148,17 @@ std::vector<juce::MidiMessage> laneFollowUps (const TovinRhythm::AnimationBlock&
 
         if (base >= firstSharedController)
         {
-            messages.push_back (controlChange (selectTrackCc, track));
-            messages.push_back (controlChange (base, TovinRhythm::getKitValueForCc (values, base, track)));
+            messages.push_back (rhythmControlChange (selectTrackCc, track));
+            messages.push_back (rhythmControlChange (base, TovinRhythm::getKitValueForCc (values, base, track)));
         }
         else
         {
             messages.push_back (
-                controlChange (base + track, TovinRhythm::getKitValueForCc (values, base + track, track)));
+                rhythmControlChange (base + track, TovinRhythm::getKitValueForCc (values, base + track, track)));
         }
     }
 
-    messages.push_back (controlChange (selectTrackCc, currentTrack));
+    messages.push_back (rhythmControlChange (selectTrackCc, currentTrack));
     return messages;
 }
 } // namespace TovinRhythmMessages

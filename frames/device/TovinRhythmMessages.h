@@ -14,6 +14,9 @@ namespace TovinRhythmMessages
 {
 inline constexpr int fillPatternSlot = 127;
 
+/** The kit's SysEx types (the byte after the model) that the preset pages send and read. */
+inline constexpr int kitDataType = 0x0D, kitNameType = 0x0E, kitStoreType = 0x12;
+
 /** The control changes the rhythm frame and pages send and follow, named by what they set. */
 inline constexpr int patternSelectCc = 0, volumeCc = 7, tuneModeCc = 82;
 inline constexpr int divisionCc = 91, swingCc = 92, coarseTempoCc = 93, fineTempoCc = 94, selectTrackCc = 95;

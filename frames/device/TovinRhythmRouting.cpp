@@ -4,7 +4,7 @@ namespace TovinRhythmRouting
 {
 namespace
 {
-constexpr int laneBlockType = 0x1C;
+constexpr int routedLaneBlockType = 0x1C;
 constexpr int liveChainType = 0x17;
 constexpr int liveSlotType = 0x18;
 
@@ -54,7 +54,7 @@ std::vector<Delivery> forIncomingSysEx (const juce::MidiMessage& message)
     const auto* bytes = message.getRawData();
     if (message.getRawDataSize() > 5)
     {
-        if (bytes[5] == laneBlockType)
+        if (bytes[5] == routedLaneBlockType)
             pages.push_back ({ Page::anim, Heard::asReceived });
         else if (bytes[5] == liveChainType || bytes[5] == liveSlotType)
             pages.push_back ({ Page::live, Heard::asReceived });

@@ -10,7 +10,7 @@ constexpr int initType = 0x1C;
 constexpr int randomType = 0x64;
 constexpr int saveType = 0x08;
 constexpr int saveToSlot = 0x41;
-constexpr int playType = 0x24;
+constexpr int patchBarPlayType = 0x24;
 } // namespace
 
 int lastBank (bool fiveS) { return fiveS ? 2 : 4; }
@@ -52,7 +52,7 @@ juce::MidiMessage randomMessage (int modelId) { return QVT_Velto_Messages::makeF
 
 juce::MidiMessage playMessage (int modelId, bool playing)
 {
-    return QVT_Velto_Messages::makeFrame (modelId, { playType, playing ? 1 : 0 });
+    return QVT_Velto_Messages::makeFrame (modelId, { patchBarPlayType, playing ? 1 : 0 });
 }
 
 juce::MidiMessage saveMessage (int modelId, PatchNumber number, const juce::String& name)

@@ -7,8 +7,8 @@ namespace
 {
 constexpr int partOffset = 6;
 constexpr int slotOffset = 7;
-constexpr int dataOffset = 8;
-constexpr int minimumSize = dataOffset + 1; // header, part, slot, F7: a message may carry no bytes
+constexpr int sequenceDumpDataOffset = 8;
+constexpr int minimumSize = sequenceDumpDataOffset + 1; // header, part, slot, F7: a message may carry no bytes
 constexpr int completionSettingsIndex = 527;
 
 int groupsFor (int packedSize)
@@ -67,7 +67,7 @@ QVT_Sequence_Dump_Assembler::Result QVT_Sequence_Dump_Assembler::addMessage (con
         discardUnfinished (reason);
 
     auto& block = blockOf (part);
-    block.addArray (message + dataOffset, size - 1 - dataOffset);
+    block.addArray (message + sequenceDumpDataOffset, size - 1 - sequenceDumpDataOffset);
 
     const int packedSize = part == notesPart ? layout.notesPackedSize : layout.settingsPackedSize;
 

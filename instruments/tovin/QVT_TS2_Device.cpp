@@ -8,44 +8,44 @@
 
 namespace
 {
-using D = QVT_TS2_Device;
+using Synth2Device = QVT_TS2_Device;
 
-const QVT_Model_Display_Rules<D> modelRules {
-    { "Osc1Bank", &D::osc1BankValueFunction },
-    { "Osc2Bank", &D::osc2BankValueFunction },
-    { "OscMix", &D::displayBipolar63 },
-    { "OscModMode", &D::oscModModeValueFunction },
-    { "OscFineTune", &D::displayPlusMinus100Step2 },
-    { "OscDetune", &D::displayDetuneInterval },
-    { "FEGDepth", &D::displayBipolar63 },
-    { "AEGDepth", &D::displayBipolar63 },
-    { "LFO1Mode", &D::displayLfoModeShort },
-    { "LFO1Sync", &D::displayOnOff },
-    { "LFO2Rate", &D::displayLfoRate },
-    { "LFO2Mode", &D::displayLfoModeShort },
-    { "LFO2Sync", &D::displayOnOff },
-    { "DelaySync", &D::displayOnOff },
-    { "OscSpread", &D::displaySpreadChord },
-    { "KeybOctave", &D::displayOctaveBy18 },
-    { "Glide", &D::displayBipolar63 },
-    { "Sustain", &D::displayOnOff },
-    { "KeybScale", &D::keybScaleValueFunction },
-    { "KeybRoot", &D::keybRootValueFunction },
-    { "ArpState", &D::displayOnIfNonZero },
-    { "ModLFO1Depth", &D::displayBipolar63 },
-    { "ModLF02Depth", &D::displayBipolar63 }, // spelled with a zero, as in the tree
-    { "ModEGDepth", &D::displayBipolar63 },
-    { "ModNoteDepth", &D::displayBipolar63 },
-    { "ModVeloDepth", &D::displayBipolar63 },
-    { "ModModWDepth", &D::displayBipolar63 },
-    { "ModExprDepth", &D::displayBipolar63 },
-    { "ModAfttDepth", &D::displayBipolar63 },
+const QVT_Model_Display_Rules<Synth2Device> synth2DisplayRules {
+    { "Osc1Bank", &Synth2Device::osc1BankValueFunction },
+    { "Osc2Bank", &Synth2Device::osc2BankValueFunction },
+    { "OscMix", &Synth2Device::displayBipolar63 },
+    { "OscModMode", &Synth2Device::oscModModeValueFunction },
+    { "OscFineTune", &Synth2Device::displayPlusMinus100Step2 },
+    { "OscDetune", &Synth2Device::displayDetuneInterval },
+    { "FEGDepth", &Synth2Device::displayBipolar63 },
+    { "AEGDepth", &Synth2Device::displayBipolar63 },
+    { "LFO1Mode", &Synth2Device::displayLfoModeShort },
+    { "LFO1Sync", &Synth2Device::displayOnOff },
+    { "LFO2Rate", &Synth2Device::displayLfoRate },
+    { "LFO2Mode", &Synth2Device::displayLfoModeShort },
+    { "LFO2Sync", &Synth2Device::displayOnOff },
+    { "DelaySync", &Synth2Device::displayOnOff },
+    { "OscSpread", &Synth2Device::displaySpreadChord },
+    { "KeybOctave", &Synth2Device::displayOctaveBy18 },
+    { "Glide", &Synth2Device::displayBipolar63 },
+    { "Sustain", &Synth2Device::displayOnOff },
+    { "KeybScale", &Synth2Device::keybScaleValueFunction },
+    { "KeybRoot", &Synth2Device::keybRootValueFunction },
+    { "ArpState", &Synth2Device::displayOnIfNonZero },
+    { "ModLFO1Depth", &Synth2Device::displayBipolar63 },
+    { "ModLF02Depth", &Synth2Device::displayBipolar63 }, // spelled with a zero, as in the tree
+    { "ModEGDepth", &Synth2Device::displayBipolar63 },
+    { "ModNoteDepth", &Synth2Device::displayBipolar63 },
+    { "ModVeloDepth", &Synth2Device::displayBipolar63 },
+    { "ModModWDepth", &Synth2Device::displayBipolar63 },
+    { "ModExprDepth", &Synth2Device::displayBipolar63 },
+    { "ModAfttDepth", &Synth2Device::displayBipolar63 },
 };
 
 constexpr std::array<const char*, 8> waveBankNames { "VA",      "Q7Z BANK 1", "MATH",       "POLYGON",
                                                      "VELTO 1", "FORMANT",    "Q7Z BANK 2", "VELTO 2" };
 
-constexpr std::array<const char*, 16> oscModModeNames {
+constexpr std::array<const char*, 16> synth2OscModModeNames {
     "PHASE MODULATION",
     "WINDOW SYNC",
     "RING MODULATION",
@@ -72,9 +72,9 @@ juce::var osc1Bank (const juce::var::NativeFunctionArgs& args)
     return QVT_Model_Display::nameOfBand (waveBankNames, 16, args);
 }
 
-juce::var oscModMode (const juce::var::NativeFunctionArgs& args)
+juce::var synth2OscModMode (const juce::var::NativeFunctionArgs& args)
 {
-    return QVT_Model_Display::nameOfBand (oscModModeNames, 8, args);
+    return QVT_Model_Display::nameOfBand (synth2OscModModeNames, 8, args);
 }
 
 juce::var keybScale (const juce::var::NativeFunctionArgs& args)
@@ -95,12 +95,12 @@ QVT_TS2_Device::QVT_TS2_Device (juce::ValueTree deviceTree, const QVT_Midi_Conte
     : QVT_Velto_Device (deviceTree, updaterOf<QVT_TS2_Updater>(), context)
     , osc1BankValueFunction (osc1Bank)
     , osc2BankValueFunction (QVT_Display::displayTS2Osc2Bank)
-    , oscModModeValueFunction (oscModMode)
+    , oscModModeValueFunction (synth2OscModMode)
     , keybScaleValueFunction (keybScale)
     , keybRootValueFunction (keybRoot)
 {
     getValueIO().addComplexMessageHandler (QVT_Device_Handlers::midiChannel (getDiscovery(), 1));
-    addModelRules (modelRules);
+    addModelRules (synth2DisplayRules);
 }
 
 int QVT_TS2_Device::identify (const juce::MidiMessage& message, juce::Array<juce::MidiMessage>& collected)

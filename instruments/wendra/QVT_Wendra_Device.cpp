@@ -8,43 +8,43 @@
 
 namespace
 {
-using D = QVT_Wendra_Device;
+using WendraDevice = QVT_Wendra_Device;
 
-constexpr int mpeSettingType = 0x27;
+constexpr int wendraMpeSettingType = 0x27;
 
-const QVT_Model_Display_Rules<D> modelRules {
-    { "OscMix", &D::displayBipolar63 },
-    { "OscFineTune", &D::displayPlusMinus100Step2 },
-    { "OscDetune", &D::displayDetuneInterval },
-    { "OscRingMod", &D::displayOnOff },
-    { "FEGDepth", &D::displayBipolar63 },
-    { "AEGDepth", &D::displayBipolar63 },
-    { "MEGDepth", &D::displayBipolar63 },
-    { "LFO1Depth", &D::displayBipolar63 },
-    { "LFO1Mode", &D::displayLfoModeShort },
-    { "LFO1Sync", &D::displayOnOff },
-    { "LFO2Rate", &D::displayLfoRate },
-    { "LFO2Depth", &D::displayBipolar63 },
-    { "LFO2Mode", &D::displayLfoModeShort },
-    { "LFO2Sync", &D::displayOnOff },
-    { "DelaySync", &D::displayOnOff },
-    { "KeyMode", &D::keyModeValueFunction },
-    { "OscSpread", &D::displaySpreadChord },
-    { "Glide", &D::displayBipolar63 },
-    { "ChordMode", &D::displayOnIfNonZero },
-    { "Sustain", &D::displayOnOff },
-    { "Transpose", &D::transposeValueFunction },
-    { "Octave", &D::displayOctaveBy18 },
-    { "ArpState", &D::displayOnIfNonZero },
-    { "ArpDivision", &D::arpDivisionValueFunction },
-    { "ArpDirection", &D::arpDirectionValueFunction },
-    { "ArpOctave", &D::displayArpOctaveByQuarter },
-    { "ArpSwing", &D::displayBipolar63 },
-    { "ModNoteDepth", &D::displayBipolar63 },
-    { "ModVeloDepth", &D::displayBipolar63 },
-    { "ModModWDepth", &D::displayBipolar63 },
-    { "ModExprDepth", &D::displayBipolar63 },
-    { "ModAfttDepth", &D::displayBipolar63 },
+const QVT_Model_Display_Rules<WendraDevice> wendraDisplayRules {
+    { "OscMix", &WendraDevice::displayBipolar63 },
+    { "OscFineTune", &WendraDevice::displayPlusMinus100Step2 },
+    { "OscDetune", &WendraDevice::displayDetuneInterval },
+    { "OscRingMod", &WendraDevice::displayOnOff },
+    { "FEGDepth", &WendraDevice::displayBipolar63 },
+    { "AEGDepth", &WendraDevice::displayBipolar63 },
+    { "MEGDepth", &WendraDevice::displayBipolar63 },
+    { "LFO1Depth", &WendraDevice::displayBipolar63 },
+    { "LFO1Mode", &WendraDevice::displayLfoModeShort },
+    { "LFO1Sync", &WendraDevice::displayOnOff },
+    { "LFO2Rate", &WendraDevice::displayLfoRate },
+    { "LFO2Depth", &WendraDevice::displayBipolar63 },
+    { "LFO2Mode", &WendraDevice::displayLfoModeShort },
+    { "LFO2Sync", &WendraDevice::displayOnOff },
+    { "DelaySync", &WendraDevice::displayOnOff },
+    { "KeyMode", &WendraDevice::keyModeValueFunction },
+    { "OscSpread", &WendraDevice::displaySpreadChord },
+    { "Glide", &WendraDevice::displayBipolar63 },
+    { "ChordMode", &WendraDevice::displayOnIfNonZero },
+    { "Sustain", &WendraDevice::displayOnOff },
+    { "Transpose", &WendraDevice::transposeValueFunction },
+    { "Octave", &WendraDevice::displayOctaveBy18 },
+    { "ArpState", &WendraDevice::displayOnIfNonZero },
+    { "ArpDivision", &WendraDevice::arpDivisionValueFunction },
+    { "ArpDirection", &WendraDevice::arpDirectionValueFunction },
+    { "ArpOctave", &WendraDevice::displayArpOctaveByQuarter },
+    { "ArpSwing", &WendraDevice::displayBipolar63 },
+    { "ModNoteDepth", &WendraDevice::displayBipolar63 },
+    { "ModVeloDepth", &WendraDevice::displayBipolar63 },
+    { "ModModWDepth", &WendraDevice::displayBipolar63 },
+    { "ModExprDepth", &WendraDevice::displayBipolar63 },
+    { "ModAfttDepth", &WendraDevice::displayBipolar63 },
 };
 
 /** A text per range of values: each entry starts where the previous one ends. */
@@ -86,10 +86,10 @@ juce::var keyMode (const juce::var::NativeFunctionArgs& args) { return textOfBan
 
 juce::var arpDivision (const juce::var::NativeFunctionArgs& args) { return textOfBand (arpDivisions, args); }
 
-juce::var arpDirection (const juce::var::NativeFunctionArgs& args) { return textOfBand (arpDirections, args); }
+juce::var wendraArpDirection (const juce::var::NativeFunctionArgs& args) { return textOfBand (arpDirections, args); }
 
 // Half steps around 48, truncated toward zero, so 47, 48 and 49 all give 0.
-juce::var transpose (const juce::var::NativeFunctionArgs& args)
+juce::var wendraTranspose (const juce::var::NativeFunctionArgs& args)
 {
     const auto value = QVT_Model_Display::integerValue (args);
     return value > 120 ? 36 : (value - 48) / 2;
@@ -99,14 +99,14 @@ juce::var transpose (const juce::var::NativeFunctionArgs& args)
 QVT_Wendra_Device::QVT_Wendra_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
     : QVT_Velto_Device (deviceTree, updaterOf<QVT_Wendra_Updater>(), context)
     , keyModeValueFunction (keyMode)
-    , transposeValueFunction (transpose)
+    , transposeValueFunction (wendraTranspose)
     , arpDivisionValueFunction (arpDivision)
-    , arpDirectionValueFunction (arpDirection)
+    , arpDirectionValueFunction (wendraArpDirection)
 {
     auto& mapping = getValueIO();
     mapping.addComplexMessageHandler (QVT_Device_Handlers::midiChannel (getDiscovery(), 1));
-    mapping.addComplexMessageHandler (QVT_Device_Handlers::mpeSetting (getDiscovery(), mpeSettingType));
-    addModelRules (modelRules);
+    mapping.addComplexMessageHandler (QVT_Device_Handlers::mpeSetting (getDiscovery(), wendraMpeSettingType));
+    addModelRules (wendraDisplayRules);
 }
 
 int QVT_Wendra_Device::identify (const juce::MidiMessage& message, juce::Array<juce::MidiMessage>& collected)

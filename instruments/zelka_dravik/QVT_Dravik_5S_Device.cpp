@@ -4,21 +4,21 @@
 
 namespace
 {
-using D = QVT_Dravik_5S_Device;
+using Dravik5SDevice = QVT_Dravik_5S_Device;
 
 // VoiceMode also has a common rule; this one runs after it, so the 5S texts stay.
-const QVT_Model_Display_Rules<D> modelRules {
-    { "Osc1Algorithm", &D::displayOscAlgorithm },
-    { "Osc2Algorithm", &D::displayOscAlgorithm },
-    { "Osc1FineTune", &D::displayMinus49To50 },
-    { "Osc2FineTune", &D::displayMinus49To50 },
-    { "FilterType", &D::displayDravikFilterType },
-    { "LFO1Shape", &D::displayLfoShape },
-    { "LFO2Shape", &D::displayLfoShape },
-    { "DelayType", &D::displayDelayType },
-    { "VoiceMode", &D::displayVoiceMode5S },
-    { "TPPatchMode", &D::displayTPPatchMode },
-    { "DelaySync", &D::displayOnOff },
+const QVT_Model_Display_Rules<Dravik5SDevice> dravik5SDisplayRules {
+    { "Osc1Algorithm", &Dravik5SDevice::displayOscAlgorithm },
+    { "Osc2Algorithm", &Dravik5SDevice::displayOscAlgorithm },
+    { "Osc1FineTune", &Dravik5SDevice::displayMinus49To50 },
+    { "Osc2FineTune", &Dravik5SDevice::displayMinus49To50 },
+    { "FilterType", &Dravik5SDevice::displayDravikFilterType },
+    { "LFO1Shape", &Dravik5SDevice::displayLfoShape },
+    { "LFO2Shape", &Dravik5SDevice::displayLfoShape },
+    { "DelayType", &Dravik5SDevice::displayDelayType },
+    { "VoiceMode", &Dravik5SDevice::displayVoiceMode5S },
+    { "TPPatchMode", &Dravik5SDevice::displayTPPatchMode },
+    { "DelaySync", &Dravik5SDevice::displayOnOff },
 };
 } // namespace
 
@@ -26,5 +26,5 @@ QVT_Dravik_5S_Device::QVT_Dravik_5S_Device (juce::ValueTree deviceTree, const QV
     : QVT_Zelka_Dravik_Device (deviceTree, updaterOf<QVT_Dravik_Updater>(), Family::fiveS, context)
 {
     addZelkaDravikCommonRuleBookPages();
-    addModelRules (modelRules);
+    addModelRules (dravik5SDisplayRules);
 }

@@ -4,20 +4,20 @@
 
 namespace
 {
-using D = QVT_Dravik_8_Device;
+using Dravik8Device = QVT_Dravik_8_Device;
 
-const QVT_Model_Display_Rules<D> modelRules {
-    { "Osc1Algorithm", &D::displayOscAlgorithm },
-    { "Osc2Algorithm", &D::displayOscAlgorithm },
-    { "Osc1FineTune", &D::displayPlusMinus100 },
-    { "Osc2FineTune", &D::displayPlusMinus100 },
-    { "FilterType", &D::displayDravikFilterType },
-    { "LFO1Shape", &D::displayLfoShape },
-    { "LFO2Shape", &D::displayLfoShape },
-    { "LFO3Shape", &D::displayLfoShape },
-    { "LFO3Mode", &D::displayLfoMode },
-    { "LFO3Depth", &D::displayBipolar63 },
-    { "DelaySync", &D::displayOnOff },
+const QVT_Model_Display_Rules<Dravik8Device> dravik8DisplayRules {
+    { "Osc1Algorithm", &Dravik8Device::displayOscAlgorithm },
+    { "Osc2Algorithm", &Dravik8Device::displayOscAlgorithm },
+    { "Osc1FineTune", &Dravik8Device::displayPlusMinus100 },
+    { "Osc2FineTune", &Dravik8Device::displayPlusMinus100 },
+    { "FilterType", &Dravik8Device::displayDravikFilterType },
+    { "LFO1Shape", &Dravik8Device::displayLfoShape },
+    { "LFO2Shape", &Dravik8Device::displayLfoShape },
+    { "LFO3Shape", &Dravik8Device::displayLfoShape },
+    { "LFO3Mode", &Dravik8Device::displayLfoMode },
+    { "LFO3Depth", &Dravik8Device::displayBipolar63 },
+    { "DelaySync", &Dravik8Device::displayOnOff },
 };
 } // namespace
 
@@ -25,5 +25,5 @@ QVT_Dravik_8_Device::QVT_Dravik_8_Device (juce::ValueTree deviceTree, const QVT_
     : QVT_Zelka_Dravik_Device (deviceTree, updaterOf<QVT_Dravik_8_Updater>(), Family::eight, context)
 {
     addZelkaDravikCommonRuleBookPages();
-    addModelRules (modelRules);
+    addModelRules (dravik8DisplayRules);
 }

@@ -7,27 +7,27 @@
 
 namespace
 {
-using D = QVT_Zelka_Device;
+using Zelka8Device = QVT_Zelka_Device;
 
-const QVT_Model_Display_Rules<D> modelRules {
-    { "Osc1Bank", &D::displayOsc1Bank },          { "Osc2Bank", &D::displayOsc2Bank },
-    { "Osc1WavMod", &D::displayWaveMod },         { "Osc2WavMod", &D::displayWaveMod },
-    { "OscSpread", &D::oscSpreadValueFunction },  { "Osc1FineTune", &D::displayPlusMinus100 },
-    { "Osc2FineTune", &D::displayPlusMinus100 },  { "OscModMode", &D::oscModModeValueFunction },
-    { "FilterType", &D::displayZelkaFilterType }, { "AEGDepth", &D::displayBipolar63 },
-    { "LFO2Rate", &D::displayLfoRate },           { "DelaySync", &D::displayOnOff },
+const QVT_Model_Display_Rules<Zelka8Device> zelka8DisplayRules {
+    { "Osc1Bank", &Zelka8Device::displayOsc1Bank },          { "Osc2Bank", &Zelka8Device::displayOsc2Bank },
+    { "Osc1WavMod", &Zelka8Device::displayWaveMod },         { "Osc2WavMod", &Zelka8Device::displayWaveMod },
+    { "OscSpread", &Zelka8Device::oscSpreadValueFunction },  { "Osc1FineTune", &Zelka8Device::displayPlusMinus100 },
+    { "Osc2FineTune", &Zelka8Device::displayPlusMinus100 },  { "OscModMode", &Zelka8Device::oscModModeValueFunction },
+    { "FilterType", &Zelka8Device::displayZelkaFilterType }, { "AEGDepth", &Zelka8Device::displayBipolar63 },
+    { "LFO2Rate", &Zelka8Device::displayLfoRate },           { "DelaySync", &Zelka8Device::displayOnOff },
 };
 
-constexpr std::array<const char*, 8> oscModModeNames { "Phase Mod", "Ring Mod", "Amp Mod",  "Hard Sync",
-                                                       "Wind Sync", "Shaper",   "Inverter", "Sync RM" };
+constexpr std::array<const char*, 8> zelkaOscModModeNames { "Phase Mod", "Ring Mod", "Amp Mod",  "Hard Sync",
+                                                            "Wind Sync", "Shaper",   "Inverter", "Sync RM" };
 
 // From 64 on, eight values per interval; the last one runs to the top of the range.
 constexpr std::array<const char*, 8> oscSpreadIntervals { "Maj 3rd", "4th",  "5th",  "Oct",
                                                           "Oct 5th", "5th-", "Oct-", "Oct--" };
 
-juce::var oscModMode (const juce::var::NativeFunctionArgs& args)
+juce::var zelkaOscModMode (const juce::var::NativeFunctionArgs& args)
 {
-    return QVT_Model_Display::nameOfBand (oscModModeNames, 16, args);
+    return QVT_Model_Display::nameOfBand (zelkaOscModModeNames, 16, args);
 }
 
 juce::var oscSpread (const juce::var::NativeFunctionArgs& args)
@@ -49,11 +49,11 @@ bool isFirmwareVersion (const juce::MidiMessage& message)
 
 QVT_Zelka_Device::QVT_Zelka_Device (juce::ValueTree deviceTree, const QVT_Midi_Context& context)
     : QVT_Zelka_Dravik_Device (deviceTree, updaterOf<QVT_Zelka_Updater>(), Family::eight, context)
-    , oscModModeValueFunction (oscModMode)
+    , oscModModeValueFunction (zelkaOscModMode)
     , oscSpreadValueFunction (oscSpread)
 {
     addZelkaDravikCommonRuleBookPages();
-    addModelRules (modelRules);
+    addModelRules (zelka8DisplayRules);
 }
 
 void QVT_Zelka_Device::handleMessages (juce::Array<juce::MidiMessage>& messages)

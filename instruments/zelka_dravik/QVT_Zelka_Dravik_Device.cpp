@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr int mpeSettingType = 0x25;
+constexpr int zelkaDravikMpeSettingType = 0x25;
 } // namespace
 
 QVT_Zelka_Dravik_Device::QVT_Zelka_Dravik_Device (juce::ValueTree deviceTree, UpdaterMaker updaterMaker, Family family,
@@ -21,11 +21,11 @@ QVT_Zelka_Dravik_Device::QVT_Zelka_Dravik_Device (juce::ValueTree deviceTree, Up
     if (family == Family::eight)
     {
         mapping.addComplexMessageHandler (variant (deviceTree, { { { 2, "M" }, { 4, "X" } }, "" }));
-        mapping.addComplexMessageHandler (mpeSetting (discoveryTree, mpeSettingType));
+        mapping.addComplexMessageHandler (mpeSetting (discoveryTree, zelkaDravikMpeSettingType));
     }
     else
     {
-        mapping.addComplexMessageHandler (mpeSetting (discoveryTree, mpeSettingType));
+        mapping.addComplexMessageHandler (mpeSetting (discoveryTree, zelkaDravikMpeSettingType));
         mapping.addComplexMessageHandler (variant (deviceTree, { { { 1, "S" } }, nullptr }));
     }
 

@@ -2,7 +2,7 @@
 
 namespace
 {
-constexpr int stopTimeoutMs = 5000;
+constexpr int senderStopTimeoutMs = 5000;
 constexpr int handOverPollMs = 5;
 } // namespace
 
@@ -48,7 +48,7 @@ void FileSender::startTransfer()
         return;
 
     armed = false;
-    stopThread (stopTimeoutMs); // the previous transfer has ended; make sure its thread is joined
+    stopThread (senderStopTimeoutMs); // the previous transfer has ended; make sure its thread is joined
     {
         const juce::ScopedLock lock (outboxLock);
         outbox.clear();
@@ -64,13 +64,13 @@ void FileSender::stop()
     if (transferring)
         finish (false);
     else
-        stopThread (stopTimeoutMs);
+        stopThread (senderStopTimeoutMs);
 }
 
 void FileSender::finish (bool complete)
 {
     signalThreadShouldExit();
-    stopThread (stopTimeoutMs);
+    stopThread (senderStopTimeoutMs);
     {
         const juce::ScopedLock lock (outboxLock);
         outbox.clear();
@@ -172,7 +172,7 @@ void FileSender::handleAsyncUpdate()
     if (endSent)
     {
         // The thread only reports its last progress now; the instrument's answer comes later.
-        waitForThreadToExit (stopTimeoutMs);
+        waitForThreadToExit (senderStopTimeoutMs);
         finish (true);
     }
 }

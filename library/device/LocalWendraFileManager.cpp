@@ -6,12 +6,12 @@
 namespace
 {
 // clang-format off
-const LocalRecordFormat patchFormat { LocalLibraryFormats::wendraPatches, "WendraPatches", 16, "patch",
+const LocalRecordFormat wendraPatchFormat { LocalLibraryFormats::wendraPatches, "WendraPatches", 16, "patch",
                                       LocalFactoryRecords::wendraPatchSize, 0x7F, "Init Patch ", 3,
                                       LocalFactoryRecords::wendraFactoryBanks, LocalFactoryRecords::wendraFactoryPatch };
 
 // No factory sequences: a new file holds one bank of default sequences.
-const LocalRecordFormat sequenceFormat { LocalLibraryFormats::wendraSequences, "WendraSequences", 16, "sequence",
+const LocalRecordFormat wendraSequenceFormat { LocalLibraryFormats::wendraSequences, "WendraSequences", 16, "sequence",
                                          LocalFactoryRecords::wendraSequenceSize, 0xFF, "Init Seq ", 2, 1, nullptr };
 // clang-format on
 } // namespace
@@ -20,14 +20,14 @@ std::shared_ptr<LocalWendraFileManager> LocalWendraFileManager::open (const QVT_
                                                                       QVT_Timer_Source& timers)
 {
     return LocalLibraryRegistry<LocalWendraFileManager>::find (
-        LocalLibraryFile::pathFor (patchFormat.file, location),
+        LocalLibraryFile::pathFor (wendraPatchFormat.file, location),
         [&] { return new LocalWendraFileManager (location, timers); });
 }
 
 LocalWendraFileManager::LocalWendraFileManager (const QVT_App_Data_Location& location, QVT_Timer_Source& timers)
     : LocalLibraryManager ("LocalWendraFileManager", timers)
-    , patches (patchFormat, location, LocalFactoryRecords::wendraInitPatch())
-    , sequences (sequenceFormat, location, LocalFactoryRecords::wendraInitSequence())
+    , patches (wendraPatchFormat, location, LocalFactoryRecords::wendraInitPatch())
+    , sequences (wendraSequenceFormat, location, LocalFactoryRecords::wendraInitSequence())
 {
     startUp (
         [this]

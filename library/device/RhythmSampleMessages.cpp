@@ -20,7 +20,7 @@ constexpr juce::uint8 slotTableType = 0x18;
 constexpr juce::uint8 optimiseType = 0x19;
 constexpr juce::uint8 deleteType = 0x1B;
 constexpr int typeOffset = 5;
-constexpr int dataOffset = 6; // after F0, the maker's identifier, the model and the type
+constexpr int sampleDataOffset = 6; // after F0, the maker's identifier, the model and the type
 constexpr float peakLevel = 0.98f;
 constexpr int blockCountBytes = 4;
 
@@ -172,7 +172,7 @@ juce::MidiMessage dataMessage (const juce::MemoryBlock& block, int index)
 
 int packedBytesIn (const juce::MidiMessage& message)
 {
-    return juce::jmax (0, message.getRawDataSize() - dataOffset - 2);
+    return juce::jmax (0, message.getRawDataSize() - sampleDataOffset - 2);
 }
 
 juce::MidiMessage endMessage() { return rhythmMessage ({ sampleType, 0x04 }); }
@@ -197,9 +197,9 @@ std::optional<Reply> parseReply (const juce::MidiMessage& message)
         return {};
 
     // The data bytes that lie between the type and the closing F7.
-    const int dataSize = size - dataOffset - 1;
+    const int dataSize = size - sampleDataOffset - 1;
     const auto hasData = [&] (int count) { return dataSize >= count; };
-    const auto at = [&] (int offset) { return (int) bytes[dataOffset + offset]; };
+    const auto at = [&] (int offset) { return (int) bytes[sampleDataOffset + offset]; };
     const auto slotOf = [] (int byte, bool allowAll)
     { return byte < slotCount || (allowAll && byte == allSlots) ? byte : -1; };
 

@@ -25,7 +25,6 @@ juce::StringArray delayNamesFor (int variant)
 
 const juce::Identifier typeProperty ("Type"), idProperty ("ID");
 
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
 } // namespace
 
 FiveSFxPage::FiveSFxPage (ZelkaDravikFrame& owner, int deviceIndex, const FiveSFxModel& differences)

@@ -4,7 +4,7 @@
 #include "frames/device/TovinSynthRouting.h"
 #include "pages/device/TovinSynthPageCodes.h"
 
-using namespace TovinSynthPageCodes;
+namespace SynthCodes = TovinSynthPageCodes;
 
 namespace
 {
@@ -51,7 +51,7 @@ void TovinSynthFxSection::buttonClicked (juce::Button* button)
 
     const auto on = syncSwitch.getToggleState();
     showSync (on);
-    sendController (Cc::sync, syncCode ({ lfoSyncOn, on }));
+    sendController (SynthCodes::Cc::sync, SynthCodes::syncCode ({ lfoSyncOn, on }));
 }
 
 void TovinSynthFxSection::sliderValueChanged (juce::Slider* slider)
@@ -66,7 +66,7 @@ void TovinSynthFxSection::sliderValueChanged (juce::Slider* slider)
         else
             continue;
 
-        sendController (Cc::firstEffect + (int) i, value);
+        sendController (SynthCodes::Cc::firstEffect + (int) i, value);
     }
 }
 
@@ -77,16 +77,16 @@ void TovinSynthFxSection::setUiVal (const juce::MidiMessage& message, int source
 
     const auto controller = message.getControllerNumber();
     const auto value = message.getControllerValue();
-    const auto index = controller - Cc::firstEffect;
+    const auto index = controller - SynthCodes::Cc::firstEffect;
 
     if (juce::isPositiveAndBelow (index, (int) boxes.size()))
     {
         boxes[(size_t) index].setValueAndRefresh (value, juce::dontSendNotification);
         bars[(size_t) index].setValue (value, juce::dontSendNotification);
     }
-    else if (controller == Cc::sync)
+    else if (controller == SynthCodes::Cc::sync)
     {
-        if (const auto pair = syncPairOf (value))
+        if (const auto pair = SynthCodes::syncPairOf (value))
         {
             showSync (pair->delay);
             lfoSyncOn = pair->lfo;
@@ -98,8 +98,8 @@ void TovinSynthFxSection::resized()
 {
     const auto small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
     const auto w = getWidth(), h = getHeight();
-    const auto top = roundHalfEven (small ? h / 13.0 : h / 5.0);
-    const auto x75 = roundHalfEven (0.75 * w), x875 = roundHalfEven (0.875 * w);
+    const auto top = QVT_Shared::roundHalfEven (small ? h / 13.0 : h / 5.0);
+    const auto x75 = QVT_Shared::roundHalfEven (0.75 * w), x875 = QVT_Shared::roundHalfEven (0.875 * w);
 
     placeBetween (titleLabel, 0, 0, x75, top);
     placeBetween (syncLabel, x75, 0, x875, top);

@@ -10,7 +10,7 @@ namespace Codes = TovinWendraSoundCodes;
 const char* const stageCaptions[] = { "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
 
 /** The graph reaches this far above its cell and into the box row. */
-constexpr int graphOverlap = 20;
+constexpr int envelopeGraphOverlap = 20;
 } // namespace
 
 TovinWendraEnvelopePage::TovinWendraEnvelopePage (TovinWendraFrame& owner, int number, const Rules& pageRules,
@@ -162,8 +162,8 @@ void TovinWendraEnvelopePage::resized()
     titleLabel.setBounds (w - 2 * roundedUnit, roundEven (0.5f * unit), titleSide, titleSide);
 
     const auto graphWidth = roundEven ((float) w - 2.0f * layoutHelper.getEdgeWidth());
-    graph->setBounds ((w - graphWidth) / 2, roundedUnit - graphOverlap, juce::jmax (0, graphWidth),
-                      juce::jmax (0, rowTop - roundedUnit) + 2 * graphOverlap);
+    graph->setBounds ((w - graphWidth) / 2, roundedUnit - envelopeGraphOverlap, juce::jmax (0, graphWidth),
+                      juce::jmax (0, rowTop - roundedUnit) + 2 * envelopeGraphOverlap);
 
     placeCornerMask();
 }

@@ -8,7 +8,7 @@
 
 namespace
 {
-using Tables = EnvelopePageTables::Row;
+using EnvelopeRow = EnvelopePageTables::Row;
 using EnvelopePageTables::Kind;
 
 template <int ModelId>
@@ -54,7 +54,7 @@ std::unique_ptr<ZelkaDravikEnvelopePage> ZelkaDravikEnvelopePage::create (ZelkaD
     }
 }
 
-ZelkaDravikEnvelopePage::ZelkaDravikEnvelopePage (ZelkaDravikFrame& frame, int deviceIndex, const Tables& pageRow)
+ZelkaDravikEnvelopePage::ZelkaDravikEnvelopePage (ZelkaDravikFrame& frame, int deviceIndex, const EnvelopeRow& pageRow)
     : ZelkaDravikPage (frame, deviceIndex, {}, nameOf (pageRow.kind))
     , row (pageRow)
 {

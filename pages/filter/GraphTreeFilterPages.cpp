@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr int fewerTypes = 4;
+constexpr int graphTreeFewerTypes = 4;
 
 QVT_Component::Settings boundTo (juce::ValueTree& tree, const juce::String& path)
 {
@@ -84,7 +84,7 @@ void GraphTreeFilterPage::setTypeRange (int mode)
         type.setTextForValue (i, variant.typeNames[i]);
 
     if (mode == 1 || mode == 2)
-        type.setRange (0.0, (mode == 1 ? fewerTypes : variant.typeCount) - 1, 1.0);
+        type.setRange (0.0, (mode == 1 ? graphTreeFewerTypes : variant.typeCount) - 1, 1.0);
 }
 
 void GraphTreeFilterPage::setUiVal (const juce::MidiMessage& message, int)
@@ -174,7 +174,7 @@ DravikFilterSection::~DravikFilterSection() { firmwareGate.reset(); }
 Dravik5SFilterSection::Dravik5SFilterSection (ZelkaDravikFrame& frame, int deviceIndex)
     : GraphTreeFilterPage (frame, deviceIndex, {},
                            { SoundPageLink::Route::frame, ZelkaDravikFrameTables::Source::filter,
-                             FilterTables::fiveSGraphChildren(), FilterTables::dravikTypeNames(), fewerTypes,
+                             FilterTables::fiveSGraphChildren(), FilterTables::dravikTypeNames(), graphTreeFewerTypes,
                              &FilterTables::dravik5SPatternOf, FilterPageLayout::fiveS },
                            TovinAppLayoutHelper::getInstance()->dravikLookAndFeel)
 {
@@ -183,7 +183,7 @@ Dravik5SFilterSection::Dravik5SFilterSection (ZelkaDravikFrame& frame, int devic
 Zelka5SFilterSection::Zelka5SFilterSection (ZelkaDravikFrame& frame, int deviceIndex)
     : GraphTreeFilterPage (frame, deviceIndex, {},
                            { SoundPageLink::Route::frame, ZelkaDravikFrameTables::Source::filter,
-                             FilterTables::fiveSGraphChildren(), FilterTables::zelkaTypeNames(), fewerTypes,
+                             FilterTables::fiveSGraphChildren(), FilterTables::zelkaTypeNames(), graphTreeFewerTypes,
                              &FilterTables::zelka5SPatternOf, FilterPageLayout::fiveS },
                            TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel)
 {

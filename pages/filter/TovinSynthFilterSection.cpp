@@ -7,7 +7,7 @@
 namespace
 {
 /** The graph reaches this far above the page's boxes and below its title. */
-constexpr int graphOverlap = 20;
+constexpr int synthFilterGraphOverlap = 20;
 } // namespace
 
 TovinSynthFilterSection::TovinSynthFilterSection (TovinSynthSection& frame, int number)
@@ -62,7 +62,7 @@ void TovinSynthFilterSection::resized()
 
     placeBetween (titleLabel, 0, 0, w, unit);
     fitCaption (titleLabel);
-    graph.setBounds (0, unit - graphOverlap, w, juce::jmax (0, boxTop - unit + 2 * graphOverlap));
+    graph.setBounds (0, unit - synthFilterGraphOverlap, w, juce::jmax (0, boxTop - unit + 2 * synthFilterGraphOverlap));
 
     const auto row = boxes.inOrder();
     for (int i = 0; i < 3; ++i)

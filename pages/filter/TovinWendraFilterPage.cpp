@@ -7,7 +7,7 @@
 namespace
 {
 /** The graph reaches this far above its cell and into the box row. */
-constexpr int graphOverlap = 20;
+constexpr int filterGraphOverlap = 20;
 } // namespace
 
 TovinWendraFilterPage::TovinWendraFilterPage (TovinWendraFrame& owner, int number,
@@ -71,8 +71,8 @@ void TovinWendraFilterPage::resized()
         placeBetween (*row[(size_t) i], w * i / 3.0, top, w * (i + 1) / 3.0, h);
 
     const auto graphWidth = (int) ((float) w - 2.0f * layoutHelper.getEdgeWidth());
-    graph->setBounds ((w - graphWidth) / 2, roundedUnit - graphOverlap, graphWidth,
-                      juce::jmax (top - roundedUnit, 0) + 2 * graphOverlap);
+    graph->setBounds ((w - graphWidth) / 2, roundedUnit - filterGraphOverlap, graphWidth,
+                      juce::jmax (top - roundedUnit, 0) + 2 * filterGraphOverlap);
 
     placeCornerMask();
 }

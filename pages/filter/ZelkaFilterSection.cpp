@@ -9,7 +9,7 @@
 namespace
 {
 constexpr int cutoffAlias = 74; // the cutoff controller of the general MIDI sound controllers
-constexpr int fewerTypes = 4;
+constexpr int zelkaFewerTypes = 4;
 } // namespace
 
 ZelkaFilterSection::ZelkaFilterSection (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree)
@@ -74,7 +74,7 @@ void ZelkaFilterSection::setFilterTypes (int mode)
     if (mode != 1 && mode != 2)
         return;
 
-    type.setRange (0.0, (mode == 1 ? fewerTypes : names.size()) - 1, 1.0);
+    type.setRange (0.0, (mode == 1 ? zelkaFewerTypes : names.size()) - 1, 1.0);
     type.setValueAndText (type.getValue(), juce::dontSendNotification);
     controls.graph.setFilterType ((int) type.getValue());
 }

@@ -9,7 +9,7 @@ namespace
 {
 constexpr int lfoShapesDrawerMode = 7;
 
-int sourceOf (int lfoNumber)
+int dravikLfoSource (int lfoNumber)
 {
     // The Dravik frames do not read the code; the Zelka 5S echoes both LFO pages' alike.
     return lfoNumber == 1 ? ZelkaDravikFrameTables::Source::lfo1 : ZelkaDravikFrameTables::Source::lfo2;
@@ -17,7 +17,8 @@ int sourceOf (int lfoNumber)
 } // namespace
 
 DravikLfoPage::DravikLfoPage (ZelkaDravikFrame& frame, int deviceIndex, int lfoNumber)
-    : ZelkaDravikLfoPage (frame, deviceIndex, {}, lfoNumber, LfoTables::RateScale { false }, true, sourceOf (lfoNumber))
+    : ZelkaDravikLfoPage (frame, deviceIndex, {}, lfoNumber, LfoTables::RateScale { false }, true,
+                          dravikLfoSource (lfoNumber))
     , modelId (frame.getFrameModel().modelId)
 {
     addAndMakeVisible (shapeSlider, 0);

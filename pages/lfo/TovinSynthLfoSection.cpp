@@ -4,7 +4,7 @@
 #include "pages/TovinSynthPictures.h"
 #include "pages/device/TovinSynthPageCodes.h"
 
-using namespace TovinSynthPageCodes;
+namespace SynthCodes = TovinSynthPageCodes;
 
 namespace
 {
@@ -38,7 +38,7 @@ TovinSynthLfoSection::TovinSynthLfoSection (TovinSynthSection& frame, int number
     rateSlider.nameLabel.setText ("RATE", juce::dontSendNotification);
     rateSlider.setRange (0.0, 127.0, 1.0);
     for (int rate = 0; rate < 128; ++rate)
-        rateSlider.setTextForValue (rate, rateText (rate));
+        rateSlider.setTextForValue (rate, SynthCodes::rateText (rate));
     rateSlider.addListener (this);
     addAndMakeVisible (rateSlider);
     showRate (0);
@@ -80,7 +80,7 @@ int TovinSynthLfoSection::indexOf (const juce::Button* button) const
 
 void TovinSynthLfoSection::showRate (int rate)
 {
-    const auto style = rateStyleOf (rate);
+    const auto style = SynthCodes::rateStyleOf (rate);
     rateSlider.setValueTextHeight (style.textHeight);
     rateSlider.setClickStep (style.clickStep);
 }
@@ -101,8 +101,8 @@ void TovinSynthLfoSection::showSync (bool on)
 
 void TovinSynthLfoSection::invertCurrentShape()
 {
-    shapeIndex = invertedPartnerOf (shapeIndex);
-    sendController (Cc::lfoShape, shapes[(size_t) shapeIndex].code);
+    shapeIndex = SynthCodes::invertedPartnerOf (shapeIndex);
+    sendController (SynthCodes::Cc::lfoShape, SynthCodes::shapes[(size_t) shapeIndex].code);
 }
 
 void TovinSynthLfoSection::sliderValueChanged (juce::Slider* slider)
@@ -111,12 +111,12 @@ void TovinSynthLfoSection::sliderValueChanged (juce::Slider* slider)
 
     if (slider == &rateSlider)
     {
-        sendController (Cc::lfoRate, value);
+        sendController (SynthCodes::Cc::lfoRate, value);
         showRate (value);
     }
     else if (slider == &depthBox)
     {
-        sendController (Cc::lfoDepth, value);
+        sendController (SynthCodes::Cc::lfoDepth, value);
     }
 }
 
@@ -125,15 +125,15 @@ void TovinSynthLfoSection::buttonClicked (juce::Button* button)
     // A radio click reports the button that goes off first; only the one left on sends.
     if (const auto shape = indexOf (button); shape >= 0)
     {
-        shapeIndex = shapeIndexOf (shape, invertButton.getToggleState());
+        shapeIndex = SynthCodes::shapeIndexOf (shape, invertButton.getToggleState());
         if (button->getToggleState())
-            sendController (Cc::lfoShape, shapes[(size_t) shapeIndex].code);
+            sendController (SynthCodes::Cc::lfoShape, SynthCodes::shapes[(size_t) shapeIndex].code);
         return;
     }
 
     for (size_t i = 0; i < destinationButtons.size(); ++i)
         if (button == &destinationButtons[i] && button->getToggleState())
-            sendController (Cc::lfoDestination, destinationCodes[i]);
+            sendController (SynthCodes::Cc::lfoDestination, SynthCodes::destinationCodes[i]);
 
     if (button == &invertButton)
     {
@@ -144,7 +144,7 @@ void TovinSynthLfoSection::buttonClicked (juce::Button* button)
     {
         const auto on = syncButton.getToggleState();
         showSync (on);
-        sendController (Cc::sync, syncCode ({ on, delaySyncOn }));
+        sendController (SynthCodes::Cc::sync, SynthCodes::syncCode ({ on, delaySyncOn }));
     }
 }
 
@@ -157,28 +157,28 @@ void TovinSynthLfoSection::setUiVal (const juce::MidiMessage& message, int sourc
 
     switch (message.getControllerNumber())
     {
-        case Cc::lfoRate:
+        case SynthCodes::Cc::lfoRate:
             rateSlider.setValueAndText (value);
             showRate (value);
             break;
-        case Cc::lfoDepth:
+        case SynthCodes::Cc::lfoDepth:
             depthBox.setValueAndRefresh (value, juce::dontSendNotification);
             break;
-        case Cc::lfoDestination:
-            destinationButtons[(size_t) bandOf (value, destinationBands)].setToggleState (true,
-                                                                                          juce::dontSendNotification);
+        case SynthCodes::Cc::lfoDestination:
+            destinationButtons[(size_t) SynthCodes::bandOf (value, SynthCodes::destinationBands)].setToggleState (
+                true, juce::dontSendNotification);
             break;
-        case Cc::lfoShape:
+        case SynthCodes::Cc::lfoShape:
         {
-            shapeIndex = bandOf (value, shapeBands);
-            const auto& shape = shapes[(size_t) shapeIndex];
+            shapeIndex = SynthCodes::bandOf (value, SynthCodes::shapeBands);
+            const auto& shape = SynthCodes::shapes[(size_t) shapeIndex];
             if (shape.inverted != invertButton.getToggleState())
                 showInverted (shape.inverted);
             shapeButtons[(size_t) shape.button]->setToggleState (true, juce::dontSendNotification);
             break;
         }
-        case Cc::sync:
-            if (const auto pair = syncPairOf (value))
+        case SynthCodes::Cc::sync:
+            if (const auto pair = SynthCodes::syncPairOf (value))
             {
                 showSync (pair->lfo);
                 delaySyncOn = pair->delay;
@@ -192,12 +192,13 @@ void TovinSynthLfoSection::setUiVal (const juce::MidiMessage& message, int sourc
 void TovinSynthLfoSection::resized()
 {
     const auto w = getWidth(), h = getHeight();
-    const auto r = roundHalfEven (h / 13.0);
-    const auto half = roundHalfEven (w / 2.0);
+    const auto r = QVT_Shared::roundHalfEven (h / 13.0);
+    const auto half = QVT_Shared::roundHalfEven (w / 2.0);
     const auto quarter = half / 2;
     const auto shapeRow = 7 * r / 2;
     const auto t = (h - 2 * r) / 3;
-    const auto x75 = roundHalfEven (0.75 * w), x875 = roundHalfEven (0.875 * w), x375 = roundHalfEven (0.375 * w);
+    const auto x75 = QVT_Shared::roundHalfEven (0.75 * w), x875 = QVT_Shared::roundHalfEven (0.875 * w),
+               x375 = QVT_Shared::roundHalfEven (0.375 * w);
     const auto bounds = [] (juce::Component& c, int x, int y, int width, int height)
     { c.setBounds (x, y, juce::jmax (0, width), juce::jmax (0, height)); };
 

@@ -11,7 +11,7 @@ namespace
 constexpr int wavetableDrawerMode = 6;
 const juce::Identifier versionProperty ("Version");
 
-int sourceOf (int lfoNumber)
+int zelkaLfoSource (int lfoNumber)
 {
     return lfoNumber == 1 ? ZelkaDravikFrameTables::Source::lfo1 : ZelkaDravikFrameTables::Source::lfo2;
 }
@@ -19,7 +19,7 @@ int sourceOf (int lfoNumber)
 
 ZelkaLfoPage::ZelkaLfoPage (ZelkaDravikFrame& frame, juce::ValueTree device, int deviceIndex, int lfoNumber)
     : ZelkaDravikLfoPage (frame, deviceIndex, device, lfoNumber, LfoTables::RateScale { lfoNumber == 2, true }, false,
-                          sourceOf (lfoNumber))
+                          zelkaLfoSource (lfoNumber))
     , discoveryTree (device.getChildWithName ("Discovery"))
 {
     // Behind the knobs and LEDs that overlap it.

@@ -10,12 +10,10 @@ using namespace TovinSynthPlayCodes;
 
 namespace
 {
-namespace Cc = TovinSynthPageCodes::Cc;
+namespace TovinSynthCc = TovinSynthPageCodes::Cc;
 constexpr juce::uint32 bandColour = 0xff005586;
 
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
-
-void setUpTextSlider (TovinTextSlider& slider, const char* name, double interval,
+void setUpKeybSlider (TovinTextSlider& slider, const char* name, double interval,
                       const std::function<juce::String (int)>& textOf)
 {
     slider.nameLabel.setText (name, juce::dontSendNotification);
@@ -57,9 +55,9 @@ TovinSynthKeybSection::TovinSynthKeybSection (TovinSynthSection& frame, int numb
     }
     updatePads (0);
 
-    setUpTextSlider (octaveSlider, "OCTAVE", octaveStep, octaveText);
+    setUpKeybSlider (octaveSlider, "OCTAVE", octaveStep, octaveText);
     octaveSlider.setClickStep (octaveStep);
-    setUpTextSlider (spreadSlider, "SPREAD", 1.0, spreadText);
+    setUpKeybSlider (spreadSlider, "SPREAD", 1.0, spreadText);
     showSpreadStyle (0);
 
     glideBox.nameLabel.setText ("GLIDE", juce::dontSendNotification);
@@ -125,16 +123,16 @@ void TovinSynthKeybSection::sliderValueChanged (juce::Slider* slider)
 
     if (slider == &spreadSlider)
     {
-        sendController (Cc::spread, value);
+        sendController (TovinSynthCc::spread, value);
         showSpreadStyle (value);
     }
     else if (slider == &glideBox)
     {
-        sendController (Cc::glide, value);
+        sendController (TovinSynthCc::glide, value);
     }
     else if (slider == &octaveSlider)
     {
-        sendController (Cc::octave, value);
+        sendController (TovinSynthCc::octave, value);
     }
 }
 
@@ -158,7 +156,7 @@ void TovinSynthKeybSection::comboBoxChanged (juce::ComboBox*)
 
     updatePads (scale);
     scaleIndex = scale;
-    sendController (Cc::scale, scaleCodes[(size_t) scale]);
+    sendController (TovinSynthCc::scale, scaleCodes[(size_t) scale]);
 }
 
 //==============================================================================
@@ -190,17 +188,17 @@ void TovinSynthKeybSection::setUiVal (const juce::MidiMessage& message, int)
     const auto value = message.getControllerValue();
     switch (message.getControllerNumber())
     {
-        case Cc::glide:
+        case TovinSynthCc::glide:
             glideBox.setValueAndRefresh (value, juce::dontSendNotification);
             break;
-        case Cc::spread:
+        case TovinSynthCc::spread:
             spreadSlider.setValueAndText (value);
             showSpreadStyle (value);
             break;
-        case Cc::octave:
+        case TovinSynthCc::octave:
             octaveSlider.setValueAndText (value);
             break;
-        case Cc::scale:
+        case TovinSynthCc::scale:
             scaleBox.hidePopup();
             scaleIndex = scaleOfCode (value);
             scaleBox.setSelectedItemIndex (scaleIndex, juce::dontSendNotification);

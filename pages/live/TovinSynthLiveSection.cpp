@@ -18,8 +18,6 @@ const char* const viewNames[] = { "PAGE 1", "PAGE 2", "EG PRESETS", "KEYBOARD" }
 const char* const zoomNames[] = { "3", "2", "1" };
 constexpr juce::uint32 blackKeyColour = 0xff001c2d, separatorColour = 0xff005586;
 
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
-
 juce::String waveName (bool wave2) { return wave2 ? "WAVE 2" : "WAVE 1"; }
 } // namespace
 

@@ -10,9 +10,9 @@
 
 namespace
 {
-namespace Tables = LivePageTables;
-namespace Cc = ZelkaDravikControllers::Cc;
-constexpr int on = 127;
+namespace LiveTables = LivePageTables;
+namespace ZelkaDravikCc = ZelkaDravikControllers::Cc;
+constexpr int onValue = 127;
 
 std::unique_ptr<juce::LookAndFeel> makeLiveLook (int modelId)
 {
@@ -29,8 +29,8 @@ std::unique_ptr<juce::LookAndFeel> makeLiveLook (int modelId)
     }
 }
 
-void setUpTextSlider (ZelkaTextSlider& slider, const char* caption, const juce::StringArray& texts, int minimum,
-                      int maximum, int initial)
+void setUpHeaderSlider (ZelkaTextSlider& slider, const char* caption, const juce::StringArray& texts, int minimum,
+                        int maximum, int initial)
 {
     slider.getNameLabel().setText (caption, juce::dontSendNotification);
     slider.setRange (minimum, maximum, 1.0);
@@ -50,7 +50,7 @@ void setUpWheel (juce::Slider& wheel, int minimum, int maximum)
 
 ZelkaDravikLivePage::ZelkaDravikLivePage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree)
     : ZelkaDravikViewedPage (frame, deviceIndex, tree, "Live")
-    , model (Tables::liveModelOf (frame.getFrameModel().modelId))
+    , model (LiveTables::liveModelOf (frame.getFrameModel().modelId))
     , link (frame, ZelkaDravikFrameTables::Source::live)
     , layoutHelper (*TovinAppLayoutHelper::getInstance())
     , octaveLook (makeLiveLook (model.modelId))
@@ -61,13 +61,14 @@ ZelkaDravikLivePage::ZelkaDravikLivePage (ZelkaDravikFrame& frame, int deviceInd
     pitchBendWheel.setComponentID ("MID");
     setUpWheel (modWheel, 0, 127);
 
-    setUpTextSlider (divisionSlider, "Division", Tables::divisionTexts(), 0, Tables::divisionCount - 1, 4);
+    setUpHeaderSlider (divisionSlider, "Division", LiveTables::divisionTexts(), 0, LiveTables::divisionCount - 1, 4);
     directionSlider.getNameLabel().setText ("Direction", juce::dontSendNotification);
-    setUpTextSlider (gateSlider, "Gate", Tables::percentTexts(), 1, 100, 100);
-    setUpTextSlider (swingSlider, "Swing", Tables::offsetTexts (128, 63), 0, 127, 63);
-    setUpTextSlider (transposeSlider, "Transpose", Tables::offsetTexts (61, 24), 0, 60, 24);
-    setUpTextSlider (chordInvertSlider, "Chord Invert", Tables::chordInvertTexts(), 0, Tables::chordInvertCount - 1, 0);
-    setUpTextSlider (octaveSlider, "Octave", Tables::octaveTexts(), 0, Tables::octaveCount - 1, 3);
+    setUpHeaderSlider (gateSlider, "Gate", LiveTables::percentTexts(), 1, 100, 100);
+    setUpHeaderSlider (swingSlider, "Swing", LiveTables::offsetTexts (128, 63), 0, 127, 63);
+    setUpHeaderSlider (transposeSlider, "Transpose", LiveTables::offsetTexts (61, 24), 0, 60, 24);
+    setUpHeaderSlider (chordInvertSlider, "Chord Invert", LiveTables::chordInvertTexts(), 0,
+                       LiveTables::chordInvertCount - 1, 0);
+    setUpHeaderSlider (octaveSlider, "Octave", LiveTables::octaveTexts(), 0, LiveTables::octaveCount - 1, 3);
     octaveSlider.setLookAndFeel (octaveLook.get());
 
     for (auto* slider :
@@ -147,7 +148,7 @@ void ZelkaDravikLivePage::setPatternList (int variant)
 {
     const auto& names = variant == 1 ? QVT_Tables::directionNamesShort() : QVT_Tables::directionNamesLong();
     patternCount = names.size();
-    const auto texts = Tables::directionTexts (names);
+    const auto texts = LiveTables::directionTexts (names);
 
     directionSlider.setRange (0, texts.size() - 1, 1.0);
     for (int i = 0; i < texts.size(); ++i)
@@ -162,8 +163,8 @@ void ZelkaDravikLivePage::setChordSetMode (bool isOn)
 
     chordSetState = isOn;
     chordLatchButton->setToggleState (!isOn, juce::dontSendNotification);
-    sendSwitch (Cc::chordLatch, !isOn);
-    sendSwitch (Cc::sustain, isOn);
+    sendSwitch (ZelkaDravikCc::chordLatch, !isOn);
+    sendSwitch (ZelkaDravikCc::sustain, isOn);
     sustainButton.setToggleState (isOn, juce::dontSendNotification);
 }
 
@@ -188,28 +189,28 @@ void ZelkaDravikLivePage::sliderValueChanged (juce::Slider* slider)
     else if (slider == &modWheel)
     {
         if (const auto channel = link.channelIndex (false))
-            link.send (juce::MidiMessage::controllerEvent (*channel + 1, Cc::modWheel, value & 0x7F));
+            link.send (juce::MidiMessage::controllerEvent (*channel + 1, ZelkaDravikCc::modWheel, value & 0x7F));
     }
     else if (slider == &octaveSlider)
-        sendController (Cc::octave, Tables::octaveToController (value));
+        sendController (ZelkaDravikCc::octave, LiveTables::octaveToController (value));
     else if (slider == &divisionSlider)
-        sendController (Cc::division, value);
+        sendController (ZelkaDravikCc::division, value);
     else if (slider == &directionSlider)
     {
-        const auto step = Tables::directionSend (value, patternCount, octaveRange);
+        const auto step = LiveTables::directionSend (value, patternCount, octaveRange);
         if (step.octaveRange)
         {
             octaveRange = *step.octaveRange;
-            sendController (Cc::octaveRange, octaveRange);
+            sendController (ZelkaDravikCc::octaveRange, octaveRange);
         }
-        sendController (Cc::pattern, step.pattern);
+        sendController (ZelkaDravikCc::pattern, step.pattern);
     }
     else if (slider == &gateSlider)
-        sendController (Cc::gate, Tables::gateToController (value));
+        sendController (ZelkaDravikCc::gate, LiveTables::gateToController (value));
     else if (slider == &swingSlider)
-        sendController (Cc::swing, value);
+        sendController (ZelkaDravikCc::swing, value);
     else if (slider == &transposeSlider)
-        sendController (Cc::transpose, Tables::transposeToController (value));
+        sendController (ZelkaDravikCc::transpose, LiveTables::transposeToController (value));
     else if (slider == &chordInvertSlider)
         link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::chordInvertLsb, 0, value);
 }
@@ -219,18 +220,18 @@ void ZelkaDravikLivePage::buttonClicked (juce::Button* button)
     const auto isOn = button->getToggleState();
 
     if (button == arpButton.get())
-        sendSwitch (Cc::arp, isOn);
+        sendSwitch (ZelkaDravikCc::arp, isOn);
     else if (button == chordLatchButton.get())
-        sendSwitch (Cc::chordLatch, isOn);
+        sendSwitch (ZelkaDravikCc::chordLatch, isOn);
     else if (button == &sustainButton)
-        sendSwitch (Cc::sustain, isOn);
+        sendSwitch (ZelkaDravikCc::sustain, isOn);
     else if (button == &chordSetButton)
         setChordSetMode (isOn);
     else if (button == &arpPatternButton)
         link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::arpPatternLsb, 0,
-                       isOn ? on : 0);
+                       isOn ? onValue : 0);
     else if (button == &arpRestButton)
-        link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::arpRestLsb, 0, on);
+        link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::arpRestLsb, 0, onValue);
     else
         resized(); // a zoom button
 }
@@ -288,39 +289,40 @@ void ZelkaDravikLivePage::controllerReceived (int controller, int value)
 
     switch (controller)
     {
-        case Cc::octave:
-            octaveSlider.setValueAndText (Tables::octaveFromController (value), quiet);
+        case ZelkaDravikCc::octave:
+            octaveSlider.setValueAndText (LiveTables::octaveFromController (value), quiet);
             break;
-        case Cc::gate:
-            gateSlider.setValueAndText (Tables::gateFromController (value), quiet);
+        case ZelkaDravikCc::gate:
+            gateSlider.setValueAndText (LiveTables::gateFromController (value), quiet);
             break;
-        case Cc::arp:
+        case ZelkaDravikCc::arp:
             arpButton->setToggleState (value >= model.arpOnFrom, quiet);
             break;
-        case Cc::octaveRange:
-            if (const auto shifted =
-                    Tables::directionAfterRange ((int) directionSlider.getValue(), value, octaveRange, patternCount))
+        case ZelkaDravikCc::octaveRange:
+            if (const auto shifted = LiveTables::directionAfterRange ((int) directionSlider.getValue(), value,
+                                                                      octaveRange, patternCount))
             {
                 directionSlider.setValueAndText (*shifted, quiet);
                 octaveRange = value;
             }
             break;
-        case Cc::pattern:
-            directionSlider.setValueAndText (Tables::directionAfterPattern (value, octaveRange, patternCount), quiet);
+        case ZelkaDravikCc::pattern:
+            directionSlider.setValueAndText (LiveTables::directionAfterPattern (value, octaveRange, patternCount),
+                                             quiet);
             break;
-        case Cc::division:
+        case ZelkaDravikCc::division:
             divisionSlider.setValueAndText (value, quiet);
             break;
-        case Cc::sustain:
+        case ZelkaDravikCc::sustain:
             sustainButton.setToggleState (value >= model.switchOnFrom, quiet);
             break;
-        case Cc::transpose:
-            transposeSlider.setValueAndText (Tables::transposeFromController (value), quiet);
+        case ZelkaDravikCc::transpose:
+            transposeSlider.setValueAndText (LiveTables::transposeFromController (value), quiet);
             break;
-        case Cc::swing:
+        case ZelkaDravikCc::swing:
             swingSlider.setValueAndText (value, quiet);
             break;
-        case Cc::chordLatch:
+        case ZelkaDravikCc::chordLatch:
             chordLatchButton->setToggleState (value >= model.switchOnFrom, quiet);
             break;
         default:
@@ -439,7 +441,7 @@ void ZelkaDravikLivePage::layOutSmall()
 
 void ZelkaDravikLivePage::placeKeyboard (int areaWidth, int height, float blackKeyLength, int scrollBarThickness)
 {
-    namespace Keys = Tables::Keyboard;
+    namespace Keys = LiveTables::Keyboard;
     const auto oldWidth = juce::jmax (1.0f, keyboard.getKeyWidth());
     const auto firstKey = firstLayout ? (double) Keys::firstWhiteKeyShown : viewport.getViewPosition().x / oldWidth;
 

@@ -9,8 +9,8 @@
 
 namespace
 {
-namespace Tables = LivePageTables;
-namespace Cc = ZelkaDravikControllers::Cc;
+namespace LiveTables = LivePageTables;
+namespace ZelkaDravikCc = ZelkaDravikControllers::Cc;
 // The frame hands the 8-voice page its NRPNs as (0xB0, id, value).
 constexpr int driftId = 151, widthId = 152, vintageId = 196;
 
@@ -19,7 +19,7 @@ const EightVoiceKeyboardPage::Model dravik8Voice { 25, false, false, "2.0", true
 
 const FiveSKeyboardPage::Model dravik5SVoice {
     26,
-    Tables::dravik5SVoiceModes(),
+    LiveTables::dravik5SVoiceModes(),
     1,
     "Width",
     0,
@@ -30,10 +30,10 @@ const FiveSKeyboardPage::Model dravik5SVoice {
 };
 const FiveSKeyboardPage::Model zelka5SVoice {
     27,
-    Tables::zelka5SVoiceModes(),
+    LiveTables::zelka5SVoiceModes(),
     127,
     "Distortion",
-    Cc::distortion,
+    ZelkaDravikCc::distortion,
     { { { 0.5, 2.5 }, { 3, 5 }, { 5.5, 8.5 }, { 9, 12 } } },
     { { { 2, 5, 4, 4 }, { 2, 10, 4, 4 }, { 2, 16, 4, 6 }, { 2, 24, 4, 6 } } }
 };
@@ -93,7 +93,7 @@ EightVoiceKeyboardPage::EightVoiceKeyboardPage (ZelkaDravikFrame& frame, int dev
 {
     addAndMakeVisible (voiceModeSelector);
     voiceModeSelector.setJustificationType (juce::Justification::centred);
-    voiceModeSelector.addItemList (Tables::eightVoiceModes().names, 1);
+    voiceModeSelector.addItemList (LiveTables::eightVoiceModes().names, 1);
     if (model.startsOnFirstMode)
         voiceModeSelector.setSelectedId (1, juce::dontSendNotification);
     voiceModeSelector.addListener (this);
@@ -138,12 +138,13 @@ juce::Slider* EightVoiceKeyboardPage::findKnob (const juce::String& caption)
 
 void EightVoiceKeyboardPage::comboBoxChanged (juce::ComboBox*)
 {
-    sendController (Cc::voiceMode, Tables::eightVoiceModes().valueOf (voiceModeSelector.getSelectedId() - 1));
+    sendController (ZelkaDravikCc::voiceMode,
+                    LiveTables::eightVoiceModes().valueOf (voiceModeSelector.getSelectedId() - 1));
 }
 
 void EightVoiceKeyboardPage::buttonClicked (juce::Button*)
 {
-    sendController (Cc::arp, arpButton.getToggleState() ? 127 : 0);
+    sendController (ZelkaDravikCc::arp, arpButton.getToggleState() ? 127 : 0);
 }
 
 void EightVoiceKeyboardPage::sliderValueChanged (juce::Slider* slider)
@@ -157,7 +158,7 @@ void EightVoiceKeyboardPage::sliderValueChanged (juce::Slider* slider)
     else if (model.hasDrift)
         link.sendNrpn (ZelkaDravikControllers::Nrpn::voice, ZelkaDravikControllers::Nrpn::driftLsb, 0, value);
     else
-        sendController (Cc::glide, Tables::glideToController (value));
+        sendController (ZelkaDravikCc::glide, LiveTables::glideToController (value));
 }
 
 void EightVoiceKeyboardPage::setUiVal (const juce::MidiMessage& message, int)
@@ -170,13 +171,13 @@ void EightVoiceKeyboardPage::setUiVal (const juce::MidiMessage& message, int)
 
     switch (message.getControllerNumber())
     {
-        case Cc::voiceMode:
-            voiceModeSelector.setSelectedId (Tables::eightVoiceModes().indexOf (value) + 1, quiet);
+        case ZelkaDravikCc::voiceMode:
+            voiceModeSelector.setSelectedId (LiveTables::eightVoiceModes().indexOf (value) + 1, quiet);
             break;
-        case Cc::arp:
+        case ZelkaDravikCc::arp:
             arpButton.setToggleState (value > 0, quiet);
             break;
-        case Cc::glide:
+        case ZelkaDravikCc::glide:
             if (!model.hasDrift)
                 thirdKnob.setValueAndRefresh (value - 63, quiet);
             break;
@@ -266,9 +267,9 @@ void FiveSKeyboardPage::sliderValueChanged (juce::Slider* slider)
     const auto value = (int) slider->getValue();
 
     if (slider == &voiceModeSelector)
-        sendController (Cc::voiceMode, model.modes.valueOf (value));
+        sendController (ZelkaDravikCc::voiceMode, model.modes.valueOf (value));
     else if (slider == &glideKnob)
-        sendController (Cc::glide, Tables::glideToController (value));
+        sendController (ZelkaDravikCc::glide, LiveTables::glideToController (value));
     else if (model.fourthController != 0)
         sendController (model.fourthController, value);
     else
@@ -277,7 +278,7 @@ void FiveSKeyboardPage::sliderValueChanged (juce::Slider* slider)
 
 void FiveSKeyboardPage::buttonClicked (juce::Button*)
 {
-    sendController (Cc::arp, arpButton->getToggleState() ? 127 : 0);
+    sendController (ZelkaDravikCc::arp, arpButton->getToggleState() ? 127 : 0);
 }
 
 void FiveSKeyboardPage::setUiVal (const juce::MidiMessage& message, int)
@@ -295,11 +296,11 @@ void FiveSKeyboardPage::setUiVal (const juce::MidiMessage& message, int)
         PageFrameLink::dataBytesOf (nrpn).parameterLsb == ZelkaDravikControllers::Nrpn::widthLsb)
         fourthKnob.setValueAndRefresh (PageFrameLink::dataBytesOf (nrpn).valueLsb, quiet);
 
-    if (controller == Cc::voiceMode)
+    if (controller == ZelkaDravikCc::voiceMode)
         voiceModeSelector.setValueAndText (model.modes.indexOf (value), quiet);
-    else if (controller == Cc::glide)
+    else if (controller == ZelkaDravikCc::glide)
         glideKnob.setValueAndRefresh (value - 63, quiet);
-    else if (controller == Cc::arp)
+    else if (controller == ZelkaDravikCc::arp)
         arpButton->setToggleState (value >= model.arpOnFrom, quiet);
     else if (model.fourthController != 0 && controller == model.fourthController)
         fourthKnob.setValueAndRefresh (value, quiet);

@@ -4,23 +4,23 @@
 
 namespace
 {
-namespace Tables = TovinWendraModTables;
+namespace ModTables = TovinWendraModTables;
 
 constexpr juce::uint32 sourceTextArgb = 0xffcccccc;
 } // namespace
 
 TovinSynth2ModSection::TovinSynth2ModSection (TovinSynth2Section& owner, int number)
-    : TovinWendraModSection (owner, number, Tables::tovinSynth2())
+    : TovinWendraModSection (owner, number, ModTables::tovinSynth2())
 {
-    for (int slot = 0; slot < Tables::slotCount; ++slot)
+    for (int slot = 0; slot < ModTables::slotCount; ++slot)
     {
         fillDestinations (slot, slot);
 
         auto* selector = sourceSelectors.add (new WendraTextSlider());
-        selector->setRange (0.0, Tables::sourceCount, 1.0);
+        selector->setRange (0.0, ModTables::sourceCount, 1.0);
         selector->setTextForValue (0, "SELECT SRC");
-        for (int source = 0; source < Tables::sourceCount; ++source)
-            selector->setTextForValue (source + 1, Tables::sources()[(size_t) source].name);
+        for (int source = 0; source < ModTables::sourceCount; ++source)
+            selector->setTextForValue (source + 1, ModTables::sources()[(size_t) source].name);
         selector->setValueTextColour (juce::Colour (sourceTextArgb));
         selector->setValueAndText (slot + 1, juce::dontSendNotification);
         selector->setValueTextHeight (0.6);

@@ -5,9 +5,9 @@
 
 namespace
 {
-namespace Tables = TovinWendraModTables;
-namespace Messages = TovinWendraModMessages;
-using Kind = Messages::Event::Kind;
+namespace ModTables = TovinWendraModTables;
+namespace ModMessages = TovinWendraModMessages;
+using Kind = ModMessages::Event::Kind;
 
 constexpr juce::uint32 overlayArgb = 0xe6505050, slotOffArgb = 0x50000000, fillArgb = 0xff373737;
 constexpr double depthLimit = 63.0;
@@ -20,7 +20,7 @@ void prepareDepthKnob (WendraBoxSlider& knob)
 }
 } // namespace
 
-TovinWendraModSection::TovinWendraModSection (TovinWendraFrame& owner, int number, const Tables::Model& modelToUse)
+TovinWendraModSection::TovinWendraModSection (TovinWendraFrame& owner, int number, const ModTables::Model& modelToUse)
     : model (modelToUse)
     , frame (owner)
     , deviceNumber (number)
@@ -32,7 +32,7 @@ TovinWendraModSection::TovinWendraModSection (TovinWendraFrame& owner, int numbe
     errorOverlay.setJustificationType (juce::Justification::centred);
     errorOverlay.setAlwaysOnTop (true);
 
-    for (int slot = 0; slot < Tables::slotCount; ++slot)
+    for (int slot = 0; slot < ModTables::slotCount; ++slot)
     {
         auto* box = destinationBoxes.add (new juce::ComboBox());
         box->setTextWhenNothingSelected (juce::String (slot + 1));
@@ -45,7 +45,7 @@ TovinWendraModSection::TovinWendraModSection (TovinWendraFrame& owner, int numbe
 
         auto* sourceDepth = sourceDepthKnobs.add (new WendraBoxSlider());
         prepareDepthKnob (*sourceDepth);
-        sourceDepth->nameLabel.setText (Tables::sources()[(size_t) slot].name, juce::dontSendNotification);
+        sourceDepth->nameLabel.setText (ModTables::sources()[(size_t) slot].name, juce::dontSendNotification);
 
         auto* slotSwitch = slotSwitches.add (new juce::TextButton());
         slotSwitch->setClickingTogglesState (true);
@@ -65,7 +65,7 @@ void TovinWendraModSection::assemble()
 {
     addChildComponent (errorOverlay);
 
-    for (int slot = 0; slot < Tables::slotCount; ++slot)
+    for (int slot = 0; slot < ModTables::slotCount; ++slot)
     {
         for (auto* control : std::initializer_list<juce::Component*> { destinationBoxes[slot], &sourceSelector (slot),
                                                                        slotDepthKnobs[slot] })
@@ -103,7 +103,7 @@ void TovinWendraModSection::comboBoxChanged (juce::ComboBox* box)
         return;
 
     const auto position = id - 1;
-    send (Messages::destination (slot, model.destinations.at (position).number));
+    send (ModMessages::destination (slot, model.destinations.at (position).number));
     // "-" leaves the box showing its slot number.
     if (position == 0)
         box->setSelectedId (0, juce::dontSendNotification);
@@ -114,9 +114,9 @@ void TovinWendraModSection::sliderValueChanged (juce::Slider* slider)
     const auto value = juce::roundToInt (slider->getValue());
 
     if (const auto slot = slotDepthKnobs.indexOf (dynamic_cast<WendraBoxSlider*> (slider)); slot >= 0)
-        send (Messages::slotDepth (slot, value));
+        send (ModMessages::slotDepth (slot, value));
     else if (const auto source = sourceDepthKnobs.indexOf (dynamic_cast<WendraBoxSlider*> (slider)); source >= 0)
-        send (Messages::sourceDepth (source, value));
+        send (ModMessages::sourceDepth (source, value));
 }
 
 void TovinWendraModSection::buttonClicked (juce::Button* button)
@@ -125,7 +125,7 @@ void TovinWendraModSection::buttonClicked (juce::Button* button)
     if (slot < 0)
         return;
 
-    for (const auto& part : Messages::slotSwitch (frame.instrumentChannel(), slot, button->getToggleState()))
+    for (const auto& part : ModMessages::slotSwitch (frame.instrumentChannel(), slot, button->getToggleState()))
         send (part);
 }
 
@@ -136,7 +136,7 @@ void TovinWendraModSection::setUiVal (const juce::MidiMessage& message, int)
         apply (reader.read (message));
 }
 
-void TovinWendraModSection::apply (const Messages::Event& event)
+void TovinWendraModSection::apply (const ModMessages::Event& event)
 {
     const auto slot = event.index;
 
@@ -204,7 +204,7 @@ void TovinWendraModSection::setDepthView (bool showSourceDepths)
 {
     depthView = showSourceDepths;
 
-    for (int slot = 0; slot < Tables::slotCount; ++slot)
+    for (int slot = 0; slot < ModTables::slotCount; ++slot)
     {
         for (auto* control : std::initializer_list<juce::Component*> { destinationBoxes[slot], slotDepthKnobs[slot],
                                                                        &sourceSelector (slot), slotSwitches[slot] })
@@ -239,7 +239,7 @@ void TovinWendraModSection::resized()
 
     if (!small)
     {
-        layOutBand ({ 0, 0, width, height }, 0, Tables::slotCount, unit, 0.0);
+        layOutBand ({ 0, 0, width, height }, 0, ModTables::slotCount, unit, 0.0);
         pageMask.setBounds (getLocalBounds());
         secondBandMask.setVisible (false);
         return;
@@ -247,7 +247,7 @@ void TovinWendraModSection::resized()
 
     const auto bandHeight = 4 * juce::roundToInt (unit);
     const juce::Rectangle<int> first (0, 0, width, bandHeight), second (0, bandHeight, width, bandHeight);
-    const auto half = Tables::slotCount / 2;
+    const auto half = ModTables::slotCount / 2;
     layOutBand (first, 0, half, unit, 0.0);
     layOutBand (second, half, half, unit, 4.0);
     pageMask.setBounds (first);

@@ -4,16 +4,16 @@
 
 namespace
 {
-namespace Tables = TovinWendraModTables;
+namespace ModTables = TovinWendraModTables;
 
 /** Source box item ids: "-" is 1, source number s is s + 2. */
 constexpr int noneId = 1, firstSourceId = 2;
 } // namespace
 
 WendraModSection::WendraModSection (WendraSection& owner, int number)
-    : TovinWendraModSection (owner, number, Tables::wendra())
+    : TovinWendraModSection (owner, number, ModTables::wendra())
 {
-    for (int slot = 0; slot < Tables::slotCount; ++slot)
+    for (int slot = 0; slot < ModTables::slotCount; ++slot)
     {
         destinationBoxes[slot]->setEnabled (false);
         slotDepthKnobs[slot]->setEnabled (false);
@@ -21,8 +21,8 @@ WendraModSection::WendraModSection (WendraSection& owner, int number)
         auto* box = sourceBoxes.add (new juce::ComboBox());
         box->setTextWhenNothingSelected ("SELECT SRC");
         box->addItem ("-", noneId);
-        for (int source = 0; source < Tables::sourceCount; ++source)
-            box->addItem (Tables::sources()[(size_t) source].name, source + firstSourceId);
+        for (int source = 0; source < ModTables::sourceCount; ++source)
+            box->addItem (ModTables::sources()[(size_t) source].name, source + firstSourceId);
         box->setJustificationType (juce::Justification::centred);
         box->addListener (this);
     }

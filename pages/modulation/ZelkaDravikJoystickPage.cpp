@@ -11,7 +11,7 @@
 namespace
 {
 constexpr int settingSelector = 0, lockSelector = 1;
-constexpr int on = 127;
+constexpr int joystickOn = 127;
 constexpr int numRanges = 12;
 } // namespace
 
@@ -117,7 +117,7 @@ void ZelkaDravikJoystickPage::buttonClicked (juce::Button* button)
     const auto locked = lockButton.getToggleState();
     graph->setLocked (locked);
     lockSwitched (locked);
-    sendSetting (lockSelector, locked ? on : 0);
+    sendSetting (lockSelector, locked ? joystickOn : 0);
 }
 
 void ZelkaDravikJoystickPage::clearLock()
@@ -237,7 +237,7 @@ void XYJoystickPage::settingReceived (int state)
 void XYJoystickPage::familyButtonClicked (juce::Button& button)
 {
     if (&button == &pitchBendButton)
-        sendSetting (settingSelector, button.getToggleState() ? on : 0);
+        sendSetting (settingSelector, button.getToggleState() ? joystickOn : 0);
 }
 
 //==============================================================================
@@ -353,7 +353,7 @@ void DravikJoystickSection::familyButtonClicked (juce::Button& button)
 
     auto& other = &button == &pitchBendButton ? panelPitchBend : pitchBendButton;
     other.setToggleState (button.getToggleState(), juce::dontSendNotification);
-    sendSetting (settingSelector, button.getToggleState() ? on : 0);
+    sendSetting (settingSelector, button.getToggleState() ? joystickOn : 0);
 }
 
 void DravikJoystickSection::resized()

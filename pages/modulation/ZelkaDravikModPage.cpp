@@ -32,12 +32,12 @@ constexpr PresetAssignment presetAssignments[ZelkaDravikModPage::numPresetAssign
 
 constexpr int presetDepthOffset (int assignment) { return presetAssignments[assignment].bipolar ? 63 : 0; }
 
-juce::Colour programColour (const juce::LookAndFeel& look, int lowByte)
+juce::Colour modProgramColour (const juce::LookAndFeel& look, int lowByte)
 {
     return AppColourIds::find (look, AppColourIds::colourIdBase + lowByte);
 }
 
-constexpr juce::uint32 darkGrey = 0xff272727, midGrey = 0xff505050;
+constexpr juce::uint32 modDarkGrey = 0xff272727, midGrey = 0xff505050;
 } // namespace
 
 ZelkaDravikModPage::ZelkaDravikModPage (ZelkaDravikFrame& frame, int deviceIndex, const ModRoutingTable& routing,
@@ -56,7 +56,7 @@ ZelkaDravikModPage::ZelkaDravikModPage (ZelkaDravikFrame& frame, int deviceIndex
     errorLabel.setAlwaysOnTop (true);
     addChildComponent (errorLabel);
 
-    const auto programColour3 = programColour (look, 0x03);
+    const auto programColour3 = modProgramColour (look, 0x03);
     for (int slot = 0; slot < numSlots; ++slot)
         buildSlot (slot, colours, programColour3);
     buildPresetAssignments (colours);
@@ -135,7 +135,7 @@ void ZelkaDravikModPage::buildPresetAssignments (const Colours& colours)
         knob->setValue (0.0, juce::dontSendNotification);
         knob->addListener (this);
         knob->nameLabel.setText (presetAssignments[assignment].source, juce::dontSendNotification);
-        knob->setNameColour (colours.presetKnobNames.value_or (programColour (look, 0x16)));
+        knob->setNameColour (colours.presetKnobNames.value_or (modProgramColour (look, 0x16)));
         if (colours.knobOutline)
             knob->setColour (juce::Slider::rotarySliderOutlineColourId, *colours.knobOutline);
         addAndMakeVisible (*knob);
@@ -480,7 +480,7 @@ void ZelkaDravikModPage::layOutSmall()
     ProportionalLayout titleLayout (72, 16);
     titleLayout.addItem (titleLabel, 0, 0, 14, 8);
     titleLayout.performLayout (getLocalBounds());
-    titleLabel.setColour (juce::Label::outlineColourId, programColour (getLookAndFeel(), 0x09));
+    titleLabel.setColour (juce::Label::outlineColourId, modProgramColour (getLookAndFeel(), 0x09));
     titleLabel.setBorderSize ({ 0, juce::roundToInt (8.0f * unit), 0, juce::roundToInt (8.0f * unit) });
     titleLabel.setFont (juce::Font ((float) titleLabel.getHeight() / 4.0f));
 
@@ -508,12 +508,12 @@ void ZelkaDravikModPage::layOutSmall()
 
 void ZelkaDravikModPage::paint (juce::Graphics& g)
 {
-    g.fillAll (programColour (getLookAndFeel(), 0x03));
+    g.fillAll (modProgramColour (getLookAndFeel(), 0x03));
     if (layoutHelper.isSmallLayout())
         return;
 
     const auto height = getHeight();
-    g.setColour (gridColour.isTransparent() ? programColour (getLookAndFeel(), 0x19) : gridColour);
+    g.setColour (gridColour.isTransparent() ? modProgramColour (getLookAndFeel(), 0x19) : gridColour);
     for (int column = 0; column < 12; ++column)
         g.drawRect (columnX (column), 0, columnX (column + 1) - columnX (column), height, 1);
 
@@ -535,7 +535,7 @@ ZelkaFamilyLookAndFeel& dravikLook() { return TovinAppLayoutHelper::getInstance(
 // on every model: in the dark grey they would vanish into the Zelka look's page fill.
 const ZelkaDravikModPage::Colours& zelka8Colours()
 {
-    static const ZelkaDravikModPage::Colours colours { juce::Colour (darkGrey), {}, {}, {}, {}, {} };
+    static const ZelkaDravikModPage::Colours colours { juce::Colour (modDarkGrey), {}, {}, {}, {}, {} };
     return colours;
 }
 
@@ -544,8 +544,8 @@ ZelkaDravikModPage::Colours programColours (ZelkaFamilyLookAndFeel& look)
     return { std::nullopt,
              juce::Colour (midGrey),
              juce::Colour (midGrey),
-             programColour (look, 0x16),
-             programColour (look, 0x13),
+             modProgramColour (look, 0x16),
+             modProgramColour (look, 0x13),
              juce::Colour (midGrey) };
 }
 } // namespace

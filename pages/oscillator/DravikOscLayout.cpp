@@ -8,13 +8,13 @@
 
 namespace
 {
-struct Cell
+struct DravikOscCell
 {
     juce::Component* component;
     double x, y, width, height;
 };
 
-void place (const std::vector<Cell>& cells, int rows, int columns, juce::Rectangle<int> area)
+void placeDravikOscCells (const std::vector<DravikOscCell>& cells, int rows, int columns, juce::Rectangle<int> area)
 {
     ProportionalLayout layout (rows, columns);
     for (const auto& cell : cells)
@@ -39,23 +39,23 @@ void DravikModelOscPage::layOutNormal()
     controls.model1.setUnderline (false);
     controls.model2.setUnderline (false);
 
-    place ({ { &c.title, 0, 0, 4, 6 },
-             { &c.wave1, 4, 6, 8, 24 },
-             { &c.wave2, 28, 2, 8, 24 },
-             { &c.model1, 16, 3, 8, 12 },
-             { &c.model2, 16, 18, 8, 12 },
-             { &c.a1, 0, 33, 8, 18 },
-             { &c.b1, 8, 33, 8, 18 },
-             { &c.mix, 16, 33, 8, 18 },
-             { &c.a2, 24, 33, 8, 18 },
-             { &c.b2, 32, 33, 8, 18 },
-             { &c.tune1, 0, 54, 8, 18 },
-             { &c.fine1, 8, 54, 8, 18 },
-             { &c.drift, 16, 54, 8, 18 },
-             { &c.tune2, 24, 54, 8, 18 },
-             { &c.fine2, 32, 54, 8, 18 },
-             { c.freeMode.get(), 36, 2, 4, 18 } },
-           72, 40, getLocalBounds());
+    placeDravikOscCells ({ { &c.title, 0, 0, 4, 6 },
+                           { &c.wave1, 4, 6, 8, 24 },
+                           { &c.wave2, 28, 2, 8, 24 },
+                           { &c.model1, 16, 3, 8, 12 },
+                           { &c.model2, 16, 18, 8, 12 },
+                           { &c.a1, 0, 33, 8, 18 },
+                           { &c.b1, 8, 33, 8, 18 },
+                           { &c.mix, 16, 33, 8, 18 },
+                           { &c.a2, 24, 33, 8, 18 },
+                           { &c.b2, 32, 33, 8, 18 },
+                           { &c.tune1, 0, 54, 8, 18 },
+                           { &c.fine1, 8, 54, 8, 18 },
+                           { &c.drift, 16, 54, 8, 18 },
+                           { &c.tune2, 24, 54, 8, 18 },
+                           { &c.fine2, 32, 54, 8, 18 },
+                           { c.freeMode.get(), 36, 2, 4, 18 } },
+                         72, 40, getLocalBounds());
 
     c.title.showNormal (link.getLook());
 }
@@ -67,23 +67,23 @@ void DravikModelOscPage::layOutSmall()
     c.model1.setUnderline (true);
     c.model2.setUnderline (true);
 
-    place ({ { &c.title, 0, 0, 16, 4 },
-             { &c.model1, 2, 5, 4, 6 },
-             { &c.mix, 6, 5, 4, 6 },
-             { &c.model2, 10, 5, 4, 6 },
-             { &c.wave1, 2, 11, 4, 6 },
-             { &c.wave2, 10, 11, 4, 6 },
-             { c.freeMode.get(), 7, 10, 2, 6 },
-             { &c.drift, 6, variant.fiveS ? 13.0 : 15.0, 4, 6 },
-             { &c.a1, 0, 20, 4, 6 },
-             { &c.b1, 4, 20, 4, 6 },
-             { &c.a2, 8, 20, 4, 6 },
-             { &c.b2, 12, 20, 4, 6 },
-             { &c.tune1, 0, 28, 4, 6 },
-             { &c.fine1, 4, 28, 4, 6 },
-             { &c.tune2, 8, 28, 4, 6 },
-             { &c.fine2, 12, 28, 4, 6 } },
-           36, 16, getLocalBounds());
+    placeDravikOscCells ({ { &c.title, 0, 0, 16, 4 },
+                           { &c.model1, 2, 5, 4, 6 },
+                           { &c.mix, 6, 5, 4, 6 },
+                           { &c.model2, 10, 5, 4, 6 },
+                           { &c.wave1, 2, 11, 4, 6 },
+                           { &c.wave2, 10, 11, 4, 6 },
+                           { c.freeMode.get(), 7, 10, 2, 6 },
+                           { &c.drift, 6, variant.fiveS ? 13.0 : 15.0, 4, 6 },
+                           { &c.a1, 0, 20, 4, 6 },
+                           { &c.b1, 4, 20, 4, 6 },
+                           { &c.a2, 8, 20, 4, 6 },
+                           { &c.b2, 12, 20, 4, 6 },
+                           { &c.tune1, 0, 28, 4, 6 },
+                           { &c.fine1, 4, 28, 4, 6 },
+                           { &c.tune2, 8, 28, 4, 6 },
+                           { &c.fine2, 12, 28, 4, 6 } },
+                         36, 16, getLocalBounds());
 
     c.title.showSmall (link.getLook());
 }

@@ -4,7 +4,7 @@
 #include "pages/TovinSynthPictures.h"
 #include "pages/device/TovinSynthPageCodes.h"
 
-using namespace TovinSynthPageCodes;
+namespace SynthCodes = TovinSynthPageCodes;
 
 namespace
 {
@@ -75,8 +75,8 @@ TovinSynthOscSection::TovinSynthOscSection (TovinSynthSection& frame, int number
     pulseWidth.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     pulseWidth.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     pulseWidth.setMouseDragSensitivity (50);
-    pulseWidth.setRange (pulseWidthMinimum, pulseWidthMaximum, 1.0);
-    pulseWidth.setValue (pulseWidthMaximum, juce::dontSendNotification);
+    pulseWidth.setRange (SynthCodes::pulseWidthMinimum, SynthCodes::pulseWidthMaximum, 1.0);
+    pulseWidth.setValue (SynthCodes::pulseWidthMaximum, juce::dontSendNotification);
     pulseWidth.addListener (this);
     addAndMakeVisible (pulseWidth);
 
@@ -87,11 +87,11 @@ TovinSynthOscSection::~TovinSynthOscSection() = default;
 
 void TovinSynthOscSection::refreshSwitchedControls()
 {
-    const auto square = oscillator1Buttons[squareWave]->getToggleState();
+    const auto square = oscillator1Buttons[SynthCodes::squareWave]->getToggleState();
     pulseWidth.setInterceptsMouseClicks (square, square);
     pulseWidth.setPulseColour (juce::Colour (square ? pulseOnSquareColour : pulseOffColour));
 
-    const auto noise = oscillator2Buttons[noiseWave]->getToggleState();
+    const auto noise = oscillator2Buttons[SynthCodes::noiseWave]->getToggleState();
     noiseFilter.setVisible (noise);
     detune.setVisible (!noise);
 }
@@ -105,10 +105,11 @@ void TovinSynthOscSection::buttonClicked (juce::Button* button)
         return;
 
     if (const auto wave = indexIn (oscillator1Buttons, button); wave >= 0)
-        sendController (Cc::oscillator1, wave == squareWave ? pulseWidthCode ((int) pulseWidth.getValue())
-                                                            : oscillator1Codes[(size_t) wave]);
+        sendController (SynthCodes::Cc::oscillator1, wave == SynthCodes::squareWave
+                                                         ? SynthCodes::pulseWidthCode ((int) pulseWidth.getValue())
+                                                         : SynthCodes::oscillator1Codes[(size_t) wave]);
     else if (const auto wave2 = indexIn (oscillator2Buttons, button); wave2 >= 0)
-        sendController (Cc::oscillator2, oscillator2Codes[(size_t) wave2]);
+        sendController (SynthCodes::Cc::oscillator2, SynthCodes::oscillator2Codes[(size_t) wave2]);
 }
 
 void TovinSynthOscSection::sliderValueChanged (juce::Slider* slider)
@@ -116,21 +117,21 @@ void TovinSynthOscSection::sliderValueChanged (juce::Slider* slider)
     const auto value = (int) slider->getValue();
 
     if (slider == &pulseWidth)
-        sendController (Cc::oscillator1, pulseWidthCode (value));
+        sendController (SynthCodes::Cc::oscillator1, SynthCodes::pulseWidthCode (value));
     else if (slider == &mix)
-        sendController (Cc::mix, value);
+        sendController (SynthCodes::Cc::mix, value);
     else if (slider == &fm)
-        sendController (Cc::fm, value);
+        sendController (SynthCodes::Cc::fm, value);
     else if (slider == &fine)
-        sendController (Cc::fine, fineCode (value));
+        sendController (SynthCodes::Cc::fine, SynthCodes::fineCode (value));
     else if (slider == &detune)
     {
-        sendController (Cc::detune, value);
+        sendController (SynthCodes::Cc::detune, value);
         noiseFilter.setValueAndRefresh (value, juce::dontSendNotification);
     }
     else if (slider == &noiseFilter)
     {
-        sendController (Cc::detune, value);
+        sendController (SynthCodes::Cc::detune, value);
         detune.setValueAndText (value);
     }
 }
@@ -144,32 +145,32 @@ void TovinSynthOscSection::setUiVal (const juce::MidiMessage& message, int sourc
 
     switch (message.getControllerNumber())
     {
-        case Cc::oscillator1:
+        case SynthCodes::Cc::oscillator1:
         {
-            const auto wave = bandOf (value, oscillator1Bands);
+            const auto wave = SynthCodes::bandOf (value, SynthCodes::oscillator1Bands);
             oscillator1Buttons[(size_t) wave]->setToggleState (true, juce::dontSendNotification);
-            if (wave == squareWave)
-                pulseWidth.setValue (pulseWidthCode (value), juce::dontSendNotification);
+            if (wave == SynthCodes::squareWave)
+                pulseWidth.setValue (SynthCodes::pulseWidthCode (value), juce::dontSendNotification);
             refreshSwitchedControls();
             break;
         }
-        case Cc::oscillator2:
-            oscillator2Buttons[(size_t) bandOf (value, oscillator2Bands)]->setToggleState (true,
-                                                                                           juce::dontSendNotification);
+        case SynthCodes::Cc::oscillator2:
+            oscillator2Buttons[(size_t) SynthCodes::bandOf (value, SynthCodes::oscillator2Bands)]->setToggleState (
+                true, juce::dontSendNotification);
             refreshSwitchedControls();
             break;
-        case Cc::mix:
+        case SynthCodes::Cc::mix:
             mix.setValueAndRefresh (value, juce::dontSendNotification);
             break;
-        case Cc::fm:
+        case SynthCodes::Cc::fm:
             fm.setValueAndRefresh (value, juce::dontSendNotification);
             break;
-        case Cc::detune:
+        case SynthCodes::Cc::detune:
             noiseFilter.setValueAndRefresh (value, juce::dontSendNotification);
             detune.setValueAndText (value);
             break;
-        case Cc::fine:
-            fine.setValueAndRefresh (fineFromCode (value), juce::dontSendNotification);
+        case SynthCodes::Cc::fine:
+            fine.setValueAndRefresh (SynthCodes::fineFromCode (value), juce::dontSendNotification);
             break;
         default:
             break;
@@ -179,13 +180,13 @@ void TovinSynthOscSection::setUiVal (const juce::MidiMessage& message, int sourc
 void TovinSynthOscSection::resized()
 {
     const auto w = getWidth(), h = getHeight();
-    const auto unit = roundHalfEven (h / 13.0);
+    const auto unit = QVT_Shared::roundHalfEven (h / 13.0);
 
     placeBetween (titleLabel, 0, 0, w, unit);
     placeBetween (oscillator1Caption, 0, unit, w, 2 * unit);
     for (size_t i = 0; i < oscillator1Buttons.size(); ++i)
         placeBetween (*oscillator1Buttons[i], w * (double) i / 4, 2 * unit, w * (double) (i + 1) / 4, 5 * unit);
-    pulseWidth.setBounds (oscillator1Buttons[squareWave]->getBounds());
+    pulseWidth.setBounds (oscillator1Buttons[SynthCodes::squareWave]->getBounds());
 
     placeBetween (oscillator2Caption, 0, 5 * unit, w, 6 * unit);
     for (size_t i = 0; i < oscillator2Buttons.size(); ++i)

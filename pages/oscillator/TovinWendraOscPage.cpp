@@ -8,7 +8,7 @@ namespace
 {
 namespace Codes = TovinWendraSoundCodes;
 
-void setUpTextSlider (WendraTextSlider& slider, const juce::String& name, const juce::StringArray& texts)
+void setUpOscSlider (WendraTextSlider& slider, const juce::String& name, const juce::StringArray& texts)
 {
     slider.setName (name);
     slider.setRange (0.0, texts.size() - 1.0, 1.0);
@@ -53,10 +53,10 @@ TovinWendraOscPage::TovinWendraOscPage (TovinWendraFrame& owner, int number, con
     detune.setValueAndText (24.0, juce::dontSendNotification);
 
     auto bank2Names = Codes::waveBankNames();
-    setUpTextSlider (bank2, "BANK 2", bank2Names);
+    setUpOscSlider (bank2, "BANK 2", bank2Names);
     bank2Names.remove (Codes::modBank);
-    setUpTextSlider (bank1, "BANK 1", bank2Names);
-    setUpTextSlider (mode, "OSC-MODE", Codes::oscillatorModeNames());
+    setUpOscSlider (bank1, "BANK 1", bank2Names);
+    setUpOscSlider (mode, "OSC-MODE", Codes::oscillatorModeNames());
 
     makeBarCaption (mixCaption, "MIX");
     ring.setName ("RING");

@@ -10,7 +10,7 @@
 namespace
 {
 /** A cell of the small layout's 16 x 36 grid. */
-struct Cell
+struct ZelkaOscCell
 {
     juce::Component* component;
     double x, y, width, height;
@@ -39,7 +39,7 @@ void ZelkaWaveOscPage::resized()
 void ZelkaWaveOscPage::layOutSmall()
 {
     auto& c = controls;
-    const Cell cells[] {
+    const ZelkaOscCell cells[] {
         { &c.title, 0, 0, 14, 4 },  { &c.bank1, 2, 5, 4, 4 },         { &c.wave1, 2, 9, 4, 8 },
         { &c.tune1, 0, 18, 4, 6 },  { &c.fine1, 4, 18, 4, 6 },        { &c.wavMod1, 1, 24, 5, 4 },
         { &c.mode, 6, 24, 4, 4 },   { &c.wavMod2, 10, 24, 5, 4 },     { &c.mix, 6, 11, 4, 6 },

@@ -39,7 +39,7 @@ constexpr SettingsLayout normalLandscape {
 constexpr SettingsLayout normalPortrait { 40, 16, { 1, 2, 0, 6 }, { 1, 2, 6, 16 }, { 2, 6, 0, 8 }, { 2, 6, 8, 16 }, 6,
                                           16, 3 };
 
-constexpr juce::uint32 groundColour = 0xf204283d;
+constexpr juce::uint32 synthSettingsGroundColour = 0xf204283d;
 } // namespace
 
 TovinSynthSettingsSection::TovinSynthSettingsSection (TovinSynthSection& frame, int number, juce::ValueTree tree)
@@ -147,7 +147,7 @@ void TovinSynthSettingsSection::setMidiChannel (int channel)
                          juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size()));
 }
 
-void TovinSynthSettingsSection::paint (juce::Graphics& g) { g.fillAll (juce::Colour (groundColour)); }
+void TovinSynthSettingsSection::paint (juce::Graphics& g) { g.fillAll (juce::Colour (synthSettingsGroundColour)); }
 
 void TovinSynthSettingsSection::resized()
 {

@@ -14,7 +14,7 @@ using TovinWendraSettingsTables::Kind;
 
 bool smallScreen() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
 
-constexpr int pageButtonGroup = 12;
+constexpr int wendraPageButtonGroup = 12;
 constexpr int largeColumns = 9, largeRows = 14;
 constexpr int smallColumns = 8, smallRows = 9;
 } // namespace
@@ -89,7 +89,7 @@ WendraSettingsSection::WendraSettingsSection (WendraSection& frameToUse, int, ju
     {
         auto* button = pageButtons.add (new juce::TextButton (text));
         button->setClickingTogglesState (true);
-        button->setRadioGroupId (pageButtonGroup, juce::dontSendNotification);
+        button->setRadioGroupId (wendraPageButtonGroup, juce::dontSendNotification);
         button->addListener (this);
         addAndMakeVisible (button);
     }

@@ -12,7 +12,7 @@ namespace
 {
 using namespace ZelkaDravikSettingsTables;
 
-void place (ProportionalLayout& layout, juce::Component& component, const Cell& cell)
+void placeProportionally (ProportionalLayout& layout, juce::Component& component, const Cell& cell)
 {
     layout.addComponent (component, cell.y, cell.x, cell.w, cell.h);
 }
@@ -39,22 +39,22 @@ void ZelkaDravikSettingsPage::layOutNormal()
     showPage (shownPage);
 
     ProportionalLayout layout (76, 144, 2.0f);
-    place (layout, firmware.getCaption(), { 2, 2, 20, 8 });
-    place (layout, firmware.getVersionLabel(), { 10, 2, 20, 12 });
-    place (layout, firmware.getUpdateButton(), { 22, 2, 20, 9 });
-    place (layout, *pageButtons[0], { 58, 2, 10, 9 });
-    place (layout, *pageButtons[1], { 58, 12, 10, 9 });
+    placeProportionally (layout, firmware.getCaption(), { 2, 2, 20, 8 });
+    placeProportionally (layout, firmware.getVersionLabel(), { 10, 2, 20, 12 });
+    placeProportionally (layout, firmware.getUpdateButton(), { 22, 2, 20, 9 });
+    placeProportionally (layout, *pageButtons[0], { 58, 2, 10, 9 });
+    placeProportionally (layout, *pageButtons[1], { 58, 12, 10, 9 });
 
     for (int direction = 0; direction < 2; ++direction)
     {
         const double x = direction == 0 ? 50 : 60;
-        place (layout, filterLabels[(size_t) direction], { 2, x, 10, 8 });
+        placeProportionally (layout, filterLabels[(size_t) direction], { 2, x, 10, 8 });
         for (int bit = 0; bit < 8; ++bit)
-            place (layout, getFilterButton (direction, bit), { 12.0 + 7 * bit, x, 10, 8 });
+            placeProportionally (layout, getFilterButton (direction, bit), { 12.0 + 7 * bit, x, 10, 8 });
     }
 
     for (size_t i = 0; i < controls.size(); ++i)
-        place (layout, *controls[i], tables.controls[i].normal);
+        placeProportionally (layout, *controls[i], tables.controls[i].normal);
 
     layout.performLayout (getLocalBounds());
     setFonts();
@@ -91,22 +91,22 @@ void ZelkaDravikSettingsPage::layOutSmall()
         label.setVisible (view == midiTab);
 
     ProportionalLayout layout (36, 16);
-    place (layout, title, { 0, 0, 14, 4 });
-    place (layout, groupChooser, { 5, 2, 12, 2 });
-    place (layout, firmware.getCaption(), { 10, 1, 14, 2 });
-    place (layout, firmware.getVersionLabel(), { 15, 1, 14, 4 });
-    place (layout, firmware.getUpdateButton(), { 20, 1, 14, 2 });
+    placeProportionally (layout, title, { 0, 0, 14, 4 });
+    placeProportionally (layout, groupChooser, { 5, 2, 12, 2 });
+    placeProportionally (layout, firmware.getCaption(), { 10, 1, 14, 2 });
+    placeProportionally (layout, firmware.getVersionLabel(), { 15, 1, 14, 4 });
+    placeProportionally (layout, firmware.getUpdateButton(), { 20, 1, 14, 2 });
 
     for (int direction = 0; direction < 2; ++direction)
     {
         const double x = direction == 0 ? 8 : 12;
-        place (layout, filterLabels[(size_t) direction], { 5, x, 3, 2 });
+        placeProportionally (layout, filterLabels[(size_t) direction], { 5, x, 3, 2 });
         for (int bit = 0; bit < 8; ++bit)
-            place (layout, getFilterButton (direction, bit), { 8.0 + 3 * bit, x, 3, 2 });
+            placeProportionally (layout, getFilterButton (direction, bit), { 8.0 + 3 * bit, x, 3, 2 });
     }
 
     for (size_t i = 0; i < controls.size(); ++i)
-        place (layout, *controls[i], tables.controls[i].small);
+        placeProportionally (layout, *controls[i], tables.controls[i].small);
 
     layout.performLayout (getLocalBounds());
 

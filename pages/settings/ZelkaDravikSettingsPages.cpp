@@ -18,7 +18,7 @@ namespace Messages = SettingsMessages;
 /** The source a frame's NRPN route is given for the settings page's one NRPN. */
 constexpr int nrpnSource = 128;
 
-bool isToggle (const Control& control) { return control.kind == Kind::toggle; }
+bool isToggle (const Control& control) { return control.kind == ZelkaDravikSettingsTables::Kind::toggle; }
 
 juce::Button& asButton (juce::Component& control) { return static_cast<juce::Button&> (control); }
 ZelkaTextSlider& asSlider (juce::Component& control) { return static_cast<ZelkaTextSlider&> (control); }

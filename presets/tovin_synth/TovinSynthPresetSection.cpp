@@ -13,12 +13,12 @@
 
 #include <BinaryData.h>
 
-namespace Messages = TovinSynthPresetMessages;
+namespace PresetMessages = TovinSynthPresetMessages;
 
 namespace
 {
 constexpr int commonSource = TovinSynthRouting::presetBit;
-namespace Cc = TovinSynthPageCodes::Cc;
+namespace TovinSynthCc = TovinSynthPageCodes::Cc;
 constexpr int stepSize = 22;
 constexpr int lastPreset = 15, lastBank = LocalPatchManager::bankCount - 1;
 constexpr int testNote = 48;
@@ -165,7 +165,7 @@ void TovinSynthPresetSection::presetChosen (int index, const juce::String& name,
     presetButton.setPresetNumberAndCaption (index, presetName);
     presetNameLabel.setText (presetName, juce::dontSendNotification);
     if (!saveMode)
-        send (getSendSource(), Messages::choiceFlash());
+        send (getSendSource(), PresetMessages::choiceFlash());
 }
 
 int TovinSynthPresetSection::stepPreset (bool up)
@@ -191,7 +191,7 @@ int TovinSynthPresetSection::stepPreset (bool up)
     {
         notifyPresetChanged (preset);
         sendProgramChange (commonSource, preset);
-        send (commonSource, Messages::choiceFlash());
+        send (commonSource, PresetMessages::choiceFlash());
     }
     return preset;
 }
@@ -260,24 +260,24 @@ void TovinSynthPresetSection::setUiVal (const juce::MidiMessage& message, int so
     if (source != valueSource || !message.isController())
         return;
 
-    if (message.getControllerNumber() == Cc::octave)
+    if (message.getControllerNumber() == TovinSynthCc::octave)
         stepValue = message.getControllerValue();
-    else if (message.getControllerNumber() == Cc::status)
+    else if (message.getControllerNumber() == TovinSynthCc::status)
         handleDevicePresetsReport (message.getControllerValue());
 }
 
 void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message)
 {
-    if (const auto report = Messages::readNameReport (message))
+    if (const auto report = PresetMessages::readNameReport (message))
     {
         if (report->slot <= lastPreset)
             handleNameReport (report->slot, report->name);
     }
-    else if (Messages::isStoreAcknowledged (message))
+    else if (PresetMessages::isStoreAcknowledged (message))
     {
         handleStoreAcknowledged();
     }
-    else if (Messages::isIdentityReply (message))
+    else if (PresetMessages::isIdentityReply (message))
     {
         namesRequested = namesComplete = false;
     }
@@ -327,7 +327,7 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
     if (!namesRequested && !namesComplete)
     {
         namesRequested = true;
-        send (commonSource, Messages::requestNames());
+        send (commonSource, PresetMessages::requestNames());
     }
 }
 
@@ -393,20 +393,20 @@ void TovinSynthPresetSection::handleStoreAcknowledged()
 {
     if (!bankSendPending)
     {
-        send (commonSource, Messages::storeFlash());
+        send (commonSource, PresetMessages::storeFlash());
         return;
     }
 
     if (++bankSendIndex >= LocalPatchManager::patchesPerBank)
     {
         endBankSend();
-        send (commonSource, Messages::bankSendFlash());
+        send (commonSource, PresetMessages::bankSendFlash());
         return;
     }
 
     loadLocalPatch (bank, bankSendIndex);
     expectNameEcho = true;
-    send (commonSource, Messages::store (bankSendIndex, library->getPatchName (bank, bankSendIndex)));
+    send (commonSource, PresetMessages::store (bankSendIndex, library->getPatchName (bank, bankSendIndex)));
     bankAnswerTimer->start (bankAnswerTimeoutMs);
 }
 
@@ -416,7 +416,7 @@ void TovinSynthPresetSection::handleStepPad (int step)
     if (value < 0 || value > 127)
         return;
     stepValue = value;
-    send (getSendSource(), juce::MidiMessage::controllerEvent (1, Cc::octave, value));
+    send (getSendSource(), juce::MidiMessage::controllerEvent (1, TovinSynthCc::octave, value));
 }
 
 //==============================================================================
@@ -433,7 +433,7 @@ void TovinSynthPresetSection::buttonClicked (juce::Button* button)
     else if (button == &initButton)
     {
         getFrame().sendLocalPatch();
-        send (commonSource, Messages::choiceFlash());
+        send (commonSource, PresetMessages::choiceFlash());
     }
     else if (button == &compareButton)
         toggleCompare();
@@ -506,7 +506,7 @@ void TovinSynthPresetSection::reload()
         notifyPresetChanged (preset);
         sendProgramChange (commonSource, preset);
     }
-    send (commonSource, Messages::choiceFlash());
+    send (commonSource, PresetMessages::choiceFlash());
 }
 
 void TovinSynthPresetSection::toggleCompare()
@@ -573,7 +573,7 @@ void TovinSynthPresetSection::save()
     {
         loadLocalPatch (bank, 0);
         expectNameEcho = true;
-        send (getSendSource(), Messages::store (0, library->getPatchName (bank, 0)));
+        send (getSendSource(), PresetMessages::store (0, library->getPatchName (bank, 0)));
         bankAnswerTimer->start (bankAnswerTimeoutMs);
     }
     else
@@ -607,7 +607,7 @@ void TovinSynthPresetSection::storeSingle()
     else
     {
         expectNameEcho = true;
-        send (getSendSource(), Messages::store (preset, presetName));
+        send (getSendSource(), PresetMessages::store (preset, presetName));
         tovinList.setPresetName (preset, presetName);
     }
 
@@ -696,7 +696,7 @@ void TovinSynthPresetSection::labelTextChanged (juce::Label* label)
 
 void TovinSynthPresetSection::editorShown (juce::Label*, juce::TextEditor& editor)
 {
-    editor.setInputRestrictions (Messages::nameLength);
+    editor.setInputRestrictions (PresetMessages::nameLength);
 }
 
 void TovinSynthPresetSection::mouseDown (const juce::MouseEvent& event)

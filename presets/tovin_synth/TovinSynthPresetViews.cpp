@@ -11,9 +11,8 @@ using TovinSynthPageCodes::roundHalfEven;
 namespace
 {
 constexpr int selectorGroup = 3;
-constexpr juce::uint32 overlayColour = 0xbf04283d;
+constexpr juce::uint32 presetOverlayColour = 0xbf04283d;
 
-bool isSmallLayout() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
 int r (double value) { return roundHalfEven (value); }
 
 void showAll (std::initializer_list<juce::Component*> components, bool visible)
@@ -128,7 +127,7 @@ void TovinSynthPresetSection::setUpAppearance()
     userTitle.setVisible (false);
     tovinTitle.setVisible (false);
 
-    overlay.setColour (juce::Label::backgroundColourId, juce::Colour (overlayColour));
+    overlay.setColour (juce::Label::backgroundColourId, juce::Colour (presetOverlayColour));
     overlay.setInterceptsMouseClicks (true, false);
     addChildComponent (overlay);
 }

@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr int slotsPerBank = 16;
+constexpr int wendraSlotsPerBank = 16;
 constexpr int stepBytes = 1536;
 constexpr int settingsBytes = 270;
 
@@ -19,10 +19,10 @@ std::vector<PresetAreaSpec> wendraAreas()
 {
     const juce::StringArray clearButtons { "Clear", "Cancel" };
     return {
-        { "WENDRA", "PATCH", 8, slotsPerBank, 3, 32, true, true, true, 0, 7, "Delete Local Patch Bank", "patch",
+        { "WENDRA", "PATCH", 8, wendraSlotsPerBank, 3, 32, true, true, true, 0, 7, "Delete Local Patch Bank", "patch",
           "Clear Toolbox Patch Slots", "patch", clearButtons },
-        { "WENDRA", "SEQ", 4, slotsPerBank, 2, 16, false, false, false, 1, 8, "Delete Local Sequence Bank", "sequence",
-          "Clear Toolbox Seq Slots", "sequence", clearButtons },
+        { "WENDRA", "SEQ", 4, wendraSlotsPerBank, 2, 16, false, false, false, 1, 8, "Delete Local Sequence Bank",
+          "sequence", "Clear Toolbox Seq Slots", "sequence", clearButtons },
     };
 }
 } // namespace
@@ -126,7 +126,7 @@ void WendraPresetSection::loadLocalSequence (int bank, int slot)
     sequence.resize (ToolboxContents::sequenceSize);
 
     // A refused upload sends nothing and shows nothing as sent; the user may click again.
-    if (!wendra->startSequenceUpload (sequence, wendra->sequenceBank * slotsPerBank + wendra->sequenceSlot))
+    if (!wendra->startSequenceUpload (sequence, wendra->sequenceBank * wendraSlotsPerBank + wendra->sequenceSlot))
     {
         juce::Logger::writeToLog ("[WendraPresetSection] sequence upload refused: another one is running");
         return;

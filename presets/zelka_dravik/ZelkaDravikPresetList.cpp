@@ -5,18 +5,13 @@
 #include "editor/controls/ButtonLooks.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "frames/device/ZelkaDravikControllers.h"
+#include "frames/device/ZelkaDravikSysexTypes.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 
 namespace
 {
-namespace Command
-{
-constexpr int patchName = 0x03;
-constexpr int sequenceName = 0x11;
-constexpr int fxPresetName = 0x31;
-constexpr int selectFxPreset = 0x30;
-} // namespace Command
+namespace Command = ZelkaDravikSysexType;
 
 constexpr int nameOffset = 9;
 constexpr int finalSlot = PresetBank::slots - 1;

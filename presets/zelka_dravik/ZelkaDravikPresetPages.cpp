@@ -6,18 +6,13 @@
 #include "editor/controls/ButtonLooks.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "frames/device/ZelkaDravikSysexTypes.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 #include "presets/zelka_dravik/PresetFileOperations.h"
 
 namespace
 {
-namespace Command
-{
-constexpr int patchName = 0x03;
-constexpr int sequenceName = 0x11;
-constexpr int fxPresetName = 0x31;
-constexpr int rename = 0x15;
-} // namespace Command
+namespace Command = ZelkaDravikSysexType;
 
 bool isNameReply (int command)
 {
@@ -63,7 +58,7 @@ const std::vector<GridPlace> fiveVoiceGrid {
 };
 // clang-format on
 
-constexpr int gridColumns = 32, gridRows = 36;
+constexpr int presetGridColumns = 32, presetGridRows = 36;
 constexpr int progressPopupId = 0;
 // The confirmation's answers: its button indices plus 1.
 constexpr int alwaysYesAnswer = 1, yesAnswer = 2, noAnswer = 3;
@@ -560,7 +555,7 @@ void ZelkaDravikPresetPage::layOutColumns()
 
 void ZelkaDravikPresetPage::layOutProportionally()
 {
-    ProportionalLayout grid (gridRows, gridColumns);
+    ProportionalLayout grid (presetGridRows, presetGridColumns);
     for (const auto& place : model.hasFxPresets ? eightVoiceGrid : fiveVoiceGrid)
         grid.addItem (*widget (place.widget), place.x, place.y, place.width, place.height);
     grid.addItem (presetListViewport, listX, listY, listWidth, listHeight);

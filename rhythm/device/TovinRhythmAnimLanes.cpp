@@ -7,7 +7,7 @@ namespace TovinRhythmAnimLanes
 {
 namespace
 {
-constexpr int modelId = 0x66;
+constexpr int animLaneModelId = 0x66;
 constexpr int animationType = 0x1C;
 constexpr int modelByte = 4, typeByte = 5, codeByte = 6, positionByte = 7, valueByte = 8; // F0 is byte 0
 constexpr int laneValueSize = 10;
@@ -174,7 +174,7 @@ namespace
 juce::MidiMessage animationMessage (int code, const juce::uint8* data, int size)
 {
     juce::Array<juce::uint8> body;
-    QVT_Shared::writeSysExHeader (body, modelId);
+    QVT_Shared::writeSysExHeader (body, animLaneModelId);
     body.add ((juce::uint8) animationType);
     body.add ((juce::uint8) code);
     for (int i = 0; i < size; ++i)
@@ -186,7 +186,7 @@ juce::MidiMessage animationMessage (int code, const juce::uint8* data, int size)
 std::optional<int> animationCodeOf (const juce::MidiMessage& message)
 {
     const auto* bytes = message.getRawData();
-    if (!message.isSysEx() || message.getRawDataSize() <= codeByte + 1 || bytes[modelByte] != modelId ||
+    if (!message.isSysEx() || message.getRawDataSize() <= codeByte + 1 || bytes[modelByte] != animLaneModelId ||
         bytes[typeByte] != animationType)
         return std::nullopt;
     return bytes[codeByte];

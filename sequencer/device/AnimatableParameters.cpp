@@ -9,7 +9,7 @@ namespace
 {
 /** One entry: its text, its id and its place (1 = first) in each model's list, 0 where the model
     does not list it. */
-struct Row
+struct AnimatableRow
 {
     const char* name;
     int id;
@@ -17,7 +17,7 @@ struct Row
 };
 
 // clang-format off
-constexpr Row rows[] = {
+constexpr AnimatableRow animatableRows[] = {
     { "-",            254,  1,  1,  1,  1 },
     { "Cutoff",        34,  2,  2,  2,  2 },
     { "Reso",          35,  3,  3,  3,  3 },
@@ -102,7 +102,7 @@ constexpr Row rows[] = {
 };
 // clang-format on
 
-using PlaceOf = int Row::*;
+using PlaceOf = int AnimatableRow::*;
 
 /** The column of the table that holds the model's places. */
 PlaceOf columnFor (int modelId)
@@ -110,13 +110,13 @@ PlaceOf columnFor (int modelId)
     switch (modelId)
     {
         case 24:
-            return &Row::zelka8;
+            return &AnimatableRow::zelka8;
         case 25:
-            return &Row::dravik8;
+            return &AnimatableRow::dravik8;
         case 26:
-            return &Row::dravik5S;
+            return &AnimatableRow::dravik5S;
         case 27:
-            return &Row::zelka5S;
+            return &AnimatableRow::zelka5S;
         default:
             return nullptr;
     }
@@ -130,8 +130,8 @@ std::vector<Entry> forModel (int modelId)
     if (placeOf == nullptr)
         return {};
 
-    std::vector<const Row*> listed;
-    for (const auto& row : rows)
+    std::vector<const AnimatableRow*> listed;
+    for (const auto& row : animatableRows)
         if (row.*placeOf != 0)
             listed.push_back (&row);
 

@@ -7,9 +7,9 @@ namespace SequenceMessages
 {
 namespace
 {
-constexpr int channel = 1;
+constexpr int sequenceChannel = 1;
 
-int dataByte (int value)
+int sequenceDataByte (int value)
 {
     jassert (value >= 0 && value <= 0x7F); // the callers' ranges keep every field a data byte
     return value & 0x7F;
@@ -55,14 +55,14 @@ juce::MidiMessage stepEdit (int modelId, const StepEdit& edit)
     QVT_Shared::writeSysExHeader (body, modelId);
 
     for (const auto value : { StepEditLayout::typeValue, edit.step, edit.slot, edit.note, edit.velocity })
-        body.add ((juce::uint8) dataByte (value));
+        body.add ((juce::uint8) sequenceDataByte (value));
 
     return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());
 }
 
 std::array<juce::MidiMessage, 4> nrpn (int parameterMsb, int parameterLsb, int valueMsb, int valueLsb)
 {
-    return QVT_Controller_Messages::nrpn (channel, { parameterMsb, parameterLsb, valueMsb, valueLsb });
+    return QVT_Controller_Messages::nrpn (sequenceChannel, { parameterMsb, parameterLsb, valueMsb, valueLsb });
 }
 
 std::array<juce::MidiMessage, 4> stepValue (int lane, int step, int value)
@@ -82,7 +82,7 @@ std::array<juce::MidiMessage, 4> setting (Setting which, int value)
 
 juce::MidiMessage controlChange (Controller controller, int value)
 {
-    return QVT_Controller_Messages::controlChange (channel, (int) controller, value);
+    return QVT_Controller_Messages::controlChange (sequenceChannel, (int) controller, value);
 }
 
 juce::MidiMessage bulkBracket (bool start)

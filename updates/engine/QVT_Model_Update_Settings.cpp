@@ -22,7 +22,7 @@ constexpr auto always = Instruction::always;
     "the update process"
 
 // clang-format off
-const std::vector<Settings> rows {
+const std::vector<Settings> updateSettingsRows {
     // model requests awaits  reboot  send  waits    request reboot  install time-outs         re-request retry  instruction  handshake
     //       files    first   message  ms   install  ms      ms      (file index mod 3)
     { 100,   false,   true,   false,   10,  false,   1000,   15000,  { -1, -1, -1 },           refused,   false, always,      false,
@@ -50,7 +50,7 @@ const Settings unknownModel { -1, false, true, false, 10, false, 1000, 15000, { 
 
 const QVT_Model_Update_Settings& QVT_Model_Update_Settings::forModel (int modelId)
 {
-    for (const auto& row : rows)
+    for (const auto& row : updateSettingsRows)
         if (row.modelId == modelId)
             return row;
 

@@ -23,7 +23,7 @@ constexpr int reRequestComing = 0x7A;     // 'z'
 constexpr int fileRequestType = 0x7C;
 constexpr int errorReportType = 0x7D;
 
-constexpr int typeIndex = 5;
+constexpr int transferTypeIndex = 5;
 constexpr int requestedIndexByte = 6;
 
 // The engine's own pacing never goes slower than this.
@@ -48,7 +48,7 @@ int QVT_Updater::getRequestedFileIndex (const juce::uint8* message, int size) co
 {
     // The index must be a data byte: F0, identifier, model, type and index come before the F7.
     if (!settings.requestsFiles || message == nullptr || size <= requestedIndexByte + 1 ||
-        message[typeIndex] != fileRequestType)
+        message[transferTypeIndex] != fileRequestType)
         return -1;
 
     return message[requestedIndexByte];
@@ -145,9 +145,9 @@ void QVT_Updater::handleSysEx (const juce::MidiMessage& message)
     }
 
     // The header check guarantees the type byte.
-    if (bytes[typeIndex] == fileRequestType)
+    if (bytes[transferTypeIndex] == fileRequestType)
         handleFileRequest (message);
-    else if (bytes[typeIndex] == errorReportType)
+    else if (bytes[transferTypeIndex] == errorReportType)
         handleErrorReport (message);
 }
 

@@ -1,5 +1,7 @@
 #include "editor/graphs/device/WaveModification.h"
 
+#include <juce_core/juce_core.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,9 +13,8 @@ namespace
 using WaveModification::readTable;
 using WaveModification::waveLength;
 
-constexpr double pi = 3.14159265358979323846;
 constexpr float sampleStep = 1.0f / 1024.0f;
-constexpr float radiansToPosition = 162.8155f; // 1023 / 2 pi: S (162.8155 v) is about sin (v)
+constexpr float radiansToPosition = 162.8155f; // 1023 / 2 pi: sineAt (162.8155 v) is about sin (v)
 
 using Table = std::array<float, waveLength>;
 
@@ -22,7 +23,9 @@ Table makeSineTable (double cycles)
     Table table;
 
     for (int i = 0; i < waveLength; ++i)
-        table[(size_t) i] = (float) (std::round (std::sin (2.0 * pi * cycles * i / waveLength) * 1.0e6) / 1.0e6);
+        table[(size_t) i] =
+            (float) (std::round (std::sin (2.0 * juce::MathConstants<double>::pi * cycles * i / waveLength) * 1.0e6) /
+                     1.0e6);
 
     return table;
 }
@@ -42,13 +45,13 @@ const Table& halfSine()
 /** The wave as it was before the modification that is overwriting it. */
 Table scratch {};
 
-float S (float position) { return readTable (sine().data(), position); }
+float sineAt (float position) { return readTable (sine().data(), position); }
 float H (float position) { return readTable (halfSine().data(), position); }
 float C (float position) { return readTable (scratch.data(), position); }
 
 void copyToScratch (const float* wave) { std::memcpy (scratch.data(), wave, sizeof (scratch)); }
 
-float frac (float x) { return x - std::trunc (x); }
+float phaseFraction (float x) { return x - std::trunc (x); }
 
 float sign (float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
 
@@ -87,10 +90,10 @@ void resample (float* y, int shift)
 }
 
 /** Modes 9 and 10: a two-pole low-pass of the bilinear transform, the end of the wave faded. */
-void lowPass (float* y, double cutoff)
+void lowPassInPlace (float* y, double cutoff)
 {
     constexpr double quality = 0.707;
-    const auto k = std::tan (pi * (double) (float) (cutoff / 44100.0));
+    const auto k = std::tan (juce::MathConstants<double>::pi * (double) (float) (cutoff / 44100.0));
     const auto norm = 1.0 / (1.0 + k / quality + k * k);
     const auto a0 = k * k * norm, a1 = 2.0 * a0, a2 = a0;
     const auto b1 = 2.0 * (k * k - 1.0) * norm, b2 = (1.0 - k / quality + k * k) * norm;
@@ -139,7 +142,7 @@ float squaredSteps (float x)
         return quantised (x * x, 10) * 0.98f;
     if (x < 0.0f)
     {
-        const auto s = S (3.0f * radiansToPosition * x);
+        const auto s = sineAt (3.0f * radiansToPosition * x);
         return s * s * s * 0.98f;
     }
     return 0.0f;
@@ -180,7 +183,7 @@ void warp (float* y, int mode)
                 }
                 break;
             case 20:
-                y[i] = C (1024.0f * S ((float) i / 2.0f)) * 0.98f;
+                y[i] = C (1024.0f * sineAt ((float) i / 2.0f)) * 0.98f;
                 break;
             default:
                 y[i] = (i <= 920 ? C (a * 1.1111112f * 0.5f * 1024.0f)
@@ -202,7 +205,7 @@ void stutter (float* y)
         if (i < 64)
         {
             y[i] = C (1024.0f * phase);
-            phase = frac (phase + 1.0f / 32.0f);
+            phase = phaseFraction (phase + 1.0f / 32.0f);
         }
         else if (i < 768)
         {
@@ -213,7 +216,7 @@ void stutter (float* y)
         else
         {
             y[i] = C (1024.0f * last);
-            last = frac (last + 1.0f / 512.0f);
+            last = phaseFraction (last + 1.0f / 512.0f);
         }
     }
 }
@@ -227,7 +230,7 @@ void squeezeAndMirror (float* y)
     for (int i = 0; i < 512; ++i)
     {
         y[i] = C (1024.0f * phase);
-        phase = frac (phase + 0.0019550342f);
+        phase = phaseFraction (phase + 0.0019550342f);
     }
 
     y[512] = scratch[1023];
@@ -290,10 +293,10 @@ void perSample (float* y, int mode)
                 y[i] = fold (x);
                 break;
             case 14:
-                y[i] = quantised (S (2.5f * radiansToPosition * x * x * x), 9) * 0.98f;
+                y[i] = quantised (sineAt (2.5f * radiansToPosition * x * x * x), 9) * 0.98f;
                 break;
             case 15:
-                y[i] = 0.5f * S (5.0f * radiansToPosition * x * x) + 0.5f * x * x * x;
+                y[i] = 0.5f * sineAt (5.0f * radiansToPosition * x * x) + 0.5f * x * x * x;
                 break;
             case 16:
                 y[i] = squaredSteps (x);
@@ -305,7 +308,7 @@ void perSample (float* y, int mode)
                 y[i] = x * H (1024.0f * phase);
                 break;
             case 24:
-                y[i] = std::max (x, 0.0f) * S (1024.0f * phase) * 0.98f;
+                y[i] = std::max (x, 0.0f) * sineAt (1024.0f * phase) * 0.98f;
                 break;
             case 25:
                 y[i] = ((sign (x) + 1.0f) * x * 0.5f - 0.5f) * 2.0f * 0.99f;
@@ -314,7 +317,7 @@ void perSample (float* y, int mode)
                 y[i] = (std::min (x, 0.0f) + 0.5f) * 2.0f * 0.98f;
                 break;
             case 27:
-                y[i] = crossoverDistortion (x, 0.5f * S (1024.0f * phase));
+                y[i] = crossoverDistortion (x, 0.5f * sineAt (1024.0f * phase));
                 break;
             case 28:
                 y[i] = i < 512 ? std::abs (x) : -std::abs (x);
@@ -324,7 +327,7 @@ void perSample (float* y, int mode)
                 break; // 32
         }
 
-        phase = frac (phase + step);
+        phase = phaseFraction (phase + step);
     }
 }
 } // namespace
@@ -356,10 +359,10 @@ void modifyWave (float* wave, int mode)
             resample (wave, mode - 3);
             break;
         case 9:
-            lowPass (wave, 400.0);
+            lowPassInPlace (wave, 400.0);
             break;
         case 10:
-            lowPass (wave, 200.0);
+            lowPassInPlace (wave, 200.0);
             break;
         case 11:
             rectifiedQuarters (wave, 768);

@@ -62,7 +62,7 @@ struct SharedRunningValues
 
 SharedRunningValues shared;
 
-float frac (float x) { return x - std::trunc (x); }
+float fractionOf (float x) { return x - std::trunc (x); }
 
 float isAtLeast (float x, float threshold) { return x >= threshold ? 1.0f : 0.0f; }
 
@@ -179,8 +179,8 @@ void vaSweep (State& state, float* out, int a, int b)
             out[k] = ((blend.at (p) + base) * 0.5f + 1.0f) * 0.5f;
         }
 
-        p = frac (p + secondStep);
-        t = frac (t + baseStep);
+        p = fractionOf (p + secondStep);
+        t = fractionOf (t + baseStep);
     }
 }
 
@@ -222,10 +222,10 @@ void spread (State& state, float* out, int a, int b, const Wave& wave, int rotat
         out[(k + rotation) & 127] = (detuned * detunedWeight + base * baseWeight + 1.0f) * 0.5f;
 
         if (atInterval)
-            basePhase = frac (basePhase + 1.0f / cycleLength);
+            basePhase = fractionOf (basePhase + 1.0f / cycleLength);
 
         for (int v = 0; v < 3; ++v)
-            voices[v] = frac (voices[v] + ratios[v] / cycleLength);
+            voices[v] = fractionOf (voices[v] + ratios[v] / cycleLength);
     }
 }
 
@@ -255,7 +255,7 @@ void pwm (State& state, float* out, int a, int b)
     for (int k = 0; k < points; ++k, t += baseStep)
     {
         out[k] = (isAtLeast (p, width) + isAtLeast (t, width)) * 0.5f;
-        p = frac (p + secondStep);
+        p = fractionOf (p + secondStep);
     }
 }
 
@@ -293,7 +293,7 @@ void pwmDual (State& state, float* out, int a, int b)
         for (int k = 0; k < 64; ++k, t += baseStep)
         {
             out[cycle * 64 + k] = (isAtLeast (p, widths[cycle]) + isAtLeast (t, widths[cycle])) * 0.5f;
-            p = frac (p + secondStep);
+            p = fractionOf (p + secondStep);
         }
     }
 }
@@ -395,7 +395,7 @@ void hardSync (float* out, int type, int a, int b)
         }
         else
         {
-            slave = frac (slave + slaveStep);
+            slave = fractionOf (slave + slaveStep);
         }
     }
 }
@@ -422,7 +422,7 @@ void fractal (float* out, int type, int a, int b)
                 value = 1.0f - std::min (bump (x), bump (slave));
 
             out[cycle * 64 + k] = value;
-            slave = frac (slave + steps[cycle]);
+            slave = fractionOf (slave + steps[cycle]);
         }
     }
 }
@@ -470,7 +470,7 @@ void reverse (float* out, int type, int a, int b)
         }
         else
         {
-            phase = frac (phase + rise);
+            phase = fractionOf (phase + rise);
         }
     }
 }
@@ -499,7 +499,7 @@ void windowedSine (float* out, int a, int b)
         }
 
         out[k] = (envelope * t.sine[(size_t) k] + 1.0f) * 0.5f;
-        s = frac (s + step);
+        s = fractionOf (s + step);
     }
 }
 
@@ -545,7 +545,7 @@ void metal (State& state, float* out, int type, int a, int b)
         }
         else
         {
-            slave = frac (slave + step);
+            slave = fractionOf (slave + step);
         }
 
         free += step;
@@ -592,8 +592,8 @@ void ringModulation (State& state, float* out, int type, int a, int b)
         }
 
         out[k] = value;
-        v = frac (v + secondStep);
-        u = frac (u + baseStep);
+        v = fractionOf (v + secondStep);
+        u = fractionOf (u + baseStep);
     }
 }
 
@@ -608,7 +608,7 @@ void squareFm (const State& state, float* out, int type, int a, int b)
 
     for (int k = 0; k < points; ++k)
     {
-        phases.modulator = frac (phases.modulator + modulatorStep);
+        phases.modulator = fractionOf (phases.modulator + modulatorStep);
         const auto sign = phases.modulator < 0.5f ? 1.0f : -1.0f;
         auto& o = phases.carrier;
         o = o + depth * modulatorStep * sign + carrierCycles * pointStep;
@@ -647,7 +647,7 @@ void noiseAm (float* out, int type, int a, int b)
         else
             out[k] = 1.0f - ((low * w - w) * depth + w + 1.0f) * 0.5f * 0.95f;
 
-        q = frac (q + pointStep);
+        q = fractionOf (q + pointStep);
     }
 }
 
@@ -674,8 +674,8 @@ void chaos (State& state, float* out, int type, int a, int b)
         else
             out[k] = (readAt (t.triangle, phase) * t.triangle[(size_t) k] + 1.0f) * 0.5f;
 
-        phase = frac (phase + step);
-        s = frac (s + pointStep);
+        phase = fractionOf (phase + step);
+        s = fractionOf (s + pointStep);
     }
 }
 

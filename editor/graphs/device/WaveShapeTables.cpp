@@ -1,14 +1,15 @@
 #include "editor/graphs/device/WaveShapeTables.h"
 
+#include <juce_core/juce_core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace
 {
-constexpr double pi = 3.14159265358979323846;
 
-struct Row
+struct ShapeTableRow
 {
     int index;
     double value;
@@ -22,7 +23,7 @@ double centsToRatio (double cents) { return std::pow (2.0, cents / 1200.0); }
     Hermite pieces with the Fritsch-Butland slopes, flat at every local turn, so the curve rises
     and falls exactly where the rows do. Writes entries first row to last row of `table`. */
 template <size_t size>
-void fillThroughRows (std::array<float, size>& table, const std::vector<Row>& rows)
+void fillThroughRows (std::array<float, size>& table, const std::vector<ShapeTableRow>& rows)
 {
     const auto n = rows.size();
     std::vector<double> secant (n - 1), slope (n);
@@ -55,12 +56,12 @@ void fillThroughRows (std::array<float, size>& table, const std::vector<Row>& ro
 }
 
 // Rows of the detune ratios for detune values 1 to 63.
-const std::vector<Row> secondVoiceDetunes { { 1, 0.999729 },  { 8, 0.997814 },  { 16, 0.995594 },
-                                            { 32, 0.991050 }, { 48, 0.986363 }, { 63, 0.981836 } };
-const std::vector<Row> thirdVoiceDetunes { { 1, 1.000028 },  { 8, 1.000226 },  { 16, 1.000448 },
-                                           { 32, 1.000875 }, { 48, 1.001282 }, { 63, 1.001644 } };
-const std::vector<Row> fourthVoiceDetunes { { 1, 1.000564 },  { 8, 1.004541 },  { 16, 1.009159 },
-                                            { 32, 1.018631 }, { 48, 1.028424 }, { 63, 1.037903 } };
+const std::vector<ShapeTableRow> secondVoiceDetunes { { 1, 0.999729 },  { 8, 0.997814 },  { 16, 0.995594 },
+                                                      { 32, 0.991050 }, { 48, 0.986363 }, { 63, 0.981836 } };
+const std::vector<ShapeTableRow> thirdVoiceDetunes { { 1, 1.000028 },  { 8, 1.000226 },  { 16, 1.000448 },
+                                                     { 32, 1.000875 }, { 48, 1.001282 }, { 63, 1.001644 } };
+const std::vector<ShapeTableRow> fourthVoiceDetunes { { 1, 1.000564 },  { 8, 1.004541 },  { 16, 1.009159 },
+                                                      { 32, 1.018631 }, { 48, 1.028424 }, { 63, 1.037903 } };
 
 // From 64 on: an interval per group of eight values, and per position in the group how far the
 // third voice is raised and the fourth lowered.
@@ -69,20 +70,20 @@ constexpr double thirdVoiceCents[8] = { 0, 0.29, 0.58, 0.87, 1.15, 1.42, 1.69, 1
 constexpr double fourthVoiceCents[8] = { 0, 2.83, 5.71, 8.62, 11.57, 14.56, 17.59, 20.66 };
 
 // The sync ratios, with their one step backwards at 45 to 47.
-const std::vector<Row> syncRatioRows {
-    { 0, 1.0 },      { 8, 1.1875 },   { 16, 1.25 },      { 24, 1.5 },  { 32, 1.75 },  { 40, 2.0 },  { 45, 2.08812 },
-    { 46, 2.01075 }, { 47, 2.11438 }, { 48, 2.125 },     { 56, 2.25 }, { 64, 2.5 },   { 72, 2.75 }, { 80, 3.0 },
-    { 88, 3.2 },     { 96, 3.25 },    { 104, 3.333333 }, { 112, 3.5 }, { 120, 3.75 }, { 127, 4.0 }
-};
+const std::vector<ShapeTableRow> syncRatioRows { { 0, 1.0 },        { 8, 1.1875 }, { 16, 1.25 },    { 24, 1.5 },
+                                                 { 32, 1.75 },      { 40, 2.0 },   { 45, 2.08812 }, { 46, 2.01075 },
+                                                 { 47, 2.11438 },   { 48, 2.125 }, { 56, 2.25 },    { 64, 2.5 },
+                                                 { 72, 2.75 },      { 80, 3.0 },   { 88, 3.2 },     { 96, 3.25 },
+                                                 { 104, 3.333333 }, { 112, 3.5 },  { 120, 3.75 },   { 127, 4.0 } };
 
 // The quantisation steps, filled between these rows on a logarithmic curve.
-const std::vector<Row> quantisationRows { { 1, 4 },      { 2, 5 },       { 8, 11 },      { 16, 24 },
-                                          { 24, 100 },   { 32, 175 },    { 48, 472 },    { 64, 1102 },
-                                          { 80, 2330 },  { 96, 3773 },   { 112, 6009 },  { 120, 7568 },
-                                          { 124, 9615 }, { 125, 12100 }, { 126, 14592 }, { 127, 21305 } };
+const std::vector<ShapeTableRow> quantisationRows { { 1, 4 },      { 2, 5 },       { 8, 11 },      { 16, 24 },
+                                                    { 24, 100 },   { 32, 175 },    { 48, 472 },    { 64, 1102 },
+                                                    { 80, 2330 },  { 96, 3773 },   { 112, 6009 },  { 120, 7568 },
+                                                    { 124, 9615 }, { 125, 12100 }, { 126, 14592 }, { 127, 21305 } };
 
 // Filter coefficients that the instrument's table holds as they stand.
-constexpr Row storedFilterCoefficients[] = { { 0, 0.001425 }, { 64, 0.181473 }, { 127, 5.566647 } };
+constexpr ShapeTableRow storedFilterCoefficients[] = { { 0, 0.001425 }, { 64, 0.181473 }, { 127, 5.566647 } };
 
 void fillQuantisationSteps (std::array<float, 128>& steps)
 {
@@ -111,7 +112,7 @@ WaveShapeTables::WaveShapeTables()
     for (int i = 0; i < points; ++i)
     {
         saw[(size_t) i] = (float) (i - 64) / 64.0f;
-        sine[(size_t) i] = (float) toSixDecimals (std::sin (2.0 * pi * i / points));
+        sine[(size_t) i] = (float) toSixDecimals (std::sin (2.0 * juce::MathConstants<double>::pi * i / points));
         triangle[(size_t) i] = (float) std::abs (i - 64) / 32.0f - 1.0f;
         square[(size_t) i] = i < 64 ? -1.0f : 1.0f;
     }
@@ -120,7 +121,8 @@ WaveShapeTables::WaveShapeTables()
     {
         const auto position = i / 127.0;
         const auto frequency = 20.0 + 19535.0 * position * position * position;
-        filterCoefficient[(size_t) i] = (float) toSixDecimals (std::tan (pi * frequency / 44100.0));
+        filterCoefficient[(size_t) i] =
+            (float) toSixDecimals (std::tan (juce::MathConstants<double>::pi * frequency / 44100.0));
 
         const auto rise = 1.0 - (1.0 - position) * (1.0 - position);
         detunedVoiceWeight[(size_t) i] = (float) toSixDecimals (0.25 * rise);

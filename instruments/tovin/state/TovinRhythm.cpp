@@ -2,13 +2,12 @@
 
 #include "core/shared/QVT_Controller_Messages.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
+#include "instruments/decoding/QVT_Received_Sysex.h"
 
 namespace
 {
-constexpr int modelByte = 0x66;
-constexpr int oneByte = 8;  // up to byte 6 and F7
-constexpr int twoBytes = 9; // up to byte 7 and F7
-constexpr int dataOffset = 7;
+constexpr int rhythmModel = 0x66;
+constexpr int rhythmDataOffset = 7;
 constexpr int lastKitNumber = 7;
 constexpr int lastPatternNumber = 15;
 constexpr int transferSlotCount = 16;
@@ -36,12 +35,12 @@ constexpr int stepSetBit = 0x40;
 constexpr int firstSlotControllers[] = { 9, 17, 25, 44, 52 }; // slots 0-4, plus the sound
 constexpr int firstSharedController = 70;                     // slots 5-18
 
-juce::MidiMessage controlChange (int controller, int value)
+juce::MidiMessage rhythmStateControlChange (int controller, int value)
 {
     return QVT_Controller_Messages::controlChange (1, controller, value);
 }
 
-int settingIndex (int setting, int lane) { return 64 + 4 * setting + lane; }
+int laneSettingIndex (int setting, int lane) { return 64 + 4 * setting + lane; }
 
 /** A lane value message names a setting by its base position (0x40, 0x44, 0x48, 0x4C) whatever
     the lane; the setting belongs in the lane's own slot, as the lane shows it. Step values carry
@@ -49,7 +48,7 @@ int settingIndex (int setting, int lane) { return 64 + 4 * setting + lane; }
 int laneValueSlot (int lane, int offset)
 {
     constexpr int stepBytes = TovinRhythm::laneCount * TovinRhythm::stepCount;
-    return offset < stepBytes ? offset : settingIndex ((offset - stepBytes) / TovinRhythm::laneCount, lane);
+    return offset < stepBytes ? offset : laneSettingIndex ((offset - stepBytes) / TovinRhythm::laneCount, lane);
 }
 } // namespace
 
@@ -88,18 +87,18 @@ TovinRhythmKit::Position tovinRhythmCcToKitPosition (unsigned int controller)
 
 // clang-format off
 const TovinRhythm::Rows TovinRhythm::rows {
-    { { 0x1C }, oneByte, &TovinRhythm::onAnimation },
-    { { 0x0D }, oneByte, &TovinRhythm::onKit },
-    { { 0x0E }, oneByte, &TovinRhythm::onKitName },
+    { { 0x1C }, QVT_Received_Sysex::oneValueSize, &TovinRhythm::onAnimation },
+    { { 0x0D }, QVT_Received_Sysex::oneValueSize, &TovinRhythm::onKit },
+    { { 0x0E }, QVT_Received_Sysex::oneValueSize, &TovinRhythm::onKitName },
     { { 0x0B }, patternSize, &TovinRhythm::onPattern },
-    { { 0x0C }, oneByte, &TovinRhythm::onPatternName },
+    { { 0x0C }, QVT_Received_Sysex::oneValueSize, &TovinRhythm::onPatternName },
     { { 0x12 }, StateSysEx::headerSize, &TovinRhythm::onKitSave },
     { { 0x11 }, StateSysEx::headerSize, &TovinRhythm::onPatternSave },
-    { { 0x09 }, twoBytes, &TovinRhythm::onVersion },
-    { { 0x0A }, oneByte, &TovinRhythm::onChannel },
+    { { 0x09 }, QVT_Received_Sysex::twoValueSize, &TovinRhythm::onVersion },
+    { { 0x0A }, QVT_Received_Sysex::oneValueSize, &TovinRhythm::onChannel },
     { { 0x17, 0x1B, 0x1E, 0x64 }, StateSysEx::headerSize, &TovinRhythm::onForward },
     { { 0x19 }, StateSysEx::headerSize, &TovinRhythm::onForwardWhole },
-    { { 0x18 }, twoBytes, &TovinRhythm::onSampleSlots },
+    { { 0x18 }, QVT_Received_Sysex::twoValueSize, &TovinRhythm::onSampleSlots },
     { { 0x1D }, muteStatesSize, &TovinRhythm::onMuteStates },
 };
 // clang-format on
@@ -127,7 +126,7 @@ void TovinRhythm::startDump (int kind, int bank, int source)
 {
     auto& transfer = owner.presetTransfer;
     transfer.active = true;
-    transfer.model = modelByte;
+    transfer.model = rhythmModel;
     transfer.kind = kind;
     transfer.bank = bank;
     transfer.source = source;
@@ -165,7 +164,7 @@ void TovinRhythm::endTransfer()
 void TovinRhythm::sendRequest (int type)
 {
     juce::Array<juce::uint8> body;
-    QVT_Shared::writeSysExHeader (body, modelByte);
+    QVT_Shared::writeSysExHeader (body, rhythmModel);
     body.add ((juce::uint8) type);
     body.add (0x7F);
     owner.send (juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size()));
@@ -223,11 +222,11 @@ bool TovinRhythm::storeAnimation (const Message& message)
         for (auto* block : { &animation, &secondAnimation })
         {
             for (int step = 0; step < stepCount; ++step)
-                (*block)[(size_t) (stepCount * lane + step)] = (juce::uint8) message.at (dataOffset + step);
+                (*block)[(size_t) (stepCount * lane + step)] = (juce::uint8) message.at (rhythmDataOffset + step);
 
             for (int setting = 0; setting < settingCount; ++setting)
-                (*block)[(size_t) settingIndex (setting, lane)] =
-                    (juce::uint8) message.at (dataOffset + stepCount + setting);
+                (*block)[(size_t) laneSettingIndex (setting, lane)] =
+                    (juce::uint8) message.at (rhythmDataOffset + stepCount + setting);
         }
     }
     else if (code == allLanesCode)
@@ -236,7 +235,7 @@ bool TovinRhythm::storeAnimation (const Message& message)
             return false;
 
         for (int i = 0; i < animationSize; ++i)
-            animation[(size_t) i] = secondAnimation[(size_t) i] = (juce::uint8) message.at (dataOffset + i);
+            animation[(size_t) i] = secondAnimation[(size_t) i] = (juce::uint8) message.at (rhythmDataOffset + i);
     }
 
     return true;
@@ -250,7 +249,7 @@ void TovinRhythm::advanceAnimationTransfer()
     ++slot;
 
     if (slot < transferSlotCount)
-        owner.send (controlChange (patternSelectCc, slot));
+        owner.send (rhythmStateControlChange (patternSelectCc, slot));
     else
         sendRequest (0x0F);
 }
@@ -263,7 +262,7 @@ void TovinRhythm::onKit (const Message& message)
         return;
     }
 
-    const int kitBytes = message.size - dataOffset - 1;
+    const int kitBytes = message.size - rhythmDataOffset - 1;
     if (kitBytes != TovinRhythmKit::kitSize)
     {
         juce::Logger::writeToLog ("[MidiDevice] Got incorect KitData Sysex from Rhythm");
@@ -272,12 +271,12 @@ void TovinRhythm::onKit (const Message& message)
 
     auto& dumped = dumpedKits[message.at (6)];
     for (int i = 0; i < kitBytes; ++i)
-        dumped[(size_t) i] = (juce::uint8) (message.at (dataOffset + i) & 0x7F);
+        dumped[(size_t) i] = (juce::uint8) (message.at (rhythmDataOffset + i) & 0x7F);
 
     for (int i = 0; i < kitBytes; ++i)
         owner.logDebugMessage (juce::String (i / TovinRhythmKit::slotsPerSound) + " - " +
                                juce::String (i % TovinRhythmKit::slotsPerSound) + " - " +
-                               juce::String (message.at (dataOffset + i)));
+                               juce::String (message.at (rhythmDataOffset + i)));
 
     requestNextKit (message.at (6));
 }
@@ -295,7 +294,7 @@ void TovinRhythm::relayKit (const Message& message)
     currentKit = message.at (6);
     owner.notifyUiListener (juce::MidiMessage::programChange (1, currentKit & 0x7F), 2, false);
 
-    const int kitBytes = juce::jmin (message.size - dataOffset - 1, TovinRhythmKit::kitSize);
+    const int kitBytes = juce::jmin (message.size - rhythmDataOffset - 1, TovinRhythmKit::kitSize);
     int previousSound = -1;
 
     for (int i = 0; i < kitBytes; ++i)
@@ -304,15 +303,15 @@ void TovinRhythm::relayKit (const Message& message)
         const int slot = i % TovinRhythmKit::slotsPerSound;
 
         if (sound != previousSound)
-            owner.notifyUiListener (controlChange (selectSoundCc, sound), 3, true);
+            owner.notifyUiListener (rhythmStateControlChange (selectSoundCc, sound), 3, true);
 
         previousSound = sound;
-        const auto value = (juce::uint8) message.at (dataOffset + i);
+        const auto value = (juce::uint8) message.at (rhythmDataOffset + i);
         kit[(size_t) i] = value;
-        owner.notifyUiListener (controlChange (TovinRhythmKit::controllerOf (sound, slot), value), 3, true);
+        owner.notifyUiListener (rhythmStateControlChange (TovinRhythmKit::controllerOf (sound, slot), value), 3, true);
     }
 
-    owner.notifyUiListener (controlChange (selectSoundCc, selectedTrack), 3, true);
+    owner.notifyUiListener (rhythmStateControlChange (selectSoundCc, selectedTrack), 3, true);
 }
 
 void TovinRhythm::onKitName (const Message& message)
@@ -328,7 +327,7 @@ void TovinRhythm::onKitName (const Message& message)
     }
 
     if (kitNumber == currentKit)
-        kitName = message.textFrom (dataOffset);
+        kitName = message.textFrom (rhythmDataOffset);
 
     StateSysEx::forward (owner, message);
 }
@@ -337,7 +336,7 @@ void TovinRhythm::onPattern (const Message& message)
 {
     const int pattern = message.at (6);
     const auto stepIsSet = [&message] (int track, int step)
-    { return (message.at (dataOffset + 4 * track + step / 4) >> (3 - step % 4)) & 1; };
+    { return (message.at (rhythmDataOffset + 4 * track + step / 4) >> (3 - step % 4)) & 1; };
 
     if (transferRunning())
     {
@@ -355,7 +354,7 @@ void TovinRhythm::onPattern (const Message& message)
     }
 
     currentPattern = pattern;
-    owner.notifyUiListener (controlChange (patternSelectCc, pattern), 3, true);
+    owner.notifyUiListener (rhythmStateControlChange (patternSelectCc, pattern), 3, true);
 
     for (int track = 0; track < trackCount; ++track)
     {
@@ -363,7 +362,8 @@ void TovinRhythm::onPattern (const Message& message)
         {
             const auto set = (juce::uint8) stepIsSet (track, step);
             steps[(size_t) track][(size_t) step] = secondSteps[(size_t) track][(size_t) step] = set;
-            owner.notifyUiListener (controlChange (firstStepCc + track, step | (set ? stepSetBit : 0)), 3, true);
+            owner.notifyUiListener (rhythmStateControlChange (firstStepCc + track, step | (set ? stepSetBit : 0)), 3,
+                                    true);
         }
     }
 }
@@ -383,7 +383,7 @@ void TovinRhythm::onKitSave (const Message& message)
 {
     StateSysEx::forward (owner, message);
 
-    if (message.size >= twoBytes && message.at (6) == 3)
+    if (message.size >= QVT_Received_Sysex::twoValueSize && message.at (6) == 3)
         owner.notifyUiListener (juce::MidiMessage::programChange (1, message.at (7)), 3, false);
 }
 
@@ -391,15 +391,15 @@ void TovinRhythm::onPatternSave (const Message& message)
 {
     StateSysEx::forward (owner, message);
 
-    if (message.size >= twoBytes && message.at (6) == 3)
-        owner.notifyUiListener (controlChange (patternSelectCc, message.at (7)), 3, true);
+    if (message.size >= QVT_Received_Sysex::twoValueSize && message.at (6) == 3)
+        owner.notifyUiListener (rhythmStateControlChange (patternSelectCc, message.at (7)), 3, true);
 }
 
 void TovinRhythm::onVersion (const Message& message)
 {
     const auto text = StateSysEx::logVersion (owner, message, "Tovin Rhythm");
 
-    if (message.at (4) == modelByte)
+    if (message.at (4) == rhythmModel)
         firmwareVersion = text;
 }
 
@@ -432,7 +432,7 @@ void TovinRhythm::onSampleSlots (const Message& message)
 void TovinRhythm::onMuteStates (const Message& message)
 {
     for (int i = 6; i < 6 + trackCount; ++i)
-        owner.notifyUiListener (controlChange (muteCc, message.at (i)), 3, true);
+        owner.notifyUiListener (rhythmStateControlChange (muteCc, message.at (i)), 3, true);
 }
 
 void TovinRhythm::onForward (const Message& message) { StateSysEx::forward (owner, message); }
@@ -453,19 +453,19 @@ juce::uint8 TovinRhythm::getKitValueForCc (const Kit& kit, int controller, int s
     return kit[(size_t) (s * TovinRhythmKit::slotsPerSound + position->slot)];
 }
 
-void TovinRhythm::setKitValueFromCc (Kit& kit, const juce::MidiMessage& controlChange, int sound)
+void TovinRhythm::setKitValueFromCc (Kit& kit, const juce::MidiMessage& rhythmStateControlChange, int sound)
 {
-    if (!controlChange.isController())
+    if (!rhythmStateControlChange.isController())
         return;
 
-    const auto position = TovinRhythmKit::positionOf (controlChange.getControllerNumber());
+    const auto position = TovinRhythmKit::positionOf (rhythmStateControlChange.getControllerNumber());
     if (!position)
         return;
 
     const int s = position->sound >= 0 ? position->sound : sound;
     if (s >= 0 && s < TovinRhythmKit::soundCount)
         kit[(size_t) (s * TovinRhythmKit::slotsPerSound + position->slot)] =
-            (juce::uint8) controlChange.getControllerValue();
+            (juce::uint8) rhythmStateControlChange.getControllerValue();
 }
 
 std::array<juce::uint8, 20> TovinRhythm::getAnimationLane (int lane) const
@@ -479,7 +479,7 @@ std::array<juce::uint8, 20> TovinRhythm::getAnimationLane (int lane) const
         result[(size_t) step] = block[(size_t) (stepCount * lane + step)];
 
     for (int setting = 0; setting < settingCount; ++setting)
-        result[(size_t) (stepCount + setting)] = block[(size_t) settingIndex (setting, lane)];
+        result[(size_t) (stepCount + setting)] = block[(size_t) laneSettingIndex (setting, lane)];
 
     return result;
 }

@@ -1,14 +1,13 @@
 #include "instruments/tovin/state/TovinSynth2.h"
 
 #include "core/shared/QVT_Controller_Messages.h"
+#include "instruments/decoding/QVT_Received_Sysex.h"
 
 namespace
 {
-constexpr int patchDumpSize = 80; // F0, identifier, model, type, bank, slot, 71 values, F7
-constexpr int patchValueOffset = 8;
-constexpr int nameOffset = 8;
-constexpr int oneByte = 8;  // up to byte 6 and F7
-constexpr int twoBytes = 9; // up to byte 7 and F7
+constexpr int synth2PatchDumpSize = 80; // F0, identifier, model, type, bank, slot, 71 values, F7
+constexpr int synth2PatchValueOffset = 8;
+constexpr int synth2NameOffset = 8;
 constexpr int flagCount = 8;
 
 using QVT_Controller_Messages::controlChange;
@@ -27,11 +26,11 @@ const std::array<juce::uint8, TovinSynth2::patchValueCount> TovinSynth2::patchDu
 };
 
 const TovinSynth2::Rows TovinSynth2::rows {
-    { { 0x02 }, patchDumpSize, &TovinSynth2::onPatchDump },
-    { { 0x03 }, nameOffset + 1, &TovinSynth2::onPatchName },
-    { { 0x04 }, twoBytes, &TovinSynth2::onFlags },
-    { { 0x09 }, twoBytes, &TovinSynth2::onVersion },
-    { { 0x0A }, oneByte, &TovinSynth2::onChannel },
+    { { 0x02 }, synth2PatchDumpSize, &TovinSynth2::onPatchDump },
+    { { 0x03 }, synth2NameOffset + 1, &TovinSynth2::onPatchName },
+    { { 0x04 }, QVT_Received_Sysex::twoValueSize, &TovinSynth2::onFlags },
+    { { 0x09 }, QVT_Received_Sysex::twoValueSize, &TovinSynth2::onVersion },
+    { { 0x0A }, QVT_Received_Sysex::oneValueSize, &TovinSynth2::onChannel },
     { { 0x22 }, StateSysEx::headerSize, &TovinSynth2::onStateReport },
     { { 0x08 }, StateSysEx::headerSize, &TovinSynth2::onAnswer },
     { { 0x0C, 0x0E, 0x16, 0x1A, 0x23, 0x24, 0x25 }, StateSysEx::headerSize, &TovinSynth2::onForward },
@@ -53,7 +52,7 @@ void TovinSynth2::handleSysEx (juce::MidiMessage message)
 void TovinSynth2::onPatchDump (const Message& message)
 {
     // The values have fixed places: only a whole dump is taken apart or passed on.
-    if (message.size != patchDumpSize)
+    if (message.size != synth2PatchDumpSize)
     {
         juce::Logger::writeToLog ("[TovinSynth2] dropped a patch dump of " + juce::String (message.size) + " bytes");
         return;
@@ -74,7 +73,7 @@ void TovinSynth2::onPatchDump (const Message& message)
     // image while it handles control change i finds value i there.
     for (int i = 0; i < patchValueCount; ++i)
     {
-        const auto value = (juce::uint16) message.at (patchValueOffset + i);
+        const auto value = (juce::uint16) message.at (synth2PatchValueOffset + i);
 
         if (i < patchImage.size())
             patchImage.set (i, value);
@@ -90,7 +89,7 @@ void TovinSynth2::onPatchName (const Message& message)
     // Names a preset transfer asked for belong to the transfer, not to the sound being edited.
     if (!patchNamesRequested && !presetTransferActive)
     {
-        patchName = message.textFrom (nameOffset);
+        patchName = message.textFrom (synth2NameOffset);
         patchSlot = message.at (6) & 7;
         patchBank = message.at (6) >> 3;
     }
@@ -130,7 +129,7 @@ void TovinSynth2::onStateReport (const Message& message)
 
 void TovinSynth2::onAnswer (const Message& message)
 {
-    if (message.size >= oneByte && message.at (6) == 2)
+    if (message.size >= QVT_Received_Sysex::oneValueSize && message.at (6) == 2)
         StateSysEx::forward (owner, message);
     else
         StateSysEx::forwardWhole (owner, message);

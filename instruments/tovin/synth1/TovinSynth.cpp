@@ -1,5 +1,6 @@
 #include "instruments/tovin/synth1/TovinSynth.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
@@ -7,15 +8,10 @@
 
 namespace
 {
-constexpr int frameOverhead = 2; // F0 and F7
-constexpr int bareSize = 7;      // F0, identifier, model, type, F7
-constexpr int oneByteSize = 8;   // ... and byte 6
-constexpr int twoByteSize = 9;   // ... and byte 7
-constexpr int patchValueOffset = 7;
+constexpr int synth1PatchValueOffset = 7;
 constexpr int lastTransferPatch = 15;
-constexpr int controlChange = 0xB0;
 
-juce::MidiMessage sysEx (std::initializer_list<juce::uint8> body)
+juce::MidiMessage tovinSynthSysEx (std::initializer_list<juce::uint8> body)
 {
     juce::Array<juce::uint8> bytes { QVT_Sysex::start };
     for (auto idByte : QVT_Sysex::manufacturerId)
@@ -62,12 +58,12 @@ void TovinSynth::handleSysEx (juce::MidiMessage message)
 {
     // clang-format off
     static const Row rows[] = {
-        { 0x02, oneByteSize, &TovinSynth::handlePatchDump },
-        { 0x03, oneByteSize, &TovinSynth::handlePatchName },
-        { 0x04, oneByteSize, &TovinSynth::handleValueReport },
-        { 0x08, bareSize,    &TovinSynth::handleReport08 },
-        { 0x09, twoByteSize, &TovinSynth::handleFirmwareVersion },
-        { 0x0A, oneByteSize, &TovinSynth::handleMidiChannel },
+        { 0x02, QVT_Received_Sysex::oneValueSize, &TovinSynth::handlePatchDump },
+        { 0x03, QVT_Received_Sysex::oneValueSize, &TovinSynth::handlePatchName },
+        { 0x04, QVT_Received_Sysex::oneValueSize, &TovinSynth::handleValueReport },
+        { 0x08, QVT_Received_Sysex::bareSize,    &TovinSynth::handleReport08 },
+        { 0x09, QVT_Received_Sysex::twoValueSize, &TovinSynth::handleFirmwareVersion },
+        { 0x0A, QVT_Received_Sysex::oneValueSize, &TovinSynth::handleMidiChannel },
     };
     // clang-format on
 
@@ -128,13 +124,13 @@ void TovinSynth::keepTransferDump (const juce::uint8* data, int size)
 {
     const int number = data[6];
     // Only a whole dump of a slot the bank has is kept.
-    if (number >= (int) transferDumps.size() || size - 1 - patchValueOffset < patchSize)
+    if (number >= (int) transferDumps.size() || size - 1 - synth1PatchValueOffset < patchSize)
         return;
 
     auto& dump = transferDumps[(size_t) number];
     dump.clearQuick();
     for (int i = 0; i < patchSize; ++i)
-        dump.add (data[patchValueOffset + i]);
+        dump.add (data[synth1PatchValueOffset + i]);
 }
 
 void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
@@ -146,16 +142,16 @@ void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
     }
 
     patchNumber = data[6];
-    const int valueCount = juce::jmin (size - 1 - patchValueOffset, patchSize);
+    const int valueCount = juce::jmin (size - 1 - synth1PatchValueOffset, patchSize);
 
     for (int i = 0; i < valueCount; ++i)
     {
-        const auto value = data[patchValueOffset + i];
+        const auto value = data[synth1PatchValueOffset + i];
         imageA.set (i, value);
         imageB.set (i, value);
 
         if (device != nullptr)
-            device->notifyUiListener (juce::MidiMessage (controlChange,
+            device->notifyUiListener (juce::MidiMessage (QVT_Controller_Messages::controlChangeOnChannelOne,
                                                          QVT_Tovin_Synth_Patch_Table::patchControllers[(size_t) i],
                                                          value, 0.0),
                                       3, false);
@@ -181,7 +177,7 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         else if (number == lastTransferPatch && device != nullptr)
             device->presetTransfer.source = device->presetTransfer.bank = -1;
 
-        toEditor (data, size, size - frameOverhead);
+        toEditor (data, size, size - QVT_Received_Sysex::framingSize);
         return;
     }
 
@@ -195,7 +191,7 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
             name += (juce::juce_wchar) data[i];
         patchName = name;
     }
-    toEditor (data, size, size - frameOverhead);
+    toEditor (data, size, size - QVT_Received_Sysex::framingSize);
 }
 
 void TovinSynth::handleValueReport (const juce::uint8* data, int size)
@@ -210,10 +206,13 @@ void TovinSynth::handleValueReport (const juce::uint8* data, int size)
     toEditor (data, size, size);
 
     if (device != nullptr)
-        device->send (sysEx ({ modelId, 0x07, (juce::uint8) (patchNumber & 0x7F) }));
+        device->send (tovinSynthSysEx ({ modelId, 0x07, (juce::uint8) (patchNumber & 0x7F) }));
 }
 
-void TovinSynth::handleReport08 (const juce::uint8* data, int size) { toEditor (data, size, size - frameOverhead); }
+void TovinSynth::handleReport08 (const juce::uint8* data, int size)
+{
+    toEditor (data, size, size - QVT_Received_Sysex::framingSize);
+}
 
 void TovinSynth::handleFirmwareVersion (const juce::uint8* data, int)
 {
@@ -239,7 +238,7 @@ void TovinSynth::handleMidiChannel (const juce::uint8* data, int size)
     if (device != nullptr)
     {
         device->midiChannel = channel;
-        device->notifyUiListener (juce::MidiMessage (data, size, 0.0), size - frameOverhead, false);
+        device->notifyUiListener (juce::MidiMessage (data, size, 0.0), size - QVT_Received_Sysex::framingSize, false);
     }
 
     if (inChainMode())

@@ -1,19 +1,15 @@
 #include "instruments/wendra/state/Wendra.h"
 
+#include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
 #include "instruments/state/StateSysEx.h"
 
 namespace
 {
 constexpr int modelOffset = 4;
-constexpr int frameOverhead = 2; // F0 and F7: what the editor's kind code leaves out
-constexpr int bareSize = 7;      // F0, identifier, model, type, F7
-constexpr int oneByteSize = 8;   // ... and byte 6
-constexpr int twoByteSize = 9;   // ... and byte 7
-constexpr int patchDumpSize = 90;
+constexpr int wendraPatchDumpSize = 90;
 constexpr int patchDataOffset = 8;
-constexpr int nameOffset = 8;
-constexpr int controlChange = 0xB0;
+constexpr int wendraNameOffset = 8;
 } // namespace
 
 struct Wendra::Row
@@ -28,33 +24,33 @@ const Wendra::Row* Wendra::findRow (int type)
 {
     // clang-format off
     static const Row rows[] = {
-        { 0x02, patchDumpSize, patchDumpSize, &Wendra::handlePatchDump },
-        { 0x03, twoByteSize,  0, &Wendra::handlePatchName },
-        { 0x04, twoByteSize,  0, &Wendra::handleFlagReport },
-        { 0x08, oneByteSize,  0, &Wendra::forwardAcknowledgement },
-        { 0x09, twoByteSize,  0, &Wendra::handleFirmwareVersion },
-        { 0x0A, oneByteSize,  0, &Wendra::handleMidiChannel },
-        { 0x0C, bareSize,     0, &Wendra::forward },
-        { 0x0E, bareSize,     0, &Wendra::forward },
-        { 0x10, bareSize,     0, &Wendra::handleSequenceDump }, // the assembler checks the rest
-        { 0x11, twoByteSize,  0, &Wendra::handleSequenceName },
-        { 0x13, oneByteSize,  0, &Wendra::forwardAcknowledgement },
-        { 0x16, bareSize,     0, &Wendra::forward },
-        { 0x19, oneByteSize,  0, &Wendra::handleReport19 },
-        { 0x1A, bareSize,     0, &Wendra::handleStateReport },
-        { 0x21, bareSize,     0, &Wendra::forward },
-        { 0x22, bareSize,     0, &Wendra::forward },
-        { 0x23, bareSize,     0, &Wendra::forward },
-        { 0x24, bareSize,     0, &Wendra::forward },
-        { 0x25, bareSize,     0, &Wendra::forward },
-        { 0x26, bareSize,     0, &Wendra::forward },
-        { 0x27, oneByteSize,  0, &Wendra::handleMpeEnabled },
-        { 0x28, oneByteSize,  0, &Wendra::handleMpeMasterChannel },
-        { 0x29, bareSize,     0, &Wendra::forward },
-        { 0x2A, oneByteSize,  0, &Wendra::handleMpeChannelCount },
-        { 0x2B, bareSize,     0, &Wendra::forward },
-        { 0x2C, bareSize,     0, &Wendra::forward },
-        { 0x2D, bareSize,     0, &Wendra::forward },
+        { 0x02, wendraPatchDumpSize, wendraPatchDumpSize, &Wendra::handlePatchDump },
+        { 0x03, QVT_Received_Sysex::twoValueSize,  0, &Wendra::handlePatchName },
+        { 0x04, QVT_Received_Sysex::twoValueSize,  0, &Wendra::handleFlagReport },
+        { 0x08, QVT_Received_Sysex::oneValueSize,  0, &Wendra::forwardAcknowledgement },
+        { 0x09, QVT_Received_Sysex::twoValueSize,  0, &Wendra::handleFirmwareVersion },
+        { 0x0A, QVT_Received_Sysex::oneValueSize,  0, &Wendra::handleMidiChannel },
+        { 0x0C, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x0E, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x10, QVT_Received_Sysex::bareSize,     0, &Wendra::handleSequenceDump }, // the assembler checks the rest
+        { 0x11, QVT_Received_Sysex::twoValueSize,  0, &Wendra::handleSequenceName },
+        { 0x13, QVT_Received_Sysex::oneValueSize,  0, &Wendra::forwardAcknowledgement },
+        { 0x16, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x19, QVT_Received_Sysex::oneValueSize,  0, &Wendra::handleReport19 },
+        { 0x1A, QVT_Received_Sysex::bareSize,     0, &Wendra::handleStateReport },
+        { 0x21, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x22, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x23, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x24, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x25, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x26, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x27, QVT_Received_Sysex::oneValueSize,  0, &Wendra::handleMpeEnabled },
+        { 0x28, QVT_Received_Sysex::oneValueSize,  0, &Wendra::handleMpeMasterChannel },
+        { 0x29, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x2A, QVT_Received_Sysex::oneValueSize,  0, &Wendra::handleMpeChannelCount },
+        { 0x2B, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x2C, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
+        { 0x2D, QVT_Received_Sysex::bareSize,     0, &Wendra::forward },
     };
     // clang-format on
 
@@ -143,7 +139,10 @@ void Wendra::relayNrpn (int channel, const QVT_Controller_Messages::Nrpn& number
             device->notifyUiListener (message, 3, underLock);
 }
 
-void Wendra::forward (const juce::uint8* data, int size) { toEditor (data, size, size - frameOverhead); }
+void Wendra::forward (const juce::uint8* data, int size)
+{
+    toEditor (data, size, size - QVT_Received_Sysex::framingSize);
+}
 
 void Wendra::forwardAcknowledgement (const juce::uint8* data, int size)
 {
@@ -173,7 +172,8 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
         else
             patchImage.add (value);
 
-        relayControlChange (controlChange, patchControllers()[(size_t) k], value, false);
+        relayControlChange (QVT_Controller_Messages::controlChangeOnChannelOne, patchControllers()[(size_t) k], value,
+                            false);
     }
 }
 
@@ -183,7 +183,7 @@ namespace
 juce::String nameOf (const juce::uint8* data, int size)
 {
     juce::String name;
-    for (int i = nameOffset; i < size - 1 && data[i] != 0; ++i)
+    for (int i = wendraNameOffset; i < size - 1 && data[i] != 0; ++i)
         name += (juce::juce_wchar) data[i];
     return name;
 }

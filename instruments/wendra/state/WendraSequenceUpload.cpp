@@ -5,10 +5,10 @@
 
 namespace
 {
-constexpr juce::uint8 wendraModel = 0x78;
+constexpr juce::uint8 wendraModelId = 0x78;
 constexpr juce::uint8 sequenceMessage = 0x10;
 constexpr juce::uint8 writeSequence = 0x02;
-constexpr int stopTimeoutMs = 5000;
+constexpr int uploadStopTimeoutMs = 5000;
 constexpr double pauseStepMs = 5.0;
 
 int chunkCount()
@@ -40,7 +40,7 @@ bool WendraSequenceUpload::start (const juce::Array<juce::uint8>& data, int slot
         return false;
     }
 
-    stopThread (stopTimeoutMs); // the previous run has ended; make sure its thread is joined
+    stopThread (uploadStopTimeoutMs); // the previous run has ended; make sure its thread is joined
     uploadData = data;
     uploadSlot = slot;
     {
@@ -59,7 +59,7 @@ void WendraSequenceUpload::stop()
     if (uploading)
         finishOnMessageThread ("stopped");
     else
-        stopThread (stopTimeoutMs);
+        stopThread (uploadStopTimeoutMs);
 }
 
 bool WendraSequenceUpload::isUploading() const { return uploading; }
@@ -67,7 +67,7 @@ bool WendraSequenceUpload::isUploading() const { return uploading; }
 void WendraSequenceUpload::finishOnMessageThread (const char* how)
 {
     signalThreadShouldExit();
-    stopThread (stopTimeoutMs);
+    stopThread (uploadStopTimeoutMs);
 
     int dropped = 0;
     {
@@ -100,7 +100,7 @@ juce::MidiMessage WendraSequenceUpload::buildChunk (const juce::Array<juce::uint
     juce::Array<juce::uint8> bytes { QVT_Sysex::start };
     for (auto idByte : QVT_Sysex::manufacturerId)
         bytes.add (idByte);
-    bytes.addArray ({ wendraModel, sequenceMessage, writeSequence, (juce::uint8) (slot & 0x7F) });
+    bytes.addArray ({ wendraModelId, sequenceMessage, writeSequence, (juce::uint8) (slot & 0x7F) });
     bytes.addArray (packed);
     bytes.add (QVT_Sysex::end);
     return juce::MidiMessage (bytes.getRawDataPointer(), bytes.size(), 0.0);

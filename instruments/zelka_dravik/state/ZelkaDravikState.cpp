@@ -1,18 +1,17 @@
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 
 #include "core/shared/QVT_Controller_Messages.h"
+#include "instruments/decoding/QVT_Received_Sysex.h"
 
 #include <iostream>
 
 namespace
 {
-constexpr int patchDumpSize = QVT_Patch_Dump_Walk::patchDumpSize;
+constexpr int zelkaDravikPatchDumpSize = QVT_Patch_Dump_Walk::patchDumpSize;
 constexpr int fxDumpSize = QVT_Patch_Dump_Walk::fxDumpSize;
-constexpr int nameOffset = 9;
-constexpr int nameMinSize = nameOffset + 1; // an empty name is just F7
-constexpr int oneByte = 8;                  // up to byte 6 and F7
-constexpr int twoBytes = 9;                 // up to byte 7 and F7
-constexpr int settingsDumpMinSize = 50;     // up to byte 48 and F7
+constexpr int zelkaDravikNameOffset = 9;
+constexpr int nameMinSize = zelkaDravikNameOffset + 1; // an empty name is just F7
+constexpr int settingsDumpMinSize = 50;                // up to byte 48 and F7
 constexpr int highestChannelByte = 15;
 
 bool isChannelByte (int byte) { return byte <= highestChannelByte; }
@@ -23,20 +22,20 @@ ZelkaDravikState::Rows ZelkaDravikState::rowsFor (const ZelkaDravikStateModel& m
     using S = ZelkaDravikState;
     // clang-format off
     Rows rows {
-        { { 0x02 }, patchDumpSize, &S::onPatchDump },
+        { { 0x02 }, zelkaDravikPatchDumpSize, &S::onPatchDump },
         { { 0x03 }, nameMinSize, &S::onPatchName },
         { { 0x04 }, QVT_Patch_Dump_Walk::muteSlotMinSize, &S::onMuteSlots },
-        { { 0x08, 0x13, 0x3D }, oneByte, &S::onAnswer },
-        { { 0x09 }, twoBytes, &S::onVersion },
-        { { 0x0A }, oneByte, &S::onChannel },
-        { { QVT_Sequence_Dump_Assembler::messageType }, twoBytes, &S::onSequencePart },
+        { { 0x08, 0x13, 0x3D }, QVT_Received_Sysex::oneValueSize, &S::onAnswer },
+        { { 0x09 }, QVT_Received_Sysex::twoValueSize, &S::onVersion },
+        { { 0x0A }, QVT_Received_Sysex::oneValueSize, &S::onChannel },
+        { { QVT_Sequence_Dump_Assembler::messageType }, QVT_Received_Sysex::twoValueSize, &S::onSequencePart },
         { { 0x11 }, nameMinSize, &S::onSequenceName },
-        { { 0x25 }, oneByte, &S::onMpe },
+        { { 0x25 }, QVT_Received_Sysex::oneValueSize, &S::onMpe },
         { { 0x2E }, settingsDumpMinSize, &S::onSettingsDump },
         { { 0x31 }, nameMinSize, &S::onFxPresetName },
         { { 0x32 }, fxDumpSize, &S::onFxPresetDump },
-        { { 0x38 }, oneByte, &S::onMpeMaster },
-        { { 0x46 }, oneByte, &S::onMpeChannels },
+        { { 0x38 }, QVT_Received_Sysex::oneValueSize, &S::onMpeMaster },
+        { { 0x46 }, QVT_Received_Sysex::oneValueSize, &S::onMpeChannels },
         { { 0x0C, 0x0E, 0x16, 0x1A, 0x21, 0x22, 0x23, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2D, 0x34, 0x35, 0x36,
             0x37, 0x3A, 0x3B, 0x3C, 0x3F }, StateSysEx::headerSize, &S::onForward },
         { { 0x19, 0x2F, 0x40, 0x41, 0x42, 0x43, 0x44, 0x47, 0x48, 0x49 }, StateSysEx::headerSize, &S::onForwardWhole },
@@ -75,7 +74,7 @@ void ZelkaDravikState::relay (const std::vector<QVT_Editor_Relay>& relays)
 void ZelkaDravikState::onPatchDump (const Message& message)
 {
     // Only a whole dump is taken apart or passed on: its values have fixed places.
-    if (message.size != patchDumpSize)
+    if (message.size != zelkaDravikPatchDumpSize)
     {
         juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a patch dump of " +
                                   juce::String (message.size) + " bytes");
@@ -112,7 +111,7 @@ void ZelkaDravikState::onPatchName (const Message& message)
 {
     if (!namesRequested && !presetTransferActive)
     {
-        patchName = message.textFrom (nameOffset);
+        patchName = message.textFrom (zelkaDravikNameOffset);
         patchSlot = message.at (7);
         patchBank = message.at (6);
     }
@@ -187,7 +186,7 @@ void ZelkaDravikState::onSequenceName (const Message& message)
     StateSysEx::forward (owner, message);
 
     if (!namesRequested)
-        sequenceName = message.textFrom (nameOffset);
+        sequenceName = message.textFrom (zelkaDravikNameOffset);
 }
 
 void ZelkaDravikState::onMpe (const Message& message)
@@ -222,7 +221,7 @@ void ZelkaDravikState::onFxPresetName (const Message& message)
     if (!namesRequested)
     {
         fxPresetNameReceived = true;
-        fxPresetName = message.textFrom (nameOffset);
+        fxPresetName = message.textFrom (zelkaDravikNameOffset);
     }
 }
 

@@ -2,12 +2,12 @@
 
 namespace
 {
-using Names = std::array<const char*, FxTypeRow::numParameters>;
+using ParameterNames = std::array<const char*, FxTypeRow::numParameters>;
 
-const Names noneNames { "None", "None", "None", "None", "None", "None" };
-const Names modulationNames { "Dry:Wet Mix", "Mod Depth", "Mod Rate", "Frequency", "Feedback", "Phase" };
-const Names delayNames { "Dry:Wet Mix", "Time", "Feedback", "LPF", "HPF", "Empty" };
-const Names driveNames { "Dry:Wet Mix", "Drive", "Output Gain", "Empty", "Empty", "Empty" };
+const ParameterNames noneNames { "None", "None", "None", "None", "None", "None" };
+const ParameterNames modulationNames { "Dry:Wet Mix", "Mod Depth", "Mod Rate", "Frequency", "Feedback", "Phase" };
+const ParameterNames delayNames { "Dry:Wet Mix", "Time", "Feedback", "LPF", "HPF", "Empty" };
+const ParameterNames driveNames { "Dry:Wet Mix", "Drive", "Output Gain", "Empty", "Empty", "Empty" };
 } // namespace
 
 // clang-format off

@@ -12,7 +12,7 @@ constexpr int presetScalesType = 0x24, customNotesType = 0x25;
 constexpr int firstDataByte = 7;
 constexpr int signedOffset = 63;
 
-juce::MidiMessage sysEx (std::initializer_list<int> data)
+juce::MidiMessage liveSysEx (std::initializer_list<int> data)
 {
     juce::Array<juce::uint8> body;
     QVT_Shared::writeSysExHeader (body, modelId);
@@ -138,12 +138,12 @@ std::array<int, notesPerScale> scaleNotes (int root, int scaleIndex)
 juce::MidiMessage presetScalesMessage (const std::array<int, presetScaleSlots>& scaleIndices)
 {
     auto& s = scaleIndices;
-    return sysEx ({ presetScalesType, 0x01, s[0], s[1], s[2], s[3], s[4], s[5], s[6] });
+    return liveSysEx ({ presetScalesType, 0x01, s[0], s[1], s[2], s[3], s[4], s[5], s[6] });
 }
 
 juce::MidiMessage customNoteMessage (int noteIndex, int offset)
 {
-    return sysEx ({ customNotesType, 0x02, noteIndex, offset + signedOffset });
+    return liveSysEx ({ customNotesType, 0x02, noteIndex, offset + signedOffset });
 }
 
 juce::StringArray animationTargetNames()

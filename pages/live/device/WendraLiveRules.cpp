@@ -7,7 +7,7 @@ namespace WendraLiveRules
 {
 namespace
 {
-constexpr int playType = 0x24;
+constexpr int wendraPlayType = 0x24;
 constexpr int noDestination = 127;
 constexpr int directionStep = 21, noteOrderBit = 64;
 } // namespace
@@ -124,7 +124,7 @@ juce::MidiMessage playMessage (bool play)
 {
     juce::Array<juce::uint8> body;
     QVT_Shared::writeSysExHeader (body, modelId);
-    body.add ((juce::uint8) playType);
+    body.add ((juce::uint8) wendraPlayType);
     body.add ((juce::uint8) (play ? 1 : 0));
     return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());
 }
@@ -132,7 +132,7 @@ juce::MidiMessage playMessage (bool play)
 std::optional<bool> readPlayState (const juce::MidiMessage& message)
 {
     // F0, three identifier bytes, model, type, state, F7.
-    if (!message.isSysEx() || message.getRawDataSize() < 8 || message.getRawData()[5] != playType)
+    if (!message.isSysEx() || message.getRawDataSize() < 8 || message.getRawData()[5] != wendraPlayType)
         return std::nullopt;
     return message.getRawData()[6] != 0;
 }

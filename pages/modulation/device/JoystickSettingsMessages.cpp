@@ -6,8 +6,8 @@ namespace JoystickSettingsMessages
 {
 namespace
 {
-constexpr int typeIndex = 5;
-constexpr int settingIndex = 6;
+constexpr int joystickTypeByte = 5;
+constexpr int joystickSettingByte = 6;
 constexpr int dumpRangeIndex = 23;
 constexpr int dumpZLockingIndex = 56;
 } // namespace
@@ -33,14 +33,14 @@ Report read (const juce::MidiMessage& message)
     const auto byteAt = [&] (int index) -> std::optional<int>
     { return index < endOfData ? std::optional<int> (bytes[index]) : std::nullopt; };
 
-    report.type = byteAt (typeIndex).value_or (0);
+    report.type = byteAt (joystickTypeByte).value_or (0);
     switch (report.type)
     {
         case rangeType:
-            report.range = byteAt (settingIndex);
+            report.range = byteAt (joystickSettingByte);
             break;
         case zLockingType:
-            if (const auto setting = byteAt (settingIndex))
+            if (const auto setting = byteAt (joystickSettingByte))
                 report.zLocking = *setting != 0;
             break;
         case settingsDumpType:

@@ -11,7 +11,7 @@ namespace
 {
 constexpr int depthOffset = 63;
 
-juce::MidiMessage controlChange (int controller, int value)
+juce::MidiMessage modControlChange (int controller, int value)
 {
     return QVT_Controller_Messages::controlChange (1, controller, value);
 }
@@ -25,22 +25,22 @@ int slotIn (int first, int controller)
 
 juce::MidiMessage destination (int slot, int number)
 {
-    return controlChange (Tables::firstDestinationController + slot, number);
+    return modControlChange (Tables::firstDestinationController + slot, number);
 }
 
 juce::MidiMessage slotDepth (int slot, int depth)
 {
-    return controlChange (Tables::firstDepthController + slot, depth + depthOffset);
+    return modControlChange (Tables::firstDepthController + slot, depth + depthOffset);
 }
 
 juce::MidiMessage sourceDepth (int source, int depth)
 {
-    return controlChange (Tables::sources()[(size_t) source].depthController, depth + depthOffset);
+    return modControlChange (Tables::sources()[(size_t) source].depthController, depth + depthOffset);
 }
 
 juce::MidiMessage slotSource (int slot, int source)
 {
-    return controlChange (Tables::firstSourceController + slot, source < 0 ? Tables::emptyValue : source);
+    return modControlChange (Tables::firstSourceController + slot, source < 0 ? Tables::emptyValue : source);
 }
 
 std::array<juce::MidiMessage, 4> slotSwitch (int channel, int slot, bool on)
@@ -54,14 +54,14 @@ Reader::Reader (const Tables::Model& modelToUse)
 {
 }
 
-Event Reader::read (const juce::MidiMessage& controlChange)
+Event Reader::read (const juce::MidiMessage& modControlChange)
 {
-    const auto controller = controlChange.getControllerNumber();
-    const auto value = controlChange.getControllerValue();
+    const auto controller = modControlChange.getControllerNumber();
+    const auto value = modControlChange.getControllerValue();
 
     // Every controller also passes the assembler: CC 101 selects an RPN there as well.
     juce::MidiRPNMessage parameter {};
-    if (assembler.parseControllerMessage (controlChange.getChannel(), controller, value, parameter))
+    if (assembler.parseControllerMessage (modControlChange.getChannel(), controller, value, parameter))
         return readParameter (parameter);
 
     return readSlotController (controller, value);

@@ -6,14 +6,14 @@ namespace TovinSynthPresetMessages
 {
 namespace
 {
-constexpr int modelId = 100;
+constexpr int tovinSynthModelId = 100;
 constexpr int commandByte = 5, argumentByte = 6, nameByte = 7;
 constexpr juce::uint8 sysExEnd = 0xF7;
 
-juce::MidiMessage sysEx (std::initializer_list<juce::uint8> command, const juce::Array<juce::uint8>& tail = {})
+juce::MidiMessage presetSysEx (std::initializer_list<juce::uint8> command, const juce::Array<juce::uint8>& tail = {})
 {
     juce::Array<juce::uint8> body;
-    QVT_Shared::writeSysExHeader (body, modelId);
+    QVT_Shared::writeSysExHeader (body, tovinSynthModelId);
     body.addArray (command);
     body.addArray (tail);
     return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());
@@ -29,15 +29,15 @@ juce::MidiMessage store (int slot, const juce::String& name)
     while (characters.size() < nameLength)
         characters.add (0);
 
-    return sysEx ({ 0x08, 0x01, (juce::uint8) (slot & 0x7F) }, characters);
+    return presetSysEx ({ 0x08, 0x01, (juce::uint8) (slot & 0x7F) }, characters);
 }
 
 juce::MidiMessage ledFlash (int first, int second)
 {
-    return sysEx ({ 0x06, (juce::uint8) (first & 0x7F), (juce::uint8) (second & 0x7F) });
+    return presetSysEx ({ 0x06, (juce::uint8) (first & 0x7F), (juce::uint8) (second & 0x7F) });
 }
 
-juce::MidiMessage requestNames() { return sysEx ({ 0x07, 0x7F }); }
+juce::MidiMessage requestNames() { return presetSysEx ({ 0x07, 0x7F }); }
 
 bool isCommand (const juce::MidiMessage& message, int command)
 {

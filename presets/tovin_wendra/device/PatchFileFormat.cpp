@@ -31,8 +31,8 @@ namespace PatchFiles
 namespace
 {
 constexpr int patchDump = 0x02;
-constexpr int dataOffset = 8;
-constexpr int longestName = 16;
+constexpr int patchFileDataOffset = 8;
+constexpr int longestPatchName = 16;
 const char* const incorrectSize = "Incorrect file size.";
 } // namespace
 
@@ -45,7 +45,7 @@ juce::String nameOf (const juce::String& fileName, const PatchFileModel& model)
     if (model.dropsNumberPrefix && name.length() >= 4 && name.substring (0, 3).containsOnly ("0123456789") &&
         name[3] == '-')
         name = name.substring (4);
-    return name.substring (0, longestName);
+    return name.substring (0, longestPatchName);
 }
 
 Checked check (const juce::File& file, const PatchFileModel& model, const NameRule& isValidName,
@@ -87,7 +87,7 @@ Checked checkBytes (const juce::MemoryBlock& block, const juce::String& fileName
     result.name = nameOf (fileName, model);
     if (!isValidName (result.name))
         return { invalidNameText, {}, {} };
-    result.data.addArray (bytes + dataOffset, model.dataSize);
+    result.data.addArray (bytes + patchFileDataOffset, model.dataSize);
     return result;
 }
 

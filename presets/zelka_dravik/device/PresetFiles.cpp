@@ -8,9 +8,9 @@
 namespace
 {
 constexpr juce::uint8 typeBytes[3] = { 0x02, 0x10, 0x32 };
-constexpr int longestName = 16;
+constexpr int longestPresetName = 16;
 
-const PresetFileModel rows[] = {
+const PresetFileModel presetFileModels[] = {
     { 0x18,
       "' is not an ZELKA SysEx message.",
       { "' is not an ZELKA patch.", "' is not an ZELKA sequence.", "' is not an ZELKA fx preset." },
@@ -78,10 +78,10 @@ juce::String incorrectSizeText (const juce::String& fileName)
 
 const PresetFileModel& PresetFileModel::forModel (int modelId)
 {
-    for (const auto& row : rows)
+    for (const auto& row : presetFileModels)
         if (row.modelId == modelId)
             return row;
-    return rows[0];
+    return presetFileModels[0];
 }
 
 namespace PresetFiles
@@ -158,7 +158,7 @@ juce::String nameFromFileName (const juce::String& fileName)
     const int syx = name.indexOf (".syx");
     if (syx >= 0)
         name = name.substring (0, syx);
-    return name.substring (0, longestName);
+    return name.substring (0, longestPresetName);
 }
 
 juce::String exportFileName (int bank, int number, const juce::String& fileSafeName)
