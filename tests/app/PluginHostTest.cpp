@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <map>
+
 namespace
 {
 constexpr auto lv2Uri = "https://www.velto.example/plugins/vazirura";
@@ -128,21 +130,20 @@ protected:
         juce::Desktop::getInstance().getDisplays();
     }
 
+    static void TearDownTestSuite() { loadedFormats.clear(); }
+
+    /** A new instance of the plug-in, from the suite's format of the kind. */
     std::unique_ptr<juce::AudioPluginInstance> load()
     {
         const auto& param = GetParam();
-        format = param.makeFormat();
-
-        if (param.searchFolder.isNotEmpty())
-            format->searchPathsForPlugins (juce::FileSearchPath (param.searchFolder), true, false);
-
-        juce::OwnedArray<juce::PluginDescription> types;
-        format->findAllTypesForFile (types, param.identifier);
-        if (types.isEmpty())
+        auto& loaded = loadedFormats[param.name];
+        if (loaded.format == nullptr)
+            loaded = findPlugin (param);
+        if (loaded.description == nullptr)
             return {};
 
         juce::String error;
-        auto instance = format->createInstanceFromDescription (*types.getFirst(), 48000.0, 256, error);
+        auto instance = loaded.format->createInstanceFromDescription (*loaded.description, 48000.0, 256, error);
         EXPECT_TRUE (error.isEmpty()) << error;
         return instance;
     }
@@ -177,7 +178,38 @@ protected:
         return condition();
     }
 
-    std::unique_ptr<juce::AudioPluginFormat> format;
+private:
+    /** A host keeps its formats, and the plug-in's library stays loaded while an instance of it
+        lives. The suite does the same: one format of each kind that has read the bundle, and one
+        instance of the plug-in beside the tests' own, so that the tests do not each read the bundle
+        and load the (large, instrumented) library again. */
+    struct LoadedFormat
+    {
+        std::unique_ptr<juce::AudioPluginFormat> format;
+        std::unique_ptr<juce::PluginDescription> description; // null: the plug-in was not found
+        std::unique_ptr<juce::AudioPluginInstance> resident;
+    };
+
+    static LoadedFormat findPlugin (const HostedFormat& param)
+    {
+        LoadedFormat loaded;
+        loaded.format = param.makeFormat();
+        if (param.searchFolder.isNotEmpty())
+            loaded.format->searchPathsForPlugins (juce::FileSearchPath (param.searchFolder), true, false);
+
+        juce::OwnedArray<juce::PluginDescription> types;
+        loaded.format->findAllTypesForFile (types, param.identifier);
+        if (types.isEmpty())
+            return loaded;
+
+        loaded.description = std::make_unique<juce::PluginDescription> (*types.getFirst());
+        juce::String error;
+        loaded.resident = loaded.format->createInstanceFromDescription (*loaded.description, 48000.0, 256, error);
+        EXPECT_TRUE (error.isEmpty()) << error;
+        return loaded;
+    }
+
+    static inline std::map<juce::String, LoadedFormat> loadedFormats;
 };
 
 juce::MemoryBlock bytesOf (const juce::ValueTree& tree)

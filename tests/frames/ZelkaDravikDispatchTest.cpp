@@ -9,9 +9,12 @@
 #include "pages/modulation/ZelkaDravikModulationPages.h"
 #include "pages/oscillator/ZelkaDravikOscPage.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
+#include "support/gui/FrameRigPerModel.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
+
+#include <optional>
 
 namespace
 {
@@ -25,12 +28,25 @@ struct Case
     Heard heard;
 };
 
-void runCases (const std::vector<Case>& cases)
+/** What a case's messages leave in the frame for a later case to hear. */
+enum class CasesLeave
 {
+    dispatchState, // each case starts on a fresh frame
+    nothing        // one frame per model serves every case of the model
+};
+
+void runCases (const std::vector<Case>& cases, CasesLeave leave = CasesLeave::dispatchState)
+{
+    FrameRigPerModel<ZelkaDravikFrameRig> rigs;
     for (const auto& c : cases)
     {
-        ZelkaDravikFrameRig rig (c.modelId);
-        rig.useRecorders();
+        std::optional<ZelkaDravikFrameRig> fresh;
+        if (leave == CasesLeave::dispatchState)
+            fresh.emplace (c.modelId);
+        auto& rig = fresh ? *fresh : rigs[c.modelId];
+        if (rig.recorders.empty())
+            rig.useRecorders();
+        rig.heard.clear();
         for (const auto& message : c.messages)
             rig.fromInstrument (message);
         EXPECT_EQ (rig.heard, c.heard) << c.label << " on " << c.modelId;
@@ -62,7 +78,8 @@ juce::String nameIn (ZelkaDravikPresetPage& page, int type, int bank, int slot)
 
 TEST (ZelkaDravikDispatch, ControllersReachTheirPagesAfterTheFramesOwn)
 {
-    runCases ({
+    // A controller leaves nothing that changes where the next one goes.
+    const std::vector<Case> cases {
         { "a mask of 0: the live page only", 24, { cc (0, 5) }, { "live B00005 /3" } },
         { "CC 58: live, voice, live", 26, { cc (58, 1) }, { "live B03A01 /3", "voice B03A01 /3", "live B03A01 /3" } },
         { "the bits in their order",
@@ -87,7 +104,8 @@ TEST (ZelkaDravikDispatch, ControllersReachTheirPagesAfterTheFramesOwn)
           { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), juce::MidiMessage::programChange (1, 3),
             juce::MidiMessage::aftertouchChange (1, 60, 5) },
           {} },
-    });
+    };
+    runCases (cases, CasesLeave::nothing);
 }
 
 TEST (ZelkaDravikDispatch, TheFramesOwnControllersMoveItsControlsWithoutAnEcho)
@@ -220,16 +238,19 @@ TEST (ZelkaDravikDispatch, TheLinkedSequenceNrpnMovesTheSliderOnlyInRange)
                                                   { 99, "SeqLink: 99" },
                                                   { 100, "SeqLink: Off" },
                                                   { 127, "SeqLink: Off" } };
+    // Each case sends the whole NRPN: one frame per model hears them in turn.
     for (const auto modelId : { 24, 27 })
+    {
+        ZelkaDravikFrameRig rig (modelId);
         for (const auto& [data, text] : cases)
         {
-            ZelkaDravikFrameRig rig (modelId);
             for (const auto& message : nrpn (36, 3, data, 0))
                 rig.fromInstrument (message);
             auto& slider = *rig.frame->getControls().linkedSeqSlider;
             EXPECT_EQ (slider.getValue(), data + 1 <= 100 ? data + 1 : 0) << data;
             EXPECT_EQ (slider.getValueLabel().getText(), text) << data;
         }
+    }
 }
 
 TEST (ZelkaDravikDispatch, ControllerFiftyTwoSetsTheLfoModeBitsWhereLfoPagesOwnThem)
@@ -255,7 +276,8 @@ TEST (ZelkaDravikDispatch, SysExRepliesGoByCommandAndAlwaysToThePresetPage)
     { return juce::String (page) + " " + hexOf (m) + " /" + juce::String (source); };
 
     // Replies come from the state object with their length without F0 and F7 as the code; here 3.
-    runCases ({
+    // A reply leaves nothing that changes where the next one goes.
+    const std::vector<Case> cases {
         { "a command without a row: settings, preset",
           24,
           { unknown },
@@ -283,7 +305,8 @@ TEST (ZelkaDravikDispatch, SysExRepliesGoByCommandAndAlwaysToThePresetPage)
           { name (25, 0x11, 0, 4, "Arp") },
           { "seq name Arp", tagged (name (25, 0x11, 0, 4, "Arp"), "preset", 3) } },
         { "shorter than its command: nothing", 24, { sysEx ({ 0xF0, 0x00, 0x51, 0x56, 0xF7 }) }, {} },
-    });
+    };
+    runCases (cases, CasesLeave::nothing);
 }
 
 TEST (ZelkaDravikDispatch, NameRepliesShowThePatchUnlessTheStateHoldsThemBack)

@@ -11,6 +11,7 @@
 #include "pages/settings/ZelkaDravikSettingsPages.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "sequencer/SequencerSubTab.h"
+#include "support/gui/FrameRigPerModel.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/InstrumentControllers.h"
@@ -209,10 +210,15 @@ TEST (ZelkaDravikFrame, TheFiveVoiceRoutesEchoToTheirPagesAndTheZelka5SRecordsWh
         { 25, Source::modulation, cc (49, 1), {} },
     };
 
+    // Without a dump the Zelka 5S keeps nothing of what it sends: one frame per model serves.
+    FrameRigPerModel<ZelkaDravikFrameRig> rigs;
     for (const auto& c : cases)
     {
-        ZelkaDravikFrameRig rig (c.modelId);
-        rig.useRecorders();
+        auto& rig = rigs[c.modelId];
+        if (rig.recorders.empty())
+            rig.useRecorders();
+        rig.heard.clear();
+        rig.sent.clear();
         rig.frame->sendMidi (c.source, c.message);
         EXPECT_EQ (rig.heard, c.echoed) << c.modelId << " " << hexOf (c.message) << " from " << c.source;
         EXPECT_EQ (rig.sent, (std::vector<juce::String> { hexOf (c.message) })) << c.modelId;
@@ -288,9 +294,11 @@ TEST (ZelkaDravikFrame, PresetNameRequestsNameTheirListAndFlagTheStateObject)
     const Case cases[] = { { 0, 1, "F0005156190701F7" }, { 0, 7, "F0005156190704F7" }, { 0, -1, "F0005156190704F7" },
                            { 1, 3, "F0005156191200F7" }, { 2, 0, "F0005156191400F7" }, { 3, 0, "" } };
 
+    ZelkaDravikFrameRig rig (25);
     for (const auto& c : cases)
     {
-        ZelkaDravikFrameRig rig (25);
+        rig.sent.clear();
+        rig.state().namesRequested = false;
         rig.frame->requestPresetNames (c.type, c.bank);
         const auto asked = juce::String (c.sent).isNotEmpty();
         EXPECT_EQ (rig.sent, asked ? std::vector<juce::String> { c.sent } : std::vector<juce::String> {})
@@ -336,6 +344,7 @@ TEST (ZelkaDravikFrame, FirmwareNoticesReachTheSettingsPageOnceEachAndLeaveTheFr
         { "3.0", "-", "Check for Update" },
     };
 
+    // A fresh frame each: a button that offers an update keeps the offer through later notices.
     for (const auto& c : cases)
     {
         ZelkaDravikFrameRig rig (26);

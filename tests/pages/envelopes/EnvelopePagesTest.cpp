@@ -7,6 +7,7 @@
 #include "pages/envelopes/PanelStyle.h"
 #include "support/LogCapture.h"
 #include "support/MessagePump.h"
+#include "support/gui/FrameRigPerModel.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -66,10 +67,13 @@ constexpr Kind kinds[] = { Kind::filter, Kind::amplitude, Kind::modulation };
 
 TEST (EnvelopePages, EachClassSendsEveryEditAsOneControllerAndShowsWhatTheInstrumentReports)
 {
+    // A model's three envelope pages hear only what is handed to each: they share its frame.
+    FrameRigPerModel<SpiedRig> rigs;
     for (const auto& c : envelopeClasses)
     {
         SCOPED_TRACE (c.name);
-        SpiedRig rig (c.modelId);
+        auto& rig = rigs[c.modelId];
+        rig.sentSources().sources.clear();
         auto& page = rig.envelope (c.kind);
         EXPECT_TRUE (c.isClass (&page));
         EXPECT_EQ (page.getTitle().getText(), c.title);
@@ -132,9 +136,16 @@ TEST (EnvelopePages, EachClassSendsEveryEditAsOneControllerAndShowsWhatTheInstru
         PageRig::report (page, c.curveController, 8);
         EXPECT_EQ (page.getCurveBox().getText(), "") << "no curve 9";
         EXPECT_TRUE (rig.takeSent().empty());
+    }
 
-        // Without the instrument an edit still shows and goes nowhere.
-        rig.unplug();
+    // Without the instrument an edit still shows and goes nowhere.
+    for (const auto& c : envelopeClasses)
+    {
+        SCOPED_TRACE (c.name);
+        auto& rig = rigs[c.modelId];
+        if (rig.device != nullptr)
+            rig.unplug();
+        auto& page = rig.envelope (c.kind);
         PageRig::turn (page.getKnob (ZelkaDravikEnvelopePage::attack), 5);
         EXPECT_EQ (page.getKnob (ZelkaDravikEnvelopePage::attack).getValue(), 5.0);
     }

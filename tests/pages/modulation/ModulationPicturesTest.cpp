@@ -23,11 +23,19 @@ struct PageSizes
     juce::Rectangle<int> normal, small;
 };
 
-/** Each model's page in each layout, set up by `prepare` and drawn on its frame. */
-template <typename Prepare>
-ContactSheet sheetOf (Role role, const juce::String& variant, PageSizes sizes, Prepare&& prepare)
+/** A way to set a page up for its picture: what the picture's file name adds, and what it does. */
+struct Variant
 {
-    ContactSheet sheet;
+    juce::String name;
+    std::function<void (PageRig&, juce::Component&)> prepare;
+};
+
+/** A sheet per variant: each model's page in each layout, set up by the variant's `prepare` and
+    drawn. The variants take their turns on one frame per model and layout (a frame is costly to
+    build), each on what the one before left. */
+std::vector<ContactSheet> sheetsOf (Role role, PageSizes sizes, const std::vector<Variant>& variants)
+{
+    std::vector<ContactSheet> sheets (variants.size());
     for (const auto layout : { Layout::normal, Layout::small })
     {
         std::unique_ptr<SmallScreen> smallScreen;
@@ -40,16 +48,20 @@ ContactSheet sheetOf (Role role, const juce::String& variant, PageSizes sizes, P
             TovinAppLayoutHelper::getInstance()->setEdgeWidth (layout == Layout::small ? 1.6f : 1.0f);
             auto* page = rig.frame->getPage (role);
             page->setBounds (layout == Layout::small ? sizes.small : sizes.normal);
-            prepare (rig, *page);
-            pumpPendingMessages();
             const auto caption = juce::String (nameOf (modelId)) + (layout == Layout::small ? " small" : " normal");
-            sheet.push_back ({ caption, snapshotOf (*page) });
-            Pictures::writeForReview (sheet.back().second, "vaz_modulation_pages",
-                                      page->getName() + variant + " " + caption);
+
+            for (size_t i = 0; i < variants.size(); ++i)
+            {
+                variants[i].prepare (rig, *page);
+                pumpPendingMessages();
+                sheets[i].push_back ({ caption, snapshotOf (*page) });
+                Pictures::writeForReview (sheets[i].back().second, "vaz_modulation_pages",
+                                          page->getName() + variants[i].name + " " + caption);
+            }
         }
     }
     TovinAppLayoutHelper::getInstance()->setEdgeWidth (0.0f);
-    return sheet;
+    return sheets;
 }
 
 void receive (juce::Component& page, std::initializer_list<juce::MidiMessage> messages)
@@ -78,15 +90,15 @@ TEST (ModulationPictures, MatrixPagesWithRoutesAResetSlotAndTheErrorLabel)
         page.getPresetKnob (3).setValueAndRefresh (100, juce::dontSendNotification);
         juce::ignoreUnused (rig);
     };
-    const PageSizes sizes { { 0, 0, 1200, 300 }, { 0, 0, 420, 760 } };
-    writeContactSheet ("modulation_matrix_pages", sheetOf (Role::modulation, {}, sizes, routed), 4);
-
     const auto withError = [&] (PageRig& rig, juce::Component& component)
     {
         routed (rig, component);
         dynamic_cast<ZelkaDravikModPage&> (component).showError ("DUPLICATE MODULATION ASSIGNMENT");
     };
-    writeContactSheet ("modulation_matrix_errors", sheetOf (Role::modulation, " error", sizes, withError), 4);
+    const PageSizes sizes { { 0, 0, 1200, 300 }, { 0, 0, 420, 760 } };
+    const auto sheets = sheetsOf (Role::modulation, sizes, { { {}, routed }, { " error", withError } });
+    writeContactSheet ("modulation_matrix_pages", sheets[0], 4);
+    writeContactSheet ("modulation_matrix_errors", sheets[1], 4);
 }
 
 TEST (ModulationPictures, DepthPages)
@@ -98,7 +110,7 @@ TEST (ModulationPictures, DepthPages)
             page.getKnob (knob).setValueAndRefresh (-63 + 18 * knob, juce::dontSendNotification);
     };
     writeContactSheet ("modulation_depth_pages",
-                       sheetOf (Role::depth, {}, { { 0, 0, 960, 240 }, { 0, 0, 420, 600 } }, depths), 4);
+                       sheetsOf (Role::depth, { { 0, 0, 960, 240 }, { 0, 0, 420, 600 } }, { { {}, depths } })[0], 4);
 }
 
 TEST (ModulationPictures, JoystickPagesLockedOffCentre)
@@ -117,5 +129,5 @@ TEST (ModulationPictures, JoystickPagesLockedOffCentre)
         }
     };
     writeContactSheet ("modulation_joystick_pages",
-                       sheetOf (Role::joystick, {}, { { 0, 0, 640, 360 }, { 0, 0, 420, 520 } }, locked), 4);
+                       sheetsOf (Role::joystick, { { 0, 0, 640, 360 }, { 0, 0, 420, 520 } }, { { {}, locked } })[0], 4);
 }

@@ -4,6 +4,7 @@
 
 #include "ZelkaDravikSettingsRig.h"
 
+#include "support/gui/FrameRigPerModel.h"
 #include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
 
@@ -208,9 +209,11 @@ TEST (ZelkaDravikSettingsPage, StartsAtItsDefaultsAndSendsNothing)
         { 27, "Headphone Level", "Low" },
     };
 
+    // Reading a control changes nothing: one frame per model serves its rows.
+    FrameRigPerModel<ZelkaDravikSettingsRig> rigs;
     for (const auto& c : cases)
     {
-        ZelkaDravikSettingsRig rig (c.modelId);
+        auto& rig = rigs[c.modelId];
         EXPECT_EQ (rig.textOf (c.caption), juce::String (c.shown)) << c.modelId << " " << c.caption;
         EXPECT_TRUE (rig.sent.empty()) << c.modelId;
     }
@@ -219,7 +222,7 @@ TEST (ZelkaDravikSettingsPage, StartsAtItsDefaultsAndSendsNothing)
     const std::pair<int, int> curveCounts[] = { { 24, 15 }, { 25, 5 }, { 26, 3 }, { 27, 3 } };
     for (const auto& [modelId, count] : curveCounts)
     {
-        ZelkaDravikSettingsRig rig (modelId);
+        auto& rig = rigs[modelId];
         EXPECT_EQ ((int) rig.slider ("AftT Curve").getMaximum(), count - 1) << modelId;
         rig.fromInstrument (rig.sysEx ({ 0x2B, 9 }));
         if (modelId == 25)

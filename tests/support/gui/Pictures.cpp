@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -32,6 +33,22 @@ juce::Image snapshotOf (juce::Component& component)
     return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
 }
 
+namespace
+{
+/** An opaque picture of one colour. A fill through Graphics sets the pixels one by one, which a
+    sheet of several full-window pictures feels: this sets one row and copies it down. */
+juce::Image sheetGroundOf (int width, int height, juce::Colour colour)
+{
+    juce::Image ground (juce::Image::ARGB, width, height, false);
+    const juce::Image::BitmapData pixels (ground, juce::Image::BitmapData::writeOnly);
+    for (int x = 0; x < width; ++x)
+        pixels.setPixelColour (x, 0, colour);
+    for (int y = 1; y < height; ++y)
+        std::memcpy (pixels.getLinePointer (y), pixels.getLinePointer (0), (size_t) (width * pixels.pixelStride));
+    return ground;
+}
+} // namespace
+
 juce::File writeContactSheet (const juce::String& name, const ContactSheet& images, int columns)
 {
     constexpr int gap = 12;
@@ -60,9 +77,9 @@ juce::File writeContactSheet (const juce::String& name, const ContactSheet& imag
     for (auto h : rowHeights)
         height += h + captionHeight + gap;
 
-    juce::Image sheet (juce::Image::ARGB, width, height, true);
+    // A neutral grey, so transparent parts show as such.
+    auto sheet = sheetGroundOf (width, height, juce::Colour (0xff5c6670));
     juce::Graphics g (sheet);
-    g.fillAll (juce::Colour (0xff5c6670)); // a neutral grey, so transparent parts show as such
     g.setFont (12.0f);
 
     auto y = gap;
