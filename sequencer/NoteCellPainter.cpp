@@ -12,9 +12,9 @@ constexpr float dropOutlineThickness = 1.5f;
 constexpr float outOfSequenceTint = 0.5f;
 } // namespace
 
-Colours Colours::of (const juce::Component& cell)
+Colours Colours::of (const juce::Component& grid)
 {
-    const auto colour = [&cell] (int id) { return ControlInteraction::controlColour (cell, id); };
+    const auto colour = [&grid] (int id) { return ControlInteraction::controlColour (grid, id); };
     using namespace AppColourIds;
 
     return { colour (noteSlot1ColourId), colour (noteSlot2ColourId),  colour (noteSlot3ColourId),
@@ -68,13 +68,12 @@ std::pair<juce::Colour, bool> fillOf (const NoteSlotComponent& cell, const Colou
     return { fill, bar };
 }
 
-void paint (juce::Graphics& g, const NoteSlotComponent& cell)
+void paint (juce::Graphics& g, const NoteSlotComponent& cell, juce::Rectangle<int> cellArea, const Colours& colours)
 {
-    const auto colours = Colours::of (cell);
     const auto tinted = [&] (juce::Colour colour)
     { return cell.isInSequence() ? colour : colour.interpolatedWith (colours.outOfSequence, outOfSequenceTint); };
 
-    const auto area = cell.getLocalBounds().toFloat();
+    const auto area = cellArea.toFloat();
     const auto inner = innerArea (area);
 
     g.setColour (tinted (colours.outline));

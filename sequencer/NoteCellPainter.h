@@ -7,13 +7,13 @@
     the sequence is tinted halfway towards the out-of-sequence colour. */
 namespace NoteCellPainter
 {
-/** The cell's colours, each a program colour of its look-and-feel (or set on the cell). */
+/** The cells' colours, each a program colour of the grid's look-and-feel (or set on the grid). */
 struct Colours
 {
     juce::Colour outline, onLow, onHigh, blackKeyRow, whiteKeyRow, dropOutline, whiteKeyHover, blackKeyHover, marked,
         outOfSequence;
 
-    static Colours of (const juce::Component& cell);
+    static Colours of (const juce::Component& grid);
 };
 
 /** The area inside the cell's outline. */
@@ -26,5 +26,6 @@ juce::Rectangle<float> velocityBar (juce::Rectangle<float> cell, int shownVeloci
     velocity bar shows. */
 std::pair<juce::Colour, bool> fillOf (const NoteSlotComponent& cell, const Colours& colours);
 
-void paint (juce::Graphics& g, const NoteSlotComponent& cell);
+/** Draws the cell over `area`, in the grid's coordinates. */
+void paint (juce::Graphics& g, const NoteSlotComponent& cell, juce::Rectangle<int> area, const Colours& colours);
 } // namespace NoteCellPainter

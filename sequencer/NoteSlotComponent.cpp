@@ -1,6 +1,5 @@
 #include "sequencer/NoteSlotComponent.h"
 
-#include "sequencer/NoteCellPainter.h"
 #include "sequencer/device/NoteNames.h"
 
 namespace
@@ -72,4 +71,8 @@ void NoteSlotComponent::reportSlotChange (const Listener* except)
         listener->noteSlotChanged (*this);
 }
 
-void NoteSlotComponent::paint (juce::Graphics& g) { NoteCellPainter::paint (g, *this); }
+void NoteSlotComponent::repaint()
+{
+    if (canvas != nullptr)
+        canvas->repaintCell (*this);
+}

@@ -6,9 +6,13 @@ class StepComponent;
 
 /** One cell of the steps grid: a MIDI note of one step. It holds whether the note is on, the
     voice slot it has while on, its velocity, and the marks a gesture puts on it while the pointer
-    moves. It draws itself from those; its step switches it on and off (`StepComponent`), which is
-    also what keeps the slots of a step apart. */
-class NoteSlotComponent : public juce::Component
+    moves; its step switches it on and off (`StepComponent`), which is also what keeps the slots of
+    a step apart.
+
+    A cell is data, not a window component: the grid draws every shown cell itself, so the 8,192
+    cells of a sequence cost no more than their fields. A change to what a cell looks like asks
+    its canvas (the grid) to redraw the cell's area. */
+class NoteSlotComponent
 {
 public:
     /** The grid's bridge to the instrument. */
@@ -20,6 +24,14 @@ public:
         virtual void noteSlotChanged (NoteSlotComponent& cell) = 0;
         /** A gesture set the velocity of a note that stays on. */
         virtual void noteVelocityChanged (NoteSlotComponent& cell) = 0;
+    };
+
+    /** Where the cell is drawn. */
+    class Canvas
+    {
+    public:
+        virtual ~Canvas() = default;
+        virtual void repaintCell (const NoteSlotComponent& cell) = 0;
     };
 
     static constexpr int defaultVelocity = 100;
@@ -71,16 +83,16 @@ public:
     void setMarks (const Marks& newMarks);
 
     void setListener (Listener* newListener) { listener = newListener; }
+    void setCanvas (Canvas* newCanvas) { canvas = newCanvas; }
 
     /** Tells the listener that a gesture set the velocity, when a listener is set. */
     void reportVelocityChange();
-
-    void paint (juce::Graphics& g) override;
 
 private:
     friend class StepComponent; // switches cells on and off, keeping its slot map
 
     void setMark (bool& mark, bool shouldBeSet);
+    void repaint();
     void reportSlotChange (const Listener* except);
 
     const int step;
@@ -93,6 +105,7 @@ private:
     Marks marks;
     bool inSequence = false;
     Listener* listener = nullptr;
+    Canvas* canvas = nullptr;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NoteSlotComponent)
+    JUCE_DECLARE_NON_COPYABLE (NoteSlotComponent)
 };

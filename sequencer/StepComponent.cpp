@@ -1,7 +1,5 @@
 #include "sequencer/StepComponent.h"
 
-#include "editor/layout/ProportionalLayout.h"
-
 #include <algorithm>
 
 namespace
@@ -21,7 +19,7 @@ StepComponent::StepComponent (int slotsPerStep, int step)
     , slotMap ((size_t) slotsPerStep, freeSlot)
 {
     for (int note = 0; note < numNotes; ++note)
-        addAndMakeVisible (cells.add (new NoteSlotComponent (step, note)));
+        cells.emplace_back (step, note);
 }
 
 bool StepComponent::switchNoteOn (NoteSlotComponent& cell, int slot, Except except)
@@ -70,9 +68,9 @@ int StepComponent::claimSlot (int slot, Except except)
     if (slotMap[(size_t) slot] != freeSlot)
     {
         const auto holder =
-            std::find_if (cells.begin(), cells.end(), [slot] (auto* cell) { return cell->slot == slot; });
+            std::find_if (cells.begin(), cells.end(), [slot] (const auto& cell) { return cell.slot == slot; });
         if (holder != cells.end())
-            switchNoteOff (**holder, except);
+            switchNoteOff (*holder, except);
     }
 
     slotMap[(size_t) slot] = slot;
@@ -81,8 +79,8 @@ int StepComponent::claimSlot (int slot, Except except)
 
 void StepComponent::clearNotes (Except except)
 {
-    for (auto* cell : cells)
-        switchNoteOff (*cell, except);
+    for (auto& cell : cells)
+        switchNoteOff (cell, except);
 }
 
 bool StepComponent::hasFreeSlot() const { return firstFree (slotMap) != freeSlot; }
@@ -99,38 +97,7 @@ bool StepComponent::takeScratchSlot()
     return true;
 }
 
-void StepComponent::setVisibleNotes (int firstNote, int number)
+NoteSlotComponent* StepComponent::getNoteSlot (int note)
 {
-    firstVisibleNote = firstNote;
-    numVisibleNotes = number;
-
-    for (auto* cell : cells)
-        cell->setVisible (cell->getNote() >= firstNote && cell->getNote() < firstNote + number);
-
-    resized();
-}
-
-NoteSlotComponent* StepComponent::getNoteSlot (int note) { return cells[note]; }
-
-void StepComponent::setLengthMarker (int marker)
-{
-    if (lengthMarker == marker)
-        return;
-
-    lengthMarker = marker;
-    repaint();
-}
-
-void StepComponent::resized()
-{
-    if (getLocalBounds().isEmpty() || numVisibleNotes <= 0)
-        return;
-
-    ProportionalLayout layout (numVisibleNotes, 1);
-
-    for (int i = 0; i < numVisibleNotes; ++i)
-        if (auto* cell = getNoteSlot (firstVisibleNote + i))
-            layout.addItem (*cell, 0.0, numVisibleNotes - 1 - i, 1.0, 1.0);
-
-    layout.performLayout (getLocalBounds());
+    return juce::isPositiveAndBelow (note, numNotes) ? &cells[(size_t) note] : nullptr;
 }

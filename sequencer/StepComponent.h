@@ -2,13 +2,15 @@
 
 #include "sequencer/NoteSlotComponent.h"
 
+#include <deque>
 #include <vector>
 
 /** One step of the grid: a column of 128 note cells and the step's voice slots. A note that is on
     holds exactly one slot, and no slot is held twice; a step whose slots are all taken refuses a
     new note. The operations that switch a cell tell the cell's listener, unless it is `except`
-    (changes that come from the instrument pass the bridge itself, so they are not sent back). */
-class StepComponent : public juce::Component
+    (changes that come from the instrument pass the bridge itself, so they are not sent back).
+    The grid draws the step's cells; the step only keeps them. */
+class StepComponent
 {
 public:
     using Except = const NoteSlotComponent::Listener*;
@@ -40,26 +42,19 @@ public:
     /** Takes the lowest free slot of the working copy; false when there is none. */
     bool takeScratchSlot();
 
-    /** Shows the cells of notes `firstNote` to `firstNote + number - 1`, higher notes above. */
-    void setVisibleNotes (int firstNote, int number);
-
     /** The cell of the note, or null for a note outside 0-127. */
     NoteSlotComponent* getNoteSlot (int note);
 
     /** 2 on the last step inside the sequence, 1 on the first step after it, 0 elsewhere. */
     int getLengthMarker() const { return lengthMarker; }
-    void setLengthMarker (int marker);
-
-    void resized() override;
+    void setLengthMarker (int marker) { lengthMarker = marker; }
 
 private:
     /** Takes `slot` (0 to S - 1), switching off the note that held it. */
     int claimSlot (int slot, Except except);
 
     const int stepIndex;
-    int firstVisibleNote = 0;
-    int numVisibleNotes = 12;
-    juce::OwnedArray<NoteSlotComponent> cells;
+    std::deque<NoteSlotComponent> cells; // built in place, never moved: gestures hold cells by address
     std::vector<int> scratchSlotMap;
     std::vector<int> slotMap;
     int lengthMarker = 0;

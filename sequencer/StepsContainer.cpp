@@ -3,100 +3,89 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/ControlInteraction.h"
 #include "editor/layout/ProportionalLayout.h"
+#include "sequencer/NoteCellPainter.h"
 
 namespace
 {
 constexpr float traceThickness = 1.5f;
+
+/** The index of the range that holds `position`, or -1. */
+int indexOfRangeHolding (const std::vector<juce::Range<int>>& ranges, int position)
+{
+    for (size_t i = 0; i < ranges.size(); ++i)
+        if (ranges[i].contains (position))
+            return (int) i;
+    return -1;
 }
 
-/** Hears the mouse on the grid and on every cell in it, and hands the first pointer's presses,
-    drags and releases to the interpreter as cells and travel. */
-class StepsContainer::PointerAdapter final : public juce::MouseListener
+/** `count` equal shares of `length` pixels, snapped to pixels as the proportional layout places
+    its items. */
+std::vector<juce::Range<int>> stepsGridShares (int count, int length, bool across)
 {
-public:
-    explicit PointerAdapter (StepsContainer& gridToUse)
-        : grid (gridToUse)
-    {
-    }
+    std::vector<juce::Rectangle<int>> boxes ((size_t) juce::jmax (count, 0));
+    ProportionalLayout layout (across ? 1 : count, across ? count : 1);
 
-    void mouseDown (const juce::MouseEvent& event) override
-    {
-        if (isFirstPointer (event))
-            grid.gestures.mouseDown (pointerOf (event));
-    }
+    for (int i = 0; i < count; ++i)
+        layout.addItem (boxes[(size_t) i], across ? i : 0.0, across ? 0.0 : i, 1.0, 1.0);
 
-    void mouseDrag (const juce::MouseEvent& event) override
-    {
-        if (!isFirstPointer (event))
-            return;
+    layout.performLayout (across ? juce::Rectangle<int> (0, 0, length, 1) : juce::Rectangle<int> (0, 0, 1, length));
 
-        grid.gestures.mouseDrag (pointerOf (event));
-
-        if (grid.gestures.isGestureRunning())
-            grid.setDragTrace (juce::Line<float> (positionOf (event, event.mouseDownPosition).roundToInt().toFloat(),
-                                                  positionOf (event, event.position)));
-    }
-
-    void mouseUp (const juce::MouseEvent& event) override
-    {
-        if (!isFirstPointer (event))
-            return;
-
-        grid.gestures.mouseUp (pointerOf (event));
-        grid.setDragTrace (std::nullopt);
-    }
-
-private:
-    static bool isFirstPointer (const juce::MouseEvent& event) { return event.source.getIndex() == 0; }
-
-    juce::Point<float> positionOf (const juce::MouseEvent& event, juce::Point<float> position) const
-    {
-        return grid.getLocalPoint (event.eventComponent, position);
-    }
-
-    StepsContainerGestureInterpreter::Pointer pointerOf (const juce::MouseEvent& event)
-    {
-        return { grid.getCellAt (positionOf (event, event.position).roundToInt()),
-                 (event.position - event.mouseDownPosition).roundToInt() };
-    }
-
-    StepsContainer& grid;
-};
+    std::vector<juce::Range<int>> shares;
+    for (const auto& box : boxes)
+        shares.push_back (across ? box.getHorizontalRange() : box.getVerticalRange());
+    return shares;
+}
+} // namespace
 
 StepsContainer::StepsContainer (int slotsPerStep)
     : midiInterface (steps, slotsPerStep)
     , gestures (steps)
-    , pointerAdapter (std::make_unique<PointerAdapter> (*this))
 {
     for (int step = 0; step < numSteps; ++step)
-        addChildComponent (steps.add (new StepComponent (slotsPerStep, step)));
+        steps.add (new StepComponent (slotsPerStep, step));
 
     setVisibleSteps (0, 16);
     setWantsKeyboardFocus (true);
-    addMouseListener (pointerAdapter.get(), true);
 
     for (auto* step : steps)
+    {
         for (int note = 0; note < StepComponent::numNotes; ++note)
+        {
             step->getNoteSlot (note)->setListener (&midiInterface);
+            step->getNoteSlot (note)->setCanvas (this);
+        }
+    }
 }
 
-StepsContainer::~StepsContainer() { removeMouseListener (pointerAdapter.get()); }
+StepsContainer::~StepsContainer() = default;
 
 void StepsContainer::setVisibleSteps (int first, int number)
 {
     firstVisibleStep = first;
     numVisibleSteps = number;
-
-    for (auto* step : steps)
-        step->setVisible (step->getStepIndex() >= first && step->getStepIndex() < first + number);
-
     resized();
+    repaint();
 }
 
 void StepsContainer::setVisibleNotes (int firstNote, int number)
 {
-    for (auto* step : steps)
-        step->setVisibleNotes (firstNote, number);
+    firstVisibleNote = firstNote;
+    numVisibleNotes = number;
+    resized();
+    repaint();
+}
+
+juce::Rectangle<int> StepsContainer::getCellBounds (int step, int note) const
+{
+    const auto column = step - firstVisibleStep;
+    const auto row = note - firstVisibleNote;
+
+    if (!juce::isPositiveAndBelow (column, (int) columns.size()) || !juce::isPositiveAndBelow (row, (int) rows.size()))
+        return {};
+
+    const auto x = columns[(size_t) column];
+    const auto y = rows[(size_t) row];
+    return { x.getStart(), y.getStart(), x.getLength(), y.getLength() };
 }
 
 void StepsContainer::setNumSteps (int length)
@@ -125,23 +114,107 @@ NoteSlotComponent* StepsContainer::getCellAt (juce::Point<int> position)
         return nullptr;
 
     position = { juce::jlimit (0, getWidth() - 1, position.x), juce::jlimit (0, getHeight() - 1, position.y) };
-    return dynamic_cast<NoteSlotComponent*> (getComponentAt (position));
+    const auto column = indexOfRangeHolding (columns, position.x);
+    const auto row = indexOfRangeHolding (rows, position.y);
+
+    if (column < 0 || row < 0)
+        return nullptr;
+
+    return steps[firstVisibleStep + column]->getNoteSlot (firstVisibleNote + row);
 }
 
 void StepsContainer::resized()
 {
     gestures.setBounds (getLocalBounds());
 
-    if (numVisibleSteps <= 0)
+    if (getWidth() <= 0 || getHeight() <= 0)
         return;
 
-    ProportionalLayout layout (1, numVisibleSteps);
+    const auto shownSteps = juce::jlimit (0, numSteps - firstVisibleStep, numVisibleSteps);
+    const auto shownNotes = juce::jlimit (0, StepComponent::numNotes - firstVisibleNote, numVisibleNotes);
 
-    for (int i = 0; i < numVisibleSteps; ++i)
-        if (auto* step = steps[firstVisibleStep + i])
-            layout.addItem (*step, i, 0.0, 1.0, 1.0);
+    columns = stepsGridShares (numVisibleSteps, getWidth(), true);
+    columns.resize ((size_t) shownSteps);
 
-    layout.performLayout (getLocalBounds());
+    // Rows are shared out top to bottom and kept lowest note first.
+    const auto topDown = stepsGridShares (numVisibleNotes, getHeight(), false);
+    rows.clear();
+    for (int i = 0; i < shownNotes; ++i)
+        rows.push_back (topDown[(size_t) (numVisibleNotes - 1 - i)]);
+}
+
+void StepsContainer::repaintCell (const NoteSlotComponent& cell)
+{
+    const auto area = getCellBounds (cell.getStep(), cell.getNote());
+
+    if (!area.isEmpty())
+        repaint (area);
+}
+
+void StepsContainer::paint (juce::Graphics& g)
+{
+    const auto colours = NoteCellPainter::Colours::of (*this);
+    const auto clip = g.getClipBounds();
+
+    for (size_t column = 0; column < columns.size(); ++column)
+    {
+        if (!clip.getHorizontalRange().intersects (columns[column]))
+            continue;
+
+        auto& step = *steps[firstVisibleStep + (int) column];
+
+        for (size_t row = 0; row < rows.size(); ++row)
+        {
+            const auto note = firstVisibleNote + (int) row;
+            const auto area = getCellBounds (step.getStepIndex(), note);
+
+            if (auto* cell = step.getNoteSlot (note); cell != nullptr && clip.intersects (area))
+                NoteCellPainter::paint (g, *cell, area, colours);
+        }
+    }
+
+    if (dragTrace.has_value())
+    {
+        g.setColour (ControlInteraction::controlColour (*this, AppColourIds::noteSlot7ColourId));
+        g.drawLine (*dragTrace, traceThickness);
+    }
+}
+
+// The first pointer's presses, drags and releases go to the interpreter as cells and travel.
+
+StepsContainerGestureInterpreter::Pointer StepsContainer::pointerOf (const juce::MouseEvent& event)
+{
+    const auto local = event.getEventRelativeTo (this);
+    return { getCellAt (local.position.roundToInt()), (local.position - local.mouseDownPosition).roundToInt() };
+}
+
+void StepsContainer::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.source.getIndex() == 0)
+        gestures.mouseDown (pointerOf (event));
+}
+
+void StepsContainer::mouseDrag (const juce::MouseEvent& event)
+{
+    if (event.source.getIndex() != 0)
+        return;
+
+    gestures.mouseDrag (pointerOf (event));
+
+    if (gestures.isGestureRunning())
+    {
+        const auto local = event.getEventRelativeTo (this);
+        setDragTrace (juce::Line<float> (local.mouseDownPosition.roundToInt().toFloat(), local.position));
+    }
+}
+
+void StepsContainer::mouseUp (const juce::MouseEvent& event)
+{
+    if (event.source.getIndex() != 0)
+        return;
+
+    gestures.mouseUp (pointerOf (event));
+    setDragTrace (std::nullopt);
 }
 
 void StepsContainer::setDragTrace (std::optional<juce::Line<float>> trace)
@@ -158,15 +231,6 @@ void StepsContainer::setDragTrace (std::optional<juce::Line<float>> trace)
 
     if (!dirty.isEmpty())
         repaint (dirty.getSmallestIntegerContainer());
-}
-
-void StepsContainer::paintOverChildren (juce::Graphics& g)
-{
-    if (!dragTrace.has_value())
-        return;
-
-    g.setColour (ControlInteraction::controlColour (*this, AppColourIds::noteSlot7ColourId));
-    g.drawLine (*dragTrace, traceThickness);
 }
 
 bool StepsContainer::keyPressed (const juce::KeyPress& key)

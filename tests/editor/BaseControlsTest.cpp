@@ -210,8 +210,10 @@ TEST (ParameterSlider, ShowsTheOwnersTextForTheGivenValue)
     EXPECT_EQ (slider.getRange(), juce::Range<double> (0.0, 127.0));
     EXPECT_EQ (slider.getNameLabel().getText(), "Gate");
     EXPECT_EQ (slider.getValueLabel().getText(), "Set text from value function");
-    EXPECT_EQ (slider.getValueLabel().getBounds(), juce::Rectangle<int> (0, 0, 60, 40));
-    EXPECT_EQ (slider.getNameLabel().getBounds(), juce::Rectangle<int> (0, 40, 60, 41));
+    // Under the knob, not on it: the value, then the name.
+    EXPECT_EQ (slider.getKnobArea(), juce::Rectangle<int> (0, 0, 60, 48));
+    EXPECT_EQ (slider.getValueLabel().getBounds(), juce::Rectangle<int> (0, 48, 60, 16));
+    EXPECT_EQ (slider.getNameLabel().getBounds(), juce::Rectangle<int> (0, 64, 60, 17));
 
     slider.setValueAndText (200.0);
     EXPECT_EQ (slider.getValue(), 127.0);

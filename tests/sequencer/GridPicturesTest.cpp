@@ -26,7 +26,12 @@ void fillSequence (GridRig& rig)
     rig.fillStep (5, 56); // a full step: notes 56-63
 }
 
-juce::Colour colourAt (juce::Component& component, int x, int y) { return snapshotOf (component).getPixelAt (x, y); }
+/** The colour of the grid at a point of the cell, in the cell's own coordinates. */
+juce::Colour colourAt (GridRig& rig, const NoteSlotComponent& cell, int x, int y)
+{
+    const auto origin = rig.grid.getCellBounds (cell.getStep(), cell.getNote()).getPosition();
+    return snapshotOf (rig.grid).getPixelAt (origin.x + x, origin.y + y);
+}
 } // namespace
 
 TEST (NoteCellDrawing, FillsForItsStateTintsOutsideTheSequenceAndDrawsTheVelocityBar)
@@ -39,21 +44,21 @@ TEST (NoteCellDrawing, FillsForItsStateTintsOutsideTheSequenceAndDrawsTheVelocit
     const auto outOfSequence = colour (AppColourIds::noteSlot12ColourId);
 
     rig.grid.setNumSteps (16);
-    EXPECT_TRUE (coloursClose (colourAt (cell, 25, 5), colour (AppColourIds::noteSlot5ColourId)));
+    EXPECT_TRUE (coloursClose (colourAt (rig, cell, 25, 5), colour (AppColourIds::noteSlot5ColourId)));
 
     rig.put (0, 48, 127);
-    EXPECT_TRUE (coloursClose (colourAt (cell, 25, 5), colour (AppColourIds::noteSlot3ColourId)));
+    EXPECT_TRUE (coloursClose (colourAt (rig, cell, 25, 5), colour (AppColourIds::noteSlot3ColourId)));
     cell.setVelocity (1);
-    EXPECT_TRUE (coloursClose (colourAt (cell, 25, 5),
+    EXPECT_TRUE (coloursClose (colourAt (rig, cell, 25, 5),
                                colour (AppColourIds::noteSlot2ColourId)
                                    .interpolatedWith (colour (AppColourIds::noteSlot3ColourId), 1.0f / 127.0f)));
 
     cell.setRemovalMark (true);
-    EXPECT_TRUE (coloursClose (colourAt (cell, 25, 5), colour (AppColourIds::noteSlot11ColourId)));
+    EXPECT_TRUE (coloursClose (colourAt (rig, cell, 25, 5), colour (AppColourIds::noteSlot11ColourId)));
     cell.setRemovalMark (false);
 
     rig.grid.setNumSteps (0);
-    EXPECT_TRUE (coloursClose (colourAt (cell, 25, 5),
+    EXPECT_TRUE (coloursClose (colourAt (rig, cell, 25, 5),
                                colour (AppColourIds::noteSlot2ColourId)
                                    .interpolatedWith (colour (AppColourIds::noteSlot3ColourId), 1.0f / 127.0f)
                                    .interpolatedWith (outOfSequence, 0.5f)));
@@ -62,21 +67,21 @@ TEST (NoteCellDrawing, FillsForItsStateTintsOutsideTheSequenceAndDrawsTheVelocit
     // A selected note shows its velocity as a bar in the outline colour, from 0.05 W in.
     cell.setSelected (true);
     cell.setVelocity (127);
-    const auto bar = NoteCellPainter::velocityBar (cell.getLocalBounds().toFloat(), 127);
+    const auto bar = NoteCellPainter::velocityBar (juce::Rectangle<float> (50.0f, 25.0f), 127);
     EXPECT_FLOAT_EQ (bar.getX(), 0.3f + 2.5f);
     EXPECT_FLOAT_EQ (bar.getY(), 0.3f + 8.75f);
     EXPECT_FLOAT_EQ (bar.getWidth(), 49.4f - 5.0f);
     EXPECT_FLOAT_EQ (bar.getHeight(), 24.4f - 17.5f);
-    EXPECT_FLOAT_EQ (NoteCellPainter::velocityBar (cell.getLocalBounds().toFloat(), 1).getWidth(),
+    EXPECT_FLOAT_EQ (NoteCellPainter::velocityBar (juce::Rectangle<float> (50.0f, 25.0f), 1).getWidth(),
                      44.4f * (0.1f + 0.9f / 127.0f));
-    EXPECT_TRUE (coloursClose (colourAt (cell, 25, 12), colour (AppColourIds::noteSlot1ColourId)));
-    EXPECT_TRUE (coloursClose (colourAt (cell, 25, 5), colour (AppColourIds::noteSlot3ColourId)));
+    EXPECT_TRUE (coloursClose (colourAt (rig, cell, 25, 12), colour (AppColourIds::noteSlot1ColourId)));
+    EXPECT_TRUE (coloursClose (colourAt (rig, cell, 25, 5), colour (AppColourIds::noteSlot3ColourId)));
 
     // A drop outline is drawn unless the cell has no room.
     cell.setDropOutline (true);
-    EXPECT_TRUE (coloursClose (colourAt (cell, 1, 12), colour (AppColourIds::noteSlot7ColourId)));
+    EXPECT_TRUE (coloursClose (colourAt (rig, cell, 1, 12), colour (AppColourIds::noteSlot7ColourId)));
     cell.setNoRoomMark (true);
-    EXPECT_TRUE (coloursClose (colourAt (cell, 1, 12), colour (AppColourIds::noteSlot11ColourId)));
+    EXPECT_TRUE (coloursClose (colourAt (rig, cell, 1, 12), colour (AppColourIds::noteSlot11ColourId)));
 
     rig.grid.setLookAndFeel (nullptr);
 }

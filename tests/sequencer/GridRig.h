@@ -139,11 +139,7 @@ struct GridRig
     }
 
     /** The centre of a shown cell, in grid coordinates. */
-    juce::Point<float> centreOf (int step, int note)
-    {
-        auto& c = cell (step, note);
-        return grid.getLocalPoint (&c, c.getLocalBounds().getCentre()).toFloat();
-    }
+    juce::Point<float> centreOf (int step, int note) { return grid.getCellBounds (step, note).getCentre().toFloat(); }
 
     StepsContainer grid;
     ReportLog log;

@@ -48,9 +48,8 @@ TEST (NoteLane, ShowsAWindowInGridAndControlBeforeReportingItOnce)
     {
         void visibleStepsChanged (SequencerComponent*, int first, int number) override
         {
-            seen.push_back ({ grid->getStep (first).isVisible(), !grid->getStep (first - 1).isVisible(),
-                              grid->getStep (first + number - 1).isVisible(),
-                              !grid->getStep (first + number).isVisible() });
+            seen.push_back ({ grid->isStepShown (first), !grid->isStepShown (first - 1),
+                              grid->isStepShown (first + number - 1), !grid->isStepShown (first + number) });
             texts.push_back (control->getText());
         }
         void laneParameterChanged (SequencerComponent*, int, int, int) override {}
@@ -96,9 +95,9 @@ TEST (NoteLane, VisibleRowsStepByPlusAndMinusAndTheirLabelsNameTheEnds)
     EXPECT_EQ (rows.getBottomText(), "C2");
     EXPECT_EQ (n.lane.getPianoRoll().getLowestNote(), 36.0);
     EXPECT_EQ (n.lane.getPianoRoll().getNoteCount(), 24.0);
-    EXPECT_TRUE (n.lane.getGrid().getCell (0, 36).isVisible());
-    EXPECT_TRUE (n.lane.getGrid().getCell (0, 59).isVisible());
-    EXPECT_FALSE (n.lane.getGrid().getCell (0, 60).isVisible());
+    EXPECT_FALSE (n.lane.getGrid().getCellBounds (0, 36).isEmpty());
+    EXPECT_FALSE (n.lane.getGrid().getCellBounds (0, 59).isEmpty());
+    EXPECT_TRUE (n.lane.getGrid().getCellBounds (0, 60).isEmpty());
     EXPECT_EQ (rows.getSlider().getMaximum(), 97.0) << "before a zoom the top row stops at 120";
 
     std::vector<int> spans;

@@ -1,8 +1,11 @@
 // The sequencer page's two layouts: on a large screen the panel, the bar and the shown lane side by
 // side; on a small one (a main display under 501 pixels, through the layout singleton) one view at
-// a time, each lane's window reset to eight steps, and the children's own small layouts.
+// a time, each lane's window reset to eight steps, and the children's own small layouts; in both
+// the settings knobs keep their value and name off the ring.
 
 #include "TabRig.h"
+#include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
+#include "support/gui/CaptionsFit.h"
 #include "support/gui/SmallScreen.h"
 
 using namespace TabTest;
@@ -71,4 +74,49 @@ TEST (SequencerLayout, ASmallScreenShowsOneViewAtATimeWithEightStepWindows)
     EXPECT_TRUE (rig.panel().isVisible());
     EXPECT_TRUE (rig.bar().isVisible());
     EXPECT_TRUE (rig.sent().empty());
+}
+
+// The page's own size and the short strip an editor frame gives it under its header; on a small
+// screen, the page of a small display.
+TEST (SequencerLayout, EverySettingsKnobShowsItsValueAndNameBesideTheRingNotOnIt)
+{
+    ZelkaLookAndFeel look;
+
+    inEachLayout (
+        [&look] (bool small)
+        {
+            const auto sizes = small ? std::vector<juce::Point<int>> { { 480, 320 } }
+                                     : std::vector<juce::Point<int>> { { 1440, 810 }, { 1440, 270 } };
+            for (const auto size : sizes)
+            {
+                TabRig rig;
+                rig.tab.setLookAndFeel (&look);
+                rig.tab.setBounds (0, 0, size.x, size.y);
+                if (small)
+                    rig.tab.setViewMode (SequencerSubTab::settingsView);
+
+                for (const auto mode : { SequencerControlPanel::realtime, SequencerControlPanel::stepSeq })
+                {
+                    clickOn (rig.panel().getModeButton (mode));
+                    const auto where = juce::String (small ? "small, " : "large, ") + size.toString() + ", ";
+
+                    for (int i = 0; i < SequencerControlPanel::numSliders; ++i)
+                    {
+                        auto& slider = rig.panel().getSlider ((SequencerControlPanel::SliderIndex) i);
+                        if (!slider.isVisible())
+                            continue;
+
+                        const auto what = where + slider.getNameLabel().getText();
+                        const auto knob = slider.getKnobArea();
+                        EXPECT_GE (juce::jmin (knob.getWidth(), knob.getHeight()), 20) << what;
+                        EXPECT_FALSE (knob.intersects (slider.getValueLabel().getBounds())) << what;
+                        EXPECT_FALSE (knob.intersects (slider.getNameLabel().getBounds())) << what;
+                        EXPECT_FALSE (slider.getValueLabel().getBounds().intersects (slider.getNameLabel().getBounds()))
+                            << what;
+                    }
+                    expectCaptionsFit (rig.panel(), where + "panel");
+                }
+                rig.tab.setLookAndFeel (nullptr);
+            }
+        });
 }

@@ -1,10 +1,12 @@
 // The sequencer page against a simulated Zelka 8 on the virtual MIDI ports: a lane drawn by the
-// user reaches the instrument as paced NRPNs, and a sequence the instrument sends sets the panel,
-// the lane words, the lanes and the grid through the state object without anything going back.
+// user reaches the instrument as paced NRPNs, a note cell clicked on the screen as a step edit, and
+// a sequence the instrument sends sets the panel, the lane words, the lanes and the grid through
+// the state object without anything going back.
 
 #include "TabRig.h"
 #include "WireRig.h"
 #include "support/gui/MouseEvents.h"
+#include "support/gui/OnScreen.h"
 #include "support/models/SimulatedDumps.h"
 
 using namespace TabTest;
@@ -22,6 +24,14 @@ struct TabOnTheWire : WireRig::Wire
 
     SequencerSubTab tab { &frame.sequencer, WireRig::zelka8, WireRig::slotsPerStep };
 };
+
+int componentsIn (const juce::Component& component)
+{
+    auto count = 1;
+    for (auto* child : component.getChildren())
+        count += componentsIn (*child);
+    return count;
+}
 
 Messages onChannelOne (Messages messages)
 {
@@ -47,6 +57,36 @@ TEST (SequencerTabOnTheWire, ADrawnAnimationLaneReachesTheInstrumentAsStepValueN
     wire.runFor (100);
 
     EXPECT_EQ (onChannelOne (wire.received()), nrpn (0x21, 0, 1, 30) + nrpn (0x21, 0, 3, 50) + nrpn (0x21, 0, 2, 40));
+    EXPECT_TRUE (wire.rig.instrument.takeUnexpected().empty());
+}
+
+// The grid of 64 steps x 128 notes is drawn by one component: a window component per cell made
+// thousands per editor, and megabytes per instrument.
+TEST (SequencerTabOnTheWire, TheNoteGridIsOneComponentAndAClickedCellGoesOutAsAStepEdit)
+{
+    TabOnTheWire wire;
+    clickOn (wire.tab.getControlPanel().getModeButton (1)); // Step Seq, where the note lane is chosen
+    TabRig::choose (wire.tab.getSelectionBar().getLaneBox(), SequencerSelectionBar::notesId);
+    auto& grid = wire.tab.getNoteLane().getGrid();
+    OnScreen screen (wire.tab);
+    ASSERT_TRUE (grid.isShowing());
+    ASSERT_TRUE (wire.allReceived());
+    wire.runFor (100);
+    const auto sentBefore = wire.received().size();
+
+    EXPECT_EQ (grid.getNumChildComponents(), 0);
+    EXPECT_LT (componentsIn (wire.tab), 1000) << "the whole page: a component per note cell made it 8,855";
+
+    const auto cell = grid.getCellBounds (3, 50);
+    ASSERT_FALSE (cell.isEmpty());
+    screen.click (wire.tab.getLocalPoint (&grid, cell.getCentre()));
+    EXPECT_TRUE (grid.getCell (3, 50).isOn());
+    ASSERT_TRUE (wire.allReceived());
+    wire.runFor (100);
+
+    const auto received = wire.received();
+    ASSERT_EQ (received.size(), sentBefore + 1);
+    EXPECT_EQ (received.back(), SequencerTest::bytesOf (SequencerTest::stepEdit (3, 0, 50, 100)));
     EXPECT_TRUE (wire.rig.instrument.takeUnexpected().empty());
 }
 

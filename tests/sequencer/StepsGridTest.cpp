@@ -330,17 +330,17 @@ TEST (StepsGrid, ShowsItsWindowOfStepsAndNotesHigherNotesAbove)
     rig.grid.setVisibleSteps (8, 8);
     rig.grid.setVisibleNotes (60, 12);
 
-    EXPECT_FALSE (rig.grid.getStep (7).isVisible());
-    EXPECT_TRUE (rig.grid.getStep (8).isVisible());
-    EXPECT_TRUE (rig.grid.getStep (15).isVisible());
-    EXPECT_FALSE (rig.grid.getStep (16).isVisible());
-    EXPECT_EQ (rig.grid.getStep (8).getBounds(), juce::Rectangle<int> (0, 0, 100, 600));
-    EXPECT_EQ (rig.grid.getStep (15).getBounds(), juce::Rectangle<int> (700, 0, 100, 600));
+    EXPECT_FALSE (rig.grid.isStepShown (7));
+    EXPECT_TRUE (rig.grid.isStepShown (8));
+    EXPECT_TRUE (rig.grid.isStepShown (15));
+    EXPECT_FALSE (rig.grid.isStepShown (16));
 
-    EXPECT_EQ (rig.cell (8, 71).getBounds(), juce::Rectangle<int> (0, 0, 100, 50));
-    EXPECT_EQ (rig.cell (8, 60).getBounds(), juce::Rectangle<int> (0, 550, 100, 50));
-    EXPECT_FALSE (rig.cell (8, 59).isVisible());
-    EXPECT_FALSE (rig.cell (8, 72).isVisible());
+    EXPECT_EQ (rig.grid.getCellBounds (8, 71), juce::Rectangle<int> (0, 0, 100, 50));
+    EXPECT_EQ (rig.grid.getCellBounds (8, 60), juce::Rectangle<int> (0, 550, 100, 50));
+    EXPECT_EQ (rig.grid.getCellBounds (15, 60), juce::Rectangle<int> (700, 550, 100, 50));
+    EXPECT_TRUE (rig.grid.getCellBounds (8, 59).isEmpty());
+    EXPECT_TRUE (rig.grid.getCellBounds (8, 72).isEmpty());
+    EXPECT_TRUE (rig.grid.getCellBounds (7, 60).isEmpty());
 
     // The pointer finds the cell, and past the edges the edge cells.
     EXPECT_EQ (rig.grid.getCellAt ({ 150, 70 }), &rig.cell (9, 70));
