@@ -13,8 +13,7 @@
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
 
-using Sent = RecordingTovinSynthFrame::Sent;
-using Bytes = std::vector<std::vector<int>>;
+using Messages = std::vector<std::vector<int>>;
 
 struct TovinSynthPages : testing::Test, TovinSynthRig
 {
@@ -32,7 +31,7 @@ struct TovinSynthPages : testing::Test, TovinSynthRig
 TEST_F (TovinSynthPages, OscillatorControlsSendTheirCodesOnlyForTheButtonLeftOn)
 {
     // clang-format off
-    const struct { const char* what; std::function<void()> action; Bytes sent; } cases[] = {
+    const struct { const char* what; std::function<void()> action; Messages sent; } cases[] = {
         { "osc 1 triangle", [&] { clickOn (osc.getOscillator1Button (1)); }, { ccBytes (16, 30) } },
         { "osc 1 saw", [&] { clickOn (osc.getOscillator1Button (2)); }, { ccBytes (16, 50) } },
         { "osc 1 sine", [&] { clickOn (osc.getOscillator1Button (0)); }, { ccBytes (16, 10) } },
@@ -150,7 +149,7 @@ TEST_F (TovinSynthPages, TheLfoShapeBandsKeepInvertOnExactlyForOddShapes)
 TEST_F (TovinSynthPages, LfoEditsSendShapeDestinationAndSyncCodes)
 {
     // clang-format off
-    const struct { const char* what; std::function<void()> action; Bytes sent; } cases[] = {
+    const struct { const char* what; std::function<void()> action; Messages sent; } cases[] = {
         { "saw", [&] { clickOn (lfo.getShapeButton (2)); }, { ccBytes (39, 70) } },
         { "invert the saw", [&] { clickOn (lfo.getInvertButton()); }, { ccBytes (39, 85) } },
         { "triangle while inverted", [&] { clickOn (lfo.getShapeButton (1)); }, { ccBytes (39, 50) } },

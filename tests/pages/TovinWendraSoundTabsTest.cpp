@@ -33,7 +33,7 @@ Model modelOf (int modelId, juce::MidiMessage patchDump)
 }
 
 /** An edit on a page and the control change the instrument gets. */
-struct Edit
+struct SoundTabEdit
 {
     Control page;
     const char* control;
@@ -57,7 +57,7 @@ TEST_F (TovinWendraSoundTabs, PagesAndInstrumentAgreeBothWays)
         modelOf<Velto_TS2_Tab_Legacy> (tovinSynth2Id,
                                        SimulatedDumps::tovinSynth2PatchDump (0, 2, [] (int) { return 33; })),
     };
-    const Edit edits[] = {
+    const SoundTabEdit edits[] = {
         { Control::oscillatorPage, "DETUNE", 30, 30, 80 }, { Control::filterPage, "CUTOFF", 70, 34, 70 },
         { Control::ampEnvelopePage, "DEPTH", 10, 51, 73 }, { Control::lfo1Page, "RATE", 20, 36, 20 },
         { Control::effectsPage, "TIME DIV", 80, 14, 80 },  { Control::voicePage, "OCTAVE", 1, 40, 54 },

@@ -15,14 +15,6 @@ namespace
 const juce::Rectangle<int> normalPage { 0, 0, 1200, 560 };
 const juce::Rectangle<int> smallFrame { 0, 0, 480, 854 }, smallPage { 0, 0, 480, 780 };
 
-int positionOf (ThreeSlotFxPage& page, const juce::String& name)
-{
-    for (int position = 0; position < page.getFxTypes().size(); ++position)
-        if (page.getFxTypes()[position]->name == name)
-            return position;
-    return 0;
-}
-
 template <typename Rig>
 void sheetOfThreeSlotPage (Rig& rig, const juce::String& name)
 {

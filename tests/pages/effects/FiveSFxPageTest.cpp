@@ -28,7 +28,7 @@ struct Dravik5SPage : FxPageRig<Dravik5SSection, Dravik5SFxSection, Dravik5S>
 };
 
 template <typename Check>
-void onBothPages (Check check)
+void onBothFiveSPages (Check check)
 {
     {
         SCOPED_TRACE ("Zelka 5S");
@@ -51,7 +51,7 @@ juce::String timeText (FiveSFxPage& page) { return page.getKnob (delay, 1).getVa
 
 TEST (FiveSFxPage, KnobsSendNrpn34WithTheirEffectAndNumber)
 {
-    onBothPages (
+    onBothFiveSPages (
         [] (auto& rig, FiveSFxPage& page, bool)
         {
             // The chorus "Rate" at 64: B0 63 22, B0 62 01, B0 26 40, B0 06 02 on the instrument's channel.
@@ -74,7 +74,7 @@ TEST (FiveSFxPage, KnobsSendNrpn34WithTheirEffectAndNumber)
 
 TEST (FiveSFxPage, TheSyncLedSendsCc55AndTurnsTheTimeIntoDivisions)
 {
-    onBothPages (
+    onBothFiveSPages (
         [] (auto& rig, FiveSFxPage& page, bool)
         {
             auto& time = page.getKnob (delay, 1);
@@ -83,7 +83,7 @@ TEST (FiveSFxPage, TheSyncLedSendsCc55AndTurnsTheTimeIntoDivisions)
 
             page.getSyncLed().triggerClick();
             pumpPendingMessages();
-            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (55, 127) }));
+            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccOnChannel (55, 127) }));
             EXPECT_EQ (timeCaption (page), "Clock-Div");
             EXPECT_EQ (timeText (page), "1/4");
 
@@ -101,7 +101,7 @@ TEST (FiveSFxPage, TheSyncLedSendsCc55AndTurnsTheTimeIntoDivisions)
             time.setValue (64, juce::sendNotificationSync);
             page.getSyncLed().triggerClick();
             pumpPendingMessages();
-            EXPECT_EQ (rig.sent(), fxNrpn (2, 1, 64) + std::vector<Bytes> { cc (55, 0) });
+            EXPECT_EQ (rig.sent(), fxNrpn (2, 1, 64) + std::vector<Bytes> { ccOnChannel (55, 0) });
             EXPECT_EQ (timeCaption (page), "Time");
             EXPECT_EQ (timeText (page), "64");
         });
@@ -109,7 +109,7 @@ TEST (FiveSFxPage, TheSyncLedSendsCc55AndTurnsTheTimeIntoDivisions)
 
 TEST (FiveSFxPage, ThePadAndTheMixKnobsFollowEachOtherWithoutAnEcho)
 {
-    onBothPages (
+    onBothFiveSPages (
         [] (auto& rig, FiveSFxPage& page, bool)
         {
             auto& pad = page.getPad();
@@ -130,7 +130,7 @@ TEST (FiveSFxPage, ThePadAndTheMixKnobsFollowEachOtherWithoutAnEcho)
 
 TEST (FiveSFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
 {
-    onBothPages (
+    onBothFiveSPages (
         [] (auto& rig, FiveSFxPage& page, bool zelka)
         {
             rig.receive (instrumentNrpn (1, 2, 100));
@@ -159,12 +159,12 @@ TEST (FiveSFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
             const std::tuple<int, bool, bool> syncs[] { { 64, true, true }, { 1, true, false }, { 0, false, false } };
             for (const auto& [value, zelkaOn, dravikOn] : syncs)
             {
-                rig.receive ({ controller (55, value) });
+                rig.receive ({ instrumentCc (55, value) });
                 EXPECT_EQ (page.getSyncLed().getToggleState(), zelka ? zelkaOn : dravikOn) << value;
             }
 
             // While synced, a received time shows its division.
-            rig.receive ({ controller (55, 127) });
+            rig.receive ({ instrumentCc (55, 127) });
             rig.receive (instrumentNrpn (2, 1, 64));
             EXPECT_EQ (timeText (page), "1/4");
 
@@ -174,7 +174,7 @@ TEST (FiveSFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
 
 TEST (FiveSFxPage, TheSmallLayoutShowsOneEffect)
 {
-    onBothPages (
+    onBothFiveSPages (
         [] (auto&, FiveSFxPage& page, bool)
         {
             SmallScreen small;

@@ -6,9 +6,12 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "pages/effects/ThreeSlotFxPage.h"
 #include "support/MessagePump.h"
 #include "support/StateRig.h"
 #include "support/gui/MouseEvents.h"
+#include "support/models/ControlChangeBytes.h"
+#include "support/models/InstrumentControllers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +20,15 @@ namespace FxPageTest
 using Bytes = std::vector<int>;
 
 /** The instrument's channel in these tests: every channel message arrives with status nibble 4. */
-constexpr int channel = 5;
+constexpr int instrumentChannel = 5;
 
-inline Bytes cc (int controller, int value) { return { 0xB0 + channel - 1, controller, value }; }
+/** A control change on the instrument's channel. */
+inline Bytes ccOnChannel (int controller, int value) { return ccBytes (controller, value, instrumentChannel); }
 
 /** The four control changes of NRPN 34/slot in the order they go on the wire: 99, 98, 38, 6. */
 inline std::vector<Bytes> fxNrpn (int slot, int dataMsb, int dataLsb)
 {
-    return { cc (99, 34), cc (98, slot), cc (38, dataLsb), cc (6, dataMsb) };
+    return nrpnBytes (34, slot, dataLsb, dataMsb, instrumentChannel);
 }
 
 inline std::vector<Bytes> operator+ (std::vector<Bytes> first, const std::vector<Bytes>& second)
@@ -33,15 +37,23 @@ inline std::vector<Bytes> operator+ (std::vector<Bytes> first, const std::vector
     return first;
 }
 
-inline juce::MidiMessage controller (int number, int value)
-{
-    return juce::MidiMessage::controllerEvent (channel, number, value);
-}
+/** A control change as the instrument sends it on its channel. */
+inline juce::MidiMessage instrumentCc (int number, int value) { return cc (number, value, instrumentChannel); }
 
 /** NRPN 34/slot as the instrument sends it. */
 inline std::vector<juce::MidiMessage> instrumentNrpn (int slot, int dataMsb, int dataLsb)
 {
-    return { controller (99, 34), controller (98, slot), controller (38, dataLsb), controller (6, dataMsb) };
+    return nrpn (34, slot, dataLsb, dataMsb, instrumentChannel);
+}
+
+/** The list position of a type name in the page's current list. */
+inline int positionOf (ThreeSlotFxPage& page, const juce::String& name)
+{
+    for (int position = 0; position < page.getFxTypes().size(); ++position)
+        if (page.getFxTypes()[position]->name == name)
+            return position;
+    ADD_FAILURE() << "no type " << name;
+    return 0;
 }
 
 template <typename Frame, typename Page, typename State>
@@ -57,7 +69,7 @@ struct FxPageRig
     {
         TovinAppLayoutHelper::getInstance();
         states.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
-        states.handle->midiChannel = channel;
+        states.handle->midiChannel = instrumentChannel;
         frame = std::make_unique<Frame> (*states.handle, states.device->getState());
         states.handle->setUiListener (frame.get());
         frame->setBounds (0, 0, 1440, 810);
@@ -73,7 +85,7 @@ struct FxPageRig
     {
         pumpPendingMessages();
         states.handle->send (juce::MidiMessage::controllerEvent (1, sentinelController, ++sentinels & 0x7f));
-        const auto sentinel = cc (sentinelController, sentinels & 0x7f);
+        const auto sentinel = ccOnChannel (sentinelController, sentinels & 0x7f);
 
         std::vector<Bytes> batch;
         EXPECT_TRUE (pumpMessagesUntil (
@@ -100,7 +112,7 @@ struct FxPageRig
             states.instrument.sendToHost (message);
 
         const auto volume = ++sentinels & 0x7f;
-        states.instrument.sendToHost (controller (volumeController, volume));
+        states.instrument.sendToHost (instrumentCc (volumeController, volume));
         auto& shown = *frame->getControls().volumeSlider;
         EXPECT_TRUE (pumpMessagesUntil ([&] { return (int) shown.getValue() == volume; }));
     }

@@ -34,7 +34,7 @@ struct DravikPage : DravikRig
 
 /** Runs the check on both twins' pages. */
 template <typename Check>
-void onBothPages (Check check)
+void onBothEightVoicePages (Check check)
 {
     {
         SCOPED_TRACE ("Zelka 8");
@@ -46,17 +46,6 @@ void onBothPages (Check check)
         DravikPage rig;
         check (rig, *rig.page);
     }
-}
-
-/** The list position of a type name in the page's current list. */
-int positionOf (ThreeSlotFxPage& page, const juce::String& name)
-{
-    for (int position = 0; position < page.getFxTypes().size(); ++position)
-        if (page.getFxTypes()[position]->name == name)
-            return position;
-
-    ADD_FAILURE() << "no type " << name;
-    return 0;
 }
 
 /** The instrument reports slot s's type by name. */
@@ -85,7 +74,7 @@ void setVersion (juce::ValueTree deviceTree, const juce::String& version)
 //==============================================================================
 TEST (ThreeSlotFxPage, EachKnobSendsNrpn34WithItsSlotAndParameter)
 {
-    onBothPages (
+    onBothEightVoicePages (
         [] (auto& rig, ThreeSlotFxPage& page)
         {
             // knob index (slot x 6 + parameter), value
@@ -101,19 +90,20 @@ TEST (ThreeSlotFxPage, EachKnobSendsNrpn34WithItsSlotAndParameter)
 
 TEST (ThreeSlotFxPage, GlobalControlsSendTheirControllersAndOnlyTheZelkaHasDistortion)
 {
-    onBothPages (
+    onBothEightVoicePages (
         [] (auto& rig, ThreeSlotFxPage& page)
         {
             page.getFxLevelKnob().setValue (100, juce::sendNotificationSync);
             page.getAudioInKnob().setValue (7, juce::sendNotificationSync);
             page.getDelayModeSlider().setValue (2, juce::sendNotificationSync);
-            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (73, 100), cc (83, 7), cc (41, 2) }));
+            EXPECT_EQ (rig.sent(),
+                       (std::vector<Bytes> { ccOnChannel (73, 100), ccOnChannel (83, 7), ccOnChannel (41, 2) }));
             EXPECT_EQ (page.getDelayModeSlider().getValueLabel().getText(), "Long");
 
             if (auto* distortion = page.getDistortionKnob())
             {
                 distortion->setValue (90, juce::sendNotificationSync);
-                EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (12, 90) }));
+                EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccOnChannel (12, 90) }));
             }
         });
 
@@ -125,16 +115,16 @@ TEST (ThreeSlotFxPage, GlobalControlsSendTheirControllersAndOnlyTheZelkaHasDisto
 
 TEST (ThreeSlotFxPage, TheTimeKnobSwitchesSyncOnlyWhenItCrossesHalves)
 {
-    onBothPages (
+    onBothEightVoicePages (
         [] (auto& rig, ThreeSlotFxPage& page)
         {
             auto& time = page.getTimeKnob (1);
 
             // position, what reaches the instrument
             const std::pair<int, std::vector<Bytes>> steps[] {
-                { 130, fxNrpn (2, 2, 2) },   { 127, std::vector<Bytes> { cc (55, 127) } + fxNrpn (2, 2, 1) },
+                { 130, fxNrpn (2, 2, 2) },   { 127, std::vector<Bytes> { ccOnChannel (55, 127) } + fxNrpn (2, 2, 1) },
                 { 100, fxNrpn (2, 2, 28) },  { 1, fxNrpn (2, 2, 127) },
-                { 0, fxNrpn (2, 2, 127) },   { 128, std::vector<Bytes> { cc (55, 0) } + fxNrpn (2, 2, 0) },
+                { 0, fxNrpn (2, 2, 127) },   { 128, std::vector<Bytes> { ccOnChannel (55, 0) } + fxNrpn (2, 2, 0) },
                 { 255, fxNrpn (2, 2, 127) },
             };
 
@@ -149,7 +139,7 @@ TEST (ThreeSlotFxPage, TheTimeKnobSwitchesSyncOnlyWhenItCrossesHalves)
 //==============================================================================
 TEST (ThreeSlotFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
 {
-    onBothPages (
+    onBothEightVoicePages (
         [] (auto& rig, ThreeSlotFxPage& page)
         {
             // Types by identifier: 14 is "+ Reverb (v2)" at full-list position 15; past the list is "None".
@@ -175,7 +165,7 @@ TEST (ThreeSlotFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
             rig.receive (instrumentNrpn (2, 2, 0));
             EXPECT_EQ (page.getTimeKnob (1).getValue(), 128.0);
 
-            rig.receive ({ controller (55, 64) });
+            rig.receive ({ instrumentCc (55, 64) });
             EXPECT_TRUE (page.isDelaySynced());
             EXPECT_EQ (page.getTimeKnob (1).getValue(), 127.0) << "a free knob at 128 mirrors into the synced half";
             rig.receive (instrumentNrpn (2, 2, 50));
@@ -193,7 +183,7 @@ TEST (ThreeSlotFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
             rig.receive (instrumentNrpn (3, 6, 99));
             EXPECT_EQ (page.getParamKnob (2, 5).getValue(), 99.0);
 
-            rig.receive ({ controller (73, 20), controller (83, 21), controller (41, 5) });
+            rig.receive ({ instrumentCc (73, 20), instrumentCc (83, 21), instrumentCc (41, 5) });
             EXPECT_EQ (page.getFxLevelKnob().getValue(), 20.0);
             EXPECT_EQ (page.getAudioInKnob().getValue(), 21.0);
             EXPECT_EQ (page.getDelayModeSlider().getValueLabel().getText(), "Long");
@@ -204,7 +194,7 @@ TEST (ThreeSlotFxPage, InstrumentMessagesMoveTheControlsAndNothingIsSentBack)
 
 TEST (ThreeSlotFxPage, MessagesOutsideTheSlotsAndParametersChangeNothing)
 {
-    onBothPages (
+    onBothEightVoicePages (
         [] (auto& rig, ThreeSlotFxPage& page)
         {
             for (int slot = 0; slot < 3; ++slot)
@@ -215,7 +205,7 @@ TEST (ThreeSlotFxPage, MessagesOutsideTheSlotsAndParametersChangeNothing)
                 instrumentNrpn (4, 1, 90), // slot 4
                 instrumentNrpn (0, 1, 90), // slot 0
                 instrumentNrpn (1, 7, 90), // parameter 7
-                { controller (12, 90) }    // the Dravik has no distortion; the Zelka's knob is apart
+                { instrumentCc (12, 90) }  // the Dravik has no distortion; the Zelka's knob is apart
             };
 
             for (const auto& batch : batches)
@@ -280,7 +270,7 @@ TEST (ThreeSlotFxPage, ASyncSwitchMirrorsTimeKnobsOutOfTheOtherHalf)
         for (int slot = 0; slot < 3; ++slot)
             page.getTimeKnob (slot).setValueAndText (c.before[(size_t) slot], juce::dontSendNotification);
 
-        rig.receive ({ controller (55, c.value) });
+        rig.receive ({ instrumentCc (55, c.value) });
 
         for (int slot = 0; slot < 3; ++slot)
             EXPECT_EQ (page.getTimeKnob (slot).getValue(), c.after[(size_t) slot]) << "CC 55 = " << c.value;
@@ -348,7 +338,7 @@ TEST (ThreeSlotFxPage, ARebuildKeepsTheSelectorPositionAndTheThirteenListTimesIt
 //==============================================================================
 TEST (ThreeSlotFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
 {
-    onBothPages (
+    onBothEightVoicePages (
         [] (auto& rig, ThreeSlotFxPage& page)
         {
             auto& strip = page.getPresetEditor();
@@ -390,7 +380,7 @@ TEST (ThreeSlotFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
 
 TEST (ThreeSlotFxPage, ThePresetStripSpeaksForItsModel)
 {
-    onBothPages (
+    onBothEightVoicePages (
         [] (auto& rig, ThreeSlotFxPage& page)
         {
             auto& strip = page.getPresetEditor();

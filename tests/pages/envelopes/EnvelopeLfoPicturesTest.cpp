@@ -34,7 +34,7 @@ void addBothLayouts (ContactSheet& sheet, const juce::String& caption, juce::Com
 void report (UiSection& page, std::initializer_list<std::pair<int, int>> controllers)
 {
     for (const auto& [number, value] : controllers)
-        PageRig::report (page, number, value);
+        EnvelopeLfoPageRig::report (page, number, value);
 }
 } // namespace
 
@@ -45,7 +45,7 @@ TEST (EnvelopeLfoPictures, EveryPageInBothLayoutsForReview)
     };
     for (const auto& [modelId, modelName] : models)
     {
-        PageRig rig (modelId);
+        EnvelopeLfoPageRig rig (modelId);
         rig.frame->setSize (1440, 810); // the frame publishes the edge width its pages read
         ContactSheet sheet;
 

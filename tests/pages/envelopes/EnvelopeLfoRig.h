@@ -24,9 +24,24 @@ inline Role roleOf (Kind kind)
 
 inline Role lfoRole (int number) { return number == 1 ? Role::lfo1 : number == 2 ? Role::lfo2 : Role::lfo3; }
 
-struct PageRig : ZelkaDravikFrameRig
+/** A control change on the first channel as the bus records it. */
+inline juce::String ccHex (int controller, int value)
 {
-    explicit PageRig (int modelId, FrameMaker frameMaker = &ZelkaDravikModels::makeFrame)
+    return hexOf (juce::MidiMessage (0xB0, controller, value, 0.0));
+}
+
+template <typename Page>
+bool isA (const juce::Component* page)
+{
+    return dynamic_cast<const Page*> (page) != nullptr;
+}
+
+/** The rate an LFO page's knob shows. */
+inline juce::String shownRate (ZelkaDravikLfoPage& page) { return page.getRateKnob().getValueLabel().getText(); }
+
+struct EnvelopeLfoPageRig : ZelkaDravikFrameRig
+{
+    explicit EnvelopeLfoPageRig (int modelId, FrameMaker frameMaker = &ZelkaDravikModels::makeFrame)
         : ZelkaDravikFrameRig (modelId, frameMaker)
     {
     }

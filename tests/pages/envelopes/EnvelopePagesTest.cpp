@@ -15,19 +15,11 @@ using namespace EnvelopeLfoTest;
 
 namespace
 {
-juce::String ccHex (int controller, int value) { return hexOf (juce::MidiMessage (0xB0, controller, value, 0.0)); }
-
-template <typename Page>
-bool isA (const juce::Component* page)
-{
-    return dynamic_cast<const Page*> (page) != nullptr;
-}
-
 /** The rig's frame notes the codes its pages send with. */
-struct SpiedRig : PageRig
+struct SpiedRig : EnvelopeLfoPageRig
 {
     explicit SpiedRig (int modelId)
-        : PageRig (modelId, &makeSourceNotingFrame)
+        : EnvelopeLfoPageRig (modelId, &makeSourceNotingFrame)
     {
     }
 };
@@ -84,7 +76,7 @@ TEST (EnvelopePages, EachClassSendsEveryEditAsOneControllerAndShowsWhatTheInstru
         Sent expected;
         for (int stage = 0; stage < 4; ++stage)
         {
-            PageRig::turn (page.getKnob ((ZelkaDravikEnvelopePage::Knob) stage), 100 + stage);
+            EnvelopeLfoPageRig::turn (page.getKnob ((ZelkaDravikEnvelopePage::Knob) stage), 100 + stage);
             expected.push_back (ccHex (c.attackController + stage, 100 + stage));
         }
         EXPECT_EQ (rig.takeSent(), expected);
@@ -103,7 +95,7 @@ TEST (EnvelopePages, EachClassSendsEveryEditAsOneControllerAndShowsWhatTheInstru
                 : std::vector<Move> { { 127, 127, false }, { 0, 0, false }, { 62, 62, false } };
         for (const auto& move : moves)
         {
-            PageRig::turn (depth, move.to);
+            EnvelopeLfoPageRig::turn (depth, move.to);
             EXPECT_EQ (rig.takeSent(), (Sent { ccHex (c.depthController, move.sent) })) << move.to;
             EXPECT_EQ (graph.isInverted(), move.inverted) << move.to;
         }
@@ -120,20 +112,20 @@ TEST (EnvelopePages, EachClassSendsEveryEditAsOneControllerAndShowsWhatTheInstru
         for (int stage = 0; stage < 4; ++stage)
         {
             auto& knob = page.getKnob ((ZelkaDravikEnvelopePage::Knob) stage);
-            PageRig::report (page, 84 + stage, 10 + stage);
+            EnvelopeLfoPageRig::report (page, 84 + stage, 10 + stage);
             EXPECT_EQ (knob.getValue(), 10 + stage) << "shared controller " << 84 + stage;
-            PageRig::report (page, c.attackController + stage, 30 + stage);
+            EnvelopeLfoPageRig::report (page, c.attackController + stage, 30 + stage);
             EXPECT_EQ (knob.getValue(), 30 + stage) << "own controller " << c.attackController + stage;
         }
-        PageRig::report (page, c.depthController, 62);
+        EnvelopeLfoPageRig::report (page, c.depthController, 62);
         EXPECT_EQ (depth.getValue(), c.bipolarDepth ? -1 : 62);
         EXPECT_EQ (graph.isInverted(), c.bipolarDepth);
-        PageRig::report (page, c.depthController, 63);
+        EnvelopeLfoPageRig::report (page, c.depthController, 63);
         EXPECT_EQ (depth.getValue(), c.bipolarDepth ? 0 : 63);
         EXPECT_FALSE (graph.isInverted());
-        PageRig::report (page, c.curveController, 7);
+        EnvelopeLfoPageRig::report (page, c.curveController, 7);
         EXPECT_EQ (page.getCurveBox().getText(), "LinL");
-        PageRig::report (page, c.curveController, 8);
+        EnvelopeLfoPageRig::report (page, c.curveController, 8);
         EXPECT_EQ (page.getCurveBox().getText(), "") << "no curve 9";
         EXPECT_TRUE (rig.takeSent().empty());
     }
@@ -146,14 +138,14 @@ TEST (EnvelopePages, EachClassSendsEveryEditAsOneControllerAndShowsWhatTheInstru
         if (rig.device != nullptr)
             rig.unplug();
         auto& page = rig.envelope (c.kind);
-        PageRig::turn (page.getKnob (ZelkaDravikEnvelopePage::attack), 5);
+        EnvelopeLfoPageRig::turn (page.getKnob (ZelkaDravikEnvelopePage::attack), 5);
         EXPECT_EQ (page.getKnob (ZelkaDravikEnvelopePage::attack).getValue(), 5.0);
     }
 }
 
 TEST (EnvelopePages, AGraphDragMovesItsKnobAndTheEditLeavesFromTheMessageLoop)
 {
-    PageRig rig (25);
+    EnvelopeLfoPageRig rig (25);
     auto& page = rig.envelope (Kind::filter);
     page.setBounds (0, 0, 640, 240);
     auto& graph = page.getGraph();
@@ -170,7 +162,7 @@ TEST (EnvelopePages, EveryPageTakesEveryReportSilentlyAndOnlyFromTheInstrument)
 {
     for (const auto modelId : modelIds)
     {
-        PageRig rig (modelId);
+        EnvelopeLfoPageRig rig (modelId);
         std::vector<UiSection*> pages;
         for (const auto kind : kinds)
             pages.push_back (&rig.envelope (kind));
@@ -180,7 +172,7 @@ TEST (EnvelopePages, EveryPageTakesEveryReportSilentlyAndOnlyFromTheInstrument)
         for (auto* page : pages)
             for (int controller = 0; controller < 128; ++controller)
                 for (const auto value : { 0, 1, 41, 42, 63, 64, 84, 127 })
-                    PageRig::report (*page, controller, value);
+                    EnvelopeLfoPageRig::report (*page, controller, value);
         EXPECT_EQ (rig.takeSent(), Sent {}) << modelId;
 
         // An envelope page takes a controller only as a report of the instrument (code 3).
@@ -189,7 +181,7 @@ TEST (EnvelopePages, EveryPageTakesEveryReportSilentlyAndOnlyFromTheInstrument)
             auto& page = rig.envelope (kind);
             const auto attackBefore = page.getKnob (ZelkaDravikEnvelopePage::attack).getValue();
             for (const auto source : { 0, 1, 2, 4, 9, 0x20 })
-                PageRig::report (page, 84, 99, source);
+                EnvelopeLfoPageRig::report (page, 84, 99, source);
             EXPECT_EQ (page.getKnob (ZelkaDravikEnvelopePage::attack).getValue(), attackBefore) << modelId;
         }
     }
@@ -207,7 +199,7 @@ TEST (EnvelopePages, OnlyAWholeSysExOfTheMakerIsLoggedAndNothingElseHappens)
 
     for (const auto modelId : modelIds)
     {
-        PageRig rig (modelId);
+        EnvelopeLfoPageRig rig (modelId);
         for (const auto& [kind, line] : lines)
         {
             auto& page = rig.envelope (kind);
@@ -248,7 +240,7 @@ TEST (EnvelopePages, LayoutsPlaceTheControlsOnTheirGrids)
     // The Zelka 8 computes its normal layout from a sixth of the height and a quarter of the width;
     // the curve box sits on a grid of 32 x 12 inside a 1-pixel edge.
     {
-        PageRig rig (24);
+        EnvelopeLfoPageRig rig (24);
         auto& page = rig.envelope (Kind::filter);
         page.setBounds (0, 0, 400, 600);
         auto places = placesOf (page);
@@ -280,7 +272,7 @@ TEST (EnvelopePages, LayoutsPlaceTheControlsOnTheirGrids)
 
     for (const auto modelId : modelIds)
     {
-        PageRig rig (modelId);
+        EnvelopeLfoPageRig rig (modelId);
         for (const auto kind : kinds)
         {
             auto& page = rig.envelope (kind);
@@ -331,12 +323,12 @@ TEST (EnvelopePages, LayoutsPlaceTheControlsOnTheirGrids)
 
 TEST (EnvelopePages, ValuesStayAcrossLayoutChanges)
 {
-    PageRig rig (26);
+    EnvelopeLfoPageRig rig (26);
     auto& page = rig.envelope (Kind::modulation);
     page.setBounds (0, 0, 640, 240);
-    PageRig::report (page, 43, 77);
-    PageRig::report (page, 49, 20);
-    PageRig::report (page, 82, 5);
+    EnvelopeLfoPageRig::report (page, 43, 77);
+    EnvelopeLfoPageRig::report (page, 49, 20);
+    EnvelopeLfoPageRig::report (page, 82, 5);
 
     for (int pass = 0; pass < 2; ++pass)
     {
@@ -378,7 +370,7 @@ TEST (EnvelopePages, PagesPaintInTheirEditorsColours)
                                                                     { 27, 0xFF5D7080, 0xFF4B5966 } };
     for (const auto& [modelId, background, outline] : painted)
     {
-        PageRig rig (modelId);
+        EnvelopeLfoPageRig rig (modelId);
         for (const auto kind : kinds)
         {
             auto& page = rig.envelope (kind);
@@ -396,13 +388,13 @@ TEST (EnvelopePages, APageGoesWithItsGraphBeforeTheKnobsTheGraphHears)
     // Under the sanitizers a graph outliving its knobs, or a knob left with a dead listener, fails.
     for (const auto modelId : modelIds)
     {
-        PageRig rig (modelId);
+        EnvelopeLfoPageRig rig (modelId);
         for (const auto kind : kinds)
         {
             auto page = ZelkaDravikEnvelopePage::create (*rig.frame, 0, kind);
             page->setBounds (0, 0, 640, 240);
             page->getGraph().setDecayFromX (page->getGraph().getDecayEndX() + 10.0);
-            PageRig::turn (page->getKnob (ZelkaDravikEnvelopePage::sustain), 90);
+            EnvelopeLfoPageRig::turn (page->getKnob (ZelkaDravikEnvelopePage::sustain), 90);
             page.reset();
             pumpPendingMessages(); // the graph's pending notice finds no knob
         }

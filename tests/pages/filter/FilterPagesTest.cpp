@@ -13,7 +13,7 @@ using Role = ZelkaDravikFrameTables::Role;
 
 namespace
 {
-void turn (juce::Slider& slider, double value)
+void turnAndPump (juce::Slider& slider, double value)
 {
     slider.setValue (value, juce::sendNotificationSync);
     pumpPendingMessages(); // the bound controls write their tree on the next pass
@@ -45,23 +45,23 @@ TEST (ZelkaFilterPage, EachControlSendsAndTheGraphDrawsTheTypesFamily)
     rig.setVersion ("3.1");
     auto& c = rig.page<ZelkaFilterSection> (Role::filter).getControls();
 
-    turn (c.cutoff, 100);
-    turn (c.morph, 100);
-    turn (c.resonance, 7);
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (34, 100), cc (33, 100), cc (35, 7) }));
+    turnAndPump (c.cutoff, 100);
+    turnAndPump (c.morph, 100);
+    turnAndPump (c.resonance, 7);
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (34, 100), ccBytes (33, 100), ccBytes (35, 7) }));
     EXPECT_EQ (c.graph.getCutoff(), 100);
 
     // Type, controller value and graph mode.
     const int modes[] { 0, 1, 0, 1, 2, 4, 3, 5 };
     for (int type = 7; type >= 0; --type)
     {
-        turn (c.type, type);
-        EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (42, type) })) << type;
+        turnAndPump (c.type, type);
+        EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (42, type) })) << type;
         EXPECT_EQ (c.graph.getMode(), modes[type]) << type;
     }
 
-    turn (c.scaling, 2);
-    EXPECT_EQ (rig.sent(), nrpn (36, 11, 2));
+    turnAndPump (c.scaling, 2);
+    EXPECT_EQ (rig.sent(), nrpnBytes (36, 11, 2));
 
     // A press in the graph sends cutoff and resonance through the frame and moves the knobs.
     c.graph.setBounds (0, 0, 200, 100);
@@ -156,17 +156,18 @@ TEST (GraphTreeFilterPage, AFreshPageSendsNothingAndEachValueChangeSendsOneContr
             for (const auto& child : page.getGraphTree())
                 EXPECT_FALSE (child.hasProperty ("Value")) << child.getType().toString();
 
-            turn (*c.cutoff, 64);
-            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (34, 64) }));
-            turn (*c.cutoff, 65);
-            turn (*c.cutoff, 64);
-            turn (*c.morph, 3);
-            turn (*c.resonance, 127);
-            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (34, 65), cc (34, 64), cc (33, 3), cc (35, 127) }));
+            turnAndPump (*c.cutoff, 64);
+            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (34, 64) }));
+            turnAndPump (*c.cutoff, 65);
+            turnAndPump (*c.cutoff, 64);
+            turnAndPump (*c.morph, 3);
+            turnAndPump (*c.resonance, 127);
+            EXPECT_EQ (rig.sent(),
+                       (std::vector<Bytes> { ccBytes (34, 65), ccBytes (34, 64), ccBytes (33, 3), ccBytes (35, 127) }));
             EXPECT_EQ ((int) page.getGraphTree().getChildWithName ("Resonance")["Value"], 127);
 
-            turn (*c.type, 2);
-            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (42, 2) }));
+            turnAndPump (*c.type, 2);
+            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (42, 2) }));
 
             if (auto* drawer = dynamic_cast<QVT_Filter_Drawer*> (c.picture.get()))
             {
@@ -182,12 +183,12 @@ TEST (GraphTreeFilterPage, AFreshPageSendsNothingAndEachValueChangeSendsOneContr
             rig.sent();
             press (*c.picture, { 100.0f, 25.0f });
             pumpPendingMessages();
-            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (34, 63), cc (35, 63) }));
+            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (34, 63), ccBytes (35, 63) }));
             EXPECT_EQ (c.cutoff->getValue(), 63.0);
             EXPECT_EQ (c.resonance->getValue(), 63.0);
             press (*c.picture, { 100.0f, 80.0f });
             pumpPendingMessages();
-            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (35, 0) }));
+            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (35, 0) }));
         });
 }
 
@@ -231,12 +232,12 @@ TEST (GraphTreeFilterPage, TheDravik8ShowsLadderTypesWithDriveAndSendsItsScaling
     EXPECT_EQ (c.scaling->getValueLabel().getText(), "Relative");
     EXPECT_TRUE (rig.sent().empty());
 
-    turn (*c.scaling, 2);
+    turnAndPump (*c.scaling, 2);
     EXPECT_EQ (c.scaling->getValueLabel().getText(), "Bipolar");
-    EXPECT_EQ (rig.sent(), nrpn (36, 11, 2));
+    EXPECT_EQ (rig.sent(), nrpnBytes (36, 11, 2));
 
-    turn (*c.type, 30);
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (42, 30) }));
+    turnAndPump (*c.type, 30);
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (42, 30) }));
     EXPECT_EQ (c.morph->nameLabel.getText(), "Drive");
 }
 

@@ -11,14 +11,6 @@ using namespace EnvelopeLfoTest;
 
 namespace
 {
-juce::String ccHex (int controller, int value) { return hexOf (juce::MidiMessage (0xB0, controller, value, 0.0)); }
-
-template <typename Page>
-bool isA (const juce::Component* page)
-{
-    return dynamic_cast<const Page*> (page) != nullptr;
-}
-
 struct LfoPageCase
 {
     const char* name;
@@ -38,8 +30,6 @@ const LfoPageCase lfoPages[] = {
     { "Zelka5SLfo1Section", 27, 1, isA<Zelka5SLfo1Section>, "LFO-1", 36, 37, 39, 56, 1 },
     { "Zelka5SLfo2Section", 27, 2, isA<Zelka5SLfo2Section>, "LFO-2", 47, 48, 50, 57, 2 },
 };
-
-juce::String shownRate (ZelkaDravikLfoPage& page) { return page.getRateKnob().getValueLabel().getText(); }
 } // namespace
 
 TEST (DravikLfoPages, EachLfoSendsItsControllersAndAsksTheFrameForItsSyncBit)
@@ -47,7 +37,7 @@ TEST (DravikLfoPages, EachLfoSendsItsControllersAndAsksTheFrameForItsSyncBit)
     for (const auto& c : lfoPages)
     {
         SCOPED_TRACE (c.name);
-        PageRig rig (c.modelId);
+        EnvelopeLfoPageRig rig (c.modelId);
         auto& page = rig.lfo<DravikLfoPage> (c.lfo);
         EXPECT_TRUE (c.isClass (&page));
         EXPECT_EQ (page.getTitle().getText(), c.title);
@@ -75,16 +65,16 @@ TEST (DravikLfoPages, EachLfoSendsItsControllersAndAsksTheFrameForItsSyncBit)
         };
         for (const auto& m : moves)
         {
-            PageRig::turn (page.getRateKnob(), m.to);
+            EnvelopeLfoPageRig::turn (page.getRateKnob(), m.to);
             EXPECT_EQ (rig.takeSent(), m.sent) << m.to;
             EXPECT_EQ (page.getRateKnob().nameLabel.getText(), m.caption) << m.to;
             EXPECT_EQ (shownRate (page), m.text) << m.to;
         }
         EXPECT_EQ (rig.frame->getLfoModeBits(), c.syncBit);
 
-        PageRig::turn (page.getDepthKnob(), -63);
-        PageRig::turn (page.getDepthKnob(), 64);
-        PageRig::turn (page.getShapeKnob(), 17);
+        EnvelopeLfoPageRig::turn (page.getDepthKnob(), -63);
+        EnvelopeLfoPageRig::turn (page.getDepthKnob(), 64);
+        EnvelopeLfoPageRig::turn (page.getShapeKnob(), 17);
         EXPECT_EQ (rig.takeSent(), (Sent { ccHex (c.depth, 0), ccHex (c.depth, 127), ccHex (c.shape, 17) }));
     }
 }
@@ -94,14 +84,14 @@ TEST (DravikLfoPages, ReportsMoveTheControlsByBandAndBitAndSendNothing)
     for (const auto& c : lfoPages)
     {
         SCOPED_TRACE (c.name);
-        PageRig rig (c.modelId);
+        EnvelopeLfoPageRig rig (c.modelId);
         auto& page = rig.lfo<DravikLfoPage> (c.lfo);
 
         for (const auto& [value, text] :
              { std::pair { 41, "Retrig" }, std::pair { 42, "Free" }, std::pair { 83, "Free" },
                std::pair { 84, "Single" }, std::pair { 0, "Retrig" } })
         {
-            PageRig::report (page, c.mode, value);
+            EnvelopeLfoPageRig::report (page, c.mode, value);
             EXPECT_EQ (page.getModeBox().getText(), text) << value;
         }
 
@@ -118,7 +108,7 @@ TEST (DravikLfoPages, ReportsMoveTheControlsByBandAndBitAndSendNothing)
         };
         for (const auto& r : reports)
         {
-            PageRig::report (page, r.controller, r.value);
+            EnvelopeLfoPageRig::report (page, r.controller, r.value);
             EXPECT_EQ (page.getRateKnob().getValue(), r.position) << r.controller << " " << r.value;
             EXPECT_EQ (shownRate (page), r.text) << r.position;
         }
@@ -126,16 +116,16 @@ TEST (DravikLfoPages, ReportsMoveTheControlsByBandAndBitAndSendNothing)
 
         for (const auto& [value, shown] : { std::pair { 0, -63 }, std::pair { 63, 0 }, std::pair { 127, 64 } })
         {
-            PageRig::report (page, c.depth, value);
+            EnvelopeLfoPageRig::report (page, c.depth, value);
             EXPECT_EQ (page.getDepthKnob().getValue(), shown);
         }
-        PageRig::report (page, c.shape, 100);
+        EnvelopeLfoPageRig::report (page, c.shape, 100);
         EXPECT_EQ (page.getShapeKnob().getValue(), 100.0);
         EXPECT_EQ (page.getShapeKnob().getWaveDisplay().getParameter (0), 100);
         EXPECT_TRUE (rig.takeSent().empty());
 
         // The instrument set the bit: the next move tells it once more.
-        PageRig::turn (page.getRateKnob(), 10);
+        EnvelopeLfoPageRig::turn (page.getRateKnob(), 10);
         EXPECT_EQ (rig.takeSent(), (Sent { ccHex (52, c.syncBit), ccHex (c.rate, 117) }));
     }
 }
@@ -153,7 +143,7 @@ TEST (DravikLfoPages, LayoutsPlaceTheControlsOnTheirGrids)
     for (const auto& c : lfoPages)
     {
         SCOPED_TRACE (c.name);
-        PageRig rig (c.modelId);
+        EnvelopeLfoPageRig rig (c.modelId);
         auto& page = rig.lfo<DravikLfoPage> (c.lfo);
 
         // 16 x 6, 40 pixels a unit.

@@ -10,12 +10,9 @@ using namespace EnvelopeLfoTest;
 
 namespace
 {
-juce::String ccHex (int controller, int value) { return hexOf (juce::MidiMessage (0xB0, controller, value, 0.0)); }
-
-juce::String shownRate (ZelkaDravikLfoPage& page) { return page.getRateKnob().getValueLabel().getText(); }
 juce::String rateCaption (ZelkaDravikLfoPage& page) { return page.getRateKnob().nameLabel.getText(); }
 
-void setVersion (PageRig& rig, const juce::String& version)
+void setVersion (EnvelopeLfoPageRig& rig, const juce::String& version)
 {
     // As the device writes the instrument's version reply.
     rig.device->getState().getChildWithName ("Discovery").setProperty ("Version", version, nullptr);
@@ -50,13 +47,13 @@ TEST (ZelkaLfoPages, TheRateKnobSendsTheSyncControllerOnlyWhenItCrossesHalves)
 
     for (const auto& m : moves)
     {
-        PageRig rig (24);
+        EnvelopeLfoPageRig rig (24);
         auto& page = rig.lfo (m.lfo);
         for (const auto position : m.before)
-            PageRig::turn (page.getRateKnob(), position);
+            EnvelopeLfoPageRig::turn (page.getRateKnob(), position);
         rig.takeSent();
 
-        PageRig::turn (page.getRateKnob(), m.to);
+        EnvelopeLfoPageRig::turn (page.getRateKnob(), m.to);
         EXPECT_EQ (rig.takeSent(), m.sent) << "LFO " << m.lfo << " to " << m.to;
         EXPECT_EQ (rateCaption (page), m.caption) << m.to;
         EXPECT_EQ (shownRate (page), m.text) << m.to;
@@ -86,11 +83,11 @@ TEST (ZelkaLfoPages, RateAndSyncReportsPlaceTheKnobInEitherOrderAndSendNothing)
 
     for (const auto& s : sequences)
     {
-        PageRig rig (24);
+        EnvelopeLfoPageRig rig (24);
         auto& page = rig.lfo (s.lfo);
         for (const auto& r : s.reports)
         {
-            PageRig::report (page, r.controller, r.value);
+            EnvelopeLfoPageRig::report (page, r.controller, r.value);
             EXPECT_EQ (page.getRateKnob().getValue(), r.position) << "LFO " << s.lfo << " CC " << r.controller;
             EXPECT_EQ (shownRate (page), r.text) << r.position;
         }
@@ -98,18 +95,18 @@ TEST (ZelkaLfoPages, RateAndSyncReportsPlaceTheKnobInEitherOrderAndSendNothing)
     }
 
     // After the instrument changed the sync state, the next move tells it the state once more.
-    PageRig rig (24);
+    EnvelopeLfoPageRig rig (24);
     auto& page = rig.lfo (2);
-    PageRig::report (page, 47, 10);
-    PageRig::report (page, 54, 127);
+    EnvelopeLfoPageRig::report (page, 47, 10);
+    EnvelopeLfoPageRig::report (page, 54, 127);
     EXPECT_EQ (rateCaption (page), "Clock-Div");
-    PageRig::turn (page.getRateKnob(), 116);
+    EnvelopeLfoPageRig::turn (page.getRateKnob(), 116);
     EXPECT_EQ (rig.takeSent(), (Sent { ccHex (54, 127), ccHex (47, 11) }));
 }
 
 TEST (ZelkaLfoPages, ModeLedsSendTheOldModeThenTheNewAndFollowTheInstrumentsBands)
 {
-    PageRig rig (24);
+    EnvelopeLfoPageRig rig (24);
     auto& page = rig.lfo<ZelkaLfoPage> (2);
     page.setBounds (0, 0, 400, 240);
     const auto clickOn = [&] (ZelkaLfoPage::Mode mode)
@@ -137,7 +134,7 @@ TEST (ZelkaLfoPages, ModeLedsSendTheOldModeThenTheNewAndFollowTheInstrumentsBand
                                           { 0, ZelkaLfoPage::retrigger },    { 127, ZelkaLfoPage::singleShot } };
     for (const auto& [value, mode] : bands)
     {
-        PageRig::report (page, 57, value);
+        EnvelopeLfoPageRig::report (page, 57, value);
         EXPECT_EQ (modeShown(), mode) << value;
     }
     EXPECT_TRUE (rig.takeSent().empty());
@@ -152,21 +149,21 @@ TEST (ZelkaLfoPages, ModeLedsSendTheOldModeThenTheNewAndFollowTheInstrumentsBand
 
 TEST (ZelkaLfoPages, DepthAndShapeTravelBothWays)
 {
-    PageRig rig (24);
+    EnvelopeLfoPageRig rig (24);
     for (const auto& [lfo, depthCc, shapeCc] : { std::tuple { 1, 37, 39 }, std::tuple { 2, 48, 50 } })
     {
         auto& page = rig.lfo<ZelkaLfoPage> (lfo);
-        PageRig::turn (page.getDepthKnob(), -63);
-        PageRig::turn (page.getDepthKnob(), 64);
-        PageRig::turn (page.getShapeKnob(), 17);
+        EnvelopeLfoPageRig::turn (page.getDepthKnob(), -63);
+        EnvelopeLfoPageRig::turn (page.getDepthKnob(), 64);
+        EnvelopeLfoPageRig::turn (page.getShapeKnob(), 17);
         EXPECT_EQ (rig.takeSent(), (Sent { ccHex (depthCc, 0), ccHex (depthCc, 127), ccHex (shapeCc, 17) }));
 
         for (const auto& [value, shown] : { std::pair { 0, -63 }, std::pair { 63, 0 }, std::pair { 127, 64 } })
         {
-            PageRig::report (page, depthCc, value);
+            EnvelopeLfoPageRig::report (page, depthCc, value);
             EXPECT_EQ (page.getDepthKnob().getValue(), shown);
         }
-        PageRig::report (page, shapeCc, 100);
+        EnvelopeLfoPageRig::report (page, shapeCc, 100);
         EXPECT_EQ (page.getShapeKnob().getValue(), 100.0);
         EXPECT_TRUE (rig.takeSent().empty());
     }
@@ -174,7 +171,7 @@ TEST (ZelkaLfoPages, DepthAndShapeTravelBothWays)
 
 TEST (ZelkaLfoPages, FromFirmware24TheClockRangeNamesTwentyDivisions)
 {
-    const auto twentyOn = [] (PageRig& rig)
+    const auto twentyOn = [] (EnvelopeLfoPageRig& rig)
     {
         auto& second = rig.lfo (2).getRateKnob().getValueTexts();
         auto& first = rig.lfo (1).getRateKnob().getValueTexts();
@@ -214,31 +211,31 @@ TEST (ZelkaLfoPages, FromFirmware24TheClockRangeNamesTwentyDivisions)
                                                       { "-", false },  { "1.12", false } };
     for (const auto& [version, twenty] : versions)
     {
-        PageRig rig (24);
+        EnvelopeLfoPageRig rig (24);
         EXPECT_FALSE (twentyOn (rig)) << "before any version";
         setVersion (rig, version);
         EXPECT_EQ (twentyOn (rig), twenty) << version;
     }
 
     // There is no way back.
-    PageRig rig (24);
+    EnvelopeLfoPageRig rig (24);
     setVersion (rig, "2.4");
     setVersion (rig, "2.3");
     EXPECT_TRUE (twentyOn (rig));
 
     // The text on show changes with the knob's next position.
-    PageRig shown (24);
+    EnvelopeLfoPageRig shown (24);
     auto& page = shown.lfo (2);
-    PageRig::report (page, 54, 127);
-    PageRig::report (page, 47, 10);
+    EnvelopeLfoPageRig::report (page, 54, 127);
+    EnvelopeLfoPageRig::report (page, 47, 10);
     setVersion (shown, "2.5");
     EXPECT_EQ (shownRate (page), "2T");
-    PageRig::report (page, 47, 11);
+    EnvelopeLfoPageRig::report (page, 47, 11);
     EXPECT_EQ (shownRate (page), "1 Bar");
     EXPECT_TRUE (shown.takeSent().empty());
 
     // An editor opened after the instrument reported its version shows twenty from the start.
-    PageRig reopened (24);
+    EnvelopeLfoPageRig reopened (24);
     setVersion (reopened, "2.6");
     reopened.frame = ZelkaDravikFrameRig::makeFrame (24, reopened.handle, reopened.device->getState());
     EXPECT_TRUE (twentyOn (reopened));
@@ -246,7 +243,7 @@ TEST (ZelkaLfoPages, FromFirmware24TheClockRangeNamesTwentyDivisions)
 
 TEST (ZelkaLfoPages, APageGoneHearsNoMoreOfTheDeviceTree)
 {
-    PageRig rig (24);
+    EnvelopeLfoPageRig rig (24);
     auto page = ZelkaDravikLfoPage::create (*rig.frame, 0, 2, rig.device->getState());
     ASSERT_NE (dynamic_cast<ZelkaLfo2Section*> (page.get()), nullptr);
     page.reset();
@@ -257,7 +254,7 @@ TEST (ZelkaLfoPages, APageGoneHearsNoMoreOfTheDeviceTree)
 TEST (ZelkaLfoPages, LayoutsPlaceTheControls)
 {
     using Bounds = juce::Rectangle<int>;
-    PageRig rig (24);
+    EnvelopeLfoPageRig rig (24);
     const auto placesOf = [] (ZelkaLfoPage& page)
     {
         return std::vector<Bounds> { page.getTitle().getBounds(),

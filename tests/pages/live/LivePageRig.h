@@ -6,6 +6,7 @@
 #include "pages/live/ZelkaDravikLivePages.h"
 #include "support/MessagePump.h"
 #include "support/gui/ZelkaDravikTabRig.h"
+#include "support/models/ControlChangeBytes.h"
 #include "support/models/SimulatedModels.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,6 @@ using Messages = std::vector<Bytes>;
 using Role = ZelkaDravikFrameTables::Role;
 
 using namespace ZelkaDravikModels;
-inline constexpr const auto& allModels = ZelkaDravikModels::all;
-
-inline Bytes cc (int controller, int value) { return { 0xb0, controller, value }; }
-
-/** An NRPN in the order the frames send it: 99, 98, 38, 6. */
-inline Messages nrpn (int msb, int lsb, int dataLsb)
-{
-    return { cc (99, msb), cc (98, lsb), cc (38, dataLsb), cc (6, 0) };
-}
 
 /** A model's editor; a test may hold several in turn, each with its own instrument. */
 struct LivePageRig : ZelkaDravikTabRig

@@ -18,54 +18,56 @@ struct Outgoing
     Action act;
     Messages expected;
 };
-
-void move (juce::Slider& slider, double value) { slider.setValue (value, juce::sendNotificationSync); }
 } // namespace
 
 TEST (LivePage, EveryControlSendsItsMessageOnEveryModel)
 {
     const Outgoing rows[] {
-        { "octave -3", [] (auto& p) { move (p.getOctaveSlider(), 0); }, { cc (40, 8) } },
-        { "octave 4", [] (auto& p) { move (p.getOctaveSlider(), 7); }, { cc (40, 113) } },
-        { "division 3/16", [] (auto& p) { move (p.getDivisionSlider(), 7); }, { cc (61, 7) } },
-        { "gate 50%", [] (auto& p) { move (p.getGateSlider(), 50); }, { cc (53, 63) } },
-        { "gate 1%", [] (auto& p) { move (p.getGateSlider(), 1); }, { cc (53, 1) } },
-        { "swing", [] (auto& p) { move (p.getSwingSlider(), 10); }, { cc (78, 10) } },
+        { "octave -3", [] (auto& p) { setAsUser (p.getOctaveSlider(), 0); }, { ccBytes (40, 8) } },
+        { "octave 4", [] (auto& p) { setAsUser (p.getOctaveSlider(), 7); }, { ccBytes (40, 113) } },
+        { "division 3/16", [] (auto& p) { setAsUser (p.getDivisionSlider(), 7); }, { ccBytes (61, 7) } },
+        { "gate 50%", [] (auto& p) { setAsUser (p.getGateSlider(), 50); }, { ccBytes (53, 63) } },
+        { "gate 1%", [] (auto& p) { setAsUser (p.getGateSlider(), 1); }, { ccBytes (53, 1) } },
+        { "swing", [] (auto& p) { setAsUser (p.getSwingSlider(), 10); }, { ccBytes (78, 10) } },
         { "transpose -24, 0",
           [] (auto& p)
           {
-              move (p.getTransposeSlider(), 0);
-              move (p.getTransposeSlider(), 24);
+              setAsUser (p.getTransposeSlider(), 0);
+              setAsUser (p.getTransposeSlider(), 24);
           },
-          { cc (75, 0), cc (75, 48) } },
-        { "transpose 36", [] (auto& p) { move (p.getTransposeSlider(), 60); }, { cc (75, 120) } },
-        { "chord invert", [] (auto& p) { move (p.getChordInvertSlider(), 5); }, nrpn (36, 7, 5) },
+          { ccBytes (75, 0), ccBytes (75, 48) } },
+        { "transpose 36", [] (auto& p) { setAsUser (p.getTransposeSlider(), 60); }, { ccBytes (75, 120) } },
+        { "chord invert", [] (auto& p) { setAsUser (p.getChordInvertSlider(), 5); }, nrpnBytes (36, 7, 5) },
         { "arp pattern on, off",
           [] (auto& p)
           {
               clickOn (p.getArpPatternButton());
               clickOn (p.getArpPatternButton());
           },
-          { cc (99, 36), cc (98, 5), cc (38, 127), cc (6, 0), cc (99, 36), cc (98, 5), cc (38, 0), cc (6, 0) } },
+          { ccBytes (99, 36), ccBytes (98, 5), ccBytes (38, 127), ccBytes (6, 0), ccBytes (99, 36), ccBytes (98, 5),
+            ccBytes (38, 0), ccBytes (6, 0) } },
         { "arp rest twice",
           [] (auto& p)
           {
               clickOn (p.getArpRestButton());
               clickOn (p.getArpRestButton());
           },
-          { cc (99, 36), cc (98, 6), cc (38, 127), cc (6, 0), cc (99, 36), cc (98, 6), cc (38, 127), cc (6, 0) } },
-        { "chord latch", [] (auto& p) { clickOn (p.getChordLatchButton()); }, { cc (96, 127) } },
+          { ccBytes (99, 36), ccBytes (98, 6), ccBytes (38, 127), ccBytes (6, 0), ccBytes (99, 36), ccBytes (98, 6),
+            ccBytes (38, 127), ccBytes (6, 0) } },
+        { "chord latch", [] (auto& p) { clickOn (p.getChordLatchButton()); }, { ccBytes (96, 127) } },
         { "sustain on, off",
           [] (auto& p)
           {
               clickOn (p.getSustainButton());
               clickOn (p.getSustainButton());
           },
-          { cc (64, 127), cc (64, 0) } },
-        { "arpeggiator", [] (auto& p) { clickOn (p.getArpButton()); }, { cc (58, 127) } },
-        { "mod wheel", [] (auto& p) { move (p.getModWheel(), 100); }, { cc (1, 100) } },
-        { "pitch bend", [] (auto& p) { move (p.getPitchBendWheel(), 100); }, { { 0xe0, 8292 & 0x7f, 8292 >> 7 } } },
-        { "pitch bend down", [] (auto& p) { move (p.getPitchBendWheel(), -8192); }, { { 0xe0, 0, 0 } } },
+          { ccBytes (64, 127), ccBytes (64, 0) } },
+        { "arpeggiator", [] (auto& p) { clickOn (p.getArpButton()); }, { ccBytes (58, 127) } },
+        { "mod wheel", [] (auto& p) { setAsUser (p.getModWheel(), 100); }, { ccBytes (1, 100) } },
+        { "pitch bend",
+          [] (auto& p) { setAsUser (p.getPitchBendWheel(), 100); },
+          { { 0xe0, 8292 & 0x7f, 8292 >> 7 } } },
+        { "pitch bend down", [] (auto& p) { setAsUser (p.getPitchBendWheel(), -8192); }, { { 0xe0, 0, 0 } } },
         { "zoom", [] (auto& p) { clickOn (p.getZoomButton (1)); }, {} },
     };
 
@@ -87,7 +89,7 @@ TEST (LivePage, ReleasingThePitchBendStripSendsTheCentre)
     {
         LivePageRig rig (model);
         auto& wheel = rig.live().getPitchBendWheel();
-        move (wheel, 4000);
+        setAsUser (wheel, 4000);
         rig.takeSent();
 
         wheel.mouseUp (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, juce::ModifierKeys(),
@@ -107,23 +109,23 @@ TEST (LivePage, DirectionSendsTheOctaveRangeOnlyWhenItChanges)
     };
     const Row rows[] {
         // 8 names per range on the 5S models.
-        { zelka5S, 1, 2, { cc (60, 2) } },
-        { zelka5S, 3, 4, { cc (60, 4) } },
-        { dravik5S, 7, 8, { cc (59, 1), cc (60, 0) } },
-        { dravik5S, 31, 0, { cc (59, 0), cc (60, 0) } },
+        { zelka5S, 1, 2, { ccBytes (60, 2) } },
+        { zelka5S, 3, 4, { ccBytes (60, 4) } },
+        { dravik5S, 7, 8, { ccBytes (59, 1), ccBytes (60, 0) } },
+        { dravik5S, 31, 0, { ccBytes (59, 0), ccBytes (60, 0) } },
         // 15 on the 8-voice models until the firmware says otherwise.
-        { zelka8, 7, 8, { cc (60, 8) } },
-        { zelka8, 14, 15, { cc (59, 1), cc (60, 0) } },
-        { dravik8, 59, 45, { cc (60, 0) } },
+        { zelka8, 7, 8, { ccBytes (60, 8) } },
+        { zelka8, 14, 15, { ccBytes (59, 1), ccBytes (60, 0) } },
+        { dravik8, 59, 45, { ccBytes (60, 0) } },
     };
 
     for (const auto& row : rows)
     {
         LivePageRig rig (row.model);
         auto& direction = rig.live().getDirectionSlider();
-        move (direction, row.from);
+        setAsUser (direction, row.from);
         rig.takeSent();
-        move (direction, row.to);
+        setAsUser (direction, row.to);
         EXPECT_EQ (rig.sentWithoutChannel(), row.expected) << row.model << " " << row.from << " -> " << row.to;
     }
 }
@@ -141,12 +143,12 @@ TEST (LivePage, DirectionNamesFollowTheListAndTheReceivedRange)
     EXPECT_EQ (direction.getItemTexts()[31], "N-Pend 4");
 
     // "Back 1" and the instrument's range 3: "Back 3"; then a move inside it sends only the pattern.
-    move (direction, 1);
+    setAsUser (direction, 1);
     rig.takeSent();
     rig.instrumentSends ({ { 59, 2 } });
     EXPECT_EQ (direction.getValue(), 17.0);
-    move (direction, 18);
-    EXPECT_EQ (rig.sentWithoutChannel(), (Messages { cc (60, 2) }));
+    setAsUser (direction, 18);
+    EXPECT_EQ (rig.sentWithoutChannel(), (Messages { ccBytes (60, 2) }));
 
     rig.instrumentSends ({ { 59, 4 } });
     EXPECT_EQ (direction.getValue(), 18.0) << "a range past 4 is ignored";
@@ -205,9 +207,9 @@ TEST (LivePage, AnEditorReopenedOnOlderFirmwareIsGatedFromTheStart)
             rig.openTab();
             auto& page = rig.live();
             EXPECT_EQ (page.getPatternCount(), 8) << model << " opening " << opening;
-            move (page.getDirectionSlider(), page.getDirectionSlider().getMaximum());
+            setAsUser (page.getDirectionSlider(), page.getDirectionSlider().getMaximum());
             const auto sent = rig.sentWithoutChannel();
-            EXPECT_NE (std::find (sent.begin(), sent.end(), cc (60, 7)), sent.end())
+            EXPECT_NE (std::find (sent.begin(), sent.end(), ccBytes (60, 7)), sent.end())
                 << model << " opening " << opening << ": the last direction is pattern 7, " << describe (sent);
 
             auto& vintage = *rig.voice().findKnob ("Vintage");
@@ -227,7 +229,7 @@ TEST (LivePage, ChordSetMovesLatchAndSustainTogetherOnce)
         rig.takeSent();
 
         clickOn (page.getChordSetButton());
-        EXPECT_EQ (rig.sentWithoutChannel(), (Messages { cc (96, 0), cc (64, 127) })) << model;
+        EXPECT_EQ (rig.sentWithoutChannel(), (Messages { ccBytes (96, 0), ccBytes (64, 127) })) << model;
         EXPECT_FALSE (page.getChordLatchButton().getToggleState());
         EXPECT_TRUE (page.getSustainButton().getToggleState());
 
@@ -235,7 +237,7 @@ TEST (LivePage, ChordSetMovesLatchAndSustainTogetherOnce)
         EXPECT_EQ (rig.sentWithoutChannel(), Messages {}) << "a repeated state does nothing";
 
         clickOn (page.getChordSetButton());
-        EXPECT_EQ (rig.sentWithoutChannel(), (Messages { cc (96, 127), cc (64, 0) })) << model;
+        EXPECT_EQ (rig.sentWithoutChannel(), (Messages { ccBytes (96, 127), ccBytes (64, 0) })) << model;
         EXPECT_TRUE (page.getChordLatchButton().getToggleState());
         EXPECT_FALSE (page.getSustainButton().getToggleState());
     }
@@ -326,12 +328,12 @@ TEST (LivePage, TheZelka5SLivePageFollowsTheOtherPagesThroughTheFrame)
 
     clickOn (rig.voice().getArpButton());
     EXPECT_TRUE (live.getArpButton().getToggleState()) << "the voice page's CC 58 reached the live page";
-    EXPECT_EQ (rig.sentWithoutChannel(), (Messages { cc (58, 127) })) << "and nothing went back";
+    EXPECT_EQ (rig.sentWithoutChannel(), (Messages { ccBytes (58, 127) })) << "and nothing went back";
 
     // The live page's own controllers are not handed back to it.
-    move (live.getOctaveSlider(), 5);
+    setAsUser (live.getOctaveSlider(), 5);
     EXPECT_EQ (live.getOctaveSlider().getValue(), 5.0);
-    EXPECT_EQ (rig.sentWithoutChannel(), (Messages { cc (40, 83) }));
+    EXPECT_EQ (rig.sentWithoutChannel(), (Messages { ccBytes (40, 83) }));
 
     // The Dravik 5S frame hands nothing across.
     LivePageRig dravik (dravik5S);

@@ -10,6 +10,7 @@
 #include "support/ManagerRig.h"
 #include "support/MessagePump.h"
 #include "support/models/DeviceProbe.h"
+#include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedModels.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
@@ -20,14 +21,12 @@ using Bytes = std::vector<int>;
 
 /** A live-page edit and the messages the instrument gets for it. */
 template <typename Page>
-struct Edit
+struct LiveEdit
 {
     const char* what;
     std::function<void (Page&)> act;
     std::vector<juce::MidiMessage> expected;
 };
-
-juce::MidiMessage controller (int number, int value) { return juce::MidiMessage::controllerEvent (1, number, value); }
 } // namespace
 
 struct LivePagesOnTabs : ManagerRig
@@ -51,7 +50,7 @@ struct LivePagesOnTabs : ManagerRig
 
     /** Each edit's messages reach the instrument in order, on its channel, and nothing more. */
     template <typename Page>
-    void checkEdits (Page& page, const std::vector<Edit<Page>>& edits)
+    void checkEdits (Page& page, const std::vector<LiveEdit<Page>>& edits)
     {
         for (const auto& edit : edits)
         {
@@ -87,21 +86,21 @@ TEST_F (LivePagesOnTabs, WendraPlaysFollowsAndLoadsASequence)
         {
             { "BPM 121",
               [] (auto& p) { p.getTempoSlider().setValue (121, juce::sendNotificationSync); },
-              { controller (76, 40), controller (77, 64) } },
+              { cc (76, 40), cc (77, 64) } },
             { "PLAY",
               [] (auto& p) { p.getPlayButton().triggerClick(); },
               { SimulatedModels::frame (0x78, { 0x24, 0x01 }) } },
             { "knob 1",
               [] (auto& p) { p.getKnobSlot (0).knob.setValue (90, juce::sendNotificationSync); },
-              { controller (34, 90) } },
+              { cc (34, 90) } },
             { "key",
               [] (auto& p) { p.getKeyboardState().noteOn (1, 62, 1.0f); },
               { juce::MidiMessage::noteOn (1, 62, (juce::uint8) 127) } },
         });
 
     const auto before = instrument->getReceived().size();
-    instrument->sendToHost (controller (75, 72));
-    instrument->sendToHost (controller (81, 46));
+    instrument->sendToHost (cc (75, 72));
+    instrument->sendToHost (cc (81, 46));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return live.getAnimationRows().target (1).getValue() == 31.0; }));
     EXPECT_EQ (live.getTransposeSlider().getValue(), 12.0);
 
@@ -131,16 +130,16 @@ TEST_F (LivePagesOnTabs, TovinSynth2PlaysAndFollows)
         {
             { "BPM 200",
               [] (auto& p) { p.getTempoSlider().setValue (200, juce::sendNotificationSync); },
-              { controller (76, 80), controller (77, 0) } },
+              { cc (76, 80), cc (77, 0) } },
             { "slot 1",
               [] (auto& p) { p.getSlotValueSlider (0).setValue (90, juce::sendNotificationSync); },
-              { controller (34, 90) } },
-            { "MAJOR", [] (auto& p) { p.getChordButton (1).triggerClick(); }, { controller (73, 16) } },
+              { cc (34, 90) } },
+            { "MAJOR", [] (auto& p) { p.getChordButton (1).triggerClick(); }, { cc (73, 16) } },
         });
 
     const auto before = instrument->getReceived().size();
-    instrument->sendToHost (controller (68, 0x13));
-    instrument->sendToHost (controller (35, 77));
+    instrument->sendToHost (cc (68, 0x13));
+    instrument->sendToHost (cc (35, 77));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return live.getSlotValueSlider (1).getValue() == 77.0; }));
     EXPECT_TRUE (live.getAnimationRows().mute().getToggleState()) << "the hidden rows follow too";
 

@@ -20,11 +20,12 @@ using namespace LivePageChecks;
 
 namespace
 {
-constexpr int modelId = 104;
+Bytes tovinSynth2SysEx (const std::vector<int>& data)
+{
+    return DeviceProbe::bytesOf (SimulatedModels::frame (0x68, data));
+}
 
-Bytes sysEx (const std::vector<int>& data) { return DeviceProbe::bytesOf (SimulatedModels::frame (0x68, data)); }
-
-juce::MidiMessage incomingSysEx (const std::vector<int>& data) { return SimulatedModels::frame (0x68, data); }
+juce::MidiMessage tovinSynth2SysExMessage (const std::vector<int>& data) { return SimulatedModels::frame (0x68, data); }
 
 std::vector<int> noteValues (TovinSynth2LiveSection& page)
 {
@@ -73,11 +74,11 @@ TEST_F (TovinSynth2LivePage, EveryControlSendsItsMessage)
         { "MAJOR", [] (auto& p) { clickOn (p.getChordButton (1)); }, { ccBytes (73, 16) } },
         { "scale of button 1",
           [] (auto& p) { p.getScaleList().setSelectedItemIndex (9, juce::sendNotificationSync); },
-          { sysEx ({ 0x24, 0x01, 9, 2, 3, 4, 5, 6, 7 }) } },
+          { tovinSynth2SysEx ({ 0x24, 0x01, 9, 2, 3, 4, 5, 6, 7 }) } },
         { "CUSTOM", [] (auto& p) { clickOn (p.getChordButton (0)); }, { ccBytes (73, 0) } },
         { "custom note 2 a fifth down",
           [] (auto& p) { dragTo (p.getNoteSlider (2), 57); },
-          { sysEx ({ 0x25, 0x02, 2, 0x3A }) } },
+          { tovinSynth2SysEx ({ 0x25, 0x02, 2, 0x3A }) } },
         { "slot 0 on CUTOFF", [] (auto& p) { dragTo (p.getSlotValueSlider (0), 100); }, { ccBytes (34, 100) } },
         { "slot 5 on signed FINE", [] (auto& p) { dragTo (p.getSlotValueSlider (5), -10); }, { ccBytes (31, 53) } },
     };
@@ -129,18 +130,18 @@ TEST_F (TovinSynth2LivePage, TheInstrumentsMessagesMoveTheControlsWithoutEcho)
     receive ({ ccMessage (79, 48) });
     EXPECT_EQ (noteValues (page()), (std::vector<int> { 48, 50, 51, 53, 55, 56, 58, 60 }));
 
-    receive ({ incomingSysEx ({ 0x24, 0x01, 2, 5, 0x0a, 0x0b, 0x13, 0x1c, 0 }) });
+    receive ({ tovinSynth2SysExMessage ({ 0x24, 0x01, 2, 5, 0x0a, 0x0b, 0x13, 0x1c, 0 }) });
     const char* names[] { "NATURAL MINOR", "BLUES PENTATONC", "BLUES", "ROCK 'N' ROLL", "IONIAN", "5THS", "CHROMATIC" };
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ (page().getChordButton (i + 1).getButtonText(), names[i]);
     // The frame's scale slider names them from the same table of 29 scales.
-    receive ({ incomingSysEx ({ 0x24, 0x01, 7, 28, 0x0a, 0x0b, 0x13, 0x1c, 0 }) });
+    receive ({ tovinSynth2SysExMessage ({ 0x24, 0x01, 7, 28, 0x0a, 0x0b, 0x13, 0x1c, 0 }) });
     const auto sliderTexts = rig.frame->get<WendraTextSlider> (Control::textSlider1).getValueTexts();
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ (sliderTexts[i], juce::String (i + 1) + " - " + page().getChordButton (i).getButtonText()) << i;
     EXPECT_EQ (page().getChordButton (1).getButtonText(), "HARMONIC MINOR");
 
-    receive ({ ccMessage (73, 0), incomingSysEx ({ 0x25, 0x02, 63, 64, 65, 66, 67, 68, 69, 70 }) });
+    receive ({ ccMessage (73, 0), tovinSynth2SysExMessage ({ 0x25, 0x02, 63, 64, 65, 66, 67, 68, 69, 70 }) });
     EXPECT_EQ (noteValues (page()), (std::vector<int> { 48, 49, 50, 51, 52, 53, 54, 55 }));
 
     EXPECT_TRUE (rig.sent().empty());
@@ -161,13 +162,13 @@ TEST_F (TovinSynth2LivePage, BadInputIsIgnored)
     };
     for (auto& c : cases)
     {
-        receive ({ incomingSysEx (c.data) });
+        receive ({ tovinSynth2SysExMessage (c.data) });
         EXPECT_EQ (page().getChordButton (1).getButtonText(), "MAJOR") << c.what;
         EXPECT_EQ (noteValues (page()), notes) << c.what;
     }
 
     // A scale number outside the table leaves that button as it was.
-    receive ({ incomingSysEx ({ 0x24, 0x01, 29, 8, 8, 8, 8, 8, 8 }) });
+    receive ({ tovinSynth2SysExMessage ({ 0x24, 0x01, 29, 8, 8, 8, 8, 8, 8 }) });
     EXPECT_EQ (page().getChordButton (1).getButtonText(), "MAJOR");
     EXPECT_EQ (page().getChordButton (2).getButtonText(), "MAJOR PENTATONIC");
     EXPECT_TRUE (rig.sent().empty());

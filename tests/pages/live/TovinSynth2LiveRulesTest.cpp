@@ -2,6 +2,7 @@
 // messages with their short forms.
 
 #include "pages/live/device/TovinSynth2LiveRules.h"
+#include "support/models/DeviceProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,6 @@ using namespace TovinSynth2LiveRules;
 
 namespace
 {
-std::vector<int> bytesOf (const juce::MidiMessage& m)
-{
-    return { m.getRawData(), m.getRawData() + m.getRawDataSize() };
-}
-
 juce::MidiMessage incoming (std::vector<int> bytes)
 {
     std::vector<juce::uint8> raw (bytes.begin(), bytes.end());
@@ -23,7 +19,7 @@ juce::MidiMessage incoming (std::vector<int> bytes)
 std::vector<int> withHeader (std::vector<int> data)
 {
     std::vector<int> bytes { 0xf0, 0x00, 0x00, 0x00, modelId };
-    const auto header = bytesOf (presetScalesMessage ({}));
+    const auto header = DeviceProbe::bytesOf (presetScalesMessage ({}));
     std::copy (header.begin() + 1, header.begin() + 4, bytes.begin() + 1);
     bytes.insert (bytes.end(), data.begin(), data.end());
     bytes.push_back (0xf7);
@@ -42,10 +38,10 @@ TEST (TovinSynth2LiveRules, ScaleNotesStayOnTheKeyboard)
 
 TEST (TovinSynth2LiveRules, OutgoingMessages)
 {
-    EXPECT_EQ (bytesOf (presetScalesMessage ({ 1, 2, 9, 4, 5, 6, 7 })),
+    EXPECT_EQ (DeviceProbe::bytesOf (presetScalesMessage ({ 1, 2, 9, 4, 5, 6, 7 })),
                withHeader ({ 0x24, 0x01, 1, 2, 9, 4, 5, 6, 7 }));
-    EXPECT_EQ (bytesOf (presetScalesMessage ({})).size(), 15u);
-    EXPECT_EQ (bytesOf (customNoteMessage (2, -5)), withHeader ({ 0x25, 0x02, 0x02, 0x3a }));
+    EXPECT_EQ (DeviceProbe::bytesOf (presetScalesMessage ({})).size(), 15u);
+    EXPECT_EQ (DeviceProbe::bytesOf (customNoteMessage (2, -5)), withHeader ({ 0x25, 0x02, 0x02, 0x3a }));
 }
 
 TEST (TovinSynth2LiveRules, IncomingMessagesAndTheirShortForms)

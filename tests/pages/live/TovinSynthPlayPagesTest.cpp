@@ -13,8 +13,8 @@
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
 
-using Sent = RecordingTovinSynthFrame::Sent;
-using Bytes = std::vector<std::vector<int>>;
+using HandedToFrame = RecordingTovinSynthFrame::Sent;
+using Messages = std::vector<std::vector<int>>;
 
 namespace
 {
@@ -159,16 +159,16 @@ TEST_F (TovinSynthPlayPages, WheelsSustainAndKeysSendOnTheInstrumentsChannel)
     live.getKeyboardState().noteOn (1, 62, 1.0f);
     live.getKeyboardState().noteOff (1, 62, 0.0f);
     move (live.getModWheel(), 3);
-    EXPECT_EQ (frame.takeSent(), (std::vector<Sent> { { liveSource, { 0x90, 62, 127 } },
-                                                      { liveSource, { 0x84, 62, 0 } },
-                                                      { liveSource, { 0xB4, 1, 3 } } }));
-    EXPECT_EQ (takeReceived(), (Bytes { { 0x90, 62, 127 }, { 0x80, 62, 0 }, ccBytes (1, 3) }));
+    EXPECT_EQ (frame.takeSent(), (std::vector<HandedToFrame> { { liveSource, { 0x90, 62, 127 } },
+                                                               { liveSource, { 0x84, 62, 0 } },
+                                                               { liveSource, { 0xB4, 1, 3 } } }));
+    EXPECT_EQ (takeReceived(), (Messages { { 0x90, 62, 127 }, { 0x80, 62, 0 }, ccBytes (1, 3) }));
 
     // Pitch bend from the instrument moves the wheel and goes on as if moved by hand.
     frame.receiveMidi (juce::MidiMessage::pitchWheel (1, 12000), 3);
     pumpPendingMessages();
     EXPECT_EQ (live.getPitchBendWheel().getValue(), 12000 - 8192);
-    EXPECT_EQ (frame.takeSent(), (std::vector<Sent> { { liveSource, bend (5, 12000) } }));
+    EXPECT_EQ (frame.takeSent(), (std::vector<HandedToFrame> { { liveSource, bend (5, 12000) } }));
 }
 
 TEST_F (TovinSynthPlayPages, AnEnvelopePresetSendsItsNineValuesOnceAndEveryEnvelopePageShowsThem)
@@ -206,7 +206,7 @@ TEST_F (TovinSynthPlayPages, PresetStepsWrapAndTheLedsFollow)
         clickOn (button == 0 ? live.getPresetUpButton() : live.getPresetDownButton());
         EXPECT_EQ (frame.getPresetPage().getPreset(), expected);
         EXPECT_EQ (live.getPresetLeds().getLedBits(), expected);
-        EXPECT_EQ (frame.takeSent().front(), (Sent { 128, { 0xC0, expected } }));
+        EXPECT_EQ (frame.takeSent().front(), (HandedToFrame { 128, { 0xC0, expected } }));
     }
 }
 

@@ -38,7 +38,7 @@ TEST (VoicePage, VoiceModesGoOutAndComeBack)
         for (int mode = (int) row.sent.size(); --mode >= 0;)
         {
             page.chooseVoiceMode (mode);
-            EXPECT_EQ (rig.sentWithoutChannel(), (Messages { cc (9, row.sent[(size_t) mode]) }))
+            EXPECT_EQ (rig.sentWithoutChannel(), (Messages { ccBytes (9, row.sent[(size_t) mode]) }))
                 << row.model << " mode " << mode;
 
             rig.instrumentSends ({ { 9, row.sent[(size_t) mode] } });
@@ -64,12 +64,12 @@ TEST (VoicePage, KnobsSendTheirControllersAndNrpns)
         Messages expected;
     };
     const Row rows[] {
-        { zelka8, "Width", 100, nrpn (36, 2, 100) },    { zelka8, "Drift", 5, nrpn (36, 0, 5) },
-        { zelka8, "Vintage", 64, nrpn (36, 10, 64) },   { dravik8, "Width", 7, nrpn (36, 2, 7) },
-        { dravik8, "Vintage", 1, nrpn (36, 10, 1) },    { dravik8, "Glide", -63, { cc (5, 0) } },
-        { dravik8, "Glide", 64, { cc (5, 127) } },      { dravik5S, "Glide", 0, { cc (5, 63) } },
-        { dravik5S, "Width", 100, nrpn (36, 2, 100) },  { zelka5S, "Glide", -63, { cc (5, 0) } },
-        { zelka5S, "Distortion", 90, { cc (12, 90) } },
+        { zelka8, "Width", 100, nrpnBytes (36, 2, 100) },    { zelka8, "Drift", 5, nrpnBytes (36, 0, 5) },
+        { zelka8, "Vintage", 64, nrpnBytes (36, 10, 64) },   { dravik8, "Width", 7, nrpnBytes (36, 2, 7) },
+        { dravik8, "Vintage", 1, nrpnBytes (36, 10, 1) },    { dravik8, "Glide", -63, { ccBytes (5, 0) } },
+        { dravik8, "Glide", 64, { ccBytes (5, 127) } },      { dravik5S, "Glide", 0, { ccBytes (5, 63) } },
+        { dravik5S, "Width", 100, nrpnBytes (36, 2, 100) },  { zelka5S, "Glide", -63, { ccBytes (5, 0) } },
+        { zelka5S, "Distortion", 90, { ccBytes (12, 90) } },
     };
 
     for (const auto model : allModels)
@@ -94,7 +94,7 @@ TEST (VoicePage, KnobsSendTheirControllersAndNrpns)
         pumpPendingMessages();
         page.getArpButton().triggerClick();
         pumpPendingMessages();
-        EXPECT_EQ (rig.sentWithoutChannel(), (Messages { cc (58, 127), cc (58, 0) })) << model;
+        EXPECT_EQ (rig.sentWithoutChannel(), (Messages { ccBytes (58, 127), ccBytes (58, 0) })) << model;
     }
 }
 

@@ -23,14 +23,9 @@ using namespace LivePageChecks;
 
 namespace
 {
-Bytes sysEx (const std::vector<int>& data) { return DeviceProbe::bytesOf (SimulatedModels::frame (0x78, data)); }
+Bytes wendraSysEx (const std::vector<int>& data) { return DeviceProbe::bytesOf (SimulatedModels::frame (0x78, data)); }
 
-juce::MidiMessage incomingSysEx (const std::vector<int>& data) { return SimulatedModels::frame (0x78, data); }
-
-std::vector<Bytes> nrpn (int parameterLsb, int dataLsb, int dataMsb)
-{
-    return { ccBytes (99, 33), ccBytes (98, parameterLsb), ccBytes (38, dataLsb), ccBytes (6, dataMsb) };
-}
+juce::MidiMessage wendraSysExMessage (const std::vector<int>& data) { return SimulatedModels::frame (0x78, data); }
 
 std::vector<juce::MidiMessage> incomingNrpn (int parameterLsb, int dataLsb, int dataMsb)
 {
@@ -65,8 +60,8 @@ TEST_F (WendraLivePage, EveryControlSendsItsMessage)
     const Case cases[] {
         { "PLAY, straight to the instrument",
           [] (auto& p) { clickOn (p.getPlayButton()); },
-          { sysEx ({ 0x24, 0x01 }) } },
-        { "STOP", [] (auto& p) { clickOn (p.getPlayButton()); }, { sysEx ({ 0x24, 0x00 }) } },
+          { wendraSysEx ({ 0x24, 0x01 }) } },
+        { "STOP", [] (auto& p) { clickOn (p.getPlayButton()); }, { wendraSysEx ({ 0x24, 0x00 }) } },
         { "key", [] (auto& p) { p.getKeyboardState().noteOn (5, 60, 1.0f); }, { { 0x90, 60, 127 } } },
         { "key release", [] (auto& p) { p.getKeyboardState().noteOff (5, 60, 0.0f); }, { { 0x80, 60, 0 } } },
         { "pitch bend down",
@@ -217,13 +212,16 @@ TEST_F (WendraLivePage, TheInstrumentsMessagesMoveTheControlsWithoutEcho)
           [=] (auto& p) { return toggled (p.getKnobSlot (8).onOff); },
           1 },
         { "CC 72 = 127: RECORD", { ccMessage (72, 127) }, [=] (auto& p) { return toggled (p.getRecordButton()); }, 1 },
-        { "play report", { incomingSysEx ({ 0x24, 0x01 }) }, [=] (auto& p) { return toggled (p.getPlayButton()); }, 1 },
+        { "play report",
+          { wendraSysExMessage ({ 0x24, 0x01 }) },
+          [=] (auto& p) { return toggled (p.getPlayButton()); },
+          1 },
         { "a play report without its state byte is ignored",
-          { incomingSysEx ({ 0x24 }) },
+          { wendraSysExMessage ({ 0x24 }) },
           [=] (auto& p) { return toggled (p.getPlayButton()); },
           1 },
         { "stop report stops RECORD",
-          { incomingSysEx ({ 0x24, 0x00 }) },
+          { wendraSysExMessage ({ 0x24, 0x00 }) },
           [=] (auto& p) { return toggled (p.getRecordButton()); },
           0 },
     };
@@ -334,7 +332,7 @@ TEST_F (WendraLivePage, SequencerRowsSend)
     ASSERT_TRUE (graph.isVisible());
     graph.mouseDown (mouseEventAt (graph, { graph.getWidth() * 5.5f / 16.0f, (float) graph.heightOf (100) }));
     graph.mouseUp (mouseEventAt (graph, { 0.0f, 0.0f }));
-    EXPECT_EQ (rig.sent(), nrpn (1, 100, 5));
+    EXPECT_EQ (rig.sent(), nrpnBytes (33, 1, 100, 5));
     EXPECT_EQ (graph.getStepValue (5), 100) << "the echo sets the same value";
 
     receive ({ ccMessage (68, 0x15) }); // rows 1 and 3, MUTE

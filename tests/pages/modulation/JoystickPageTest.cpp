@@ -10,10 +10,10 @@ using namespace ModulationTest;
 
 namespace
 {
-struct JoystickRig : PageRig
+struct JoystickRig : ModulationPageRig
 {
     explicit JoystickRig (int model)
-        : PageRig (model)
+        : ModulationPageRig (model)
     {
         page.setSize (640, 360);
     }
@@ -24,7 +24,7 @@ struct JoystickRig : PageRig
     void receive (const juce::MidiMessage& message) { page.setUiVal (message, 3); }
     void receiveSetting (int selector, int state)
     {
-        for (const auto& message : nrpnFromInstrument (36, 1, selector, state))
+        for (const auto& message : nrpn (36, 1, state, selector))
             receive (message);
     }
     void click (juce::Button& button) { button.setToggleState (!button.getToggleState(), juce::sendNotificationSync); }
@@ -81,12 +81,15 @@ TEST_P (EveryJoystick, TheAxesSendTheHalvesTheyStandInAndSetTheHalfTheyLeaveToZe
         Messages expected;
     };
     const Case cases[] = {
-        { "X from -5 straight to 3", { { -5, 0 }, { 3, 0 } }, { cc (117, 5), cc (117, 0), cc (116, 3) } },
-        { "Y from -5 straight to 3", { { 0, -5 }, { 0, 3 } }, { cc (118, 5), cc (118, 0), cc (1, 3) } },
-        { "X from 40 to -40", { { 40, 0 }, { -40, 0 } }, { cc (116, 40), cc (116, 0), cc (117, 40) } },
+        { "X from -5 straight to 3",
+          { { -5, 0 }, { 3, 0 } },
+          { ccBytes (117, 5), ccBytes (117, 0), ccBytes (116, 3) } },
+        { "Y from -5 straight to 3", { { 0, -5 }, { 0, 3 } }, { ccBytes (118, 5), ccBytes (118, 0), ccBytes (1, 3) } },
+        { "X from 40 to -40", { { 40, 0 }, { -40, 0 } }, { ccBytes (116, 40), ccBytes (116, 0), ccBytes (117, 40) } },
         { "to the corners",
           { { -127, 127 }, { 127, -127 } },
-          { cc (117, 127), cc (1, 127), cc (117, 0), cc (116, 127), cc (1, 0), cc (118, 127) } },
+          { ccBytes (117, 127), ccBytes (1, 127), ccBytes (117, 0), ccBytes (116, 127), ccBytes (1, 0),
+            ccBytes (118, 127) } },
     };
     for (const auto& c : cases)
     {
@@ -105,7 +108,8 @@ TEST_P (EveryJoystick, TheAxesSendTheHalvesTheyStandInAndSetTheHalfTheyLeaveToZe
     rig.dragPad ({ -20, -20 }, { -50, -60 });
     const auto sent = rig.takeSent();
     ASSERT_GE (sent.size(), 4u);
-    EXPECT_EQ (Messages (sent.end() - 4, sent.end()), (Messages { cc (117, 0), cc (116, 0), cc (118, 0), cc (1, 0) }))
+    EXPECT_EQ (Messages (sent.end() - 4, sent.end()),
+               (Messages { ccBytes (117, 0), ccBytes (116, 0), ccBytes (118, 0), ccBytes (1, 0) }))
         << describe (sent);
     EXPECT_EQ (rig.axes(), juce::Point<int>());
 }
@@ -118,7 +122,7 @@ TEST_P (EveryJoystick, TheAxesGoOutOnTheMpeMasterChannelWhileMpeIsOn)
     rig.handle.mpeEnabled = true;
     rig.handle.mpeMasterChannel = 3;
     rig.page.getYSlider().setValue (-10, juce::sendNotificationSync);
-    EXPECT_EQ (rig.takeSent(), (Messages { cc (116, 10, 5), cc (118, 10, 3) }));
+    EXPECT_EQ (rig.takeSent(), (Messages { ccBytes (116, 10, 5), ccBytes (118, 10, 3) }));
 }
 
 TEST_P (EveryJoystick, TheLockKeepsThePadWhereItWasLeftAndUnlockingReturnsItToTheCentre)
@@ -129,7 +133,7 @@ TEST_P (EveryJoystick, TheLockKeepsThePadWhereItWasLeftAndUnlockingReturnsItToTh
 
     rig.click (lock);
     EXPECT_TRUE (rig.graph.isLocked());
-    EXPECT_EQ (rig.takeSent(), nrpn (36, 1, 1, 127));
+    EXPECT_EQ (rig.takeSent(), nrpnBytes (36, 1, 127, 1));
 
     rig.dragPad ({ 0, 0 }, { 50, 30 });
     const auto held = rig.axes();
@@ -137,11 +141,11 @@ TEST_P (EveryJoystick, TheLockKeepsThePadWhereItWasLeftAndUnlockingReturnsItToTh
     EXPECT_NEAR (held.y, 30, 2);
     const auto sent = rig.takeSent();
     ASSERT_FALSE (sent.empty());
-    EXPECT_EQ (sent.back(), cc (1, held.y));
+    EXPECT_EQ (sent.back(), ccBytes (1, held.y));
 
     // Off: the NRPN at once, then the axes back to 0.
     rig.click (lock);
-    EXPECT_EQ (rig.takeSent(), joined ({ nrpn (36, 1, 1, 0), { cc (116, 0), cc (1, 0) } }));
+    EXPECT_EQ (rig.takeSent(), joined ({ nrpnBytes (36, 1, 0, 1), { ccBytes (116, 0), ccBytes (1, 0) } }));
     EXPECT_EQ (rig.axes(), juce::Point<int>());
 }
 
@@ -161,7 +165,8 @@ TEST_P (EveryJoystick, APatchDumpsClearedLockLetsThePadSpringBackOnItsNextReleas
     rig.dragPad ({ 50, 30 }, { 60, 40 });
     const auto sent = rig.takeSent();
     ASSERT_GE (sent.size(), 2u);
-    EXPECT_EQ (Messages (sent.end() - 2, sent.end()), (Messages { cc (116, 0), cc (1, 0) })) << describe (sent);
+    EXPECT_EQ (Messages (sent.end() - 2, sent.end()), (Messages { ccBytes (116, 0), ccBytes (1, 0) }))
+        << describe (sent);
 }
 
 TEST_P (EveryJoystick, ReportedPositionsAndSettingsAreShownAndNotSentBack)
@@ -178,8 +183,8 @@ TEST_P (EveryJoystick, ReportedPositionsAndSettingsAreShownAndNotSentBack)
         rig.receive (juce::MidiMessage::pitchWheel (1, c.bend));
         EXPECT_EQ (rig.axes().x, c.x) << c.bend;
     }
-    rig.receive (controller (117, 10));
-    rig.receive (controller (118, 20));
+    rig.receive (cc (117, 10));
+    rig.receive (cc (118, 20));
     EXPECT_EQ (rig.axes(), juce::Point<int> (-10, -20));
 
     // The lock from the instrument: on, the lock button and the pad; off returns to the centre.
@@ -196,7 +201,7 @@ TEST_P (EveryJoystick, ReportedPositionsAndSettingsAreShownAndNotSentBack)
     rig.receiveSetting (1, 0);
     EXPECT_FALSE (rig.page.getLockButton().getToggleState());
     // The one consequence that sends: the pad let go. Its halves all go back to 0.
-    EXPECT_EQ (rig.takeSent(), (Messages { cc (117, 0), cc (116, 0), cc (118, 0), cc (1, 0) }));
+    EXPECT_EQ (rig.takeSent(), (Messages { ccBytes (117, 0), ccBytes (116, 0), ccBytes (118, 0), ccBytes (1, 0) }));
 
     // The range, from its own message and from the settings dump; 0 shows "1".
     auto& range = rig.page.getRangeSelector();
@@ -240,7 +245,7 @@ TEST (JoystickPage, PitchBendIsASwitchOnThe8ModelsAndTheDravik8sPanelMirrorsIt)
         auto& page = dynamic_cast<XYJoystickPage&> (rig.page);
         rig.click (page.getPitchBendButton());
         rig.click (page.getPitchBendButton());
-        EXPECT_EQ (rig.takeSent(), joined ({ nrpn (36, 1, 0, 127), nrpn (36, 1, 0, 0) }));
+        EXPECT_EQ (rig.takeSent(), joined ({ nrpnBytes (36, 1, 127, 0), nrpnBytes (36, 1, 0, 0) }));
 
         rig.receiveSetting (0, 64);
         EXPECT_TRUE (page.getPitchBendButton().getToggleState());
@@ -255,7 +260,8 @@ TEST (JoystickPage, PitchBendIsASwitchOnThe8ModelsAndTheDravik8sPanelMirrorsIt)
     EXPECT_TRUE (page.getPitchBendButton().getToggleState());
     panel.getRangeSelector().setValue (4.0, juce::sendNotificationSync);
     EXPECT_EQ (page.getRangeSelector().getValue(), 4.0);
-    EXPECT_EQ (rig.takeSent(), joined ({ nrpn (36, 1, 0, 127), { { 0xf0, 0x00, 0x51, 0x56, 0x19, 0x22, 5, 0xf7 } } }));
+    EXPECT_EQ (rig.takeSent(),
+               joined ({ nrpnBytes (36, 1, 127, 0), { { 0xf0, 0x00, 0x51, 0x56, 0x19, 0x22, 5, 0xf7 } } }));
 
     rig.receiveSetting (0, 0);
     rig.receive (JoystickRig::settingsSysEx (dravik8, 0x22, { { 6, 9 } }, 6));
@@ -272,7 +278,7 @@ TEST (JoystickPage, TheFiveSModeGoesOutAsSelectorZeroAndComesBackSilently)
         auto& mode = dynamic_cast<FiveSJoystickPage&> (rig.page).getPatchModeSelector();
         mode.setValue (4.0, juce::sendNotificationSync);
         EXPECT_EQ (mode.getValueLabel().getText(), "Dyn Mod");
-        EXPECT_EQ (rig.takeSent(), nrpn (36, 1, 0, 4));
+        EXPECT_EQ (rig.takeSent(), nrpnBytes (36, 1, 4, 0));
 
         rig.receiveSetting (0, 3);
         EXPECT_EQ (mode.getValueLabel().getText(), "Dyn PB+M");
@@ -295,19 +301,19 @@ TEST (JoystickPage, TheZFaderSpringsBackUnlessTheLockAndZLockingAreBothOn)
         release();
         auto sent = rig.takeSent();
         ASSERT_GE (sent.size(), 2u);
-        EXPECT_EQ (sent[sent.size() - 2], cc (11, 127));
-        EXPECT_EQ (sent.back(), cc (11, 0));
+        EXPECT_EQ (sent[sent.size() - 2], ccBytes (11, 127));
+        EXPECT_EQ (sent.back(), ccBytes (11, 0));
         EXPECT_EQ (z.getValue(), 0.0);
 
         // The lock alone does not hold Z; with "Z Locking" reported on it does.
         rig.click (page.getLockButton());
         rig.takeSent();
         release();
-        EXPECT_EQ (rig.takeSent().back(), cc (11, 0));
+        EXPECT_EQ (rig.takeSent().back(), ccBytes (11, 0));
         rig.receive (JoystickRig::settingsSysEx (modelId, 0x4d, { { 6, 1 } }, 6));
         EXPECT_TRUE (page.isZLockingEnabled());
         release();
-        EXPECT_EQ (rig.takeSent().back(), cc (11, 127));
+        EXPECT_EQ (rig.takeSent().back(), ccBytes (11, 127));
         EXPECT_EQ (z.getValue(), 127.0);
 
         // A settings dump with "Z Locking" off leaves the held Z until its next release.
@@ -322,12 +328,12 @@ TEST (JoystickPage, TheZFaderSpringsBackUnlessTheLockAndZLockingAreBothOn)
 
         // "Z Locking" switched off lets Z go at once, lock or not.
         rig.receive (JoystickRig::settingsSysEx (modelId, 0x4d, { { 6, 0 } }, 6));
-        EXPECT_EQ (rig.takeSent(), (Messages { cc (11, 0) }));
+        EXPECT_EQ (rig.takeSent(), (Messages { ccBytes (11, 0) }));
 
         // Unlocking: the NRPN, then Z back to 0 (X and Y already rest: nothing for them).
-        rig.receive (controller (11, 90));
+        rig.receive (cc (11, 90));
         rig.click (page.getLockButton());
-        EXPECT_EQ (rig.takeSent(), joined ({ nrpn (36, 1, 1, 0), { cc (11, 0) } }));
+        EXPECT_EQ (rig.takeSent(), joined ({ nrpnBytes (36, 1, 0, 1), { ccBytes (11, 0) } }));
 
         // Released at 0: nothing more.
         ControlGestures::click (z, bottom);

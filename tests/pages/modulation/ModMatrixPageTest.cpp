@@ -20,9 +20,9 @@ int idOf (const std::vector<ModRoutingTable::Option>& options, const juce::Strin
     return 0;
 }
 
-struct MatrixRig : PageRig
+struct MatrixRig : ModulationPageRig
 {
-    using PageRig::PageRig;
+    using ModulationPageRig::ModulationPageRig;
 
     ZelkaDravikModPage& page = matrix();
     const ModRoutingTable& table = page.getRoutingTable();
@@ -43,14 +43,14 @@ struct MatrixRig : PageRig
     void receive (const juce::MidiMessage& message) { page.setUiVal (message, 3); }
     void receiveNrpn (int msb, int lsb, int dataMsb, int dataLsb)
     {
-        for (const auto& message : nrpnFromInstrument (msb, lsb, dataMsb, dataLsb))
+        for (const auto& message : nrpn (msb, lsb, dataLsb, dataMsb))
             receive (message);
     }
     /** The instrument reports slot `slot` routing `from` to `to`. */
     void receiveRoute (int slot, const char* from, const char* to)
     {
-        receive (controller (100 + slot, sourceWire (from)));
-        receive (controller (108 + slot, to[0] == '-' ? table.getNoDestination().row : destinationWire (to)));
+        receive (cc (100 + slot, sourceWire (from)));
+        receive (cc (108 + slot, to[0] == '-' ? table.getNoDestination().row : destinationWire (to)));
     }
     bool errorShows (const juce::String& text) const
     {
@@ -88,14 +88,15 @@ TEST_P (EveryMatrix, EditsSendTheSlotControllersDepthsAndSwitchesOfTheModel)
         std::map<int, int> { { zelka8, 127 }, { dravik8, 55 }, { dravik5S, 41 }, { zelka5S, 42 } };
     const auto reso = std::map<int, int> { { zelka8, 13 }, { dravik8, 17 }, { dravik5S, 14 }, { zelka5S, 14 } };
     const auto expected = joined ({
-        { cc (102, 0, 5), cc (110, reso.at (rig.modelId), 5), cc (110, noDestination.at (rig.modelId), 5) },
-        { cc (90, 0, 5), cc (90, 63, 5), cc (90, 127, 5) },
-        nrpn (32, 0, 2, 0x00, 5),
-        nrpn (32, 0, 2, 0x7f, 5),
-        nrpn (32, 13, 0, 0, 5),
-        nrpn (32, 13, 1, 127, 5),
-        nrpn (32, 13, 2, 127, 5),
-        { cc (102, 127, 5) },
+        { ccBytes (102, 0, 5), ccBytes (110, reso.at (rig.modelId), 5),
+          ccBytes (110, noDestination.at (rig.modelId), 5) },
+        { ccBytes (90, 0, 5), ccBytes (90, 63, 5), ccBytes (90, 127, 5) },
+        nrpnBytes (32, 0, 0x00, 2, 5),
+        nrpnBytes (32, 0, 0x7f, 2, 5),
+        nrpnBytes (32, 13, 0, 0, 5),
+        nrpnBytes (32, 13, 127, 1, 5),
+        nrpnBytes (32, 13, 127, 2, 5),
+        { ccBytes (102, 127, 5) },
     });
     const auto sent = rig.takeSent();
     EXPECT_EQ (sent, expected) << describe (sent);
@@ -139,7 +140,8 @@ TEST_P (EveryMatrix, ADuplicateRouteIsRefusedAndShownForTwoSecondsAfterTheLastEr
     EXPECT_TRUE (rig.errorShows (duplicate));
     rig.chooseSource (3, "-");
     rig.chooseSource (4, "-");
-    EXPECT_EQ (rig.takeSent(), (Messages { cc (106, rig.sourceWire ("MEG")), cc (103, 127), cc (104, 127) }));
+    EXPECT_EQ (rig.takeSent(),
+               (Messages { ccBytes (106, rig.sourceWire ("MEG")), ccBytes (103, 127), ccBytes (104, 127) }));
     // Slot 7 remembered no source: it is reset.
     EXPECT_EQ (page.getSourceMenu (7).getSelectedId(), rig.table.getNoSource().itemId);
 }
@@ -153,7 +155,7 @@ TEST_P (EveryMatrix, ASourceRebuildsItsDestinationsAndAReceivedOneIsNeverSentBac
     rig.receiveRoute (0, "X+", "LFO1-Rate");
     rig.chooseSource (0, "LFO-2");
     EXPECT_EQ (page.getDestinationMenu (0).getSelectedId(), rig.table.getNoDestination().itemId);
-    EXPECT_EQ (rig.takeSent(), (Messages { cc (100, rig.sourceWire ("LFO-2")) }));
+    EXPECT_EQ (rig.takeSent(), (Messages { ccBytes (100, rig.sourceWire ("LFO-2")) }));
 
     // The menu follows the routing table of the model.
     const auto menuHolds = [&] (const char* text)
@@ -162,15 +164,15 @@ TEST_P (EveryMatrix, ASourceRebuildsItsDestinationsAndAReceivedOneIsNeverSentBac
     EXPECT_TRUE (menuHolds ("Reso"));
 
     // A depth for a slot without any source yet is ignored; with one it is shown.
-    rig.receive (controller (91, 10));
+    rig.receive (cc (91, 10));
     EXPECT_EQ (page.getDepthKnob (3).getValue(), 0.0);
-    rig.receive (controller (88, 10));
+    rig.receive (cc (88, 10));
     EXPECT_EQ (page.getDepthKnob (0).getValue(), -53.0);
 
     // A reset from the instrument zeroes the depth but keeps the remembered source, to which a
     // later refused choice returns.
     rig.receiveRoute (1, "LFO-1", "-");
-    rig.receive (controller (100, 127));
+    rig.receive (cc (100, 127));
     EXPECT_EQ (page.getDepthKnob (0).getValue(), 0.0);
     EXPECT_EQ (page.getDestinationMenu (0).getText(), "1");
     rig.chooseSource (0, "LFO-1");
@@ -178,7 +180,7 @@ TEST_P (EveryMatrix, ASourceRebuildsItsDestinationsAndAReceivedOneIsNeverSentBac
     EXPECT_TRUE (rig.errorShows (duplicate));
 
     // A destination 127 changes nothing.
-    rig.receive (controller (109, 127));
+    rig.receive (cc (109, 127));
     EXPECT_EQ (page.getDestinationMenu (1).getSelectedId(), rig.table.getNoDestination().itemId);
     EXPECT_TRUE (rig.takeSent().empty());
 }
@@ -190,16 +192,16 @@ TEST_P (EveryMatrix, AfterAResetADestinationReadsNoPermissionAndValuesOutsideThe
     const auto rows = rig.table.getNumDestinationRows();
 
     // The source menu shows "-" after the reset: no column to read, so no preset-only warning.
-    rig.receive (controller (100, rig.sourceWire ("Note")));
-    rig.receive (controller (100, 127));
-    rig.receive (controller (108, rig.destinationWire ("Cutoff")));
+    rig.receive (cc (100, rig.sourceWire ("Note")));
+    rig.receive (cc (100, 127));
+    rig.receive (cc (108, rig.destinationWire ("Cutoff")));
     EXPECT_FALSE (page.getErrorLabel().isVisible());
 
     // Sources and destinations the tables do not cover.
     rig.receiveRoute (4, "AftT", "Reso");
-    rig.receive (controller (104, rig.table.getNumSourceColumns()));
-    rig.receive (controller (112, rows));
-    rig.receive (controller (112, 126));
+    rig.receive (cc (104, rig.table.getNumSourceColumns()));
+    rig.receive (cc (112, rows));
+    rig.receive (cc (112, 126));
     EXPECT_EQ (page.getSourceMenu (4).getSelectedId(), rig.source ("AftT"));
     EXPECT_EQ (page.getDestinationMenu (4).getSelectedId(), rig.destination ("Reso"));
     EXPECT_FALSE (page.getErrorLabel().isVisible());
@@ -224,7 +226,7 @@ TEST_P (EveryMatrix, TheInstrumentsSwitchesDepthsAndErrorsSetThePageSilently)
     EXPECT_EQ (page.getPresetKnob (3).getValue(), 100.0);
 
     // A 7-bit value names no slot.
-    for (const auto& message : { controller (99, 32), controller (98, 0), controller (6, 5) })
+    for (const auto& message : { cc (99, 32), cc (98, 0), cc (6, 5) })
         rig.receive (message);
     EXPECT_TRUE (page.getSlotButton (5).getToggleState());
 
@@ -241,9 +243,9 @@ TEST_P (EveryMatrix, TheInstrumentsSwitchesDepthsAndErrorsSetThePageSilently)
          { ErrorCase { 5, "MOD ERROR" }, ErrorCase { 1, "INVALID MODULATION ASSIGNMENT" },
            ErrorCase { 0, "DUPLICATE MODULATION ASSIGNMENT" }, ErrorCase { 64, "DUPLICATE MODULATION ASSIGNMENT" } })
     {
-        rig.receive (controller (99, 32));
-        rig.receive (controller (98, 1));
-        rig.receive (controller (6, c.code));
+        rig.receive (cc (99, 32));
+        rig.receive (cc (98, 1));
+        rig.receive (cc (6, c.code));
         EXPECT_TRUE (rig.errorShows (c.text)) << c.code;
     }
     rig.rig.clock.advance (2000);
@@ -261,9 +263,9 @@ TEST_P (EveryMatrix, TheSourceControllers100And101AlsoSelectARegisteredParameter
     LogCapture log;
 
     rig.receiveNrpn (32, 0, 2, 0x00);
-    rig.receive (controller (101, rig.sourceWire ("Velo")));
-    rig.receive (controller (100, rig.sourceWire ("MEG")));
-    rig.receive (controller (6, 3));
+    rig.receive (cc (101, rig.sourceWire ("Velo")));
+    rig.receive (cc (100, rig.sourceWire ("MEG")));
+    rig.receive (cc (6, 3));
 
     EXPECT_TRUE (log.contains ("NOT VALID NRPN"));
     EXPECT_FALSE (rig.page.getSlotButton (2).getToggleState());
@@ -330,11 +332,11 @@ TEST (ModMatrix, TheZelka5SHearsItsNrpnsTwiceAndEndsAsAfterOne)
     // The Zelka 5S frame hands the page the raw controllers and the regenerated NRPN.
     for (const auto modelId : { zelka5S, dravik5S })
     {
-        PageRig rig (modelId);
+        ModulationPageRig rig (modelId);
         auto& page = rig.matrix();
-        for (const auto& message : nrpnFromInstrument (32, 0, 3, 0x00))
+        for (const auto& message : nrpn (32, 0, 0x00, 3))
             rig.fromInstrument (message);
-        for (const auto& message : nrpnFromInstrument (32, 13, 0, 13))
+        for (const auto& message : nrpn (32, 13, 13, 0))
             rig.fromInstrument (message);
         EXPECT_FALSE (page.getSlotButton (3).getToggleState()) << nameOf (modelId);
         EXPECT_EQ (page.getPresetKnob (0).getValue(), -50.0) << nameOf (modelId);

@@ -86,10 +86,10 @@ TEST_P (ModulationOnTheWire, EditsArriveOnTheMpeMasterChannelAndReportsComeBackO
 
     const auto velo = modelId == dravik8 ? 5 : 4;
     const auto expected = joined ({
-        { cc (100, 0, 16), cc (88, 73, 16) },
-        nrpn (32, 12, velo, 64, 16),
-        { cc (117, 5, 16), cc (117, 0, 16), cc (116, 3, 16) },
-        nrpn (36, 1, 1, 127, 16),
+        { ccBytes (100, 0, 16), ccBytes (88, 73, 16) },
+        nrpnBytes (32, 12, 64, velo, 16),
+        { ccBytes (117, 5, 16), ccBytes (117, 0, 16), ccBytes (116, 3, 16) },
+        nrpnBytes (36, 1, 127, 1, 16),
     });
     const auto arrived = takeArrivals();
     EXPECT_EQ (arrived, expected) << describe (arrived);
@@ -107,18 +107,18 @@ TEST_P (ModulationOnTheWire, EditsArriveOnTheMpeMasterChannelAndReportsComeBackO
     // page's pad go, which sends each axis to 0.
     const auto onChannel3 = [] (const juce::MidiMessage& m)
     { return juce::MidiMessage::controllerEvent (3, m.getControllerNumber(), m.getControllerValue()); };
-    fromInstrument (onChannel3 (controller (116, 40)), [&] { return joystick.getXSlider().getValue() == 40.0; });
-    fromInstrument (onChannel3 (controller (1, 30)), [&] { return joystick.getYSlider().getValue() == 30.0; });
-    for (const auto& message : nrpnFromInstrument (36, 1, 1, 127))
+    fromInstrument (onChannel3 (cc (116, 40)), [&] { return joystick.getXSlider().getValue() == 40.0; });
+    fromInstrument (onChannel3 (cc (1, 30)), [&] { return joystick.getYSlider().getValue() == 30.0; });
+    for (const auto& message : nrpn (36, 1, 127, 1))
         fromInstrument (onChannel3 (message));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return joystick.getGraph().isLocked(); }));
     EXPECT_TRUE (takeArrivals().empty());
 
-    for (const auto& message : nrpnFromInstrument (36, 1, 1, 0))
+    for (const auto& message : nrpn (36, 1, 0, 1))
         fromInstrument (onChannel3 (message));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return !joystick.getGraph().isLocked(); }));
     const auto letGo = takeArrivals();
-    EXPECT_EQ (letGo, (Messages { cc (116, 0, 16), cc (1, 0, 16) })) << describe (letGo);
+    EXPECT_EQ (letGo, (Messages { ccBytes (116, 0, 16), ccBytes (1, 0, 16) })) << describe (letGo);
 
     if (hasPorts)
     {

@@ -7,7 +7,9 @@
 #include "support/MessagePump.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/gui/ZelkaDravikModels.h"
+#include "support/models/ControlChangeBytes.h"
 #include "support/models/DeviceProbe.h"
+#include "support/models/InstrumentControllers.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +20,6 @@ using Messages = std::vector<Bytes>;
 using Role = ZelkaDravikFrameTables::Role;
 
 using namespace ZelkaDravikModels;
-inline constexpr const auto& allModels = ZelkaDravikModels::all;
-
-inline Bytes cc (int controller, int value, int channel = 1) { return { 0xb0 + channel - 1, controller, value }; }
-
-/** The four controllers of an NRPN as the frames send them: 99, 98, 38, 6. */
-inline Messages nrpn (int msb, int lsb, int dataMsb, int dataLsb, int channel = 1)
-{
-    return { cc (99, msb, channel), cc (98, lsb, channel), cc (38, dataLsb, channel), cc (6, dataMsb, channel) };
-}
 
 inline Messages joined (std::initializer_list<Messages> parts)
 {
@@ -36,20 +29,9 @@ inline Messages joined (std::initializer_list<Messages> parts)
     return all;
 }
 
-inline juce::MidiMessage controller (int number, int value, int channel = 1)
+struct ModulationPageRig : ZelkaDravikFrameRig
 {
-    return juce::MidiMessage::controllerEvent (channel, number, value);
-}
-
-/** The controller messages of an NRPN as an instrument sends them, the data LSB first. */
-inline std::vector<juce::MidiMessage> nrpnFromInstrument (int msb, int lsb, int dataMsb, int dataLsb)
-{
-    return { controller (99, msb), controller (98, lsb), controller (38, dataLsb), controller (6, dataMsb) };
-}
-
-struct PageRig : ZelkaDravikFrameRig
-{
-    explicit PageRig (int model)
+    explicit ModulationPageRig (int model)
         : ZelkaDravikFrameRig (model)
         , modelId (model)
     {

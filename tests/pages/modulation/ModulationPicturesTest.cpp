@@ -27,7 +27,7 @@ struct PageSizes
 struct Variant
 {
     juce::String name;
-    std::function<void (PageRig&, juce::Component&)> prepare;
+    std::function<void (ModulationPageRig&, juce::Component&)> prepare;
 };
 
 /** A sheet per variant: each model's page in each layout, set up by the variant's `prepare` and
@@ -44,7 +44,7 @@ std::vector<ContactSheet> sheetsOf (Role role, PageSizes sizes, const std::vecto
 
         for (const auto modelId : allModels)
         {
-            PageRig rig (modelId);
+            ModulationPageRig rig (modelId);
             TovinAppLayoutHelper::getInstance()->setEdgeWidth (layout == Layout::small ? 1.6f : 1.0f);
             auto* page = rig.frame->getPage (role);
             page->setBounds (layout == Layout::small ? sizes.small : sizes.normal);
@@ -73,7 +73,7 @@ void receive (juce::Component& page, std::initializer_list<juce::MidiMessage> me
 
 TEST (ModulationPictures, MatrixPagesWithRoutesAResetSlotAndTheErrorLabel)
 {
-    const auto routed = [] (PageRig& rig, juce::Component& component)
+    const auto routed = [] (ModulationPageRig& rig, juce::Component& component)
     {
         auto& page = dynamic_cast<ZelkaDravikModPage&> (component);
         const auto& table = page.getRoutingTable();
@@ -81,16 +81,16 @@ TEST (ModulationPictures, MatrixPagesWithRoutesAResetSlotAndTheErrorLabel)
         for (int slot = 0; slot < 3; ++slot)
         {
             const auto& destination = table.getDestinations()[(size_t) (slot + 2)];
-            receive (page, { controller (100 + slot, slot), controller (108 + slot, destination.row),
-                             controller (88 + slot, 63 + 20 * (slot - 1)) });
+            receive (page,
+                     { cc (100 + slot, slot), cc (108 + slot, destination.row), cc (88 + slot, 63 + 20 * (slot - 1)) });
         }
-        receive (page, { controller (103, 127) });
+        receive (page, { cc (103, 127) });
         page.getSlotButton (1).setToggleState (false, juce::dontSendNotification);
         page.getPresetKnob (0).setValueAndRefresh (30, juce::dontSendNotification);
         page.getPresetKnob (3).setValueAndRefresh (100, juce::dontSendNotification);
         juce::ignoreUnused (rig);
     };
-    const auto withError = [&] (PageRig& rig, juce::Component& component)
+    const auto withError = [&] (ModulationPageRig& rig, juce::Component& component)
     {
         routed (rig, component);
         dynamic_cast<ZelkaDravikModPage&> (component).showError ("DUPLICATE MODULATION ASSIGNMENT");
@@ -103,7 +103,7 @@ TEST (ModulationPictures, MatrixPagesWithRoutesAResetSlotAndTheErrorLabel)
 
 TEST (ModulationPictures, DepthPages)
 {
-    const auto depths = [] (PageRig&, juce::Component& component)
+    const auto depths = [] (ModulationPageRig&, juce::Component& component)
     {
         auto& page = dynamic_cast<ZelkaDravikDepthPage&> (component);
         for (int knob = 0; knob < 8; ++knob)
@@ -115,11 +115,11 @@ TEST (ModulationPictures, DepthPages)
 
 TEST (ModulationPictures, JoystickPagesLockedOffCentre)
 {
-    const auto locked = [] (PageRig& rig, juce::Component& component)
+    const auto locked = [] (ModulationPageRig& rig, juce::Component& component)
     {
         auto& page = dynamic_cast<ZelkaDravikJoystickPage&> (component);
-        receive (page, { controller (116, 60), controller (118, 40), controller (11, 90) });
-        for (const auto& message : nrpnFromInstrument (36, 1, 1, 127))
+        receive (page, { cc (116, 60), cc (118, 40), cc (11, 90) });
+        for (const auto& message : nrpn (36, 1, 127, 1))
             receive (page, { message });
         if (auto* panel = page.getSettingsPanel())
         {

@@ -41,7 +41,7 @@ inline WendraModSection& modPage (WendraSection& frame)
 }
 
 /** The NRPN 32/lsb as the instrument sends it: CC 99, 98, then 38 (when given) and 6. */
-inline std::vector<juce::MidiMessage> nrpn (int channel, int lsb, int valueMsb, int valueLsb = -1, int msb = 32)
+inline std::vector<juce::MidiMessage> modNrpn (int channel, int lsb, int valueMsb, int valueLsb = -1, int msb = 32)
 {
     std::vector<juce::MidiMessage> parts { juce::MidiMessage::controllerEvent (channel, 99, msb),
                                            juce::MidiMessage::controllerEvent (channel, 98, lsb) };
@@ -113,9 +113,6 @@ inline void choose (juce::ComboBox& box, const juce::String& text)
     ASSERT_NE (id, 0) << text;
     box.setSelectedId (id, juce::sendNotificationSync);
 }
-
-/** The user drags a knob to a value. */
-inline void move (juce::Slider& knob, double value) { knob.setValue (value, juce::sendNotificationSync); }
 
 /** Control changes from the page, as they enter the frame's route. */
 inline std::vector<Routed> fromPage (const std::vector<Bytes>& messages)

@@ -110,7 +110,7 @@ TYPED_TEST (TovinWendraModPage, DepthsTravelOffsetBy63BothWays)
     {
         auto& knob = this->matrix.getSlotDepthKnob (slot);
         for (const auto& depth : depths)
-            this->expectSends ("slot depth " + juce::String (depth.knob), [&] { move (knob, depth.knob); },
+            this->expectSends ("slot depth " + juce::String (depth.knob), [&] { setAsUser (knob, depth.knob); },
                                { ccBytes (88 + slot, depth.wire) });
 
         // Each value differs from the one before, so each must land.
@@ -126,7 +126,7 @@ TYPED_TEST (TovinWendraModPage, DepthsTravelOffsetBy63BothWays)
     {
         const auto controller = sourceDepthControllers[source];
         auto& knob = this->matrix.getSourceDepthKnob (source);
-        this->expectSends ("source depth " + juce::String (source), [&] { move (knob, 20); },
+        this->expectSends ("source depth " + juce::String (source), [&] { setAsUser (knob, 20); },
                            { ccBytes (controller, 83) });
 
         rig.fromInstrument ({ ccMessage (controller, 10) });
@@ -161,9 +161,9 @@ TYPED_TEST (TovinWendraModPage, TheMuteViewTogglesASlotWithTheSwitchNrpnOnTheDev
         "on", [&] { clickOn (slotSwitch); }, switchNrpn (1));
     EXPECT_TRUE (slotSwitch.getToggleState());
 
-    rig.fromInstrument (nrpn (5, 0, 3, 0));
+    rig.fromInstrument (modNrpn (5, 0, 3, 0));
     EXPECT_FALSE (slotSwitch.getToggleState());
-    rig.fromInstrument (nrpn (5, 0, 3, 1));
+    rig.fromInstrument (modNrpn (5, 0, 3, 1));
     EXPECT_TRUE (slotSwitch.getToggleState());
     this->expectNothingSent ("the instrument's switches");
 
@@ -176,9 +176,9 @@ TYPED_TEST (TovinWendraModPage, ViewsChangeWhatShowsButNoValueAndSendNothing)
     auto& rig = this->bench;
     auto& page = this->matrix;
     auto& frame = *rig.frame;
-    move (page.getSourceDepthKnob (5), 12);
+    setAsUser (page.getSourceDepthKnob (5), 12);
     rig.fromInstrument ({ ccMessage (110, 2), ccMessage (90, 100) });
-    const auto assign = nrpn (1, 0, 1, 0);
+    const auto assign = modNrpn (1, 0, 1, 0);
     rig.fromInstrument (assign);
     rig.markSent();
     rig.frame->takeRouted();
@@ -233,13 +233,13 @@ TYPED_TEST (TovinWendraModPage, AnErrorShowsForTwoSecondsFromTheLatestReport)
         const char* text;
     } steps[] = {
         { "idle", 0, {}, false, "MOD ERROR" },
-        { "a code of its own keeps the text", 0, nrpn (1, 1, 5), true, "MOD ERROR" },
-        { "duplicate, as the data MSB alone", 100, nrpn (1, 1, 0), true, duplicate },
+        { "a code of its own keeps the text", 0, modNrpn (1, 1, 5), true, "MOD ERROR" },
+        { "duplicate, as the data MSB alone", 100, modNrpn (1, 1, 0), true, duplicate },
         { "1500 ms on", 1500, {}, true, duplicate },
-        { "invalid, as the data LSB after an MSB of 0", 0, nrpn (1, 1, 0, 1), true, invalid },
+        { "invalid, as the data LSB after an MSB of 0", 0, modNrpn (1, 1, 0, 1), true, invalid },
         { "1999 ms after the second", 1999, {}, true, invalid },
         { "2000 ms after the second", 1, {}, false, "" },
-        { "after a time-out another code shows an empty text", 0, nrpn (1, 1, 9), true, "" },
+        { "after a time-out another code shows an empty text", 0, modNrpn (1, 1, 9), true, "" },
         { "and goes", 2000, {}, false, "" },
     };
 
@@ -277,13 +277,13 @@ TYPED_TEST (TovinWendraModPage, ValuesOutsideTheTablesAndRegisteredParametersCha
     } cases[] = {
         { "the destination after the list's last number", { ccMessage (110, TypeParam::noneNumber + 1) } },
         { "destination 126", { ccMessage (110, 126) } },
-        { "a switch of slot 8", nrpn (1, 0, 8, 0) },
-        { "a switch of slot 15", nrpn (1, 0, 15, 1) },
-        { "parameter 32/2", nrpn (1, 2, 1, 0) },
-        { "parameter 33/0", nrpn (1, 0, 1, 0, 33) },
-        { "an error report of 128", nrpn (1, 1, 1, 0) },
+        { "a switch of slot 8", modNrpn (1, 0, 8, 0) },
+        { "a switch of slot 15", modNrpn (1, 0, 15, 1) },
+        { "parameter 32/2", modNrpn (1, 2, 1, 0) },
+        { "parameter 33/0", modNrpn (1, 0, 1, 0, 33) },
+        { "an error report of 128", modNrpn (1, 1, 1, 0) },
         // Slot 0 has no destination here, so the Wendra's CC 101 (its source, again 0) changes nothing.
-        { "an RPN completed after CC 101", cat (nrpn (1, 0, 3, 1), { ccMessage (101, 0), ccMessage (6, 2) }) },
+        { "an RPN completed after CC 101", cat (modNrpn (1, 0, 3, 1), { ccMessage (101, 0), ccMessage (6, 2) }) },
         { "a Wendra source of 8 (the 2.0's source controllers mean nothing)", { ccMessage (102, 8) } },
         { "a Wendra source of 126", { ccMessage (103, 126) } },
     };
@@ -299,7 +299,7 @@ TYPED_TEST (TovinWendraModPage, ValuesOutsideTheTablesAndRegisteredParametersCha
     this->expectNothingSent ("values outside the tables");
 
     // After the RPN, an NRPN that starts with CC 99 is assembled as ever.
-    rig.fromInstrument (nrpn (1, 0, 1, 0));
+    rig.fromInstrument (modNrpn (1, 0, 1, 0));
     EXPECT_FALSE (page.getSlotSwitch (1).getToggleState());
 }
 
@@ -311,7 +311,7 @@ TYPED_TEST (TovinWendraModPage, WithoutItsInstrumentThePageStillEditsAndSendsNot
     pumpPendingMessages();
     const auto received = rig.states.instrument.getReceived().size();
 
-    move (page.getSlotDepthKnob (4), 30);
+    setAsUser (page.getSlotDepthKnob (4), 30);
     page.setMuteMode (true);
     clickOn (page.getSlotSwitch (4));
     choose (page.getDestinationBox (4), "RESO");

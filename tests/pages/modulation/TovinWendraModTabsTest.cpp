@@ -104,10 +104,10 @@ TEST_F (TovinWendraModTabs, ReportsMoveTheControlsAndEditsInEveryViewReachTheIns
         click (frame, Control::mute);
         clickOn (page.getSlotSwitch (1));
         click (frame, Control::depths);
-        move (page.getSourceDepthKnob (4), -10);
+        setAsUser (page.getSourceDepthKnob (4), -10);
         click (frame, Control::assign);
         choose (page.getDestinationBox (3), "RESO");
-        move (page.getSlotDepthKnob (3), 5);
+        setAsUser (page.getSlotDepthKnob (3), 5);
 
         // The device gives them its channel (the MPE master channel while MPE is on).
         const auto onWire = [&] (int controller, int value)

@@ -4,17 +4,16 @@
 
 #include "pages/oscillator/DravikOscPages.h"
 #include "pages/sound/SoundPageRig.h"
+#include "support/gui/ControlGestures.h"
 
 using namespace SoundPageTest;
 using Role = ZelkaDravikFrameTables::Role;
 
 namespace
 {
-using Controls = DravikModelOscPage::Controls;
+using DravikControls = DravikModelOscPage::Controls;
 
-void turn (juce::Slider& slider, double value) { slider.setValue (value, juce::sendNotificationSync); }
-
-juce::StringArray captionsOf (const Controls& c)
+juce::StringArray captionsOf (const DravikControls& c)
 {
     return { c.a1.nameLabel.getText(), c.b1.nameLabel.getText(), c.a2.nameLabel.getText(), c.b2.nameLabel.getText() };
 }
@@ -47,25 +46,25 @@ TEST (DravikOscPage, EveryControlSendsItsControllerOrNrpn)
                 std::vector<Bytes> sent;
             };
             const Edit edits[] {
-                { "Mix -63", c.mix, -63, { cc (18, 0) } },
-                { "Mix 0", c.mix, 0, { cc (18, 63) } },
-                { "Mix +64", c.mix, 64, { cc (18, 127) } },
-                { "Tune1 centre after -24", c.tune1, 0, { cc (14, 0) } },
-                { "Tune1 centre", c.tune1, 24, { cc (14, 62) } },
-                { "Tune2", c.tune2, 48, { cc (30, 124) } },
-                { "Fine1 +50", c.fine1, 50, { cc (15, fiveS ? 113 : 94) } },
-                { "Fine2 low end", c.fine2, -100, { cc (31, fiveS ? 14 : 0) } },
-                { "A1", c.a1, 9, { cc (16, 9) } },
-                { "B1", c.b1, 10, { cc (19, 10) } },
-                { "A2", c.a2, 11, { cc (17, 11) } },
-                { "B2", c.b2, 12, { cc (20, 12) } },
-                { "Algorithm1", c.model1, 5, { cc (62, 5) } },
-                { "Drift", c.drift, 5, nrpn (36, 0, 5) },
+                { "Mix -63", c.mix, -63, { ccBytes (18, 0) } },
+                { "Mix 0", c.mix, 0, { ccBytes (18, 63) } },
+                { "Mix +64", c.mix, 64, { ccBytes (18, 127) } },
+                { "Tune1 centre after -24", c.tune1, 0, { ccBytes (14, 0) } },
+                { "Tune1 centre", c.tune1, 24, { ccBytes (14, 62) } },
+                { "Tune2", c.tune2, 48, { ccBytes (30, 124) } },
+                { "Fine1 +50", c.fine1, 50, { ccBytes (15, fiveS ? 113 : 94) } },
+                { "Fine2 low end", c.fine2, -100, { ccBytes (31, fiveS ? 14 : 0) } },
+                { "A1", c.a1, 9, { ccBytes (16, 9) } },
+                { "B1", c.b1, 10, { ccBytes (19, 10) } },
+                { "A2", c.a2, 11, { ccBytes (17, 11) } },
+                { "B2", c.b2, 12, { ccBytes (20, 12) } },
+                { "Algorithm1", c.model1, 5, { ccBytes (62, 5) } },
+                { "Drift", c.drift, 5, nrpnBytes (36, 0, 5) },
             };
             for (const auto& edit : edits)
             {
                 SCOPED_TRACE (edit.what);
-                turn (edit.control, edit.value);
+                setAsUser (edit.control, edit.value);
                 EXPECT_EQ (rig.sent(), edit.sent);
             }
 
@@ -76,7 +75,7 @@ TEST (DravikOscPage, EveryControlSendsItsControllerOrNrpn)
             if (!fiveS)
             {
                 c.freeMode->triggerClick();
-                EXPECT_EQ (rig.sent(), nrpn (36, 9, 1));
+                EXPECT_EQ (rig.sent(), nrpnBytes (36, 9, 1));
             }
             EXPECT_EQ (c.freeMode == nullptr, fiveS);
         });
@@ -90,8 +89,8 @@ TEST (DravikOscPage, AModelChoiceSendsItsNumberCaptionsItsParametersAndDrawsItsS
             auto& c = page.getControls();
             EXPECT_EQ (captionsOf (c), (juce::StringArray { "A1 Shape", "B1 Spread", "A2 Shape", "B2 Spread" }));
 
-            turn (c.model2, 22);
-            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (63, 22) }));
+            setAsUser (c.model2, 22);
+            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (63, 22) }));
             EXPECT_EQ (c.model2.getValueLabel().getText(), "Metal Tri");
             EXPECT_EQ (captionsOf (c)[2], "A2 Sync");
             EXPECT_EQ (captionsOf (c)[3], "B2 Carrier");
@@ -99,8 +98,8 @@ TEST (DravikOscPage, AModelChoiceSendsItsNumberCaptionsItsParametersAndDrawsItsS
             EXPECT_EQ (c.wave2.getWaveDisplay().getMode(), 1);
 
             // Dragging the picture sends parameter A once and moves its knob without a second message.
-            turn (c.wave1, 100);
-            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (16, 100) }));
+            setAsUser (c.wave1, 100);
+            EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (16, 100) }));
             EXPECT_EQ (c.a1.getValue(), 100.0);
         });
 }

@@ -4,6 +4,7 @@
 
 #include "pages/oscillator/ZelkaOscPages.h"
 #include "pages/sound/SoundPageRig.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/SmallScreen.h"
 
 using namespace SoundPageTest;
@@ -11,19 +12,17 @@ using Role = ZelkaDravikFrameTables::Role;
 
 namespace
 {
-using Controls = ZelkaWaveOscPage::Controls;
+using ZelkaControls = ZelkaWaveOscPage::Controls;
 
-struct Edit
+struct OscEdit
 {
     const char* what;
-    std::function<void (Controls&)> make;
+    std::function<void (ZelkaControls&)> make;
     std::vector<Bytes> sent;
-    std::function<void (Controls&)> check = nullptr;
+    std::function<void (ZelkaControls&)> check = nullptr;
 };
 
-void turn (juce::Slider& slider, double value) { slider.setValue (value, juce::sendNotificationSync); }
-
-void runEdits (int modelId, const std::vector<Edit>& edits)
+void runEdits (int modelId, const std::vector<OscEdit>& edits)
 {
     SoundPageRig rig (modelId);
     auto& controls = rig.page<ZelkaWaveOscPage> (Role::osc).getControls();
@@ -41,77 +40,79 @@ void runEdits (int modelId, const std::vector<Edit>& edits)
 
 TEST (ZelkaOscPage, EveryControlOfTheZelka8SendsItsControllerOrNrpn)
 {
-    const std::vector<Edit> edits {
-        { "Mix -63", [] (Controls& c) { turn (c.mix, -63); }, { cc (18, 0) } },
-        { "Mix +64", [] (Controls& c) { turn (c.mix, 64); }, { cc (18, 127) } },
-        { "OscMod", [] (Controls& c) { turn (c.oscMod, 10); }, { cc (19, 10) } },
-        { "Tune1 -24", [] (Controls& c) { turn (c.tune1, 0); }, { cc (14, 0) } },
-        { "Tune2 +24", [] (Controls& c) { turn (c.tune2, 48); }, { cc (30, 124) } },
+    const std::vector<OscEdit> edits {
+        { "Mix -63", [] (ZelkaControls& c) { setAsUser (c.mix, -63); }, { ccBytes (18, 0) } },
+        { "Mix +64", [] (ZelkaControls& c) { setAsUser (c.mix, 64); }, { ccBytes (18, 127) } },
+        { "OscMod", [] (ZelkaControls& c) { setAsUser (c.oscMod, 10); }, { ccBytes (19, 10) } },
+        { "Tune1 -24", [] (ZelkaControls& c) { setAsUser (c.tune1, 0); }, { ccBytes (14, 0) } },
+        { "Tune2 +24", [] (ZelkaControls& c) { setAsUser (c.tune2, 48); }, { ccBytes (30, 124) } },
         { "Fine1 +50 snaps to +49",
-          [] (Controls& c) { turn (c.fine1, 50); },
-          { cc (15, 94) },
-          [] (Controls& c) { EXPECT_EQ (c.fine1.getValue(), 49.0); } },
+          [] (ZelkaControls& c) { setAsUser (c.fine1, 50); },
+          { ccBytes (15, 94) },
+          [] (ZelkaControls& c) { EXPECT_EQ (c.fine1.getValue(), 49.0); } },
         { "Fine2 +1 snaps to 0",
-          [] (Controls& c) { turn (c.fine2, 1); },
-          { cc (31, 63) },
-          [] (Controls& c) { EXPECT_EQ (c.fine2.getValue(), 0.0); } },
-        { "Wave2", [] (Controls& c) { turn (c.wave2, 100); }, { cc (17, 100) } },
+          [] (ZelkaControls& c) { setAsUser (c.fine2, 1); },
+          { ccBytes (31, 63) },
+          [] (ZelkaControls& c) { EXPECT_EQ (c.fine2.getValue(), 0.0); } },
+        { "Wave2", [] (ZelkaControls& c) { setAsUser (c.wave2, 100); }, { ccBytes (17, 100) } },
         { "Bank1 shows its wavetable",
-          [] (Controls& c) { turn (c.bank1, 5); },
-          { cc (62, 5) },
-          [] (Controls& c) { EXPECT_EQ (c.wave1.getWaveDisplay().getShapeNumber(), 5); } },
+          [] (ZelkaControls& c) { setAsUser (c.bank1, 5); },
+          { ccBytes (62, 5) },
+          [] (ZelkaControls& c) { EXPECT_EQ (c.wave1.getWaveDisplay().getShapeNumber(), 5); } },
         { "Bank2 PWM",
-          [] (Controls& c) { turn (c.bank2, 36); },
-          { cc (63, 123) },
-          [] (Controls& c)
+          [] (ZelkaControls& c) { setAsUser (c.bank2, 36); },
+          { ccBytes (63, 123) },
+          [] (ZelkaControls& c)
           {
               EXPECT_EQ (c.bank2.getValueLabel().getText(), "PWM");
               EXPECT_EQ (c.wave2.getWaveDisplay().getMode(), 2);
               EXPECT_FALSE (c.wavMod2.isEnabled());
           } },
         { "Bank2 Square Noise",
-          [] (Controls& c) { turn (c.bank2, 39); },
-          { cc (63, 126) },
-          [] (Controls& c) { EXPECT_EQ (c.wave2.getWaveDisplay().getMode(), 5); } },
+          [] (ZelkaControls& c) { setAsUser (c.bank2, 39); },
+          { ccBytes (63, 126) },
+          [] (ZelkaControls& c) { EXPECT_EQ (c.wave2.getWaveDisplay().getMode(), 5); } },
         { "Bank2 back to a wavetable",
-          [] (Controls& c) { turn (c.bank2, 35); },
-          { cc (63, 35) },
-          [] (Controls& c) { EXPECT_TRUE (c.wavMod2.isEnabled()); } },
-        { "Mode Sync RM", [] (Controls& c) { turn (c.mode, 7); }, { cc (21, 126) } },
-        { "Glide", [] (Controls& c) { turn (c.glide, 64); }, { cc (5, 127) } },
+          [] (ZelkaControls& c) { setAsUser (c.bank2, 35); },
+          { ccBytes (63, 35) },
+          [] (ZelkaControls& c) { EXPECT_TRUE (c.wavMod2.isEnabled()); } },
+        { "Mode Sync RM", [] (ZelkaControls& c) { setAsUser (c.mode, 7); }, { ccBytes (21, 126) } },
+        { "Glide", [] (ZelkaControls& c) { setAsUser (c.glide, 64); }, { ccBytes (5, 127) } },
         { "Spread",
-          [] (Controls& c) { turn (c.spread, 80); },
-          { cc (20, 80) },
-          [] (Controls& c) { EXPECT_EQ (c.spread.getValueLabel().getText(), "5th"); } },
+          [] (ZelkaControls& c) { setAsUser (c.spread, 80); },
+          { ccBytes (20, 80) },
+          [] (ZelkaControls& c) { EXPECT_EQ (c.spread.getValueLabel().getText(), "5th"); } },
         { "WavMod1 modifies wave 1",
-          [] (Controls& c) { turn (c.wavMod1, 3); },
-          { cc (3, 3) },
-          [] (Controls& c) { EXPECT_EQ (c.wave1.getWaveModAmount(), 3); } },
-        { "WavMod2", [] (Controls& c) { turn (c.wavMod2, 32); }, { cc (13, 32) } },
-        { "% on", [] (Controls& c) { c.percent->triggerClick(); }, nrpn (36, 8, 1) },
-        { "Free on", [] (Controls& c) { c.freeMode->triggerClick(); }, nrpn (36, 9, 1) },
-        { "Free off", [] (Controls& c) { c.freeMode->triggerClick(); }, nrpn (36, 9, 0) },
+          [] (ZelkaControls& c) { setAsUser (c.wavMod1, 3); },
+          { ccBytes (3, 3) },
+          [] (ZelkaControls& c) { EXPECT_EQ (c.wave1.getWaveModAmount(), 3); } },
+        { "WavMod2", [] (ZelkaControls& c) { setAsUser (c.wavMod2, 32); }, { ccBytes (13, 32) } },
+        { "% on", [] (ZelkaControls& c) { c.percent->triggerClick(); }, nrpnBytes (36, 8, 1) },
+        { "Free on", [] (ZelkaControls& c) { c.freeMode->triggerClick(); }, nrpnBytes (36, 9, 1) },
+        { "Free off", [] (ZelkaControls& c) { c.freeMode->triggerClick(); }, nrpnBytes (36, 9, 0) },
     };
     runEdits (24, edits);
 }
 
 TEST (ZelkaOscPage, TheZelka5SSendsItsNarrowerRangesAndDriftThroughItsFrame)
 {
-    const std::vector<Edit> edits {
-        { "Mix +63", [] (Controls& c) { turn (c.mix, 64); }, { cc (18, 126) } },
-        { "Fine1 -49", [] (Controls& c) { turn (c.fine1, -49); }, { cc (15, 14) } },
-        { "Fine2 +50", [] (Controls& c) { turn (c.fine2, 50); }, { cc (31, 113) } },
+    const std::vector<OscEdit> edits {
+        { "Mix +63", [] (ZelkaControls& c) { setAsUser (c.mix, 64); }, { ccBytes (18, 126) } },
+        { "Fine1 -49", [] (ZelkaControls& c) { setAsUser (c.fine1, -49); }, { ccBytes (15, 14) } },
+        { "Fine2 +50", [] (ZelkaControls& c) { setAsUser (c.fine2, 50); }, { ccBytes (31, 113) } },
         { "Fine2 +0.6 settles on 0",
-          [] (Controls& c) { turn (c.fine2, 0.6); },
-          { cc (31, 63) },
-          [] (Controls& c) { EXPECT_EQ (c.fine2.getValue(), 0.0); } },
-        { "Drift", [] (Controls& c) { turn (c.glide, 100); }, nrpn (36, 0, 100) },
+          [] (ZelkaControls& c) { setAsUser (c.fine2, 0.6); },
+          { ccBytes (31, 63) },
+          [] (ZelkaControls& c) { EXPECT_EQ (c.fine2.getValue(), 0.0); } },
+        { "Drift", [] (ZelkaControls& c) { setAsUser (c.glide, 100); }, nrpnBytes (36, 0, 100) },
         { "Bank2 Square Noise",
-          [] (Controls& c) { turn (c.bank2, 39); },
-          { cc (63, 126) },
-          [] (Controls& c) { EXPECT_FALSE (c.wavMod2.isEnabled()); } },
-        { "Bank1 offers the wavetables only", [] (Controls& c) { turn (c.bank1, 39); }, { cc (62, 35) } },
-        { "% on", [] (Controls& c) { c.percent->triggerClick(); }, nrpn (36, 7, 1) },
+          [] (ZelkaControls& c) { setAsUser (c.bank2, 39); },
+          { ccBytes (63, 126) },
+          [] (ZelkaControls& c) { EXPECT_FALSE (c.wavMod2.isEnabled()); } },
+        { "Bank1 offers the wavetables only",
+          [] (ZelkaControls& c) { setAsUser (c.bank1, 39); },
+          { ccBytes (62, 35) } },
+        { "% on", [] (ZelkaControls& c) { c.percent->triggerClick(); }, nrpnBytes (36, 7, 1) },
     };
     runEdits (27, edits);
 }
@@ -122,7 +123,7 @@ TEST (ZelkaOscPage, TheInstrumentsValuesShowAndNothingGoesBack)
     {
         int modelId;
         std::function<std::vector<juce::MidiMessage> (SoundPageRig&)> messages;
-        std::function<void (Controls&)> check;
+        std::function<void (ZelkaControls&)> check;
     };
     const Case cases[] {
         { 24,
@@ -144,7 +145,7 @@ TEST (ZelkaOscPage, TheInstrumentsValuesShowAndNothingGoesBack)
                   messages.push_back (rig.controller (number, value));
               return messages;
           },
-          [] (Controls& c)
+          [] (ZelkaControls& c)
           {
               EXPECT_TRUE (c.freeMode->getToggleState());
               EXPECT_EQ (c.mix.getValue(), -63.0);
@@ -175,7 +176,7 @@ TEST (ZelkaOscPage, TheInstrumentsValuesShowAndNothingGoesBack)
                   messages.push_back (rig.controller (number, value));
               return messages;
           },
-          [] (Controls& c)
+          [] (ZelkaControls& c)
           {
               EXPECT_EQ (c.glide.getValue(), 20.0); // drift; CC 5 leaves it
               EXPECT_TRUE (c.percent->getToggleState());
@@ -237,7 +238,7 @@ TEST (ZelkaOscPage, FirmwareGatesFollowTheVersionTheInstrumentReports)
     rig.setVersion ("2.5");
     c.bank2.setValue (24, juce::sendNotificationSync);
     EXPECT_EQ (c.bank2.getValueLabel().getText(), "PWM");
-    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { cc (63, 123) }));
+    EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (63, 123) }));
     rig.receive (rig.controller (63, 100));
     EXPECT_EQ (c.bank2.getValueLabel().getText(), "Chaos");
     EXPECT_TRUE (rig.sent().empty());

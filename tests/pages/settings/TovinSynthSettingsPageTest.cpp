@@ -12,8 +12,8 @@
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
 
-using Sent = RecordingTovinSynthFrame::Sent;
-using Bytes = std::vector<std::vector<int>>;
+using HandedToFrame = RecordingTovinSynthFrame::Sent;
+using Messages = std::vector<std::vector<int>>;
 
 namespace
 {
@@ -39,8 +39,8 @@ TEST_F (TovinSynthSettingsPage, AChannelClickSetsHandleTreeAndInstrumentOnceEven
     {
         clickChannel (channel);
         EXPECT_EQ (page.getShownChannel(), channel);
-        EXPECT_EQ (frame.takeSent(), (std::vector<Sent> { { 256, channelCommand (channel) } })) << channel;
-        EXPECT_EQ (takeReceived(), Bytes { channelCommand (channel) }) << channel;
+        EXPECT_EQ (frame.takeSent(), (std::vector<HandedToFrame> { { 256, channelCommand (channel) } })) << channel;
+        EXPECT_EQ (takeReceived(), Messages { channelCommand (channel) }) << channel;
         EXPECT_EQ (handle().midiChannel, channel);
         EXPECT_EQ (treeChannel(), channel);
     }
@@ -63,7 +63,7 @@ TEST_F (TovinSynthSettingsPage, InChainModeTheChainCarriesTheChannelAndTheFrameS
     EXPECT_EQ (chain->getChainMidiChannel(), 5);
     EXPECT_EQ (handle().midiChannel, 5);
     EXPECT_EQ (treeChannel(), 5);
-    EXPECT_EQ (takeReceived(), Bytes { channelCommand (5) }) << "from the chain, to its one unit";
+    EXPECT_EQ (takeReceived(), Messages { channelCommand (5) }) << "from the chain, to its one unit";
 }
 
 TEST_F (TovinSynthSettingsPage, ChannelReportsOutsideOneToSixteenChangeNothingAndNoneSends)

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace TovinWendraFrameRig;
-using Kind = TovinWendraSettingsTables::Kind;
+using SettingKind = TovinWendraSettingsTables::Kind;
 
 namespace
 {
@@ -33,7 +33,7 @@ Bytes settingBytes (int modelId, const std::vector<int>& payload)
     return DeviceProbe::bytesOf (SimulatedModels::frame (modelId, payload));
 }
 
-void clickButton (TovinWendraSettingsPage& page, Kind kind, int index, int direction = 0)
+void clickButton (TovinWendraSettingsPage& page, SettingKind kind, int index, int direction = 0)
 {
     page.getButton (page.rowOf (kind, direction), index).triggerClick();
     pumpPendingMessages();
@@ -57,7 +57,7 @@ int selectorValue (TovinWendraSettingsPage& page, int settingId)
 }
 
 /** One user action and the settings (or control changes) it must send, in order. */
-struct Edit
+struct SettingEdit
 {
     const char* what;
     std::function<void (TovinWendraSettingsPage&)> act;
@@ -65,7 +65,7 @@ struct Edit
 };
 
 template <typename RigType>
-void checkEdits (RigType& rig, int modelId, const std::vector<Edit>& edits)
+void checkEdits (RigType& rig, int modelId, const std::vector<SettingEdit>& edits)
 {
     auto& page = pageOf (rig);
     for (const auto& edit : edits)
@@ -91,15 +91,15 @@ TEST (WendraSettingsPage, EachControlSendsItsSettingOnceWithNothingOfTheLastMess
     checkEdits (
         rig, 0x78,
         {
-            { "omni ON", [] (auto& p) { clickButton (p, Kind::omni, 1); }, { { 0xB0, 124, 0 } } },
-            { "omni OFF", [] (auto& p) { clickButton (p, Kind::omni, 0); }, { { 0xB0, 125, 0 } } },
-            { "CLK in", [] (auto& p) { clickButton (p, Kind::filters, 6); }, { { 0x0D, 0, 6, 0 } } },
-            { "SYSX out", [] (auto& p) { clickButton (p, Kind::filters, 7, 1); }, { { 0x0D, 1, 7, 0 } } },
-            { "DIN THRU", [] (auto& p) { clickButton (p, Kind::thru, 0); }, { { 0x0F, 0, 1 } } },
-            { "USB THRU", [] (auto& p) { clickButton (p, Kind::thru, 1); }, { { 0x0F, 1, 1 }, { 0x0F, 2, 1 } } },
+            { "omni ON", [] (auto& p) { clickButton (p, SettingKind::omni, 1); }, { { 0xB0, 124, 0 } } },
+            { "omni OFF", [] (auto& p) { clickButton (p, SettingKind::omni, 0); }, { { 0xB0, 125, 0 } } },
+            { "CLK in", [] (auto& p) { clickButton (p, SettingKind::filters, 6); }, { { 0x0D, 0, 6, 0 } } },
+            { "SYSX out", [] (auto& p) { clickButton (p, SettingKind::filters, 7, 1); }, { { 0x0D, 1, 7, 0 } } },
+            { "DIN THRU", [] (auto& p) { clickButton (p, SettingKind::thru, 0); }, { { 0x0F, 0, 1 } } },
+            { "USB THRU", [] (auto& p) { clickButton (p, SettingKind::thru, 1); }, { { 0x0F, 1, 1 }, { 0x0F, 2, 1 } } },
             { "METRONOME ON", [] (auto& p) { clickSetting (p, 0x1A, 1); }, { { 0x1A, 1 } } },
-            { "AUTO", [] (auto& p) { clickButton (p, Kind::clock, 3); }, { { 0x23, 3 } } },
-            { "AUTO again", [] (auto& p) { clickButton (p, Kind::clock, 3); }, { { 0x23, 3 } } },
+            { "AUTO", [] (auto& p) { clickButton (p, SettingKind::clock, 3); }, { { 0x23, 3 } } },
+            { "AUTO again", [] (auto& p) { clickButton (p, SettingKind::clock, 3); }, { { 0x23, 3 } } },
             { "PB RANGE", [] (auto& p) { moveSelector (p, 0x22, 5); }, { { 0x22, 6 } } },
             { "SEQ TRANSPORT ON", [] (auto& p) { clickSetting (p, 0x21, 1); }, { { 0x21, 1 } } },
             { "LOCAL OFF", [] (auto& p) { clickSetting (p, 0x25, 0); }, { { 0x25, 0 } } },
@@ -107,8 +107,8 @@ TEST (WendraSettingsPage, EachControlSendsItsSettingOnceWithNothingOfTheLastMess
             { "MPE PB RANGE", [] (auto& p) { moveSelector (p, 0x29, 48); }, { { 0x29, 48 } } },
             { "OCT OFFSET ON", [] (auto& p) { clickSetting (p, 0x2B, 1); }, { { 0x2B, 1 } } },
             { "TUNING centre", [] (auto& p) { moveSelector (p, 0x2C, 63); }, { { 0x2C, 0x3F } } },
-            { "TOUCH MIN", [] (auto& p) { clickButton (p, Kind::touch, 0); }, { { 0x2E, 0, 3 } } },
-            { "TOUCH MAX", [] (auto& p) { clickButton (p, Kind::touch, 3); }, { { 0x2E, 0, 0 } } },
+            { "TOUCH MIN", [] (auto& p) { clickButton (p, SettingKind::touch, 0); }, { { 0x2E, 0, 3 } } },
+            { "TOUCH MAX", [] (auto& p) { clickButton (p, SettingKind::touch, 3); }, { { 0x2E, 0, 0 } } },
         });
 
     // AUTO shows the source in use; a touch setting shows the note beside the touch buttons.
@@ -127,11 +127,11 @@ TEST (TovinSynth2SettingsPage, EachControlSendsItsSettingOnceWithNothingOfTheLas
     checkEdits (
         rig, 0x68,
         {
-            { "omni ON", [] (auto& p) { clickButton (p, Kind::omni, 1); }, { { 0xB0, 124, 0 } } },
-            { "CLOCK in off", [] (auto& p) { clickButton (p, Kind::filters, 5); }, { { 0x0D, 0, 6, 0 } } },
-            { "CLOCK in on", [] (auto& p) { clickButton (p, Kind::filters, 5); }, { { 0x0D, 0, 6, 1 } } },
-            { "USB THRU", [] (auto& p) { clickButton (p, Kind::thru, 1); }, { { 0x0F, 1, 1 }, { 0x0F, 2, 1 } } },
-            { "AUTO", [] (auto& p) { clickButton (p, Kind::clock, 3); }, { { 0x23, 3 } } },
+            { "omni ON", [] (auto& p) { clickButton (p, SettingKind::omni, 1); }, { { 0xB0, 124, 0 } } },
+            { "CLOCK in off", [] (auto& p) { clickButton (p, SettingKind::filters, 5); }, { { 0x0D, 0, 6, 0 } } },
+            { "CLOCK in on", [] (auto& p) { clickButton (p, SettingKind::filters, 5); }, { { 0x0D, 0, 6, 1 } } },
+            { "USB THRU", [] (auto& p) { clickButton (p, SettingKind::thru, 1); }, { { 0x0F, 1, 1 }, { 0x0F, 2, 1 } } },
+            { "AUTO", [] (auto& p) { clickButton (p, SettingKind::clock, 3); }, { { 0x23, 3 } } },
             { "PITCHBEND 12", [] (auto& p) { moveSelector (p, 0x22, 11); }, { { 0x22, 12 } } },
             { "MIDI LOCAL ON", [] (auto& p) { clickSetting (p, 0x26, 1); }, { { 0x26, 1 } } },
             { "ARP OUTPUT ON", [] (auto& p) { clickSetting (p, 0x27, 1); }, { { 0x27, 1 } } },
@@ -158,17 +158,18 @@ TEST (TovinWendraSettingsPages, ReportsMoveTheControlsSilentlyAndReportsNamingNo
         for (int row = 0; row < (int) page.getTables().rows.size(); ++row)
         {
             const auto& kind = page.getTables().rows[(size_t) row].kind;
-            if (kind == Kind::firmware)
+            if (kind == SettingKind::firmware)
                 continue;
-            if (kind == Kind::slider)
+            if (kind == SettingKind::slider)
                 text << (int) page.getSelector (row).getValue();
-            else if (kind == Kind::channel)
+            else if (kind == SettingKind::channel)
                 text << page.onButton (row) << "/" << (int) page.getSelector (row).getValue();
             else
                 for (int b = 0; b < page.getButtonCount (row); ++b)
                     text << (page.getButton (row, b).getToggleState() ? "1" : "0");
-            text << (kind == Kind::clock && page.getClockInUse().isVisible() ? "+" + page.getClockInUse().getText()
-                                                                             : "");
+            text << (kind == SettingKind::clock && page.getClockInUse().isVisible()
+                         ? "+" + page.getClockInUse().getText()
+                         : "");
             text << " ";
         }
         return text.trim();
@@ -260,9 +261,9 @@ TEST (TovinWendraSettingsPages, AChannelClickSendsEveryClickReportAndWritesTheTh
 {
     TovinSynth2Rig rig;
     auto& page = pageOf (rig);
-    const auto channelRow = page.rowOf (Kind::channel);
+    const auto channelRow = page.rowOf (SettingKind::channel);
 
-    clickButton (page, Kind::channel, 4);
+    clickButton (page, SettingKind::channel, 4);
     EXPECT_EQ (rig.sent(), (std::vector<Bytes> { settingBytes (0x68, { 0x0A, 0 }), settingBytes (0x68, { 0x0A, 4 }) }));
     EXPECT_EQ (rig.states.handle->midiChannel, 5);
     EXPECT_EQ (rig.state().midiChannel, 5);
@@ -270,7 +271,7 @@ TEST (TovinWendraSettingsPages, AChannelClickSendsEveryClickReportAndWritesTheTh
         (int) rig.states.device->getState().getChildWithName (QVT_Tree_Ids::discovery)[QVT_Tree_Ids::midiChannel], 5);
     EXPECT_EQ (selectorValue (page, 0x0A), 4);
 
-    clickButton (page, Kind::channel, 4);
+    clickButton (page, SettingKind::channel, 4);
     EXPECT_EQ (rig.sent(), std::vector<Bytes> { settingBytes (0x68, { 0x0A, 4 }) }) << "the button already on";
 
     // The selector (the small layout's) clicks the button of its value, which runs the same path.
@@ -283,7 +284,7 @@ TEST (TovinWendraSettingsPages, AChannelClickSendsEveryClickReportAndWritesTheTh
     // A channel report moves the page; the Wendra's state object sets the device itself.
     WendraRig wendra;
     auto& wendraPage = pageOf (wendra);
-    wendraPage.getSelector (wendraPage.rowOf (Kind::channel)).setValue (1, juce::sendNotificationSync);
+    wendraPage.getSelector (wendraPage.rowOf (SettingKind::channel)).setValue (1, juce::sendNotificationSync);
     pumpPendingMessages();
     EXPECT_EQ (wendra.sent().back(), settingBytes (0x78, { 0x0A, 1 }));
     EXPECT_EQ (wendra.state().midiChannel, 2);
@@ -334,7 +335,7 @@ TEST (WendraSettingsPage, TouchSensitivityReportsDecodeAsTheInstrumentPacksThem)
     // The first value selects the button: 1 is "HIGH", 3 "MIN".
     WendraRig rig;
     auto& page = pageOf (rig);
-    const auto touch = page.rowOf (Kind::touch);
+    const auto touch = page.rowOf (SettingKind::touch);
     rig.fromInstrument ({ report (0x78, { 0x2D, 0, 0x01, 0, 0, 0 }) });
     EXPECT_EQ (page.getButton (touch, page.onButton (touch)).getButtonText(), "HIGH");
     rig.fromInstrument ({ message });
@@ -378,8 +379,8 @@ TEST (TovinSynth2SettingsPage, TheSmallLayoutShowsTheSelectorAndShortFilterTexts
 {
     TovinSynth2Rig rig;
     auto& page = dynamic_cast<TovinSynth2SettingsSection&> (pageOf (rig));
-    const auto channelRow = page.rowOf (Kind::channel);
-    const auto filters = page.rowOf (Kind::filters);
+    const auto channelRow = page.rowOf (SettingKind::channel);
+    const auto filters = page.rowOf (SettingKind::filters);
     page.setSize (720, 405);
     EXPECT_TRUE (page.getButton (channelRow, 0).isVisible());
     EXPECT_EQ (page.getButton (filters, 4).getButtonText(), "PITCHB");
@@ -397,7 +398,7 @@ TEST (WendraSettingsPage, AWindowMovingBetweenTheLayoutsTakesTheirTexts)
 {
     WendraRig rig;
     auto& page = pageOf (rig);
-    auto& touchCaption = page.getCaption (page.rowOf (Kind::touch));
+    auto& touchCaption = page.getCaption (page.rowOf (SettingKind::touch));
     page.setSize (1200, 620);
     EXPECT_EQ (touchCaption.getText(), "TOUCH SENSITIVITY");
 

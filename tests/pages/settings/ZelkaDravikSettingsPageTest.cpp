@@ -13,7 +13,7 @@
 namespace
 {
 /** A row of a model's control table as the instrument's documentation gives it. */
-struct Row
+struct SettingRow
 {
     const char* caption;
     std::vector<int> payload; // after the model byte, for the value 1 (on)
@@ -22,9 +22,9 @@ struct Row
     int dump;                 // -1: not in the dump
 };
 
-const std::vector<Row>& eightVoiceRows()
+const std::vector<SettingRow>& eightVoiceRows()
 {
-    static const std::vector<Row> rows {
+    static const std::vector<SettingRow> rows {
         { "Channel", { 0x0A, 1 }, 'S', 'v', 6 },
         { "DIN Thru", { 0x0F, 0, 1 }, 'F', '-', -1 },
         { "In Oct Offset", { 0x3F, 1 }, 'F', 'n', 42 },
@@ -61,9 +61,9 @@ const std::vector<Row>& eightVoiceRows()
     return rows;
 }
 
-const std::vector<Row>& fiveVoiceRows()
+const std::vector<SettingRow>& fiveVoiceRows()
 {
-    static const std::vector<Row> rows {
+    static const std::vector<SettingRow> rows {
         { "Channel", { 0x0A, 1 }, 'F', 'v', 6 },
         { "DIN Thru", { 0x0F, 0, 1 }, 'F', '-', -1 },
         { "In Oct Offset", { 0x3F, 1 }, 'F', 'n', 42 },
@@ -126,7 +126,7 @@ void setByUser (ZelkaDravikSettingsRig& rig, const char* caption)
 }
 
 /** What a single reply or a dump byte of 2 shows, by the reply rule and the slider's range. */
-int shownForTwo (ZelkaDravikSettingsRig& rig, const Row& row)
+int shownForTwo (ZelkaDravikSettingsRig& rig, const SettingRow& row)
 {
     auto* slider = dynamic_cast<ZelkaTextSlider*> (&rig.control (row.caption));
     if (slider == nullptr)

@@ -12,21 +12,13 @@
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "support/InstrumentBench.h"
 #include "support/MessagePump.h"
+#include "support/models/ControlChangeBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace SoundPageTest
 {
 using Bytes = std::vector<int>;
-
-/** A control change as it leaves on channel 1, before the device puts in the instrument's. */
-inline Bytes cc (int controller, int value) { return { 0xB0, controller, value }; }
-
-/** The four controllers of NRPN msb/lsb in the order they go out: 99, 98, 38, 6. */
-inline std::vector<Bytes> nrpn (int msb, int lsb, int dataLsb, int dataMsb = 0)
-{
-    return { cc (99, msb), cc (98, lsb), cc (38, dataLsb), cc (6, dataMsb) };
-}
 
 /** The model's editor, running on its instrument. The Zelka 5S has no catalogue row and so no
     ports: its device is added by id, its messages are read on the device's bus and the

@@ -67,6 +67,10 @@ inline void doubleClick (juce::Component& control, juce::Point<float> position)
 }
 } // namespace ControlGestures
 
+/** A user's edit of a slider: the value set with a synchronous notice, as a drag or a typed entry
+    ends. */
+inline void setAsUser (juce::Slider& slider, double value) { slider.setValue (value, juce::sendNotificationSync); }
+
 /** A button clicked as the framework delivers a click (radio partners told first, toggling buttons
     toggled): the click is posted, so the messages posted before it are run, and then the few it
     posted in turn. */

@@ -15,6 +15,8 @@ namespace ZelkaDravikModels
 {
 constexpr int zelka8 = 24, dravik8 = 25, dravik5S = 26, zelka5S = 27;
 inline constexpr int all[] = { zelka8, dravik8, dravik5S, zelka5S };
+/** The same four, under the name the tests that open this namespace give them. */
+inline constexpr const auto& allModels = all;
 
 struct Row
 {

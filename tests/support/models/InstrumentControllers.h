@@ -11,7 +11,7 @@ inline juce::MidiMessage cc (int controller, int value, int channel = 1)
 }
 
 /** The four controllers of an NRPN as the instrument sends them: 99, 98, 38, 6. */
-inline std::vector<juce::MidiMessage> nrpn (int msb, int lsb, int dataLsb, int dataMsb)
+inline std::vector<juce::MidiMessage> nrpn (int msb, int lsb, int dataLsb, int dataMsb, int channel = 1)
 {
-    return { cc (99, msb), cc (98, lsb), cc (38, dataLsb), cc (6, dataMsb) };
+    return { cc (99, msb, channel), cc (98, lsb, channel), cc (38, dataLsb, channel), cc (6, dataMsb, channel) };
 }

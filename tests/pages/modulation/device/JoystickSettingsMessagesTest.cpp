@@ -1,4 +1,5 @@
 #include "pages/modulation/device/JoystickSettingsMessages.h"
+#include "support/models/DeviceProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,12 @@ juce::MidiMessage sysEx (int type, std::initializer_list<std::pair<int, int>> by
         body[(size_t) index - 1] = (juce::uint8) value; // body index = message index - 1 (F0)
     return juce::MidiMessage::createSysExMessage (body.data(), (int) body.size());
 }
-
-std::vector<juce::uint8> bytesOf (const juce::MidiMessage& m)
-{
-    return { m.getRawData(), m.getRawData() + m.getRawDataSize() };
-}
 } // namespace
 
 TEST (JoystickSettingsMessages, TheRangeGoesOutWithEachModelsByte)
 {
     for (const auto model : { 0x18, 0x19, 0x1a, 0x1b })
-        EXPECT_EQ (bytesOf (JoystickSettingsMessages::rangeMessage (model, 12)),
+        EXPECT_EQ (DeviceProbe::bytesOf<juce::uint8> (JoystickSettingsMessages::rangeMessage (model, 12)),
                    (std::vector<juce::uint8> { 0xf0, 0x00, 0x51, 0x56, (juce::uint8) model, 0x22, 0x0c, 0xf7 }));
 }
 
