@@ -631,9 +631,10 @@ void PRESET_PAGE::layOutSmall()
 PRESET_PAGE_TEMPLATE
 typename PRESET_PAGE::SmallRows PRESET_PAGE::smallRows() const
 {
-    // In portrait the page covers the whole frame: the frame's header takes its top four rows and
-    // its view buttons and volume the bottom four. In landscape the frame places it below its header.
-    if (getHeight() > getWidth())
+    // A page at the frame's top (portrait) shares it with the frame's header, which takes its top
+    // four rows, and its view buttons and volume the bottom four; a page the frame places below its
+    // header (landscape) has all its height.
+    if (getY() == 0)
         return { 26.0, 4.0 };
     return { 18.5, 0.0 };
 }
