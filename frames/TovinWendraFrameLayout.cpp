@@ -55,8 +55,9 @@ void TovinWendraFrame::resized()
     else
     {
         selectSynthPageForSmallLayout();
+        // In landscape mask 7 rounds the page selectors, which show only while editing.
         if (!portrait)
-            masks[7]->setVisible (false);
+            masks[7]->setVisible (editorView.getToggleState());
 
         layOut (portrait ? description.portrait : description.landscape, getLocalBounds(), liveShown, outline);
     }

@@ -48,6 +48,34 @@ void addSelectors (std::vector<FrameCell>& cells)
         cells.push_back (widthPart (TovinWendraFrame::offset (C::selector0, i), 3, i % 3, 1, 2 + i / 3, 3 + i / 3));
 }
 
+/** The editor view of the small landscape layouts, under the two header rows of the 8 x 7 grid:
+    the page selectors in a square block on the left, the chosen page and its companions to their
+    right, arranged as in portrait. */
+constexpr double landscapeSelectorsEnd = 2.25, landscapeTop = 2.0, landscapeBottom = 7.0;
+
+void addLandscapeSelectors (std::vector<Cell>& cells)
+{
+    const auto rowHeight = (landscapeBottom - landscapeTop) / 3.0;
+    for (int i = 0; i < 9; ++i)
+    {
+        const auto top = landscapeTop + rowHeight * (i / 3);
+        cells.push_back ({ TovinWendraFrame::offset (C::selector0, i), 0, landscapeSelectorsEnd, top, top + rowHeight,
+                           3, i % 3, 1 });
+    }
+    addAll (cells, { C::mask7 }, 0, landscapeSelectorsEnd, landscapeTop, landscapeBottom);
+}
+
+/** Controls over the page column of the landscape editor view, from row `r1` to row `r2`. */
+void addPageColumn (std::vector<Cell>& cells, std::initializer_list<C> controls, double r1, double r2)
+{
+    addAll (cells, controls, landscapeSelectorsEnd, 8, r1, r2);
+}
+
+void addPageColumnParts (std::vector<Cell>& cells, std::initializer_list<C> controls, double r1, double r2)
+{
+    addParts (cells, controls, landscapeSelectorsEnd, 8, r1, r2);
+}
+
 // clang-format off
 TovinWendraFrame::Grid wendraFull()
 {
@@ -128,7 +156,9 @@ TovinWendraFrame::Grid wendraPortrait()
     addParts (cells, { C::editorView, C::liveView, C::sequencerView, C::settingsView }, 0, 1, 11, 12);
     addWhole (cells, { C::volume, C::volumeLabel }, 12, 13);
     cells.push_back ({ C::settingsPage, 0, 1, 2, 11, 1, 0, 1, When::always, 2.0 });
-    addWhole (cells, { C::livePage, C::presetPage }, 0, 13);
+    // The live page stops above the view buttons and the volume, so its keys are not cut by them.
+    addWhole (cells, { C::livePage }, 0, 11);
+    addWhole (cells, { C::presetPage }, 0, 13);
     addWhole (cells, { C::mask0 }, 5, 6);
     addWhole (cells, { C::mask1, C::mask9 }, 8, 9);
     addWhole (cells, { C::mask2 }, 9, 10);
@@ -160,7 +190,21 @@ TovinWendraFrame::Grid wendraLandscape()
     addAll (cells, { C::liveView }, 5, 6, 1, 2);
     addAll (cells, { C::sequencerView }, 6, 7, 1, 2);
     addAll (cells, { C::settingsView }, 7, 8, 1, 2);
-    addAll (cells, { C::livePage, C::presetPage, C::settingsPage }, 0, 8, 0, 7);
+    addAll (cells, { C::livePage }, 0, 8, 0, 7);
+    addAll (cells, { C::presetPage, C::settingsPage }, 0, 8, 2, 7);
+    addLandscapeSelectors (cells);
+    addPageColumn (cells, { C::oscillatorPage, C::filterPage, C::filterEnvelopePage, C::ampEnvelopePage,
+                            C::modEnvelopePage, C::effectsPage }, 2, 7);
+    addPageColumn (cells, { C::voicePage }, 2, 5);
+    addPageColumnParts (cells, { C::arp, C::sustain }, 5, 6);
+    addPageColumnParts (cells, { C::textSlider0, C::textSlider1, C::textSlider2 }, 6, 7);
+    addPageColumnParts (cells, { C::lfo1Page, C::lfo2Page }, 2, 6);
+    addPageColumnParts (cells, { C::syncLabel, C::lfo1Sync, C::lfo2Sync, C::delaySync }, 6, 7);
+    addPageColumnParts (cells, { C::assign, C::mute, C::depths }, 2, 3);
+    addPageColumn (cells, { C::modulationPage }, 3, 7);
+    addPageColumn (cells, { C::mask0 }, 2, 3);
+    addPageColumn (cells, { C::mask1, C::mask9 }, 5, 6);
+    addPageColumn (cells, { C::mask2 }, 6, 7);
     addAll (cells, { C::mask3 }, 0, 2, 0, 1);
     addAll (cells, { C::mask4 }, 2, 5, 0, 1);
     addAll (cells, { C::mask5 }, 5, 8, 0, 1);
@@ -230,7 +274,9 @@ TovinWendraFrame::Grid tovinSynth2Portrait()
     addSelectors (cells);
     addWhole (cells, { C::oscillatorPage, C::filterPage, C::filterEnvelopePage, C::ampEnvelopePage, C::effectsPage }, 5, 11);
     addWhole (cells, { C::voicePage }, 5, 7);
-    addParts (cells, { C::arp, C::sustain, C::program }, 0, 1, 7, 8);
+    addParts (cells, { C::arp, C::sustain, C::program }, 0, 1, 7, 8, When::liveHidden);
+    // With the live page the switches take the row between the header and its transport, clear of the keys.
+    addParts (cells, { C::arp, C::sustain, C::program }, 0, 1, 2, 3, When::liveShown);
     addParts (cells, { C::textSlider0, C::textSlider1 }, 0, 1, 8, 9);
     addParts (cells, { C::lfo1Page, C::lfo2Page }, 0, 1, 5, 9);
     addParts (cells, { C::syncLabel, C::lfo1Sync, C::lfo2Sync, C::delaySync }, 0, 1, 9, 10);
@@ -240,10 +286,12 @@ TovinWendraFrame::Grid tovinSynth2Portrait()
     addWhole (cells, { C::modulationPage }, 6, 10);
     addParts (cells, { C::editorView, C::liveView, C::settingsView }, 0, 1, 11, 12);
     addWhole (cells, { C::volume, C::volumeLabel }, 12, 13);
-    addWhole (cells, { C::livePage, C::presetPage, C::settingsPage }, 0, 13);
+    addWhole (cells, { C::livePage }, 0, 11);
+    addWhole (cells, { C::presetPage, C::settingsPage }, 0, 13);
     addWhole (cells, { C::mask3, C::mask4 }, 0, 1);
     addWhole (cells, { C::mask8 }, 1, 2);
-    addWhole (cells, { C::mask7 }, 2, 5);
+    cells.push_back ({ C::mask7, 0, 1, 2, 5, 1, 0, 1, When::liveHidden });
+    cells.push_back ({ C::mask7, 0, 1, 2, 3, 1, 0, 1, When::liveShown });
     addWhole (cells, { C::mask1, C::mask9 }, 7, 8);
     addWhole (cells, { C::mask2 }, 8, 9);
     addWhole (cells, { C::mask0 }, 9, 10);
@@ -266,7 +314,21 @@ TovinWendraFrame::Grid tovinSynth2Landscape()
     addAll (cells, { C::save }, 5, 6, 0, 1);
     addAll (cells, { C::volume, C::volumeLabel }, 6, 8, 0, 1);
     addParts (cells, { C::editorView, C::liveView, C::settingsView, C::arp, C::sustain, C::program }, 0, 8, 1, 2);
-    addAll (cells, { C::livePage, C::presetPage, C::settingsPage }, 0, 8, 0, 7);
+    addAll (cells, { C::livePage }, 0, 8, 0, 7);
+    addAll (cells, { C::presetPage, C::settingsPage }, 0, 8, 2, 7);
+    // ARP, SUSTAIN and PROGRAM sit in the header, so the voice page takes their row.
+    addLandscapeSelectors (cells);
+    addPageColumn (cells, { C::oscillatorPage, C::filterPage, C::filterEnvelopePage, C::ampEnvelopePage,
+                            C::modEnvelopePage, C::effectsPage }, 2, 7);
+    addPageColumn (cells, { C::voicePage }, 2, 6);
+    addPageColumnParts (cells, { C::textSlider0, C::textSlider1 }, 6, 7);
+    addPageColumnParts (cells, { C::lfo1Page, C::lfo2Page }, 2, 6);
+    addPageColumnParts (cells, { C::syncLabel, C::lfo1Sync, C::lfo2Sync, C::delaySync }, 6, 7);
+    addPageColumnParts (cells, { C::assign, C::mute, C::depths }, 2, 3);
+    addPageColumn (cells, { C::modulationPage }, 3, 7);
+    addPageColumn (cells, { C::mask2 }, 6, 7);
+    addPageColumn (cells, { C::mask0 }, 6, 7);
+    addPageColumn (cells, { C::mask1, C::mask9 }, 2, 2);
     addAll (cells, { C::mask3, C::mask4 }, 0, 6, 0, 1);
     addAll (cells, { C::mask5 }, 6, 8, 0, 1);
     cells.push_back ({ C::mask8, 0, 8, 1, 2, 6, 0, 3 });

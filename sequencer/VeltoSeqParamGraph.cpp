@@ -1,15 +1,15 @@
 #include "sequencer/VeltoSeqParamGraph.h"
 
+#include "editor/colours/AppColourIds.h"
+
 namespace
 {
 constexpr int initialValue = 60;
-
-/** A family look's program colour n, or a plain stand-in under a look that has none. */
-juce::Colour seqProgramColour (const juce::Component& graph, int id, juce::Colour fallback)
-{
-    const auto& look = graph.getLookAndFeel();
-    return look.isColourSpecified (id) ? look.findColour (id) : fallback;
-}
+/** The widest value and step number a caption may have to hold. */
+constexpr const char* widestStepValue = "127";
+constexpr const char* widestStepNumber = "64";
+/** Captions smaller than this are not drawn: the value label of a press still shows the value. */
+constexpr float smallestStepCaption = 7.0f;
 } // namespace
 
 VeltoSeqParamGraph::VeltoSeqParamGraph (RowGraphSection* graphOwner)
@@ -156,11 +156,24 @@ void VeltoSeqParamGraph::rebuildPaths()
     repaint();
 }
 
+juce::Font VeltoSeqParamGraph::stepCaptionFont() const
+{
+    const auto font = getLookAndFeel().getLabelFont (*labels[0]);
+    const auto columnWidth = numSteps > 0 ? (float) getWidth() / (float) numSteps : 0.0f;
+    const auto perPixel = font.withHeight (1.0f).getStringWidthFloat (widestStepValue);
+    const auto fitting = perPixel > 0.0f ? (columnWidth - 2.0f) / perPixel : 0.0f;
+    const auto height = juce::jmin ((float) getHeight() * labelFontRatio, fitting);
+    return font.withHeight (juce::jmax (0.0f, height));
+}
+
+bool VeltoSeqParamGraph::showsStepCaptions() const { return stepCaptionFont().getHeight() >= smallestStepCaption; }
+
 void VeltoSeqParamGraph::paint (juce::Graphics& g)
 {
-    const auto outline = seqProgramColour (*this, 9, juce::Colour (0xff3a3a3a));
-    g.fillAll (seqProgramColour (*this, 1, juce::Colour (0xff1e1e1e)));
-    g.setColour (seqProgramColour (*this, 2, juce::Colour (0xff1b8ccc)).withAlpha ((juce::uint8) 0xff));
+    const auto& look = getLookAndFeel();
+    const auto outline = AppColourIds::find (look, AppColourIds::frameLineColourId);
+    g.fillAll (AppColourIds::find (look, AppColourIds::buttonOffColourId));
+    g.setColour (AppColourIds::find (look, AppColourIds::buttonOffOverColourId).withAlpha ((juce::uint8) 0xff));
     g.fillPath (bars);
 
     for (int step = 0; step < stepRectangles.size(); ++step)
@@ -180,4 +193,44 @@ void VeltoSeqParamGraph::paint (juce::Graphics& g)
     g.strokePath (lines, stroke);
     g.setColour (findColour (juce::Slider::rotarySliderFillColourId));
     g.strokePath (stems, stroke);
+
+    paintStepCaptions (g);
+}
+
+void VeltoSeqParamGraph::paintStepCaptions (juce::Graphics& g) const
+{
+    // Each step's value along the top and its number along the bottom, where the columns are wide
+    // enough to read them; narrower columns number every eighth step beside its strong line.
+    if (stepRectangles.isEmpty())
+        return;
+
+    const auto font = stepCaptionFont();
+    const auto everyStep = showsStepCaptions();
+    const auto eighths = font.withHeight (juce::jmax (smallestStepCaption, font.getHeight()));
+    const auto numberFont = everyStep ? font : eighths;
+    const auto numberRow = juce::roundToInt (numberFont.getHeight() * 1.2f);
+    const auto ink = AppColourIds::find (getLookAndFeel(), AppColourIds::buttonOffInkColourId);
+    const auto eighthWidth = stepRectangles.getReference (0).getWidth() * juce::jmin (8, numSteps);
+    const auto numbersFit =
+        everyStep || numberFont.getStringWidthFloat (widestStepNumber) + 4.0f <= (float) eighthWidth;
+
+    for (int step = 0; step < stepRectangles.size(); ++step)
+    {
+        const auto& area = stepRectangles.getReference (step);
+        if (everyStep)
+        {
+            g.setFont (font);
+            g.setColour (findColour (juce::Slider::rotarySliderFillColourId));
+            g.drawText (juce::String (values[(size_t) step]), area.withHeight (numberRow), juce::Justification::centred,
+                        false);
+        }
+        if (numbersFit && (everyStep || step % 8 == 0))
+        {
+            g.setFont (numberFont);
+            g.setColour (ink.withMultipliedAlpha (0.7f));
+            const auto cell = everyStep ? area : area.withWidth (eighthWidth).withTrimmedLeft (3);
+            g.drawText (juce::String (step + 1), cell.withTop (area.getBottom() - numberRow),
+                        everyStep ? juce::Justification::centred : juce::Justification::centredLeft, false);
+        }
+    }
 }

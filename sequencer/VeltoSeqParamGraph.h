@@ -11,7 +11,9 @@ public:
     virtual void setStepValue (int step, int value) = 0;
 };
 
-/** One animation row's per-step values as bars with a connecting line, 8 to 64 steps wide. A press
+/** One animation row's per-step values as bars with a connecting line, 8 to 64 steps wide, drawn in
+    the colours of its editor's look, each column captioned with its value and step number where it
+    is wide enough. A press
     or drag over a step reports the value under the pointer to the listeners (last added first) and
     then to the owner, at every event; values set from outside are not reported. */
 class VeltoSeqParamGraph : public juce::Component
@@ -39,6 +41,11 @@ public:
     /** The y of a value: the minimum on the bottom row, the maximum on row 1. */
     int heightOf (int value) const;
     const juce::Label& getValueLabel (int step) const { return *labels[step]; }
+    /** The font of the values and step numbers the graph writes into its columns: as high as a
+        value label, and narrow enough for "127" to fit a column. */
+    juce::Font stepCaptionFont() const;
+    /** Whether the columns are wide enough to show every step's value and number. */
+    bool showsStepCaptions() const;
 
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
@@ -51,6 +58,7 @@ private:
     int valueAt (int y) const;
     float zeroLine() const;
     void rebuildPaths();
+    void paintStepCaptions (juce::Graphics& g) const;
 
     RowGraphSection* const owner;
     int numSteps = 16;

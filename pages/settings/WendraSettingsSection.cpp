@@ -17,6 +17,24 @@ bool smallScreen() { return TovinAppLayoutHelper::getInstance()->isSmallLayout()
 constexpr int wendraPageButtonGroup = 12;
 constexpr int largeColumns = 9, largeRows = 14;
 constexpr int smallColumns = 8, smallRows = 9;
+
+/** The width of the widest line of `text` in `font` when its words are broken into at most `lines`
+    lines (one or two) as evenly as they go. */
+float widestLineOfCaption (const juce::Font& font, const juce::String& text, int lines)
+{
+    auto widest = font.getStringWidthFloat (text);
+    if (lines < 2)
+        return widest;
+
+    const auto words = juce::StringArray::fromTokens (text, " ", {});
+    for (int split = 1; split < words.size(); ++split)
+    {
+        const auto first = words.joinIntoString (" ", 0, split);
+        const auto second = words.joinIntoString (" ", split);
+        widest = juce::jmin (widest, juce::jmax (font.getStringWidthFloat (first), font.getStringWidthFloat (second)));
+    }
+    return widest;
+}
 } // namespace
 
 /** A row's place in one screen mode: its page and grid row, the caption's column (large screen
@@ -251,7 +269,35 @@ void WendraSettingsSection::resized()
 
     captions.performLayout (captionArea);
     grid.performLayout (area);
+    sizeTexts (area.getHeight() / (double) (small ? smallRows : largeRows));
     showPage (shownPage);
+}
+
+void WendraSettingsSection::sizeTexts (double rowHeight)
+{
+    // One size for every caption and value text, as high as the other family's page makes them,
+    // and lower when the longest caption would otherwise not fit its cell on one line.
+    juce::Array<juce::Label*> captions { &titleCaption };
+    for (int row = 0; row < (int) tables.rows.size(); ++row)
+        captions.add (&getCaption (row));
+
+    // The small layout's narrow caption column takes two lines a caption.
+    const auto lines = smallScreen() ? 2 : 1;
+    auto height = 0.3f * (float) rowHeight;
+    for (auto* caption : captions)
+    {
+        const auto area = caption->getBorderSize().subtractedFrom (caption->getLocalBounds());
+        const auto unitFont = getLookAndFeel().getLabelFont (*caption).withHeight (1.0f);
+        const auto perPixel = widestLineOfCaption (unitFont, caption->getText(), lines);
+        if (perPixel > 0.0f && area.getWidth() > 0)
+            height = juce::jmin (height, (float) area.getWidth() / perPixel, (float) area.getHeight() / (float) lines);
+    }
+
+    const juce::Font font (juce::jmax (1.0f, height));
+    for (auto* label : captions)
+        label->setFont (font);
+    for (auto* label : { &firmware.getVersionLabel(), &getClockInUse(), &touchNote })
+        label->setFont (font);
 }
 
 void WendraSettingsSection::paint (juce::Graphics& g)

@@ -34,6 +34,8 @@ private:
     void buttonClicked (juce::Button* button) override;
     /** The captions' and buttons' texts of the small layout, or of the full one. */
     void useLayoutTexts (bool small);
+    /** Gives the captions and value texts one font for rows `rowHeight` high. */
+    void sizeTexts (double rowHeight);
 
     /** Where each row and its mask go on a small or a large screen. */
     struct Place;

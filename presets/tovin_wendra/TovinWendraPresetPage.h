@@ -240,6 +240,12 @@ private:
 
     void layOutLarge();
     void layOutSmall();
+    /** The small layout's rows: how many the page's height holds, and the first of the tab row. */
+    struct SmallRows
+    {
+        double count, tabs;
+    };
+    SmallRows smallRows() const;
     /** The masks both layouts place: the local bank list, the bank columns and the first slot column. */
     void placeMasks (const Area& shown, const juce::OwnedArray<Slot>& slotCells);
     void showDeviceTab();

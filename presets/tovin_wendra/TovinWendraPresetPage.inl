@@ -601,29 +601,42 @@ void PRESET_PAGE::layOutLarge()
 PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::layOutSmall()
 {
-    const PresetPageDetail::Grid grid { getWidth() / 10.0, getHeight() / 26.0 };
+    const auto rows = smallRows();
+    const PresetPageDetail::Grid grid { getWidth() / 10.0, getHeight() / rows.count };
+    const auto slotsTop = rows.tabs + 2.0;
     for (auto& area : areas)
     {
         const auto slots = area->spec.slots;
         const auto width = 8.0 / (slots / 8);
         for (int i = 0; i < slots; ++i)
         {
-            const auto x = 2.0 + (i / 8) * width, y = 6.0 + 2.0 * (i % 8);
+            const auto x = 2.0 + (i / 8) * width, y = slotsTop + 2.0 * (i % 8);
             area->device[i]->setBounds (grid.cell (x, x + width, y, y + 2.0));
             area->local[i]->setBounds (area->device[i]->getBounds());
         }
         for (int k = 0; k < area->deviceBanks.size(); ++k)
-            area->deviceBanks[k]->setBounds (grid.cell (0.0, 2.0, 6.0 + 2.0 * k, 8.0 + 2.0 * k));
-        area->viewport.setBounds (grid.cell (0.0, 2.0, 6.0, 22.0));
+            area->deviceBanks[k]->setBounds (grid.cell (0.0, 2.0, slotsTop + 2.0 * k, slotsTop + 2.0 + 2.0 * k));
+        area->viewport.setBounds (grid.cell (0.0, 2.0, slotsTop, slotsTop + 16.0));
     }
 
-    deviceTab.setBounds (grid.cell (0.0, 5.0, 4.0, 6.0));
-    localTab.setBounds (grid.cell (5.0, 10.0, 4.0, 6.0));
+    deviceTab.setBounds (grid.cell (0.0, 5.0, rows.tabs, rows.tabs + 2.0));
+    localTab.setBounds (grid.cell (5.0, 10.0, rows.tabs, rows.tabs + 2.0));
     // The instrument's slots take the local slots' cells.
     placeMasks (*areas[(size_t) shownKind], areas[(size_t) shownKind]->device);
     for (int i = Masks::deviceSlots; i < Masks::tabRow; ++i)
         masks[i]->setVisible (false);
-    masks[Masks::tabRow]->setBounds (grid.cell (0.0, 10.0, 4.0, 6.0));
+    masks[Masks::tabRow]->setBounds (grid.cell (0.0, 10.0, rows.tabs, rows.tabs + 2.0));
+}
+
+PRESET_PAGE_TEMPLATE
+typename PRESET_PAGE::SmallRows PRESET_PAGE::smallRows() const
+{
+    // A page at the frame's top (portrait) shares it with the frame's header, which takes its top
+    // four rows, and its view buttons and volume the bottom four; a page the frame places below its
+    // header (landscape) has all its height.
+    if (getY() == 0)
+        return { 26.0, 4.0 };
+    return { 18.5, 0.0 };
 }
 
 PRESET_PAGE_TEMPLATE
@@ -649,11 +662,12 @@ void PRESET_PAGE::paint (juce::Graphics& g)
 
     if (layout->isSmallLayout())
     {
-        const auto rowHeight = getHeight() / 26.0;
-        const auto top = juce::roundToInt (2.0 * getHeight() / 28.0);
+        const auto rows = smallRows();
+        const auto rowHeight = getHeight() / rows.count;
+        const auto top = rows.tabs > 0.0 ? juce::roundToInt (2.0 * getHeight() / 28.0) : 0;
         g.setColour (background);
         g.fillRect (0, top, getWidth(), getHeight() - top);
-        const auto band = juce::Rectangle<double> (0.0, 4.0 * rowHeight, getWidth(), 2.0 * rowHeight);
+        const auto band = juce::Rectangle<double> (0.0, rows.tabs * rowHeight, getWidth(), 2.0 * rowHeight);
         if (wordmark != nullptr)
             wordmark->drawWithin (g, band.withSizeKeepingCentre (band.getWidth(), band.getHeight() * 0.6).toFloat(), placement, 1.0f);
         return;

@@ -1,13 +1,19 @@
 // The Wendra and Tovin synthesizer 2.0 frames' layouts: the positions their descriptions give for
-// given sizes, the units they publish, the views of the small layout, and pictures of every layout
-// and view for review.
+// given sizes, the units they publish, the views of the small layout (every one below the header in
+// landscape), the Wendra settings' captions at every size, and pictures of every layout and view
+// for review.
 
 #include "support/gui/TovinWendraFrameRig.h"
 
+#include "pages/settings/WendraSettingsSection.h"
+#include "support/gui/CaptionsFit.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <optional>
+#include <set>
 
 using namespace TovinWendraFrameRig;
 
@@ -254,6 +260,130 @@ TEST (TovinWendraLayout, TheSmallLayoutShowsOnePageAtATimeAndTheLiveViewTurnsThe
     EXPECT_TRUE (frame.getControl (Control::clearSequence)->isVisible());
 }
 
+TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAtEveryWindowSize)
+{
+    // The smallest full window, the largest, and the small layout's portrait and landscape frames.
+    struct Window
+    {
+        int width, height;
+        bool small;
+    };
+    const Window windows[] { { 720, 405, false }, { 1440, 810, false }, { 390, 844, true }, { 844, 390, true } };
+
+    for (const auto& window : windows)
+    {
+        std::optional<SmallScreen> smallScreen;
+        if (window.small)
+            smallScreen.emplace();
+        WendraRig rig;
+        auto& frame = *rig.frame;
+        frame.setSize (window.width, window.height);
+        click (frame, Control::settingsView);
+        frame.resized();
+        auto& page = frame.get<WendraSettingsSection> (Control::settingsPage);
+
+        for (int sub = 0; sub < (window.small ? 3 : 2); ++sub)
+        {
+            page.showPage (sub);
+            const auto where =
+                juce::String (window.width) + " x " + juce::String (window.height) + ", PAGE " + juce::String (sub + 1);
+            expectCaptionsFit (page, where);
+
+            std::set<float> heights;
+            for (int row = 0; row < (int) page.getTables().rows.size(); ++row)
+                if (page.getCaption (row).isVisible())
+                    heights.insert (page.getLookAndFeel().getLabelFont (page.getCaption (row)).getHeight());
+            EXPECT_EQ (heights.size(), 1u) << where;
+            if (!window.small && window.width >= 1440)
+            {
+                EXPECT_GE (*heights.begin(), 8.0f) << where;
+            }
+        }
+    }
+}
+
+namespace
+{
+/** Each visible page of the editor view (live page aside), page selector and page companion lies
+    whole inside the frame and below its header. */
+void expectEditorBelowHeader (TovinWendraFrame& frame, int headerBottom, const juce::String& where)
+{
+    std::vector<Control> controls;
+    for (int i = 0; i < TovinWendraRouting::pageCount; ++i)
+        if ((Control) i != Control::livePage)
+            controls.push_back ((Control) i);
+    for (int i = 0; i < 9; ++i)
+        controls.push_back (TovinWendraFrame::offset (Control::selector0, i));
+    for (const auto control :
+         { Control::assign, Control::mute, Control::depths, Control::syncLabel, Control::lfo1Sync, Control::lfo2Sync,
+           Control::delaySync, Control::textSlider0, Control::textSlider1, Control::textSlider2 })
+        controls.push_back (control);
+
+    for (const auto control : controls)
+    {
+        auto* component = frame.getControl (control);
+        if (component == nullptr || !component->isVisible())
+            continue;
+        const auto bounds = component->getBounds();
+        EXPECT_FALSE (bounds.isEmpty()) << where << ", control " << (int) control;
+        EXPECT_TRUE (frame.getLocalBounds().contains (bounds))
+            << where << ", control " << (int) control << " at " << bounds.toString();
+        EXPECT_GE (bounds.getY(), headerBottom) << where << ", control " << (int) control;
+    }
+}
+} // namespace
+
+TEST (TovinWendraLayout, TheSmallLandscapeLayoutsShowEveryViewBelowTheHeader)
+{
+    SmallScreen small;
+    const auto check = [] (auto& rig, const juce::String& model)
+    {
+        auto& frame = *rig.frame;
+        frame.setSize (844, 390);
+        click (frame, Control::editorView);
+        frame.resized();
+        const auto headerBottom = boundsOf (frame, Control::editorView).getBottom();
+
+        for (int i = 0; i < 9; ++i)
+        {
+            click (frame, TovinWendraFrame::offset (Control::selector0, i));
+            frame.resized();
+            const auto where = model + ", selector " + juce::String (i);
+            EXPECT_TRUE (frame.getControl (Control::selector0)->isVisible()) << where;
+            expectEditorBelowHeader (frame, headerBottom, where);
+        }
+
+        // The modulation slots show beside the selectors, clear of them.
+        click (frame, Control::selector7);
+        frame.resized();
+        auto& modulation = *frame.getControl (Control::modulationPage);
+        EXPECT_TRUE (modulation.isVisible()) << model;
+        EXPECT_GE (modulation.getX(), boundsOf (frame, Control::selector8).getRight()) << model;
+        int slots = 0;
+        for (auto* child : modulation.getChildren())
+            if (child->isVisible() && !child->getBounds().isEmpty() &&
+                modulation.getLocalBounds().contains (child->getBounds()))
+                ++slots;
+        EXPECT_GE (slots, 8) << model;
+
+        for (const auto view : { Control::settingsView, Control::patchNameButton })
+        {
+            click (frame, view);
+            frame.resized();
+            const auto page = view == Control::settingsView ? Control::settingsPage : Control::presetPage;
+            EXPECT_TRUE (frame.getControl (page)->isVisible()) << model << ", page " << (int) page;
+            expectEditorBelowHeader (frame, headerBottom, model + ", view " + juce::String ((int) view));
+            EXPECT_FALSE (frame.getControl (Control::selector0)->isVisible()) << model;
+        }
+        click (frame, Control::editorView);
+    };
+
+    WendraRig wendra;
+    check (wendra, "Wendra");
+    TovinSynth2Rig synth2;
+    check (synth2, "Tovin synthesizer 2.0");
+}
+
 namespace
 {
 struct View
@@ -279,11 +409,20 @@ ContactSheet picturesOf (RigType& rig, const std::vector<View>& views, int width
     return sheet;
 }
 
-/** Fills the name labels and a few pages with what an instrument would have sent. */
+/** Fills the name labels and a few pages with what an instrument would have sent, the first
+    animation row with a rising and falling shape. */
 template <typename RigType>
 void bringToLife (RigType& rig, const juce::MidiMessage& name)
 {
-    rig.fromInstrument ({ name, ccMessage (16, 40), ccMessage (37, 90), ccMessage (64, 127), ccMessage (52, 127) });
+    std::vector<juce::MidiMessage> messages { name, ccMessage (16, 40), ccMessage (37, 90), ccMessage (64, 127),
+                                              ccMessage (52, 127) };
+    for (int step = 0; step < 16; ++step)
+    {
+        const auto value = step < 8 ? 16 * step : 127 - 12 * (step - 8);
+        for (const auto& [controller, byte] : { std::pair { 99, 0x21 }, { 98, 0 }, { 38, value }, { 6, step } })
+            messages.push_back (ccMessage (controller, byte));
+    }
+    rig.fromInstrument (messages);
 }
 } // namespace
 

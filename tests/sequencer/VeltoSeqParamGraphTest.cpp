@@ -1,8 +1,13 @@
 // The step value graph: where a value is drawn, what presses and drags report (every event, to the
-// listeners before the owner), the step count modes, and that a disabled graph ignores the pointer.
+// listeners before the owner), the step count modes, that a disabled graph ignores the pointer, and
+// that it draws in its editor's look with captions that fit.
 
 #include "sequencer/VeltoSeqParamGraph.h"
+
+#include "app/layout/TovinAppLayoutHelper.h"
+#include "editor/colours/AppColourIds.h"
 #include "support/gui/MouseEvents.h"
+#include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +143,77 @@ TEST_F (StepValueGraph, ADisabledGraphOrParentIgnoresThePointer)
     drag (35, 50);
     EXPECT_TRUE (reports.empty());
     EXPECT_EQ (graph.getStepValue (3), 60);
+}
+
+namespace
+{
+/** How many pixels of the picture are within a few steps of `colour` in every channel. */
+int pixelsOf (const juce::Image& picture, juce::Colour colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            count += coloursClose (picture.getPixelAt (x, y), colour, 6) ? 1 : 0;
+    return count;
+}
+} // namespace
+
+TEST_F (StepValueGraph, DrawsInTheColoursOfItsEditorsLook)
+{
+    // The two editors' looks differ only in their accent: a graph under one shows none of the other's.
+    auto* layout = TovinAppLayoutHelper::getInstance();
+    const std::pair<juce::LookAndFeel*, juce::LookAndFeel*> looks[] {
+        { &layout->wendraLookAndFeel, &layout->tovinSynth2LookAndFeel },
+        { &layout->tovinSynth2LookAndFeel, &layout->wendraLookAndFeel },
+    };
+    graph.setBounds (0, 0, 400, 120);
+    for (int step = 0; step < 16; ++step)
+        graph.setStepValue (step, step * 8);
+
+    for (const auto& [own, other] : looks)
+    {
+        graph.setLookAndFeel (own);
+        const auto picture = snapshotOf (graph);
+        const auto ownAccent = own->findColour (juce::Slider::rotarySliderFillColourId);
+        const auto otherAccent = other->findColour (juce::Slider::rotarySliderFillColourId);
+        EXPECT_GT (pixelsOf (picture, ownAccent), 100) << ownAccent.toString();
+        EXPECT_EQ (pixelsOf (picture, otherAccent), 0) << otherAccent.toString();
+        EXPECT_TRUE (
+            coloursClose (picture.getPixelAt (205, 30), AppColourIds::find (*own, AppColourIds::buttonOffColourId)));
+    }
+    graph.setLookAndFeel (nullptr);
+}
+
+TEST_F (StepValueGraph, ValuesAndStepNumbersFitTheirColumnsOrStayUnwritten)
+{
+    // Sizes of the live pages' graphs from the smallest window to the largest.
+    struct Case
+    {
+        int width, height, mode;
+        bool everyStep;
+    };
+    const Case cases[] {
+        { 1016, 190, 0, true }, { 1016, 190, 1, true }, { 1016, 190, 3, true }, { 508, 95, 1, true },
+        { 508, 95, 3, false },  { 500, 120, 2, true },  { 250, 60, 3, false },
+    };
+    graph.setLookAndFeel (&TovinAppLayoutHelper::getInstance()->wendraLookAndFeel);
+    for (const auto& c : cases)
+    {
+        graph.setBounds (0, 0, c.width, c.height);
+        graph.setNumSteps (c.mode);
+        const auto where = std::to_string (c.width) + " x " + std::to_string (c.height) + ", " +
+                           std::to_string (graph.getNumSteps()) + " steps";
+        EXPECT_EQ (graph.showsStepCaptions(), c.everyStep) << where;
+        if (!graph.showsStepCaptions())
+            continue;
+        const auto font = graph.stepCaptionFont();
+        const auto column = (float) c.width / (float) graph.getNumSteps();
+        EXPECT_LE (font.getStringWidthFloat ("127"), column) << where;
+        EXPECT_LE (font.getHeight(), 0.1f * (float) c.height + 0.01f) << where;
+        if (c.width >= 1000)
+        {
+            EXPECT_GE (font.getHeight(), 8.0f) << where;
+        }
+    }
+    graph.setLookAndFeel (nullptr);
 }
