@@ -3,6 +3,7 @@
 
 #include "ModulationPageRig.h"
 #include "pages/modulation/FiveSJoystickPages.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -43,7 +44,8 @@ ContactSheet sheetOf (Role role, const juce::String& variant, PageSizes sizes, P
             prepare (rig, *page);
             pumpPendingMessages();
             const auto caption = juce::String (nameOf (modelId)) + (layout == Layout::small ? " small" : " normal");
-            sheet.push_back ({ caption, snapshotOf (*page) });
+            sheet.push_back (
+                { caption, LayoutCheck::checkedSnapshotOf (*page, page->getName() + variant + " " + caption) });
             Pictures::writeForReview (sheet.back().second, "vaz_modulation_pages",
                                       page->getName() + variant + " " + caption);
         }
@@ -112,7 +114,9 @@ TEST (ModulationPictures, JoystickPagesLockedOffCentre)
         if (auto* panel = page.getSettingsPanel())
         {
             panel->setBounds (0, 0, 200, 200);
-            Pictures::writeForReview (snapshotOf (*panel), "vaz_editor_snapshots",
+            Pictures::writeForReview (LayoutCheck::checkedSnapshotOf (
+                                          *panel, juce::String ("joystick settings panel ") + nameOf (rig.modelId)),
+                                      "vaz_editor_snapshots",
                                       juce::String ("joystick_settings_panel_") + nameOf (rig.modelId));
         }
     };
