@@ -119,7 +119,7 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
         LayoutCheck::Rules rules;
         rules.where = "page 1440x810";
         rules.smallestText = LayoutCheck::smallestTextAtFullSize;
-        rules.meantOverlaps = { { "page *", "Slider 'track'*", "TextButton 'thumb'*", "the thumb rides its track" } };
+        rules.meant = { { "page *: overlap: Slider 'track'* and TextButton 'thumb'*", "the thumb rides its track" } };
         const auto faults = LayoutCheck::faultsOf (page, rules);
         if (c.fault.isEmpty())
             EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");

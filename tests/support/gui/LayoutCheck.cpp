@@ -242,7 +242,12 @@ private:
         return LayoutCheck::describe (component) + " at " + rectangleOf (component);
     }
 
-    void fault (const juce::String& what) { faults.add (rules.where + ": " + what); }
+    void fault (const juce::String& what)
+    {
+        const auto line = rules.where + ": " + what;
+        if (LayoutCheck::allowanceFor (line, rules.meant) == nullptr)
+            faults.add (line);
+    }
 
     static bool shows (juce::Component& c) { return c.isVisible() && !c.getBounds().isEmpty(); }
 
@@ -273,21 +278,10 @@ private:
             for (size_t j = i + 1; j < controls.size(); ++j)
             {
                 const auto common = controls[i]->getBounds().getIntersection (controls[j]->getBounds());
-                if (common.getWidth() <= 1 || common.getHeight() <= 1 || meant (*controls[i], *controls[j]))
+                if (common.getWidth() <= 1 || common.getHeight() <= 1)
                     continue;
                 fault ("overlap: " + placed (*controls[i]) + " and " + placed (*controls[j]));
             }
-    }
-
-    bool meant (juce::Component& a, juce::Component& b) const
-    {
-        const auto first = LayoutCheck::describe (a), second = LayoutCheck::describe (b);
-        for (const auto& overlap : rules.meantOverlaps)
-            if (rules.where.matchesWildcard (overlap.where, true) &&
-                ((first.matchesWildcard (overlap.first, true) && second.matchesWildcard (overlap.second, true)) ||
-                 (first.matchesWildcard (overlap.second, true) && second.matchesWildcard (overlap.first, true))))
-                return true;
-        return false;
     }
 
     void checkText (juce::Component& component)
@@ -349,16 +343,22 @@ juce::StringArray LayoutCheck::faultsOf (juce::Component& root, const Rules& rul
     return LayoutWalk (root, rules).run();
 }
 
-void LayoutCheck::expectSoundLayout (juce::Component& root, const Rules& rules, const std::vector<AwaitedMend>& awaited)
+const LayoutCheck::Allowance* LayoutCheck::allowanceFor (const juce::String& fault,
+                                                         const std::vector<Allowance>& allowances)
+{
+    const auto found = std::find_if (allowances.begin(), allowances.end(),
+                                     [&] (const Allowance& a) { return fault.matchesWildcard (a.fault, true); });
+    return found == allowances.end() ? nullptr : &*found;
+}
+
+void LayoutCheck::expectSoundLayout (juce::Component& root, const Rules& rules, const std::vector<Allowance>& awaited)
 {
     for (const auto& fault : faultsOf (root, rules))
     {
-        const auto mend = std::find_if (awaited.begin(), awaited.end(),
-                                        [&] (const AwaitedMend& m) { return fault.matchesWildcard (m.fault, true); });
-        if (mend == awaited.end())
-            ADD_FAILURE() << fault;
-        else
+        if (const auto* mend = allowanceFor (fault, awaited))
             std::cout << "awaiting a mend (" << mend->reason << "): " << fault << "\n";
+        else
+            ADD_FAILURE() << fault;
     }
 }
 

@@ -15,26 +15,19 @@
     in the root's coordinates, so that a failure says what to move. */
 namespace LayoutCheck
 {
-/** An overlap of two sibling controls that a page means, with the reason. The patterns are
-    wildcards (`juce::String::matchesWildcard`, case-insensitive) on `where` and on each control's
-    description (`describe`), in either order. */
-struct MeantOverlap
-{
-    juce::String where, first, second, reason;
-};
-
-/** Faults known and being mended elsewhere: a fault line matching `fault` (a wildcard) is reported
-    but does not fail. `reason` says what is wrong and which work mends it. */
-struct AwaitedMend
+/** Fault lines that a rule lets pass: those matching `fault` (a wildcard, case-insensitive, on the
+    whole line: page, fault, components), for `reason`. An overlap a page means (a thumb over its
+    track) is one; a fault whose mend is under way elsewhere another. */
+struct Allowance
 {
     juce::String fault, reason;
 };
 
-/** The overlaps the editor's pages mean (LayoutAllowances.cpp). */
-const std::vector<MeantOverlap>& overlapsTheLayoutsMean();
+/** What the editor's pages mean, though the checker would call it a fault (LayoutAllowances.cpp). */
+const std::vector<Allowance>& layoutsMeanIt();
 
 /** The layout faults of pages whose mends are under way (LayoutAllowances.cpp). */
-const std::vector<AwaitedMend>& faultsAwaitingMends();
+const std::vector<Allowance>& faultsAwaitingMends();
 
 struct Rules
 {
@@ -42,7 +35,7 @@ struct Rules
     juce::String where;
     /** The smallest text height in pixels; 0 checks none (the small layouts choose their own). */
     float smallestText = 0.0f;
-    std::vector<MeantOverlap> meantOverlaps = overlapsTheLayoutsMean();
+    std::vector<Allowance> meant = layoutsMeanIt();
 };
 
 /** The smallest text at 1440 x 810. */
@@ -51,14 +44,17 @@ constexpr float smallestTextAtFullSize = 8.0f;
 /** "Slider 'Cutoff' \"64\"": the class, the component's name (or id) and its text, if any. */
 juce::String describe (juce::Component& component);
 
-/** Every fault of the tree under `root` (`root` itself is where the page sits, not checked
-    against its own parent). */
+/** The first allowance whose pattern `fault` matches, or null. */
+const Allowance* allowanceFor (const juce::String& fault, const std::vector<Allowance>& allowances);
+
+/** Every fault of the tree under `root` that `rules` do not mean (`root` itself is where the page
+    sits, not checked against its own parent). */
 juce::StringArray faultsOf (juce::Component& root, const Rules& rules);
 
 /** Each fault of `root` not awaited fails the test (a gtest failure per line); awaited ones are
     printed. */
 void expectSoundLayout (juce::Component& root, const Rules& rules,
-                        const std::vector<AwaitedMend>& awaited = faultsAwaitingMends());
+                        const std::vector<Allowance>& awaited = faultsAwaitingMends());
 
 /** The same for `where`, with the smallest text of full size when `fullSize`. */
 void expectSoundLayout (juce::Component& root, const juce::String& where, bool fullSize = false);
