@@ -84,7 +84,9 @@ void TovinPresetButton::resized()
     const juce::Font font (0.08f * (float) height);
 
     captionLabel.setFont (font);
-    captionLabel.setBounds (0, 5 * row, width, juce::roundToInt (2.5 * row));
+    // The name takes the rows below the dot, down to the button's edge (no further: a label past it
+    // would be cut off).
+    captionLabel.setBounds (0, 5 * row, width, height - 5 * row);
     numberLabel.setFont (font);
     numberLabel.setBounds (0, 0, width, compactLayout ? juce::roundToInt (1.5 * row) : 2 * row);
 }

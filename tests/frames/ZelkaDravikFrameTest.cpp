@@ -12,6 +12,7 @@
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "sequencer/SequencerSubTab.h"
 #include "support/gui/FrameRigPerModel.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/InstrumentControllers.h"
@@ -454,7 +455,8 @@ TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
         rig.frame->setBounds (0, 0, 1440, 810);
         rig.fromInstrument ({ cc (7, 0), cc (76, 41), cc (77, 64) });
         rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
-        sheet.push_back ({ name, snapshotOf (*rig.frame) });
+        sheet.push_back (
+            { name, LayoutCheck::checkedSnapshotOf (*rig.frame, juce::String (name) + " 1440x810", true) });
     }
     writeContactSheet ("zelka_dravik_frames", sheet, 2);
 }

@@ -3,6 +3,7 @@
 // tabs.
 
 #include "support/MessagePump.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
@@ -35,7 +36,10 @@ TEST (ZelkaDravikLayoutPictures, LargeLayoutWithEachMainPage)
         {
             buttons[i]->triggerClick();
             pumpPendingMessages();
-            sheet.push_back ({ buttons[i]->getButtonText(), snapshotOf (*rig.frame) });
+            sheet.push_back (
+                { buttons[i]->getButtonText(),
+                  LayoutCheck::checkedSnapshotOf (
+                      *rig.frame, juce::String (name) + " 1440x810 " + buttons[i]->getButtonText(), true) });
         }
         writeContactSheet (juce::String ("zelka_dravik_large_") + juce::String (modelId), sheet, 2);
     }
@@ -57,13 +61,15 @@ TEST (ZelkaDravikLayoutPictures, SmallLayoutPortraitAndLandscape)
             const auto orientation = juce::String (width < height ? "portrait" : "landscape");
             c.tabMenuButton->triggerClick();
             pumpPendingMessages();
-            sheet.push_back ({ orientation + " strip", snapshotOf (*rig.frame) });
+            const auto where = juce::String (name) + " small " + orientation;
+            sheet.push_back ({ orientation + " strip", LayoutCheck::checkedSnapshotOf (*rig.frame, where + " strip") });
 
             for (const auto* caption : { "Osc", "Voice", "LFO", "Seq", "Manager", "Settings" })
             {
                 c.tabButtons[c.tabNames.indexOf (caption)]->triggerClick();
                 pumpPendingMessages();
-                sheet.push_back ({ orientation + " " + caption, snapshotOf (*rig.frame) });
+                sheet.push_back ({ orientation + " " + caption,
+                                   LayoutCheck::checkedSnapshotOf (*rig.frame, where + " " + caption) });
             }
             writeContactSheet ("zelka_dravik_small_" + orientation + "_" + juce::String (modelId), sheet,
                                width < height ? 7 : 2);

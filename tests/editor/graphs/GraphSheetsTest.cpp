@@ -13,6 +13,7 @@
 #include "editor/graphs/ZelkaFilterGraph.h"
 #include "editor/graphs/ZelkaJoystickGraph.h"
 #include "support/TemporaryRoot.h"
+#include "support/gui/LayoutCheck.h"
 
 using namespace GraphTest;
 
@@ -31,7 +32,7 @@ juce::Image onPage (juce::Component& graph, juce::LookAndFeel* look, juce::Colou
     page.setBounds (graph.getBounds().withPosition (0, 0));
     page.addAndMakeVisible (graph);
     graph.setTopLeftPosition (0, 0);
-    auto picture = snapshotOf (page);
+    auto picture = LayoutCheck::checkedSnapshotOf (page, "graph sheet " + LayoutCheck::describe (graph));
     page.removeAllChildren();
     page.setLookAndFeel (nullptr);
     return picture;

@@ -8,6 +8,7 @@
 #include "editor/graphs/WendraWaveformSlider.h"
 #include "editor/graphs/ZelkaWaveformSlider.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/SmallScreen.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ juce::Image drawerPicture (int mode, int shape, int p0, int p1 = 0, int modifica
     drawer.setParameter (p1, 1);
     drawer.setModification (modification);
     drawer.setParameter (p0, 0);
-    return snapshotOf (drawer);
+    return LayoutCheck::checkedSnapshotOf (drawer, "path drawer mode " + juce::String (mode) + " shape " +
+                                                       juce::String (shape) + " at " + juce::String (p0));
 }
 
 enum class KnobState
@@ -40,7 +42,8 @@ enum class KnobState
 };
 
 /** The knob on a page of its look, in a state. */
-juce::Image knobPicture (juce::LookAndFeel& look, juce::Slider& knob, KnobState state, double changeTo)
+juce::Image knobPicture (juce::LookAndFeel& look, juce::Slider& knob, KnobState state, double changeTo,
+                         const juce::String& where)
 {
     juce::Component page;
     page.setLookAndFeel (&look);
@@ -61,7 +64,7 @@ juce::Image knobPicture (juce::LookAndFeel& look, juce::Slider& knob, KnobState 
         knob.mouseDown (mouseEventAt (knob, centre));
 
     knob.setEnabled (state != KnobState::disabled);
-    auto picture = snapshotOf (page);
+    auto picture = LayoutCheck::checkedSnapshotOf (page, where);
 
     if (state == KnobState::pressed)
         knob.mouseUp (mouseEventAt (knob, centre));
@@ -81,7 +84,8 @@ void addStates (ContactSheet& sheet, const juce::String& caption, juce::LookAndF
          { KnobState::normal, KnobState::hovered, KnobState::changed, KnobState::pressed, KnobState::disabled })
     {
         auto knob = make();
-        sheet.emplace_back (caption + " " + knobStateNames[(int) state], knobPicture (look, *knob, state, changeTo));
+        const auto where = caption + " " + knobStateNames[(int) state];
+        sheet.emplace_back (where, knobPicture (look, *knob, state, changeTo, where));
     }
 }
 

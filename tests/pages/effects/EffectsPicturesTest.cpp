@@ -5,6 +5,7 @@
 #include "FxPageRig.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
 #include "pages/effects/ZelkaDravikFxSections.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -28,10 +29,13 @@ void sheetOfThreeSlotPage (Rig& rig, const juce::String& name)
 
     page.setBounds (normalPage);
     dragThrough (page.getTypeSelector (2), { positionOf (page, "Chorus (v2)") },
-                 [&] (int) {
-                     normal.push_back ({ "normal, dragging a refused type", snapshotOf (page) });
+                 [&] (int)
+                 {
+                     normal.push_back (
+                         { "normal, dragging a refused type",
+                           LayoutCheck::checkedSnapshotOf (page, name + " normal, dragging a refused type") });
                  });
-    normal.push_back ({ "normal, the banner", snapshotOf (page) });
+    normal.push_back ({ "normal, the banner", LayoutCheck::checkedSnapshotOf (page, name + " normal, the banner") });
     page.hideFxError();
 
     {
@@ -42,12 +46,12 @@ void sheetOfThreeSlotPage (Rig& rig, const juce::String& name)
         for (const auto view : { 0, 1, 2 })
         {
             page.setSubPage (view);
-            small.push_back (
-                { view == 0 ? juce::String ("small, FX") : "small, FX-" + juce::String (view), snapshotOf (page) });
+            const auto caption = view == 0 ? juce::String ("small, FX") : "small, FX-" + juce::String (view);
+            small.push_back ({ caption, LayoutCheck::checkedSnapshotOf (page, name + " " + caption) });
         }
 
         dragThrough (page.getTypeSelector (1), { positionOf (page, "Ping-Pong Delay") });
-        small.push_back ({ "small, the banner", snapshotOf (page) });
+        small.push_back ({ "small, the banner", LayoutCheck::checkedSnapshotOf (page, name + " small, the banner") });
     }
 
     writeContactSheet (name + "_effects_normal", normal, 1);
@@ -67,7 +71,7 @@ void sheetOfFiveSPage (Rig& rig, const juce::String& name)
     pumpPendingMessages();
 
     page.setBounds (normalPage);
-    sheet.push_back ({ "normal, delay synced", snapshotOf (page) });
+    sheet.push_back ({ "normal, delay synced", LayoutCheck::checkedSnapshotOf (page, name + " normal, delay synced") });
 
     SmallScreen screen;
     rig.frame->setBounds (smallFrame);
@@ -76,7 +80,8 @@ void sheetOfFiveSPage (Rig& rig, const juce::String& name)
     for (const auto view : { 0, 1 })
     {
         page.setShownEffect (view);
-        sheet.push_back ({ view == 0 ? "small, Chorus" : "small, Delay", snapshotOf (page) });
+        const juce::String caption = view == 0 ? "small, Chorus" : "small, Delay";
+        sheet.push_back ({ caption, LayoutCheck::checkedSnapshotOf (page, name + " " + caption) });
     }
 
     writeContactSheet (name + "_effects", sheet);

@@ -2,6 +2,7 @@
 // models, in the normal layout at each zoom and in the small layout's two views.
 
 #include "pages/live/LivePageRig.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -124,25 +125,29 @@ TEST (LivePageLayout, Pictures)
         {
             page.setBounds (0, 0, 1200, 330);
             zoom (page, octaves);
-            live.push_back ({ juce::String (model) + " zoom " + juce::String (octaves), snapshotOf (page) });
+            const auto where = juce::String (model) + " zoom " + juce::String (octaves);
+            live.push_back ({ where, LayoutCheck::checkedSnapshotOf (page, where) });
             if (octaves == 2)
                 Pictures::writeForReview (live.back().second, "zelka_dravik_live", juce::String (model) + "_zoom2");
         }
         auto& voicePage = rig.voice();
         voicePage.setBounds (0, 0, 240, 600);
-        voice.push_back ({ juce::String (model) + " voice", snapshotOf (voicePage) });
+        voice.push_back ({ juce::String (model) + " voice",
+                           LayoutCheck::checkedSnapshotOf (voicePage, juce::String (model) + " voice") });
 
         SmallScreen small;
         for (const auto view : { 0, 1 })
         {
             page.setBounds (0, 0, 360, 640);
             page.setViewMode (view);
-            live.push_back ({ juce::String (model) + " small view " + juce::String (view), snapshotOf (page) });
+            const auto where = juce::String (model) + " small view " + juce::String (view);
+            live.push_back ({ where, LayoutCheck::checkedSnapshotOf (page, where) });
             Pictures::writeForReview (live.back().second, "zelka_dravik_live",
                                       juce::String (model) + "_small" + juce::String (view));
         }
         voicePage.setBounds (0, 0, 360, 640);
-        voice.push_back ({ juce::String (model) + " voice small", snapshotOf (voicePage) });
+        voice.push_back ({ juce::String (model) + " voice small",
+                           LayoutCheck::checkedSnapshotOf (voicePage, juce::String (model) + " voice small") });
     }
     EXPECT_TRUE (writeContactSheet ("zelka_dravik_live_pages", live, 5).existsAsFile());
     EXPECT_TRUE (writeContactSheet ("zelka_dravik_voice_pages", voice, 4).existsAsFile());

@@ -3,6 +3,7 @@
 
 #include "ModulationPageRig.h"
 #include "pages/modulation/FiveSJoystickPages.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -54,9 +55,9 @@ std::vector<ContactSheet> sheetsOf (Role role, PageSizes sizes, const std::vecto
             {
                 variants[i].prepare (rig, *page);
                 pumpPendingMessages();
-                sheets[i].push_back ({ caption, snapshotOf (*page) });
-                Pictures::writeForReview (sheets[i].back().second, "vaz_modulation_pages",
-                                          page->getName() + variants[i].name + " " + caption);
+                const auto name = page->getName() + variants[i].name + " " + caption;
+                sheets[i].push_back ({ caption, LayoutCheck::checkedSnapshotOf (*page, name) });
+                Pictures::writeForReview (sheets[i].back().second, "vaz_modulation_pages", name);
             }
         }
     }
@@ -124,7 +125,9 @@ TEST (ModulationPictures, JoystickPagesLockedOffCentre)
         if (auto* panel = page.getSettingsPanel())
         {
             panel->setBounds (0, 0, 200, 200);
-            Pictures::writeForReview (snapshotOf (*panel), "vaz_editor_snapshots",
+            Pictures::writeForReview (LayoutCheck::checkedSnapshotOf (
+                                          *panel, juce::String ("joystick settings panel ") + nameOf (rig.modelId)),
+                                      "vaz_editor_snapshots",
                                       juce::String ("joystick_settings_panel_") + nameOf (rig.modelId));
         }
     };

@@ -7,6 +7,7 @@
 #include "pages/oscillator/DravikOscPages.h"
 #include "pages/oscillator/ZelkaOscPages.h"
 #include "pages/sound/SoundPageRig.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -23,20 +24,15 @@ struct Shot
     std::function<void (SoundPageRig&)> setUp;
 };
 
-/** The page drawn at a normal and a small size; every visible child lies inside it. */
-std::pair<juce::Image, juce::Image> picturesOf (juce::Component& page)
+/** The page drawn at a normal and a small size, its layout sound at each. */
+std::pair<juce::Image, juce::Image> picturesOf (juce::Component& page, const juce::String& caption)
 {
-    const auto take = [&page] (int width, int height)
+    const auto take = [&] (int width, int height)
     {
         page.setBounds (0, 0, width, height);
         page.resized();
-        for (auto* child : page.getChildren())
-            if (child->isVisible())
-            {
-                EXPECT_TRUE (page.getLocalBounds().contains (child->getBounds()))
-                    << page.getName() << " " << child->getName() << " " << child->getBounds().toString();
-            }
-        return snapshotOf (page);
+        return LayoutCheck::checkedSnapshotOf (page,
+                                               caption + " " + juce::String (width) + "x" + juce::String (height));
     };
 
     auto normal = take (560, 420);
@@ -121,7 +117,7 @@ TEST (SoundPagePictures, EveryPageInBothLayoutsOnOlderAndNewerFirmware)
             if (shot.version != nullptr)
                 rig.setVersion (shot.version);
             shot.setUp (rig);
-            auto [normal, small] = picturesOf (*rig.frame->getPage (role));
+            auto [normal, small] = picturesOf (*rig.frame->getPage (role), shot.caption);
             rows.push_back ({ shot.caption, { normal, small } });
         }
         Pictures::writeForReview (pictureTable ({ "normal", "small" }, rows), "vaz_sound_pages",

@@ -1,0 +1,146 @@
+// The layout checker the picture tests run: on a small page of the framework's own controls it finds
+// each kind of fault it promises, names it well enough to act on, and passes what a page means.
+
+#include "support/gui/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+/** Paints its text at a fixed place and size, as a custom value display does, past its right edge
+    when it is too narrow. */
+struct PaintedValue final : juce::Component
+{
+    void paint (juce::Graphics& g) override
+    {
+        g.setFont (14.0f);
+        g.drawSingleLineText ("1/32T", 2, 16);
+    }
+};
+
+/** A page of 300 x 200 holding what each case adds. */
+struct CheckedPage final : juce::Component
+{
+    CheckedPage() { setBounds (0, 0, 300, 200); }
+    ~CheckedPage() override { removeAllChildren(); }
+
+    template <typename Control>
+    Control& add (std::unique_ptr<Control> control, juce::Rectangle<int> bounds, const juce::String& name)
+    {
+        control->setName (name);
+        control->setBounds (bounds);
+        addAndMakeVisible (*control);
+        auto& added = *control;
+        owned.push_back (std::move (control));
+        return added;
+    }
+
+    juce::Label& label (const juce::String& text, juce::Rectangle<int> bounds, float fontHeight = 14.0f)
+    {
+        auto& made = add (std::make_unique<juce::Label> (text, text), bounds, text);
+        made.setFont (juce::Font (fontHeight));
+        made.setBorderSize ({});
+        return made;
+    }
+
+    std::vector<std::unique_ptr<juce::Component>> owned;
+};
+} // namespace
+
+TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (CheckedPage&)> build;
+        juce::String fault; // the one fault line, as a wildcard; empty: none
+    };
+    const Case cases[] = {
+        { "a sound page",
+          [] (CheckedPage& p) {
+              p.label ("Cutoff", { 10, 10, 80, 20 });
+          },
+          {} },
+        { "a control past its parent's edge",
+          [] (CheckedPage& p) {
+              p.label ("Cutoff", { 250, 10, 80, 20 });
+          },
+          "page 1440x810: outside its parent: Label 'Cutoff' at 250 10 80 20 in CheckedPage at 0 0 300 200" },
+        { "a control out of sight",
+          [] (CheckedPage& p) {
+              p.label ("Cutoff", { 250, 10, 80, 20 }).setVisible (false);
+          },
+          {} },
+        { "two buttons on each other",
+          [] (CheckedPage& p)
+          {
+              p.add (std::make_unique<juce::TextButton> ("INIT"), { 10, 10, 60, 30 }, "init");
+              p.add (std::make_unique<juce::TextButton> ("RAND"), { 50, 20, 60, 30 }, "rand");
+          },
+          "page 1440x810: overlap: TextButton 'init' \"INIT\" at 10 10 60 30 and TextButton 'rand' \"RAND\" at 50 20 "
+          "60 30" },
+        { "neighbours sharing an edge pixel",
+          [] (CheckedPage& p)
+          {
+              p.add (std::make_unique<juce::TextButton> ("INIT"), { 10, 10, 60, 30 }, "init");
+              p.add (std::make_unique<juce::TextButton> ("RAND"), { 69, 10, 60, 30 }, "rand");
+          },
+          {} },
+        { "an overlap the page means",
+          [] (CheckedPage& p)
+          {
+              p.add (std::make_unique<juce::Slider>(), { 10, 10, 200, 30 }, "track");
+              p.add (std::make_unique<juce::TextButton> ("thumb"), { 40, 10, 20, 30 }, "thumb");
+          },
+          {} },
+        { "a caption the label shortens",
+          [] (CheckedPage& p) {
+              p.label ("PITCHBEND RANGE", { 10, 10, 50, 20 });
+          },
+          "page 1440x810: text shortened to \"...\": Label 'PITCHBEND RANGE' at 10 10 50 20" },
+        { "a painted value past its box",
+          [] (CheckedPage& p) {
+              p.add (std::make_unique<PaintedValue>(), { 10, 10, 20, 20 }, "rate");
+          },
+          "page 1440x810: text cut: PaintedValue 'rate' at 10 10 20 20, its text reaches *" },
+        { "text too small at full size",
+          [] (CheckedPage& p) {
+              p.label ("Gain", { 10, 10, 80, 20 }, 6.0f);
+          },
+          "page 1440x810: text of 6.0 px: Label 'Gain' at 10 10 80 20" },
+    };
+
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        c.build (page);
+        LayoutCheck::Rules rules;
+        rules.where = "page 1440x810";
+        rules.smallestText = LayoutCheck::smallestTextAtFullSize;
+        rules.meant = { { "page *: overlap: Slider 'track'* and TextButton 'thumb'*", "the thumb rides its track" } };
+        const auto faults = LayoutCheck::faultsOf (page, rules);
+        if (c.fault.isEmpty())
+            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
+        else
+            EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
+                << c.what << ": " << faults.joinIntoString ("\n");
+    }
+}
+
+TEST (LayoutCheck, AViewportsContentMayBeLargerAndItsTextIsCheckedWhereItIsPainted)
+{
+    CheckedPage page;
+    auto& viewport = page.add (std::make_unique<juce::Viewport>(), { 0, 0, 300, 200 }, "list");
+    juce::Component content;
+    content.setBounds (0, 0, 300, 900);
+    juce::Label row ("row", "Groove 1");
+    row.setBounds (0, 800, 300, 20);
+    content.addAndMakeVisible (row);
+    viewport.setViewedComponent (&content, false);
+
+    EXPECT_TRUE (LayoutCheck::faultsOf (page, { "page", LayoutCheck::smallestTextAtFullSize, {} }).isEmpty());
+    row.setFont (juce::Font (5.0f));
+    EXPECT_EQ (LayoutCheck::faultsOf (page, { "page", LayoutCheck::smallestTextAtFullSize, {} }).size(), 1);
+}

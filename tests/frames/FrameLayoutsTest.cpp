@@ -1,0 +1,177 @@
+// Every frame of every family, every page it shows, at the window sizes a musician uses (the full
+// 1440 x 810, the smallest 720 x 405, and the small-screen layout in portrait and landscape): the
+// layout checker finds no control outside its parent, no overlapping controls the page does not
+// mean, no text cut or shortened and, at full size, no text too small to read.
+
+#include "support/gui/LayoutCheck.h"
+#include "support/gui/SmallScreen.h"
+#include "support/gui/TovinRhythmRig.h"
+#include "support/gui/TovinSynthRig.h"
+#include "support/gui/TovinWendraFrameRig.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
+#include "support/models/InstrumentControllers.h"
+
+#include <functional>
+#include <optional>
+
+namespace
+{
+/** A window size of one of the layouts. */
+struct FrameLayoutSize
+{
+    const char* name;
+    bool small;
+    int width, height;
+};
+
+const FrameLayoutSize frameLayoutSizes[] = { { "1440x810", false, 1440, 810 },
+                                             { "720x405", false, 720, 405 },
+                                             { "small portrait 405x720", true, 405, 720 },
+                                             { "small landscape 720x405", true, 720, 405 } };
+
+/** A page a frame shows, and how the user gets there. */
+struct ShownPage
+{
+    juce::String name;
+    std::function<void()> show;
+};
+
+/** Shows each page of `frame` at `size` and checks its layout. */
+void checkEachPageLayout (juce::Component& frame, const juce::String& family, const FrameLayoutSize& size,
+                          const std::vector<ShownPage>& pages)
+{
+    frame.setBounds (0, 0, size.width, size.height);
+    for (const auto& page : pages)
+    {
+        page.show();
+        pumpPendingMessages();
+        frame.resized();
+        LayoutCheck::expectSoundLayout (frame, family + " " + size.name + " " + page.name, size.width == 1440);
+    }
+}
+
+/** Runs `check (size)` for each size, with the small-screen layout in force for the small ones;
+    what `check` builds goes before the layout goes back. */
+void atEachFrameLayoutSize (const std::function<void (const FrameLayoutSize&)>& check)
+{
+    for (const auto& size : frameLayoutSizes)
+    {
+        std::optional<SmallScreen> smallScreen;
+        if (size.small)
+            smallScreen.emplace();
+        check (size);
+    }
+}
+
+/** Clicks the frame's button when the layout shows it (itself and what holds it visible). */
+void clickIfShown (juce::Component& frame, juce::Component* control)
+{
+    for (auto* c = control; c != nullptr && c != &frame; c = c->getParentComponent())
+        if (!c->isVisible())
+            return;
+    if (auto* button = dynamic_cast<juce::Button*> (control))
+        button->triggerClick();
+}
+} // namespace
+
+TEST (FrameLayouts, ZelkaAndDravikFramesOnEveryPage)
+{
+    for (const auto& [modelId, family] :
+         { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" } })
+        atEachFrameLayoutSize (
+            [&, modelId = modelId, family = family] (const FrameLayoutSize& size)
+            {
+                ZelkaDravikFrameRig rig (modelId);
+                rig.fromInstrument ({ cc (7, 100), cc (76, 40), cc (77, 64) });
+                rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
+                auto& controls = rig.frame->getControls();
+                std::vector<ShownPage> pages;
+                if (size.small)
+                {
+                    pages.push_back ({ "tab strip", [&] { controls.tabMenuButton->triggerClick(); } });
+                    for (int i = 0; i < controls.tabButtons.size(); ++i)
+                        pages.push_back ({ controls.tabNames[i], [&, i] { controls.tabButtons[i]->triggerClick(); } });
+                }
+                else
+                    for (auto& button : controls.mainPageButtons)
+                        pages.push_back ({ button->getButtonText(), [&button] { button->triggerClick(); } });
+                checkEachPageLayout (*rig.frame, family, size, pages);
+            });
+}
+
+TEST (FrameLayouts, WendraAndTovinSynth2FramesOnEveryPage)
+{
+    using TovinWendraFrameRig::Control;
+    const auto check = [] (auto& rig, const juce::String& family, const FrameLayoutSize& size)
+    {
+        auto& frame = *rig.frame;
+        std::vector<ShownPage> pages;
+        for (const auto& [view, name] : { std::pair { Control::editorView, "editor" },
+                                          { Control::liveView, "live" },
+                                          { Control::sequencerView, "sequencer" },
+                                          { Control::settingsView, "settings" } })
+            pages.push_back ({ name, [&frame, view = view] { clickIfShown (frame, frame.getControl (view)); } });
+        for (int i = 0; i < 9; ++i)
+            pages.push_back ({ "editor page " + juce::String (i + 1), [&frame, i]
+                               {
+                                   clickIfShown (frame, frame.getControl (Control::editorView));
+                                   clickIfShown (frame,
+                                                 frame.getControl (TovinWendraFrame::offset (Control::selector0, i)));
+                               } });
+        pages.push_back (
+            { "sequence mode", [&frame] { clickIfShown (frame, frame.getControl (Control::sequenceMode)); } });
+        checkEachPageLayout (frame, family, size, pages);
+    };
+
+    atEachFrameLayoutSize (
+        [&] (const FrameLayoutSize& size)
+        {
+            TovinWendraFrameRig::WendraRig wendra;
+            check (wendra, "Wendra", size);
+            TovinWendraFrameRig::TovinSynth2Rig synth2;
+            check (synth2, "Tovin synth 2.0", size);
+        });
+}
+
+TEST (FrameLayouts, TovinSynthFrameOnEveryPage)
+{
+    atEachFrameLayoutSize (
+        [] (const FrameLayoutSize& size)
+        {
+            TovinSynthRig rig;
+            auto& frame = rig.frame;
+            std::vector<ShownPage> pages;
+            for (int i = 0; i < 7; ++i)
+                pages.push_back ({ frame.getPageButton (i).getButtonText(),
+                                   [&frame, i] { frame.getPageButton (i).triggerClick(); } });
+            pages.push_back ({ "LIVE", [&frame] { frame.getLiveButton().triggerClick(); } });
+            pages.push_back ({ "SETUP", [&frame]
+                               {
+                                   frame.closeLivePage();
+                                   frame.getSetupButton().triggerClick();
+                               } });
+            checkEachPageLayout (frame, "Tovin synth", size, pages);
+        });
+}
+
+TEST (FrameLayouts, TovinRhythmFrameOnEveryPage)
+{
+    using Section = TovinRhythmSection::Section;
+    atEachFrameLayoutSize (
+        [] (const FrameLayoutSize& size)
+        {
+            TovinRhythmRig rig;
+            for (int slot = 0; slot < 16; ++slot)
+                rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, slot, "Groove " + juce::String (slot + 1)));
+            std::vector<ShownPage> pages;
+            for (const auto& [section, name] : { std::pair { Section::global, "global" },
+                                                 { Section::manager, "manager" },
+                                                 { Section::kit, "kit" },
+                                                 { Section::pattern, "pattern" },
+                                                 { Section::anim, "animation" },
+                                                 { Section::live, "live" },
+                                                 { Section::setup, "setup" } })
+                pages.push_back ({ name, [&rig, section = section] { rig.frame.showSection (section); } });
+            checkEachPageLayout (rig.frame, "Tovin rhythm", size, pages);
+        });
+}

@@ -1,0 +1,377 @@
+#include "LayoutCheck.h"
+
+#include "Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <typeinfo>
+
+namespace
+{
+/** A glyph a component painted: its ink and the clip it was drawn into, in the component's
+    coordinates, and the height of its font on the screen. */
+struct PaintedGlyph
+{
+    juce::Rectangle<float> ink, clip;
+    float textHeight;
+    bool isDot;
+};
+
+/** A graphics context that draws nothing and keeps the glyphs drawn into it: it follows origin,
+    transform, clip and font as the software renderer does, so a glyph's place is where the screen
+    would show it. The clip is kept as a rectangle around the real region (enough to tell text cut
+    at an edge). */
+class GlyphRecordingContext final : public juce::LowLevelGraphicsContext
+{
+public:
+    explicit GlyphRecordingContext (juce::Rectangle<int> area) { state.clip = area.toFloat(); }
+
+    std::vector<PaintedGlyph> glyphs;
+
+    bool isVectorDevice() const override { return false; }
+    void setOrigin (juce::Point<int> o) override
+    {
+        state.transform = juce::AffineTransform::translation (o.toFloat()).followedBy (state.transform);
+    }
+    void addTransform (const juce::AffineTransform& t) override { state.transform = t.followedBy (state.transform); }
+    float getPhysicalPixelScaleFactor() override { return std::sqrt (std::abs (state.transform.getDeterminant())); }
+
+    bool clipToRectangle (const juce::Rectangle<int>& r) override { return clipTo (r.toFloat(), {}); }
+    bool clipToRectangleList (const juce::RectangleList<int>& list) override
+    {
+        return clipTo (list.getBounds().toFloat(), {});
+    }
+    void excludeClipRectangle (const juce::Rectangle<int>&) override {}
+    void clipToPath (const juce::Path& path, const juce::AffineTransform& t) override { clipTo (path.getBounds(), t); }
+    void clipToImageAlpha (const juce::Image& image, const juce::AffineTransform& t) override
+    {
+        clipTo (image.getBounds().toFloat(), t);
+    }
+    bool clipRegionIntersects (const juce::Rectangle<int>& r) override
+    {
+        return state.clip.intersects (r.toFloat().transformedBy (state.transform));
+    }
+    juce::Rectangle<int> getClipBounds() const override
+    {
+        return state.clip.transformedBy (state.transform.inverted()).getSmallestIntegerContainer();
+    }
+    bool isClipEmpty() const override { return state.clip.isEmpty(); }
+
+    void saveState() override { saved.push_back (state); }
+    void restoreState() override
+    {
+        if (!saved.empty())
+        {
+            state = saved.back();
+            saved.pop_back();
+        }
+    }
+    void beginTransparencyLayer (float) override { saveState(); }
+    void endTransparencyLayer() override { restoreState(); }
+
+    void setFill (const juce::FillType&) override {}
+    void setOpacity (float) override {}
+    void setInterpolationQuality (juce::Graphics::ResamplingQuality) override {}
+    void fillRect (const juce::Rectangle<int>&, bool) override {}
+    void fillRect (const juce::Rectangle<float>&) override {}
+    void fillRectList (const juce::RectangleList<float>&) override {}
+    void fillPath (const juce::Path&, const juce::AffineTransform&) override {}
+    void drawImage (const juce::Image&, const juce::AffineTransform&) override {}
+    void drawLine (const juce::Line<float>&) override {}
+
+    void setFont (const juce::Font& font) override { state.font = font; }
+    const juce::Font& getFont() override { return state.font; }
+
+    void drawGlyph (int glyph, const juce::AffineTransform& t) override
+    {
+        const auto onScreen = t.followedBy (state.transform);
+        const auto height = state.font.getHeight();
+        const auto outline =
+            juce::AffineTransform::scale (height * state.font.getHorizontalScale(), height).followedBy (onScreen);
+        const auto ink = inkOf (glyph).transformedBy (outline);
+        const auto scale = std::hypot (onScreen.mat01, onScreen.mat11);
+        if (!ink.isEmpty())
+            glyphs.push_back ({ ink, state.clip, height * scale, glyph == dotGlyph() });
+    }
+
+private:
+    struct State
+    {
+        juce::AffineTransform transform;
+        juce::Rectangle<float> clip;
+        juce::Font font;
+    };
+
+    bool clipTo (juce::Rectangle<float> area, const juce::AffineTransform& t)
+    {
+        state.clip = state.clip.getIntersection (area.transformedBy (t.followedBy (state.transform)));
+        return !state.clip.isEmpty();
+    }
+
+    /** The glyph's outline bounds at a font height of 1, once per typeface and glyph. */
+    juce::Rectangle<float> inkOf (int glyph)
+    {
+        auto typeface = state.font.getTypefacePtr();
+        if (typeface == nullptr)
+            return {};
+        auto& known = inks[{ typeface.get(), glyph }];
+        if (!known.has_value())
+        {
+            juce::Path path;
+            typeface->getOutlineForGlyph (glyph, path);
+            known = path.getBounds();
+            typefaces.add (typeface);
+        }
+        return *known;
+    }
+
+    /** The glyph of "." in the current typeface, which the framework repeats three times where it
+        shortens a text. */
+    int dotGlyph()
+    {
+        auto typeface = state.font.getTypefacePtr();
+        const auto known = dots.find (typeface.get());
+        if (known != dots.end())
+            return known->second;
+        juce::Array<int> dot;
+        juce::Array<float> offsets;
+        state.font.getGlyphPositions (".", dot, offsets);
+        typefaces.add (typeface);
+        return dots[typeface.get()] = dot.isEmpty() ? -1 : dot.getFirst();
+    }
+
+    State state;
+    std::vector<State> saved;
+    std::map<std::pair<juce::Typeface*, int>, std::optional<juce::Rectangle<float>>> inks;
+    std::map<juce::Typeface*, int> dots;
+    juce::ReferenceCountedArray<juce::Typeface> typefaces;
+};
+
+juce::String unqualifiedClassName (const juce::Component& component)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*) (void*)> demangled (
+        abi::__cxa_demangle (typeid (component).name(), nullptr, nullptr, &status), std::free);
+    juce::String name (status == 0 && demangled != nullptr ? demangled.get() : typeid (component).name());
+    name = name.upToFirstOccurrenceOf ("<", false, false);
+    return name.fromLastOccurrenceOf ("::", false, false);
+}
+
+/** The text a component shows of its own, where the framework's class tells it. */
+juce::String ownTextOf (juce::Component& component)
+{
+    if (auto* label = dynamic_cast<juce::Label*> (&component))
+        return label->getText();
+    if (auto* button = dynamic_cast<juce::Button*> (&component))
+        return button->getButtonText();
+    if (auto* box = dynamic_cast<juce::ComboBox*> (&component))
+        return box->getText();
+    if (auto* slider = dynamic_cast<juce::Slider*> (&component))
+        return slider->getTextFromValue (slider->getValue());
+    return {};
+}
+
+bool isControl (juce::Component& component)
+{
+    return dynamic_cast<juce::Button*> (&component) != nullptr || dynamic_cast<juce::Slider*> (&component) != nullptr ||
+           dynamic_cast<juce::ComboBox*> (&component) != nullptr ||
+           dynamic_cast<juce::TextEditor*> (&component) != nullptr ||
+           (dynamic_cast<juce::Label*> (&component) != nullptr &&
+            static_cast<juce::Label&> (component).getText().isNotEmpty());
+}
+
+/** A component inside one of the framework's own controls, placed by it (a slider's text box, a
+    combo box's label, a text editor's viewport): only its text is the page's. */
+bool placedByTheFramework (juce::Component& component)
+{
+    for (auto* parent = component.getParentComponent(); parent != nullptr; parent = parent->getParentComponent())
+        if (dynamic_cast<juce::Slider*> (parent) != nullptr || dynamic_cast<juce::ComboBox*> (parent) != nullptr ||
+            dynamic_cast<juce::TextEditor*> (parent) != nullptr || dynamic_cast<juce::ScrollBar*> (parent) != nullptr)
+            return true;
+    return false;
+}
+
+/** A viewport's content, or a child of a text editor's scrolled text: larger than its parent by
+    design. */
+bool scrolls (juce::Component& component)
+{
+    auto* holder = component.getParentComponent();
+    return holder != nullptr && dynamic_cast<juce::Viewport*> (holder->getParentComponent()) != nullptr;
+}
+
+/** A marker its parent places and draws around (a graph's point): it takes no clicks and holds
+    nothing, so a place past the parent's edge hides nothing the user needs. */
+bool isMarker (juce::Component& component)
+{
+    bool clicksOnIt = false, clicksOnChildren = false;
+    component.getInterceptsMouseClicks (clicksOnIt, clicksOnChildren);
+    return !clicksOnIt && component.getNumChildComponents() == 0 && !isControl (component);
+}
+
+class LayoutWalk
+{
+public:
+    LayoutWalk (juce::Component& rootToCheck, const LayoutCheck::Rules& rulesToApply)
+        : root (rootToCheck)
+        , rules (rulesToApply)
+    {
+    }
+
+    juce::StringArray run()
+    {
+        visit (root);
+        return faults;
+    }
+
+private:
+    juce::String rectangleOf (juce::Component& component) const
+    {
+        return root.getLocalArea (&component, component.getLocalBounds()).toString();
+    }
+
+    juce::String placed (juce::Component& component) const
+    {
+        return LayoutCheck::describe (component) + " at " + rectangleOf (component);
+    }
+
+    void fault (const juce::String& what)
+    {
+        const auto line = rules.where + ": " + what;
+        if (LayoutCheck::allowanceFor (line, rules.meant) == nullptr)
+            faults.add (line);
+    }
+
+    static bool shows (juce::Component& c) { return c.isVisible() && !c.getBounds().isEmpty(); }
+
+    void visit (juce::Component& parent)
+    {
+        checkText (parent);
+        std::vector<juce::Component*> controls;
+        for (auto* child : parent.getChildren())
+        {
+            if (!shows (*child))
+                continue;
+            if (!placedByTheFramework (*child) && !scrolls (*child))
+            {
+                // One pixel of slack for the rounding of proportional cells.
+                if (!isMarker (*child) && !parent.getLocalBounds().expanded (1).contains (child->getBounds()))
+                    fault ("outside its parent: " + placed (*child) + " in " + placed (parent));
+                if (isControl (*child))
+                    controls.push_back (child);
+            }
+            visit (*child);
+        }
+        checkOverlaps (controls);
+    }
+
+    void checkOverlaps (const std::vector<juce::Component*>& controls)
+    {
+        for (size_t i = 0; i < controls.size(); ++i)
+            for (size_t j = i + 1; j < controls.size(); ++j)
+            {
+                const auto common = controls[i]->getBounds().getIntersection (controls[j]->getBounds());
+                if (common.getWidth() <= 1 || common.getHeight() <= 1)
+                    continue;
+                fault ("overlap: " + placed (*controls[i]) + " and " + placed (*controls[j]));
+            }
+    }
+
+    void checkText (juce::Component& component)
+    {
+        if (&component != &root && !shows (component))
+            return;
+        GlyphRecordingContext context (component.getLocalBounds());
+        {
+            juce::Graphics g (context);
+            component.paint (g);
+            component.paintOverChildren (g);
+        }
+        if (context.glyphs.empty())
+            return;
+
+        juce::Rectangle<float> ink;
+        auto cut = false, shortened = false;
+        auto smallest = context.glyphs.front().textHeight;
+        auto dotsInARow = 0;
+        for (const auto& glyph : context.glyphs)
+        {
+            ink = ink.isEmpty() ? glyph.ink : ink.getUnion (glyph.ink);
+            cut = cut || !glyph.clip.expanded (1.0f).contains (glyph.ink);
+            dotsInARow = glyph.isDot ? dotsInARow + 1 : 0;
+            shortened = shortened || dotsInARow >= 3;
+            smallest = juce::jmin (smallest, glyph.textHeight);
+        }
+        shortened = shortened && !ownTextOf (component).contains ("...");
+
+        const auto inkOnRoot = root.getLocalArea (&component, ink.getSmallestIntegerContainer()).toString();
+        if (cut)
+            fault ("text cut: " + placed (component) + ", its text reaches " + inkOnRoot);
+        if (shortened)
+            fault ("text shortened to \"...\": " + placed (component));
+        if (rules.smallestText > 0.0f && smallest < rules.smallestText - 0.05f)
+            fault ("text of " + juce::String (smallest, 1) + " px: " + placed (component));
+    }
+
+    juce::Component& root;
+    const LayoutCheck::Rules& rules;
+    juce::StringArray faults;
+};
+} // namespace
+
+juce::String LayoutCheck::describe (juce::Component& component)
+{
+    auto description = unqualifiedClassName (component);
+    const auto name = component.getName().isNotEmpty() ? component.getName() : component.getComponentID();
+    if (name.isNotEmpty())
+        description << " '" << name << "'";
+    const auto text = ownTextOf (component);
+    if (text.isNotEmpty() && text != name)
+        description << " \"" << text << "\"";
+    return description;
+}
+
+juce::StringArray LayoutCheck::faultsOf (juce::Component& root, const Rules& rules)
+{
+    return LayoutWalk (root, rules).run();
+}
+
+const LayoutCheck::Allowance* LayoutCheck::allowanceFor (const juce::String& fault,
+                                                         const std::vector<Allowance>& allowances)
+{
+    const auto found = std::find_if (allowances.begin(), allowances.end(),
+                                     [&] (const Allowance& a) { return fault.matchesWildcard (a.fault, true); });
+    return found == allowances.end() ? nullptr : &*found;
+}
+
+void LayoutCheck::expectSoundLayout (juce::Component& root, const Rules& rules, const std::vector<Allowance>& awaited)
+{
+    for (const auto& fault : faultsOf (root, rules))
+    {
+        if (const auto* mend = allowanceFor (fault, awaited))
+            std::cout << "awaiting a mend (" << mend->reason << "): " << fault << "\n";
+        else
+            ADD_FAILURE() << fault;
+    }
+}
+
+void LayoutCheck::expectSoundLayout (juce::Component& root, const juce::String& where, bool fullSize)
+{
+    Rules rules;
+    rules.where = where;
+    rules.smallestText = fullSize ? smallestTextAtFullSize : 0.0f;
+    expectSoundLayout (root, rules);
+}
+
+juce::Image LayoutCheck::checkedSnapshotOf (juce::Component& component, const juce::String& where, bool fullSize)
+{
+    expectSoundLayout (component, where, fullSize);
+    return snapshotOf (component);
+}

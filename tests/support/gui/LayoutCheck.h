@@ -1,0 +1,64 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+/** What a shown page's layout must hold, checked on its component tree without rendering pixels:
+    - every visible component lies inside its parent (a viewport's content may be larger);
+    - no two visible sibling controls (buttons, sliders, combo boxes, text editors, labels) overlap,
+      unless the page means it (a thumb over its track);
+    - the text each component paints is drawn whole at the font it is drawn with: no glyph cut by
+      the component's edge or its clip, no "..." where the text was shortened;
+    - at full size, no text under the smallest size a musician reads from the desk.
+    Each fault is one line naming where, what, the component (class, name, text) and its rectangle
+    in the root's coordinates, so that a failure says what to move. */
+namespace LayoutCheck
+{
+/** Fault lines that a rule lets pass: those matching `fault` (a wildcard, case-insensitive, on the
+    whole line: page, fault, components), for `reason`. An overlap a page means (a thumb over its
+    track) is one; a fault whose mend is under way elsewhere another. */
+struct Allowance
+{
+    juce::String fault, reason;
+};
+
+/** What the editor's pages mean, though the checker would call it a fault (LayoutAllowances.cpp). */
+const std::vector<Allowance>& layoutsMeanIt();
+
+/** The layout faults of pages whose mends are under way (LayoutAllowances.cpp). */
+const std::vector<Allowance>& faultsAwaitingMends();
+
+struct Rules
+{
+    /** Names the page and size in every fault line, e.g. "Zelka 8 1440x810 Osc". */
+    juce::String where;
+    /** The smallest text height in pixels; 0 checks none (the small layouts choose their own). */
+    float smallestText = 0.0f;
+    std::vector<Allowance> meant = layoutsMeanIt();
+};
+
+/** The smallest text at 1440 x 810. */
+constexpr float smallestTextAtFullSize = 8.0f;
+
+/** "Slider 'Cutoff' \"64\"": the class, the component's name (or id) and its text, if any. */
+juce::String describe (juce::Component& component);
+
+/** The first allowance whose pattern `fault` matches, or null. */
+const Allowance* allowanceFor (const juce::String& fault, const std::vector<Allowance>& allowances);
+
+/** Every fault of the tree under `root` that `rules` do not mean (`root` itself is where the page
+    sits, not checked against its own parent). */
+juce::StringArray faultsOf (juce::Component& root, const Rules& rules);
+
+/** Each fault of `root` not awaited fails the test (a gtest failure per line); awaited ones are
+    printed. */
+void expectSoundLayout (juce::Component& root, const Rules& rules,
+                        const std::vector<Allowance>& awaited = faultsAwaitingMends());
+
+/** The same for `where`, with the smallest text of full size when `fullSize`. */
+void expectSoundLayout (juce::Component& root, const juce::String& where, bool fullSize = false);
+
+/** The component's picture, its layout checked first (`expectSoundLayout`). */
+juce::Image checkedSnapshotOf (juce::Component& component, const juce::String& where, bool fullSize = false);
+} // namespace LayoutCheck
