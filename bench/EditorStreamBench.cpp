@@ -93,6 +93,7 @@ static void editorStreamMessageThread (benchmark::State& state)
         tabs.push_back (ZelkaDravikModels::makeTab (
             ZelkaDravikModels::zelka8, *Velto_Device_Legacy::findMidiDevice (*device), device->getState()));
         tabs.back()->holdEditorWhileHidden();
+        tabs.back()->updateVisibility();
         tabs.back()->setBounds (0, 0, 1440, 810);
     }
     tabs.front()->setVisible (true);
@@ -159,6 +160,7 @@ static void memoryPerInstrumentWithEditor (benchmark::State& state)
             if (tab == nullptr)
                 continue;
             tab->holdEditorWhileHidden();
+            tab->updateVisibility();
             tab->setBounds (0, 0, 1440, 810);
             tab->setVisible (true);
             pumpPendingMessages();

@@ -124,6 +124,7 @@ TEST_F (ZelkaDravikOnTheWire, AHiddenTabsEditorTakesOnlyTheLatestValuesAndThemWh
     connect (24);
     auto& controls = frame->getControls();
     tab->holdEditorWhileHidden();
+    tab->updateVisibility(); // the running instrument's editor, as the tab strip shows it
     tab->setVisible (false);
     ASSERT_TRUE (frame->isVisible());
 
