@@ -63,6 +63,7 @@ constexpr int mixedCount = 16;
 static void editorStreamMessageThread (benchmark::State& state)
 {
     const auto instrumentCount = (int) state.range (0);
+    const auto hiddenEditorsHold = state.range (1) != 0;
 
     InstrumentBench bench ("vaz_bench_editor_stream_");
     QVT_Velto_Device_Manager manager ({},
@@ -92,7 +93,8 @@ static void editorStreamMessageThread (benchmark::State& state)
         counters.push_back (std::make_unique<BusCounter> (*device));
         tabs.push_back (ZelkaDravikModels::makeTab (
             ZelkaDravikModels::zelka8, *Velto_Device_Legacy::findMidiDevice (*device), device->getState()));
-        tabs.back()->holdEditorWhileHidden();
+        if (hiddenEditorsHold)
+            tabs.back()->holdEditorWhileHidden();
         tabs.back()->updateVisibility();
         tabs.back()->setBounds (0, 0, 1440, 810);
     }
@@ -124,7 +126,13 @@ static void editorStreamMessageThread (benchmark::State& state)
     state.SetItemsProcessed (delivered());
     tabs.clear();
 }
-BENCHMARK (editorStreamMessageThread)->Arg (1)->Arg (16)->Unit (benchmark::kMillisecond);
+// Arguments: instruments, and whether hidden editors hold their values as the tab strip has them
+// do (0 shows what each hidden editor would cost taking every value).
+BENCHMARK (editorStreamMessageThread)
+    ->Args ({ 1, 1 })
+    ->Args ({ 16, 1 })
+    ->Args ({ 16, 0 })
+    ->Unit (benchmark::kMillisecond);
 
 /** Argument: the model's id, or 0 for 16 instruments of the models in turn. */
 static void memoryPerInstrumentWithEditor (benchmark::State& state)
