@@ -99,6 +99,7 @@ Velto_Tab* Velto_Tab_Bar::createTab (const juce::ValueTree& deviceTree)
         return nullptr;
 
     auto* created = tab.get();
+    created->holdEditorWhileHidden();
     auto& button = created->getTabButton();
 
     button.onOpen = [this, created]

@@ -27,6 +27,11 @@ public:
         state calls for. */
     virtual void updateVisibility();
 
+    /** Called by the tab strip, which shows one tab at a time: from now on the editor may leave
+        streamed values waiting while it is hidden and take the latest when shown. A tab on its
+        own keeps its editor current with every message. */
+    virtual void holdEditorWhileHidden() {}
+
     Velto_Tab_Button& getTabButton() noexcept { return *tabButton; }
     juce::ValueTree getDeviceTree() const { return deviceTree; }
     juce::ValueTree getManagerTree() const { return managerTree; }

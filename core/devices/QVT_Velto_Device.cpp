@@ -293,14 +293,14 @@ void QVT_Velto_Device::handleIdentityReply (const juce::MidiMessage& message)
 
 void QVT_Velto_Device::route (const juce::MidiMessage& message, const juce::String& currentState)
 {
-    // Written for every message, and announced once even when unchanged: the tab switch follows
-    // it. A change announces itself; announcing it again cost every listener of `Discovery` a
-    // second call, and the framework a copy of its listener list.
+    // Written for every message. A change announces itself; an unchanged value is announced again
+    // only while the MIDI tab switch (kept on the manager's tree above) follows every message: each
+    // announcement costs every listener of the tree a call, at the instrument's message rate.
     const juce::var isController (message.isController());
 
     if (discovery[QVT_Tree_Ids::midiMessage] != isController)
         discovery.setProperty (QVT_Tree_Ids::midiMessage, isController, nullptr);
-    else
+    else if (tabSwitchFollowsMessages())
         discovery.sendPropertyChangeMessage (QVT_Tree_Ids::midiMessage);
 
     // A listener of the tree may remove this device while the value mapping writes it.
@@ -309,6 +309,13 @@ void QVT_Velto_Device::route (const juce::MidiMessage& message, const juce::Stri
 
     if (alive != nullptr && currentState == "Updating" && updater != nullptr)
         updater->handleIncomingMidi (message);
+}
+
+bool QVT_Velto_Device::tabSwitchFollowsMessages() const
+{
+    // The tab strip switches on these two settings and ignores any other.
+    const auto setting = discovery.getRoot()[QVT_Tree_Ids::midiTabSwitch].toString();
+    return setting == "All" || setting == "CC";
 }
 
 //==============================================================================

@@ -108,6 +108,8 @@ private:
     bool accepts (const juce::MidiMessage& message) const;
     void handleIdentityReply (const juce::MidiMessage& message);
     void route (const juce::MidiMessage& message, const juce::String& state);
+    /** The MIDI tab switch is on ("All" or "CC") and so wants every message announced. */
+    bool tabSwitchFollowsMessages() const;
 
     void addGenericComplexMessageHandlers();
     bool handleFirmwareVersion (const juce::uint8* data, int size);

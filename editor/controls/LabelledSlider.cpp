@@ -2,6 +2,7 @@
 
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/BoxSlider.h"
+#include "editor/controls/ImmediateValueSource.h"
 #include "editor/controls/QVT_Slider.h"
 
 template <typename SliderBase>
@@ -17,6 +18,10 @@ void LabelledSlider<SliderBase>::setUp (const juce::String& initialName)
 
     valueLabel.setText (ControlInteraction::numberText (this->getValue()), juce::dontSendNotification);
     nameLabel.setText (initialName, juce::dontSendNotification);
+
+    // The value and its text follow the instrument's stream: no framework message per change.
+    ImmediateValueSource::attachTo (this->getValueObject());
+    ImmediateValueSource::attachTo (valueLabel.getTextValue());
 
     this->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     this->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);

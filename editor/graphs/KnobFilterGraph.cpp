@@ -23,8 +23,14 @@ void KnobFilterGraph::refreshFromSliders()
          { std::pair { &cutoffKnob, &cutoff }, { &resonanceKnob, &resonance }, { &morphKnob, &morph } })
         if (*knob)
             *stored = (int) (*knob)->getValue();
-    updateCurve();
+    curveOutOfDate = true;
     repaint();
+}
+
+void KnobFilterGraph::bringCurveUpToDate()
+{
+    if (std::exchange (curveOutOfDate, false))
+        updateCurve();
 }
 
 void KnobFilterGraph::sliderValueChanged (juce::Slider* slider)

@@ -17,8 +17,9 @@ public:
     void setResonanceSlider (BoxSlider* slider);
     void setMorphSlider (BoxSlider* slider);
 
-    /** Reads the attached knobs (truncated) after the page applied an incoming value, rebuilds and
-        repaints. */
+    /** Reads the attached knobs (truncated) after the page applied an incoming value and
+        repaints; the picture is rebuilt once, when next painted or read, however many values came
+        in between. */
     void refreshFromSliders();
 
     /** Rebuilds the picture from the values; nothing happens (the old picture stays) until both
@@ -56,12 +57,18 @@ protected:
 
     bool hasCurveKnobs() const { return cutoffKnob && resonanceKnob; }
 
+    /** Rebuilds the picture if values came in since it was last built; the members call it before
+        they paint or hand out the picture. */
+    void bringCurveUpToDate();
+
     GraphKnob<BoxSlider> cutoffKnob, resonanceKnob, morphKnob;
     juce::Rectangle<float> graphArea;
     int cutoff = 0, resonance = 0, morph = 0;
 
 private:
     void attach (GraphKnob<BoxSlider>& role, BoxSlider* slider);
+    bool curveOutOfDate = false;
+
     /** One half of a drag: true when the value changed. */
     bool applyProportion (GraphKnob<BoxSlider>& knob, int& stored, double proportion, Parameter);
 

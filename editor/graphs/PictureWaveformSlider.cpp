@@ -2,19 +2,7 @@
 
 #include "editor/controls/BoxDrawing.h"
 #include "editor/controls/DialPainter.h"
-
-#include <BinaryData.h>
-
-namespace
-{
-/** The embedded picture of that name; an invalid image when there is none. */
-juce::Image embeddedWavePicture (const juce::String& name)
-{
-    int size = 0;
-    const auto* data = BinaryData::getNamedResource (name.toRawUTF8(), size);
-    return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
-}
-} // namespace
+#include "editor/graphs/FittedPictures.h"
 
 PictureWaveformSlider::PictureWaveformSlider (const Layout& knobLayout, juce::RectanglePlacement picturePlacement)
     : FramedTextSlider (Rules { false, true, true, false, false, false }, 0.25, knobLayout.nameFontHeight)
@@ -53,11 +41,12 @@ void PictureWaveformSlider::paint (juce::Graphics& g)
     g.drawLine (cx - r, cy, cx + r, cy, 1.0f);
     g.drawLine (cx, cy - r, cx, cy + r, 1.0f);
 
-    if (const auto picture = embeddedWavePicture (pictureName()); picture.isValid())
+    const auto picture = FittedPictures::fit (
+        pictureName(), { (int) (cx - r), (int) (cy - r), (int) (2.0f * r), (int) (2.0f * r) }, placement);
+    if (picture.mask.isValid())
     {
         g.setColour (colours.valueText);
-        g.drawImageWithin (picture, (int) (cx - r), (int) (cy - r), (int) (2.0f * r), (int) (2.0f * r), placement,
-                           true);
+        g.drawImageAt (picture.mask, picture.bounds.getX(), picture.bounds.getY(), true);
     }
 
     // Everything outside the circle is covered in the colour of the pointer's state alone.

@@ -102,6 +102,7 @@ void TovinFilterGraph::updateCurve()
 
 void TovinFilterGraph::paint (juce::Graphics& g)
 {
+    bringCurveUpToDate();
     const auto a = graphArea;
     const auto stroke = ShapePaths::roundedStroke (1.0f);
 

@@ -36,7 +36,11 @@ public:
 
     bool isHovered() const { return hover; }
     bool isPressed() const { return pressed; }
-    const juce::Path& getOutline() const { return outline; }
+    const juce::Path& getOutline()
+    {
+        bringCurveUpToDate();
+        return outline;
+    }
 
     void resized() override;
     void paint (juce::Graphics&) override;

@@ -69,6 +69,7 @@ void ZelkaFilterGraph::mouseDrag (const juce::MouseEvent& e)
 
 void ZelkaFilterGraph::paint (juce::Graphics& g)
 {
+    bringCurveUpToDate();
     const auto& look = getLookAndFeel();
     g.setColour (AppColourIds::find (look, AppColourIds::boxColourId));
     g.fillRect (graphArea);

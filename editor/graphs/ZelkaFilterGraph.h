@@ -20,7 +20,11 @@ public:
     int getMode() const { return mode; }
 
     void updateCurve() override;
-    const juce::Path& getCurve() const { return curve; }
+    const juce::Path& getCurve()
+    {
+        bringCurveUpToDate();
+        return curve;
+    }
 
     void resized() override;
     void paint (juce::Graphics&) override;

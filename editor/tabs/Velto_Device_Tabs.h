@@ -34,10 +34,13 @@ public:
     using Velto_Device_Tab::Velto_Device_Tab;
 };
 
+/** The first Tovin synthesizer's and the rhythm machine's frames keep the patch image (and the
+    poly chain) with every control change they receive, so their messages never wait. */
 class Velto_TS1_Tab_Legacy : public Velto_Device_Tab<Velto_TS1_Tab, TovinSynthSection>
 {
 public:
     using Velto_Device_Tab::Velto_Device_Tab;
+    void holdEditorWhileHidden() override {}
 };
 
 class Velto_TS2_Tab_Legacy : public Velto_Device_Tab<Velto_TS2_Tab, TovinSynth2Section>
@@ -61,4 +64,6 @@ public:
                             [&] { return std::make_unique<TovinRhythmSection> (&device, tree, audioDevices); })
     {
     }
+
+    void holdEditorWhileHidden() override {}
 };

@@ -119,6 +119,43 @@ TEST_P (ZelkaDravikOnTheWire, ShowsWhatTheInstrumentReportsAndSendsAPagesParamet
 
 INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikOnTheWire, testing::Values (24, 25, 26, 27));
 
+TEST_F (ZelkaDravikOnTheWire, AHiddenTabsEditorTakesOnlyTheLatestValuesAndThemWhenShown)
+{
+    connect (24);
+    auto& controls = frame->getControls();
+    tab->holdEditorWhileHidden();
+    tab->updateVisibility(); // the running instrument's editor, as the tab strip shows it
+    tab->setVisible (false);
+    ASSERT_TRUE (frame->isVisible());
+
+    const auto volumeBefore = controls.volumeSlider->getValue();
+    const auto deliver = [this] (std::initializer_list<juce::MidiMessage> messages)
+    {
+        const auto expected = onBus.size() + messages.size();
+        for (const auto& message : messages)
+            fromInstrument (message);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return onBus.size() >= expected; }));
+        pumpPendingMessages();
+    };
+
+    // Streamed values wait while the tab is hidden...
+    deliver ({ juce::MidiMessage::controllerEvent (1, 7, 10), juce::MidiMessage::controllerEvent (1, 76, 40),
+               juce::MidiMessage::controllerEvent (1, 7, 20), juce::MidiMessage::controllerEvent (1, 77, 64),
+               juce::MidiMessage::controllerEvent (1, 7, 30) });
+    EXPECT_EQ (controls.volumeSlider->getValue(), volumeBefore);
+
+    // ... and the latest of each reaches the frame when it is shown.
+    tab->setVisible (true);
+    EXPECT_EQ (controls.volumeSlider->getValue(), 30.0);
+    EXPECT_EQ (controls.tempoLabel->getText(), "121 bpm");
+
+    // Hidden again: a message that may not wait (Start) first hands on the waiting value.
+    tab->setVisible (false);
+    deliver ({ juce::MidiMessage::controllerEvent (1, 7, 0), juce::MidiMessage::midiStart() });
+    EXPECT_EQ (controls.volumeLabel->getText(), "Muted");
+    EXPECT_TRUE (controls.isPlaying());
+}
+
 TEST_F (ZelkaDravikOnTheWire, TheZelka8sSequencerTakesADumpAndSendsDrawnNotesAndLanesPaced)
 {
     connect (24);

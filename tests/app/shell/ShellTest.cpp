@@ -5,31 +5,10 @@
 
 #include "ShellRig.h"
 #include "app/tabbar/Velto_Tab_Button.h"
+#include "support/DeviceBusTap.h"
 
 namespace
 {
-/** Counts the notifications of one property of one tree (also those that change nothing). */
-struct PropertyCounter final : juce::ValueTree::Listener
-{
-    PropertyCounter (juce::ValueTree treeToWatch, const juce::Identifier& propertyToCount)
-        : tree (treeToWatch)
-        , property (propertyToCount)
-    {
-        tree.addListener (this);
-    }
-    ~PropertyCounter() override { tree.removeListener (this); }
-
-    void valueTreePropertyChanged (juce::ValueTree& changed, const juce::Identifier& id) override
-    {
-        if (changed == tree && id == property)
-            ++count;
-    }
-
-    juce::ValueTree tree;
-    juce::Identifier property;
-    int count = 0;
-};
-
 Velto_Tab* shownTab (Velto_Tab_Manager& tabManager)
 {
     return dynamic_cast<Velto_Tab*> (tabManager.getCurrentContent());
@@ -42,11 +21,12 @@ bool showsLogoAndPrompt (Velto_Tab_Manager& tabManager)
 }
 
 /** Has the instrument send one message and waits until its device has handled it. */
-void sendAndWait (SimulatedInstrument& instrument, const juce::ValueTree& deviceTree, const juce::MidiMessage& message)
+void sendAndWait (SimulatedInstrument& instrument, const QVT_Velto_Device_Manager& manager,
+                  const juce::ValueTree& deviceTree, const juce::MidiMessage& message)
 {
-    PropertyCounter handled (deviceTree.getChildWithName ("Discovery"), "MidiMessage");
+    const DeviceBusTap handled (manager, deviceTree);
     instrument.sendToHost (message);
-    ASSERT_TRUE (waitFor ([&] { return handled.count > 0; }));
+    ASSERT_TRUE (waitFor ([&] { return !handled.heard.isEmpty(); }));
 }
 } // namespace
 
@@ -150,17 +130,17 @@ TEST_F (Shell, AnInstrumentSendingMidiBringsItsTabForwardAsTheSettingSays)
     ASSERT_EQ (shownTab (tabManager), zelkaTab);
 
     // "Off" by default: nothing switches.
-    sendAndWait (*dravik, dravikTab->getDeviceTree(), juce::MidiMessage::controllerEvent (16, 74, 10));
+    sendAndWait (*dravik, manager, dravikTab->getDeviceTree(), juce::MidiMessage::controllerEvent (16, 74, 10));
     EXPECT_EQ (shownTab (tabManager), zelkaTab);
 
     // "CC": a note does not switch, a control change does, once per half second.
     manager.getStateTree().setProperty ("MidiTabSwitch", "CC", nullptr);
-    sendAndWait (*dravik, dravikTab->getDeviceTree(), juce::MidiMessage::noteOn (16, 60, (juce::uint8) 90));
+    sendAndWait (*dravik, manager, dravikTab->getDeviceTree(), juce::MidiMessage::noteOn (16, 60, (juce::uint8) 90));
     EXPECT_EQ (shownTab (tabManager), zelkaTab);
-    sendAndWait (*dravik, dravikTab->getDeviceTree(), juce::MidiMessage::controllerEvent (16, 74, 11));
+    sendAndWait (*dravik, manager, dravikTab->getDeviceTree(), juce::MidiMessage::controllerEvent (16, 74, 11));
     EXPECT_EQ (shownTab (tabManager), dravikTab);
     EXPECT_EQ (dravikTab->getParentComponent(), &tabManager);
-    sendAndWait (*zelka, zelkaTab->getDeviceTree(), juce::MidiMessage::controllerEvent (5, 74, 12));
+    sendAndWait (*zelka, manager, zelkaTab->getDeviceTree(), juce::MidiMessage::controllerEvent (5, 74, 12));
     EXPECT_EQ (shownTab (tabManager), dravikTab) << "a second switch within half a second";
 }
 

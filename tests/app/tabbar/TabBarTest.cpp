@@ -6,6 +6,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/tabbar/Velto_Tab_Bar.h"
 #include "app/tabbar/Velto_Tab_Button.h"
+#include "support/DeviceBusTap.h"
 #include "support/gui/MouseEvents.h"
 
 using namespace shell_test;
@@ -221,15 +222,15 @@ TEST_F (TabBarTest, MidiFromAnotherInstrumentSwitchesTabsAsTheSettingSays)
     auto* dravikTab = bar->getTab (0);
     auto* wendraTab = bar->getTab (1);
 
-    PropertyRecorder dravikMessages (dravikTab->getDeviceTree(), "MidiMessage");
-    PropertyRecorder wendraMessages (wendraTab->getDeviceTree(), "MidiMessage");
+    DeviceBusTap dravikMessages (*manager, dravikTab->getDeviceTree());
+    DeviceBusTap wendraMessages (*manager, wendraTab->getDeviceTree());
 
     // Sends one message and waits until the device has handled it.
-    const auto send = [] (SimulatedInstrument& instrument, PropertyRecorder& heard, const juce::MidiMessage& message)
+    const auto send = [] (SimulatedInstrument& instrument, DeviceBusTap& heard, const juce::MidiMessage& message)
     {
-        const auto before = heard.values.size();
+        const auto before = heard.heard.size();
         instrument.sendToHost (message);
-        return pumpMessagesUntil ([&] { return heard.values.size() > before; });
+        return pumpMessagesUntil ([&] { return heard.heard.size() > before; });
     };
     const auto cc = juce::MidiMessage::controllerEvent (1, 74, 10);
     const auto note = juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100);

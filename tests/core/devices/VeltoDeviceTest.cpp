@@ -6,6 +6,7 @@
 #include "core/shared/QVT_Sysex_Constants.h"
 #include "core/trees/QVT_Synth_Tree_Factory.h"
 #include "core/trees/QVT_Tree_Templates.h"
+#include "support/DeviceBusTap.h"
 #include "support/VirtualMidiRig.h"
 #include "support/models/DeviceProbe.h"
 #include "support/models/SimulatedModels.h"
@@ -106,19 +107,6 @@ std::vector<std::vector<int>> bytesOfAll (const juce::Array<juce::MidiMessage>& 
     return result;
 }
 
-/** An observer on a device's bus: what the device passes on. */
-struct BusObserver
-{
-    explicit BusObserver (QVT_Velto_Device& device)
-    {
-        port.callback = [this] (const juce::MidiMessage& m) { heard.add (m); };
-        device.getNetwork().addPort (port);
-    }
-
-    QVT_Midi_Network::Port port;
-    juce::Array<juce::MidiMessage> heard;
-};
-
 /** Every announcement of `MidiMessage` on a device's Discovery, with the value it then holds. */
 struct MidiMessageAnnouncements final : juce::ValueTree::Listener
 {
@@ -160,6 +148,18 @@ struct VeltoDeviceTest : testing::Test
         ASSERT_TRUE (pumpUntilDiscovery (deviceTree, "FirmwareType", "Application"));
     }
 
+    /** Puts the device's tree where the application keeps it, under the manager's tree that holds
+        the MIDI tab switch setting; the caller keeps the returned manager tree. */
+    juce::ValueTree underManagerWithTabSwitch (const juce::String& setting)
+    {
+        juce::ValueTree manager ("VeltoDeviceManager");
+        manager.setProperty ("MidiTabSwitch", setting, nullptr);
+        juce::ValueTree devices ("Device");
+        manager.appendChild (devices, nullptr);
+        devices.appendChild (tree, nullptr);
+        return manager;
+    }
+
     VirtualMidiRig rig;
     SimulatedInstrument instrument { rig.ports, "ZELKA8", rig.clock };
     juce::ValueTree tree = makeTree (instrument);
@@ -171,7 +171,7 @@ struct VeltoDeviceTest : testing::Test
 TEST_F (VeltoDeviceTest, AcceptsWholeChannelMessagesAndWholeFramesOfTheMakerAndItsModel)
 {
     ScriptedDevice device (tree, rig.context());
-    BusObserver observer (device);
+    DeviceBusTap observer (device);
 
     struct Case
     {
@@ -196,8 +196,9 @@ TEST_F (VeltoDeviceTest, AcceptsWholeChannelMessagesAndWholeFramesOfTheMakerAndI
         { "data byte first", raw ({ 0x14, 0x05 }), false },
     };
 
-    // Each accepted message is announced once, whether it changes what `MidiMessage` says or not:
-    // the tab switch follows the announcements.
+    // While the MIDI tab switch is on, each accepted message is announced once, whether it changes
+    // what `MidiMessage` says or not: the tab switch follows the announcements.
+    const auto manager = underManagerWithTabSwitch ("All");
     const MidiMessageAnnouncements announced (discovery);
     std::vector<bool> expectedAnnouncements;
 
@@ -225,10 +226,42 @@ TEST_F (VeltoDeviceTest, AcceptsWholeChannelMessagesAndWholeFramesOfTheMakerAndI
     EXPECT_EQ (announced.values, expectedAnnouncements);
 }
 
+TEST_F (VeltoDeviceTest, WithTheTabSwitchOffOnlyAChangeOfMessageKindIsAnnounced)
+{
+    // An instrument streaming control changes must not cost the tree's listeners a call per message
+    // while nothing follows them; what `MidiMessage` holds stays exact.
+    for (const auto* setting : { "Off", "", "On" })
+    {
+        SCOPED_TRACE (setting);
+        const auto manager = underManagerWithTabSwitch (setting);
+        ScriptedDevice device (tree, rig.context());
+        DeviceBusTap observer (device);
+        discovery.removeProperty ("MidiMessage", nullptr);
+        const MidiMessageAnnouncements announced (discovery);
+
+        const juce::MidiMessage stream[] = {
+            juce::MidiMessage::controllerEvent (1, 20, 1),
+            juce::MidiMessage::controllerEvent (1, 20, 2),
+            juce::MidiMessage::controllerEvent (1, 21, 3),
+            juce::MidiMessage::noteOn (1, 60, (juce::uint8) 90),
+            juce::MidiMessage::noteOff (1, 60),
+            juce::MidiMessage::controllerEvent (1, 20, 4),
+        };
+        for (const auto& message : stream)
+            instrument.sendToHost (message);
+
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return observer.heard.size() == (int) std::size (stream); }));
+        pumpPendingMessages();
+        EXPECT_EQ (announced.values, (std::vector<bool> { true, false, true }));
+        EXPECT_EQ (discovery["MidiMessage"], juce::var (true));
+        manager.getChildWithName ("Device").removeChild (tree, nullptr);
+    }
+}
+
 TEST_F (VeltoDeviceTest, ModelIdMinusOneLetsFramesOfEveryModelOfTheMakerThrough)
 {
     ScriptedDevice device (makeTree (instrument, -1), rig.context());
-    BusObserver observer (device);
+    DeviceBusTap observer (device);
 
     instrument.sendToHost (frame (25, { 0x40 }));
     instrument.sendToHost (frame (120, { 0x40 }));

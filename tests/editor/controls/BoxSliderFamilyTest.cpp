@@ -61,6 +61,34 @@ TEST (BoxSliderFamily, InstrumentValuesGoInWithoutEcho)
     }
 }
 
+TEST (BoxSliderFamily, AStreamedValueIsCompleteWithoutAPostedMessage)
+{
+    // An instrument streams values at thousands a second: the slider's value object must not need
+    // a framework message per value to reach what follows it.
+    struct ValueChanges : juce::Value::Listener
+    {
+        void valueChanged (juce::Value&) override { ++count; }
+        int count = 0;
+    };
+
+    for (const auto& [name, make] : boxSliders())
+    {
+        auto control = make();
+        juce::Value followed;
+        followed.referTo (control->getValueObject());
+        ValueChanges changes;
+        followed.addListener (&changes);
+
+        for (const auto value : { 10.0, 11.0, 12.0 })
+            control->setValueAndRefresh (value, juce::dontSendNotification);
+
+        EXPECT_EQ (changes.count, 3) << name << ": every value told at once, none left for a message";
+        EXPECT_EQ ((double) followed.getValue(), 12.0) << name;
+        EXPECT_EQ (dynamic_cast<LabelledSlider<BoxSlider>&> (*control).getValueLabel().getText(), "12") << name;
+        followed.removeListener (&changes);
+    }
+}
+
 TEST (BoxSliderFamily, AltPressResetsOnlyEnabledControlsThatHaveIt)
 {
     struct Case

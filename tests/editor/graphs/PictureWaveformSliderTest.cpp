@@ -2,6 +2,7 @@
 // the embedded pictures behind them, click steps and Alt resets (none on a disabled knob), the
 // value names, and the layouts of the two kinds of knob.
 
+#include "editor/graphs/FittedPictures.h"
 #include "editor/graphs/TovinSynth2WaveformSlider.h"
 #include "editor/graphs/WendraWaveformSlider.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
@@ -122,6 +123,33 @@ TEST (PictureWaveformSlider, TheRingShowsThePictureAndStaysEmptyWithout)
     wendra.knob->setRange (0.0, 200.0, 1.0);
     wendra.knob->setValue (150, juce::dontSendNotification);
     EXPECT_EQ (picturePixels (wendra), 0) << "past the pictures";
+}
+
+TEST (PictureWaveformSlider, APictureIsKeptOnceAtTheSizeItIsDrawnForEveryKnob)
+{
+    // Two instruments' knobs on the same value: the second draws from what the first decoded.
+    KnobOnTovinPage first (std::make_unique<WendraWaveformSlider> (2));
+    KnobOnTovinPage second (std::make_unique<WendraWaveformSlider> (2));
+    for (auto* page : { &first, &second })
+        page->knob->setValue (41, juce::dontSendNotification);
+
+    EXPECT_GT (picturePixels (first), 0);
+    const auto afterFirst = FittedPictures::storedCount();
+    EXPECT_GT (picturePixels (second), 0);
+    EXPECT_EQ (FittedPictures::storedCount(), afterFirst);
+
+    // A knob of a size nothing else draws at gets its own.
+    first.knob->setSize (141, 113);
+    first.knob->createComponentSnapshot (first.knob->getLocalBounds());
+    EXPECT_EQ (FittedPictures::storedCount(), afterFirst + 1);
+
+    // Kept at the size it is drawn (the picture itself is 1134 x 680); no picture, nothing kept.
+    const auto kept =
+        FittedPictures::fit (first.knob->pictureName(), { 0, 0, 60, 60 }, juce::RectanglePlacement::centred);
+    ASSERT_TRUE (kept.mask.isValid());
+    EXPECT_EQ (kept.mask.getBounds(), kept.bounds.withZeroOrigin());
+    EXPECT_TRUE (juce::Rectangle<int> (0, 0, 60, 60).contains (kept.bounds));
+    EXPECT_FALSE (FittedPictures::fit ("noSuchPicture_png", { 0, 0, 60, 60 }, {}).mask.isValid());
 }
 
 TEST (PictureWaveformSlider, ClicksStepOnlyWithoutAChangeAndNotOnADisabledKnob)

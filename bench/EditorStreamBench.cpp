@@ -1,0 +1,189 @@
+// What the editors cost. The stream: Zelka 8s on virtual ports, each with its tab as the tab strip
+// builds it (hidden editors hold their values), the first tab shown, every instrument sending
+// control changes 32 to 35 (the filter page) in turn. Reports the message thread's CPU time per
+// control change, from the instrument's port through the device, its handle and the hold to the
+// frame's pages. Target: 16 instruments at 1,000 control changes a second each within 5 % of a
+// core, so under 3 microseconds per control change.
+// The heap: what an instrument's tab and editor take, built as the tab strip builds them and shown
+// once, per instrument of one model and over 16 of mixed models. Target: 2 MB per instrument.
+
+#include <benchmark/benchmark.h>
+
+#include "app/tabs/Velto_Tab_Factory.h"
+#include "editor/tabs/Velto_Device_Tabs.h"
+#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
+#include "instruments/legacy/Velto_Device_Legacy.h"
+#include "support/InstrumentBench.h"
+#include "support/gui/ZelkaDravikModels.h"
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace
+{
+/** Counts what crosses one device's bus: the instrument's messages on their way to the frame. */
+struct BusCounter
+{
+    explicit BusCounter (QVT_Velto_Device& toWatch)
+        : device (toWatch)
+    {
+        port.callback = [this] (const juce::MidiMessage&) { ++count; };
+        device.getNetwork().addPort (port);
+    }
+
+    ~BusCounter() { device.getNetwork().removePort (&port); }
+
+    QVT_Velto_Device& device;
+    QVT_Midi_Network::Port port;
+    int64_t count = 0;
+};
+
+constexpr int burstPerInstrument = 50;
+
+/** Bytes the heap holds now (the sanitizers keep their own heap, which they report). */
+double heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return (double) __sanitizer_get_current_allocated_bytes();
+#else
+    const auto info = mallinfo2();
+    return (double) (info.uordblks + info.hblkhd);
+#endif
+}
+
+/** The models with an editor and ports: Zelka 8, Dravik 8, Dravik 5S, Tovin synthesizer, rhythm
+    machine, Tovin synthesizer 2.0, Wendra. */
+constexpr int modelsWithEditors[] = { 24, 25, 26, 100, 102, 104, 120 };
+constexpr int mixedCount = 16;
+} // namespace
+
+static void editorStreamMessageThread (benchmark::State& state)
+{
+    const auto instrumentCount = (int) state.range (0);
+    const auto hiddenEditorsHold = state.range (1) != 0;
+
+    InstrumentBench bench ("vaz_bench_editor_stream_");
+    QVT_Velto_Device_Manager manager ({},
+                                      QVT_Velto_Device_Manager::Environment { bench.rig.context(), bench.folder, {} });
+    manager.setFactory (std::make_unique<Legacy_Velto_Device_Factory> (bench.rig.context()));
+
+    std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
+    for (int i = 0; i < instrumentCount; ++i)
+        instruments.push_back (bench.plugIn (ZelkaDravikModels::zelka8));
+
+    if (!bench.scanUntilRunning (manager, instrumentCount))
+    {
+        state.SkipWithError ("the instruments did not reach Running");
+        return;
+    }
+
+    const auto channel = juce::jmax (1, InstrumentBench::devicesOf (manager)
+                                            .getChild (0)
+                                            .getChildWithName ("Discovery")["MidiChannel"]
+                                            .toString()
+                                            .getIntValue());
+
+    std::vector<std::unique_ptr<BusCounter>> counters;
+    std::vector<std::unique_ptr<Velto_Tab>> tabs;
+    for (auto& device : manager.getDevices())
+    {
+        counters.push_back (std::make_unique<BusCounter> (*device));
+        tabs.push_back (ZelkaDravikModels::makeTab (
+            ZelkaDravikModels::zelka8, *Velto_Device_Legacy::findMidiDevice (*device), device->getState()));
+        if (hiddenEditorsHold)
+            tabs.back()->holdEditorWhileHidden();
+        tabs.back()->updateVisibility();
+        tabs.back()->setBounds (0, 0, 1440, 810);
+    }
+    tabs.front()->setVisible (true);
+
+    const auto delivered = [&]
+    {
+        int64_t sum = 0;
+        for (const auto& counter : counters)
+            sum += counter->count;
+        return sum;
+    };
+
+    int value = 0;
+    for (auto _ : state)
+    {
+        const auto target = delivered() + (int64_t) burstPerInstrument * instrumentCount;
+        for (int i = 0; i < burstPerInstrument; ++i, value = (value + 37) & 127)
+            for (auto& instrument : instruments)
+                instrument->sendToHost (juce::MidiMessage::controllerEvent (channel, 32 + i % 4, value));
+
+        if (!pumpMessagesUntil ([&] { return delivered() >= target; }))
+        {
+            state.SkipWithError ("the control changes did not reach the editors");
+            break;
+        }
+    }
+
+    state.SetItemsProcessed (delivered());
+    tabs.clear();
+}
+// Arguments: instruments, and whether hidden editors hold their values as the tab strip has them
+// do (0 shows what each hidden editor would cost taking every value).
+BENCHMARK (editorStreamMessageThread)
+    ->Args ({ 1, 1 })
+    ->Args ({ 16, 1 })
+    ->Args ({ 16, 0 })
+    ->Unit (benchmark::kMillisecond);
+
+/** Argument: the model's id, or 0 for 16 instruments of the models in turn. */
+static void memoryPerInstrumentWithEditor (benchmark::State& state)
+{
+    std::vector<int> models;
+    if (state.range (0) != 0)
+        models.push_back ((int) state.range (0));
+    else
+        for (int i = 0; i < mixedCount; ++i)
+            models.push_back (modelsWithEditors[(size_t) i % std::size (modelsWithEditors)]);
+
+    for (auto _ : state)
+    {
+        InstrumentBench bench ("vaz_bench_editor_heap_");
+        QVT_Velto_Device_Manager manager (
+            {}, QVT_Velto_Device_Manager::Environment { bench.rig.context(), bench.folder, {} });
+        manager.setFactory (std::make_unique<Legacy_Velto_Device_Factory> (bench.rig.context()));
+
+        std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
+        for (const auto model : models)
+            instruments.push_back (bench.plugIn (model));
+        if (!bench.scanUntilRunning (manager, (int) models.size()))
+        {
+            state.SkipWithError ("the instruments did not reach Running");
+            return;
+        }
+
+        const auto before = heapInUse();
+        std::vector<std::unique_ptr<Velto_Tab>> tabs;
+        for (const auto& deviceTree : InstrumentBench::devicesOf (manager))
+        {
+            auto tab = createVeltoTab (deviceTree, manager);
+            if (tab == nullptr)
+                continue;
+            tab->holdEditorWhileHidden();
+            tab->updateVisibility();
+            tab->setBounds (0, 0, 1440, 810);
+            tab->setVisible (true);
+            pumpPendingMessages();
+            tab->setVisible (false);
+            tabs.push_back (std::move (tab));
+        }
+        pumpPendingMessages();
+        if (tabs.empty())
+        {
+            state.SkipWithError ("no instrument got a tab");
+            return;
+        }
+
+        state.counters["MB_per_instrument"] = (heapInUse() - before) / (double) tabs.size() / 1.0e6;
+        tabs.clear();
+    }
+}
+BENCHMARK (memoryPerInstrumentWithEditor)->Arg (24)->Arg (120)->Arg (0)->Iterations (1)->Unit (benchmark::kMillisecond);
