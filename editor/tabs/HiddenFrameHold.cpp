@@ -1,9 +1,9 @@
 #include "editor/tabs/HiddenFrameHold.h"
 
+#include "editor/framework/UiSection.h"
+
 namespace
 {
-constexpr int valueSource = 3;
-
 int keyOf (int channel, int controller) { return (channel - 1) * 128 + controller; }
 
 /** The controllers that carry NRPN and RPN parts: their order is their meaning. */
@@ -38,7 +38,7 @@ bool HiddenFrameHold::frameShown() const { return frameComponent.isVisible() && 
 
 bool HiddenFrameHold::mayWait (const juce::MidiMessage& message, int source)
 {
-    if (source != valueSource || !message.isController())
+    if (source != UiSection::valueSource || !message.isController())
         return false;
 
     const auto controller = message.getControllerNumber();
@@ -72,7 +72,8 @@ void HiddenFrameHold::flush()
     for (const auto key : keys)
     {
         const auto value = std::exchange (waitingValue[(size_t) key], -1);
-        frame.receiveMidi (juce::MidiMessage::controllerEvent (key / 128 + 1, key % 128, value), valueSource);
+        frame.receiveMidi (juce::MidiMessage::controllerEvent (key / 128 + 1, key % 128, value),
+                           UiSection::valueSource);
     }
 }
 
