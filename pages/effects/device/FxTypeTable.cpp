@@ -4,7 +4,8 @@ namespace
 {
 using Names = std::array<const char*, FxTypeRow::numParameters>;
 
-const Names noneNames { "None", "None", "None", "None", "None", "None" };
+// An empty slot's knobs read as every other knob without a parameter does.
+const Names noneNames { "Empty", "Empty", "Empty", "Empty", "Empty", "Empty" };
 const Names modulationNames { "Dry:Wet Mix", "Mod Depth", "Mod Rate", "Frequency", "Feedback", "Phase" };
 const Names delayNames { "Dry:Wet Mix", "Time", "Feedback", "LPF", "HPF", "Empty" };
 const Names driveNames { "Dry:Wet Mix", "Drive", "Output Gain", "Empty", "Empty", "Empty" };
