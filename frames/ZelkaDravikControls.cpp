@@ -2,6 +2,7 @@
 
 #include "BinaryData.h"
 #include "editor/colours/AppColourIds.h"
+#include "editor/controls/BarCaption.h"
 #include "editor/layout/EditorWidgets.h"
 
 namespace
@@ -24,7 +25,7 @@ std::unique_ptr<juce::Slider> makeBarSlider (double minimum, double maximum, dou
     return slider;
 }
 
-/** A caption over a slider: centred, never edited by the user, clicks reach the slider below. */
+/** A centred label, never edited by the user, whose clicks reach what lies below it. */
 std::unique_ptr<juce::Label> makeCaption (const juce::String& text)
 {
     auto label = std::make_unique<juce::Label> (juce::String(), text);
@@ -86,7 +87,7 @@ void ZelkaDravikControls::buildTabStrip (juce::Component& frame, const ZelkaDrav
 void ZelkaDravikControls::buildControls (juce::Component& frame, const TapTimerMaker& makeTapTimer)
 {
     volumeSlider = makeBarSlider (0, 127, 100);
-    volumeLabel = makeCaption ("Volume");
+    volumeLabel = std::make_unique<BarCaption> ("Volume", *volumeSlider);
 
     linkedSeqSlider = std::make_unique<ZelkaTextSlider>();
     linkedSeqSlider->getNameLabel().setText ("Linked Seq", juce::dontSendNotification);
@@ -98,9 +99,9 @@ void ZelkaDravikControls::buildControls (juce::Component& frame, const TapTimerM
     linkedSeqSlider->setValueOnly();
 
     patchGainSlider = makeBarSlider (0, 127, 64);
-    patchGainLabel = makeCaption ("Patch Gain");
+    patchGainLabel = std::make_unique<BarCaption> ("Patch Gain", *patchGainSlider);
     tempoSlider = makeBarSlider (40, 295, 120);
-    tempoLabel = makeCaption ("120 bpm");
+    tempoLabel = std::make_unique<BarCaption> ("120 bpm", *tempoSlider);
 
     playButton = makeControlButton ("Play", Edge::ConnectedOnRight, true);
     recordButton = makeControlButton ("Record", Edge::ConnectedOnLeft | Edge::ConnectedOnRight, true);

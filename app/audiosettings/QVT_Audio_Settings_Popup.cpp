@@ -10,7 +10,7 @@ constexpr int rowsPerPopup = 16;
 constexpr int rowInset = 5;
 } // namespace
 
-QVT_Audio_Settings_Popup::QVT_Audio_Settings_Popup (juce::Component* opener, int, const juce::String&,
+QVT_Audio_Settings_Popup::QVT_Audio_Settings_Popup (juce::Component* opener, int, const juce::String& title,
                                                     const juce::String&, QVT_Audio_Device_Manager& audio,
                                                     juce::ValueTree tree)
     : QVT_Popup (opener, popupTag, true)
@@ -36,6 +36,13 @@ QVT_Audio_Settings_Popup::QVT_Audio_Settings_Popup (juce::Component* opener, int
         setCentrePosition (owner->getLocalBounds().getCentre());
     }
 
+    titleLabel.setText (title, juce::dontSendNotification);
+    titleLabel.setJustificationType (juce::Justification::centred);
+    addAndMakeVisible (titleLabel);
+
+    okButton.onClick = [this] { close(); };
+    addAndMakeVisible (okButton);
+
     forwardingLabel.setText ("Midi Forwarding", juce::dontSendNotification);
     forwardingLabel.setJustificationType (juce::Justification::centredRight);
     forwardingToggle.setToggleState (managerTree[QVT_Tree_Ids::midiForwarding].toString() == "True",
@@ -56,7 +63,7 @@ QVT_Audio_Settings_Popup::QVT_Audio_Settings_Popup (juce::Component* opener, int
     struct Option
     {
         juce::Label& label;
-        juce::ToggleButton& toggle;
+        RadioChoiceButton& toggle;
         const char* text;
         const char* value;
     };
@@ -92,34 +99,39 @@ void QVT_Audio_Settings_Popup::writeTabSwitch (const char* value)
 
 void QVT_Audio_Settings_Popup::layoutContent (juce::Graphics&, juce::Rectangle<int> area)
 {
-    // Rows are a sixteenth of the popup's height: the forwarding switch on top, the tab-switch
-    // options at the bottom, the device selector scrolling in between.
+    // Rows of a sixteenth of the popup's height, top down: the title, the forwarding switch, the
+    // tab-switch options, then the device selector at its own height (scrolling when the popup is
+    // too low for it); "OK" closes the form at the bottom right.
     const auto rowHeight = getHeight() / rowsPerPopup;
     const auto labelWidth = juce::jmin (juce::jmax (0, area.getWidth() - 2 * rowInset), area.getWidth() / 3);
+    const auto takeRow = [&area, rowHeight] { return area.removeFromTop (juce::jmin (area.getHeight(), rowHeight)); };
 
-    const auto topHeight = juce::jmin (area.getHeight(), rowHeight);
-    auto topRow = area.withHeight (topHeight).reduced (rowInset);
-    forwardingLabel.setBounds (topRow.removeFromLeft (labelWidth));
-    forwardingToggle.setBounds (topRow);
+    auto okRow = area.removeFromBottom (juce::jmin (area.getHeight(), rowHeight)).reduced (rowInset);
+    okButton.setBounds (okRow.removeFromRight (juce::jmin (okRow.getWidth(), area.getWidth() / 4)));
 
-    if (deviceSelector != nullptr)
-    {
-        deviceSelector->setItemHeight (rowHeight);
-        deviceSelector->setSize (area.getWidth(), deviceSelector->getHeight());
-    }
+    titleLabel.setFont (juce::Font ((float) rowHeight * 0.6f));
+    titleLabel.setBounds (takeRow().reduced (rowInset));
 
-    const auto bottomHeight = juce::jmin (area.getHeight() - topHeight, rowHeight);
-    auto bottomRow = area.withTrimmedTop (area.getHeight() - bottomHeight).reduced (rowInset);
-    tabSwitchLabel.setBounds (bottomRow.removeFromLeft (labelWidth));
+    auto forwardingRow = takeRow().reduced (rowInset);
+    forwardingLabel.setBounds (forwardingRow.removeFromLeft (labelWidth));
+    forwardingToggle.setBounds (forwardingRow);
 
+    auto tabSwitchRow = takeRow().reduced (rowInset);
+    tabSwitchLabel.setBounds (tabSwitchRow.removeFromLeft (labelWidth));
     const auto toggleWidth = area.getWidth() / 20;
     const auto optionWidth = area.getWidth() / 12;
     const std::pair<juce::Component*, int> optionParts[] = { { &offToggle, toggleWidth }, { &offLabel, optionWidth },
                                                              { &ccsToggle, toggleWidth }, { &ccsLabel, optionWidth },
                                                              { &allToggle, toggleWidth }, { &allLabel, optionWidth } };
     for (const auto& [part, width] : optionParts)
-        part->setBounds (bottomRow.removeFromLeft (juce::jmin (bottomRow.getWidth(), width)));
+        part->setBounds (tabSwitchRow.removeFromLeft (juce::jmin (tabSwitchRow.getWidth(), width)));
 
-    viewport.setBounds (area.getX(), area.getY() + topHeight, area.getWidth(),
-                        area.getHeight() - topHeight - bottomHeight);
+    auto selectorHeight = 0;
+    if (deviceSelector != nullptr)
+    {
+        deviceSelector->setItemHeight (rowHeight);
+        deviceSelector->setSize (area.getWidth(), deviceSelector->getHeight());
+        selectorHeight = deviceSelector->getHeight();
+    }
+    viewport.setBounds (area.withHeight (juce::jmin (area.getHeight(), selectorHeight)));
 }

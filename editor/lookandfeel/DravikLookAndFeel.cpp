@@ -11,6 +11,8 @@ constexpr auto text = DravikLookAndFeel::baseTextColour, fill = DravikLookAndFee
                dark = DravikLookAndFeel::baseDarkColour, grey = DravikLookAndFeel::baseGreyColour,
                black = DravikLookAndFeel::baseBlackColour, fillAlt = DravikLookAndFeel::baseFillAltColour;
 constexpr uint32 paleInk = 0xffc2ccd3;
+// Captions are small: this lighter ink keeps them at 4.5:1 or more against the blue panels.
+constexpr uint32 captionInk = 0xffdfe5ea;
 
 uint32 mix (uint32 from, uint32 to, float proportionOfTo)
 {
@@ -83,7 +85,7 @@ void applyDravikColours (LookAndFeel& laf)
                                { boxTextColourId, text },
                                { boxOverTextColourId, text },
                                { boxActiveTextColourId, text },
-                               { boxNameTextColourId, paleInk },
+                               { boxNameTextColourId, captionInk },
                                { extraTextColourId, paleInk },
                                { extraTextAltColourId, paleInk },
                                { editorBackgroundColourId, black },

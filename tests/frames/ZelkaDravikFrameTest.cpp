@@ -18,6 +18,9 @@
 #include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
 
+#include <cmath>
+#include <tuple>
+
 namespace
 {
 juce::String captionsOf (const ZelkaDravikControls& controls) { return controls.tabNames.joinIntoString (","); }
@@ -445,18 +448,53 @@ TEST (ZelkaDravikFrame, APageSendingAsItGoesEchoesToNoPage)
     }
 }
 
+namespace
+{
+/** The contrast ratio of two colours from their relative luminance, as accessibility guidelines
+    for text define it (1 to 21). */
+double captionContrastRatio (juce::Colour a, juce::Colour b)
+{
+    const auto luminance = [] (juce::Colour c)
+    {
+        const auto channel = [] (juce::uint8 value)
+        {
+            const auto v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow ((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel (c.getRed()) + 0.7152 * channel (c.getGreen()) + 0.0722 * channel (c.getBlue());
+    };
+    const auto la = luminance (a), lb = luminance (b);
+    return (juce::jmax (la, lb) + 0.05) / (juce::jmin (la, lb) + 0.05);
+}
+} // namespace
+
 TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
 {
-    ContactSheet sheet;
-    for (const auto& [modelId, name] :
-         { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" } })
+    for (const auto& [width, height, file] :
+         { std::tuple { 1440, 810, "zelka_dravik_frames" }, { 720, 405, "zelka_dravik_frames_720" } })
     {
-        ZelkaDravikFrameRig rig (modelId);
-        rig.frame->setBounds (0, 0, 1440, 810);
-        rig.fromInstrument ({ cc (7, 0), cc (76, 41), cc (77, 64) });
-        rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
-        sheet.push_back (
-            { name, LayoutCheck::checkedSnapshotOf (*rig.frame, juce::String (name) + " 1440x810", true) });
+        ContactSheet sheet;
+        for (const auto& [modelId, name] :
+             { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" } })
+        {
+            ZelkaDravikFrameRig rig (modelId);
+            rig.frame->setBounds (0, 0, width, height);
+            rig.fromInstrument ({ cc (7, 0), cc (76, 41), cc (77, 64) });
+            rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
+            sheet.push_back (
+                { name, LayoutCheck::checkedSnapshotOf (
+                            *rig.frame, juce::String (name) + " " + juce::String (width) + "x" + juce::String (height),
+                            true) });
+
+            // The knob and box captions are small: they need 4.5:1 against the panels they sit on.
+            const auto& look = rig.frame->getLookAndFeel();
+            for (auto panel : { (int) AppColourIds::boxColourId, (int) AppColourIds::boxOverColourId,
+                                (int) juce::TextButton::buttonColourId })
+                EXPECT_GE (captionContrastRatio (AppColourIds::find (look, AppColourIds::boxNameTextColourId),
+                                                 look.findColour (panel)),
+                           4.5)
+                    << name << " on " << juce::String::toHexString (panel);
+        }
+        writeContactSheet (file, sheet, 2);
     }
-    writeContactSheet ("zelka_dravik_frames", sheet, 2);
 }

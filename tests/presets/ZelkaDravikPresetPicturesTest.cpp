@@ -6,6 +6,7 @@
 #include "app/popups/QVT_Loading_Popup.h"
 #include "app/popups/QVT_Popup_Manager.h"
 #include "support/MessagePump.h"
+#include "support/gui/AppLookAndFeel.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -101,6 +102,8 @@ TEST (ZelkaDravikPresetPictures, TheViewsOfTheZelka8AndTheDravik5S)
 
 TEST (ZelkaDravikPresetPictures, TheEditorWithATransfersProgress)
 {
+    // The popup overlay lies outside the frame, under the shell's look, as in the application.
+    const ScopedGlobalLookAndFeel shellLook;
     ZelkaDravikPresetListRig rig (25);
     fill (rig);
 

@@ -2,6 +2,7 @@
 
 #include "app/popups/QVT_Info_Popup.h"
 #include "editor/layout/ProportionalGrid.h"
+#include "updates/view/UpdateWording.h"
 
 namespace
 {
@@ -55,19 +56,24 @@ Velto_Updater_View::Velto_Updater_View (juce::ValueTree deviceTree)
     exitButton.setButtonText ("Exit");
     exitButton.onClick = [this] { updater.setProperty ("State", "Stopping", nullptr); };
 
-    stateLabel.setText (updaterText ("State"), juce::dontSendNotification);
+    titleLabel.setText (UpdateWording::titleFor (instrumentName()), juce::dontSendNotification);
+    titleLabel.setJustificationType (juce::Justification::centredLeft);
+    channelCaption.setJustificationType (juce::Justification::centredRight);
+    stateLabel.setText (UpdateWording::sentenceFor (updaterText ("State"), instrumentName()),
+                        juce::dontSendNotification);
     instructionLabel.setText (updaterText ("Instruction"), juce::dontSendNotification);
     errorLabel.setText (updaterText ("Error"), juce::dontSendNotification);
-    for (auto* label : { &stateLabel, &instructionLabel, &errorLabel, &channelCaption })
+    for (auto* label : { &stateLabel, &instructionLabel, &errorLabel })
         centreText (*label);
 
     progressBar.setPercentageDisplay (true);
 
+    addAndMakeVisible (titleLabel);
     addAndMakeVisible (stateLabel);
     addChildComponent (errorLabel);
     addChildComponent (continueButton);
     addChildComponent (exitButton);
-    // Shown above the state line while the firmware downloads, so the user sees the channel.
+    // Shown in the title strip while the firmware downloads, so the user sees the channel.
     addChildComponent (channelCaption);
 
     pages.add (&progressBar, &instructionLabel);
@@ -101,6 +107,11 @@ juce::String Velto_Updater_View::updaterText (const char* property) const
     return updater.getProperty (property).toString();
 }
 
+juce::String Velto_Updater_View::instrumentName() const
+{
+    return device.getProperty ("Name").toString() + device.getProperty ("Suffix").toString();
+}
+
 void Velto_Updater_View::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
     if (tree != updater)
@@ -111,7 +122,7 @@ void Velto_Updater_View::valueTreePropertyChanged (juce::ValueTree& tree, const 
 
     if (name == "State")
     {
-        stateLabel.setText (value, juce::dontSendNotification);
+        stateLabel.setText (UpdateWording::sentenceFor (value, instrumentName()), juce::dontSendNotification);
         runStateActions();
     }
     else if (name == "SendProgress")
@@ -190,15 +201,15 @@ void Velto_Updater_View::askForConfirmation()
     if (!reflash && firmwareType == "Application")
     {
         stateLabel.setText ("Update available! Are you ready to update to version " + version +
-                                "? This may take a some time",
+                                "? This may take some time.",
                             juce::dontSendNotification);
         continueButton.setButtonText ("Update");
         setButtonsVisible (true, true);
     }
     else if (reflash && firmwareType == "Application")
     {
-        stateLabel.setText ("This synth is appears to be fine. Would you still like to to reflash to version " +
-                                version + "?",
+        stateLabel.setText ("This synth appears to be fine. Would you still like to reflash it to version " + version +
+                                "?",
                             juce::dontSendNotification);
         continueButton.setButtonText ("Reflash");
         setButtonsVisible (true, true);
@@ -243,8 +254,8 @@ void Velto_Updater_View::showPage (Page page)
 void Velto_Updater_View::openSuccessPopup()
 {
     const auto how = updaterText ("Reflash") == "True" ? "reflashed" : "updated";
-    const auto message = "Your " + device.getProperty ("Name").toString() + device.getProperty ("Suffix").toString() +
-                         " has successfully been " + how + " to version " + updaterText ("Version") + "!";
+    const auto message =
+        "Your " + instrumentName() + " has successfully been " + how + " to version " + updaterText ("Version") + "!";
 
     auto* popup = new QVT_Info_Popup (this, 0, "Update Success", message, { "OK" });
     popup->addListener (this);
@@ -259,7 +270,9 @@ juce::Rectangle<int> Velto_Updater_View::contentArea() const
 void Velto_Updater_View::resized()
 {
     ProportionalGrid grid (columns, rows, padding, controlMargin);
-    grid.addComponent (channelCaption, 0, 0, 6, 1);
+    // The title strip: which instrument, and while downloading the channel at its right end.
+    grid.addComponent (titleLabel, 0, 0, 4, 1);
+    grid.addComponent (channelCaption, 4, 0, 2, 1);
     grid.addComponent (stateLabel, 0, 1, 6, 2);
     grid.addComponent (progressBar, 0, 4, 6, 1);
 

@@ -5,9 +5,10 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The update panel a device tab shows while its instrument is being updated. It mirrors the
-    device tree's `Updater` node, which the update engine writes: a state line, an instruction, an
-    error box, a progress bar or busy indicator, and the Continue and Exit buttons. The only thing
-    it writes is the node's `State` ("Confirmed" from Continue, "Stopping" from Exit).
+    device tree's `Updater` node, which the update engine writes: a title naming the instrument, a
+    state line in the musician's words, an instruction, an error box, a progress bar or busy
+    indicator, and the Continue and Exit buttons. The only thing it writes is the node's `State`
+    ("Confirmed" from Continue, "Stopping" from Exit).
 
     Each `State` text is matched against the table of known states; the last entry that the text
     contains wins, so "Sending firmware 1 of 3" reads as "Sending" and "Confirmed" as "Confirmed",
@@ -31,6 +32,7 @@ public:
     const juce::Label& getInstructionLabel() const noexcept { return instructionLabel; }
     const juce::Label& getErrorLabel() const noexcept { return errorLabel; }
     const juce::Label& getChannelCaption() const noexcept { return channelCaption; }
+    const juce::Label& getTitleLabel() const noexcept { return titleLabel; }
     const juce::ProgressBar& getProgressBar() const noexcept { return progressBar; }
     juce::TextButton& getContinueButton() noexcept { return continueButton; }
     juce::TextButton& getExitButton() noexcept { return exitButton; }
@@ -77,10 +79,12 @@ private:
 
     juce::Rectangle<int> contentArea() const;
     juce::String updaterText (const char* property) const;
+    /** The device's name and suffix ("Zelka 8 #2"). */
+    juce::String instrumentName() const;
 
     juce::ValueTree device, updater, discovery;
 
-    juce::Label stateLabel;
+    juce::Label titleLabel, stateLabel;
     juce::Array<juce::Component*> pages;
     double progressValue = 0.0; // before the bar, which reads it as it is built
     juce::ProgressBar progressBar { progressValue };

@@ -4,7 +4,8 @@ namespace
 {
 using ParameterNames = std::array<const char*, FxTypeRow::numParameters>;
 
-const ParameterNames noneNames { "None", "None", "None", "None", "None", "None" };
+// An empty slot's knobs read as every other knob without a parameter does.
+const ParameterNames noneNames { "Empty", "Empty", "Empty", "Empty", "Empty", "Empty" };
 const ParameterNames modulationNames { "Dry:Wet Mix", "Mod Depth", "Mod Rate", "Frequency", "Feedback", "Phase" };
 const ParameterNames delayNames { "Dry:Wet Mix", "Time", "Feedback", "LPF", "HPF", "Empty" };
 const ParameterNames driveNames { "Dry:Wet Mix", "Drive", "Output Gain", "Empty", "Empty", "Empty" };

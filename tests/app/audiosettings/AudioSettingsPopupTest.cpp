@@ -88,17 +88,19 @@ TEST_F (AudioSettingsPopupTest, LaysItsRowsOutAroundTheDeviceSelector)
         juce::Component* part;
         juce::Rectangle<int> bounds;
     };
+    // Rows of 36 px from the top, each inset by 5; "OK" in the bottom row's right quarter.
     const Case cases[] = {
-        { labelWithText (popup, "Midi Forwarding"), { 15, 159, 164, 26 } },
-        { &popup.getForwardingToggle(), { 179, 159, 318, 26 } },
-        { labelWithText (popup, "Midi Tab Switch"), { 15, 535, 164, 26 } },
-        { &popup.getTabSwitchToggle (0), { 179, 535, 24, 26 } },
-        { labelWithText (popup, "Off"), { 203, 535, 41, 26 } },
-        { &popup.getTabSwitchToggle (1), { 244, 535, 24, 26 } },
-        { labelWithText (popup, "CCs"), { 268, 535, 41, 26 } },
-        { &popup.getTabSwitchToggle (2), { 309, 535, 24, 26 } },
-        { labelWithText (popup, "All"), { 333, 535, 41, 26 } },
-        { findChild<juce::Viewport> (popup), { 10, 190, 492, 340 } },
+        { labelWithText (popup, "Audio/Midi Setup"), { 15, 159, 482, 26 } },
+        { labelWithText (popup, "Midi Forwarding"), { 15, 195, 164, 26 } },
+        { &popup.getForwardingToggle(), { 179, 195, 318, 26 } },
+        { labelWithText (popup, "Midi Tab Switch"), { 15, 231, 164, 26 } },
+        { &popup.getTabSwitchToggle (0), { 179, 231, 24, 26 } },
+        { labelWithText (popup, "Off"), { 203, 231, 41, 26 } },
+        { &popup.getTabSwitchToggle (1), { 244, 231, 24, 26 } },
+        { labelWithText (popup, "CCs"), { 268, 231, 41, 26 } },
+        { &popup.getTabSwitchToggle (2), { 309, 231, 24, 26 } },
+        { labelWithText (popup, "All"), { 333, 231, 41, 26 } },
+        { &popup.getOkButton(), { 374, 535, 123, 26 } },
     };
 
     for (const auto& c : cases)
@@ -111,6 +113,12 @@ TEST_F (AudioSettingsPopupTest, LaysItsRowsOutAroundTheDeviceSelector)
     EXPECT_EQ (labelWithText (popup, "Midi Forwarding")->getJustificationType(), juce::Justification::centredRight);
     ASSERT_NE (popup.getDeviceSelector(), nullptr);
     EXPECT_EQ (popup.getDeviceSelector()->getWidth(), 492);
+
+    // The selector follows the options at its own height: no empty band between the rows.
+    const auto& viewport = *findChild<juce::Viewport> (popup);
+    EXPECT_EQ (viewport.getBounds().withHeight (0), juce::Rectangle<int> (10, 262, 492, 0));
+    EXPECT_EQ (viewport.getHeight(), juce::jmin (268, popup.getDeviceSelector()->getHeight()));
+    EXPECT_GT (viewport.getHeight(), 0);
 }
 
 TEST_F (AudioSettingsPopupTest, EachClickWritesTheTreeAndTheSettingsFileAtOnce)
@@ -137,10 +145,15 @@ TEST_F (AudioSettingsPopupTest, EachClickWritesTheTreeAndTheSettingsFileAtOnce)
     click (popup.getForwardingToggle());
     EXPECT_EQ (tree["MidiForwarding"].toString(), "True");
 
-    // Return closes it; the settings are already kept.
+    // Return closes it, and so does "OK"; the settings are already kept.
     EXPECT_TRUE (popup.keyPressed (juce::KeyPress (juce::KeyPress::returnKey)));
     EXPECT_EQ (editor.overlay.getNumPopups(), 0);
     EXPECT_EQ (tree["MidiTabSwitch"].toString(), "All");
+
+    click (openPopup().getOkButton());
+    EXPECT_EQ (editor.overlay.getNumPopups(), 0);
+    EXPECT_EQ (tree["MidiTabSwitch"].toString(), "All");
+    EXPECT_EQ (tree["MidiForwarding"].toString(), "True");
 }
 
 TEST_F (AudioSettingsPopupTest, OpensShowingTheTreesValues)
@@ -185,14 +198,7 @@ TEST_F (AudioSettingsPopupTest, WithoutTheApplicationsAudioOnlyTheMidiSettingsSh
 
 TEST_F (AudioSettingsPopupTest, RendersOverTheEditor)
 {
-    struct GlobalLookAndFeel
-    {
-        GlobalLookAndFeel()
-        {
-            juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
-        }
-        ~GlobalLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
-    } lookAndFeel;
+    const ScopedGlobalLookAndFeel lookAndFeel;
 
     manager->getAudioDeviceManager().initialise (0, 2, savedSetupNaming ("Out B").get(), true);
     manager->getStateTree().setProperty ("MidiTabSwitch", "CC", nullptr);

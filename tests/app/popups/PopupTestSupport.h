@@ -7,6 +7,7 @@
 #include "app/popups/QVT_Info_Popup.h"
 #include "app/popups/QVT_Popup.h"
 #include "support/MessagePump.h"
+#include "support/gui/AppLookAndFeel.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/Pictures.h"
 
@@ -106,13 +107,5 @@ inline void drag (juce::Component& target, juce::Point<int> from, juce::Point<in
     target.mouseDrag (mouseEventAt (target, to.toFloat(), juce::ModifierKeys::leftButtonModifier, from.toFloat()));
 }
 
-/** The application-wide look-and-feel installed as the default while a test draws, as at run time. */
-struct ScopedGlobalLookAndFeel
-{
-    ScopedGlobalLookAndFeel()
-    {
-        juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
-    }
-    ~ScopedGlobalLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
-};
+using ::ScopedGlobalLookAndFeel;
 } // namespace popup_test

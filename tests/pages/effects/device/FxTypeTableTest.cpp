@@ -88,7 +88,7 @@ TEST (FxTypeTable, RowsCarryTheirCaptionsAndStartingValues)
     };
 
     const Case cases[] {
-        { 0, { "None", "None", "None", "None", "None", "None" }, { -1, 0, 0, 0, 0, 0 } },
+        { 0, { "Empty", "Empty", "Empty", "Empty", "Empty", "Empty" }, { -1, 0, 0, 0, 0, 0 } },
         { 1, { "Dry:Wet Mix", "Mod Depth", "Mod Rate", "Time", "Feedback", "Phase" }, { -1, 50, 63, 127, 63, 63 } },
         { 9, { "Dry:Wet Mix", "Time", "Feedback", "LPF", "HPF", "Width Reduce" }, { -1, 50, 0, 0, 0, 0 } },
         { 13,

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** A caption that lies over a bar slider and lets clicks through to it. Its text is drawn over a
+    narrow halo in the bar's background colour, so the bar's value line passes behind the letters
+    instead of striking through them, and stays visible above and below them. */
+class BarCaption : public juce::Label
+{
+public:
+    BarCaption (const juce::String& text, const juce::Slider& bar);
+
+    void paint (juce::Graphics& g) override;
+
+    /** How far the halo reaches beyond the letters, in pixels. */
+    static constexpr int haloRadius = 2;
+
+private:
+    const juce::Slider& bar;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BarCaption)
+};
