@@ -13,10 +13,10 @@ using Page = TovinWendraRouting::Page;
 
 namespace Cc = TovinWendraSoundCodes::Cc;
 constexpr int initType = 0x1C, randomType = 0x64, report19Type = 0x19;
-constexpr int modulationModeGroup = 1, selectorGroup = 2;
+constexpr int modulationModeGroup = 1, frameSelectorGroup = 2;
 constexpr int minimumFrameSize = 7; // F0, identifier, model, type, F7
 constexpr int stepRepeatDelayMs = 500, stepRepeatIntervalMs = 20;
-constexpr int selectorCount = 9, maskCount = 10;
+constexpr int selectorCount = 9, frameMaskCount = 10;
 
 const char* const selectorTexts[] = { "OSC", "KEYB", "FILT", "FEG", "AEG", "MEG", "LFO", "MOD", "FX" };
 
@@ -94,11 +94,11 @@ TovinWendraFrame::TovinWendraFrame (const Model& frameModel, MidiDevice& midiDev
     {
         auto* selector = selectors.add (new juce::TextButton (selectorTexts[i]));
         selector->setClickingTogglesState (true);
-        selector->setRadioGroupId (selectorGroup);
+        selector->setRadioGroupId (frameSelectorGroup);
     }
     selectors[0]->setToggleState (true, juce::dontSendNotification);
 
-    for (int i = 0; i < maskCount; ++i)
+    for (int i = 0; i < frameMaskCount; ++i)
         masks.add (new WendraRoundRectangleMask());
 
     // The drawings are white lines; in the frame they take the family's accent.
@@ -160,7 +160,7 @@ void TovinWendraFrame::assemble (const PageSet& set)
 
     for (auto* selector : selectors)
         addChildComponent (selector);
-    for (int i = 3; i < maskCount; ++i)
+    for (int i = 3; i < frameMaskCount; ++i)
         addAndMakeVisible (masks[i]);
 
     for (auto* child : getChildren())

@@ -14,8 +14,8 @@ constexpr int chainType = 0x17, sampleSlotsType = 0x18;
 constexpr int lastStep = 15;
 constexpr int slotRadioGroup = 1, modeRadioGroup = 2;
 
-constexpr juce::uint32 liveOrange = 0xfff47b20, dark = 0xff1a1a1a, slotOn = 0xff505050, black = 0xff000000,
-                       white = 0xffffffff, emptySlotText = 0xff707070;
+constexpr juce::uint32 liveOrange = 0xfff47b20, liveDark = 0xff1a1a1a, slotOn = 0xff505050, liveBlack = 0xff000000,
+                       liveWhite = 0xffffffff, emptySlotText = 0xff707070;
 
 struct ModeTexts
 {
@@ -45,7 +45,7 @@ bool isPatternMode (TovinRhythmLiveSection::Mode mode)
 int liveEdge (double units) { return (int) std::nearbyint (units); }
 
 /** Places between rounded edges. */
-void placeBetween (juce::Component& c, double left, double top, double right, double bottom)
+void placeLiveControl (juce::Component& c, double left, double top, double right, double bottom)
 {
     c.setBounds (liveEdge (left), liveEdge (top), liveEdge (right) - liveEdge (left),
                  liveEdge (bottom) - liveEdge (top));
@@ -54,7 +54,7 @@ void placeBetween (juce::Component& c, double left, double top, double right, do
 void colourStep (juce::Label& label, juce::uint32 background)
 {
     label.setColour (juce::Label::backgroundColourId, juce::Colour (background));
-    label.setColour (juce::Label::textColourId, juce::Colour (white));
+    label.setColour (juce::Label::textColourId, juce::Colour (liveWhite));
 }
 } // namespace
 
@@ -94,7 +94,7 @@ TovinRhythmLiveSection::TovinRhythmLiveSection (TovinRhythmSection& frame, Tovin
 
         auto& pattern = patternButtons[i];
         pattern.setButtonText (juce::String (i + 1));
-        pattern.setColour (juce::TextButton::buttonColourId, juce::Colour (black));
+        pattern.setColour (juce::TextButton::buttonColourId, juce::Colour (liveBlack));
         pattern.setTriggeredOnMouseDown (true);
         pattern.addMouseListener (this, false);
         pattern.addListener (this);
@@ -194,7 +194,7 @@ void TovinRhythmLiveSection::resetPatternButtons()
         button.setClickingTogglesState (false);
         button.setRadioGroupId (0);
         button.setButtonText (juce::String (i + 1));
-        button.setColour (juce::TextButton::textColourOffId, juce::Colour (white));
+        button.setColour (juce::TextButton::textColourOffId, juce::Colour (liveWhite));
     }
 }
 
@@ -261,7 +261,7 @@ void TovinRhythmLiveSection::highlightSlot (int slot)
         if (!inRange)
             button.setToggleState (false, juce::dontSendNotification);
         const bool playing = i == slot;
-        button.setColour (juce::TextButton::buttonColourId, juce::Colour (playing ? liveOrange : dark));
+        button.setColour (juce::TextButton::buttonColourId, juce::Colour (playing ? liveOrange : liveDark));
         button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (playing ? liveOrange : slotOn));
     }
 }
@@ -334,7 +334,7 @@ void TovinRhythmLiveSection::showStep (int step)
     {
         for (int i = 0; i < padCount; ++i)
             if (litSteps[(size_t) i])
-                colourStep (stepLabels[(size_t) i], black);
+                colourStep (stepLabels[(size_t) i], liveBlack);
 
         if (step == 0)
         {
@@ -343,7 +343,7 @@ void TovinRhythmLiveSection::showStep (int step)
         }
         else if (step <= lastStep)
         {
-            colourStep (stepLabels[(size_t) step - 1], black);
+            colourStep (stepLabels[(size_t) step - 1], liveBlack);
             colourStep (stepLabels[(size_t) step], liveOrange);
             litSteps[(size_t) step - 1] = false;
             litSteps[(size_t) step] = true;
@@ -398,8 +398,8 @@ void TovinRhythmLiveSection::showSampleSlots()
     {
         const bool holdsSample = rhythm != nullptr && i < rhythm->sampleSlots.size() && rhythm->sampleSlots[i];
         auto& button = sampleButtons[(size_t) i];
-        button.setColour (juce::TextButton::textColourOffId, juce::Colour (holdsSample ? white : emptySlotText));
-        button.setColour (juce::TextButton::buttonColourId, juce::Colour (holdsSample ? dark : black));
+        button.setColour (juce::TextButton::textColourOffId, juce::Colour (holdsSample ? liveWhite : emptySlotText));
+        button.setColour (juce::TextButton::buttonColourId, juce::Colour (holdsSample ? liveDark : liveBlack));
     }
 }
 
@@ -420,9 +420,9 @@ void TovinRhythmLiveSection::layOutLarge()
     const double u = getWidth() / 11.0, v = getHeight() / 58.0;
     const int height = getHeight();
 
-    placeBetween (headerLabels[0], u, 0, 2.5 * u, 2 * v);
-    placeBetween (headerLabels[2], 2.5 * u, 0, 10.5 * u, 2 * v);
-    placeBetween (headerLabels[1], 10.5 * u, 0, 11 * u, 2 * v);
+    placeLiveControl (headerLabels[0], u, 0, 2.5 * u, 2 * v);
+    placeLiveControl (headerLabels[2], 2.5 * u, 0, 10.5 * u, 2 * v);
+    placeLiveControl (headerLabels[1], 10.5 * u, 0, 11 * u, 2 * v);
 
     const int columnTop = liveEdge (2 * v), modeHeight = (height - columnTop) / modeCount;
     for (int i = 0; i < modeCount; ++i)
@@ -435,17 +435,17 @@ void TovinRhythmLiveSection::layOutLarge()
 
     for (int i = 0; i < padCount; ++i)
     {
-        placeBetween (stepLabels[(size_t) i], (2.5 + 0.5 * i) * u, 0, (3 + 0.5 * i) * u, 2 * v);
-        placeBetween (slotButtons[(size_t) i], 10.5 * u, (2 + 3.5 * i) * v, 11 * u, (5.5 + 3.5 * i) * v);
+        placeLiveControl (stepLabels[(size_t) i], (2.5 + 0.5 * i) * u, 0, (3 + 0.5 * i) * u, 2 * v);
+        placeLiveControl (slotButtons[(size_t) i], 10.5 * u, (2 + 3.5 * i) * v, 11 * u, (5.5 + 3.5 * i) * v);
         const int column = i % 4, row = i / 4;
-        placeBetween (patternButtons[(size_t) i], (2.5 + 2 * column) * u, (2 + 14 * row) * v, (4.5 + 2 * column) * u,
-                      (16 + 14 * row) * v);
+        placeLiveControl (patternButtons[(size_t) i], (2.5 + 2 * column) * u, (2 + 14 * row) * v,
+                          (4.5 + 2 * column) * u, (16 + 14 * row) * v);
     }
     for (int i = 0; i < sampleCount; ++i)
     {
         const int column = i % 8, row = i / 8;
-        placeBetween (sampleButtons[(size_t) i], (2.5 + column) * u, (2 + 7 * row) * v, (3.5 + column) * u,
-                      (9 + 7 * row) * v);
+        placeLiveControl (sampleButtons[(size_t) i], (2.5 + column) * u, (2 + 7 * row) * v, (3.5 + column) * u,
+                          (9 + 7 * row) * v);
     }
 
     const auto area = juce::Rectangle<int>::leftTopRightBottom (liveEdge (2.5 * u), liveEdge (2 * v),
@@ -473,22 +473,22 @@ void TovinRhythmLiveSection::layOutSmall()
         label.setBounds ({});
 
     for (int i = 0; i < modeCount; ++i)
-        placeBetween (getModeButton (modeColumn[i]), i * width / 6, 2 * v, (i + 1) * width / 6, 4 * v);
+        placeLiveControl (getModeButton (modeColumn[i]), i * width / 6, 2 * v, (i + 1) * width / 6, 4 * v);
 
     for (int i = 0; i < padCount; ++i)
     {
         const int column = i % 4, row = i / 4;
-        placeBetween (patternButtons[(size_t) i], column * width / 4, (4 + 4 * row) * v, (column + 1) * width / 4,
-                      (8 + 4 * row) * v);
+        placeLiveControl (patternButtons[(size_t) i], column * width / 4, (4 + 4 * row) * v, (column + 1) * width / 4,
+                          (8 + 4 * row) * v);
         const int slotColumn = i % 8, slotRow = i / 8;
-        placeBetween (slotButtons[(size_t) i], slotColumn * width / 8, (20 + 2 * slotRow) * v,
-                      (slotColumn + 1) * width / 8, (22 + 2 * slotRow) * v);
+        placeLiveControl (slotButtons[(size_t) i], slotColumn * width / 8, (20 + 2 * slotRow) * v,
+                          (slotColumn + 1) * width / 8, (22 + 2 * slotRow) * v);
     }
     for (int i = 0; i < sampleCount; ++i)
     {
         const int column = i % 8, row = i / 8;
-        placeBetween (sampleButtons[(size_t) i], column * width / 8, (4 + 2 * row) * v, (column + 1) * width / 8,
-                      (6 + 2 * row) * v);
+        placeLiveControl (sampleButtons[(size_t) i], column * width / 8, (4 + 2 * row) * v, (column + 1) * width / 8,
+                          (6 + 2 * row) * v);
     }
 
     const auto area = juce::Rectangle<int>::leftTopRightBottom (0, liveEdge (4 * v), getWidth(), liveEdge (20 * v));

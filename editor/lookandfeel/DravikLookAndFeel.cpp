@@ -12,7 +12,7 @@ constexpr auto text = DravikLookAndFeel::baseTextColour, fill = DravikLookAndFee
                black = DravikLookAndFeel::baseBlackColour, fillAlt = DravikLookAndFeel::baseFillAltColour;
 constexpr uint32 paleInk = 0xffc2ccd3;
 // Captions are small: this lighter ink keeps them at 4.5:1 or more against the blue panels.
-constexpr uint32 captionInk = 0xffdfe5ea;
+constexpr uint32 dravikCaptionInk = 0xffdfe5ea;
 
 uint32 mix (uint32 from, uint32 to, float proportionOfTo)
 {
@@ -85,7 +85,7 @@ void applyDravikColours (LookAndFeel& laf)
                                { boxTextColourId, text },
                                { boxOverTextColourId, text },
                                { boxActiveTextColourId, text },
-                               { boxNameTextColourId, captionInk },
+                               { boxNameTextColourId, dravikCaptionInk },
                                { extraTextColourId, paleInk },
                                { extraTextAltColourId, paleInk },
                                { editorBackgroundColourId, black },

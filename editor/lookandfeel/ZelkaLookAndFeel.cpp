@@ -10,7 +10,7 @@ using namespace AppColourIds;
 constexpr uint32 slate = 0xff5d7080, slateOver = 0xff5a6b7a, slateDark = 0xff4b5966, ink = 0xfff5e7dd,
                  paleInk = 0xffc1cbd3, charcoal = 0xff272727;
 // Captions are small: near white keeps them at 4.5:1 or more against the slate panels.
-constexpr uint32 captionInk = 0xfff4f6f8;
+constexpr uint32 zelkaCaptionInk = 0xfff4f6f8;
 
 // Buttons drawn in these colours keep them in every state.
 constexpr uint32 fixedButtonColours[] = { 0x00000000, 0xff1b8ccc, 0x50000000 };
@@ -81,7 +81,7 @@ void applyZelkaColours (LookAndFeel& laf)
                                { boxTextColourId, ink },
                                { boxOverTextColourId, ink },
                                { boxActiveTextColourId, ink },
-                               { boxNameTextColourId, captionInk },
+                               { boxNameTextColourId, zelkaCaptionInk },
                                { extraTextColourId, paleInk },
                                { extraTextAltColourId, paleInk },
                                { editorBackgroundColourId, slateDark },

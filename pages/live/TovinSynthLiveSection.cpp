@@ -13,7 +13,7 @@ using namespace TovinSynthPlayCodes;
 namespace
 {
 constexpr int viewGroup = 2, zoomGroup = 3, presetGroup = 4;
-constexpr int pageSwitchType = 0x04, typeByte = 5, pageByte = 6;
+constexpr int pageSwitchType = 0x04, liveTypeByte = 5, pageByte = 6;
 const char* const viewNames[] = { "PAGE 1", "PAGE 2", "EG PRESETS", "KEYBOARD" };
 const char* const zoomNames[] = { "3", "2", "1" };
 constexpr juce::uint32 blackKeyColour = 0xff001c2d, separatorColour = 0xff005586;
@@ -322,7 +322,7 @@ void TovinSynthLiveSection::applySysEx (const juce::MidiMessage& message)
     const auto size = message.getRawDataSize();
 
     // F0, the maker, the model, the type, the page and F7: the page byte lies before the end.
-    if (size <= pageByte + 1 || !QVT_Shared::hasMakerId (data, size) || data[typeByte] != pageSwitchType)
+    if (size <= pageByte + 1 || !QVT_Shared::hasMakerId (data, size) || data[liveTypeByte] != pageSwitchType)
         return;
 
     if (data[pageByte] <= 1)

@@ -37,7 +37,7 @@ juce::Colour modProgramColour (const juce::LookAndFeel& look, int lowByte)
     return AppColourIds::find (look, AppColourIds::colourIdBase + lowByte);
 }
 
-constexpr juce::uint32 modDarkGrey = 0xff272727, midGrey = 0xff505050;
+constexpr juce::uint32 modDarkGrey = 0xff272727, modMidGrey = 0xff505050;
 } // namespace
 
 ZelkaDravikModPage::ZelkaDravikModPage (ZelkaDravikFrame& frame, int deviceIndex, const ModRoutingTable& routing,
@@ -542,11 +542,11 @@ const ZelkaDravikModPage::Colours& zelka8Colours()
 ZelkaDravikModPage::Colours programColours (ZelkaFamilyLookAndFeel& look)
 {
     return { std::nullopt,
-             juce::Colour (midGrey),
-             juce::Colour (midGrey),
+             juce::Colour (modMidGrey),
+             juce::Colour (modMidGrey),
              modProgramColour (look, 0x16),
              modProgramColour (look, 0x13),
-             juce::Colour (midGrey) };
+             juce::Colour (modMidGrey) };
 }
 } // namespace
 

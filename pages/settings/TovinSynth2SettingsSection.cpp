@@ -16,7 +16,7 @@ using TovinWendraSettingsTables::Kind;
 /** One frame over each control group: the version, the button, the channel, the omni pair, each
     filter row, the thru pair, the source in use, the clock buttons, the pitch-bend selector, the
     three pairs, the tune selector and BREATH. */
-constexpr int maskCount = 15;
+constexpr int settingsMaskCount = 15;
 constexpr int rowCount = 13;
 } // namespace
 
@@ -30,7 +30,7 @@ TovinSynth2SettingsSection::TovinSynth2SettingsSection (TovinSynth2Section& fram
     getClockInUse().setVisible (false);
     getSelector (rowOf (Kind::channel)).setVisible (false);
 
-    for (int i = 0; i < maskCount; ++i)
+    for (int i = 0; i < settingsMaskCount; ++i)
         content.addAndMakeVisible (masks.add (new WendraRoundRectangleMask()));
 
     viewport.setViewedComponent (&content, false);

@@ -11,7 +11,7 @@ namespace
 using namespace TovinWendraSettingsTables;
 namespace Messages = SettingsMessages;
 
-constexpr juce::uint32 captionInk = 0xff373737;
+constexpr juce::uint32 settingsCaptionInk = 0xff373737;
 constexpr juce::uint32 valueBackground = 0xff666666;
 /** Radio groups of the rows start here, clear of the twins' own. */
 constexpr int firstRadioGroup = 100;
@@ -58,7 +58,7 @@ void TovinWendraSettingsPage::build (int index)
 
     auto& caption = getCaption (index);
     caption.setText (row.caption, juce::dontSendNotification);
-    caption.setColour (juce::Label::textColourId, juce::Colour (captionInk));
+    caption.setColour (juce::Label::textColourId, juce::Colour (settingsCaptionInk));
     caption.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
     caption.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
     caption.setJustificationType (juce::Justification::centredRight);

@@ -10,7 +10,7 @@ using TovinSynthPageCodes::roundHalfEven;
 
 namespace
 {
-constexpr int selectorGroup = 3;
+constexpr int presetSelectorGroup = 3;
 constexpr juce::uint32 presetOverlayColour = 0xbf04283d;
 
 int r (double value) { return roundHalfEven (value); }
@@ -78,7 +78,7 @@ void TovinSynthPresetSection::setUpAppearance()
          { (juce::Button*) &userListButton, (juce::Button*) &tovinListButton, (juce::Button*) &keyboardViewButton })
     {
         selector->setClickingTogglesState (true);
-        selector->setRadioGroupId (selectorGroup);
+        selector->setRadioGroupId (presetSelectorGroup);
     }
     keyboardViewButton.setToggleState (true, juce::dontSendNotification);
     for (auto* selector : { &userListButton, &tovinListButton })

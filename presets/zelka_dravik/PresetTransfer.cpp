@@ -26,7 +26,7 @@ int dataByte (const juce::MidiMessage& message, int index)
     return byte <= 0x7F ? byte : -1;
 }
 
-int typeByte (const juce::MidiMessage& message) { return dataByte (message, 5); }
+int transferTypeByte (const juce::MidiMessage& message) { return dataByte (message, 5); }
 
 bool isAddressable (const PresetItem& item) { return item.bank <= 0x7F && item.number < 100; }
 
@@ -337,7 +337,7 @@ void PresetTransfer::timerFired (PresetTimer id)
 //==============================================================================
 void PresetTransfer::handleReply (const juce::MidiMessage& message, int size)
 {
-    const auto type = typeByte (message);
+    const auto type = transferTypeByte (message);
     if (!message.isSysEx() || type < 0)
         return;
 
@@ -363,7 +363,7 @@ void PresetTransfer::handleReply (const juce::MidiMessage& message, int size)
 
 bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, Queue& into)
 {
-    if (queue.isEmpty() || typeByte (message) != dumpTypes[operationType])
+    if (queue.isEmpty() || transferTypeByte (message) != dumpTypes[operationType])
         return false;
 
     const auto& wanted = queue.getReference (0);
@@ -499,7 +499,7 @@ void PresetTransfer::exportFetched()
 //==============================================================================
 bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
 {
-    if (destinationItems.isEmpty() || typeByte (message) != writeTypes[operationType])
+    if (destinationItems.isEmpty() || transferTypeByte (message) != writeTypes[operationType])
         return false;
 
     const auto& destination = destinationItems.getReference (0);
@@ -536,7 +536,7 @@ void PresetTransfer::handleWriteAck (const juce::MidiMessage& message)
         return;
 
     // From the first patch or fx preset written on, the state object applies dumps to the editor again.
-    if (typeByte (message) != writeTypes[sequencePreset])
+    if (transferTypeByte (message) != writeTypes[sequencePreset])
         if (auto* state = frame.getModelState())
             state->presetTransferActive = false;
 
