@@ -53,7 +53,7 @@ void addSelectors (std::vector<FrameCell>& cells)
     right, arranged as in portrait. */
 constexpr double landscapeSelectorsEnd = 2.25, landscapeTop = 2.0, landscapeBottom = 7.0;
 
-void addLandscapeSelectors (std::vector<Cell>& cells)
+void addLandscapeSelectors (std::vector<FrameCell>& cells)
 {
     const auto rowHeight = (landscapeBottom - landscapeTop) / 3.0;
     for (int i = 0; i < 9; ++i)
@@ -66,12 +66,12 @@ void addLandscapeSelectors (std::vector<Cell>& cells)
 }
 
 /** Controls over the page column of the landscape editor view, from row `r1` to row `r2`. */
-void addPageColumn (std::vector<Cell>& cells, std::initializer_list<C> controls, double r1, double r2)
+void addPageColumn (std::vector<FrameCell>& cells, std::initializer_list<C> controls, double r1, double r2)
 {
     addAll (cells, controls, landscapeSelectorsEnd, 8, r1, r2);
 }
 
-void addPageColumnParts (std::vector<Cell>& cells, std::initializer_list<C> controls, double r1, double r2)
+void addPageColumnParts (std::vector<FrameCell>& cells, std::initializer_list<C> controls, double r1, double r2)
 {
     addParts (cells, controls, landscapeSelectorsEnd, 8, r1, r2);
 }
