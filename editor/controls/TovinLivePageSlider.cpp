@@ -130,31 +130,52 @@ void TovinLivePageSlider::mouseUp (const juce::MouseEvent&)
     repaint();
 }
 
+juce::Rectangle<float> TovinLivePageSlider::getDialArea() const
+{
+    // The dial sits below the name, as large as the control's width and the rest of its height allow.
+    const auto bounds = getLocalBounds().toFloat();
+    const auto below = bounds.withTrimmedTop (bounds.getHeight() * nameShare);
+    const auto side = juce::jmin (below.getWidth(), below.getHeight());
+    return juce::Rectangle<float> (side, side).withCentre (below.getCentre());
+}
+
+juce::Rectangle<float> TovinLivePageSlider::getGlyphArea() const
+{
+    const auto dial = getDialArea();
+    const auto side = dial.getWidth() * glyphShare;
+    return juce::Rectangle<float> (side, side).withCentre (dial.getCentre());
+}
+
 void TovinLivePageSlider::resized()
 {
+    // The name heads the control as on the editor's other pages; the value sits in the opening at
+    // the foot of the dial, where neither the icon's glyph nor the rings are drawn.
     const auto width = (double) getWidth(), height = (double) getHeight();
-    valueLabel.setFont (juce::Font ((float) (height * valueTextHeight)));
-    valueLabel.setBounds (getLocalBounds());
-    nameLabel.setFont (juce::Font ((float) (height * 0.08)));
-    nameLabel.setBounds (juce::roundToInt (width * 0.05), juce::roundToInt (height * 0.7),
-                         juce::roundToInt (width * 0.9), juce::roundToInt (height * 0.3));
+    const auto dial = getDialArea();
+    const auto side = (double) dial.getWidth();
+    nameLabel.setFont (juce::Font ((float) juce::jmin (height * nameShare * 0.55, side * 0.14)));
+    nameLabel.setBounds (juce::roundToInt (width * 0.05), 0, juce::roundToInt (width * 0.9),
+                         juce::roundToInt (height * nameShare));
+    valueLabel.setFont (juce::Font ((float) (side * valueTextHeight)));
+    valueLabel.setBounds (
+        juce::Rectangle<double> (dial.getX() + side * 0.3, dial.getY() + side * 0.72, side * 0.4, side * 0.22)
+            .toNearestInt());
 }
 
 void TovinLivePageSlider::paint (juce::Graphics& g)
 {
     const auto background = juce::Colour (backgroundColours.of (flags.look()));
     const auto text = juce::Colour (textColours.of (flags.look()));
-    const auto width = (float) getWidth(), height = (float) getHeight();
-
     g.fillAll (background);
     valueLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
 
     for (auto* label : { &valueLabel, &nameLabel })
         label->setColour (juce::Label::textColourId, text);
 
-    const juce::Point<float> centre (width / 2.0f, height / 2.0f);
-    const auto outerRadius = juce::jmin (width, height) / 3.5f - 2.0f;
-    const auto innerRadius = juce::jmin (width, height) / 4.1f - 2.0f;
+    const auto dial = getDialArea();
+    const auto centre = dial.getCentre();
+    const auto outerRadius = dial.getWidth() / 3.5f - 2.0f;
+    const auto innerRadius = dial.getWidth() / 4.1f - 2.0f;
     const auto angleOf = [this] (double value)
     { return ringStart + ringTravel * (float) valueToProportionOfLength (value); };
 
@@ -168,14 +189,10 @@ void TovinLivePageSlider::paint (juce::Graphics& g)
     fillSegment (g, centre, innerRadius, angleOf (alternateValue), innerThickness);
 
     g.setColour (text);
-    g.drawEllipse (juce::Rectangle<float> (0.36f * height, 0.36f * height).withCentre (centre), 1.0f);
+    g.drawEllipse (getGlyphArea(), 1.0f);
 
     if (const auto& icon = alternateMode ? alternateImage : primaryImage; icon.isValid())
-        g.drawImage (
-            icon,
-            juce::Rectangle<int> (juce::roundToInt (width / 2.0f - height / 2.0f), 0, (int) height, (int) height)
-                .toFloat(),
-            juce::RectanglePlacement::centred, true);
+        g.drawImage (icon, dial, juce::RectanglePlacement::centred, true);
 
     g.setColour (juce::Colour (frameColour));
     g.drawRect (getLocalBounds(), 1);
