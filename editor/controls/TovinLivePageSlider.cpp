@@ -130,13 +130,21 @@ void TovinLivePageSlider::mouseUp (const juce::MouseEvent&)
     repaint();
 }
 
+juce::Rectangle<float> TovinLivePageSlider::getNameArea() const
+{
+    // The name and the dial under it form one block, centred in the control; a cell much taller
+    // than wide keeps the name close above its dial.
+    const auto bounds = getLocalBounds().toFloat();
+    const auto strip = juce::jmin (bounds.getHeight() * nameShare, bounds.getWidth() * nameShare * 1.2f);
+    const auto side = juce::jmin (bounds.getWidth(), bounds.getHeight() - strip);
+    return bounds.withHeight (strip).withY ((bounds.getHeight() - strip - side) / 2.0f);
+}
+
 juce::Rectangle<float> TovinLivePageSlider::getDialArea() const
 {
-    // The dial sits below the name, as large as the control's width and the rest of its height allow.
-    const auto bounds = getLocalBounds().toFloat();
-    const auto below = bounds.withTrimmedTop (bounds.getHeight() * nameShare);
-    const auto side = juce::jmin (below.getWidth(), below.getHeight());
-    return juce::Rectangle<float> (side, side).withCentre (below.getCentre());
+    const auto name = getNameArea();
+    const auto side = juce::jmin ((float) getWidth(), (float) getHeight() - name.getHeight());
+    return juce::Rectangle<float> ((float) getWidth() / 2.0f - side / 2.0f, name.getBottom(), side, side);
 }
 
 juce::Rectangle<float> TovinLivePageSlider::getGlyphArea() const
@@ -148,17 +156,16 @@ juce::Rectangle<float> TovinLivePageSlider::getGlyphArea() const
 
 void TovinLivePageSlider::resized()
 {
-    // The name heads the control as on the editor's other pages; the value sits in the opening at
-    // the foot of the dial, where neither the icon's glyph nor the rings are drawn.
-    const auto width = (double) getWidth(), height = (double) getHeight();
+    // The name heads the dial as captions head the editor's other controls; the value sits in the
+    // opening at the dial's foot, where neither the icon's glyph nor the rings are drawn.
+    const auto name = getNameArea();
     const auto dial = getDialArea();
     const auto side = (double) dial.getWidth();
-    nameLabel.setFont (juce::Font ((float) juce::jmin (height * nameShare * 0.55, side * 0.14)));
-    nameLabel.setBounds (juce::roundToInt (width * 0.05), 0, juce::roundToInt (width * 0.9),
-                         juce::roundToInt (height * nameShare));
+    nameLabel.setFont (juce::Font ((float) juce::jmin (name.getHeight() * 0.55, side * 0.14)));
+    nameLabel.setBounds (name.reduced (name.getWidth() * 0.05f, 0.0f).toNearestInt());
     valueLabel.setFont (juce::Font ((float) (side * valueTextHeight)));
     valueLabel.setBounds (
-        juce::Rectangle<double> (dial.getX() + side * 0.3, dial.getY() + side * 0.72, side * 0.4, side * 0.22)
+        juce::Rectangle<double> (dial.getX() + side * 0.25, dial.getY() + side * 0.72, side * 0.5, side * 0.22)
             .toNearestInt());
 }
 

@@ -27,7 +27,10 @@ public:
     const juce::Label& getNameLabel() const { return nameLabel; }
     const juce::Label& getValueLabel() const { return valueLabel; }
     const ControlInteraction::PointerFlags& getPointerFlags() const { return flags; }
-    /** The square the icon and the rings are drawn in: under the name, centred in the rest. */
+    /** The strip the name is drawn in, right above the dial. */
+    juce::Rectangle<float> getNameArea() const;
+    /** The square the icon and the rings are drawn in: under the name, as large as the control's
+        width and the rest of its height allow. */
     juce::Rectangle<float> getDialArea() const;
     /** The circle at the dial's centre that frames the icon's glyph. */
     juce::Rectangle<float> getGlyphArea() const;

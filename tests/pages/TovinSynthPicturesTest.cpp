@@ -2,6 +2,7 @@
 // layouts, landscape and portrait, for a person to look at; every caption on them drawn whole.
 
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+#include "pages/lfo/TovinSynthLfoSection.h"
 #include "pages/live/TovinSynthLiveSection.h"
 #include "support/gui/CaptionsFit.h"
 #include "support/gui/ControlGestures.h"
@@ -162,29 +163,18 @@ TEST_F (TovinSynthPictures, EveryPageDrawsItsCaptionsWholeInBothLayouts)
 
 TEST_F (TovinSynthPictures, ButtonCaptionsGrowWithTheWindow)
 {
-    // The tallest caption any shown text button draws, at the frame's size.
-    const auto largestButtonFont = [this] (int width, int height)
+    // The LFO's first destination button, a cell large enough at every size for its caption to
+    // reach the look's greatest height.
+    const auto destinationFont = [this] (int width, int height)
     {
         pictureAt ({ "", width, height });
-        float largest = 0.0f;
-        std::function<void (juce::Component&)> visit = [&] (juce::Component& parent)
-        {
-            for (auto* child : parent.getChildren())
-            {
-                if (!child->isVisible())
-                    continue;
-                if (auto* button = dynamic_cast<juce::TextButton*> (child))
-                    largest = juce::jmax (
-                        largest, button->getLookAndFeel().getTextButtonFont (*button, button->getHeight()).getHeight());
-                visit (*child);
-            }
-        };
-        visit (frame);
-        return largest;
+        auto& button = frame.getLfoPage().getDestinationButton (0);
+        return button.getLookAndFeel().getTextButtonFont (button, button.getHeight()).getHeight();
     };
 
-    const auto designed = largestButtonFont (1100, 660);
-    EXPECT_NEAR (largestButtonFont (1920, 1080), designed * 1080.0f / 660.0f, 1.0f);
-    EXPECT_NEAR (largestButtonFont (1440, 810), designed * 810.0f / 660.0f, 1.0f);
-    EXPECT_EQ (largestButtonFont (660, 1100), designed) << "portrait: the shorter side is the designed one";
+    const auto designed = destinationFont (1100, 660);
+    EXPECT_NEAR (designed, 14.0f, 0.01f);
+    EXPECT_NEAR (destinationFont (1920, 1080), designed * 1080.0f / 660.0f, 0.01f);
+    EXPECT_NEAR (destinationFont (1440, 810), designed * 810.0f / 660.0f, 0.01f);
+    EXPECT_NEAR (destinationFont (660, 1100), designed, 0.01f) << "portrait: the shorter side is the designed one";
 }
