@@ -52,6 +52,10 @@ void TovinSynthSection::setSoundPagesVisible (bool visible)
 void TovinSynthSection::resized()
 {
     const auto portrait = getWidth() < getHeight();
+    // The look's button captions are sized for a frame of this shorter side; a larger window
+    // shows them in proportion rather than small in large cells.
+    constexpr float designedShorterSide = 660.0f;
+    look.setButtonFontScale ((float) juce::jmin (getWidth(), getHeight()) / designedShorterSide);
 
     if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
         layOutSmall (portrait);

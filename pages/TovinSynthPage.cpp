@@ -1,6 +1,7 @@
 #include "pages/TovinSynthPage.h"
 
 #include "core/shared/QVT_Sysex_Helpers.h"
+#include "editor/lookandfeel/TovinLookAndFeel.h"
 #include "frames/TovinSynthFrame.h"
 #include "pages/device/TovinSynthPageCodes.h"
 
@@ -47,7 +48,21 @@ void TovinSynthPage::addCaption (juce::Label& caption, const juce::String& text,
 
 void TovinSynthPage::fitCaption (juce::Label& caption, float share)
 {
-    caption.setFont (juce::Font ((float) caption.getHeight() * share));
+    const auto width = caption.getBorderSize().subtractedFrom (caption.getLocalBounds()).getWidth();
+    caption.setFont (juce::Font ((float) caption.getHeight() *
+                                 fittingShare ({ caption.getText() }, width, caption.getHeight(), share)));
+}
+
+float TovinSynthPage::fittingShare (const juce::StringArray& texts, int width, int height, float share)
+{
+    if (height <= 0)
+        return share;
+    // Text widths grow in proportion to the font height: measure once at the largest height.
+    const juce::Font largest (TovinLookAndFeel::fontName, (float) height * share, juce::Font::plain);
+    auto widest = 0.0f;
+    for (const auto& text : texts)
+        widest = juce::jmax (widest, largest.getStringWidthFloat (text));
+    return widest <= (float) width ? share : share * juce::jmax (0.0f, (float) width) / widest;
 }
 
 void placeBetween (juce::Component& component, double left, double top, double right, double bottom)

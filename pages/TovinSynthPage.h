@@ -44,9 +44,13 @@ protected:
         return source == valueSource && message.isController();
     }
 
-    /** A caption in the editor's look, added visible; its font follows its height in `fitCaption`. */
+    /** A caption in the editor's look, added visible; its font follows its height in `fitCaption`,
+        as far as its text fits the caption's width. */
     void addCaption (juce::Label& caption, const juce::String& text, juce::uint32 background);
     static void fitCaption (juce::Label& caption, float share = 0.5f);
+    /** The share of `height`, at most `share`, at which the widest of `texts` in the editor's
+        caption font fits `width` on one line. */
+    static float fittingShare (const juce::StringArray& texts, int width, int height, float share);
 
 private:
     TovinSynthSection& ownerFrame;

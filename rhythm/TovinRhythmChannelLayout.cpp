@@ -150,6 +150,7 @@ void TovinRhythmChannelSection::layOutSmall()
     for (int k = 0; k < stretchCells; ++k)
         place (stretchGrid[(size_t) k], k * w / 16, 5 * h / 16, w / 16, h / 2);
 
-    fitFont (modeCaption, 0.5f);
-    fitFont (offOverlay, 0.05f);
+    // The caption's strip is a sixteenth of the page: only nearly all of it makes a readable line.
+    fitFont (modeCaption, 0.8f);
+    fitFont (offOverlay, 0.1f);
 }

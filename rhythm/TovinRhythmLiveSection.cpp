@@ -83,7 +83,7 @@ TovinRhythmLiveSection::TovinRhythmLiveSection (TovinRhythmSection& frame, Tovin
         auto& step = stepLabels[i];
         step.setText (juce::String (i + 1), juce::dontSendNotification);
         styleLabel (step);
-        addAndMakeVisible (step);
+        addChildComponent (step);
 
         auto& slot = slotButtons[i];
         slot.setClickingTogglesState (true);
@@ -183,6 +183,10 @@ void TovinRhythmLiveSection::chooseMode (Mode newMode)
         button.setVisible (mode == Mode::sampleGrid);
     clearButton.setVisible (mode == Mode::chain);
     fillGrid.setVisible (mode == Mode::fills);
+    // The step ruler heads the fill grid's sixteen step columns; over the eight sample columns or
+    // the four pattern columns its numbers would name columns that are not there.
+    for (auto& label : stepLabels)
+        label.setVisible (mode == Mode::fills);
 }
 
 void TovinRhythmLiveSection::resetPatternButtons()

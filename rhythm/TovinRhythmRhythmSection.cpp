@@ -66,7 +66,10 @@ TovinRhythmRhythmSection::TovinRhythmRhythmSection (TovinRhythmSection& owner)
     styleRhythmCaption (divisionCaption, "DIVISION");
     styleRhythmCaption (swingCaption, "SWING");
     styleRhythmCaption (volumeCaption, "VOLUME");
-    for (auto* caption : { &tempoCaption, &grooveCaption, &divisionCaption, &swingCaption, &volumeCaption })
+    styleRhythmCaption (coarseCaption, "BPM");
+    styleRhythmCaption (fineCaption, "FINE");
+    for (auto* caption : { &tempoCaption, &grooveCaption, &divisionCaption, &swingCaption, &volumeCaption,
+                           &coarseCaption, &fineCaption })
         addAndMakeVisible (caption);
 
     for (int step = 0; step < TovinRhythmTempo::stepsPerBar; ++step)
@@ -370,8 +373,10 @@ void TovinRhythmRhythmSection::layOutNormal()
     }
     grid.place (grooveCaption, 10.5, 11, 0, 2);
     grid.place (tempoLabel, 1, 2.5, 2, 9);
-    grid.place (coarseTempoSlider, 1, 2, 9, 58);
-    grid.place (fineTempoSlider, 2, 2.5, 9, 58);
+    grid.place (coarseCaption, 1, 2, 9, 11);
+    grid.place (fineCaption, 2, 2.5, 9, 11);
+    grid.place (coarseTempoSlider, 1, 2, 11, 58);
+    grid.place (fineTempoSlider, 2, 2.5, 11, 58);
 
     const auto strips = grid.cell (2.5, 10.5, 2, 44);
     const auto buttons = grid.cell (10.5, 11, 2, 44);
@@ -397,7 +402,8 @@ void TovinRhythmRhythmSection::layOutNormal()
         caption->setVisible (true);
     for (auto* label : stepLabels)
         setFontHeight (*label, 0.5);
-    for (auto* caption : { &tempoCaption, &grooveCaption, &divisionCaption, &swingCaption, &volumeCaption })
+    for (auto* caption : { &tempoCaption, &grooveCaption, &divisionCaption, &swingCaption, &volumeCaption,
+                           &coarseCaption, &fineCaption })
         setFontHeight (*caption, 0.5);
     setFontHeight (tempoLabel, 0.35);
 }
@@ -418,8 +424,10 @@ void TovinRhythmRhythmSection::layOutSmall()
     for (auto* caption : { &tempoCaption, &grooveCaption, &divisionCaption })
         caption->setVisible (false);
 
-    grid.place (coarseTempoSlider, 0, 8, 2, 4);
-    grid.place (fineTempoSlider, 0, 8, 4, 6);
+    grid.place (coarseCaption, 0, 2, 2, 4);
+    grid.place (coarseTempoSlider, 2, 8, 2, 4);
+    grid.place (fineCaption, 0, 2, 4, 6);
+    grid.place (fineTempoSlider, 2, 8, 4, 6);
     grid.place (tempoLabel, 0, 2, 6, 10);
     grid.place (tapButton, 2, 4, 6, 10);
     grid.place (restartButton, 4, 6, 6, 10);
@@ -438,6 +446,6 @@ void TovinRhythmRhythmSection::layOutSmall()
     grid.place (grooveOffButton, 6, 8, 22, 24);
 
     setFontHeight (tempoLabel, 0.25);
-    setFontHeight (volumeCaption, 0.3);
-    setFontHeight (swingCaption, 0.3);
+    for (auto* caption : { &volumeCaption, &swingCaption, &coarseCaption, &fineCaption })
+        setFontHeight (*caption, 0.3);
 }

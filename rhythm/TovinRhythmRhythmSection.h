@@ -63,6 +63,7 @@ private:
     const QVT_Clock& clock;
 
     juce::Label tempoCaption, grooveCaption, divisionCaption, swingCaption, volumeCaption;
+    juce::Label coarseCaption, fineCaption; // the two tempo bars
     juce::OwnedArray<juce::Label> stepLabels;
     juce::Label tempoLabel;
     juce::Slider coarseTempoSlider, fineTempoSlider, swingSlider, volumeSlider;

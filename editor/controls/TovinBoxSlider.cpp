@@ -11,8 +11,19 @@ TovinBoxSlider::TovinBoxSlider()
 ZonedBoxSlider::LabelBounds TovinBoxSlider::labelBoundsWithName() const
 {
     const auto bounds = getLocalBounds();
+    if (isStrip())
+    {
+        // The name beside the value, each a line as high as the strip allows.
+        const auto value = BoxDrawing::roundedPart (bounds, 0.5, 0.05, 0.45, 0.9);
+        return { value, value, BoxDrawing::roundedPart (bounds, 0.05, 0.05, 0.45, 0.9) };
+    }
     const auto value = BoxDrawing::roundedPart (bounds, 0.1, 0.4, 0.8, 0.5);
     return { value, value, BoxDrawing::roundedPart (bounds, 0.05, 0.1, 0.9, 0.2) };
+}
+
+float TovinBoxSlider::nameFontHeight() const
+{
+    return isStrip() ? (float) getHeight() * 0.35f : ZonedBoxSlider::nameFontHeight();
 }
 
 void TovinBoxSlider::paint (juce::Graphics& g)

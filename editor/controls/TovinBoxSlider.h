@@ -13,4 +13,7 @@ public:
 
 private:
     LabelBounds labelBoundsWithName() const override;
+    float nameFontHeight() const override;
+    /** A strip much wider than high, where a name over the value would be a few pixels high. */
+    bool isStrip() const { return getWidth() >= 2.5 * getHeight(); }
 };

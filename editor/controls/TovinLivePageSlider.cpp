@@ -130,31 +130,59 @@ void TovinLivePageSlider::mouseUp (const juce::MouseEvent&)
     repaint();
 }
 
+juce::Rectangle<float> TovinLivePageSlider::getNameArea() const
+{
+    // The name and the dial under it form one block, centred in the control; a cell much taller
+    // than wide keeps the name close above its dial.
+    const auto bounds = getLocalBounds().toFloat();
+    const auto strip = juce::jmin (bounds.getHeight() * nameShare, bounds.getWidth() * nameShare * 1.2f);
+    const auto side = juce::jmin (bounds.getWidth(), bounds.getHeight() - strip);
+    return bounds.withHeight (strip).withY ((bounds.getHeight() - strip - side) / 2.0f);
+}
+
+juce::Rectangle<float> TovinLivePageSlider::getDialArea() const
+{
+    const auto name = getNameArea();
+    const auto side = juce::jmin ((float) getWidth(), (float) getHeight() - name.getHeight());
+    return juce::Rectangle<float> ((float) getWidth() / 2.0f - side / 2.0f, name.getBottom(), side, side);
+}
+
+juce::Rectangle<float> TovinLivePageSlider::getGlyphArea() const
+{
+    const auto dial = getDialArea();
+    const auto side = dial.getWidth() * glyphShare;
+    return juce::Rectangle<float> (side, side).withCentre (dial.getCentre());
+}
+
 void TovinLivePageSlider::resized()
 {
-    const auto width = (double) getWidth(), height = (double) getHeight();
-    valueLabel.setFont (juce::Font ((float) (height * valueTextHeight)));
-    valueLabel.setBounds (getLocalBounds());
-    nameLabel.setFont (juce::Font ((float) (height * 0.08)));
-    nameLabel.setBounds (juce::roundToInt (width * 0.05), juce::roundToInt (height * 0.7),
-                         juce::roundToInt (width * 0.9), juce::roundToInt (height * 0.3));
+    // The name heads the dial as captions head the editor's other controls; the value sits in the
+    // opening at the dial's foot, where neither the icon's glyph nor the rings are drawn.
+    const auto name = getNameArea();
+    const auto dial = getDialArea();
+    const auto side = (double) dial.getWidth();
+    nameLabel.setFont (juce::Font ((float) juce::jmin (name.getHeight() * 0.55, side * 0.14)));
+    nameLabel.setBounds (name.reduced (name.getWidth() * 0.05f, 0.0f).toNearestInt());
+    valueLabel.setFont (juce::Font ((float) (side * valueTextHeight)));
+    valueLabel.setBounds (
+        juce::Rectangle<double> (dial.getX() + side * 0.25, dial.getY() + side * 0.72, side * 0.5, side * 0.22)
+            .toNearestInt());
 }
 
 void TovinLivePageSlider::paint (juce::Graphics& g)
 {
     const auto background = juce::Colour (backgroundColours.of (flags.look()));
     const auto text = juce::Colour (textColours.of (flags.look()));
-    const auto width = (float) getWidth(), height = (float) getHeight();
-
     g.fillAll (background);
     valueLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
 
     for (auto* label : { &valueLabel, &nameLabel })
         label->setColour (juce::Label::textColourId, text);
 
-    const juce::Point<float> centre (width / 2.0f, height / 2.0f);
-    const auto outerRadius = juce::jmin (width, height) / 3.5f - 2.0f;
-    const auto innerRadius = juce::jmin (width, height) / 4.1f - 2.0f;
+    const auto dial = getDialArea();
+    const auto centre = dial.getCentre();
+    const auto outerRadius = dial.getWidth() / 3.5f - 2.0f;
+    const auto innerRadius = dial.getWidth() / 4.1f - 2.0f;
     const auto angleOf = [this] (double value)
     { return ringStart + ringTravel * (float) valueToProportionOfLength (value); };
 
@@ -168,14 +196,10 @@ void TovinLivePageSlider::paint (juce::Graphics& g)
     fillSegment (g, centre, innerRadius, angleOf (alternateValue), innerThickness);
 
     g.setColour (text);
-    g.drawEllipse (juce::Rectangle<float> (0.36f * height, 0.36f * height).withCentre (centre), 1.0f);
+    g.drawEllipse (getGlyphArea(), 1.0f);
 
     if (const auto& icon = alternateMode ? alternateImage : primaryImage; icon.isValid())
-        g.drawImage (
-            icon,
-            juce::Rectangle<int> (juce::roundToInt (width / 2.0f - height / 2.0f), 0, (int) height, (int) height)
-                .toFloat(),
-            juce::RectanglePlacement::centred, true);
+        g.drawImage (icon, dial, juce::RectanglePlacement::centred, true);
 
     g.setColour (juce::Colour (frameColour));
     g.drawRect (getLocalBounds(), 1);

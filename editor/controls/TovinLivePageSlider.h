@@ -27,6 +27,13 @@ public:
     const juce::Label& getNameLabel() const { return nameLabel; }
     const juce::Label& getValueLabel() const { return valueLabel; }
     const ControlInteraction::PointerFlags& getPointerFlags() const { return flags; }
+    /** The strip the name is drawn in, right above the dial. */
+    juce::Rectangle<float> getNameArea() const;
+    /** The square the icon and the rings are drawn in: under the name, as large as the control's
+        width and the rest of its height allow. */
+    juce::Rectangle<float> getDialArea() const;
+    /** The circle at the dial's centre that frames the icon's glyph. */
+    juce::Rectangle<float> getGlyphArea() const;
 
     void mouseEnter (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
@@ -50,7 +57,8 @@ private:
     juce::String primaryName, alternateName;
     juce::Image primaryImage, alternateImage;
     double primaryValue = 0.0, alternateValue = 0.0;
-    const double valueTextHeight = 0.15;
+    const double valueTextHeight = 0.15;                          // of the dial's side
+    static constexpr float nameShare = 0.18f, glyphShare = 0.36f; // of the height; of the dial's side
     bool alternateMode = false;
     ControlInteraction::PointerFlags flags;
 

@@ -45,7 +45,7 @@ void ZonedBoxSlider::resized()
     const auto [value, entry, name] = labelBoundsWithName();
     valueLabel.setBounds (value);
     entryField.setBounds (entry);
-    nameLabel.setFont (juce::Font ((float) (getHeight() * rules.nameTextHeight)));
+    nameLabel.setFont (juce::Font (nameFontHeight()));
     nameLabel.setBounds (name);
 
     const auto band = area.withHeight (area.getHeight() * 0.3f);

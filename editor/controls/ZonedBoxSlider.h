@@ -42,6 +42,8 @@ protected:
 
     /** Where the labels and the entry field go while the name shows. */
     virtual LabelBounds labelBoundsWithName() const = 0;
+    /** The name's font height while it shows: the rules' share of the box height. */
+    virtual float nameFontHeight() const { return (float) (getHeight() * rules.nameTextHeight); }
 
     const juce::Path& entryArea() const override { return editArea; }
     void applyValueFont();

@@ -8,7 +8,8 @@
 template <typename Base>
 juce::Font TovinFlatLook<Base>::getTextButtonFont (juce::TextButton&, int buttonHeight)
 {
-    return juce::Font (fontName, juce::jmin (flatStyle.buttonFontCap, (float) buttonHeight * 0.5f), juce::Font::plain);
+    return juce::Font (fontName, juce::jmin (flatStyle.buttonFontCap * buttonFontScale, (float) buttonHeight * 0.5f),
+                       juce::Font::plain);
 }
 
 template <typename Base>

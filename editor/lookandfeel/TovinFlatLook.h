@@ -45,6 +45,10 @@ public:
     virtual juce::Colour buttonFillColour (const juce::Button&, juce::Colour given, bool isHighlighted,
                                            bool isDown) const = 0;
 
+    /** Lets the button captions' greatest height grow by `scale` (at least 1): an editor drawn
+        larger than the size its style was made for shows its captions in proportion. */
+    void setButtonFontScale (float scale) { buttonFontScale = juce::jmax (1.0f, scale); }
+
     static constexpr const char* fontName = "TovinFont";
     const TovinFlatStyle flatStyle;
 
@@ -58,4 +62,7 @@ protected:
 
     /** The 1-pixel frame around every button. */
     virtual juce::Colour buttonFrameColour() const = 0;
+
+private:
+    float buttonFontScale = 1.0f;
 };

@@ -438,6 +438,14 @@ void TovinSynthLiveSection::fitKeyboard()
     }
 }
 
+void TovinSynthLiveSection::fitDestinationText (float share)
+{
+    // Its longest destination name stays whole in the narrow box of the portrait layouts.
+    const auto width = destinationSelector.getWidth() - 10; // the value label's side borders
+    destinationSelector.setValueTextHeight (
+        fittingShare (destinationSelector.getValueTexts(), width, destinationSelector.getHeight(), share));
+}
+
 void TovinSynthLiveSection::layOutLandscape()
 {
     const double w = getWidth(), h = getHeight(), c = w / 11.0, r = 2.0 * h / 29.0;
@@ -475,7 +483,7 @@ void TovinSynthLiveSection::layOutLandscape()
     for (auto* label : { &pitchBendLabel, &modWheelLabel, &destinationLabel, &presetLabel })
         fitCaption (*label);
     fitCaption (octaveLabel, 0.3f);
-    destinationSelector.setValueTextHeight (0.15);
+    fitDestinationText (0.15f);
     viewport.setScrollBarThickness (juce::roundToInt (r));
 }
 
@@ -516,7 +524,7 @@ void TovinSynthLiveSection::layOutPortrait()
     for (auto* label : { &pitchBendLabel, &modWheelLabel, &destinationLabel, &presetLabel })
         fitCaption (*label);
     fitCaption (octaveLabel, 0.2f);
-    destinationSelector.setValueTextHeight (0.2);
+    fitDestinationText (0.2f);
     viewport.setScrollBarThickness (juce::roundToInt (2 * v));
 }
 
@@ -559,6 +567,6 @@ void TovinSynthLiveSection::layOutSmall()
     modWheel.setSliderStyle (juce::Slider::LinearBarVertical);
     for (auto* label : { &destinationLabel, &presetLabel, &octaveLabel })
         fitCaption (*label, 0.3f);
-    destinationSelector.setValueTextHeight (0.3);
+    fitDestinationText (0.3f);
     viewport.setScrollBarThickness (juce::roundToInt (s));
 }

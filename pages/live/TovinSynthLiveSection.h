@@ -87,6 +87,7 @@ private:
     void layOutPortrait();
     void layOutSmall();
     void fitKeyboard();
+    void fitDestinationText (float share);
 
     TovinSynthPresetSection* presetPage;
     int storedChannel = 1;

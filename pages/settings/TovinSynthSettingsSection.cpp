@@ -39,7 +39,8 @@ constexpr SettingsLayout normalLandscape {
 constexpr SettingsLayout normalPortrait { 40, 16, { 1, 2, 0, 6 }, { 1, 2, 6, 16 }, { 2, 6, 0, 8 }, { 2, 6, 8, 16 }, 6,
                                           16, 3 };
 
-constexpr juce::uint32 synthSettingsGroundColour = 0xf204283d;
+// Opaque: the page lies over the sound pages, whose captions and pads would show through as ghosts.
+constexpr juce::uint32 synthSettingsGroundColour = 0xff04283d;
 } // namespace
 
 TovinSynthSettingsSection::TovinSynthSettingsSection (TovinSynthSection& frame, int number, juce::ValueTree tree)

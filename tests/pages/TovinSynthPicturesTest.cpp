@@ -2,7 +2,10 @@
 // layouts, landscape and portrait, for a person to look at; every caption on them drawn whole.
 
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+#include "pages/lfo/TovinSynthLfoSection.h"
+#include "pages/live/TovinSynthLiveSection.h"
 #include "support/gui/CaptionsFit.h"
+#include "support/gui/ControlGestures.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
@@ -14,6 +17,33 @@ struct Size
     const char* name;
     int width, height;
 };
+/** Each shown knob of the live page draws its dial whole inside its cell, and its value and name
+    where the dial's centre glyph is not: the text boxes (the font's line, as wide as the text)
+    neither cross the glyph's circle nor each other. */
+void expectKnobsShowTheirValuesBesideTheIcon (TovinSynthLiveSection& live, const juce::String& where)
+{
+    const auto textBox = [] (const juce::Label& label)
+    {
+        const auto font = label.getLookAndFeel().getLabelFont (const_cast<juce::Label&> (label));
+        const auto width = juce::jmin ((float) label.getWidth(), font.getStringWidthFloat (label.getText()));
+        return juce::Rectangle<float> (width, font.getHeight()).withCentre (label.getBounds().toFloat().getCentre());
+    };
+    for (int k = 0; k < 8; ++k)
+    {
+        auto& knob = live.getKnob (k);
+        if (!knob.isVisible() || !live.isVisible())
+            continue;
+        const auto what = where + ", knob " + juce::String (k + 1) + " \"" + knob.getNameLabel().getText() + "\"";
+        const auto cell = knob.getLocalBounds().toFloat();
+        EXPECT_TRUE (cell.contains (knob.getDialArea()))
+            << what << ": dial " << knob.getDialArea().toString() << " in " << cell.toString();
+        const auto value = textBox (knob.getValueLabel()), name = textBox (knob.getNameLabel());
+        EXPECT_FALSE (value.intersects (knob.getGlyphArea())) << what << ": value at " << value.toString();
+        EXPECT_FALSE (name.intersects (knob.getGlyphArea())) << what << ": name at " << name.toString();
+        EXPECT_FALSE (value.intersects (name)) << what;
+        EXPECT_TRUE (cell.contains (value)) << what << ": value at " << value.toString();
+    }
+}
 } // namespace
 
 struct TovinSynthPictures : testing::Test, TovinSynthRig
@@ -106,17 +136,45 @@ TEST_F (TovinSynthPictures, EveryPageDrawsItsCaptionsWholeInBothLayouts)
         frame.getLiveButton().triggerClick();
         pumpPendingMessages();
         take ("LIVE");
+        for (int view : { 0, 1 })
+        {
+            clickOn (frame.getLivePage().getViewButton (view));
+            expectKnobsShowTheirValuesBesideTheIcon (frame.getLivePage(), juce::String (size.name) + " LIVE view " +
+                                                                              juce::String (view + 1));
+        }
         frame.closeLivePage();
         frame.getSetupButton().triggerClick();
         pumpPendingMessages();
         take ("SETUP");
+        frame.getSetupButton().triggerClick();
         frame.getPageButton (0).triggerClick();
         pumpPendingMessages();
         writeContactSheet (sheetName, sheet, 3);
     };
 
     showEach ({ "full", 1100, 660 }, "tovin_synth_captions_full");
+    showEach ({ "1440 x 810", 1440, 810 }, "tovin_synth_captions_1440");
+    showEach ({ "720 x 405", 720, 405 }, "tovin_synth_captions_720");
+    showEach ({ "full portrait", 660, 1100 }, "tovin_synth_captions_full_portrait");
     const SmallScreen small;
     showEach ({ "small landscape", 720, 405 }, "tovin_synth_captions_small_landscape");
     showEach ({ "small portrait", 405, 720 }, "tovin_synth_captions_small_portrait");
+}
+
+TEST_F (TovinSynthPictures, ButtonCaptionsGrowWithTheWindow)
+{
+    // The LFO's first destination button, a cell large enough at every size for its caption to
+    // reach the look's greatest height.
+    const auto destinationFont = [this] (int width, int height)
+    {
+        pictureAt ({ "", width, height });
+        auto& button = frame.getLfoPage().getDestinationButton (0);
+        return button.getLookAndFeel().getTextButtonFont (button, button.getHeight()).getHeight();
+    };
+
+    const auto designed = destinationFont (1100, 660);
+    EXPECT_NEAR (designed, 14.0f, 0.01f);
+    EXPECT_NEAR (destinationFont (1920, 1080), designed * 1080.0f / 660.0f, 0.01f);
+    EXPECT_NEAR (destinationFont (1440, 810), designed * 810.0f / 660.0f, 0.01f);
+    EXPECT_NEAR (destinationFont (660, 1100), designed, 0.01f) << "portrait: the shorter side is the designed one";
 }

@@ -4,6 +4,7 @@
 
 #include "rhythm/TovinRhythmRhythmSection.h"
 
+#include "support/gui/CaptionsFit.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinRhythmPageRig.h"
@@ -23,6 +24,34 @@ void mouseClick (juce::Button& button)
 }
 
 Received tempoCodes (int coarse, int fine) { return { ccBytes (93, coarse), ccBytes (94, fine) }; }
+
+/** Every visible bar of the page has a caption with text on the edge above it or left of it. */
+void expectEveryBarCaptioned (juce::Component& page, const juce::String& where)
+{
+    const auto captionAt = [&page] (juce::Rectangle<int> bar)
+    {
+        for (auto* child : page.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child);
+                label != nullptr && label->isVisible() && label->getText().isNotEmpty())
+            {
+                const auto box = label->getBounds();
+                const bool above =
+                    box.getBottom() == bar.getY() && box.getX() < bar.getRight() && bar.getX() < box.getRight();
+                const bool left =
+                    box.getRight() == bar.getX() && box.getY() < bar.getBottom() && bar.getY() < box.getBottom();
+                if (above || left)
+                    return true;
+            }
+        return false;
+    };
+    for (auto* child : page.getChildren())
+    {
+        if (auto* bar = dynamic_cast<juce::Slider*> (child); bar != nullptr && bar->isVisible())
+        {
+            EXPECT_TRUE (captionAt (bar->getBounds())) << where << ": the bar at " << bar->getBounds().toString();
+        }
+    }
+}
 } // namespace
 
 TEST (TovinRhythmGlobalPage, TempoBarsShowAndSendTheTempo)
@@ -301,6 +330,8 @@ TEST (TovinRhythmGlobalPage, Pictures)
                                 });
             const juce::String layout = small ? "small" : "normal";
             sheet.push_back ({ layout + ", internal clock", snapshotOf (rig.page) });
+            expectEveryBarCaptioned (rig.page, layout);
+            expectCaptionsFit (rig.page, layout);
 
             rig.fromInstrument (cc (126, 70), [&] { return rig.page.getTempoLabel().getText() == "EXT"; });
             sheet.push_back ({ layout + ", external clock", snapshotOf (rig.page) });
@@ -309,6 +340,7 @@ TEST (TovinRhythmGlobalPage, Pictures)
         Rig rig ({ 0, 0, 650, 370 }); // the page in the smallest window of the normal layout
         rig.page.resized();
         sheet.push_back ({ "normal, 650 x 370", snapshotOf (rig.page) });
+        expectEveryBarCaptioned (rig.page, "650 x 370");
     }
     writeContactSheet ("tovin_rhythm_global_page", sheet, 2);
 

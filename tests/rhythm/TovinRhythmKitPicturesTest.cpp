@@ -3,6 +3,7 @@
 // to hold more than its ground.
 
 #include "rhythm/TovinRhythmParamSection.h"
+#include "support/gui/CaptionsFit.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinRhythmPageRig.h"
@@ -67,15 +68,22 @@ TEST (TovinRhythmKitPictures, SmallLayout)
     sheet.push_back ({ "track row open", rig.picture (rig.page, 480, 270) });
     clickOn (rig.page.getMixer().getTrackNumberButton());
 
+    // On a small screen these are real pixels: every caption whole and a readable line high.
+    const auto take = [&] (const juce::String& name)
+    {
+        sheet.push_back ({ name, rig.picture (rig.sound(), 480, 166) });
+        expectCaptionsFit (rig.sound(), name);
+        expectCaptionsAtLeast (rig.sound(), 8.0f, name);
+    };
     for (int group = 0; group < TovinRhythmChannelSection::groupCount; ++group)
     {
         clickOn (rig.sound().getTabButton (group));
-        sheet.push_back ({ rig.sound().getTabButton (group).getButtonText(), rig.picture (rig.sound(), 480, 166) });
+        take (rig.sound().getTabButton (group).getButtonText());
     }
     for (const auto& [name, mode] : tuneModes)
     {
         rig.sound().setUiVal (rhythmCc (82, mode), 3);
-        sheet.push_back ({ juce::String ("PITCH, tune ") + name, rig.picture (rig.sound(), 480, 166) });
+        take (juce::String ("PITCH, tune ") + name);
     }
 
     expectEachShowsMoreThanItsGround (sheet);

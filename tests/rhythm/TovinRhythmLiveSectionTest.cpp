@@ -237,3 +237,35 @@ TEST (TovinRhythmLiveSection, LargeAndSmallLayoutsPlaceTheGrids)
         EXPECT_EQ (live.getSampleButton (row * 8).getHeight(), 20) << row;
     EXPECT_TRUE (live.getStepLabel (0).getBounds().isEmpty());
 }
+
+TEST (TovinRhythmLiveSection, TheStepRulerHeadsOnlyAGridWhoseColumnsAreItsSteps)
+{
+    LiveRig rig;
+    auto& live = rig.live();
+    live.setBounds (0, 0, 1440, 810);
+    const auto rulerShown = [&]
+    {
+        for (int step = 0; step < 16; ++step)
+            if (live.getStepLabel (step).isVisible())
+                return true;
+        return false;
+    };
+
+    // Eight sample columns and four pattern columns: sixteen step numbers over them would lie.
+    for (const auto mode : { LiveMode::sampleGrid, LiveMode::trigger, LiveMode::chain, LiveMode::fills,
+                             LiveMode::follow, LiveMode::sampleGrid })
+    {
+        rig.choose (mode);
+        EXPECT_EQ (rulerShown(), mode == LiveMode::fills) << (int) mode;
+    }
+
+    rig.choose (LiveMode::fills);
+    auto& row = live.getFillGrid().getRow (0);
+    for (int step = 0; step < 16; ++step)
+    {
+        const auto number = live.getStepLabel (step).getBounds();
+        const auto column = live.getLocalArea (&row, row.getStepButton (step).getBounds());
+        EXPECT_NEAR (number.getX(), column.getX(), 1) << "step " << step + 1;
+        EXPECT_NEAR (number.getRight(), column.getRight(), 1) << "step " << step + 1;
+    }
+}

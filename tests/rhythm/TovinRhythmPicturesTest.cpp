@@ -23,6 +23,34 @@ juce::Image managerPicture (TovinRhythmRig& rig, Tab tab)
     rig.frame.resized();
     return snapshotOf (rig.frame);
 }
+
+/** The live, setup and librarian pages on the frame at the given size, as a contact sheet. */
+void showRhythmPages (bool small, int width, int height, const juce::String& sheetName)
+{
+    ContactSheet sheet;
+    TovinRhythmRig rig;
+    rig.frame.setSize (width, height);
+    const juce::String layout = small ? "small " : "";
+
+    rig.fromInstrument (TovinRhythmMessages::command (0x17, { 3, 0, 6 }));
+    rig.fromInstrument (rhythmCc (125, 1));
+    sheet.push_back ({ layout + "live", sectionPicture (rig, Section::live) });
+    clickOn (rig.pages().live.getModeButton (TovinRhythmLiveSection::Mode::fills));
+    sheet.push_back ({ layout + "live, fills", sectionPicture (rig, Section::live) });
+    clickOn (rig.pages().live.getModeButton (TovinRhythmLiveSection::Mode::sampleGrid));
+
+    rig.fromInstrument (rhythmCc (126, 127));
+    rig.fromInstrument (TovinRhythmMessages::command (0x0A, { 3 }));
+    sheet.push_back ({ layout + "setup", sectionPicture (rig, Section::setup) });
+
+    for (int slot = 0; slot < 16; ++slot)
+        rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, slot, "Groove " + juce::String (slot + 1)));
+    sheet.push_back ({ layout + "patterns", managerPicture (rig, Tab::patterns) });
+    sheet.push_back ({ layout + "kits", managerPicture (rig, Tab::kits) });
+
+    EXPECT_FALSE (rig.pages().live.getModeButton (TovinRhythmLiveSection::Mode::chain).getBounds().isEmpty());
+    writeContactSheet (sheetName, sheet, 2);
+}
 } // namespace
 
 TEST (TovinRhythmPictures, FrameWithTheLiveSetupAndLibrarianPagesInBothLayouts)
@@ -30,25 +58,11 @@ TEST (TovinRhythmPictures, FrameWithTheLiveSetupAndLibrarianPagesInBothLayouts)
     inEachLayout (
         [&] (bool small)
         {
-            ContactSheet sheet;
-            TovinRhythmRig rig;
-            rig.frame.setSize (small ? 480 : 1200, small ? 320 : 700);
-            const juce::String layout = small ? "small " : "";
-
-            rig.fromInstrument (TovinRhythmMessages::command (0x17, { 3, 0, 6 }));
-            rig.fromInstrument (rhythmCc (125, 1));
-            sheet.push_back ({ layout + "live", sectionPicture (rig, Section::live) });
-
-            rig.fromInstrument (rhythmCc (126, 127));
-            rig.fromInstrument (TovinRhythmMessages::command (0x0A, { 3 }));
-            sheet.push_back ({ layout + "setup", sectionPicture (rig, Section::setup) });
-
-            for (int slot = 0; slot < 16; ++slot)
-                rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, slot, "Groove " + juce::String (slot + 1)));
-            sheet.push_back ({ layout + "patterns", managerPicture (rig, Tab::patterns) });
-            sheet.push_back ({ layout + "kits", managerPicture (rig, Tab::kits) });
-
-            EXPECT_FALSE (rig.pages().live.getModeButton (TovinRhythmLiveSection::Mode::chain).getBounds().isEmpty());
-            writeContactSheet (small ? "tovin_rhythm_pages_small" : "tovin_rhythm_pages", sheet, 2);
+            if (small)
+                return showRhythmPages (true, 480, 320, "tovin_rhythm_pages_small");
+            // The size the pages were drawn at, the default window's and half of it.
+            showRhythmPages (false, 1200, 700, "tovin_rhythm_pages");
+            showRhythmPages (false, 1440, 810, "tovin_rhythm_pages_1440");
+            showRhythmPages (false, 720, 405, "tovin_rhythm_pages_720");
         });
 }

@@ -157,7 +157,12 @@ TEST_F (TovinSynthSettingsPage, PicturesOfTheFourLayouts)
         page.setSize (width, height);
         page.resized();
         EXPECT_EQ (page.getChannelButton (15).getBottom() <= height, true) << name;
-        sheet.push_back ({ name, snapshotOf (page) });
+        const auto picture = snapshotOf (page);
+        sheet.push_back ({ name, picture });
+        // It lies over the sound pages: none of them may show through, not even faintly.
+        for (int y = 0; y < height; y += 7)
+            for (int x = 0; x < width; x += 7)
+                ASSERT_EQ (picture.getPixelAt (x, y).getAlpha(), 255) << name << " at " << x << ", " << y;
     };
     shoot ("normal landscape", 1100, 660);
     shoot ("normal portrait", 660, 1100);
