@@ -41,7 +41,7 @@ struct BusCounter
     int64_t count = 0;
 };
 
-constexpr int burstPerInstrument = 50;
+constexpr int editorBurstPerInstrument = 50;
 
 /** Bytes the heap holds now (the sanitizers keep their own heap, which they report). */
 double heapInUse()
@@ -111,8 +111,8 @@ static void editorStreamMessageThread (benchmark::State& state)
     int value = 0;
     for (auto _ : state)
     {
-        const auto target = delivered() + (int64_t) burstPerInstrument * instrumentCount;
-        for (int i = 0; i < burstPerInstrument; ++i, value = (value + 37) & 127)
+        const auto target = delivered() + (int64_t) editorBurstPerInstrument * instrumentCount;
+        for (int i = 0; i < editorBurstPerInstrument; ++i, value = (value + 37) & 127)
             for (auto& instrument : instruments)
                 instrument->sendToHost (juce::MidiMessage::controllerEvent (channel, 32 + i % 4, value));
 

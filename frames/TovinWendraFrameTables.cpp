@@ -11,7 +11,7 @@ using FrameCell = TovinWendraFrame::Cell;
 using When = TovinWendraFrame::When;
 using Page = TovinWendraRouting::Page;
 namespace Bit = TovinWendraRouting::Bit;
-namespace Rules = TovinWendraFrameRules;
+namespace FrameRules = TovinWendraFrameRules;
 
 /** One cell per control, all over the same span. */
 void addAll (std::vector<FrameCell>& cells, std::initializer_list<C> controls, double c1, double c2, double r1,
@@ -347,8 +347,8 @@ const TovinWendraFrame::Description& wendra()
           { Bit::modulation, 49, Page::modEnvelope },
           { Bit::lfo1, 37, Page::modulation },
           { Bit::lfo2, 48, Page::modulation } },
-        { &Rules::clockDivision(), &Rules::direction(), &Rules::octave() },
-        &Rules::wendraFirmwareNotice,
+        { &FrameRules::clockDivision(), &FrameRules::direction(), &FrameRules::octave() },
+        &FrameRules::wendraFirmwareNotice,
         BinaryData::wendralogo_svg,
         BinaryData::wendralogo_svgSize,
         31.5,
@@ -374,8 +374,8 @@ const TovinWendraFrame::Description& tovinSynth2()
     static const TovinWendraFrame::Description description {
         TovinWendraRouting::tovinSynth2Table(),
         { { Bit::modulation, 49, Page::modEnvelope } },
-        { &Rules::rootNote(), &Rules::scale() },
-        &Rules::tovinSynth2FirmwareNotice,
+        { &FrameRules::rootNote(), &FrameRules::scale() },
+        &FrameRules::tovinSynth2FirmwareNotice,
         BinaryData::tovin2LOGO_svg,
         BinaryData::tovin2LOGO_svgSize,
         31.5,

@@ -5,7 +5,7 @@
 #include "pages/device/TovinWendraSoundCodes.h"
 #include "pages/live/LiveControls.h"
 
-namespace Rules = TovinSynth2LiveRules;
+namespace Synth2Rules = TovinSynth2LiveRules;
 
 namespace
 {
@@ -30,10 +30,10 @@ void setUpNoteSlider (WendraTextSlider& slider)
     slider.setValueAndText (60, juce::dontSendNotification);
 }
 
-const Rules::PerformanceParameter& parameterOf (const WendraTextSlider& selector)
+const Synth2Rules::PerformanceParameter& parameterOf (const WendraTextSlider& selector)
 {
-    return Rules::performanceParameters()[(size_t) juce::jlimit (0, Rules::performanceParameterCount - 1,
-                                                                 (int) selector.getValue())];
+    return Synth2Rules::performanceParameters()[(size_t) juce::jlimit (0, Synth2Rules::performanceParameterCount - 1,
+                                                                       (int) selector.getValue())];
 }
 } // namespace
 
@@ -41,7 +41,7 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
     : frame (owner)
     , deviceNumber (number)
     , animationRows (*this, owner.getTimers(),
-                     { Rules::animationTargetNames(), nullptr, juce::Colour (0xff1b8ccc), false },
+                     { Synth2Rules::animationTargetNames(), nullptr, juce::Colour (0xff1b8ccc), false },
                      [this] (const juce::MidiMessage& m) { sendChannelMessage (m); })
 {
     keys.state.addListener (this);
@@ -66,7 +66,7 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
     tempoSlider.addListener (this);
     addAndMakeVisible (tempoSlider);
 
-    scaleList.addItemList (Rules::scaleNames(), 1);
+    scaleList.addItemList (Synth2Rules::scaleNames(), 1);
     scaleList.setTextWhenNothingSelected ("<CUSTOM>");
     scaleList.setTextWhenNoChoicesAvailable ("<CUSTOM>");
     scaleList.setJustificationType (juce::Justification::centred);
@@ -99,7 +99,7 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
     }
     chordButtons[4]->setToggleState (true, juce::dontSendNotification);
 
-    for (int i = 0; i < Rules::notesPerScale; ++i)
+    for (int i = 0; i < Synth2Rules::notesPerScale; ++i)
     {
         auto* note = noteSliders.add (new WendraTextSlider());
         setUpNoteSlider (*note);
@@ -107,7 +107,7 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
         addAndMakeVisible (note);
     }
 
-    const auto parameterNames = Rules::performanceParameterNames();
+    const auto parameterNames = Synth2Rules::performanceParameterNames();
     for (int slot = 0; slot < slotCount; ++slot)
     {
         auto* selector = slotSelectors.add (new WendraTextSlider());
@@ -251,10 +251,10 @@ void TovinSynth2LiveSection::showChordButton (int index)
         return;
     }
     if (scaleList.getNumItems() == 0)
-        scaleList.addItemList (Rules::scaleNames(), 1);
+        scaleList.addItemList (Synth2Rules::scaleNames(), 1);
     const int scale = presetScaleIndex[(size_t) index - 1];
     // A scale the instrument named outside the table leaves the list without a selection.
-    scaleList.setSelectedItemIndex (scale < Rules::scaleCount ? scale : -1, juce::dontSendNotification);
+    scaleList.setSelectedItemIndex (scale < Synth2Rules::scaleCount ? scale : -1, juce::dontSendNotification);
     scaleList.setEnabled (true);
     setNoteSlidersEnabled (false);
     updateNoteSliders();
@@ -264,12 +264,12 @@ void TovinSynth2LiveSection::userChangedScale (int scaleIndex)
 {
     const auto slot = (size_t) selectedChordButton - 1;
     presetScaleIndex[slot] = scaleIndex;
-    const juce::String name = Rules::scales()[(size_t) scaleIndex].name;
+    const juce::String name = Synth2Rules::scales()[(size_t) scaleIndex].name;
     chordButtons[selectedChordButton]->setButtonText (name);
     chordButtonNames.set (selectedChordButton, name);
     updateNoteSliders();
 
-    const auto message = Rules::presetScalesMessage (presetScaleIndex);
+    const auto message = Synth2Rules::presetScalesMessage (presetScaleIndex);
     frame.sendMidi (sysExSource, message);
     frame.setScaleNames (chordButtonNames);
 }
@@ -278,7 +278,7 @@ void TovinSynth2LiveSection::customNoteDragEnded (int noteIndex)
 {
     const int offset = (int) noteSliders[noteIndex]->getValue() - (int) rootNoteSlider.getValue();
     customNoteOffsets[(size_t) noteIndex] = offset;
-    frame.sendMidi (sysExSource, Rules::customNoteMessage (noteIndex, offset));
+    frame.sendMidi (sysExSource, Synth2Rules::customNoteMessage (noteIndex, offset));
 }
 
 void TovinSynth2LiveSection::slotValueChanged (int slot)
@@ -321,9 +321,9 @@ void TovinSynth2LiveSection::updateNoteSliders()
     if (selectedChordButton != 0 && scale < 0)
         return; // no scale to follow: the sliders keep their notes
 
-    const auto notes =
-        selectedChordButton != 0 ? Rules::scaleNotes (root, scale) : Rules::notesFrom (root, customOffsetsArray());
-    for (int i = 0; i < Rules::notesPerScale; ++i)
+    const auto notes = selectedChordButton != 0 ? Synth2Rules::scaleNotes (root, scale)
+                                                : Synth2Rules::notesFrom (root, customOffsetsArray());
+    for (int i = 0; i < Synth2Rules::notesPerScale; ++i)
         noteSliders[i]->setValueAndText (notes[(size_t) i], juce::dontSendNotification);
 }
 
@@ -347,9 +347,9 @@ void TovinSynth2LiveSection::setUiVal (const juce::MidiMessage& message, int)
         showController (message.getControllerNumber(), message.getControllerValue());
         nrpn.feed (message); // completed NRPNs do nothing here; an RPN is logged
     }
-    else if (Rules::sysExType (message) == 0x24)
+    else if (Synth2Rules::sysExType (message) == 0x24)
         readPresetScales (message);
-    else if (Rules::sysExType (message) == 0x25)
+    else if (Synth2Rules::sysExType (message) == 0x25)
         readCustomOffsets (message);
 }
 
@@ -385,17 +385,17 @@ void TovinSynth2LiveSection::showController (int controller, int value)
 
 void TovinSynth2LiveSection::readPresetScales (const juce::MidiMessage& message)
 {
-    const auto scales = Rules::readPresetScales (message);
+    const auto scales = Synth2Rules::readPresetScales (message);
     if (!scales)
         return;
 
-    for (int i = 0; i < Rules::presetScaleSlots; ++i)
+    for (int i = 0; i < Synth2Rules::presetScaleSlots; ++i)
     {
         const auto scale = (*scales)[(size_t) i];
         if (!scale)
             continue; // a number outside the table is ignored
         presetScaleIndex[(size_t) i] = *scale;
-        const juce::String name = Rules::scales()[(size_t) *scale].name;
+        const juce::String name = Synth2Rules::scales()[(size_t) *scale].name;
         chordButtons[i + 1]->setButtonText (name);
         chordButtonNames.set (i + 1, name);
     }
@@ -404,7 +404,7 @@ void TovinSynth2LiveSection::readPresetScales (const juce::MidiMessage& message)
 
 void TovinSynth2LiveSection::readCustomOffsets (const juce::MidiMessage& message)
 {
-    if (const auto offsets = Rules::readCustomOffsets (message))
+    if (const auto offsets = Synth2Rules::readCustomOffsets (message))
     {
         customNoteOffsets = *offsets;
         updateNoteSliders();

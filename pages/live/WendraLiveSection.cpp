@@ -7,7 +7,7 @@
 #include "pages/live/LiveControls.h"
 #include "pages/live/device/WendraLiveRules.h"
 
-namespace Rules = WendraLiveRules;
+namespace WendraRules = WendraLiveRules;
 
 namespace
 {
@@ -92,7 +92,7 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
     addAndMakeVisible (modWheel);
 
     juce::StringArray parameterNames;
-    for (auto& parameter : Rules::knobParameters())
+    for (auto& parameter : WendraRules::knobParameters())
         parameterNames.add (parameter.name);
     for (int i = 0; i < knobSlotCount; ++i)
     {
@@ -127,8 +127,8 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
 
     // The rows come after the knobs, so the graphs lie over the knob area.
     rows = std::make_unique<AnimationRows> (*this, frame.getTimers(),
-                                            AnimationRows::Model { Rules::destinationNames(),
-                                                                   &Rules::destinationController,
+                                            AnimationRows::Model { WendraRules::destinationNames(),
+                                                                   &WendraRules::destinationController,
                                                                    juce::Colour (0xfff47b20), true },
                                             [this] (const juce::MidiMessage& m) { frame.sendMidi (source, m); });
     rows->onRecClicked ([this] { updateTransportDisplay(); });
@@ -181,7 +181,7 @@ void WendraLiveSection::sliderValueChanged (juce::Slider* slider)
     else if (slider == &swing)
         sendController (Cc::swing, value);
     else if (slider == &transpose)
-        sendController (Cc::transpose, Rules::transposeCode (value));
+        sendController (Cc::transpose, WendraRules::transposeCode (value));
     else if (slider == &pitchBend)
         sendToInstrument (juce::MidiMessage::pitchWheel (playingChannel(), value + 8192));
     else if (slider == &modWheel)
@@ -196,9 +196,9 @@ void WendraLiveSection::sliderValueChanged (juce::Slider* slider)
 
 void WendraLiveSection::knobChanged (int slot)
 {
-    const auto& parameter = Rules::knobParameter ((int) knobSlots[slot]->selector.getValue());
+    const auto& parameter = WendraRules::knobParameter ((int) knobSlots[slot]->selector.getValue());
     const int shown = juce::roundToInt (knobSlots[slot]->knob.getValue());
-    if (const auto wire = Rules::wireValue (parameter.kind, shown))
+    if (const auto wire = WendraRules::wireValue (parameter.kind, shown))
     {
         sendController (parameter.cc, *wire);
         juce::Logger::writeToLog (logTag + " " + parameter.name + " " + juce::String (shown));
@@ -219,7 +219,7 @@ void WendraLiveSection::buttonClicked (juce::Button* button)
     if (button == &play)
     {
         updateTransportDisplay();
-        sendToInstrument (Rules::playMessage (on));
+        sendToInstrument (WendraRules::playMessage (on));
     }
     else if (button == &record)
     {
@@ -252,12 +252,13 @@ void WendraLiveSection::buttonClicked (juce::Button* button)
     else
         for (int slot = 0; slot < knobSlotCount; ++slot)
             if (button == &knobSlots[slot]->onOff)
-                sendController (Rules::knobParameter ((int) knobSlots[slot]->selector.getValue()).cc, on ? 127 : 0);
+                sendController (WendraRules::knobParameter ((int) knobSlots[slot]->selector.getValue()).cc,
+                                on ? 127 : 0);
 }
 
 void WendraLiveSection::sendDirection()
 {
-    sendController (Cc::arpDirection, Rules::arpDirectionCode (arpDirection, arpNoteOrder));
+    sendController (Cc::arpDirection, WendraRules::arpDirectionCode (arpDirection, arpNoteOrder));
 }
 
 void WendraLiveSection::tapTempo()
@@ -295,20 +296,20 @@ void WendraLiveSection::captureChord()
 void WendraLiveSection::showKnobKind (int slot)
 {
     auto& s = *knobSlots[slot];
-    const auto kind = Rules::knobParameter ((int) s.selector.getValue()).kind;
+    const auto kind = WendraRules::knobParameter ((int) s.selector.getValue()).kind;
     const bool shownAsKnobs = !animationEditMode && !TovinAppLayoutHelper::getInstance()->isSmallLayout();
-    s.knob.setVisible (shownAsKnobs && kind != Rules::Kind::onOff);
-    s.onOff.setVisible (shownAsKnobs && kind == Rules::Kind::onOff);
-    if (kind != Rules::Kind::onOff)
-        s.knob.setRange (kind == Rules::Kind::bipolar ? -Rules::bipolarOffset : 0,
-                         kind == Rules::Kind::bipolar ? Rules::bipolarOffset : 127, 1);
+    s.knob.setVisible (shownAsKnobs && kind != WendraRules::Kind::onOff);
+    s.onOff.setVisible (shownAsKnobs && kind == WendraRules::Kind::onOff);
+    if (kind != WendraRules::Kind::onOff)
+        s.knob.setRange (kind == WendraRules::Kind::bipolar ? -WendraRules::bipolarOffset : 0,
+                         kind == WendraRules::Kind::bipolar ? WendraRules::bipolarOffset : 127, 1);
 }
 
 void WendraLiveSection::reassignKnob (int slot)
 {
     showKnobKind (slot);
 
-    const auto& parameter = Rules::knobParameter ((int) knobSlots[slot]->selector.getValue());
+    const auto& parameter = WendraRules::knobParameter ((int) knobSlots[slot]->selector.getValue());
     const auto& table = Wendra::patchControllers();
     const auto position = (int) std::distance (table.begin(), std::find (table.begin(), table.end(), parameter.cc));
     auto* wendra = frame.getWendra();
@@ -317,10 +318,10 @@ void WendraLiveSection::reassignKnob (int slot)
 
     const int value = position < wendra->patchImage.size() ? wendra->patchImage[position] & 0xff : 0;
     auto& s = *knobSlots[slot];
-    if (parameter.kind == Rules::Kind::onOff)
+    if (parameter.kind == WendraRules::Kind::onOff)
         s.onOff.setToggleState (value > 63, juce::dontSendNotification);
     else
-        s.knob.setValueAndRefresh (Rules::shownValue (parameter.kind, value), juce::dontSendNotification);
+        s.knob.setValueAndRefresh (WendraRules::shownValue (parameter.kind, value), juce::dontSendNotification);
 }
 
 void WendraLiveSection::mouseDown (const juce::MouseEvent& e)
@@ -344,7 +345,7 @@ void WendraLiveSection::setUiVal (const juce::MidiMessage& message, int)
         showController (message.getControllerNumber(), message.getControllerValue());
         followNrpn (message);
     }
-    else if (const auto playing = Rules::readPlayState (message))
+    else if (const auto playing = WendraRules::readPlayState (message))
     {
         play.setToggleState (*playing, juce::dontSendNotification);
         if (!*playing)
@@ -365,7 +366,7 @@ void WendraLiveSection::showController (int controller, int value)
             return;
         case Cc::arpDirection:
         {
-            const auto read = Rules::readArpDirection (value);
+            const auto read = WendraRules::readArpDirection (value);
             arpDirection = read.direction;
             arpNoteOrder = read.noteOrder;
             directions[arpDirection]->setToggleState (true, juce::dontSendNotification);
@@ -376,7 +377,7 @@ void WendraLiveSection::showController (int controller, int value)
             divisions[(value >> 4) & 7]->setToggleState (true, juce::dontSendNotification);
             return;
         case Cc::transpose:
-            transpose.setValueAndRefresh (Rules::transposeOf (value), juce::dontSendNotification);
+            transpose.setValueAndRefresh (WendraRules::transposeOf (value), juce::dontSendNotification);
             return;
         case LiveTempo::coarseCc:
             tempo.setValue (tempoReading.onCoarse (value), juce::dontSendNotification);
@@ -405,13 +406,13 @@ void WendraLiveSection::showController (int controller, int value)
 
     for (auto* slot : knobSlots)
     {
-        const auto& parameter = Rules::knobParameter ((int) slot->selector.getValue());
+        const auto& parameter = WendraRules::knobParameter ((int) slot->selector.getValue());
         if (parameter.cc != controller)
             continue;
-        if (parameter.kind == Rules::Kind::onOff)
+        if (parameter.kind == WendraRules::Kind::onOff)
             slot->onOff.setToggleState (value > 63, juce::dontSendNotification);
         else
-            slot->knob.setValueAndRefresh (Rules::shownValue (parameter.kind, value), juce::dontSendNotification);
+            slot->knob.setValueAndRefresh (WendraRules::shownValue (parameter.kind, value), juce::dontSendNotification);
     }
 }
 
@@ -443,7 +444,7 @@ void WendraLiveSection::loadAnimationBlock()
     // While the librarian is busy with the instrument, its sequence is not the one shown.
     if (wendra == nullptr || wendra->presetTransferActive)
         return;
-    const auto block = Rules::readAnimationBlock (wendra->sequenceSettings);
+    const auto block = WendraRules::readAnimationBlock (wendra->sequenceSettings);
     if (!block)
         return;
 
