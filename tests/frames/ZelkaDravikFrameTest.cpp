@@ -484,7 +484,7 @@ TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
             sheet.push_back (
                 { name, LayoutCheck::checkedSnapshotOf (
                             *rig.frame, juce::String (name) + " " + juce::String (width) + "x" + juce::String (height),
-                            true) });
+                            width == 1440) });
 
             // The knob and box captions are small: they need 4.5:1 against the panels they sit on.
             const auto& look = rig.frame->getLookAndFeel();

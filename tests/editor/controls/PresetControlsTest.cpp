@@ -125,9 +125,9 @@ TEST (PresetControls, CompactPresetButtonHasAShorterTopRowAndAWhiteOnLook)
     button.setSize (140, 140);
     button.setToggleState (true, juce::dontSendNotification);
 
-    // Rows of 20 pixels: the number takes two, the caption the sixth and part of the seventh.
+    // Rows of 20 pixels: the number takes two, the caption the sixth and seventh, ending at the edge.
     EXPECT_EQ (button.getNumberLabel().getBounds(), juce::Rectangle<int> (0, 0, 140, 40));
-    EXPECT_EQ (button.getCaptionLabel().getBounds(), juce::Rectangle<int> (0, 100, 140, 50));
+    EXPECT_EQ (button.getCaptionLabel().getBounds(), juce::Rectangle<int> (0, 100, 140, 40));
     EXPECT_EQ (snapshotOf (button).getPixelAt (10, 70), juce::Colour (TovinPresetButton::onLook.background));
 
     button.setCompactLayout (true);

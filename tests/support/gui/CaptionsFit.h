@@ -52,9 +52,10 @@ inline void expectCaptionsFit (juce::Component& root, const juce::String& where)
                               " px in " + area.toString();
             EXPECT_LE (font.getHeight(), (float) area.getHeight() + 0.5f) << what;
             EXPECT_LE (font.getStringWidthFloat (label.getText()) * squeeze, (float) (area.getWidth() * lines)) << what;
-            // Lines break between words only: each word fits a line of its own.
+            // Lines break between words only: each word fits a line of its own (to within the half
+            // pixel that glyph metrics round to).
             for (const auto& word : juce::StringArray::fromTokens (label.getText(), false))
-                EXPECT_LE (font.getStringWidthFloat (word) * squeeze, (float) area.getWidth())
+                EXPECT_LE (font.getStringWidthFloat (word) * squeeze, (float) area.getWidth() + 0.5f)
                     << what << ", the word \"" << word << "\"";
         });
 }

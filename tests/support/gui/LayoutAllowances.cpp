@@ -11,6 +11,8 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
           "the modulation matrix's duplicate-assignment message lies over the whole matrix until the routing changes" },
         { "*: overlap: * and Label 'FX ERROR'*",
           "the effects page's refusal message lies over the slots until it is dismissed" },
+        { "*: overlap: Slider * and BarCaption *",
+          "a header bar's caption lies over its bar; its halo keeps the value line out of the letters" },
     };
     return meant;
 }
@@ -23,8 +25,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
     // those pages again.
     static const std::vector<Allowance> awaited {
         // Zelka / Dravik frames.
-        { "Zelka *: overlap: Slider * and Label *", "header sliders drawn over their captions (item 3, vzd)" },
-        { "Dravik *: overlap: Slider * and Label *", "header sliders drawn over their captions (item 3, vzd)" },
         { "Zelka *: overlap: TextButton at * and Label *",
           "patch name and FX preset buttons lie over their labels (items 3 and 4, vzd)" },
         { "Dravik *: overlap: TextButton at * and Label *",
