@@ -55,9 +55,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
           "5S effects knob over its sync LED (item 4, vzd)" },
 
         // Wendra and Tovin synthesizer 2.0 frames.
-        { "Wendra 720x405 settings: text shortened*", "settings captions cut at 720 x 405 (item 6, vtw)" },
-        { "Wendra small *", "small-screen layouts (item 10, vtw)" },
-        { "Tovin synth 2.0 small *", "small-screen layouts (item 10, vtw)" },
         { "Wendra *: overlap: *", "header captions under their sliders and buttons, modulation slots stacking "
                                   "their selector, depth and buttons in one cell, wave knobs under RING "
                                   "(open: no helper; vtw mends the small layouts, item 10)" },
@@ -72,9 +69,8 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         // The first Tovin synthesizer.
         { "Tovin synth *: overlap: TovinTouchPad * and TovinTouchPad *",
           "the keyboard section's pads overlap (item 5, vtovin)" },
-        { "Tovin synth small *LIVE: text shortened*", "live page captions cut in portrait (item 5, vtovin)" },
-        { "Tovin synth small *: overlap: Slider * and Label *",
-          "small-layout captions under sliders (item 5, vtovin)" },
+        { "Tovin synth small *: overlap: Slider * and Label \"VOLUME\"*",
+          "the small layouts' volume caption lies over its bar (open: no helper)" },
         { "Tovin synth small landscape *: outside its parent: TovinTouchPad *",
           "pads past their section in the small landscape layout (item 5, vtovin)" },
         { "Tovin synth *: overlap: TovinCircleImageButton * and TovinPWSlider *",
@@ -83,8 +79,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
           "envelope and filter graphs past their section (open: no helper)" },
 
         // The rhythm machine.
-        { "Tovin rhythm * live: overlap: Label \"CHAIN\"* and Label *",
-          "the step ruler lies under the chain caption (item 7, vtovin)" },
         { "Tovin rhythm * kit: outside its parent: *", "kit view graphs past their section (item 5, vtovin)" },
         { "Tovin rhythm small *: overlap: Label * and TextButton *",
           "librarian captions over the list buttons in the small layout (open: no helper)" },
