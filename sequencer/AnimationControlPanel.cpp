@@ -1,8 +1,8 @@
 #include "sequencer/AnimationControlPanel.h"
 
+#include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "sequencer/SequencerColours.h"
-#include "sequencer/SequencerScreen.h"
 
 namespace
 {
@@ -34,7 +34,7 @@ void AnimationControlPanel::resized()
     if (!windowControl.isVisible())
         return;
 
-    const auto small = isSequencerOnSmallScreen();
+    const auto small = isSmallLayout();
     ProportionalLayout layout (small ? 8 : 4, 32);
 
     if (small)
@@ -47,7 +47,7 @@ void AnimationControlPanel::resized()
 
 void AnimationControlPanel::paint (juce::Graphics& g)
 {
-    const auto small = isSequencerOnSmallScreen();
+    const auto small = isSmallLayout();
     const auto w = (float) getWidth();
     const auto h = (float) getHeight();
     const auto top = small ? juce::jmin (h, h / 2.0f) : 0.0f;

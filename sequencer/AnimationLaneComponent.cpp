@@ -1,7 +1,7 @@
 #include "sequencer/AnimationLaneComponent.h"
 
+#include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/layout/ProportionalLayout.h"
-#include "sequencer/SequencerScreen.h"
 #include "sequencer/device/AnimatableParameters.h"
 #include "sequencer/device/SequenceSettings.h"
 
@@ -48,7 +48,7 @@ void AnimationLaneComponent::setSequencerMode (int newMode)
     if (mode == 0)
         display->setVisibleSteps (0, display->getSequenceLength());
     else if (mode == stepSeqMode)
-        display->setVisibleSteps (0, isSequencerOnSmallScreen() ? laneSmallWindow : laneLargeWindow);
+        display->setVisibleSteps (0, isSmallLayout() ? laneSmallWindow : laneLargeWindow);
 
     clearShownValues();
 }
@@ -119,7 +119,7 @@ void AnimationLaneComponent::stepValueChanged (int lane, int step, int value)
 
 void AnimationLaneComponent::resized()
 {
-    const auto small = isSequencerOnSmallScreen();
+    const auto small = isSmallLayout();
     ProportionalLayout layout (1, small ? 8 : 9);
     layout.addItem (sideBar, 0.0, 0.0, small ? 2.0 : 1.0, 1.0);
     layout.addItem (*display, small ? 2.0 : 1.0, 0.0, small ? 6.0 : 8.0, 1.0);

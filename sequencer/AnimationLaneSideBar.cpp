@@ -1,8 +1,8 @@
 #include "sequencer/AnimationLaneSideBar.h"
 
+#include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "sequencer/SequencerColours.h"
-#include "sequencer/SequencerScreen.h"
 #include "sequencer/device/AnimatableParameters.h"
 
 AnimationLaneSideBar::AnimationLaneSideBar (int modelId)
@@ -50,14 +50,14 @@ void AnimationLaneSideBar::resized()
     parameterBox.setColour (juce::ComboBox::outlineColourId,
                             SequencerColours::of (*this, SequencerColours::panelOutline));
 
-    ProportionalLayout layout (isSequencerOnSmallScreen() ? 12 : 8, 1);
+    ProportionalLayout layout (isSmallLayout() ? 12 : 8, 1);
     layout.addItem (parameterBox, 0.0, 0.0, 1.0, 2.0);
     layout.performLayout (getLocalBounds());
 }
 
 void AnimationLaneSideBar::paint (juce::Graphics& g)
 {
-    const auto small = isSequencerOnSmallScreen();
+    const auto small = isSmallLayout();
     const auto w = (float) getWidth();
     const auto h = (float) getHeight();
     const auto top = juce::jmin (h, small ? h / 6.0f : h * 0.25f);

@@ -1,8 +1,8 @@
 #include "sequencer/SequencerControlPanel.h"
 
+#include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "sequencer/SequencerColours.h"
-#include "sequencer/SequencerScreen.h"
 #include "sequencer/device/SequenceSettingTexts.h"
 
 namespace
@@ -168,7 +168,7 @@ void SequencerControlPanel::sendPresetEditorMessage (const juce::MidiMessage& me
 
 void SequencerControlPanel::resized()
 {
-    if (isSequencerOnSmallScreen())
+    if (isSmallLayout())
         layOutSmall();
     else
         layOutLarge();

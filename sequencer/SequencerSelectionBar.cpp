@@ -1,8 +1,8 @@
 #include "sequencer/SequencerSelectionBar.h"
 
+#include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "sequencer/SequencerColours.h"
-#include "sequencer/SequencerScreen.h"
 
 namespace
 {
@@ -137,7 +137,7 @@ void SequencerSelectionBar::resized()
     sections.clearQuick();
     separator = {};
 
-    if (isSequencerOnSmallScreen())
+    if (isSmallLayout())
         layOutSmall();
     else
         layOutLarge();

@@ -1,8 +1,8 @@
 #include "sequencer/StepSeqControlPanel.h"
 
+#include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "sequencer/SequencerColours.h"
-#include "sequencer/SequencerScreen.h"
 
 StepSeqControlPanel::StepSeqControlPanel()
 {
@@ -42,7 +42,7 @@ void StepSeqControlPanel::selectionChanged (RadioGroup* group, int index)
 
 void StepSeqControlPanel::resized()
 {
-    const auto small = isSequencerOnSmallScreen();
+    const auto small = isSmallLayout();
     ProportionalLayout layout (small ? 8 : 4, small ? 64 : 32);
 
     if (small)
@@ -67,7 +67,7 @@ void StepSeqControlPanel::paint (juce::Graphics& g)
     const auto h = (float) getHeight();
     g.setColour (SequencerColours::of (*this, SequencerColours::panelOutline));
 
-    if (isSequencerOnSmallScreen())
+    if (isSmallLayout())
     {
         g.drawLine (0.453125f * w, 0.0f, 0.453125f * w, 0.5f * h, 2.0f);
 

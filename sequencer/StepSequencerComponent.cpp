@@ -1,7 +1,7 @@
 #include "sequencer/StepSequencerComponent.h"
 
+#include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/layout/ProportionalLayout.h"
-#include "sequencer/SequencerScreen.h"
 #include "sequencer/device/SequenceNotes.h"
 
 StepSequencerComponent::StepSequencerComponent (int slots)
@@ -58,7 +58,7 @@ void StepSequencerComponent::stepNoteChanged (int step, int note, int slot, bool
 
 void StepSequencerComponent::resized()
 {
-    if (isSequencerOnSmallScreen())
+    if (isSmallLayout())
     {
         ProportionalLayout layout (1, 8);
         layout.addItem (octaveSlider, 0.0, 0.0, 1.0, 1.0);
