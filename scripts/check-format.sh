@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-format_all() { git ls-files -z '*.cpp' '*.h' | xargs -0 -P "$(nproc)" -n 32 clang-format "$@"; }
+format_all() { git ls-files -z '*.cpp' '*.h' '*.inl' '*.cc' | xargs -0 -P "$(nproc)" -n 32 clang-format "$@"; }
 
 if [ "${1:-}" = "--fix" ]; then
     format_all -i

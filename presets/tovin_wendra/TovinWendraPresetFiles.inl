@@ -34,7 +34,8 @@ PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::showFileMenu (juce::Component& target, const PresetFileDialogs::MenuItems& items)
 {
     juce::Component::SafePointer<TovinWendraPresetPage> page (this);
-    PresetFileDialogs::get().showMenu (target, items, [page] (int result)
+    PresetFileDialogs::get().showMenu (target, items,
+                                       [page] (int result)
                                        {
                                            if (page != nullptr)
                                                page->presetMenuResult (result);
@@ -46,26 +47,29 @@ void PRESET_PAGE::presetMenuResult (int result)
 {
     switch (result)
     {
-        case 1: return handlePatchSysExExport();
-        case 2: return handlePatchSysExImport();
-        case 3: return handlePatchBankSysExExport();
-        case 4: return handlePatchBankSysExImport();
-        default: return;
+        case 1:
+            return handlePatchSysExExport();
+        case 2:
+            return handlePatchSysExImport();
+        case 3:
+            return handlePatchBankSysExExport();
+        case 4:
+            return handlePatchBankSysExImport();
+        default:
+            return;
     }
 }
 
 PRESET_PAGE_TEMPLATE
-bool PRESET_PAGE::targetsLocal() const
-{
-    return !instrumentFiles() || menuTargetName.contains ("LOCAL");
-}
+bool PRESET_PAGE::targetsLocal() const { return !instrumentFiles() || menuTargetName.contains ("LOCAL"); }
 
 PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::choose (const juce::String& title, const juce::File& start, int browserFlags,
                           std::function<void (PRESET_PAGE&, const juce::Array<juce::File>&)> completion)
 {
     juce::Component::SafePointer<TovinWendraPresetPage> page (this);
-    PresetFileDialogs::get().choose (title, start, browserFlags, [page, completion] (const juce::Array<juce::File>& results)
+    PresetFileDialogs::get().choose (title, start, browserFlags,
+                                     [page, completion] (const juce::Array<juce::File>& results)
                                      {
                                          if (page != nullptr)
                                              completion (*page, results);
@@ -75,7 +79,8 @@ void PRESET_PAGE::choose (const juce::String& title, const juce::File& start, in
 PRESET_PAGE_TEMPLATE
 juce::File PRESET_PAGE::folderOrDocuments() const
 {
-    return lastFolder == juce::File() ? juce::File::getSpecialLocation (juce::File::userDocumentsDirectory) : lastFolder;
+    return lastFolder == juce::File() ? juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+                                      : lastFolder;
 }
 
 PRESET_PAGE_TEMPLATE
@@ -95,7 +100,8 @@ void PRESET_PAGE::handlePatchSysExImport()
                 if (files.isEmpty() || !files[0].existsAsFile())
                     return;
                 page.lastFolder = files[0].getParentDirectory();
-                const auto checked = PatchFiles::check (files[0], page.singleFileModel(), isValidPresetName, juce::Logger::writeToLog);
+                const auto checked =
+                    PatchFiles::check (files[0], page.singleFileModel(), isValidPresetName, juce::Logger::writeToLog);
                 if (!checked.passed())
                     return page.showFileError ("Patch Import Error", checked.failure);
 
@@ -113,8 +119,8 @@ void PRESET_PAGE::handlePatchSysExImport()
 }
 
 PRESET_PAGE_TEMPLATE
-std::vector<std::unique_ptr<MoveOperation>> PRESET_PAGE::importOperations (const std::vector<PatchFiles::Checked>& files,
-                                                                           int firstSlot)
+std::vector<std::unique_ptr<MoveOperation>>
+PRESET_PAGE::importOperations (const std::vector<PatchFiles::Checked>& files, int firstSlot)
 {
     std::vector<std::unique_ptr<MoveOperation>> operations;
     const auto bank = areas[0]->shownDevice;
@@ -136,7 +142,8 @@ PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::handlePatchBankSysExImport()
 {
     using Flags = juce::FileBrowserComponent::FileChooserFlags;
-    choose ("Import Patches To Bank", lastFolder, Flags::openMode | Flags::canSelectFiles | Flags::canSelectMultipleItems,
+    choose ("Import Patches To Bank", lastFolder,
+            Flags::openMode | Flags::canSelectFiles | Flags::canSelectMultipleItems,
             [] (PRESET_PAGE& page, const juce::Array<juce::File>& chosen)
             {
                 if (chosen.isEmpty())
@@ -173,12 +180,13 @@ void PRESET_PAGE::importBank (const juce::Array<juce::File>& chosen)
 
     const auto local = targetsLocal();
     const auto base = patches.spec.slots * (local ? patches.shownLocal : patches.shownDevice);
-    const auto text = "This will overwrite patches " + juce::String (base) + " to " + juce::String (base + (int) files.size() - 1)
-                      + " on this device" + "\n Do you wish to continue?";
+    const auto text = "This will overwrite patches " + juce::String (base) + " to " +
+                      juce::String (base + (int) files.size() - 1) + " on this device" + "\n Do you wish to continue?";
     pendingGroup = importOperations (files, 0);
     if (!local)
         setFrameEnabled (false);
-    openWindow (local ? moveWords().localImportAlert : moveWords().deviceAlert, "Overwrite Bank", text, { "Cancel", "OK" });
+    openWindow (local ? moveWords().localImportAlert : moveWords().deviceAlert, "Overwrite Bank", text,
+                { "Cancel", "OK" });
 }
 
 PRESET_PAGE_TEMPLATE
@@ -212,8 +220,8 @@ void PRESET_PAGE::handlePatchSysExExport()
                 page.exportFile = files[0];
                 page.lastFolder = files[0].getParentDirectory();
                 if (!page.targetsLocal())
-                    return page.decodeMoveOperationStrings (page.menuTargetName,
-                                                            "EXPORT PATCH " + page.menuTargetName.retainCharacters ("0123456789"));
+                    return page.decodeMoveOperationStrings (
+                        page.menuTargetName, "EXPORT PATCH " + page.menuTargetName.retainCharacters ("0123456789"));
                 auto& patches = *page.areas[0];
                 const auto slot = page.menuTargetSlot % patches.spec.slots;
                 page.writeSysExFile (page.exportFile, page.localPatchFile (patches.shownLocal, slot));
@@ -224,7 +232,8 @@ PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::handlePatchBankSysExExport()
 {
     using Flags = juce::FileBrowserComponent::FileChooserFlags;
-    choose ("Export Patch", folderOrDocuments(), Flags::openMode | Flags::canSelectDirectories | Flags::warnAboutOverwriting,
+    choose ("Export Patch", folderOrDocuments(),
+            Flags::openMode | Flags::canSelectDirectories | Flags::warnAboutOverwriting,
             [] (PRESET_PAGE& page, const juce::Array<juce::File>& folders)
             {
                 if (folders.isEmpty() || !folders[0].isDirectory())
@@ -245,7 +254,8 @@ void PRESET_PAGE::handlePatchBankSysExExport()
                     // The first write that fails ends the export with its report.
                     const auto bytes = page.localPatchFile (page.menuTargetBank, slot);
                     const auto written = page.instrumentFiles()
-                                             ? page.writeBankSysExFile (names[slot], bytes, patches.shownLocal * patches.spec.slots + slot)
+                                             ? page.writeBankSysExFile (names[slot], bytes,
+                                                                        patches.shownLocal * patches.spec.slots + slot)
                                              : page.writeSysExFile (folders[0].getChildFile (files[slot]), bytes);
                     if (!written)
                         return;
@@ -281,9 +291,11 @@ bool PRESET_PAGE::writeBankSysExFile (const juce::String& name, const juce::Memo
 PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::writeExport (const MoveOperation& operation)
 {
-    const auto bytes = PatchFiles::framed (singleFileModel(), operation.sourceBank, operation.sourceSlot, operation.data);
+    const auto bytes =
+        PatchFiles::framed (singleFileModel(), operation.sourceBank, operation.sourceSlot, operation.data);
     if (menuTargetName.contains ("BANK"))
-        writeBankSysExFile (operation.name, bytes, areas[0]->shownDevice * areas[0]->spec.slots + operation.destinationSlot);
+        writeBankSysExFile (operation.name, bytes,
+                            areas[0]->shownDevice * areas[0]->spec.slots + operation.destinationSlot);
     else
         writeSysExFile (exportFile, bytes);
 }

@@ -106,8 +106,8 @@ void PRESET_PAGE::buildArea (Area& area)
     area.deviceBanks[0]->getButton().setToggleState (true, juce::dontSendNotification);
 
     const auto kind = kindOf (area);
-    area.localBanks = std::make_unique<LocalList> (static_cast<typename LocalList::PageType&> (*this), kind,
-                                                   localBankCount (kind));
+    area.localBanks =
+        std::make_unique<LocalList> (static_cast<typename LocalList::PageType&> (*this), kind, localBankCount (kind));
     area.localBanks->setBankNames (spec.bankPrefix ("LOCAL"));
     area.localBanks->setPopupMenuEnabled (spec.localBankMenu);
     area.localBanks->selectFirstBank();
@@ -262,8 +262,8 @@ bool PRESET_PAGE::areaButtonClicked (Area& area, juce::Button* button)
         newLocalBankClicked (area);
     else if (button == &area.deleteLocalBank)
         openWindow (area.spec.deleteWindow, area.spec.deleteTitle,
-                    "Are you sure you want to delete bank " + juce::String (area.shownLocal + 1) + "?\nAll " + area.spec.noun
-                        + " data in this bank will be permanently deleted. ",
+                    "Are you sure you want to delete bank " + juce::String (area.shownLocal + 1) + "?\nAll " +
+                        area.spec.noun + " data in this bank will be permanently deleted. ",
                     { "Cancel", "Delete" });
     else if (button == &area.saveToDevice || button == &area.saveToLocal)
         saveClicked (area, button == &area.saveToDevice);
@@ -376,8 +376,8 @@ void PRESET_PAGE::localBankClicked (Area& area, int bank)
     refreshLocalNames (area);
     if (area.loadedLocalBank != -1)
         for (int j = 0; j < area.spec.slots; ++j)
-            area.local[j]->innerButton.setToggleState (area.loadedLocalBank == area.shownLocal && j == area.loadedLocalSlot,
-                                                       juce::dontSendNotification);
+            area.local[j]->innerButton.setToggleState (
+                area.loadedLocalBank == area.shownLocal && j == area.loadedLocalSlot, juce::dontSendNotification);
 }
 
 PRESET_PAGE_TEMPLATE
@@ -400,7 +400,8 @@ void PRESET_PAGE::clearSlotsClicked (Area& area)
         return endMarking (area, false);
 
     openWindow (area.spec.clearWindow, area.spec.clearTitle,
-                "Are you sure you want to clear " + juce::String (area.marked) + " toolbox " + area.spec.clearNoun + " slots?",
+                "Are you sure you want to clear " + juce::String (area.marked) + " toolbox " + area.spec.clearNoun +
+                    " slots?",
                 area.spec.clearButtons);
 }
 
@@ -456,7 +457,8 @@ void PRESET_PAGE::deleteShownLocalBank (Area& area)
 }
 
 PRESET_PAGE_TEMPLATE
-void PRESET_PAGE::openWindow (int id, const juce::String& title, const juce::String& message, const juce::StringArray& buttons)
+void PRESET_PAGE::openWindow (int id, const juce::String& title, const juce::String& message,
+                              const juce::StringArray& buttons)
 {
     (new QVT_Info_Popup (this, id, title, message, buttons))->addListener (this);
 }
@@ -592,7 +594,8 @@ void PRESET_PAGE::layOutLarge()
     for (auto [first, controls] : { std::pair { Masks::leftActions, 4 }, std::pair { Masks::rightActions, 0 } })
     {
         // The save button and its selector share one rounded cell.
-        masks[first]->setBounds (actions[(size_t) controls]->getBounds().getUnion (actions[(size_t) controls + 1]->getBounds()));
+        masks[first]->setBounds (
+            actions[(size_t) controls]->getBounds().getUnion (actions[(size_t) controls + 1]->getBounds()));
         masks[first + 1]->setBounds (actions[(size_t) controls + 2]->getBounds());
         masks[first + 2]->setBounds (actions[(size_t) controls + 3]->getBounds());
     }
@@ -651,7 +654,8 @@ void PRESET_PAGE::placeMasks (const Area& shown, const juce::OwnedArray<Slot>& s
     masks[Masks::firstKindBanks]->setBounds (column (areas.front()->deviceBanks));
     masks[Masks::lastKindBanks]->setBounds (column (areas.back()->deviceBanks));
     for (int row = 0; row < Masks::perRow; ++row)
-        masks[Masks::localSlots + row]->setBounds (row < shown.spec.slots ? slotCells[row]->getBounds() : juce::Rectangle<int>());
+        masks[Masks::localSlots + row]->setBounds (row < shown.spec.slots ? slotCells[row]->getBounds()
+                                                                          : juce::Rectangle<int>());
 }
 
 PRESET_PAGE_TEMPLATE
@@ -669,7 +673,8 @@ void PRESET_PAGE::paint (juce::Graphics& g)
         g.fillRect (0, top, getWidth(), getHeight() - top);
         const auto band = juce::Rectangle<double> (0.0, rows.tabs * rowHeight, getWidth(), 2.0 * rowHeight);
         if (wordmark != nullptr)
-            wordmark->drawWithin (g, band.withSizeKeepingCentre (band.getWidth(), band.getHeight() * 0.6).toFloat(), placement, 1.0f);
+            wordmark->drawWithin (g, band.withSizeKeepingCentre (band.getWidth(), band.getHeight() * 0.6).toFloat(),
+                                  placement, 1.0f);
         return;
     }
 

@@ -43,8 +43,8 @@ void PRESET_PAGE::saveClicked (Area& area, bool toDevice)
 {
     const auto& spec = area.spec;
     const auto& selector = toDevice ? area.deviceSelector : area.localSelector;
-    const auto destination = spec.bankPrefix (toDevice ? spec.deviceWord : "LOCAL") + " "
-                             + juce::String ((int) selector.getValue());
+    const auto destination =
+        spec.bankPrefix (toDevice ? spec.deviceWord : "LOCAL") + " " + juce::String ((int) selector.getValue());
     decodeMoveOperationStrings (spec.bankPrefix ("TOOLBOX") + " 0", destination);
 }
 
@@ -85,7 +85,8 @@ void PRESET_PAGE::presetButtonRenamed (Slot& button, const juce::String& newName
         if (deviceSlot >= 0)
         {
             const auto type = (MoveItemType) kind;
-            sendNameToInstrument (moveQueue->nameWrite (type, area->shownDevice * area->spec.slots + deviceSlot, newName));
+            sendNameToInstrument (
+                moveQueue->nameWrite (type, area->shownDevice * area->spec.slots + deviceSlot, newName));
             showNameOnFrame (kind, newName);
             area->deviceNames[(size_t) area->shownDevice].set (deviceSlot, newName);
             return;
@@ -102,9 +103,9 @@ bool PRESET_PAGE::handleTransferReply (const juce::MidiMessage& message)
 
     // The state object's notice that a whole sequence dump has arrived.
     juce::MidiRPNMessage notice;
-    if (!message.isController()
-        || !sequenceNotice.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
-                                                   message.getControllerValue(), notice))
+    if (!message.isController() ||
+        !sequenceNotice.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
+                                                message.getControllerValue(), notice))
         return false;
     if (!notice.isNRPN || notice.parameterNumber != 33 * 128 + 127 || (notice.value & 0x7F) != 1)
         return false;
@@ -152,8 +153,10 @@ void PRESET_PAGE::write (const MoveOperation& operation)
             area.toolbox[slot]->setEmpty (false);
             return;
         }
-        case MoveEndpoint::file: return writeExport (operation);
-        case MoveEndpoint::device: return;
+        case MoveEndpoint::file:
+            return writeExport (operation);
+        case MoveEndpoint::device:
+            return;
     }
 }
 
@@ -180,7 +183,8 @@ void PRESET_PAGE::paintOverChildren (juce::Graphics& g)
     g.fillRect (band);
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font ("WendraFont", 15.0f, juce::Font::plain).withHeight ((float) band.getHeight() * 0.4f));
-    g.drawFittedText ("TRANSFERRING - " + juce::String (moveQueue->size()) + " LEFT", band, juce::Justification::centred, 1);
+    g.drawFittedText ("TRANSFERRING - " + juce::String (moveQueue->size()) + " LEFT", band,
+                      juce::Justification::centred, 1);
 }
 
 PRESET_PAGE_TEMPLATE

@@ -11,6 +11,11 @@
 
 VAZ_SANITIZER_HOOK const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
+// Freed memory waits in a quarantine of 64 MB rather than 256 before it is reused: that still holds
+// the last dozen editor frames a suite built and let go, and the suites that build one frame after
+// another no longer spend a third of their time faulting in fresh pages.
+VAZ_SANITIZER_HOOK const char* __asan_default_options() { return "quarantine_size_mb=64"; }
+
 // JUCE's LV2 hosting loads lilv's world again on every plug-in search; the lilv copy it carries
 // replaces the earlier plug-in classes and path option without freeing them.
 VAZ_SANITIZER_HOOK const char* __lsan_default_suppressions()

@@ -11,6 +11,7 @@
 #include "app/popups/QVT_Info_Popup.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScopedServerAddresses.h"
+#include "support/gui/AppLookAndFeel.h"
 
 #include <set>
 
@@ -371,14 +372,7 @@ TEST_F (MainMenuTest, AboutAndAudioSetupOpenTheirPopupsInTheMenusWindow)
 
 TEST_F (MainMenuTest, RendersTheButtonAndItsMenu)
 {
-    struct GlobalLookAndFeel
-    {
-        GlobalLookAndFeel()
-        {
-            juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
-        }
-        ~GlobalLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
-    } lookAndFeel;
+    const ScopedGlobalLookAndFeel lookAndFeel;
 
     auto& menu = openEditor().menu;
 

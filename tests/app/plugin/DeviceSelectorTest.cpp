@@ -5,6 +5,7 @@
 #include "PluginRig.h"
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/plugin/Velto_Tab_Plugin_Bar.h"
+#include "support/gui/AppLookAndFeel.h"
 #include "support/gui/Pictures.h"
 
 using namespace plugin_test;
@@ -90,15 +91,6 @@ struct StripOnBackground : juce::Component
     void resized() override { strip.setBounds (getLocalBounds()); }
 
     Velto_Tab_Plugin_Bar strip;
-};
-
-struct DefaultLookAndFeel
-{
-    DefaultLookAndFeel()
-    {
-        juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
-    }
-    ~DefaultLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
 };
 } // namespace
 
@@ -201,7 +193,7 @@ TEST_F (DeviceSelectorTest, FilterTogglesShowAndSwitchTheFlagsAndFollowChangesMa
 
 TEST_F (DeviceSelectorTest, RendersTheStripWithAndWithoutAChosenInstrument)
 {
-    DefaultLookAndFeel lookAndFeel;
+    const ScopedGlobalLookAndFeel lookAndFeel;
     auto processor = makeProcessor();
     StripOnBackground view (*processor->manager);
     writePluginPicture (view, "plugin_strip_nothing_chosen");

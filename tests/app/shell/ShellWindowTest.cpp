@@ -8,19 +8,11 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/tabbar/Velto_Tab_Bar.h"
 #include "app/tabbar/Velto_Tab_Button.h"
+#include "support/gui/AppLookAndFeel.h"
 #include "support/gui/Pictures.h"
 
 namespace
 {
-struct ScopedApplicationLookAndFeel
-{
-    ScopedApplicationLookAndFeel()
-    {
-        juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
-    }
-    ~ScopedApplicationLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
-};
-
 juce::File screensFolder()
 {
     return juce::File::getSpecialLocation (juce::File::currentExecutableFile)
@@ -57,7 +49,7 @@ using ShellWindow = ShellRig;
 
 TEST_F (ShellWindow, ShowsThePromptThenTheSetUpThenTheRunningInstrument)
 {
-    ScopedApplicationLookAndFeel lookAndFeel;
+    const ScopedGlobalLookAndFeel lookAndFeel;
     DIRIDeraZ3Ovezidovez::MainWindow window ("VAZIRura", environment());
     auto& content = window.getMainComponent();
     auto& tabManager = content.getEditor().getTabManager();

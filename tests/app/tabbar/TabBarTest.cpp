@@ -7,6 +7,7 @@
 #include "app/tabbar/Velto_Tab_Bar.h"
 #include "app/tabbar/Velto_Tab_Button.h"
 #include "support/DeviceBusTap.h"
+#include "support/gui/AppLookAndFeel.h"
 #include "support/gui/MouseEvents.h"
 
 using namespace shell_test;
@@ -405,14 +406,7 @@ TEST_F (TabBarTest, RebuildingMakesOneTabPerDeviceAndResynchronisesIdentifiedOne
 
 TEST_F (TabBarTest, RendersTheStripAndItsButtonsInEachState)
 {
-    struct GlobalLookAndFeel
-    {
-        GlobalLookAndFeel()
-        {
-            juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
-        }
-        ~GlobalLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
-    } lookAndFeel;
+    const ScopedGlobalLookAndFeel lookAndFeel;
 
     bar->setSize (1000, 50);
     auto dravik = shell.plugIn (25);
