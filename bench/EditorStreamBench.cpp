@@ -4,8 +4,9 @@
 // control change, from the instrument's port through the device, its handle and the hold to the
 // frame's pages. Target: 16 instruments at 1,000 control changes a second each within 5 % of a
 // core, so under 3 microseconds per control change.
-// The heap: what an instrument's tab and editor take, built as the tab strip builds them and shown
-// once, per instrument of one model and over 16 of mixed models. Target: 2 MB per instrument.
+// The heap: what an instrument's tab and editor take, built as the tab strip builds them (each
+// editor built when its tab is first shown), per instrument of one model and over 16 of mixed
+// models, with no tab shown yet and with every tab shown once. Target: 2 MB per instrument.
 
 #include <benchmark/benchmark.h>
 
@@ -134,9 +135,11 @@ BENCHMARK (editorStreamMessageThread)
     ->Args ({ 16, 0 })
     ->Unit (benchmark::kMillisecond);
 
-/** Argument: the model's id, or 0 for 16 instruments of the models in turn. */
+/** Arguments: the model's id, or 0 for 16 instruments of the models in turn; whether every tab is
+    shown once (1) or none is (0). */
 static void memoryPerInstrumentWithEditor (benchmark::State& state)
 {
+    const auto everyTabShownOnce = state.range (1) != 0;
     std::vector<int> models;
     if (state.range (0) != 0)
         models.push_back ((int) state.range (0));
@@ -164,15 +167,18 @@ static void memoryPerInstrumentWithEditor (benchmark::State& state)
         std::vector<std::unique_ptr<Velto_Tab>> tabs;
         for (const auto& deviceTree : InstrumentBench::devicesOf (manager))
         {
-            auto tab = createVeltoTab (deviceTree, manager);
+            auto tab = createVeltoTab (deviceTree, manager, Velto_Tab::EditorBuild::whenFirstShown);
             if (tab == nullptr)
                 continue;
             tab->holdEditorWhileHidden();
             tab->updateVisibility();
             tab->setBounds (0, 0, 1440, 810);
-            tab->setVisible (true);
-            pumpPendingMessages();
-            tab->setVisible (false);
+            if (everyTabShownOnce)
+            {
+                tab->setVisible (true);
+                pumpPendingMessages();
+                tab->setVisible (false);
+            }
             tabs.push_back (std::move (tab));
         }
         pumpPendingMessages();
@@ -186,4 +192,10 @@ static void memoryPerInstrumentWithEditor (benchmark::State& state)
         tabs.clear();
     }
 }
-BENCHMARK (memoryPerInstrumentWithEditor)->Arg (24)->Arg (120)->Arg (0)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (memoryPerInstrumentWithEditor)
+    ->Args ({ 24, 1 })
+    ->Args ({ 120, 1 })
+    ->Args ({ 0, 1 })
+    ->Args ({ 0, 0 })
+    ->Iterations (1)
+    ->Unit (benchmark::kMillisecond);

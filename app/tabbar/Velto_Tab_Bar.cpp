@@ -94,7 +94,8 @@ Velto_Tab* Velto_Tab_Bar::createTab (const juce::ValueTree& deviceTree)
     if (findTab (deviceTree) != nullptr)
         return nullptr;
 
-    auto tab = createVeltoTab (deviceTree, deviceManager);
+    // One tab is shown at a time: each builds its editor when first shown.
+    auto tab = createVeltoTab (deviceTree, deviceManager, Velto_Tab::EditorBuild::whenFirstShown);
     if (tab == nullptr)
         return nullptr;
 

@@ -17,10 +17,19 @@ class Velto_Tab_Button;
 class Velto_Tab : public juce::Component, public juce::ValueTree::Listener, public QVT_Popup::Listener
 {
 public:
+    /** When a per-model tab builds its editor: at once (a tab on its own), or when the tab is first
+        shown (the tab strip's tabs, of which one is shown at a time). */
+    enum class EditorBuild
+    {
+        atOnce,
+        whenFirstShown
+    };
+
     explicit Velto_Tab (juce::ValueTree deviceTree);
     ~Velto_Tab() override;
 
-    /** The per-model editor, a child of this tab; null while a model has none. */
+    /** The per-model editor, a child of this tab; null while a model has none or its tab has not
+        built it yet. */
     virtual juce::Component* getContent() = 0;
 
     /** Shows the editor, the update panel or the set-up indicator, as the instrument's discovery

@@ -7,19 +7,22 @@
 
 namespace
 {
-using TabMaker = std::unique_ptr<Velto_Tab> (*) (MidiDevice&, juce::ValueTree, QVT_Velto_Device_Manager&);
+using EditorBuild = Velto_Tab::EditorBuild;
+using TabMaker = std::unique_ptr<Velto_Tab> (*) (MidiDevice&, juce::ValueTree, QVT_Velto_Device_Manager&, EditorBuild);
 
 template <typename Tab>
-std::unique_ptr<Velto_Tab> makeTab (MidiDevice& midiDevice, juce::ValueTree deviceTree, QVT_Velto_Device_Manager&)
+std::unique_ptr<Velto_Tab> makeTab (MidiDevice& midiDevice, juce::ValueTree deviceTree, QVT_Velto_Device_Manager&,
+                                    EditorBuild build)
 {
-    return std::make_unique<Tab> (midiDevice, deviceTree);
+    return std::make_unique<Tab> (midiDevice, deviceTree, build);
 }
 
 /** The rhythm machine's editor also plays samples through the manager's audio devices. */
 std::unique_ptr<Velto_Tab> makeRhythmTab (MidiDevice& midiDevice, juce::ValueTree deviceTree,
-                                          QVT_Velto_Device_Manager& deviceManager)
+                                          QVT_Velto_Device_Manager& deviceManager, EditorBuild build)
 {
-    return std::make_unique<Velto_TR1_Tab_Legacy> (midiDevice, deviceTree, deviceManager.getAudioDeviceManager());
+    return std::make_unique<Velto_TR1_Tab_Legacy> (midiDevice, deviceTree, deviceManager.getAudioDeviceManager(),
+                                                   build);
 }
 
 struct TabRow
@@ -40,7 +43,8 @@ const TabRow tabTable[] = {
 };
 } // namespace
 
-std::unique_ptr<Velto_Tab> createVeltoTab (juce::ValueTree deviceTree, QVT_Velto_Device_Manager& deviceManager)
+std::unique_ptr<Velto_Tab> createVeltoTab (juce::ValueTree deviceTree, QVT_Velto_Device_Manager& deviceManager,
+                                           Velto_Tab::EditorBuild build)
 {
     QVT_Midi_Device* found = nullptr;
     if (!deviceManager.getDeviceForTree (deviceTree, found))
@@ -55,7 +59,7 @@ std::unique_ptr<Velto_Tab> createVeltoTab (juce::ValueTree deviceTree, QVT_Velto
     const int modelId = device->getState().getChildWithName (QVT_Tree_Ids::discovery)[QVT_Tree_Ids::modelId];
     for (const auto& row : tabTable)
         if (row.modelId == modelId)
-            return row.make (*midiDevice, device->getState(), deviceManager);
+            return row.make (*midiDevice, device->getState(), deviceManager, build);
 
     return nullptr;
 }

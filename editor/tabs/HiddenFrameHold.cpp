@@ -16,25 +16,47 @@ bool isParameterPart (int controller)
 constexpr int firstChannelModeController = 120;
 } // namespace
 
-HiddenFrameHold::HiddenFrameHold (DeviceUiTab& f, juce::Component& fc, juce::Component& t)
-    : frame (f)
-    , frameComponent (fc)
-    , tab (t)
+HiddenFrameHold::HiddenFrameHold (juce::Component& t, std::function<void()> attachNow)
+    : tab (t)
+    , attachFrameNow (std::move (attachNow))
 {
     waitingValue.fill (-1);
-    frameComponent.addComponentListener (this);
     tab.addComponentListener (this);
 }
 
 HiddenFrameHold::~HiddenFrameHold()
 {
-    frameComponent.removeComponentListener (this);
+    if (frameComponent != nullptr)
+        frameComponent->removeComponentListener (this);
     tab.removeComponentListener (this);
+}
+
+void HiddenFrameHold::attach (DeviceUiTab& frameToUse, juce::Component& component)
+{
+    jassert (frame == nullptr);
+    frame = &frameToUse;
+    frameComponent = &component;
+    frameComponent->addComponentListener (this);
+
+    if (device != nullptr)
+        frame->setMidiDevice (device);
+
+    // Taken first, as in `flush`.
+    const auto early = std::exchange (kept, {});
+    keptBytes = 0;
+    for (const auto& entry : early)
+        frame->receiveMidi (entry.message, entry.source);
+
+    if (frameShown())
+        flush();
 }
 
 void HiddenFrameHold::holdWhileHidden() { holding = true; }
 
-bool HiddenFrameHold::frameShown() const { return frameComponent.isVisible() && tab.isVisible(); }
+bool HiddenFrameHold::frameShown() const
+{
+    return frameComponent != nullptr && frameComponent->isVisible() && tab.isVisible();
+}
 
 bool HiddenFrameHold::mayWait (const juce::MidiMessage& message, int source)
 {
@@ -47,6 +69,12 @@ bool HiddenFrameHold::mayWait (const juce::MidiMessage& message, int source)
 
 void HiddenFrameHold::receiveMidi (const juce::MidiMessage& message, int source)
 {
+    if (frame == nullptr)
+    {
+        keepForFrame (message, source);
+        return;
+    }
+
     if (holding && !frameShown() && mayWait (message, source))
     {
         wait (message);
@@ -54,7 +82,7 @@ void HiddenFrameHold::receiveMidi (const juce::MidiMessage& message, int source)
     }
 
     flush();
-    frame.receiveMidi (message, source);
+    frame->receiveMidi (message, source);
 }
 
 void HiddenFrameHold::wait (const juce::MidiMessage& message)
@@ -65,23 +93,73 @@ void HiddenFrameHold::wait (const juce::MidiMessage& message)
     waitingValue[(size_t) key] = message.getControllerValue();
 }
 
-void HiddenFrameHold::flush()
+void HiddenFrameHold::keepForFrame (const juce::MidiMessage& message, int source)
 {
-    // Taken first: the frame may send, and a message it makes the instrument echo may come back here.
-    const auto keys = std::exchange (waitingKeys, {});
-    for (const auto key : keys)
+    if (holding && mayWait (message, source))
     {
-        const auto value = std::exchange (waitingValue[(size_t) key], -1);
-        frame.receiveMidi (juce::MidiMessage::controllerEvent (key / 128 + 1, key % 128, value),
-                           UiSection::valueSource);
+        wait (message);
+        return;
+    }
+
+    if (message.isNoteOnOrOff() || message.isPitchWheel())
+        return;
+
+    const auto keep = [this] (const juce::MidiMessage& toKeep, int itsSource)
+    {
+        kept.push_back ({ toKeep, itsSource });
+        keptBytes += sizeof (SourcedMessage) + (size_t) toKeep.getRawDataSize();
+    };
+
+    // The values that came first keep their place before it: a dump after them overrides them.
+    for (const auto& value : takeWaitingValues())
+        keep (value, UiSection::valueSource);
+    keep (message, source);
+
+    if (keptBytes > keptByteBudget)
+    {
+        attachFrameNow();
+        // Without a frame to hear it, what was kept goes: the budget holds.
+        if (frame == nullptr)
+        {
+            kept = {};
+            keptBytes = 0;
+        }
     }
 }
 
-void HiddenFrameHold::setMidiDevice (juce::WeakReference<MidiDevice> device) { frame.setMidiDevice (device); }
+std::vector<juce::MidiMessage> HiddenFrameHold::takeWaitingValues()
+{
+    std::vector<juce::MidiMessage> values;
+    values.reserve (waitingKeys.size());
+    for (const auto key : std::exchange (waitingKeys, {}))
+    {
+        const auto value = std::exchange (waitingValue[(size_t) key], -1);
+        values.push_back (juce::MidiMessage::controllerEvent (key / 128 + 1, key % 128, value));
+    }
+    return values;
+}
+
+void HiddenFrameHold::flush()
+{
+    if (frame == nullptr)
+        return;
+
+    // Taken first: the frame may send, and a message it makes the instrument echo may come back here.
+    for (const auto& value : takeWaitingValues())
+        frame->receiveMidi (value, UiSection::valueSource);
+}
+
+void HiddenFrameHold::setMidiDevice (juce::WeakReference<MidiDevice> newDevice)
+{
+    device = newDevice;
+    if (frame != nullptr)
+        frame->setMidiDevice (device);
+}
 
 void HiddenFrameHold::storeInPatchImage (const juce::MidiMessage& controlChange)
 {
-    frame.storeInPatchImage (controlChange);
+    if (frame != nullptr)
+        frame->storeInPatchImage (controlChange);
 }
 
 void HiddenFrameHold::componentVisibilityChanged (juce::Component&)

@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 /** Stands between an instrument's `MidiDevice` and its editor frame so that an editor nobody sees
@@ -15,19 +16,33 @@
     hands on what waits and then goes on at once, so the frame still hears every kind of message in
     order and ends with the values it would have shown.
 
-    Holding is off until `holdWhileHidden`: a tab on its own hands every message on at once.
+    The frame may come later than the hold: a tab builds its editor when first shown. Until then
+    messages are kept for it in order (notes and pitch bends, which show only while they sound, are
+    dropped); while holding, control changes wait among them as above, each wait ending where the
+    next kept message comes. The frame hears them all when attached, so it shows what a frame that
+    had heard them would. What is kept has a budget: past it the hold asks for the frame at once.
+
+    Holding is off until `holdWhileHidden`: a tab on its own hands every message on at once, and
+    messages kept for a frame keep every value in order (some frames read a value by the ones
+    before it).
     Message thread (or under the message-manager lock, as `MidiDevice` calls it). */
 class HiddenFrameHold : public DeviceUiTab, private juce::ComponentListener
 {
 public:
-    /** `frame` receives; `frameComponent` and `tab` say by their visibility whether it is shown. */
-    HiddenFrameHold (DeviceUiTab& frame, juce::Component& frameComponent, juce::Component& tab);
+    /** `tab` says by its visibility whether an attached frame is shown. `attachFrameNow` is called
+        when what is kept for a frame not yet attached outgrows its budget; it attaches one. */
+    HiddenFrameHold (juce::Component& tab, std::function<void()> attachFrameNow);
     ~HiddenFrameHold() override;
+
+    /** The frame that receives from now on; `frameComponent` says by its visibility whether it is
+        shown. It gets the device this hold was given and hears at once what was kept for it; the
+        waiting values follow once it is shown. Once. */
+    void attach (DeviceUiTab& frame, juce::Component& frameComponent);
 
     /** From now on values wait while the frame or the tab is hidden. */
     void holdWhileHidden();
 
-    /** Hands every waiting value to the frame now. */
+    /** Hands everything waiting to the frame now, if there is one. */
     void flush();
 
     void receiveMidi (const juce::MidiMessage& message, int source) override;
@@ -36,20 +51,36 @@ public:
 
 private:
     static constexpr int keyCount = 16 * 128;
+    /** What is kept for a frame not yet attached may take: a connection's dumps several times over. */
+    static constexpr size_t keptByteBudget = 256 * 1024;
+
+    struct SourcedMessage
+    {
+        juce::MidiMessage message;
+        int source;
+    };
 
     bool frameShown() const;
     static bool mayWait (const juce::MidiMessage& message, int source);
     void wait (const juce::MidiMessage& message);
+    void keepForFrame (const juce::MidiMessage& message, int source);
+    /** The waiting values as messages, in the order their controllers first arrived; none wait after. */
+    std::vector<juce::MidiMessage> takeWaitingValues();
     void componentVisibilityChanged (juce::Component&) override;
 
-    DeviceUiTab& frame;
-    juce::Component& frameComponent;
+    DeviceUiTab* frame = nullptr;
+    juce::Component* frameComponent = nullptr;
     juce::Component& tab;
+    std::function<void()> attachFrameNow;
+    juce::WeakReference<MidiDevice> device;
     bool holding = false;
 
     /** By channel and controller: the waiting value, or -1. */
     std::array<int, keyCount> waitingValue;
     std::vector<int> waitingKeys;
+    /** Before a frame is attached: what it is to hear, in order, and its size. */
+    std::vector<SourcedMessage> kept;
+    size_t keptBytes = 0;
 
     JUCE_DECLARE_NON_COPYABLE (HiddenFrameHold)
 };

@@ -1,25 +1,42 @@
 #pragma once
 
+#include "app/tabs/Velto_Tab.h"
 #include "core/handle/MidiDevice.h"
+#include "core/trees/QVT_Tree_Ids.h"
 #include "editor/tabs/HiddenFrameHold.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
-/** A model's tab with its editor: built on the per-model tab, it builds the model's editor frame,
-    registers it with the instrument's `MidiDevice` (which from then on delivers the instrument's
-    messages to it), adds it as the last child and shows it at once only while the device is still
-    "Waiting"; afterwards the tab base shows it as the connection state calls for. The device
-    delivers through a `HiddenFrameHold`, which the tab strip turns on. The hold and the frame go
-    first when the tab goes, so the device stops delivering before anything else is torn down. */
+/** A model's tab with its editor: built on the per-model tab, it registers a `HiddenFrameHold`
+    with the instrument's `MidiDevice` (which from then on delivers the instrument's messages to
+    it), builds the model's editor frame, attaches it to the hold and adds it as the last child.
+    The tab strip turns the hold on.
+
+    A tab built with `EditorBuild::atOnce` builds its frame in its constructor and shows it at once
+    only while the device is still "Waiting"; afterwards the tab base shows it as the connection
+    state calls for. With `EditorBuild::whenFirstShown` the frame is built when the tab is first
+    made visible, or earlier when what the hold keeps for it outgrows the hold's budget; until then
+    the tab holds only the hold and what the tab base shows. An editor costs most of an
+    instrument's memory, and the strip shows one tab at a time. The hold keeps what the instrument
+    sends for the frame (its connection's dumps among it), so the frame, when built, shows what a
+    frame built at once would.
+
+    The hold and the frame go first when the tab goes, so the device stops delivering before
+    anything else is torn down. */
 template <typename ModelTab, typename Frame>
 class Velto_Device_Tab : public ModelTab
 {
 public:
+    using EditorBuild = Velto_Tab::EditorBuild;
+    using MakeFrame = std::function<std::unique_ptr<Frame> (MidiDevice&)>;
+
     /** The frame is built from the device and the tree. */
-    Velto_Device_Tab (MidiDevice& device, juce::ValueTree tree)
-        : Velto_Device_Tab (device, tree, [&] { return std::make_unique<Frame> (device, tree); })
+    Velto_Device_Tab (MidiDevice& device, juce::ValueTree tree, EditorBuild build = EditorBuild::atOnce)
+        : Velto_Device_Tab (device, tree, build,
+                            [tree] (MidiDevice& handle) { return std::make_unique<Frame> (handle, tree); })
     {
     }
 
@@ -34,24 +51,53 @@ public:
 
     void holdEditorWhileHidden() override { hold->holdWhileHidden(); }
 
-protected:
-    /** For frames built from other arguments: `makeFrame` runs after the per-model tab exists. */
-    template <typename MakeFrame>
-    Velto_Device_Tab (MidiDevice& device, juce::ValueTree tree, MakeFrame&& makeFrame)
-        : ModelTab (tree)
+    void visibilityChanged() override
     {
-        frame = makeFrame();
-        hold = std::make_unique<HiddenFrameHold> (*frame, *frame, *this);
-        device.setUiListener (hold.get());
-        this->addChildComponent (*frame);
+        if (frame == nullptr && this->isVisible())
+            buildFrameLate();
+    }
 
-        const auto state = tree.getChildWithName ("Discovery")["State"].toString();
-        frame->setVisible (state == "Waiting");
+protected:
+    /** For frames built from other arguments: `makeFrame` runs when the frame is built. */
+    Velto_Device_Tab (MidiDevice& device, juce::ValueTree tree, EditorBuild build, MakeFrame makeFrameToUse)
+        : ModelTab (tree)
+        , instrument (&device)
+        , makeFrame (std::move (makeFrameToUse))
+    {
+        hold = std::make_unique<HiddenFrameHold> (*this, [this] { buildFrameLate(); });
+        device.setUiListener (hold.get());
+
+        if (build == EditorBuild::atOnce && buildFrame())
+            frame->setVisible (discovery()[QVT_Tree_Ids::state].toString() == "Waiting");
     }
 
 private:
-    std::unique_ptr<Frame> frame;
+    juce::ValueTree discovery() const { return this->getDeviceTree().getChildWithName (QVT_Tree_Ids::discovery); }
+
+    /** False when the device is gone, which leaves the tab without an editor. */
+    bool buildFrame()
+    {
+        auto* device = instrument.get();
+        if (device == nullptr)
+            return false;
+
+        frame = makeFrame (*device);
+        this->addChildComponent (*frame);
+        hold->attach (*frame, *frame);
+        return true;
+    }
+
+    /** After the constructor, the frame takes the display the tab shows now. */
+    void buildFrameLate()
+    {
+        if (buildFrame())
+            this->updateVisibility();
+    }
+
+    juce::WeakReference<MidiDevice> instrument;
+    MakeFrame makeFrame;
     std::unique_ptr<HiddenFrameHold> hold;
+    std::unique_ptr<Frame> frame;
 
     JUCE_DECLARE_NON_COPYABLE (Velto_Device_Tab)
 };

@@ -35,7 +35,7 @@ public:
 };
 
 /** The first Tovin synthesizer's and the rhythm machine's frames keep the patch image (and the
-    poly chain) with every control change they receive, so their messages never wait. */
+    poly chain) with every control change they receive, so once built their messages never wait. */
 class Velto_TS1_Tab_Legacy : public Velto_Device_Tab<Velto_TS1_Tab, TovinSynthSection>
 {
 public:
@@ -59,9 +59,11 @@ public:
 class Velto_TR1_Tab_Legacy : public Velto_Device_Tab<Velto_TR1_Tab, TovinRhythmSection>
 {
 public:
-    Velto_TR1_Tab_Legacy (MidiDevice& device, juce::ValueTree tree, QVT_Audio_Device_Manager& audioDevices)
-        : Velto_Device_Tab (device, tree,
-                            [&] { return std::make_unique<TovinRhythmSection> (&device, tree, audioDevices); })
+    Velto_TR1_Tab_Legacy (MidiDevice& device, juce::ValueTree tree, QVT_Audio_Device_Manager& audioDevices,
+                          EditorBuild build = EditorBuild::atOnce)
+        : Velto_Device_Tab (device, tree, build,
+                            [tree, &audioDevices] (MidiDevice& handle)
+                            { return std::make_unique<TovinRhythmSection> (&handle, tree, audioDevices); })
     {
     }
 

@@ -1,11 +1,17 @@
 // The shell end to end on virtual ports: instruments plugged in get a tab that shows
 // "Setting up your " and the name until they run, and the tab closes when they are unplugged;
 // several instruments at once, the order and selection of their tabs, the MIDI tab switch, the
-// poly-chain rule, and an editor opened after the instruments were found.
+// poly-chain rule, an editor opened after the instruments were found, and editors built when their
+// tab is first shown.
 
 #include "ShellRig.h"
 #include "app/tabbar/Velto_Tab_Button.h"
+#include "editor/tabs/Velto_Device_Tabs.h"
+#include "instruments/legacy/Velto_Device_Legacy.h"
 #include "support/DeviceBusTap.h"
+#include "support/gui/ShownValues.h"
+#include "support/models/SimulatedDumps.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
 
 namespace
 {
@@ -27,6 +33,104 @@ void sendAndWait (SimulatedInstrument& instrument, const QVT_Velto_Device_Manage
     const DeviceBusTap handled (manager, deviceTree);
     instrument.sendToHost (message);
     ASSERT_TRUE (waitFor ([&] { return !handled.heard.isEmpty(); }));
+}
+
+/** Has the instrument send the messages and waits until its device has handled the last. */
+void sendAllAndWait (SimulatedInstrument& instrument, const QVT_Velto_Device_Manager& manager,
+                     const juce::ValueTree& deviceTree, const std::vector<juce::MidiMessage>& messages)
+{
+    const DeviceBusTap handled (manager, deviceTree);
+    for (const auto& message : messages)
+        instrument.sendToHost (message);
+
+    const auto last = DeviceProbe::bytesOf (messages.back());
+    ASSERT_TRUE (waitFor (
+        [&]
+        {
+            for (const auto& heard : handled.heard)
+                if (DeviceProbe::bytesOf (heard) == last)
+                    return true;
+            return false;
+        }));
+    pumpPendingMessages();
+}
+
+MidiDevice& handleOfTree (const QVT_Velto_Device_Manager& manager, const juce::ValueTree& deviceTree)
+{
+    for (const auto& device : manager.getDevices())
+        if (device->getState() == deviceTree)
+            return *Velto_Device_Legacy::findMidiDevice (*device);
+
+    throw std::out_of_range ("no device with this tree");
+}
+
+/** Values 0-127 that differ from place to place. */
+int spreadValue (int position) { return (position * 37 + 11) % 128; }
+
+std::vector<int> spreadValues (int count)
+{
+    std::vector<int> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back (spreadValue (i));
+    return values;
+}
+
+/** What an instrument of one model sends while its tab is hidden: a patch, its name and streamed
+    values, on the instrument's channel. */
+struct SentWhileHidden
+{
+    int modelId;
+    std::function<std::vector<juce::MidiMessage> (int channel)> messages;
+};
+
+const std::vector<SentWhileHidden>& sentWhileHidden()
+{
+    namespace Dumps = SimulatedDumps;
+    namespace TovinDumps = SimulatedWendraTovinDumps;
+    const auto cc = [] (int channel, int controller, int value)
+    { return juce::MidiMessage::controllerEvent (channel, controller, value); };
+
+    static const std::vector<SentWhileHidden> rows {
+        { 24,
+          [=] (int channel)
+          {
+              return std::vector<juce::MidiMessage> { Dumps::zelkaDravikPatchDump (24, 2, 5, spreadValue),
+                                                      Dumps::zelkaDravikName (24, 0x03, 2, 5, "Glass Choir"),
+                                                      cc (channel, 33, 90), cc (channel, 7, 30), cc (channel, 33, 20) };
+          } },
+        { 120,
+          [=] (int channel)
+          {
+              return std::vector<juce::MidiMessage> { TovinDumps::wendraPatchDump (0, 2, spreadValues (81)),
+                                                      TovinDumps::wendraName (0x03, 0, 2, "Glass Choir"),
+                                                      cc (channel, 16, 90), cc (channel, 16, 40) };
+          } },
+        { 104,
+          [=] (int channel)
+          {
+              return std::vector<juce::MidiMessage> { Dumps::tovinSynth2PatchDump (0, 2, spreadValue),
+                                                      Dumps::tovinSynth2PatchName (0, 2, "Glass Choir"),
+                                                      cc (channel, 16, 90), cc (channel, 16, 40) };
+          } },
+        { 100,
+          [=] (int channel)
+          {
+              return std::vector<juce::MidiMessage> { TovinDumps::tovinPatchDump (4, spreadValues (32)),
+                                                      TovinDumps::tovinName (4, "Brass"), cc (channel, 37, 90),
+                                                      cc (channel, 37, 64) };
+          } },
+        { 102,
+          [=] (int channel)
+          {
+              Dumps::RhythmSteps steps {};
+              for (int track = 0; track < 8; ++track)
+                  steps[(size_t) track][(size_t) (track * 5 % 16)] = true;
+              return std::vector<juce::MidiMessage> { Dumps::rhythmPattern (5, steps),
+                                                      Dumps::rhythmName (0x0C, 5, "Break"), cc (channel, 20, 90),
+                                                      cc (channel, 20, 64) };
+          } },
+    };
+    return rows;
 }
 } // namespace
 
@@ -225,4 +329,96 @@ TEST_F (Shell, TheHeaderTakesAtMostFiftyPixelsAndTheLogoSitsInTheMiddle)
     tabManager.setSize (720, 40);
     EXPECT_EQ (tabManager.getTabBar().getBounds(), juce::Rectangle<int> (50, 0, 670, 40));
     EXPECT_EQ (tabManager.getLogo().getHeight(), 0) << "no room left below the header";
+}
+
+TEST_F (Shell, AHiddenTabBuildsItsEditorWhenFirstShownAndShowsWhatItsInstrumentSentMeanwhile)
+{
+    for (const auto& row : sentWhileHidden())
+    {
+        SCOPED_TRACE (row.modelId);
+        auto shell = makeShell();
+        auto& tabManager = shell->getEditor().getTabManager();
+        auto& bar = tabManager.getTabBar();
+        auto& manager = shell->getProcessor().getDeviceManager();
+
+        // Two instruments of the model: the first tab is shown, its editor built as it connects.
+        std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
+        for (int i = 0; i < 2; ++i)
+        {
+            instruments.push_back (plugIn (row.modelId));
+            // What a pattern makes the rhythm machine's state ask for next, left unanswered here.
+            instruments.back()->acceptSilently (
+                [] (const juce::MidiMessage& m)
+                { return m.isSysEx() && m.getRawDataSize() > 5 && m.getRawData()[5] == 0x0F; });
+        }
+        scan();
+        ASSERT_TRUE (waitUntilRunning (manager, 2));
+        ASSERT_EQ (bar.getNumTabs(), 2);
+        auto* seen = bar.getTab (0);
+        auto* hidden = bar.getTab (1);
+        ASSERT_EQ (shownTab (tabManager), seen);
+        ASSERT_NE (seen->getContent(), nullptr);
+        EXPECT_EQ (hidden->getContent(), nullptr) << "a tab never shown holds no editor";
+        EXPECT_EQ (hidden->getTabButton().getButtonText(), seen->getTabButton().getButtonText());
+        EXPECT_FALSE (hidden->getTabButton().isLoading());
+        const auto shownAtConnect = shownValuesOf (*seen->getContent());
+
+        // Each instrument sends the same while the second tab is hidden.
+        for (int i = 0; i < 2; ++i)
+        {
+            const auto tree = bar.getTab (i)->getDeviceTree();
+            sendAllAndWait (*instruments[(size_t) i], manager, tree,
+                            row.messages (handleOfTree (manager, tree).midiChannel));
+        }
+        const auto shownAfterwards = shownValuesOf (*seen->getContent());
+        ASSERT_NE (shownAfterwards, shownAtConnect) << "the editor that heard it shows it";
+        EXPECT_EQ (hidden->getContent(), nullptr);
+
+        // Shown at last, the second tab's editor shows all of it, as the first does.
+        hidden->getTabButton().onOpen();
+        pumpPendingMessages();
+        ASSERT_EQ (shownTab (tabManager), hidden);
+        ASSERT_NE (hidden->getContent(), nullptr);
+        EXPECT_TRUE (hidden->getContent()->isVisible());
+        EXPECT_EQ (hidden->getContent()->getBounds(), hidden->getLocalBounds());
+        EXPECT_EQ (shownValuesDiffer (shownAfterwards, shownValuesOf (*hidden->getContent())), "");
+    }
+}
+
+TEST_F (Shell, AHiddenTabsInstrumentSendingMoreThanItsHoldKeepsGetsItsEditorAndTheEditorMovesOnlyIt)
+{
+    auto shell = makeShell();
+    auto& tabManager = shell->getEditor().getTabManager();
+    auto& bar = tabManager.getTabBar();
+    auto& manager = shell->getProcessor().getDeviceManager();
+    auto first = plugIn (24);
+    auto second = plugIn (24);
+    scan();
+    ASSERT_TRUE (waitUntilRunning (manager, 2));
+    auto& hidden = dynamic_cast<Velto_Z8_Tab_Legacy&> (*bar.getTab (1));
+    ASSERT_EQ (hidden.getFrame(), nullptr);
+    const auto& handle = handleOfTree (manager, hidden.getDeviceTree());
+
+    // A value, then more than the hold keeps for an editor not yet built (messages the editor
+    // hears whole): the editor is built then, hidden, and has heard all of it.
+    std::vector<juce::MidiMessage> messages { juce::MidiMessage::controllerEvent (handle.midiChannel, 7, 30) };
+    for (int i = 0; i < 160; ++i)
+        messages.push_back (SimulatedModels::sizedFrame (24, 0x19, { i / 128, i % 128 }, 2048));
+    sendAllAndWait (*second, manager, hidden.getDeviceTree(), messages);
+    ASSERT_NE (hidden.getFrame(), nullptr);
+    EXPECT_FALSE (hidden.isVisible());
+
+    hidden.getTabButton().onOpen();
+    ASSERT_EQ (shownTab (tabManager), &hidden);
+    EXPECT_EQ (hidden.getFrame()->getControls().volumeSlider->getValue(), 30.0);
+
+    // A control of the late editor reaches its own instrument, byte for byte, and no other.
+    const auto firstReceived = first->getReceived().size();
+    const auto secondReceived = second->getReceived().size();
+    hidden.getFrame()->getControls().volumeSlider->setValue (50, juce::sendNotificationSync);
+    ASSERT_TRUE (waitFor ([&] { return second->getReceived().size() > secondReceived; }));
+    EXPECT_EQ (DeviceProbe::bytesOf (second->getReceived().back().message),
+               DeviceProbe::bytesOf (handle.withOutgoingChannel (juce::MidiMessage::controllerEvent (1, 7, 50))));
+    pumpPendingMessages();
+    EXPECT_EQ (first->getReceived().size(), firstReceived);
 }
