@@ -30,7 +30,8 @@ std::vector<int> uploadedSlots (const SimulatedRhythmSamples& samples)
 
 TEST (TovinRhythmFileSection, UploadingToAFreeSlotAsksNothingAndBlinksTheSlotWhenDone)
 {
-    SamplePageRig rig;
+    // The upload's clock is held so that a fast machine cannot finish it within the click.
+    SamplePageRig rig (true);
     rig.choose ({ "kick.wav" });
     rig.page->getSlotSelector().setValue (5.0);
 
@@ -40,6 +41,7 @@ TEST (TovinRhythmFileSection, UploadingToAFreeSlotAsksNothingAndBlinksTheSlotWhe
     EXPECT_FALSE (rig.frame->getPlayButton().isEnabled());
     EXPECT_TRUE (rig.page->getOverlay().isVisible());
 
+    rig.uploadClock.letFlow();
     ASSERT_TRUE (rig.waitUntil ([&] { return rig.sendText() == "COMPLETE!"; }));
     EXPECT_TRUE (rig.openAlerts().empty());
     EXPECT_EQ (uploadedSlots (rig.samples), std::vector<int> { 4 });
