@@ -90,7 +90,6 @@ ZelkaDravikEnvelopePage::ZelkaDravikEnvelopePage (ZelkaDravikFrame& frame, int d
     curveBox.setJustificationType (juce::Justification::centred);
     curveBox.setSelectedId (1, juce::dontSendNotification);
     curveBox.addListener (this);
-    // Added last, it lies over the depth knob where their cells overlap.
     addAndMakeVisible (curveBox);
 }
 
@@ -199,16 +198,18 @@ void ZelkaDravikEnvelopePage::layOutZelka8()
     const auto u = (float) H / 6.0f, q = (float) W / 4.0f;
 
     const auto h1 = roundEven (u), hc = h1 / 2, hD = roundEven (2.5f * u), hE = roundEven (3.0f * u),
-               hF = roundEven (4.0f * u);
+               depthTop = roundEven (0.25f * u);
     const auto c1 = roundEven (0.5f * q), c2 = roundEven (q), c3 = roundEven (2.0f * q), c4 = roundEven (2.5f * q),
-               c5 = roundEven (3.0f * q), c6 = roundEven (3.5f * q);
+               c5 = roundEven (3.0f * q), depthLeft = roundEven (2.7f * q), depthRight = roundEven (3.2f * q);
     const auto place = [] (juce::Component& c, int x, int y, int w, int h)
     { c.setBounds (x, y, juce::jmax (0, w), juce::jmax (0, h)); };
 
-    place (titleLabel, 0, 0, W, h1);
+    // The title ends where the depth knob begins, the depth knob where the curve selector does,
+    // above the row of stage knobs.
+    place (titleLabel, 0, 0, c4, h1);
     place (*envelopeGraph, c1, hc, c4 - c1, hD - hc);
     knobs[depth]->setLayoutDivisor (normalCaptionDivisor);
-    place (*knobs[depth], c4, hc, c6 - c4, hF - h1);
+    place (*knobs[depth], depthLeft, depthTop, depthRight - depthLeft, hE - depthTop);
     const int columns[] = { 0, c2, c3, c5, W };
     for (size_t stage = 0; stage < 4; ++stage)
         place (*knobs[stage], columns[stage], hE, columns[stage + 1] - columns[stage], H - hE);
@@ -231,7 +232,7 @@ void ZelkaDravikEnvelopePage::layOutGrid()
     grid.addItem (titleLabel, 0, 0, 4, 2);
     grid.addItem (curveBox, 26, 1, 5, 2);
     grid.addItem (*envelopeGraph, 4, 1, 14, 4);
-    grid.addItem (*knobs[depth], 20, 1, 8, 6);
+    grid.addItem (*knobs[depth], 19.75, 0.5, 6, 5.5);
     for (int stage = 0; stage < 4; ++stage)
         grid.addItem (*knobs[(size_t) stage], 8 * stage, 6, 8, 6);
 
