@@ -39,9 +39,26 @@ void dressSmallTitle (juce::Label& title, const juce::LookAndFeel& look)
     title.setFont (juce::Font ((float) title.getHeight() * 0.25f, juce::Font::plain));
 }
 
+void dressNormalTitle (juce::Label& title)
+{
+    title.setColour (juce::Label::outlineColourId, juce::Colour());
+    const auto border = titleBorder();
+    title.setBorderSize ({ 0, border, 0, border });
+    title.setFont (juce::Font ((float) title.getHeight() * 0.5f, juce::Font::plain));
+}
+
 int titleBorder() { return roundEven (TovinAppLayoutHelper::getInstance()->getEdgeWidth() * 8.0f); }
 
 int roundEven (float value) { return (int) std::nearbyint (value); }
+
+void placeCells (const juce::Component& page, std::initializer_list<QuarterSixthCell> cells)
+{
+    const auto quarter = (float) page.getWidth() / 4.0f, sixth = (float) page.getHeight() / 6.0f;
+    for (const auto& cell : cells)
+        cell.component->setBounds (juce::Rectangle<int>::leftTopRightBottom (
+            roundEven (cell.left * quarter), roundEven (cell.top * sixth), roundEven (cell.right * quarter),
+            roundEven (cell.bottom * sixth)));
+}
 
 void paintPanel (juce::Graphics& g, const juce::Component& page, int outlineColourId)
 {

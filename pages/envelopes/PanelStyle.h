@@ -26,11 +26,26 @@ void setUpTitle (juce::Label& title, const juce::String& text);
     and right, a plain font a quarter of its height. */
 void dressSmallTitle (juce::Label& title, const juce::LookAndFeel& look);
 
+/** The Zelka 8 normal layout's title: no outline, the edge border left and right, a plain font
+    half its height. */
+void dressNormalTitle (juce::Label& title);
+
 /** 8 x the frames' published edge width, rounded: the title's left and right border. */
 int titleBorder();
 
 /** Rounds to the nearest integer, halves to even, as every page layout does. */
 int roundEven (float value);
+
+/** A control of a Zelka 8 envelope or LFO page in the normal layout: its edges in quarters of the
+    page's width (left, right) and sixths of its height (top, bottom). */
+struct QuarterSixthCell
+{
+    juce::Component* component;
+    float left, right, top, bottom;
+};
+
+/** Places each cell's control on `page`, every edge rounded halves to even. */
+void placeCells (const juce::Component& page, std::initializer_list<QuarterSixthCell> cells);
 
 /** Fills the page and draws a 1-pixel outline in `outlineColourId`. */
 void paintPanel (juce::Graphics& g, const juce::Component& page, int outlineColourId);

@@ -90,7 +90,6 @@ ZelkaDravikEnvelopePage::ZelkaDravikEnvelopePage (ZelkaDravikFrame& frame, int d
     curveBox.setJustificationType (juce::Justification::centred);
     curveBox.setSelectedId (1, juce::dontSendNotification);
     curveBox.addListener (this);
-    // Added last, it lies over the depth knob where their cells overlap.
     addAndMakeVisible (curveBox);
 }
 
@@ -194,34 +193,23 @@ void ZelkaDravikEnvelopePage::layOutSmall()
 
 void ZelkaDravikEnvelopePage::layOutZelka8()
 {
-    using PanelStyle::roundEven;
-    const auto W = getWidth(), H = getHeight();
-    const auto u = (float) H / 6.0f, q = (float) W / 4.0f;
-
-    const auto h1 = roundEven (u), hc = h1 / 2, hD = roundEven (2.5f * u), hE = roundEven (3.0f * u),
-               hF = roundEven (4.0f * u);
-    const auto c1 = roundEven (0.5f * q), c2 = roundEven (q), c3 = roundEven (2.0f * q), c4 = roundEven (2.5f * q),
-               c5 = roundEven (3.0f * q), c6 = roundEven (3.5f * q);
-    const auto place = [] (juce::Component& c, int x, int y, int w, int h)
-    { c.setBounds (x, y, juce::jmax (0, w), juce::jmax (0, h)); };
-
-    place (titleLabel, 0, 0, W, h1);
-    place (*envelopeGraph, c1, hc, c4 - c1, hD - hc);
+    // The title ends where the depth knob begins, the depth knob where the curve selector does,
+    // above the row of stage knobs.
     knobs[depth]->setLayoutDivisor (normalCaptionDivisor);
-    place (*knobs[depth], c4, hc, c6 - c4, hF - h1);
-    const int columns[] = { 0, c2, c3, c5, W };
-    for (size_t stage = 0; stage < 4; ++stage)
-        place (*knobs[stage], columns[stage], hE, columns[stage + 1] - columns[stage], H - hE);
+    PanelStyle::placeCells (*this, { { &titleLabel, 0, 2.5f, 0, 1 },
+                                     { envelopeGraph.get(), 0.5f, 2.5f, 0.5f, 2.5f },
+                                     { knobs[depth].get(), 2.7f, 3.2f, 0.25f, 3 },
+                                     { knobs[attack].get(), 0, 1, 3, 6 },
+                                     { knobs[decay].get(), 1, 2, 3, 6 },
+                                     { knobs[sustain].get(), 2, 3, 3, 6 },
+                                     { knobs[release].get(), 3, 4, 3, 6 } });
 
     ProportionalLayout curveCell (12, 32);
     curveCell.addItem (curveBox, 26, 1, 5, 2);
     curveCell.performLayout (getLocalBounds().reduced (1));
 
     titleLabel.setJustificationType (juce::Justification::bottomLeft);
-    titleLabel.setColour (juce::Label::outlineColourId, juce::Colour());
-    const auto border = PanelStyle::titleBorder();
-    titleLabel.setBorderSize ({ 0, border, 0, border });
-    titleLabel.setFont (juce::Font ((float) h1 * 0.5f, juce::Font::plain));
+    PanelStyle::dressNormalTitle (titleLabel);
 }
 
 void ZelkaDravikEnvelopePage::layOutGrid()
@@ -231,7 +219,7 @@ void ZelkaDravikEnvelopePage::layOutGrid()
     grid.addItem (titleLabel, 0, 0, 4, 2);
     grid.addItem (curveBox, 26, 1, 5, 2);
     grid.addItem (*envelopeGraph, 4, 1, 14, 4);
-    grid.addItem (*knobs[depth], 20, 1, 8, 6);
+    grid.addItem (*knobs[depth], 19.75, 0.5, 6, 5.5);
     for (int stage = 0; stage < 4; ++stage)
         grid.addItem (*knobs[(size_t) stage], 8 * stage, 6, 8, 6);
 

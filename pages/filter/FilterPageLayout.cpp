@@ -36,7 +36,7 @@ void FilterPageLayout::perform (juce::Rectangle<int> area, bool smallLayout, con
         if (withScaling)
             items.insert (items.end(), { { &picture, { 5, 3, 30, 16 } },
                                          { &type, normal.typeWithScaling },
-                                         { &cutoff, { 0, 33, 20, 18 } },
+                                         { &cutoff, { 0, 34, 20, 18 } },
                                          { scaling, { 24, 36, 12, 12 } } });
         else
             items.insert (

@@ -84,7 +84,7 @@ void DravikLfoPage::layOutSmall()
     ProportionalLayout grid (rows, 16);
     grid.addItem (titleLabel, 0, 0, 16, 4);
     grid.addItem (modeBox, 1, 6 + down, 3, 4);
-    grid.addItem (shapeSlider, 4, 3 + down, 4, 8);
+    grid.addItem (shapeSlider, 4, 4 + down, 4, 7);
     grid.addItem (rateSlider, 8, 5 + downControls, 4, 6);
     grid.addItem (depthSlider, 12, 5 + downControls, 4, 6);
     grid.performLayout (getLocalBounds());

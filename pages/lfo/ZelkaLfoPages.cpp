@@ -119,9 +119,8 @@ void ZelkaLfoPage::layOutSmall()
     grid.addItem (shapeSlider, 2, 11, 4, 16);
     grid.addItem (rateSlider, 7, 15, 4, 12);
     grid.addItem (depthSlider, 11, 15, 4, 12);
-    const int columns[] = { 1, 6, 10 };
     for (size_t mode = 0; mode < modeButtons.size(); ++mode)
-        grid.addItem (*modeButtons[mode], columns[mode], 30, 6, 3);
+        grid.addItem (*modeButtons[mode], 0.5 + 5.0 * (double) mode, 30, 5, 3);
     grid.performLayout (getLocalBounds());
 
     PanelStyle::dressSmallTitle (titleLabel, getLookAndFeel());
@@ -129,27 +128,17 @@ void ZelkaLfoPage::layOutSmall()
 
 void ZelkaLfoPage::layOutNormal()
 {
-    using PanelStyle::roundEven;
-    const auto W = getWidth(), H = getHeight();
-    const auto u = (float) H / 6.0f;
-    const auto e = roundEven (u), g = roundEven (3.0f * u), j = roundEven ((float) W * 0.5f),
-               ledHeight = roundEven (0.75f * u);
-    const auto shapeLeft = roundEven ((float) W * 0.125f);
-    const auto place = [] (juce::Component& c, int x, int y, int w, int h)
-    { c.setBounds (x, y, juce::jmax (0, w), juce::jmax (0, h)); };
+    // The title over the left half, the shape under it, the mode LEDs right of both, the knobs
+    // below.
+    PanelStyle::placeCells (*this, { { &titleLabel, 0, 2, 0, 1 },
+                                     { &shapeSlider, 0.5f, 2.5f, 1, 3.25f },
+                                     { &getModeButton (retrigger), 2.5f, 4, 0.25f, 1 },
+                                     { &getModeButton (freeRunning), 2.5f, 4, 1, 1.75f },
+                                     { &getModeButton (singleShot), 2.5f, 4, 1.75f, 2.5f },
+                                     { &rateSlider, 0, 2, 3.25f, 6 },
+                                     { &depthSlider, 2, 4, 3.25f, 6 } });
 
-    place (titleLabel, 0, 0, W, e);
-    place (shapeSlider, shapeLeft, e / 2, roundEven ((float) W * 0.625f) - shapeLeft, roundEven (4.0f * u));
-    const int ledTops[] = { roundEven (0.25f * u), e, roundEven (1.75f * u) };
-    for (size_t mode = 0; mode < modeButtons.size(); ++mode)
-        place (*modeButtons[mode], j, ledTops[mode], W - j, ledHeight);
-    place (rateSlider, 0, g, j, H - g);
-    place (depthSlider, j, g, W - j, H - g);
-
-    titleLabel.setColour (juce::Label::outlineColourId, juce::Colour());
-    const auto border = PanelStyle::titleBorder();
-    titleLabel.setBorderSize ({ 0, border, 0, border });
-    titleLabel.setFont (juce::Font ((float) e * 0.5f, juce::Font::plain));
+    PanelStyle::dressNormalTitle (titleLabel);
 }
 
 void ZelkaLfoPage::paint (juce::Graphics& g) { PanelStyle::paintPanel (g, *this, PanelStyle::pageOutlineColourId()); }

@@ -40,12 +40,12 @@ void ZelkaWaveOscPage::layOutSmall()
 {
     auto& c = controls;
     const ZelkaOscCell cells[] {
-        { &c.title, 0, 0, 14, 4 },  { &c.bank1, 2, 5, 4, 4 },         { &c.wave1, 2, 9, 4, 8 },
-        { &c.tune1, 0, 18, 4, 6 },  { &c.fine1, 4, 18, 4, 6 },        { &c.wavMod1, 1, 24, 5, 4 },
-        { &c.mode, 6, 24, 4, 4 },   { &c.wavMod2, 10, 24, 5, 4 },     { &c.mix, 6, 11, 4, 6 },
-        { &c.spread, 2, 29, 4, 6 }, { &c.oscMod, 6, 29, 4, 6 },       { &c.glide, 10, 29, 4, 6 },
-        { &c.bank2, 10, 5, 4, 4 },  { &c.wave2, 10, 9, 4, 8 },        { &c.tune2, 8, 18, 4, 6 },
-        { &c.fine2, 12, 18, 4, 6 }, { c.freeMode.get(), 7, 4, 2, 6 },
+        { &c.title, 0, 0, 14, 4 },        { &c.bank1, 2, 5, 4, 4 },         { &c.wave1, 2, 9, 4, 8 },
+        { &c.tune1, 0, 18, 4, 6 },        { &c.fine1, 4, 18, 4, 6 },        { &c.wavMod1, 1, 24, 5, 4 },
+        { &c.mode, 6, 24, 4, 4 },         { &c.wavMod2, 10, 24, 5, 4 },     { &c.mix, 6, 11, 4, 6 },
+        { &c.spread, 2, 29, 4, 6 },       { &c.oscMod, 6, 29, 4, 6 },       { &c.glide, 10, 29, 4, 6 },
+        { &c.bank2, 10, 5, 4, 4 },        { &c.wave2, 10, 9, 4, 8 },        { &c.tune2, 8, 18, 3.25, 6 },
+        { &c.fine2, 12.75, 18, 3.25, 6 }, { c.freeMode.get(), 7, 4, 2, 6 },
     };
 
     ProportionalLayout layout (36, 16);
@@ -53,10 +53,11 @@ void ZelkaWaveOscPage::layOutSmall()
         if (cell.component != nullptr)
             layout.addItem (*cell.component, cell.x, cell.y, cell.width, cell.height);
 
+    // "%" in the gap between "Tune2" and "Fine2": the 5S's button level with the dial's middle.
     if (variant.fiveS)
-        layout.addItem (*c.percent, 11.4, 19, 1.3, 2);
+        layout.addItem (*c.percent, 11.25, 19, 1.5, 2);
     else
-        layout.addItem (*c.percent, 11.4, 18, 2, 6);
+        layout.addItem (*c.percent, 11.25, 18, 1.5, 6);
 
     layout.performLayout (getLocalBounds());
     c.title.showSmall (link.getLook());
@@ -69,23 +70,23 @@ void ZelkaWaveOscPage::layOutNormal()
     const auto w = (float) width / 5.0f, u = (float) height / 12.0f;
 
     const Edges edges[] {
-        { &c.title, 0, 5, 0, 1 },
+        { &c.title, 0, 0.5f, 0, 1 },
         { &c.bank1, 0.5f, 1.5f, 0.5f, 2.5f },
         { &c.bank2, 3.5f, 4.5f, 0.5f, 2.5f },
-        { &c.spread, 1.5f, 2.5f, 0.5f, 3.5f },
-        { &c.glide, 2.5f, 3.5f, 0.5f, 3.5f },
-        { c.freeMode.get(), 2.25f, 2.75f, 0.5f, 3.5f },
+        { &c.spread, 1.7f, 2.3f, 0.5f, 3.5f },
+        { &c.glide, 2.7f, 3.3f, 0.5f, 3.5f },
+        { c.freeMode.get(), 2.3f, 2.7f, 0.5f, 3.5f },
         { &c.wave1, 0.5f, 1.5f, 2.5f, 6.5f },
         { &c.wave2, 3.5f, 4.5f, 2.5f, 6.5f },
-        { &c.mix, 0, 5, 3.5f, 6.5f },
+        { &c.mix, 1.5f, 3.5f, 3.5f, 6.5f },
         { &c.wavMod1, 0.5f, 1.5f, 7, 9 },
         { &c.mode, 2, 3, 7, 9 },
         { &c.wavMod2, 3.5f, 4.5f, 7, 9 },
         { &c.tune1, 0, 1, 9, 12 },
         { &c.fine1, 1, 2, 9, 12 },
         { &c.oscMod, 2, 3, 9, 12 },
-        { &c.tune2, 3, 4, 9, 12 },
-        { &c.fine2, 4, 5, 9, 12 },
+        { &c.tune2, 3.1f, 3.8f, 9, 12 },
+        { &c.fine2, 4.2f, 4.9f, 9, 12 },
     };
 
     for (const auto& e : edges)
@@ -93,22 +94,23 @@ void ZelkaWaveOscPage::layOutNormal()
             e.component->setBounds (juce::Rectangle<int>::leftTopRightBottom (
                 nearest (e.left * w), nearest (e.top * u), nearest (e.right * w), nearest (e.bottom * u)));
 
+    // "%" in the gap between "Tune2" and "Fine2": on the 5S a text button of a twelfth of the
+    // height, half way down the dial of "Tune2"; on the 8 an LED down the knobs' row.
+    const auto gap = juce::Range<int> (c.tune2.getRight(), c.fine2.getX());
     if (variant.fiveS)
     {
-        // A text button of a twelfth of the height, centred on the border of "Tune2" and "Fine2",
-        // half way down the dial of "Tune2".
         const auto buttonHeight = height / 12;
-        const auto buttonWidth =
-            getLookAndFeel().getTextButtonWidthToFitText (static_cast<juce::TextButton&> (*c.percent), buttonHeight);
-        const auto centre = juce::Point<int> (c.tune2.getBounds().getCentreX() + width / 10,
-                                              c.tune2.getY() + c.tune2.nameLabel.getY() / 2);
+        const auto buttonWidth = juce::jmin (
+            gap.getLength(),
+            getLookAndFeel().getTextButtonWidthToFitText (static_cast<juce::TextButton&> (*c.percent), buttonHeight));
+        const auto centre =
+            juce::Point<int> ((gap.getStart() + gap.getEnd()) / 2, c.tune2.getY() + c.tune2.nameLabel.getY() / 2);
         c.percent->setBounds (juce::Rectangle<int> (buttonWidth, buttonHeight).withCentre (centre));
     }
     else
     {
-        const auto threeFifths = width * 3 / 5;
-        const auto side = (int) ((float) width * 0.3f / 5.0f);
-        const auto left = threeFifths + (width - threeFifths - side) / 2;
+        const auto side = juce::jmin (gap.getLength(), (int) ((float) width * 0.3f / 5.0f));
+        const auto left = gap.getStart() + (gap.getLength() - side) / 2;
         c.percent->setBounds (juce::Rectangle<int>::leftTopRightBottom (left, nearest (9 * u), left + side, height));
     }
 

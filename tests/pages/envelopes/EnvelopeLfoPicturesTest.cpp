@@ -1,8 +1,10 @@
 // Pictures of every envelope and LFO page of the four Zelka and Dravik editors, in the normal and
 // the small layout, with upright and inverted envelopes and synced and free LFOs, for a person to
-// look at; each keeps every visible control inside the page.
+// look at; each layout holds the layout checker (controls inside the page, none over another, text
+// whole).
 
 #include "pages/envelopes/EnvelopeLfoRig.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -10,25 +12,19 @@ using namespace EnvelopeLfoTest;
 
 namespace
 {
-juce::Image pictureOf (juce::Component& page, int width, int height)
+juce::Image pictureOf (juce::Component& page, const juce::String& where, juce::Point<int> size)
 {
-    page.setBounds (0, 0, width, height);
-    for (auto* child : page.getChildren())
-        if (child->isVisible())
-        {
-            EXPECT_TRUE (page.getLocalBounds().contains (child->getBounds()))
-                << page.getName() << " " << width << "x" << height << " " << child->getBounds().toString();
-        }
-    return snapshotOf (page);
+    page.setBounds (0, 0, size.x, size.y);
+    return LayoutCheck::checkedSnapshotOf (page, where + " " + juce::String (size.x) + "x" + juce::String (size.y));
 }
 
-/** The page in the normal layout and in the small one. */
-void addBothLayouts (ContactSheet& sheet, const juce::String& caption, juce::Component& page, juce::Point<int> normal,
-                     juce::Point<int> small)
+/** The page in the normal layout and in the small one, `where` naming the model. */
+void addBothLayouts (ContactSheet& sheet, const juce::String& where, const juce::String& caption, juce::Component& page,
+                     juce::Point<int> normal, juce::Point<int> small)
 {
-    sheet.push_back ({ caption, pictureOf (page, normal.x, normal.y) });
+    sheet.push_back ({ caption, pictureOf (page, where + " " + caption, normal) });
     SmallScreen smallScreen;
-    sheet.push_back ({ caption + ", small", pictureOf (page, small.x, small.y) });
+    sheet.push_back ({ caption + ", small", pictureOf (page, where + " " + caption + ", small", small) });
 }
 
 void report (UiSection& page, std::initializer_list<std::pair<int, int>> controllers)
@@ -59,7 +55,7 @@ TEST (EnvelopeLfoPictures, EveryPageInBothLayoutsForReview)
                                                            { Kind::amplitude, "AEG, upright" },
                                                            { Kind::modulation, "MEG, inverted" } };
         for (const auto& [kind, caption] : envelopes)
-            addBothLayouts (sheet, caption, rig.envelope (kind), { 480, 200 }, { 360, 440 });
+            addBothLayouts (sheet, modelName, caption, rig.envelope (kind), { 480, 200 }, { 360, 440 });
 
         // LFO 1 synced, LFO 2 free (on the Zelka 8 in its ratio quarter), LFO 3 synced.
         const auto sync = [modelId] (int lfo, bool on)
@@ -80,13 +76,13 @@ TEST (EnvelopeLfoPictures, EveryPageInBothLayoutsForReview)
                                { lfo2.depthController, 20 },
                                { lfo2.shapeController, 100 },
                                { lfo2.modeController, 100 } });
-        addBothLayouts (sheet, "LFO 1, synced", rig.lfo (1), { 320, 200 }, { 360, 220 });
-        addBothLayouts (sheet, "LFO 2, free", rig.lfo (2), { 320, 200 }, { 360, 220 });
+        addBothLayouts (sheet, modelName, "LFO 1, synced", rig.lfo (1), { 320, 200 }, { 360, 220 });
+        addBothLayouts (sheet, modelName, "LFO 2, free", rig.lfo (2), { 320, 200 }, { 360, 220 });
         if (modelId == 25)
         {
             const auto& lfo3 = LfoTables::lfo (3);
             report (rig.lfo (3), { sync (3, true), { lfo3.rateController, 100 }, { lfo3.shapeController, 60 } });
-            addBothLayouts (sheet, "LFO 3, synced", rig.lfo (3), { 320, 200 }, { 360, 220 });
+            addBothLayouts (sheet, modelName, "LFO 3, synced", rig.lfo (3), { 320, 200 }, { 360, 220 });
         }
         EXPECT_TRUE (rig.takeSent().empty());
 

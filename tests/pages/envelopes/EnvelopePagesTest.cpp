@@ -246,9 +246,9 @@ TEST (EnvelopePages, LayoutsPlaceTheControlsOnTheirGrids)
         auto places = placesOf (page);
         const auto curve = places[1];
         places.erase (places.begin() + 1);
-        EXPECT_EQ (places, (std::vector<Bounds> { { 0, 0, 400, 100 },
+        EXPECT_EQ (places, (std::vector<Bounds> { { 0, 0, 250, 100 },
                                                   { 50, 50, 200, 200 },
-                                                  { 250, 50, 100, 300 },
+                                                  { 270, 25, 50, 275 },
                                                   { 0, 300, 100, 300 },
                                                   { 100, 300, 100, 300 },
                                                   { 200, 300, 100, 300 },
@@ -263,7 +263,7 @@ TEST (EnvelopePages, LayoutsPlaceTheControlsOnTheirGrids)
 
     // The other models: one grid of 32 x 12, 20 pixels a unit on a 640 x 240 page.
     const std::vector<Bounds> grid640 { { 0, 0, 80, 40 },       { 520, 20, 100, 40 },  { 80, 20, 280, 80 },
-                                        { 400, 20, 160, 120 },  { 0, 120, 160, 120 },  { 160, 120, 160, 120 },
+                                        { 395, 10, 120, 110 },  { 0, 120, 160, 120 },  { 160, 120, 160, 120 },
                                         { 320, 120, 160, 120 }, { 480, 120, 160, 120 } };
     // The small layout: 16 x 36, 20 pixels a unit on a 320 x 720 page.
     const std::vector<Bounds> small320 { { 0, 0, 280, 80 },     { 120, 100, 80, 40 }, { 40, 420, 240, 120 },

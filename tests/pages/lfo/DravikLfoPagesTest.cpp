@@ -163,7 +163,7 @@ TEST (DravikLfoPages, LayoutsPlaceTheControlsOnTheirGrids)
         const auto down = fiveS ? 40 : 0, downKnobs = fiveS ? 60 : 0;
         EXPECT_EQ (placesOf (page), (std::vector<Bounds> { { 0, 0, 320, 80 },
                                                            { 20, 120 + down, 60, 80 },
-                                                           { 80, 60 + down, 80, 160 },
+                                                           { 80, 80 + down, 80, 140 },
                                                            { 160, 100 + downKnobs, 80, 120 },
                                                            { 240, 100 + downKnobs, 80, 120 } }));
         EXPECT_EQ (page.getTitle().getFont().getHeight(), 20.0f);

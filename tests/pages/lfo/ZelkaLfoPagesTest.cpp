@@ -270,13 +270,13 @@ TEST (ZelkaLfoPages, LayoutsPlaceTheControls)
     {
         auto& page = rig.lfo<ZelkaLfoPage> (lfo);
         page.setBounds (0, 0, 400, 240);
-        EXPECT_EQ (placesOf (page), (std::vector<Bounds> { { 0, 0, 400, 40 },
-                                                           { 50, 20, 200, 160 },
-                                                           { 200, 10, 200, 30 },
-                                                           { 200, 40, 200, 30 },
-                                                           { 200, 70, 200, 30 },
-                                                           { 0, 120, 200, 120 },
-                                                           { 200, 120, 200, 120 } }));
+        EXPECT_EQ (placesOf (page), (std::vector<Bounds> { { 0, 0, 200, 40 },
+                                                           { 50, 40, 200, 90 },
+                                                           { 250, 10, 150, 30 },
+                                                           { 250, 40, 150, 30 },
+                                                           { 250, 70, 150, 30 },
+                                                           { 0, 130, 200, 110 },
+                                                           { 200, 130, 200, 110 } }));
         EXPECT_EQ (page.getTitle().getFont().getHeight(), 20.0f);
 
         // A sixth of 300 is 50: the LEDs at 12.5, 50 and 87.5, 37.5 high, rounded halves to even.
@@ -289,9 +289,9 @@ TEST (ZelkaLfoPages, LayoutsPlaceTheControls)
         page.setBounds (0, 0, 320, 720);
         EXPECT_EQ (placesOf (page), (std::vector<Bounds> { { 0, 0, lfo == 1 ? 280 : 320, 160 },
                                                            { 40, 220, 80, 320 },
-                                                           { 20, 600, 120, 60 },
-                                                           { 120, 600, 120, 60 },
-                                                           { 200, 600, 120, 60 },
+                                                           { 10, 600, 100, 60 },
+                                                           { 110, 600, 100, 60 },
+                                                           { 210, 600, 100, 60 },
                                                            { 140, 300, 80, 240 },
                                                            { 220, 300, 80, 240 } }));
         EXPECT_EQ (page.getTitle().getFont().getHeight(), 40.0f);

@@ -260,16 +260,34 @@ TEST (ZelkaOscPage, APageBuiltBeforeTheInstrumentReportsOffersTheNewestFirmwares
 
 TEST (ZelkaOscPage, PercentSitsBetweenTune2AndFine2InBothLayouts)
 {
-    SoundPageRig rig (24);
-    auto& page = rig.page<ZelkaWaveOscPage> (Role::osc);
-    auto& percent = *page.getControls().percent;
+    // The Zelka 8's LED and the 5S's button take the gap between the two knobs, inside their row.
+    for (const auto modelId : { 24, 27 })
+    {
+        SCOPED_TRACE (modelId);
+        SoundPageRig rig (modelId);
+        auto& page = rig.page<ZelkaWaveOscPage> (Role::osc);
+        auto& c = page.getControls();
+        const auto expectInTheGap = [&c]
+        {
+            const auto percent = c.percent->getBounds();
+            EXPECT_FALSE (percent.isEmpty());
+            EXPECT_GE (percent.getX(), c.tune2.getRight());
+            EXPECT_LE (percent.getRight(), c.fine2.getX());
+            EXPECT_GE (percent.getY(), c.tune2.getY());
+            EXPECT_LE (percent.getBottom(), c.tune2.getBottom());
+        };
 
-    page.setBounds (0, 0, 1000, 600);
-    EXPECT_EQ (percent.getBounds(), juce::Rectangle<int> (770, 450, 60, 150));
+        page.setBounds (0, 0, 1000, 600);
+        expectInTheGap();
+        if (modelId == 24)
+        {
+            EXPECT_EQ (c.percent->getBounds(), juce::Rectangle<int> (770, 450, 60, 150));
+        }
 
-    SmallScreen small;
-    page.setBounds (0, 0, 1600, 3600);
-    EXPECT_EQ (percent.getBounds(), juce::Rectangle<int> (1140, 1800, 200, 600));
+        SmallScreen small;
+        page.setBounds (0, 0, 1600, 3600);
+        expectInTheGap();
+    }
 }
 
 TEST (ZelkaOscPage, EverythingLeavesOnTheInstrumentsChannel)

@@ -34,15 +34,19 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         { "zelka8 *: overlap: ZelkaTextSlider * and Label *", "FX slot captions over the type selector (item 4, vzd)" },
         { "dravik8 *: overlap: ZelkaTextSlider * and Label *",
           "FX slot captions over the type selector (item 4, vzd)" },
-        { "Zelka *: overlap: Zelka* and *", "sound page cells: knobs overlap their LED buttons, titles, combo "
-                                            "boxes and neighbouring knobs (open: no helper)" },
-        { "Dravik *: overlap: Zelka* and *", "sound page cells: knobs overlap their LED buttons, titles, combo "
-                                             "boxes and neighbouring knobs (open: no helper)" },
-        { "Dravik *: overlap: Dravik* and *",
-          "Dravik 8 filter and wave cells overlap their captions (open: no helper)" },
-        { "Zelka *: overlap: Label * and ComboBox *", "envelope titles over the curve selector (open: no helper)" },
-        { "Zelka *: overlap: SoundPageTitle * and *", "oscillator title over an LED button (open: no helper)" },
-        { "Zelka *: overlap: ZelkaLedButton * and *", "LED buttons overlap each other or a caption (open: no helper)" },
+        // The sound pages hold; what the broad sound-page entries also covered on the
+        // modulation-matrix strip and the FX pages, until their mends land (vzdframe).
+        { "*1440x810*: overlap: ZelkaRotarySlider * and ZelkaLedButton *",
+          "matrix depth knobs over the LED buttons between them, the 5S effects knob over its sync LED (vzdframe)" },
+        { "* 8 720x405*: overlap: ZelkaRotarySlider * and ZelkaLedButton *",
+          "matrix depth knobs over the LED buttons between them (vzdframe)" },
+        { "* 5S 720x405*: overlap: ZelkaRotarySlider * and ZelkaLedButton *",
+          "matrix depth knobs over the LED buttons between them, the 5S effects knob over its sync LED (vzdframe)" },
+        { "*1440x810*: overlap: ZelkaRotarySlider * and Label *",
+          "the matrix's fixed slots' captions over their knobs (vzdframe)" },
+        { "*1440x810*: overlap: ZelkaTextSlider * and Label *", "FX slot captions over the type selector (vzdframe)" },
+        { "* 8 720x405*: overlap: ZelkaTextSlider * and Label *",
+          "FX slot captions over the type selector (vzdframe)" },
         { "Zelka * small *: overlap: TovinImageTextButton * and TovinImageTextButton *",
           "small-layout tab strip buttons overlap (open: no helper)" },
         { "Dravik * small *: overlap: TovinImageTextButton * and TovinImageTextButton *",
