@@ -547,14 +547,7 @@ void TovinRhythmPresetSection::buttonClicked (juce::Button* button)
         saveMoveButton.setVisible (!compareButton.getToggleState());
     }
     else if (button == &userListButton || button == &instrumentListButton)
-    {
-        const bool user = userListButton.getToggleState();
-        for (auto* c : std::initializer_list<juce::Component*> { &userViewport, &userTitle, &minusButton, &plusButton,
-                                                                 &bankSelector, &bankLabel })
-            c->setVisible (user);
-        for (auto* c : std::initializer_list<juce::Component*> { &instrumentViewport, &instrumentTitle })
-            c->setVisible (!user);
-    }
+        resized();
     else if (button == &renameButton)
     {
         presetLabel.setVisible (true);

@@ -23,6 +23,10 @@ void TovinRhythmPresetSection::resized()
 
     userListButton.setVisible (false);
     instrumentListButton.setVisible (false);
+    for (auto* c :
+         std::initializer_list<juce::Component*> { &userTitle, &instrumentTitle, &userViewport, &instrumentViewport,
+                                                   &minusButton, &plusButton, &bankSelector, &bankLabel })
+        c->setVisible (true);
     saveMoveButton.setButtonText ("SAVE/MOVE");
     if (getWidth() >= getHeight())
         layOutLandscape();
@@ -80,7 +84,6 @@ void TovinRhythmPresetSection::layOutSmall()
     instrumentListButton.setButtonText ("TOVIN");
     place (userListButton, 0, R (4), C (6) / 2, R (6));
     place (instrumentListButton, C (6) / 2, R (4), C (6), R (6));
-    place (userTitle, 0, R (4), C (6), R (6));
     place (instrumentTitle, 0, R (6), C (6), R (8));
     place (presetLabel, 0, R (6), C (6), R (8));
     place (minusButton, 0, R (6), C (1), R (8));
@@ -106,16 +109,19 @@ void TovinRhythmPresetSection::layOutSmall()
     for (auto* list : { &userList, &instrumentList })
         list->setSize (userViewport.getWidth(), patterns ? R (32) : userViewport.getHeight());
 
-    // One list at a time, as the list buttons choose.
+    // One list at a time, as the list buttons choose; the USER button names the user list, whose
+    // bank row stands where the instrument list's title does.
     userListButton.setVisible (true);
     instrumentListButton.setVisible (true);
+    userTitle.setVisible (false);
     const bool user = userListButton.getToggleState();
     for (auto* c : std::initializer_list<juce::Component*> { &userViewport, &minusButton, &plusButton, &bankSelector,
                                                              &bankLabel })
         c->setVisible (user);
-    instrumentViewport.setVisible (!user);
+    for (auto* c : std::initializer_list<juce::Component*> { &instrumentViewport, &instrumentTitle })
+        c->setVisible (!user);
 
-    for (auto* label : { &userTitle, &instrumentTitle, &bankLabel, &presetLabel })
+    for (auto* label : { &instrumentTitle, &bankLabel, &presetLabel })
         fit (*label, 0.4f);
 }
 
