@@ -2,6 +2,7 @@
 // layouts, landscape and portrait, for a person to look at; every caption on them drawn whole.
 
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+#include "pages/device/TovinSynthPageCodes.h"
 #include "pages/lfo/TovinSynthLfoSection.h"
 #include "pages/live/TovinSynthLiveSection.h"
 #include "support/gui/CaptionsFit.h"
@@ -197,6 +198,9 @@ TEST (TovinSynthPresetPictures, APresetOfTheInstrumentAtTheSizesAMusicianUses)
         [&]
         { return presets.getPresetName() == "PRESET 05" && frame.getOscillatorPage().getMixBox().getValue() == mix; }));
     clickOn (presets.getPresetButton());
+    // The widest texts of the LFO rate's and the spread's boxes: "RT*1.5" and "MAJ 7TH".
+    rig.fromInstrument (TovinSynthPageCodes::Cc::lfoRate, 100);
+    rig.fromInstrument (TovinSynthPageCodes::Cc::spread, 90);
 
     ContactSheet sheet;
     for (const auto size : { Size { "720x405", 720, 405 }, Size { "1440x810", 1440, 810 } })

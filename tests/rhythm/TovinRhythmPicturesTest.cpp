@@ -1,3 +1,5 @@
+#include "rhythm/TovinRhythmParamSection.h"
+#include "support/gui/CaptionsFit.h"
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
@@ -68,51 +70,100 @@ TEST (TovinRhythmPictures, FrameWithTheLiveSetupAndLibrarianPagesInBothLayouts)
         });
 }
 
-TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheDefaultSize)
+namespace
 {
-    // Kit 3 chosen on the kit page: the instrument answers with its dump, and the librarian's
-    // names with the instrument's. Sound s plays sample s in tune layout s % 4.
-    TovinRhythmRig rig (
-        [] (SimulatedInstrument& instrument)
-        {
-            SimulatedDumps::teachRhythmTransfer (
-                instrument,
-                [] (int kit, int index)
-                {
-                    const int sound = index / 19, slot = index % 19;
-                    return slot == 5 ? sound : slot == 17 ? sound % 4 : (kit * 13 + index * 11) % 128;
-                },
-                [] (int pattern)
-                {
-                    SimulatedDumps::RhythmSteps steps {};
-                    for (int step = 0; step < 16; step += 1 + pattern % 4)
-                        steps[(size_t) (step % 8)][(size_t) step] = true;
-                    return steps;
-                });
-        });
-    auto& kit = rig.pages().kit;
-    rig.frame.showSection (Section::kit);
-    clickOn (kit.getKitButton (3));
-    const auto level = (3 * 13 + 7 * 19 * 11) % 128;
-    ASSERT_TRUE (pumpMessagesUntil (
-        [&] { return kit.getMixer().getChannelPage (7).getBox (TovinRhythmKit::level).getValue() == level; }));
-
-    ContactSheet sheet;
-    const auto take = [&] (Section section, const juce::String& name)
+/** The rhythm frame over an instrument that answers kit and name requests; kit 3 is chosen on the
+    kit page and has arrived. Sound s plays sample s in tune layout s % 4. */
+struct InstrumentKitRig : TovinRhythmRig
+{
+    InstrumentKitRig()
+        : TovinRhythmRig (
+              [] (SimulatedInstrument& instrument)
+              {
+                  SimulatedDumps::teachRhythmTransfer (
+                      instrument,
+                      [] (int kit, int index)
+                      {
+                          const int sound = index / 19, slot = index % 19;
+                          return slot == 5 ? sound : slot == 17 ? sound % 4 : (kit * 13 + index * 11) % 128;
+                      },
+                      [] (int pattern)
+                      {
+                          SimulatedDumps::RhythmSteps steps {};
+                          for (int step = 0; step < 16; step += 1 + pattern % 4)
+                              steps[(size_t) (step % 8)][(size_t) step] = true;
+                          return steps;
+                      });
+              })
     {
-        rig.frame.showSection (section);
+        frame.showSection (Section::kit);
+        clickOn (kit().getKitButton (3));
+        const auto level = (3 * 13 + 7 * 19 * 11) % 128;
+        EXPECT_TRUE (pumpMessagesUntil (
+            [&] { return kit().getMixer().getChannelPage (7).getBox (TovinRhythmKit::level).getValue() == level; }));
+    }
+
+    TovinRhythmParamSection& kit() { return pages().kit; }
+
+    /** The frame showing `section`, its layout checked as `where` (with the smallest text of the
+        full size when `fullSize`). */
+    juce::Image checkedPicture (Section section, const juce::String& where, bool fullSize = false)
+    {
+        frame.showSection (section);
         pumpPendingMessages();
-        rig.frame.resized();
-        const auto where = "Tovin rhythm 1200x700 " + name;
-        sheet.push_back ({ name, LayoutCheck::checkedSnapshotOf (rig.frame, where) });
-        Pictures::writeForReview (sheet.back().second, "tovin_rhythm_instrument", name);
-    };
-    take (Section::kit, "kit");
-    take (Section::manager, "manager");
-    ASSERT_TRUE (pumpMessagesUntil (
-        [&] { return rig.pages().manager.getKitSection().getInstrumentList().getEntryName (7) == "Kit 7"; }));
-    take (Section::manager, "manager");
-    clickOn (rig.pages().manager.getTab (Tab::kits));
-    take (Section::manager, "manager, kits");
+        frame.resized();
+        return LayoutCheck::checkedSnapshotOf (frame, where, fullSize);
+    }
+};
+} // namespace
+
+TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheSizesAMusicianUses)
+{
+    InstrumentKitRig rig;
+    auto& manager = rig.pages().manager;
+    rig.frame.showSection (Section::manager);
+    clickOn (manager.getTab (Tab::kits));
+    ASSERT_TRUE (
+        pumpMessagesUntil ([&] { return manager.getKitSection().getInstrumentList().getEntryName (7) == "Kit 7"; }));
+
+    // The default window, the smallest and the full one.
+    ContactSheet sheet;
+    for (const auto& [name, width, height] :
+         { std::tuple { "1200x700", 1200, 700 }, { "720x405", 720, 405 }, { "1440x810", 1440, 810 } })
+    {
+        rig.frame.setSize (width, height);
+        for (const auto& [section, page] : { std::pair { Section::kit, "kit" }, { Section::manager, "manager" } })
+        {
+            const auto where = juce::String (name) + " " + page;
+            sheet.push_back ({ where, rig.checkedPicture (section, "Tovin rhythm " + where, width == 1440) });
+            Pictures::writeForReview (sheet.back().second, "tovin_rhythm_instrument", where);
+        }
+    }
     writeContactSheet ("tovin_rhythm_instrument", sheet, 2);
+}
+
+TEST (TovinRhythmPictures, TheKitViewsOfASmallScreenAreReadable)
+{
+    const SmallScreen small;
+    InstrumentKitRig rig;
+    auto& sound = rig.kit().getMixer().getChannelPage (rig.kit().getMixer().getSelectedTrack());
+    for (const auto& [name, width, height] : { std::tuple { "landscape", 720, 405 }, { "portrait", 405, 720 } })
+    {
+        rig.frame.setSize (width, height);
+        ContactSheet sheet;
+        const auto take = [&] (const juce::String& view)
+        {
+            const auto where = juce::String ("Tovin rhythm small ") + name + " kit, " + view;
+            sheet.push_back ({ view, rig.checkedPicture (Section::kit, where) });
+            // Real pixels: every caption a readable line high.
+            expectCaptionsAtLeast (rig.frame, 8.0f, where);
+        };
+        take ("kit page");
+        for (int group = 0; group < TovinRhythmChannelSection::groupCount; ++group)
+        {
+            clickOn (sound.getTabButton (group));
+            take (sound.getTabButton (group).getButtonText());
+        }
+        writeContactSheet (juce::String ("tovin_rhythm_instrument_small_") + name, sheet, 4);
+    }
 }
