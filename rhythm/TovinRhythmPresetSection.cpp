@@ -89,7 +89,6 @@ TovinRhythmPresetSection::TovinRhythmPresetSection (TovinRhythmSection& frame, i
 
     testPad.setLabelText ("TEST");
     testPad.setColours (juce::Colour (0xffffffff), juce::Colour (0x10ffffff), juce::Colour (0xff1a1a1a));
-    testPad.setTextProportion (0.15f);
     testPad.addMouseListener (this, false);
     addAndMakeVisible (testPad);
 

@@ -59,6 +59,7 @@ void TovinRhythmPresetSection::layOutLandscape()
     place (exitButton, X (6), Y (30), X (7), Y (37));
     const int side = X (1.5);
     testPad.setBounds (X (5) + ((X (7) - X (5)) - side) / 2, Y (37) + ((getHeight() - Y (37)) - side) / 2, side, side);
+    testPad.setTextProportion (0.15f);
 
     const bool patterns = kind == Kind::patterns;
     userList.setSize (userViewport.getWidth(), patterns ? 2 * userViewport.getHeight() : userViewport.getHeight());
@@ -104,6 +105,8 @@ void TovinRhythmPresetSection::layOutSmall()
     saveButton.setBounds (C (6), R (16), W - C (6), saveHeight / 2);
     exitButton.setBounds (C (6), R (16) + saveHeight / 2, W - C (6), saveHeight - saveHeight / 2);
     place (testPad, C (6), R (20), W, R (24));
+    // A short, wide pad: its caption takes more of the height to stay readable.
+    testPad.setTextProportion (0.35f);
 
     const bool patterns = kind == Kind::patterns;
     for (auto* list : { &userList, &instrumentList })

@@ -48,8 +48,13 @@ void showRhythmPages (bool small, int width, int height, const juce::String& she
 
     for (int slot = 0; slot < 16; ++slot)
         rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, slot, "Groove " + juce::String (slot + 1)));
-    sheet.push_back ({ layout + "patterns", managerPicture (rig, Tab::patterns) });
-    sheet.push_back ({ layout + "kits", managerPicture (rig, Tab::kits) });
+    for (const auto& [tab, name] : { std::pair { Tab::patterns, "patterns" }, { Tab::kits, "kits" } })
+    {
+        sheet.push_back ({ layout + name, managerPicture (rig, tab) });
+        // On a small screen the pixels are real: every caption a readable line high.
+        if (small)
+            expectCaptionsAtLeast (rig.pages().manager, 8.0f, layout + name);
+    }
 
     EXPECT_FALSE (rig.pages().live.getModeButton (TovinRhythmLiveSection::Mode::chain).getBounds().isEmpty());
     writeContactSheet (sheetName, sheet, 2);
