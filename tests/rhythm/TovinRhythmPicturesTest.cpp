@@ -102,7 +102,7 @@ struct InstrumentKitRig : TovinRhythmRig
               })
     {
         frame.showSection (Section::kit);
-        clickOn (kit().getKitButton (3));
+        kit().getKitButton (3).triggerClick();
         const auto level = (3 * 13 + 7 * 19 * 11) % 128;
         EXPECT_TRUE (pumpMessagesUntil (
             [&] { return kit().getMixer().getChannelPage (7).getBox (TovinRhythmKit::level).getValue() == level; }));
@@ -127,9 +127,15 @@ TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheSizesAMusicianUses
     InstrumentKitRig rig;
     auto& manager = rig.pages().manager;
     rig.frame.showSection (Section::manager);
-    clickOn (manager.getTab (Tab::kits));
+    // Clicks without a pointer, so that no button shows one over it in the pictures.
+    manager.getTab (Tab::kits).triggerClick();
     ASSERT_TRUE (
         pumpMessagesUntil ([&] { return manager.getKitSection().getInstrumentList().getEntryName (7) == "Kit 7"; }));
+    // And the instrument's pattern 5 (a step on every second beat), chosen in its list.
+    manager.getTab (Tab::patterns).triggerClick();
+    manager.getPatternSection().getInstrumentList().getEntryButton (5)->triggerClick();
+    ASSERT_TRUE (
+        pumpMessagesUntil ([&] { return rig.pages().pattern.getRow (6).getStepButton (14).getToggleState(); }));
 
     // The default window, the smallest and the full one.
     ContactSheet sheet;
@@ -137,14 +143,15 @@ TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheSizesAMusicianUses
          { std::tuple { "1200x700", 1200, 700 }, { "720x405", 720, 405 }, { "1440x810", 1440, 810 } })
     {
         rig.frame.setSize (width, height);
-        for (const auto& [section, page] : { std::pair { Section::kit, "kit" }, { Section::manager, "manager" } })
+        for (const auto& [section, page] :
+             { std::pair { Section::kit, "kit" }, { Section::pattern, "pattern" }, { Section::manager, "manager" } })
         {
             const auto where = juce::String (name) + " " + page;
             sheet.push_back ({ where, rig.checkedPicture (section, "Tovin rhythm " + where, width == 1440) });
             Pictures::writeForReview (sheet.back().second, "tovin_rhythm_instrument", where);
         }
     }
-    writeContactSheet ("tovin_rhythm_instrument", sheet, 2);
+    writeContactSheet ("tovin_rhythm_instrument", sheet, 3);
 }
 
 TEST (TovinRhythmPictures, TheKitViewsOfASmallScreenAreReadable)
