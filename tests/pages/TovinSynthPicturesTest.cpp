@@ -219,7 +219,8 @@ TEST (TovinSynthPresetPictures, APresetOfTheInstrumentAtTheSizesAMusicianUses)
         frame.closeLivePage();
         frame.getSetupButton().triggerClick();
         take ("SETUP");
-        frame.getSetupButton().triggerClick();
+        // Closed without a click, whose flash would still show on the next picture.
+        frame.getSetupButton().setToggleState (false, juce::sendNotificationSync);
     }
     writeContactSheet ("tovin_synth_preset", sheet, 3);
 }
