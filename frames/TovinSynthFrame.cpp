@@ -90,13 +90,14 @@ TovinSynthSection::TovinSynthSection (MidiDevice& handle, juce::ValueTree tree)
     volumeBar.setValue (startVolume, juce::dontSendNotification);
     volumeBar.addListener (this);
     addChildComponent (volumeBar);
+    volumeBarCaption.setColour (juce::Label::textColourId, juce::Colours::white);
+    addChildComponent (volumeBarCaption);
 
     setUpCaption (volumeCaption, "PHONES");
     setUpCaption (liveCaption, "LIVE");
     setUpCaption (setupCaption, "SETUP");
     for (auto* caption : { &volumeCaption, &liveCaption, &setupCaption })
         addAndMakeVisible (caption);
-    volumeCaption.setInterceptsMouseClicks (false, false); // it lies on the volume bar in the small layout
 
     volumeBox.nameLabel.setText ("VOLUME", juce::dontSendNotification);
     setUpVolume (volumeBox);

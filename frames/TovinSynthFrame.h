@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/QVT_Timer_Source.h"
+#include "editor/controls/BarCaption.h"
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/controls/TovinImageButton.h"
 #include "editor/lookandfeel/TovinLookAndFeel.h"
@@ -138,6 +139,7 @@ private:
     std::unique_ptr<TovinSynthFxSection> effectsPage;
 
     juce::Slider volumeBar;
+    BarCaption volumeBarCaption { "VOLUME", volumeBar };
     juce::Label volumeCaption, liveCaption, setupCaption;
     juce::Image keyboardImage, setupImage, setupAlertImage;
     TovinBoxSlider volumeBox;

@@ -52,12 +52,15 @@ void TovinSynthSection::setSoundPagesVisible (bool visible)
 void TovinSynthSection::resized()
 {
     const auto portrait = getWidth() < getHeight();
-    // The look's button captions are sized for a frame of this shorter side; a larger window
-    // shows them in proportion rather than small in large cells.
+    // The look's button captions are sized for a frame of this shorter side; another window shows
+    // them in proportion, as its cells are. On a small screen the pixels are real ones: there the
+    // captions keep at least their designed height.
     constexpr float designedShorterSide = 660.0f;
-    look.setButtonFontScale ((float) juce::jmin (getWidth(), getHeight()) / designedShorterSide);
+    const auto small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
+    const auto scale = (float) juce::jmin (getWidth(), getHeight()) / designedShorterSide;
+    look.setButtonFontScale (small ? juce::jmax (1.0f, scale) : scale);
 
-    if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
+    if (small)
         layOutSmall (portrait);
     else
         layOutFull (portrait);
@@ -72,14 +75,11 @@ void TovinSynthSection::layOutFull (bool portrait)
     for (auto& button : pageButtons)
         button.setVisible (false);
     volumeBar.setVisible (false);
+    volumeBarCaption.setVisible (false);
     setSoundPagesVisible (true);
-    for (auto* shown :
-         { (juce::Component*) &volumeBox, (juce::Component*) &liveCaption, (juce::Component*) &setupCaption })
+    for (auto* shown : { (juce::Component*) &volumeBox, (juce::Component*) &volumeCaption,
+                         (juce::Component*) &liveCaption, (juce::Component*) &setupCaption })
         shown->setVisible (true);
-
-    volumeCaption.setText ("PHONES", juce::dontSendNotification);
-    volumeCaption.setColour (juce::Label::backgroundColourId, juce::Colour (barColour));
-    volumeCaption.setColour (juce::Label::outlineColourId, juce::Colour (outlineColour));
 
     if (portrait)
         placeInGrid (getLocalBounds(), 44, 8,
@@ -121,9 +121,10 @@ void TovinSynthSection::layOutSmall (bool portrait)
     for (auto& button : pageButtons)
         button.setVisible (true);
     volumeBar.setVisible (true);
+    volumeBarCaption.setVisible (true);
     setSoundPagesVisible (false);
-    for (auto* hidden :
-         { (juce::Component*) &volumeBox, (juce::Component*) &liveCaption, (juce::Component*) &setupCaption })
+    for (auto* hidden : { (juce::Component*) &volumeBox, (juce::Component*) &volumeCaption,
+                          (juce::Component*) &liveCaption, (juce::Component*) &setupCaption })
         hidden->setVisible (false);
 
     for (int i = 0; i < (int) pageButtons.size(); ++i)
@@ -133,10 +134,6 @@ void TovinSynthSection::layOutSmall (bool portrait)
         if (pageButtons[(size_t) i].getToggleState() && page != nullptr && !filterUnderLivePage)
             page->setVisible (true);
     }
-
-    volumeCaption.setText ("VOLUME", juce::dontSendNotification);
-    volumeCaption.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
-    volumeCaption.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
 
     auto& b = pageButtons;
     const std::initializer_list<juce::Component*> soundPages { oscillatorPage.get(),  lfoPage.get(),
@@ -179,8 +176,8 @@ void TovinSynthSection::layOutSmall (bool portrait)
     }
 
     keyboardPage->setBounds (getLocalBounds());
-    volumeCaption.setBounds (volumeBar.getBounds());
-    volumeCaption.setFont (juce::Font ((float) volumeCaption.getHeight() * 0.3f));
+    volumeBarCaption.setBounds (volumeBar.getBounds());
+    volumeBarCaption.setFont (juce::Font ((float) volumeBarCaption.getHeight() * 0.3f));
 }
 
 void TovinSynthSection::paint (juce::Graphics& g)

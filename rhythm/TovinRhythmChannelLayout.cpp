@@ -11,12 +11,15 @@ using namespace TovinRhythmPageLook;
 
 namespace
 {
-/** The graphs and the pad draw inside a margin this wide, so their cells grow by it on each side. */
+/** The graphs and the pad draw inside a margin this wide, so their cells grow by it on each side,
+    as far as the page goes. */
 constexpr double graphMargin = 20.0;
 
 void placeEnlarged (juce::Component& component, double x, double y, double width, double height)
 {
-    place (component, x - graphMargin, y - graphMargin, width + 2 * graphMargin, height + 2 * graphMargin);
+    const auto page = component.getParentComponent()->getLocalBounds().toDouble();
+    const auto cell = juce::Rectangle<double> (x, y, width, height).expanded (graphMargin).getIntersection (page);
+    place (component, cell.getX(), cell.getY(), cell.getWidth(), cell.getHeight());
 }
 
 } // namespace

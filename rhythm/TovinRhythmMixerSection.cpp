@@ -295,5 +295,6 @@ void TovinRhythmMixerSection::resized()
     }
 
     polyphonyLabel.toFront (false);
-    fitFont (polyphonyLabel, 0.3f);
+    // The small layout's cell is a single short row: its caption takes a readable share of it.
+    fitFont (polyphonyLabel, isSmallLayout() ? 0.5f : 0.3f);
 }

@@ -89,7 +89,6 @@ TovinRhythmPresetSection::TovinRhythmPresetSection (TovinRhythmSection& frame, i
 
     testPad.setLabelText ("TEST");
     testPad.setColours (juce::Colour (0xffffffff), juce::Colour (0x10ffffff), juce::Colour (0xff1a1a1a));
-    testPad.setTextProportion (0.15f);
     testPad.addMouseListener (this, false);
     addAndMakeVisible (testPad);
 
@@ -547,14 +546,7 @@ void TovinRhythmPresetSection::buttonClicked (juce::Button* button)
         saveMoveButton.setVisible (!compareButton.getToggleState());
     }
     else if (button == &userListButton || button == &instrumentListButton)
-    {
-        const bool user = userListButton.getToggleState();
-        for (auto* c : std::initializer_list<juce::Component*> { &userViewport, &userTitle, &minusButton, &plusButton,
-                                                                 &bankSelector, &bankLabel })
-            c->setVisible (user);
-        for (auto* c : std::initializer_list<juce::Component*> { &instrumentViewport, &instrumentTitle })
-            c->setVisible (!user);
-    }
+        resized();
     else if (button == &renameButton)
     {
         presetLabel.setVisible (true);

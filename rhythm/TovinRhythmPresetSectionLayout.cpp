@@ -23,6 +23,10 @@ void TovinRhythmPresetSection::resized()
 
     userListButton.setVisible (false);
     instrumentListButton.setVisible (false);
+    for (auto* c :
+         std::initializer_list<juce::Component*> { &userTitle, &instrumentTitle, &userViewport, &instrumentViewport,
+                                                   &minusButton, &plusButton, &bankSelector, &bankLabel })
+        c->setVisible (true);
     saveMoveButton.setButtonText ("SAVE/MOVE");
     if (getWidth() >= getHeight())
         layOutLandscape();
@@ -55,6 +59,7 @@ void TovinRhythmPresetSection::layOutLandscape()
     place (exitButton, X (6), Y (30), X (7), Y (37));
     const int side = X (1.5);
     testPad.setBounds (X (5) + ((X (7) - X (5)) - side) / 2, Y (37) + ((getHeight() - Y (37)) - side) / 2, side, side);
+    testPad.setTextProportion (0.15f);
 
     const bool patterns = kind == Kind::patterns;
     userList.setSize (userViewport.getWidth(), patterns ? 2 * userViewport.getHeight() : userViewport.getHeight());
@@ -80,7 +85,6 @@ void TovinRhythmPresetSection::layOutSmall()
     instrumentListButton.setButtonText ("TOVIN");
     place (userListButton, 0, R (4), C (6) / 2, R (6));
     place (instrumentListButton, C (6) / 2, R (4), C (6), R (6));
-    place (userTitle, 0, R (4), C (6), R (6));
     place (instrumentTitle, 0, R (6), C (6), R (8));
     place (presetLabel, 0, R (6), C (6), R (8));
     place (minusButton, 0, R (6), C (1), R (8));
@@ -101,21 +105,26 @@ void TovinRhythmPresetSection::layOutSmall()
     saveButton.setBounds (C (6), R (16), W - C (6), saveHeight / 2);
     exitButton.setBounds (C (6), R (16) + saveHeight / 2, W - C (6), saveHeight - saveHeight / 2);
     place (testPad, C (6), R (20), W, R (24));
+    // A short, wide pad: its caption takes more of the height to stay readable.
+    testPad.setTextProportion (0.35f);
 
     const bool patterns = kind == Kind::patterns;
     for (auto* list : { &userList, &instrumentList })
         list->setSize (userViewport.getWidth(), patterns ? R (32) : userViewport.getHeight());
 
-    // One list at a time, as the list buttons choose.
+    // One list at a time, as the list buttons choose; the USER button names the user list, whose
+    // bank row stands where the instrument list's title does.
     userListButton.setVisible (true);
     instrumentListButton.setVisible (true);
+    userTitle.setVisible (false);
     const bool user = userListButton.getToggleState();
     for (auto* c : std::initializer_list<juce::Component*> { &userViewport, &minusButton, &plusButton, &bankSelector,
                                                              &bankLabel })
         c->setVisible (user);
-    instrumentViewport.setVisible (!user);
+    for (auto* c : std::initializer_list<juce::Component*> { &instrumentViewport, &instrumentTitle })
+        c->setVisible (!user);
 
-    for (auto* label : { &userTitle, &instrumentTitle, &bankLabel, &presetLabel })
+    for (auto* label : { &instrumentTitle, &bankLabel, &presetLabel })
         fit (*label, 0.4f);
 }
 

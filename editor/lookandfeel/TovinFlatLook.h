@@ -45,9 +45,9 @@ public:
     virtual juce::Colour buttonFillColour (const juce::Button&, juce::Colour given, bool isHighlighted,
                                            bool isDown) const = 0;
 
-    /** Lets the button captions' greatest height grow by `scale` (at least 1): an editor drawn
-        larger than the size its style was made for shows its captions in proportion. */
-    void setButtonFontScale (float scale) { buttonFontScale = juce::jmax (1.0f, scale); }
+    /** Scales the button captions' greatest height by `scale`: an editor drawn at another size
+        than its style was made for shows its captions in proportion. */
+    void setButtonFontScale (float scale) { buttonFontScale = juce::jmax (0.0f, scale); }
 
     static constexpr const char* fontName = "TovinFont";
     const TovinFlatStyle flatStyle;

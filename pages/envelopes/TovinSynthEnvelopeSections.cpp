@@ -15,7 +15,8 @@ const TovinSynthEnvelopeSection::Kind filterKind {
 
 const char* const stageNames[] = { "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
 
-/** The graph draws 20 pixels inside its bounds; its bounds reach that far past its band. */
+/** The graph draws 20 pixels inside its bounds; its bounds reach that far above and below its band,
+    into the title and the boxes as far as the page goes, and keep inside the page across. */
 constexpr int graphInset = 20;
 } // namespace
 
@@ -106,7 +107,8 @@ void TovinSynthEnvelopeSection::resized()
     invertButton.setBounds (titleRight, 0, juce::jmax (0, w - titleRight), r);
     fitCaption (titleLabel);
 
-    graph->setBounds (-graphInset, r - graphInset, w + 2 * graphInset, juce::jmax (0, (k - 1) * r + 2 * graphInset));
+    const auto graphTop = juce::jmax (0, r - graphInset);
+    graph->setBounds (0, graphTop, w, juce::jmax (0, juce::jmin (h, k * r + graphInset) - graphTop));
 
     const int edges[] = { 0, roundHalfEven (w / 4.0), roundHalfEven (w / 2.0), roundHalfEven (3.0 * w / 4.0), w };
     for (size_t stage = 0; stage < stageBoxes.size(); ++stage)

@@ -6,7 +6,7 @@
 
 namespace
 {
-/** The graph reaches this far above the page's boxes and below its title. */
+/** The graph reaches this far into the page's boxes and its title, as far as the page goes. */
 constexpr int synthFilterGraphOverlap = 20;
 } // namespace
 
@@ -62,7 +62,8 @@ void TovinSynthFilterSection::resized()
 
     placeBetween (titleLabel, 0, 0, w, unit);
     fitCaption (titleLabel);
-    graph.setBounds (0, unit - synthFilterGraphOverlap, w, juce::jmax (0, boxTop - unit + 2 * synthFilterGraphOverlap));
+    const auto graphTop = juce::jmax (0, unit - synthFilterGraphOverlap);
+    graph.setBounds (0, graphTop, w, juce::jmax (0, juce::jmin (h, boxTop + synthFilterGraphOverlap) - graphTop));
 
     const auto row = boxes.inOrder();
     for (int i = 0; i < 3; ++i)

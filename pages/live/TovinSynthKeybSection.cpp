@@ -239,14 +239,21 @@ void TovinSynthKeybSection::resized()
 
 namespace
 {
-/** Pads 1, 3 and 5 on the lower row and 2 and 4 on the upper, centred on the given columns. */
+/** The five pads across `area` (half a column in from its sides), pads 1, 3 and 5 on the lower row
+    and 2 and 4 on the upper, each row half the area high: neighbouring pads stand in different
+    rows, and pads of one row are two steps apart, so squares as large as a row (at most a third of
+    the width) never overlap. */
 template <typename Pads>
-void placePads (Pads& pads, double side, const std::array<double, 5>& centres, double lowerTop, double upperTop)
+void placePads (Pads& pads, juce::Rectangle<double> area)
 {
+    area.reduce (area.getWidth() / (2.0 * (double) (pads.size() + 1)), 0.0);
+    const auto row = area.getHeight() / 2.0, side = juce::jmin (row, area.getWidth() / 3.0);
+    const auto step = (area.getWidth() - side) / (double) (pads.size() - 1);
     for (size_t i = 0; i < pads.size(); ++i)
     {
-        const auto top = i % 2 == 0 ? lowerTop : upperTop;
-        placeBetween (pads[i], centres[i] - side / 2.0, top, centres[i] + side / 2.0, top + side);
+        const auto left = area.getX() + (double) i * step;
+        const auto top = area.getY() + (i % 2 == 0 ? row : 0.0) + (row - side) / 2.0;
+        placeBetween (pads[i], left, top, left + side, top + side);
     }
 }
 
@@ -255,11 +262,6 @@ void placeThirds (const Sliders& sliders, double width, double top, double botto
 {
     for (size_t i = 0; i < sliders.size(); ++i)
         placeBetween (*sliders[i], width * (double) i / 3.0, top, width * (double) (i + 1) / 3.0, bottom);
-}
-
-std::array<double, 5> columnsOf (double first, double step)
-{
-    return { first, first + step, first + 2 * step, first + 3 * step, first + 4 * step };
 }
 } // namespace
 
@@ -274,7 +276,7 @@ void TovinSynthKeybSection::layOutNormal()
     placeBetween (titleLabel, 0, 0, split, u);
     placeBetween (scaleButton, split, 0, w, u);
     placeBetween (scaleBox, 0, u, w, 3 * u);
-    placePads (pads, 4 * u, columnsOf (w / 6.0, w / 6.0), 3 * u, u);
+    placePads (pads, { 0.0, u, w, 6 * u });
     placeThirds (sliders, w, 7 * u, h);
 }
 
@@ -288,7 +290,8 @@ void TovinSynthKeybSection::layOutSmallLandscape()
     placeBetween (titleLabel, 0, 0, left, s);
     placeBetween (scaleBox, 0, s, left, 3 * s);
     placeThirds (sliders, left, 3 * s, 7 * s);
-    placePads (pads, 2.0 * h / 7.0, columnsOf (9.0 * w / 14.0, w / 14.0), 4.0 * h / 7.0, 3.0 * h / 7.0);
+    // Right of the page, between the frame's page buttons (rows 0 to 6) and its volume bar (from 12).
+    placePads (pads, { left, 6 * s, w - left, 6 * s });
 }
 
 void TovinSynthKeybSection::layOutSmallPortrait()
@@ -301,5 +304,6 @@ void TovinSynthKeybSection::layOutSmallPortrait()
     placeBetween (titleLabel, 0, v, w, 1.25 * v);
     placeBetween (scaleBox, 0, 1.25 * v, w, 2 * v);
     placeThirds (sliders, w, 2 * v, 3 * v);
-    placePads (pads, v, columnsOf (w / 6.0, w / 6.0), 3.0 * h / 4.0, 3.0 * h / 4.0 - v / 2.0);
+    // Below the page (rows 4 to 17 of 26), above the frame's bar (from row 24).
+    placePads (pads, { 0.0, 17.0 * h / 26.0, w, 7.0 * h / 26.0 });
 }

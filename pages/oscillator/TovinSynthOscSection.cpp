@@ -78,7 +78,9 @@ TovinSynthOscSection::TovinSynthOscSection (TovinSynthSection& frame, int number
     pulseWidth.setRange (SynthCodes::pulseWidthMinimum, SynthCodes::pulseWidthMaximum, 1.0);
     pulseWidth.setValue (SynthCodes::pulseWidthMaximum, juce::dontSendNotification);
     pulseWidth.addListener (this);
-    addAndMakeVisible (pulseWidth);
+    // The pulse is the square-wave button's picture: drawn inside its ring, it takes drags there
+    // while the square wave plays and lets clicks through to the button otherwise.
+    oscillator1Buttons[SynthCodes::squareWave]->addAndMakeVisible (pulseWidth);
 
     refreshSwitchedControls();
 }
@@ -186,7 +188,7 @@ void TovinSynthOscSection::resized()
     placeBetween (oscillator1Caption, 0, unit, w, 2 * unit);
     for (size_t i = 0; i < oscillator1Buttons.size(); ++i)
         placeBetween (*oscillator1Buttons[i], w * (double) i / 4, 2 * unit, w * (double) (i + 1) / 4, 5 * unit);
-    pulseWidth.setBounds (oscillator1Buttons[SynthCodes::squareWave]->getBounds());
+    pulseWidth.setBounds (oscillator1Buttons[SynthCodes::squareWave]->getLocalBounds());
 
     placeBetween (oscillator2Caption, 0, 5 * unit, w, 6 * unit);
     for (size_t i = 0; i < oscillator2Buttons.size(); ++i)

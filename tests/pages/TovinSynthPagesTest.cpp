@@ -366,7 +366,7 @@ TEST_F (TovinSynthPages, PagesLayOutOnTheirOwnRoundedUnits)
     EXPECT_EQ (lfo.getDestinationButton (4).getBounds(), juce::Rectangle<int> (200, 186, 100, 74)); // MIX
 
     aeg.setSize (400, 260);
-    EXPECT_EQ (aeg.getGraph().getBounds(), juce::Rectangle<int> (-20, 4, 440, 184));
+    EXPECT_EQ (aeg.getGraph().getBounds(), juce::Rectangle<int> (0, 4, 400, 184));
     EXPECT_EQ (aeg.getStageBox (3).getBounds(), juce::Rectangle<int> (300, 168, 100, 92));
     aeg.setSize (333, 200);
     std::vector<juce::Rectangle<int>> stages;
@@ -381,7 +381,7 @@ TEST_F (TovinSynthPages, PagesLayOutOnTheirOwnRoundedUnits)
 
     const SmallScreen small;
     feg.setSize (400, 260);
-    EXPECT_EQ (feg.getGraph().getBounds(), juce::Rectangle<int> (-20, 0, 440, 200));
+    EXPECT_EQ (feg.getGraph().getBounds(), juce::Rectangle<int> (0, 0, 400, 200));
     EXPECT_EQ (feg.getStageBox (0).getBounds(), juce::Rectangle<int> (0, 180, 100, 80));
     EXPECT_EQ (feg.getInvertButton().getBounds(), juce::Rectangle<int> (350, 0, 50, 20));
 }

@@ -2,10 +2,12 @@
 // layouts, landscape and portrait, for a person to look at; every caption on them drawn whole.
 
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+#include "pages/device/TovinSynthPageCodes.h"
 #include "pages/lfo/TovinSynthLfoSection.h"
 #include "pages/live/TovinSynthLiveSection.h"
 #include "support/gui/CaptionsFit.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinSynthRig.h"
@@ -161,7 +163,7 @@ TEST_F (TovinSynthPictures, EveryPageDrawsItsCaptionsWholeInBothLayouts)
     showEach ({ "small portrait", 405, 720 }, "tovin_synth_captions_small_portrait");
 }
 
-TEST_F (TovinSynthPictures, ButtonCaptionsGrowWithTheWindow)
+TEST_F (TovinSynthPictures, ButtonCaptionsFollowTheWindow)
 {
     // The LFO's first destination button, a cell large enough at every size for its caption to
     // reach the look's greatest height.
@@ -177,4 +179,48 @@ TEST_F (TovinSynthPictures, ButtonCaptionsGrowWithTheWindow)
     EXPECT_NEAR (destinationFont (1920, 1080), designed * 1080.0f / 660.0f, 0.01f);
     EXPECT_NEAR (destinationFont (1440, 810), designed * 810.0f / 660.0f, 0.01f);
     EXPECT_NEAR (destinationFont (660, 1100), designed, 0.01f) << "portrait: the shorter side is the designed one";
+    EXPECT_NEAR (destinationFont (720, 405), designed * 405.0f / 660.0f, 0.01f) << "a smaller window: smaller";
+    const SmallScreen small;
+    EXPECT_NEAR (destinationFont (720, 405), designed, 0.01f) << "a small screen's real pixels: never smaller";
+}
+
+TEST (TovinSynthPresetPictures, APresetOfTheInstrumentAtTheSizesAMusicianUses)
+{
+    // The instrument's preset 5, chosen in the TOVIN list: its dump and name fill the pages.
+    TovinSynthRig rig (true);
+    auto& frame = rig.frame;
+    auto& presets = frame.getPresetPage();
+    clickOn (presets.getPresetButton());
+    clickOn (presets.getTovinList().getRowButton (5));
+    const auto mix =
+        SimulatedTovinSynthPresets::valuesOf (5)[(size_t) QVT_Tovin_Synth_Patch_Table::indexOfController (18)];
+    ASSERT_TRUE (pumpMessagesUntil (
+        [&]
+        { return presets.getPresetName() == "PRESET 05" && frame.getOscillatorPage().getMixBox().getValue() == mix; }));
+    clickOn (presets.getPresetButton());
+    // The widest texts of the LFO rate's and the spread's boxes: "RT*1.5" and "MAJ 7TH".
+    rig.fromInstrument (TovinSynthPageCodes::Cc::lfoRate, 100);
+    rig.fromInstrument (TovinSynthPageCodes::Cc::spread, 90);
+
+    ContactSheet sheet;
+    for (const auto size : { Size { "720x405", 720, 405 }, Size { "1440x810", 1440, 810 } })
+    {
+        frame.setSize (size.width, size.height);
+        const auto take = [&] (const juce::String& page)
+        {
+            pumpPendingMessages();
+            const auto where = juce::String ("Tovin synth ") + size.name + " " + page;
+            sheet.push_back ({ where, LayoutCheck::checkedSnapshotOf (frame, where, size.width == 1440) });
+            Pictures::writeForReview (sheet.back().second, "tovin_synth_preset", juce::String (size.name) + " " + page);
+        };
+        take ("PRESET 05");
+        frame.getLiveButton().triggerClick();
+        take ("LIVE");
+        frame.closeLivePage();
+        frame.getSetupButton().triggerClick();
+        take ("SETUP");
+        // Closed without a click, whose flash would still show on the next picture.
+        frame.getSetupButton().setToggleState (false, juce::sendNotificationSync);
+    }
+    writeContactSheet ("tovin_synth_preset", sheet, 3);
 }

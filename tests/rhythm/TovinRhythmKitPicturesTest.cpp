@@ -63,12 +63,13 @@ TEST (TovinRhythmKitPictures, SmallLayout)
     SmallScreen small;
     PictureRig rig;
     ContactSheet sheet;
+    // On a small screen these are real pixels: every caption whole and a readable line high.
     sheet.push_back ({ "kit page", rig.picture (rig.page, 480, 270) });
+    expectCaptionsAtLeast (rig.page, 8.0f, "kit page");
     clickOn (rig.page.getMixer().getTrackNumberButton());
     sheet.push_back ({ "track row open", rig.picture (rig.page, 480, 270) });
     clickOn (rig.page.getMixer().getTrackNumberButton());
 
-    // On a small screen these are real pixels: every caption whole and a readable line high.
     const auto take = [&] (const juce::String& name)
     {
         sheet.push_back ({ name, rig.picture (rig.sound(), 480, 166) });

@@ -1,3 +1,6 @@
+#include "rhythm/TovinRhythmParamSection.h"
+#include "support/gui/CaptionsFit.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinRhythmRig.h"
@@ -45,8 +48,13 @@ void showRhythmPages (bool small, int width, int height, const juce::String& she
 
     for (int slot = 0; slot < 16; ++slot)
         rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, slot, "Groove " + juce::String (slot + 1)));
-    sheet.push_back ({ layout + "patterns", managerPicture (rig, Tab::patterns) });
-    sheet.push_back ({ layout + "kits", managerPicture (rig, Tab::kits) });
+    for (const auto& [tab, name] : { std::pair { Tab::patterns, "patterns" }, { Tab::kits, "kits" } })
+    {
+        sheet.push_back ({ layout + name, managerPicture (rig, tab) });
+        // On a small screen the pixels are real: every caption a readable line high.
+        if (small)
+            expectCaptionsAtLeast (rig.pages().manager, 8.0f, layout + name);
+    }
 
     EXPECT_FALSE (rig.pages().live.getModeButton (TovinRhythmLiveSection::Mode::chain).getBounds().isEmpty());
     writeContactSheet (sheetName, sheet, 2);
@@ -65,4 +73,109 @@ TEST (TovinRhythmPictures, FrameWithTheLiveSetupAndLibrarianPagesInBothLayouts)
             showRhythmPages (false, 1440, 810, "tovin_rhythm_pages_1440");
             showRhythmPages (false, 720, 405, "tovin_rhythm_pages_720");
         });
+}
+
+namespace
+{
+/** The rhythm frame over an instrument that answers kit and name requests; kit 3 is chosen on the
+    kit page and has arrived. Sound s plays sample s in tune layout s % 4. */
+struct InstrumentKitRig : TovinRhythmRig
+{
+    InstrumentKitRig()
+        : TovinRhythmRig (
+              [] (SimulatedInstrument& instrument)
+              {
+                  SimulatedDumps::teachRhythmTransfer (
+                      instrument,
+                      [] (int kit, int index)
+                      {
+                          const int sound = index / 19, slot = index % 19;
+                          return slot == 5 ? sound : slot == 17 ? sound % 4 : (kit * 13 + index * 11) % 128;
+                      },
+                      [] (int pattern)
+                      {
+                          SimulatedDumps::RhythmSteps steps {};
+                          for (int step = 0; step < 16; step += 1 + pattern % 4)
+                              steps[(size_t) (step % 8)][(size_t) step] = true;
+                          return steps;
+                      });
+              })
+    {
+        frame.showSection (Section::kit);
+        kit().getKitButton (3).triggerClick();
+        const auto level = (3 * 13 + 7 * 19 * 11) % 128;
+        EXPECT_TRUE (pumpMessagesUntil (
+            [&] { return kit().getMixer().getChannelPage (7).getBox (TovinRhythmKit::level).getValue() == level; }));
+    }
+
+    TovinRhythmParamSection& kit() { return pages().kit; }
+
+    /** The frame showing `section`, its layout checked as `where` (with the smallest text of the
+        full size when `fullSize`). */
+    juce::Image checkedPicture (Section section, const juce::String& where, bool fullSize = false)
+    {
+        frame.showSection (section);
+        pumpPendingMessages();
+        frame.resized();
+        return LayoutCheck::checkedSnapshotOf (frame, where, fullSize);
+    }
+};
+} // namespace
+
+TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheSizesAMusicianUses)
+{
+    InstrumentKitRig rig;
+    auto& manager = rig.pages().manager;
+    rig.frame.showSection (Section::manager);
+    // Clicks without a pointer, so that no button shows one over it in the pictures.
+    manager.getTab (Tab::kits).triggerClick();
+    ASSERT_TRUE (
+        pumpMessagesUntil ([&] { return manager.getKitSection().getInstrumentList().getEntryName (7) == "Kit 7"; }));
+    // And the instrument's pattern 5 (a step on every second beat), chosen in its list.
+    manager.getTab (Tab::patterns).triggerClick();
+    manager.getPatternSection().getInstrumentList().getEntryButton (5)->triggerClick();
+    ASSERT_TRUE (
+        pumpMessagesUntil ([&] { return rig.pages().pattern.getRow (6).getStepButton (14).getToggleState(); }));
+
+    // The default window, the smallest and the full one.
+    ContactSheet sheet;
+    for (const auto& [name, width, height] :
+         { std::tuple { "1200x700", 1200, 700 }, { "720x405", 720, 405 }, { "1440x810", 1440, 810 } })
+    {
+        rig.frame.setSize (width, height);
+        for (const auto& [section, page] :
+             { std::pair { Section::kit, "kit" }, { Section::pattern, "pattern" }, { Section::manager, "manager" } })
+        {
+            const auto where = juce::String (name) + " " + page;
+            sheet.push_back ({ where, rig.checkedPicture (section, "Tovin rhythm " + where, width == 1440) });
+            Pictures::writeForReview (sheet.back().second, "tovin_rhythm_instrument", where);
+        }
+    }
+    writeContactSheet ("tovin_rhythm_instrument", sheet, 3);
+}
+
+TEST (TovinRhythmPictures, TheKitViewsOfASmallScreenAreReadable)
+{
+    const SmallScreen small;
+    InstrumentKitRig rig;
+    auto& sound = rig.kit().getMixer().getChannelPage (rig.kit().getMixer().getSelectedTrack());
+    for (const auto& [name, width, height] : { std::tuple { "landscape", 720, 405 }, { "portrait", 405, 720 } })
+    {
+        rig.frame.setSize (width, height);
+        ContactSheet sheet;
+        const auto take = [&] (const juce::String& view)
+        {
+            const auto where = juce::String ("Tovin rhythm small ") + name + " kit, " + view;
+            sheet.push_back ({ view, rig.checkedPicture (Section::kit, where) });
+            // Real pixels: every caption a readable line high.
+            expectCaptionsAtLeast (rig.frame, 8.0f, where);
+        };
+        take ("kit page");
+        for (int group = 0; group < TovinRhythmChannelSection::groupCount; ++group)
+        {
+            clickOn (sound.getTabButton (group));
+            take (sound.getTabButton (group).getButtonText());
+        }
+        writeContactSheet (juce::String ("tovin_rhythm_instrument_small_") + name, sheet, 4);
+    }
 }

@@ -69,23 +69,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
           "envelope and filter graphs past their page at 720 x 405 (open: no helper)" },
         { "Tovin synth 2.0 720x405 *: outside its parent: Tovin*Graph *",
           "envelope and filter graphs past their page at 720 x 405 (open: no helper)" },
-
-        // The first Tovin synthesizer.
-        { "Tovin synth *: overlap: TovinTouchPad * and TovinTouchPad *",
-          "the keyboard section's pads overlap (item 5, vtovin)" },
-        { "Tovin synth small *: overlap: Slider * and Label \"VOLUME\"*",
-          "the small layouts' volume caption lies over its bar (open: no helper)" },
-        { "Tovin synth small landscape *: outside its parent: TovinTouchPad *",
-          "pads past their section in the small landscape layout (item 5, vtovin)" },
-        { "Tovin synth *: overlap: TovinCircleImageButton * and TovinPWSlider *",
-          "the wave button lies over the pulse-width ring (open: no helper)" },
-        { "Tovin synth *: outside its parent: Tovin*Graph *",
-          "envelope and filter graphs past their section (open: no helper)" },
-
-        // The rhythm machine.
-        { "Tovin rhythm * kit: outside its parent: *", "kit view graphs past their section (item 5, vtovin)" },
-        { "Tovin rhythm small *: overlap: Label * and TextButton *",
-          "librarian captions over the list buttons in the small layout (open: no helper)" },
     };
     return awaited;
 }
