@@ -84,7 +84,7 @@ TovinWendraFrame::Grid wendraFull()
     addAll (cells, { C::patchMode }, 0, 0.5, 0, 1);
     addAll (cells, { C::sequenceMode }, 0.5, 1, 0, 1);
     addAll (cells, { C::patchNumber, C::sequenceNumber }, 1, 1.5, 0, 1);
-    addAll (cells, { C::patchName, C::patchNameButton, C::sequenceName, C::sequenceNameButton }, 1.5, 3, 0, 1);
+    addAll (cells, { C::patchNameButton, C::sequenceNameButton }, 1.5, 3, 0, 1);
     addAll (cells, { C::patchMinus, C::sequenceMinus }, 3, 3.5, 0, 1);
     addAll (cells, { C::patchPlus, C::sequencePlus }, 3.5, 4, 0, 1);
     addAll (cells, { C::init }, 4, 4.5, 0, 1);
@@ -136,7 +136,7 @@ TovinWendraFrame::Grid wendraPortrait()
     addAll (cells, { C::save }, 9 / 12.0, 1, 0, 1);
     for (const auto control : { C::patchNumber, C::sequenceNumber })
         cells.push_back (widthPart (control, 6, 0, 1, 1, 2));
-    for (const auto control : { C::patchName, C::patchNameButton, C::sequenceName, C::sequenceNameButton })
+    for (const auto control : { C::patchNameButton, C::sequenceNameButton })
         cells.push_back (widthPart (control, 6, 1, 3, 1, 2));
     for (const auto control : { C::patchMinus, C::sequenceMinus })
         cells.push_back (widthPart (control, 6, 4, 1, 1, 2));
@@ -183,7 +183,7 @@ TovinWendraFrame::Grid wendraLandscape()
     addAll (cells, { C::save }, 4, 5, 0, 1);
     addAll (cells, { C::volume, C::volumeLabel }, 5, 8, 0, 1);
     addAll (cells, { C::patchNumber, C::sequenceNumber }, 0, 1, 1, 2);
-    addAll (cells, { C::patchName, C::patchNameButton, C::sequenceName, C::sequenceNameButton }, 1, 3, 1, 2);
+    addAll (cells, { C::patchNameButton, C::sequenceNameButton }, 1, 3, 1, 2);
     addAll (cells, { C::patchMinus, C::sequenceMinus }, 3, 3.5, 1, 2);
     addAll (cells, { C::patchPlus, C::sequencePlus }, 3.5, 4, 1, 2);
     addAll (cells, { C::editorView }, 4, 5, 1, 2);
@@ -218,7 +218,6 @@ TovinWendraFrame::Grid tovinSynth2Full()
     TovinWendraFrame::Grid grid { 11, 30, {} };
     auto& cells = grid.cells;
     cells.push_back ({ C::patchNumber, 0, 2, 0, 2, 4, 0, 1 });
-    cells.push_back ({ C::patchName, 0, 2, 0, 2, 4, 1, 3 });
     cells.push_back ({ C::patchNameButton, 0, 2, 0, 2, 4, 1, 3 });
     addAll (cells, { C::patchMinus }, 2, 2.5, 0, 2);
     addAll (cells, { C::patchPlus }, 2.5, 3, 0, 2);
@@ -267,7 +266,6 @@ TovinWendraFrame::Grid tovinSynth2Portrait()
     addParts (cells, { C::init, C::rand, C::save }, 0, 1, 0, 1);
     cells.push_back (widthPart (C::exit, 3, 0, 2, 0, 1));
     cells.push_back (widthPart (C::patchNumber, 6, 0, 1, 1, 2));
-    cells.push_back (widthPart (C::patchName, 6, 1, 3, 1, 2));
     cells.push_back (widthPart (C::patchNameButton, 6, 1, 3, 1, 2));
     cells.push_back (widthPart (C::patchMinus, 6, 4, 1, 1, 2));
     cells.push_back (widthPart (C::patchPlus, 6, 5, 1, 1, 2));
@@ -305,7 +303,7 @@ TovinWendraFrame::Grid tovinSynth2Landscape()
     TovinWendraFrame::Grid grid { 8, 7, {} };
     auto& cells = grid.cells;
     addAll (cells, { C::patchNumber }, 0, 1, 0, 1);
-    addAll (cells, { C::patchName, C::patchNameButton }, 1, 3, 0, 1);
+    addAll (cells, { C::patchNameButton }, 1, 3, 0, 1);
     addAll (cells, { C::patchMinus }, 3, 3.5, 0, 1);
     addAll (cells, { C::patchPlus }, 3.5, 4, 0, 1);
     addAll (cells, { C::init }, 4, 4.5, 0, 1);

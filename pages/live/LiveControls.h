@@ -16,6 +16,15 @@ inline void setUpLiveSelector (WendraTextSlider& selector, const juce::StringArr
     selector.setValueAndText (value, juce::dontSendNotification);
 }
 
+/** Names a knob slot's value control "KNOB <n>" and its parameter selector, which lies over the
+    value's name band as its caption, "KNOB <n> PARAMETER". */
+inline void nameKnobSlot (juce::Component& value, WendraTextSlider& selector, int slot)
+{
+    const auto name = "KNOB " + juce::String (slot + 1);
+    value.setName (name);
+    selector.setName (name + " PARAMETER");
+}
+
 /** A bar's value text at `fontHeight` pixels, so it scales with the page as its neighbours do. */
 inline void fitValueText (juce::Slider& bar, float fontHeight)
 {

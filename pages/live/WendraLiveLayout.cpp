@@ -76,7 +76,7 @@ void WendraLiveSection::applyView()
     for (auto* group : { &divisions, &directions, &octaveRanges })
         for (auto* button : *group)
             button->setVisible (!small && !edit);
-    noteOrder.setVisible (!small);
+    noteOrder.setVisible (!small && !edit);
     for (int slot = 0; slot < knobSlotCount; ++slot)
     {
         knobSlots[slot]->selector.setVisible (!small && !edit);
@@ -148,9 +148,12 @@ void WendraLiveSection::resized()
         {
             auto& s = *knobSlots[slot];
             const auto area = cell (3.0f + (float) (slot % 8), slot < 8 ? 4.0f : 6.0f, 1, 2);
+            const auto selectorHeight = juce::roundToInt (0.55f * row);
+            // The selector is the knob's caption, over the band where its name would be; a switch
+            // has no such band and goes below.
             s.knob.setBounds (area);
-            s.onOff.setBounds (area);
-            s.selector.setBounds (area.withHeight (juce::roundToInt (0.55f * row)));
+            s.onOff.setBounds (area.withTrimmedTop (selectorHeight));
+            s.selector.setBounds (area.withHeight (selectorHeight));
         }
         rowDivision.setBounds (cell (10, 3, 1, 1));
         rows->layOut (cell, { 3, 2, 3, 1, 1, 7, 3, { 3, 4, 8, 4 } });
