@@ -290,7 +290,8 @@ TovinWendraFrame::Grid tovinSynth2Portrait()
     addWhole (cells, { C::mask8 }, 1, 2);
     cells.push_back ({ C::mask7, 0, 1, 2, 5, 1, 0, 1, When::liveHidden });
     cells.push_back ({ C::mask7, 0, 1, 2, 3, 1, 0, 1, When::liveShown });
-    addWhole (cells, { C::mask1, C::mask9 }, 7, 8);
+    addWhole (cells, { C::mask1 }, 5, 6);
+    addWhole (cells, { C::mask9 }, 7, 8);
     addWhole (cells, { C::mask2 }, 8, 9);
     addWhole (cells, { C::mask0 }, 9, 10);
     addWhole (cells, { C::mask6 }, 11, 12);
@@ -326,7 +327,8 @@ TovinWendraFrame::Grid tovinSynth2Landscape()
     addPageColumn (cells, { C::modulationPage }, 3, 7);
     addPageColumn (cells, { C::mask2 }, 6, 7);
     addPageColumn (cells, { C::mask0 }, 6, 7);
-    addPageColumn (cells, { C::mask1, C::mask9 }, 2, 2);
+    addPageColumn (cells, { C::mask1 }, 2, 3);
+    addPageColumn (cells, { C::mask9 }, 2, 2);
     addAll (cells, { C::mask3, C::mask4 }, 0, 6, 0, 1);
     addAll (cells, { C::mask5 }, 6, 8, 0, 1);
     cells.push_back ({ C::mask8, 0, 8, 1, 2, 6, 0, 3 });
@@ -384,7 +386,7 @@ const TovinWendraFrame::Description& tovinSynth2()
             { C::ampEnvelopePage },
             { C::modEnvelopePage },
             { C::lfo1Page, C::lfo2Page, C::syncLabel, C::lfo1Sync, C::lfo2Sync, C::delaySync, C::mask0 },
-            { C::modulationPage, C::assign, C::mute, C::depths },
+            { C::modulationPage, C::assign, C::mute, C::depths, C::mask1 },
             { C::effectsPage } } },
         true,
         tovinSynth2Full(),

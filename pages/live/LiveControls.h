@@ -16,12 +16,13 @@ inline void setUpLiveSelector (WendraTextSlider& selector, const juce::StringArr
     selector.setValueAndText (value, juce::dontSendNotification);
 }
 
-/** Names a knob slot's value control "KNOB <n>" and its parameter selector, which lies over the
-    value's name band as its caption, "KNOB <n> PARAMETER". */
-inline void nameKnobSlot (juce::Component& value, WendraTextSlider& selector, int slot)
+/** Names a knob slot's value controls (a knob, a switch) "KNOB <n>" and its parameter selector,
+    which lies over their name band as their caption, "KNOB <n> PARAMETER". */
+inline void nameKnobSlot (std::initializer_list<juce::Component*> values, WendraTextSlider& selector, int slot)
 {
     const auto name = "KNOB " + juce::String (slot + 1);
-    value.setName (name);
+    for (auto* value : values)
+        value->setName (name);
     selector.setName (name + " PARAMETER");
 }
 

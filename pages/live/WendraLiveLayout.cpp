@@ -148,12 +148,10 @@ void WendraLiveSection::resized()
         {
             auto& s = *knobSlots[slot];
             const auto area = cell (3.0f + (float) (slot % 8), slot < 8 ? 4.0f : 6.0f, 1, 2);
-            const auto selectorHeight = juce::roundToInt (0.55f * row);
-            // The selector is the knob's caption, over the band where its name would be; a switch
-            // has no such band and goes below.
+            // The selector is the caption of the knob or switch, over the band of its name.
             s.knob.setBounds (area);
-            s.onOff.setBounds (area.withTrimmedTop (selectorHeight));
-            s.selector.setBounds (area.withHeight (selectorHeight));
+            s.onOff.setBounds (area);
+            s.selector.setBounds (area.withHeight (juce::roundToInt (0.55f * row)));
         }
         rowDivision.setBounds (cell (10, 3, 1, 1));
         rows->layOut (cell, { 3, 2, 3, 1, 1, 7, 3, { 3, 4, 8, 4 } });

@@ -97,7 +97,7 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
         setUpLiveSelector (slot->selector, parameterNames, 0.55, i);
         slot->selector.setValueTextColour (juce::Colours::white);
         slot->knob.nameLabel.setText (juce::String (i + 1), juce::dontSendNotification);
-        nameKnobSlot (slot->knob, slot->selector, i);
+        nameKnobSlot ({ &slot->knob, &slot->onOff }, slot->selector, i);
         slot->knob.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
         showKnobKind (i);
         slot->knob.setValueAndRefresh (i, juce::dontSendNotification);

@@ -248,10 +248,11 @@ void TovinWendraOscPage::layOutSmall()
     mixBar.setVisible (false);
     mixCaption.setVisible (false);
 
-    placeBetween (bank1, 0, 0, w / 4, 2 * row);
-    placeBetween (mode, w / 4, 0, 3 * w / 4, 2 * row);
+    // Thirds, so the bank names stay clear of the page's rounded corners.
+    placeBetween (bank1, 0, 0, w / 3, 2 * row);
+    placeBetween (mode, w / 3, 0, 2 * w / 3, 2 * row);
     mixBar.setBounds (mode.getBounds());
-    placeBetween (bank2, 3 * w / 4, 0, w, 2 * row);
+    placeBetween (bank2, 2 * w / 3, 0, w, 2 * row);
     placeBetween (*wave1, 0, 2 * row, w / 2, 8 * row);
     placeBetween (*wave2, w / 2, 2 * row, w, 8 * row);
 

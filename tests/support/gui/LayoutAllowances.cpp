@@ -15,8 +15,8 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
           "a header bar's caption lies over its bar; its halo keeps the value line out of the letters" },
         { "*: overlap: SwingBar * and BarCaption \"SWING\" *",
           "the swing bar's caption lies over it as a header bar's does, with the same halo" },
-        { "*: overlap: WendraBoxSlider 'KNOB *' * and WendraTextSlider 'KNOB * PARAMETER' *",
-          "a live knob's parameter selector is its caption, over the knob's name band" },
+        { "*: overlap: WendraBox* 'KNOB *' * and WendraTextSlider 'KNOB * PARAMETER' *",
+          "a live knob slot's parameter selector is its caption, over the name band of its knob or switch" },
         { "*: overlap: * and TextButton 'SLOT * SWITCH' at *",
           "a modulation slot's switch lies over the whole slot: it shades a slot switched off and takes the "
           "clicks in MUTE, letting them through to the slot's controls in ASSIGN" },
