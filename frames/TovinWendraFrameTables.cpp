@@ -281,7 +281,7 @@ TovinWendraFrame::Grid tovinSynth2Portrait()
     addWhole (cells, { C::modEnvelopePage }, 5, 10);
     // The modes head the modulation page, as on the Wendra, so they stay by its dials.
     addParts (cells, { C::assign, C::mute, C::depths }, 0, 1, 5, 6);
-    addWhole (cells, { C::modulationPage }, 6, 10);
+    addWhole (cells, { C::modulationPage }, 6, 11);
     addParts (cells, { C::editorView, C::liveView, C::settingsView }, 0, 1, 11, 12);
     addWhole (cells, { C::volume, C::volumeLabel }, 12, 13);
     addWhole (cells, { C::livePage }, 0, 11);
