@@ -29,7 +29,7 @@ TovinWendraFxPage::TovinWendraFxPage (TovinWendraFrame& owner, int number, bool 
         timeDivision.setTextForValue (value, TovinWendraSoundCodes::delayDivisionText (value));
     timeDivision.setValueAndText (0.0, juce::dontSendNotification);
     timeDivision.addListener (this);
-    addAndMakeVisible (timeDivision);
+    addChildComponent (timeDivision); // shown while the delay is synced
 
     const std::pair<juce::Slider*, const char*> bars[] = { { &distortionBar, "DISTORT BAR" },
                                                            { &delayBar, "DELAY BAR" },
