@@ -147,7 +147,8 @@ TovinWendraFrame::Grid wendraPortrait()
                        C::modEnvelopePage, C::effectsPage }, 5, 11);
     addWhole (cells, { C::voicePage }, 5, 8);
     addParts (cells, { C::arp, C::sustain }, 0, 1, 8, 9);
-    addParts (cells, { C::textSlider0, C::textSlider1, C::textSlider2 }, 0, 1, 9, 10);
+    // The text dials two rows high, as in the full layout, so their captions and values read.
+    addParts (cells, { C::textSlider0, C::textSlider1, C::textSlider2 }, 0, 1, 9, 11);
     cells.push_back (widthPart (C::lfo1Page, 4, 0, 2, 5, 9));
     cells.push_back (widthPart (C::lfo2Page, 4, 2, 2, 5, 9));
     addParts (cells, { C::syncLabel, C::lfo1Sync, C::lfo2Sync, C::delaySync }, 0, 1, 9, 10);
@@ -160,7 +161,8 @@ TovinWendraFrame::Grid wendraPortrait()
     addWhole (cells, { C::livePage }, 0, 11);
     addWhole (cells, { C::presetPage }, 0, 13);
     addWhole (cells, { C::mask0 }, 5, 6);
-    addWhole (cells, { C::mask1, C::mask9 }, 8, 9);
+    addWhole (cells, { C::mask9 }, 8, 9);
+    addWhole (cells, { C::mask1 }, 9, 11);
     addWhole (cells, { C::mask2 }, 9, 10);
     addAll (cells, { C::mask3 }, 0, 5 / 12.0, 0, 1);
     addAll (cells, { C::mask4 }, 5 / 12.0, 1, 0, 1);
@@ -203,8 +205,8 @@ TovinWendraFrame::Grid wendraLandscape()
     addPageColumnParts (cells, { C::assign, C::mute, C::depths }, 2, 3);
     addPageColumn (cells, { C::modulationPage }, 3, 7);
     addPageColumn (cells, { C::mask0 }, 2, 3);
-    addPageColumn (cells, { C::mask1, C::mask9 }, 5, 6);
-    addPageColumn (cells, { C::mask2 }, 6, 7);
+    addPageColumn (cells, { C::mask9 }, 5, 6);
+    addPageColumn (cells, { C::mask1, C::mask2 }, 6, 7);
     addAll (cells, { C::mask3 }, 0, 2, 0, 1);
     addAll (cells, { C::mask4 }, 2, 5, 0, 1);
     addAll (cells, { C::mask5 }, 5, 8, 0, 1);
@@ -353,7 +355,7 @@ const TovinWendraFrame::Description& wendra()
         BinaryData::wendralogo_svgSize,
         31.5,
         { { { C::oscillatorPage },
-            { C::voicePage, C::arp, C::sustain, C::textSlider0, C::textSlider1, C::textSlider2, C::mask9, C::mask2 },
+            { C::voicePage, C::arp, C::sustain, C::textSlider0, C::textSlider1, C::textSlider2, C::mask9, C::mask1 },
             { C::filterPage },
             { C::filterEnvelopePage },
             { C::ampEnvelopePage },
