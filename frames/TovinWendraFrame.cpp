@@ -61,10 +61,8 @@ TovinWendraFrame::TovinWendraFrame (const Model& frameModel, MidiDevice& midiDev
     volume.setRange (0.0, 127.0, 1.0);
     volume.setValue (100.0, juce::dontSendNotification);
 
-    volumeLabel.setJustificationType (juce::Justification::centred);
     volumeLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
     volumeLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    volumeLabel.setInterceptsMouseClicks (false, false);
 
     syncLabel.setJustificationType (juce::Justification::centred);
     syncLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xff666666));
@@ -152,7 +150,7 @@ void TovinWendraFrame::assemble (const PageSet& set)
 
     for (auto* component : std::initializer_list<juce::Component*> {
              &volume, &volumeLabel, &arp, &sustain, &editorView, &liveView, &settingsView, &patchBar.nameButton,
-             &patchBar.number, &patchBar.name, &init, &rand, &patchBar.minus, &patchBar.plus, &save })
+             &patchBar.number, &init, &rand, &patchBar.minus, &patchBar.plus, &save })
         addAndMakeVisible (component);
     addChildComponent (exit);
     for (auto* component : modelBarControls())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/QVT_Clock.h"
+#include "editor/controls/BarCaption.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/controls/WendraTextSlider.h"
 #include "frames/EditorFrameModels.h"
@@ -219,6 +220,23 @@ protected:
         bool exists() const { return bank != nullptr; }
     };
 
+    /** A name button wears its name label as its face: the label fills it and lets the clicks
+        through to it. */
+    class NameButton final : public juce::TextButton
+    {
+    public:
+        explicit NameButton (juce::Label& nameLabel)
+            : face (nameLabel)
+        {
+            addAndMakeVisible (face);
+        }
+
+        void resized() override { face.setBounds (getLocalBounds()); }
+
+    private:
+        juce::Label& face;
+    };
+
     /** The number label, name label, name button and stepping buttons of one kind of slot. */
     struct NumberedBar
     {
@@ -227,7 +245,8 @@ protected:
 
         const Kind& kind;
         juce::Label number, name;
-        juce::TextButton nameButton, minus { "-" }, plus { "+" };
+        NameButton nameButton { name };
+        juce::TextButton minus { "-" }, plus { "+" };
         /** The first opening of the preset page asked for bank 0 of these names. */
         bool namesAsked = false;
     };
@@ -344,7 +363,8 @@ protected:
     NumberedBar patchBar;
     Pages pages {};
     juce::Slider volume;
-    juce::Label volumeLabel { {}, "VOLUME" }, syncLabel { {}, "SYNC" };
+    BarCaption volumeLabel { "VOLUME", volume };
+    juce::Label syncLabel { {}, "SYNC" };
     juce::TextButton init { "INIT" }, rand { "RAND" }, exit { "EXIT" }, save { "SAVE" };
     juce::TextButton editorView { "EDITOR" }, liveView, settingsView { "SETTINGS" };
     juce::TextButton arp { "ARP" }, sustain { "SUSTAIN" };

@@ -55,6 +55,8 @@ void TovinWendraFrame::resized()
     else
     {
         selectSynthPageForSmallLayout();
+        // The patch bar's rounding, which the full layout hides.
+        masks[8]->setVisible (true);
         // In landscape mask 7 rounds the page selectors, which show only while editing.
         if (!portrait)
             masks[7]->setVisible (editorView.getToggleState());

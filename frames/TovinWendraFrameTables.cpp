@@ -84,7 +84,7 @@ TovinWendraFrame::Grid wendraFull()
     addAll (cells, { C::patchMode }, 0, 0.5, 0, 1);
     addAll (cells, { C::sequenceMode }, 0.5, 1, 0, 1);
     addAll (cells, { C::patchNumber, C::sequenceNumber }, 1, 1.5, 0, 1);
-    addAll (cells, { C::patchName, C::patchNameButton, C::sequenceName, C::sequenceNameButton }, 1.5, 3, 0, 1);
+    addAll (cells, { C::patchNameButton, C::sequenceNameButton }, 1.5, 3, 0, 1);
     addAll (cells, { C::patchMinus, C::sequenceMinus }, 3, 3.5, 0, 1);
     addAll (cells, { C::patchPlus, C::sequencePlus }, 3.5, 4, 0, 1);
     addAll (cells, { C::init }, 4, 4.5, 0, 1);
@@ -136,7 +136,7 @@ TovinWendraFrame::Grid wendraPortrait()
     addAll (cells, { C::save }, 9 / 12.0, 1, 0, 1);
     for (const auto control : { C::patchNumber, C::sequenceNumber })
         cells.push_back (widthPart (control, 6, 0, 1, 1, 2));
-    for (const auto control : { C::patchName, C::patchNameButton, C::sequenceName, C::sequenceNameButton })
+    for (const auto control : { C::patchNameButton, C::sequenceNameButton })
         cells.push_back (widthPart (control, 6, 1, 3, 1, 2));
     for (const auto control : { C::patchMinus, C::sequenceMinus })
         cells.push_back (widthPart (control, 6, 4, 1, 1, 2));
@@ -147,7 +147,8 @@ TovinWendraFrame::Grid wendraPortrait()
                        C::modEnvelopePage, C::effectsPage }, 5, 11);
     addWhole (cells, { C::voicePage }, 5, 8);
     addParts (cells, { C::arp, C::sustain }, 0, 1, 8, 9);
-    addParts (cells, { C::textSlider0, C::textSlider1, C::textSlider2 }, 0, 1, 9, 10);
+    // The text dials two rows high, as in the full layout, so their captions and values read.
+    addParts (cells, { C::textSlider0, C::textSlider1, C::textSlider2 }, 0, 1, 9, 11);
     cells.push_back (widthPart (C::lfo1Page, 4, 0, 2, 5, 9));
     cells.push_back (widthPart (C::lfo2Page, 4, 2, 2, 5, 9));
     addParts (cells, { C::syncLabel, C::lfo1Sync, C::lfo2Sync, C::delaySync }, 0, 1, 9, 10);
@@ -160,7 +161,8 @@ TovinWendraFrame::Grid wendraPortrait()
     addWhole (cells, { C::livePage }, 0, 11);
     addWhole (cells, { C::presetPage }, 0, 13);
     addWhole (cells, { C::mask0 }, 5, 6);
-    addWhole (cells, { C::mask1, C::mask9 }, 8, 9);
+    addWhole (cells, { C::mask9 }, 8, 9);
+    addWhole (cells, { C::mask1 }, 9, 11);
     addWhole (cells, { C::mask2 }, 9, 10);
     addAll (cells, { C::mask3 }, 0, 5 / 12.0, 0, 1);
     addAll (cells, { C::mask4 }, 5 / 12.0, 1, 0, 1);
@@ -183,7 +185,7 @@ TovinWendraFrame::Grid wendraLandscape()
     addAll (cells, { C::save }, 4, 5, 0, 1);
     addAll (cells, { C::volume, C::volumeLabel }, 5, 8, 0, 1);
     addAll (cells, { C::patchNumber, C::sequenceNumber }, 0, 1, 1, 2);
-    addAll (cells, { C::patchName, C::patchNameButton, C::sequenceName, C::sequenceNameButton }, 1, 3, 1, 2);
+    addAll (cells, { C::patchNameButton, C::sequenceNameButton }, 1, 3, 1, 2);
     addAll (cells, { C::patchMinus, C::sequenceMinus }, 3, 3.5, 1, 2);
     addAll (cells, { C::patchPlus, C::sequencePlus }, 3.5, 4, 1, 2);
     addAll (cells, { C::editorView }, 4, 5, 1, 2);
@@ -203,8 +205,8 @@ TovinWendraFrame::Grid wendraLandscape()
     addPageColumnParts (cells, { C::assign, C::mute, C::depths }, 2, 3);
     addPageColumn (cells, { C::modulationPage }, 3, 7);
     addPageColumn (cells, { C::mask0 }, 2, 3);
-    addPageColumn (cells, { C::mask1, C::mask9 }, 5, 6);
-    addPageColumn (cells, { C::mask2 }, 6, 7);
+    addPageColumn (cells, { C::mask9 }, 5, 6);
+    addPageColumn (cells, { C::mask1, C::mask2 }, 6, 7);
     addAll (cells, { C::mask3 }, 0, 2, 0, 1);
     addAll (cells, { C::mask4 }, 2, 5, 0, 1);
     addAll (cells, { C::mask5 }, 5, 8, 0, 1);
@@ -218,7 +220,6 @@ TovinWendraFrame::Grid tovinSynth2Full()
     TovinWendraFrame::Grid grid { 11, 30, {} };
     auto& cells = grid.cells;
     cells.push_back ({ C::patchNumber, 0, 2, 0, 2, 4, 0, 1 });
-    cells.push_back ({ C::patchName, 0, 2, 0, 2, 4, 1, 3 });
     cells.push_back ({ C::patchNameButton, 0, 2, 0, 2, 4, 1, 3 });
     addAll (cells, { C::patchMinus }, 2, 2.5, 0, 2);
     addAll (cells, { C::patchPlus }, 2.5, 3, 0, 2);
@@ -267,7 +268,6 @@ TovinWendraFrame::Grid tovinSynth2Portrait()
     addParts (cells, { C::init, C::rand, C::save }, 0, 1, 0, 1);
     cells.push_back (widthPart (C::exit, 3, 0, 2, 0, 1));
     cells.push_back (widthPart (C::patchNumber, 6, 0, 1, 1, 2));
-    cells.push_back (widthPart (C::patchName, 6, 1, 3, 1, 2));
     cells.push_back (widthPart (C::patchNameButton, 6, 1, 3, 1, 2));
     cells.push_back (widthPart (C::patchMinus, 6, 4, 1, 1, 2));
     cells.push_back (widthPart (C::patchPlus, 6, 5, 1, 1, 2));
@@ -283,7 +283,7 @@ TovinWendraFrame::Grid tovinSynth2Portrait()
     addWhole (cells, { C::modEnvelopePage }, 5, 10);
     // The modes head the modulation page, as on the Wendra, so they stay by its dials.
     addParts (cells, { C::assign, C::mute, C::depths }, 0, 1, 5, 6);
-    addWhole (cells, { C::modulationPage }, 6, 10);
+    addWhole (cells, { C::modulationPage }, 6, 11);
     addParts (cells, { C::editorView, C::liveView, C::settingsView }, 0, 1, 11, 12);
     addWhole (cells, { C::volume, C::volumeLabel }, 12, 13);
     addWhole (cells, { C::livePage }, 0, 11);
@@ -292,7 +292,8 @@ TovinWendraFrame::Grid tovinSynth2Portrait()
     addWhole (cells, { C::mask8 }, 1, 2);
     cells.push_back ({ C::mask7, 0, 1, 2, 5, 1, 0, 1, When::liveHidden });
     cells.push_back ({ C::mask7, 0, 1, 2, 3, 1, 0, 1, When::liveShown });
-    addWhole (cells, { C::mask1, C::mask9 }, 7, 8);
+    addWhole (cells, { C::mask1 }, 5, 6);
+    addWhole (cells, { C::mask9 }, 7, 8);
     addWhole (cells, { C::mask2 }, 8, 9);
     addWhole (cells, { C::mask0 }, 9, 10);
     addWhole (cells, { C::mask6 }, 11, 12);
@@ -305,7 +306,7 @@ TovinWendraFrame::Grid tovinSynth2Landscape()
     TovinWendraFrame::Grid grid { 8, 7, {} };
     auto& cells = grid.cells;
     addAll (cells, { C::patchNumber }, 0, 1, 0, 1);
-    addAll (cells, { C::patchName, C::patchNameButton }, 1, 3, 0, 1);
+    addAll (cells, { C::patchNameButton }, 1, 3, 0, 1);
     addAll (cells, { C::patchMinus }, 3, 3.5, 0, 1);
     addAll (cells, { C::patchPlus }, 3.5, 4, 0, 1);
     addAll (cells, { C::init }, 4, 4.5, 0, 1);
@@ -328,7 +329,8 @@ TovinWendraFrame::Grid tovinSynth2Landscape()
     addPageColumn (cells, { C::modulationPage }, 3, 7);
     addPageColumn (cells, { C::mask2 }, 6, 7);
     addPageColumn (cells, { C::mask0 }, 6, 7);
-    addPageColumn (cells, { C::mask1, C::mask9 }, 2, 2);
+    addPageColumn (cells, { C::mask1 }, 2, 3);
+    addPageColumn (cells, { C::mask9 }, 2, 2);
     addAll (cells, { C::mask3, C::mask4 }, 0, 6, 0, 1);
     addAll (cells, { C::mask5 }, 6, 8, 0, 1);
     cells.push_back ({ C::mask8, 0, 8, 1, 2, 6, 0, 3 });
@@ -353,7 +355,7 @@ const TovinWendraFrame::Description& wendra()
         BinaryData::wendralogo_svgSize,
         31.5,
         { { { C::oscillatorPage },
-            { C::voicePage, C::arp, C::sustain, C::textSlider0, C::textSlider1, C::textSlider2, C::mask9, C::mask2 },
+            { C::voicePage, C::arp, C::sustain, C::textSlider0, C::textSlider1, C::textSlider2, C::mask9, C::mask1 },
             { C::filterPage },
             { C::filterEnvelopePage },
             { C::ampEnvelopePage },
@@ -386,7 +388,7 @@ const TovinWendraFrame::Description& tovinSynth2()
             { C::ampEnvelopePage },
             { C::modEnvelopePage },
             { C::lfo1Page, C::lfo2Page, C::syncLabel, C::lfo1Sync, C::lfo2Sync, C::delaySync, C::mask0 },
-            { C::modulationPage, C::assign, C::mute, C::depths },
+            { C::modulationPage, C::assign, C::mute, C::depths, C::mask1 },
             { C::effectsPage } } },
         true,
         tovinSynth2Full(),

@@ -209,7 +209,7 @@ WendraSection::~WendraSection() = default;
 
 std::vector<juce::Component*> WendraSection::modelBarControls()
 {
-    return { &sequencerView,     &sequenceBar.nameButton, &sequenceBar.number, &sequenceBar.name,  &clearSequence,
+    return { &sequencerView,     &sequenceBar.nameButton, &sequenceBar.number, &clearSequence,
              &sequenceBar.minus, &sequenceBar.plus,       &patchMode,          &sequenceModeButton };
 }
 

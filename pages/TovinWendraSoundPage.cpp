@@ -47,14 +47,11 @@ void TovinWendraSoundPage::setUpBox (WendraBoxSlider& box, const juce::String& c
     box.setValueAndRefresh (value, juce::dontSendNotification);
 }
 
-void TovinWendraSoundPage::makeBarCaption (juce::Label& caption, const juce::String& text)
+void TovinWendraSoundPage::makeBarCaption (BarCaption& caption, const juce::String& text)
 {
     caption.setText (text, juce::dontSendNotification);
-    caption.setJustificationType (juce::Justification::centred);
-    caption.setEditable (false);
     caption.setColour (juce::Label::backgroundColourId, juce::Colour (0x00000000));
     caption.setColour (juce::Label::outlineColourId, juce::Colour (0x00000000));
-    caption.setInterceptsMouseClicks (false, false);
 }
 
 int roundEven (float value) { return TovinSynthPageCodes::roundHalfEven (value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/BarCaption.h"
 #include "editor/controls/WendraBoxSlider.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/framework/UiSection.h"
@@ -57,8 +58,8 @@ protected:
     static void setUpBox (WendraBoxSlider& box, const juce::String& caption, double minimum, double maximum,
                           double step = 1.0, double value = 0.0);
 
-    /** A caption laid over a bar: centred, transparent and click-through. */
-    static void makeBarCaption (juce::Label& caption, const juce::String& text);
+    /** A bar's caption with its text, on no ground of its own. */
+    static void makeBarCaption (BarCaption& caption, const juce::String& text);
 
     TovinAppLayoutHelper& layoutHelper;
 

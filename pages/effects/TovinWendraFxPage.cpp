@@ -29,7 +29,7 @@ TovinWendraFxPage::TovinWendraFxPage (TovinWendraFrame& owner, int number, bool 
         timeDivision.setTextForValue (value, TovinWendraSoundCodes::delayDivisionText (value));
     timeDivision.setValueAndText (0.0, juce::dontSendNotification);
     timeDivision.addListener (this);
-    addAndMakeVisible (timeDivision);
+    addChildComponent (timeDivision); // shown while the delay is synced
 
     const std::pair<juce::Slider*, const char*> bars[] = { { &distortionBar, "DISTORT BAR" },
                                                            { &delayBar, "DELAY BAR" },
@@ -125,17 +125,17 @@ void TovinWendraFxPage::setUiVal (const juce::MidiMessage& message, int)
 void TovinWendraFxPage::setDelaySync (bool synced)
 {
     delaySync = synced;
-    delaySyncKnown = true;
     showTimeView();
 }
 
 void TovinWendraFxPage::showTimeView()
 {
-    // Until the frame first says, both views share the rectangle, the division in front.
-    delayTime.setVisible (!delaySyncKnown || !delaySync);
-    timeDivision.setVisible (!delaySyncKnown || delaySync);
+    // The two views share a rectangle; until the frame says otherwise the delay is free, as its
+    // DELAY switch shows.
+    delayTime.setVisible (!delaySync);
+    timeDivision.setVisible (delaySync);
 
-    if (hasDivisionBar && isSmallLayout() && delaySyncKnown)
+    if (hasDivisionBar && isSmallLayout())
     {
         timeBar.setVisible (!delaySync);
         divisionBar.setVisible (delaySync);

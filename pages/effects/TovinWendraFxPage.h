@@ -33,7 +33,7 @@ private:
     void showTimeView();
 
     const bool hasDivisionBar;
-    bool delaySync = false, delaySyncKnown = false;
+    bool delaySync = false;
 
     WendraBoxSlider distortion, delayAmount, delayTime, feedback;
     WendraTextSlider timeDivision;

@@ -9,7 +9,8 @@ namespace Codes = TovinWendraSoundCodes;
 
 const char* const stageCaptions[] = { "ATTACK", "DECAY", "SUSTAIN", "RELEASE" };
 
-/** The graph reaches this far above its cell and into the box row. */
+/** The graph reaches this far above its cell (never past the page's top) and into the box row: its
+    margin, where the markers at the curve's ends are drawn. */
 constexpr int envelopeGraphOverlap = 20;
 } // namespace
 
@@ -162,8 +163,9 @@ void TovinWendraEnvelopePage::resized()
     titleLabel.setBounds (w - 2 * roundedUnit, roundEven (0.5f * unit), titleSide, titleSide);
 
     const auto graphWidth = roundEven ((float) w - 2.0f * layoutHelper.getEdgeWidth());
-    graph->setBounds ((w - graphWidth) / 2, roundedUnit - envelopeGraphOverlap, juce::jmax (0, graphWidth),
-                      juce::jmax (0, rowTop - roundedUnit) + 2 * envelopeGraphOverlap);
+    const auto graphTop = juce::jmax (0, roundedUnit - envelopeGraphOverlap);
+    graph->setBounds ((w - graphWidth) / 2, graphTop, juce::jmax (0, graphWidth),
+                      juce::jmax (0, rowTop + envelopeGraphOverlap - graphTop));
 
     placeCornerMask();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/BarCaption.h"
 #include "editor/controls/WendraBoxSlider.h"
 #include "editor/controls/WendraCircleLabel.h"
 #include "editor/graphs/EnvelopeGraphs.h"
@@ -51,6 +52,6 @@ private:
     std::array<WendraBoxSlider, 4> stages;
     WendraBoxSlider depthSlider;
     juce::Slider depthBar;
-    juce::Label depthBarLabel;
+    BarCaption depthBarLabel { {}, depthBar };
     std::unique_ptr<TovinEnvelopeGraph> graph;
 };

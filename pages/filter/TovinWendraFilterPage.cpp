@@ -6,7 +6,8 @@
 
 namespace
 {
-/** The graph reaches this far above its cell and into the box row. */
+/** The graph reaches this far above its cell (never past the page's top) and into the box row: its
+    margin, where the handles at the curve's ends are drawn. */
 constexpr int filterGraphOverlap = 20;
 } // namespace
 
@@ -71,8 +72,9 @@ void TovinWendraFilterPage::resized()
         placeBetween (*row[(size_t) i], w * i / 3.0, top, w * (i + 1) / 3.0, h);
 
     const auto graphWidth = (int) ((float) w - 2.0f * layoutHelper.getEdgeWidth());
-    graph->setBounds ((w - graphWidth) / 2, roundedUnit - filterGraphOverlap, graphWidth,
-                      juce::jmax (top - roundedUnit, 0) + 2 * filterGraphOverlap);
+    const auto graphTop = juce::jmax (0, roundedUnit - filterGraphOverlap);
+    graph->setBounds ((w - graphWidth) / 2, graphTop, graphWidth,
+                      juce::jmax (0, juce::jmax (top, roundedUnit) + filterGraphOverlap - graphTop));
 
     placeCornerMask();
 }

@@ -16,6 +16,16 @@ inline void setUpLiveSelector (WendraTextSlider& selector, const juce::StringArr
     selector.setValueAndText (value, juce::dontSendNotification);
 }
 
+/** Names a knob slot's value controls (a knob, a switch) "KNOB <n>" and its parameter selector,
+    which lies over their name band as their caption, "KNOB <n> PARAMETER". */
+inline void nameKnobSlot (std::initializer_list<juce::Component*> values, WendraTextSlider& selector, int slot)
+{
+    const auto name = "KNOB " + juce::String (slot + 1);
+    for (auto* value : values)
+        value->setName (name);
+    selector.setName (name + " PARAMETER");
+}
+
 /** A bar's value text at `fontHeight` pixels, so it scales with the page as its neighbours do. */
 inline void fitValueText (juce::Slider& bar, float fontHeight)
 {

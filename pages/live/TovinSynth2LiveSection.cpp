@@ -119,6 +119,7 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
         value->nameLabel.setText (juce::String (slot + 1), juce::dontSendNotification);
         setSlotRange (slot);
         value->setValueAndRefresh (slot, juce::dontSendNotification);
+        nameKnobSlot ({ value }, *selector, slot);
         value->addListener (this);
         addAndMakeVisible (value);
         addAndMakeVisible (selector);

@@ -76,7 +76,7 @@ void WendraLiveSection::applyView()
     for (auto* group : { &divisions, &directions, &octaveRanges })
         for (auto* button : *group)
             button->setVisible (!small && !edit);
-    noteOrder.setVisible (!small);
+    noteOrder.setVisible (!small && !edit);
     for (int slot = 0; slot < knobSlotCount; ++slot)
     {
         knobSlots[slot]->selector.setVisible (!small && !edit);
@@ -148,6 +148,7 @@ void WendraLiveSection::resized()
         {
             auto& s = *knobSlots[slot];
             const auto area = cell (3.0f + (float) (slot % 8), slot < 8 ? 4.0f : 6.0f, 1, 2);
+            // The selector is the caption of the knob or switch, over the band of its name.
             s.knob.setBounds (area);
             s.onOff.setBounds (area);
             s.selector.setBounds (area.withHeight (juce::roundToInt (0.55f * row)));

@@ -65,12 +65,9 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
     swing.setRange (0, 127, 1);
     swing.addMouseListener (this, false);
     addAndMakeVisible (swing);
-    swingLabel.setJustificationType (juce::Justification::centred);
     swingLabel.setFont (juce::Font (8.0f));
     swingLabel.setColour (juce::Label::backgroundColourId, juce::Colours::transparentBlack);
     swingLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
-    swingLabel.setEditable (false);
-    swingLabel.setInterceptsMouseClicks (false, false); // the bar beneath takes the clicks
     addAndMakeVisible (swingLabel);
 
     transpose.nameLabel.setText ("TRANSPOSE", juce::dontSendNotification);
@@ -100,6 +97,7 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
         setUpLiveSelector (slot->selector, parameterNames, 0.55, i);
         slot->selector.setValueTextColour (juce::Colours::white);
         slot->knob.nameLabel.setText (juce::String (i + 1), juce::dontSendNotification);
+        nameKnobSlot ({ &slot->knob, &slot->onOff }, slot->selector, i);
         slot->knob.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
         showKnobKind (i);
         slot->knob.setValueAndRefresh (i, juce::dontSendNotification);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/BarCaption.h"
 #include "editor/controls/TovinPitchBendSlider.h"
 #include "editor/controls/WendraBoxButton.h"
 #include "editor/controls/WendraBoxSlider.h"
@@ -140,7 +141,7 @@ private:
 
     juce::Slider tempo, modWheel;
     SwingBar swing;
-    juce::Label swingLabel { {}, "SWING" };
+    BarCaption swingLabel { "SWING", swing };
     WendraBoxSlider transpose;
     WendraBoxButton chord { "OFF", "ON" };
     TovinPitchBendSlider pitchBend;

@@ -47,7 +47,9 @@ TovinWendraModSection::TovinWendraModSection (TovinWendraFrame& owner, int numbe
         prepareDepthKnob (*sourceDepth);
         sourceDepth->nameLabel.setText (ModTables::sources()[(size_t) slot].name, juce::dontSendNotification);
 
+        // It lies over its whole slot: the shade of a slot switched off, and the click target in MUTE.
         auto* slotSwitch = slotSwitches.add (new juce::TextButton());
+        slotSwitch->setName ("SLOT " + juce::String (slot + 1) + " SWITCH");
         slotSwitch->setClickingTogglesState (true);
         slotSwitch->setToggleState (true, juce::dontSendNotification);
         slotSwitch->setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
@@ -260,9 +262,9 @@ void TovinWendraModSection::layOutBand (juce::Rectangle<int> band, int firstSlot
 {
     const auto margin = juce::roundToInt (TovinAppLayoutHelper::getInstance()->getEdgeWidth());
     const auto top = band.getY(), end = band.getBottom();
+    // The destination box above the depth knob and the source below it, each in rows of its own.
     const auto row1 = juce::roundToInt ((firstRow + 1.1) * unit);
     const auto row2 = juce::roundToInt ((firstRow + 2.9) * unit);
-    const auto knobHeight = juce::roundToInt (2.2 * unit);
     const auto width = band.getWidth();
     const auto edge = [&] (int column)
     { return column == columns ? width : juce::roundToInt ((double) column * width / columns); };
@@ -275,7 +277,7 @@ void TovinWendraModSection::layOutBand (juce::Rectangle<int> band, int firstSlot
         { control.setBounds (x, y, columnWidth, juce::jmax (0, height)); };
 
         place (*destinationBoxes[slot], top + margin, row1 - top - margin);
-        place (*slotDepthKnobs[slot], row1 + (row2 - row1 - knobHeight) / 2, knobHeight);
+        place (*slotDepthKnobs[slot], row1, row2 - row1);
         place (sourceSelector (slot), row2, end - row2 - margin);
         place (*slotSwitches[slot], top, band.getHeight());
         place (*sourceDepthKnobs[slot], top, band.getHeight());

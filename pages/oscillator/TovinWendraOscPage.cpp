@@ -248,10 +248,11 @@ void TovinWendraOscPage::layOutSmall()
     mixBar.setVisible (false);
     mixCaption.setVisible (false);
 
-    placeBetween (bank1, 0, 0, w / 4, 2 * row);
-    placeBetween (mode, w / 4, 0, 3 * w / 4, 2 * row);
+    // Thirds, so the bank names stay clear of the page's rounded corners.
+    placeBetween (bank1, 0, 0, w / 3, 2 * row);
+    placeBetween (mode, w / 3, 0, 2 * w / 3, 2 * row);
     mixBar.setBounds (mode.getBounds());
-    placeBetween (bank2, 3 * w / 4, 0, w, 2 * row);
+    placeBetween (bank2, 2 * w / 3, 0, w, 2 * row);
     placeBetween (*wave1, 0, 2 * row, w / 2, 8 * row);
     placeBetween (*wave2, w / 2, 2 * row, w, 8 * row);
 
@@ -266,19 +267,19 @@ void TovinWendraOscPage::layOutWendra()
     const auto width = getWidth(), height = getHeight();
     const double w = width, row = height / 12.0;
 
+    // RING sits in a gap between the two pictures, above their middle.
+    const auto side = roundEven ((float) height / 8.0f);
+    const auto ringLeft = width / 2 - roundEven ((float) height / 16.0f);
+    const auto picturesTop = roundEven ((float) (2 * row)), picturesBottom = roundEven ((float) (8 * row));
+    ring.setBounds (ringLeft, (picturesTop + picturesBottom) / 2 - roundEven ((float) height / 6.0f), side, side);
+
     placeBetween (mixBar, 0, 0, w, 2 * row);
-    placeBetween (*wave1, 0, 2 * row, w / 2, 8 * row);
-    placeBetween (*wave2, w / 2, 2 * row, w, 8 * row);
+    placeBetween (*wave1, 0, 2 * row, ringLeft, 8 * row);
+    placeBetween (*wave2, ringLeft + side, 2 * row, w, 8 * row);
     placeBetween (modulation, 0, 8 * row, w / 3, 12 * row);
     placeBetween (fine, w / 3, 8 * row, 2 * w / 3, 12 * row);
     placeBetween (detune, 2 * w / 3, 8 * row, w, 12 * row);
 
     mixCaption.setBounds (mixBar.getBounds());
     mixCaption.setFont (juce::Font (0.15f * (float) fine.getHeight()));
-
-    // RING sits between the two pictures, above their middle.
-    const auto side = roundEven ((float) height / 8.0f);
-    const auto pictures = wave1->getBounds();
-    ring.setBounds (width / 2 - roundEven ((float) height / 16.0f),
-                    pictures.getY() + pictures.getHeight() / 2 - roundEven ((float) height / 6.0f), side, side);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/BarCaption.h"
 #include "editor/controls/WendraBoxSlider.h"
 #include "editor/controls/WendraCircleButton.h"
 #include "editor/controls/WendraDetuneSlider.h"
@@ -64,5 +65,5 @@ private:
     WendraDetuneSlider detune;
     WendraTextSlider bank1, bank2, mode;
     WendraCircleButton ring { "RING" };
-    juce::Label mixCaption;
+    BarCaption mixCaption { {}, mixBar };
 };

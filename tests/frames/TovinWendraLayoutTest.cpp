@@ -120,7 +120,7 @@ TEST (TovinWendraLayout, TheSmallLayoutsPlaceBothFramesAsDescribed)
                        { Control::save, { 266, 0, 134, 54 } },
                        { Control::patchPlus, { 330, 54, 70, 54 } } });
         checkBounds (rig, 700, 400,
-                     { { Control::patchName, { 88, 0, 174, 57 } }, { Control::program, { 580, 57, 120, 57 } } });
+                     { { Control::patchNameButton, { 88, 0, 174, 57 } }, { Control::program, { 580, 57, 120, 57 } } });
     }
 }
 

@@ -132,8 +132,11 @@ TEST (TovinWendraSoundLayout, PagesPlaceTheirControlsAsDescribedInBothLayouts)
             }
             else
             {
-                EXPECT_EQ (wave, juce::Rectangle<int> (0, 83, 300, 250));
+                // RING in the gap between the two pictures.
+                EXPECT_EQ (wave, juce::Rectangle<int> (0, 83, 269, 250));
                 EXPECT_EQ (boundsOf (*bench, Control::oscillatorPage, "RING"), juce::Rectangle<int> (269, 125, 62, 62));
+                EXPECT_EQ (boundsOf (*bench, Control::oscillatorPage, "WAVE 2"),
+                           juce::Rectangle<int> (331, 83, 269, 250));
             }
         }
     }

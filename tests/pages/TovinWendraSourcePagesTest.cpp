@@ -281,6 +281,9 @@ TEST (TovinWendraEffectsPages, ReceivedTimesShowAsNumberAndDivisionAndSyncSwapsT
         auto& page = dynamic_cast<TovinWendraFxPage&> (bench->page (fx));
         auto& time = bench->control (fx, "TIME");
         auto& division = bench->control (fx, "TIME DIV");
+        // Until the instrument says, the delay is free, as the frame's DELAY switch shows.
+        EXPECT_TRUE (time.isVisible());
+        EXPECT_FALSE (division.isVisible());
 
         for (const auto& [value, text] : divisions)
         {

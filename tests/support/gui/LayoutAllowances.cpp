@@ -13,6 +13,13 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
           "the effects page's refusal message lies over the slots until it is dismissed" },
         { "*: overlap: Slider * and BarCaption *",
           "a header bar's caption lies over its bar; its halo keeps the value line out of the letters" },
+        { "*: overlap: SwingBar * and BarCaption \"SWING\" *",
+          "the swing bar's caption lies over it as a header bar's does, with the same halo" },
+        { "*: overlap: WendraBox* 'KNOB *' * and WendraTextSlider 'KNOB * PARAMETER' *",
+          "a live knob slot's parameter selector is its caption, over the name band of its knob or switch" },
+        { "*: overlap: * and TextButton 'SLOT * SWITCH' at *",
+          "a modulation slot's switch lies over the whole slot: it shades a slot switched off and takes the "
+          "clicks in MUTE, letting them through to the slot's controls in ASSIGN" },
     };
     return meant;
 }
@@ -57,18 +64,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
           "5S effects knob over its sync LED (item 4, vzd)" },
         { "dravik5s *: overlap: ZelkaRotarySlider * and ZelkaLedButton *",
           "5S effects knob over its sync LED (item 4, vzd)" },
-
-        // Wendra and Tovin synthesizer 2.0 frames.
-        { "Wendra *: overlap: *", "header captions under their sliders and buttons, modulation slots stacking "
-                                  "their selector, depth and buttons in one cell, wave knobs under RING "
-                                  "(open: no helper; vtw mends the small layouts, item 10)" },
-        { "Tovin synth 2.0 *: overlap: *", "header captions under their sliders and buttons, modulation slots "
-                                           "stacking their selector, depth and buttons in one cell (open: no "
-                                           "helper; vtw mends the small layouts, item 10)" },
-        { "Wendra 720x405 *: outside its parent: Tovin*Graph *",
-          "envelope and filter graphs past their page at 720 x 405 (open: no helper)" },
-        { "Tovin synth 2.0 720x405 *: outside its parent: Tovin*Graph *",
-          "envelope and filter graphs past their page at 720 x 405 (open: no helper)" },
     };
     return awaited;
 }
