@@ -2,6 +2,8 @@
 
 #include <BinaryData.h>
 
+#include <map>
+
 void applyColourTable (juce::LookAndFeel& lookAndFeel, std::initializer_list<ColourTableEntry> table)
 {
     for (const auto& entry : table)
@@ -12,10 +14,34 @@ namespace LookAndFeelResources
 {
 namespace
 {
+/** Each embedded typeface parsed once and shared: a parsed face with its glyph tables holds some
+    300 KB, and every look-and-feel (a page may have its own) asks for one. Let go with the framework's
+    other shut-down objects, so none outlives its leak checks. */
+class ParsedTypefaces : private juce::DeletedAtShutdown
+{
+public:
+    ~ParsedTypefaces() override { clearSingletonInstance(); }
+
+    juce::Typeface::Ptr get (const char* data, int size)
+    {
+        auto& typeface = parsed[data];
+        if (typeface == nullptr)
+            typeface = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+        return typeface;
+    }
+
+    JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (ParsedTypefaces)
+
+private:
+    std::map<const char*, juce::Typeface::Ptr> parsed;
+};
+
 juce::Typeface::Ptr typefaceFrom (const char* data, int size)
 {
-    return juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+    return ParsedTypefaces::getInstance()->get (data, size);
 }
+
+JUCE_IMPLEMENT_SINGLETON (ParsedTypefaces)
 
 juce::Image cachedPicture (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
 } // namespace

@@ -14,7 +14,8 @@ struct ColourTableEntry
 /** Writes the rows in order, so a later row for the same id wins. */
 void applyColourTable (juce::LookAndFeel& lookAndFeel, std::initializer_list<ColourTableEntry> table);
 
-/** The embedded typefaces and pictures the look-and-feels share. The pictures go through the
+/** The embedded typefaces and pictures the look-and-feels share. Each typeface is parsed on its
+    first call and the same one returned from then on (message thread). The pictures go through the
     framework's image cache, keyed by the address of their embedded bytes, so each is decoded once
     per process however many look-and-feels load it. */
 namespace LookAndFeelResources
