@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdint>
+
 class StepComponent;
 
 /** One cell of the steps grid: a MIDI note of one step. It holds whether the note is on, the
@@ -95,15 +97,17 @@ private:
     void repaint();
     void reportSlotChange (const Listener* except);
 
-    const int step;
-    const int note;
+    // Narrow fields: a sequence has 8,192 cells (64 steps of notes 0-127, velocities 1-127, a
+    // slot below the step's slot count or -1).
+    const std::uint8_t step;
+    const std::uint8_t note;
+    std::uint8_t velocity = defaultVelocity;
+    std::uint8_t shownVelocity = defaultVelocity;
+    std::int8_t slot = -1;
     const bool whiteKey;
-    int velocity = defaultVelocity;
-    int shownVelocity = defaultVelocity;
-    int slot = -1;
     bool on = false;
-    Marks marks;
     bool inSequence = false;
+    Marks marks;
     Listener* listener = nullptr;
     Canvas* canvas = nullptr;
 

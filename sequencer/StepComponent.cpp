@@ -41,7 +41,7 @@ bool StepComponent::switchNoteOn (NoteSlotComponent& cell, int slot, Except exce
     if (slot == freeSlot)
         return false;
 
-    cell.slot = slot;
+    cell.slot = (std::int8_t) slot;
     cell.on = true;
     cell.marks.add = false;
     cell.reportSlotChange (except);
@@ -58,7 +58,7 @@ void StepComponent::switchNoteOff (NoteSlotComponent& cell, Except except)
     cell.on = false;
     cell.reportSlotChange (except);
     cell.repaint();
-    cell.slot = freeSlot;
+    cell.slot = (std::int8_t) freeSlot;
 }
 
 int StepComponent::claimSlot (int slot, Except except)
