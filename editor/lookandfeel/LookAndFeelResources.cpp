@@ -3,6 +3,8 @@
 #include <BinaryData.h>
 
 #include <map>
+#include <thread>
+#include <vector>
 
 void applyColourTable (juce::LookAndFeel& lookAndFeel, std::initializer_list<ColourTableEntry> table)
 {
@@ -20,20 +22,40 @@ namespace
 class ParsedTypefaces : private juce::DeletedAtShutdown
 {
 public:
-    ~ParsedTypefaces() override { clearSingletonInstance(); }
+    ~ParsedTypefaces() override
+    {
+        if (backgroundParse.joinable())
+            backgroundParse.join();
+        clearSingletonInstance();
+    }
 
     juce::Typeface::Ptr get (const char* data, int size)
     {
+        const juce::ScopedLock sl (lock);
         auto& typeface = parsed[data];
         if (typeface == nullptr)
             typeface = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
         return typeface;
     }
 
-    JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (ParsedTypefaces)
+    void parseInBackground (std::initializer_list<TypefaceSource> sources)
+    {
+        if (backgroundParse.joinable())
+            return;
+        backgroundParse = std::thread (
+            [all = std::vector<TypefaceSource> (sources)]
+            {
+                for (auto source : all)
+                    source();
+            });
+    }
+
+    JUCE_DECLARE_SINGLETON (ParsedTypefaces, false)
 
 private:
+    juce::CriticalSection lock;
     std::map<const char*, juce::Typeface::Ptr> parsed;
+    std::thread backgroundParse;
 };
 
 juce::Typeface::Ptr typefaceFrom (const char* data, int size)
@@ -69,6 +91,13 @@ juce::Typeface::Ptr regularTypeface()
 juce::Typeface::Ptr boldTypeface()
 {
     return typefaceFrom (BinaryData::typefaceHeavy_ttf, BinaryData::typefaceHeavy_ttfSize);
+}
+
+void parseTypefacesInBackground()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    ParsedTypefaces::getInstance()->parseInBackground (
+        { regularTypeface, boldTypeface, displayTypeface, condensedBoldTypeface, cffLightTypeface });
 }
 
 const juce::Image& keyboardPicture()
