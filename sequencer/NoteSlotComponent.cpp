@@ -62,18 +62,18 @@ void NoteSlotComponent::setMark (bool& mark, bool shouldBeSet)
 
 void NoteSlotComponent::reportVelocityChange()
 {
-    if (listener != nullptr)
-        listener->noteVelocityChanged (*this);
+    if (owners != nullptr && owners->listener != nullptr)
+        owners->listener->noteVelocityChanged (*this);
 }
 
 void NoteSlotComponent::reportSlotChange (const Listener* except)
 {
-    if (listener != nullptr && listener != except)
-        listener->noteSlotChanged (*this);
+    if (owners != nullptr && owners->listener != nullptr && owners->listener != except)
+        owners->listener->noteSlotChanged (*this);
 }
 
 void NoteSlotComponent::repaint()
 {
-    if (canvas != nullptr)
-        canvas->repaintCell (*this);
+    if (owners != nullptr && owners->canvas != nullptr)
+        owners->canvas->repaintCell (*this);
 }

@@ -84,8 +84,15 @@ public:
     void clearMarks();
     void setMarks (const Marks& newMarks);
 
-    void setListener (Listener* newListener) { listener = newListener; }
-    void setCanvas (Canvas* newCanvas) { canvas = newCanvas; }
+    /** Who hears of a cell's changes and where it is drawn: one for all the cells of a grid. */
+    struct Owners
+    {
+        Listener* listener = nullptr;
+        Canvas* canvas = nullptr;
+    };
+
+    /** The owners outlive the cell or are unset first. */
+    void setOwners (const Owners* newOwners) { owners = newOwners; }
 
     /** Tells the listener that a gesture set the velocity, when a listener is set. */
     void reportVelocityChange();
@@ -97,8 +104,8 @@ private:
     void repaint();
     void reportSlotChange (const Listener* except);
 
-    // Narrow fields: a sequence has 8,192 cells (64 steps of notes 0-127, velocities 1-127, a
-    // slot below the step's slot count or -1).
+    // Narrow fields and one pointer, 16 bytes: a sequence has 8,192 cells (64 steps of notes
+    // 0-127, velocities 1-127, a slot below the step's slot count or -1).
     const std::uint8_t step;
     const std::uint8_t note;
     std::uint8_t velocity = defaultVelocity;
@@ -108,8 +115,7 @@ private:
     bool on = false;
     bool inSequence = false;
     Marks marks;
-    Listener* listener = nullptr;
-    Canvas* canvas = nullptr;
+    const Owners* owners = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (NoteSlotComponent)
 };

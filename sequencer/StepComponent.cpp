@@ -16,10 +16,9 @@ int firstFree (const std::vector<int>& map)
 
 StepComponent::StepComponent (int slotsPerStep, int step)
     : stepIndex (step)
+    , cells (makeCells (step, std::make_index_sequence<numNotes>()))
     , slotMap ((size_t) slotsPerStep, freeSlot)
 {
-    for (int note = 0; note < numNotes; ++note)
-        cells.emplace_back (step, note);
 }
 
 bool StepComponent::switchNoteOn (NoteSlotComponent& cell, int slot, Except except)
