@@ -105,6 +105,14 @@ const juce::Image& keyboardPicture()
     static const juce::Image picture = cachedPicture (BinaryData::keyboard_png, BinaryData::keyboard_pngSize);
     return picture;
 }
+juce::Image namedPicture (const char* resourceName)
+{
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource (resourceName, size);
+    jassert (data != nullptr);
+    return cachedPicture (data, size);
+}
+
 juce::Image folderRowIcon() { return cachedPicture (BinaryData::copy_png, BinaryData::copy_pngSize); }
 juce::Image fileRowIcon() { return cachedPicture (BinaryData::sample_png, BinaryData::sample_pngSize); }
 } // namespace LookAndFeelResources

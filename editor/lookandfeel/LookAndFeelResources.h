@@ -41,5 +41,7 @@ void parseTypefacesInBackground();
     the first call (a bar's first paint, never the start) and kept for the process. */
 const juce::Image& keyboardPicture();
 juce::Image folderRowIcon();
+/** The embedded picture of that resource name, through the image cache. */
+juce::Image namedPicture (const char* resourceName);
 juce::Image fileRowIcon();
 } // namespace LookAndFeelResources
