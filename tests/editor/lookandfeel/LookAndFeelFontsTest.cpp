@@ -121,6 +121,12 @@ TEST (LookAndFeelFonts, LooksShareOneParseOfEachFace)
 
     EXPECT_EQ (wendra.getTypefaceForFont (anyName), anotherWendra.getTypefaceForFont (anyName));
     EXPECT_NE (wendra.getTypefaceForFont (anyName), familyFace);
+
+    // Every face asked for waits for its parse; once all are here the thread touches no font
+    // code again, so no later test meets it there.
+    namespace R = LookAndFeelResources;
+    for (auto source : { R::regularTypeface, R::boldTypeface, R::displayTypeface, R::condensedBoldTypeface })
+        EXPECT_NE (source(), nullptr);
 }
 
 TEST (LookAndFeelFonts, GlobalFontHeights)
