@@ -4,6 +4,7 @@
 #include "app/VaziruraV3AudioProcessorEditor.h"
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
+#include "editor/lookandfeel/LookAndFeelResources.h"
 #include "updates/appversion/TovinAppUpdater.h"
 
 DIRIDeraZ3Ovezidovez::DIRIDeraZ3Ovezidovez() = default;
@@ -32,6 +33,8 @@ void DIRIDeraZ3Ovezidovez::initialise (const juce::String&)
     }
 
     juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
+    // Every font now resolves through our looks, which wait for a typeface still being parsed.
+    LookAndFeelResources::parseTypefacesInBackground();
     QVT_Device_Catalogue::mergeSecondPartAtStart();
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
     // The version check's network work would only compete with the first paint.

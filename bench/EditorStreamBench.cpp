@@ -5,8 +5,9 @@
 // frame's pages. Target: 16 instruments at 1,000 control changes a second each within 5 % of a
 // core, so under 3 microseconds per control change.
 // The heap: what an instrument's tab and editor take, built as the tab strip builds them (each
-// editor built when its tab is first shown), per instrument of one model and over 16 of mixed
-// models, with no tab shown yet and with every tab shown once. Target: 2 MB per instrument.
+// editor built when its tab is first shown): the first and the second instrument of each model,
+// and over 16 of mixed models with no tab shown yet and with every tab shown once. Target: 2 MB per
+// instrument, and per second instrument of a model.
 
 #include <benchmark/benchmark.h>
 
@@ -135,14 +136,16 @@ BENCHMARK (editorStreamMessageThread)
     ->Args ({ 16, 0 })
     ->Unit (benchmark::kMillisecond);
 
-/** Arguments: the model's id, or 0 for 16 instruments of the models in turn; whether every tab is
-    shown once (1) or none is (0). */
+/** Arguments: the model's id (two instruments of it: the first, which also builds what every
+    instrument of the model shares, and the second, which costs only its own), or 0 for 16
+    instruments of the models in turn; whether every tab is shown once (1) or none is (0). */
 static void memoryPerInstrumentWithEditor (benchmark::State& state)
 {
     const auto everyTabShownOnce = state.range (1) != 0;
+    const auto oneModel = state.range (0) != 0;
     std::vector<int> models;
-    if (state.range (0) != 0)
-        models.push_back ((int) state.range (0));
+    if (oneModel)
+        models.assign (2, (int) state.range (0));
     else
         for (int i = 0; i < mixedCount; ++i)
             models.push_back (modelsWithEditors[(size_t) i % std::size (modelsWithEditors)]);
@@ -163,7 +166,7 @@ static void memoryPerInstrumentWithEditor (benchmark::State& state)
             return;
         }
 
-        const auto before = heapInUse();
+        std::vector<double> heapAfterEach { heapInUse() };
         std::vector<std::unique_ptr<Velto_Tab>> tabs;
         for (const auto& deviceTree : InstrumentBench::devicesOf (manager))
         {
@@ -180,21 +183,29 @@ static void memoryPerInstrumentWithEditor (benchmark::State& state)
                 tab->setVisible (false);
             }
             tabs.push_back (std::move (tab));
+            pumpPendingMessages();
+            heapAfterEach.push_back (heapInUse());
         }
-        pumpPendingMessages();
         if (tabs.empty())
         {
             state.SkipWithError ("no instrument got a tab");
             return;
         }
 
-        state.counters["MB_per_instrument"] = (heapInUse() - before) / (double) tabs.size() / 1.0e6;
+        const auto megabytes = [] (double bytes) { return bytes / 1.0e6; };
+        state.counters["MB_per_instrument"] =
+            megabytes ((heapAfterEach.back() - heapAfterEach.front()) / (double) tabs.size());
+        if (oneModel && tabs.size() == 2)
+        {
+            state.counters["MB_first"] = megabytes (heapAfterEach[1] - heapAfterEach[0]);
+            state.counters["MB_second"] = megabytes (heapAfterEach[2] - heapAfterEach[1]);
+        }
         tabs.clear();
     }
 }
+// Every model with an editor, then 16 of mixed models with every tab shown once and with none.
 BENCHMARK (memoryPerInstrumentWithEditor)
-    ->Args ({ 24, 1 })
-    ->Args ({ 120, 1 })
+    ->ArgsProduct ({ { 24, 25, 26, 100, 102, 104, 120 }, { 1 } })
     ->Args ({ 0, 1 })
     ->Args ({ 0, 0 })
     ->Iterations (1)

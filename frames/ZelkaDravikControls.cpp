@@ -1,21 +1,13 @@
 #include "frames/ZelkaDravikControls.h"
 
-#include "BinaryData.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/BarCaption.h"
 #include "editor/layout/EditorWidgets.h"
+#include "editor/lookandfeel/LookAndFeelResources.h"
 
 namespace
 {
 using Edge = juce::Button::ConnectedEdgeFlags;
-
-juce::Image embeddedControlPicture (const char* name)
-{
-    int size = 0;
-    const auto* data = BinaryData::getNamedResource (name, size);
-    jassert (data != nullptr);
-    return juce::ImageCache::getFromMemory (data, size);
-}
 
 std::unique_ptr<juce::Slider> makeBarSlider (double minimum, double maximum, double start)
 {
@@ -70,15 +62,11 @@ ZelkaDravikControls::~ZelkaDravikControls()
 
 void ZelkaDravikControls::buildTabStrip (juce::Component& frame, const ZelkaDravikFrameTables::Model& model)
 {
+    // Only the small layout shows the strip: its pictures are decoded when first painted.
     for (const auto& tab : model.tabs)
     {
         tabNames.add (tab.caption);
-        tabImages.add (embeddedControlPicture (tab.picture));
-    }
-
-    for (int i = 0; i < tabNames.size(); ++i)
-    {
-        auto* button = tabButtons.add (new TovinImageTextButton (tabNames[i], tabImages[i]));
+        auto* button = tabButtons.add (new TovinImageTextButton (tab.caption, tab.picture));
         button->setClickingTogglesState (false);
         frame.addChildComponent (button);
     }
@@ -139,7 +127,7 @@ void ZelkaDravikControls::buildControls (juce::Component& frame, const TapTimerM
     saveButton = makeControlButton ("Save", Edge::ConnectedOnLeft, true);
 
     tabMenuButton = std::make_unique<TovinImageTextButton> (
-        juce::String(), embeddedControlPicture (ZelkaDravikFrameTables::tabMenuPicture));
+        juce::String(), LookAndFeelResources::namedPicture (ZelkaDravikFrameTables::tabMenuPicture));
     tabMenuButton->setClickingTogglesState (false);
 
     const auto showAll = [&frame] (std::initializer_list<juce::Component*> components)

@@ -71,7 +71,6 @@ public:
     std::unique_ptr<juce::TextButton> initButton, randButton, minusButton, plusButton, exitButton, saveButton;
     juce::OwnedArray<WendraRoundRectangleMask> cornerMasks;
     juce::StringArray tabNames;
-    juce::Array<juce::Image> tabImages;
     juce::OwnedArray<TovinImageTextButton> tabButtons;
     std::unique_ptr<TovinImageTextButton> tabMenuButton;
 

@@ -8,10 +8,11 @@ int velocityRange (int value) { return juce::jlimit (1, 127, value); }
 } // namespace
 
 NoteSlotComponent::NoteSlotComponent (int stepIndex, int noteNumber)
-    : step (stepIndex)
-    , note (noteNumber)
+    : step ((std::uint8_t) stepIndex)
+    , note ((std::uint8_t) noteNumber)
     , whiteKey (!isBlackKey (noteNumber % 12))
 {
+    jassert (juce::isPositiveAndBelow (stepIndex, 256) && juce::isPositiveAndBelow (noteNumber, 128));
 }
 
 void NoteSlotComponent::setVelocity (int newVelocity)
@@ -21,14 +22,14 @@ void NoteSlotComponent::setVelocity (int newVelocity)
     if (newVelocity == velocity)
         return;
 
-    velocity = newVelocity;
-    shownVelocity = newVelocity;
+    velocity = (std::uint8_t) newVelocity;
+    shownVelocity = (std::uint8_t) newVelocity;
     repaint();
 }
 
 void NoteSlotComponent::setShownVelocity (int newVelocity)
 {
-    shownVelocity = velocityRange (newVelocity);
+    shownVelocity = (std::uint8_t) velocityRange (newVelocity);
     repaint();
 }
 
@@ -61,18 +62,18 @@ void NoteSlotComponent::setMark (bool& mark, bool shouldBeSet)
 
 void NoteSlotComponent::reportVelocityChange()
 {
-    if (listener != nullptr)
-        listener->noteVelocityChanged (*this);
+    if (owners != nullptr && owners->listener != nullptr)
+        owners->listener->noteVelocityChanged (*this);
 }
 
 void NoteSlotComponent::reportSlotChange (const Listener* except)
 {
-    if (listener != nullptr && listener != except)
-        listener->noteSlotChanged (*this);
+    if (owners != nullptr && owners->listener != nullptr && owners->listener != except)
+        owners->listener->noteSlotChanged (*this);
 }
 
 void NoteSlotComponent::repaint()
 {
-    if (canvas != nullptr)
-        canvas->repaintCell (*this);
+    if (owners != nullptr && owners->canvas != nullptr)
+        owners->canvas->repaintCell (*this);
 }

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdint>
+
 class StepComponent;
 
 /** One cell of the steps grid: a MIDI note of one step. It holds whether the note is on, the
@@ -82,8 +84,15 @@ public:
     void clearMarks();
     void setMarks (const Marks& newMarks);
 
-    void setListener (Listener* newListener) { listener = newListener; }
-    void setCanvas (Canvas* newCanvas) { canvas = newCanvas; }
+    /** Who hears of a cell's changes and where it is drawn: one for all the cells of a grid. */
+    struct Owners
+    {
+        Listener* listener = nullptr;
+        Canvas* canvas = nullptr;
+    };
+
+    /** The owners outlive the cell or are unset first. */
+    void setOwners (const Owners* newOwners) { owners = newOwners; }
 
     /** Tells the listener that a gesture set the velocity, when a listener is set. */
     void reportVelocityChange();
@@ -95,17 +104,18 @@ private:
     void repaint();
     void reportSlotChange (const Listener* except);
 
-    const int step;
-    const int note;
+    // Narrow fields and one pointer, 16 bytes: a sequence has 8,192 cells (64 steps of notes
+    // 0-127, velocities 1-127, a slot below the step's slot count or -1).
+    const std::uint8_t step;
+    const std::uint8_t note;
+    std::uint8_t velocity = defaultVelocity;
+    std::uint8_t shownVelocity = defaultVelocity;
+    std::int8_t slot = -1;
     const bool whiteKey;
-    int velocity = defaultVelocity;
-    int shownVelocity = defaultVelocity;
-    int slot = -1;
     bool on = false;
-    Marks marks;
     bool inSequence = false;
-    Listener* listener = nullptr;
-    Canvas* canvas = nullptr;
+    Marks marks;
+    const Owners* owners = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (NoteSlotComponent)
 };

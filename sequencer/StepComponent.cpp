@@ -16,10 +16,9 @@ int firstFree (const std::vector<int>& map)
 
 StepComponent::StepComponent (int slotsPerStep, int step)
     : stepIndex (step)
+    , cells (makeCells (step, std::make_index_sequence<numNotes>()))
     , slotMap ((size_t) slotsPerStep, freeSlot)
 {
-    for (int note = 0; note < numNotes; ++note)
-        cells.emplace_back (step, note);
 }
 
 bool StepComponent::switchNoteOn (NoteSlotComponent& cell, int slot, Except except)
@@ -41,7 +40,7 @@ bool StepComponent::switchNoteOn (NoteSlotComponent& cell, int slot, Except exce
     if (slot == freeSlot)
         return false;
 
-    cell.slot = slot;
+    cell.slot = (std::int8_t) slot;
     cell.on = true;
     cell.marks.add = false;
     cell.reportSlotChange (except);
@@ -58,7 +57,7 @@ void StepComponent::switchNoteOff (NoteSlotComponent& cell, Except except)
     cell.on = false;
     cell.reportSlotChange (except);
     cell.repaint();
-    cell.slot = freeSlot;
+    cell.slot = (std::int8_t) freeSlot;
 }
 
 int StepComponent::claimSlot (int slot, Except except)

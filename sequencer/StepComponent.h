@@ -2,7 +2,8 @@
 
 #include "sequencer/NoteSlotComponent.h"
 
-#include <deque>
+#include <array>
+#include <utility>
 #include <vector>
 
 /** One step of the grid: a column of 128 note cells and the step's voice slots. A note that is on
@@ -54,7 +55,13 @@ private:
     int claimSlot (int slot, Except except);
 
     const int stepIndex;
-    std::deque<NoteSlotComponent> cells; // built in place, never moved: gestures hold cells by address
+    template <size_t... notes>
+    static std::array<NoteSlotComponent, numNotes> makeCells (int step, std::index_sequence<notes...>)
+    {
+        return { NoteSlotComponent (step, (int) notes)... };
+    }
+
+    std::array<NoteSlotComponent, numNotes> cells; // built in place, never moved: gestures hold cells by address
     std::vector<int> scratchSlotMap;
     std::vector<int> slotMap;
     int lengthMarker = 0;

@@ -50,10 +50,7 @@ StepsContainer::StepsContainer (int slotsPerStep)
     for (auto* step : steps)
     {
         for (int note = 0; note < StepComponent::numNotes; ++note)
-        {
-            step->getNoteSlot (note)->setListener (&midiInterface);
-            step->getNoteSlot (note)->setCanvas (this);
-        }
+            step->getNoteSlot (note)->setOwners (&cellOwners);
     }
 }
 

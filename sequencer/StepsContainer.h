@@ -69,6 +69,8 @@ private:
     int firstVisibleNote = 0;
     int numVisibleNotes = 12;
     int sequenceLength = 0;
+    // Before the steps, whose cells point at it.
+    const NoteSlotComponent::Owners cellOwners { &midiInterface, this };
     juce::OwnedArray<StepComponent> steps;
     StepsContainerMidiInterface midiInterface;
     StepsContainerGestureInterpreter gestures;

@@ -7,6 +7,38 @@
 using ControlInteraction::numberText;
 
 template <typename SliderBase>
+ValueEntryField& EntrySlider<SliderBase>::getEntryField()
+{
+    if (entryField == nullptr)
+    {
+        entryField = std::make_unique<ValueEntryField> (*this, this->valueLabel, entryRules);
+        entryField->setFont (juce::Font (entryFontHeight));
+        entryField->setBounds (entryBounds);
+        this->addChildComponent (*entryField);
+    }
+    return *entryField;
+}
+
+template <typename SliderBase>
+void EntrySlider<SliderBase>::placeEntryField (juce::Rectangle<int> bounds, float fontHeight)
+{
+    entryBounds = bounds;
+    entryFontHeight = fontHeight;
+    if (entryField != nullptr)
+    {
+        entryField->setFont (juce::Font (fontHeight));
+        entryField->setBounds (bounds);
+    }
+}
+
+template <typename SliderBase>
+void EntrySlider<SliderBase>::discardEntry()
+{
+    if (entryField != nullptr)
+        entryField->discard();
+}
+
+template <typename SliderBase>
 bool EntrySlider<SliderBase>::refreshValue (double newValue, juce::NotificationType notification)
 {
     if (newValue == this->getValue())
@@ -27,7 +59,7 @@ void EntrySlider<SliderBase>::resetOnAltPress (const juce::MouseEvent& press)
 template <typename SliderBase>
 std::pair<int, int> EntrySlider<SliderBase>::stateColourIds (int editingTextId) const
 {
-    if (entryField.isEditing())
+    if (isEntryOpen())
         return { AppColourIds::boxActiveColourId, editingTextId };
 
     const auto look = this->flags.look();
@@ -38,13 +70,13 @@ template <typename SliderBase>
 void EntrySlider<SliderBase>::mouseDoubleClick (const juce::MouseEvent& e)
 {
     if (entryArea().contains (e.position))
-        entryField.open();
+        getEntryField().open();
 }
 
 template <typename SliderBase>
 void EntrySlider<SliderBase>::sliderValueChanged (juce::Slider*)
 {
-    entryField.discard();
+    discardEntry();
     this->flags.valueChanged();
     showValueText();
 }
@@ -62,7 +94,7 @@ void EntrySlider<SliderBase>::showValueText()
 template <typename SliderBase>
 void EntrySlider<SliderBase>::sliderDragStarted (juce::Slider*)
 {
-    entryField.discard();
+    discardEntry();
 }
 
 template class EntrySlider<BoxSlider>;

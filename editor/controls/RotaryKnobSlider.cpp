@@ -65,9 +65,8 @@ void RotaryKnobSlider<SliderBase>::resized()
     for (auto* label : { &this->valueLabel, &this->nameLabel })
         label->setFont (font);
 
-    this->entryField.setFont (font);
     this->valueLabel.setBounds (knob);
-    this->entryField.setBounds (knob);
+    this->placeEntryField (knob, font.getHeight());
 
     if (!nameHidden)
         this->nameLabel.setBounds (0, knob.getBottom(), this->getWidth(),

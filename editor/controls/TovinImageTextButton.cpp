@@ -4,6 +4,9 @@
 #include "editor/controls/ButtonLooks.h"
 #include "editor/controls/ControlInteraction.h"
 #include "editor/lookandfeel/FlatSquareButton.h"
+#include "editor/lookandfeel/LookAndFeelResources.h"
+
+#include <utility>
 
 TovinImageTextButton::TovinImageTextButton (const juce::String& caption, const juce::Image& pictureToShow)
     : juce::Button ("TovinImageTextButton")
@@ -16,6 +19,12 @@ TovinImageTextButton::TovinImageTextButton (const juce::String& caption, const j
     setClickingTogglesState (true);
 }
 
+TovinImageTextButton::TovinImageTextButton (const juce::String& caption, const char* embeddedPictureName)
+    : TovinImageTextButton (caption, juce::Image())
+{
+    pictureToDecode = embeddedPictureName;
+}
+
 void TovinImageTextButton::setLabelText (const juce::String& newText)
 {
     captionLabel.setText (newText, juce::dontSendNotification);
@@ -25,6 +34,7 @@ void TovinImageTextButton::setLabelText (const juce::String& newText)
 void TovinImageTextButton::setImage (const juce::Image& newPicture)
 {
     picture = newPicture;
+    pictureToDecode = nullptr;
     repaint();
 }
 
@@ -50,6 +60,8 @@ void TovinImageTextButton::paintButton (juce::Graphics& g, bool isHighlighted, b
     using namespace ButtonLooks;
     const auto [fill, ink] = tovinCaptionedLooks.of (rowOf (*this, isHighlighted, isDown));
     const auto inkColour = colourOf (*this, ink);
+    if (pictureToDecode != nullptr)
+        picture = LookAndFeelResources::namedPicture (std::exchange (pictureToDecode, nullptr));
 
     FlatSquareButton::draw (g, *this, colourOf (*this, fill), colourOf (*this, frameLineColourId),
                             juce::PathStrokeType (1.0f));

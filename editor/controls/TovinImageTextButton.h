@@ -8,6 +8,9 @@ class TovinImageTextButton : public juce::Button
 {
 public:
     TovinImageTextButton (const juce::String& caption, const juce::Image& picture);
+    /** With the embedded picture of that resource name, decoded when the button is first painted:
+        a strip of picture buttons that only one layout shows costs nothing in the others. */
+    TovinImageTextButton (const juce::String& caption, const char* embeddedPictureName);
 
     void setLabelText (const juce::String& newText);
     void setImage (const juce::Image& newPicture);
@@ -26,6 +29,7 @@ public:
 private:
     juce::Label captionLabel;
     juce::Image picture;
+    const char* pictureToDecode = nullptr;
     float imageInset = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinImageTextButton)

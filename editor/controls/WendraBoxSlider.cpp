@@ -12,7 +12,7 @@ WendraBoxSlider::WendraBoxSlider()
 void WendraBoxSlider::setValueTextHeight (double proportion)
 {
     valueTextHeight = proportion;
-    applyValueFont();
+    resized(); // the value and entry fonts follow the height
     repaint();
 }
 

@@ -16,13 +16,6 @@ void ZonedBoxSlider::hideNameLabel()
     resized();
 }
 
-void ZonedBoxSlider::applyValueFont()
-{
-    const juce::Font font ((float) (getHeight() * valueTextHeight));
-    valueLabel.setFont (font);
-    entryField.setFont (font);
-}
-
 void ZonedBoxSlider::resized()
 {
     const auto bounds = getLocalBounds();
@@ -32,19 +25,19 @@ void ZonedBoxSlider::resized()
     hitArea.addRectangle (area);
     editArea.clear();
     nameLabel.setVisible (!nameHidden);
-    applyValueFont();
+    valueLabel.setFont (juce::Font (valueFontHeight()));
 
     if (nameHidden)
     {
         valueLabel.setBounds (bounds);
-        entryField.setBounds (bounds);
+        placeEntryField (bounds, valueFontHeight());
         BoxDrawing::setHalves (decrementArea, incrementArea, area);
         return;
     }
 
     const auto [value, entry, name] = labelBoundsWithName();
     valueLabel.setBounds (value);
-    entryField.setBounds (entry);
+    placeEntryField (entry, valueFontHeight());
     nameLabel.setFont (juce::Font (nameFontHeight()));
     nameLabel.setBounds (name);
 

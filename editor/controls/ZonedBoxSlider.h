@@ -46,7 +46,7 @@ protected:
     virtual float nameFontHeight() const { return (float) (getHeight() * rules.nameTextHeight); }
 
     const juce::Path& entryArea() const override { return editArea; }
-    void applyValueFont();
+    float valueFontHeight() const { return (float) (getHeight() * valueTextHeight); }
 
     /** The state's body, value-text colour; the look-and-feel's colours. */
     std::pair<juce::Colour, juce::Colour> stateColours() const;

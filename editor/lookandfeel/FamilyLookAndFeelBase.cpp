@@ -19,9 +19,10 @@ void drawImageMask (juce::Graphics& g, const juce::Image& image, juce::Rectangle
 }
 } // namespace
 
-FamilyLookAndFeelBase::FamilyLookAndFeelBase (juce::Typeface::Ptr familyTypeface, const juce::String& fontName)
+FamilyLookAndFeelBase::FamilyLookAndFeelBase (LookAndFeelResources::TypefaceSource familyTypeface,
+                                              const juce::String& fontName)
     : font (fontName, initialFontHeight, juce::Font::plain)
-    , typeface (std::move (familyTypeface))
+    , typeface (familyTypeface)
     , folderRowIcon (LookAndFeelResources::folderRowIcon())
     , fileRowIcon (LookAndFeelResources::fileRowIcon())
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/lookandfeel/LookAndFeelResources.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** What the instrument-family look-and-feels draw alike: one embedded typeface for every font,
@@ -12,7 +14,7 @@ class FamilyLookAndFeelBase : public juce::LookAndFeel_V4
 public:
     ~FamilyLookAndFeelBase() override;
 
-    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override { return typeface; }
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override { return typeface(); }
 
     void drawScrollbar (juce::Graphics&, juce::ScrollBar&, int x, int y, int width, int height, bool isVertical,
                         int thumbStart, int thumbSize, bool isMouseOver, bool isMouseDown) override;
@@ -55,7 +57,7 @@ public:
     static constexpr int wideRowLimit = 450;
 
 protected:
-    FamilyLookAndFeelBase (juce::Typeface::Ptr familyTypeface, const juce::String& fontName);
+    FamilyLookAndFeelBase (LookAndFeelResources::TypefaceSource familyTypeface, const juce::String& fontName);
 
     /** The font a label's text is drawn in. */
     virtual juce::Font labelTextFont (juce::Label& label) { return getLabelFont (label); }
@@ -112,7 +114,7 @@ protected:
     static bool isVerticalStyle (juce::Slider::SliderStyle);
 
 private:
-    juce::Typeface::Ptr typeface;
+    LookAndFeelResources::TypefaceSource typeface;
     juce::Image folderRowIcon, fileRowIcon;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FamilyLookAndFeelBase)

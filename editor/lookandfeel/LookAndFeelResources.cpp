@@ -2,6 +2,10 @@
 
 #include <BinaryData.h>
 
+#include <map>
+#include <thread>
+#include <vector>
+
 void applyColourTable (juce::LookAndFeel& lookAndFeel, std::initializer_list<ColourTableEntry> table)
 {
     for (const auto& entry : table)
@@ -12,10 +16,54 @@ namespace LookAndFeelResources
 {
 namespace
 {
+/** Each embedded typeface parsed once and shared: a parsed face with its glyph tables holds some
+    300 KB, and every look-and-feel (a page may have its own) asks for one. Let go with the framework's
+    other shut-down objects, so none outlives its leak checks. */
+class ParsedTypefaces : private juce::DeletedAtShutdown
+{
+public:
+    ~ParsedTypefaces() override
+    {
+        if (backgroundParse.joinable())
+            backgroundParse.join();
+        clearSingletonInstance();
+    }
+
+    juce::Typeface::Ptr get (const char* data, int size)
+    {
+        const juce::ScopedLock sl (lock);
+        auto& typeface = parsed[data];
+        if (typeface == nullptr)
+            typeface = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+        return typeface;
+    }
+
+    void parseInBackground (std::initializer_list<TypefaceSource> sources)
+    {
+        if (backgroundParse.joinable())
+            return;
+        backgroundParse = std::thread (
+            [all = std::vector<TypefaceSource> (sources)]
+            {
+                for (auto source : all)
+                    source();
+            });
+    }
+
+    JUCE_DECLARE_SINGLETON (ParsedTypefaces, false)
+
+private:
+    juce::CriticalSection lock;
+    std::map<const char*, juce::Typeface::Ptr> parsed;
+    std::thread backgroundParse;
+};
+
 juce::Typeface::Ptr typefaceFrom (const char* data, int size)
 {
-    return juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+    return ParsedTypefaces::getInstance()->get (data, size);
 }
+
+JUCE_IMPLEMENT_SINGLETON (ParsedTypefaces)
 
 juce::Image cachedPicture (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
 } // namespace
@@ -45,11 +93,26 @@ juce::Typeface::Ptr boldTypeface()
     return typefaceFrom (BinaryData::typefaceHeavy_ttf, BinaryData::typefaceHeavy_ttfSize);
 }
 
+void parseTypefacesInBackground()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    ParsedTypefaces::getInstance()->parseInBackground (
+        { regularTypeface, boldTypeface, displayTypeface, condensedBoldTypeface, cffLightTypeface });
+}
+
 const juce::Image& keyboardPicture()
 {
     static const juce::Image picture = cachedPicture (BinaryData::keyboard_png, BinaryData::keyboard_pngSize);
     return picture;
 }
+juce::Image namedPicture (const char* resourceName)
+{
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource (resourceName, size);
+    jassert (data != nullptr);
+    return cachedPicture (data, size);
+}
+
 juce::Image folderRowIcon() { return cachedPicture (BinaryData::copy_png, BinaryData::copy_pngSize); }
 juce::Image fileRowIcon() { return cachedPicture (BinaryData::sample_png, BinaryData::sample_pngSize); }
 } // namespace LookAndFeelResources

@@ -14,20 +14,34 @@ struct ColourTableEntry
 /** Writes the rows in order, so a later row for the same id wins. */
 void applyColourTable (juce::LookAndFeel& lookAndFeel, std::initializer_list<ColourTableEntry> table);
 
-/** The embedded typefaces and pictures the look-and-feels share. The pictures go through the
+/** The embedded typefaces and pictures the look-and-feels share. Each typeface is parsed on its
+    first call and the same one returned from then on, on any thread. The pictures go through the
     framework's image cache, keyed by the address of their embedded bytes, so each is decoded once
     per process however many look-and-feels load it. */
 namespace LookAndFeelResources
 {
+/** One of the typeface functions below: a look-and-feel keeps the function and asks it when a font
+    is first resolved, so building a look parses nothing. */
+using TypefaceSource = juce::Typeface::Ptr (*)();
+
 juce::Typeface::Ptr condensedBoldTypeface(); // "WendraFont"
 juce::Typeface::Ptr cffLightTypeface();      // "ZelkaFont"
 juce::Typeface::Ptr displayTypeface();       // "TovinFont"
 juce::Typeface::Ptr regularTypeface();
 juce::Typeface::Ptr boldTypeface();
 
+/** Starts parsing every typeface on a thread of its own, while the application builds its window.
+    The first typeface makes the framework scan the system's fonts, the longest part of a start; a
+    typeface asked for meanwhile waits for its parse. Only where every font resolves through our
+    looks (the standalone application, whose default look is ours): the framework's font list is
+    not safe to use from two threads. Message thread; a later call does nothing. */
+void parseTypefacesInBackground();
+
 /** The keyboard picture the scroll bars over on-screen keyboards draw: a large picture, decoded on
     the first call (a bar's first paint, never the start) and kept for the process. */
 const juce::Image& keyboardPicture();
 juce::Image folderRowIcon();
+/** The embedded picture of that resource name, through the image cache. */
+juce::Image namedPicture (const char* resourceName);
 juce::Image fileRowIcon();
 } // namespace LookAndFeelResources

@@ -10,11 +10,11 @@ extern GetTypefaceForFont juce_getTypefaceForFont;
 } // namespace juce
 
 NamedTypefaces::NamedTypefaces()
-    : display (LookAndFeelResources::displayTypeface())
-    , condensedBold (LookAndFeelResources::condensedBoldTypeface())
-    , cffLight (LookAndFeelResources::cffLightTypeface())
-    , regular (LookAndFeelResources::regularTypeface())
-    , heavy (LookAndFeelResources::boldTypeface())
+    : display (LookAndFeelResources::displayTypeface)
+    , condensedBold (LookAndFeelResources::condensedBoldTypeface)
+    , cffLight (LookAndFeelResources::cffLightTypeface)
+    , regular (LookAndFeelResources::regularTypeface)
+    , heavy (LookAndFeelResources::boldTypeface)
 {
 }
 
@@ -28,7 +28,7 @@ juce::Typeface::Ptr NamedTypefaces::find (const juce::Font& font) const
     const struct
     {
         const char* name;
-        const juce::Typeface::Ptr& face;
+        Source face;
     } rows[] = {
         { "WendraFont", condensedBold },
         { "ZelkaFont", cffLight },
@@ -39,14 +39,14 @@ juce::Typeface::Ptr NamedTypefaces::find (const juce::Font& font) const
 
     for (const auto& row : rows)
         if (name == row.name)
-            return row.face;
+            return row.face();
 
     return nullptr;
 }
 
 juce::Typeface::Ptr NamedTypefaces::textFaceFor (const juce::Font& font) const
 {
-    return font.getTypefaceStyle().contains ("Bold") ? heavy : regular;
+    return font.getTypefaceStyle().contains ("Bold") ? heavy() : regular();
 }
 
 namespace

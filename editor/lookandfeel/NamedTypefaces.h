@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/lookandfeel/LookAndFeelResources.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** Which embedded typeface each font name our looks use means: "WendraFont", "ZelkaFont" (and
@@ -17,7 +19,8 @@ public:
     juce::Typeface::Ptr textFaceFor (const juce::Font& font) const;
 
 private:
-    juce::Typeface::Ptr display, condensedBold, cffLight, regular, heavy;
+    using Source = LookAndFeelResources::TypefaceSource;
+    const Source display, condensedBold, cffLight, regular, heavy;
 };
 
 /** While any instance lives, every font in the process finds its typeface in NamedTypefaces first

@@ -149,7 +149,7 @@ void TovinLookAndFeel_DocumentWindowButton::paintButton (juce::Graphics& g, bool
 
 TovinLookAndFeel::TovinLookAndFeel()
     : TovinFlatLook (tovinStyle)
-    , typeface (LookAndFeelResources::displayTypeface())
+    , typeface (LookAndFeelResources::displayTypeface)
 {
     ScopedNamedTypefaces::reclaimHook();
     applyTovinColours (*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/lookandfeel/LookAndFeelResources.h"
 #include "editor/lookandfeel/TovinFlatLook.h"
 
 /** A title-bar button of the Tovin look: a ring in the button's colour, made to stand out from
@@ -34,7 +35,7 @@ public:
     void drawScrollbar (juce::Graphics&, juce::ScrollBar&, int x, int y, int width, int height, bool isVertical,
                         int thumbStart, int thumbSize, bool isMouseOver, bool isMouseDown) override;
     int getMinimumScrollbarThumbSize (juce::ScrollBar&) override { return 5; }
-    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override { return typeface; }
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override { return typeface(); }
     juce::Path getCrossShape (float height) override;
 
     void drawTextEditorOutline (juce::Graphics&, int width, int height, juce::TextEditor&) override;
@@ -64,7 +65,7 @@ protected:
     juce::Colour buttonFrameColour() const override { return juce::Colour (blue); }
 
 private:
-    juce::Typeface::Ptr typeface;
+    const LookAndFeelResources::TypefaceSource typeface;
     // The older framework look whose drawing some operations keep.
     juce::LookAndFeel_V3 classic;
 

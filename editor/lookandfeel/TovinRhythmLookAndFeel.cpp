@@ -86,7 +86,7 @@ void applyRhythmColours (LookAndFeel& laf)
 } // namespace
 
 TovinRhythmLookAndFeel::TovinRhythmLookAndFeel()
-    : TovinFlatLook (rhythmStyle, LookAndFeelResources::displayTypeface(), fontName)
+    : TovinFlatLook (rhythmStyle, LookAndFeelResources::displayTypeface, fontName)
 {
     applyRhythmColours (*this);
 }

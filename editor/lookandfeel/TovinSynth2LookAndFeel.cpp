@@ -89,7 +89,7 @@ void applyAccentColours (LookAndFeel& laf, uint32 accent)
 } // namespace
 
 AccentLookAndFeel::AccentLookAndFeel (juce::uint32 accentColour)
-    : FamilyLookAndFeelBase (LookAndFeelResources::condensedBoldTypeface(), "WendraFont")
+    : FamilyLookAndFeelBase (LookAndFeelResources::condensedBoldTypeface, "WendraFont")
     , accent (accentColour)
 {
     applyAccentColours (*this, accentColour);

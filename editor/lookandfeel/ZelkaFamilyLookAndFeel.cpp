@@ -25,7 +25,7 @@ juce::Path buttonShape (const juce::Button& button, juce::Rectangle<float> r, fl
 } // namespace
 
 ZelkaFamilyLookAndFeel::ZelkaFamilyLookAndFeel()
-    : FamilyLookAndFeelBase (LookAndFeelResources::cffLightTypeface(), "ZelkaFont")
+    : FamilyLookAndFeelBase (LookAndFeelResources::cffLightTypeface, "ZelkaFont")
 {
 }
 

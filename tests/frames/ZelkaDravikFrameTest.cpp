@@ -95,7 +95,12 @@ TEST (ZelkaDravikFrame, EachModelBuildsItsTabsPagesAndControlsAndSendsOrStartsNo
             int size = 0;
             const auto* data = BinaryData::getNamedResource (frame->getFrameModel().tabs[(size_t) i].picture, size);
             ASSERT_NE (data, nullptr) << c.modelId << " tab " << i;
-            EXPECT_TRUE (controls.tabImages[i] == juce::ImageCache::getFromMemory (data, size)) << "shared: " << i;
+            // Only the small layout shows the strip: each picture is decoded at its button's first paint.
+            auto& button = *controls.tabButtons[i];
+            EXPECT_FALSE (button.getImage().isValid()) << "decoded before its first paint: " << i;
+            button.setSize (60, 60);
+            button.createComponentSnapshot (button.getLocalBounds());
+            EXPECT_TRUE (button.getImage() == juce::ImageCache::getFromMemory (data, size)) << "shared: " << i;
             EXPECT_EQ (controls.tabButtons[i]->getCaptionLabel().getText(), controls.tabNames[i]);
             EXPECT_FALSE (controls.tabButtons[i]->isVisible());
             EXPECT_FALSE (controls.tabButtons[i]->getClickingTogglesState());

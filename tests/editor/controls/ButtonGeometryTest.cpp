@@ -8,6 +8,7 @@
 #include "editor/controls/ZelkaButton.h"
 #include "editor/controls/ZelkaLedButton.h"
 #include "editor/controls/ZelkaToggleButton.h"
+#include "editor/lookandfeel/LookAndFeelResources.h"
 #include "tests/editor/controls/ButtonTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -264,4 +265,24 @@ TEST (ButtonGeometry, PictureButtonFitsItsPictureAboveACaption)
     button.setSize (100, 100);
     button.setLabelText ("REC");
     EXPECT_EQ (button.getPictureArea(), juce::Rectangle<int> (0, 20, 100, 40));
+}
+
+// A strip's picture named by its resource is decoded only when the button is first painted, and
+// then draws as the decoded picture given at once.
+TEST (ButtonGeometry, PictureByNameIsDecodedAtTheFirstPaint)
+{
+    TovinImageTextButton named ("PRESET", "copy_png"),
+        given ("PRESET", LookAndFeelResources::namedPicture ("copy_png"));
+    ASSERT_TRUE (given.getImage().isValid());
+    EXPECT_FALSE (named.getImage().isValid());
+
+    for (auto* button : { &named, &given })
+        button->setSize (90, 90);
+    const auto drawnNamed = named.createComponentSnapshot (named.getLocalBounds());
+    const auto drawnGiven = given.createComponentSnapshot (given.getLocalBounds());
+
+    EXPECT_TRUE (named.getImage() == given.getImage());
+    for (int y = 0; y < 90; y += 3)
+        for (int x = 0; x < 90; x += 3)
+            ASSERT_EQ (drawnNamed.getPixelAt (x, y), drawnGiven.getPixelAt (x, y)) << x << ", " << y;
 }

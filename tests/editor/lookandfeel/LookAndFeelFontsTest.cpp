@@ -103,6 +103,32 @@ TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
     check ("after the second installation ended");
 }
 
+// Each embedded face is parsed once for every look, also while the application has them parsed on a
+// thread of its own as its looks are built and their fonts resolved.
+TEST (LookAndFeelFonts, LooksShareOneParseOfEachFace)
+{
+    LookAndFeelResources::parseTypefacesInBackground();
+    ZelkaLookAndFeel zelka, anotherZelka;
+    DravikLookAndFeel dravik;
+    WendraLookAndFeel wendra, anotherWendra;
+    const juce::Font anyName ("AnyName", 10.0f, 0);
+
+    const auto familyFace = dravik.getTypefaceForFont (anyName);
+    ASSERT_NE (familyFace, nullptr);
+    EXPECT_EQ (familyFace, LookAndFeelResources::cffLightTypeface());
+    for (auto* look : { &zelka, &anotherZelka })
+        EXPECT_EQ (look->getTypefaceForFont (anyName), familyFace);
+
+    EXPECT_EQ (wendra.getTypefaceForFont (anyName), anotherWendra.getTypefaceForFont (anyName));
+    EXPECT_NE (wendra.getTypefaceForFont (anyName), familyFace);
+
+    // Every face asked for waits for its parse; once all are here the thread touches no font
+    // code again, so no later test meets it there.
+    namespace R = LookAndFeelResources;
+    for (auto source : { R::regularTypeface, R::boldTypeface, R::displayTypeface, R::condensedBoldTypeface })
+        EXPECT_NE (source(), nullptr);
+}
+
 TEST (LookAndFeelFonts, GlobalFontHeights)
 {
     TovinGlobalLookAndFeel laf;
