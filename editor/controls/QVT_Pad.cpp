@@ -43,13 +43,27 @@ void QVT_Pad::paint (juce::Graphics& g)
     const auto px = (float) (int) (width * x);
     const auto py = (float) (int) (height * yFromTop);
     const auto lineThickness = (float) frameThickness * 0.75f;
+    const auto track = findColour (juce::Slider::trackColourId);
+    const auto fill = findColour (juce::Slider::rotarySliderFillColourId);
 
-    g.setColour (findColour (juce::Slider::trackColourId));
+    // Quarter lines, so a position reads at a glance; the share of both axes up to the dot is lit.
+    g.setColour (track.withMultipliedAlpha (0.4f));
+    for (const auto quarter : { 0.25f, 0.5f, 0.75f })
+    {
+        g.drawVerticalLine ((int) (width * quarter), 0.0f, height);
+        g.drawHorizontalLine ((int) (height * quarter), 0.0f, width);
+    }
+    g.setColour (fill.withMultipliedAlpha (0.12f));
+    g.fillRect (juce::Rectangle<float>::leftTopRightBottom (0.0f, py, px, height));
+
+    g.setColour (track);
     g.drawRect (getLocalBounds(), frameThickness);
-    g.drawLine (px, height, px, py, lineThickness);
-    g.drawLine (0.0f, py, px, py, lineThickness);
+    g.setColour (fill.withMultipliedAlpha (0.6f));
+    g.drawLine (px, 0.0f, px, height, lineThickness);
+    g.drawLine (0.0f, py, width, py, lineThickness);
 
-    g.setColour (findColour (juce::Slider::rotarySliderFillColourId));
-    const auto diameter = (float) dotSize;
+    // The handle grows with the pad, so a finger finds it.
+    const auto diameter = juce::jmax ((float) dotSize, juce::jmin (width, height) * handleShare);
+    g.setColour (fill);
     g.fillEllipse (px - diameter / 2.0f, py - diameter / 2.0f, diameter, diameter);
 }

@@ -13,8 +13,8 @@ FiveSXYPad::FiveSXYPad (FamilyLookAndFeelBase& look)
 {
     pad.setListener (this);
     addAndMakeVisible (pad);
-    setXLabel ("Chorus");
-    setYLabel ("Delay");
+    setXLabel ("Chorus Dry:Wet");
+    setYLabel ("Delay Dry:Wet");
 
     state = juce::ValueTree ("XYPad");
     state.addListener (this);
@@ -78,13 +78,13 @@ void FiveSXYPad::paint (juce::Graphics& g)
 
     g.setFont (captionLook.font);
     g.setColour (findColour (juce::ComboBox::textColourId));
-    g.drawFittedText (xCaption, { corner.x, corner.y, captionBox.getWidth(), captionBox.getHeight() },
+    g.drawFittedText (xCaption, { corner.x, corner.y, pad.getWidth(), captionBox.getHeight() },
                       juce::Justification::centredLeft, 1);
 
     // Up the pad's left edge, reading from its bottom-left corner.
     g.addTransform (
         juce::AffineTransform::rotation (-juce::MathConstants<float>::halfPi, (float) corner.x, (float) corner.y));
-    g.drawFittedText (yCaption, { corner.x, corner.y - strip, captionBox.getWidth(), strip },
+    g.drawFittedText (yCaption, { corner.x, corner.y - strip, pad.getHeight(), strip },
                       juce::Justification::centredLeft, 1);
 }
 

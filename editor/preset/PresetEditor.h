@@ -1,6 +1,8 @@
 #pragma once
 
+#include "editor/controls/NameFrameButton.h"
 #include <juce_audio_basics/juce_audio_basics.h>
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A strip for browsing, naming, initialising and saving one kind of preset stored on a Zelka or
@@ -97,8 +99,8 @@ private:
     int currentSlot = 0, currentBank = 0;
 
     juce::TextButton numberButton { "000" };
-    juce::TextButton nameFrame;
     juce::Label nameLabel;
+    NameFrameButton nameFrame { nameLabel };
     juce::TextButton minusButton { "-" };
     juce::TextButton plusButton { "+" };
     juce::TextButton initButton { "Init" };

@@ -25,15 +25,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
     // those pages again.
     static const std::vector<Allowance> awaited {
         // Zelka / Dravik frames.
-        { "Zelka *: overlap: TextButton at * and Label *",
-          "patch name and FX preset buttons lie over their labels (items 3 and 4, vzd)" },
-        { "Dravik *: overlap: TextButton at * and Label *",
-          "patch name and FX preset buttons lie over their labels (items 3 and 4, vzd)" },
-        { "zelka8 *: overlap: TextButton at * and Label *", "FX preset button over its label (item 4, vzd)" },
-        { "dravik8 *: overlap: TextButton at * and Label *", "FX preset button over its label (item 4, vzd)" },
-        { "zelka8 *: overlap: ZelkaTextSlider * and Label *", "FX slot captions over the type selector (item 4, vzd)" },
-        { "dravik8 *: overlap: ZelkaTextSlider * and Label *",
-          "FX slot captions over the type selector (item 4, vzd)" },
         { "Zelka *: overlap: Zelka* and *", "sound page cells: knobs overlap their LED buttons, titles, combo "
                                             "boxes and neighbouring knobs (open: no helper)" },
         { "Dravik *: overlap: Zelka* and *", "sound page cells: knobs overlap their LED buttons, titles, combo "
@@ -43,16 +34,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         { "Zelka *: overlap: Label * and ComboBox *", "envelope titles over the curve selector (open: no helper)" },
         { "Zelka *: overlap: SoundPageTitle * and *", "oscillator title over an LED button (open: no helper)" },
         { "Zelka *: overlap: ZelkaLedButton * and *", "LED buttons overlap each other or a caption (open: no helper)" },
-        { "Zelka * small *: overlap: TovinImageTextButton * and TovinImageTextButton *",
-          "small-layout tab strip buttons overlap (open: no helper)" },
-        { "Dravik * small *: overlap: TovinImageTextButton * and TovinImageTextButton *",
-          "small-layout tab strip buttons overlap (open: no helper)" },
-        { "Mod-Matrix *: overlap: ZelkaRotarySlider * and ZelkaLedButton *",
-          "matrix depth knobs overlap the LED buttons between them (open: no helper)" },
-        { "zelka5s *: overlap: ZelkaRotarySlider * and ZelkaLedButton *",
-          "5S effects knob over its sync LED (item 4, vzd)" },
-        { "dravik5s *: overlap: ZelkaRotarySlider * and ZelkaLedButton *",
-          "5S effects knob over its sync LED (item 4, vzd)" },
 
         // Wendra and Tovin synthesizer 2.0 frames.
         { "Wendra *: overlap: *", "header captions under their sliders and buttons, modulation slots stacking "
