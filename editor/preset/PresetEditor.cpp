@@ -57,6 +57,7 @@ const juce::String PresetEditor::nameCharacters (
     " !#&'()*+,-.0123456789:;<=>?@ABDCEFGHIJKLMNOPQRSTUVWXYZ[]_abcdefghijklmnopqrstuvwxyz{}~");
 const juce::String PresetEditor::noPresetText ("No preset loaded");
 const juce::String PresetEditor::noFxPresetText ("No Fx Preset Loaded");
+const juce::String PresetEditor::noNumberText ("--");
 
 PresetEditor::PresetEditor()
 {
@@ -174,7 +175,7 @@ juce::String PresetEditor::numberText (int bank, int slot) const
 
 void PresetEditor::showNumber (int bank, int slot, bool blank)
 {
-    numberButton.setButtonText (blank ? juce::String() : numberText (bank, slot));
+    numberButton.setButtonText (blank ? noNumberText : numberText (bank, slot));
 }
 
 void PresetEditor::buttonClicked (juce::Button* button)
