@@ -40,8 +40,8 @@ void QVT_Pad::paint (juce::Graphics& g)
 {
     const auto width = (float) getWidth();
     const auto height = (float) getHeight();
-    const auto px = (float) (int) (width * x);
-    const auto py = (float) (int) (height * yFromTop);
+    const auto handle = getHandleArea();
+    const auto px = handle.getCentreX(), py = handle.getCentreY();
     const auto lineThickness = (float) frameThickness * 0.75f;
     const auto track = findColour (juce::Slider::trackColourId);
     const auto fill = findColour (juce::Slider::rotarySliderFillColourId);
@@ -62,8 +62,15 @@ void QVT_Pad::paint (juce::Graphics& g)
     g.drawLine (px, 0.0f, px, height, lineThickness);
     g.drawLine (0.0f, py, width, py, lineThickness);
 
-    // The handle grows with the pad, so a finger finds it.
-    const auto diameter = juce::jmax ((float) dotSize, juce::jmin (width, height) * handleShare);
     g.setColour (fill);
-    g.fillEllipse (px - diameter / 2.0f, py - diameter / 2.0f, diameter, diameter);
+    g.fillEllipse (handle);
+}
+
+juce::Rectangle<float> QVT_Pad::getHandleArea() const
+{
+    // The handle grows with the pad, so a finger finds it.
+    const auto width = (float) getWidth(), height = (float) getHeight();
+    const auto diameter = juce::jmax ((float) dotSize, juce::jmin (width, height) * handleShare);
+    const juce::Point<float> centre ((float) (int) (width * x), (float) (int) (height * yFromTop));
+    return juce::Rectangle<float> (diameter, diameter).withCentre (centre);
 }

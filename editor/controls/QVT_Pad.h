@@ -23,6 +23,10 @@ public:
     float getX() const { return x; }
     float getY() const { return 1.0f - yFromTop; }
 
+    /** Where the handle is drawn, in the pad's coordinates: at the ends of its travel it reaches
+        past the pad's edges, where the pad's holder may draw it whole. */
+    juce::Rectangle<float> getHandleArea() const;
+
     /** Not owned; it must outlive the pad. */
     void setListener (Listener* newListener) { listener = newListener; }
 

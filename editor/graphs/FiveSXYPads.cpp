@@ -45,6 +45,7 @@ void FiveSXYPad::padMoved (float x, float y)
     // The pad already shows the position; only the page hears it, and only what changed.
     state.setPropertyExcludingListener (this, xName, (double) x, nullptr);
     state.setPropertyExcludingListener (this, yName, (double) y, nullptr);
+    repaint();
 }
 
 void FiveSXYPad::valueTreePropertyChanged (juce::ValueTree& changed, const juce::Identifier& property)
@@ -54,6 +55,7 @@ void FiveSXYPad::valueTreePropertyChanged (juce::ValueTree& changed, const juce:
         pad.setX (value);
     else if (property == yName)
         pad.setY (value);
+    repaint();
 }
 
 void FiveSXYPad::resized()
@@ -86,6 +88,14 @@ void FiveSXYPad::paint (juce::Graphics& g)
         juce::AffineTransform::rotation (-juce::MathConstants<float>::halfPi, (float) corner.x, (float) corner.y));
     g.drawFittedText (yCaption, { corner.x, corner.y - strip, pad.getHeight(), strip },
                       juce::Justification::centredLeft, 1);
+}
+
+void FiveSXYPad::paintOverChildren (juce::Graphics& g)
+{
+    // The pad clips its handle at its edges; drawn again here, the handle shows whole at the ends of
+    // its travel.
+    g.setColour (pad.findColour (juce::Slider::rotarySliderFillColourId));
+    g.fillEllipse (pad.getHandleArea() + pad.getPosition().toFloat());
 }
 
 Dravik5SXYPad::Dravik5SXYPad()

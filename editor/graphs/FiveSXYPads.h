@@ -23,6 +23,7 @@ public:
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property) override;
     void resized() override;
     void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
 
 protected:
     /** The captions are drawn in the text font of the family's look-and-feel. */
