@@ -468,4 +468,10 @@ TEST (ZelkaDravikSettingsPage, FirmwareGatesCompareWholeVersions)
         EXPECT_EQ (rig.page().getFirmwarePanel().getVersionLabel().getText(), "v1.0");
         EXPECT_EQ (rig.page().getFirmwarePanel().getUpdateButton().getButtonText(), "Update To Version 2.5");
     }
+
+    // Until the instrument tells its version, the panel shows a placeholder.
+    ZelkaDravikSettingsRig unknown (24);
+    unknown.discovery().setProperty (QVT_Tree_Ids::version, "2.3", nullptr);
+    unknown.discovery().setProperty (QVT_Tree_Ids::version, "-", nullptr);
+    EXPECT_EQ (unknown.page().getFirmwarePanel().getVersionLabel().getText(), "--");
 }
