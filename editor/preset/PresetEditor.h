@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/controls/NameFrameButton.h"
-#include <juce_audio_basics/juce_audio_basics.h>
 
+#include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A strip for browsing, naming, initialising and saving one kind of preset stored on a Zelka or
