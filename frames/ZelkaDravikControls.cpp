@@ -107,14 +107,15 @@ void ZelkaDravikControls::buildControls (juce::Component& frame, const TapTimerM
     }
     mainPageButtons[modulation]->setToggleState (true, juce::dontSendNotification);
 
-    // Save mode makes it clickable; until then clicks reach the name below it.
-    nameEditButton = makeControlButton ({}, Edge::ConnectedOnLeft | Edge::ConnectedOnRight, false);
-    nameEditButton->setInterceptsMouseClicks (false, true);
-
     presetNumberLabel = makeCaption ("000");
     presetNumberLabel->setInterceptsMouseClicks (true, true);
     presetNameLabel = makeCaption ("Init Patch 000");
     presetNameLabel->setJustificationType (juce::Justification::centredLeft);
+
+    // Save mode makes it clickable; until then clicks reach what lies below it.
+    nameEditButton = std::make_unique<NameFrameButton> (*presetNameLabel);
+    nameEditButton->setConnectedEdges (Edge::ConnectedOnLeft | Edge::ConnectedOnRight);
+    nameEditButton->setInterceptsMouseClicks (false, true);
 
     const auto between = Edge::ConnectedOnLeft | Edge::ConnectedOnRight;
     initButton = makeControlButton ("Init", between, false);
@@ -140,8 +141,7 @@ void ZelkaDravikControls::buildControls (juce::Component& frame, const TapTimerM
                tapButton.get() });
     for (auto& button : mainPageButtons)
         frame.addAndMakeVisible (*button);
-    showAll (
-        { nameEditButton.get(), presetNumberLabel.get(), presetNameLabel.get(), initButton.get(), randButton.get() });
+    showAll ({ nameEditButton.get(), presetNumberLabel.get(), initButton.get(), randButton.get() });
     frame.addChildComponent (*exitButton); // shown in save mode
     showAll ({ minusButton.get(), plusButton.get(), saveButton.get() });
     frame.addChildComponent (*tabMenuButton);

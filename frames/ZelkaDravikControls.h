@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controls/NameFrameButton.h"
 #include "editor/controls/TovinImageTextButton.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/controls/ZelkaTextSlider.h"
@@ -66,7 +67,8 @@ public:
     std::unique_ptr<juce::Label> tempoLabel;
     std::unique_ptr<juce::TextButton> playButton, recordButton, tapButton;
     std::unique_ptr<juce::Label> presetNumberLabel, presetNameLabel;
-    std::unique_ptr<juce::TextButton> nameEditButton;
+    /** Frames the name label, its child; clickable in save mode. */
+    std::unique_ptr<NameFrameButton> nameEditButton;
     std::array<std::unique_ptr<juce::TextButton>, mainPageCount> mainPageButtons;
     std::unique_ptr<juce::TextButton> initButton, randButton, minusButton, plusButton, exitButton, saveButton;
     juce::OwnedArray<WendraRoundRectangleMask> cornerMasks;

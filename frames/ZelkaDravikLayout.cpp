@@ -108,10 +108,12 @@ void ZelkaDravikLayout::layOutSmall()
     publishUnits (sizeUnit, marginUnit, height / smallFontsPerHeight);
     c.tabMenuButton->setImagePadding (tabMenuInsetMargins * marginUnit);
 
+    // The strip and the tab menu button that brings it back take turns.
+    const auto stripShown = selector.isTabMenuShown();
     for (auto* tab : c.tabButtons)
-        tab->setVisible (true);
+        tab->setVisible (stripShown);
     selector.showTabPage (selector.getTabIndex());
-    c.tabMenuButton->setVisible (!selector.isTabMenuShown());
+    c.tabMenuButton->setVisible (!stripShown);
     for (auto& button : c.mainPageButtons)
         button->setVisible (false);
     if (auto* panel = frame.getJoystickSettingsPanel())
@@ -141,7 +143,7 @@ ZelkaDravikLayout::Placement ZelkaDravikLayout::smallCells (int columns) const
         { { c.exitButton.get(), c.randButton.get() }, { 6, 0, 4, 4 }, { 9, 0, 6, 4 } },
         { { c.saveButton.get() }, { 10, 0, 6, 4 }, { 15, 0, 9, 4 } },
         { { c.presetNumberLabel.get() }, { 0, 4, 3, 4 }, { 0, 4, 5, 4 } },
-        { { c.presetNameLabel.get(), c.nameEditButton.get() }, { 3, 4, 7, 4 }, { 5, 4, 11, 4 } },
+        { { c.nameEditButton.get() }, { 3, 4, 7, 4 }, { 5, 4, 11, 4 } },
         { { c.minusButton.get() }, { 10, 4, 3, 4 }, { 16, 4, 4, 4 } },
         { { c.plusButton.get() }, { 13, 4, 3, 4 }, { 20, 4, 4, 4 } },
         { { c.tabMenuButton.get() }, { 14, 8, 2, 4 }, { 21, 8, 3, 4 } },
@@ -237,7 +239,6 @@ ZelkaDravikLayout::Placement ZelkaDravikLayout::largeCells() const
     Placement cells {
         // The top band: patch bar, transport and tempo, levels.
         { c.presetNumberLabel.get(), { 0, 0, 2, 4 } },
-        { c.presetNameLabel.get(), { 2, 0, 6, 4 } },
         { c.nameEditButton.get(), { 2, 0, 6, 4 } },
         { c.minusButton.get(), { 8, 0, 2, 4 } },
         { c.plusButton.get(), { 10, 0, 2, 4 } },
@@ -310,9 +311,8 @@ void ZelkaDravikLayout::placeZelka8 (const Placement& cells, juce::Rectangle<int
     const auto top = grid.y (0), bottom = grid.y (4);
     c.presetNumberLabel->setBounds (
         juce::Rectangle<int>::leftTopRightBottom (inner.getX(), top, inner.getX() + numberWidth, bottom));
-    for (auto* name : std::initializer_list<juce::Component*> { c.presetNameLabel.get(), c.nameEditButton.get() })
-        name->setBounds (juce::Rectangle<int>::leftTopRightBottom (inner.getX() + numberWidth, top,
-                                                                   inner.getX() + patchWidth, bottom));
+    c.nameEditButton->setBounds (
+        juce::Rectangle<int>::leftTopRightBottom (inner.getX() + numberWidth, top, inner.getX() + patchWidth, bottom));
 
     // The effects and sequencer pages stop short of the bottom by 1.5 % of their area.
     for (const auto role : { Role::effects, Role::sequencer })

@@ -19,12 +19,8 @@ ZelkaDravikPageSelector::ZelkaDravikPageSelector (ZelkaDravikFrame& f)
     for (auto& button : controls.mainPageButtons)
         button->addListener (this);
 
-    // The strip lies behind the pages, so a page shown in the small layout covers it.
-    for (int i = controls.tabButtons.size(); --i >= 0;)
-    {
-        controls.tabButtons[i]->addListener (this);
-        controls.tabButtons[i]->toBack();
-    }
+    for (auto* button : controls.tabButtons)
+        button->addListener (this);
 
     controls.tabMenuButton->addListener (this);
 }

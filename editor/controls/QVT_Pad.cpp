@@ -40,16 +40,37 @@ void QVT_Pad::paint (juce::Graphics& g)
 {
     const auto width = (float) getWidth();
     const auto height = (float) getHeight();
-    const auto px = (float) (int) (width * x);
-    const auto py = (float) (int) (height * yFromTop);
+    const auto handle = getHandleArea();
+    const auto px = handle.getCentreX(), py = handle.getCentreY();
     const auto lineThickness = (float) frameThickness * 0.75f;
+    const auto track = findColour (juce::Slider::trackColourId);
+    const auto fill = findColour (juce::Slider::rotarySliderFillColourId);
 
-    g.setColour (findColour (juce::Slider::trackColourId));
+    // Quarter lines, so a position reads at a glance; the share of both axes up to the dot is lit.
+    g.setColour (track.withMultipliedAlpha (0.4f));
+    for (const auto quarter : { 0.25f, 0.5f, 0.75f })
+    {
+        g.drawVerticalLine ((int) (width * quarter), 0.0f, height);
+        g.drawHorizontalLine ((int) (height * quarter), 0.0f, width);
+    }
+    g.setColour (fill.withMultipliedAlpha (0.12f));
+    g.fillRect (juce::Rectangle<float>::leftTopRightBottom (0.0f, py, px, height));
+
+    g.setColour (track);
     g.drawRect (getLocalBounds(), frameThickness);
-    g.drawLine (px, height, px, py, lineThickness);
-    g.drawLine (0.0f, py, px, py, lineThickness);
+    g.setColour (fill.withMultipliedAlpha (0.6f));
+    g.drawLine (px, 0.0f, px, height, lineThickness);
+    g.drawLine (0.0f, py, width, py, lineThickness);
 
-    g.setColour (findColour (juce::Slider::rotarySliderFillColourId));
-    const auto diameter = (float) dotSize;
-    g.fillEllipse (px - diameter / 2.0f, py - diameter / 2.0f, diameter, diameter);
+    g.setColour (fill);
+    g.fillEllipse (handle);
+}
+
+juce::Rectangle<float> QVT_Pad::getHandleArea() const
+{
+    // The handle grows with the pad, so a finger finds it.
+    const auto width = (float) getWidth(), height = (float) getHeight();
+    const auto diameter = juce::jmax ((float) dotSize, juce::jmin (width, height) * handleShare);
+    const juce::Point<float> centre ((float) (int) (width * x), (float) (int) (height * yFromTop));
+    return juce::Rectangle<float> (diameter, diameter).withCentre (centre);
 }

@@ -2,8 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** An X/Y pad: a dot with a cross-hair from the bottom and left edges. Pressing or dragging moves
-    the dot and tells the listener; x runs 0..1 from the left, y 0..1 from the bottom. */
+/** An X/Y pad: a handle on a cross-hair over a quartered surface, the area between the handle and
+    the bottom-left corner lit. Pressing or dragging moves the handle and tells the listener; x runs
+    0..1 from the left, y 0..1 from the bottom. */
 class QVT_Pad : public juce::Component
 {
 public:
@@ -22,6 +23,10 @@ public:
     float getX() const { return x; }
     float getY() const { return 1.0f - yFromTop; }
 
+    /** Where the handle is drawn, in the pad's coordinates: at the ends of its travel it reaches
+        past the pad's edges, where the pad's holder may draw it whole. */
+    juce::Rectangle<float> getHandleArea() const;
+
     /** Not owned; it must outlive the pad. */
     void setListener (Listener* newListener) { listener = newListener; }
 
@@ -36,6 +41,7 @@ private:
     float yFromTop = 0.0f;
     int frameThickness = 2;
     int dotSize = 4;
+    static constexpr float handleShare = 0.08f; // of the pad's shorter side
     Listener* listener = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QVT_Pad)

@@ -13,8 +13,8 @@ FiveSXYPad::FiveSXYPad (FamilyLookAndFeelBase& look)
 {
     pad.setListener (this);
     addAndMakeVisible (pad);
-    setXLabel ("Chorus");
-    setYLabel ("Delay");
+    setXLabel ("Chorus Dry:Wet");
+    setYLabel ("Delay Dry:Wet");
 
     state = juce::ValueTree ("XYPad");
     state.addListener (this);
@@ -45,6 +45,7 @@ void FiveSXYPad::padMoved (float x, float y)
     // The pad already shows the position; only the page hears it, and only what changed.
     state.setPropertyExcludingListener (this, xName, (double) x, nullptr);
     state.setPropertyExcludingListener (this, yName, (double) y, nullptr);
+    repaint();
 }
 
 void FiveSXYPad::valueTreePropertyChanged (juce::ValueTree& changed, const juce::Identifier& property)
@@ -54,6 +55,7 @@ void FiveSXYPad::valueTreePropertyChanged (juce::ValueTree& changed, const juce:
         pad.setX (value);
     else if (property == yName)
         pad.setY (value);
+    repaint();
 }
 
 void FiveSXYPad::resized()
@@ -78,14 +80,22 @@ void FiveSXYPad::paint (juce::Graphics& g)
 
     g.setFont (captionLook.font);
     g.setColour (findColour (juce::ComboBox::textColourId));
-    g.drawFittedText (xCaption, { corner.x, corner.y, captionBox.getWidth(), captionBox.getHeight() },
+    g.drawFittedText (xCaption, { corner.x, corner.y, pad.getWidth(), captionBox.getHeight() },
                       juce::Justification::centredLeft, 1);
 
     // Up the pad's left edge, reading from its bottom-left corner.
     g.addTransform (
         juce::AffineTransform::rotation (-juce::MathConstants<float>::halfPi, (float) corner.x, (float) corner.y));
-    g.drawFittedText (yCaption, { corner.x, corner.y - strip, captionBox.getWidth(), strip },
+    g.drawFittedText (yCaption, { corner.x, corner.y - strip, pad.getHeight(), strip },
                       juce::Justification::centredLeft, 1);
+}
+
+void FiveSXYPad::paintOverChildren (juce::Graphics& g)
+{
+    // The pad clips its handle at its edges; drawn again here, the handle shows whole at the ends of
+    // its travel.
+    g.setColour (pad.findColour (juce::Slider::rotarySliderFillColourId));
+    g.fillEllipse (pad.getHandleArea() + pad.getPosition().toFloat());
 }
 
 Dravik5SXYPad::Dravik5SXYPad()

@@ -5,8 +5,8 @@
 class FamilyLookAndFeelBase;
 
 /** The X/Y pad of the Zelka 5S and Dravik 5S effects pages: E1's pad with a caption along the
-    bottom ("Chorus") and one up the left side ("Delay"), and the position in a state tree of its
-    own ("XYPad", "X" and "Y" in 0..1, "Y" from the bottom). The page listens to the tree and
+    bottom ("Chorus Dry:Wet") and one up the left side ("Delay Dry:Wet"), and the position in a
+    state tree of its own ("XYPad", "X" and "Y" in 0..1, "Y" from the bottom). The page listens to the tree and
     writes it when the instrument reports the values; a drag writes X then Y. */
 class FiveSXYPad : public juce::Component, public QVT_Pad::Listener, public juce::ValueTree::Listener
 {
@@ -23,6 +23,7 @@ public:
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property) override;
     void resized() override;
     void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
 
 protected:
     /** The captions are drawn in the text font of the family's look-and-feel. */

@@ -4,6 +4,8 @@
 #include "editor/lookandfeel/ButtonCaption.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
 
+#include <cmath>
+
 namespace
 {
 using juce::Colour;
@@ -20,6 +22,60 @@ juce::Path buttonShape (const juce::Button& button, juce::Rectangle<float> r, fl
     shape.addRoundedRectangle (r.getX(), r.getY(), r.getWidth(), r.getHeight(), corner, corner, !(left || top),
                                !(right || top), !(left || bottom), !(right || bottom));
     return shape;
+}
+
+/** What a performance wheel is drawn with. */
+struct WheelColours
+{
+    Colour body, ink;
+};
+
+/** A pitch or modulation wheel seen from the front: a dark slot, the wheel's rounded face shaded as
+    a cylinder with ribs that roll with it, and a marker across it at `position` (0 bottom, 1 top).
+    A bipolar wheel marks its centre on both sides of the slot. */
+void drawPerformanceWheel (juce::Graphics& g, juce::Rectangle<float> area, float position, bool bipolar,
+                           WheelColours colours)
+{
+    const auto side = juce::jmin (area.getWidth(), area.getHeight());
+    const auto slot = area.reduced (side * 0.12f);
+    g.setColour (juce::Colours::black.withAlpha (0.45f));
+    g.fillRoundedRectangle (slot, side * 0.1f);
+
+    const auto face = slot.reduced (side * 0.08f, side * 0.05f);
+    juce::ColourGradient shade (colours.body.darker (0.9f), face.getX(), face.getY(), colours.body.darker (0.9f),
+                                face.getX(), face.getBottom(), false);
+    shade.addColour (0.5, colours.body.brighter (0.2f));
+    g.setGradientFill (shade);
+    g.fillRoundedRectangle (face, side * 0.06f);
+
+    // Ribs close up towards the ends, as on a turning cylinder.
+    constexpr int ribs = 14;
+    const auto turn = position * 3.0f;
+    g.setColour (juce::Colours::black.withAlpha (0.25f));
+    for (int i = 0; i < ribs; ++i)
+    {
+        const auto angle = juce::MathConstants<float>::pi * (((float) i + std::fmod (turn, 1.0f)) / (float) ribs);
+        const auto y = face.getCentreY() - std::cos (angle) * face.getHeight() * 0.5f;
+        g.drawHorizontalLine (juce::roundToInt (y), face.getX() + 1.0f, face.getRight() - 1.0f);
+    }
+
+    const auto markerY = face.getBottom() - position * face.getHeight();
+    const auto thickness = juce::jmax (2.0f, face.getHeight() * 0.02f);
+    g.setColour (colours.ink);
+    g.fillRect (juce::Rectangle<float> (face.getX(), markerY - thickness * 0.5f, face.getWidth(), thickness)
+                    .constrainedWithin (face));
+
+    if (bipolar)
+    {
+        const auto notch = side * 0.08f, centreY = face.getCentreY();
+        juce::Path marks;
+        marks.addTriangle (slot.getX() - notch, centreY - notch * 0.6f, slot.getX() - notch, centreY + notch * 0.6f,
+                           slot.getX(), centreY);
+        marks.addTriangle (slot.getRight() + notch, centreY - notch * 0.6f, slot.getRight() + notch,
+                           centreY + notch * 0.6f, slot.getRight(), centreY);
+        g.setColour (colours.ink.withMultipliedAlpha (0.7f));
+        g.fillPath (marks);
+    }
 }
 
 } // namespace
@@ -102,8 +158,15 @@ void ZelkaFamilyLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, 
                                                float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
                                                juce::Slider& slider)
 {
-    if (isBarStyle (style))
-        drawBarSlider (g, x, y, width, height, sliderPos, style == juce::Slider::LinearBarVertical, slider, 1.0f);
+    if (style == juce::Slider::LinearBarVertical)
+    {
+        // The family's vertical bars are the live pages' pitch and modulation wheels.
+        drawPerformanceWheel (g, juce::Rectangle<int> (x, y, width, height).toFloat(),
+                              (float) slider.valueToProportionOfLength (slider.getValue()), slider.getMinimum() < 0.0,
+                              { slider.findColour (AppColourIds::boxColourId), sliderValueColour (slider) });
+    }
+    else if (isBarStyle (style))
+        drawBarSlider (g, x, y, width, height, sliderPos, false, slider, 1.0f);
     else
     {
         const auto trackWidth = font.getHeight() * 0.15f;

@@ -57,6 +57,7 @@ const juce::String PresetEditor::nameCharacters (
     " !#&'()*+,-.0123456789:;<=>?@ABDCEFGHIJKLMNOPQRSTUVWXYZ[]_abcdefghijklmnopqrstuvwxyz{}~");
 const juce::String PresetEditor::noPresetText ("No preset loaded");
 const juce::String PresetEditor::noFxPresetText ("No Fx Preset Loaded");
+const juce::String PresetEditor::noNumberText ("--");
 
 PresetEditor::PresetEditor()
 {
@@ -64,7 +65,8 @@ PresetEditor::PresetEditor()
 
     numberButton.setConnectedEdges (Edge::ConnectedOnRight | Edge::ConnectedOnBottom);
     nameFrame.setConnectedEdges (Edge::ConnectedOnLeft | Edge::ConnectedOnBottom);
-    nameFrame.setInterceptsMouseClicks (false, false);
+    nameFrame.setInterceptsMouseClicks (false, true);
+    nameFrame.setInsetProportion (0.1f);
     nameLabel.setText (noPresetText, juce::dontSendNotification);
     nameLabel.setJustificationType (juce::Justification::centredLeft);
     nameLabel.setBorderSize (juce::BorderSize<int> (5));
@@ -78,13 +80,14 @@ PresetEditor::PresetEditor()
     saveButton.setClickingTogglesState (true);
     exitButton.setConnectedEdges (Edge::ConnectedOnLeft | Edge::ConnectedOnRight | Edge::ConnectedOnTop);
 
-    for (auto* child : std::initializer_list<juce::Component*> { &numberButton, &nameFrame, &nameLabel, &minusButton,
-                                                                 &plusButton, &initButton, &saveButton })
+    for (auto* child : std::initializer_list<juce::Component*> { &numberButton, &nameFrame, &minusButton, &plusButton,
+                                                                 &initButton, &saveButton })
         addAndMakeVisible (child);
 
     addChildComponent (exitButton);
 
-    for (auto* button : { &numberButton, &nameFrame, &minusButton, &plusButton, &initButton, &saveButton, &exitButton })
+    for (auto* button : std::initializer_list<juce::TextButton*> { &numberButton, &nameFrame, &minusButton, &plusButton,
+                                                                   &initButton, &saveButton, &exitButton })
         button->addListener (this);
 
     nameLabel.addListener (this);
@@ -117,7 +120,8 @@ void PresetEditor::configure (int newKind, int model)
 void PresetEditor::setColours (juce::Colour a, juce::Colour b, juce::Colour c, juce::Colour d, juce::Colour e,
                                juce::Colour f)
 {
-    for (auto* button : { &numberButton, &nameFrame, &minusButton, &plusButton, &initButton, &saveButton, &exitButton })
+    for (auto* button : std::initializer_list<juce::TextButton*> { &numberButton, &nameFrame, &minusButton, &plusButton,
+                                                                   &initButton, &saveButton, &exitButton })
     {
         button->setColour (juce::ComboBox::outlineColourId, e);
         button->setColour (AppColourIds::frameLineColourId, e);
@@ -171,7 +175,7 @@ juce::String PresetEditor::numberText (int bank, int slot) const
 
 void PresetEditor::showNumber (int bank, int slot, bool blank)
 {
-    numberButton.setButtonText (blank ? juce::String() : numberText (bank, slot));
+    numberButton.setButtonText (blank ? noNumberText : numberText (bank, slot));
 }
 
 void PresetEditor::buttonClicked (juce::Button* button)
@@ -276,16 +280,10 @@ void PresetEditor::resized()
     ProportionalLayout layout (2, 4, 0.0f);
     layout.addItem (numberButton, 0, 0, 1, 1);
     layout.addItem (nameFrame, 1, 0, 3, 1);
-    layout.addItem (nameLabel, 1, 0, 3, 1);
     layout.addItem (minusButton, 0, 1, 1, 1);
     layout.addItem (plusButton, 1, 1, 1, 1);
     layout.addItem (initButton, 2, 1, 1, 1);
     layout.addItem (exitButton, 2, 1, 1, 1);
     layout.addItem (saveButton, 3, 1, 1, 1);
     layout.performLayout (getLocalBounds());
-
-    const auto cell = nameLabel.getBounds();
-    const auto inset = (int) ((float) cell.getHeight() * 0.1f);
-    nameLabel.setBounds (cell.getX() + inset, cell.getY() + inset, juce::jmax (0, cell.getWidth() - 2 * inset),
-                         juce::jmax (0, cell.getHeight() - 2 * inset));
 }

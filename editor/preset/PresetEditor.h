@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/controls/NameFrameButton.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -40,6 +42,8 @@ public:
     static const juce::String nameCharacters;
     static const juce::String noPresetText;
     static const juce::String noFxPresetText;
+    /** The number shown while no preset is loaded. */
+    static const juce::String noNumberText;
 
     PresetEditor();
     ~PresetEditor() override;
@@ -97,8 +101,8 @@ private:
     int currentSlot = 0, currentBank = 0;
 
     juce::TextButton numberButton { "000" };
-    juce::TextButton nameFrame;
     juce::Label nameLabel;
+    NameFrameButton nameFrame { nameLabel };
     juce::TextButton minusButton { "-" };
     juce::TextButton plusButton { "+" };
     juce::TextButton initButton { "Init" };

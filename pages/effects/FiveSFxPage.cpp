@@ -217,9 +217,10 @@ void FiveSFxPage::resized()
                                                                            { 10, 5, 7, 6 },
                                                                            { 1, 11, 7, 6 },
                                                                            { 10, 11, 7, 6 } } }
-                  : std::array<juce::Rectangle<float>, knobsPerEffect> {
-                        { { 0, 1.5f, 2, 3 }, { 2, 1.5f, 2, 3 }, { 4, 1.5f, 2, 3 }, { 6, 1.5f, 2, 3 } }
-                    };
+                  : std::array<juce::Rectangle<float>, knobsPerEffect> { { { 0.25f, 1.5f, 1.5f, 3 },
+                                                                           { 2.25f, 1.5f, 1.5f, 3 },
+                                                                           { 4.25f, 1.5f, 1.5f, 3 },
+                                                                           { 6.25f, 1.5f, 1.5f, 3 } } };
 
         small ? grid.addComponent (title, 0, 0, 7, 2) : grid.addComponent (title, 0, 0, 1, 1);
 
@@ -233,7 +234,8 @@ void FiveSFxPage::resized()
         if (fx == delay)
         {
             small ? grid.addComponent (variantBox, 12, 3, 5, 1) : grid.addComponent (variantBox, 6.5f, 0, 1.5f, 1);
-            small ? grid.addComponent (syncLed, 8, 6.5f, 1, 1) : grid.addComponent (syncLed, 1.25f, 2, 1, 1);
+            // The LED sits in the gap beside the time knob.
+            small ? grid.addComponent (syncLed, 8, 6.5f, 1, 1) : grid.addComponent (syncLed, 1.75f, 2, 0.5f, 1);
             variantBox.setVisible (true);
             syncLed.setVisible (true);
         }

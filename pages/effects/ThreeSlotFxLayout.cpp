@@ -96,9 +96,10 @@ void ThreeSlotFxPage::layOutNormal()
         header.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
         header.setFont (titleFont (*this, (float) headerHeight * 0.5f));
 
+        // The selector takes the two units between the header and the knobs.
         const auto selectorWidth = juce::roundToInt (2.0f * u);
-        getTypeSelector (slot).setBounds (juce::roundToInt (centre - (float) selectorWidth * 0.5f),
-                                          juce::roundToInt (0.5f * v), selectorWidth, juce::roundToInt (2.0f * v));
+        getTypeSelector (slot).setBounds (juce::roundToInt (centre - (float) selectorWidth * 0.5f), headerHeight,
+                                          selectorWidth, juce::roundToInt (3.0f * v) - headerHeight);
 
         for (int j = 0; j < knobsPerSlot; ++j)
         {

@@ -290,7 +290,7 @@ void ThreeSlotFxPage::markFxPresetEdited()
 
     setFxPresetEdited (true);
     presetEditor.setPreset (PresetEditor::noFxPresetText, 0, 0);
-    presetEditor.getNumberButton().setButtonText ({});
+    presetEditor.showNumber (0, 0, true);
 }
 
 //==============================================================================

@@ -3,7 +3,7 @@
 namespace
 {
 constexpr float firstVisibleKey = 28.0f; // white key 28 is note 48
-constexpr int whiteKeyCount = 75;
+constexpr int liveKeyboardWhiteKeys = 75;
 } // namespace
 
 LiveKeyboard::LiveKeyboard (juce::Component& page)
@@ -38,7 +38,7 @@ void LiveKeyboard::place (juce::Rectangle<int> area, int whiteKeys, bool wholePi
     viewport.setBounds (area);
     viewport.setScrollBarThickness (scrollBarThickness);
     keyboard.setKeyWidth (juce::jmax (1.0f, keyWidth));
-    keyboard.setSize (juce::roundToInt (whiteKeyCount * keyboard.getKeyWidth()), area.getHeight());
+    keyboard.setSize (juce::roundToInt (liveKeyboardWhiteKeys * keyboard.getKeyWidth()), area.getHeight());
     viewport.setViewPosition (juce::roundToInt (keysScrolled * keyboard.getKeyWidth()), 0);
     firstLayout = false;
 }

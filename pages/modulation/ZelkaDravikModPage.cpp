@@ -452,14 +452,25 @@ void ZelkaDravikModPage::layOutNormal()
     const auto threeQuarters = juce::roundToInt (3.0 * height / 4.0);
     const auto top = juce::roundToInt (layoutHelper.getEdgeWidth());
 
+    // A slot's switch sits on its column's right edge, so every knob keeps half a switch clear on
+    // both sides and the dials stay centred in their columns; the switch takes at most a quarter
+    // of a column, so the knobs keep the rest.
+    const auto switchSide = juce::jmin (quarter, columnX (1) / 4);
+    const auto switchHalf = switchSide / 2;
+    const auto knobArea = [&] (int column, int bottom)
+    {
+        return juce::Rectangle<int>::leftTopRightBottom (columnX (column) + switchHalf, quarter,
+                                                         columnX (column + 1) - switchHalf, bottom);
+    };
+
     for (int slot = 0; slot < numSlots; ++slot)
     {
         const auto left = columnX (slot), right = columnX (slot + 1), columnWidth = right - left;
         destinationMenus[(size_t) slot]->setBounds (juce::Rectangle<int> (left, top, columnWidth, quarter).reduced (2));
-        knobs[(size_t) slot]->setBounds (left, quarter, columnWidth, threeQuarters - quarter);
+        knobs[(size_t) slot]->setBounds (knobArea (slot, threeQuarters));
         sourceMenus[(size_t) slot]->setBounds (
             juce::Rectangle<int> (left, threeQuarters, columnWidth, height - threeQuarters).reduced (2));
-        slotSwitches[(size_t) slot]->setBounds (right - quarter / 2, height / 2 - quarter / 2, quarter, quarter);
+        slotSwitches[(size_t) slot]->setBounds (right - switchHalf, height / 2 - switchHalf, switchSide, switchSide);
     }
 
     const auto labelFont = look.getLabelFont (presetLabels[0]).getHeight();
@@ -468,7 +479,7 @@ void ZelkaDravikModPage::layOutNormal()
         const auto left = columnX (numSlots + assignment), columnWidth = columnX (numSlots + assignment + 1) - left;
         presetLabels[(size_t) assignment].setBounds (left, top, columnWidth, quarter);
         presetLabels[(size_t) assignment].setFont (juce::Font (labelFont));
-        knobs[(size_t) (numSlots + assignment)]->setBounds (left, quarter, columnWidth, height - quarter);
+        knobs[(size_t) (numSlots + assignment)]->setBounds (knobArea (numSlots + assignment, height));
     }
 }
 

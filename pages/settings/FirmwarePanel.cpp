@@ -6,6 +6,17 @@
 
 #include <iostream>
 
+namespace
+{
+/** A version as the panel shows it; "--" until the instrument has told it ("-" or nothing). */
+juce::String shownFirmwareVersion (const juce::String& version, bool withV)
+{
+    if (version.isEmpty() || version == "-")
+        return "--";
+    return withV ? "v" + version : version;
+}
+} // namespace
+
 FirmwarePanel::Style FirmwarePanel::zelkaDravikStyle()
 {
     return { "Firmware Version", "Check for Update", "Update To Version ", true, false, false };
@@ -95,7 +106,7 @@ void FirmwarePanel::showNewerFirmware (const juce::String& latest)
 void FirmwarePanel::setCurrentVersion (const juce::String& version)
 {
     currentVersion = version;
-    versionLabel.setText ("v" + version, juce::dontSendNotification);
+    versionLabel.setText (shownFirmwareVersion (version, true), juce::dontSendNotification);
 }
 
 void FirmwarePanel::buttonClicked (juce::Button*)
@@ -138,5 +149,5 @@ void FirmwarePanel::setButtonText (const juce::String& text)
 void FirmwarePanel::showTreeVersion()
 {
     const auto version = discovery[QVT_Tree_Ids::version].toString();
-    versionLabel.setText (style.treeVersionWithV ? "v" + version : version, juce::dontSendNotification);
+    versionLabel.setText (shownFirmwareVersion (version, style.treeVersionWithV), juce::dontSendNotification);
 }

@@ -18,6 +18,9 @@ namespace Messages = SettingsMessages;
 /** The source a frame's NRPN route is given for the settings page's one NRPN. */
 constexpr int nrpnSource = 128;
 
+/** What a setting without a default shows until the instrument reports it. */
+const char* const unreportedText = "--";
+
 bool isToggle (const Control& control) { return control.kind == ZelkaDravikSettingsTables::Kind::toggle; }
 
 juce::Button& asButton (juce::Component& control) { return static_cast<juce::Button&> (control); }
@@ -92,7 +95,7 @@ void ZelkaDravikSettingsPage::buildControls()
             if (control.defaultValue != noDefault)
                 slider->setValueAndText (control.defaultValue, juce::dontSendNotification);
             else
-                slider->getValueLabel().setText ({}, juce::dontSendNotification);
+                slider->getValueLabel().setText (unreportedText, juce::dontSendNotification);
             slider->addListener (this);
             made = std::move (slider);
         }

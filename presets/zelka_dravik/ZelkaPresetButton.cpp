@@ -49,7 +49,7 @@ ZelkaPresetButton::ZelkaPresetButton (int slotIndex, const juce::String& name)
     addAndMakeVisible (numberLabel);
 
     nameLabel.setFont (juce::Font ((float) fontHeight));
-    nameLabel.setText (presetName, juce::dontSendNotification);
+    showName();
     setUpLabel (nameLabel, ink, juce::Justification::centredLeft);
     nameLabel.addListener (this);
     addAndMakeVisible (nameLabel);
@@ -65,7 +65,18 @@ void ZelkaPresetButton::setNumber (int number)
 void ZelkaPresetButton::setPresetName (const juce::String& name)
 {
     presetName = name;
-    nameLabel.setText (presetName, juce::dontSendNotification);
+    showName();
+}
+
+void ZelkaPresetButton::showName()
+{
+    nameLabel.setText (presetName.isEmpty() ? juce::String (unknownNameText) : presetName, juce::dontSendNotification);
+}
+
+void ZelkaPresetButton::editorShown (juce::Label* label, juce::TextEditor& editor)
+{
+    if (label == &nameLabel && presetName.isEmpty())
+        editor.setText ({}, false);
 }
 
 void ZelkaPresetButton::labelTextChanged (juce::Label* label)
@@ -73,7 +84,14 @@ void ZelkaPresetButton::labelTextChanged (juce::Label* label)
     if (label != &nameLabel)
         return;
 
-    setPresetName (storableName (nameLabel.getText()));
+    // Leaving a nameless slot's editor empty renames nothing: the placeholder comes back.
+    const auto typed = storableName (nameLabel.getText());
+    if (typed == presetName)
+    {
+        showName();
+        return;
+    }
+    setPresetName (typed);
 
     if (renameListener != nullptr)
     {

@@ -24,6 +24,8 @@ public:
     const juce::Label& getNumberLabel() const noexcept { return numberLabel; }
 
     void labelTextChanged (juce::Label* label) override;
+    /** A rename of a slot whose name has not come yet starts from nothing, not the placeholder. */
+    void editorShown (juce::Label* label, juce::TextEditor& editor) override;
 
     bool isInterestedInDragSource (const SourceDetails&) override { return true; }
     void itemDropped (const SourceDetails&) override {}
@@ -33,6 +35,8 @@ public:
     void resized() override;
 
     static constexpr int maxNameLength = 16;
+    /** What the name shows until the instrument has told it. */
+    static constexpr const char* unknownNameText = "--";
     static constexpr juce::uint32 refusedWash = 0x30ff0000;
     static constexpr juce::uint32 targetWash = 0x20f5e7dd;
 
@@ -44,6 +48,7 @@ public:
 
 private:
     int backgroundColourId (bool highlighted, bool down) const;
+    void showName();
 
     const int index;
     juce::String presetName;

@@ -133,6 +133,7 @@ TEST (ZelkaDravikPageSelection, EachTabShowsItsPagesInTheirViews)
             EXPECT_EQ (shown, wanted);
             EXPECT_EQ (rig.heard, sequencerView.isEmpty() ? Heard {} : Heard { "seq " + sequencerView });
             EXPECT_TRUE (c.tabMenuButton->isVisible());
+            EXPECT_FALSE (c.tabButtons[tab]->isVisible()) << "the page takes the strip's place";
             EXPECT_EQ (rig.frame->getPageSelector().getTabIndex(), tab);
         }
 

@@ -326,6 +326,17 @@ TEST (ZelkaDravikPresetList, SlotsShowThreeDigitNumbersAndHandRenamesOnWithTheir
         EXPECT_EQ (receiver.heard, heard);
         EXPECT_EQ (slot.getPresetName(), heard.substring (2));
     }
+
+    // A slot without a name shows the placeholder; its editor starts empty, and left empty it
+    // renames nothing.
+    EXPECT_EQ (slot.getNameLabel().getText(), ZelkaPresetButton::unknownNameText);
+    slot.getNameLabel().showEditor();
+    ASSERT_NE (slot.getNameLabel().getCurrentTextEditor(), nullptr);
+    EXPECT_EQ (slot.getNameLabel().getCurrentTextEditor()->getText(), "");
+    receiver.heard = "nothing";
+    slot.getNameLabel().hideEditor (false);
+    EXPECT_EQ (receiver.heard, "nothing");
+    EXPECT_EQ (slot.getNameLabel().getText(), ZelkaPresetButton::unknownNameText);
 }
 
 TEST (ZelkaDravikPresetList, ASlowSecondPressRenamesThePresetOnTheInstrument)

@@ -6,6 +6,7 @@
 #include "editor/graphs/FiveSXYPads.h"
 #include "editor/graphs/TovinXYPad.h"
 #include "editor/graphs/ZelkaJoystickGraph.h"
+#include "support/gui/Pictures.h"
 
 using namespace GraphTest;
 
@@ -132,6 +133,13 @@ TEST (FiveSXYPad, TheTreeStartsAtZeroAndMovesThePad)
 
         pad->setBounds (0, 0, 160, 200);
         EXPECT_EQ (pad->getPad().getBounds(), juce::Rectangle<int> (20, 40, 120, 120));
+
+        // In its corner the handle shows whole: also past the pad's edge, below and left of it.
+        tree.setProperty ("Y", 0.0, nullptr);
+        const auto picture = snapshotOf (*pad);
+        const auto fill = pad->getPad().findColour (juce::Slider::rotarySliderFillColourId);
+        EXPECT_TRUE (coloursClose (picture.getPixelAt (18, 161), fill, 40));
+        EXPECT_TRUE (coloursClose (picture.getPixelAt (21, 159), fill, 40));
     }
 }
 

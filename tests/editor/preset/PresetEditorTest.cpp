@@ -233,7 +233,8 @@ TEST_F (PresetStrip, ColoursFollowTheModelAndTheStripIsPictured)
 
     // Layout: number over "-", the name beside it over three cells, the label inset by a tenth.
     EXPECT_EQ (strip.getNumberButton().getBounds(), juce::Rectangle<int> (0, 0, 80, 40));
-    EXPECT_EQ (strip.getNameLabel().getBounds(), juce::Rectangle<int> (84, 4, 232, 32));
+    auto& name = strip.getNameLabel();
+    EXPECT_EQ (strip.getLocalArea (&name, name.getLocalBounds()), juce::Rectangle<int> (84, 4, 232, 32));
     EXPECT_EQ (strip.getSaveButton().getBounds(), juce::Rectangle<int> (240, 40, 80, 40));
     EXPECT_EQ (strip.getExitButton().getBounds(), strip.getInitButton().getBounds());
 }

@@ -361,7 +361,7 @@ TEST (ThreeSlotFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
             page.getFxLevelKnob().setValue (2, juce::sendNotificationSync);
             EXPECT_TRUE (page.isFxPresetEdited());
             EXPECT_EQ (strip.getNameLabel().getText(), PresetEditor::noFxPresetText);
-            EXPECT_EQ (strip.getNumberButton().getButtonText(), "");
+            EXPECT_EQ (strip.getNumberButton().getButtonText(), PresetEditor::noNumberText);
             EXPECT_EQ (marker.bank, PresetItem::noAddress);
 
             // Further edits change nothing until the frame reports a preset again.

@@ -6,6 +6,8 @@
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
+#include <set>
+
 using namespace LivePageTest;
 
 namespace
@@ -111,6 +113,50 @@ TEST (LivePageLayout, SmallViewsShowTheirControlsAndPassClicksInTheVoiceView)
         EXPECT_TRUE (control->isVisible());
     EXPECT_FALSE (page.getArpButton().isVisible());
     EXPECT_NE (page.getComponentAt (1, 1), nullptr);
+}
+
+TEST (LivePageLayout, TheWheelsShowWhereTheyStand)
+{
+    // The brightest row down a wheel's middle is its marker: a share of the height from the top.
+    const auto markerHeight = [] (juce::Slider& wheel)
+    {
+        const auto picture = snapshotOf (wheel);
+        const auto x = picture.getWidth() / 2;
+        auto brightest = 0;
+        for (int y = 1; y < picture.getHeight(); ++y)
+            if (picture.getPixelAt (x, y).getPerceivedBrightness() >
+                picture.getPixelAt (x, brightest).getPerceivedBrightness())
+                brightest = y;
+        return 1.0f - (float) brightest / (float) picture.getHeight();
+    };
+
+    for (const auto model : allModels)
+    {
+        LivePageRig rig (model);
+        auto& page = rig.live();
+        page.setBounds (0, 0, 1200, 330);
+        auto& mod = page.getModWheel();
+        auto& bend = page.getPitchBendWheel();
+        const struct
+        {
+            juce::Slider& wheel;
+            double value;
+            float height;
+        } cases[] = { { mod, 0, 0.0f },  { mod, 127, 1.0f },   { mod, 64, 0.5f },
+                      { bend, 0, 0.5f }, { bend, 8191, 1.0f }, { bend, -8192, 0.0f } };
+        for (const auto& c : cases)
+        {
+            c.wheel.setValue (c.value, juce::dontSendNotification);
+            EXPECT_NEAR (markerHeight (c.wheel), c.height, 0.08f) << model << " " << c.value;
+        }
+
+        // A wheel, not a flat panel: its face is shaded from the middle to its ends.
+        const auto picture = snapshotOf (mod);
+        std::set<juce::uint32> shades;
+        for (int y = 0; y < picture.getHeight(); ++y)
+            shades.insert (picture.getPixelAt (picture.getWidth() / 2, y).getARGB());
+        EXPECT_GT (shades.size(), 20u) << model;
+    }
 }
 
 TEST (LivePageLayout, Pictures)

@@ -200,7 +200,10 @@ TEST (ZelkaDravikSettingsPage, StartsAtItsDefaultsAndSendsNothing)
         { 24, "LED Brightness", "100" },
         { 24, "Screensaver Time", "1 minute" },
         { 24, "Page Switch", "Regular (All)" },
-        { 24, "Pre Roll", "" },
+        // Settings without a default wait for the instrument behind a placeholder.
+        { 24, "Pre Roll", "--" },
+        { 25, "X+ Cal", "--" },
+        { 24, "Centre Calibration", "--" },
         { 24, "Global Tuning", "0" },
         { 25, "AftT Curve", "Normal" },
         { 26, "AftT Curve", "Heavy" },
@@ -217,6 +220,12 @@ TEST (ZelkaDravikSettingsPage, StartsAtItsDefaultsAndSendsNothing)
         EXPECT_EQ (rig.textOf (c.caption), juce::String (c.shown)) << c.modelId << " " << c.caption;
         EXPECT_TRUE (rig.sent.empty()) << c.modelId;
     }
+
+    // The instrument's report replaces the placeholder.
+    auto& preRoll = rigs[24].slider ("Pre Roll");
+    rigs[24].fromInstrument (rigs[24].sysEx ({ 0x3A, 2 }));
+    EXPECT_EQ (preRoll.getValueLabel().getText(), preRoll.getItemTexts()[(int) preRoll.getValue()]);
+    EXPECT_NE (preRoll.getValueLabel().getText(), "--");
 
     // The AftT curves differ by model; the Dravik 8 holds a reply past its five at "V. Heavy".
     const std::pair<int, int> curveCounts[] = { { 24, 15 }, { 25, 5 }, { 26, 3 }, { 27, 3 } };
@@ -459,4 +468,10 @@ TEST (ZelkaDravikSettingsPage, FirmwareGatesCompareWholeVersions)
         EXPECT_EQ (rig.page().getFirmwarePanel().getVersionLabel().getText(), "v1.0");
         EXPECT_EQ (rig.page().getFirmwarePanel().getUpdateButton().getButtonText(), "Update To Version 2.5");
     }
+
+    // Until the instrument tells its version, the panel shows a placeholder.
+    ZelkaDravikSettingsRig unknown (24);
+    unknown.discovery().setProperty (QVT_Tree_Ids::version, "2.3", nullptr);
+    unknown.discovery().setProperty (QVT_Tree_Ids::version, "-", nullptr);
+    EXPECT_EQ (unknown.page().getFirmwarePanel().getVersionLabel().getText(), "--");
 }
