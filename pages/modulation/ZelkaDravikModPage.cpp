@@ -477,7 +477,8 @@ void ZelkaDravikModPage::layOutNormal()
     for (int assignment = 0; assignment < numPresetAssignments; ++assignment)
     {
         const auto left = columnX (numSlots + assignment), columnWidth = columnX (numSlots + assignment + 1) - left;
-        presetLabels[(size_t) assignment].setBounds (left, top, columnWidth, quarter);
+        // The caption ends where its knob starts.
+        presetLabels[(size_t) assignment].setBounds (left, top, columnWidth, quarter - top);
         presetLabels[(size_t) assignment].setFont (juce::Font (labelFont));
         knobs[(size_t) (numSlots + assignment)]->setBounds (knobArea (numSlots + assignment, height));
     }
