@@ -192,6 +192,9 @@ static void editorStreamMessageThread (benchmark::State& state)
     }
 
     state.SetItemsProcessed (stream.delivered());
+    // The message thread's time per control change (the time column is that thread's).
+    state.counters["cpu_per_control_change"] =
+        benchmark::Counter ((double) stream.delivered(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // Arguments: instruments, and whether hidden editors hold their values as the tab strip has them
 // do (0 shows what each hidden editor would cost taking every value).
