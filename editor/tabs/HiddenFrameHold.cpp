@@ -38,6 +38,7 @@ void HiddenFrameHold::attach (DeviceUiTab& frameToUse, juce::Component& componen
     frame = &frameToUse;
     frameComponent = &component;
     frameComponent->addComponentListener (this);
+    screenFrames = std::make_unique<juce::VBlankAttachment> (frameComponent, [this] { verticalBlank(); });
 
     if (device != nullptr)
         frame->setMidiDevice (device);
@@ -100,7 +101,13 @@ void HiddenFrameHold::displayFrameEnded()
     // A frame with nothing to show ends the run: the next value goes at once again.
     if (waitingKeys.empty() || !frameShown())
         displayFrame->stop();
-    else
+    else if (frameComponent->getPeer() == nullptr)
+        flush();
+}
+
+void HiddenFrameHold::verticalBlank()
+{
+    if (frameShown())
         flush();
 }
 

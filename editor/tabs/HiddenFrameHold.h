@@ -25,8 +25,11 @@
 
     While holding, a shown frame takes each controller's value at most once per display frame: the
     first value after a quiet frame goes on at once, the ones after it wait as above and the latest
-    of each goes on when the frame ends (a timer from the device's timer source), so a stream costs
-    the editor what the screen can show and a lone value shows without delay.
+    of each goes on when the frame ends, so a stream costs the editor what the screen can show and
+    a lone value shows without delay. On screen a display frame ends at the screen's vertical
+    blank, just before the window paints, so what waits is painted in the frame it waited for;
+    off screen (and in tests, which drive the device's clock) a timer from the device's timer
+    source ends it.
 
     Holding is off until `holdWhileHidden`: a tab on its own hands every message on at once, and
     messages kept for a frame keep every value in order (some frames read a value by the ones
@@ -76,6 +79,7 @@ private:
         display frame does not, and starts one. */
     bool waitsForDisplayFrame();
     void displayFrameEnded();
+    void verticalBlank();
     void wait (const juce::MidiMessage& message);
     void keepForFrame (const juce::MidiMessage& message, int source);
     /** The waiting values as messages, in the order their controllers first arrived; none wait after. */
@@ -90,6 +94,8 @@ private:
     bool holding = false;
     /** Runs while a display frame has handed on a value, and a little after the last. */
     std::unique_ptr<QVT_Timer_Source::Timer> displayFrame;
+    /** The vertical blanks of the screen the frame is on, once there is a frame. */
+    std::unique_ptr<juce::VBlankAttachment> screenFrames;
 
     /** By channel and controller: the waiting value, or -1. */
     std::array<int, keyCount> waitingValue;
