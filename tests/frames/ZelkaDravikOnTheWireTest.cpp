@@ -10,6 +10,7 @@
 #include "sequencer/StepSequencerComponent.h"
 #include "sequencer/StepsContainer.h"
 #include "support/gui/MouseEvents.h"
+#include "support/gui/OnScreen.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/ZelkaDravikWireRig.h"
 #include "support/models/SimulatedDumps.h"
@@ -219,6 +220,26 @@ TEST_F (ZelkaDravikOnTheWire, AShownEditorTakesEachValueAtMostOncePerDisplayFram
 
     rig.clock.advance (HiddenFrameHold::displayFrameMs * 2);
     EXPECT_TRUE (sinceMark().empty()) << "what the instrument reports goes back nowhere";
+}
+
+TEST_F (ZelkaDravikOnTheWire, OnScreenAShownEditorsWaitingValuesGoAtTheScreensVerticalBlank)
+{
+    connect (24);
+    tab->holdEditorWhileHidden();
+    tab->updateVisibility();
+    tab->setSize (1440, 810);
+    const OnScreen window (*tab);
+    ASSERT_TRUE (frame->isShowing());
+
+    auto& cutoff =
+        dynamic_cast<ZelkaFilterSection&> (*frame->getPage (ZelkaDravikFrame::Role::filter)).getControls().cutoff;
+    SliderValuesTaken cutoffValues (cutoff);
+    for (const auto value : { 10, 20, 30 })
+        fromInstrument (juce::MidiMessage::controllerEvent (1, 34, value));
+
+    // The device's clock stands still: only the screen ends the display frame.
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == 30.0; }));
+    EXPECT_EQ (cutoffValues.taken.front(), 10.0) << "the first value went at once";
 }
 
 TEST_F (ZelkaDravikOnTheWire, TheZelka8sSequencerTakesADumpAndSendsDrawnNotesAndLanesPaced)
