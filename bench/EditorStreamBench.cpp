@@ -2,8 +2,10 @@
 // builds it (hidden editors hold their values), the first tab shown, every instrument sending
 // control changes 32 to 35 (the filter page) in turn. Reports the message thread's CPU time per
 // control change, from the instrument's port through the device, its handle and the hold to the
-// frame's pages. Target: 16 instruments at 1,000 control changes a second each within 5 % of a
-// core, so under 3 microseconds per control change.
+// frame's pages; the instruments' own sending wakes their threads once per slice of the stream,
+// as a MIDI driver hands a buffer over, so it stays out of the figure. Target: 16 instruments at
+// 1,000 control changes a second each within 5 % of a core, so under 3 microseconds per control
+// change; the shown knobs paint at most 60 times a second (the real-time run reports both).
 // The heap: what an instrument's tab and editor take, built as the tab strip builds them (each
 // editor built when its tab is first shown): the first and the second instrument of each model,
 // and over 16 of mixed models with no tab shown yet and with every tab shown once. Target: 2 MB per
@@ -15,10 +17,16 @@
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
+#include "pages/filter/ZelkaFilterSection.h"
 #include "support/InstrumentBench.h"
 #include "support/gui/ZelkaDravikModels.h"
 
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <ctime>
 #include <malloc.h>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -60,73 +68,134 @@ double heapInUse()
     machine, Tovin synthesizer 2.0, Wendra. */
 constexpr int modelsWithEditors[] = { 24, 25, 26, 100, 102, 104, 120 };
 constexpr int mixedCount = 16;
-} // namespace
 
-static void editorStreamMessageThread (benchmark::State& state)
+/** Zelka 8s on virtual ports, running, each with its tab as the tab strip builds it, the first
+    tab shown; a port on each device's bus counts what the instruments sent. */
+struct EditorStream
 {
-    const auto instrumentCount = (int) state.range (0);
-    const auto hiddenEditorsHold = state.range (1) != 0;
-
-    InstrumentBench bench ("vaz_bench_editor_stream_");
-    QVT_Velto_Device_Manager manager ({},
-                                      QVT_Velto_Device_Manager::Environment { bench.rig.context(), bench.folder, {} });
-    manager.setFactory (std::make_unique<Legacy_Velto_Device_Factory> (bench.rig.context()));
-
-    std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
-    for (int i = 0; i < instrumentCount; ++i)
-        instruments.push_back (bench.plugIn (ZelkaDravikModels::zelka8));
-
-    if (!bench.scanUntilRunning (manager, instrumentCount))
+    EditorStream (benchmark::State& state, int instrumentCount, bool hiddenEditorsHold)
     {
-        state.SkipWithError ("the instruments did not reach Running");
-        return;
+        manager.setFactory (std::make_unique<Legacy_Velto_Device_Factory> (bench.rig.context()));
+        for (int i = 0; i < instrumentCount; ++i)
+            instruments.push_back (bench.plugIn (ZelkaDravikModels::zelka8));
+
+        if (!bench.scanUntilRunning (manager, instrumentCount))
+        {
+            state.SkipWithError ("the instruments did not reach Running");
+            return;
+        }
+
+        channel = juce::jmax (1, InstrumentBench::devicesOf (manager)
+                                     .getChild (0)
+                                     .getChildWithName ("Discovery")["MidiChannel"]
+                                     .toString()
+                                     .getIntValue());
+
+        for (auto& device : manager.getDevices())
+        {
+            counters.push_back (std::make_unique<BusCounter> (*device));
+            tabs.push_back (ZelkaDravikModels::makeTab (
+                ZelkaDravikModels::zelka8, *Velto_Device_Legacy::findMidiDevice (*device), device->getState()));
+            if (hiddenEditorsHold)
+                tabs.back()->holdEditorWhileHidden();
+            tabs.back()->updateVisibility();
+            tabs.back()->setBounds (0, 0, 1440, 810);
+        }
+        tabs.front()->setVisible (true);
+        ready = true;
     }
 
-    const auto channel = juce::jmax (1, InstrumentBench::devicesOf (manager)
-                                            .getChild (0)
-                                            .getChildWithName ("Discovery")["MidiChannel"]
-                                            .toString()
-                                            .getIntValue());
+    ~EditorStream() { tabs.clear(); }
 
-    std::vector<std::unique_ptr<BusCounter>> counters;
-    std::vector<std::unique_ptr<Velto_Tab>> tabs;
-    for (auto& device : manager.getDevices())
-    {
-        counters.push_back (std::make_unique<BusCounter> (*device));
-        tabs.push_back (ZelkaDravikModels::makeTab (
-            ZelkaDravikModels::zelka8, *Velto_Device_Legacy::findMidiDevice (*device), device->getState()));
-        if (hiddenEditorsHold)
-            tabs.back()->holdEditorWhileHidden();
-        tabs.back()->updateVisibility();
-        tabs.back()->setBounds (0, 0, 1440, 810);
-    }
-    tabs.front()->setVisible (true);
-
-    const auto delivered = [&]
+    int64_t delivered() const
     {
         int64_t sum = 0;
         for (const auto& counter : counters)
             sum += counter->count;
         return sum;
-    };
+    }
 
+    /** The next `count` values of the stream from every instrument, each instrument's in one go. */
+    void send (int count)
+    {
+        std::vector<juce::MidiMessage> slice;
+        for (int i = 0; i < count; ++i, ++sent, value = (value + 37) & 127)
+            slice.push_back (juce::MidiMessage::controllerEvent (channel, 32 + sent % 4, value));
+        for (auto& instrument : instruments)
+            instrument->sendToHost (slice);
+    }
+
+    /** The shown editor's cutoff knob. */
+    juce::Slider& shownCutoff() const
+    {
+        auto& frame = dynamic_cast<ZelkaDravikFrame&> (*tabs.front()->getContent());
+        return dynamic_cast<ZelkaFilterSection&> (*frame.getPage (ZelkaDravikFrame::Role::filter)).getControls().cutoff;
+    }
+
+    InstrumentBench bench { "vaz_bench_editor_stream_" };
+    QVT_Velto_Device_Manager manager {
+        {}, QVT_Velto_Device_Manager::Environment { bench.rig.context(), bench.folder, {} }
+    };
+    std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
+    std::vector<std::unique_ptr<BusCounter>> counters;
+    std::vector<std::unique_ptr<Velto_Tab>> tabs;
+    int channel = 1;
+    int sent = 0;
     int value = 0;
+    bool ready = false;
+};
+
+/** Counts the paints of the control it lies over. */
+struct PaintCounter : juce::Component
+{
+    explicit PaintCounter (juce::Component& control)
+    {
+        setInterceptsMouseClicks (false, false);
+        control.addAndMakeVisible (*this);
+        setBounds (control.getLocalBounds());
+    }
+
+    void paint (juce::Graphics&) override { ++paints; }
+
+    int64_t paints = 0;
+};
+
+double messageThreadCpuMs()
+{
+    timespec time {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &time);
+    return (double) time.tv_sec * 1000.0 + (double) time.tv_nsec / 1.0e6;
+}
+} // namespace
+
+static void editorStreamMessageThread (benchmark::State& state)
+{
+    EditorStream stream (state, (int) state.range (0), state.range (1) != 0);
+    if (!stream.ready)
+        return;
+
+    // A slice is what each instrument streams in 10 ms at 1,000 values a second; the driven clock
+    // then moves on by as much, so the editors' display frames end as they would.
+    constexpr int slice = 10;
     for (auto _ : state)
     {
-        const auto target = delivered() + (int64_t) editorBurstPerInstrument * instrumentCount;
-        for (int i = 0; i < editorBurstPerInstrument; ++i, value = (value + 37) & 127)
-            for (auto& instrument : instruments)
-                instrument->sendToHost (juce::MidiMessage::controllerEvent (channel, 32 + i % 4, value));
-
-        if (!pumpMessagesUntil ([&] { return delivered() >= target; }))
+        for (int i = 0; i < editorBurstPerInstrument; i += slice)
         {
-            state.SkipWithError ("the control changes did not reach the editors");
-            break;
+            const auto target = stream.delivered() + (int64_t) slice * (int64_t) stream.instruments.size();
+            stream.send (slice);
+            if (!pumpMessagesUntil ([&] { return stream.delivered() >= target; }))
+            {
+                state.SkipWithError ("the control changes did not reach the editors");
+                return;
+            }
+            stream.bench.rig.clock.advance (slice);
         }
     }
 
-    state.SetItemsProcessed (delivered());
-    tabs.clear();
+    state.SetItemsProcessed (stream.delivered());
+    // The message thread's time per control change (the time column is that thread's).
+    state.counters["cpu_per_control_change"] =
+        benchmark::Counter ((double) stream.delivered(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // Arguments: instruments, and whether hidden editors hold their values as the tab strip has them
 // do (0 shows what each hidden editor would cost taking every value).
@@ -135,6 +204,67 @@ BENCHMARK (editorStreamMessageThread)
     ->Args ({ 16, 1 })
     ->Args ({ 16, 0 })
     ->Unit (benchmark::kMillisecond);
+
+/** The stream in real time, the shown tab in a window: every instrument sends 1,000 values a
+    second (from a thread of the bench's, as a MIDI driver would hand them over) for two seconds.
+    Reports the message thread's share of a core, painting included, and how often the shown
+    cutoff knob painted a second. Argument: instruments. */
+static void editorStreamRealTime (benchmark::State& state)
+{
+    EditorStream stream (state, (int) state.range (0), true);
+    if (!stream.ready)
+        return;
+
+    auto& shownTab = *stream.tabs.front();
+    shownTab.addToDesktop (0);
+    PaintCounter cutoffPaints (stream.shownCutoff());
+    pumpMessagesUntil ([&] { return cutoffPaints.paints > 0; });
+    if (!stream.shownCutoff().isShowing() || cutoffPaints.paints == 0)
+    {
+        state.SkipWithError ("the shown editor's cutoff knob is not on screen");
+        return;
+    }
+
+    constexpr double runMs = 2000.0;
+    for (auto _ : state)
+    {
+        const auto paintsBefore = cutoffPaints.paints;
+        const auto deliveredBefore = stream.delivered();
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto realMs = [start] { return juce::Time::getMillisecondCounterHiRes() - start; };
+        const auto clockStart = stream.bench.rig.clock.nowMs();
+
+        std::atomic<bool> streaming { true };
+        std::thread driver (
+            [&]
+            {
+                const auto begin = std::chrono::steady_clock::now();
+                for (int ms = 1; streaming; ++ms)
+                {
+                    stream.send (1);
+                    std::this_thread::sleep_until (begin + std::chrono::milliseconds (ms));
+                }
+            });
+
+        const auto cpuBefore = messageThreadCpuMs();
+        while (realMs() < runMs)
+        {
+            const auto stepEnd = std::floor (realMs()) + 1.0;
+            pumpMessagesUntil ([&] { return realMs() >= stepEnd; }, 5);
+            stream.bench.rig.clock.advance (clockStart + realMs() - stream.bench.rig.clock.nowMs());
+        }
+        const auto cpuMs = messageThreadCpuMs() - cpuBefore;
+        const auto seconds = realMs() / 1000.0;
+        streaming = false;
+        driver.join();
+
+        state.counters["core_percent"] = cpuMs / (seconds * 10.0);
+        state.counters["cutoff_paints_per_second"] = (double) (cutoffPaints.paints - paintsBefore) / seconds;
+        state.counters["values_per_second"] = (double) (stream.delivered() - deliveredBefore) / seconds;
+    }
+    shownTab.removeFromDesktop();
+}
+BENCHMARK (editorStreamRealTime)->Arg (1)->Arg (16)->Iterations (1)->Unit (benchmark::kMillisecond);
 
 /** Arguments: the model's id (two instruments of it: the first, which also builds what every
     instrument of the model shares, and the second, which costs only its own), or 0 for 16

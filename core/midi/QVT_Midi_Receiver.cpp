@@ -1,9 +1,59 @@
 #include "core/midi/QVT_Midi_Receiver.h"
 
+/** The receivers with something buffered, and the one posted message that hands it all over. */
+class QVT_Midi_Receiver::Deliveries final : private juce::AsyncUpdater
+{
+public:
+    static Deliveries& instance()
+    {
+        static Deliveries deliveries;
+        return deliveries;
+    }
+
+    /** Input thread: the receiver has buffered a message. */
+    void announce (QVT_Midi_Receiver& receiver)
+    {
+        {
+            const juce::ScopedLock sl (lock);
+            pending.addIfNotAlreadyThere (&receiver);
+        }
+        triggerAsyncUpdate();
+    }
+
+    /** The receiver goes (its input closed): nothing is handed to it any more. */
+    void withdraw (QVT_Midi_Receiver& receiver)
+    {
+        const juce::ScopedLock sl (lock);
+        pending.removeFirstMatchingValue (&receiver);
+    }
+
+private:
+    void handleAsyncUpdate() override
+    {
+        // Receivers go on the message thread only, so none goes while they are taken; one may go
+        // while an earlier one's listener runs (a device removed from inside its handler).
+        juce::Array<juce::WeakReference<QVT_Midi_Receiver>> due;
+        {
+            const juce::ScopedLock sl (lock);
+            for (auto* receiver : pending)
+                due.add (receiver);
+            pending.clearQuick();
+        }
+
+        for (auto& receiver : due)
+            if (auto* live = receiver.get())
+                live->deliverBuffered();
+    }
+
+    juce::CriticalSection lock;
+    juce::Array<QVT_Midi_Receiver*> pending;
+};
+
 QVT_Midi_Receiver::QVT_Midi_Receiver (Listener* listenerToUse, const juce::String& inputIdentifier,
                                       QVT_Midi_Port_Layer& ports)
     : listener (listenerToUse)
 {
+    Deliveries::instance(); // made on the message thread, before any input announces
     input = ports.openInput (inputIdentifier, *this);
 
     if (input != nullptr)
@@ -20,15 +70,15 @@ void QVT_Midi_Receiver::close()
 {
     listener = nullptr;
 
-    // The input goes before the pending update is cancelled: closing it waits for a delivery in
-    // progress, which could otherwise trigger a fresh update after the cancel.
+    // The input goes before the receiver is withdrawn from the deliveries: closing it waits for a
+    // delivery in progress, which could otherwise announce the receiver again afterwards.
     if (input != nullptr)
     {
         input->stop();
         input.reset();
     }
 
-    cancelPendingUpdate();
+    Deliveries::instance().withdraw (*this);
 
     const juce::ScopedLock sl (lock);
     incoming.clear();
@@ -40,10 +90,10 @@ void QVT_Midi_Receiver::handleIncomingMidiMessage (const juce::MidiMessage& mess
         const juce::ScopedLock sl (lock);
         incoming.add (message);
     }
-    triggerAsyncUpdate();
+    Deliveries::instance().announce (*this);
 }
 
-void QVT_Midi_Receiver::handleAsyncUpdate()
+void QVT_Midi_Receiver::deliverBuffered()
 {
     {
         const juce::ScopedLock sl (lock);

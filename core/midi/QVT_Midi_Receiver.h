@@ -6,8 +6,11 @@
 
 /** Takes what one MIDI input delivers on its own thread, buffers it under a short lock and hands it,
     in arrival order, to one listener on the message thread. The listener is held weakly: once it is
-    destroyed, nothing more reaches it. */
-class QVT_Midi_Receiver final : private QVT_Midi_Port_Layer::InputCallback, private juce::AsyncUpdater
+    destroyed, nothing more reaches it.
+
+    All receivers share one posted message: however many instruments stream at once, the message
+    thread wakes once to take what every receiver has buffered. */
+class QVT_Midi_Receiver final : private QVT_Midi_Port_Layer::InputCallback
 {
 public:
     class Listener
@@ -35,8 +38,11 @@ public:
     bool isOpen() const { return input != nullptr; }
 
 private:
+    class Deliveries;
+
     void handleIncomingMidiMessage (const juce::MidiMessage& message) override;
-    void handleAsyncUpdate() override;
+    /** Message thread: hands what is buffered to the listener. */
+    void deliverBuffered();
 
     std::unique_ptr<QVT_Midi_Port_Layer::Input> input;
     juce::WeakReference<Listener> listener;

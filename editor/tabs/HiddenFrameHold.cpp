@@ -16,9 +16,10 @@ bool isParameterPart (int controller)
 constexpr int firstChannelModeController = 120;
 } // namespace
 
-HiddenFrameHold::HiddenFrameHold (juce::Component& t, std::function<void()> attachNow)
+HiddenFrameHold::HiddenFrameHold (juce::Component& t, std::function<void()> attachNow, QVT_Timer_Source& timers)
     : tab (t)
     , attachFrameNow (std::move (attachNow))
+    , displayFrame (timers.createTimer ([this] { displayFrameEnded(); }))
 {
     waitingValue.fill (-1);
     tab.addComponentListener (this);
@@ -37,6 +38,7 @@ void HiddenFrameHold::attach (DeviceUiTab& frameToUse, juce::Component& componen
     frame = &frameToUse;
     frameComponent = &component;
     frameComponent->addComponentListener (this);
+    screenFrames = std::make_unique<juce::VBlankAttachment> (frameComponent, [this] { verticalBlank(); });
 
     if (device != nullptr)
         frame->setMidiDevice (device);
@@ -75,7 +77,7 @@ void HiddenFrameHold::receiveMidi (const juce::MidiMessage& message, int source)
         return;
     }
 
-    if (holding && !frameShown() && mayWait (message, source))
+    if (holding && mayWait (message, source) && (!frameShown() || waitsForDisplayFrame()))
     {
         wait (message);
         return;
@@ -83,6 +85,30 @@ void HiddenFrameHold::receiveMidi (const juce::MidiMessage& message, int source)
 
     flush();
     frame->receiveMidi (message, source);
+}
+
+bool HiddenFrameHold::waitsForDisplayFrame()
+{
+    if (displayFrame->isRunning())
+        return true;
+
+    displayFrame->start (displayFrameMs);
+    return false;
+}
+
+void HiddenFrameHold::displayFrameEnded()
+{
+    // A frame with nothing to show ends the run: the next value goes at once again.
+    if (waitingKeys.empty() || !frameShown())
+        displayFrame->stop();
+    else if (frameComponent->getPeer() == nullptr)
+        flush();
+}
+
+void HiddenFrameHold::verticalBlank()
+{
+    if (frameShown())
+        flush();
 }
 
 void HiddenFrameHold::wait (const juce::MidiMessage& message)

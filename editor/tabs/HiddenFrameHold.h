@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handle/DeviceUiTab.h"
+#include "core/time/QVT_Timer_Source.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -22,6 +23,14 @@
     next kept message comes. The frame hears them all when attached, so it shows what a frame that
     had heard them would. What is kept has a budget: past it the hold asks for the frame at once.
 
+    While holding, a shown frame takes each controller's value at most once per display frame: the
+    first value after a quiet frame goes on at once, the ones after it wait as above and the latest
+    of each goes on when the frame ends, so a stream costs the editor what the screen can show and
+    a lone value shows without delay. On screen a display frame ends at the screen's vertical
+    blank, just before the window paints, so what waits is painted in the frame it waited for;
+    off screen (and in tests, which drive the device's clock) a timer from the device's timer
+    source ends it.
+
     Holding is off until `holdWhileHidden`: a tab on its own hands every message on at once, and
     messages kept for a frame keep every value in order (some frames read a value by the ones
     before it).
@@ -30,8 +39,9 @@ class HiddenFrameHold : public DeviceUiTab, private juce::ComponentListener
 {
 public:
     /** `tab` says by its visibility whether an attached frame is shown. `attachFrameNow` is called
-        when what is kept for a frame not yet attached outgrows its budget; it attaches one. */
-    HiddenFrameHold (juce::Component& tab, std::function<void()> attachFrameNow);
+        when what is kept for a frame not yet attached outgrows its budget; it attaches one. The
+        display frames are timed by `timers`, the device's. */
+    HiddenFrameHold (juce::Component& tab, std::function<void()> attachFrameNow, QVT_Timer_Source& timers);
     ~HiddenFrameHold() override;
 
     /** The frame that receives from now on; `frameComponent` says by its visibility whether it is
@@ -44,6 +54,9 @@ public:
 
     /** Hands everything waiting to the frame now, if there is one. */
     void flush();
+
+    /** A display frame: 60 a second. */
+    static constexpr int displayFrameMs = 1000 / 60;
 
     void receiveMidi (const juce::MidiMessage& message, int source) override;
     void setMidiDevice (juce::WeakReference<MidiDevice> device) override;
@@ -62,6 +75,11 @@ private:
 
     bool frameShown() const;
     static bool mayWait (const juce::MidiMessage& message, int source);
+    /** Whether a value for the shown frame waits for the display frame's end; the first of a
+        display frame does not, and starts one. */
+    bool waitsForDisplayFrame();
+    void displayFrameEnded();
+    void verticalBlank();
     void wait (const juce::MidiMessage& message);
     void keepForFrame (const juce::MidiMessage& message, int source);
     /** The waiting values as messages, in the order their controllers first arrived; none wait after. */
@@ -74,6 +92,10 @@ private:
     std::function<void()> attachFrameNow;
     juce::WeakReference<MidiDevice> device;
     bool holding = false;
+    /** Runs while a display frame has handed on a value, and a little after the last. */
+    std::unique_ptr<QVT_Timer_Source::Timer> displayFrame;
+    /** The vertical blanks of the screen the frame is on, once there is a frame. */
+    std::unique_ptr<juce::VBlankAttachment> screenFrames;
 
     /** By channel and controller: the waiting value, or -1. */
     std::array<int, keyCount> waitingValue;

@@ -64,7 +64,8 @@ protected:
         , instrument (&device)
         , makeFrame (std::move (makeFrameToUse))
     {
-        hold = std::make_unique<HiddenFrameHold> (*this, [this] { buildFrameLate(); });
+        hold = std::make_unique<HiddenFrameHold> (
+            *this, [this] { buildFrameLate(); }, device.getTimers());
         device.setUiListener (hold.get());
 
         if (build == EditorBuild::atOnce && buildFrame())

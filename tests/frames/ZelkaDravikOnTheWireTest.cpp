@@ -5,10 +5,12 @@
 // fills the sequencer page, drawn notes leave as paced step edits in a bulk bracket and a drawn
 // animation lane as step-value NRPNs.
 
+#include "pages/filter/ZelkaFilterSection.h"
 #include "sequencer/SequencerSubTab.h"
 #include "sequencer/StepSequencerComponent.h"
 #include "sequencer/StepsContainer.h"
 #include "support/gui/MouseEvents.h"
+#include "support/gui/OnScreen.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/ZelkaDravikWireRig.h"
 #include "support/models/SimulatedDumps.h"
@@ -22,6 +24,23 @@ bool isSysExOfType (const juce::MidiMessage& m, int type)
 {
     return m.isSysEx() && m.getRawDataSize() > 5 && m.getRawData()[5] == type;
 }
+
+/** Every value a slider takes, as it takes it (its value object tells at once). */
+struct SliderValuesTaken : juce::Value::Listener
+{
+    explicit SliderValuesTaken (juce::Slider& slider)
+    {
+        followed.referTo (slider.getValueObject());
+        followed.addListener (this);
+    }
+
+    ~SliderValuesTaken() override { followed.removeListener (this); }
+
+    void valueChanged (juce::Value& value) override { taken.push_back ((double) value.getValue()); }
+
+    juce::Value followed;
+    std::vector<double> taken;
+};
 } // namespace
 
 /** The model's instrument, device and tab (without ports, the device's bus is the instrument's
@@ -154,6 +173,73 @@ TEST_F (ZelkaDravikOnTheWire, AHiddenTabsEditorTakesOnlyTheLatestValuesAndThemWh
     deliver ({ juce::MidiMessage::controllerEvent (1, 7, 0), juce::MidiMessage::midiStart() });
     EXPECT_EQ (controls.volumeLabel->getText(), "Muted");
     EXPECT_TRUE (controls.isPlaying());
+}
+
+TEST_F (ZelkaDravikOnTheWire, AShownEditorTakesEachValueAtMostOncePerDisplayFrame)
+{
+    connect (24);
+    tab->holdEditorWhileHidden();
+    tab->updateVisibility();
+    tab->setVisible (true);
+    ASSERT_TRUE (frame->isVisible());
+
+    auto& cutoff =
+        dynamic_cast<ZelkaFilterSection&> (*frame->getPage (ZelkaDravikFrame::Role::filter)).getControls().cutoff;
+    SliderValuesTaken cutoffValues (cutoff);
+    const auto& shown = cutoffValues.taken;
+    const auto cutoffAt = [] (int value) { return juce::MidiMessage::controllerEvent (1, 34, value); };
+    const auto deliver = [this] (const std::vector<juce::MidiMessage>& messages)
+    {
+        const auto expected = onBus.size() + messages.size();
+        for (const auto& message : messages)
+            fromInstrument (message);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return onBus.size() >= expected; }));
+    };
+
+    // The first value of a display frame shows at once, the rest of the frame's stream waits ...
+    std::vector<juce::MidiMessage> stream;
+    for (int value = 10; value <= 30; ++value)
+        stream.push_back (cutoffAt (value));
+    deliver (stream);
+    EXPECT_EQ (shown, (std::vector<double> { 10.0 }));
+
+    // ... and its latest value shows when the frame ends, once.
+    rig.clock.advance (HiddenFrameHold::displayFrameMs);
+    EXPECT_EQ (shown, (std::vector<double> { 10.0, 30.0 }));
+    EXPECT_EQ (cutoff.getValueLabel().getText(), "30");
+
+    // A frame with nothing new ends the run: the next lone value shows at once again.
+    rig.clock.advance (HiddenFrameHold::displayFrameMs);
+    deliver ({ cutoffAt (40) });
+    EXPECT_EQ (shown.back(), 40.0);
+
+    // A message that may not wait hands on what waits first, in order.
+    deliver ({ cutoffAt (41), cutoffAt (42), juce::MidiMessage::midiStart() });
+    EXPECT_EQ (shown, (std::vector<double> { 10.0, 30.0, 40.0, 42.0 }));
+    EXPECT_TRUE (frame->getControls().isPlaying());
+
+    rig.clock.advance (HiddenFrameHold::displayFrameMs * 2);
+    EXPECT_TRUE (sinceMark().empty()) << "what the instrument reports goes back nowhere";
+}
+
+TEST_F (ZelkaDravikOnTheWire, OnScreenAShownEditorsWaitingValuesGoAtTheScreensVerticalBlank)
+{
+    connect (24);
+    tab->holdEditorWhileHidden();
+    tab->updateVisibility();
+    tab->setSize (1440, 810);
+    const OnScreen window (*tab);
+    ASSERT_TRUE (frame->isShowing());
+
+    auto& cutoff =
+        dynamic_cast<ZelkaFilterSection&> (*frame->getPage (ZelkaDravikFrame::Role::filter)).getControls().cutoff;
+    SliderValuesTaken cutoffValues (cutoff);
+    for (const auto value : { 10, 20, 30 })
+        fromInstrument (juce::MidiMessage::controllerEvent (1, 34, value));
+
+    // The device's clock stands still: only the screen ends the display frame.
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == 30.0; }));
+    EXPECT_EQ (cutoffValues.taken.front(), 10.0) << "the first value went at once";
 }
 
 TEST_F (ZelkaDravikOnTheWire, TheZelka8sSequencerTakesADumpAndSendsDrawnNotesAndLanesPaced)

@@ -56,11 +56,13 @@ void SimulatedInstrument::acceptSilently (Matcher matcher)
     addReply (std::move (matcher), [] (const juce::MidiMessage&) { return std::vector<juce::MidiMessage>(); });
 }
 
-void SimulatedInstrument::sendToHost (const juce::MidiMessage& message)
+void SimulatedInstrument::sendToHost (const juce::MidiMessage& message) { sendToHost (std::vector { message }); }
+
+void SimulatedInstrument::sendToHost (const std::vector<juce::MidiMessage>& messages)
 {
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        pendingReplies.push_back (message);
+        pendingReplies.insert (pendingReplies.end(), messages.begin(), messages.end());
     }
     changed.notify_all();
 }

@@ -47,6 +47,8 @@ public:
 
     /** Sends a message of the instrument's own accord, from its reply thread. */
     void sendToHost (const juce::MidiMessage& message);
+    /** Sends messages in order with one wake of the reply thread, as an instrument streams them. */
+    void sendToHost (const std::vector<juce::MidiMessage>& messages);
 
     std::vector<Received> getReceived() const;
     /** Forgets what has been received so far. */

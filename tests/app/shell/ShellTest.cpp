@@ -370,6 +370,8 @@ TEST_F (Shell, AHiddenTabBuildsItsEditorWhenFirstShownAndShowsWhatItsInstrumentS
             sendAllAndWait (*instruments[(size_t) i], manager, tree,
                             row.messages (handleOfTree (manager, tree).midiChannel));
         }
+        // The display frame ends: the shown editor takes the latest of the values it paced.
+        rig.clock.advance (HiddenFrameHold::displayFrameMs);
         const auto shownAfterwards = shownValuesOf (*seen->getContent());
         ASSERT_NE (shownAfterwards, shownAtConnect) << "the editor that heard it shows it";
         EXPECT_EQ (hidden->getContent(), nullptr);

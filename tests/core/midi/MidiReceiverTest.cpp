@@ -143,3 +143,36 @@ TEST_F (MidiReceiverTest, UnknownIdentifierOrVanishedPortLeavesItSilent)
     EXPECT_TRUE (receiver->isOpen());
     EXPECT_TRUE (listener.received.isEmpty());
 }
+
+TEST_F (MidiReceiverTest, AReceiverDestroyedByAnotherOnesListenerHearsNothingMore)
+{
+    // Receivers hand their input over together: one that goes while another's listener runs
+    // must not be reached, whichever of them comes first.
+    for (const bool destroyerFirst : { true, false })
+    {
+        auto secondInstrument = ports.publishInput ("Second synth");
+        RecordingListener destroyer, destroyed;
+        std::unique_ptr<QVT_Midi_Receiver> victim;
+        auto killer = open (&destroyer);
+        victim = std::make_unique<QVT_Midi_Receiver> (&destroyed, secondInstrument->getInfo().identifier, ports);
+        destroyer.onMessage = [&] { victim.reset(); };
+
+        std::thread inputThread (
+            [&]
+            {
+                auto& firstSender = destroyerFirst ? *instrument : *secondInstrument;
+                auto& secondSender = destroyerFirst ? *secondInstrument : *instrument;
+                firstSender.send (numbered (1));
+                secondSender.send (numbered (2));
+            });
+        inputThread.join();
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return !destroyer.received.isEmpty(); }));
+        pumpPendingMessages();
+
+        EXPECT_EQ (victim, nullptr);
+        if (destroyerFirst)
+            EXPECT_TRUE (destroyed.received.isEmpty()) << "the second receiver was gone before its turn";
+        else
+            EXPECT_EQ (destroyed.received, juce::Array<int> ({ 1 }));
+    }
+}
