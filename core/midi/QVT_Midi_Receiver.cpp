@@ -10,6 +10,12 @@ public:
         return deliveries;
     }
 
+    /** Whether the deliveries are gone, at the process's exit: a receiver that another static
+        object owns may close after them. */
+    static bool gone() { return destroyed; }
+
+    ~Deliveries() override { destroyed = true; }
+
     /** Input thread: the receiver has buffered a message. */
     void announce (QVT_Midi_Receiver& receiver)
     {
@@ -47,6 +53,7 @@ private:
 
     juce::CriticalSection lock;
     juce::Array<QVT_Midi_Receiver*> pending;
+    static inline bool destroyed = false;
 };
 
 QVT_Midi_Receiver::QVT_Midi_Receiver (Listener* listenerToUse, const juce::String& inputIdentifier,
@@ -78,7 +85,8 @@ void QVT_Midi_Receiver::close()
         input.reset();
     }
 
-    Deliveries::instance().withdraw (*this);
+    if (!Deliveries::gone())
+        Deliveries::instance().withdraw (*this);
 
     const juce::ScopedLock sl (lock);
     incoming.clear();
