@@ -19,6 +19,7 @@
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "pages/filter/ZelkaFilterSection.h"
 #include "support/InstrumentBench.h"
+#include "support/gui/PaintCounter.h"
 #include "support/gui/ZelkaDravikModels.h"
 
 #include <atomic>
@@ -143,21 +144,6 @@ struct EditorStream
     int sent = 0;
     int value = 0;
     bool ready = false;
-};
-
-/** Counts the paints of the control it lies over. */
-struct PaintCounter : juce::Component
-{
-    explicit PaintCounter (juce::Component& control)
-    {
-        setInterceptsMouseClicks (false, false);
-        control.addAndMakeVisible (*this);
-        setBounds (control.getLocalBounds());
-    }
-
-    void paint (juce::Graphics&) override { ++paints; }
-
-    int64_t paints = 0;
 };
 
 double messageThreadCpuMs()

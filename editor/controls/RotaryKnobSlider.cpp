@@ -4,12 +4,26 @@
 #include "editor/controls/BoxSlider.h"
 #include "editor/controls/DialPainter.h"
 #include "editor/controls/QVT_Slider.h"
+#include "editor/controls/ValueAreaRepaint.h"
+
+template <typename SliderBase>
+RotaryKnobSlider<SliderBase>::~RotaryKnobSlider()
+{
+    // The narrowing asks this knob for its area: it goes first.
+    this->setCachedComponentImage (nullptr);
+}
+
+template <typename SliderBase>
+void RotaryKnobSlider<SliderBase>::narrowRepaintsToTheKnob()
+{
+    ValueAreaRepaint::install (*this, [this] { return knobArea(); });
+}
 
 template <typename SliderBase>
 void RotaryKnobSlider<SliderBase>::setNameColour (juce::Colour colour)
 {
     nameColour = colour;
-    this->repaint();
+    this->repaint (this->getLocalBounds());
 }
 
 template <typename SliderBase>
@@ -71,6 +85,17 @@ void RotaryKnobSlider<SliderBase>::resized()
     if (!nameHidden)
         this->nameLabel.setBounds (0, knob.getBottom(), this->getWidth(),
                                    juce::jmax (0, this->getHeight() - knob.getBottom()));
+
+    // The framework repaints a resized control through the narrowed whole repaint.
+    this->repaint (this->getLocalBounds());
+}
+
+template <typename SliderBase>
+void RotaryKnobSlider<SliderBase>::visibilityChanged()
+{
+    // Shown again: the framework repaints through the narrowed whole repaint.
+    if (this->isVisible())
+        this->repaint (this->getLocalBounds());
 }
 
 template <typename SliderBase>

@@ -14,16 +14,20 @@ public:
     /** A number the owning page may give the knob to tell its knobs apart in its listener. */
     int knobIndex = -1;
 
+    ~RotaryKnobSlider() override;
+
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
+    void visibilityChanged() override;
 
 protected:
     template <typename... BaseArguments>
     explicit RotaryKnobSlider (const BaseArguments&... baseArguments)
         : EntrySlider<SliderBase> (ValueEntryField::Rules { true, true, false }, baseArguments...)
     {
+        narrowRepaintsToTheKnob();
     }
 
     void setNameColour (juce::Colour colour);
@@ -36,6 +40,8 @@ protected:
     double getKnobRadius() const;
 
 private:
+    /** A new value repaints the knob, not the name under it. */
+    void narrowRepaintsToTheKnob();
     juce::Rectangle<int> knobArea() const;
 
     std::optional<juce::Colour> nameColour, knobColour;

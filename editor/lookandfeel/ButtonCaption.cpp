@@ -1,6 +1,6 @@
 #include "editor/lookandfeel/ButtonCaption.h"
 
-#include "editor/lookandfeel/CaptionLines.h"
+#include "editor/lookandfeel/KeptCaption.h"
 
 namespace ButtonCaption
 {
@@ -30,7 +30,11 @@ void draw (juce::Graphics& g, juce::TextButton& button, const juce::Font& font, 
     const auto textWidth = width - leftIndent - rightIndent;
 
     if (textWidth > 0)
-        CaptionLines::draw (g, button.getButtonText(), { leftIndent, yIndent, textWidth, height - 2 * yIndent }, font,
-                            juce::Justification::centred, 2);
+        KeptCaption::of (button).draw (g, { button.getButtonText(),
+                                            { leftIndent, yIndent, textWidth, height - 2 * yIndent },
+                                            font,
+                                            juce::Justification::centred,
+                                            2,
+                                            CaptionLines::defaultSqueeze });
 }
 } // namespace ButtonCaption

@@ -48,18 +48,30 @@ juce::StringArray linesOf (const juce::Font& font, const juce::String& caption, 
     return lines;
 }
 
-void draw (juce::Graphics& g, const juce::String& caption, juce::Rectangle<int> area, const juce::Font& font,
-           juce::Justification justification, int maxLines, float squeeze)
+std::vector<PlacedLine> layOut (const juce::String& caption, juce::Rectangle<int> area, const juce::Font& font,
+                                juce::Justification justification, int maxLines, float squeeze)
 {
     if (squeeze <= 0.0f)
         squeeze = defaultSqueeze;
 
+    std::vector<PlacedLine> placed;
+    const auto place = [&] (const juce::Font& lineFont, const juce::String& text, juce::Rectangle<int> box,
+                            juce::Justification placement, int lines)
+    {
+        if (text.isEmpty() || box.isEmpty())
+            return;
+
+        auto& line = placed.emplace_back();
+        line.box = box;
+        line.glyphs.addFittedText (lineFont, text, (float) box.getX(), (float) box.getY(), (float) box.getWidth(),
+                                   (float) box.getHeight(), placement, lines, squeeze);
+    };
+
     // Lines the caption breaks itself are the framework's to lay out.
     if (caption.containsAnyOf ("\r\n"))
     {
-        g.setFont (font);
-        g.drawFittedText (caption, area, justification, maxLines, squeeze);
-        return;
+        place (font, caption, area, justification, maxLines);
+        return placed;
     }
 
     const auto width = (float) area.getWidth();
@@ -72,12 +84,17 @@ void draw (juce::Graphics& g, const juce::String& caption, juce::Rectangle<int> 
         juce::Rectangle<int> (area.getWidth(), juce::jmin (area.getHeight(), lines.size() * lineHeight)), area);
     const auto horizontal =
         juce::Justification (justification.getOnlyHorizontalFlags() | juce::Justification::verticallyCentred);
-    g.setFont (fitted);
 
     for (int i = 0; i < lines.size(); ++i)
-    {
-        const auto line = block.withY (block.getY() + i * lineHeight).withHeight (lineHeight);
-        g.drawFittedText (lines[i], line, horizontal, 1, squeeze);
-    }
+        place (fitted, lines[i], block.withY (block.getY() + i * lineHeight).withHeight (lineHeight), horizontal, 1);
+
+    return placed;
+}
+
+void draw (juce::Graphics& g, const std::vector<PlacedLine>& lines)
+{
+    for (const auto& line : lines)
+        if (g.clipRegionIntersects (line.box))
+            line.glyphs.draw (g);
 }
 } // namespace CaptionLines

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 /** Captions laid out in whole words. The framework's fitted text breaks a caption that does not
     fit one line at even widths, inside words when the column is narrow ("SET / TINGS"), and cuts a
     word too long for its button to an ellipsis. Here a line may be squeezed as far as the framework
@@ -22,8 +24,20 @@ juce::Font fontFitting (const juce::Font& font, const juce::String& caption, flo
 juce::StringArray linesOf (const juce::Font& font, const juce::String& caption, float width, int maxLines,
                            float squeeze = defaultSqueeze);
 
-/** Draws the caption in the area in at most maxLines lines (fewer where the height holds fewer at
-    the fitted font), the lines together placed by the justification. A squeeze of 0 is the default. */
-void draw (juce::Graphics& g, const juce::String& caption, juce::Rectangle<int> area, const juce::Font& font,
-           juce::Justification justification, int maxLines, float squeeze = defaultSqueeze);
+/** A line of a laid-out caption: its glyphs and the box they were fitted in. */
+struct PlacedLine
+{
+    juce::Rectangle<int> box;
+    juce::GlyphArrangement glyphs;
+};
+
+/** The caption laid out in the area in at most maxLines lines (fewer where the height holds fewer
+    at the fitted font), the lines together placed by the justification. A squeeze of 0 is the
+    default. */
+std::vector<PlacedLine> layOut (const juce::String& caption, juce::Rectangle<int> area, const juce::Font& font,
+                                juce::Justification justification, int maxLines, float squeeze = defaultSqueeze);
+
+/** Draws laid-out lines in the current colour, each where the clip reaches its box, as the
+    framework's fitted text does. */
+void draw (juce::Graphics& g, const std::vector<PlacedLine>& lines);
 } // namespace CaptionLines

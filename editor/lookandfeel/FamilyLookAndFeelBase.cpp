@@ -1,7 +1,7 @@
 #include "editor/lookandfeel/FamilyLookAndFeelBase.h"
 
 #include "editor/colours/AppColourIds.h"
-#include "editor/lookandfeel/CaptionLines.h"
+#include "editor/lookandfeel/KeptCaption.h"
 #include "editor/lookandfeel/KeyboardScrollBar.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
 #include "editor/lookandfeel/NamedTypefaces.h"
@@ -194,9 +194,9 @@ void FamilyLookAndFeelBase::drawLabel (juce::Graphics& g, juce::Label& label)
         g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));
 
         const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
-        CaptionLines::draw (g, label.getText(), textArea, labelFont, label.getJustificationType(),
-                            juce::jmax (1, (int) ((float) textArea.getHeight() / labelFont.getHeight())),
-                            label.getMinimumHorizontalScale());
+        KeptCaption::of (label).draw (g, { label.getText(), textArea, labelFont, label.getJustificationType(),
+                                           juce::jmax (1, (int) ((float) textArea.getHeight() / labelFont.getHeight())),
+                                           label.getMinimumHorizontalScale() });
 
         g.setColour (label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
     }

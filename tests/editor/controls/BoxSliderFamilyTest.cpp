@@ -7,6 +7,8 @@
 #include "editor/controls/ZelkaRotarySlider.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/FilterTree.h"
+#include "support/gui/OnScreen.h"
+#include "support/gui/PaintCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,45 @@ TEST (BoxSliderFamily, KnobGeometryFollowsTheLayoutDivisorAndTheHiddenName)
     EXPECT_EQ (knob->getValueLabel().getBounds(), knob->getLocalBounds());
     EXPECT_EQ (knob->getKnobRadius(), 43.0);
     EXPECT_TRUE (knob->hitTest (60, 85)) << "the circle fills the control";
+}
+
+TEST (BoxSliderFamily, OnScreenAValueRepaintsTheKnobButNotItsName)
+{
+    // A knob follows the instrument's stream: each value repaints the dial, not the unchanged name
+    // under it; what changes the name repaints it.
+    const std::vector<std::tuple<const char*, std::function<void (ZelkaRotarySlider&)>, bool>> changes {
+        { "a value from the instrument",
+          [] (ZelkaRotarySlider& k) { k.setValueAndRefresh (k.getValue() + 1.0, juce::dontSendNotification); }, false },
+        { "a value from the user", [] (ZelkaRotarySlider& k) { k.setValue (k.getValue() - 1.0); }, false },
+        { "the name's colour", [] (ZelkaRotarySlider& k) { k.setNameColour (juce::Colours::red); }, true },
+        { "disabled", [] (ZelkaRotarySlider& k) { k.setEnabled (false); }, true },
+        { "shown again",
+          [] (ZelkaRotarySlider& k)
+          {
+              k.setVisible (false);
+              pumpMessagesFor (100); // the window paints the page where the knob was
+              k.setVisible (true);
+          },
+          true },
+    };
+
+    for (const auto& [change, apply, nameRepaints] : changes)
+    {
+        juce::Component page;
+        page.setSize (90, 90);
+        auto knob = madeBoxSlider<ZelkaRotarySlider>();
+        page.addAndMakeVisible (*knob);
+        PaintCounter dial (*knob, knob->getValueLabel().getBounds()), name (*knob, knob->nameLabel.getBounds());
+        OnScreen screen (page);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return dial.paints > 0 && name.paints > 0; })) << change;
+        pumpMessagesFor (300); // the window's first exposures
+
+        const auto dialBefore = dial.paints, nameBefore = name.paints;
+        apply (*knob);
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return dial.paints > dialBefore; })) << change;
+        pumpPendingMessages();
+        EXPECT_EQ (name.paints > nameBefore, nameRepaints) << change;
+    }
 }
 
 TEST (BoxSliderFamily, DravikKnobIsBoundToItsFilterTreeNode)

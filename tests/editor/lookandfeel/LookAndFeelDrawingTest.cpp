@@ -4,6 +4,7 @@
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
+#include "support/gui/Pictures.h"
 #include "tests/editor/lookandfeel/LookAndFeelChecks.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,40 @@ TEST (LookAndFeelDrawing, CaptionsKeepWholeWordsAndShrinkOnlyWhereAWordCannotFit
         const auto fitted = CaptionLines::fontFitting (font, c.caption, c.width);
         EXPECT_NEAR (fitted.getHeight(), c.expectedHeight, 0.01f);
         EXPECT_EQ (CaptionLines::linesOf (fitted, c.caption, c.width, c.maxLines), c.expectedLines);
+    }
+}
+
+TEST (LookAndFeelDrawing, AKeptCaptionShowsEveryChangeOfWhatItIsLaidOutFrom)
+{
+    // A label keeps its laid-out caption between paints: after each change it must look as a
+    // label made with the change from the start.
+    ZelkaLookAndFeel zelka;
+    const auto madeLabel = [&zelka] (const std::function<void (juce::Label&)>& setUp)
+    {
+        auto label = std::make_unique<juce::Label>();
+        label->setLookAndFeel (&zelka);
+        label->setColour (juce::Label::textColourId, juce::Colours::black);
+        label->setText ("FILTER CUTOFF", juce::dontSendNotification);
+        label->setBounds (0, 0, 90, 40);
+        setUp (*label);
+        return label;
+    };
+    const std::vector<std::pair<const char*, std::function<void (juce::Label&)>>> changes {
+        { "text", [] (juce::Label& l) { l.setText ("RESONANCE", juce::dontSendNotification); } },
+        { "size", [] (juce::Label& l) { l.setSize (45, 40); } },
+        { "font", [] (juce::Label& l) { l.setFont (juce::Font (22.0f)); } },
+        { "justification", [] (juce::Label& l) { l.setJustificationType (juce::Justification::topLeft); } },
+        { "squeeze", [] (juce::Label& l) { l.setMinimumHorizontalScale (1.0f); } },
+    };
+
+    for (const auto& [what, change] : changes)
+    {
+        auto kept = madeLabel ([] (juce::Label&) {});
+        const auto before = snapshotOf (*kept);
+        change (*kept);
+        const auto after = snapshotOf (*kept);
+        EXPECT_FALSE (samePixels (after, before)) << what << ": the change shows";
+        EXPECT_TRUE (samePixels (after, snapshotOf (*madeLabel (change)))) << what;
     }
 }
 

@@ -162,6 +162,17 @@ bool coloursClose (juce::Colour a, juce::Colour b, int tolerance)
            near (a.getBlue(), b.getBlue());
 }
 
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+    return true;
+}
+
 void expectEachShowsMoreThanItsGround (const ContactSheet& sheet)
 {
     const auto showsSomething = [] (const juce::Image& image)

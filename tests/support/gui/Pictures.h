@@ -42,5 +42,8 @@ juce::Image pictureTable (const juce::StringArray& headings, const PictureRows& 
     and column) differs from the top-left one. A failure names the picture. */
 void expectEachShowsMoreThanItsGround (const ContactSheet& sheet);
 
+/** True when the two images are the same size with the same pixels. */
+bool samePixels (const juce::Image& a, const juce::Image& b);
+
 /** True when every channel of the two colours differs by at most `tolerance`. */
 bool coloursClose (juce::Colour a, juce::Colour b, int tolerance = 2);
