@@ -24,6 +24,16 @@ juce::Path buttonShape (const juce::Button& button, juce::Rectangle<float> r, fl
     return shape;
 }
 
+/** The combo box's chevron: its top-left corner and size, in the square at the box's right end. */
+juce::Rectangle<float> chevronOf (float fontHeight, int width, int height)
+{
+    const auto arrowW = fontHeight * 0.75f, arrowH = fontHeight * 0.5f;
+    const auto side = (float) juce::jmin (width, height);
+    const auto arrowX = (float) width - side + (side - arrowW) * 0.5f;
+    const auto arrowY = ((float) height - arrowH) * 0.5f;
+    return { arrowX + (float) height * 0.225f, arrowY - fontHeight * 0.125f, arrowW, arrowH };
+}
+
 /** What a performance wheel is drawn with. */
 struct WheelColours
 {
@@ -130,14 +140,9 @@ void ZelkaFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int width, int hei
 {
     g.fillAll (box.findColour (juce::ComboBox::backgroundColourId));
 
-    const auto fh = font.getHeight();
-    const auto arrowW = fh * 0.75f, arrowH = fh * 0.5f;
-    const auto side = (float) juce::jmin (width, height);
-    const auto arrowX = (float) width - side + (side - arrowW) * 0.5f;
-    const auto arrowY = ((float) height - arrowH) * 0.5f;
-
-    const auto x1 = arrowX + (float) height * 0.225f, y1 = arrowY - fh * 0.125f;
-    const auto x2 = x1 + arrowW * 0.5f, y2 = y1 + arrowH, x3 = x1 + arrowW;
+    const auto chevronArea = chevronOf (font.getHeight(), width, height);
+    const auto x1 = chevronArea.getX(), y1 = chevronArea.getY();
+    const auto x2 = chevronArea.getCentreX(), y2 = chevronArea.getBottom(), x3 = chevronArea.getRight();
 
     juce::Path chevron;
     chevron.addLineSegment ({ x1, y1, x2, y2 }, 0.5f);
@@ -147,6 +152,14 @@ void ZelkaFamilyLookAndFeel::drawComboBox (juce::Graphics& g, int width, int hei
 
     g.setColour (box.findColour (juce::ComboBox::outlineColourId));
     g.drawRect (0, 0, width, height, 1);
+}
+
+void ZelkaFamilyLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+{
+    FamilyLookAndFeelBase::positionComboBoxText (box, label);
+    // The text ends before the chevron (the label's border keeps a gap), its font fitted there.
+    const auto chevronLeft = chevronOf (font.getHeight(), box.getWidth(), box.getHeight()).getX();
+    label.setSize (juce::jmax (0, (int) chevronLeft), label.getHeight());
 }
 
 juce::Font ZelkaFamilyLookAndFeel::labelTextFont (juce::Label& label)

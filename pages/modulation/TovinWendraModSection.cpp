@@ -224,11 +224,11 @@ void TovinWendraModSection::enableAllSlots()
 //==============================================================================
 void TovinWendraModSection::paint (juce::Graphics& g)
 {
-    if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
-        return;
-
+    // Under the controls, and right of the last column up to the masks' rounded corners.
     g.setColour (juce::Colour (fillArgb));
-    g.fillRect (0, 0, getWidth(), juce::roundToInt (getHeight() / 5.0 * 4.0));
+    for (const auto* band : { &pageMask, &secondBandMask })
+        if (band->isVisible())
+            g.fillRect (band->getBounds());
 }
 
 void TovinWendraModSection::resized()
@@ -260,12 +260,15 @@ void TovinWendraModSection::resized()
 void TovinWendraModSection::layOutBand (juce::Rectangle<int> band, int firstSlot, int columns, double unit,
                                         double firstRow)
 {
-    const auto margin = juce::roundToInt (TovinAppLayoutHelper::getInstance()->getEdgeWidth());
+    const auto* layout = TovinAppLayoutHelper::getInstance();
+    const auto margin = juce::roundToInt (layout->getEdgeWidth());
     const auto top = band.getY(), end = band.getBottom();
     // The destination box above the depth knob and the source below it, each in rows of its own.
     const auto row1 = juce::roundToInt ((firstRow + 1.1) * unit);
     const auto row2 = juce::roundToInt ((firstRow + 2.9) * unit);
-    const auto width = band.getWidth();
+    // The columns keep the corner radius clear of the band's right edge: its rounded corners would
+    // cut the arrows of the last column's boxes.
+    const auto width = juce::jmax (0, band.getWidth() - juce::roundToInt (layout->getCornerRadius()));
     const auto edge = [&] (int column)
     { return column == columns ? width : juce::roundToInt ((double) column * width / columns); };
 

@@ -47,10 +47,12 @@ TEST (TovinRhythmEndToEnd, AReceivedPatternReachesTheRows)
     EXPECT_TRUE (rig.takeReceived().empty()) << "nothing goes back";
 }
 
-TEST (TovinRhythmEndToEnd, AReceivedKitReachesTheSoundPages)
+TEST (TovinRhythmEndToEnd, AReceivedKitReachesTheSoundPagesAndKeepsTheChosenTrack)
 {
     TovinRhythmRig rig;
     auto& kit = rig.pages().kit;
+    clickOn (kit.getMixer().getTrackButton (2));
+    rig.takeReceived();
 
     // Sound s: level 10 + s, pan 63 - s, sample 8 + s, amplitude decay 100 + s; sound 2 in STRETCH
     // with tune 56, the others in SHIFT.
@@ -94,6 +96,14 @@ TEST (TovinRhythmEndToEnd, AReceivedKitReachesTheSoundPages)
     }
     EXPECT_EQ (kit.getCurrentKit(), 6);
     EXPECT_TRUE (kit.getKitButton (6).getToggleState());
+
+    // The dump selects each sound in turn; the track chosen before stays chosen everywhere.
+    EXPECT_EQ (kit.getMixer().getSelectedTrack(), 2);
+    EXPECT_TRUE (kit.getMixer().getTrackButton (2).getToggleState());
+    EXPECT_TRUE (kit.getMixer().getChannelPage (2).isVisible());
+    EXPECT_TRUE (rig.pages().pattern.getTrackSelectButton (2).getToggleState());
+    EXPECT_EQ (rig.frame.getSelectedTrack(), 2);
+    EXPECT_EQ (rig.rhythm().selectedTrack, 2) << "what the lane follow-ups select back to";
     EXPECT_TRUE (rig.takeReceived().empty()) << "nothing goes back";
 }
 

@@ -6,6 +6,7 @@
 #include "TabRig.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -164,7 +165,10 @@ TEST (SequencerPictures, EveryAnimationLaneAsAStaircaseAndAsALine)
                 lane.setLaneParameter (33 + number);
                 for (int step = 0; step < 128; ++step)
                     lane.setStepValue (step, curveValue (number, step));
-                pictures.push_back (snapshotOf (lane));
+                // The parameter's name must fit beside the box's arrow.
+                const auto where =
+                    juce::String (name) + " Anim" + juce::String (number) + " mode " + juce::String (mode);
+                pictures.push_back (LayoutCheck::checkedSnapshotOf (lane, where));
                 lane.setLookAndFeel (nullptr);
             }
             rows.push_back ({ juce::String (name) + " Anim" + juce::String (number), pictures });

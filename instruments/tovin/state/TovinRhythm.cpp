@@ -294,6 +294,9 @@ void TovinRhythm::relayKit (const Message& message)
     currentKit = message.at (6);
     owner.notifyUiListener (juce::MidiMessage::programChange (1, currentKit & 0x7F), 2, false);
 
+    // The editor records each sound's select below as the chosen track: the musician's goes back after.
+    const auto chosenTrack = selectedTrack;
+
     const int kitBytes = juce::jmin (message.size - rhythmDataOffset - 1, TovinRhythmKit::kitSize);
     int previousSound = -1;
 
@@ -311,7 +314,7 @@ void TovinRhythm::relayKit (const Message& message)
         owner.notifyUiListener (rhythmStateControlChange (TovinRhythmKit::controllerOf (sound, slot), value), 3, true);
     }
 
-    owner.notifyUiListener (rhythmStateControlChange (selectSoundCc, selectedTrack), 3, true);
+    owner.notifyUiListener (rhythmStateControlChange (selectSoundCc, chosenTrack), 3, true);
 }
 
 void TovinRhythm::onKitName (const Message& message)

@@ -431,8 +431,12 @@ TEST (TovinWendraModRules, EachSlotOffersOnlyWhatItsSourceMayReach)
 TEST (TovinWendraModLayout, SlotsSitInColumnsOfOneBandOrInTwoBandsOnASmallScreen)
 {
     TovinSynth2Rig rig;
+    WendraRig wendraRig;
     auto& page = modPage (*rig.frame);
+    auto& wendra = modPage (*wendraRig.frame);
     TovinAppLayoutHelper::getInstance()->setEdgeWidth (2.0f);
+    // The columns end the corner radius before the band's edge, clear of its rounded corners.
+    TovinAppLayoutHelper::getInstance()->setCornerRadius (6.0f);
 
     struct Slot
     {
@@ -442,8 +446,10 @@ TEST (TovinWendraModLayout, SlotsSitInColumnsOfOneBandOrInTwoBandsOnASmallScreen
     const auto check = [&] (int width, int height, const std::vector<Slot>& slots)
     {
         page.setBounds (0, 0, width, height);
+        wendra.setBounds (0, 0, width, height);
         for (const auto& s : slots)
         {
+            EXPECT_EQ (wendra.getSourceBox (s.slot).getBounds(), s.source) << width << ", slot " << s.slot;
             EXPECT_EQ (page.getDestinationBox (s.slot).getBounds(), s.box) << width << ", slot " << s.slot;
             EXPECT_EQ (page.getSlotDepthKnob (s.slot).getBounds(), s.knob) << width << ", slot " << s.slot;
             EXPECT_EQ (page.getSourceSelector (s.slot).getBounds(), s.source) << width << ", slot " << s.slot;
@@ -453,17 +459,17 @@ TEST (TovinWendraModLayout, SlotsSitInColumnsOfOneBandOrInTwoBandsOnASmallScreen
         EXPECT_EQ (page.getErrorOverlay().getBounds(), page.getLocalBounds());
     };
 
-    // Unit h / 4 = 50: rows at 55 and 145, the knob between them.
+    // Unit h / 4 = 50: rows at 55 and 145, the knob between them; columns over 800 - 6.
     check (800, 200,
-           { { 0, { 0, 2, 100, 53 }, { 0, 55, 100, 90 }, { 0, 145, 100, 53 }, { 0, 0, 100, 200 } },
-             { 7, { 700, 2, 100, 53 }, { 700, 55, 100, 90 }, { 700, 145, 100, 53 }, { 700, 0, 100, 200 } } });
-    // The last column ends at the page's edge whatever the rounding.
-    check (803, 200, { { 7, { 703, 2, 100, 53 }, { 703, 55, 100, 90 }, { 703, 145, 100, 53 }, { 703, 0, 100, 200 } } });
+           { { 0, { 0, 2, 99, 53 }, { 0, 55, 99, 90 }, { 0, 145, 99, 53 }, { 0, 0, 99, 200 } },
+             { 7, { 695, 2, 99, 53 }, { 695, 55, 99, 90 }, { 695, 145, 99, 53 }, { 695, 0, 99, 200 } } });
+    // The last column ends 6 before the page's edge whatever the rounding.
+    check (803, 200, { { 7, { 697, 2, 100, 53 }, { 697, 55, 100, 90 }, { 697, 145, 100, 53 }, { 697, 0, 100, 200 } } });
 
     SmallScreen small;
     // Unit h / 10 = 30: bands of 120 from 0 and 120, rows at 33/87 and 153/207; the last 60 stay empty.
     check (400, 300,
-           { { 0, { 0, 2, 100, 31 }, { 0, 33, 100, 54 }, { 0, 87, 100, 31 }, { 0, 0, 100, 120 } },
-             { 3, { 300, 2, 100, 31 }, { 300, 33, 100, 54 }, { 300, 87, 100, 31 }, { 300, 0, 100, 120 } },
-             { 5, { 100, 122, 100, 31 }, { 100, 153, 100, 54 }, { 100, 207, 100, 31 }, { 100, 120, 100, 120 } } });
+           { { 0, { 0, 2, 98, 31 }, { 0, 33, 98, 54 }, { 0, 87, 98, 31 }, { 0, 0, 98, 120 } },
+             { 3, { 296, 2, 98, 31 }, { 296, 33, 98, 54 }, { 296, 87, 98, 31 }, { 296, 0, 98, 120 } },
+             { 5, { 98, 122, 99, 31 }, { 98, 153, 99, 54 }, { 98, 207, 99, 31 }, { 98, 120, 99, 120 } } });
 }
