@@ -96,6 +96,8 @@ EightVoiceKeyboardPage::EightVoiceKeyboardPage (ZelkaDravikFrame& frame, int dev
     voiceModeSelector.addItemList (LiveTables::eightVoiceModes().names, 1);
     if (model.startsOnFirstMode)
         voiceModeSelector.setSelectedId (1, juce::dontSendNotification);
+    else
+        voiceModeSelector.setTextWhenNothingSelected ("--"); // until the instrument reports its mode
     voiceModeSelector.addListener (this);
 
     if (model.hasDrift)

@@ -4,6 +4,8 @@
 
 #include "pages/live/LivePageRig.h"
 
+#include "support/gui/NamedChildren.h"
+
 using namespace LivePageTest;
 
 TEST (VoicePage, VoiceModesGoOutAndComeBack)
@@ -32,6 +34,9 @@ TEST (VoicePage, VoiceModesGoOutAndComeBack)
         if (row.model == dravik8)
         {
             EXPECT_EQ (page.getVoiceMode(), -1) << "no mode until the instrument reports one";
+            const auto* shown = findChildNamed<juce::ComboBox> (page, {}); // the voice-mode menu
+            ASSERT_NE (shown, nullptr);
+            EXPECT_EQ (shown->getTextWhenNothingSelected(), "--") << "a placeholder, not a blank";
         }
 
         // Backwards, so that every choice is a change.
