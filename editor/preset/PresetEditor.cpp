@@ -3,6 +3,7 @@
 #include "core/devices/QVT_Velto_Messages.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "editor/colours/AppColourIds.h"
+#include "editor/controls/UnreportedValue.h"
 #include "editor/layout/EditorWidgets.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/device/ZelkaDravikControllers.h"
@@ -57,7 +58,6 @@ const juce::String PresetEditor::nameCharacters (
     " !#&'()*+,-.0123456789:;<=>?@ABDCEFGHIJKLMNOPQRSTUVWXYZ[]_abcdefghijklmnopqrstuvwxyz{}~");
 const juce::String PresetEditor::noPresetText ("No preset loaded");
 const juce::String PresetEditor::noFxPresetText ("No Fx Preset Loaded");
-const juce::String PresetEditor::noNumberText ("--");
 
 PresetEditor::PresetEditor()
 {
@@ -175,7 +175,7 @@ juce::String PresetEditor::numberText (int bank, int slot) const
 
 void PresetEditor::showNumber (int bank, int slot, bool blank)
 {
-    numberButton.setButtonText (blank ? noNumberText : numberText (bank, slot));
+    numberButton.setButtonText (blank ? juce::String (unreportedValueText) : numberText (bank, slot));
 }
 
 void PresetEditor::buttonClicked (juce::Button* button)

@@ -42,8 +42,6 @@ public:
     static const juce::String nameCharacters;
     static const juce::String noPresetText;
     static const juce::String noFxPresetText;
-    /** The number shown while no preset is loaded. */
-    static const juce::String noNumberText;
 
     PresetEditor();
     ~PresetEditor() override;

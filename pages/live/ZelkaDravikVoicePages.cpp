@@ -2,6 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
+#include "editor/controls/UnreportedValue.h"
 #include "editor/layout/ProportionalGrid.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
@@ -97,7 +98,7 @@ EightVoiceKeyboardPage::EightVoiceKeyboardPage (ZelkaDravikFrame& frame, int dev
     if (model.startsOnFirstMode)
         voiceModeSelector.setSelectedId (1, juce::dontSendNotification);
     else
-        voiceModeSelector.setTextWhenNothingSelected ("--"); // until the instrument reports its mode
+        voiceModeSelector.setTextWhenNothingSelected (unreportedValueText); // until the instrument reports its mode
     voiceModeSelector.addListener (this);
 
     if (model.hasDrift)

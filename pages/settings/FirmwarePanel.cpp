@@ -2,17 +2,18 @@
 
 #include "app/popups/QVT_Info_Popup.h"
 #include "core/trees/QVT_Tree_Ids.h"
+#include "editor/controls/UnreportedValue.h"
 #include "editor/controls/ZelkaButton.h"
 
 #include <iostream>
 
 namespace
 {
-/** A version as the panel shows it; "--" until the instrument has told it ("-" or nothing). */
+/** A version as the panel shows it; the unreported mark until the instrument has told it ("-" or nothing). */
 juce::String shownFirmwareVersion (const juce::String& version, bool withV)
 {
     if (version.isEmpty() || version == "-")
-        return "--";
+        return unreportedValueText;
     return withV ? "v" + version : version;
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/handle/MidiDevice.h"
 #include "core/trees/QVT_Tree_Ids.h"
+#include "editor/controls/UnreportedValue.h"
 #include "editor/controls/ZelkaButton.h"
 #include "editor/controls/ZelkaTextSlider.h"
 #include "editor/controls/ZelkaToggleButton.h"
@@ -17,9 +18,6 @@ namespace Messages = SettingsMessages;
 
 /** The source a frame's NRPN route is given for the settings page's one NRPN. */
 constexpr int nrpnSource = 128;
-
-/** What a setting without a default shows until the instrument reports it. */
-const char* const unreportedText = "--";
 
 bool isToggle (const Control& control) { return control.kind == ZelkaDravikSettingsTables::Kind::toggle; }
 
@@ -95,7 +93,7 @@ void ZelkaDravikSettingsPage::buildControls()
             if (control.defaultValue != noDefault)
                 slider->setValueAndText (control.defaultValue, juce::dontSendNotification);
             else
-                slider->getValueLabel().setText (unreportedText, juce::dontSendNotification);
+                slider->getValueLabel().setText (unreportedValueText, juce::dontSendNotification);
             slider->addListener (this);
             made = std::move (slider);
         }

@@ -2,6 +2,7 @@
 
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/ButtonLooks.h"
+#include "editor/controls/UnreportedValue.h"
 #include "editor/layout/EditorWidgets.h"
 
 namespace
@@ -70,7 +71,8 @@ void ZelkaPresetButton::setPresetName (const juce::String& name)
 
 void ZelkaPresetButton::showName()
 {
-    nameLabel.setText (presetName.isEmpty() ? juce::String (unknownNameText) : presetName, juce::dontSendNotification);
+    nameLabel.setText (presetName.isEmpty() ? juce::String (unreportedValueText) : presetName,
+                       juce::dontSendNotification);
 }
 
 void ZelkaPresetButton::editorShown (juce::Label* label, juce::TextEditor& editor)

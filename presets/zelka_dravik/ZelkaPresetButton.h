@@ -35,8 +35,6 @@ public:
     void resized() override;
 
     static constexpr int maxNameLength = 16;
-    /** What the name shows until the instrument has told it. */
-    static constexpr const char* unknownNameText = "--";
     static constexpr juce::uint32 refusedWash = 0x30ff0000;
     static constexpr juce::uint32 targetWash = 0x20f5e7dd;
 

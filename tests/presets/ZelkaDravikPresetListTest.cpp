@@ -5,6 +5,8 @@
 
 #include "ZelkaDravikPresetListRig.h"
 
+#include "editor/controls/UnreportedValue.h"
+
 using Strings = std::vector<juce::String>;
 
 namespace
@@ -329,14 +331,14 @@ TEST (ZelkaDravikPresetList, SlotsShowThreeDigitNumbersAndHandRenamesOnWithTheir
 
     // A slot without a name shows the placeholder; its editor starts empty, and left empty it
     // renames nothing.
-    EXPECT_EQ (slot.getNameLabel().getText(), ZelkaPresetButton::unknownNameText);
+    EXPECT_EQ (slot.getNameLabel().getText(), unreportedValueText);
     slot.getNameLabel().showEditor();
     ASSERT_NE (slot.getNameLabel().getCurrentTextEditor(), nullptr);
     EXPECT_EQ (slot.getNameLabel().getCurrentTextEditor()->getText(), "");
     receiver.heard = "nothing";
     slot.getNameLabel().hideEditor (false);
     EXPECT_EQ (receiver.heard, "nothing");
-    EXPECT_EQ (slot.getNameLabel().getText(), ZelkaPresetButton::unknownNameText);
+    EXPECT_EQ (slot.getNameLabel().getText(), unreportedValueText);
 }
 
 TEST (ZelkaDravikPresetList, ASlowSecondPressRenamesThePresetOnTheInstrument)

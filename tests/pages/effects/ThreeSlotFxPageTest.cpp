@@ -4,6 +4,7 @@
 
 #include "FxPageRig.h"
 #include "editor/colours/AppColourIds.h"
+#include "editor/controls/UnreportedValue.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
 #include "pages/effects/ZelkaDravikFxSections.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
@@ -361,7 +362,7 @@ TEST (ThreeSlotFxPage, TheFirstEditAfterAReportedPresetLeavesThePreset)
             page.getFxLevelKnob().setValue (2, juce::sendNotificationSync);
             EXPECT_TRUE (page.isFxPresetEdited());
             EXPECT_EQ (strip.getNameLabel().getText(), PresetEditor::noFxPresetText);
-            EXPECT_EQ (strip.getNumberButton().getButtonText(), PresetEditor::noNumberText);
+            EXPECT_EQ (strip.getNumberButton().getButtonText(), juce::String (unreportedValueText));
             EXPECT_EQ (marker.bank, PresetItem::noAddress);
 
             // Further edits change nothing until the frame reports a preset again.
