@@ -8,7 +8,10 @@ scripts/install-deps.sh --tests
 scripts/check-format.sh
 
 jobs="$(nproc)"
+# clang compiles the sanitized tree in about a third of gcc's time (gcc's UBSan checks of every
+# member call and pointer use at -O0 cost the most); the application itself builds with either.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)" \
     -DVAZ_BUILD_TESTS=ON -DVAZ_SANITIZE=ON -DVAZ_PLUGIN_HOSTING=ON
 cmake --build build/test --parallel "$jobs"
 

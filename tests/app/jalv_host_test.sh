@@ -26,8 +26,10 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 
-if objdump -p "$bundle"/*.so 2>/dev/null | grep -q "libasan"; then
-    export LD_PRELOAD="$(gcc -print-file-name=libasan.so):$(gcc -print-file-name=libubsan.so)"
+# A sanitized plug-in needs its compiler's sanitizer runtimes loaded before anything else.
+runtimes="$(ldd "$bundle"/*.so 2>/dev/null | awk '/lib(a|ub)san|libclang_rt\.asan/ { print $3 }' | paste -sd:)"
+if [ -n "$runtimes" ]; then
+    export LD_PRELOAD="$runtimes"
     export ASAN_OPTIONS="detect_leaks=0"   # the host's own allocations are not ours to judge
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$(dirname "$0")/jalv_ubsan.supp"
 fi

@@ -264,7 +264,8 @@ TEST (TovinRhythmFileSection, TheMemoryBarShowsUsedBlocksOutOf240)
     for (const auto& [used, shown] : cases)
     {
         rig.fromInstrument (SimulatedRhythmSamples::slotTable (used, usedSlots ({ 7 })));
-        EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.page->getMemoryBar().getValue() == shown; })) << used;
+        EXPECT_TRUE (pumpMessagesUntil ([&, shown = shown] { return rig.page->getMemoryBar().getValue() == shown; }))
+            << used;
     }
     EXPECT_TRUE (rig.page->getSlotButton (7).getInnerButton().findColour (juce::TextButton::textColourOffId) ==
                  juce::Colour (TovinDragAndDropTextButton::filledTextColour));

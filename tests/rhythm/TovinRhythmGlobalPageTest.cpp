@@ -202,7 +202,7 @@ TEST (TovinRhythmGlobalPage, InstrumentsSettingsSelectByBand)
     const std::pair<int, int> divisionBands[] = { { 127, 2 }, { 41, 0 }, { 42, 1 }, { 83, 1 }, { 84, 2 }, { 0, 0 } };
     for (const auto& [value, division] : divisionBands)
     {
-        rig.fromInstrument (cc (91, value), [&] { return selectedDivision() == division; });
+        rig.fromInstrument (cc (91, value), [&, division = division] { return selectedDivision() == division; });
         EXPECT_EQ (selectedDivision(), division) << value;
     }
 

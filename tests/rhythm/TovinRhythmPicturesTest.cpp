@@ -163,7 +163,7 @@ TEST (TovinRhythmPictures, TheKitViewsOfASmallScreenAreReadable)
     {
         rig.frame.setSize (width, height);
         ContactSheet sheet;
-        const auto take = [&] (const juce::String& view)
+        const auto take = [&, name = name] (const juce::String& view)
         {
             const auto where = juce::String ("Tovin rhythm small ") + name + " kit, " + view;
             sheet.push_back ({ view, rig.checkedPicture (Section::kit, where) });

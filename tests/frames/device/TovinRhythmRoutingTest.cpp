@@ -7,8 +7,8 @@ namespace
 using namespace TovinRhythmRouting;
 using Deliveries = std::vector<Delivery>;
 
-constexpr int in = Heard::asReceived;
-constexpr int value = Heard::value;
+constexpr int in = TovinRhythmRouting::Heard::asReceived;
+constexpr int value = TovinRhythmRouting::Heard::value;
 
 juce::MidiMessage controllerMessage (int controller, int v = 1)
 {

@@ -58,9 +58,9 @@ TEST (EnvelopeLfoPictures, EveryPageInBothLayoutsForReview)
             addBothLayouts (sheet, modelName, caption, rig.envelope (kind), { 480, 200 }, { 360, 440 });
 
         // LFO 1 synced, LFO 2 free (on the Zelka 8 in its ratio quarter), LFO 3 synced.
-        const auto sync = [modelId] (int lfo, bool on)
+        const auto sync = [zelka8 = modelId == 24] (int lfo, bool on)
         {
-            if (modelId == 24)
+            if (zelka8)
                 return std::pair { lfo == 1 ? 52 : 54, on ? 127 : 0 };
             return std::pair { 52, on ? (1 << (lfo - 1)) : 0 };
         };
