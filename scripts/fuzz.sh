@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, ASan+UBSan) in build/fuzz, which also writes their seed
 # corpora into build/fuzz/seeds, and runs every target over its seeds for the given number of seconds
-# each (default 30). The corpora grow in build/fuzz/corpus, never in the source tree; each run's
-# output is in build/fuzz/logs. Any crash, leak, sanitizer report or broken promise fails the run.
+# each (default 30), as many at once as there are cores. The corpora grow in build/fuzz/corpus,
+# never in the source tree; each run's output is in build/fuzz/logs. Any crash, leak, sanitizer report or broken promise fails the run.
 # FUZZ_BUILD_JOBS limits the build to that many parallel jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,9 +13,10 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build/fuzz --parallel "${FUZZ_BUILD_JOBS:-$(nproc)}"
 
 mkdir -p build/fuzz/logs
-failed=()
 
-for fuzzer in build/fuzz/tests/fuzz/*_fuzzer; do
+# Runs one target over its corpus; its exit status goes beside its log.
+fuzz_one() {
+    local fuzzer="$1" name corpus log
     name="$(basename "$fuzzer" _fuzzer)"
     corpus="build/fuzz/corpus/$name"
     log="build/fuzz/logs/$name.log"
@@ -23,16 +24,29 @@ for fuzzer in build/fuzz/tests/fuzz/*_fuzzer; do
 
     # stdout and stderr are closed: some readers print a line per message, as the program always
     # has, and the framework one per failed assertion. Reports still come, on a copy of stderr.
-    status=0
+    local status=0
     "$fuzzer" -max_total_time="$seconds" -max_len=8192 -close_fd_mask=3 \
         -artifact_prefix="build/fuzz/${name}-" -print_final_stats=1 "$corpus" "build/fuzz/seeds/$name" \
         > "$log" 2>&1 || status=$?
+    echo "$status" > "build/fuzz/logs/$name.status"
+}
 
+# The targets are single-threaded: one per core at a time.
+for fuzzer in build/fuzz/tests/fuzz/*_fuzzer; do
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+    fuzz_one "$fuzzer" &
+done
+wait
+
+failed=()
+for fuzzer in build/fuzz/tests/fuzz/*_fuzzer; do
+    name="$(basename "$fuzzer" _fuzzer)"
+    log="build/fuzz/logs/$name.log"
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
     rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
     printf '%-22s %10s inputs %8s/s\n' "$name" "${runs:-?}" "${rate:-?}"
 
-    if [ "$status" -ne 0 ]; then
+    if [ "$(cat "build/fuzz/logs/$name.status")" -ne 0 ]; then
         tail -n 40 "$log"
         failed+=("$name")
     fi

@@ -21,5 +21,5 @@ cmake --build build/test --parallel "$jobs"
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
     ctest --test-dir build/test --output-on-failure --no-label-summary --parallel "$jobs" "$@"
 
-# A short fuzzing run of every reader of outside data: 3 s for each of the eight targets.
+# A short fuzzing run of every reader of outside data: 3 s for each target.
 scripts/fuzz.sh 3
