@@ -1,5 +1,6 @@
 #include "SimulatedModels.h"
 
+#include "SimulatedDumps.h"
 #include "core/shared/QVT_Sysex_Constants.h"
 
 namespace SimulatedModels
@@ -26,16 +27,12 @@ juce::MidiMessage channel (int model, int channelByte) { return frame (model, { 
 Protocol zelkaDravik (int model, const char* portName, int session, int variantByte, int major, int minor,
                       int channelByte, int mpe)
 {
-    std::vector<int> dump (19, 0); // bytes 6 .. 24 of the settings dump
-    dump.front() = channelByte;
-    dump.back() = mpe;
-    dump.insert (dump.begin(), 0x2E);
-
     return { model,
              portName,
              identityReply (model, 0x02, { session, variantByte }),
              { version (model, major, minor), channel (model, channelByte), frame (model, { 0x25, mpe }),
-               frame (model, dump), sizedFrame (model, 0x10, { 1, 2, 3 }, 17) },
+               SimulatedDumps::zelkaDravikSettings (model, channelByte, 0, mpe, 0, 0),
+               sizedFrame (model, 0x10, { 1, 2, 3 }, 17) },
              Bootloader::answersIdentity7D };
 }
 
