@@ -1,5 +1,7 @@
 #include "editor/lookandfeel/LookAndFeelResources.h"
 
+#include "editor/lookandfeel/EmbeddedTypeface.h"
+
 #include <BinaryData.h>
 
 #include <map>
@@ -34,7 +36,7 @@ public:
         const juce::ScopedLock sl (lock);
         auto& typeface = parsed[data];
         if (typeface == nullptr)
-            typeface = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+            typeface = createEmbeddedTypeface (data, (size_t) size);
         return typeface;
     }
 

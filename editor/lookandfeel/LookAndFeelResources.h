@@ -30,11 +30,9 @@ juce::Typeface::Ptr displayTypeface();       // "TovinFont"
 juce::Typeface::Ptr regularTypeface();
 juce::Typeface::Ptr boldTypeface();
 
-/** Starts parsing every typeface on a thread of its own, while the application builds its window.
-    The first typeface makes the framework scan the system's fonts, the longest part of a start; a
-    typeface asked for meanwhile waits for its parse. Only where every font resolves through our
-    looks (the standalone application, whose default look is ours): the framework's font list is
-    not safe to use from two threads. Message thread; a later call does nothing. */
+/** Starts parsing every typeface on a thread of its own, while the application builds its window;
+    a typeface asked for meanwhile waits for its parse. The parse touches none of the framework's
+    font state. Message thread; a later call does nothing. */
 void parseTypefacesInBackground();
 
 /** The keyboard picture the scroll bars over on-screen keyboards draw: a large picture, decoded on
