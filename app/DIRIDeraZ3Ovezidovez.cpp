@@ -34,9 +34,9 @@ void DIRIDeraZ3Ovezidovez::initialise (const juce::String& commandLine)
         return;
     }
 
+    // While the looks and the window are built; a look asking for a typeface still being parsed waits for it.
+    LookAndFeelResources::loadForTheFirstFrameInBackground();
     juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
-    // Every font now resolves through our looks, which wait for a typeface still being parsed.
-    LookAndFeelResources::parseTypefacesInBackground();
     QVT_Device_Catalogue::mergeSecondPartAtStart();
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
     // The start-up measurement (bench/startup) counts the start alone: the process ends as soon as

@@ -24,8 +24,8 @@ public:
             return;
         }
 
-        if (FT_New_Memory_Face (library, static_cast<const FT_Byte*> (fontData.getData()),
-                                (FT_Long) fontData.getSize(), 0, &face) != 0)
+        if (FT_New_Memory_Face (library, static_cast<const FT_Byte*> (fontData.getData()), (FT_Long) fontData.getSize(),
+                                0, &face) != 0)
         {
             face = nullptr;
             return;

@@ -8,6 +8,8 @@
 #include <BinaryData.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
 juce::String faceOf (const juce::Typeface::Ptr& typeface)
@@ -109,7 +111,7 @@ TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
 // thread of its own as its looks are built and their fonts resolved.
 TEST (LookAndFeelFonts, LooksShareOneParseOfEachFace)
 {
-    LookAndFeelResources::parseTypefacesInBackground();
+    LookAndFeelResources::loadForTheFirstFrameInBackground();
     ZelkaLookAndFeel zelka, anotherZelka;
     DravikLookAndFeel dravik;
     WendraLookAndFeel wendra, anotherWendra;
