@@ -7,6 +7,8 @@
 #include "editor/lookandfeel/LookAndFeelResources.h"
 #include "updates/appversion/TovinAppUpdater.h"
 
+#include <cstdlib>
+
 DIRIDeraZ3Ovezidovez::DIRIDeraZ3Ovezidovez() = default;
 
 DIRIDeraZ3Ovezidovez::~DIRIDeraZ3Ovezidovez()
@@ -22,7 +24,7 @@ const juce::String DIRIDeraZ3Ovezidovez::getApplicationVersion() { return Applic
 // The framework's check is one lock for the whole machine; the per-user lock in `initialise` replaces it.
 bool DIRIDeraZ3Ovezidovez::moreThanOneInstanceAllowed() { return true; }
 
-void DIRIDeraZ3Ovezidovez::initialise (const juce::String&)
+void DIRIDeraZ3Ovezidovez::initialise (const juce::String& commandLine)
 {
     instanceLock = std::make_unique<PerUserInstanceLock> (getApplicationName());
 
@@ -32,11 +34,19 @@ void DIRIDeraZ3Ovezidovez::initialise (const juce::String&)
         return;
     }
 
+    // While the looks and the window are built; a look asking for a typeface still being parsed waits for it.
+    LookAndFeelResources::loadForTheFirstFrameInBackground();
     juce::LookAndFeel::setDefaultLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
-    // Every font now resolves through our looks, which wait for a typeface still being parsed.
-    LookAndFeelResources::parseTypefacesInBackground();
     QVT_Device_Catalogue::mergeSecondPartAtStart();
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
+    // The start-up measurement (bench/startup) counts the start alone: the process ends as soon as
+    // the first frame is on the screen, without shutting down.
+    if (commandLine.contains (quitAfterFirstFrameOption))
+    {
+        mainWindow->onFirstPaint = [] { std::_Exit (0); };
+        return;
+    }
+
     // The version check's network work would only compete with the first paint.
     mainWindow->onFirstPaint = [this] { appUpdater = std::make_unique<TovinAppUpdater>(); };
 }

@@ -19,6 +19,9 @@ public:
     const juce::String getApplicationVersion() override;
     bool moreThanOneInstanceAllowed() override;
 
+    /** Ends the process at once after the first frame of the main window: the start-up measurement's runs. */
+    static constexpr const char* quitAfterFirstFrameOption = "--quit-after-first-frame";
+
     void initialise (const juce::String& commandLine) override;
     void shutdown() override;
     void anotherInstanceStarted (const juce::String& commandLine) override;

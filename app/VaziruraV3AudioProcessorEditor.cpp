@@ -16,6 +16,8 @@ VaziruraV3AudioProcessorEditor::VaziruraV3AudioProcessorEditor (VaziruraV3AudioP
     getConstrainer()->setFixedAspectRatio (aspectRatio);
     setSize (defaultWidth, defaultHeight);
 
+    // It fills itself in the opaque background colour, so the window behind it paints nothing.
+    setOpaque (true);
     addAndMakeVisible (tabManager);
     if (standalone)
         tabManager.getPopupOverlay().setMainWindowOverlay();

@@ -15,7 +15,7 @@ juce_add_plugin(VAZIRura
     NEEDS_MIDI_OUTPUT FALSE
     IS_MIDI_EFFECT FALSE
     EDITOR_WANTS_KEYBOARD_FOCUS TRUE
-    NEEDS_CURL TRUE
+    NEEDS_CURL FALSE   # libcurl is loaded at the first web request (JuceShared.cmake)
     NEEDS_WEB_BROWSER FALSE
     COPY_PLUGIN_AFTER_BUILD FALSE
     LV2URI "https://www.velto.example/plugins/vazirura"

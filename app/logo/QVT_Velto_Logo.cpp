@@ -1,12 +1,8 @@
 #include "app/logo/QVT_Velto_Logo.h"
 
-#include <BinaryData.h>
+#include "editor/lookandfeel/LookAndFeelResources.h"
 
-QVT_Velto_Logo::QVT_Velto_Logo()
-    // Through the image cache, so every logo (one per popup) shares one decoded picture.
-    : image (juce::ImageCache::getFromMemory (BinaryData::veltologoLOW_png, BinaryData::veltologoLOW_pngSize))
-{
-}
+QVT_Velto_Logo::QVT_Velto_Logo() = default;
 
 QVT_Velto_Logo::~QVT_Velto_Logo() = default;
 
@@ -15,7 +11,14 @@ void QVT_Velto_Logo::paint (juce::Graphics& g)
     g.setColour (colour);
 
     const auto side = juce::jmin (getWidth(), getHeight());
-    if (!image.isValid() || side <= 0)
+    if (side <= 0)
+        return;
+
+    // At the first paint, not when built: the start decodes it on a thread meanwhile. Through the
+    // image cache, so every logo (one per popup) shares one decoded picture.
+    if (image.isNull())
+        image = LookAndFeelResources::logoPicture();
+    if (!image.isValid())
         return;
 
     // Only the picture's alpha channel is used, filled with the current colour.

@@ -1,5 +1,7 @@
 #include "editor/lookandfeel/LookAndFeelResources.h"
 
+#include "editor/lookandfeel/EmbeddedTypeface.h"
+
 #include <BinaryData.h>
 
 #include <map>
@@ -34,19 +36,20 @@ public:
         const juce::ScopedLock sl (lock);
         auto& typeface = parsed[data];
         if (typeface == nullptr)
-            typeface = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+            typeface = createEmbeddedTypeface (data, (size_t) size);
         return typeface;
     }
 
-    void parseInBackground (std::initializer_list<TypefaceSource> sources)
+    /** Runs the loads in order on a thread of its own; each result stays for its first caller. */
+    void loadInBackground (std::initializer_list<void (*)()> loads)
     {
         if (backgroundParse.joinable())
             return;
         backgroundParse = std::thread (
-            [all = std::vector<TypefaceSource> (sources)]
+            [all = std::vector<void (*)()> (loads)]
             {
-                for (auto source : all)
-                    source();
+                for (auto load : all)
+                    load();
             });
     }
 
@@ -65,7 +68,14 @@ juce::Typeface::Ptr typefaceFrom (const char* data, int size)
 
 JUCE_IMPLEMENT_SINGLETON (ParsedTypefaces)
 
-juce::Image cachedPicture (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
+juce::Image cachedPicture (const char* data, int size)
+{
+    // One decode at a time: a picture asked for while the start's thread decodes it waits for that
+    // decode and then finds it in the cache, rather than decoding it a second time.
+    static juce::CriticalSection decoding;
+    const juce::ScopedLock sl (decoding);
+    return juce::ImageCache::getFromMemory (data, size);
+}
 } // namespace
 
 juce::Typeface::Ptr condensedBoldTypeface()
@@ -93,11 +103,19 @@ juce::Typeface::Ptr boldTypeface()
     return typefaceFrom (BinaryData::typefaceHeavy_ttf, BinaryData::typefaceHeavy_ttfSize);
 }
 
-void parseTypefacesInBackground()
+void loadForTheFirstFrameInBackground()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    ParsedTypefaces::getInstance()->parseInBackground (
-        { regularTypeface, boldTypeface, displayTypeface, condensedBoldTypeface, cffLightTypeface });
+    // The text faces first, then the logo that the window's first paint draws (the image cache
+    // keeps an unused picture for seconds, long past that paint).
+    ParsedTypefaces::getInstance()->loadInBackground ({
+        [] { regularTypeface(); },
+        [] { boldTypeface(); },
+        [] { displayTypeface(); },
+        [] { condensedBoldTypeface(); },
+        [] { cffLightTypeface(); },
+        [] { logoPicture(); },
+    });
 }
 
 const juce::Image& keyboardPicture()
@@ -113,6 +131,7 @@ juce::Image namedPicture (const char* resourceName)
     return cachedPicture (data, size);
 }
 
+juce::Image logoPicture() { return cachedPicture (BinaryData::veltologoLOW_png, BinaryData::veltologoLOW_pngSize); }
 juce::Image folderRowIcon() { return cachedPicture (BinaryData::copy_png, BinaryData::copy_pngSize); }
 juce::Image fileRowIcon() { return cachedPicture (BinaryData::sample_png, BinaryData::sample_pngSize); }
 } // namespace LookAndFeelResources

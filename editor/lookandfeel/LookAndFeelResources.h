@@ -30,16 +30,16 @@ juce::Typeface::Ptr displayTypeface();       // "TovinFont"
 juce::Typeface::Ptr regularTypeface();
 juce::Typeface::Ptr boldTypeface();
 
-/** Starts parsing every typeface on a thread of its own, while the application builds its window.
-    The first typeface makes the framework scan the system's fonts, the longest part of a start; a
-    typeface asked for meanwhile waits for its parse. Only where every font resolves through our
-    looks (the standalone application, whose default look is ours): the framework's font list is
-    not safe to use from two threads. Message thread; a later call does nothing. */
-void parseTypefacesInBackground();
+/** Starts parsing every typeface and decoding the logo on a thread of its own, while the
+    application builds its window; a typeface or picture asked for meanwhile waits for its load.
+    The parse touches none of the framework's font state. Message thread; a later call does nothing. */
+void loadForTheFirstFrameInBackground();
 
 /** The keyboard picture the scroll bars over on-screen keyboards draw: a large picture, decoded on
     the first call (a bar's first paint, never the start) and kept for the process. */
 const juce::Image& keyboardPicture();
+/** The maker's logo, a single-colour mask, through the image cache. */
+juce::Image logoPicture();
 juce::Image folderRowIcon();
 /** The embedded picture of that resource name, through the image cache. */
 juce::Image namedPicture (const char* resourceName);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the standalone application on its own virtual display and checks what the user sees of
 # the start: one top-level window and never a second one, however briefly; then that a second
-# start by the same user quits without opening another, while another user's start opens its own.
+# start by the same user quits without opening another, while another user's start opens its own;
+# and that a start for the start-up measurement ends after its first frame.
 set -u
 app="$1"
 export HOME="$(mktemp -d)"   # a fresh settings folder, so no earlier run interferes
@@ -64,5 +65,12 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
     fi
     if [ "$both" -ne 2 ]; then
         echo "another user started a copy and $both windows showed"; cat "$HOME/other.log"; exit 1
+    fi
+
+    # A start of the start-up measurement (bench/startup) ends by itself once its first frame is painted.
+    USER="$ALICE" timeout 20 "$app" --quit-after-first-frame > "$HOME/measured.log" 2>&1
+    measured=$?
+    if [ $measured -ne 0 ]; then
+        echo "a start with --quit-after-first-frame exited with $measured"; cat "$HOME/measured.log"; exit 1
     fi
 ' "$app"

@@ -1,10 +1,14 @@
+#include "editor/lookandfeel/EmbeddedTypeface.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
 #include "editor/lookandfeel/NamedTypefaces.h"
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
 
+#include <BinaryData.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace
 {
@@ -107,7 +111,7 @@ TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
 // thread of its own as its looks are built and their fonts resolved.
 TEST (LookAndFeelFonts, LooksShareOneParseOfEachFace)
 {
-    LookAndFeelResources::parseTypefacesInBackground();
+    LookAndFeelResources::loadForTheFirstFrameInBackground();
     ZelkaLookAndFeel zelka, anotherZelka;
     DravikLookAndFeel dravik;
     WendraLookAndFeel wendra, anotherWendra;
@@ -127,6 +131,63 @@ TEST (LookAndFeelFonts, LooksShareOneParseOfEachFace)
     namespace R = LookAndFeelResources;
     for (auto source : { R::regularTypeface, R::boldTypeface, R::displayTypeface, R::condensedBoldTypeface })
         EXPECT_NE (source(), nullptr);
+}
+
+// Our parse of an embedded face, which skips the framework's scan of the system's fonts, must look
+// exactly as the framework's parse of the same data: the same names and metrics, and text drawn
+// pixel for pixel alike, so every glyph outline, advance and kerning pair is the same.
+TEST (LookAndFeelFonts, EmbeddedFacesDrawAsTheFrameworksParseOfThem)
+{
+    const struct
+    {
+        const char* data;
+        int size;
+    } faces[] = {
+        { BinaryData::typefaceLight_ttf, BinaryData::typefaceLight_ttfSize },
+        { BinaryData::typefaceHeavy_ttf, BinaryData::typefaceHeavy_ttfSize },
+        { BinaryData::typefaceDisplay_ttf, BinaryData::typefaceDisplay_ttfSize },
+        { BinaryData::typefaceCondensedBold_ttf, BinaryData::typefaceCondensedBold_ttfSize },
+        { BinaryData::typefaceLight_otf, BinaryData::typefaceLight_otfSize },
+    };
+
+    // Every printable ASCII character, then pairs that kern in most faces, and a few from Latin-1.
+    juce::String text;
+    for (auto c = 32; c < 127; ++c)
+        text += juce::String::charToString ((juce::juce_wchar) c);
+    text +=
+        juce::String (juce::CharPointer_UTF8 ("  AV To Wa LT Yo P. 7, \xc2\xb0 \xc2\xb5 \xc3\xa9 \xc3\x84 \xc2\xb1 "));
+
+    const auto draw = [&text] (const juce::Typeface::Ptr& typeface)
+    {
+        juce::Image image (juce::Image::ARGB, 2400, 40, true);
+        juce::Graphics g (image);
+        g.setColour (juce::Colours::white);
+        g.setFont (juce::Font (typeface).withHeight (23.5f));
+        g.drawSingleLineText (text, 3, 30);
+        return image;
+    };
+    const auto sameImages = [] (const juce::Image& a, const juce::Image& b)
+    {
+        const juce::Image::BitmapData da (a, juce::Image::BitmapData::readOnly),
+            db (b, juce::Image::BitmapData::readOnly);
+        for (auto y = 0; y < a.getHeight(); ++y)
+            if (std::memcmp (da.getLinePointer (y), db.getLinePointer (y), (size_t) da.lineStride) != 0)
+                return false;
+        return true;
+    };
+
+    for (const auto& face : faces)
+    {
+        const auto ours = createEmbeddedTypeface (face.data, (size_t) face.size);
+        const auto frameworks = juce::Typeface::createSystemTypefaceFor (face.data, (size_t) face.size);
+        const auto name = frameworks->getName() + " / " + frameworks->getStyle();
+        SCOPED_TRACE (name.toStdString());
+        EXPECT_EQ (faceOf (ours), name);
+        EXPECT_EQ (ours->getAscent(), frameworks->getAscent());
+        EXPECT_EQ (ours->getDescent(), frameworks->getDescent());
+        EXPECT_EQ (ours->getStringWidth (text), frameworks->getStringWidth (text));
+        EXPECT_TRUE (sameImages (draw (ours), draw (frameworks)));
+    }
 }
 
 TEST (LookAndFeelFonts, GlobalFontHeights)
