@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <utility>
 #include <vector>
 
 /** The control changes a page not yet built is to hear: of each channel's controller only the
