@@ -16,7 +16,7 @@
 #include "pages/oscillator/ZelkaDravikOscPage.h"
 #include "pages/settings/ZelkaDravikSettingsPages.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
-#include "sequencer/SequencerSubTab.h"
+#include "sequencer/SequencerPageHost.h"
 
 namespace
 {
@@ -121,10 +121,14 @@ void ZelkaDravikFrame::buildPages (const juce::ValueTree& tree)
     show (*livePage, false);
 
     sequencerInterface = std::make_unique<SequencerInterface> (timers);
-    sequencerTab =
-        std::make_unique<SequencerSubTab> (sequencerInterface.get(), frameModel.modelId, frameModel.slotsPerStep);
+    sequencerPage = std::make_unique<SequencerPageHost> (*sequencerInterface,
+                                                         [this] {
+                                                             return std::make_unique<SequencerSubTab> (
+                                                                 sequencerInterface.get(), frameModel.modelId,
+                                                                 frameModel.slotsPerStep);
+                                                         });
     sequencerInterface->setSequencerListener (this);
-    show (*sequencerTab, false);
+    show (*sequencerPage, false);
 
     presetPage = std::make_unique<ZelkaDravikPresetPage> (*this, deviceIndex);
     show (*presetPage, false);
@@ -169,18 +173,19 @@ juce::Component* ZelkaDravikFrame::getPage (Role role) const
         case Role::preset:
             return presetPage.get();
         case Role::sequencer:
-            return sequencerTab.get();
+            return sequencerPage.get();
     }
     return nullptr;
 }
 
 juce::Array<juce::Component*> ZelkaDravikFrame::getPagesInOrder() const
 {
-    juce::Array<juce::Component*> ordered {
-        oscPage.get(),  filterPage.get(), fegPage.get(),      aegPage.get(),      megPage.get(),     lfo1Page.get(),
-        lfo2Page.get(), lfo3Page.get(),   modPage.get(),      keyboardPage.get(), depthPage.get(),   joystickPage.get(),
-        fxPage.get(),   livePage.get(),   sequencerTab.get(), presetPage.get(),   settingsPage.get()
-    };
+    juce::Array<juce::Component*> ordered { oscPage.get(),      filterPage.get(),  fegPage.get(),
+                                            aegPage.get(),      megPage.get(),     lfo1Page.get(),
+                                            lfo2Page.get(),     lfo3Page.get(),    modPage.get(),
+                                            keyboardPage.get(), depthPage.get(),   joystickPage.get(),
+                                            fxPage.get(),       livePage.get(),    sequencerPage.get(),
+                                            presetPage.get(),   settingsPage.get() };
     ordered.removeAllInstancesOf (nullptr);
     return ordered;
 }
@@ -313,6 +318,8 @@ void ZelkaDravikFrame::echo (Role role, const juce::MidiMessage& message, int so
     if (auto* page = dispatcher->getReceivers().pages[(size_t) role])
         page->setUiVal (message, source);
 }
+
+SequencerSubTab& ZelkaDravikFrame::getSequencerTab() { return sequencerPage->getPage(); }
 
 //==============================================================================
 juce::Component* ZelkaDravikFrame::getJoystickSettingsPanel() const { return joystickPage->getSettingsPanel(); }

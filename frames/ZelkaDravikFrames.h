@@ -9,6 +9,7 @@
 
 class ZelkaFamilyLookAndFeel;
 class SequencerSubTab;
+class SequencerPageHost;
 class ZelkaDravikOscPage;
 class ZelkaDravikFilterPage;
 class ZelkaDravikEnvelopePage;
@@ -79,8 +80,11 @@ public:
 
     ZelkaDravikControls& getControls() { return *controls; }
     SequencerInterface& getSequencerInterface() { return *sequencerInterface; }
-    SequencerSubTab& getSequencerTab() { return *sequencerTab; }
-    /** The page that plays `role`, or null (LFO 3 outside the Dravik 8; the sequencer tab). */
+    /** The sequencer page, built now if it was not (it is built when first shown). */
+    SequencerSubTab& getSequencerTab();
+    const SequencerPageHost& getSequencerPageHost() const { return *sequencerPage; }
+    /** The page that plays `role`, or null (LFO 3 outside the Dravik 8); for the sequencer the
+        host that builds its page when first shown. */
     juce::Component* getPage (Role role) const;
     /** Every page in the order the frame builds them, the sequencer tab at its place. */
     juce::Array<juce::Component*> getPagesInOrder() const;
@@ -142,7 +146,7 @@ private:
     std::unique_ptr<ZelkaDravikFxPage> fxPage;
     std::unique_ptr<ZelkaDravikLivePage> livePage;
     std::unique_ptr<SequencerInterface> sequencerInterface;
-    std::unique_ptr<SequencerSubTab> sequencerTab; // goes before the queue it listens to
+    std::unique_ptr<SequencerPageHost> sequencerPage; // goes before the queue it listens to
     std::unique_ptr<ZelkaDravikPresetPage> presetPage;
     std::unique_ptr<ZelkaDravikSettingsPage> settingsPage;
 

@@ -326,7 +326,7 @@ void TovinRhythmChannelSection::sendKitValue (int slot, int wireValue)
         if (other == track)
             continue;
         const auto mirrored = channelControlChange (controllerOf (other, slot), wireValue);
-        mixer.getChannelPage (other).setUiVal (mirrored, valueSource);
+        mixer.tellTrack (other, mirrored);
         frame.storeInPatchImage (mirrored);
     }
 }
@@ -337,8 +337,7 @@ void TovinRhythmChannelSection::buttonClicked (juce::Button* button)
 
     if (button == &triggerButton)
     {
-        for (int page = 0; page < TovinRhythmMixerSection::trackCount; ++page)
-            mixer.getChannelPage (page).getTriggerButton().setToggleState (on, juce::dontSendNotification);
+        mixer.setTriggerOn (on);
         return;
     }
 

@@ -24,22 +24,14 @@ juce::MidiMessage mixerControlChange (int channel, int controller, int value)
 
 } // namespace
 
-TovinRhythmMixerSection::TovinRhythmMixerSection (TovinRhythmSection& frameToUse, const PageMaker& makePage)
+TovinRhythmMixerSection::TovinRhythmMixerSection (TovinRhythmSection& frameToUse, PageMaker makePageToUse)
     : frame (frameToUse)
+    , makePage (std::move (makePageToUse))
     , downButton (TovinRhythmArrows::downImage())
     , upButton (TovinRhythmArrows::upImage())
 {
     makeCaption (trackCaption, "TRACK");
     addAndMakeVisible (trackCaption);
-
-    for (int track = 0; track < trackCount; ++track)
-    {
-        auto page = makePage ? makePage (*this, frame, track)
-                             : std::make_unique<TovinRhythmChannelSection> (*this, frame, track);
-        addChildComponent (page.get());
-        pages.add (page.release());
-    }
-    pages.getFirst()->setVisible (true);
 
     for (int index = 0; index <= trackCount; ++index)
     {
@@ -79,6 +71,41 @@ TovinRhythmMixerSection::TovinRhythmMixerSection (TovinRhythmSection& frameToUse
 
 TovinRhythmMixerSection::~TovinRhythmMixerSection() = default;
 
+TovinRhythmChannelSection& TovinRhythmMixerSection::getChannelPage (int track)
+{
+    auto& page = pages[(size_t) track];
+    if (page != nullptr)
+        return *page;
+
+    page =
+        makePage ? makePage (*this, frame, track) : std::make_unique<TovinRhythmChannelSection> (*this, frame, track);
+    page->setAllInstruments (allTracks);
+    page->getTriggerButton().setToggleState (triggerOn, juce::dontSendNotification);
+    page->setVisible (track == shownTrack);
+    // Behind the mixer's own controls, as the small layout's track buttons cover the page.
+    addChildComponent (*page, 0);
+    placePage (*page);
+    for (const auto& message : heardBeforeBuilt[(size_t) track].take())
+        page->setUiVal (message, valueSource);
+    return *page;
+}
+
+void TovinRhythmMixerSection::tellTrack (int track, const juce::MidiMessage& controlChange)
+{
+    if (auto* page = pages[(size_t) track].get())
+        page->setUiVal (controlChange, valueSource);
+    else
+        heardBeforeBuilt[(size_t) track].keep (controlChange);
+}
+
+void TovinRhythmMixerSection::setTriggerOn (bool on)
+{
+    triggerOn = on;
+    for (auto& page : pages)
+        if (page != nullptr)
+            page->getTriggerButton().setToggleState (on, juce::dontSendNotification);
+}
+
 int TovinRhythmMixerSection::ccToTrack (int controller)
 {
     const auto position = positionOf (controller);
@@ -89,14 +116,31 @@ int TovinRhythmMixerSection::ccToTrack (int controller)
 
 void TovinRhythmMixerSection::setAllInstruments (bool on)
 {
-    for (auto* page : pages)
-        page->setAllInstruments (on);
+    allTracks = on;
+    for (auto& page : pages)
+        if (page != nullptr)
+            page->setAllInstruments (on);
 }
 
 void TovinRhythmMixerSection::showChannelPage (int track)
 {
-    for (int page = 0; page < trackCount; ++page)
-        pages[page]->setVisible (page == track);
+    shownTrack = track;
+    for (auto& page : pages)
+        if (page != nullptr)
+            page->setVisible (page->getTrack() == track);
+    buildShownPageOnScreen();
+}
+
+void TovinRhythmMixerSection::buildShownPageOnScreen()
+{
+    if (isShowing() && !isChannelPageBuilt (shownTrack))
+        triggerAsyncUpdate();
+}
+
+void TovinRhythmMixerSection::handleAsyncUpdate()
+{
+    if (isShowing())
+        getChannelPage (shownTrack);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -154,7 +198,8 @@ void TovinRhythmMixerSection::stepTrack (int step)
     // The radio group turned ALL off without telling anyone: the pages follow it.
     setAllInstruments (false);
     showChannelPage (selectedTrack);
-    pages[selectedTrack]->repaint();
+    if (auto* page = pages[(size_t) selectedTrack].get())
+        page->repaint();
 }
 
 void TovinRhythmMixerSection::sendInitSound()
@@ -172,7 +217,7 @@ void TovinRhythmMixerSection::sendInitSound()
 
             const auto message = mixerControlChange (1, controllerOf (track, slot), initValues[(size_t) slot]);
             frame.sendMidi (mixerSendSource, message);
-            pages[track]->setUiVal (message, valueSource);
+            tellTrack (track, message);
         }
     }
 }
@@ -214,21 +259,20 @@ void TovinRhythmMixerSection::setUiVal (const juce::MidiMessage& message, int)
     {
         for (int page = 0; page < trackCount; ++page)
             if (!single || page == selectedTrack)
-                pages[page]->setUiVal (message, valueSource);
+                tellTrack (page, message);
         return;
     }
 
     if (single)
     {
-        pages[track]->setUiVal (message, valueSource);
+        tellTrack (track, message);
         return;
     }
 
     // All tracks: every page hears the value under its own controller of the same parameter.
     const int slot = positionOf (controller)->slot;
     for (int page = 0; page < trackCount; ++page)
-        pages[page]->setUiVal (mixerControlChange (message.getChannel(), controllerOf (page, slot), value),
-                               valueSource);
+        tellTrack (page, mixerControlChange (message.getChannel(), controllerOf (page, slot), value));
 }
 
 void TovinRhythmMixerSection::showPolyphony()
@@ -260,8 +304,6 @@ void TovinRhythmMixerSection::resized()
             place (*topRow[i], u * i, v, u, v);
             place (*bottomRow[i], u * i, 10 * v, u, v);
         }
-        for (auto* page : pages)
-            place (*page, 0, 2 * v, w, 8 * v);
         for (int track = 0; track < trackCount; ++track)
         {
             auto& button = *trackButtons[(size_t) track];
@@ -288,13 +330,24 @@ void TovinRhythmMixerSection::resized()
         place (copyButton, x, 37 * y, 1.5 * x, 7 * y);
         place (pasteButton, x, 44 * y, 1.5 * x, 7 * y);
         place (initButton, x, 51 * y, 1.5 * x, 7 * y);
-        for (auto* page : pages)
-            place (*page, 2.5 * x, 0, 8 * x, h);
         place (polyphonyLabel, 2.5 * x, h - 3.5 * y, 3 * x, 3.5 * y);
         fitFont (trackCaption);
     }
 
+    for (auto& page : pages)
+        if (page != nullptr)
+            placePage (*page);
+
     polyphonyLabel.toFront (false);
     // The small layout's cell is a single short row: its caption takes a readable share of it.
     fitFont (polyphonyLabel, isSmallLayout() ? 0.5f : 0.3f);
+}
+
+void TovinRhythmMixerSection::placePage (TovinRhythmChannelSection& page) const
+{
+    const double w = getWidth(), h = getHeight();
+    if (isSmallLayout())
+        place (page, 0, 2 * h / 13, w, 8 * h / 13);
+    else
+        place (page, 2.5 * w / 11, 0, 8 * w / 11, h);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/controls/TovinImageButton.h"
+#include "editor/framework/LatestControlChanges.h"
 #include "rhythm/TovinRhythmChannelSection.h"
 
 #include <functional>
@@ -9,8 +10,16 @@
 /** The rhythm machine's kit mixer: it chooses the track whose sound is edited (or all eight) by
     CC 95, holds the eight sound pages and shows the chosen one, restores a track's default sound
     (INIT), and shows the polyphony the instrument reports. It hands the instrument's kit values to
-    the page of their track. */
-class TovinRhythmMixerSection : public juce::Component, public UiSection, private juce::Button::Listener
+    the page of their track.
+
+    A track's page is built when it is first shown on screen (or asked for): the eight cost most of
+    the kit page, and one shows at a time. The build waits for the message loop's next turn, so a
+    kit dump, which chooses each track in turn, builds only the track chosen last. Until then the track's control
+   changes wait for it, the latest of each, and it takes the mixer's ALL and TRIGGER states when built. */
+class TovinRhythmMixerSection : public juce::Component,
+                                public UiSection,
+                                private juce::Button::Listener,
+                                private juce::AsyncUpdater
 {
 public:
     static constexpr int trackCount = 8;
@@ -19,18 +28,26 @@ public:
     using PageMaker = std::function<std::unique_ptr<TovinRhythmChannelSection> (TovinRhythmMixerSection&,
                                                                                 TovinRhythmSection&, int track)>;
 
-    /** Builds the pages with `makePage`, track 0 first; by default the sound pages. */
-    explicit TovinRhythmMixerSection (TovinRhythmSection& frame, const PageMaker& makePage = {});
+    /** Builds pages with `makePage` (by default the sound pages), track 0's at once. */
+    explicit TovinRhythmMixerSection (TovinRhythmSection& frame, PageMaker makePage = {});
     ~TovinRhythmMixerSection() override;
 
-    TovinRhythmChannelSection& getChannelPage (int track) const { return *pages.getUnchecked (track); }
+    /** The track's page, built now if it was not; it is visible when its track is the one shown. */
+    TovinRhythmChannelSection& getChannelPage (int track);
+    bool isChannelPageBuilt (int track) const { return pages[(size_t) track] != nullptr; }
+
+    /** A control change for the track's page to show: at once, or when the page is built. */
+    void tellTrack (int track, const juce::MidiMessage& controlChange);
+
+    /** The TRIGGER toggle, shared by the pages. */
+    void setTriggerOn (bool on);
 
     void setUiVal (const juce::MidiMessage& message, int source) override;
 
     /** INIT: the default sound, all but the sample, to the chosen track or with ALL to every track. */
     void sendInitSound();
 
-    /** Shows that track's sound page and hides the other seven. */
+    /** Shows that track's sound page and hides the other seven; builds it while on screen. */
     void showChannelPage (int track);
 
     /** The track of a per-track kit controller, 8 for the shared CC 70-83, -1 for any other. */
@@ -60,19 +77,41 @@ private:
     void chooseTrack (int track);
     void stepTrack (int step);
     void showPolyphony();
-    void sendToTrack (int track, const juce::MidiMessage& message);
+    void placePage (TovinRhythmChannelSection& page) const;
+    /** Builds the shown track's page on the next turn while the mixer is on screen. */
+    void buildShownPageOnScreen();
+    void handleAsyncUpdate() override;
+
+    /** Tells the mixer when it or an ancestor is shown or hidden, or gets a window. */
+    struct ScreenWatch : juce::ComponentMovementWatcher
+    {
+        explicit ScreenWatch (TovinRhythmMixerSection& m)
+            : juce::ComponentMovementWatcher (&m)
+            , mixer (m)
+        {
+        }
+        void componentMovedOrResized (bool, bool) override {}
+        void componentPeerChanged() override { mixer.buildShownPageOnScreen(); }
+        void componentVisibilityChanged() override { mixer.buildShownPageOnScreen(); }
+        TovinRhythmMixerSection& mixer;
+    };
 
     TovinRhythmSection& frame;
     int selectedTrack = 0;
+    int shownTrack = 0;
     int polyphony = 8;
+    bool allTracks = false, triggerOn = false;
+    PageMaker makePage;
 
     juce::Label trackCaption;
-    juce::OwnedArray<TovinRhythmChannelSection> pages;
+    std::array<std::unique_ptr<TovinRhythmChannelSection>, trackCount> pages;
+    std::array<LatestControlChanges, trackCount> heardBeforeBuilt;
     std::array<std::unique_ptr<juce::TextButton>, trackCount + 1> trackButtons;
     TovinImageButton downButton, upButton;
     juce::TextButton trackNumberButton { "1" };
     juce::TextButton copyButton { "COPY" }, pasteButton { "PASTE" }, initButton { "INIT" };
     juce::Label polyphonyLabel;
+    ScreenWatch screenWatch { *this }; // last: it goes first
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinRhythmMixerSection)
 };

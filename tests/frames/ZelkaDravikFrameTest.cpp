@@ -10,7 +10,7 @@
 #include "pages/modulation/ZelkaDravikModulationPages.h"
 #include "pages/settings/ZelkaDravikSettingsPages.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
-#include "sequencer/SequencerSubTab.h"
+#include "sequencer/SequencerPageHost.h"
 #include "support/gui/FrameRigPerModel.h"
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
@@ -108,7 +108,10 @@ TEST (ZelkaDravikFrame, EachModelBuildsItsTabsPagesAndControlsAndSendsOrStartsNo
         EXPECT_FALSE (controls.tabMenuButton->isVisible());
 
         EXPECT_EQ (pagesOf (*frame).toStdString(), c.pages);
-        EXPECT_EQ (frame->getSequencerTab().getParentComponent(), frame.get());
+        auto* sequencerHost = frame->getPage (ZelkaDravikFrameTables::Role::sequencer);
+        EXPECT_EQ (sequencerHost->getParentComponent(), frame.get());
+        EXPECT_FALSE (frame->getSequencerPageHost().isPageBuilt()) << "built when first shown";
+        EXPECT_EQ (frame->getSequencerTab().getParentComponent(), sequencerHost);
         auto* joystick =
             dynamic_cast<ZelkaDravikJoystickPage*> (frame->getPage (ZelkaDravikFrameTables::Role::joystick));
         ASSERT_NE (joystick, nullptr);

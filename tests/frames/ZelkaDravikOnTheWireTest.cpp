@@ -3,10 +3,10 @@
 // travel both ways: what the instrument reports moves the frame's controls and sends nothing back;
 // what a page sends reaches the instrument by the frame's route; on the Zelka 8 a sequence dump
 // fills the sequencer page, drawn notes leave as paced step edits in a bulk bracket and a drawn
-// animation lane as step-value NRPNs.
+// animation lane as step-value NRPNs; a sequencer page first shown after the dump shows it and sends.
 
 #include "pages/filter/ZelkaFilterSection.h"
-#include "sequencer/SequencerSubTab.h"
+#include "sequencer/SequencerPageHost.h"
 #include "sequencer/StepSequencerComponent.h"
 #include "sequencer/StepsContainer.h"
 #include "support/gui/MouseEvents.h"
@@ -313,4 +313,49 @@ TEST_F (ZelkaDravikOnTheWire, TheZelka8sSequencerTakesADumpAndSendsDrawnNotesAnd
     // The page as the user sees it, for review.
     sequencerTab.setVisible (true);
     Pictures::writeForReview (snapshotOf (sequencerTab), "vaz_frames", "zelka8_sequencer_after_dump");
+}
+
+TEST_F (ZelkaDravikOnTheWire, ASequencerPageFirstShownAfterADumpShowsItAndSends)
+{
+    connect (24);
+    instrument->acceptSilently ([] (const juce::MidiMessage& m) { return isSysExOfType (m, 0x40); });
+    frame->setBounds (0, 0, 1440, 810);
+
+    // Step Seq over 8 steps with a note on step 5; then a cutoff, which says the dump has arrived.
+    std::vector<juce::uint8> notes (3073, 255);
+    notes[5 * 8 * 6] = 53;
+    notes[5 * 8 * 6 + 1] = 60;
+    std::vector<juce::uint8> settings (532, 0);
+    settings[526] = settings[527] = 1;
+    settings[528] = 8;
+    for (const auto& message : SimulatedDumps::zelkaDravikSequence (24, 3, notes, settings, 2))
+        instrument->sendToHost (message);
+    fromInstrument (juce::MidiMessage::controllerEvent (1, 34, 77));
+    auto& cutoff =
+        dynamic_cast<ZelkaFilterSection&> (*frame->getPage (ZelkaDravikFrame::Role::filter)).getControls().cutoff;
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == 77.0; }));
+    ASSERT_FALSE (frame->getSequencerPageHost().isPageBuilt());
+
+    frame->showMainPage (3);
+    ASSERT_TRUE (frame->getSequencerPageHost().isPageBuilt());
+    auto& sequencerTab = frame->getSequencerTab();
+    EXPECT_TRUE (sequencerTab.isVisible());
+    EXPECT_EQ (sequencerTab.getBounds(), frame->getPage (ZelkaDravikFrame::Role::sequencer)->getLocalBounds());
+    auto& grid = sequencerTab.getNoteLane().getGrid();
+    EXPECT_EQ (grid.getSequenceLength(), 8);
+    EXPECT_TRUE (grid.getCell (5, 53).isOn());
+    rig.clock.advance (50);
+    pumpPendingMessages();
+    EXPECT_TRUE (sinceMark().empty()) << "the dump goes back nowhere";
+
+    // A note drawn on the page leaves as a step edit.
+    mark();
+    auto& gestures = grid.getGestureInterpreter();
+    gestures.mouseDown ({ &grid.getCell (2, 60), {} });
+    gestures.mouseUp ({ &grid.getCell (2, 60), {} });
+    ASSERT_TRUE (allArrived());
+    runFor (50);
+    const auto sent = sinceMark();
+    ASSERT_EQ (sent.size(), 1u);
+    EXPECT_EQ (sent.front()[5], 0x40);
 }

@@ -1,8 +1,10 @@
 // The rhythm frame's own pattern and kit pages against a simulated rhythm machine on the virtual
 // MIDI ports: a pattern and a kit the instrument sends reach the rows and the sound pages (through
 // the state object and the frame's dispatch), the rows reload the data set in use, and the pages'
-// edits reach the instrument on its own channel.
+// edits reach the instrument on its own channel. A sound page built when first shown shows what
+// came for it before and sends as one built at once.
 
+#include "support/gui/OnScreen.h"
 #include "support/gui/TovinRhythmPageRig.h"
 
 using Received = std::vector<std::vector<int>>;
@@ -123,4 +125,55 @@ TEST (TovinRhythmEndToEnd, ThePagesEditsReachTheInstrumentOnItsChannel)
     EXPECT_EQ (rig.takeReceived(), (Received { { 0xB9, 104, 70 }, { 0xC9, 5 }, { 0xB9, 95, 3 }, { 0xB9, 81, 12 } }));
     EXPECT_EQ (rig.rhythm().kit[3 * 19 + 16], 12) << "the frame keeps the kit image of what it sends";
     EXPECT_TRUE (pattern.getTrackSelectButton (3).getToggleState()) << "the pattern page follows the kit page's track";
+}
+
+TEST (TovinRhythmEndToEnd, ASoundPageBuiltWhenFirstShownShowsWhatCameBeforeAndSends)
+{
+    using namespace TovinRhythmKit;
+    TovinRhythmRig rig;
+    rig.state.handle->midiChannel = 10;
+    OnScreen screen (rig.frame);
+    auto& mixer = rig.pages().kit.getMixer();
+    pumpPendingMessages();
+    EXPECT_FALSE (mixer.isChannelPageBuilt (0)) << "the kit page does not show yet";
+
+    clickOn (rig.frame.getSectionButton (TovinRhythmSection::Section::kit));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return mixer.isChannelPageBuilt (0); }));
+    clickOn (mixer.getChannelPage (0).getTriggerButton());
+
+    // A kit with sound 6 in STRETCH and tune 56, then a level of sound 6's own; the polyphony
+    // after them says they have arrived.
+    const auto valueAt = [] (int position)
+    {
+        const int sound = position / slotsPerSound, slot = position % slotsPerSound;
+        if (slot == level)
+            return 10 + sound;
+        if (slot == tune)
+            return sound == 6 ? 56 : 63;
+        return slot == tuneMode ? (sound == 6 ? 3 : 1) : 0;
+    };
+    rig.state.instrument.sendToHost (SimulatedDumps::rhythmKit (2, valueAt));
+    rig.state.instrument.sendToHost (rhythmCc (controllerOf (6, pan), 20));
+    ASSERT_TRUE (fromInstrument (rig, rhythmCc (116, 5), [&] { return mixer.getPolyphony() == 5; }));
+    pumpPendingMessages();
+    for (int track = 1; track < 8; ++track)
+        EXPECT_FALSE (mixer.isChannelPageBuilt (track)) << "the dump chose track " << track << " for a moment only";
+    rig.takeReceived();
+
+    clickOn (mixer.getTrackButton (6));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return mixer.isChannelPageBuilt (6); }));
+    auto& page = mixer.getChannelPage (6);
+    EXPECT_TRUE (page.isVisible());
+    EXPECT_EQ (page.getBox (level).getValue(), 16.0);
+    EXPECT_EQ (page.getBox (pan).getValue(), 20.0 - 63.0);
+    EXPECT_EQ (page.getTuneLayout(), TovinRhythmChannelSection::stretchLayout);
+    EXPECT_EQ (page.getBox (tune).getValue(), 8.0);
+    EXPECT_TRUE (page.getTriggerButton().getToggleState()) << "TRIGGER is the mixer's, not a page's";
+
+    clickOn (page.getSlotButton (3));
+    page.getBox (ampDecay).setValue (12.0, juce::sendNotificationSync);
+    EXPECT_EQ (rig.takeReceived(), (Received { { 0xB9, 95, 6 },
+                                               { 0xB9, controllerOf (6, sample), 3 },
+                                               { 0x99, 36 + 6, 127 },
+                                               { 0xB9, controllerOf (6, ampDecay), 12 } }));
 }

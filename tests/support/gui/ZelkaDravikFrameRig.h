@@ -172,6 +172,8 @@ struct ZelkaDravikFrameRig
             receivers.pages[(size_t) role] =
                 recorders.emplace_back (std::make_unique<RecordingPage> (name, heard)).get();
         frame->getDispatcher().setReceivers (receivers);
+        // Built first: a sequencer page built later would take the interface's input back.
+        frame->getSequencerTab();
         frame->getSequencerInterface().setInputListener (&sequencerRecorder);
     }
 
