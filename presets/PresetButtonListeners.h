@@ -12,6 +12,10 @@ template <typename BankButton>
 class DragDropBankButtonListener
 {
 public:
+    // Holds no state, so a copy is as good as the original.
+    DragDropBankButtonListener() = default;
+    DragDropBankButtonListener (const DragDropBankButtonListener&) = default;
+    DragDropBankButtonListener& operator= (const DragDropBankButtonListener&) = default;
     virtual ~DragDropBankButtonListener() = default;
 
     /** Something the button accepts was dropped on it, with the drag source's description. */
@@ -26,6 +30,10 @@ template <typename PresetButton>
 class DragDropPresetButtonListener
 {
 public:
+    // Holds no state, so a copy is as good as the original.
+    DragDropPresetButtonListener() = default;
+    DragDropPresetButtonListener (const DragDropPresetButtonListener&) = default;
+    DragDropPresetButtonListener& operator= (const DragDropPresetButtonListener&) = default;
     virtual ~DragDropPresetButtonListener() = default;
 
     virtual void itemDropped (PresetButton& button, const juce::String& description) = 0;

@@ -57,7 +57,7 @@ void TovinRhythmPatternSection::layOutNormal()
     for (int b = 0; b < TovinRhythmGridMarks::beatCount; ++b)
         place (marks.beatFrames[(size_t) b], 2.5 * x + 2 * x * b, 2 * y, 2 * x, 28 * y);
 
-    const double modeHeight = (getHeight() - 30 * y) / modeCount;
+    const double modeHeight = (getHeight() - 30 * y) / (double) modeCount;
     for (int m = 0; m < modeCount; ++m)
         place (*modeButtons[(size_t) shownModes[m]], x, 30 * y + modeHeight * m, 1.5 * x, modeHeight);
     for (int p = 0; p < patternCount; ++p)

@@ -18,7 +18,7 @@ constexpr int listRadioGroup = 3;
 constexpr int firstTestNote = 36;
 constexpr int noSlot = 127;
 
-const juce::Colour marked { 0xff000000 }, unmarked { 0xff1a1a1a }, active { 0xfff47b20 };
+const juce::Colour markedColour { 0xff000000 }, unmarkedColour { 0xff1a1a1a }, activeColour { 0xfff47b20 };
 
 juce::String nameOrError (const juce::String& name) { return name.isEmpty() ? juce::String ("NAME ERROR") : name; }
 
@@ -72,7 +72,7 @@ TovinRhythmPresetSection::TovinRhythmPresetSection (TovinRhythmSection& frame, i
     compareButton.setEnabled (patterns);
     for (auto* button :
          { &initButton, &reloadButton, &compareButton, &saveMoveButton, &userListButton, &instrumentListButton })
-        button->setColour (juce::TextButton::buttonColourId, marked);
+        button->setColour (juce::TextButton::buttonColourId, markedColour);
     for (auto* button : { &userListButton, &instrumentListButton })
     {
         button->setClickingTogglesState (true);
@@ -275,7 +275,7 @@ void TovinRhythmPresetSection::dumpGivenUp()
     juce::Logger::writeToLog ("[TovinRhythmPresetSection] bank dump given up; not written to bank " +
                               juce::String (dumpBank) + ": " + missing.joinIntoString (", "));
     fillUserList (localBank);
-    bankFromButton.setColour (juce::TextButton::buttonColourId, unmarked);
+    bankFromButton.setColour (juce::TextButton::buttonColourId, unmarkedColour);
 }
 
 void TovinRhythmPresetSection::onStoreReply (int stage, int slot)
@@ -488,7 +488,7 @@ void TovinRhythmPresetSection::sliderValueChanged (juce::Slider*)
     else
     {
         userList.clearSelection();
-        userList.setEntryColour (selectedIndex, unmarked);
+        userList.setEntryColour (selectedIndex, unmarkedColour);
     }
 }
 
@@ -578,7 +578,7 @@ void TovinRhythmPresetSection::startSaveMove()
         hidden->setVisible (false);
     for (auto* shown : { &saveButton, &exitButton, &bankToButton, &bankFromButton, &renameButton })
         shown->setVisible (true);
-    (userSelected ? userList : instrumentList).setEntryColour (selectedIndex, marked);
+    (userSelected ? userList : instrumentList).setEntryColour (selectedIndex, markedColour);
     destinationBank = selectedBank;
     destinationIndex = selectedIndex;
     destinationName = selectedName;
@@ -595,9 +595,9 @@ void TovinRhythmPresetSection::startBankToInstrument()
         savedInstrumentNames.add (instrumentList.getEntryName (slot));
         instrumentList.setEntryName (slot, userList.getEntryName (slot));
     }
-    markSelection (unmarked);
-    bankToButton.setColour (juce::TextButton::buttonColourId, active);
-    bankFromButton.setColour (juce::TextButton::buttonColourId, unmarked);
+    markSelection (unmarkedColour);
+    bankToButton.setColour (juce::TextButton::buttonColourId, activeColour);
+    bankFromButton.setColour (juce::TextButton::buttonColourId, unmarkedColour);
     repaint();
 }
 
@@ -607,9 +607,9 @@ void TovinRhythmPresetSection::startBankFromInstrument()
     bankFromInstrument = true;
     for (int slot = 0; slot < slotCount; ++slot)
         userList.setEntryName (slot, instrumentList.getEntryName (slot));
-    markSelection (unmarked);
-    bankFromButton.setColour (juce::TextButton::buttonColourId, active);
-    bankToButton.setColour (juce::TextButton::buttonColourId, unmarked);
+    markSelection (unmarkedColour);
+    bankFromButton.setColour (juce::TextButton::buttonColourId, activeColour);
+    bankToButton.setColour (juce::TextButton::buttonColourId, unmarkedColour);
     repaint();
 }
 
@@ -627,16 +627,16 @@ void TovinRhythmPresetSection::save()
             rhythm->startDump (kind == Kind::patterns ? 0 : 1, localBank, source);
         }
         send (slotSelection (0), managerCode);
-        bankFromButton.setColour (juce::TextButton::buttonColourId, unmarked);
+        bankFromButton.setColour (juce::TextButton::buttonColourId, unmarkedColour);
     }
     else if (bankToInstrument)
     {
         sendLocalItemToSlot (localBank, 0);
-        bankToButton.setColour (juce::TextButton::buttonColourId, unmarked);
+        bankToButton.setColour (juce::TextButton::buttonColourId, unmarkedColour);
     }
     else
     {
-        markSelection (unmarked);
+        markSelection (unmarkedColour);
         selectedBank = destinationBank;
         selectedIndex = destinationIndex;
         selectedName = destinationName;
@@ -696,7 +696,7 @@ void TovinRhythmPresetSection::exitSaveMove()
     {
         bankFromInstrument = false;
         fillUserList (localBank);
-        bankFromButton.setColour (juce::TextButton::buttonColourId, unmarked);
+        bankFromButton.setColour (juce::TextButton::buttonColourId, unmarkedColour);
     }
     if (bankToInstrument)
     {
@@ -704,10 +704,10 @@ void TovinRhythmPresetSection::exitSaveMove()
         for (int slot = 0; slot < savedInstrumentNames.size(); ++slot)
             instrumentList.setEntryName (slot, savedInstrumentNames[slot]);
         savedInstrumentNames.clearQuick();
-        bankToButton.setColour (juce::TextButton::buttonColourId, unmarked);
+        bankToButton.setColour (juce::TextButton::buttonColourId, unmarkedColour);
     }
     presetLabel.setText (selectedName, juce::dontSendNotification);
-    markSelection (unmarked);
+    markSelection (unmarkedColour);
     if (userSelected)
         localBank = selectedBank;
     bankSelector.setValue (localBank, juce::sendNotificationSync);

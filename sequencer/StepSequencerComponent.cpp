@@ -70,9 +70,9 @@ void StepSequencerComponent::resized()
 
     const auto w = getWidth();
     const auto h = getHeight();
-    const auto gridWidth = juce::jmin (w, (int) (w * 8.0f / 9.0f));
+    const auto gridWidth = juce::jmin (w, (int) ((float) w * 8.0f / 9.0f));
     const auto rest = w - gridWidth;
-    const auto rollWidth = juce::jmin (rest, (int) (rest * 2.0f / 3.0f));
+    const auto rollWidth = juce::jmin (rest, (int) ((float) rest * 2.0f / 3.0f));
 
     grid.setBounds (w - gridWidth, 0, gridWidth, h);
     pianoRoll.setBounds (rest - rollWidth, 0, rollWidth, h);

@@ -6,4 +6,6 @@
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new VaziruraV3AudioProcessor(); }
 
+// JUCE's standalone wrapper declares it in its own file, so it is declared here as well.
+juce::JUCEApplicationBase* juce_CreateApplication();
 juce::JUCEApplicationBase* juce_CreateApplication() { return new DIRIDeraZ3Ovezidovez(); }

@@ -106,7 +106,7 @@ void ZelkaTextSlider::resized()
     }
     else
     {
-        const auto valueHeight = juce::roundToInt (getHeight() / nameDivisor * (nameDivisor - 1.0f));
+        const auto valueHeight = juce::roundToInt ((float) getHeight() / nameDivisor * (nameDivisor - 1.0f));
         valueLabel->setBounds (0, 0, getWidth(), valueHeight);
         nameLabel->setVisible (true);
         nameLabel->setBounds (0, valueHeight, getWidth(), getHeight() - valueHeight);

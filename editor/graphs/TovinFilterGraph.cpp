@@ -59,11 +59,11 @@ void TovinFilterGraph::sendParameter (Parameter parameter, int value)
     frame->sendMidi (filterSourceOf[ownerKind], juce::MidiMessage::controllerEvent (1, controller, value & 0x7f));
 }
 
-double TovinFilterGraph::cutoffProportionAt (int x) const { return x / graphArea.getWidth(); }
+double TovinFilterGraph::cutoffProportionAt (int x) const { return (float) x / graphArea.getWidth(); }
 
 double TovinFilterGraph::resonanceProportionAt (int y) const
 {
-    return 1.0 - (y - areaMargin) / (graphArea.getHeight() / 2.0);
+    return 1.0 - ((float) y - areaMargin) / (graphArea.getHeight() / 2.0);
 }
 
 void TovinFilterGraph::resized()

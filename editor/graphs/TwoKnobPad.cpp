@@ -30,8 +30,8 @@ float TwoKnobPad::getPointY() const
 
 void TwoKnobPad::setValuesFromPosition (juce::Point<int> position)
 {
-    xKnob.setProportion ((position.x - area.getX()) / (double) area.getWidth());
-    yKnob.setProportion (1.0 - (position.y - area.getY()) / (double) area.getHeight());
+    xKnob.setProportion (((float) position.x - area.getX()) / (double) area.getWidth());
+    yKnob.setProportion (1.0 - ((float) position.y - area.getY()) / (double) area.getHeight());
 }
 
 void TwoKnobPad::updatePath()

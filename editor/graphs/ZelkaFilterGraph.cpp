@@ -39,13 +39,13 @@ void ZelkaFilterGraph::resized()
 double ZelkaFilterGraph::cutoffProportionAt (int x) const
 {
     // Over the area's right edge rather than its width, as the graph always measured it.
-    return (x - graphArea.getX()) / (graphArea.getX() + graphArea.getWidth());
+    return ((float) x - graphArea.getX()) / (graphArea.getX() + graphArea.getWidth());
 }
 
 double ZelkaFilterGraph::resonanceProportionAt (int y) const
 {
     // Full at the top of the area, none from four pixels below the middle down.
-    return 1.0 - (y - graphArea.getY()) / (graphArea.getHeight() / 2.0 + 2.0 * graphArea.getY());
+    return 1.0 - ((float) y - graphArea.getY()) / (graphArea.getHeight() / 2.0 + 2.0 * graphArea.getY());
 }
 
 void ZelkaFilterGraph::sendParameter (Parameter parameter, int value)

@@ -22,7 +22,7 @@ void draw (juce::Graphics& g, juce::TextButton& button, const juce::Font& font, 
     g.setColour (inkFor (button));
 
     const auto width = button.getWidth(), height = button.getHeight();
-    const auto yIndent = juce::jmin (4, juce::roundToInt (height * 0.3f));
+    const auto yIndent = juce::jmin (4, juce::roundToInt ((float) height * 0.3f));
     const auto cornerSize = juce::jmin (width, height) / 2;
     const auto narrow = width < narrowWidth;
     const auto leftIndent = sideIndent (indentCap, cornerSize, button.isConnectedOnLeft(), narrow);

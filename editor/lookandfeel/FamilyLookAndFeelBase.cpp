@@ -87,7 +87,7 @@ void FamilyLookAndFeelBase::drawFileBrowserRow (juce::Graphics& g, int width, in
 
     if (!isDirectory && width > wideRowLimit)
     {
-        const auto sizeX = juce::roundToInt (width * 0.7f), dateX = juce::roundToInt (width * 0.8f);
+        const auto sizeX = juce::roundToInt ((float) width * 0.7f), dateX = juce::roundToInt ((float) width * 0.8f);
         g.drawFittedText (filename, 32, 0, sizeX - 32, height, juce::Justification::centredLeft, 1);
 
         g.setFont (rowFont);

@@ -10,7 +10,7 @@ void draw (juce::LookAndFeel& laf, juce::Graphics& g, const juce::Rectangle<int>
     if (isSeparator)
     {
         auto r = area.reduced (5, 0);
-        r.removeFromTop (juce::roundToInt (r.getHeight() * 0.5f - 0.5f));
+        r.removeFromTop (juce::roundToInt ((float) r.getHeight() * 0.5f - 0.5f));
         g.setColour (laf.findColour (juce::PopupMenu::textColourId).withAlpha ((juce::uint8) 76));
         g.fillRect (r.removeFromTop (1));
         return;

@@ -443,7 +443,8 @@ void ZelkaDravikLivePage::placeKeyboard (int areaWidth, int height, float blackK
 {
     namespace Keys = LiveTables::Keyboard;
     const auto oldWidth = juce::jmax (1.0f, keyboard.getKeyWidth());
-    const auto firstKey = firstLayout ? (double) Keys::firstWhiteKeyShown : viewport.getViewPosition().x / oldWidth;
+    const auto firstKey =
+        firstLayout ? (double) Keys::firstWhiteKeyShown : (float) viewport.getViewPosition().x / oldWidth;
 
     const auto keyWidth = Keys::keyWidthFor (areaWidth, selectedZoom(), juce::roundToInt (keyboard.getKeyWidth()));
     if ((float) keyWidth != keyboard.getKeyWidth())

@@ -26,7 +26,7 @@ struct SettingsLayout
     int channelCaptionRow, buttonsPerRow, buttonRowHeight;
 };
 
-constexpr double split = 64.0 / 11.0; // 4/11 of sixteen columns
+constexpr double leftWidth = 64.0 / 11.0; // the left spans: 4/11 of sixteen columns
 
 constexpr SettingsLayout smallPortrait { 26, 8, { 1, 2, 0, 8 }, { 6, 7, 0, 8 }, { 2, 6, 0, 8 }, { 7, 11, 0, 8 }, 11,
                                          8,  2 };
@@ -34,7 +34,7 @@ constexpr SettingsLayout smallLandscape {
     14, 8, { 1, 2, 0, 4 }, { 1, 2, 4, 8 }, { 2, 5, 0, 4 }, { 2, 5, 4, 8 }, 5, 8, 3
 };
 constexpr SettingsLayout normalLandscape {
-    29, 16, { 1, 2, 0, split }, { 1, 2, split, 16 }, { 2, 6, 0, split }, { 2, 6, split, 16 }, 6, 16, 3
+    29, 16, { 1, 2, 0, leftWidth }, { 1, 2, leftWidth, 16 }, { 2, 6, 0, leftWidth }, { 2, 6, leftWidth, 16 }, 6, 16, 3
 };
 constexpr SettingsLayout normalPortrait { 40, 16, { 1, 2, 0, 6 }, { 1, 2, 6, 16 }, { 2, 6, 0, 8 }, { 2, 6, 8, 16 }, 6,
                                           16, 3 };

@@ -36,6 +36,10 @@ public:
     class Listener
     {
     public:
+        // Holds no state, so a copy is as good as the original.
+        Listener() = default;
+        Listener (const Listener&) = default;
+        Listener& operator= (const Listener&) = default;
         virtual ~Listener() = default;
         virtual void presetChanged (int presetNumber) = 0;
     };

@@ -437,7 +437,7 @@ void ZelkaDravikPresetList::resized()
     constexpr int grid = 10;
     const auto w = (float) getWidth() / grid;
     const auto h = (float) getHeight() / grid;
-    const auto edge = [] (int i, float unit) { return juce::roundToInt ((i + 1) * unit); };
+    const auto edge = [] (int i, float unit) { return juce::roundToInt ((float) (i + 1) * unit); };
 
     columns.clearQuick();
     cells.clearQuick();

@@ -239,13 +239,13 @@ TEST_F (TovinSynthTab, InAChainOfTwoTheLivePagesWheelAndKnobsReachBothUnitsOnThe
     auto& leader = connect();
     auto& follower = connect();
     auto tab = tabFor (leader);
-    auto& live = tab->getFrame()->getLivePage();
+    auto& livePage = tab->getFrame()->getLivePage();
     startChain (*tab);
     controlChangesTakenFrom (*instruments[0], leader);
     controlChangesTakenFrom (*instruments[1], follower);
 
-    live.getModWheel().setValue (90, juce::sendNotificationSync);
-    live.getKnob (7).setValue (33, juce::sendNotificationSync);
+    livePage.getModWheel().setValue (90, juce::sendNotificationSync);
+    livePage.getKnob (7).setValue (33, juce::sendNotificationSync);
     for (auto [unit, device] :
          { std::pair { instruments[0].get(), &leader }, std::pair { instruments[1].get(), &follower } })
     {

@@ -96,10 +96,10 @@ TEST (WendraFrame, ItsControlsSendTheirMessages)
     EXPECT_TRUE (rig.state().patchNamesRequested);
     EXPECT_TRUE (rig.state().sequenceNamesRequested);
     // The first opening of each view showed the names of local bank 1 of its kind.
-    auto& preset = frame.get<WendraPresetSection> (Control::presetPage);
+    auto& presetSection = frame.get<WendraPresetSection> (Control::presetPage);
     const auto library = LocalWendraFileManager::open (PresetLibraryLocation::get());
-    EXPECT_EQ (preset.area (0).local[15]->getShownName(), library->getPatchName (0, 15));
-    EXPECT_EQ (preset.area (1).local[15]->getShownName(), library->getSequenceName (0, 15));
+    EXPECT_EQ (presetSection.area (0).local[15]->getShownName(), library->getPatchName (0, 15));
+    EXPECT_EQ (presetSection.area (1).local[15]->getShownName(), library->getSequenceName (0, 15));
 
     // The live page followed the sliders' arpeggiator messages: 4 OCT is lit.
     EXPECT_TRUE (frame.get<WendraLiveSection> (Control::livePage).getOctaveRangeButton (3).getToggleState());
@@ -159,11 +159,11 @@ TEST (TovinSynth2Frame, ItsControlsSendTheirMessages)
         });
 
     EXPECT_TRUE (button (frame, Control::patchNameButton).getToggleState());
-    auto& preset = frame.get<TovinSynth2PresetSection> (Control::presetPage);
-    EXPECT_TRUE (preset.isVisible());
+    auto& presetSection = frame.get<TovinSynth2PresetSection> (Control::presetPage);
+    EXPECT_TRUE (presetSection.isVisible());
     const auto library = LocalTovinSynth2FileManager::open (PresetLibraryLocation::get());
     for (int slot = 0; slot < 8; ++slot)
-        EXPECT_EQ (preset.area (0).local[slot]->getShownName(), library->getPatchName (0, slot)) << slot;
+        EXPECT_EQ (presetSection.area (0).local[slot]->getShownName(), library->getPatchName (0, slot)) << slot;
 }
 
 TEST (TovinWendraFrames, RenamingWritesTheNameUnderTheChosenNumberAndExitRestoresTheCurrentOne)
@@ -185,7 +185,7 @@ TEST (TovinWendraFrames, RenamingWritesTheNameUnderTheChosenNumberAndExitRestore
     {
         TovinSynth2Rig rig;
         auto& frame = *rig.frame;
-        auto& preset = frame.get<TovinSynth2PresetSection> (Control::presetPage);
+        auto& presetSection = frame.get<TovinSynth2PresetSection> (Control::presetPage);
         auto& name = frame.get<juce::Label> (Control::patchName);
         rig.state().patchBank = 7;
         rig.state().patchSlot = 7;
@@ -193,7 +193,7 @@ TEST (TovinWendraFrames, RenamingWritesTheNameUnderTheChosenNumberAndExitRestore
 
         click (frame, Control::save);
         EXPECT_TRUE (button (frame, Control::exit).isVisible());
-        EXPECT_FALSE (preset.isEnabled());
+        EXPECT_FALSE (presetSection.isEnabled());
 
         click (frame, Control::patchPlus); // 63 -> 0
         click (frame, Control::patchPlus);
@@ -211,9 +211,9 @@ TEST (TovinWendraFrames, RenamingWritesTheNameUnderTheChosenNumberAndExitRestore
         expected.insert (expected.end(), c.stored.begin(), c.stored.end());
         expected.push_back (0xF7);
         EXPECT_EQ (rig.sent(), std::vector<Bytes> { expected }) << c.what;
-        EXPECT_TRUE (preset.isEnabled());
+        EXPECT_TRUE (presetSection.isEnabled());
         EXPECT_FALSE (button (frame, Control::exit).isVisible());
-        EXPECT_FALSE (preset.area (0).device[0]->innerButton.getToggleState()) << "bank 7 is not the shown bank";
+        EXPECT_FALSE (presetSection.area (0).device[0]->innerButton.getToggleState()) << "bank 7 is not the shown bank";
 
         // EXIT after browsing shows the current patch again and sends nothing.
         click (frame, Control::save);
@@ -222,7 +222,7 @@ TEST (TovinWendraFrames, RenamingWritesTheNameUnderTheChosenNumberAndExitRestore
         EXPECT_EQ (text (frame, Control::patchNumber), "063");
         EXPECT_EQ (text (frame, Control::patchName), "Current");
         EXPECT_FALSE (button (frame, Control::save).getToggleState());
-        EXPECT_TRUE (preset.isEnabled());
+        EXPECT_TRUE (presetSection.isEnabled());
         EXPECT_TRUE (rig.sent().empty());
     }
 }
@@ -236,8 +236,8 @@ TEST (WendraFrame, RenamingASequenceNumbersItsUserNameAndWritesItAsASequence)
     click (frame, Control::sequenceMode);
     rig.sent();
     frame.setSequenceNameLabel ("User Seq 63");
-    auto& preset = frame.get<WendraPresetSection> (Control::presetPage);
-    auto& firstSlot = preset.area (1).device[0]->innerButton;
+    auto& presetSection = frame.get<WendraPresetSection> (Control::presetPage);
+    auto& firstSlot = presetSection.area (1).device[0]->innerButton;
     firstSlot.setToggleState (true, juce::dontSendNotification);
 
     click (frame, Control::save);

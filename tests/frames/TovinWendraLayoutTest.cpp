@@ -159,8 +159,8 @@ TEST (TovinWendraLayout, TheSmallTopStripsCaptionsStayInsideTheirRoundedEnds)
                             picture.getPixelAt (x, y).getSaturation() < 0.1f)
                         {
                             ++inkPixels;
-                            const auto centre =
-                                button.getPosition().toFloat() + juce::Point<float> (x + 0.5f, y + 0.5f);
+                            const auto centre = button.getPosition().toFloat() +
+                                                juce::Point<float> ((float) x + 0.5f, (float) y + 0.5f);
                             EXPECT_TRUE (open.contains (centre))
                                 << width << " x " << height << ", control " << (int) control << ": caption at " << x
                                 << ", " << y << " lies under the rounded end";

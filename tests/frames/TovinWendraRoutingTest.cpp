@@ -327,12 +327,12 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
     {
         TovinSynth2Rig rig;
         auto& frame = *rig.frame;
-        auto& preset = frame.get<TovinSynth2PresetSection> (Control::presetPage);
+        auto& presetSection = frame.get<TovinSynth2PresetSection> (Control::presetPage);
         auto& modulation = frame.get<TovinSynth2ModSection> (Control::modulationPage);
         modulation.getSlotSwitch (2).setToggleState (false, juce::dontSendNotification);
 
         // A highlight update turns off what no longer is the current patch of the shown bank.
-        auto& firstSlot = preset.area (0).device[0]->innerButton;
+        auto& firstSlot = presetSection.area (0).device[0]->innerButton;
         firstSlot.setToggleState (true, juce::dontSendNotification);
         const auto name = SimulatedDumps::tovinSynth2PatchName (7, 7, "Deep Pad");
         const auto size = name.getRawDataSize() - 2;
@@ -399,17 +399,18 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
     {
         WendraRig rig;
         auto& frame = *rig.frame;
-        auto& preset = frame.get<WendraPresetSection> (Control::presetPage);
+        auto& presetSection = frame.get<WendraPresetSection> (Control::presetPage);
         auto& modulation = frame.get<WendraModSection> (Control::modulationPage);
         modulation.getSlotSwitch (2).setToggleState (false, juce::dontSendNotification);
 
         for (int kind : { 0, 1 })
-            preset.area (kind).device[0]->innerButton.setToggleState (true, juce::dontSendNotification);
+            presetSection.area (kind).device[0]->innerButton.setToggleState (true, juce::dontSendNotification);
         rig.fromInstrument ({ SimulatedWendraTovinDumps::wendraName (0x11, 3, 15, "Long Run") });
         EXPECT_EQ (text (frame, Control::sequenceNumber), "63");
         EXPECT_EQ (text (frame, Control::sequenceName), "Long Run");
-        EXPECT_FALSE (preset.area (1).device[0]->innerButton.getToggleState()) << "the sequences are highlighted";
-        EXPECT_TRUE (preset.area (0).device[0]->innerButton.getToggleState()) << "the patches are not";
+        EXPECT_FALSE (presetSection.area (1).device[0]->innerButton.getToggleState())
+            << "the sequences are highlighted";
+        EXPECT_TRUE (presetSection.area (0).device[0]->innerButton.getToggleState()) << "the patches are not";
         EXPECT_EQ (slotsOn (modulation), 7) << "a sequence name leaves the slots alone";
 
         rig.state().sequenceNamesRequested = true;

@@ -127,25 +127,25 @@ TEST_F (TovinWendraTabs, TheTabShowsTheFrameWhichTalksToTheInstrumentBothWays)
         EXPECT_EQ (receivedCount(), before) << model.modelId;
 
         // The preset page asks for bank 0's names once; they fill its instrument slots.
-        auto& preset = frame->get<TovinWendraPresetView> (Control::presetPage);
+        auto& presetView = frame->get<TovinWendraPresetView> (Control::presetPage);
         const auto lastSlotName = [&]() -> juce::String
         {
-            if (auto* wendra = dynamic_cast<WendraPresetSection*> (&preset))
+            if (auto* wendra = dynamic_cast<WendraPresetSection*> (&presetView))
                 return wendra->area (0).device.getLast()->getPresetName();
-            return dynamic_cast<TovinSynth2PresetSection&> (preset).area (0).device.getLast()->getPresetName();
+            return dynamic_cast<TovinSynth2PresetSection&> (presetView).area (0).device.getLast()->getPresetName();
         };
         click (*frame, Control::patchNameButton);
         ASSERT_TRUE (pumpMessagesUntil (
             [&] { return lastSlotName() == juce::String (Dumps::taughtName ('P', 0, model.patchesPerBank - 1)); }))
             << model.modelId;
         EXPECT_EQ (text (*frame, Control::patchName), "Glass Choir");
-        EXPECT_TRUE (preset.isVisible());
+        EXPECT_TRUE (presetView.isVisible());
         sheet.push_back ({ model.frameName, snapshotOf (*tab) });
 
         if (model.modelId == 120)
         {
             click (*frame, Control::sequenceMode);
-            auto& sequences = dynamic_cast<WendraPresetSection&> (preset).area (1);
+            auto& sequences = dynamic_cast<WendraPresetSection&> (presetView).area (1);
             ASSERT_TRUE (pumpMessagesUntil (
                 [&]
                 { return sequences.device[15]->getPresetName() == juce::String (Dumps::taughtName ('S', 0, 15)); }));

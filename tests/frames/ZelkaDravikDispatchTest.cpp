@@ -267,7 +267,7 @@ TEST (ZelkaDravikDispatch, SysExRepliesGoByCommandAndAlwaysToThePresetPage)
 {
     const auto name = [] (int modelId, int type, int bank, int slot, const char* text)
     { return SimulatedDumps::zelkaDravikName (modelId, type, bank, slot, text); };
-    const auto settings = SimulatedDumps::zelkaDravikSettings (24, 0, 0, 0, 0, 1);
+    const auto settingsDump = SimulatedDumps::zelkaDravikSettings (24, 0, 0, 0, 0, 1);
     const auto unknown = sysEx ({ 0xF0, 0x00, 0x51, 0x56, 0x18, 0x0C, 0x01, 0xF7 });
     const auto joystick5S = sysEx ({ 0xF0, 0x00, 0x51, 0x56, 0x1A, 0x4D, 0x01, 0xF7 });
     const auto joystick8 = sysEx ({ 0xF0, 0x00, 0x51, 0x56, 0x19, 0x4D, 0x01, 0xF7 });
@@ -293,9 +293,9 @@ TEST (ZelkaDravikDispatch, SysExRepliesGoByCommandAndAlwaysToThePresetPage)
           { tagged (joystick8, "settings", 3), tagged (joystick8, "preset", 3) } },
         { "settings dump: settings, joystick, sequencer, preset",
           24,
-          { settings },
-          { tagged (settings, "settings", 3), tagged (settings, "joystick", 3), "seq midi " + hexOf (settings),
-            tagged (settings, "preset", 3) } },
+          { settingsDump },
+          { tagged (settingsDump, "settings", 3), tagged (settingsDump, "joystick", 3),
+            "seq midi " + hexOf (settingsDump), tagged (settingsDump, "preset", 3) } },
         { "step edit: sequencer, preset",
           24,
           { stepEdit },
@@ -313,13 +313,13 @@ TEST (ZelkaDravikDispatch, NameRepliesShowThePatchUnlessTheStateHoldsThemBack)
 {
     ZelkaDravikFrameRig rig (24);
     auto& controls = rig.frame->getControls();
-    auto* preset = dynamic_cast<ZelkaDravikPresetPage*> (rig.frame->getPage (Role::preset));
+    auto* presetPage = dynamic_cast<ZelkaDravikPresetPage*> (rig.frame->getPage (Role::preset));
     auto* mod = dynamic_cast<ZelkaDravikModPage*> (rig.frame->getPage (Role::modulation));
 
     rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 1, 5, "Brass"), 10);
     EXPECT_EQ (controls.presetNumberLabel->getText(), "105");
     EXPECT_EQ (controls.presetNameLabel->getText(), "Brass");
-    EXPECT_EQ (nameIn (*preset, 0, 1, 5), "Brass");
+    EXPECT_EQ (nameIn (*presetPage, 0, 1, 5), "Brass");
     EXPECT_TRUE (mod->getSlotButton (7).getToggleState());
 
     rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 0, 7, "Pluck"), 10);
@@ -329,7 +329,7 @@ TEST (ZelkaDravikDispatch, NameRepliesShowThePatchUnlessTheStateHoldsThemBack)
     rig.state().namesRequested = true;
     rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 2, 9, "Choir"), 10);
     EXPECT_EQ (controls.presetNameLabel->getText(), "Pluck");
-    EXPECT_EQ (nameIn (*preset, 0, 2, 9), "Choir");
+    EXPECT_EQ (nameIn (*presetPage, 0, 2, 9), "Choir");
     rig.state().namesRequested = false;
 
     // Replies cut short are read only as far as they go: a name without its F7, a name reply
@@ -351,16 +351,16 @@ TEST (ZelkaDravikDispatch, APatchDumpResetsSlotsLockAndSustainOnlyOutsideATransf
         ZelkaDravikFrameRig rig (26);
         auto* mod = dynamic_cast<ZelkaDravikModPage*> (rig.frame->getPage (Role::modulation));
         auto* joystick = dynamic_cast<ZelkaDravikJoystickPage*> (rig.frame->getPage (Role::joystick));
-        auto* live = dynamic_cast<ZelkaDravikLivePage*> (rig.frame->getPage (Role::live));
+        auto* livePage = dynamic_cast<ZelkaDravikLivePage*> (rig.frame->getPage (Role::live));
         mod->getSlotButton (0).setToggleState (false, juce::dontSendNotification);
         joystick->getLockButton().setToggleState (true, juce::dontSendNotification);
-        live->getSustainButton().setToggleState (true, juce::dontSendNotification);
+        livePage->getSustainButton().setToggleState (true, juce::dontSendNotification);
         rig.state().presetTransferActive = transfer;
 
         rig.fromInstrument (SimulatedDumps::zelkaDravikPatchDump (26, [] (int) { return 0; }), 137);
         EXPECT_EQ (mod->getSlotButton (0).getToggleState(), !transfer);
         EXPECT_EQ (joystick->getLockButton().getToggleState(), transfer);
-        EXPECT_EQ (live->getSustainButton().getToggleState(), transfer);
+        EXPECT_EQ (livePage->getSustainButton().getToggleState(), transfer);
     }
 }
 
@@ -370,23 +370,23 @@ TEST (ZelkaDravikDispatch, EffectPresetNamesReachTheEffectsPageOnlyOnTheEightVoi
     {
         ZelkaDravikFrameRig rig (modelId);
         // The 5S effects page has no effect presets to show.
-        auto* fx = dynamic_cast<ThreeSlotFxPage*> (rig.frame->getPage (Role::effects));
-        auto* preset = dynamic_cast<ZelkaDravikPresetPage*> (rig.frame->getPage (Role::preset));
+        auto* fxPage = dynamic_cast<ThreeSlotFxPage*> (rig.frame->getPage (Role::effects));
+        auto* presetPage = dynamic_cast<ZelkaDravikPresetPage*> (rig.frame->getPage (Role::preset));
         const auto eightVoice = modelId == 25;
-        ASSERT_EQ (fx != nullptr, eightVoice) << modelId;
-        if (fx != nullptr)
-            fx->setFxPresetEdited (true);
-        preset->getPresetList().setFxPresetLoaded (false);
-        const auto markerBefore = preset->getPresetList().getCurrent (2).bank;
+        ASSERT_EQ (fxPage != nullptr, eightVoice) << modelId;
+        if (fxPage != nullptr)
+            fxPage->setFxPresetEdited (true);
+        presetPage->getPresetList().setFxPresetLoaded (false);
+        const auto markerBefore = presetPage->getPresetList().getCurrent (2).bank;
 
         rig.fromInstrument (SimulatedDumps::zelkaDravikName (modelId, 0x31, 0, 12, "Hall"), 10);
-        if (fx != nullptr)
+        if (fxPage != nullptr)
         {
-            EXPECT_FALSE (fx->isFxPresetEdited());
-            EXPECT_EQ (fx->getPresetEditor().getCurrentSlot(), 12);
-            EXPECT_EQ (fx->getPresetEditor().getNameLabel().getText(), "Hall");
+            EXPECT_FALSE (fxPage->isFxPresetEdited());
+            EXPECT_EQ (fxPage->getPresetEditor().getCurrentSlot(), 12);
+            EXPECT_EQ (fxPage->getPresetEditor().getNameLabel().getText(), "Hall");
         }
-        EXPECT_EQ (preset->getPresetList().getCurrent (2).bank, eightVoice ? 0 : markerBefore);
-        EXPECT_EQ (nameIn (*preset, 2, 0, 12), "Hall") << modelId;
+        EXPECT_EQ (presetPage->getPresetList().getCurrent (2).bank, eightVoice ? 0 : markerBefore);
+        EXPECT_EQ (nameIn (*presetPage, 2, 0, 12), "Hall") << modelId;
     }
 }

@@ -16,10 +16,11 @@
 #include "support/models/SimulatedDumps.h"
 
 using DeviceProbe::bytesOf;
-using Bytes = std::vector<int>;
 
 namespace
 {
+using Bytes = std::vector<int>;
+
 bool isSysExOfType (const juce::MidiMessage& m, int type)
 {
     return m.isSysEx() && m.getRawDataSize() > 5 && m.getRawData()[5] == type;

@@ -26,7 +26,7 @@ TovinWendraLfoPage& lfo (Bench& bench, Control page) { return dynamic_cast<Tovin
 /** A click on the right half of a control, as a user steps it up. */
 void clickRightHalf (juce::Component& control)
 {
-    ControlGestures::click (control, { control.getWidth() * 0.75f, control.getHeight() * 0.5f });
+    ControlGestures::click (control, { (float) control.getWidth() * 0.75f, (float) control.getHeight() * 0.5f });
 }
 } // namespace
 

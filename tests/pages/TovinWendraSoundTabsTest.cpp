@@ -103,12 +103,12 @@ TEST_F (TovinWendraSoundTabs, PagesAndInstrumentAgreeBothWays)
         const auto before = received();
         auto& envelope = dynamic_cast<TovinWendraEnvelopePage&> (*frame.getControl (Control::filterEnvelopePage));
         const auto attackEnd = envelope.getGraph().getAttackEndX();
-        auto& lfo2 = dynamic_cast<TovinWendraLfoPage&> (*frame.getControl (Control::lfo2Page));
+        auto& lfo2Page = dynamic_cast<TovinWendraLfoPage&> (*frame.getControl (Control::lfo2Page));
         for (const auto& [controller, value] :
              { std::pair { 30, 67 }, std::pair { 22, 120 }, std::pair { 54, 127 }, std::pair { 47, 20 } })
             instrument.sendToHost (ccMessage (controller, value));
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return lfo2.getRateCaption() == "CLOCK DIV"; })) << model.modelId;
-        EXPECT_EQ (shownText (childNamed<juce::Slider> (lfo2, "RATE")), "1/2");
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return lfo2Page.getRateCaption() == "CLOCK DIV"; })) << model.modelId;
+        EXPECT_EQ (shownText (childNamed<juce::Slider> (lfo2Page, "RATE")), "1/2");
         EXPECT_EQ (childNamed<juce::Slider> (*frame.getControl (Control::oscillatorPage), "DETUNE").getValue(), 25.0);
         EXPECT_GT (envelope.getGraph().getAttackEndX(), attackEnd);
 

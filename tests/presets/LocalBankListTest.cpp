@@ -20,9 +20,9 @@ struct PageStandIn : PresetDragOwner, juce::Button::Listener, WendraDragDropBank
     juce::StringArray descriptions;
 };
 
-using List = LocalBankList<WendraDragDropBankButton, PageStandIn>;
+using BankList = LocalBankList<WendraDragDropBankButton, PageStandIn>;
 
-juce::StringArray textsOf (const List& list)
+juce::StringArray textsOf (const BankList& list)
 {
     juce::StringArray texts;
     for (int i = 0; i < list.getNumBanks(); ++i)
@@ -34,20 +34,20 @@ juce::StringArray textsOf (const List& list)
 TEST (LocalBankList, RowsFillTheHeightInWholePixelsAndTheRestShowsTheListFill)
 {
     PageStandIn page;
-    List list (page, 5);
+    BankList list (page, 5);
     list.setBounds (0, 0, 60, 103);
 
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ (list.getBank (i)->getBounds(), juce::Rectangle<int> (0, i * 20, 60, 20)) << i;
 
     const auto picture = list.createComponentSnapshot (list.getLocalBounds());
-    EXPECT_EQ (picture.getPixelAt (30, 101), juce::Colour (List::fillArgb));
+    EXPECT_EQ (picture.getPixelAt (30, 101), juce::Colour (BankList::fillArgb));
 }
 
 TEST (LocalBankList, CountChangesDropAndAppendButtonsThatAreNamedOnlyWhenThePageSaysSo)
 {
     PageStandIn page;
-    List list (page, 5);
+    BankList list (page, 5);
     list.setBankNames ("LOCAL PATCH BANK");
 
     list.setNumBanks (3);
@@ -66,13 +66,13 @@ TEST (LocalBankList, CountChangesDropAndAppendButtonsThatAreNamedOnlyWhenThePage
 TEST (LocalBankList, ABankIsReadClampedToTheLastAndADragCarriesItsRowsName)
 {
     PageStandIn page;
-    List list (page, 10);
+    BankList list (page, 10);
     list.setBankNames ("LOCAL PATCH BANK");
     list.setSize (60, 200);
 
     EXPECT_EQ (list.getBank (40), list.getBank (9));
     EXPECT_EQ (list.getBank (-1), nullptr);
-    EXPECT_EQ (List (page, 0).getBank (0), nullptr);
+    EXPECT_EQ (BankList (page, 0).getBank (0), nullptr);
 
     auto& third = list.getBank (2)->getButton();
     list.getBank (2)->mouseDrag (mouseEventAt (third, { 45.0f, 5.0f }, {}, juce::Point<float> { 5.0f, 5.0f }, true));

@@ -7,7 +7,7 @@
 namespace
 {
 /** Instrument patch bank 1, sequence bank 3; local patch bank 2, sequence bank 0. */
-const ShownBanks shown { { 1, 3 }, { 2, 0 } };
+const ShownBanks shownBanks { { 1, 3 }, { 2, 0 } };
 
 juce::String nameOnButton (MoveEndpoint from, MoveItemType type, int slot)
 {
@@ -17,7 +17,7 @@ juce::String nameOnButton (MoveEndpoint from, MoveItemType type, int slot)
 
 DecodedMove decode (const MoveVocabulary& words, const char* source, const char* destination)
 {
-    return decodeMoveOperationStrings (words, source, destination, shown, nameOnButton);
+    return decodeMoveOperationStrings (words, source, destination, shownBanks, nameOnButton);
 }
 
 /** "from bank:slot -> to bank:slot type name" of one operation. */

@@ -42,7 +42,10 @@ struct SamplePageRig
             if (message.isSysEx() && rig.page != nullptr)
                 rig.page->setUiVal (message, source);
         }
-        void setMidiDevice (juce::WeakReference<MidiDevice> device) override { rig.frame->setMidiDevice (device); }
+        void setMidiDevice (juce::WeakReference<MidiDevice> newDevice) override
+        {
+            rig.frame->setMidiDevice (newDevice);
+        }
         void storeInPatchImage (const juce::MidiMessage& message) override { rig.frame->storeInPatchImage (message); }
 
         SamplePageRig& rig;

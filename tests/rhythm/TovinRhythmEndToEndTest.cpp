@@ -7,10 +7,10 @@
 #include "support/gui/OnScreen.h"
 #include "support/gui/TovinRhythmPageRig.h"
 
-using Received = std::vector<std::vector<int>>;
-
 namespace
 {
+using Received = std::vector<std::vector<int>>;
+
 /** The instrument sends the message; true once `arrived` holds. */
 bool fromInstrument (TovinRhythmRig& rig, const juce::MidiMessage& message, const std::function<bool()>& arrived)
 {

@@ -308,8 +308,8 @@ TEST (TovinRhythmGrooveStrip, ClicksPassToThePageBeneath)
 {
     Rig rig;
     auto& strip = rig.page.getGrooveRow (4);
-    const auto centre = strip.getBounds().getCentre();
-    EXPECT_EQ (rig.page.getComponentAt (centre), &rig.page);
+    const auto stripCentre = strip.getBounds().getCentre();
+    EXPECT_EQ (rig.page.getComponentAt (stripCentre), &rig.page);
 }
 
 TEST (TovinRhythmGlobalPage, Pictures)

@@ -9,6 +9,7 @@ namespace
 {
 using Setting = TovinRhythmSettingsSection::Setting;
 using Received = std::vector<std::vector<int>>;
+using Bounds = juce::Rectangle<int>;
 
 juce::ValueTree discoveryOf (TovinRhythmRig& rig)
 {
@@ -169,7 +170,6 @@ TEST (TovinRhythmSettingsSection, NormalLayoutFillsTheContentRightOfTheMargin)
 {
     TovinRhythmRig rig;
     auto& page = rig.pages().setup;
-    using Bounds = juce::Rectangle<int>;
     ASSERT_EQ (page.getBounds(), Bounds (14, 14, 1172, 672));
 
     // Margin 107, 16 columns of 66 with the last taking the rest; rows of 672 / 54.

@@ -267,21 +267,21 @@ TEST (SettingsBlock, AShortBlockReadsAsZerosPastItsEnd)
 TEST (SequenceMessages, OutgoingByteLayouts)
 {
     namespace M = SequenceMessages;
-    using Bytes = std::vector<std::vector<int>>;
+    using MessageBytes = std::vector<std::vector<int>>;
 
     const auto all = [] (const auto& messages)
     {
-        Bytes bytes;
+        MessageBytes bytes;
         for (const auto& message : messages)
             bytes.push_back (bytesOf (message));
         return bytes;
     };
-    const auto one = [] (const juce::MidiMessage& message) { return Bytes { bytesOf (message) }; };
+    const auto one = [] (const juce::MidiMessage& message) { return MessageBytes { bytesOf (message) }; };
 
     struct Row
     {
         const char* what;
-        Bytes actual, expected;
+        MessageBytes actual, expected;
     };
 
     const Row rows[] = {

@@ -244,10 +244,10 @@ private:
     /** Under the lock: the bound counts open connections, not every one the server has served. */
     void dropFinishedConnections()
     {
-        auto& connections = owner.connections;
-        connections.erase (std::remove_if (connections.begin(), connections.end(),
-                                           [] (const auto& connection) { return !connection->isThreadRunning(); }),
-                           connections.end());
+        auto& held = owner.connections;
+        held.erase (std::remove_if (held.begin(), held.end(),
+                                    [] (const auto& connection) { return !connection->isThreadRunning(); }),
+                    held.end());
     }
 
     LoopbackHttpServer& owner;

@@ -9,6 +9,11 @@
 // Sanitizer defaults of the test executables (ignored where the sanitizers are off).
 #define VAZ_SANITIZER_HOOK extern "C" __attribute__ ((visibility ("default"), used))
 
+// Declared as the runtimes declare them; not every compiler's sanitizer headers carry all three.
+extern "C" const char* __ubsan_default_options();
+extern "C" const char* __asan_default_options();
+extern "C" const char* __lsan_default_suppressions();
+
 VAZ_SANITIZER_HOOK const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
 // Freed memory waits in a quarantine of 64 MB rather than 256 before it is reused: that still holds

@@ -103,10 +103,10 @@ void QVT_Updater::performRetry()
 // is newer than 1.2.
 bool QVT_Updater::allowsReRequest() const
 {
-    using ReRequests = QVT_Model_Update_Settings::ReRequests;
+    using ReRequestPolicy = QVT_Model_Update_Settings::ReRequests;
 
-    if (settings.reRequests != ReRequests::servedFromBootloader1_2)
-        return settings.reRequests == ReRequests::served;
+    if (settings.reRequests != ReRequestPolicy::servedFromBootloader1_2)
+        return settings.reRequests == ReRequestPolicy::served;
 
     const auto text = updaterText (Ids::bootloaderVersion).toStdString();
     std::smatch match;

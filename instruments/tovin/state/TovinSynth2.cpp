@@ -105,8 +105,8 @@ void TovinSynth2::onFlags (const Message& message)
 
     for (int i = 0; i < flagCount; ++i)
     {
-        for (const auto& message : QVT_Controller_Messages::nrpn (channel, { 32, 0, i, (flags >> i) & 1 }))
-            owner.notifyUiListener (message, 3, true);
+        for (const auto& flagMessage : QVT_Controller_Messages::nrpn (channel, { 32, 0, i, (flags >> i) & 1 }))
+            owner.notifyUiListener (flagMessage, 3, true);
     }
 }
 

@@ -15,7 +15,7 @@ constexpr int signedOffset = 63;
 juce::MidiMessage liveSysEx (std::initializer_list<int> data)
 {
     juce::Array<juce::uint8> body;
-    QVT_Shared::writeSysExHeader (body, modelId);
+    QVT_Shared::writeSysExHeader (body, synth2ModelId);
     for (auto byte : data)
         body.add ((juce::uint8) (byte & 0x7f));
     return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());

@@ -10,7 +10,7 @@
     page holds no numbers of its own. */
 namespace TovinSynth2LiveRules
 {
-inline constexpr int modelId = 0x68;
+inline constexpr int synth2ModelId = 0x68;
 inline constexpr int scaleCount = 29, notesPerScale = 8, presetScaleSlots = 7;
 
 struct Scale

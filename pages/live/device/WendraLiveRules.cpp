@@ -123,7 +123,7 @@ int transposeOf (int code) { return (code - 48) / 2; }
 juce::MidiMessage playMessage (bool play)
 {
     juce::Array<juce::uint8> body;
-    QVT_Shared::writeSysExHeader (body, modelId);
+    QVT_Shared::writeSysExHeader (body, wendraModelId);
     body.add ((juce::uint8) wendraPlayType);
     body.add ((juce::uint8) (play ? 1 : 0));
     return juce::MidiMessage::createSysExMessage (body.getRawDataPointer(), body.size());

@@ -10,7 +10,7 @@
     a sequence dump carries. Headless, so the page holds no numbers of its own. */
 namespace WendraLiveRules
 {
-inline constexpr int modelId = 0x78;
+inline constexpr int wendraModelId = 0x78;
 inline constexpr int bipolarOffset = 63;
 
 enum class Kind

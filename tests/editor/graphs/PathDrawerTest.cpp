@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr juce::int64 seed = 20240611;
+constexpr juce::int64 drawerSeed = 20240611;
 
 /** A drawer as a knob sets it up: 100 x 80 (drawing area 98 x 60 at 1, 10), stride 8. */
 struct Drawer
@@ -20,7 +20,7 @@ struct Drawer
     {
         drawer.setBounds (0, 0, 100, 80);
         drawer.setPointStride (8);
-        drawer.setRandomSeed (seed);
+        drawer.setRandomSeed (drawerSeed);
         drawer.update();
     }
 
@@ -46,7 +46,7 @@ struct Drawer
 struct ExpectedLevels
 {
     double next() { return ((random.nextInt() & 0x7fffffff) % 1000) * 0.001; }
-    juce::Random random { seed };
+    juce::Random random { drawerSeed };
 };
 
 const float* baseWave (int wave) { return BuiltInWavetable::wave (0, wave); }
@@ -170,7 +170,7 @@ TEST (PathDrawer, GeneratorAndPulseCurves)
     for (int i = 0; i < 128; ++i)
     {
         EXPECT_NEAR (points[(size_t) i].y, d.level (expected[(size_t) i]), 1.0e-4f) << i;
-        EXPECT_NEAR (points[(size_t) i].x, 1.0f + i / 127.0f * 98.0f, 1.0e-4f) << i;
+        EXPECT_NEAR (points[(size_t) i].x, 1.0f + (float) i / 127.0f * 98.0f, 1.0e-4f) << i;
     }
 
     d.drawer.update();
@@ -193,7 +193,7 @@ TEST (PathDrawer, SteppedNoiseHoldsEachLevelForItsLength)
     {
         Drawer d;
         d.drawer.setModeAndShape (3, 0);
-        d.drawer.setRandomSeed (seed);
+        d.drawer.setRandomSeed (drawerSeed);
         d.drawer.setParameter (p0, 0);
 
         ExpectedLevels levels;

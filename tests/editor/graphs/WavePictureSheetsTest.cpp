@@ -49,7 +49,7 @@ juce::Image knobPicture (juce::LookAndFeel& look, juce::Slider& knob, KnobState 
     page.setLookAndFeel (&look);
     page.setBounds (knob.getBounds());
     page.addAndMakeVisible (knob);
-    const juce::Point<float> centre (knob.getWidth() * 0.5f, knob.getHeight() * 0.4f);
+    const juce::Point<float> centre ((float) knob.getWidth() * 0.5f, (float) knob.getHeight() * 0.4f);
 
     if (state != KnobState::normal && state != KnobState::disabled)
         knob.mouseEnter (mouseEventAt (knob, centre));

@@ -523,10 +523,11 @@ TEST (ThreeSlotFxPage, ARefusedDragShowsThePreviewThenRestoresTheSnapshot)
         EXPECT_EQ (page.getParamKnob (1, j).getValue(), 10.0 + j) << j;
 
     // The banner covers the slot's column.
-    EXPECT_EQ (page.getErrorBanner().getBounds(), juce::Rectangle<int> (juce::roundToInt (page.getWidth() / 2.0f), 0,
-                                                                        juce::roundToInt (page.getWidth() * 0.75f) -
-                                                                            juce::roundToInt (page.getWidth() / 2.0f),
-                                                                        page.getHeight()));
+    EXPECT_EQ (page.getErrorBanner().getBounds(),
+               juce::Rectangle<int> (juce::roundToInt ((float) page.getWidth() / 2.0f), 0,
+                                     juce::roundToInt ((float) page.getWidth() * 0.75f) -
+                                         juce::roundToInt ((float) page.getWidth() / 2.0f),
+                                     page.getHeight()));
     EXPECT_TRUE (rig.sent().empty());
 }
 
@@ -552,7 +553,7 @@ TEST (ThreeSlotFxPage, TheBannerShowsForTwoSecondsFromTheLastRefusal)
     auto& page = *rig.page;
     holdTypes (page, { "Chorus", "None", "+ Reverb (v2)" });
     const auto& banner = page.getErrorBanner();
-    const auto columnWidth = page.getWidth() / 4.0f;
+    const auto columnWidth = (float) page.getWidth() / 4.0f;
 
     dragThrough (page.getTypeSelector (1), { positionOf (page, "Tremolo") });
     EXPECT_EQ (banner.getText(), "FX Assign Error:\nThree FX slots in use, no more slots available");
@@ -592,7 +593,7 @@ TEST (ThreeSlotFxPage, EachLayoutShowsTheControlTheSlotsTypeCallsFor)
         ZelkaPage rig;
         auto& page = *rig.page;
         holdTypes (page, { "None", c.type, "Ping-Pong Delay" });
-        const auto delay = juce::String (c.type).contains ("Delay");
+        const auto middleIsDelay = juce::String (c.type).contains ("Delay");
 
         const auto expectSlotsShown = [&] (int view)
         {
@@ -601,7 +602,7 @@ TEST (ThreeSlotFxPage, EachLayoutShowsTheControlTheSlotsTypeCallsFor)
             for (int slot = 0; slot < 3; ++slot)
             {
                 const auto shown = !small || view == slot + 1;
-                const auto slotDelay = slot == 2 || (slot == 1 && delay);
+                const auto slotDelay = slot == 2 || (slot == 1 && middleIsDelay);
                 EXPECT_EQ (page.getTypeSelector (slot).isVisible(), shown) << slot;
                 EXPECT_EQ (page.getTimeKnob (slot).isVisible(), shown && slotDelay) << slot;
                 EXPECT_EQ (page.getParamKnob (slot, 1).isVisible(), shown && !slotDelay) << slot;

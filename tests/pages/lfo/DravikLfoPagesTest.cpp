@@ -11,6 +11,8 @@ using namespace EnvelopeLfoTest;
 
 namespace
 {
+using Bounds = juce::Rectangle<int>;
+
 struct LfoPageCase
 {
     const char* name;
@@ -132,7 +134,6 @@ TEST (DravikLfoPages, ReportsMoveTheControlsByBandAndBitAndSendNothing)
 
 TEST (DravikLfoPages, LayoutsPlaceTheControlsOnTheirGrids)
 {
-    using Bounds = juce::Rectangle<int>;
     const auto placesOf = [] (DravikLfoPage& page)
     {
         return std::vector<Bounds> { page.getTitle().getBounds(), page.getModeBox().getBounds(),

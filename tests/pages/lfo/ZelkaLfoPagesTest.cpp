@@ -10,6 +10,8 @@ using namespace EnvelopeLfoTest;
 
 namespace
 {
+using Bounds = juce::Rectangle<int>;
+
 juce::String rateCaption (ZelkaDravikLfoPage& page) { return page.getRateKnob().nameLabel.getText(); }
 
 void setVersion (EnvelopeLfoPageRig& rig, const juce::String& version)
@@ -253,7 +255,6 @@ TEST (ZelkaLfoPages, APageGoneHearsNoMoreOfTheDeviceTree)
 
 TEST (ZelkaLfoPages, LayoutsPlaceTheControls)
 {
-    using Bounds = juce::Rectangle<int>;
     EnvelopeLfoPageRig rig (24);
     const auto placesOf = [] (ZelkaLfoPage& page)
     {

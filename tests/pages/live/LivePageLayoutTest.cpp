@@ -20,7 +20,7 @@ std::unique_ptr<ZelkaDravikLivePage> freshPage (LivePageRig& rig)
 
 int firstWhiteKey (ZelkaDravikLivePage& page)
 {
-    return juce::roundToInt (page.getViewport().getViewPosition().x / page.getKeyboard().getKeyWidth());
+    return juce::roundToInt ((float) page.getViewport().getViewPosition().x / page.getKeyboard().getKeyWidth());
 }
 
 void zoom (ZelkaDravikLivePage& page, int octaves)

@@ -251,7 +251,7 @@ TEST_F (TovinSynth2LivePage, AnimationRowsSendInTheModeSetForTheTest)
     clickOn (rows.anim (2));
     auto& graph = rows.graph (2);
     ASSERT_TRUE (graph.isVisible());
-    graph.mouseDown (mouseEventAt (graph, { graph.getWidth() * 5.5f / 16.0f, (float) graph.heightOf (100) }));
+    graph.mouseDown (mouseEventAt (graph, { (float) graph.getWidth() * 5.5f / 16.0f, (float) graph.heightOf (100) }));
     graph.mouseUp (mouseEventAt (graph, { 0.0f, 0.0f }));
     EXPECT_EQ (rig.sent(),
                (std::vector<Bytes> { ccBytes (99, 0x21), ccBytes (98, 2), ccBytes (38, 100), ccBytes (6, 5) }));

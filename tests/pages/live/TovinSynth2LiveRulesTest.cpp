@@ -18,7 +18,7 @@ juce::MidiMessage incoming (std::vector<int> bytes)
 
 std::vector<int> withHeader (std::vector<int> data)
 {
-    std::vector<int> bytes { 0xf0, 0x00, 0x00, 0x00, modelId };
+    std::vector<int> bytes { 0xf0, 0x00, 0x00, 0x00, synth2ModelId };
     const auto header = DeviceProbe::bytesOf (presetScalesMessage ({}));
     std::copy (header.begin() + 1, header.begin() + 4, bytes.begin() + 1);
     bytes.insert (bytes.end(), data.begin(), data.end());

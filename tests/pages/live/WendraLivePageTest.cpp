@@ -330,7 +330,7 @@ TEST_F (WendraLivePage, SequencerRowsSend)
     clickOn (rows().anim (1));
     auto& graph = rows().graph (1);
     ASSERT_TRUE (graph.isVisible());
-    graph.mouseDown (mouseEventAt (graph, { graph.getWidth() * 5.5f / 16.0f, (float) graph.heightOf (100) }));
+    graph.mouseDown (mouseEventAt (graph, { (float) graph.getWidth() * 5.5f / 16.0f, (float) graph.heightOf (100) }));
     graph.mouseUp (mouseEventAt (graph, { 0.0f, 0.0f }));
     EXPECT_EQ (rig.sent(), nrpnBytes (33, 1, 100, 5));
     EXPECT_EQ (graph.getStepValue (5), 100) << "the echo sets the same value";

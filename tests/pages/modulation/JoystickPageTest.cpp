@@ -44,8 +44,8 @@ struct JoystickRig : ModulationPageRig
     juce::Point<float> padPoint (juce::Point<int> axes) const
     {
         const auto area = graph.getLocalBounds().toFloat().reduced (2.0f);
-        return { area.getX() + (axes.x + 127.0f) / 254.0f * area.getWidth(),
-                 area.getY() + (127.0f - axes.y) / 254.0f * area.getHeight() };
+        return { area.getX() + ((float) axes.x + 127.0f) / 254.0f * area.getWidth(),
+                 area.getY() + (127.0f - (float) axes.y) / 254.0f * area.getHeight() };
     }
 
     juce::Point<int> axes() const
@@ -53,11 +53,11 @@ struct JoystickRig : ModulationPageRig
         return { juce::roundToInt (page.getXSlider().getValue()), juce::roundToInt (page.getYSlider().getValue()) };
     }
 
-    static juce::MidiMessage settingsSysEx (int modelId, int type, std::initializer_list<std::pair<int, int>> bytesAt,
+    static juce::MidiMessage settingsSysEx (int model, int type, std::initializer_list<std::pair<int, int>> bytesAt,
                                             int dataSize)
     {
         std::vector<juce::uint8> body ((size_t) dataSize, 0);
-        const juce::uint8 header[] = { 0x00, 0x51, 0x56, (juce::uint8) modelId, (juce::uint8) type };
+        const juce::uint8 header[] = { 0x00, 0x51, 0x56, (juce::uint8) model, (juce::uint8) type };
         std::copy (std::begin (header), std::end (header), body.begin());
         for (const auto& [index, value] : bytesAt)
             body[(size_t) index - 1] = (juce::uint8) value;
@@ -293,8 +293,8 @@ TEST (JoystickPage, TheZFaderSpringsBackUnlessTheLockAndZLockingAreBothOn)
         JoystickRig rig (modelId);
         auto& page = dynamic_cast<FiveSJoystickPage&> (rig.page);
         auto& z = page.getZSlider();
-        const auto top = juce::Point<float> (z.getWidth() / 2.0f, 1.0f);
-        const auto bottom = juce::Point<float> (z.getWidth() / 2.0f, z.getHeight() - 1.0f);
+        const auto top = juce::Point<float> ((float) z.getWidth() / 2.0f, 1.0f);
+        const auto bottom = juce::Point<float> ((float) z.getWidth() / 2.0f, (float) z.getHeight() - 1.0f);
         const auto release = [&] { ControlGestures::drag (z, bottom, top); };
 
         // Released with the lock off: to the top and back to 0.

@@ -47,9 +47,9 @@ struct ModulationOnTheWire : ZelkaDravikWireRig, testing::WithParamInterface<int
             EXPECT_TRUE (
                 pumpMessagesUntil ([this] { return received().size() - taken + injected >= onBus.size() - busTaken; }));
         }
-        const auto all = received();
-        std::vector<Bytes> arrived (all.begin() + (long) taken, all.end());
-        taken = all.size();
+        const auto allReceived = received();
+        std::vector<Bytes> arrived (allReceived.begin() + (long) taken, allReceived.end());
+        taken = allReceived.size();
         busTaken = onBus.size();
         injected = 0;
         return arrived;

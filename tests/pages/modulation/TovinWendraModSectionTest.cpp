@@ -73,7 +73,7 @@ struct TovinWendraModPage : testing::Test
 };
 
 using Models = testing::Types<Synth2Model, WendraModel>;
-TYPED_TEST_SUITE (TovinWendraModPage, Models);
+TYPED_TEST_SUITE (TovinWendraModPage, Models, ); // the empty name generator keeps gtest's numbered names
 
 TYPED_TEST (TovinWendraModPage, DestinationsTravelAsTheirNumbersBothWays)
 {

@@ -30,11 +30,11 @@ TabModel modelOf (int modelId, bool choosesSources, int resoNumber)
              [] (Velto_Tab& tab) { return static_cast<Tab&> (tab).getFrame(); }, choosesSources, resoNumber };
 }
 
-constexpr int channel = 3;
+constexpr int instrumentChannel = 3;
 
 juce::MidiMessage controlChange (int controller, int value)
 {
-    return juce::MidiMessage::controllerEvent (channel, controller, value);
+    return juce::MidiMessage::controllerEvent (instrumentChannel, controller, value);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ TEST_F (TovinWendraModTabs, ReportsMoveTheControlsAndEditsInEveryViewReachTheIns
         auto& instrument = *instruments.back();
         ASSERT_TRUE (scanUntilRunning (*manager, (int) instruments.size())) << model.modelId;
         auto& handle = *Velto_Device_Legacy::findMidiDevice (*manager->getDevices().back());
-        handle.midiChannel = channel;
+        handle.midiChannel = instrumentChannel;
 
         auto tab = model.makeTab (handle, manager->getDevices().back()->getState());
         auto& frame = *model.frameOf (*tab);

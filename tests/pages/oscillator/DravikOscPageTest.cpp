@@ -7,7 +7,7 @@
 #include "support/gui/ControlGestures.h"
 
 using namespace SoundPageTest;
-using Role = ZelkaDravikFrameTables::Role;
+using PageRole = ZelkaDravikFrameTables::Role;
 
 namespace
 {
@@ -26,7 +26,7 @@ void onBothModels (Check check)
     {
         SCOPED_TRACE (modelId);
         SoundPageRig rig (modelId);
-        check (rig, rig.page<DravikModelOscPage> (Role::osc));
+        check (rig, rig.page<DravikModelOscPage> (PageRole::osc));
     }
 }
 } // namespace
@@ -154,7 +154,7 @@ TEST (DravikOscPage, TheInstrumentsValuesShowAndNothingGoesBack)
 TEST (DravikOscPage, TheFiveSDriftTakesOnlyNrpnValuesBelow128)
 {
     SoundPageRig rig (26);
-    auto& c = rig.page<DravikModelOscPage> (Role::osc).getControls();
+    auto& c = rig.page<DravikModelOscPage> (PageRole::osc).getControls();
     rig.receive (rig.instrumentNrpn (36, 0, 20));
     EXPECT_EQ (c.drift.getValue(), 20.0);
     rig.receive (rig.instrumentNrpn (36, 0, 200));
@@ -165,7 +165,7 @@ TEST (DravikOscPage, TheFiveSDriftTakesOnlyNrpnValuesBelow128)
 TEST (DravikOscPage, TheFiveSPagesOwnTableConvertsItsFiftyTwoPageParameters)
 {
     SoundPageRig rig (26);
-    auto& page = rig.page<Dravik5SOscSection> (Role::osc);
+    auto& page = rig.page<Dravik5SOscSection> (PageRole::osc);
 
     struct Range
     {
@@ -230,7 +230,7 @@ TEST (DravikOscPage, TheFiveSPagesOwnTableConvertsItsFiftyTwoPageParameters)
 TEST (DravikOscPage, FreeFollowsTheFirmwareOfTheDravik8)
 {
     SoundPageRig rig (25);
-    auto& c = rig.page<DravikModelOscPage> (Role::osc).getControls();
+    auto& c = rig.page<DravikModelOscPage> (PageRole::osc).getControls();
 
     // The simulated Dravik 8 runs 1.12.
     EXPECT_FALSE (c.freeMode->isVisible());

@@ -8,7 +8,7 @@
 #include "support/gui/SmallScreen.h"
 
 using namespace SoundPageTest;
-using Role = ZelkaDravikFrameTables::Role;
+using PageRole = ZelkaDravikFrameTables::Role;
 
 namespace
 {
@@ -25,7 +25,7 @@ struct OscEdit
 void runEdits (int modelId, const std::vector<OscEdit>& edits)
 {
     SoundPageRig rig (modelId);
-    auto& controls = rig.page<ZelkaWaveOscPage> (Role::osc).getControls();
+    auto& controls = rig.page<ZelkaWaveOscPage> (PageRole::osc).getControls();
 
     for (const auto& edit : edits)
     {
@@ -191,7 +191,7 @@ TEST (ZelkaOscPage, TheInstrumentsValuesShowAndNothingGoesBack)
     {
         SCOPED_TRACE (c.modelId);
         SoundPageRig rig (c.modelId);
-        auto& controls = rig.page<ZelkaWaveOscPage> (Role::osc).getControls();
+        auto& controls = rig.page<ZelkaWaveOscPage> (PageRole::osc).getControls();
         rig.receive (c.messages (rig));
         c.check (controls);
         EXPECT_TRUE (rig.sent().empty());
@@ -201,7 +201,7 @@ TEST (ZelkaOscPage, TheInstrumentsValuesShowAndNothingGoesBack)
 TEST (ZelkaOscPage, FirmwareGatesFollowTheVersionTheInstrumentReports)
 {
     SoundPageRig rig (24);
-    auto& page = rig.page<ZelkaWaveOscPage> (Role::osc);
+    auto& page = rig.page<ZelkaWaveOscPage> (PageRole::osc);
     auto& c = page.getControls();
 
     const auto check = [&] (bool percent, bool freeMode, int lastBank1, int lastBank2)
@@ -265,7 +265,7 @@ TEST (ZelkaOscPage, PercentSitsBetweenTune2AndFine2InBothLayouts)
     {
         SCOPED_TRACE (modelId);
         SoundPageRig rig (modelId);
-        auto& page = rig.page<ZelkaWaveOscPage> (Role::osc);
+        auto& page = rig.page<ZelkaWaveOscPage> (PageRole::osc);
         auto& c = page.getControls();
         const auto expectInTheGap = [&c]
         {
@@ -301,7 +301,7 @@ TEST (ZelkaOscPage, EverythingLeavesOnTheInstrumentsChannel)
         SoundPageRig rig (24);
         rig.handle->mpeEnabled = mpe;
         rig.handle->midiChannel = 5;
-        auto& c = rig.page<ZelkaWaveOscPage> (Role::osc).getControls();
+        auto& c = rig.page<ZelkaWaveOscPage> (PageRole::osc).getControls();
 
         c.mix.setValue (10, juce::sendNotificationSync);
         c.percent->triggerClick();

@@ -72,10 +72,10 @@ struct SentSources
 
     std::vector<int> codes() const
     {
-        std::vector<int> all;
+        std::vector<int> senderCodes;
         for (const auto& source : sources)
-            all.push_back (source.second);
-        return all;
+            senderCodes.push_back (source.second);
+        return senderCodes;
     }
 };
 
@@ -147,24 +147,24 @@ struct ZelkaDravikFrameRig
     /** Every page and the sequencer page tell the log instead of showing. */
     void useRecorders()
     {
-        using Role = ZelkaDravikFrameTables::Role;
-        const std::pair<Role, const char*> names[] = {
-            { Role::osc, "osc" },
-            { Role::lfo1, "lfo1" },
-            { Role::lfo2, "lfo2" },
-            { Role::lfo3, "lfo3" },
-            { Role::filter, "filter" },
-            { Role::voice, "voice" },
-            { Role::filterEnvelope, "feg" },
-            { Role::ampEnvelope, "aeg" },
-            { Role::effects, "fx" },
-            { Role::live, "live" },
-            { Role::modEnvelope, "meg" },
-            { Role::modulation, "mod" },
-            { Role::settings, "settings" },
-            { Role::depth, "depth" },
-            { Role::joystick, "joystick" },
-            { Role::preset, "preset" },
+        using PageRole = ZelkaDravikFrameTables::Role;
+        const std::pair<PageRole, const char*> names[] = {
+            { PageRole::osc, "osc" },
+            { PageRole::lfo1, "lfo1" },
+            { PageRole::lfo2, "lfo2" },
+            { PageRole::lfo3, "lfo3" },
+            { PageRole::filter, "filter" },
+            { PageRole::voice, "voice" },
+            { PageRole::filterEnvelope, "feg" },
+            { PageRole::ampEnvelope, "aeg" },
+            { PageRole::effects, "fx" },
+            { PageRole::live, "live" },
+            { PageRole::modEnvelope, "meg" },
+            { PageRole::modulation, "mod" },
+            { PageRole::settings, "settings" },
+            { PageRole::depth, "depth" },
+            { PageRole::joystick, "joystick" },
+            { PageRole::preset, "preset" },
         };
 
         auto receivers = frame->getOwnReceivers();

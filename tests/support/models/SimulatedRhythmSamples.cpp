@@ -5,14 +5,14 @@
 
 namespace
 {
-constexpr int model = SimulatedDumps::rhythmModel;
+constexpr int rhythmModelId = SimulatedDumps::rhythmModel;
 constexpr int headerSize = 5; // F0, the maker's identifier, the model
 
 bool isSampleMemoryRequest (const juce::MidiMessage& message)
 {
     const auto* bytes = message.getRawData();
     const int size = message.getRawDataSize();
-    return message.isSysEx() && size > headerSize + 1 && bytes[4] == model &&
+    return message.isSysEx() && size > headerSize + 1 && bytes[4] == rhythmModelId &&
            (bytes[5] == 0x64 || bytes[5] == 0x19 || bytes[5] == 0x1B);
 }
 
@@ -27,7 +27,7 @@ void unpackInto (const juce::uint8* packed, int size, std::vector<juce::uint8>& 
 
 juce::MidiMessage SimulatedRhythmSamples::reply (std::initializer_list<int> bytes)
 {
-    return SimulatedModels::frame (model, std::vector<int> (bytes));
+    return SimulatedModels::frame (rhythmModelId, std::vector<int> (bytes));
 }
 
 juce::MidiMessage SimulatedRhythmSamples::slotTable (int usedBlocks, const std::vector<bool>& used)

@@ -30,7 +30,7 @@ struct Row
 };
 
 // clang-format off
-const Row rows[] {
+const Row updaterRows[] {
     { 100, make<QVT_TS1_Updater>,      false, false, -1,    true  },
     {  25, make<QVT_Dravik_8_Updater>, true,  true,  12000, false },
     {  26, make<QVT_Dravik_Updater>,   true,  true,  15000, false },
@@ -48,7 +48,7 @@ TEST (ModelUpdateSettings, EachModelRebootsReadsRequestsAndInstructsAsItsRowSays
     const ScopedServerAddresses addresses (LoopbackHttpServer::refusingUrl(), { LoopbackHttpServer::refusingUrl() });
     const auto& id = QVT_Sysex::manufacturerId;
 
-    for (const auto& row : rows)
+    for (const auto& row : updaterRows)
     {
         SCOPED_TRACE (row.modelId);
         ManualClock clock;

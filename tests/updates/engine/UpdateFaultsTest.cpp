@@ -17,9 +17,9 @@ const juce::String zelka8Instruction =
 struct UpdateFaults : UpdateRig
 {
     /** Runs a Zelka or Dravik update until the instrument has been sent the start message. */
-    void runToStart (const ServedModel& model, Misbehaviour misbehaviour)
+    void runToStart (const ServedModel& served, Misbehaviour misbehaviour)
     {
-        start (model);
+        start (served);
         instrument->misbehave (misbehaviour);
         ASSERT_TRUE (runUntilState ("Confirm"));
         setUpdater ("State", "Confirmed");
