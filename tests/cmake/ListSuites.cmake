@@ -92,6 +92,14 @@ foreach(entry IN LISTS keyed)
     list(APPEND "suites_${lightest}" "${suite}")
 endforeach()
 
+# The pictures for people are left out of a test run, which checks what they show (their PNG
+# encoding was much of its time): VAZ_REVIEW_PICTURES=1 in the environment of ctest writes them.
+if(DEFINED ENV{VAZ_REVIEW_PICTURES})
+    set(review_pictures "$ENV{VAZ_REVIEW_PICTURES}")
+else()
+    set(review_pictures 0)
+endif()
+
 get_filename_component(folder "${suite_executable}" NAME)
 string(REGEX REPLACE "_tests$" "" folder "${folder}")
 
@@ -103,5 +111,5 @@ foreach(shard RANGE ${last_shard})
     list(JOIN patterns ":" filter)
     add_test("${name}" "${suite_executable}" "--gtest_filter=${filter}")
     set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${suite_directory}"
-        LABELS "${folder};${suites_${shard}}")
+        LABELS "${folder};${suites_${shard}}" ENVIRONMENT "VAZ_REVIEW_PICTURES=${review_pictures}")
 endforeach()

@@ -19,12 +19,6 @@
 
 namespace
 {
-void expectSnapshotWritten (const juce::File& file)
-{
-    EXPECT_TRUE (file.existsAsFile()) << file.getFullPathName();
-    EXPECT_GT (file.getSize(), 100) << file.getFullPathName();
-}
-
 /** A page area in a loud colour, so the mask on top of it shows what it covers. */
 struct MaskedPage : juce::Component
 {
@@ -98,7 +92,7 @@ TEST (ControlSnapshots, ZelkaTextSliderStates)
                                AppColourIds::defaultColour (AppColourIds::boxActiveColourId)));
     EXPECT_EQ (sheet[5].second.getPixelAt (20, 10).getAlpha(), 0); // outside the 60 % box
 
-    expectSnapshotWritten (writeContactSheet ("ZelkaTextSlider", sheet));
+    Pictures::expectWritten (writeContactSheet ("ZelkaTextSlider", sheet));
 }
 
 TEST (ControlSnapshots, ParameterSliderValues)
@@ -114,7 +108,7 @@ TEST (ControlSnapshots, ParameterSliderValues)
         sheet.emplace_back (juce::String (value), snapshotOf (slider));
     }
 
-    expectSnapshotWritten (writeContactSheet ("ParameterSlider", sheet));
+    Pictures::expectWritten (writeContactSheet ("ParameterSlider", sheet));
 }
 
 TEST (ControlSnapshots, RadioGroupLayouts)
@@ -137,7 +131,7 @@ TEST (ControlSnapshots, RadioGroupLayouts)
         sheet.emplace_back (caption, snapshotOf (group));
     }
 
-    expectSnapshotWritten (writeContactSheet ("RadioGroup", sheet));
+    Pictures::expectWritten (writeContactSheet ("RadioGroup", sheet));
 }
 
 TEST (ControlSnapshots, PadPositions)
@@ -159,7 +153,7 @@ TEST (ControlSnapshots, PadPositions)
         sheet[2].second.getPixelAt (80, 69),
         juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::Slider::rotarySliderFillColourId), 40));
 
-    expectSnapshotWritten (writeContactSheet ("QVT_Pad", sheet));
+    Pictures::expectWritten (writeContactSheet ("QVT_Pad", sheet));
 }
 
 TEST (ControlSnapshots, RoundRectangleMask)
@@ -199,7 +193,7 @@ TEST (ControlSnapshots, RoundRectangleMask)
     EXPECT_EQ (plain.getComponentAt (80, 50), &plain);
     EXPECT_EQ (plain.getComponentAt (1, 1), &plain);
 
-    expectSnapshotWritten (writeContactSheet ("WendraRoundRectangleMask", sheet));
+    Pictures::expectWritten (writeContactSheet ("WendraRoundRectangleMask", sheet));
 }
 
 TEST (ControlSnapshots, MaskFollowsTheMetricsThatTheFramesPublish)
@@ -270,5 +264,5 @@ TEST (ControlSnapshots, TreeBoundControlsAndPanelBackground)
     EXPECT_EQ (panelImage.getPixelAt (0, 30), AppColourIds::defaultColour (AppColourIds::frameLineColourId));
     EXPECT_EQ (panelImage.getPixelAt (45, 30), AppColourIds::defaultColour (AppColourIds::boxColourId));
 
-    expectSnapshotWritten (writeContactSheet ("TreeBoundControls", sheet));
+    Pictures::expectWritten (writeContactSheet ("TreeBoundControls", sheet));
 }

@@ -454,7 +454,7 @@ TEST (TovinWendraPresetPage, Pictures)
         tovin.updateLayoutMode();
         shoot (tovin, "tovin 2.0 small", 720, 405);
     }
-    EXPECT_TRUE (writeContactSheet ("tovin_wendra_preset_pages", sheet, 2).existsAsFile());
+    Pictures::expectWritten (writeContactSheet ("tovin_wendra_preset_pages", sheet, 2));
 }
 
 TEST (TovinWendraPresetPage, MasksRoundEveryCellOfBothLayoutsAndLetClicksThrough)

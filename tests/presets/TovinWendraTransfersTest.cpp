@@ -533,7 +533,7 @@ TEST (TovinWendraTransfers, Pictures)
     sheet.push_back ({ "tovin 2.0: local bank onto the instrument (4)", snapshotOf (tovinEditor) });
     openWindow (tovinEditor)->reportResult (0, true);
 
-    EXPECT_TRUE (writeContactSheet ("tovin_wendra_transfer_windows", sheet, 2).existsAsFile());
+    Pictures::expectWritten (writeContactSheet ("tovin_wendra_transfer_windows", sheet, 2));
     editor.page.removeChildComponent (rig.frame.get());
     tovinEditor.page.removeChildComponent (synth2.frame.get());
 }

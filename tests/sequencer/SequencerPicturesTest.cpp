@@ -141,7 +141,7 @@ TEST (SequencerPictures, ThePageInBothModesAndLayoutsUnderBothLooks)
     const auto sheet = pictureTable (
         { "Realtime, Anim1", "Step Seq, Notes", "Step Seq, Anim2", "small: settings", "small: Notes", "small: Anim1" },
         rows);
-    EXPECT_TRUE (Pictures::writeForReview (sheet, "vaz_sequencer_snapshots", "sequencer_page").existsAsFile());
+    Pictures::expectWritten (Pictures::writeForReview (sheet, "vaz_sequencer_snapshots", "sequencer_page"));
 }
 
 TEST (SequencerPictures, EveryAnimationLaneAsAStaircaseAndAsALine)
@@ -175,7 +175,7 @@ TEST (SequencerPictures, EveryAnimationLaneAsAStaircaseAndAsALine)
         }
 
     const auto sheet = pictureTable ({ "Step Seq: 12 of 16 steps", "Realtime: 32 steps" }, rows);
-    EXPECT_TRUE (Pictures::writeForReview (sheet, "vaz_sequencer_snapshots", "animation_lanes").existsAsFile());
+    Pictures::expectWritten (Pictures::writeForReview (sheet, "vaz_sequencer_snapshots", "animation_lanes"));
 }
 
 TEST (SequencerPictures, TheNoteLaneWithAFullSequence)
@@ -198,5 +198,5 @@ TEST (SequencerPictures, TheNoteLaneWithAFullSequence)
         lane.setLookAndFeel (nullptr);
     }
 
-    EXPECT_TRUE (writeContactSheet ("sequencer_note_lane", sheet, 1).existsAsFile());
+    Pictures::expectWritten (writeContactSheet ("sequencer_note_lane", sheet, 1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessagePump.h"
+#include "ScratchFolder.h"
 #include "VirtualMidiRig.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/manager/QVT_Velto_Device_Manager.h"
@@ -15,8 +16,7 @@
 struct InstrumentBench
 {
     explicit InstrumentBench (const char* folderPrefix)
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                      .getChildFile (folderPrefix + juce::Uuid().toString()))
+        : folder (scratchFolder().getChildFile (folderPrefix + juce::Uuid().toString()))
     {
         QVT_Device_Catalogue::mergeSecondPartAtStart();
     }

@@ -1,6 +1,8 @@
 #include "IsolatedRun.h"
 
 #include "LoopbackHttpServer.h"
+#include "ScratchFolder.h"
+#include "updates/net/QVT_Update_Url_Checker.h"
 #include "updates/server/QVT_Update_Server.h"
 
 #include <cstdlib>
@@ -11,8 +13,7 @@ constexpr const char* homeVariable = "HOME";
 }
 
 IsolatedRun::IsolatedRun()
-    : home (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                .getChildFile ("vaz_home_" + juce::Uuid().toString()))
+    : home (scratchFolder().getChildFile ("vaz_home_" + juce::Uuid().toString()))
 {
     refuseUpdateServers();
 
@@ -29,11 +30,16 @@ IsolatedRun::IsolatedRun()
 
 void IsolatedRun::refuseUpdateServers()
 {
-    // Every device probes for an update server; here the only one refuses at once. Tests of the
+    // Every device probes for an update server; here the only one refuses. Nothing listens at its
+    // address, so its probe answers at once, as the real one would after a thread and a refused
+    // connection: that wait, once for each device a suite built, was a third of the GUI suites'
+    // time. Any other address (a test's own loopback server) gets the real probe. Tests of the
     // update path serve their own on the loopback address.
-    QVT_Update_Server::setAddressesForTesting (LoopbackHttpServer::refusingUrl(),
-                                               { LoopbackHttpServer::refusingUrl() });
-    QVT_Update_Server::setProbeForTesting (nullptr);
+    const auto refusing = LoopbackHttpServer::refusingUrl();
+    QVT_Update_Server::setAddressesForTesting (refusing, { refusing });
+    QVT_Update_Server::setProbeForTesting (
+        [refusing] (const juce::String& address)
+        { return address != refusing && QVT_Update_Url_Checker (address).isReachable(); });
 }
 
 IsolatedRun::~IsolatedRun()

@@ -12,8 +12,9 @@ public:
     IsolatedRun();
     ~IsolatedRun();
 
-    /** Every update server address refuses at once, with the real probe: how the run starts, and
-        how a test that pointed the server elsewhere leaves it (never at the real addresses). */
+    /** Every update server address refuses at once, and any other address a test probes gets the
+        real probe: how the run starts, and how a test that pointed the server elsewhere leaves it
+        (never at the real addresses). */
     static void refuseUpdateServers();
 
 private:

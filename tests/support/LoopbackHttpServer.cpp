@@ -323,6 +323,13 @@ juce::StringArray LoopbackHttpServer::getRequestedPaths() const
     return requestedPaths;
 }
 
+bool LoopbackHttpServer::isServing() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return std::any_of (connections.begin(), connections.end(),
+                        [] (const std::unique_ptr<Connection>& connection) { return connection->isThreadRunning(); });
+}
+
 int LoopbackHttpServer::countRequests (const juce::String& path) const
 {
     const std::lock_guard<std::mutex> lock (mutex);

@@ -59,6 +59,9 @@ public:
     void serveStatus (const juce::String& path, int status);
     void serveRedirect (const juce::String& path, const juce::String& location, int status = 302);
 
+    /** True while a connection is open: an answer is on its way (or held, by a route that stalls). */
+    bool isServing() const;
+
     /** Paths of the requests received so far, in arrival order. */
     juce::StringArray getRequestedPaths() const;
     int countRequests (const juce::String& path) const;

@@ -14,6 +14,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/MessagePump.h"
+#include "support/ScratchFolder.h"
 #include "support/TemporaryRoot.h"
 
 #include <cstring>
@@ -359,8 +360,8 @@ TEST (SettingsManagerLocation, TheFileLivesInAVaziruraFolderOfTheUsersApplicatio
 
 TEST (SettingsManagerLocation, ATestRunKeepsSettingsAndUpdateLogsOutOfTheUsersOwnFolders)
 {
-    // The test main gives the whole run a temporary home folder.
-    const auto temporary = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    // The test main gives the whole run a home folder of its own in the scratch folder.
+    const auto temporary = scratchFolder();
     EXPECT_TRUE (QVT_Settings_Manager::getDefaultFolder().isAChildOf (temporary));
     EXPECT_TRUE (juce::File (QVT_Shared::getAppDataFolder()).isAChildOf (temporary));
 }

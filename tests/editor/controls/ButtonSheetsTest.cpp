@@ -141,11 +141,7 @@ std::function<void (CaptionedBoxButton&)> captioned (const char* caption)
 
 juce::Colour colourAt (const juce::Image& sheet, int x, int y) { return sheet.getPixelAt (x, y); }
 
-void expectSheetWritten (const juce::File& file)
-{
-    EXPECT_TRUE (file.existsAsFile()) << file.getFullPathName();
-    EXPECT_GT (file.getSize(), 1000) << file.getFullPathName();
-}
+void expectSheetWritten (const juce::File& file) { Pictures::expectWritten (file, 1000); }
 
 /** The Zelka and Dravik sheets alike, each under its look. */
 juce::File writeZelkaFamilySheet (const juce::String& family, juce::LookAndFeel& look)

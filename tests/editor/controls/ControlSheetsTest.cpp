@@ -191,12 +191,6 @@ juce::Colour programColour (juce::LookAndFeel& lookAndFeel, int colourId)
 {
     return AppColourIds::find (lookAndFeel, colourId);
 }
-
-void expectFileWritten (const juce::File& file)
-{
-    EXPECT_TRUE (file.existsAsFile()) << file.getFullPathName();
-    EXPECT_GT (file.getSize(), 1000) << file.getFullPathName();
-}
 } // namespace
 
 TEST (ValueControlSheets, Zelka)
@@ -232,7 +226,7 @@ TEST (ValueControlSheets, Zelka)
     EXPECT_TRUE (coloursClose (pixel (grid, 2, disabled, 40, 50), juce::Colour (ownBodies.normal)));
     EXPECT_TRUE (coloursClose (pixel (grid, 2, typing, 40, 50), juce::Colour (ownBodies.changed)));
 
-    expectFileWritten (writeSheet ("Zelka", grid));
+    Pictures::expectWritten (writeSheet ("Zelka", grid), 1000);
 }
 
 TEST (ValueControlSheets, Dravik)
@@ -266,7 +260,7 @@ TEST (ValueControlSheets, Dravik)
     EXPECT_TRUE (coloursClose (pixel (grid, 2, hovered, 4, 4), programColour (look, boxOverColourId)));
     EXPECT_TRUE (coloursClose (pixel (grid, 2, disabled, 4, 4), programColour (look, boxColourId)));
 
-    expectFileWritten (writeSheet ("Dravik", grid));
+    Pictures::expectWritten (writeSheet ("Dravik", grid), 1000);
 }
 
 TEST (ValueControlSheets, Tovin)
@@ -309,7 +303,7 @@ TEST (ValueControlSheets, Tovin)
     EXPECT_TRUE (
         coloursClose (pixel (grid, 6, hovered, 3, 3), juce::Colour (TovinLivePageSlider::backgroundColours.hovered)));
 
-    expectFileWritten (writeSheet ("Tovin", grid));
+    Pictures::expectWritten (writeSheet ("Tovin", grid), 1000);
 }
 
 TEST (ValueControlSheets, Wendra)
@@ -341,5 +335,5 @@ TEST (ValueControlSheets, Wendra)
     EXPECT_EQ (pixel (grid, 2, normal, 45, 0).getAlpha(), 0);
     EXPECT_TRUE (coloursClose (pixel (grid, 5, hovered, 4, 45), programColour (look, boxOverColourId)));
 
-    expectFileWritten (writeSheet ("Wendra", grid));
+    Pictures::expectWritten (writeSheet ("Wendra", grid), 1000);
 }

@@ -211,7 +211,7 @@ TEST (WavePictureSheets, AllModelsOfTheGenerator)
 
         const auto file =
             writeContactSheet ("wave_models_" + juce::String (first) + "-" + juce::String (first + 19), sheet, 6);
-        EXPECT_TRUE (file.existsAsFile());
+        Pictures::expectWritten (file);
     }
 }
 
@@ -226,7 +226,7 @@ TEST (WavePictureSheets, WavetableBanksUnderModifications)
                                         juce::String (p0),
                                     drawerPicture (0, bank, p0, 0, modification));
 
-    EXPECT_TRUE (writeContactSheet ("wavetable_banks", sheet, 10).existsAsFile());
+    Pictures::expectWritten (writeContactSheet ("wavetable_banks", sheet, 10));
 
     // The other drawer modes: pulse, noise, LFO morph and LFO shapes.
     ContactSheet modes;
@@ -236,7 +236,7 @@ TEST (WavePictureSheets, WavetableBanksUnderModifications)
             modes.emplace_back ("mode " + juce::String (mode) + " at " + juce::String (p0),
                                 drawerPicture (mode, 0, p0));
 
-    EXPECT_TRUE (writeContactSheet ("path_drawer_modes", modes, 5).existsAsFile());
+    Pictures::expectWritten (writeContactSheet ("path_drawer_modes", modes, 5));
 }
 
 TEST (WavePictureSheets, WaveformKnobsInTheirStates)

@@ -87,6 +87,6 @@ TEST (EnvelopeLfoPictures, EveryPageInBothLayoutsForReview)
         EXPECT_TRUE (rig.takeSent().empty());
 
         const auto file = writeContactSheet (juce::String ("envelope_lfo_") + juce::String (modelId), sheet, 4);
-        EXPECT_TRUE (file.existsAsFile()) << modelName;
+        Pictures::expectWritten (file);
     }
 }

@@ -195,6 +195,6 @@ TEST (LivePageLayout, Pictures)
         voice.push_back ({ juce::String (model) + " voice small",
                            LayoutCheck::checkedSnapshotOf (voicePage, juce::String (model) + " voice small") });
     }
-    EXPECT_TRUE (writeContactSheet ("zelka_dravik_live_pages", live, 5).existsAsFile());
-    EXPECT_TRUE (writeContactSheet ("zelka_dravik_voice_pages", voice, 4).existsAsFile());
+    Pictures::expectWritten (writeContactSheet ("zelka_dravik_live_pages", live, 5));
+    Pictures::expectWritten (writeContactSheet ("zelka_dravik_voice_pages", voice, 4));
 }

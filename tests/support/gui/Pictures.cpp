@@ -21,11 +21,28 @@ bool Pictures::write (const juce::Image& image, const juce::File& file)
     return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
 }
 
+bool Pictures::forReview()
+{
+    static const bool wanted = juce::SystemStats::getEnvironmentVariable ("VAZ_REVIEW_PICTURES", {}) != "0";
+    return wanted;
+}
+
 juce::File Pictures::writeForReview (const juce::Image& image, const juce::String& folderName, const juce::String& name)
 {
     const auto file = inTempFolder (folderName, name);
-    EXPECT_TRUE (write (image, file)) << file.getFullPathName();
+    if (forReview())
+    {
+        EXPECT_TRUE (write (image, file)) << file.getFullPathName();
+    }
     return file;
+}
+
+void Pictures::expectWritten (const juce::File& file, juce::int64 minimumBytes)
+{
+    if (!forReview())
+        return;
+    EXPECT_TRUE (file.existsAsFile()) << file.getFullPathName();
+    EXPECT_GT (file.getSize(), minimumBytes) << file.getFullPathName();
 }
 
 juce::Image snapshotOf (juce::Component& component)
@@ -51,6 +68,9 @@ juce::Image sheetGroundOf (int width, int height, juce::Colour colour)
 
 juce::File writeContactSheet (const juce::String& name, const ContactSheet& images, int columns)
 {
+    if (!Pictures::forReview())
+        return Pictures::inTempFolder ("vaz_editor_snapshots", name);
+
     constexpr int gap = 12;
     constexpr int captionHeight = 18;
     const auto perRow = columns > 0 ? columns : juce::jmax (1, (int) images.size());

@@ -4,6 +4,7 @@
 #include "core/manager/QVT_Velto_Device_Manager.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScopedServerAddresses.h"
+#include "support/ScratchFolder.h"
 #include "support/VirtualMidiRig.h"
 #include "support/models/DeviceProbe.h"
 #include "support/models/SimulatedBootloader.h"
@@ -125,9 +126,9 @@ struct UpdateRig : testing::Test
         pumpPendingMessages();
     }
 
-    /** Steps until `condition` holds, for at most `maxMs` of driven time. Each step also leaves the
-        download thread a moment of real time: on a busy machine it may otherwise not have run at
-        all before the driven time is spent. */
+    /** Steps until `condition` holds, for at most `maxMs` of driven time. While the server answers,
+        each step also leaves the download thread a moment of real time: on a busy machine it may
+        otherwise not have run at all before the driven time is spent. */
     bool runUntil (const std::function<bool()>& condition, double maxMs, double stepMs = 50.0)
     {
         for (double elapsed = 0.0; elapsed <= maxMs; elapsed += stepMs)
@@ -135,7 +136,7 @@ struct UpdateRig : testing::Test
             if (condition())
                 return true;
             step (stepMs);
-            juce::Thread::sleep (realMsPerStep);
+            pumpMessagesUntil ([this] { return !server.isServing(); }, realMsPerStep);
         }
         return condition();
     }
@@ -176,8 +177,7 @@ struct UpdateRig : testing::Test
     VirtualMidiRig rig;
     LoopbackHttpServer server { 300000 };
     ScopedServerAddresses addresses { LoopbackHttpServer::refusingUrl(), { server.getBaseUrl() } };
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vaz_update_test_" + juce::Uuid().toString());
+    juce::File folder = scratchFolder().getChildFile ("vaz_update_test_" + juce::Uuid().toString());
     StateRecorder states;
     std::unique_ptr<SimulatedBootloader> instrument;
     std::unique_ptr<QVT_Velto_Device_Manager> manager;
