@@ -14,6 +14,9 @@ bool isParameterPart (int controller)
 
 /** From 120 on: channel-mode messages, each an event rather than a value. */
 constexpr int firstChannelModeController = 120;
+
+/** How early a vertical blank may come and still end the display frame: a quarter of one. */
+constexpr double screenFrameSlackMs = HiddenFrameHold::screenFrameMs / 4.0;
 } // namespace
 
 HiddenFrameHold::HiddenFrameHold (juce::Component& t, std::function<void()> attachNow, QVT_Timer_Source& timers)
@@ -107,8 +110,17 @@ void HiddenFrameHold::displayFrameEnded()
 
 void HiddenFrameHold::verticalBlank()
 {
-    if (frameShown())
-        flush();
+    if (!frameShown() || waitingKeys.empty())
+        return;
+
+    const auto now = juce::Time::getMillisecondCounterHiRes();
+    if (now < nextScreenFrameMs - screenFrameSlackMs)
+        return;
+
+    // The frames keep their own beat, so a faster screen's blanks average out at 60 a second; after
+    // a stall the beat starts again from now rather than catching up in a burst.
+    nextScreenFrameMs = juce::jmax (nextScreenFrameMs + screenFrameMs, now);
+    flush();
 }
 
 void HiddenFrameHold::wait (const juce::MidiMessage& message)

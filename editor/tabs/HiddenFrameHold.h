@@ -27,9 +27,11 @@
     first value after a quiet frame goes on at once, the ones after it wait as above and the latest
     of each goes on when the frame ends, so a stream costs the editor what the screen can show and
     a lone value shows without delay. On screen a display frame ends at the screen's vertical
-    blank, just before the window paints, so what waits is painted in the frame it waited for;
-    off screen (and in tests, which drive the device's clock) a timer from the device's timer
-    source ends it.
+    blank, just before the window paints, so what waits is painted in the frame it waited for; a
+    screen that blanks more often than 60 times a second (or a window system that reports no rate,
+    whose blanks the framework times at 100 a second) has the waiting values handed on at the first
+    blank of each display frame, so the editor still paints at most 60 a second. Off screen (and in
+    tests, which drive the device's clock) a timer from the device's timer source ends it.
 
     Holding is off until `holdWhileHidden`: a tab on its own hands every message on at once, and
     messages kept for a frame keep every value in order (some frames read a value by the ones
@@ -57,6 +59,8 @@ public:
 
     /** A display frame: 60 a second. */
     static constexpr int displayFrameMs = 1000 / 60;
+    /** The same on screen, exactly. */
+    static constexpr double screenFrameMs = 1000.0 / 60.0;
 
     void receiveMidi (const juce::MidiMessage& message, int source) override;
     void setMidiDevice (juce::WeakReference<MidiDevice> device) override;
@@ -92,6 +96,9 @@ private:
     std::function<void()> attachFrameNow;
     juce::WeakReference<MidiDevice> device;
     bool holding = false;
+    /** When the next display frame starts on screen, in real time (the vertical blanks come in
+        real time); a blank a little before it counts, so that a 60 Hz screen's jitter skips none. */
+    double nextScreenFrameMs = 0.0;
     /** Runs while a display frame has handed on a value, and a little after the last. */
     std::unique_ptr<QVT_Timer_Source::Timer> displayFrame;
     /** The vertical blanks of the screen the frame is on, once there is a frame. */

@@ -240,6 +240,26 @@ TEST_F (ZelkaDravikOnTheWire, OnScreenAShownEditorsWaitingValuesGoAtTheScreensVe
     // The device's clock stands still: only the screen ends the display frame.
     ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == 30.0; }));
     EXPECT_EQ (cutoffValues.taken.front(), 10.0) << "the first value went at once";
+
+    // A stream of a new value every millisecond reaches the knob at most once per display frame,
+    // 60 a second, however often the window system blanks (the virtual display's 100 a second).
+    const auto takenBefore = cutoffValues.taken.size();
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    constexpr double streamMs = 300.0;
+    int value = 0;
+    for (auto now = start; now - start < streamMs; now = juce::Time::getMillisecondCounterHiRes())
+    {
+        value = (value + 1) % 100;
+        fromInstrument (juce::MidiMessage::controllerEvent (1, 34, value));
+        pumpMessagesUntil ([&] { return juce::Time::getMillisecondCounterHiRes() - now >= 1.0; });
+    }
+    const auto elapsedMs = juce::Time::getMillisecondCounterHiRes() - start;
+    const auto taken = cutoffValues.taken.size() - takenBefore;
+    EXPECT_LE ((double) taken, elapsedMs / HiddenFrameHold::screenFrameMs + 2.0);
+    EXPECT_GT (taken, 0u);
+
+    // The last value shows within a frame or so of the stream's end.
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == value; }, 200));
 }
 
 TEST_F (ZelkaDravikOnTheWire, TheZelka8sSequencerTakesADumpAndSendsDrawnNotesAndLanesPaced)
