@@ -19,8 +19,10 @@ constexpr int firstChannelModeController = 120;
 constexpr double screenFrameSlackMs = HiddenFrameHold::screenFrameMs / 4.0;
 } // namespace
 
-HiddenFrameHold::HiddenFrameHold (juce::Component& t, std::function<void()> attachNow, QVT_Timer_Source& timers)
+HiddenFrameHold::HiddenFrameHold (juce::Component& t, std::function<void()> attachNow, QVT_Timer_Source& timers,
+                                  const QVT_Clock& clockToUse)
     : tab (t)
+    , clock (clockToUse)
     , attachFrameNow (std::move (attachNow))
     , displayFrame (timers.createTimer ([this] { displayFrameEnded(); }))
 {
@@ -113,13 +115,15 @@ void HiddenFrameHold::verticalBlank()
     if (!frameShown() || waitingKeys.empty())
         return;
 
-    const auto now = juce::Time::getMillisecondCounterHiRes();
-    if (now < nextScreenFrameMs - screenFrameSlackMs)
+    const auto now = clock.nowMs();
+    const auto nextFrame = screenFrameStartMs + screenFrameMs;
+    if (now < nextFrame - screenFrameSlackMs)
         return;
 
-    // The frames keep their own beat, so a faster screen's blanks average out at 60 a second; after
-    // a stall the beat starts again from now rather than catching up in a burst.
-    nextScreenFrameMs = juce::jmax (nextScreenFrameMs + screenFrameMs, now);
+    // The frames keep their own beat, so a faster screen's blanks average out at 60 a second; a
+    // blank later than the beat allows (after a stall, or the first after a quiet while) starts
+    // the beat again rather than catching up in a burst.
+    screenFrameStartMs = now <= nextFrame + screenFrameSlackMs ? nextFrame : now;
     flush();
 }
 

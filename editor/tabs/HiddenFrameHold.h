@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/handle/DeviceUiTab.h"
+#include "core/time/QVT_Clock.h"
 #include "core/time/QVT_Timer_Source.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <vector>
 
 /** Stands between an instrument's `MidiDevice` and its editor frame so that an editor nobody sees
@@ -42,8 +44,9 @@ class HiddenFrameHold : public DeviceUiTab, private juce::ComponentListener
 public:
     /** `tab` says by its visibility whether an attached frame is shown. `attachFrameNow` is called
         when what is kept for a frame not yet attached outgrows its budget; it attaches one. The
-        display frames are timed by `timers`, the device's. */
-    HiddenFrameHold (juce::Component& tab, std::function<void()> attachFrameNow, QVT_Timer_Source& timers);
+        display frames are timed by `timers` and `clock`, the device's. */
+    HiddenFrameHold (juce::Component& tab, std::function<void()> attachFrameNow, QVT_Timer_Source& timers,
+                     const QVT_Clock& clock);
     ~HiddenFrameHold() override;
 
     /** The frame that receives from now on; `frameComponent` says by its visibility whether it is
@@ -93,12 +96,14 @@ private:
     DeviceUiTab* frame = nullptr;
     juce::Component* frameComponent = nullptr;
     juce::Component& tab;
+    const QVT_Clock& clock;
     std::function<void()> attachFrameNow;
     juce::WeakReference<MidiDevice> device;
     bool holding = false;
-    /** When the next display frame starts on screen, in real time (the vertical blanks come in
-        real time); a blank a little before it counts, so that a 60 Hz screen's jitter skips none. */
-    double nextScreenFrameMs = 0.0;
+    /** When the display frame shown last on screen started, by the device's clock (which tests
+        drive); a blank a little before the next one counts, so that a 60 Hz screen's jitter skips
+        none. */
+    double screenFrameStartMs = std::numeric_limits<double>::lowest() / 2.0;
     /** Runs while a display frame has handed on a value, and a little after the last. */
     std::unique_ptr<QVT_Timer_Source::Timer> displayFrame;
     /** The vertical blanks of the screen the frame is on, once there is a frame. */

@@ -241,25 +241,27 @@ TEST_F (ZelkaDravikOnTheWire, OnScreenAShownEditorsWaitingValuesGoAtTheScreensVe
     ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == 30.0; }));
     EXPECT_EQ (cutoffValues.taken.front(), 10.0) << "the first value went at once";
 
-    // A stream of a new value every millisecond reaches the knob at most once per display frame,
-    // 60 a second, however often the window system blanks (the virtual display's 100 a second).
-    const auto takenBefore = cutoffValues.taken.size();
-    const auto start = juce::Time::getMillisecondCounterHiRes();
-    constexpr double streamMs = 300.0;
-    int value = 0;
-    for (auto now = start; now - start < streamMs; now = juce::Time::getMillisecondCounterHiRes())
+    // A stream reaches the knob once per display frame of the device's clock, however often the
+    // window system blanks (the virtual display, which reports no rate, 100 times a second): the
+    // values of a frame come over several blanks, and only the frame's end hands the latest on.
+    int value = 30;
+    for (int frameIndex = 0; frameIndex < 3; ++frameIndex)
     {
-        value = (value + 1) % 100;
-        fromInstrument (juce::MidiMessage::controllerEvent (1, 34, value));
-        pumpMessagesUntil ([&] { return juce::Time::getMillisecondCounterHiRes() - now >= 1.0; });
-    }
-    const auto elapsedMs = juce::Time::getMillisecondCounterHiRes() - start;
-    const auto taken = cutoffValues.taken.size() - takenBefore;
-    EXPECT_LE ((double) taken, elapsedMs / HiddenFrameHold::screenFrameMs + 2.0);
-    EXPECT_GT (taken, 0u);
+        const auto takenBefore = cutoffValues.taken.size();
+        for (int i = 0; i < 4; ++i)
+        {
+            const auto expected = onBus.size() + 1;
+            fromInstrument (juce::MidiMessage::controllerEvent (1, 34, ++value));
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return onBus.size() >= expected; }));
+            pumpMessagesFor (12);
+        }
+        EXPECT_EQ (cutoffValues.taken.size(), takenBefore) << "frame " << frameIndex;
 
-    // The last value shows within a frame or so of the stream's end.
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == value; }, 200));
+        rig.clock.advance (HiddenFrameHold::screenFrameMs);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == value; }));
+        pumpMessagesFor (30); // blanks enough for another hand-over, were there one
+        EXPECT_EQ (cutoffValues.taken.size() - takenBefore, 1u) << "frame " << frameIndex;
+    }
 }
 
 TEST_F (ZelkaDravikOnTheWire, TheZelka8sSequencerTakesADumpAndSendsDrawnNotesAndLanesPaced)
