@@ -120,10 +120,10 @@ void HiddenFrameHold::verticalBlank()
     if (now < nextFrame - screenFrameSlackMs)
         return;
 
-    // The frames keep their own beat, so a faster screen's blanks average out at 60 a second; a
-    // blank later than the beat allows (after a stall, or the first after a quiet while) starts
-    // the beat again rather than catching up in a burst.
-    screenFrameStartMs = now <= nextFrame + screenFrameSlackMs ? nextFrame : now;
+    // The frames keep their own beat, so a faster screen's blanks (or a late one) average out at
+    // 60 a second; a blank a whole frame late (after a stall, or the first after a quiet while)
+    // starts the beat again rather than catching up in a burst.
+    screenFrameStartMs = now < nextFrame + screenFrameMs ? nextFrame : now;
     flush();
 }
 
