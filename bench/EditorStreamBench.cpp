@@ -70,6 +70,14 @@ double heapInUse()
 constexpr int modelsWithEditors[] = { 24, 25, 26, 100, 102, 104, 120 };
 constexpr int mixedCount = 16;
 
+/** The standalone application's manager: no plug-in host hands it MIDI to collect. */
+QVT_Velto_Device_Manager::Options standaloneOptions()
+{
+    QVT_Velto_Device_Manager::Options options;
+    options.standalone = true;
+    return options;
+}
+
 /** Zelka 8s on virtual ports, running, each with its tab as the tab strip builds it, the first
     tab shown; a port on each device's bus counts what the instruments sent. */
 struct EditorStream
@@ -134,9 +142,8 @@ struct EditorStream
     }
 
     InstrumentBench bench { "vaz_bench_editor_stream_" };
-    QVT_Velto_Device_Manager manager {
-        {}, QVT_Velto_Device_Manager::Environment { bench.rig.context(), bench.folder, {} }
-    };
+    QVT_Velto_Device_Manager manager { standaloneOptions(), QVT_Velto_Device_Manager::Environment {
+                                                                bench.rig.context(), bench.folder, {} } };
     std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
     std::vector<std::unique_ptr<BusCounter>> counters;
     std::vector<std::unique_ptr<Velto_Tab>> tabs;
@@ -194,12 +201,14 @@ BENCHMARK (editorStreamMessageThread)
 /** The stream in real time, the shown tab in a window: every instrument sends 1,000 values a
     second (from a thread of the bench's, as a MIDI driver would hand them over) for two seconds.
     Reports the message thread's share of a core, painting included, and how often the shown
-    cutoff knob painted a second. Argument: instruments. */
+    cutoff knob painted a second. Arguments: instruments, and whether they stream (0: the editors
+    sit idle, which should cost next to nothing). */
 static void editorStreamRealTime (benchmark::State& state)
 {
     EditorStream stream (state, (int) state.range (0), true);
     if (!stream.ready)
         return;
+    const auto streaming = state.range (1) != 0;
 
     auto& shownTab = *stream.tabs.front();
     shownTab.addToDesktop (0);
@@ -220,28 +229,32 @@ static void editorStreamRealTime (benchmark::State& state)
         const auto realMs = [start] { return juce::Time::getMillisecondCounterHiRes() - start; };
         const auto clockStart = stream.bench.rig.clock.nowMs();
 
-        std::atomic<bool> streaming { true };
+        std::atomic<bool> driving { true };
         std::thread driver (
             [&]
             {
                 const auto begin = std::chrono::steady_clock::now();
-                for (int ms = 1; streaming; ++ms)
+                for (int ms = 1; driving; ++ms)
                 {
-                    stream.send (1);
+                    if (streaming)
+                        stream.send (1);
                     std::this_thread::sleep_until (begin + std::chrono::milliseconds (ms));
                 }
             });
 
         const auto cpuBefore = messageThreadCpuMs();
+        // The loop wakes for what is posted to it and for the device's next timer, no more often
+        // than the application's own loop would; the device's clock follows real time.
+        auto& clock = stream.bench.rig.clock;
         while (realMs() < runMs)
         {
-            const auto stepEnd = std::floor (realMs()) + 1.0;
-            pumpMessagesUntil ([&] { return realMs() >= stepEnd; }, 5);
-            stream.bench.rig.clock.advance (clockStart + realMs() - stream.bench.rig.clock.nowMs());
+            const auto wakeAt = juce::jmin (runMs, clock.nextDueMs().value_or (clockStart + runMs) - clockStart);
+            dispatchNextMessages (juce::jmax (0, (int) std::ceil (wakeAt - realMs())));
+            clock.advance (clockStart + realMs() - clock.nowMs());
         }
         const auto cpuMs = messageThreadCpuMs() - cpuBefore;
         const auto seconds = realMs() / 1000.0;
-        streaming = false;
+        driving = false;
         driver.join();
 
         state.counters["core_percent"] = cpuMs / (seconds * 10.0);
@@ -250,7 +263,12 @@ static void editorStreamRealTime (benchmark::State& state)
     }
     shownTab.removeFromDesktop();
 }
-BENCHMARK (editorStreamRealTime)->Arg (1)->Arg (16)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (editorStreamRealTime)
+    ->Args ({ 1, 0 })
+    ->Args ({ 1, 1 })
+    ->Args ({ 16, 1 })
+    ->Iterations (1)
+    ->Unit (benchmark::kMillisecond);
 
 /** Arguments: the model's id (two instruments of it: the first, which also builds what every
     instrument of the model shares, and the second, which costs only its own), or 0 for 16

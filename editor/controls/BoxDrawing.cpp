@@ -11,7 +11,15 @@ void fillBody (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colo
 void drawFrame (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour, int thickness)
 {
     g.setColour (colour);
-    g.drawRect (bounds, thickness);
+    drawOutline (g, bounds, thickness);
+}
+
+void drawOutline (juce::Graphics& g, juce::Rectangle<int> bounds, int thickness)
+{
+    g.fillRect (bounds.removeFromTop (thickness));
+    g.fillRect (bounds.removeFromBottom (thickness));
+    g.fillRect (bounds.removeFromLeft (thickness));
+    g.fillRect (bounds.removeFromRight (thickness));
 }
 
 void drawWendraFrame (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour, bool sideLinesOnly)

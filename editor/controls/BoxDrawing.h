@@ -11,6 +11,12 @@ void fillBody (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colo
 /** A rectangle outline inside the bounds. */
 void drawFrame (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour, int thickness);
 
+/** The pixels of `Graphics::drawRect` in the current colour, as four filled sides. The framework
+    draws an outline as one shape the size of the whole rectangle, clipped to what is repainted: a
+    page's outline then costs the page's height in edge-table lines on every repaint of a small
+    control on it, where a filled side costs only the repainted pixels it covers. */
+void drawOutline (juce::Graphics& g, juce::Rectangle<int> bounds, int thickness = 1);
+
 /** The frame of a Wendra box: 2 pixels all round, or, when the name is hidden, only two 4-pixel
     lines on the left and right edges. */
 void drawWendraFrame (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour, bool sideLinesOnly);

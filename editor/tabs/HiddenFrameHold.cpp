@@ -14,10 +14,15 @@ bool isParameterPart (int controller)
 
 /** From 120 on: channel-mode messages, each an event rather than a value. */
 constexpr int firstChannelModeController = 120;
+
+/** How early a vertical blank may come and still end the display frame: a quarter of one. */
+constexpr double screenFrameSlackMs = HiddenFrameHold::screenFrameMs / 4.0;
 } // namespace
 
-HiddenFrameHold::HiddenFrameHold (juce::Component& t, std::function<void()> attachNow, QVT_Timer_Source& timers)
+HiddenFrameHold::HiddenFrameHold (juce::Component& t, std::function<void()> attachNow, QVT_Timer_Source& timers,
+                                  const QVT_Clock& clockToUse)
     : tab (t)
+    , clock (clockToUse)
     , attachFrameNow (std::move (attachNow))
     , displayFrame (timers.createTimer ([this] { displayFrameEnded(); }))
 {
@@ -107,8 +112,19 @@ void HiddenFrameHold::displayFrameEnded()
 
 void HiddenFrameHold::verticalBlank()
 {
-    if (frameShown())
-        flush();
+    if (!frameShown() || waitingKeys.empty())
+        return;
+
+    const auto now = clock.nowMs();
+    const auto nextFrame = screenFrameStartMs + screenFrameMs;
+    if (now < nextFrame - screenFrameSlackMs)
+        return;
+
+    // The frames keep their own beat, so a faster screen's blanks (or a late one) average out at
+    // 60 a second; a blank a whole frame late (after a stall, or the first after a quiet while)
+    // starts the beat again rather than catching up in a burst.
+    screenFrameStartMs = now < nextFrame + screenFrameMs ? nextFrame : now;
+    flush();
 }
 
 void HiddenFrameHold::wait (const juce::MidiMessage& message)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/handle/DeviceUiTab.h"
+#include "core/time/QVT_Clock.h"
 #include "core/time/QVT_Timer_Source.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <vector>
 
 /** Stands between an instrument's `MidiDevice` and its editor frame so that an editor nobody sees
@@ -27,9 +29,11 @@
     first value after a quiet frame goes on at once, the ones after it wait as above and the latest
     of each goes on when the frame ends, so a stream costs the editor what the screen can show and
     a lone value shows without delay. On screen a display frame ends at the screen's vertical
-    blank, just before the window paints, so what waits is painted in the frame it waited for;
-    off screen (and in tests, which drive the device's clock) a timer from the device's timer
-    source ends it.
+    blank, just before the window paints, so what waits is painted in the frame it waited for; a
+    screen that blanks more often than 60 times a second (or a window system that reports no rate,
+    whose blanks the framework times at 100 a second) has the waiting values handed on at the first
+    blank of each display frame, so the editor still paints at most 60 a second. Off screen (and in
+    tests, which drive the device's clock) a timer from the device's timer source ends it.
 
     Holding is off until `holdWhileHidden`: a tab on its own hands every message on at once, and
     messages kept for a frame keep every value in order (some frames read a value by the ones
@@ -40,8 +44,9 @@ class HiddenFrameHold : public DeviceUiTab, private juce::ComponentListener
 public:
     /** `tab` says by its visibility whether an attached frame is shown. `attachFrameNow` is called
         when what is kept for a frame not yet attached outgrows its budget; it attaches one. The
-        display frames are timed by `timers`, the device's. */
-    HiddenFrameHold (juce::Component& tab, std::function<void()> attachFrameNow, QVT_Timer_Source& timers);
+        display frames are timed by `timers` and `clock`, the device's. */
+    HiddenFrameHold (juce::Component& tab, std::function<void()> attachFrameNow, QVT_Timer_Source& timers,
+                     const QVT_Clock& clock);
     ~HiddenFrameHold() override;
 
     /** The frame that receives from now on; `frameComponent` says by its visibility whether it is
@@ -57,6 +62,8 @@ public:
 
     /** A display frame: 60 a second. */
     static constexpr int displayFrameMs = 1000 / 60;
+    /** The same on screen, exactly. */
+    static constexpr double screenFrameMs = 1000.0 / 60.0;
 
     void receiveMidi (const juce::MidiMessage& message, int source) override;
     void setMidiDevice (juce::WeakReference<MidiDevice> device) override;
@@ -89,9 +96,14 @@ private:
     DeviceUiTab* frame = nullptr;
     juce::Component* frameComponent = nullptr;
     juce::Component& tab;
+    const QVT_Clock& clock;
     std::function<void()> attachFrameNow;
     juce::WeakReference<MidiDevice> device;
     bool holding = false;
+    /** When the display frame shown last on screen started, by the device's clock (which tests
+        drive); a blank a little before the next one counts, so that a 60 Hz screen's jitter skips
+        none. */
+    double screenFrameStartMs = std::numeric_limits<double>::lowest() / 2.0;
     /** Runs while a display frame has handed on a value, and a little after the last. */
     std::unique_ptr<QVT_Timer_Source::Timer> displayFrame;
     /** The vertical blanks of the screen the frame is on, once there is a frame. */

@@ -2,6 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
+#include "editor/controls/BoxDrawing.h"
 
 #include <cmath>
 
@@ -65,6 +66,6 @@ void paintPanel (juce::Graphics& g, const juce::Component& page, int outlineColo
     const auto& look = page.getLookAndFeel();
     g.fillAll (AppColourIds::find (look, pageBackgroundColourId()));
     g.setColour (AppColourIds::find (look, outlineColourId));
-    g.drawRect (page.getLocalBounds().toFloat(), 1.0f);
+    BoxDrawing::drawOutline (g, page.getLocalBounds());
 }
 } // namespace PanelStyle

@@ -47,6 +47,7 @@ struct QuarterSixthCell
 /** Places each cell's control on `page`, every edge rounded halves to even. */
 void placeCells (const juce::Component& page, std::initializer_list<QuarterSixthCell> cells);
 
-/** Fills the page and draws a 1-pixel outline in `outlineColourId`. */
+/** Fills the page and draws a 1-pixel outline in `outlineColourId`. A page painted so covers all
+    of itself and says so (`setOpaque`), so that its controls repaint without the frame behind it. */
 void paintPanel (juce::Graphics& g, const juce::Component& page, int outlineColourId);
 } // namespace PanelStyle

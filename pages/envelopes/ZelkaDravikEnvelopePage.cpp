@@ -58,6 +58,7 @@ ZelkaDravikEnvelopePage::ZelkaDravikEnvelopePage (ZelkaDravikFrame& frame, int d
     : ZelkaDravikPage (frame, deviceIndex, {}, nameOf (pageRow.kind))
     , row (pageRow)
 {
+    setOpaque (true);
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         auto& knob = *(knobs[i] = std::make_unique<ZelkaRotarySlider>());

@@ -23,6 +23,7 @@ GraphTreeFilterPage::GraphTreeFilterPage (ZelkaDravikFrame& frame, int deviceInd
     , graphTree (FilterTables::makeGraphTree (v.children))
     , valueIO (graphTree, nullptr, frame.getClock())
 {
+    setOpaque (true);
     graphTree.addListener (this);
     valueIO.onValueChanged = [this] (int messageId, int value)
     {

@@ -19,6 +19,7 @@ ZelkaFilterSection::ZelkaFilterSection (ZelkaDravikFrame& frame, int deviceIndex
             TovinAppLayoutHelper::getInstance()->zelkaLookAndFeel)
     , controls (frame)
 {
+    setOpaque (true);
     auto& c = controls;
     const std::pair<ZelkaRotarySlider*, const char*> knobs[] { { &c.cutoff, "Cutoff" },
                                                                { &c.resonance, "Reso" },

@@ -21,6 +21,7 @@ DravikLfoPage::DravikLfoPage (ZelkaDravikFrame& frame, int deviceIndex, int lfoN
                           dravikLfoSource (lfoNumber))
     , modelId (frame.getFrameModel().modelId)
 {
+    setOpaque (true);
     addAndMakeVisible (shapeSlider, 0);
     shapeSlider.setWaveform (0, lfoShapesDrawerMode);
     shapeSlider.nameLabel.setText ({}, juce::dontSendNotification);

@@ -22,6 +22,7 @@ ZelkaLfoPage::ZelkaLfoPage (ZelkaDravikFrame& frame, juce::ValueTree device, int
                           zelkaLfoSource (lfoNumber))
     , discoveryTree (device.getChildWithName ("Discovery"))
 {
+    setOpaque (true);
     // Behind the knobs and LEDs that overlap it.
     addAndMakeVisible (shapeSlider, 0);
     shapeSlider.setWaveform (0, wavetableDrawerMode);

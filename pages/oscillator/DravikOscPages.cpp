@@ -18,6 +18,7 @@ DravikModelOscPage::DravikModelOscPage (ZelkaDravikFrame& frame, int deviceIndex
     , link (frame, v.route, v.source, TovinAppLayoutHelper::getInstance()->dravikLookAndFeel)
     , variant (v)
 {
+    setOpaque (true);
     buildControls();
     buildRows();
 

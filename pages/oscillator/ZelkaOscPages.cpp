@@ -26,6 +26,7 @@ ZelkaWaveOscPage::ZelkaWaveOscPage (ZelkaDravikFrame& frame, int deviceIndex, ju
     , variant (v)
     , link (frame, v.route, v.source, look)
 {
+    setOpaque (true);
     buildControls();
     buildRows();
 

@@ -2,6 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
+#include "editor/controls/BoxDrawing.h"
 #include "frames/ZelkaDravikFrames.h"
 
 SoundPageLink::SoundPageLink (ZelkaDravikFrame& f, Route r, int code, ZelkaFamilyLookAndFeel& l)
@@ -36,7 +37,7 @@ void paintSoundPanel (juce::Graphics& g, const juce::Component& page)
     const auto& look = page.getLookAndFeel();
     g.fillAll (AppColourIds::find (look, AppColourIds::boxColourId));
     g.setColour (AppColourIds::find (look, AppColourIds::frameLineColourId));
-    g.drawRect (page.getLocalBounds(), 1);
+    BoxDrawing::drawOutline (g, page.getLocalBounds());
 }
 
 SoundPageTitle::SoundPageTitle (const juce::String& text)

@@ -40,7 +40,9 @@ private:
     ZelkaFamilyLookAndFeel& look;
 };
 
-/** The panel of a sound page: the page colour, outlined in the line colour. */
+/** The panel of a sound page: the page colour, outlined in the line colour. A page painted so
+    covers all of itself and says so (`setOpaque`), so that its controls repaint without the frame
+    behind it. */
 void paintSoundPanel (juce::Graphics& g, const juce::Component& page);
 
 /** The caption of a sound page: small, at the bottom left of its cell, clicks pass through. In the

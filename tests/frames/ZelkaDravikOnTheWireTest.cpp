@@ -241,6 +241,28 @@ TEST_F (ZelkaDravikOnTheWire, OnScreenAShownEditorsWaitingValuesGoAtTheScreensVe
     // The device's clock stands still: only the screen ends the display frame.
     ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == 30.0; }));
     EXPECT_EQ (cutoffValues.taken.front(), 10.0) << "the first value went at once";
+
+    // A stream reaches the knob once per display frame of the device's clock, however often the
+    // window system blanks (the virtual display, which reports no rate, 100 times a second): the
+    // values of a frame come over several blanks, and only the frame's end hands the latest on.
+    int value = 30;
+    for (int frameIndex = 0; frameIndex < 3; ++frameIndex)
+    {
+        const auto takenBefore = cutoffValues.taken.size();
+        for (int i = 0; i < 4; ++i)
+        {
+            const auto expected = onBus.size() + 1;
+            fromInstrument (juce::MidiMessage::controllerEvent (1, 34, ++value));
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return onBus.size() >= expected; }));
+            pumpMessagesFor (12);
+        }
+        EXPECT_EQ (cutoffValues.taken.size(), takenBefore) << "frame " << frameIndex;
+
+        rig.clock.advance (HiddenFrameHold::screenFrameMs);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == value; }));
+        pumpMessagesFor (30); // blanks enough for another hand-over, were there one
+        EXPECT_EQ (cutoffValues.taken.size() - takenBefore, 1u) << "frame " << frameIndex;
+    }
 }
 
 TEST_F (ZelkaDravikOnTheWire, TheZelka8sSequencerTakesADumpAndSendsDrawnNotesAndLanesPaced)

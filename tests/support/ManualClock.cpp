@@ -1,6 +1,7 @@
 #include "ManualClock.h"
 
 #include <algorithm>
+#include <limits>
 
 class ManualClock::ManualTimer final : public QVT_Timer_Source::Timer
 {
@@ -105,3 +106,10 @@ std::unique_ptr<QVT_Timer_Source::Timer> ManualClock::createTimer (std::function
 }
 
 int ManualClock::countRunningTimers() const { return (int) runningTimers.size(); }
+
+std::optional<double> ManualClock::nextDueMs() const
+{
+    if (auto* next = nextDueBy (std::numeric_limits<double>::max()))
+        return next->dueMs;
+    return {};
+}

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 /** Driven time for tests: the clock reads what the test set, and timers fire when the test advances
@@ -30,6 +31,10 @@ public:
 
     /** How many of the timers made here are running, for checking that an idle owner stopped. */
     int countRunningTimers() const;
+
+    /** When the next running timer falls due, if one runs: a loop that follows real time need not
+        wake before then. */
+    std::optional<double> nextDueMs() const;
 
 private:
     class ManualTimer;

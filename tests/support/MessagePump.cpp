@@ -48,6 +48,8 @@ void pumpMessagesFor (int milliseconds)
     pumpMessagesUntil ([] { return false; }, milliseconds);
 }
 
+void dispatchNextMessages (int timeoutMs) { dispatchWhenReady (timeoutMs); }
+
 void pumpPendingMessages() { pumpMessagesFor (5); }
 
 bool pumpPostedMessages (int timeoutMs)

@@ -18,3 +18,8 @@ void pumpPendingMessages();
     the loop lags under load (at most `timeoutMs`); returns whether it got there. E.g. after a
     button's `triggerClick`, which posts the click. */
 bool pumpPostedMessages (int timeoutMs = 5000);
+
+/** Waits at most `timeoutMs` for the message loop's next event and handles what is ready then, as
+    one turn of the application's own loop: for a benchmark that must wake the message thread no
+    more often than the application would. */
+void dispatchNextMessages (int timeoutMs);
