@@ -88,7 +88,7 @@ public:
                 unpacked (packed, juce::jmax (SequenceBlock::numSteps * model->slotsPerStep * recordSize,
                                               SequenceSettings::Layout::size)),
                 model->slotsPerStep);
-        else if (modelId == WendraLiveRules::modelId)
+        else if (modelId == WendraLiveRules::wendraModelId)
             readWendraAnimationBlock (unpacked (packed, WendraLiveRules::lengthByte + 1));
     }
 
