@@ -19,7 +19,10 @@ VAZ_SANITIZER_HOOK const char* __ubsan_default_options() { return "print_stacktr
 // Freed memory waits in a quarantine of 64 MB rather than 256 before it is reused: that still holds
 // the last dozen editor frames a suite built and let go, and the suites that build one frame after
 // another no longer spend a third of their time faulting in fresh pages.
-VAZ_SANITIZER_HOOK const char* __asan_default_options() { return "quarantine_size_mb=64"; }
+// The leak check at exit does not follow the thread-local blocks of libraries loaded at run time
+// (curl and its own, at the first web request): following them, it crashes now and then on a
+// block a finishing thread is freeing, failing a suite that passed.
+VAZ_SANITIZER_HOOK const char* __asan_default_options() { return "quarantine_size_mb=64:intercept_tls_get_addr=0"; }
 
 // JUCE's LV2 hosting loads lilv's world again on every plug-in search; the lilv copy it carries
 // replaces the earlier plug-in classes and path option without freeing them.
