@@ -12,7 +12,8 @@ set(vaz_juce_settings
     JUCE_USE_MP3AUDIOFORMAT=0
     JUCE_WEB_BROWSER=0
     JUCE_USE_CURL=1
-    JUCE_LOAD_CURL_SYMBOLS_LAZILY=1   # libcurl and its two dozen libraries load at the first web request, not at every start
+    # libcurl and its two dozen libraries load at the first web request, not at every start.
+    JUCE_LOAD_CURL_SYMBOLS_LAZILY=1
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_REPORT_APP_USAGE=0
     JUCE_STRICT_REFCOUNTEDPOINTER=1

@@ -14,8 +14,9 @@
 
     A track's page is built when it is first shown on screen (or asked for): the eight cost most of
     the kit page, and one shows at a time. The build waits for the message loop's next turn, so a
-    kit dump, which chooses each track in turn, builds only the track chosen last. Until then the track's control
-   changes wait for it, the latest of each, and it takes the mixer's ALL and TRIGGER states when built. */
+    kit dump, which chooses each track in turn, builds only the track chosen last. Until then the
+    track's control changes wait for it, the latest of each, and it takes the mixer's ALL and
+    TRIGGER states when built. */
 class TovinRhythmMixerSection : public juce::Component,
                                 public UiSection,
                                 private juce::Button::Listener,
@@ -28,7 +29,7 @@ public:
     using PageMaker = std::function<std::unique_ptr<TovinRhythmChannelSection> (TovinRhythmMixerSection&,
                                                                                 TovinRhythmSection&, int track)>;
 
-    /** Builds pages with `makePage` (by default the sound pages), track 0's at once. */
+    /** Builds each page with `makePage` (by default the sound pages) when it is first shown. */
     explicit TovinRhythmMixerSection (TovinRhythmSection& frame, PageMaker makePage = {});
     ~TovinRhythmMixerSection() override;
 

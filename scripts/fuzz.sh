@@ -2,7 +2,8 @@
 # Builds the fuzz targets (clang, libFuzzer, ASan+UBSan) in build/fuzz, which also writes their seed
 # corpora into build/fuzz/seeds, and runs every target over its seeds for the given number of seconds
 # each (default 30), as many at once as there are cores. The corpora grow in build/fuzz/corpus,
-# never in the source tree; each run's output is in build/fuzz/logs. Any crash, leak, sanitizer report or broken promise fails the run.
+# never in the source tree; each run's output is in build/fuzz/logs. Any crash, leak, sanitizer
+# report or broken promise fails the run.
 # FUZZ_BUILD_JOBS limits the build to that many parallel jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
