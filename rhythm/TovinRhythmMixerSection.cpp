@@ -128,18 +128,28 @@ void TovinRhythmMixerSection::showChannelPage (int track)
     for (auto& page : pages)
         if (page != nullptr)
             page->setVisible (page->getTrack() == track);
-    buildShownPageOnScreen();
+    buildShownPageIfShown();
 }
 
-void TovinRhythmMixerSection::buildShownPageOnScreen()
+bool TovinRhythmMixerSection::isShownInItsFrame() const
 {
-    if (isShowing() && !isChannelPageBuilt (shownTrack))
+    // Not `isShowing`, which also asks for a window.
+    for (auto* component = static_cast<const juce::Component*> (this); component != nullptr;
+         component = component->getParentComponent())
+        if (!component->isVisible())
+            return false;
+    return true;
+}
+
+void TovinRhythmMixerSection::buildShownPageIfShown()
+{
+    if (isShownInItsFrame() && !isChannelPageBuilt (shownTrack))
         triggerAsyncUpdate();
 }
 
 void TovinRhythmMixerSection::handleAsyncUpdate()
 {
-    if (isShowing())
+    if (isShownInItsFrame())
         getChannelPage (shownTrack);
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 /** The rhythm machine's kit mixer: it chooses the track whose sound is edited (or all eight) by
     CC 95, holds the eight sound pages and shows the chosen one, restores a track's default sound
@@ -79,22 +80,50 @@ private:
     void stepTrack (int step);
     void showPolyphony();
     void placePage (TovinRhythmChannelSection& page) const;
-    /** Builds the shown track's page on the next turn while the mixer is on screen. */
-    void buildShownPageOnScreen();
+    /** Whether the mixer and every component above it are visible. */
+    bool isShownInItsFrame() const;
+    /** Builds the shown track's page on the next turn while the mixer is shown. */
+    void buildShownPageIfShown();
     void handleAsyncUpdate() override;
 
-    /** Tells the mixer when it or an ancestor is shown or hidden, or gets a window. */
-    struct ScreenWatch : juce::ComponentMovementWatcher
+    /** Tells the mixer when it or a component above it is shown or hidden, or moves elsewhere. It
+        follows visibility, not a window, so that a frame drawn into a picture shows its page. */
+    class ShownWatch : private juce::ComponentListener
     {
-        explicit ScreenWatch (TovinRhythmMixerSection& m)
-            : juce::ComponentMovementWatcher (&m)
-            , mixer (m)
+    public:
+        explicit ShownWatch (TovinRhythmMixerSection& m)
+            : mixer (m)
         {
+            watchChain();
         }
-        void componentMovedOrResized (bool, bool) override {}
-        void componentPeerChanged() override { mixer.buildShownPageOnScreen(); }
-        void componentVisibilityChanged() override { mixer.buildShownPageOnScreen(); }
+        ~ShownWatch() override { unwatch(); }
+
+    private:
+        void watchChain()
+        {
+            unwatch();
+            for (juce::Component* component = &mixer; component != nullptr; component = component->getParentComponent())
+            {
+                component->addComponentListener (this);
+                watched.emplace_back (component);
+            }
+        }
+        void unwatch()
+        {
+            for (auto& component : watched)
+                if (component != nullptr)
+                    component->removeComponentListener (this);
+            watched.clear();
+        }
+        void componentVisibilityChanged (juce::Component&) override { mixer.buildShownPageIfShown(); }
+        void componentParentHierarchyChanged (juce::Component&) override
+        {
+            watchChain();
+            mixer.buildShownPageIfShown();
+        }
+
         TovinRhythmMixerSection& mixer;
+        std::vector<juce::Component::SafePointer<juce::Component>> watched;
     };
 
     TovinRhythmSection& frame;
@@ -112,7 +141,7 @@ private:
     juce::TextButton trackNumberButton { "1" };
     juce::TextButton copyButton { "COPY" }, pasteButton { "PASTE" }, initButton { "INIT" };
     juce::Label polyphonyLabel;
-    ScreenWatch screenWatch { *this }; // last: it goes first
+    ShownWatch shownWatch { *this }; // last: it goes first
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinRhythmMixerSection)
 };

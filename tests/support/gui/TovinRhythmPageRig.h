@@ -181,6 +181,7 @@ struct TovinRhythmPicturePageRig : Rig
     TovinRhythmPicturePageRig()
     {
         this->frame.setSize (1440, 810);
+        this->frame.setVisible (true); // the kit mixer builds a sound page when it is first shown
         this->frame.addAndMakeVisible (page);
     }
 

@@ -26,6 +26,8 @@ struct TovinRhythmRig
         state.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
         state.handle->setUiListener (&frame);
         frame.setSize (1200, 700);
+        // Shown, as in its tab: the kit mixer builds a track's sound page when it is first shown.
+        frame.setVisible (true);
     }
 
     ~TovinRhythmRig() { kitTransferBuffer = {}; }
