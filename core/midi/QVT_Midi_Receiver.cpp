@@ -1,7 +1,8 @@
 #include "core/midi/QVT_Midi_Receiver.h"
 
-/** The receivers with something buffered, and the one posted message that hands it all over. */
-class QVT_Midi_Receiver::Deliveries final : private juce::AsyncUpdater
+/** The receivers with something buffered, and the one posted message that hands it all over; or,
+    while display frames come, the next frame. */
+class QVT_Midi_Receiver::Deliveries final : private juce::AsyncUpdater, private juce::Timer
 {
 public:
     static Deliveries& instance()
@@ -16,12 +17,41 @@ public:
 
     ~Deliveries() override { destroyed = true; }
 
-    /** Input thread: the receiver has buffered a message. */
-    void announce (QVT_Midi_Receiver& receiver)
+    /** Input thread: the receiver has buffered a message, which may wait for a display frame. */
+    void announce (QVT_Midi_Receiver& receiver, bool mayWaitForFrame)
     {
         {
             const juce::ScopedLock sl (lock);
             pending.addIfNotAlreadyThere (&receiver);
+            if (mayWaitForFrame && framesRunning)
+                return;
+        }
+        triggerAsyncUpdate();
+    }
+
+    /** Message thread: a display frame begins. */
+    void frameBegins()
+    {
+        {
+            const juce::ScopedLock sl (lock);
+            framesRunning = true;
+        }
+        frameSinceLastLook = true;
+        if (!isTimerRunning())
+            startTimer (framesLostAfterMs);
+        deliverPending();
+    }
+
+    /** Message thread: the frames stop; what waits for one goes with the next posted message (not
+        from inside whatever ends the frames, which may be a listener going). */
+    void framesEnd()
+    {
+        stopTimer();
+        {
+            const juce::ScopedLock sl (lock);
+            framesRunning = false;
+            if (pending.isEmpty())
+                return;
         }
         triggerAsyncUpdate();
     }
@@ -34,7 +64,18 @@ public:
     }
 
 private:
-    void handleAsyncUpdate() override
+    /** How long without a frame before the frames count as stopped. */
+    static constexpr int framesLostAfterMs = 100;
+
+    void handleAsyncUpdate() override { deliverPending(); }
+
+    void timerCallback() override
+    {
+        if (!std::exchange (frameSinceLastLook, false))
+            framesEnd();
+    }
+
+    void deliverPending()
     {
         // Receivers go on the message thread only, so none goes while they are taken; one may go
         // while an earlier one's listener runs (a device removed from inside its handler).
@@ -53,6 +94,8 @@ private:
 
     juce::CriticalSection lock;
     juce::Array<QVT_Midi_Receiver*> pending;
+    bool framesRunning = false;
+    bool frameSinceLastLook = false;
     static inline bool destroyed = false;
 };
 
@@ -98,7 +141,7 @@ void QVT_Midi_Receiver::handleIncomingMidiMessage (const juce::MidiMessage& mess
         const juce::ScopedLock sl (lock);
         incoming.add (message);
     }
-    Deliveries::instance().announce (*this);
+    Deliveries::instance().announce (*this, message.isController());
 }
 
 void QVT_Midi_Receiver::deliverBuffered()
@@ -125,4 +168,18 @@ void QVT_Midi_Receiver::deliverBuffered()
         if (self == nullptr)
             return;
     }
+}
+
+QVT_Midi_Receiver::DisplayFrames::~DisplayFrames() { end(); }
+
+void QVT_Midi_Receiver::DisplayFrames::begin()
+{
+    begun = true;
+    Deliveries::instance().frameBegins();
+}
+
+void QVT_Midi_Receiver::DisplayFrames::end()
+{
+    if (std::exchange (begun, false) && !Deliveries::gone())
+        Deliveries::instance().framesEnd();
 }

@@ -9,7 +9,8 @@
     destroyed, nothing more reaches it.
 
     All receivers share one posted message: however many instruments stream at once, the message
-    thread wakes once to take what every receiver has buffered. */
+    thread wakes once to take what every receiver has buffered. While a screen shows what the
+    instruments send, control changes wait for its next frame (see `DisplayFrames`). */
 class QVT_Midi_Receiver final : private QVT_Midi_Port_Layer::InputCallback
 {
 public:
@@ -36,6 +37,31 @@ public:
     void close();
 
     bool isOpen() const { return input != nullptr; }
+
+    /** The frames of a screen that shows what the instruments send. Once one has begun, a control
+        change waits for the next frame instead of waking the message thread on its own: a stream
+        wakes it a thousand times a second per instrument, for values the screen shows sixty times.
+        Any other message (notes, SysEx, clock) goes at once with what waits before it, so the order
+        and the timing of notes and exchanges are kept. When the frames stop (this object gone, or
+        no frame for a tenth of a second: a window closed) what waits goes at once, and so does
+        everything after it until frames come again.
+        Message thread. */
+    class DisplayFrames
+    {
+    public:
+        DisplayFrames() = default;
+        ~DisplayFrames();
+
+        /** A frame begins: everything buffered is handed over now. */
+        void begin();
+        /** The frames stop (until the next `begin`). */
+        void end();
+
+    private:
+        bool begun = false;
+
+        JUCE_DECLARE_NON_COPYABLE (DisplayFrames)
+    };
 
 private:
     class Deliveries;

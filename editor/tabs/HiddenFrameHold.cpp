@@ -94,11 +94,34 @@ void HiddenFrameHold::receiveMidi (const juce::MidiMessage& message, int source)
 
 bool HiddenFrameHold::waitsForDisplayFrame()
 {
+    if (frameComponent->getPeer() != nullptr)
+        return waitsForScreenFrame();
+
     if (displayFrame->isRunning())
         return true;
 
     displayFrame->start (displayFrameMs);
     return false;
+}
+
+bool HiddenFrameHold::waitsForScreenFrame()
+{
+    // What arrives at a blank goes with the blank's frame, as one. Between blanks a value goes at
+    // once only into a frame the screen's beat has free, which then begins.
+    if (atBlank || !waitingKeys.empty())
+        return true;
+
+    const auto now = clock.nowMs();
+    if (!screenFrameEnded (now))
+        return true;
+
+    screenFrameStartMs = now;
+    return false;
+}
+
+bool HiddenFrameHold::screenFrameEnded (double now) const
+{
+    return now >= screenFrameStartMs + screenFrameMs - screenFrameSlackMs;
 }
 
 void HiddenFrameHold::displayFrameEnded()
@@ -112,17 +135,28 @@ void HiddenFrameHold::displayFrameEnded()
 
 void HiddenFrameHold::verticalBlank()
 {
-    if (!frameShown() || waitingKeys.empty())
+    if (!frameShown())
+        return;
+
+    // What the instruments sent since the last blank arrives now, before this frame is painted;
+    // a listener may remove the instrument, and this hold with its tab, meanwhile.
+    const juce::WeakReference<DeviceUiTab> alive (this);
+    atBlank = true;
+    instrumentFrames.begin();
+    if (alive == nullptr)
+        return;
+    atBlank = false;
+    if (waitingKeys.empty())
         return;
 
     const auto now = clock.nowMs();
-    const auto nextFrame = screenFrameStartMs + screenFrameMs;
-    if (now < nextFrame - screenFrameSlackMs)
+    if (!screenFrameEnded (now))
         return;
 
     // The frames keep their own beat, so a faster screen's blanks (or a late one) average out at
     // 60 a second; a blank a whole frame late (after a stall, or the first after a quiet while)
     // starts the beat again rather than catching up in a burst.
+    const auto nextFrame = screenFrameStartMs + screenFrameMs;
     screenFrameStartMs = now < nextFrame + screenFrameMs ? nextFrame : now;
     flush();
 }
@@ -208,4 +242,6 @@ void HiddenFrameHold::componentVisibilityChanged (juce::Component&)
 {
     if (frameShown())
         flush();
+    else
+        instrumentFrames.end();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handle/DeviceUiTab.h"
+#include "core/midi/QVT_Midi_Receiver.h"
 #include "core/time/QVT_Clock.h"
 #include "core/time/QVT_Timer_Source.h"
 
@@ -25,15 +26,16 @@
     next kept message comes. The frame hears them all when attached, so it shows what a frame that
     had heard them would. What is kept has a budget: past it the hold asks for the frame at once.
 
-    While holding, a shown frame takes each controller's value at most once per display frame: the
-    first value after a quiet frame goes on at once, the ones after it wait as above and the latest
-    of each goes on when the frame ends, so a stream costs the editor what the screen can show and
-    a lone value shows without delay. On screen a display frame ends at the screen's vertical
-    blank, just before the window paints, so what waits is painted in the frame it waited for; a
-    screen that blanks more often than 60 times a second (or a window system that reports no rate,
-    whose blanks the framework times at 100 a second) has the waiting values handed on at the first
-    blank of each display frame, so the editor still paints at most 60 a second. Off screen (and in
-    tests, which drive the device's clock) a timer from the device's timer source ends it.
+    While holding, a shown frame takes each controller's value at most once per display frame, so a
+    stream costs the editor what the screen can show. Off screen (and in tests, which drive the
+    device's clock) the first value after a quiet frame goes on at once, the ones after it wait as
+    above and the latest of each goes on when a timer from the device's timer source ends the frame.
+    On screen the instruments' control changes reach the application at the screen's vertical
+    blanks (`QVT_Midi_Receiver::DisplayFrames`), just before the window paints, so a stream wakes
+    nothing between them; what a blank brings waits with the rest and goes on at the first blank of
+    each display frame, which keeps its own beat of 60 a second however often the screen blanks (a
+    window system that reports no rate has the framework blank 100 times a second). A lone value
+    still shows in the frame after it arrives.
 
     Holding is off until `holdWhileHidden`: a tab on its own hands every message on at once, and
     messages kept for a frame keep every value in order (some frames read a value by the ones
@@ -85,6 +87,9 @@ private:
     /** Whether a value for the shown frame waits for the display frame's end; the first of a
         display frame does not, and starts one. */
     bool waitsForDisplayFrame();
+    bool waitsForScreenFrame();
+    /** Whether the display frame shown last on screen has ended by `now` (a little early counts). */
+    bool screenFrameEnded (double now) const;
     void displayFrameEnded();
     void verticalBlank();
     void wait (const juce::MidiMessage& message);
@@ -104,10 +109,14 @@ private:
         drive); a blank a little before the next one counts, so that a 60 Hz screen's jitter skips
         none. */
     double screenFrameStartMs = std::numeric_limits<double>::lowest() / 2.0;
+    /** True while a blank hands over what the instruments sent since the last. */
+    bool atBlank = false;
     /** Runs while a display frame has handed on a value, and a little after the last. */
     std::unique_ptr<QVT_Timer_Source::Timer> displayFrame;
     /** The vertical blanks of the screen the frame is on, once there is a frame. */
     std::unique_ptr<juce::VBlankAttachment> screenFrames;
+    /** While the frame is shown, the instruments' control changes come at its blanks. */
+    QVT_Midi_Receiver::DisplayFrames instrumentFrames;
 
     /** By channel and controller: the waiting value, or -1. */
     std::array<int, keyCount> waitingValue;

@@ -235,12 +235,18 @@ TEST_F (ZelkaDravikOnTheWire, OnScreenAShownEditorsWaitingValuesGoAtTheScreensVe
     auto& cutoff =
         dynamic_cast<ZelkaFilterSection&> (*frame->getPage (ZelkaDravikFrame::Role::filter)).getControls().cutoff;
     SliderValuesTaken cutoffValues (cutoff);
+
+    // Once the screen blanks, the instruments' control changes come at its blanks.
+    int blanks = 0;
+    const juce::VBlankAttachment screen (frame, [&blanks] { ++blanks; });
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return blanks >= 2; }));
+
+    // Values that came between two blanks reach the knob together at the next, the latest of each:
+    // the device's clock stands still, so only the screen ends the display frame.
     for (const auto value : { 10, 20, 30 })
         fromInstrument (juce::MidiMessage::controllerEvent (1, 34, value));
-
-    // The device's clock stands still: only the screen ends the display frame.
     ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == 30.0; }));
-    EXPECT_EQ (cutoffValues.taken.front(), 10.0) << "the first value went at once";
+    EXPECT_EQ (cutoffValues.taken, std::vector<double> ({ 30.0 }));
 
     // A stream reaches the knob once per display frame of the device's clock, however often the
     // window system blanks (the virtual display, which reports no rate, 100 times a second): the

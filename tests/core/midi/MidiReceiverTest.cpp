@@ -10,12 +10,15 @@
 
 namespace
 {
+/** What a note counts as among the recorded controller values. */
+constexpr int notePlayed = 1000;
+
 struct RecordingListener : QVT_Midi_Receiver::Listener
 {
     void midiMessageReceived (juce::MidiMessage message) override
     {
         EXPECT_TRUE (juce::MessageManager::getInstance()->isThisTheMessageThread());
-        received.add (message.getControllerValue());
+        received.add (message.isController() ? message.getControllerValue() : notePlayed + message.getNoteNumber());
         if (onMessage)
             onMessage();
     }
@@ -174,5 +177,47 @@ TEST_F (MidiReceiverTest, AReceiverDestroyedByAnotherOnesListenerHearsNothingMor
             EXPECT_TRUE (destroyed.received.isEmpty()) << "the second receiver was gone before its turn";
         else
             EXPECT_EQ (destroyed.received, juce::Array<int> ({ 1 }));
+    }
+}
+
+TEST_F (MidiReceiverTest, WhileDisplayFramesComeControlChangesWaitForTheNextAndTheRestGoesAtOnce)
+{
+    auto receiver = open();
+    QVT_Midi_Receiver::DisplayFrames frames;
+    frames.begin();
+
+    instrument->send (numbered (1));
+    instrument->send (numbered (2));
+    pumpMessagesFor (20);
+    EXPECT_TRUE (listener.received.isEmpty()) << "control changes wait for the next frame";
+
+    frames.begin();
+    EXPECT_EQ (listener.received, juce::Array<int> ({ 1, 2 }));
+
+    // A note goes at once, with the control change that waits before it.
+    instrument->send (numbered (3));
+    instrument->send (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return listener.received.size() == 4; }));
+    EXPECT_EQ (listener.received, juce::Array<int> ({ 1, 2, 3, notePlayed + 60 }));
+}
+
+TEST_F (MidiReceiverTest, WhenDisplayFramesStopWhatWaitsGoesAndSoDoesEverythingAfter)
+{
+    // The frames end when their object ends them, or when none comes for a while (a window closed).
+    for (const bool ended : { true, false })
+    {
+        listener.received.clear();
+        auto receiver = open();
+        QVT_Midi_Receiver::DisplayFrames frames;
+        frames.begin();
+        instrument->send (numbered (1));
+
+        if (ended)
+            frames.end();
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return listener.received.size() == 1; })) << ended;
+
+        instrument->send (numbered (2));
+        pumpMessagesFor (20);
+        EXPECT_EQ (listener.received, juce::Array<int> ({ 1, 2 })) << ended;
     }
 }
