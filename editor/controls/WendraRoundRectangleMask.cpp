@@ -40,6 +40,13 @@ void WendraRoundRectangleMask::paint (juce::Graphics& g)
     const juce::Rectangle<float> rounded (inset, inset, juce::jmax (0.0f, width - 2.0f * inset),
                                           juce::jmax (0.0f, height - 2.0f * inset));
 
+    // The mask lies over a whole page, so every control below it that repaints repaints it: when
+    // all that is repainted lies within the rounded rectangle, clear of its corners and edges (by
+    // a pixel, for the smoothing and the outline), the mask has nothing there.
+    const auto clip = g.getClipBounds().toFloat();
+    if (rounded.reduced (corner + 1.0f, 1.0f).contains (clip) || rounded.reduced (1.0f, corner + 1.0f).contains (clip))
+        return;
+
     // The outer rectangle reaches one pixel past the bounds, so with the even-odd rule only the
     // ring between it and the rounded rectangle is filled.
     juce::Path mask;

@@ -217,6 +217,35 @@ TEST (ControlSnapshots, MaskFollowsTheMetricsThatTheFramesPublish)
     EXPECT_EQ (image.getPixelAt (30, 20).getAlpha(), 0);
 }
 
+TEST (ControlSnapshots, MaskRepaintedInPiecesPaintsWhatItPaintsWhole)
+{
+    // A control below the mask repaints only its own area, and the mask then paints only what lies
+    // there: the corners and edges come out the same, the middle untouched.
+    WendraRoundRectangleMask mask ([] { return OutlineMetrics { 2.0f, 16.0f }; });
+    mask.enableOutline();
+    mask.setBounds (0, 0, 90, 60);
+    const auto whole = snapshotOf (mask);
+
+    juce::Image pieces (juce::Image::ARGB, 90, 60, true);
+    // One piece lies within the rounded rectangle but over a rounded corner.
+    for (const auto area : { juce::Rectangle<int> (0, 0, 30, 5), juce::Rectangle<int> (0, 5, 5, 15),
+                             juce::Rectangle<int> (5, 5, 25, 15), juce::Rectangle<int> (30, 0, 60, 20),
+                             juce::Rectangle<int> (0, 20, 10, 40), juce::Rectangle<int> (10, 20, 70, 20),
+                             juce::Rectangle<int> (80, 20, 10, 40), juce::Rectangle<int> (10, 40, 70, 20) })
+    {
+        juce::Graphics g (pieces);
+        g.reduceClipRegion (area);
+        mask.paintEntireComponent (g, true);
+    }
+
+    // The framework's smoothing at a clip's edge may differ by a step.
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 90; ++x)
+            ASSERT_TRUE (coloursClose (pieces.getPixelAt (x, y), whole.getPixelAt (x, y))) << x << ", " << y;
+    EXPECT_EQ (whole.getPixelAt (45, 30).getAlpha(), 0);
+    EXPECT_GT (whole.getPixelAt (1, 1).getAlpha(), 0);
+}
+
 TEST (ControlSnapshots, TreeBoundControlsAndPanelBackground)
 {
     juce::ValueTree page ("FilterPage");
