@@ -15,6 +15,7 @@
 
 #include "app/tabs/Velto_Tab_Factory.h"
 #include "editor/tabs/Velto_Device_Tabs.h"
+#include "frames/device/ZelkaDravikControllers.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "pages/filter/ZelkaFilterSection.h"
@@ -22,6 +23,8 @@
 #include "support/gui/PaintCounter.h"
 #include "support/gui/ZelkaDravikModels.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -124,12 +127,16 @@ struct EditorStream
         return sum;
     }
 
-    /** The next `count` values of the stream from every instrument, each instrument's in one go. */
-    void send (int count)
+    /** The next `count` values of the stream from every instrument, each instrument's in one go;
+        `sending` hears each value as it goes. */
+    void send (int count, const std::function<void (const juce::MidiMessage&)>& sending = {})
     {
         std::vector<juce::MidiMessage> slice;
         for (int i = 0; i < count; ++i, ++sent, value = (value + 37) & 127)
             slice.push_back (juce::MidiMessage::controllerEvent (channel, 32 + sent % 4, value));
+        if (sending)
+            for (const auto& message : slice)
+                sending (message);
         for (auto& instrument : instruments)
             instrument->sendToHost (slice);
     }
@@ -151,6 +158,86 @@ struct EditorStream
     int sent = 0;
     int value = 0;
     bool ready = false;
+};
+
+/** How long the shown cutoff knob's values take from the instrument's sending to the knob, and to
+    the screen (the knob's paint that shows them). Each value is matched to when the instrument last
+    sent it: the cutoff's values recur every 128 ms of the stream, far longer than either wait. */
+struct CutoffLatency : private juce::Value::Listener
+{
+    explicit CutoffLatency (juce::Slider& knobToWatch)
+        : knob (knobToWatch)
+    {
+        for (auto& time : sentAtMs)
+            time = -1.0;
+        knobValue.referTo (knob.getValueObject());
+        knobValue.addListener (this);
+    }
+
+    ~CutoffLatency() override { knobValue.removeListener (this); }
+
+    static double nowMs()
+    {
+        return std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    /** The instrument's side, on its sending thread. */
+    void sent (const juce::MidiMessage& message)
+    {
+        if (message.getControllerNumber() == ZelkaDravikControllers::Cc::filterCutoff)
+            sentAtMs[(size_t) message.getControllerValue()] = nowMs();
+    }
+
+    /** The knob painted what it shows (once per value: a repaint of the same value shows nothing new). */
+    void painted()
+    {
+        if (std::exchange (lastPainted, knob.getValue()) != knob.getValue())
+            record (toScreenMs);
+    }
+
+    static double percentile (std::vector<double> waits, double fraction)
+    {
+        if (waits.empty())
+            return 0.0;
+        const auto at = waits.begin() + (std::ptrdiff_t) ((double) (waits.size() - 1) * fraction);
+        std::nth_element (waits.begin(), at, waits.end());
+        return *at;
+    }
+
+    std::vector<double> toKnobMs, toScreenMs;
+
+private:
+    void valueChanged (juce::Value&) override { record (toKnobMs); }
+
+    void record (std::vector<double>& waits)
+    {
+        const auto value = juce::jlimit (0, 127, juce::roundToInt (knob.getValue()));
+        if (const auto sentAt = sentAtMs[(size_t) value].load(); sentAt >= 0.0)
+            waits.push_back (nowMs() - sentAt);
+    }
+
+    juce::Slider& knob;
+    juce::Value knobValue;
+    double lastPainted = -1.0;
+    std::array<std::atomic<double>, 128> sentAtMs;
+};
+
+/** Counts the knob's paints and has each one timed. */
+struct CutoffPaints : PaintCounter
+{
+    CutoffPaints (juce::Slider& knob, CutoffLatency& latencyToTell)
+        : PaintCounter (knob)
+        , latency (latencyToTell)
+    {
+    }
+
+    void paint (juce::Graphics& g) override
+    {
+        PaintCounter::paint (g);
+        latency.painted();
+    }
+
+    CutoffLatency& latency;
 };
 
 double messageThreadCpuMs()
@@ -200,8 +287,9 @@ BENCHMARK (editorStreamMessageThread)
 
 /** The stream in real time, the shown tab in a window: every instrument sends 1,000 values a
     second (from a thread of the bench's, as a MIDI driver would hand them over) for two seconds.
-    Reports the message thread's share of a core, painting included, and how often the shown
-    cutoff knob painted a second. Arguments: instruments, and whether they stream (0: the editors
+    Reports the message thread's share of a core, painting included, how often the shown cutoff
+    knob painted a second, and how long its values took from the instrument to the knob and to the
+    screen (median and 99th percentile). Arguments: instruments, and whether they stream (0: the editors
     sit idle, which should cost next to nothing). */
 static void editorStreamRealTime (benchmark::State& state)
 {
@@ -212,7 +300,8 @@ static void editorStreamRealTime (benchmark::State& state)
 
     auto& shownTab = *stream.tabs.front();
     shownTab.addToDesktop (0);
-    PaintCounter cutoffPaints (stream.shownCutoff());
+    CutoffLatency latency (stream.shownCutoff());
+    CutoffPaints cutoffPaints (stream.shownCutoff(), latency);
     pumpMessagesUntil ([&] { return cutoffPaints.paints > 0; });
     if (!stream.shownCutoff().isShowing() || cutoffPaints.paints == 0)
     {
@@ -237,7 +326,7 @@ static void editorStreamRealTime (benchmark::State& state)
                 for (int ms = 1; driving; ++ms)
                 {
                     if (streaming)
-                        stream.send (1);
+                        stream.send (1, [&latency] (const juce::MidiMessage& message) { latency.sent (message); });
                     std::this_thread::sleep_until (begin + std::chrono::milliseconds (ms));
                 }
             });
@@ -260,6 +349,10 @@ static void editorStreamRealTime (benchmark::State& state)
         state.counters["core_percent"] = cpuMs / (seconds * 10.0);
         state.counters["cutoff_paints_per_second"] = (double) (cutoffPaints.paints - paintsBefore) / seconds;
         state.counters["values_per_second"] = (double) (stream.delivered() - deliveredBefore) / seconds;
+        state.counters["to_knob_ms_median"] = CutoffLatency::percentile (latency.toKnobMs, 0.5);
+        state.counters["to_knob_ms_p99"] = CutoffLatency::percentile (latency.toKnobMs, 0.99);
+        state.counters["to_screen_ms_median"] = CutoffLatency::percentile (latency.toScreenMs, 0.5);
+        state.counters["to_screen_ms_p99"] = CutoffLatency::percentile (latency.toScreenMs, 0.99);
     }
     shownTab.removeFromDesktop();
 }
