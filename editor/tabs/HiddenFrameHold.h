@@ -87,6 +87,7 @@ private:
     /** Whether a value for the shown frame waits for the display frame's end; the first of a
         display frame does not, and starts one. */
     bool waitsForDisplayFrame();
+    /** The same on screen, where blanks end the display frames. */
     bool waitsForScreenFrame();
     /** Whether the display frame shown last on screen has ended by `now` (a little early counts). */
     bool screenFrameEnded (double now) const;
