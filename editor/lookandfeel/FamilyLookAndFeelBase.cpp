@@ -186,6 +186,8 @@ void FamilyLookAndFeelBase::drawLabel (juce::Graphics& g, juce::Label& label)
 {
     g.fillAll (label.findColour (juce::Label::backgroundColourId));
 
+    auto outline = label.findColour (juce::Label::outlineColourId);
+
     if (!label.isBeingEdited())
     {
         const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
@@ -198,14 +200,16 @@ void FamilyLookAndFeelBase::drawLabel (juce::Graphics& g, juce::Label& label)
                                            juce::jmax (1, (int) ((float) textArea.getHeight() / labelFont.getHeight())),
                                            label.getMinimumHorizontalScale() });
 
-        g.setColour (label.findColour (juce::Label::outlineColourId).withMultipliedAlpha (alpha));
-    }
-    else if (label.isEnabled())
-    {
-        g.setColour (label.findColour (juce::Label::outlineColourId));
+        outline = outline.withMultipliedAlpha (alpha);
     }
 
-    g.drawRect (label.getLocalBounds());
+    // Most labels have none, and a knob's value label repaints with every value: the framework
+    // would blend the invisible edges all the same.
+    if (!outline.isTransparent())
+    {
+        g.setColour (outline);
+        g.drawRect (label.getLocalBounds());
+    }
 }
 
 void FamilyLookAndFeelBase::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
