@@ -24,6 +24,10 @@ void AdsrEnvelopeGraph::setReleaseSlider (juce::Slider* knob) { attach (releaseK
 
 void AdsrEnvelopeGraph::setInverted (bool shouldBeInverted)
 {
+    // A streamed bipolar depth sets it with every value.
+    if (inverted == shouldBeInverted)
+        return;
+
     inverted = shouldBeInverted;
     updatePath();
     repaint();

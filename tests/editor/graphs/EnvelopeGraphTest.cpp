@@ -4,6 +4,7 @@
 
 #include "GraphTestSupport.h"
 #include "editor/graphs/EnvelopeGraphs.h"
+#include "support/gui/RepaintRecorder.h"
 
 using namespace GraphTest;
 
@@ -64,6 +65,21 @@ TEST (EnvelopeGraph, StagesTakeAQuarterEachAndSustainEndsThreeQuartersAcross)
     const auto curve = full.graph.getCurve();
     EXPECT_EQ (curve.getBounds(), juce::Rectangle<float> (2, 2, 100, 80));
     EXPECT_EQ (curve.getCurrentPosition(), at (102, 82));
+}
+
+TEST (EnvelopeGraph, OnlyAChangedInversionRepaints)
+{
+    // A streamed bipolar depth sets the inversion with every value: on the same side of the middle
+    // the graph stays as it is.
+    ZelkaRig rig (104, 84, 50, 50, 50, 50);
+    rig.graph.setVisible (true);
+    const auto& recorder = RepaintRecorder::attachTo (rig.graph);
+
+    rig.graph.setInverted (false);
+    EXPECT_EQ (recorder.repaints, 0);
+
+    rig.graph.setInverted (true);
+    EXPECT_GT (recorder.repaints, 0);
 }
 
 TEST (EnvelopeGraph, InvertedReleaseEndsAtTheTopUnlessSentToTheBottom)
