@@ -91,6 +91,24 @@ struct ZelkaDravikOnTheWire : ZelkaDravikWireRig, testing::WithParamInterface<in
         }
     }
 
+    /** A Zelka 8 Step Seq dump over 8 steps with `notes` (255 where a slot holds none). */
+    void sendEightStepSequence (const std::vector<juce::uint8>& notes)
+    {
+        std::vector<juce::uint8> settings (532, 0);
+        settings[526] = settings[527] = 1;
+        settings[528] = 8;
+        for (const auto& message : SimulatedDumps::zelkaDravikSequence (24, 3, notes, settings, 2))
+            instrument->sendToHost (message);
+    }
+
+    /** A while later, nothing has gone to the instrument since the mark. */
+    void expectNothingSentBack (const char* what)
+    {
+        rig.clock.advance (50);
+        pumpPendingMessages();
+        EXPECT_TRUE (sinceMark().empty()) << what;
+    }
+
     size_t busMark = 0, receivedMark = 0;
 };
 
@@ -286,18 +304,12 @@ TEST_F (ZelkaDravikOnTheWire, TheZelka8sSequencerTakesADumpAndSendsDrawnNotesAnd
         notes[(size_t) (step * 8 * 6)] = (juce::uint8) (48 + step);
         notes[(size_t) (step * 8 * 6 + 1)] = (juce::uint8) (60 + step);
     }
-    std::vector<juce::uint8> settings (532, 0);
-    settings[526] = settings[527] = 1;
-    settings[528] = 8;
-    for (const auto& message : SimulatedDumps::zelkaDravikSequence (24, 3, notes, settings, 2))
-        instrument->sendToHost (message);
+    sendEightStepSequence (notes);
 
     auto& grid = sequencerTab.getNoteLane().getGrid();
     ASSERT_TRUE (pumpMessagesUntil ([&] { return grid.getSequenceLength() == 8; }));
     EXPECT_TRUE (grid.getCell (5, 53).isOn());
-    rig.clock.advance (50);
-    pumpPendingMessages();
-    EXPECT_TRUE (sinceMark().empty()) << "the dump goes back nowhere";
+    expectNothingSentBack ("the dump goes back nowhere");
 
     // Eight notes drawn along a row leave as eight step edits, 20 ms apart, in a bulk bracket.
     mark();
@@ -354,11 +366,7 @@ TEST_F (ZelkaDravikOnTheWire, ASequencerPageFirstShownAfterADumpShowsItAndSends)
     std::vector<juce::uint8> notes (3073, 255);
     notes[5 * 8 * 6] = 53;
     notes[5 * 8 * 6 + 1] = 60;
-    std::vector<juce::uint8> settings (532, 0);
-    settings[526] = settings[527] = 1;
-    settings[528] = 8;
-    for (const auto& message : SimulatedDumps::zelkaDravikSequence (24, 3, notes, settings, 2))
-        instrument->sendToHost (message);
+    sendEightStepSequence (notes);
     fromInstrument (juce::MidiMessage::controllerEvent (1, 34, 77));
     auto& cutoff =
         dynamic_cast<ZelkaFilterSection&> (*frame->getPage (ZelkaDravikFrame::Role::filter)).getControls().cutoff;
@@ -373,9 +381,7 @@ TEST_F (ZelkaDravikOnTheWire, ASequencerPageFirstShownAfterADumpShowsItAndSends)
     auto& grid = sequencerTab.getNoteLane().getGrid();
     EXPECT_EQ (grid.getSequenceLength(), 8);
     EXPECT_TRUE (grid.getCell (5, 53).isOn());
-    rig.clock.advance (50);
-    pumpPendingMessages();
-    EXPECT_TRUE (sinceMark().empty()) << "the dump goes back nowhere";
+    expectNothingSentBack ("the dump goes back nowhere");
 
     // A note drawn on the page leaves as a step edit.
     mark();
