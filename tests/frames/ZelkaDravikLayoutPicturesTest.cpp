@@ -17,7 +17,9 @@ const std::pair<int, const char*> pictureModels[] = {
 
 void showInstrumentState (ZelkaDravikFrameRig& rig)
 {
-    rig.fromInstrument ({ cc (7, 100), cc (76, 40), cc (77, 64) });
+    // Volume and the two bar settings; the filter's morph, cutoff and resonance; the filter
+    // envelope's depth below the middle, which turns its graph upside down.
+    rig.fromInstrument ({ cc (7, 100), cc (76, 40), cc (77, 64), cc (33, 30), cc (34, 90), cc (35, 70), cc (32, 30) });
     rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
 }
 } // namespace
@@ -64,7 +66,7 @@ TEST (ZelkaDravikLayoutPictures, SmallLayoutPortraitAndLandscape)
             const auto where = juce::String (name) + " small " + orientation;
             sheet.push_back ({ orientation + " strip", LayoutCheck::checkedSnapshotOf (*rig.frame, where + " strip") });
 
-            for (const auto* caption : { "Osc", "Voice", "LFO", "Seq", "Manager", "Settings" })
+            for (const auto* caption : { "Osc", "Filter", "FEG", "Voice", "LFO", "Seq", "Manager", "Settings" })
             {
                 c.tabButtons[c.tabNames.indexOf (caption)]->triggerClick();
                 pumpPendingMessages();
@@ -72,7 +74,7 @@ TEST (ZelkaDravikLayoutPictures, SmallLayoutPortraitAndLandscape)
                                    LayoutCheck::checkedSnapshotOf (*rig.frame, where + " " + caption) });
             }
             writeContactSheet ("zelka_dravik_small_" + orientation + "_" + juce::String (modelId), sheet,
-                               width < height ? 7 : 2);
+                               width < height ? 9 : 3);
         }
     }
 }
