@@ -6,30 +6,12 @@
 #include "app/tabs/Velto_Tab_Factory.h"
 #include "editor/tabs/HiddenFrameHold.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
+#include "support/DeviceBusTap.h"
 #include "support/ManagerRig.h"
 #include "support/gui/ShownValues.h"
 
-#include <atomic>
-
 namespace
 {
-/** Counts what crosses a device's bus: the instrument's messages on their way to its tab. */
-struct BusCount
-{
-    explicit BusCount (QVT_Velto_Device& toWatch)
-        : device (toWatch)
-    {
-        port.callback = [this] (const juce::MidiMessage&) { ++count; };
-        device.getNetwork().addPort (port);
-    }
-
-    ~BusCount() { device.getNetwork().removePort (&port); }
-
-    QVT_Velto_Device& device;
-    QVT_Midi_Network::Port port;
-    std::atomic<size_t> count { 0 };
-};
-
 /** The display frames of the stream: each a few control changes, several values of one controller
     among them, and the values the frames read by the ones before (the tempo's halves, Record on and
     off) in a row. NRPN and RPN parts and channel-mode controllers are left out: they never wait. */
@@ -84,11 +66,7 @@ struct HeldEditors : ManagerRig, testing::WithParamInterface<int>
 {
     HeldEditors() { manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context())); }
 
-    ~HeldEditors() override
-    {
-        tabs.clear();
-        counts.clear();
-    }
+    ~HeldEditors() override { tabs.clear(); }
 
     /** Two instruments of the model, running, each with its tab as the tab strip builds it. */
     void connect (int modelId)
@@ -106,7 +84,7 @@ struct HeldEditors : ManagerRig, testing::WithParamInterface<int>
 
         for (auto& device : manager->getDevices())
         {
-            counts.push_back (std::make_unique<BusCount> (*device));
+            taps.push_back (std::make_unique<DeviceBusTap> (*device));
             tabs.push_back (createVeltoTab (device->getState(), *manager));
             ASSERT_NE (tabs.back(), nullptr) << modelId;
             tabs.back()->setSize (1440, 810);
@@ -118,27 +96,28 @@ struct HeldEditors : ManagerRig, testing::WithParamInterface<int>
     {
         for (size_t i = 0; i < tabs.size(); ++i)
         {
-            const auto expected = counts[i]->count + messages.size();
+            auto& heard = taps[i]->heard;
+            const auto expected = (size_t) heard.size() + messages.size();
             for (const auto& message : messages)
             {
                 if (hasPorts)
                     instruments[i]->sendToHost (message);
                 else
-                    counts[i]->device.getNetwork().broadcast (nullptr, message);
+                    manager->getDevices()[i]->getNetwork().broadcast (nullptr, message);
             }
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return counts[i]->count >= expected; }));
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return (size_t) heard.size() >= expected; }));
         }
         pumpPendingMessages();
     }
 
     int channelOf (size_t index) const
     {
-        return juce::jmax (1, (int) counts[index]->device.getState().getChildWithName ("Discovery")["MidiChannel"]);
+        return juce::jmax (1, (int) tabs[index]->getDeviceTree().getChildWithName ("Discovery")["MidiChannel"]);
     }
 
     std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
     std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
-    std::vector<std::unique_ptr<BusCount>> counts;
+    std::vector<std::unique_ptr<DeviceBusTap>> taps;
     std::vector<std::unique_ptr<Velto_Tab>> tabs;
     bool hasPorts = true;
 };
