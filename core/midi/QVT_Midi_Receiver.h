@@ -66,6 +66,15 @@ public:
 private:
     class Deliveries;
 
+    /** How far the buffered messages are announced to the deliveries: not yet, waiting for the next
+        display frame, or with the message thread woken. Back to `none` with each delivery. */
+    enum class Announced
+    {
+        none,
+        forNextFrame,
+        withWakeUp
+    };
+
     void handleIncomingMidiMessage (const juce::MidiMessage& message) override;
     /** Message thread: hands what is buffered to the listener. */
     void deliverBuffered();
@@ -74,7 +83,8 @@ private:
     juce::WeakReference<Listener> listener;
     juce::Array<juce::MidiMessage> incoming;
     juce::Array<juce::MidiMessage> delivering;
-    juce::CriticalSection lock;
+    Announced announced = Announced::none;
+    juce::CriticalSection lock; // guards the buffers and `announced`
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (QVT_Midi_Receiver)
     JUCE_DECLARE_NON_COPYABLE (QVT_Midi_Receiver)
