@@ -9,7 +9,8 @@
     destroyed, nothing more reaches it.
 
     All receivers share one posted message: however many instruments stream at once, the message
-    thread wakes once to take what every receiver has buffered. While a screen shows what the
+    thread wakes once to take what every receiver has buffered, and an input thread touches what the
+    receivers share only with its first message after each delivery. While a screen shows what the
     instruments send, control changes wait for its next frame (see `DisplayFrames`). */
 class QVT_Midi_Receiver final : private QVT_Midi_Port_Layer::InputCallback
 {
