@@ -339,7 +339,28 @@ TEST (UpdaterViewStates, APanelBuiltInAStateShowsWhatAPanelThatFollowedTheUpdate
     const juce::StringArray dependOnEarlierStates { "confirm matching no prompt keeps the text and the buttons",
                                                     "stopping re-runs the last recognised state" };
 
-    for (const auto& c : stateCases())
+    // The engine's in-between states, which the table of states has no row for.
+    auto cases = stateCases();
+    cases.push_back ({ "identifying after a reboot by instruction",
+                       { { "Instruction", "Please turn your synth on" } },
+                       {},
+                       { "Rebooting", "Identifying" },
+                       "Checking which firmware your Zelka 8 #2 runs...",
+                       Shows::instruction,
+                       {},
+                       false,
+                       Velto_Updater_View::busyProgress });
+    cases.push_back ({ "pause before a repeat",
+                       {},
+                       {},
+                       { "Processing", "Update success, repeating in 10 seconds..." },
+                       "Update success, repeating in 10 seconds...",
+                       Shows::progress,
+                       {},
+                       false,
+                       Velto_Updater_View::busyProgress });
+
+    for (const auto& c : cases)
     {
         if (dependOnEarlierStates.contains (c.what))
             continue;
@@ -355,6 +376,7 @@ TEST (UpdaterViewStates, APanelBuiltInAStateShowsWhatAPanelThatFollowedTheUpdate
 
         const auto& a = *followed.panel;
         auto& b = *built.panel;
+        EXPECT_EQ (b.getStateLabel().getText(), c.label);
         EXPECT_EQ (b.getStateLabel().getText(), a.getStateLabel().getText());
         EXPECT_EQ (b.getProgressBar().isVisible(), a.getProgressBar().isVisible());
         EXPECT_EQ (b.getInstructionLabel().isVisible(), a.getInstructionLabel().isVisible());
