@@ -148,6 +148,7 @@ private:
 
     bool prepare (PresetOperation kind, int type, int steps);
     void timerFired (PresetTimer id);
+    void closeFinishedPopup();
     QVT_Timer_Source::Timer& timer (PresetTimer id);
     void restartTimeout() { timer (PresetTimer::timeout).start (timeoutMs); }
     void send (const juce::MidiMessage& message);
