@@ -37,10 +37,7 @@ struct ClosedEditor : PluginEditorRig, testing::Test
     PresetTransfer& transfer() const { return page().getTransfer(); }
     ZelkaDravikState& state() const { return *dynamic_cast<ZelkaDravikState*> (handle().getState()); }
     PresetItem patch (int slot) const { return page().getPresetList().getBank (patchPreset, 0)->itemAt (slot); }
-    PresetItem sequence (int slot) const
-    {
-        return page().getPresetList().getBank (sequencePreset, 0)->itemAt (slot);
-    }
+    PresetItem sequence (int slot) const { return page().getPresetList().getBank (sequencePreset, 0)->itemAt (slot); }
 
     /** The instrument's answers so far have reached the editor. */
     void settle()
@@ -139,7 +136,8 @@ const std::vector<Work> works {
       [] (ClosedEditor& t)
       {
           t.openPresetPage();
-          ASSERT_TRUE (t.transfer().prepareMove (PresetOperation::replace, patchPreset, { t.patch (1) }, { t.patch (10) }));
+          ASSERT_TRUE (
+              t.transfer().prepareMove (PresetOperation::replace, patchPreset, { t.patch (1) }, { t.patch (10) }));
           t.confirm();
       },
       panelModeStart },
@@ -147,7 +145,8 @@ const std::vector<Work> works {
       [] (ClosedEditor& t)
       {
           t.openPresetPage();
-          ASSERT_TRUE (t.transfer().prepareMove (PresetOperation::replace, patchPreset, { t.patch (1) }, { t.patch (10) }));
+          ASSERT_TRUE (
+              t.transfer().prepareMove (PresetOperation::replace, patchPreset, { t.patch (1) }, { t.patch (10) }));
           t.confirm();
           ASSERT_TRUE (pumpMessagesUntil ([&] { return t.transfer().getRequestPhase() == 0; }));
           t.run (PresetTransfer::nextWriteMs);
@@ -178,7 +177,8 @@ const std::vector<Work> works {
       {
           t.openPresetPage();
           ASSERT_TRUE (t.transfer().prepareExport (patchPreset, { t.patch (1), t.patch (2) },
-                                                   [] (const auto&, const auto&) { return PresetTransfer::Written::later; }));
+                                                   [] (const auto&, const auto&)
+                                                   { return PresetTransfer::Written::later; }));
           t.confirm();
           t.run (20);
       },
@@ -238,8 +238,9 @@ TEST_F (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollows
         openEditor();
         ASSERT_NE (frame(), nullptr);
         const auto imageBefore = state().patchImage;
-        instrument->sendToHost ({ SimulatedDumps::zelkaDravikPatchDump (24, [index] (int p) { return (p * 7 + (int) index) % 128; }),
-                                  SimulatedDumps::zelkaDravikName (24, 0x03, 0, 7, "Brass") });
+        instrument->sendToHost (
+            { SimulatedDumps::zelkaDravikPatchDump (24, [index] (int p) { return (p * 7 + (int) index) % 128; }),
+              SimulatedDumps::zelkaDravikName (24, 0x03, 0, 7, "Brass") });
         settle();
         EXPECT_EQ (frame()->getControls().presetNameLabel->getText(), "Brass");
         EXPECT_EQ (frame()->getControls().presetNumberLabel->getText(), "007");
