@@ -1,7 +1,7 @@
-// The plug-in editor of a Zelka 8 closed by the host in the middle of each kind of work the editor
-// runs (its librarian's transfers, a bank's names, the sequencer's paced step edits) while the
-// processor, the device and its state object stay: the instrument has received what ends the work,
-// and the editor opened again follows the instrument's next patch and its name.
+// The plug-in editor of a Zelka 8 or a Dravik 5S (the 5S frames send through their own route) closed by the host in the
+// middle of each kind of work the editor runs (its librarian's transfers, a bank's names, the sequencer's paced step
+// edits) while the processor, the device and its state object stay: the instrument has received what ends the work, and
+// the editor opened again follows the instrument's next patch and its name.
 
 #include "ZelkaDravikTransferRig.h"
 #include "sequencer/SequencerSubTab.h"
@@ -16,11 +16,12 @@ namespace
 using Bytes = std::vector<int>;
 constexpr int panelModeStart = 3, panelModeEnd = 4, bulkStart = 6, bulkEnd = 7;
 
-struct ClosedEditor : PluginEditorRig, testing::Test
+struct ClosedEditor : PluginEditorRig, testing::TestWithParam<int>
 {
     void SetUp() override
     {
-        instrument = plugIn (ZelkaDravikModels::zelka8);
+        memory.model = GetParam();
+        instrument = plugIn (GetParam());
         memory.teach (*instrument);
         instrument->acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
         ASSERT_TRUE (chooseInstrument());
@@ -188,7 +189,7 @@ const std::vector<Work> works {
       {
           t.openPresetPage();
           ASSERT_TRUE (t.transfer().prepareImport (patchPreset, { t.patch (10) }));
-          t.transfer().addImportedPreset (t.patch (1), { SimulatedPresetMemory::patchDump (0, 1) });
+          t.transfer().addImportedPreset (t.patch (1), { SimulatedPresetMemory::patchDump (0, 1, t.GetParam()) });
           t.confirm();
       },
       panelModeStart },
@@ -210,7 +211,7 @@ const std::vector<Work> works {
       bulkStart },
 };
 
-TEST_F (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollowsIt)
+TEST_P (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollowsIt)
 {
     for (size_t index = 0; index < works.size(); ++index)
     {
@@ -238,9 +239,9 @@ TEST_F (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollows
         openEditor();
         ASSERT_NE (frame(), nullptr);
         const auto imageBefore = state().patchImage;
-        instrument->sendToHost (
-            { SimulatedDumps::zelkaDravikPatchDump (24, [index] (int p) { return (p * 7 + (int) index) % 128; }),
-              SimulatedDumps::zelkaDravikName (24, 0x03, 0, 7, "Brass") });
+        instrument->sendToHost ({ SimulatedDumps::zelkaDravikPatchDump (GetParam(), [index] (int p)
+                                                                        { return (p * 7 + (int) index) % 128; }),
+                                  SimulatedDumps::zelkaDravikName (GetParam(), 0x03, 0, 7, "Brass") });
         settle();
         EXPECT_EQ (frame()->getControls().presetNameLabel->getText(), "Brass");
         EXPECT_EQ (frame()->getControls().presetNumberLabel->getText(), "007");
@@ -252,4 +253,8 @@ TEST_F (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollows
         openEditor();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P (Models, ClosedEditor,
+                          testing::Values (ZelkaDravikModels::zelka8, ZelkaDravikModels::dravik5S),
+                          [] (const auto& info) { return std::string (ZelkaDravikModels::nameOf (info.param)); });
 } // namespace
