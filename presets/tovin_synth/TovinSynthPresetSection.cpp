@@ -44,6 +44,15 @@ TovinSynthPresetSection::~TovinSynthPresetSection()
 {
     for (auto* pad : { &testPad, &stepDownPad, &stepUpPad })
         pad->removeMouseListener (this);
+
+    // The instrument outlives the page (the plug-in editor closed): a fetch cut short keeps what
+    // arrived and hands the instrument's dumps back to the sound being edited.
+    if (fetchBank >= 0)
+    {
+        if (auto* synth = synthState())
+            synth->endBankTransfer();
+        library->savePatchFile();
+    }
 }
 
 void TovinSynthPresetSection::addListener (Listener* listener)
@@ -375,6 +384,8 @@ void TovinSynthPresetSection::endBankSend()
         tovinList.setPresetName (slot, savedTovinNames[slot]);
     bankSendIndex = 0;
     bankSendPending = false;
+    // An echo still awaited belongs to the send: the next name report is the instrument's own.
+    expectNameEcho = false;
     bankFetchButton.setEnabled (!localOnly);
     reapplySelection();
 }
@@ -383,7 +394,13 @@ void TovinSynthPresetSection::bankTransferTimedOut()
 {
     juce::Logger::writeToLog ("[" + getName() + "] The instrument stopped answering; the bank transfer ends.");
     if (bankSendPending)
+    {
+        // The store it waited for may still be acknowledged; that answer must not move a later
+        // send on. An answer taken as that late one during this wait may have been this store's,
+        // so then none is owed any more.
+        lateAcknowledgementOwed = !lateAcknowledgementTaken;
         endBankSend();
+    }
     else
         endBankFetch();
     new QVT_Info_Popup (this, 0, "Transfer Failed", "Operation timed out", { "OK" });
@@ -391,6 +408,13 @@ void TovinSynthPresetSection::bankTransferTimedOut()
 
 void TovinSynthPresetSection::handleStoreAcknowledged()
 {
+    if (std::exchange (lateAcknowledgementOwed, false))
+    {
+        lateAcknowledgementTaken = true;
+        juce::Logger::writeToLog ("[" + getName() + "] A store acknowledged after its time-out; nothing moves on.");
+        return;
+    }
+
     if (!bankSendPending)
     {
         send (commonSource, PresetMessages::storeFlash());
@@ -404,9 +428,15 @@ void TovinSynthPresetSection::handleStoreAcknowledged()
         return;
     }
 
-    loadLocalPatch (bank, bankSendIndex);
+    sendBankStore (bankSendIndex, commonSource);
+}
+
+void TovinSynthPresetSection::sendBankStore (int slot, int source)
+{
+    loadLocalPatch (bank, slot);
     expectNameEcho = true;
-    send (commonSource, PresetMessages::store (bankSendIndex, library->getPatchName (bank, bankSendIndex)));
+    lateAcknowledgementTaken = false;
+    send (source, PresetMessages::store (slot, library->getPatchName (bank, slot)));
     bankAnswerTimer->start (bankAnswerTimeoutMs);
 }
 
@@ -571,10 +601,7 @@ void TovinSynthPresetSection::save()
     }
     else if (bankSendPending)
     {
-        loadLocalPatch (bank, 0);
-        expectNameEcho = true;
-        send (getSendSource(), PresetMessages::store (0, library->getPatchName (bank, 0)));
-        bankAnswerTimer->start (bankAnswerTimeoutMs);
+        sendBankStore (0, getSendSource());
     }
     else
     {

@@ -149,6 +149,8 @@ private:
     void endBankSend();
     void endBankFetch();
     void bankTransferTimedOut();
+    /** One store of a bank send, awaited for at most `bankAnswerTimeoutMs`. */
+    void sendBankStore (int slot, int source);
     void storeSingle();
     void showBank (int newBank);
     void showPresetButton (int number, const juce::String& name, bool showName);
@@ -194,6 +196,10 @@ private:
     bool destinationIsLocal = false;
     bool bankFetchPending = false, bankSendPending = false;
     int bankSendIndex = 0;
+    /** A bank send's store went unanswered: its acknowledgement may still come. */
+    bool lateAcknowledgementOwed = false;
+    /** An acknowledgement was taken as that late one while the current store waits. */
+    bool lateAcknowledgementTaken = false;
     /** The local bank a running fetch fills, kept from the moment the fetch starts. */
     int fetchBank = -1;
     juce::StringArray savedTovinNames;

@@ -37,6 +37,7 @@ private:
     juce::StringArray localNames (int kind, int bank) const override;
     void addLocalBank (int kind) override;
     void deleteLocalBank (int kind, int bank) override;
+    LocalRecordBanks& localBanksOf (int kind) override;
     std::pair<int, int> currentItem (int kind) const override;
     void selectOnInstrument (int kind, int number) override;
     void loadLocal (int kind, int bank, int slot) override;

@@ -563,3 +563,42 @@ TEST_F (TovinSynthPresets, PicturesOfEveryView)
         EXPECT_TRUE (picture.isValid()) << name;
     writeContactSheet ("tovin_synth_presets", sheet, 3);
 }
+
+TEST_F (TovinSynthPresetTransfersCutShort, AfterABankSendTimedOutLateAnswersChangeNoRowAndMoveNoSendOn)
+{
+    openList();
+    page.getBankSlider().setValue (3, juce::sendNotificationSync);
+    const auto startBankSend = [this]
+    {
+        clickOn (page.getSaveMoveButton());
+        clickOn (page.getBankSendButton());
+        clickOn (page.getSaveButton());
+    };
+    startBankSend();
+    const auto seventh = store (6, library->getPatchName (3, 6).toStdString());
+    ASSERT_TRUE (pumpMessagesUntil (
+        [&]
+        {
+            const auto received = DeviceProbe::receivedBytes (state.instrument);
+            return std::find (received.begin(), received.end(), seventh) != received.end();
+        }));
+    letTheInstrumentStaySilent();
+    expectEndedAndUsable();
+
+    // A name report for another preset renames no row.
+    const auto rows = page.getTovinList().getPresetNames();
+    const auto other = (page.getPreset() + 5) % 16;
+    nameReport (other, "Other Preset", [&] { return page.getPreset() == other; });
+    EXPECT_EQ (page.getTovinList().getPresetNames(), rows);
+
+    // The timed-out store's acknowledgement arrives during the next send: it moves nothing on.
+    startBankSend();
+    takeReceived();
+    const LogCapture log;
+    fromInstrument (StateObjectRig::rawMessage (sysEx ({ 0x08, 0x02 })), [&]
+                    { return !log.linesStartingWith ("[TovinSynthPresetSection] A store acknowledged").isEmpty(); });
+    const auto second = store (1, library->getPatchName (3, 1).toStdString());
+    const auto received = takeReceived();
+    EXPECT_EQ (std::find (received.begin(), received.end(), second), received.end());
+    EXPECT_TRUE (page.isBankSendPending());
+}

@@ -71,6 +71,16 @@ std::vector<std::string> sequenceWritesReceived (const SimulatedInstrument& inst
     return writes;
 }
 
+/** Clicks "NEW LOCAL BANK" until the patch library has `count` banks. */
+template <typename Area>
+void addLocalBanksUpTo (Area& patches, LocalWendraFileManager& files, int count)
+{
+    const auto missing = count - files.getNumPatchBanks();
+    for (int i = 0; i < missing; ++i)
+        patches.newLocalBank.triggerClick();
+    pumpPendingMessages();
+}
+
 int countOf (const std::vector<Bytes>& sent, int type)
 {
     return (int) std::count_if (sent.begin(), sent.end(),
@@ -548,4 +558,61 @@ TEST (TovinWendraTransfers, AFrameClosedDuringATransferLeavesTheInstrumentsSound
     rig.states.handle->setUiListener ({});
     rig.frame.reset();
     EXPECT_FALSE (rig.state().presetTransferActive);
+}
+
+TEST (TovinWendraTransfers, ALocalBankDeletedWhileAPatchIsOnItsWayLeavesTheOtherBanksAlone)
+{
+    WendraRig rig; // answers nothing until the test says so
+    auto& page = wendraPage (rig);
+    auto& patches = page.area (0);
+    auto files = LocalWendraFileManager::open (rig.libraryRoot);
+    addLocalBanksUpTo (patches, *files, 4);
+    files->setPatch (2, 0, localPatch (2, 81), "Dropped On");
+    files->setPatch (3, 0, localPatch (3, 81), "Neighbour");
+    patches.localBanks->getBank (2)->getButton().triggerClick();
+    pumpPendingMessages();
+
+    // Instrument patch 003 dropped on local bank 2, slot 0; bank 0 deleted before the answer.
+    drop (*patches.local[0], *patches.device[3]);
+    patches.localBanks->getBank (0)->getButton().triggerClick();
+    pumpPendingMessages();
+    page.alertWindowResult (patches.spec.deleteWindow, 2);
+    ASSERT_EQ (files->getPatchName (1, 0), "Dropped On") << "the bank dropped on is now bank 1";
+    EXPECT_EQ (patches.shownLocal, 0);
+
+    rig.fromInstrument ({ SimulatedWendraTovinDumps::wendraName (0x03, 0, 3, "Arrived"),
+                          SimulatedWendraTovinDumps::wendraPatchDump (0, 3, std::vector<int> (81, 5)) });
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getMoveQueue().isEmpty(); }));
+    EXPECT_EQ (files->getPatchName (1, 0), "Arrived") << "where it was dropped";
+    EXPECT_EQ (files->getPatchName (2, 0), "Neighbour");
+    juce::Array<juce::uint8> neighbour;
+    files->getPatch (2, 0, neighbour);
+    EXPECT_EQ (neighbour, localPatch (3, 81));
+    EXPECT_FALSE (rig.state().presetTransferActive);
+}
+
+TEST (TovinWendraTransfers, APageFollowsABankDeletedByAnotherPageOfTheSameLibrary)
+{
+    // Two instruments' pages share the library, as two plug-in instances do.
+    WendraRig rig;
+    auto& page = wendraPage (rig);
+    auto& patches = page.area (0);
+    auto files = LocalWendraFileManager::open (rig.libraryRoot);
+    addLocalBanksUpTo (patches, *files, 4);
+    files->setPatch (2, 5, localPatch (2, 81), "Chosen Bank");
+    files->setPatch (3, 5, localPatch (3, 81), "Neighbour");
+    patches.localBanks->getBank (2)->getButton().triggerClick();
+    pumpPendingMessages();
+
+    // The other page deletes bank 0; this one shows the bank it showed, renumbered.
+    files->deletePatchBank (0);
+    EXPECT_EQ (patches.shownLocal, 1);
+    EXPECT_EQ (patches.localBanks->getNumBanks(), files->getNumPatchBanks());
+    EXPECT_EQ (patches.local[5]->getPresetName(), "Chosen Bank");
+
+    // Its next save lands in the bank it shows.
+    drop (*patches.local[5], *patches.toolbox[0]);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getMoveQueue().isEmpty(); }));
+    EXPECT_EQ (files->getPatchName (1, 5), patches.toolboxNames[0]);
+    EXPECT_EQ (files->getPatchName (2, 5), "Neighbour");
 }
