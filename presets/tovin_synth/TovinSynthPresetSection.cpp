@@ -44,14 +44,24 @@ TovinSynthPresetSection::~TovinSynthPresetSection()
 {
     for (auto* pad : { &testPad, &stepDownPad, &stepUpPad })
         pad->removeMouseListener (this);
+}
 
-    // The instrument outlives the page (the plug-in editor closed): a fetch cut short keeps what
-    // arrived and hands the instrument's dumps back to the sound being edited.
+void TovinSynthPresetSection::endWork()
+{
     if (fetchBank >= 0)
     {
+        bankAnswerTimer->stop();
         if (auto* synth = synthState())
             synth->endBankTransfer();
         library->savePatchFile();
+        fetchBank = -1;
+    }
+    if (bankSendPending && bankAnswerTimer->isRunning())
+        endBankSend();
+    if (compareButton.getToggleState())
+    {
+        leaveCompare();
+        getFrame().switchPatchImage (false);
     }
 }
 

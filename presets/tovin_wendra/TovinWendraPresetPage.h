@@ -152,14 +152,12 @@ protected:
     /** For the twin's destructor, while its instrument and library are still reachable: the
         instrument and its state object outlive the page (the plug-in editor closed), so a transfer
         cut short, queued or still awaited, hands the instrument's dumps and names back to the sound
-        being edited, and names asked for are no longer awaited; the page stops following the
-        library. */
+        being edited; names asked for stay awaited by the state object until the bank's last one
+        comes. The page stops following the library. */
     void endWork()
     {
         if (moveQueue != nullptr && moveQueue->isRunning())
             setTransferFlag (false);
-        for (int kind = 0; kind < (int) areas.size(); ++kind)
-            namesArrived (kind);
         followers.clear();
     }
 

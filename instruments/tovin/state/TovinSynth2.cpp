@@ -95,6 +95,10 @@ void TovinSynth2::onPatchName (const Message& message)
     }
 
     StateSysEx::forward (owner, message);
+
+    // A bank's names end with its last slot, also when the page that asked has gone meanwhile.
+    if ((message.at (6) & 7) == 7)
+        patchNamesRequested = false;
 }
 
 // Eight flags as NRPN 32/0, one per flag: its state in the data LSB, its number in the data MSB.

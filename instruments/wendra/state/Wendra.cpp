@@ -199,6 +199,7 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
         patchName = nameOf (data, size);
     }
     forward (data, size);
+    endNameRequestAt (data[6], patchNamesRequested);
 }
 
 void Wendra::handleSequenceName (const juce::uint8* data, int size)
@@ -210,6 +211,14 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
         sequenceName = nameOf (data, size);
     }
     forward (data, size);
+    endNameRequestAt (data[6], sequenceNamesRequested);
+}
+
+void Wendra::endNameRequestAt (int slotByte, bool& requested)
+{
+    // A bank's names end with its last slot, also when the page that asked has gone meanwhile.
+    if ((slotByte & 0x0F) == 0x0F)
+        requested = false;
 }
 
 void Wendra::handleFlagReport (const juce::uint8* data, int)

@@ -72,6 +72,8 @@ private:
     void handlePatchDump (const juce::uint8* data, int size);
     void handlePatchName (const juce::uint8* data, int size);
     void handleSequenceName (const juce::uint8* data, int size);
+    /** Ends a pending request for a bank's names once its last name has been passed on. */
+    static void endNameRequestAt (int slotByte, bool& requested);
     void handleFlagReport (const juce::uint8* data, int size);
     void handleFirmwareVersion (const juce::uint8* data, int size);
     void handleMidiChannel (const juce::uint8* data, int size);
