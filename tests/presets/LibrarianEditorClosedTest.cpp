@@ -100,7 +100,7 @@ Librarian wendra()
 {
     using Page = WendraPresetSection;
     const auto page = [] (PluginEditorRig& rig) -> Page& { return presetPageOf<WendraSection, Page> (rig); };
-    const auto patches = [page] (PluginEditorRig& rig) -> auto& { return page (rig).area (0); };
+    const auto patches = [page](PluginEditorRig & rig) -> auto& { return page (rig).area (0); };
     return {
         "Wendra",
         Dumps::wendraModel,
@@ -157,7 +157,7 @@ Librarian tovinSynth2()
     using Page = TovinSynth2PresetSection;
     constexpr int model = 104;
     const auto page = [] (PluginEditorRig& rig) -> Page& { return presetPageOf<TovinSynth2Section, Page> (rig); };
-    const auto patches = [page] (PluginEditorRig& rig) -> auto& { return page (rig).area (0); };
+    const auto patches = [page](PluginEditorRig & rig) -> auto& { return page (rig).area (0); };
     const auto queued = [page] (PluginEditorRig& rig) { return !page (rig).getMoveQueue().isEmpty(); };
     return {
         "Tovin synthesizer 2.0",
@@ -169,8 +169,7 @@ Librarian tovinSynth2()
               [] (PluginEditorRig& rig) { return rig.state<TovinSynth2>().patchNamesRequested; },
               namesOfBank (model, 2, 8) },
             { "an instrument patch on its way to a local slot",
-              [patches] (PluginEditorRig& rig) { drop (*patches (rig).local[4], *patches (rig).device[6]); },
-              queued },
+              [patches] (PluginEditorRig& rig) { drop (*patches (rig).local[4], *patches (rig).device[6]); }, queued },
             { "an instrument bank fetched into a local bank",
               [page, patches] (PluginEditorRig& rig)
               {
@@ -202,9 +201,10 @@ Librarian tovinSynth2()
 
 Librarian tovinSynth()
 {
-    const auto page = [] (PluginEditorRig& rig) -> auto& { return rig.frame<TovinSynthSection>().getPresetPage(); };
+    const auto page = [](PluginEditorRig & rig) -> auto& { return rig.frame<TovinSynthSection>().getPresetPage(); };
     /** SAVE/MOVE, then `choose` picks what SAVE does. */
-    const auto save = [page] (PluginEditorRig& rig, const std::function<juce::Button&(TovinSynthPresetSection&)>& choose)
+    const auto save =
+        [page] (PluginEditorRig& rig, const std::function<juce::Button&(TovinSynthPresetSection&)>& choose)
     {
         auto& p = page (rig);
         clickOn (p.getPresetButton());
@@ -216,17 +216,27 @@ Librarian tovinSynth()
         "Tovin synthesizer",
         Dumps::tovinSynthModel,
         // Six program changes and stores answered, then silence: the transfers stop half-way.
-        [] (SimulatedInstrument& instrument) { SimulatedTovinSynthPresets::teach (instrument, { {}, 6 }); },
+        [] (SimulatedInstrument& instrument) {
+            SimulatedTovinSynthPresets::teach (instrument, { {}, 6 });
+        },
         {
             { "an instrument bank fetched into a local bank",
-              [save] (PluginEditorRig& rig) { save (rig, [] (auto& p) -> auto& { return p.getBankFetchButton(); }); },
+              [save] (PluginEditorRig& rig)
+              {
+                  save (
+                      rig, [](auto& p) -> auto& { return p.getBankFetchButton(); });
+              },
               [] (PluginEditorRig& rig)
               {
                   // The seventh preset was asked for and never came.
                   return rig.received ([] (auto& m) { return m.isProgramChange() && m.getProgramChangeNumber() == 6; });
               } },
             { "a local bank sent to the instrument",
-              [save] (PluginEditorRig& rig) { save (rig, [] (auto& p) -> auto& { return p.getBankSendButton(); }); },
+              [save] (PluginEditorRig& rig)
+              {
+                  save (
+                      rig, [](auto& p) -> auto& { return p.getBankSendButton(); });
+              },
               [] (PluginEditorRig& rig)
               {
                   // The seventh store went out unanswered.
@@ -237,14 +247,18 @@ Librarian tovinSynth()
               {
                   // As when the instrument falls silent, the current preset (0) is chosen again.
                   const auto& received = rig.instrument->getReceived();
-                  const auto lastStore = std::find_if (received.rbegin(), received.rend(),
-                                                       [] (auto& r) { return isStore (r.message); });
-                  EXPECT_TRUE (std::any_of (received.rbegin(), lastStore, [] (auto& r)
-                                            { return r.message.isProgramChange() && r.message.getProgramChangeNumber() == 0; }));
+                  const auto lastStore =
+                      std::find_if (received.rbegin(), received.rend(), [] (auto& r) { return isStore (r.message); });
+                  EXPECT_TRUE (std::any_of (
+                      received.rbegin(), lastStore,
+                      [] (auto& r) { return r.message.isProgramChange() && r.message.getProgramChangeNumber() == 0; }));
               } },
             { "the sound stored into an instrument slot",
               [save] (PluginEditorRig& rig)
-              { save (rig, [] (auto& p) -> auto& { return p.getTovinList().getRowButton (11); }); },
+              {
+                  save (
+                      rig, [](auto& p) -> auto& { return p.getTovinList().getRowButton (11); });
+              },
               [] (PluginEditorRig& rig) { return rig.received (isStore); } },
             { "the stored sound compared with the edited one",
               [page] (PluginEditorRig& rig)
@@ -260,9 +274,10 @@ Librarian tovinSynth()
               {
                   // The instrument sounds the edited sound again.
                   const auto& received = rig.instrument->getReceived();
-                  const auto last = std::find_if (received.rbegin(), received.rend(), [] (auto& r) {
-                      return r.message.isControllerOfType (firstPatchControl (0).getControllerNumber());
-                  });
+                  const auto last = std::find_if (
+                      received.rbegin(), received.rend(),
+                      [] (auto& r)
+                      { return r.message.isControllerOfType (firstPatchControl (0).getControllerNumber()); });
                   ASSERT_NE (last, received.rend());
                   EXPECT_EQ (last->message.getControllerValue(), edited);
               } },

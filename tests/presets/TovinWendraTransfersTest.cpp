@@ -7,6 +7,7 @@
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
 #include "support/gui/TovinWendraFrameRig.h"
+#include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <gtest/gtest.h>
@@ -73,12 +74,99 @@ std::vector<std::string> sequenceWritesReceived (const SimulatedInstrument& inst
 
 /** Clicks "NEW LOCAL BANK" until the patch library has `count` banks. */
 template <typename Area>
-void addLocalBanksUpTo (Area& patches, LocalWendraFileManager& files, int count)
+void addLocalBanksUpTo (Area& patches, const LocalRecordBanks& banks, int count)
 {
-    const auto missing = count - files.getNumPatchBanks();
+    const auto missing = count - banks.getNumBanks();
     for (int i = 0; i < missing; ++i)
         patches.newLocalBank.triggerClick();
     pumpPendingMessages();
+}
+
+/** A family's page, its local patch library and the instrument's answer to a patch request. */
+struct WendraFamily
+{
+    using Rig = WendraRig;
+    static constexpr int patchSize = 81;
+    static auto& page (Rig& rig) { return wendraPage (rig); }
+    static auto library (Rig& rig) { return LocalWendraFileManager::open (rig.libraryRoot); }
+    static std::vector<juce::MidiMessage> patchAnswer (int bank, int slot, const std::string& name)
+    {
+        return { SimulatedWendraTovinDumps::wendraName (0x03, bank, slot, name),
+                 SimulatedWendraTovinDumps::wendraPatchDump (bank, slot, std::vector<int> (patchSize, 5)) };
+    }
+};
+
+struct TovinSynth2Family
+{
+    using Rig = TovinSynth2Rig;
+    static constexpr int patchSize = 71;
+    static auto& page (Rig& rig) { return synth2Page (rig); }
+    static auto library (Rig& rig) { return LocalTovinSynth2FileManager::open (rig.libraryRoot); }
+    static std::vector<juce::MidiMessage> patchAnswer (int bank, int slot, const std::string& name)
+    {
+        return { SimulatedDumps::tovinSynth2PatchName (bank, slot, juce::String (name)),
+                 SimulatedDumps::tovinSynth2PatchDump (bank, slot, [] (int) { return 5; }) };
+    }
+};
+
+template <typename Family>
+void localBankDeletedWhileAPatchIsOnItsWay()
+{
+    typename Family::Rig rig; // answers nothing until the test says so
+    auto& page = Family::page (rig);
+    auto& patches = page.area (0);
+    const auto library = Family::library (rig);
+    auto& banks = library->getPatchBanks();
+    addLocalBanksUpTo (patches, banks, 4);
+    banks.setRecord (2, 0, localPatch (2, Family::patchSize), "Dropped On");
+    banks.setRecord (3, 0, localPatch (3, Family::patchSize), "Neighbour");
+    patches.localBanks->getBank (2)->getButton().triggerClick();
+    pumpPendingMessages();
+
+    // Instrument patch 003 dropped on local bank 2, slot 0; bank 0 deleted before the answer.
+    drop (*patches.local[0], *patches.device[3]);
+    patches.localBanks->getBank (0)->getButton().triggerClick();
+    pumpPendingMessages();
+    page.alertWindowResult (patches.spec.deleteWindow, 2);
+    ASSERT_EQ (banks.getName (1, 0), "Dropped On") << "the bank dropped on is now bank 1";
+    EXPECT_EQ (patches.shownLocal, 0);
+
+    rig.fromInstrument (Family::patchAnswer (0, 3, "Arrived"));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getMoveQueue().isEmpty(); }));
+    EXPECT_EQ (banks.getName (1, 0), "Arrived") << "where it was dropped";
+    EXPECT_EQ (banks.getName (2, 0), "Neighbour");
+    juce::Array<juce::uint8> neighbour;
+    banks.getRecord (2, 0, neighbour);
+    EXPECT_EQ (neighbour, localPatch (3, Family::patchSize));
+    EXPECT_FALSE (rig.state().presetTransferActive);
+}
+
+template <typename Family>
+void bankDeletedByAnotherPage()
+{
+    // Two instruments' pages share the library, as two plug-in instances do.
+    typename Family::Rig rig;
+    auto& page = Family::page (rig);
+    auto& patches = page.area (0);
+    const auto library = Family::library (rig);
+    auto& banks = library->getPatchBanks();
+    addLocalBanksUpTo (patches, banks, 4);
+    banks.setRecord (2, 5, localPatch (2, Family::patchSize), "Chosen Bank");
+    banks.setRecord (3, 5, localPatch (3, Family::patchSize), "Neighbour");
+    patches.localBanks->getBank (2)->getButton().triggerClick();
+    pumpPendingMessages();
+
+    // The other page deletes bank 0; this one shows the bank it showed, renumbered.
+    banks.deleteBank (0);
+    EXPECT_EQ (patches.shownLocal, 1);
+    EXPECT_EQ (patches.localBanks->getNumBanks(), banks.getNumBanks());
+    EXPECT_EQ (patches.local[5]->getPresetName(), "Chosen Bank");
+
+    // Its next save lands in the bank it shows.
+    drop (*patches.local[5], *patches.toolbox[0]);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getMoveQueue().isEmpty(); }));
+    EXPECT_EQ (banks.getName (1, 5), patches.toolboxNames[0]);
+    EXPECT_EQ (banks.getName (2, 5), "Neighbour");
 }
 
 int countOf (const std::vector<Bytes>& sent, int type)
@@ -562,57 +650,12 @@ TEST (TovinWendraTransfers, AFrameClosedDuringATransferLeavesTheInstrumentsSound
 
 TEST (TovinWendraTransfers, ALocalBankDeletedWhileAPatchIsOnItsWayLeavesTheOtherBanksAlone)
 {
-    WendraRig rig; // answers nothing until the test says so
-    auto& page = wendraPage (rig);
-    auto& patches = page.area (0);
-    auto files = LocalWendraFileManager::open (rig.libraryRoot);
-    addLocalBanksUpTo (patches, *files, 4);
-    files->setPatch (2, 0, localPatch (2, 81), "Dropped On");
-    files->setPatch (3, 0, localPatch (3, 81), "Neighbour");
-    patches.localBanks->getBank (2)->getButton().triggerClick();
-    pumpPendingMessages();
-
-    // Instrument patch 003 dropped on local bank 2, slot 0; bank 0 deleted before the answer.
-    drop (*patches.local[0], *patches.device[3]);
-    patches.localBanks->getBank (0)->getButton().triggerClick();
-    pumpPendingMessages();
-    page.alertWindowResult (patches.spec.deleteWindow, 2);
-    ASSERT_EQ (files->getPatchName (1, 0), "Dropped On") << "the bank dropped on is now bank 1";
-    EXPECT_EQ (patches.shownLocal, 0);
-
-    rig.fromInstrument ({ SimulatedWendraTovinDumps::wendraName (0x03, 0, 3, "Arrived"),
-                          SimulatedWendraTovinDumps::wendraPatchDump (0, 3, std::vector<int> (81, 5)) });
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getMoveQueue().isEmpty(); }));
-    EXPECT_EQ (files->getPatchName (1, 0), "Arrived") << "where it was dropped";
-    EXPECT_EQ (files->getPatchName (2, 0), "Neighbour");
-    juce::Array<juce::uint8> neighbour;
-    files->getPatch (2, 0, neighbour);
-    EXPECT_EQ (neighbour, localPatch (3, 81));
-    EXPECT_FALSE (rig.state().presetTransferActive);
+    localBankDeletedWhileAPatchIsOnItsWay<WendraFamily>();
+    localBankDeletedWhileAPatchIsOnItsWay<TovinSynth2Family>();
 }
 
 TEST (TovinWendraTransfers, APageFollowsABankDeletedByAnotherPageOfTheSameLibrary)
 {
-    // Two instruments' pages share the library, as two plug-in instances do.
-    WendraRig rig;
-    auto& page = wendraPage (rig);
-    auto& patches = page.area (0);
-    auto files = LocalWendraFileManager::open (rig.libraryRoot);
-    addLocalBanksUpTo (patches, *files, 4);
-    files->setPatch (2, 5, localPatch (2, 81), "Chosen Bank");
-    files->setPatch (3, 5, localPatch (3, 81), "Neighbour");
-    patches.localBanks->getBank (2)->getButton().triggerClick();
-    pumpPendingMessages();
-
-    // The other page deletes bank 0; this one shows the bank it showed, renumbered.
-    files->deletePatchBank (0);
-    EXPECT_EQ (patches.shownLocal, 1);
-    EXPECT_EQ (patches.localBanks->getNumBanks(), files->getNumPatchBanks());
-    EXPECT_EQ (patches.local[5]->getPresetName(), "Chosen Bank");
-
-    // Its next save lands in the bank it shows.
-    drop (*patches.local[5], *patches.toolbox[0]);
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getMoveQueue().isEmpty(); }));
-    EXPECT_EQ (files->getPatchName (1, 5), patches.toolboxNames[0]);
-    EXPECT_EQ (files->getPatchName (2, 5), "Neighbour");
+    bankDeletedByAnotherPage<WendraFamily>();
+    bankDeletedByAnotherPage<TovinSynth2Family>();
 }

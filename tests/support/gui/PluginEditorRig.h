@@ -23,8 +23,8 @@ struct PluginEditorRig : InstrumentBench
     explicit PluginEditorRig (int modelId, const std::function<void (SimulatedInstrument&)>& teach = {})
         : InstrumentBench ("vaz_plugin_editor_")
     {
-        instrument = std::make_unique<SimulatedInstrument> (rig.ports, SimulatedModels::forModel (modelId).portName,
-                                                            rig.clock);
+        instrument =
+            std::make_unique<SimulatedInstrument> (rig.ports, SimulatedModels::forModel (modelId).portName, rig.clock);
         if (teach)
             teach (*instrument);
         SimulatedModels::teach (*instrument, SimulatedModels::forModel (modelId),
@@ -32,8 +32,8 @@ struct PluginEditorRig : InstrumentBench
         SimulatedModels::acceptCommands (*instrument, modelId);
         instrument->acceptSilently ([] (const juce::MidiMessage&) { return true; });
 
-        processor = std::make_unique<VaziruraV3AudioProcessor> (VaziruraV3AudioProcessor::Environment {
-            rig.context(), folder, {} });
+        processor = std::make_unique<VaziruraV3AudioProcessor> (
+            VaziruraV3AudioProcessor::Environment { rig.context(), folder, {} });
         auto& manager = dynamic_cast<QVT_Velto_Device_Plugin_Manager&> (processor->getDeviceManager());
         scan();
         const auto stubs = manager.getStubs();
