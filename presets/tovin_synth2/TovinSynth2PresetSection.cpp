@@ -126,7 +126,13 @@ void TovinSynth2PresetSection::pauseOnDeviceClock (int milliseconds) { frame.get
 void TovinSynth2PresetSection::setTransferFlag (bool active)
 {
     if (auto* synth = state())
-        synth->presetTransferActive = active;
+        synth->setPresetTransferActive (active);
+}
+
+void TovinSynth2PresetSection::handOverTransfer (double timeoutMs)
+{
+    if (auto* synth = state())
+        synth->handOverPresetTransfer (timeoutMs);
 }
 
 void TovinSynth2PresetSection::setFrameEnabled (bool enabled) { frame.setEnabled (enabled); }

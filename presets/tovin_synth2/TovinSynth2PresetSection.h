@@ -50,6 +50,7 @@ private:
     void sendNameToInstrument (const juce::MidiMessage& message) override { sendToInstrument (message); }
     void pauseOnDeviceClock (int milliseconds) override;
     void setTransferFlag (bool active) override;
+    void handOverTransfer (double timeoutMs) override;
     void setFrameEnabled (bool enabled) override;
 
     TovinSynth2* state() const;

@@ -152,11 +152,14 @@ protected:
     /** For the twin's destructor, while its instrument and library are still reachable: the
         instrument and its state object outlive the page (the plug-in editor closed), so a transfer
         cut short, queued or still awaited, hands the instrument's dumps and names back to the sound
-        being edited; names asked for stay awaited by the state object until the bank's last one
-        comes. The page stops following the library. */
+        being edited, once an item the instrument still owes has come; names asked for stay
+        awaited by the state object until the bank's last one comes. The page stops following the
+        library. */
     void endWork()
     {
-        if (moveQueue != nullptr && moveQueue->isRunning())
+        if (moveQueue != nullptr && moveQueue->isAwaitingItem())
+            handOverTransfer (PresetMoveQueue::timeoutMs);
+        else if (moveQueue != nullptr && moveQueue->isRunning())
             setTransferFlag (false);
         followers.clear();
     }
@@ -197,6 +200,9 @@ protected:
     virtual void sendNameToInstrument (const juce::MidiMessage& message) = 0;
     virtual void pauseOnDeviceClock (int milliseconds) = 0;
     virtual void setTransferFlag (bool active) = 0;
+    /** The page goes while the instrument owes it an item: the state object keeps the transfer
+        flag until that item has come, for at most `timeoutMs`. */
+    virtual void handOverTransfer (double timeoutMs) = 0;
     /** Enables or disables the editor frame the page lies in. */
     virtual void setFrameEnabled (bool enabled) = 0;
     virtual bool uploadSequence (const juce::Array<juce::uint8>&, int) { return false; }

@@ -213,7 +213,13 @@ void WendraPresetSection::pauseOnDeviceClock (int milliseconds) { frame.getClock
 void WendraPresetSection::setTransferFlag (bool active)
 {
     if (auto* wendra = state())
-        wendra->presetTransferActive = active;
+        wendra->setPresetTransferActive (active);
+}
+
+void WendraPresetSection::handOverTransfer (double timeoutMs)
+{
+    if (auto* wendra = state())
+        wendra->handOverPresetTransfer (timeoutMs);
 }
 
 void WendraPresetSection::setFrameEnabled (bool enabled) { frame.setEnabled (enabled); }

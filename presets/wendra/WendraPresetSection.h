@@ -59,6 +59,7 @@ private:
     void sendNameToInstrument (const juce::MidiMessage& message) override;
     void pauseOnDeviceClock (int milliseconds) override;
     void setTransferFlag (bool active) override;
+    void handOverTransfer (double timeoutMs) override;
     void setFrameEnabled (bool enabled) override;
     bool uploadSequence (const juce::Array<juce::uint8>& data, int number) override;
     bool isSequenceUploading() const override;

@@ -316,8 +316,7 @@ TEST (LibrarianEditorClosed, TheReopenedEditorFollowsTheInstrumentsNextPatch)
             rig.fromInstrument (work.owed);
             rig.fromInstrument ({ librarian.nextDump });
             EXPECT_TRUE (pumpMessagesUntil ([&] { return librarian.dumpFollowed (rig); }));
-            if (!work.owed.empty())
-                EXPECT_EQ (librarian.currentName (rig), nameBefore) << "what the closed page was owed names no patch";
+            EXPECT_EQ (librarian.currentName (rig), nameBefore) << "what the closed page was owed names no patch";
 
             rig.fromInstrument ({ librarian.nextName });
             EXPECT_TRUE (pumpMessagesUntil ([&] { return librarian.shownName (rig) == librarian.nextNameText; }))

@@ -86,8 +86,9 @@ void addLocalBanksUpTo (Area& patches, const LocalRecordBanks& banks, int count)
 struct WendraFamily
 {
     using Rig = WendraRig;
+    using Page = WendraPresetSection;
     static constexpr int patchSize = 81;
-    static auto& page (Rig& rig) { return wendraPage (rig); }
+    static Page& page (Rig& rig) { return wendraPage (rig); }
     static auto library (Rig& rig) { return LocalWendraFileManager::open (rig.libraryRoot); }
     static std::vector<juce::MidiMessage> patchAnswer (int bank, int slot, const std::string& name)
     {
@@ -99,8 +100,9 @@ struct WendraFamily
 struct TovinSynth2Family
 {
     using Rig = TovinSynth2Rig;
+    using Page = TovinSynth2PresetSection;
     static constexpr int patchSize = 71;
-    static auto& page (Rig& rig) { return synth2Page (rig); }
+    static Page& page (Rig& rig) { return synth2Page (rig); }
     static auto library (Rig& rig) { return LocalTovinSynth2FileManager::open (rig.libraryRoot); }
     static std::vector<juce::MidiMessage> patchAnswer (int bank, int slot, const std::string& name)
     {
@@ -109,64 +111,79 @@ struct TovinSynth2Family
     }
 };
 
+/** A family's page over an instrument that answers nothing until the test says so, with four
+    local patch banks: slot `slot` of bank 2 holds "Chosen", of bank 3 "Neighbour"; bank 2 shows. */
+template <typename Family>
+struct FourLocalBanks
+{
+    explicit FourLocalBanks (int slotToUse)
+        : slot (slotToUse)
+    {
+        addLocalBanksUpTo (patches, banks, 4);
+        banks.setRecord (2, slot, localPatch (2, Family::patchSize), "Chosen");
+        banks.setRecord (3, slot, localPatch (3, Family::patchSize), "Neighbour");
+        patches.localBanks->getBank (2)->getButton().triggerClick();
+        pumpPendingMessages();
+    }
+
+    /** Bank 2's old neighbour, now bank 2, keeps its patch. */
+    void expectTheNeighbourKept()
+    {
+        EXPECT_EQ (banks.getName (2, slot), "Neighbour");
+        juce::Array<juce::uint8> neighbour;
+        banks.getRecord (2, slot, neighbour);
+        EXPECT_EQ (neighbour, localPatch (3, Family::patchSize));
+    }
+
+    const int slot;
+    typename Family::Rig rig;
+    typename Family::Page& page = Family::page (rig);
+    typename Family::Page::Area& patches = page.area (0);
+    const decltype (Family::library (rig)) library = Family::library (rig);
+    LocalRecordBanks& banks = library->getPatchBanks();
+};
+
 template <typename Family>
 void localBankDeletedWhileAPatchIsOnItsWay()
 {
-    typename Family::Rig rig; // answers nothing until the test says so
-    auto& page = Family::page (rig);
-    auto& patches = page.area (0);
-    const auto library = Family::library (rig);
-    auto& banks = library->getPatchBanks();
-    addLocalBanksUpTo (patches, banks, 4);
-    banks.setRecord (2, 0, localPatch (2, Family::patchSize), "Dropped On");
-    banks.setRecord (3, 0, localPatch (3, Family::patchSize), "Neighbour");
-    patches.localBanks->getBank (2)->getButton().triggerClick();
-    pumpPendingMessages();
+    FourLocalBanks<Family> local (0);
+    auto& patches = local.patches;
+    auto& banks = local.banks;
 
     // Instrument patch 003 dropped on local bank 2, slot 0; bank 0 deleted before the answer.
     drop (*patches.local[0], *patches.device[3]);
     patches.localBanks->getBank (0)->getButton().triggerClick();
     pumpPendingMessages();
-    page.alertWindowResult (patches.spec.deleteWindow, 2);
-    ASSERT_EQ (banks.getName (1, 0), "Dropped On") << "the bank dropped on is now bank 1";
+    local.page.alertWindowResult (patches.spec.deleteWindow, 2);
+    ASSERT_EQ (banks.getName (1, 0), "Chosen") << "the bank dropped on is now bank 1";
     EXPECT_EQ (patches.shownLocal, 0);
 
-    rig.fromInstrument (Family::patchAnswer (0, 3, "Arrived"));
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getMoveQueue().isEmpty(); }));
+    local.rig.fromInstrument (Family::patchAnswer (0, 3, "Arrived"));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return local.page.getMoveQueue().isEmpty(); }));
     EXPECT_EQ (banks.getName (1, 0), "Arrived") << "where it was dropped";
-    EXPECT_EQ (banks.getName (2, 0), "Neighbour");
-    juce::Array<juce::uint8> neighbour;
-    banks.getRecord (2, 0, neighbour);
-    EXPECT_EQ (neighbour, localPatch (3, Family::patchSize));
-    EXPECT_FALSE (rig.state().presetTransferActive);
+    local.expectTheNeighbourKept();
+    EXPECT_FALSE (local.rig.state().presetTransferActive);
 }
 
 template <typename Family>
 void bankDeletedByAnotherPage()
 {
     // Two instruments' pages share the library, as two plug-in instances do.
-    typename Family::Rig rig;
-    auto& page = Family::page (rig);
-    auto& patches = page.area (0);
-    const auto library = Family::library (rig);
-    auto& banks = library->getPatchBanks();
-    addLocalBanksUpTo (patches, banks, 4);
-    banks.setRecord (2, 5, localPatch (2, Family::patchSize), "Chosen Bank");
-    banks.setRecord (3, 5, localPatch (3, Family::patchSize), "Neighbour");
-    patches.localBanks->getBank (2)->getButton().triggerClick();
-    pumpPendingMessages();
+    FourLocalBanks<Family> local (5);
+    auto& patches = local.patches;
+    auto& banks = local.banks;
 
     // The other page deletes bank 0; this one shows the bank it showed, renumbered.
     banks.deleteBank (0);
     EXPECT_EQ (patches.shownLocal, 1);
     EXPECT_EQ (patches.localBanks->getNumBanks(), banks.getNumBanks());
-    EXPECT_EQ (patches.local[5]->getPresetName(), "Chosen Bank");
+    EXPECT_EQ (patches.local[5]->getPresetName(), "Chosen");
 
     // Its next save lands in the bank it shows.
     drop (*patches.local[5], *patches.toolbox[0]);
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getMoveQueue().isEmpty(); }));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return local.page.getMoveQueue().isEmpty(); }));
     EXPECT_EQ (banks.getName (1, 5), patches.toolboxNames[0]);
-    EXPECT_EQ (banks.getName (2, 5), "Neighbour");
+    local.expectTheNeighbourKept();
 }
 
 int countOf (const std::vector<Bytes>& sent, int type)
@@ -645,6 +662,12 @@ TEST (TovinWendraTransfers, AFrameClosedDuringATransferLeavesTheInstrumentsSound
 
     rig.states.handle->setUiListener ({});
     rig.frame.reset();
+
+    // The patch asked for may still come and is no sound being edited; once its wait has timed
+    // out, the instrument's next dump is.
+    rig.clock().advance (PresetMoveQueue::timeoutMs + 1);
+    rig.states.instrument.sendToHost (SimulatedWendraTovinDumps::wendraPatchDump (4, 2, std::vector<int> (81, 9)));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.state().patchBank == 4 && rig.state().patchSlot == 2; }));
     EXPECT_FALSE (rig.state().presetTransferActive);
 }
 

@@ -119,6 +119,14 @@ bool PresetMoveQueue::isWaiting() const
     return sequenceWrite != nullptr || nextTimer->isRunning() || timeoutTimer->isRunning() || uploadTimer->isRunning();
 }
 
+bool PresetMoveQueue::isAwaitingItem() const
+{
+    // The head is the operation under way; a written one waits for an acknowledgement instead.
+    const auto* operation = head();
+    return timeoutTimer->isRunning() && operation != nullptr && operation->sourceKind == MoveEndpoint::device &&
+           operation->data.isEmpty();
+}
+
 void PresetMoveQueue::followLocalBankDeletion (MoveItemType type, int bank)
 {
     for (auto& operation : queue)

@@ -112,6 +112,8 @@ public:
     bool isWaiting() const;
     /** True while anything is queued or awaited: the transfer has not ended. */
     bool isRunning() const { return !queue.empty() || isWaiting(); }
+    /** True while an item asked of the instrument is on its way. */
+    bool isAwaitingItem() const;
 
     /** Bank `bank` of the local library of `type` is gone and the later banks moved up: every
         queued operation follows its local bank, and one whose bank is gone reads and writes nothing
