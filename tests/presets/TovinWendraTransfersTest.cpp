@@ -82,14 +82,20 @@ void addLocalBanksUpTo (Area& patches, const LocalRecordBanks& banks, int count)
     pumpPendingMessages();
 }
 
-/** A family's page, its local patch library and the instrument's answer to a patch request. */
-struct WendraFamily
+/** A family's rig, page, local patch library and patch size; each family adds the instrument's
+    answer to a patch request, `patchAnswer`. */
+template <typename RigType, typename PageType, typename Library, int size>
+struct Family
 {
-    using Rig = WendraRig;
-    using Page = WendraPresetSection;
-    static constexpr int patchSize = 81;
-    static Page& page (Rig& rig) { return wendraPage (rig); }
-    static auto library (Rig& rig) { return LocalWendraFileManager::open (rig.libraryRoot); }
+    using Rig = RigType;
+    using Page = PageType;
+    static constexpr int patchSize = size;
+    static Page& page (Rig& rig) { return rig.frame->template get<Page> (Control::presetPage); }
+    static auto library (Rig& rig) { return Library::open (rig.libraryRoot); }
+};
+
+struct WendraFamily : Family<WendraRig, WendraPresetSection, LocalWendraFileManager, 81>
+{
     static std::vector<juce::MidiMessage> patchAnswer (int bank, int slot, const std::string& name)
     {
         return { SimulatedWendraTovinDumps::wendraName (0x03, bank, slot, name),
@@ -97,13 +103,8 @@ struct WendraFamily
     }
 };
 
-struct TovinSynth2Family
+struct TovinSynth2Family : Family<TovinSynth2Rig, TovinSynth2PresetSection, LocalTovinSynth2FileManager, 71>
 {
-    using Rig = TovinSynth2Rig;
-    using Page = TovinSynth2PresetSection;
-    static constexpr int patchSize = 71;
-    static Page& page (Rig& rig) { return synth2Page (rig); }
-    static auto library (Rig& rig) { return LocalTovinSynth2FileManager::open (rig.libraryRoot); }
     static std::vector<juce::MidiMessage> patchAnswer (int bank, int slot, const std::string& name)
     {
         return { SimulatedDumps::tovinSynth2PatchName (bank, slot, juce::String (name)),
