@@ -9,14 +9,14 @@
 #include "sequencer/device/SequenceMessages.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/MouseEvents.h"
-#include "support/gui/PluginEditorRig.h"
+#include "support/gui/PluginEditorOnPorts.h"
 
 namespace
 {
 using Bytes = std::vector<int>;
 constexpr int panelModeStart = 3, panelModeEnd = 4, bulkStart = 6, bulkEnd = 7;
 
-struct ClosedEditor : PluginEditorRig, testing::TestWithParam<int>
+struct ClosedEditor : PluginEditorOnPorts, testing::TestWithParam<int>
 {
     void SetUp() override
     {
