@@ -145,6 +145,13 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
         { "a button that lets its clicks through by design",
           [] (CheckedPage& p) { p.buttonUnderAnotherPanelsButton().setInterceptsMouseClicks (false, false); },
           {} },
+        { "a button on a page that another page lies over whole",
+          [] (CheckedPage& p)
+          {
+              p.buttonUnderAnotherPanelsButton();
+              p.add (std::make_unique<juce::Component>(), p.getLocalBounds(), "next page");
+          },
+          {} },
         { "a bar under a caption that takes its clicks, an overlap the page means",
           [] (CheckedPage& p) { p.barUnderItsCaption (true); },
           "page 1440x810: not clickable: Slider 'level' * at 10 100 200 30, the click at 110, 115 reaches Label "

@@ -32,11 +32,6 @@ bool letsClicksThrough (juce::Component& component)
     return !clicksOnIt;
 }
 
-bool isWithin (juce::Component& component, juce::Component& ancestor)
-{
-    return &component == &ancestor || ancestor.isParentOf (&component);
-}
-
 class ClickWalk
 {
 public:
@@ -158,7 +153,7 @@ private:
     {
         if (hit == nullptr)
             return false;
-        if (isWithin (*hit, control))
+        if (hit == &control || control.isParentOf (hit))
             return true;
         auto* parent = control.getParentComponent();
         if (parent == nullptr || !parent->isParentOf (hit))
