@@ -207,12 +207,11 @@ void TovinRhythmSection::sendLiveBlock (const TovinRhythm::AnimationBlock& block
 {
     sendMidi (deviceNumber, TovinRhythmMessages::laneBlock (block));
 
+    // The follow-ups come from the block sent: a caller may store it in the state only afterwards,
+    // and the state's lanes would then name another pattern's targets.
     if (auto* rhythm = getRhythmState())
-    {
-        const auto& shown = rhythm->isSecondSet() ? rhythm->secondAnimation : rhythm->animation;
-        for (const auto& message : TovinRhythmMessages::laneFollowUps (shown, rhythm->kit, rhythm->selectedTrack))
+        for (const auto& message : TovinRhythmMessages::laneFollowUps (block, rhythm->kit, rhythm->selectedTrack))
             sendMidi (deviceNumber, message);
-    }
 }
 
 void TovinRhythmSection::applyLiveBlock (const TovinRhythm::AnimationBlock& block)
