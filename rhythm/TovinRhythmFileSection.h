@@ -131,6 +131,8 @@ private:
     void send();
     void uploadCurrentFile();
     void startBatch();
+    /** Ends an upload or batch that no answer will finish and unlocks the page. */
+    void abandonUpload();
     void onReady();
     void onDone();
     void onError (int code);

@@ -100,12 +100,7 @@ void TovinRhythmFileSection::uploadCurrentFile()
         // Nothing went out, so no answer will come.
         log ("Could not start the upload of " + currentFile.getFullPathName());
         const bool deviceThere = getFrame().getMidiDevice() != nullptr;
-        batch = false;
-        batchIndex = 0;
-        resetSlotButtons();
-        showSlotLooks();
-        sendButton.setButtonText ("SEND");
-        setTransferLock (false, true);
+        abandonUpload();
         if (deviceThere)
             showAlert (invalidFile, "Invalid File", "One or more files are not suitable for upload, please try again.",
                        { "OK" });
@@ -141,6 +136,13 @@ void TovinRhythmFileSection::transferEnded (bool complete)
 
     // The device went or the upload was stopped: no answer will come.
     log ("The upload ended before its last message");
+    abandonUpload();
+}
+
+void TovinRhythmFileSection::abandonUpload()
+{
+    // The uploading mark goes too: a batch stopped after its first file was accepted would
+    // otherwise leave SEND doing nothing.
     uploading = false;
     batch = false;
     batchIndex = 0;

@@ -146,6 +146,48 @@ TEST (TovinRhythmFileSection, ABatchFromSendUploadsConsecutiveSlotsInOrder)
         EXPECT_EQ (upload.data.size(), upload.announcedSize);
 }
 
+TEST (TovinRhythmFileSection, EveryStoredSlotOfAQuickBatchShowsFilled)
+{
+    // Short samples, answered before a slot's blink ends: each new blink takes over from the last.
+    SamplePageRig rig;
+    rig.choose ({ "1.wav", "2.wav", "3.wav" });
+    clickOn (rig.page->getSendButton());
+    rig.answer (Alert::overwriteSlots, "OK");
+    ASSERT_TRUE (rig.waitUntil ([&] { return rig.sendText() == "COMPLETE!" && !rig.page->isLocked(); }));
+
+    rig.midi.clock.advance (TovinRhythmFileSection::blinkTicks * TovinRhythmFileSection::blinkMs);
+    EXPECT_EQ (rig.sendText(), "SEND");
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        const auto& button = rig.page->getSlotButton (slot);
+        EXPECT_EQ (button.getInnerButton().findColour (juce::TextButton::textColourOffId),
+                   juce::Colour (slot < 3 ? TovinDragAndDropTextButton::filledTextColour
+                                          : TovinDragAndDropTextButton::emptyTextColour))
+            << "slot " << slot;
+        EXPECT_FALSE (button.isHighlighted()) << "slot " << slot;
+    }
+}
+
+TEST (TovinRhythmFileSection, ABatchStoppedOnAnUnreadableFileLeavesSendWorking)
+{
+    SamplePageRig rig;
+    rig.choose ({ "1.wav", "2.wav", "3.wav" });
+    ASSERT_TRUE (rig.sounds.folder.getChildFile ("2.wav").deleteFile());
+
+    clickOn (rig.page->getSendButton());
+    rig.answer (Alert::overwriteSlots, "OK");
+    ASSERT_TRUE (rig.waitUntil ([&] { return rig.alert (Alert::invalidFile) != nullptr; }));
+    EXPECT_EQ (rig.uploadsEnded(), 1u);
+    EXPECT_FALSE (rig.page->isLocked());
+    rig.answer (Alert::invalidFile, "OK");
+
+    rig.choose ({ "4.wav" });
+    rig.page->getSlotSelector().setValue (8.0);
+    clickOn (rig.page->getSendButton());
+    ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 2 && !rig.page->isLocked(); }));
+    EXPECT_EQ (uploadedSlots (rig.samples), (std::vector<int> { 0, 7 }));
+}
+
 TEST (TovinRhythmFileSection, ErrorRepliesEndTheUploadWithTheirAlert)
 {
     struct Case
