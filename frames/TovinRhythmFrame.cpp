@@ -148,7 +148,9 @@ void TovinRhythmSection::sendMidi (int source, const juce::MidiMessage& message)
     {
         showRunning (true);
     }
-    pages->deliver (TovinRhythmRouting::forSent (source, message), message, source);
+    // Pages that go send what ends their work while the frame takes them down.
+    if (pages != nullptr)
+        pages->deliver (TovinRhythmRouting::forSent (source, message), message, source);
 }
 
 void TovinRhythmSection::receiveMidi (const juce::MidiMessage& message, int source)
@@ -163,7 +165,8 @@ void TovinRhythmSection::receiveMidi (const juce::MidiMessage& message, int sour
     {
         showRunning (message.isMidiStart());
     }
-    pages->deliver (TovinRhythmRouting::forIncoming (message), message, source);
+    if (pages != nullptr)
+        pages->deliver (TovinRhythmRouting::forIncoming (message), message, source);
     noteTrackSelect (message);
 }
 
@@ -174,6 +177,8 @@ void TovinRhythmSection::sendPattern (int slot, const TovinRhythm::StepFlags& st
 
 void TovinRhythmSection::showPattern (const TovinRhythm::StepFlags& steps)
 {
+    if (pages == nullptr)
+        return;
     for (int track = 0; track < TovinRhythm::trackCount; ++track)
         for (int step = 0; step < TovinRhythm::stepCount; ++step)
         {
@@ -262,7 +267,8 @@ void TovinRhythmSection::lockControls (bool busy)
     playButton.setEnabled (!busy);
     for (auto& button : sectionButtons)
         button->setEnabled (!busy);
-    pages->manager.setTabsLocked (busy);
+    if (pages != nullptr)
+        pages->manager.setTabsLocked (busy);
 }
 
 void TovinRhythmSection::buttonClicked (juce::Button* button)

@@ -136,6 +136,15 @@ void TovinRhythm::startDump (int kind, int bank, int source)
     watchTransfer();
 }
 
+void TovinRhythm::endDump (int source)
+{
+    if (!transferRunning() || owner.presetTransfer.source != source)
+        return;
+
+    stallTimer->stop();
+    endTransfer();
+}
+
 void TovinRhythm::giveUpStalledTransfer()
 {
     stallTimer->stop();

@@ -82,6 +82,11 @@ public:
         and each whole kit is kept by number until the next dump. */
     void startDump (int kind, int bank, int source);
 
+    /** Ends the dump that the page with code `source` started, for a page that goes before it
+        ends: what the instrument still sends then reaches the editor as its own, and nothing is
+        given up. */
+    void endDump (int source);
+
     std::map<int, DumpedPattern> dumpedPatterns;
     std::map<int, Kit> dumpedKits;
 
