@@ -377,16 +377,19 @@ TEST (TovinRhythmFileSection, ChosenFilesDraggedOntoASlotFillTheSlotsFromThere)
         const auto target = rig.window.getLocalArea (&slot, slot.getLocalBounds()).getCentre();
         screen.dragTo (target);
         screen.release (target);
-        EXPECT_TRUE (rig.waitUntil ([&] { return rig.page->getTargetSlot() == 9; })) << "the drop reaches the page";
+        // The drop's lasting outcome, not the page's target slot: a single upload that ends before
+        // the first look (the instrument answers from its own thread) has already reset it.
         if (spoiled)
         {
             // One free slot: the upload starts at once.
-            ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 1; }));
+            ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 1; })) << "the drop reaches the page";
             EXPECT_EQ (rig.samples.uploads()[0].slot, 9);
         }
         else
         {
-            ASSERT_NE (rig.alert (Alert::overwriteSlots), nullptr);
+            ASSERT_TRUE (rig.waitUntil ([&] { return rig.alert (Alert::overwriteSlots) != nullptr; }))
+                << "the drop reaches the page";
+            EXPECT_EQ (rig.page->getTargetSlot(), 9);
             EXPECT_EQ (rig.alert (Alert::overwriteSlots)->getMessageLabel().getText(),
                        "This will overwrite slots: 10 - 11\nDo you wish to continue?");
         }
