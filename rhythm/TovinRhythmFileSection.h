@@ -178,7 +178,7 @@ private:
     bool isSuitable (const juce::File& file) const { return browser.isFileSuitable (file); }
 
     Services services;
-    FileSender sender;
+    std::unique_ptr<FileSender> sender; // handed to the state object when the page goes mid-upload
     WavFileFilter wavFilter;
 
     juce::TextButton sendButton { "SEND" }, minusButton { "-" }, plusButton { "+" }, blankPanel,

@@ -95,7 +95,7 @@ void TovinRhythmFileSection::uploadCurrentFile()
     slotButtons[targetSlot]->setHighlighted (true);
     setTransferLock (true, true);
 
-    if (!sender.sendFile (currentFile, getFrame().getMidiDevice(), targetSlot))
+    if (!sender->sendFile (currentFile, getFrame().getMidiDevice(), targetSlot))
     {
         // Nothing went out, so no answer will come.
         log ("Could not start the upload of " + currentFile.getFullPathName());
@@ -114,12 +114,12 @@ void TovinRhythmFileSection::uploadCurrentFile()
 //==============================================================================
 void TovinRhythmFileSection::onReady()
 {
-    if (!sender.isArmed())
+    if (!sender->isArmed())
         return;
 
     endWaiting(); // the data phase: the instrument says nothing until the end message
     uploading = true;
-    sender.startTransfer();
+    sender->startTransfer();
     sendButton.setButtonText ("SENDING...");
 }
 
@@ -217,7 +217,7 @@ void TovinRhythmFileSection::onError (int code)
 
     endWaiting();
     uploading = false;
-    sender.stop();
+    sender->stop();
     setTransferLock (false, true);
     batch = false;
     batchIndex = 0;
@@ -402,7 +402,7 @@ void TovinRhythmFileSection::timedOut()
     log ("Operation timed out");
 
     uploading = batch = deletingSelected = deletingAll = false;
-    sender.stop();
+    sender->stop();
     batchIndex = deleteAsked = deleteReplies = 0;
     resetSlotButtons();
     for (auto* button : slotButtons)

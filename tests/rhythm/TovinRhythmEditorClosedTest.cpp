@@ -1,9 +1,10 @@
-// The rhythm machine's librarians in a plug-in host whose editor is closed in the middle of each
-// kind of work and opened again: the processor, the device and its state object stay, the pages go.
-// What the work started is ended (the instrument is sent back to the selection it had, the state
-// keeps no transfer or compare flag, an edited fill is kept) and the reopened editor follows the
-// instrument's next pattern and name.
+// The rhythm machine's librarians and sample page in a plug-in host whose editor is closed in the
+// middle of each kind of work and opened again: the processor, the device and its state object
+// stay, the pages go. What the work started is ended (the instrument is sent back to the selection
+// it had, the state keeps no transfer or compare flag, an edited fill is kept, the sample in flight
+// gets its end) and the reopened editor follows the instrument's next pattern and name.
 
+#include "SamplePageRig.h"
 #include "frames/TovinRhythmFrame.h"
 #include "frames/device/TovinRhythmMessages.h"
 #include "instruments/tovin/state/TovinRhythm.h"
@@ -52,13 +53,16 @@ void teachStores (SimulatedInstrument& instrument)
 
 struct RhythmEditorRig : PluginEditorRig
 {
-    RhythmEditorRig()
+    /** `samples`, when given, teaches the instrument the sample protocol; it must outlive the rig. */
+    explicit RhythmEditorRig (SimulatedRhythmSamples* samples = nullptr)
         : PluginEditorRig (SimulatedDumps::rhythmModel,
-                           [] (SimulatedInstrument& instrument)
+                           [samples] (SimulatedInstrument& instrument)
                            {
                                SimulatedDumps::teachRhythmTransfer (
                                    instrument, [] (int kit, int index) { return (kit + index) % 100; }, patternSteps);
                                teachStores (instrument);
+                               if (samples != nullptr)
+                                   samples->teach (instrument);
                                // Patterns, kits and lane blocks the editor sends.
                                instrument.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
                            })
@@ -83,6 +87,32 @@ struct RhythmEditorRig : PluginEditorRig
             EXPECT_TRUE (instrument->waitUntilRepliesSent());
             pumpPendingMessages();
         }
+    }
+
+    /** The open alert of the editor's popup overlay with this tag, or null. */
+    QVT_Info_Popup* alert (int tag)
+    {
+        auto& overlay = dynamic_cast<VaziruraV3AudioProcessorEditor&> (*editor).getTabManager().getPopupOverlay();
+        for (int i = 0; i < overlay.getNumPopups(); ++i)
+            if (auto* popup = dynamic_cast<QVT_Info_Popup*> (overlay.getPopup (i));
+                popup != nullptr && popup->getTag() == tag)
+                return popup;
+        return nullptr;
+    }
+
+    /** The reopened editor shows the instrument's next pattern and takes its name. */
+    void expectFollowsTheInstrument()
+    {
+        instrument->sendToHost (
+            { SimulatedDumps::rhythmPattern (12, patternSteps (12)), SimulatedDumps::rhythmName (0x0C, 12, "NEXT") });
+        auto& pattern = rhythmFrame().getPages().pattern;
+        EXPECT_TRUE (pumpMessagesUntil (
+            [&]
+            {
+                return pattern.getRow (0).getStepButton (12).getToggleState() &&
+                       librarian (Kind::patterns).getPresetLabel().getText() == "NEXT";
+            }))
+            << "the reopened editor follows the instrument";
     }
 
     /** What the instrument received after the first `count` messages. */
@@ -141,14 +171,15 @@ TEST (TovinRhythmEditorClosed, LibrarianWorkEndsAndTheReopenedEditorFollowsTheIn
     };
 
     const Case cases[] {
-        { "a pattern requested", [] (RhythmEditorRig& rig)
-          { clickEntry (rig.librarian (Kind::patterns).getInstrumentList(), 3); }, nothingMore },
-        { "a kit requested", [] (RhythmEditorRig& rig)
-          { clickEntry (rig.librarian (Kind::kits).getInstrumentList(), 2); }, nothingMore },
-        { "a user pattern sent to its slot", [] (RhythmEditorRig& rig)
-          { clickEntry (rig.librarian (Kind::patterns).getUserList(), 4); }, nothingMore },
-        { "a user kit sent to its slot", [] (RhythmEditorRig& rig)
-          { clickEntry (rig.librarian (Kind::kits).getUserList(), 6); }, nothingMore },
+        { "a pattern requested",
+          [] (RhythmEditorRig& rig) { clickEntry (rig.librarian (Kind::patterns).getInstrumentList(), 3); },
+          nothingMore },
+        { "a kit requested",
+          [] (RhythmEditorRig& rig) { clickEntry (rig.librarian (Kind::kits).getInstrumentList(), 2); }, nothingMore },
+        { "a user pattern sent to its slot",
+          [] (RhythmEditorRig& rig) { clickEntry (rig.librarian (Kind::patterns).getUserList(), 4); }, nothingMore },
+        { "a user kit sent to its slot",
+          [] (RhythmEditorRig& rig) { clickEntry (rig.librarian (Kind::kits).getUserList(), 6); }, nothingMore },
         { "a pattern stored", [&] (RhythmEditorRig& rig) { saveMove (rig, Kind::patterns, nullptr); }, nothingMore },
         { "a kit stored", [&] (RhythmEditorRig& rig) { saveMove (rig, Kind::kits, nullptr); }, nothingMore },
         { "a user pattern bank sent", [&] (RhythmEditorRig& rig) { saveMove (rig, Kind::patterns, "BANK>>"); },
@@ -171,8 +202,8 @@ TEST (TovinRhythmEditorClosed, LibrarianWorkEndsAndTheReopenedEditorFollowsTheIn
               EXPECT_FALSE (rig.rhythm().isSecondSet());
               TovinRhythm::StepFlags edited {};
               edited[0][9] = 1;
-              EXPECT_TRUE (contains (received, DeviceProbe::bytesOf (
-                                                   TovinRhythmMessages::pattern (rig.rhythm().currentPattern, edited))))
+              EXPECT_TRUE (contains (
+                  received, DeviceProbe::bytesOf (TovinRhythmMessages::pattern (rig.rhythm().currentPattern, edited))))
                   << "the instrument plays the edited pattern again";
           } },
         { "a fill edited",
@@ -198,9 +229,12 @@ TEST (TovinRhythmEditorClosed, LibrarianWorkEndsAndTheReopenedEditorFollowsTheIn
         rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
         rig.settle();
 
+        // The instrument answers only once the editor has closed: the work is caught in its middle.
+        rig.instrument->holdReplies (true);
         c.start (rig);
         const auto atClose = rig.instrument->getReceived().size();
         rig.closeEditor();
+        rig.instrument->holdReplies (false);
         rig.settle();
         rig.openEditor();
         rig.settle();
@@ -208,15 +242,48 @@ TEST (TovinRhythmEditorClosed, LibrarianWorkEndsAndTheReopenedEditorFollowsTheIn
         EXPECT_FALSE (rig.handle().presetTransfer.active) << "no transfer waits for the closed editor";
         EXPECT_EQ (rig.rig.clock.countRunningTimers(), idleTimers) << "nothing waits for an answer";
 
-        rig.instrument->sendToHost ({ SimulatedDumps::rhythmPattern (12, patternSteps (12)),
-                                      SimulatedDumps::rhythmName (0x0C, 12, "NEXT") });
-        auto& pattern = rig.rhythmFrame().getPages().pattern;
-        EXPECT_TRUE (pumpMessagesUntil (
-            [&]
-            {
-                return pattern.getRow (0).getStepButton (12).getToggleState() &&
-                       rig.librarian (Kind::patterns).getPresetLabel().getText() == "NEXT";
-            }))
-            << "the reopened editor follows the instrument";
+        rig.expectFollowsTheInstrument();
     }
+}
+
+TEST (TovinRhythmEditorClosed, ASampleBatchClosedMidwayGetsItsSampleInFlightEndedAndNoMore)
+{
+    using Alert = TovinRhythmFileSection::Alert;
+    SimulatedRhythmSamples samples;
+    RhythmEditorRig rig (&samples);
+    const int idleTimers = rig.rig.clock.countRunningTimers();
+    TemporaryRoot sounds { "vaz_closed_samples_" };
+    sounds.folder.createDirectory();
+
+    auto& page = rig.rhythmFrame().getPages().manager.getSamplePage();
+    chooseSamples (page, sounds.folder, { "1.wav", "2.wav", "3.wav" }, { 44100.0, 1, 16, 44100 });
+    clickOn (page.getSendButton());
+    ASSERT_NE (rig.alert (Alert::overwriteSlots), nullptr);
+    clickOn (*rig.alert (Alert::overwriteSlots)->getButton (0)); // OK
+
+    // The second sample is on its way when the editor closes.
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return samples.uploads().size() == 2; }));
+    rig.closeEditor();
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return samples.uploads()[1].ended; })) << "the sample in flight ends";
+    rig.settle();
+    const auto uploads = samples.uploads();
+    ASSERT_EQ (uploads.size(), 2u) << "the rest of the batch stays unsent";
+    EXPECT_EQ (uploads[1].data.size(), uploads[1].announcedSize);
+
+    rig.openEditor();
+    rig.settle();
+    EXPECT_EQ (rig.rig.clock.countRunningTimers(), idleTimers) << "nothing waits for an answer";
+    auto& reopened = rig.rhythmFrame().getPages().manager.getSamplePage();
+    EXPECT_FALSE (reopened.isLocked());
+    std::vector<bool> used (64, false);
+    used[0] = used[1] = true;
+    rig.instrument->sendToHost (SimulatedRhythmSamples::slotTable (20, used));
+    EXPECT_TRUE (pumpMessagesUntil (
+        [&]
+        {
+            return reopened.getSlotButton (1).getInnerButton().findColour (juce::TextButton::textColourOffId) ==
+                   juce::Colour (TovinDragAndDropTextButton::filledTextColour);
+        }))
+        << "the reopened page shows the instrument's slots";
+    rig.expectFollowsTheInstrument();
 }
