@@ -140,7 +140,7 @@ TEST (TovinRhythmEditorClosed, LibrarianWorkEndsAndTheReopenedEditorFollowsTheIn
     {
         const char* work;
         std::function<void (RhythmEditorRig&)> start;
-        /** Checks what ended the work, given what the instrument received after the editor closed. */
+        /** Checks what ended the work, given what the instrument received while the editor was closed. */
         std::function<void (RhythmEditorRig&, const std::vector<Bytes>&)> ended;
     };
 
@@ -236,9 +236,10 @@ TEST (TovinRhythmEditorClosed, LibrarianWorkEndsAndTheReopenedEditorFollowsTheIn
         rig.closeEditor();
         rig.instrument->holdReplies (false);
         rig.settle();
+        const auto receivedWhileClosed = rig.receivedSince (atClose);
         rig.openEditor();
         rig.settle();
-        c.ended (rig, rig.receivedSince (atClose));
+        c.ended (rig, receivedWhileClosed);
         EXPECT_FALSE (rig.handle().presetTransfer.active) << "no transfer waits for the closed editor";
         EXPECT_EQ (rig.rig.clock.countRunningTimers(), idleTimers) << "nothing waits for an answer";
 
