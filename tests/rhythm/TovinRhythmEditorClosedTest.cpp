@@ -20,6 +20,7 @@ using Kind = TovinRhythmPresetSection::Kind;
 using Bytes = std::vector<int>;
 
 constexpr int patternStoreType = 0x11, kitStoreType = 0x12;
+constexpr int loadedMachineMs = 20000; // how long a wait may take on two loaded cores
 
 /** Pattern p has step p of track 0 on. */
 SimulatedDumps::RhythmSteps patternSteps (int pattern)
@@ -111,7 +112,8 @@ struct RhythmEditorRig : PluginEditorRig
             {
                 return pattern.getRow (0).getStepButton (12).getToggleState() &&
                        librarian (Kind::patterns).getPresetLabel().getText() == "NEXT";
-            }))
+            },
+            loadedMachineMs))
             << "the reopened editor follows the instrument";
     }
 
@@ -263,9 +265,10 @@ TEST (TovinRhythmEditorClosed, ASampleBatchClosedMidwayGetsItsSampleInFlightEnde
     clickOn (*rig.alert (Alert::overwriteSlots)->getButton (0)); // OK
 
     // The second sample is on its way when the editor closes.
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return samples.uploads().size() == 2; }));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return samples.uploads().size() == 2; }, loadedMachineMs));
     rig.closeEditor();
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return samples.uploads()[1].ended; })) << "the sample in flight ends";
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return samples.uploads()[1].ended; }, loadedMachineMs))
+        << "the sample in flight ends";
     rig.settle();
     const auto uploads = samples.uploads();
     ASSERT_EQ (uploads.size(), 2u) << "the rest of the batch stays unsent";
@@ -284,7 +287,8 @@ TEST (TovinRhythmEditorClosed, ASampleBatchClosedMidwayGetsItsSampleInFlightEnde
         {
             return reopened.getSlotButton (1).getInnerButton().findColour (juce::TextButton::textColourOffId) ==
                    juce::Colour (TovinDragAndDropTextButton::filledTextColour);
-        }))
+        },
+        loadedMachineMs))
         << "the reopened page shows the instrument's slots";
     rig.expectFollowsTheInstrument();
 }

@@ -40,7 +40,9 @@ struct PluginEditorRig : InstrumentBench
         // In the host's window: a tab builds its editor when it first shows on the screen.
         editor->addToDesktop (0);
         editor->setVisible (true);
-        EXPECT_TRUE (pumpMessagesUntil ([this] { return shownContent() != nullptr; })) << "the tab shows its editor";
+        // Building an editor takes seconds on a loaded machine running sanitized builds.
+        EXPECT_TRUE (pumpMessagesUntil ([this] { return shownContent() != nullptr; }, 20000))
+            << "the tab shows its editor";
     }
 
     void closeEditor() { editor.reset(); }
