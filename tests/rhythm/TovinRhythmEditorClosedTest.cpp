@@ -56,28 +56,47 @@ struct RhythmEditorRig : PluginEditorRig
 {
     /** `samples`, when given, teaches the instrument the sample protocol; it must outlive the rig. */
     explicit RhythmEditorRig (SimulatedRhythmSamples* samples = nullptr)
-        : PluginEditorRig (SimulatedDumps::rhythmModel,
-                           [samples] (SimulatedInstrument& instrument)
-                           {
-                               SimulatedDumps::teachRhythmTransfer (
-                                   instrument, [] (int kit, int index) { return (kit + index) % 100; }, patternSteps);
-                               teachStores (instrument);
-                               if (samples != nullptr)
-                                   samples->teach (instrument);
-                               // Patterns, kits and lane blocks the editor sends.
-                               instrument.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
-                           })
+        : instrument (plugIn (SimulatedDumps::rhythmModel, nullptr,
+                              [samples] (SimulatedInstrument& taught)
+                              {
+                                  SimulatedDumps::teachRhythmTransfer (
+                                      taught, [] (int kit, int index) { return (kit + index) % 100; }, patternSteps);
+                                  teachStores (taught);
+                                  if (samples != nullptr)
+                                      samples->teach (taught);
+                                  // Patterns, kits and lane blocks the editor sends.
+                                  taught.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
+                              }))
     {
+        EXPECT_TRUE (chooseInstrument()) << "the instrument runs";
+        openRhythmEditor();
         settle();
     }
 
-    TovinRhythmSection& rhythmFrame() { return frame<TovinRhythmSection>(); }
+    ~RhythmEditorRig()
+    {
+        editor.reset();
+        processor.reset();
+    }
+
+    /** Opens the editor and waits until its tab shows the rhythm frame (seconds on a loaded machine). */
+    void openRhythmEditor()
+    {
+        openEditor();
+        EXPECT_TRUE (
+            pumpMessagesUntil ([this] { return shownFrame<TovinRhythmSection>() != nullptr; }, loadedMachineMs))
+            << "the tab shows its editor";
+    }
+
+    TovinRhythmSection& rhythmFrame() { return *shownFrame<TovinRhythmSection>(); }
     TovinRhythm& rhythm() { return *dynamic_cast<TovinRhythm*> (handle().getState()); }
     TovinRhythmPresetSection& librarian (Kind kind)
     {
         auto& manager = rhythmFrame().getPages().manager;
         return kind == Kind::patterns ? manager.getPatternSection() : manager.getKitSection();
     }
+
+    std::unique_ptr<SimulatedInstrument> instrument;
 
     /** Runs the message loop until the instrument has answered everything and nothing more comes. */
     void settle()
@@ -239,7 +258,7 @@ TEST (TovinRhythmEditorClosed, LibrarianWorkEndsAndTheReopenedEditorFollowsTheIn
         rig.instrument->holdReplies (false);
         rig.settle();
         const auto receivedWhileClosed = rig.receivedSince (atClose);
-        rig.openEditor();
+        rig.openRhythmEditor();
         rig.settle();
         c.ended (rig, receivedWhileClosed);
         EXPECT_FALSE (rig.handle().presetTransfer.active) << "no transfer waits for the closed editor";
@@ -274,7 +293,7 @@ TEST (TovinRhythmEditorClosed, ASampleBatchClosedMidwayGetsItsSampleInFlightEnde
     ASSERT_EQ (uploads.size(), 2u) << "the rest of the batch stays unsent";
     EXPECT_EQ (uploads[1].data.size(), uploads[1].announcedSize);
 
-    rig.openEditor();
+    rig.openRhythmEditor();
     rig.settle();
     EXPECT_EQ (rig.rig.clock.countRunningTimers(), idleTimers) << "nothing waits for an answer";
     auto& reopened = rig.rhythmFrame().getPages().manager.getSamplePage();

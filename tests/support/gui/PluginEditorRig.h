@@ -1,5 +1,10 @@
 #pragma once
 
+// The plug-in as a host runs it: its processor, with the plug-in's device manager, on virtual ports
+// and a driven clock; an instrument chosen in its device selector; and its editor, which a test
+// closes and opens again as a host does, while the processor, the devices and their state objects
+// stay.
+
 #include "app/VaziruraV3AudioProcessor.h"
 #include "app/VaziruraV3AudioProcessorEditor.h"
 #include "app/plugin/QVT_Velto_Device_Plugin_Manager.h"
@@ -8,23 +13,11 @@
 #include "support/InstrumentBench.h"
 #include "support/ScopedCreationHook.h"
 
-#include <gtest/gtest.h>
-
-/** The plug-in's processor as a host holds it, on virtual ports and a driven clock, with one
-    instrument chosen in its device selector. The editor opens and closes as a host opens and
-    closes the plug-in's window: closing deletes the editor with its tabs, frames and pages, while
-    the processor, the device manager, the device and its state object stay. */
 struct PluginEditorRig : InstrumentBench
 {
-    /** `teach` adds the instrument's replies beyond the handshake of its model. */
-    explicit PluginEditorRig (int modelId, const std::function<void (SimulatedInstrument&)>& teach = {})
+    PluginEditorRig()
         : InstrumentBench ("vaz_plugin_editor_")
-        , instrument (plugIn (modelId, nullptr, teach))
     {
-        processor = std::make_unique<VaziruraV3AudioProcessor> (
-            VaziruraV3AudioProcessor::Environment { rig.context(), folder, {} });
-        chooseInstrument();
-        openEditor();
     }
 
     ~PluginEditorRig()
@@ -33,66 +26,49 @@ struct PluginEditorRig : InstrumentBench
         processor.reset();
     }
 
+    /** Lets the detector find the plugged-in instrument, picks it in the device selector and waits
+        until its device runs. */
+    bool chooseInstrument()
+    {
+        scan();
+        auto stubs = dynamic_cast<QVT_Velto_Device_Plugin_Manager&> (manager()).getStubs();
+        if (!pumpMessagesUntil ([&] { return stubs.getNumChildren() > 0; }, 20000))
+            return false;
+
+        stubs.getChild (0).setProperty ("Selected", "True", nullptr);
+        const auto list = devicesOf (manager());
+        return pumpMessagesUntil ([&] { return allRunning (list, 1); }, 20000);
+    }
+
+    /** A new editor in a window of its own, as the host opens it: the tabs of the instruments found
+        before come once it is on screen, the chosen one's shown. */
     void openEditor()
     {
         editor.reset (processor->createEditor());
         editor->setSize (VaziruraV3AudioProcessorEditor::defaultWidth, VaziruraV3AudioProcessorEditor::defaultHeight);
-        // In the host's window: a tab builds its editor when it first shows on the screen.
         editor->addToDesktop (0);
         editor->setVisible (true);
-        // Building an editor takes seconds on a loaded machine running sanitized builds.
-        EXPECT_TRUE (pumpMessagesUntil ([this] { return shownContent() != nullptr; }, 20000))
-            << "the tab shows its editor";
+        pumpPendingMessages();
     }
 
+    /** The host deletes the editor, its tabs, frames and pages with it. */
     void closeEditor() { editor.reset(); }
 
-    void reopenEditor()
-    {
-        closeEditor();
-        openEditor();
-    }
-
-    /** The shown tab's editor frame, once the instrument runs. */
+    /** The editor of the shown tab, when it is a `Frame`. */
     template <typename Frame>
-    Frame& frame()
+    Frame* shownFrame() const
     {
-        auto* shown = dynamic_cast<Frame*> (shownContent());
-        jassert (shown != nullptr);
-        return *shown;
+        auto& tabs = dynamic_cast<VaziruraV3AudioProcessorEditor&> (*editor).getTabManager();
+        auto* tab = dynamic_cast<Velto_Tab*> (tabs.getCurrentContent());
+        return tab != nullptr ? dynamic_cast<Frame*> (tab->getContent()) : nullptr;
     }
 
-    juce::ValueTree deviceTree() const { return devicesOf (processor->getDeviceManager()).getChild (0); }
+    QVT_Velto_Device_Manager& manager() const { return processor->getDeviceManager(); }
+    QVT_Velto_Device& device() const { return *manager().getDevices().front(); }
+    MidiDevice& handle() const { return *Velto_Device_Legacy::findMidiDevice (device()); }
 
-    MidiDevice& handle()
-    {
-        QVT_Midi_Device* device = nullptr;
-        processor->getDeviceManager().getDeviceForTree (deviceTree(), device);
-        auto* found = Velto_Device_Legacy::findMidiDevice (*dynamic_cast<QVT_Velto_Device*> (device));
-        jassert (found != nullptr);
-        return *found;
-    }
-
-    ScopedCreationHook plugin { false };
-    std::unique_ptr<SimulatedInstrument> instrument;
-    std::unique_ptr<VaziruraV3AudioProcessor> processor;
+    const ScopedCreationHook asPlugin { false };
+    std::unique_ptr<VaziruraV3AudioProcessor> processor = std::make_unique<VaziruraV3AudioProcessor> (
+        VaziruraV3AudioProcessor::Environment { rig.context(), folder, {} });
     std::unique_ptr<juce::AudioProcessorEditor> editor;
-
-private:
-    void chooseInstrument()
-    {
-        auto& manager = dynamic_cast<QVT_Velto_Device_Plugin_Manager&> (processor->getDeviceManager());
-        const auto stubs = manager.getStubs();
-        scan();
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return stubs.getNumChildren() > 0; }, 20000));
-        stubs.getChild (0).setProperty ("Selected", "True", nullptr);
-        const auto list = devicesOf (manager);
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return allRunning (list, 1); }, 20000)) << "the instrument runs";
-    }
-
-    juce::Component* shownContent() const
-    {
-        auto* tab = dynamic_cast<VaziruraV3AudioProcessorEditor&> (*editor).getTabManager().getTabBar().getCurrentTab();
-        return tab != nullptr && tab->getDisplay() == Velto_Tab::Display::editor ? tab->getContent() : nullptr;
-    }
 };
