@@ -232,7 +232,7 @@ TEST (TovinRhythmEditorClosed, LibrarianWorkEndsAndTheReopenedEditorFollowsTheIn
           {
               auto& grid = rig.rhythmFrame().getPages().live.getFillGrid();
               clickOn (grid.getFillButton (2));
-              pressStep (grid.getRow (6), 11);
+              grid.editStep (6, 11, true); // as the row reports a pressed step
           },
           [] (RhythmEditorRig& rig, const std::vector<Bytes>&)
           {
