@@ -67,8 +67,7 @@ struct UpdateInPlugin : UpdateRig, testing::WithParamInterface<ReturnCase>
 
     bool runUntilUpdateEnded()
     {
-        return runUntil ([this] { return updater ("State") == "Waiting" && discovery ("State") == "Running"; },
-                         40000);
+        return runUntil ([this] { return updater ("State") == "Waiting" && discovery ("State") == "Running"; }, 40000);
     }
 
     ScopedCreationHook pluginBuild { false };
@@ -109,3 +108,24 @@ TEST_P (UpdateInPlugin, TheChosenInstrumentIsFollowedThroughItsRebootsAndStaysCh
 
 INSTANTIATE_TEST_SUITE_P (BothWaysBack, UpdateInPlugin, testing::ValuesIn (returnCases),
                           [] (const auto& testInfo) { return std::string (testInfo.param.name); });
+
+using UpdateInPluginLetGo = UpdateInPlugin;
+
+// "Disconnect" chosen in the device selector while the instrument reboots is the user's last word.
+TEST_F (UpdateInPluginLetGo, AnInstrumentLetGoDuringItsRebootIsNotTakenUpWhenItReturns)
+{
+    startChosen (zelka8);
+    ASSERT_TRUE (runUntilState ("Confirm"));
+    setUpdater ("State", "Confirmed");
+    ASSERT_TRUE (runUntil ([this] { return discovery ("Connected") == "False"; }, 20000)) << updater ("State");
+
+    stubs().getChild (0).setProperty ("Selected", "False", nullptr);
+    ASSERT_TRUE (runUntil ([this] { return stubs().getNumChildren() == 2; }, 5000)) << "the instrument returned";
+    run (1000);
+
+    EXPECT_TRUE (chosenPorts().isEmpty());
+    EXPECT_FALSE (pluginManager().getParamBank().getBoundDevice().isValid());
+    const auto returned = stubs().getChild (1)["InputUUID"].toString();
+    for (const auto& deviceTree : devices())
+        EXPECT_NE (DeviceProbe::discoveryText (deviceTree, "InputUUID"), returned) << "a device on the returned ports";
+}
