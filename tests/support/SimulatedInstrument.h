@@ -31,8 +31,10 @@ public:
     using Matcher = std::function<bool (const juce::MidiMessage& request)>;
     using Responder = std::function<std::vector<juce::MidiMessage> (const juce::MidiMessage& request)>;
 
-    /** Publishes the input and the output named `portName` (identifiers made by the layer). */
-    SimulatedInstrument (QVT_Virtual_Midi_Port_Layer& ports, const juce::String& portName, QVT_Clock& clock);
+    /** Publishes the input and the output named `portName`, on the given identifiers (the input's,
+        then the output's) or, without them, on fresh ones made by the layer. */
+    SimulatedInstrument (QVT_Virtual_Midi_Port_Layer& ports, const juce::String& portName, QVT_Clock& clock,
+                         const juce::StringArray& identifiers = {});
     ~SimulatedInstrument();
 
     /** Adds a row: the first row whose matcher accepts a request answers it with the responder's
