@@ -9,23 +9,19 @@
 #include "sequencer/device/SequenceMessages.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/MouseEvents.h"
-#include "support/gui/PluginEditorOnPorts.h"
+#include "support/gui/PluginEditorRig.h"
 
 namespace
 {
 using Bytes = std::vector<int>;
 constexpr int panelModeStart = 3, panelModeEnd = 4, bulkStart = 6, bulkEnd = 7;
 
-struct ClosedEditor : PluginEditorOnPorts, testing::TestWithParam<int>
+struct ClosedEditor : PluginEditorRig, testing::TestWithParam<int>
 {
     void SetUp() override
     {
         memory.model = GetParam();
-        instrument = plugIn (GetParam());
-        memory.teach (*instrument);
-        instrument->acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
-        ASSERT_TRUE (chooseInstrument());
-        openEditor();
+        ASSERT_TRUE (start (GetParam(), [this] (SimulatedInstrument& instrument) { memory.teach (instrument); }));
         ASSERT_NE (frame(), nullptr);
         settle();
     }
@@ -36,7 +32,7 @@ struct ClosedEditor : PluginEditorOnPorts, testing::TestWithParam<int>
         return dynamic_cast<ZelkaDravikPresetPage&> (*frame()->getPage (ZelkaDravikFrameTables::Role::preset));
     }
     PresetTransfer& transfer() const { return page().getTransfer(); }
-    ZelkaDravikState& state() const { return *dynamic_cast<ZelkaDravikState*> (handle().getState()); }
+    ZelkaDravikState& state() const { return PluginEditorRig::state<ZelkaDravikState>(); }
     PresetItem patch (int slot) const { return page().getPresetList().getBank (patchPreset, 0)->itemAt (slot); }
     PresetItem sequence (int slot) const { return page().getPresetList().getBank (sequencePreset, 0)->itemAt (slot); }
 
@@ -120,7 +116,6 @@ struct ClosedEditor : PluginEditorOnPorts, testing::TestWithParam<int>
     }
 
     SimulatedPresetMemory memory;
-    std::unique_ptr<SimulatedInstrument> instrument;
 };
 
 /** One kind of work, started and left unfinished; `opened` is the controller-127 value it sends
