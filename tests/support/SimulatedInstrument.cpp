@@ -124,13 +124,22 @@ void SimulatedInstrument::receive (const juce::MidiMessage& request)
     changed.notify_all();
 }
 
+void SimulatedInstrument::holdReplies (bool hold)
+{
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        held = hold;
+    }
+    changed.notify_all();
+}
+
 void SimulatedInstrument::replyLoop()
 {
     std::unique_lock<std::mutex> lock (mutex);
 
     for (;;)
     {
-        changed.wait (lock, [this] { return quitting || !pendingReplies.empty(); });
+        changed.wait (lock, [this] { return quitting || (!held && !pendingReplies.empty()); });
         if (quitting)
             return;
 

@@ -57,6 +57,10 @@ public:
     /** Waits (real time, at most `timeoutMs`) until at least `count` messages have arrived. */
     bool waitForReceived (size_t count, int timeoutMs = 5000) const;
 
+    /** While held, replies and messages of its own accord wait, in order, until released: an
+        instrument slow to answer, to catch the host in the middle of an exchange. */
+    void holdReplies (bool hold);
+
     /** Waits until every queued reply has been handed to the host's input. */
     bool waitUntilRepliesSent (int timeoutMs = 5000) const;
 
@@ -92,6 +96,7 @@ private:
     std::vector<juce::MidiMessage> unexpected;
     std::deque<juce::MidiMessage> pendingReplies;
     bool quitting = false;
+    bool held = false;
 
     std::thread replyThread;
 };

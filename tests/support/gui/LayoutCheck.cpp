@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "ClickCheck.h"
 #include "Pictures.h"
 
 #include <gtest/gtest.h>
@@ -340,7 +341,9 @@ juce::String LayoutCheck::describe (juce::Component& component)
 
 juce::StringArray LayoutCheck::faultsOf (juce::Component& root, const Rules& rules)
 {
-    return LayoutWalk (root, rules).run();
+    auto faults = LayoutWalk (root, rules).run();
+    faults.addArray (clickFaultsOf (root, rules));
+    return faults;
 }
 
 const LayoutCheck::Allowance* LayoutCheck::allowanceFor (const juce::String& fault,
