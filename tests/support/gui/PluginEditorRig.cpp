@@ -12,9 +12,9 @@ bool PluginEditorRig::start (int modelId, const std::function<void (SimulatedIns
 {
     const auto& protocol = SimulatedModels::forModel (modelId);
     instrument = std::make_unique<SimulatedInstrument> (rig.ports, protocol.portName, rig.clock);
+    SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
     if (teach)
         teach (*instrument);
-    SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
     SimulatedModels::acceptCommands (*instrument, modelId);
     instrument->acceptSilently ([] (const juce::MidiMessage&) { return true; });
 
@@ -34,7 +34,8 @@ bool PluginEditorRig::start (int modelId, const std::function<void (SimulatedIns
 void PluginEditorRig::openEditor()
 {
     host.open();
-    EXPECT_TRUE (pumpMessagesUntil ([this] { return shownFrame<juce::Component>() != nullptr; }));
+    // Building the frame can take seconds on a loaded machine.
+    EXPECT_TRUE (pumpMessagesUntil ([this] { return shownFrame<juce::Component>() != nullptr; }, 20000));
 }
 
 void PluginEditorRig::reopen()

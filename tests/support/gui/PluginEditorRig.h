@@ -20,7 +20,8 @@ struct PluginEditorRig : InstrumentBench
 
     /** Plugs in an instrument of the model, chooses it in the device selector and, once its device
         runs, opens the editor; false when the instrument is not listed or does not run in time.
-        `teach` adds the instrument's answers before those every instrument of the model gives. */
+        `teach` adds the instrument's answers after its handshake's, before the rows that take the
+        model's other commands silently. */
     bool start (int modelId, const std::function<void (SimulatedInstrument&)>& teach = {});
 
     /** The host opens the editor in its window; the instrument's tab shows its editor frame. */
