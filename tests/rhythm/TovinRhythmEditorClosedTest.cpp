@@ -56,33 +56,32 @@ struct RhythmEditorRig : PluginEditorOnPorts
 {
     /** `samples`, when given, teaches the instrument the sample protocol; it must outlive the rig. */
     explicit RhythmEditorRig (SimulatedRhythmSamples* samples = nullptr)
-        : instrument (plugIn (SimulatedDumps::rhythmModel, nullptr,
-                              [samples] (SimulatedInstrument& taught)
-                              {
-                                  SimulatedDumps::teachRhythmTransfer (
-                                      taught, [] (int kit, int index) { return (kit + index) % 100; }, patternSteps);
-                                  teachStores (taught);
-                                  if (samples != nullptr)
-                                      samples->teach (taught);
-                                  // Patterns, kits and lane blocks the editor sends.
-                                  taught.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
-                              }))
     {
-        EXPECT_TRUE (chooseInstrument()) << "the instrument runs";
-        openRhythmEditor();
+        EXPECT_TRUE (start (SimulatedDumps::rhythmModel,
+                            [samples] (SimulatedInstrument& taught)
+                            {
+                                SimulatedDumps::teachRhythmTransfer (
+                                    taught, [] (int kit, int index) { return (kit + index) % 100; }, patternSteps);
+                                teachStores (taught);
+                                if (samples != nullptr)
+                                    samples->teach (taught);
+                                // Patterns, kits and lane blocks the editor sends.
+                                taught.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
+                            }))
+            << "the instrument runs";
+        expectRhythmFrame();
         settle();
     }
 
-    ~RhythmEditorRig()
-    {
-        editor.reset();
-        processor.reset();
-    }
-
-    /** Opens the editor and waits until its tab shows the rhythm frame (seconds on a loaded machine). */
     void openRhythmEditor()
     {
         openEditor();
+        expectRhythmFrame();
+    }
+
+    /** Waits until the editor's tab shows the rhythm frame (seconds on a loaded machine). */
+    void expectRhythmFrame()
+    {
         EXPECT_TRUE (
             pumpMessagesUntil ([this] { return shownFrame<TovinRhythmSection>() != nullptr; }, loadedMachineMs))
             << "the tab shows its editor";
@@ -95,8 +94,6 @@ struct RhythmEditorRig : PluginEditorOnPorts
         auto& manager = rhythmFrame().getPages().manager;
         return kind == Kind::patterns ? manager.getPatternSection() : manager.getKitSection();
     }
-
-    std::unique_ptr<SimulatedInstrument> instrument;
 
     /** Runs the message loop until the instrument has answered everything and nothing more comes. */
     void settle()
@@ -112,7 +109,7 @@ struct RhythmEditorRig : PluginEditorOnPorts
     /** The open alert of the editor's popup overlay with this tag, or null. */
     QVT_Info_Popup* alert (int tag)
     {
-        auto& overlay = dynamic_cast<VaziruraV3AudioProcessorEditor&> (*editor).getTabManager().getPopupOverlay();
+        auto& overlay = host.getEditor()->getTabManager().getPopupOverlay();
         for (int i = 0; i < overlay.getNumPopups(); ++i)
             if (auto* popup = dynamic_cast<QVT_Info_Popup*> (overlay.getPopup (i));
                 popup != nullptr && popup->getTag() == tag)
