@@ -10,7 +10,7 @@
 #include "instruments/tovin/state/TovinRhythm.h"
 #include "library/device/LocalRhythmFileManager.h"
 #include "support/gui/ControlGestures.h"
-#include "support/gui/PluginEditorOnPorts.h"
+#include "support/gui/PluginEditorRig.h"
 #include "support/gui/TovinRhythmPageRig.h"
 #include "support/models/SimulatedDumps.h"
 
@@ -52,7 +52,7 @@ void teachStores (SimulatedInstrument& instrument)
         });
 }
 
-struct RhythmEditorRig : PluginEditorOnPorts
+struct RhythmEditorRig : PluginEditorRig
 {
     /** `samples`, when given, teaches the instrument the sample protocol; it must outlive the rig. */
     explicit RhythmEditorRig (SimulatedRhythmSamples* samples = nullptr)
