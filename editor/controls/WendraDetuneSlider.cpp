@@ -32,13 +32,6 @@ void WendraDetuneSlider::resized()
     nameLabel.setBounds (BoxDrawing::roundedPart (bounds, 0.05, 0.07, 0.9, 0.2));
 }
 
-std::optional<juce::Rectangle<float>> WendraDetuneSlider::textSpaceFor (const juce::Component& painter) const
-{
-    if (&painter != &valueLabel && &painter != &secondLabel)
-        return std::nullopt;
-    return Dial::textSpaceFor (Dial::ringIn (valueArea()), static_cast<const juce::Label&> (painter));
-}
-
 void WendraDetuneSlider::paint (juce::Graphics& g)
 {
     using ControlInteraction::lookAndFeelColour;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "editor/controls/DetuneSlider.h"
-#include "editor/controls/InsideTextSpace.h"
 
 /** The detune box of the Wendra and Tovin synthesizer 2.0 oscillator pages: the octave over the
     interval inside a knob ring whose arc runs from the centre; a click on the left or right half
     steps by 1; Alt press resets to the centre. */
-class WendraDetuneSlider : public DetuneSlider, public InsideTextSpace
+class WendraDetuneSlider : public DetuneSlider
 {
 public:
     WendraDetuneSlider();
@@ -15,7 +14,6 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    std::optional<juce::Rectangle<float>> textSpaceFor (const juce::Component& painter) const override;
 
 private:
     juce::Rectangle<int> valueArea() const;
