@@ -42,7 +42,7 @@ TEST (LookAndFeelColours, ZelkaAndDravikTablesSideBySide)
     expectColours (zelka, { { juce::TextButton::buttonColourId, 0xff5d7080 },
                             { juce::Slider::trackColourId, 0x10f5e7dd },
                             { juce::ScrollBar::thumbColourId, 0x505d7080 },
-                            { juce::PopupMenu::headerTextColourId, 0xffc1cbd3 },
+                            { juce::PopupMenu::headerTextColourId, 0xffeef1f3 },
                             { frameLineColourId, 0xff4b5966 },
                             { editorBackgroundColourId, 0xff4b5966 },
                             { noteSlot3ColourId, 0xfff6e7dd },

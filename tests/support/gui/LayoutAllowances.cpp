@@ -11,6 +11,10 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
           "the modulation matrix's duplicate-assignment message lies over the whole matrix until the routing changes" },
         { "*: overlap: * and Label 'FX ERROR'*",
           "the effects page's refusal message lies over the slots until it is dismissed" },
+        { "*error*: text contrast *",
+          "a refusal message dims the page it lies over (the matrix, the slots) until it goes; the message reads" },
+        { "*dragging a refused type: text contrast *",
+          "an effect type the slot refuses greys out while it is dragged, as a control out of use" },
         { "*: overlap: Slider * and BarCaption *",
           "a header bar's caption lies over its bar; its halo keeps the value line out of the letters" },
         { "*: overlap: SwingBar * and BarCaption \"SWING\" *",
@@ -35,10 +39,11 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         // shade of its hue that reaches it, once the family's look is reviewed as a whole (the same
         // colour is also a fill under other text, which must then stay readable too).
         const char* const underReadable[] = {
-            "#1b8ccc on #373737", "#ffffff on #1b8ccc", "#1b8ccc on #ffffff", "#8dc5e5 on #1b8ccc",
-            "#f47b20 on #373737", "#ffffff on #f47b20", "#f47b20 on #ffffff", "#fbd7bb on #f47b20",
-            "#9b9b9b on #373737", "#878787 on #373737", "#8e8782 on #272727", "#8f8782 on #272727",
-            "#8ca1b5 on #205a8d", "#ececec on #c0c0c0", "#908b88 on #272727", "#dfe5ea on #5d7080",
+            "#1b8ccc on #373737", "#1b8ccc on #252525", "#ffffff on #1b8ccc", "#1b8ccc on #ffffff",
+            "#8dc5e5 on #1b8ccc", "#f47b20 on #373737", "#ffffff on #f47b20", "#f47b20 on #ffffff",
+            "#fbd7bb on #f47b20", "#9b9b9b on #373737", "#878787 on #373737", "#8e8782 on #272727",
+            "#8f8782 on #272727", "#8ca1b5 on #205a8d", "#ececec on #c0c0c0", "#908b88 on #272727",
+            "#dfe5ea on #5d7080",
         };
         std::vector<Allowance> list;
         for (const auto* pair : underReadable)
