@@ -64,6 +64,20 @@ void atEachFrameLayoutSize (const std::function<void (const FrameLayoutSize&)>& 
     }
 }
 
+/** Runs `check (rig, family, size)` on a new Wendra frame and a new 2.0 frame at each size. */
+template <typename Check>
+void onWendraAndSynth2AtEachSize (const Check& check)
+{
+    atEachFrameLayoutSize (
+        [&] (const FrameLayoutSize& size)
+        {
+            TovinWendraFrameRig::WendraRig wendra;
+            check (wendra, "Wendra", size);
+            TovinWendraFrameRig::TovinSynth2Rig synth2;
+            check (synth2, "Tovin synth 2.0", size);
+        });
+}
+
 /** Clicks the frame's button when the layout shows it (itself and what holds it visible). */
 void clickIfShown (juce::Component& frame, juce::Component* control)
 {
@@ -124,14 +138,7 @@ TEST (FrameLayouts, WendraAndTovinSynth2FramesOnEveryPage)
         checkEachPageLayout (frame, family, size, pages);
     };
 
-    atEachFrameLayoutSize (
-        [&] (const FrameLayoutSize& size)
-        {
-            TovinWendraFrameRig::WendraRig wendra;
-            check (wendra, "Wendra", size);
-            TovinWendraFrameRig::TovinSynth2Rig synth2;
-            check (synth2, "Tovin synth 2.0", size);
-        });
+    onWendraAndSynth2AtEachSize (check);
 }
 
 namespace
@@ -203,14 +210,7 @@ TEST (FrameLayouts, EveryValueTextOfTheWendraAndTovinSynth2StaysInsideItsDial)
         }
     };
 
-    atEachFrameLayoutSize (
-        [&] (const FrameLayoutSize& size)
-        {
-            TovinWendraFrameRig::WendraRig wendra;
-            check (wendra, "Wendra", size);
-            TovinWendraFrameRig::TovinSynth2Rig synth2;
-            check (synth2, "Tovin synth 2.0", size);
-        });
+    onWendraAndSynth2AtEachSize (check);
 }
 
 TEST (FrameLayouts, TovinSynthFrameOnEveryPage)
