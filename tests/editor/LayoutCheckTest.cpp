@@ -45,6 +45,25 @@ struct RingedValue final : juce::Component, InsideTextSpace
     juce::Label value;
 };
 
+/** A white sheet laid over the page (a settings view over the editor), with a black caption of
+    its own at its top left. */
+struct CoveringSheet final : juce::Component
+{
+    CoveringSheet()
+        : caption ("caption", "Gain")
+    {
+        caption.setFont (juce::Font (14.0f));
+        caption.setBorderSize ({});
+        caption.setColour (juce::Label::textColourId, juce::Colours::black);
+        addAndMakeVisible (caption);
+    }
+
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
+    void resized() override { caption.setBounds (10, 10, 80, 20); }
+
+    juce::Label caption;
+};
+
 /** A page of 300 x 200 on a white ground, holding what each case adds. */
 struct CheckedPage final : juce::Component
 {
@@ -167,6 +186,13 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
               cover.setColour (juce::TextButton::buttonColourId, juce::Colours::white);
           },
           "*overlap*" },
+        { "white text under a sheet whose own caption lies over it",
+          [] (CheckedPage& p)
+          {
+              p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colours::white);
+              p.add (std::make_unique<CoveringSheet>(), { 0, 0, 300, 200 }, "settings");
+          },
+          {} },
         { "text too small at full size",
           [] (CheckedPage& p) {
               p.label ("Gain", { 10, 10, 80, 20 }, 6.0f);

@@ -49,12 +49,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         for (const auto* pair : underReadable)
             list.push_back ({ juce::String ("*: text contrast *:1 (") + pair + "): *",
                               "a family colour under 4.5:1 as text, awaiting the review of its look" });
-        // Text the contrast check finds on the ground of a page laid over it (the synth pages'
-        // captions beside the settings pages, the first synthesizer's live page).
-        list.push_back ({ "*: text contrast *:1 (#ffffff on #ffffff): *",
-                          "white text measured on the white page laid over it, awaiting a look at which shows" });
-        list.push_back ({ "*: text contrast *:1 (#373737 on #373737): *",
-                          "text measured on a ground of its own colour, awaiting a look at which shows" });
         return list;
     }();
     return awaited;

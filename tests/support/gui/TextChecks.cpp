@@ -54,18 +54,45 @@ juce::Image renderingOf (juce::Component& root, bool withText)
     return image;
 }
 
-/** The colour behind most of the pixels of `area` that the text changes, the fill behind a glyph
-    whatever edge or line crosses a corner of its box; none where the text changes no pixel
-    (something covers it). */
+/** Whether `shown` lies between `behind` and `text`, as a glyph edge of that colour blends them:
+    a pixel another component's text changed (a page laid over this one) does not. */
+bool blendsToward (juce::Colour behind, juce::Colour text, juce::Colour shown)
+{
+    const float b[] = { behind.getFloatRed(), behind.getFloatGreen(), behind.getFloatBlue() };
+    const float t[] = { text.getFloatRed(), text.getFloatGreen(), text.getFloatBlue() };
+    const float s[] = { shown.getFloatRed(), shown.getFloatGreen(), shown.getFloatBlue() };
+    auto along = 0.0f, length = 0.0f;
+    for (int c = 0; c < 3; ++c)
+    {
+        along += (s[c] - b[c]) * (t[c] - b[c]);
+        length += (t[c] - b[c]) * (t[c] - b[c]);
+    }
+    if (length < 1.0e-4f)
+        return false;
+    const auto share = along / length;
+    if (share <= 0.0f || share > 1.05f)
+        return false;
+    // A few levels of slack for rounding in the renderer's blend.
+    constexpr auto slack = 6.0f / 255.0f;
+    for (int c = 0; c < 3; ++c)
+        if (std::abs (b[c] + share * (t[c] - b[c]) - s[c]) > slack)
+            return false;
+    return true;
+}
+
+/** The colour behind most of the pixels of `area` that a text of colour `text` changes, the fill
+    behind a glyph whatever edge or line crosses a corner of its box; none where the text changes
+    no pixel (something covers it). */
 std::optional<juce::Colour> groundUnderText (const juce::Image& textless, const juce::Image& withText,
-                                             juce::Rectangle<int> area)
+                                             juce::Rectangle<int> area, juce::Colour text)
 {
     const juce::Image::BitmapData ground (textless, juce::Image::BitmapData::readOnly),
         shown (withText, juce::Image::BitmapData::readOnly);
     std::map<juce::uint32, int> counts;
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            if (const auto behind = ground.getPixelColour (x, y); behind != shown.getPixelColour (x, y))
+            if (const auto behind = ground.getPixelColour (x, y), pixel = shown.getPixelColour (x, y);
+                behind != pixel && blendsToward (behind, behind.overlaidWith (text), pixel))
                 ++counts[behind.getARGB()];
     if (counts.empty())
         return std::nullopt;
@@ -136,11 +163,12 @@ juce::String TextChecks::Contrast::faultOf (juce::Component& painter, const std:
         const auto area = root.getLocalArea (&painter, glyph.ink)
                               .getSmallestIntegerContainer()
                               .getIntersection (textless.getBounds());
-        const auto ground = area.isEmpty() ? std::nullopt : groundUnderText (textless, withText, area);
+        const auto colour = glyph.colour.withMultipliedAlpha (opacity);
+        const auto ground = area.isEmpty() ? std::nullopt : groundUnderText (textless, withText, area, colour);
         if (!ground.has_value() || !ground->isOpaque())
             continue;
         const auto behind = *ground;
-        const auto text = behind.overlaidWith (glyph.colour.withMultipliedAlpha (opacity));
+        const auto text = behind.overlaidWith (colour);
         const auto contrast = contrastOf (text, behind);
         if (contrast < lowest)
         {

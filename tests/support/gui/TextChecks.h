@@ -30,7 +30,8 @@ juce::String spaceFault (juce::Component& painter, juce::Rectangle<float> ink);
 
 /** Measures painted text against what lies behind it in `root`: the root drawn once with every
     component but no glyph, read where each glyph lies; a glyph that does not change the root's
-    picture (something covers it) is not measured. */
+    picture toward its own colour (something covers it, or another text drawn over it changes
+    those pixels) is not measured. */
 class Contrast
 {
 public:
