@@ -10,7 +10,8 @@ namespace
 using Page = TovinWendraRouting::Page;
 namespace Numbering = TovinWendraNumbering;
 
-constexpr juce::uint32 wendraNumberArgb = 0xfff47b20, tovinSynth2NumberArgb = 0xff1b8ccc;
+// The numbers are text on the grey bar: the accents' shades that read there.
+constexpr juce::uint32 wendraNumberArgb = 0xfff48028, tovinSynth2NumberArgb = 0xff3da9e5;
 constexpr int programType = 0x1A, scaleAssignmentType = 0x24, liveReportType = 0x25;
 constexpr int clearType = 0x1C;
 constexpr int presetModeGroup = 4;

@@ -38,6 +38,25 @@ Colours sliderColours (const juce::Slider& slider, ColourLookup lookup, juce::Co
              lookup (slider, juce::Slider::rotarySliderFillColourId), lookup (slider, juce::Slider::thumbColourId) };
 }
 
+juce::Rectangle<float> textSpaceFor (const Geometry& ring, const juce::Label& label)
+{
+    const auto inside = ring.radius - 0.5f * ring.lineWidth;
+    const auto line = label.getFont().getHeight();
+    const auto top = label.getBounds().toFloat().getCentreY() - 0.5f * line;
+    const auto reach = juce::jmax (std::abs (top - ring.centre.y), std::abs (top + line - ring.centre.y));
+    const auto halfWidth = reach < inside ? std::sqrt (inside * inside - reach * reach) : 0.0f;
+    return { ring.centre.x - halfWidth, top, 2.0f * halfWidth, line };
+}
+
+void placeInRing (juce::Label& label, const Geometry& ring)
+{
+    label.setBorderSize ({});
+    label.setMinimumHorizontalScale (0.5f);
+    const auto space = textSpaceFor (ring, label);
+    label.setBounds (
+        label.getBounds().withLeft ((int) std::ceil (space.getX())).withRight ((int) std::floor (space.getRight())));
+}
+
 void paint (juce::Graphics& g, juce::Slider& slider, const Geometry& geometry, const Colours& colours,
             double anchorValue)
 {

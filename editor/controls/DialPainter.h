@@ -30,6 +30,15 @@ Geometry knobIn (juce::Rectangle<int> area);
     lines wide. */
 Geometry ringIn (juce::Rectangle<int> area);
 
+/** The widest band inside the ring's line that holds one line of `label`'s font centred on the
+    label's middle (the label a child of the dial's control): where its text keeps clear of the
+    ring. Zero wide when the line reaches past the ring. */
+juce::Rectangle<float> textSpaceFor (const Geometry& ring, const juce::Label& label);
+
+/** Puts `label` on its band inside the ring, without a border, narrowing a text too wide for the
+    band (to half its width at most) instead of drawing it across the ring. */
+void placeInRing (juce::Label& label, const Geometry& ring);
+
 struct Colours
 {
     juce::Colour disc; // transparent: the inside is not filled

@@ -26,7 +26,7 @@ void WendraBoxButton::paintButton (juce::Graphics& g, bool isHighlighted, bool i
                     colourOf (*this, look.ring));
     BoxDrawing::drawFrame (g, bounds, colourOf (*this, frameLineColourId), 2);
 
-    captionLabel.setColour (juce::Label::textColourId, colourOf (*this, buttonOnInkColourId));
+    captionLabel.setColour (juce::Label::textColourId, colourOf (*this, boxNameTextColourId));
     valueLabel.setColour (juce::Label::textColourId, colourOf (*this, look.ink));
 }
 

@@ -26,6 +26,26 @@ ZonedBoxSlider::LabelBounds WendraBoxSlider::labelBoundsWithName() const
              BoxDrawing::truncatedPart (bounds, 0.05, 0.07, 0.9, 0.2) };
 }
 
+juce::Rectangle<int> WendraBoxSlider::ringArea() const
+{
+    const auto bounds = getLocalBounds();
+    return nameHidden ? bounds.reduced ((int) (getWidth() * 0.05))
+                      : BoxDrawing::valueArea (bounds, margin(), juce::roundToInt (getHeight() * 0.3));
+}
+
+void WendraBoxSlider::resized()
+{
+    ZonedBoxSlider::resized();
+    Dial::placeInRing (valueLabel, Dial::ringIn (ringArea()));
+}
+
+std::optional<juce::Rectangle<float>> WendraBoxSlider::textSpaceFor (const juce::Component& painter) const
+{
+    if (&painter != &valueLabel)
+        return std::nullopt;
+    return Dial::textSpaceFor (Dial::ringIn (ringArea()), valueLabel);
+}
+
 void WendraBoxSlider::paint (juce::Graphics& g)
 {
     using ControlInteraction::lookAndFeelColour;
@@ -37,9 +57,7 @@ void WendraBoxSlider::paint (juce::Graphics& g)
     valueLabel.setColour (juce::Label::textColourId, text);
     nameLabel.setColour (juce::Label::textColourId, lookAndFeelColour (*this, AppColourIds::boxNameTextColourId));
 
-    const auto ringArea = nameHidden ? bounds.reduced ((int) (getWidth() * 0.05))
-                                     : BoxDrawing::valueArea (bounds, margin(), juce::roundToInt (getHeight() * 0.3));
-    Dial::paint (g, *this, Dial::ringIn (ringArea), Dial::sliderColours (*this, lookAndFeelColour, {}),
+    Dial::paint (g, *this, Dial::ringIn (ringArea()), Dial::sliderColours (*this, lookAndFeelColour, {}),
                  Dial::arcAnchorOf (*this));
 
     BoxDrawing::drawWendraFrame (g, bounds, lookAndFeelColour (*this, AppColourIds::frameLineColourId), nameHidden);

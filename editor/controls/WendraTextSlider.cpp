@@ -15,6 +15,20 @@ std::pair<juce::Rectangle<int>, juce::Rectangle<int>> WendraTextSlider::valueAnd
              BoxDrawing::roundedPart (bounds, 0.05, 0.07, 0.9, 0.2) };
 }
 
+void WendraTextSlider::resized()
+{
+    FramedTextSlider::resized();
+    if (!nameHidden)
+        Dial::placeInRing (valueLabel, Dial::ringIn (ringArea()));
+}
+
+std::optional<juce::Rectangle<float>> WendraTextSlider::textSpaceFor (const juce::Component& painter) const
+{
+    if (nameHidden || &painter != &valueLabel)
+        return std::nullopt;
+    return Dial::textSpaceFor (Dial::ringIn (ringArea()), valueLabel);
+}
+
 void WendraTextSlider::paint (juce::Graphics& g)
 {
     using ControlInteraction::lookAndFeelColour;
@@ -22,8 +36,8 @@ void WendraTextSlider::paint (juce::Graphics& g)
     BoxDrawing::fillBody (g, bounds, applyStateColours().background);
 
     if (!nameHidden)
-        Dial::paint (g, *this, Dial::ringIn (valueAndNameBounds().first),
-                     Dial::sliderColours (*this, lookAndFeelColour, {}), Dial::arcAnchorOf (*this));
+        Dial::paint (g, *this, Dial::ringIn (ringArea()), Dial::sliderColours (*this, lookAndFeelColour, {}),
+                     Dial::arcAnchorOf (*this));
 
     BoxDrawing::drawWendraFrame (g, bounds, lookAndFeelColour (*this, AppColourIds::frameLineColourId), nameHidden);
 }

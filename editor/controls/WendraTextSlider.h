@@ -1,10 +1,11 @@
 #pragma once
 
 #include "editor/controls/FramedTextSlider.h"
+#include "editor/controls/InsideTextSpace.h"
 
 /** The text-per-value control of the Wendra and Tovin synthesizer 2.0 pages: the value text in a
     knob ring, the name above, a framed box; Alt press resets to 0. */
-class WendraTextSlider : public FramedTextSlider
+class WendraTextSlider : public FramedTextSlider, public InsideTextSpace
 {
 public:
     WendraTextSlider();
@@ -13,7 +14,10 @@ public:
     using TextPerValueSlider::setValueTextColour;
 
     void paint (juce::Graphics&) override;
+    void resized() override;
+    std::optional<juce::Rectangle<float>> textSpaceFor (const juce::Component& painter) const override;
 
 private:
     std::pair<juce::Rectangle<int>, juce::Rectangle<int>> valueAndNameBounds() const override;
+    juce::Rectangle<int> ringArea() const { return valueAndNameBounds().first; }
 };

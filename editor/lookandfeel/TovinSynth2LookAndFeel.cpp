@@ -13,8 +13,11 @@ using namespace AppColourIds;
 constexpr uint32 synth2Panel = 0xff373737, synth2PanelOver = 0xff2a2a2a, synth2PanelDown = 0xff1a1a1a,
                  synth2Frame = 0xff474747, synth2White = 0xffffffff, synth2Black = 0xff000000;
 
-void applyAccentColours (LookAndFeel& laf, uint32 accent)
+/** The accent fills and draws lines; text takes `accentInk`, the accent's nearest lighter shade
+    that reads at 4.5:1 on the grey panels, and text on an accent fill the darkest panel grey. */
+void applyAccentColours (LookAndFeel& laf, uint32 accent, uint32 accentInk)
 {
+    const auto inkOnAccent = synth2PanelDown;
     const auto translucentAccent = (accent & 0x00ffffffu) | 0x30000000u;
 
     applyColourTable (laf, {
@@ -22,7 +25,7 @@ void applyAccentColours (LookAndFeel& laf, uint32 accent)
                                { TextButton::buttonColourId, synth2Panel },
                                { TextButton::buttonOnColourId, accent },
                                { TextButton::textColourOffId, synth2White },
-                               { TextButton::textColourOnId, synth2White },
+                               { TextButton::textColourOnId, inkOnAccent },
                                { ComboBox::buttonColourId, synth2Panel },
                                { TextEditor::outlineColourId, synth2Frame },
                                { TabbedButtonBar::tabOutlineColourId, 0x66000000 },
@@ -67,15 +70,15 @@ void applyAccentColours (LookAndFeel& laf, uint32 accent)
                                { buttonOnOverColourId, accent },
                                { buttonOffInkColourId, synth2White },
                                { buttonOffOverInkColourId, synth2White },
-                               { buttonOnInkColourId, synth2White },
-                               { buttonOnOverInkColourId, synth2White },
+                               { buttonOnInkColourId, inkOnAccent },
+                               { buttonOnOverInkColourId, inkOnAccent },
                                { frameLineColourId, synth2Frame },
                                { boxColourId, synth2Panel },
                                { boxOverColourId, synth2PanelOver },
                                { boxActiveColourId, synth2PanelDown },
-                               { boxTextColourId, accent },
-                               { boxOverTextColourId, accent },
-                               { boxActiveTextColourId, accent },
+                               { boxTextColourId, accentInk },
+                               { boxOverTextColourId, accentInk },
+                               { boxActiveTextColourId, accentInk },
                                { boxNameTextColourId, synth2White },
                                { extraTextColourId, synth2White },
                                { extraTextAltColourId, synth2White },
@@ -88,11 +91,12 @@ void applyAccentColours (LookAndFeel& laf, uint32 accent)
 }
 } // namespace
 
-AccentLookAndFeel::AccentLookAndFeel (juce::uint32 accentColour)
+AccentLookAndFeel::AccentLookAndFeel (juce::uint32 accentColour, juce::uint32 accentInkColour)
     : FamilyLookAndFeelBase (LookAndFeelResources::condensedBoldTypeface, "WendraFont")
     , accent (accentColour)
+    , accentInk (accentInkColour)
 {
-    applyAccentColours (*this, accentColour);
+    applyAccentColours (*this, accentColour, accentInkColour);
 }
 
 juce::Font AccentLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)

@@ -25,12 +25,14 @@ public:
     juce::Colour buttonFillColour (const juce::Button&, juce::Colour given, bool isHighlighted, bool isDown) const;
 
     const juce::Colour accent;
+    /** The accent as text on the grey panels: its nearest shade that reads there. */
+    const juce::Colour accentInk;
 
     /** Buttons at least this wide indent their caption by their corner size. */
     static constexpr int narrowButtonWidth = 70;
 
 protected:
-    explicit AccentLookAndFeel (juce::uint32 accentColour);
+    AccentLookAndFeel (juce::uint32 accentColour, juce::uint32 accentInkColour);
 
     juce::Font fileRowFont (int rowHeight) const override;
     juce::PathStrokeType rotaryArcStroke (float lineWidth) const override;
@@ -41,7 +43,7 @@ class TovinSynth2LookAndFeel : public AccentLookAndFeel
 {
 public:
     TovinSynth2LookAndFeel()
-        : AccentLookAndFeel (0xff1b8ccc)
+        : AccentLookAndFeel (0xff1b8ccc, 0xff3da9e5)
     {
     }
 };
@@ -51,7 +53,7 @@ class WendraLookAndFeel : public AccentLookAndFeel
 {
 public:
     WendraLookAndFeel()
-        : AccentLookAndFeel (0xfff47b20)
+        : AccentLookAndFeel (0xfff47b20, 0xfff48028)
     {
     }
 };

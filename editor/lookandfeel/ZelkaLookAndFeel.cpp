@@ -7,8 +7,9 @@ namespace
 using namespace juce;
 using namespace AppColourIds;
 
-constexpr uint32 slate = 0xff5d7080, slateOver = 0xff5a6b7a, slateDark = 0xff4b5966, ink = 0xfff5e7dd,
-                 paleInk = 0xffc1cbd3, charcoal = 0xff272727;
+// The inks are the nearest shades of their hues that read at 4.5:1 on the slate.
+constexpr uint32 slate = 0xff5d7080, slateOver = 0xff5a6b7a, slateDark = 0xff4b5966, ink = 0xfff8efe8,
+                 paleInk = 0xffeef1f3, charcoal = 0xff272727;
 // Captions are small: near white keeps them at 4.5:1 or more against the slate panels.
 constexpr uint32 zelkaCaptionInk = 0xfff4f6f8;
 

@@ -23,6 +23,9 @@ bool isToggle (const Control& control) { return control.kind == ZelkaDravikSetti
 
 juce::Button& asButton (juce::Component& control) { return static_cast<juce::Button&> (control); }
 ZelkaTextSlider& asSlider (juce::Component& control) { return static_cast<ZelkaTextSlider&> (control); }
+
+// The headings' pale slate blue, light enough to read at 4.5:1 on either family's page.
+constexpr juce::uint32 headingInk = 0xffeef1f3;
 } // namespace
 
 ZelkaDravikSettingsPage::ZelkaDravikSettingsPage (ZelkaDravikFrame& owner, int deviceIndex, juce::ValueTree tree)
@@ -32,7 +35,7 @@ ZelkaDravikSettingsPage::ZelkaDravikSettingsPage (ZelkaDravikFrame& owner, int d
     , firmware (tree, FirmwarePanel::zelkaDravikStyle(), std::make_unique<ZelkaButton> ("Check for Update"), *this)
 {
     firmware.addTo (*this);
-    firmware.getCaption().setColour (juce::Label::textColourId, juce::Colour (0xffc1cbd3));
+    firmware.getCaption().setColour (juce::Label::textColourId, juce::Colour (headingInk));
     if (tables.clockSourceGate)
         firmware.onTreeVersionChanged = [this] (const juce::String& version)
         {
@@ -118,7 +121,7 @@ void ZelkaDravikSettingsPage::buildControls()
         label.setText (labelTexts[direction], juce::dontSendNotification);
         label.setJustificationType (juce::Justification::centred);
         label.setEditable (false);
-        label.setColour (juce::Label::textColourId, juce::Colour (0xffc1cbd3));
+        label.setColour (juce::Label::textColourId, juce::Colour (headingInk));
         addAndMakeVisible (label);
     }
 }

@@ -3,6 +3,7 @@
 // to act on, and passes what a page means.
 
 #include "support/gui/LayoutCheck.h"
+#include "editor/controls/InsideTextSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,54 @@ struct PaintedValue final : juce::Component
     }
 };
 
-/** A page of 300 x 200 holding what each case adds. */
+/** A dial that shows its value in a label across its width and keeps the middle 40 pixels for it. */
+struct RingedValue final : juce::Component, InsideTextSpace
+{
+    explicit RingedValue (const juce::String& text)
+        : value (text, text)
+    {
+        value.setFont (juce::Font (14.0f));
+        value.setJustificationType (juce::Justification::centred);
+        value.setColour (juce::Label::textColourId, juce::Colours::black);
+        addAndMakeVisible (value);
+    }
+
+    void resized() override { value.setBounds (getLocalBounds()); }
+
+    std::optional<juce::Rectangle<float>> textSpaceFor (const juce::Component& painter) const override
+    {
+        if (&painter != &value)
+            return std::nullopt;
+        return getLocalBounds().toFloat().withSizeKeepingCentre (40.0f, 20.0f);
+    }
+
+    juce::Label value;
+};
+
+/** A white sheet laid over the page (a settings view over the editor), with a black caption of
+    its own at its top left. */
+struct CoveringSheet final : juce::Component
+{
+    CoveringSheet()
+        : caption ("caption", "Gain")
+    {
+        caption.setFont (juce::Font (14.0f));
+        caption.setBorderSize ({});
+        caption.setColour (juce::Label::textColourId, juce::Colours::black);
+        addAndMakeVisible (caption);
+    }
+
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
+    void resized() override { caption.setBounds (10, 10, 80, 20); }
+
+    juce::Label caption;
+};
+
+/** A page of 300 x 200 on a white ground, holding what each case adds. */
 struct CheckedPage final : juce::Component
 {
     CheckedPage() { setBounds (0, 0, 300, 200); }
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
     ~CheckedPage() override { removeAllChildren(); }
 
     /** Adds `control` to `parent` (the page when null). */
@@ -40,10 +85,12 @@ struct CheckedPage final : juce::Component
         return added;
     }
 
-    juce::Label& label (const juce::String& text, juce::Rectangle<int> bounds, float fontHeight = 14.0f)
+    juce::Label& label (const juce::String& text, juce::Rectangle<int> bounds, float fontHeight = 14.0f,
+                        juce::Colour colour = juce::Colours::black)
     {
         auto& made = add (std::make_unique<juce::Label> (text, text), bounds, text);
         made.setFont (juce::Font (fontHeight));
+        made.setColour (juce::Label::textColourId, colour);
         made.setBorderSize ({});
         return made;
     }
@@ -128,6 +175,47 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
               p.add (std::make_unique<PaintedValue>(), { 10, 10, 20, 20 }, "rate");
           },
           "page 1440x810: text cut: PaintedValue 'rate' at 10 10 20 20, its text reaches *" },
+        { "a value wider than the space its dial keeps for it",
+          [] (CheckedPage& p) {
+              p.add (std::make_unique<RingedValue> ("BACK-NOTE"), { 10, 10, 100, 40 }, "direction");
+          },
+          "page 1440x810: text wider than its space 30 10 40 20 (its text reaches *): Label 'BACK-NOTE' at 10 10 100 "
+          "40" },
+        { "a value inside the space its dial keeps",
+          [] (CheckedPage& p) {
+              p.add (std::make_unique<RingedValue> ("FWD"), { 10, 10, 100, 40 }, "direction");
+          },
+          {} },
+        { "grey text on the white page",
+          [] (CheckedPage& p) {
+              p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colour (0xff8a8a8a));
+          },
+          "page 1440x810: text contrast 3.4*:1 (#8a8a8a on #ffffff): Label 'Gain' at 10 10 80 20" },
+        { "grey text that reaches 4.5:1",
+          [] (CheckedPage& p) {
+              p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colour (0xff757575));
+          },
+          {} },
+        { "the grey text of a control out of use",
+          [] (CheckedPage& p) {
+              p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colour (0xff8a8a8a)).setEnabled (false);
+          },
+          {} },
+        { "grey text under a panel laid over it",
+          [] (CheckedPage& p)
+          {
+              p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colour (0xff8a8a8a));
+              auto& cover = p.add (std::make_unique<juce::TextButton>(), { 0, 0, 300, 200 }, "cover");
+              cover.setColour (juce::TextButton::buttonColourId, juce::Colours::white);
+          },
+          "*overlap*" },
+        { "white text under a sheet whose own caption lies over it",
+          [] (CheckedPage& p)
+          {
+              p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colours::white);
+              p.add (std::make_unique<CoveringSheet>(), { 0, 0, 300, 200 }, "settings");
+          },
+          {} },
         { "text too small at full size",
           [] (CheckedPage& p) {
               p.label ("Gain", { 10, 10, 80, 20 }, 6.0f);

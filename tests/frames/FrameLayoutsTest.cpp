@@ -3,6 +3,7 @@
 // layout checker finds no control outside its parent, no overlapping controls the page does not
 // mean, no text cut or shortened and, at full size, no text too small to read.
 
+#include "editor/controls/InsideTextSpace.h"
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinRhythmRig.h"
@@ -61,6 +62,20 @@ void atEachFrameLayoutSize (const std::function<void (const FrameLayoutSize&)>& 
             smallScreen.emplace();
         check (size);
     }
+}
+
+/** Runs `check (rig, family, size)` on a new Wendra frame and a new 2.0 frame at each size. */
+template <typename Check>
+void onWendraAndSynth2AtEachSize (const Check& check)
+{
+    atEachFrameLayoutSize (
+        [&] (const FrameLayoutSize& size)
+        {
+            TovinWendraFrameRig::WendraRig wendra;
+            check (wendra, "Wendra", size);
+            TovinWendraFrameRig::TovinSynth2Rig synth2;
+            check (synth2, "Tovin synth 2.0", size);
+        });
 }
 
 /** Clicks the frame's button when the layout shows it (itself and what holds it visible). */
@@ -123,14 +138,79 @@ TEST (FrameLayouts, WendraAndTovinSynth2FramesOnEveryPage)
         checkEachPageLayout (frame, family, size, pages);
     };
 
-    atEachFrameLayoutSize (
-        [&] (const FrameLayoutSize& size)
+    onWendraAndSynth2AtEachSize (check);
+}
+
+namespace
+{
+/** The shown controls under `parent` that draw a text inside a shape of their own. */
+void collectTextInsideShapes (juce::Component& parent, std::vector<juce::Slider*>& found)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (!child->isVisible())
+            continue;
+        if (auto* slider = dynamic_cast<juce::Slider*> (child);
+            slider != nullptr && dynamic_cast<InsideTextSpace*> (child))
+            found.push_back (slider);
+        collectTextInsideShapes (*child, found);
+    }
+}
+/** Sets the dial to the value whose text is widest at its label's font, checks that the text stays
+    inside the dial's space, and sets the dial back. */
+void checkWidestValueText (juce::Slider& dial, const juce::String& where)
+{
+    auto& space = dynamic_cast<InsideTextSpace&> (dial);
+    juce::Label* shown = nullptr;
+    for (auto* child : dial.getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && space.textSpaceFor (*label))
+            shown = label;
+    if (shown == nullptr)
+        return; // the dial keeps no space now (its name hidden, the value across the whole box)
+
+    const auto start = dial.getValue();
+    auto widest = start;
+    auto widestWidth = 0.0f;
+    for (auto value = dial.getMinimum(); value <= dial.getMaximum(); value += 1.0)
+    {
+        dial.setValue (value, juce::sendNotificationSync);
+        if (const auto width = shown->getFont().getStringWidthFloat (shown->getText()); width > widestWidth)
         {
-            TovinWendraFrameRig::WendraRig wendra;
-            check (wendra, "Wendra", size);
-            TovinWendraFrameRig::TovinSynth2Rig synth2;
-            check (synth2, "Tovin synth 2.0", size);
-        });
+            widest = value;
+            widestWidth = width;
+        }
+    }
+    dial.setValue (widest, juce::sendNotificationSync);
+    LayoutCheck::Rules rules;
+    rules.where = where;
+    for (const auto& fault : LayoutCheck::faultsOf (dial, rules))
+        if (fault.contains ("text wider than its space"))
+            ADD_FAILURE() << fault;
+    dial.setValue (start, juce::sendNotificationSync);
+}
+} // namespace
+
+TEST (FrameLayouts, EveryValueTextOfTheWendraAndTovinSynth2StaysInsideItsDial)
+{
+    using TovinWendraFrameRig::Control;
+    const auto check = [] (auto& rig, const juce::String& family, const FrameLayoutSize& size)
+    {
+        auto& frame = *rig.frame;
+        frame.setBounds (0, 0, size.width, size.height);
+        clickIfShown (frame, frame.getControl (Control::editorView));
+        for (int page = 0; page < 9; ++page)
+        {
+            clickIfShown (frame, frame.getControl (TovinWendraFrame::offset (Control::selector0, page)));
+            pumpPendingMessages();
+            frame.resized();
+            std::vector<juce::Slider*> dials;
+            collectTextInsideShapes (frame, dials);
+            for (auto* dial : dials)
+                checkWidestValueText (*dial, family + " " + size.name + " editor page " + juce::String (page + 1));
+        }
+    };
+
+    onWendraAndSynth2AtEachSize (check);
 }
 
 TEST (FrameLayouts, TovinSynthFrameOnEveryPage)

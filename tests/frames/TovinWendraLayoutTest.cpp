@@ -124,6 +124,18 @@ TEST (TovinWendraLayout, TheSmallLayoutsPlaceBothFramesAsDescribed)
     }
 }
 
+namespace
+{
+/** A caption's ink: white on the grey of a button that is off, near black on the accent of one
+    that is on. */
+bool isCaptionInk (juce::Colour pixel)
+{
+    const auto white = pixel.getBrightness() > 0.9f && pixel.getSaturation() < 0.1f;
+    const auto nearBlack = pixel.getBrightness() < 0.13f;
+    return white || nearBlack;
+}
+} // namespace
+
 TEST (TovinWendraLayout, TheSmallTopStripsCaptionsStayInsideTheirRoundedEnds)
 {
     SmallScreen small;
@@ -155,8 +167,7 @@ TEST (TovinWendraLayout, TheSmallTopStripsCaptionsStayInsideTheirRoundedEnds)
                 int inkPixels = 0;
                 for (int y = 0; y < picture.getHeight(); ++y)
                     for (int x = 0; x < picture.getWidth(); ++x)
-                        if (picture.getPixelAt (x, y).getBrightness() > 0.9f &&
-                            picture.getPixelAt (x, y).getSaturation() < 0.1f)
+                        if (isCaptionInk (picture.getPixelAt (x, y)))
                         {
                             ++inkPixels;
                             const auto centre = button.getPosition().toFloat() +

@@ -207,7 +207,8 @@ TEST (ButtonLooks, WendraButtonsShowTheComingStateOnThePressedFill)
             EXPECT_EQ (idAt (boxPicture, 45, 29), row.ring);
             EXPECT_EQ (box->getValueLabel().getText(), row.stateText);
             EXPECT_EQ (textIdOf (box->getValueLabel()), row.ink);
-            EXPECT_EQ (textIdOf (box->captionLabel), buttonOnInkColourId);
+            EXPECT_EQ (textIdOf (box->captionLabel), boxNameTextColourId)
+                << "the caption lies on the box, never on the accent";
 
             const auto circlePicture = paintedIn (*circle, state);
             EXPECT_EQ (idAt (circlePicture, 30, 20), row.fill);

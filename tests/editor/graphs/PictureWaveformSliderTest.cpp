@@ -47,12 +47,20 @@ int picturePixels (KnobOnTovinPage& page)
     page.knob->mouseExit (mouseEventAt (*page.knob, {}));
     const auto image = page.knob->createComponentSnapshot (page.knob->getLocalBounds(), true, 1.0f);
     const auto ink = AppColourIds::find (page.lookAndFeel, AppColourIds::boxTextColourId);
+    const auto body = AppColourIds::find (page.lookAndFeel, AppColourIds::boxColourId);
+    // A picture pixel lies nearer the ink than the body it is drawn on, its anti-aliased edge too.
+    const auto distance = [] (juce::Colour a, juce::Colour b)
+    {
+        return std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen()) +
+               std::abs (a.getBlue() - b.getBlue());
+    };
     int count = 0;
 
     // Both kinds centre their ring at about (50, 44) on 100 x 80; the crosshair is left out.
     for (int y = 33; y < 57; ++y)
         for (int x = 38; x < 62; ++x)
-            if (std::abs (x - 50) > 1 && std::abs (y - 44.5) > 2 && coloursClose (image.getPixelAt (x, y), ink, 60))
+            if (std::abs (x - 50) > 1 && std::abs (y - 44.5) > 2 &&
+                distance (image.getPixelAt (x, y), ink) < distance (image.getPixelAt (x, y), body))
                 ++count;
 
     return count;

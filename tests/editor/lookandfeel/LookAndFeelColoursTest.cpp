@@ -42,7 +42,7 @@ TEST (LookAndFeelColours, ZelkaAndDravikTablesSideBySide)
     expectColours (zelka, { { juce::TextButton::buttonColourId, 0xff5d7080 },
                             { juce::Slider::trackColourId, 0x10f5e7dd },
                             { juce::ScrollBar::thumbColourId, 0x505d7080 },
-                            { juce::PopupMenu::headerTextColourId, 0xffc1cbd3 },
+                            { juce::PopupMenu::headerTextColourId, 0xffeef1f3 },
                             { frameLineColourId, 0xff4b5966 },
                             { editorBackgroundColourId, 0xff4b5966 },
                             { noteSlot3ColourId, 0xfff6e7dd },
@@ -82,10 +82,10 @@ TEST (LookAndFeelColours, AccentTwinsDifferOnlyInTheAccent)
 
     expectColours (synth2, { { juce::Slider::trackColourId, 0x301b8ccc },
                              { juce::TextEditor::backgroundColourId, 0xff1b8ccc },
-                             { boxTextColourId, 0xff1b8ccc } });
+                             { boxTextColourId, 0xff3da9e5 } });
     expectColours (wendra, { { juce::Slider::trackColourId, 0x30f47b20 },
                              { juce::Label::backgroundWhenEditingColourId, 0xfff47b20 },
-                             { boxActiveTextColourId, 0xfff47b20 } });
+                             { boxActiveTextColourId, 0xfff48028 } });
 
     for (auto id : { (int) juce::PopupMenu::backgroundColourId, (int) juce::ScrollBar::thumbColourId,
                      (int) frameLineColourId, (int) boxActiveColourId, (int) juce::AlertWindow::backgroundColourId })

@@ -1,9 +1,10 @@
-// Pictures of both modulation matrices, for review: each view (and the error overlay) in the full
-// layout and in the small portrait layout, as the page alone and in its frame. (The frames' small
-// landscape layout shows no synth page.)
+// Pictures of both modulation matrices, each with its layout checked, for review: each view (and the error overlay) in
+// the full layout and in the small portrait layout, as the page alone and in its frame. (The frames' small landscape
+// layout shows no synth page.)
 
 #include "TovinWendraModRig.h"
 
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -60,8 +61,9 @@ struct Shots
     std::vector<juce::Image> pages, frames;
 };
 
+/** Each picture's layout checked (`LayoutCheck::checkedSnapshotOf`), named by `family`, size and view. */
 template <typename RigType>
-Shots shotsOf (RigType& rig, int width, int height)
+Shots shotsOf (RigType& rig, const juce::String& family, int width, int height)
 {
     auto& frame = *rig.frame;
     auto& page = modPage (frame);
@@ -72,8 +74,9 @@ Shots shotsOf (RigType& rig, int width, int height)
     for (const auto& view : views())
     {
         view.show (frame, page);
-        shots.pages.push_back (snapshotOf (page));
-        shots.frames.push_back (snapshotOf (frame));
+        const auto where = family + " " + juce::String (width) + "x" + juce::String (height) + " " + view.name;
+        shots.pages.push_back (LayoutCheck::checkedSnapshotOf (page, where + " page", width == 1440));
+        shots.frames.push_back (LayoutCheck::checkedSnapshotOf (frame, where + " frame", width == 1440));
     }
     rig.clock().advance (TovinWendraModSection::errorShowMs);
     click (frame, Control::assign);
@@ -103,7 +106,7 @@ TEST (TovinWendraModPictures, BothMatricesInEveryViewAndLayout)
     bringToLife (wendra);
 
     for (const auto& [width, height] : { std::pair { 1440, 810 }, std::pair { 720, 405 } })
-        writeTables (shotsOf (synth2, width, height), shotsOf (wendra, width, height),
+        writeTables (shotsOf (synth2, "Tovin synth 2.0", width, height), shotsOf (wendra, "Wendra", width, height),
                      "tovin_wendra_mod_" + juce::String (width));
 
     SmallScreen small;
@@ -112,5 +115,6 @@ TEST (TovinWendraModPictures, BothMatricesInEveryViewAndLayout)
         frame->setSize (390, 844);
         click (*frame, Control::selector7);
     }
-    writeTables (shotsOf (synth2, 390, 844), shotsOf (wendra, 390, 844), "tovin_wendra_mod_390_small");
+    writeTables (shotsOf (synth2, "Tovin synth 2.0 small", 390, 844), shotsOf (wendra, "Wendra small", 390, 844),
+                 "tovin_wendra_mod_390_small");
 }

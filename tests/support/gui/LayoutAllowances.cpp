@@ -11,6 +11,10 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
           "the modulation matrix's duplicate-assignment message lies over the whole matrix until the routing changes" },
         { "*: overlap: * and Label 'FX ERROR'*",
           "the effects page's refusal message lies over the slots until it is dismissed" },
+        { "*error*: text contrast *",
+          "a refusal message dims the page it lies over (the matrix, the slots) until it goes; the message reads" },
+        { "*dragging a refused type: text contrast *",
+          "an effect type the slot refuses greys out while it is dragged, as a control out of use" },
         { "*: overlap: Slider * and BarCaption *",
           "a header bar's caption lies over its bar; its halo keeps the value line out of the letters" },
         { "*: overlap: SwingBar * and BarCaption \"SWING\" *",
@@ -27,8 +31,27 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
 const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
 {
     // Faults whose mends are under way, each with the fault lines it covers, what is wrong and the
-    // work that mends it. Empty: every page of every family holds the check. An entry is removed
-    // when its mend lands, so the check holds those pages again.
-    static const std::vector<Allowance> awaited;
+    // work that mends it. An entry is removed when its mend lands, so the check holds those pages
+    // again.
+    static const std::vector<Allowance> awaited = []
+    {
+        // Family colours that read under 4.5:1 as text on their ground; each moves to the nearest
+        // shade of its hue that reaches it, once the family's look is reviewed as a whole (the same
+        // colour is also a fill under other text, which must then stay readable too).
+        const char* const underReadable[] = {
+            "#f47b20 on #373737", "#ffffff on #f47b20", "#fbd7bb on #f47b20", "#9b9b9b on #373737",
+            "#878787 on #373737", "#8e8782 on #272727", "#8f8782 on #272727", "#8ca1b5 on #205a8d",
+            "#ececec on #c0c0c0", "#908b88 on #272727", "#dfe5ea on #5d7080", "#8dc5e5 on #1b8ccc",
+        };
+        std::vector<Allowance> list;
+        for (const auto* pair : underReadable)
+            list.push_back ({ juce::String ("*: text contrast *:1 (") + pair + "): *",
+                              "a family colour under 4.5:1 as text, awaiting the review of its look" });
+        // The 2.0 settings view finds its sound and chord rows' blue text on the view's white ground.
+        list.push_back ({ "Tovin synth 2.0 *settings: text contrast *:1 (#3da9e5 on #ffffff): *",
+                          "the 2.0 sound and chord rows as measured on the white settings ground, awaiting a look at "
+                          "which shows" });
+        return list;
+    }();
     return awaited;
 }

@@ -2,6 +2,7 @@
 
 #include "ClickCheck.h"
 #include "Pictures.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,13 @@
 namespace
 {
 /** A glyph a component painted: its ink and the clip it was drawn into, in the component's
-    coordinates, and the height of its font on the screen. */
+    coordinates, the height of its font on the screen and its colour. */
 struct PaintedGlyph
 {
     juce::Rectangle<float> ink, clip;
     float textHeight;
     bool isDot;
+    juce::Colour colour;
 };
 
 /** A graphics context that draws nothing and keeps the glyphs drawn into it: it follows origin,
@@ -78,8 +80,8 @@ public:
     void beginTransparencyLayer (float) override { saveState(); }
     void endTransparencyLayer() override { restoreState(); }
 
-    void setFill (const juce::FillType&) override {}
-    void setOpacity (float) override {}
+    void setFill (const juce::FillType& fill) override { state.fill = fill; }
+    void setOpacity (float opacity) override { state.fill.setOpacity (opacity); }
     void setInterpolationQuality (juce::Graphics::ResamplingQuality) override {}
     void fillRect (const juce::Rectangle<int>&, bool) override {}
     void fillRect (const juce::Rectangle<float>&) override {}
@@ -100,7 +102,7 @@ public:
         const auto ink = inkOf (glyph).transformedBy (outline);
         const auto scale = std::hypot (onScreen.mat01, onScreen.mat11);
         if (!ink.isEmpty())
-            glyphs.push_back ({ ink, state.clip, height * scale, glyph == dotGlyph() });
+            glyphs.push_back ({ ink, state.clip, height * scale, glyph == dotGlyph(), colourOfFill() });
     }
 
 private:
@@ -109,7 +111,17 @@ private:
         juce::AffineTransform transform;
         juce::Rectangle<float> clip;
         juce::Font font;
+        juce::FillType fill;
     };
+
+    /** The fill's colour at its opacity (a colour fill carries it in its alpha); a gradient's
+        colour halfway. */
+    juce::Colour colourOfFill() const
+    {
+        const auto& fill = state.fill;
+        return fill.isGradient() ? fill.gradient->getColourAtPosition (0.5).withMultipliedAlpha (fill.getOpacity())
+                                 : fill.colour;
+    }
 
     bool clipTo (juce::Rectangle<float> area, const juce::AffineTransform& t)
     {
@@ -299,6 +311,7 @@ private:
             return;
 
         juce::Rectangle<float> ink;
+        std::vector<TextChecks::InkedGlyph> inked;
         auto cut = false, shortened = false;
         auto smallest = context.glyphs.front().textHeight;
         auto dotsInARow = 0;
@@ -309,6 +322,7 @@ private:
             dotsInARow = glyph.isDot ? dotsInARow + 1 : 0;
             shortened = shortened || dotsInARow >= 3;
             smallest = juce::jmin (smallest, glyph.textHeight);
+            inked.push_back ({ glyph.ink, glyph.colour });
         }
         shortened = shortened && !ownTextOf (component).contains ("...");
 
@@ -319,11 +333,21 @@ private:
             fault ("text shortened to \"...\": " + placed (component));
         if (rules.smallestText > 0.0f && smallest < rules.smallestText - 0.05f)
             fault ("text of " + juce::String (smallest, 1) + " px: " + placed (component));
+        checkTextReads (component, ink, inked);
+    }
+
+    void checkTextReads (juce::Component& component, juce::Rectangle<float> ink,
+                         const std::vector<TextChecks::InkedGlyph>& glyphs)
+    {
+        for (const auto& found : { TextChecks::spaceFault (component, ink), contrast.faultOf (component, glyphs) })
+            if (found.isNotEmpty())
+                fault (found + ": " + placed (component));
     }
 
     juce::Component& root;
     const LayoutCheck::Rules& rules;
     juce::StringArray faults;
+    TextChecks::Contrast contrast { root };
 };
 } // namespace
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+/** The layout checker's rules on how a painted text reads:
+    - a text stays inside the space its control draws it in (a value inside its dial's ring), where
+      the control names that space (`InsideTextSpace`);
+    - a text stands out from the fill behind it by a contrast of at least 4.5:1, the ratio of the
+      two colours' relative luminances (each plus 0.05) as accessibility guidance measures it. */
+namespace TextChecks
+{
+constexpr double smallestContrast = 4.5;
+
+/** A glyph's ink in the painting component's coordinates, and the colour it was drawn in with the
+    opacity in force. */
+struct InkedGlyph
+{
+    juce::Rectangle<float> ink;
+    juce::Colour colour;
+};
+
+/** The contrast ratio of two colours, each taken as opaque: 1 (the same) to 21 (black on white). */
+double contrastOf (juce::Colour a, juce::Colour b);
+
+/** "text wider than its space <space>" when `ink` (in `painter`'s coordinates) leaves the space
+    that `painter` or its parent keeps for it; empty otherwise. */
+juce::String spaceFault (juce::Component& painter, juce::Rectangle<float> ink);
+
+/** Measures painted text against what lies behind it in `root`: the root drawn once with every
+    component but no glyph, read where each glyph lies; a glyph that does not change the root's
+    picture toward its own colour (something covers it, or another text drawn over it changes
+    those pixels) is not measured. */
+class Contrast
+{
+public:
+    explicit Contrast (juce::Component& root);
+
+    /** "text contrast 2.51:1 (#e3e7ea on #5d7080)" for the glyph of `painter` that stands out
+        least, when under the smallest contrast; empty otherwise. Text of a disabled control is
+        left out (it reads as out of use), and so is text over a ground the root does not paint. */
+    juce::String faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs);
+
+private:
+    void render();
+
+    juce::Component& root;
+    juce::Image textless, withText;
+};
+} // namespace TextChecks
