@@ -53,6 +53,9 @@ void DIRIDeraZ3Ovezidovez::initialise (const juce::String& commandLine)
 
 void DIRIDeraZ3Ovezidovez::shutdown()
 {
+    // The start's load may still decode the logo into the image cache, which goes with the
+    // framework's other shut-down objects once this returns.
+    LookAndFeelResources::finishLoadingInBackground();
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
     mainWindow = nullptr;
 }

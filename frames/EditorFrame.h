@@ -3,6 +3,7 @@
 #include "core/handle/MidiDevice.h"
 #include "editor/framework/PatchImage.h"
 #include "editor/framework/UiSection.h"
+#include "frames/device/PlainValueControllers.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -24,6 +25,14 @@ public:
     };
 
     ~EditorFrame() override;
+
+    /** The controllers a hold in front of the frame may keep only the latest value of: none, unless
+        a family declares its own. */
+    static const PlainValueControllers& plainValueControllers()
+    {
+        static const PlainValueControllers none;
+        return none;
+    }
 
     void receiveMidi (const juce::MidiMessage& message, int source) override;
     void setMidiDevice (juce::WeakReference<MidiDevice> device) override;

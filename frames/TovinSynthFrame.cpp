@@ -141,7 +141,11 @@ TovinSynthSection::TovinSynthSection (MidiDevice& handle, juce::ValueTree tree)
                  filterEnvelopePage.get(), ampEnvelopePage.get(), effectsPage.get(), presetPage.get() };
 }
 
-TovinSynthSection::~TovinSynthSection() { discovery.removeListener (this); }
+TovinSynthSection::~TovinSynthSection()
+{
+    presetPage->endWork();
+    discovery.removeListener (this);
+}
 
 TovinPolySynth* TovinSynthSection::getTovinPolySynth() { return TovinPolySynth::getInstance(); }
 

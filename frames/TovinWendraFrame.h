@@ -33,6 +33,9 @@ class TovinWendraFrame : public SharedLookEditorFrame,
 public:
     using Page = TovinWendraRouting::Page;
 
+    /** The controllers a hold may keep only the latest value of. */
+    static const PlainValueControllers& plainValueControllers() { return TovinWendraRouting::plainValues(); }
+
     /** Every component the frame places, for its layout tables and for those who read it. */
     enum class Control
     {

@@ -42,6 +42,9 @@ public:
 
     ~ZelkaDravikFrame() override;
 
+    /** The controllers a hold may keep only the latest value of. */
+    static const PlainValueControllers& plainValueControllers() { return ZelkaDravikFrameTables::plainValues(); }
+
     void receiveMidi (const juce::MidiMessage& message, int source) override;
 
     using EditorFrame::sendMidi;

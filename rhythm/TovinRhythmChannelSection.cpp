@@ -398,6 +398,19 @@ void TovinRhythmChannelSection::buttonClicked (juce::Button* button)
 // ---------------------------------------------------------------------------------------------
 // Showing
 
+const PlainValueControllers& TovinRhythmChannelSection::plainValueControllers()
+{
+    static const auto controllers = []
+    {
+        PlainValueControllers plain;
+        for (int controller = 0; controller < (int) plain.size(); ++controller)
+            if (const auto position = positionOf (controller))
+                plain.set ((size_t) controller, position->slot != TovinRhythmKit::sample && position->slot != tuneMode);
+        return plain;
+    }();
+    return controllers;
+}
+
 void TovinRhythmChannelSection::setUiVal (const juce::MidiMessage& message, int)
 {
     if (!message.isController())

@@ -5,6 +5,7 @@
 #include "editor/graphs/EnvelopeGraphs.h"
 #include "editor/graphs/TovinFilterGraph.h"
 #include "editor/graphs/TovinXYPad.h"
+#include "frames/device/PlainValueControllers.h"
 #include "instruments/tovin/state/TovinRhythmKitCoding.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -29,6 +30,10 @@ class TovinRhythmChannelSection : public juce::Component,
 public:
     TovinRhythmChannelSection (TovinRhythmMixerSection& mixer, TovinRhythmSection& frame, int track);
     ~TovinRhythmChannelSection() override;
+
+    /** The kit controllers the pages only show: every slot's but the sample's (a value from 64 on
+        keeps the one before) and the tune mode's (OFF keeps the layout before). */
+    static const PlainValueControllers& plainValueControllers();
 
     int getTrack() const { return track; }
     TovinRhythmSection& getFrame() const { return frame; }

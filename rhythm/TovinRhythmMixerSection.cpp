@@ -93,9 +93,15 @@ TovinRhythmChannelSection& TovinRhythmMixerSection::getChannelPage (int track)
 void TovinRhythmMixerSection::tellTrack (int track, const juce::MidiMessage& controlChange)
 {
     if (auto* page = pages[(size_t) track].get())
+    {
         page->setUiVal (controlChange, valueSource);
-    else
-        heardBeforeBuilt[(size_t) track].keep (controlChange);
+        return;
+    }
+
+    auto& waiting = heardBeforeBuilt[(size_t) track];
+    waiting.keep (controlChange);
+    if (waiting.size() > heardBeforeBuiltBudget)
+        getChannelPage (track);
 }
 
 void TovinRhythmMixerSection::setTriggerOn (bool on)

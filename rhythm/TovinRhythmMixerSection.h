@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/controls/TovinImageButton.h"
-#include "editor/framework/LatestControlChanges.h"
+#include "editor/framework/DeferredControlChanges.h"
 #include "rhythm/TovinRhythmChannelSection.h"
 
 #include <functional>
@@ -16,8 +16,9 @@
     A track's page is built when it is first shown on screen (or asked for): the eight cost most of
     the kit page, and one shows at a time. The build waits for the message loop's next turn, so a
     kit dump, which chooses each track in turn, builds only the track chosen last. Until then the
-    track's control changes wait for it, the latest of each, and it takes the mixer's ALL and
-    TRIGGER states when built. */
+    track's control changes wait for it in order (of a value the page only shows, the latest), and
+    it takes the mixer's ALL and TRIGGER states when built. What waits has a budget: past it the
+    page is built at once. */
 class TovinRhythmMixerSection : public juce::Component,
                                 public UiSection,
                                 private juce::Button::Listener,
@@ -135,7 +136,11 @@ private:
 
     juce::Label trackCaption;
     std::array<std::unique_ptr<TovinRhythmChannelSection>, trackCount> pages;
-    std::array<LatestControlChanges, trackCount> heardBeforeBuilt;
+    /** What waits for a page may hold: every kit value of the track several times over. */
+    static constexpr size_t heardBeforeBuiltBudget = 1024;
+    std::vector<DeferredControlChanges> heardBeforeBuilt {
+        trackCount, DeferredControlChanges { TovinRhythmChannelSection::plainValueControllers() }
+    };
     std::array<std::unique_ptr<juce::TextButton>, trackCount + 1> trackButtons;
     TovinImageButton downButton, upButton;
     juce::TextButton trackNumberButton { "1" };

@@ -4,12 +4,14 @@
 #include "core/trees/QVT_Tree_Ids.h"
 #include "frames/TovinRhythmFrame.h"
 #include "frames/device/TovinRhythmMessages.h"
+#include "rhythm/TovinRhythmPageLook.h"
 
 #include <cmath>
 
 namespace
 {
 using TovinRhythmMessages::clockSourceCc, TovinRhythmMessages::dynamicsCc, TovinRhythmMessages::metronomeCc;
+using TovinRhythmPageLook::fitFont;
 constexpr int channelType = 0x0A, touchpadType = 0x1E;
 constexpr int channelRadioGroup = 2;
 constexpr juce::uint32 settingsGroundColour = 0xff1a1a1a;
@@ -44,7 +46,6 @@ void styleSettingsCaption (juce::Label& label, const juce::String& text)
     label.setFont (juce::Font (8.0f));
 }
 
-void fitFont (juce::Label& label, float share) { label.setFont (juce::Font ((float) label.getHeight() * share)); }
 } // namespace
 
 TovinRhythmSettingsSection::TovinRhythmSettingsSection (TovinRhythmSection& frame, int, juce::ValueTree deviceTree)

@@ -186,12 +186,14 @@ void Velto_Tab_Bar::rebuildTabs()
 
         addTab (device);
 
-        // Instruments identified before this strip existed synchronise again.
+        // Instruments identified before this strip existed synchronise again; one being updated
+        // is left to its update (its bootloader takes no requests), and synchronises once back.
         auto discovery = discoveryOf (device);
         if (discovery[QVT_Tree_Ids::firmwareType].toString() != "-")
         {
             selectCurrentTab();
-            discovery.setProperty (QVT_Tree_Ids::resync, "True", nullptr);
+            if (discovery[QVT_Tree_Ids::state].toString() != "Updating")
+                discovery.setProperty (QVT_Tree_Ids::resync, "True", nullptr);
         }
     }
 }

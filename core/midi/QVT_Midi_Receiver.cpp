@@ -1,39 +1,77 @@
 #include "core/midi/QVT_Midi_Receiver.h"
 
+#include <mutex>
+
 /** The receivers with something buffered, and the one posted message that hands it all over; or,
-    while display frames come, the next frame. */
-class QVT_Midi_Receiver::Deliveries final : private juce::AsyncUpdater, private juce::Timer
+    while display frames come, the next frame.
+
+    One lives for each run of the framework: it goes with the framework's other shut-down objects,
+    before the message queue, so a plug-in host that unloads the last instance (dropping whatever
+    was posted) and loads the plug-in again starts with a fresh one, not one waiting for a message
+    that will never come. An input thread reaches it only through `lock`, which is constant-
+    initialised and never torn down: a receiver that outlives it (a host quitting with the plug-in
+    loaded) announces into nothing. */
+class QVT_Midi_Receiver::Deliveries final : private juce::AsyncUpdater,
+                                            private juce::Timer,
+                                            private juce::DeletedAtShutdown
 {
 public:
+    /** Message thread: this run's deliveries, made on first use. */
     static Deliveries& instance()
     {
-        static Deliveries deliveries;
-        return deliveries;
+        if (current == nullptr)
+        {
+            auto* made = new Deliveries();
+            const std::lock_guard<std::mutex> guard (lock);
+            current = made;
+        }
+        return *current;
     }
 
-    /** Whether the deliveries are gone, at the process's exit: a receiver that another static
-        object owns may close after them. */
-    static bool gone() { return destroyed; }
-
-    ~Deliveries() override { destroyed = true; }
-
-    /** Input thread: the receiver has buffered a message, which may wait for a display frame. */
-    void announce (QVT_Midi_Receiver& receiver, bool mayWaitForFrame)
+    /** Input thread: the receiver has buffered a message. The receiver is listed once until its next
+        delivery (`listReceiver` on its first message since); a message that `mayWaitForFrame` does not
+        wake the message thread while frames come. Returns how the receiver stands announced. */
+    static Announced announce (QVT_Midi_Receiver& receiver, bool listReceiver, bool mayWaitForFrame)
     {
-        {
-            const juce::ScopedLock sl (lock);
-            pending.addIfNotAlreadyThere (&receiver);
-            if (mayWaitForFrame && framesRunning)
-                return;
-        }
-        triggerAsyncUpdate();
+        const std::lock_guard<std::mutex> guard (lock);
+        if (current == nullptr)
+            return Announced::none; // the framework has shut down: nothing would deliver
+
+        if (listReceiver)
+            current->pending.add (&receiver);
+        if (mayWaitForFrame && current->framesRunning)
+            return Announced::forNextFrame;
+
+        current->triggerAsyncUpdate();
+        return Announced::withWakeUp;
+    }
+
+    /** Message thread: the receiver goes (its input closed): nothing is handed to it any more. */
+    static void withdraw (QVT_Midi_Receiver& receiver)
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        if (current != nullptr)
+            current->pending.removeFirstMatchingValue (&receiver);
+    }
+
+    /** Message thread: the frames stop, if this run has deliveries. */
+    static void endFrames()
+    {
+        if (current != nullptr)
+            current->framesEnd();
+    }
+
+    ~Deliveries() override
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        current = nullptr;
     }
 
     /** Message thread: a display frame begins. */
     void frameBegins()
     {
         {
-            const juce::ScopedLock sl (lock);
+            const std::lock_guard<std::mutex> guard (lock);
             framesRunning = true;
         }
         frameSinceLastLook = true;
@@ -42,30 +80,25 @@ public:
         deliverPending();
     }
 
-    /** Message thread: the frames stop; what waits for one goes with the next posted message (not
-        from inside whatever ends the frames, which may be a listener going). */
+private:
+    /** How long without a frame before the frames count as stopped. */
+    static constexpr int framesLostAfterMs = 100;
+
+    Deliveries() = default;
+
+    /** The frames stop; what waits for one goes with the next posted message (not from inside
+        whatever ends the frames, which may be a listener going). */
     void framesEnd()
     {
         stopTimer();
         {
-            const juce::ScopedLock sl (lock);
+            const std::lock_guard<std::mutex> guard (lock);
             framesRunning = false;
             if (pending.isEmpty())
                 return;
         }
         triggerAsyncUpdate();
     }
-
-    /** The receiver goes (its input closed): nothing is handed to it any more. */
-    void withdraw (QVT_Midi_Receiver& receiver)
-    {
-        const juce::ScopedLock sl (lock);
-        pending.removeFirstMatchingValue (&receiver);
-    }
-
-private:
-    /** How long without a frame before the frames count as stopped. */
-    static constexpr int framesLostAfterMs = 100;
 
     void handleAsyncUpdate() override { deliverPending(); }
 
@@ -81,7 +114,7 @@ private:
         // while an earlier one's listener runs (a device removed from inside its handler).
         juce::Array<juce::WeakReference<QVT_Midi_Receiver>> due;
         {
-            const juce::ScopedLock sl (lock);
+            const std::lock_guard<std::mutex> guard (lock);
             for (auto* receiver : pending)
                 due.add (receiver);
             pending.clearQuick();
@@ -92,11 +125,13 @@ private:
                 live->deliverBuffered();
     }
 
-    juce::CriticalSection lock;
     juce::Array<QVT_Midi_Receiver*> pending;
     bool framesRunning = false;
     bool frameSinceLastLook = false;
-    static inline bool destroyed = false;
+
+    /** Guards `current` against the input threads, and `pending` and `framesRunning`. */
+    static inline std::mutex lock;
+    static inline Deliveries* current = nullptr;
 };
 
 QVT_Midi_Receiver::QVT_Midi_Receiver (Listener* listenerToUse, const juce::String& inputIdentifier,
@@ -128,8 +163,7 @@ void QVT_Midi_Receiver::close()
         input.reset();
     }
 
-    if (!Deliveries::gone())
-        Deliveries::instance().withdraw (*this);
+    Deliveries::withdraw (*this);
 
     const juce::ScopedLock sl (lock);
     incoming.clear();
@@ -137,11 +171,16 @@ void QVT_Midi_Receiver::close()
 
 void QVT_Midi_Receiver::handleIncomingMidiMessage (const juce::MidiMessage& message)
 {
-    {
-        const juce::ScopedLock sl (lock);
-        incoming.add (message);
-    }
-    Deliveries::instance().announce (*this, message.isController());
+    const auto mayWaitForFrame = message.isController();
+    const juce::ScopedLock sl (lock);
+    incoming.add (message);
+
+    // Only the first message since the last delivery, and the first that must not wait for a frame,
+    // go to the shared deliveries: a stream from many instruments does not meet on one lock.
+    if (announced == Announced::withWakeUp || (announced == Announced::forNextFrame && mayWaitForFrame))
+        return;
+
+    announced = Deliveries::announce (*this, announced == Announced::none, mayWaitForFrame);
 }
 
 void QVT_Midi_Receiver::deliverBuffered()
@@ -150,6 +189,7 @@ void QVT_Midi_Receiver::deliverBuffered()
         const juce::ScopedLock sl (lock);
         incoming.swapWith (delivering);
         incoming.clearQuick(); // the batch delivered last time
+        announced = Announced::none;
     }
 
     // A listener may destroy this receiver (a device removed from inside its own handler), so
@@ -180,6 +220,6 @@ void QVT_Midi_Receiver::DisplayFrames::begin()
 
 void QVT_Midi_Receiver::DisplayFrames::end()
 {
-    if (std::exchange (begun, false) && !Deliveries::gone())
-        Deliveries::instance().framesEnd();
+    if (std::exchange (begun, false))
+        Deliveries::endFrames();
 }

@@ -9,7 +9,8 @@
     destroyed, nothing more reaches it.
 
     All receivers share one posted message: however many instruments stream at once, the message
-    thread wakes once to take what every receiver has buffered. While a screen shows what the
+    thread wakes once to take what every receiver has buffered, and an input thread touches what the
+    receivers share only with its first message after each delivery. While a screen shows what the
     instruments send, control changes wait for its next frame (see `DisplayFrames`). */
 class QVT_Midi_Receiver final : private QVT_Midi_Port_Layer::InputCallback
 {
@@ -66,6 +67,15 @@ public:
 private:
     class Deliveries;
 
+    /** How far the buffered messages are announced to the deliveries: not yet, waiting for the next
+        display frame, or with the message thread woken. Back to `none` with each delivery. */
+    enum class Announced
+    {
+        none,
+        forNextFrame,
+        withWakeUp
+    };
+
     void handleIncomingMidiMessage (const juce::MidiMessage& message) override;
     /** Message thread: hands what is buffered to the listener. */
     void deliverBuffered();
@@ -74,7 +84,8 @@ private:
     juce::WeakReference<Listener> listener;
     juce::Array<juce::MidiMessage> incoming;
     juce::Array<juce::MidiMessage> delivering;
-    juce::CriticalSection lock;
+    Announced announced = Announced::none;
+    juce::CriticalSection lock; // guards the buffers and `announced`
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (QVT_Midi_Receiver)
     JUCE_DECLARE_NON_COPYABLE (QVT_Midi_Receiver)

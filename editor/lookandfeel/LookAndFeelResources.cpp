@@ -26,8 +26,7 @@ class ParsedTypefaces : private juce::DeletedAtShutdown
 public:
     ~ParsedTypefaces() override
     {
-        if (backgroundParse.joinable())
-            backgroundParse.join();
+        finishLoad();
         clearSingletonInstance();
     }
 
@@ -43,14 +42,21 @@ public:
     /** Runs the loads in order on a thread of its own; each result stays for its first caller. */
     void loadInBackground (std::initializer_list<void (*)()> loads)
     {
-        if (backgroundParse.joinable())
+        if (std::exchange (loadStarted, true))
             return;
         backgroundParse = std::thread (
             [all = std::vector<void (*)()> (loads)]
             {
+                juce::Thread::setCurrentThreadName (backgroundLoadThreadName);
                 for (auto load : all)
                     load();
             });
+    }
+
+    void finishLoad()
+    {
+        if (backgroundParse.joinable())
+            backgroundParse.join();
     }
 
     JUCE_DECLARE_SINGLETON (ParsedTypefaces, false)
@@ -59,6 +65,7 @@ private:
     juce::CriticalSection lock;
     std::map<const char*, juce::Typeface::Ptr> parsed;
     std::thread backgroundParse;
+    bool loadStarted = false;
 };
 
 juce::Typeface::Ptr typefaceFrom (const char* data, int size)
@@ -116,6 +123,13 @@ void loadForTheFirstFrameInBackground()
         [] { cffLightTypeface(); },
         [] { logoPicture(); },
     });
+}
+
+void finishLoadingInBackground()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (auto* typefaces = ParsedTypefaces::getInstanceWithoutCreating())
+        typefaces->finishLoad();
 }
 
 const juce::Image& keyboardPicture()

@@ -34,6 +34,12 @@ juce::Typeface::Ptr boldTypeface();
     application builds its window; a typeface or picture asked for meanwhile waits for its load.
     The parse touches none of the framework's font state. Message thread; a later call does nothing. */
 void loadForTheFirstFrameInBackground();
+/** The name of the thread that load runs on. */
+inline constexpr const char* backgroundLoadThreadName = "Typeface load";
+
+/** Waits for that load to end, if one runs: the application ends it before the framework's shut-down
+    objects it may still call into (the image cache, the timer thread) go. Message thread. */
+void finishLoadingInBackground();
 
 /** The keyboard picture the scroll bars over on-screen keyboards draw: a large picture, decoded on
     the first call (a bar's first paint, never the start) and kept for the process. */

@@ -4,29 +4,20 @@
 
 namespace
 {
-int keyOf (int channel, int controller) { return (channel - 1) * 128 + controller; }
-
-/** The controllers that carry NRPN and RPN parts: their order is their meaning. */
-bool isParameterPart (int controller)
-{
-    return controller == 6 || controller == 38 || (controller >= 96 && controller <= 101);
-}
-
-/** From 120 on: channel-mode messages, each an event rather than a value. */
-constexpr int firstChannelModeController = 120;
-
 /** How early a vertical blank may come and still end the display frame: a quarter of one. */
 constexpr double screenFrameSlackMs = HiddenFrameHold::screenFrameMs / 4.0;
 } // namespace
 
 HiddenFrameHold::HiddenFrameHold (juce::Component& t, std::function<void()> attachNow, QVT_Timer_Source& timers,
-                                  const QVT_Clock& clockToUse)
+                                  const QVT_Clock& clockToUse, const PlainValueControllers& plainValuesToUse)
     : tab (t)
     , clock (clockToUse)
+    , plainValues (plainValuesToUse)
     , attachFrameNow (std::move (attachNow))
     , displayFrame (timers.createTimer ([this] { displayFrameEnded(); }))
 {
     waitingValue.fill (-1);
+    waitingChannel.fill (1);
     tab.addComponentListener (this);
 }
 
@@ -65,13 +56,10 @@ bool HiddenFrameHold::frameShown() const
     return frameComponent != nullptr && frameComponent->isVisible() && tab.isVisible();
 }
 
-bool HiddenFrameHold::mayWait (const juce::MidiMessage& message, int source)
+bool HiddenFrameHold::mayWait (const juce::MidiMessage& message, int source) const
 {
-    if (source != UiSection::valueSource || !message.isController())
-        return false;
-
-    const auto controller = message.getControllerNumber();
-    return controller < firstChannelModeController && !isParameterPart (controller);
+    return source == UiSection::valueSource && message.isController() &&
+           plainValues[(size_t) message.getControllerNumber()];
 }
 
 void HiddenFrameHold::receiveMidi (const juce::MidiMessage& message, int source)
@@ -108,7 +96,7 @@ bool HiddenFrameHold::waitsForScreenFrame()
 {
     // What arrives at a blank goes with the blank's frame, as one. Between blanks a value goes at
     // once only into a frame the screen's beat has free, which then begins.
-    if (atBlank || !waitingKeys.empty())
+    if (atBlank || !waitingControllers.empty())
         return true;
 
     const auto now = clock.nowMs();
@@ -127,7 +115,7 @@ bool HiddenFrameHold::screenFrameEnded (double now) const
 void HiddenFrameHold::displayFrameEnded()
 {
     // A frame with nothing to show ends the run: the next value goes at once again.
-    if (waitingKeys.empty() || !frameShown())
+    if (waitingControllers.empty() || !frameShown())
         displayFrame->stop();
     else if (frameComponent->getPeer() == nullptr)
         flush();
@@ -146,7 +134,7 @@ void HiddenFrameHold::verticalBlank()
     if (alive == nullptr)
         return;
     atBlank = false;
-    if (waitingKeys.empty())
+    if (waitingControllers.empty())
         return;
 
     const auto now = clock.nowMs();
@@ -163,10 +151,11 @@ void HiddenFrameHold::verticalBlank()
 
 void HiddenFrameHold::wait (const juce::MidiMessage& message)
 {
-    const auto key = keyOf (message.getChannel(), message.getControllerNumber());
-    if (waitingValue[(size_t) key] < 0)
-        waitingKeys.push_back (key);
-    waitingValue[(size_t) key] = message.getControllerValue();
+    const auto controller = (size_t) message.getControllerNumber();
+    if (waitingValue[controller] < 0)
+        waitingControllers.push_back ((int) controller);
+    waitingValue[controller] = message.getControllerValue();
+    waitingChannel[controller] = message.getChannel();
 }
 
 void HiddenFrameHold::keepForFrame (const juce::MidiMessage& message, int source)
@@ -186,7 +175,7 @@ void HiddenFrameHold::keepForFrame (const juce::MidiMessage& message, int source
         keptBytes += sizeof (SourcedMessage) + (size_t) toKeep.getRawDataSize();
     };
 
-    // The values that came first keep their place before it: a dump after them overrides them.
+    // The values that came first keep their place before it.
     for (const auto& value : takeWaitingValues())
         keep (value, UiSection::valueSource);
     keep (message, source);
@@ -206,11 +195,11 @@ void HiddenFrameHold::keepForFrame (const juce::MidiMessage& message, int source
 std::vector<juce::MidiMessage> HiddenFrameHold::takeWaitingValues()
 {
     std::vector<juce::MidiMessage> values;
-    values.reserve (waitingKeys.size());
-    for (const auto key : std::exchange (waitingKeys, {}))
+    values.reserve (waitingControllers.size());
+    for (const auto controller : std::exchange (waitingControllers, {}))
     {
-        const auto value = std::exchange (waitingValue[(size_t) key], -1);
-        values.push_back (juce::MidiMessage::controllerEvent (key / 128 + 1, key % 128, value));
+        const auto value = std::exchange (waitingValue[(size_t) controller], -1);
+        values.push_back (juce::MidiMessage::controllerEvent (waitingChannel[(size_t) controller], controller, value));
     }
     return values;
 }

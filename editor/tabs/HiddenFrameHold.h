@@ -4,6 +4,7 @@
 #include "core/midi/QVT_Midi_Receiver.h"
 #include "core/time/QVT_Clock.h"
 #include "core/time/QVT_Timer_Source.h"
+#include "frames/device/PlainValueControllers.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -13,20 +14,20 @@
 #include <vector>
 
 /** Stands between an instrument's `MidiDevice` and its editor frame so that an editor nobody sees
-    costs nothing per streamed value. While the frame or its tab is hidden, a plain control change
-    from the instrument waits, only the latest value of each controller kept; when both are shown
-    again the waiting values reach the frame, in the order their controllers first arrived. Any
-    other message (NRPN and RPN parts, channel-mode controllers, notes, SysEx, other sources) first
-    hands on what waits and then goes on at once, so the frame still hears every kind of message in
-    order and ends with the values it would have shown.
+    costs nothing per streamed value. While the frame or its tab is hidden, a control change of a
+    controller the frame declares a plain value (`PlainValueControllers`) waits, only the latest
+    value of each controller kept; when both are shown again the waiting values reach the frame.
+    Any other message (every other control change, notes, SysEx, other sources) first hands on what
+    waits and then goes on at once, so the frame hears every message its readers read by the ones
+    before it in order, and ends in the state it would reach hearing every message.
 
     The frame may come later than the hold: a tab builds its editor when first shown. Until then
     messages are kept for it in order (notes and pitch bends, which show only while they sound, are
-    dropped); while holding, control changes wait among them as above, each wait ending where the
-    next kept message comes. The frame hears them all when attached, so it shows what a frame that
-    had heard them would. What is kept has a budget: past it the hold asks for the frame at once.
+    dropped); while holding, plain values wait among them as above, each wait ending where the next
+    kept message comes. The frame hears them all when attached, so it shows what a frame that had
+    heard them would. What is kept has a budget: past it the hold asks for the frame at once.
 
-    While holding, a shown frame takes each controller's value at most once per display frame, so a
+    While holding, a shown frame takes each plain value at most once per display frame, so a
     stream costs the editor what the screen can show. Off screen (and in tests, which drive the
     device's clock) the first value after a quiet frame goes on at once, the ones after it wait as
     above and the latest of each goes on when a timer from the device's timer source ends the frame.
@@ -38,17 +39,17 @@
     still shows in the frame after it arrives.
 
     Holding is off until `holdWhileHidden`: a tab on its own hands every message on at once, and
-    messages kept for a frame keep every value in order (some frames read a value by the ones
-    before it).
+    messages kept for a frame keep every value in order.
     Message thread (or under the message-manager lock, as `MidiDevice` calls it). */
 class HiddenFrameHold : public DeviceUiTab, private juce::ComponentListener
 {
 public:
     /** `tab` says by its visibility whether an attached frame is shown. `attachFrameNow` is called
         when what is kept for a frame not yet attached outgrows its budget; it attaches one. The
-        display frames are timed by `timers` and `clock`, the device's. */
+        display frames are timed by `timers` and `clock`, the device's. `plainValues` are the
+        frame's controllers that may wait. */
     HiddenFrameHold (juce::Component& tab, std::function<void()> attachFrameNow, QVT_Timer_Source& timers,
-                     const QVT_Clock& clock);
+                     const QVT_Clock& clock, const PlainValueControllers& plainValues);
     ~HiddenFrameHold() override;
 
     /** The frame that receives from now on; `frameComponent` says by its visibility whether it is
@@ -72,7 +73,7 @@ public:
     void storeInPatchImage (const juce::MidiMessage& controlChange) override;
 
 private:
-    static constexpr int keyCount = 16 * 128;
+    static constexpr int controllerCount = 128;
     /** What is kept for a frame not yet attached may take: a connection's dumps several times over. */
     static constexpr size_t keptByteBudget = 256 * 1024;
 
@@ -83,7 +84,7 @@ private:
     };
 
     bool frameShown() const;
-    static bool mayWait (const juce::MidiMessage& message, int source);
+    bool mayWait (const juce::MidiMessage& message, int source) const;
     /** Whether a value for the shown frame waits for the display frame's end; the first of a
         display frame does not, and starts one. */
     bool waitsForDisplayFrame();
@@ -95,7 +96,7 @@ private:
     void verticalBlank();
     void wait (const juce::MidiMessage& message);
     void keepForFrame (const juce::MidiMessage& message, int source);
-    /** The waiting values as messages, in the order their controllers first arrived; none wait after. */
+    /** The waiting values as messages; none wait after. */
     std::vector<juce::MidiMessage> takeWaitingValues();
     void componentVisibilityChanged (juce::Component&) override;
 
@@ -103,6 +104,7 @@ private:
     juce::Component* frameComponent = nullptr;
     juce::Component& tab;
     const QVT_Clock& clock;
+    const PlainValueControllers plainValues;
     std::function<void()> attachFrameNow;
     juce::WeakReference<MidiDevice> device;
     bool holding = false;
@@ -119,9 +121,11 @@ private:
     /** While the frame is shown, the instruments' control changes come at its blanks. */
     QVT_Midi_Receiver::DisplayFrames instrumentFrames;
 
-    /** By channel and controller: the waiting value, or -1. */
-    std::array<int, keyCount> waitingValue;
-    std::vector<int> waitingKeys;
+    /** By controller (the frames read a controller on any channel): the channel and value of the
+        latest that waits, the value -1 when none does. */
+    std::array<int, controllerCount> waitingValue;
+    std::array<int, controllerCount> waitingChannel;
+    std::vector<int> waitingControllers;
     /** Before a frame is attached: what it is to hear, in order, and its size. */
     std::vector<SourcedMessage> kept;
     size_t keptBytes = 0;

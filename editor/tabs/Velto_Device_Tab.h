@@ -65,7 +65,7 @@ protected:
         , makeFrame (std::move (makeFrameToUse))
     {
         hold = std::make_unique<HiddenFrameHold> (
-            *this, [this] { buildFrameLate(); }, device.getTimers(), device.getClock());
+            *this, [this] { buildFrameLate(); }, device.getTimers(), device.getClock(), Frame::plainValueControllers());
         device.setUiListener (hold.get());
 
         if (build == EditorBuild::atOnce && buildFrame())

@@ -63,6 +63,12 @@ const Step walk[] = {
 // clang-format on
 } // namespace
 
+const PlainValueControllers& plainValues()
+{
+    static const auto controllers = plainValueControllers ({ { 7, 7 }, { 22, 29 }, { 32, 35 }, { 51, 51 } });
+    return controllers;
+}
+
 const Table& wendraTable()
 {
     static const Table table = tableOf ({

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frames/device/PlainValueControllers.h"
+
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -61,6 +63,11 @@ using Table = std::array<int, 128>;
 /** Per controller number, the page bits that receive it; 0 for the controllers no row lists. */
 const Table& wendraTable();
 const Table& tovinSynth2Table();
+
+/** The controllers both models' pages only show: the volume, the filter's three knobs and the filter
+    and amplitude envelopes' stages and depths. Not the controllers of all three envelopes at once
+    (84-87), which set the same knobs as the envelopes' own. */
+const PlainValueControllers& plainValues();
 
 /** The pages that the bits reach, in the order they hear the message: the bits are tested from
     the lowest up (the frame's own bit is never tested), and an LFO or the mod envelope page is

@@ -196,6 +196,13 @@ const Model* find (int modelId)
     return nullptr;
 }
 
+const PlainValueControllers& plainValues()
+{
+    static const auto controllers =
+        plainValueControllers ({ { 7, 7 }, { 22, 29 }, { 32, 35 }, { 42, 42 }, { 51, 51 }, { 80, 81 }, { 119, 119 } });
+    return controllers;
+}
+
 int tempoFrom (int coarse, int fine)
 {
     const auto whole = 40 + 2 * coarse + (fine >> 6);

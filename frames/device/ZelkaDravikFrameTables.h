@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/QVT_Controller_Messages.h"
+#include "frames/device/PlainValueControllers.h"
 #include "instruments/decoding/QVT_Zelka_Dravik_Tables.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -167,6 +168,11 @@ const Model& zelka5S();
 
 /** The row of model id 24-27, or nullptr. */
 const Model* find (int modelId);
+
+/** The controllers every model's pages only show: the volume, the patch gain, the filter's knobs
+    and type, and the filter and amplitude envelopes' stages, depths and curves. Not the controllers
+    of all three envelopes at once (84-87), which set the same knobs as the envelopes' own. */
+const PlainValueControllers& plainValues();
 
 /** The picture of the tab strip's menu button. */
 inline constexpr const char* tabMenuPicture = "exit_png";

@@ -39,7 +39,8 @@ void LocalRecordBanks::setRecord (int bank, int slot, const juce::Array<juce::ui
 
 void LocalRecordBanks::deleteBank (int bank)
 {
-    if (auto* removed = file.getBank (bank))
+    auto* removed = file.getBank (bank);
+    if (removed != nullptr)
     {
         auto* root = file.getDocument();
         root->removeChildElement (removed, true);
@@ -49,6 +50,8 @@ void LocalRecordBanks::deleteBank (int bank)
     }
 
     file.save();
+    if (removed != nullptr)
+        listeners.call ([bank] (Listener& listener) { listener.bankDeleted (bank); });
 }
 
 void LocalRecordBanks::addBank()

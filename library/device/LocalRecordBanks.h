@@ -55,7 +55,20 @@ public:
     /** Replaces the item with the first bytes of `data` (a shorter record is completed with zeros). */
     void setRecord (int bank, int slot, const juce::Array<juce::uint8>& data, const juce::String& name);
 
-    /** Removes the bank, renumbers and renames the later ones, and saves. */
+    /** Hears banks leave the file, whoever deletes them: every owner of the shared library (two
+        plug-in instances, say) follows the renumbering. */
+    class Listener
+    {
+    public:
+        virtual ~Listener() = default;
+        /** Bank `bank` is gone and every later bank has moved up one place. */
+        virtual void bankDeleted (int bank) = 0;
+    };
+
+    void addListener (Listener& listener) { listeners.add (&listener); }
+    void removeListener (Listener& listener) { listeners.remove (&listener); }
+
+    /** Removes the bank, renumbers and renames the later ones, saves and tells the listeners. */
     void deleteBank (int bank);
 
     /** Appends a bank of default records and saves. */
@@ -73,4 +86,5 @@ private:
     const LocalRecordFormat& format;
     const juce::Array<juce::uint8> initRecord;
     LocalLibraryFile file;
+    juce::ListenerList<Listener> listeners;
 };

@@ -32,6 +32,8 @@ public:
         patches.setRecord (bank, slot, data, name);
     }
 
+    LocalRecordBanks& getPatchBanks() { return patches; }
+
     void deleteBank (int bank) { patches.deleteBank (bank); }
     void addBank() { patches.addBank(); }
 

@@ -48,6 +48,9 @@ public:
         sequences.setRecord (bank, slot, data, name);
     }
 
+    LocalRecordBanks& getPatchBanks() { return patches; }
+    LocalRecordBanks& getSequenceBanks() { return sequences; }
+
     void deletePatchBank (int bank) { patches.deleteBank (bank); }
     void deleteSequenceBank (int bank) { sequences.deleteBank (bank); }
     void addPatchBank() { patches.addBank(); }

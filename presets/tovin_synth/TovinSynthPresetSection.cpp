@@ -46,6 +46,25 @@ TovinSynthPresetSection::~TovinSynthPresetSection()
         pad->removeMouseListener (this);
 }
 
+void TovinSynthPresetSection::endWork()
+{
+    if (fetchBank >= 0)
+    {
+        bankAnswerTimer->stop();
+        if (auto* synth = synthState())
+            synth->endBankTransfer();
+        library->savePatchFile();
+        fetchBank = -1;
+    }
+    if (bankSendPending && bankAnswerTimer->isRunning())
+        endBankSend();
+    if (compareButton.getToggleState())
+    {
+        leaveCompare();
+        getFrame().switchPatchImage (false);
+    }
+}
+
 void TovinSynthPresetSection::addListener (Listener* listener)
 {
     if (!listeners.contains (listener))
@@ -375,6 +394,8 @@ void TovinSynthPresetSection::endBankSend()
         tovinList.setPresetName (slot, savedTovinNames[slot]);
     bankSendIndex = 0;
     bankSendPending = false;
+    // An echo still awaited belongs to the send: the next name report is the instrument's own.
+    expectNameEcho = false;
     bankFetchButton.setEnabled (!localOnly);
     reapplySelection();
 }
@@ -383,7 +404,13 @@ void TovinSynthPresetSection::bankTransferTimedOut()
 {
     juce::Logger::writeToLog ("[" + getName() + "] The instrument stopped answering; the bank transfer ends.");
     if (bankSendPending)
+    {
+        // The store it waited for may still be acknowledged; that answer must not move a later
+        // send on. An answer taken as that late one during this wait may have been this store's,
+        // so then none is owed any more.
+        lateAcknowledgementOwed = !lateAcknowledgementTaken;
         endBankSend();
+    }
     else
         endBankFetch();
     new QVT_Info_Popup (this, 0, "Transfer Failed", "Operation timed out", { "OK" });
@@ -391,6 +418,13 @@ void TovinSynthPresetSection::bankTransferTimedOut()
 
 void TovinSynthPresetSection::handleStoreAcknowledged()
 {
+    if (std::exchange (lateAcknowledgementOwed, false))
+    {
+        lateAcknowledgementTaken = true;
+        juce::Logger::writeToLog ("[" + getName() + "] A store acknowledged after its time-out; nothing moves on.");
+        return;
+    }
+
     if (!bankSendPending)
     {
         send (commonSource, PresetMessages::storeFlash());
@@ -404,9 +438,15 @@ void TovinSynthPresetSection::handleStoreAcknowledged()
         return;
     }
 
-    loadLocalPatch (bank, bankSendIndex);
+    sendBankStore (bankSendIndex, commonSource);
+}
+
+void TovinSynthPresetSection::sendBankStore (int slot, int source)
+{
+    loadLocalPatch (bank, slot);
     expectNameEcho = true;
-    send (commonSource, PresetMessages::store (bankSendIndex, library->getPatchName (bank, bankSendIndex)));
+    lateAcknowledgementTaken = false;
+    send (source, PresetMessages::store (slot, library->getPatchName (bank, slot)));
     bankAnswerTimer->start (bankAnswerTimeoutMs);
 }
 
@@ -571,10 +611,7 @@ void TovinSynthPresetSection::save()
     }
     else if (bankSendPending)
     {
-        loadLocalPatch (bank, 0);
-        expectNameEcho = true;
-        send (getSendSource(), PresetMessages::store (0, library->getPatchName (bank, 0)));
-        bankAnswerTimer->start (bankAnswerTimeoutMs);
+        sendBankStore (0, getSendSource());
     }
     else
     {

@@ -47,6 +47,13 @@ public:
     TovinSynthPresetSection (TovinSynthSection& frame, int deviceNumber);
     ~TovinSynthPresetSection() override;
 
+    /** For the frame's destructor, while every page still hears what the frame sends: the
+        instrument and its state object outlive the editor (the plug-in editor closed), so a bank
+        fetch cut short keeps what arrived and hands the instrument's dumps back to the sound being
+        edited, a bank send stops as its time-out stops it, and COMPARE ends with the edited sound
+        sounding again. */
+    void endWork();
+
     /** A null pointer or one already listening is not added. */
     void addListener (Listener* listener);
     void removeListener (Listener* listener) { listeners.remove (listener); }
@@ -149,6 +156,8 @@ private:
     void endBankSend();
     void endBankFetch();
     void bankTransferTimedOut();
+    /** One store of a bank send, awaited for at most `bankAnswerTimeoutMs`. */
+    void sendBankStore (int slot, int source);
     void storeSingle();
     void showBank (int newBank);
     void showPresetButton (int number, const juce::String& name, bool showName);
@@ -194,6 +203,10 @@ private:
     bool destinationIsLocal = false;
     bool bankFetchPending = false, bankSendPending = false;
     int bankSendIndex = 0;
+    /** A bank send's store went unanswered: its acknowledgement may still come. */
+    bool lateAcknowledgementOwed = false;
+    /** An acknowledgement was taken as that late one while the current store waits. */
+    bool lateAcknowledgementTaken = false;
     /** The local bank a running fetch fills, kept from the moment the fetch starts. */
     int fetchBank = -1;
     juce::StringArray savedTovinNames;

@@ -43,13 +43,7 @@ TovinSynth2PresetSection::TovinSynth2PresetSection (TovinSynth2Section& owner, i
     build();
 }
 
-TovinSynth2PresetSection::~TovinSynth2PresetSection()
-{
-    // The instrument outlives the page: a transfer cut short must not leave it handing its dumps
-    // to no page.
-    if (!getMoveQueue().isEmpty())
-        setTransferFlag (false);
-}
+TovinSynth2PresetSection::~TovinSynth2PresetSection() { endWork(); }
 
 TovinSynth2* TovinSynth2PresetSection::state() const
 {
@@ -65,6 +59,8 @@ juce::StringArray TovinSynth2PresetSection::localNames (int, int bank) const
 }
 void TovinSynth2PresetSection::addLocalBank (int) { localFiles->addBank(); }
 void TovinSynth2PresetSection::deleteLocalBank (int, int bank) { localFiles->deleteBank (bank); }
+
+LocalRecordBanks& TovinSynth2PresetSection::localBanksOf (int) { return localFiles->getPatchBanks(); }
 
 std::pair<int, int> TovinSynth2PresetSection::currentItem (int) const
 {
@@ -130,7 +126,13 @@ void TovinSynth2PresetSection::pauseOnDeviceClock (int milliseconds) { frame.get
 void TovinSynth2PresetSection::setTransferFlag (bool active)
 {
     if (auto* synth = state())
-        synth->presetTransferActive = active;
+        synth->setPresetTransferActive (active);
+}
+
+void TovinSynth2PresetSection::handOverTransfer (double timeoutMs)
+{
+    if (auto* synth = state())
+        synth->handOverPresetTransfer (timeoutMs);
 }
 
 void TovinSynth2PresetSection::setFrameEnabled (bool enabled) { frame.setEnabled (enabled); }

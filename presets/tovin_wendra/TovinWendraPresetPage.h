@@ -4,6 +4,7 @@
 #include "app/popups/QVT_Info_Popup.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/framework/UiSection.h"
+#include "library/device/LocalRecordBanks.h"
 #include "presets/PresetItem.h"
 #include "presets/tovin_wendra/DragDropPresetButton.h"
 #include "presets/tovin_wendra/PatchFiles.h"
@@ -148,6 +149,20 @@ protected:
 
     /** Builds the areas; the twin calls it at the end of its constructor, once its library is open. */
     void build();
+    /** For the twin's destructor, while its instrument and library are still reachable: the
+        instrument and its state object outlive the page (the plug-in editor closed), so a transfer
+        cut short, queued or still awaited, hands the instrument's dumps and names back to the sound
+        being edited, once an item the instrument still owes has come; names asked for stay
+        awaited by the state object until the bank's last one comes. The page stops following the
+        library. */
+    void endWork()
+    {
+        if (moveQueue != nullptr && moveQueue->isAwaitingItem())
+            handOverTransfer (PresetMoveQueue::timeoutMs);
+        else if (moveQueue != nullptr && moveQueue->isRunning())
+            setTransferFlag (false);
+        followers.clear();
+    }
 
     // What the twin supplies.
     virtual int patchSize() const = 0;
@@ -155,6 +170,8 @@ protected:
     virtual juce::StringArray localNames (int kind, int bank) const = 0;
     virtual void addLocalBank (int kind) = 0;
     virtual void deleteLocalBank (int kind, int bank) = 0;
+    /** The local library of this kind, which tells every page that shows it of deleted banks. */
+    virtual LocalRecordBanks& localBanksOf (int kind) = 0;
     /** The instrument's current bank and slot of this kind (0, 0 without a device). */
     virtual std::pair<int, int> currentItem (int kind) const = 0;
     /** Makes item `number` (bank x slots + slot) the instrument's current one. */
@@ -183,6 +200,9 @@ protected:
     virtual void sendNameToInstrument (const juce::MidiMessage& message) = 0;
     virtual void pauseOnDeviceClock (int milliseconds) = 0;
     virtual void setTransferFlag (bool active) = 0;
+    /** The page goes while the instrument owes it an item: the state object keeps the transfer
+        flag until that item has come, for at most `timeoutMs`. */
+    virtual void handOverTransfer (double timeoutMs) = 0;
     /** Enables or disables the editor frame the page lies in. */
     virtual void setFrameEnabled (bool enabled) = 0;
     virtual bool uploadSequence (const juce::Array<juce::uint8>&, int) { return false; }
@@ -233,6 +253,9 @@ private:
     void endMarking (Area& area, bool clear);
     void newLocalBankClicked (Area& area);
     void deleteShownLocalBank (Area& area);
+    /** A bank of the local library of this kind is gone, deleted here or on another page that
+        shares the library: waiting moves, the shown, loaded and chosen banks follow the renumbering. */
+    void followDeletedLocalBank (int kind, int bank);
     void updateLocalBankControls (Area& area);
     void showNameReply (Area& area, const juce::MidiMessage& message);
     int kindOf (const Area& area) const;
@@ -299,6 +322,27 @@ private:
     int menuTargetSlot = -1, menuTargetBank = -1;
 
     std::unique_ptr<PresetMoveQueue> moveQueue;
+
+    /** Hears one kind's local library for the page. */
+    class LocalBankFollower final : public LocalRecordBanks::Listener
+    {
+    public:
+        LocalBankFollower (TovinWendraPresetPage& owner, int kindToFollow, LocalRecordBanks& banksToFollow)
+            : page (owner)
+            , kind (kindToFollow)
+            , banks (banksToFollow)
+        {
+            banks.addListener (*this);
+        }
+        ~LocalBankFollower() override { banks.removeListener (*this); }
+        void bankDeleted (int bank) override { page.followDeletedLocalBank (kind, bank); }
+
+    private:
+        TovinWendraPresetPage& page;
+        const int kind;
+        LocalRecordBanks& banks;
+    };
+    std::vector<std::unique_ptr<LocalBankFollower>> followers;
     std::vector<std::unique_ptr<MoveOperation>> pendingGroup;
     juce::MidiRPNDetector sequenceNotice;
 

@@ -52,6 +52,8 @@ void PRESET_PAGE::build()
         addAndMakeVisible (masks.add (new WendraRoundRectangleMask()));
     PresetMoveQueue::Places& places = *this;
     moveQueue = std::make_unique<PresetMoveQueue> (moveModel(), places, transferTimers());
+    for (int kind = 0; kind < (int) areas.size(); ++kind)
+        followers.push_back (std::make_unique<LocalBankFollower> (*this, kind, localBanksOf (kind)));
     showKind (0);
 }
 
@@ -435,22 +437,44 @@ void PRESET_PAGE::newLocalBankClicked (Area& area)
 PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::deleteShownLocalBank (Area& area)
 {
-    const auto kind = kindOf (area);
-    deleteLocalBank (kind, area.shownLocal);
+    // The library tells every page that shows it, this one too (followDeletedLocalBank).
+    deleteLocalBank (kindOf (area), area.shownLocal);
+    area.localSelector.setValueAndText (0.0, juce::dontSendNotification);
+}
+
+PRESET_PAGE_TEMPLATE
+void PRESET_PAGE::followDeletedLocalBank (int kind, int bank)
+{
+    auto& area = *areas[(size_t) kind];
+    const auto type = (MoveItemType) kind;
+    moveQueue->followLocalBankDeletion (type, bank);
+    for (auto& operation : pendingGroup)
+        PresetMoveQueue::followLocalBankDeletion (*operation, type, bank);
+
+    const auto moved = [bank] (int number) { return number > bank ? number - 1 : number; };
+    if (area.loadedLocalBank == bank)
+        area.loadedLocalBank = area.loadedLocalSlot = -1;
+    area.loadedLocalBank = moved (area.loadedLocalBank);
+    const auto chosen = (int) area.localSelector.getValue();
+    area.localSelector.setValueAndText (chosen == bank ? 0.0 : (double) moved (chosen), juce::dontSendNotification);
+
+    // The shown bank stays in view; a deleted one gives way to the bank before it.
     const auto position = area.viewport.getViewPosition();
     const auto n = localBankCount (kind);
     area.localBanks->setNumBanks (n);
+    area.shownLocal =
+        juce::jlimit (0, juce::jmax (0, n - 1),
+                      area.shownLocal >= bank && area.shownLocal > 0 ? area.shownLocal - 1 : area.shownLocal);
+    for (int k = 0; k < n; ++k)
+        area.localBanks->getBank (k)->getButton().setToggleState (k == area.shownLocal, juce::dontSendNotification);
 
-    if (auto* old = area.localBanks->getBank (area.shownLocal))
-        old->getButton().setToggleState (false, juce::dontSendNotification);
-    area.shownLocal = juce::jlimit (0, n - 1, area.shownLocal > 0 ? area.shownLocal - 1 : 0);
-    if (auto* shown = area.localBanks->getBank (area.shownLocal))
-        shown->getButton().setToggleState (true, juce::dontSendNotification);
-
-    area.localSelector.setValueAndText (0.0, juce::dontSendNotification);
     updateLocalBankControls (area);
     for (int j = 0; j < area.spec.slots; ++j)
+    {
         PresetPageDetail::number (*area.local[j], j + area.shownLocal * area.spec.slots, area.spec.digits);
+        area.local[j]->innerButton.setToggleState (area.loadedLocalBank == area.shownLocal && j == area.loadedLocalSlot,
+                                                   juce::dontSendNotification);
+    }
     refreshLocalNames (area);
     resized();
     area.viewport.setViewPosition (position);

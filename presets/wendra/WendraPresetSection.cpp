@@ -38,13 +38,7 @@ WendraPresetSection::WendraPresetSection (WendraSection& owner, int)
     build();
 }
 
-WendraPresetSection::~WendraPresetSection()
-{
-    // The instrument outlives the page: a transfer cut short must not leave it handing its dumps
-    // to no page.
-    if (!getMoveQueue().isEmpty())
-        setTransferFlag (false);
-}
+WendraPresetSection::~WendraPresetSection() { endWork(); }
 
 Wendra* WendraPresetSection::state() const
 {
@@ -78,6 +72,11 @@ void WendraPresetSection::deleteLocalBank (int kind, int bank)
         localFiles->deletePatchBank (bank);
     else
         localFiles->deleteSequenceBank (bank);
+}
+
+LocalRecordBanks& WendraPresetSection::localBanksOf (int kind)
+{
+    return kind == patches ? localFiles->getPatchBanks() : localFiles->getSequenceBanks();
 }
 
 std::pair<int, int> WendraPresetSection::currentItem (int kind) const
@@ -214,7 +213,13 @@ void WendraPresetSection::pauseOnDeviceClock (int milliseconds) { frame.getClock
 void WendraPresetSection::setTransferFlag (bool active)
 {
     if (auto* wendra = state())
-        wendra->presetTransferActive = active;
+        wendra->setPresetTransferActive (active);
+}
+
+void WendraPresetSection::handOverTransfer (double timeoutMs)
+{
+    if (auto* wendra = state())
+        wendra->handOverPresetTransfer (timeoutMs);
 }
 
 void WendraPresetSection::setFrameEnabled (bool enabled) { frame.setEnabled (enabled); }

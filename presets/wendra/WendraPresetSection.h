@@ -37,6 +37,7 @@ private:
     juce::StringArray localNames (int kind, int bank) const override;
     void addLocalBank (int kind) override;
     void deleteLocalBank (int kind, int bank) override;
+    LocalRecordBanks& localBanksOf (int kind) override;
     std::pair<int, int> currentItem (int kind) const override;
     void selectOnInstrument (int kind, int number) override;
     void loadLocal (int kind, int bank, int slot) override;
@@ -58,6 +59,7 @@ private:
     void sendNameToInstrument (const juce::MidiMessage& message) override;
     void pauseOnDeviceClock (int milliseconds) override;
     void setTransferFlag (bool active) override;
+    void handOverTransfer (double timeoutMs) override;
     void setFrameEnabled (bool enabled) override;
     bool uploadSequence (const juce::Array<juce::uint8>& data, int number) override;
     bool isSequenceUploading() const override;

@@ -50,6 +50,11 @@ PresetTransfer::PresetTransfer (ZelkaDravikFrame& owningFrame, Page& owningPage)
 
 PresetTransfer::~PresetTransfer()
 {
+    // A page that goes mid-operation (the editor closed) leaves the instrument out of panel mode and
+    // the state object applying dumps and names again, as any end does.
+    if (operationKind != PresetOperation::idle)
+        finishOperation (false);
+
     for (auto& t : timers)
         if (t != nullptr)
             t->stop();
@@ -167,6 +172,10 @@ void PresetTransfer::addImportedPreset (const PresetItem& source, const Messages
 
 void PresetTransfer::attachPopup (QVT_Loading_Popup* popup)
 {
+    // A completed operation's popup still waiting to close goes now, not the new one in its place.
+    if (timer (PresetTimer::closePopup).isRunning())
+        closeFinishedPopup();
+
     progressPopup = popup;
     if (popup != nullptr)
         popup->addListener (this);
@@ -319,18 +328,23 @@ void PresetTransfer::timerFired (PresetTimer id)
             break;
 
         case PresetTimer::closePopup:
-            timer (id).stop();
-            if (auto* popup = progressPopup)
-            {
-                progressPopup = nullptr;
-                popup->finish (true);
-            }
+            closeFinishedPopup();
             break;
 
         case PresetTimer::autoScroll:
         case PresetTimer::errorLabel:
         case PresetTimer::nameRequest:
             break;
+    }
+}
+
+void PresetTransfer::closeFinishedPopup()
+{
+    timer (PresetTimer::closePopup).stop();
+    if (auto* popup = progressPopup)
+    {
+        progressPopup = nullptr;
+        popup->finish (true);
     }
 }
 
@@ -506,8 +520,11 @@ bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
     if (dataByte (message, 7) != destination.bank || dataByte (message, 8) != destination.number)
         return false;
 
-    // A sequence's slot is done only once its parts have all gone out.
+    // A slot is done only once its data has gone out: a sequence's parts all, a patch's or fx
+    // preset's dump (an acknowledgement before it, a late one, is not for this write).
     if (operationType == sequencePreset && partsSent < sequenceParts && !(sendQueue.empty() && partsSent > 0))
+        return false;
+    if (operationType != sequencePreset && !awaitingReply)
         return false;
 
     if (operationType == patchPreset)

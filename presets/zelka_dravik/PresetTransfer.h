@@ -43,9 +43,10 @@ enum class PresetTimer
     instrument is held in panel mode (controller 127 = 3 ... 4) while the operation runs.
 
     Replace and Swap are prepared from a drop, Export and Import from the page's menu; every
-    operation ends in `finishOperation`, which leaves everything idle. Only a reply for the preset
-    or slot the step waits for advances it: a dump, sequence part or acknowledgement for another
-    one only restarts the time-out. Items are sent by the bank and slot they carry, so only items
+    operation ends in `finishOperation`, which leaves everything idle; a transfer that goes while an
+    operation runs (its page gone with a closed editor) ends it there, as failed. Only a reply for
+    the preset or slot the step waits for advances it: a dump, sequence part or acknowledgement for
+    another one only restarts the time-out. Items are sent by the bank and slot they carry, so only items
     taken by position from a bank record may be handed in (the default item is refused).
 
     Message thread only. */
@@ -148,6 +149,7 @@ private:
 
     bool prepare (PresetOperation kind, int type, int steps);
     void timerFired (PresetTimer id);
+    void closeFinishedPopup();
     QVT_Timer_Source::Timer& timer (PresetTimer id);
     void restartTimeout() { timer (PresetTimer::timeout).start (timeoutMs); }
     void send (const juce::MidiMessage& message);

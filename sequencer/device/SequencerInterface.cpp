@@ -27,6 +27,13 @@ void SequencerInterface::handleSequenceName (const juce::String& name, int bank,
         inputListener->sequenceNameReceived (name, bank, slot);
 }
 
+void SequencerInterface::sendWaiting()
+{
+    timer->stop();
+    while (!queue.empty())
+        sendNext();
+}
+
 void SequencerInterface::tick()
 {
     if (queue.empty())
@@ -35,13 +42,18 @@ void SequencerInterface::tick()
         return;
     }
 
+    timer->start (sendNext());
+}
+
+int SequencerInterface::sendNext()
+{
     // Taken out before it is sent, so a listener that queues more cannot disturb it.
     const auto message = std::move (queue.front());
     queue.pop_front();
 
     send (message);
     updateBulkBracket (message, StepEditEvent::sent);
-    timer->start (message.isSysEx() ? sysExGapMs : channelMessageGapMs);
+    return message.isSysEx() ? sysExGapMs : channelMessageGapMs;
 }
 
 void SequencerInterface::updateBulkBracket (const juce::MidiMessage& message, StepEditEvent event)

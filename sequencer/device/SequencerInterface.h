@@ -54,7 +54,7 @@ public:
 
     explicit SequencerInterface (QVT_Timer_Source& timers);
 
-    /** Queued messages are dropped unsent. */
+    /** Queued messages are dropped unsent: an owner that goes calls `sendWaiting` first. */
     ~SequencerInterface();
 
     void setSequencerListener (SequencerListener* listener) { sequencerListener = listener; }
@@ -64,6 +64,10 @@ public:
     /** Queues a copy; the first message put into an empty queue leaves 2 ms later. This may send
         the bracket's opening control change at once, ahead of the queue. */
     void queueMessage (const juce::MidiMessage& message);
+
+    /** Sends every queued message now, in order; the last step edit closes an open bracket. For an
+        owner that goes while edits wait, so the instrument is not left inside a bracket. */
+    void sendWaiting();
 
     /** Passes the current sequence's name to the input listener, when there is one. */
     void handleSequenceName (const juce::String& name, int bank, int slot);
@@ -76,6 +80,8 @@ private:
     };
 
     void tick();
+    /** Sends the oldest queued message; the pause it needs before the next one. */
+    int sendNext();
     void updateBulkBracket (const juce::MidiMessage& message, StepEditEvent event);
     void send (const juce::MidiMessage& message);
 

@@ -389,7 +389,9 @@ TEST (ZelkaDravikFrame, ReleasingModifierKeysClearsThePresetListsKeys)
     EXPECT_TRUE (preset->getPresetList().getModifierKeys().getRawFlags() == 0);
 }
 
-TEST (ZelkaDravikFrame, ADeletedFrameStopsItsQueuedSequencerMessagesAndHearsNothingMore)
+// What waits goes as the frame goes, while it can still send: the instrument is not left with half
+// an edit (or inside a bulk bracket, which the editor-closed tests of the librarian check).
+TEST (ZelkaDravikFrame, ADeletedFrameSendsItsQueuedSequencerMessagesAtOnceAndHearsNothingMore)
 {
     for (const auto modelId : { 24, 25, 26, 27 })
     {
@@ -405,8 +407,10 @@ TEST (ZelkaDravikFrame, ADeletedFrameStopsItsQueuedSequencerMessagesAndHearsNoth
         const auto timersWithFrame = rig.rig.clock.countRunningTimers();
         rig.frame.reset();
         EXPECT_LT (rig.rig.clock.countRunningTimers(), timersWithFrame) << "the queue's timer went: " << modelId;
+        ASSERT_EQ (rig.sent.size(), 8u) << modelId;
+        EXPECT_EQ (rig.sent.back(), hexOf (cc (69, 7))) << "in order: " << modelId;
         rig.rig.clock.advance (100);
-        EXPECT_EQ (rig.sent.size(), sentBefore) << modelId;
+        EXPECT_EQ (rig.sent.size(), 8u) << modelId;
 
         // The device lives on and no longer reaches a frame.
         rig.device->getNetwork().broadcast (nullptr, cc (7, 0));

@@ -176,16 +176,19 @@ TEST_F (ZelkaDravikOnTheWire, AHiddenTabsEditorTakesOnlyTheLatestValuesAndThemWh
         pumpPendingMessages();
     };
 
-    // Streamed values wait while the tab is hidden...
-    deliver ({ juce::MidiMessage::controllerEvent (1, 7, 10), juce::MidiMessage::controllerEvent (1, 76, 40),
-               juce::MidiMessage::controllerEvent (1, 7, 20), juce::MidiMessage::controllerEvent (1, 77, 64),
+    auto& cutoff =
+        dynamic_cast<ZelkaFilterSection&> (*frame->getPage (ZelkaDravikFrame::Role::filter)).getControls().cutoff;
+
+    // Streamed values the pages only show wait while the tab is hidden...
+    deliver ({ juce::MidiMessage::controllerEvent (1, 7, 10), juce::MidiMessage::controllerEvent (1, 34, 40),
+               juce::MidiMessage::controllerEvent (1, 7, 20), juce::MidiMessage::controllerEvent (1, 34, 64),
                juce::MidiMessage::controllerEvent (1, 7, 30) });
     EXPECT_EQ (controls.volumeSlider->getValue(), volumeBefore);
 
     // ... and the latest of each reaches the frame when it is shown.
     tab->setVisible (true);
     EXPECT_EQ (controls.volumeSlider->getValue(), 30.0);
-    EXPECT_EQ (controls.tempoLabel->getText(), "121 bpm");
+    EXPECT_EQ (cutoff.getValue(), 64.0);
 
     // Hidden again: a message that may not wait (Start) first hands on the waiting value.
     tab->setVisible (false);
@@ -193,6 +196,66 @@ TEST_F (ZelkaDravikOnTheWire, AHiddenTabsEditorTakesOnlyTheLatestValuesAndThemWh
     EXPECT_EQ (controls.volumeLabel->getText(), "Muted");
     EXPECT_TRUE (controls.isPlaying());
 }
+
+namespace
+{
+/** Values a frame reads by the ones before them, held by a hidden tab or within a display frame. */
+struct HeldReaderCase
+{
+    const char* what;
+    int modelId;
+    bool hidden; // hidden while the values come, then shown; else shown, all within one display frame
+    std::vector<juce::MidiMessage> messages;
+    std::function<bool (ZelkaDravikControls&)> shows;
+};
+
+const std::vector<HeldReaderCase>& heldReaderCases()
+{
+    const auto cc = [] (int controller, int value)
+    { return juce::MidiMessage::controllerEvent (1, controller, value); };
+    static const std::vector<HeldReaderCase> cases {
+        { "the tempo turned 120, 121, 122, 123 (coarse, then fine)",
+          24,
+          false,
+          { cc (76, 40), cc (77, 64), cc (76, 41), cc (77, 0), cc (76, 41), cc (77, 64) },
+          [] (ZelkaDravikControls& c)
+          { return c.tempoLabel->getText() == "123 bpm" && c.tempoSlider->getValue() == 123; } },
+        { "Record on, then off, switches Play on",
+          26,
+          true,
+          { cc (72, 127), cc (72, 0) },
+          [] (ZelkaDravikControls& c) { return c.isPlaying() && !c.isRecording(); } },
+    };
+    return cases;
+}
+} // namespace
+
+struct ZelkaDravikHeldReaders : ZelkaDravikOnTheWire
+{
+};
+
+TEST_P (ZelkaDravikHeldReaders, AHeldEditorEndsAsOneThatHeardEveryValue)
+{
+    const auto& c = heldReaderCases()[(size_t) GetParam()];
+    SCOPED_TRACE (c.what);
+    connect (c.modelId);
+    tab->holdEditorWhileHidden();
+    tab->updateVisibility();
+    tab->setVisible (!c.hidden);
+    ASSERT_TRUE (frame->isVisible());
+
+    const auto expected = onBus.size() + c.messages.size();
+    for (const auto& message : c.messages)
+        fromInstrument (message);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return onBus.size() >= expected; }));
+    pumpPendingMessages();
+
+    tab->setVisible (true);
+    rig.clock.advance (HiddenFrameHold::displayFrameMs);
+    EXPECT_TRUE (c.shows (frame->getControls()));
+}
+
+INSTANTIATE_TEST_SUITE_P (Cases, ZelkaDravikHeldReaders, testing::Range (0, 2));
 
 TEST_F (ZelkaDravikOnTheWire, AShownEditorTakesEachValueAtMostOncePerDisplayFrame)
 {

@@ -143,6 +143,18 @@ struct TovinSynthPresetTransfersCutShort : TovinSynthPresets
         clickOn (page.getExitButton());
     }
 
+    /** Whether a send of bank 3 has sent its seventh store, the first the instrument leaves unanswered. */
+    bool theSeventhStoreWentOut()
+    {
+        const auto seventh = store (6, library->getPatchName (3, 6).toStdString());
+        return pumpMessagesUntil (
+            [&]
+            {
+                const auto received = DeviceProbe::receivedBytes (state.instrument);
+                return std::find (received.begin(), received.end(), seventh) != received.end();
+            });
+    }
+
     ManualClock& clock() { return state.rig.clock; }
 
     popup_test::EditorStandIn editor;
@@ -452,13 +464,7 @@ TEST_F (TovinSynthPresetTransfersCutShort, ABankSendKeepsWhatTheInstrumentTookWh
     clickOn (page.getSaveButton());
 
     // Six stores were taken; the seventh went out unanswered.
-    const auto seventh = store (6, library->getPatchName (3, 6).toStdString());
-    ASSERT_TRUE (pumpMessagesUntil (
-        [&]
-        {
-            const auto received = DeviceProbe::receivedBytes (state.instrument);
-            return std::find (received.begin(), received.end(), seventh) != received.end();
-        }));
+    ASSERT_TRUE (theSeventhStoreWentOut());
 
     letTheInstrumentStaySilent();
     for (int slot = 0; slot < 16; ++slot)
@@ -562,4 +568,37 @@ TEST_F (TovinSynthPresets, PicturesOfEveryView)
     for (const auto& [name, picture] : sheet)
         EXPECT_TRUE (picture.isValid()) << name;
     writeContactSheet ("tovin_synth_presets", sheet, 3);
+}
+
+TEST_F (TovinSynthPresetTransfersCutShort, AfterABankSendTimedOutLateAnswersChangeNoRowAndMoveNoSendOn)
+{
+    openList();
+    page.getBankSlider().setValue (3, juce::sendNotificationSync);
+    const auto startBankSend = [this]
+    {
+        clickOn (page.getSaveMoveButton());
+        clickOn (page.getBankSendButton());
+        clickOn (page.getSaveButton());
+    };
+    startBankSend();
+    ASSERT_TRUE (theSeventhStoreWentOut());
+    letTheInstrumentStaySilent();
+    expectEndedAndUsable();
+
+    // A name report for another preset renames no row (the instrument's list of names, which the
+    // page may ask for next, does).
+    const auto other = (page.getPreset() + 5) % 16;
+    nameReport (other, "Other Preset", [&] { return page.getPreset() == other; });
+    EXPECT_FALSE (page.getTovinList().getPresetNames().contains ("Other Preset"));
+
+    // The timed-out store's acknowledgement arrives during the next send: it moves nothing on.
+    startBankSend();
+    takeReceived();
+    const LogCapture log;
+    fromInstrument (StateObjectRig::rawMessage (sysEx ({ 0x08, 0x02 })), [&]
+                    { return !log.linesStartingWith ("[TovinSynthPresetSection] A store acknowledged").isEmpty(); });
+    const auto second = store (1, library->getPatchName (3, 1).toStdString());
+    const auto received = takeReceived();
+    EXPECT_EQ (std::find (received.begin(), received.end(), second), received.end());
+    EXPECT_TRUE (page.isBankSendPending());
 }

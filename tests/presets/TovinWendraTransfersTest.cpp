@@ -7,6 +7,7 @@
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
 #include "support/gui/TovinWendraFrameRig.h"
+#include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,121 @@ std::vector<std::string> sequenceWritesReceived (const SimulatedInstrument& inst
             writes.push_back (write);
     }
     return writes;
+}
+
+/** Clicks "NEW LOCAL BANK" until the patch library has `count` banks. */
+template <typename Area>
+void addLocalBanksUpTo (Area& patches, const LocalRecordBanks& banks, int count)
+{
+    const auto missing = count - banks.getNumBanks();
+    for (int i = 0; i < missing; ++i)
+        patches.newLocalBank.triggerClick();
+    pumpPendingMessages();
+}
+
+/** A family's rig, page, local patch library and patch size; each family adds the instrument's
+    answer to a patch request, `patchAnswer`. */
+template <typename RigType, typename PageType, typename Library, int size>
+struct Family
+{
+    using Rig = RigType;
+    using Page = PageType;
+    static constexpr int patchSize = size;
+    static Page& page (Rig& rig) { return rig.frame->template get<Page> (Control::presetPage); }
+    static auto library (Rig& rig) { return Library::open (rig.libraryRoot); }
+};
+
+struct WendraFamily : Family<WendraRig, WendraPresetSection, LocalWendraFileManager, 81>
+{
+    static std::vector<juce::MidiMessage> patchAnswer (int bank, int slot, const std::string& name)
+    {
+        return { SimulatedWendraTovinDumps::wendraName (0x03, bank, slot, name),
+                 SimulatedWendraTovinDumps::wendraPatchDump (bank, slot, std::vector<int> (patchSize, 5)) };
+    }
+};
+
+struct TovinSynth2Family : Family<TovinSynth2Rig, TovinSynth2PresetSection, LocalTovinSynth2FileManager, 71>
+{
+    static std::vector<juce::MidiMessage> patchAnswer (int bank, int slot, const std::string& name)
+    {
+        return { SimulatedDumps::tovinSynth2PatchName (bank, slot, juce::String (name)),
+                 SimulatedDumps::tovinSynth2PatchDump (bank, slot, [] (int) { return 5; }) };
+    }
+};
+
+/** A family's page over an instrument that answers nothing until the test says so, with four
+    local patch banks: slot `slot` of bank 2 holds "Chosen", of bank 3 "Neighbour"; bank 2 shows. */
+template <typename Family>
+struct FourLocalBanks
+{
+    explicit FourLocalBanks (int slotToUse)
+        : slot (slotToUse)
+    {
+        addLocalBanksUpTo (patches, banks, 4);
+        banks.setRecord (2, slot, localPatch (2, Family::patchSize), "Chosen");
+        banks.setRecord (3, slot, localPatch (3, Family::patchSize), "Neighbour");
+        patches.localBanks->getBank (2)->getButton().triggerClick();
+        pumpPendingMessages();
+    }
+
+    /** Bank 2's old neighbour, now bank 2, keeps its patch. */
+    void expectTheNeighbourKept()
+    {
+        EXPECT_EQ (banks.getName (2, slot), "Neighbour");
+        juce::Array<juce::uint8> neighbour;
+        banks.getRecord (2, slot, neighbour);
+        EXPECT_EQ (neighbour, localPatch (3, Family::patchSize));
+    }
+
+    const int slot;
+    typename Family::Rig rig;
+    typename Family::Page& page = Family::page (rig);
+    typename Family::Page::Area& patches = page.area (0);
+    const decltype (Family::library (rig)) library = Family::library (rig);
+    LocalRecordBanks& banks = library->getPatchBanks();
+};
+
+template <typename Family>
+void localBankDeletedWhileAPatchIsOnItsWay()
+{
+    FourLocalBanks<Family> local (0);
+    auto& patches = local.patches;
+    auto& banks = local.banks;
+
+    // Instrument patch 003 dropped on local bank 2, slot 0; bank 0 deleted before the answer.
+    drop (*patches.local[0], *patches.device[3]);
+    patches.localBanks->getBank (0)->getButton().triggerClick();
+    pumpPendingMessages();
+    local.page.alertWindowResult (patches.spec.deleteWindow, 2);
+    ASSERT_EQ (banks.getName (1, 0), "Chosen") << "the bank dropped on is now bank 1";
+    EXPECT_EQ (patches.shownLocal, 0);
+
+    local.rig.fromInstrument (Family::patchAnswer (0, 3, "Arrived"));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return local.page.getMoveQueue().isEmpty(); }));
+    EXPECT_EQ (banks.getName (1, 0), "Arrived") << "where it was dropped";
+    local.expectTheNeighbourKept();
+    EXPECT_FALSE (local.rig.state().presetTransferActive);
+}
+
+template <typename Family>
+void bankDeletedByAnotherPage()
+{
+    // Two instruments' pages share the library, as two plug-in instances do.
+    FourLocalBanks<Family> local (5);
+    auto& patches = local.patches;
+    auto& banks = local.banks;
+
+    // The other page deletes bank 0; this one shows the bank it showed, renumbered.
+    banks.deleteBank (0);
+    EXPECT_EQ (patches.shownLocal, 1);
+    EXPECT_EQ (patches.localBanks->getNumBanks(), banks.getNumBanks());
+    EXPECT_EQ (patches.local[5]->getPresetName(), "Chosen");
+
+    // Its next save lands in the bank it shows.
+    drop (*patches.local[5], *patches.toolbox[0]);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return local.page.getMoveQueue().isEmpty(); }));
+    EXPECT_EQ (banks.getName (1, 5), patches.toolboxNames[0]);
+    local.expectTheNeighbourKept();
 }
 
 int countOf (const std::vector<Bytes>& sent, int type)
@@ -547,5 +663,23 @@ TEST (TovinWendraTransfers, AFrameClosedDuringATransferLeavesTheInstrumentsSound
 
     rig.states.handle->setUiListener ({});
     rig.frame.reset();
+
+    // The patch asked for may still come and is no sound being edited; once its wait has timed
+    // out, the instrument's next dump is.
+    rig.clock().advance (PresetMoveQueue::timeoutMs + 1);
+    rig.states.instrument.sendToHost (SimulatedWendraTovinDumps::wendraPatchDump (4, 2, std::vector<int> (81, 9)));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.state().patchBank == 4 && rig.state().patchSlot == 2; }));
     EXPECT_FALSE (rig.state().presetTransferActive);
+}
+
+TEST (TovinWendraTransfers, ALocalBankDeletedWhileAPatchIsOnItsWayLeavesTheOtherBanksAlone)
+{
+    localBankDeletedWhileAPatchIsOnItsWay<WendraFamily>();
+    localBankDeletedWhileAPatchIsOnItsWay<TovinSynth2Family>();
+}
+
+TEST (TovinWendraTransfers, APageFollowsABankDeletedByAnotherPageOfTheSameLibrary)
+{
+    bankDeletedByAnotherPage<WendraFamily>();
+    bankDeletedByAnotherPage<TovinSynth2Family>();
 }

@@ -226,6 +226,63 @@ TEST_F (ZelkaDravikTransferRig, AnUnnamedSlotIsAddressedByItsBankAndPosition)
     expectSevenBitSysEx (*instrument);
 }
 
+TEST_F (ZelkaDravikTransferRig, AnAcknowledgementBeforeTheDataIsNoEndOfTheWrite)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    openPresetPage();
+    auto& bank0 = bank (patchPreset, 0);
+    ASSERT_TRUE (
+        transfer().prepareMove (PresetOperation::replace, patchPreset, { bank0.itemAt (1) }, { bank0.itemAt (10) }));
+    auto& popup = confirm();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return transfer().getRequestPhase() == 0; }));
+    takeSent();
+    EXPECT_EQ (after (50), (Messages { nameWrite (0x08, 0, 10, "P1") }));
+
+    // A late acknowledgement of an earlier write of the same slot, before this write's data.
+    fromInstrument (SimulatedModels::frame (24, { 0x08, 2, 0, 10 }));
+    ASSERT_TRUE (instrument->waitUntilRepliesSent());
+    pumpPendingMessages();
+    EXPECT_EQ (after (10), (Messages { bytesOf (SimulatedPresetMemory::patchDump (0, 1)) }));
+
+    ASSERT_TRUE (waitUntilIdle());
+    EXPECT_EQ (takeSent(), Messages { panelMode (4) });
+    EXPECT_EQ (popup.getMessageLabel().getText(), "All operations complete!");
+}
+
+TEST_F (ZelkaDravikTransferRig, AnOperationStartedWhileTheLastOnesPopupWaitsToCloseKeepsItsOwn)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    auto& patches = bank (patchPreset, 0);
+    auto& sequences = bank (sequencePreset, 0);
+
+    // "Always Yes": the completed Replace's popup closes 500 ms after its end.
+    ASSERT_TRUE (transfer().prepareMove (PresetOperation::replace, patchPreset, { patches.itemAt (1) },
+                                         { patches.itemAt (10) }));
+    page().displayConfirmationWindow ({});
+    juce::Component::SafePointer<QVT_Loading_Popup> first (transfer().getProgressPopup());
+    clickOn (*first->getButton (QVT_Loading_Popup::alwaysYesButton));
+    runToEnd();
+    ASSERT_NE (first, nullptr);
+
+    // 100 ms later a sequence's Replace starts, which runs for over a second.
+    after (100);
+    ASSERT_TRUE (transfer().prepareMove (PresetOperation::replace, sequencePreset, { sequences.itemAt (1) },
+                                         { sequences.itemAt (2) }));
+    page().displayConfirmationWindow ({});
+    juce::Component::SafePointer<QVT_Loading_Popup> second (transfer().getProgressPopup());
+    ASSERT_NE (second, nullptr);
+    EXPECT_EQ (first, nullptr) << "the finished popup goes at once";
+
+    for (int step = 0; step < 10; ++step)
+        after (50);
+    EXPECT_NE (transfer().getOperation(), PresetOperation::idle);
+    EXPECT_NE (second, nullptr) << "the running operation's popup was closed";
+    EXPECT_EQ (transfer().getProgressPopup(), second.getComponent());
+    runToEnd();
+}
+
 TEST_F (ZelkaDravikTransferRig, WritingTheCurrentSlotShowsTheNewSoundInTheEditor)
 {
     SimulatedPresetMemory memory;

@@ -5,7 +5,10 @@
 // came for it before and sends as one built at once.
 
 #include "support/gui/OnScreen.h"
+#include "support/gui/ShownValues.h"
 #include "support/gui/TovinRhythmPageRig.h"
+
+#include <tuple>
 
 namespace
 {
@@ -176,4 +179,101 @@ TEST (TovinRhythmEndToEnd, ASoundPageBuiltWhenFirstShownShowsWhatCameBeforeAndSe
                                                { 0xB9, controllerOf (6, sample), 3 },
                                                { 0x99, 36 + 6, 127 },
                                                { 0xB9, controllerOf (6, ampDecay), 12 } }));
+}
+
+TEST (TovinRhythmEndToEnd, ASoundPageFirstShownAfterItsTracksReportsShowsWhatTheyLeft)
+{
+    using namespace TovinRhythmKit;
+    struct Case
+    {
+        const char* what;
+        int track;
+        std::vector<std::pair<int, int>> reports; // controller, value, after the track's choice
+        std::function<bool (TovinRhythmChannelSection&)> shows;
+    };
+    const Case cases[] = {
+        { "STRETCH, then OFF, keeps the STRETCH layout",
+          2,
+          { { 82, 3 }, { 82, 0 } },
+          [] (TovinRhythmChannelSection& page)
+          { return page.getTuneLayout() == TovinRhythmChannelSection::stretchLayout; } },
+        { "sample 19, then 100, which is none, keeps sample 19",
+          5,
+          { { 70, 19 }, { 70, 100 } },
+          [] (TovinRhythmChannelSection& page) { return page.getSample() == 19; } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TovinRhythmRig rig;
+        auto& mixer = rig.pages().kit.getMixer();
+        rig.state.instrument.sendToHost (rhythmCc (95, c.track));
+        for (const auto& [controller, value] : c.reports)
+            rig.state.instrument.sendToHost (rhythmCc (controller, value));
+        ASSERT_TRUE (fromInstrument (rig, rhythmCc (116, 5), [&] { return mixer.getPolyphony() == 5; }));
+        pumpPendingMessages();
+        ASSERT_FALSE (mixer.isChannelPageBuilt (c.track)) << "the kit page does not show yet";
+
+        clickOn (rig.frame.getSectionButton (TovinRhythmSection::Section::kit));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return mixer.isChannelPageBuilt (c.track); }));
+        EXPECT_TRUE (c.shows (mixer.getChannelPage (c.track)));
+    }
+}
+
+TEST (TovinRhythmEndToEnd, SoundPagesBuiltAfterARandomStreamShowWhatPagesThatHeardItShow)
+{
+    using namespace TovinRhythmKit;
+    TovinRhythmRig heard, late;
+    auto& heardMixer = heard.pages().kit.getMixer();
+    auto& lateMixer = late.pages().kit.getMixer();
+    clickOn (heard.frame.getSectionButton (TovinRhythmSection::Section::kit));
+    for (int track = 0; track < TovinRhythmMixerSection::trackCount; ++track)
+        heardMixer.getChannelPage (track);
+
+    // Kit controllers and track choices, several values of one controller in a row among them,
+    // with the tune mode's STRETCH then OFF and a sample then one past the last.
+    juce::Random random (20261215);
+    std::vector<juce::MidiMessage> stream;
+    while (stream.size() < 600)
+    {
+        const auto pick = random.nextInt (10);
+        if (pick == 0)
+        {
+            stream.push_back (rhythmCc (95, random.nextInt (5) == 0 ? 127 : random.nextInt (8)));
+            continue;
+        }
+        if (pick == 1)
+        {
+            const auto [controller, first, second] =
+                random.nextBool() ? std::tuple (82, 3, 0) : std::tuple (70, 19, 100);
+            stream.push_back (rhythmCc (controller, first));
+            stream.push_back (rhythmCc (controller, second));
+            continue;
+        }
+        const auto controller = pick < 6 ? controllerOf (random.nextInt (soundCount), random.nextInt (5))
+                                         : 70 + random.nextInt (sharedSlotCount);
+        for (int repeat = random.nextInt (4); repeat >= 0; --repeat)
+            stream.push_back (rhythmCc (controller, random.nextInt (128)));
+    }
+
+    int marker = 0;
+    for (size_t start = 0; start < stream.size(); start += 40)
+    {
+        ++marker;
+        for (auto* rig : { &heard, &late })
+        {
+            for (auto i = start; i < juce::jmin (stream.size(), start + 40); ++i)
+                rig->state.instrument.sendToHost (stream[i]);
+            auto& mixer = rig->pages().kit.getMixer();
+            ASSERT_TRUE (fromInstrument (*rig, rhythmCc (116, marker), [&] { return mixer.getPolyphony() == marker; }));
+        }
+    }
+    pumpPendingMessages();
+
+    for (int track = 0; track < TovinRhythmMixerSection::trackCount; ++track)
+        EXPECT_EQ (shownValuesDiffer (shownValuesOf (heardMixer.getChannelPage (track)),
+                                      shownValuesOf (lateMixer.getChannelPage (track))),
+                   "")
+            << "track " << track;
 }

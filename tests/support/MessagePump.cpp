@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <vector>
 
 namespace
@@ -58,4 +59,18 @@ bool pumpPostedMessages (int timeoutMs)
     auto handled = std::make_shared<bool> (false);
     juce::MessageManager::callAsync ([handled] { *handled = true; });
     return pumpMessagesUntil ([handled] { return *handled; }, timeoutMs);
+}
+
+int postedMessagesWaiting()
+{
+    // The framework's queue writes one byte to its socket per posted message, and reads one per
+    // message it takes; no other descriptor of the loop has bytes waiting unless a display is open.
+    auto waiting = 0;
+    for (const auto fd : juce::LinuxEventLoopInternal::getRegisteredFds())
+    {
+        int bytes = 0;
+        if (ioctl (fd, FIONREAD, &bytes) == 0)
+            waiting += bytes;
+    }
+    return waiting;
 }

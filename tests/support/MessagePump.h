@@ -23,3 +23,7 @@ bool pumpPostedMessages (int timeoutMs = 5000);
     one turn of the application's own loop: for a benchmark that must wake the message thread no
     more often than the application would. */
 void dispatchNextMessages (int timeoutMs);
+
+/** How many posted messages wait for the message loop now: e.g. to check that what several threads
+    hand over wakes the message thread once. */
+int postedMessagesWaiting();

@@ -62,7 +62,6 @@ Velto_Updater_View::Velto_Updater_View (juce::ValueTree deviceTree)
     stateLabel.setText (UpdateWording::sentenceFor (updaterText ("State"), instrumentName()),
                         juce::dontSendNotification);
     instructionLabel.setText (updaterText ("Instruction"), juce::dontSendNotification);
-    errorLabel.setText (updaterText ("Error"), juce::dontSendNotification);
     for (auto* label : { &stateLabel, &instructionLabel, &errorLabel })
         centreText (*label);
 
@@ -80,7 +79,7 @@ Velto_Updater_View::Velto_Updater_View (juce::ValueTree deviceTree)
     for (auto* page : pages)
         addChildComponent (page);
 
-    showPage (Page::progress);
+    showCurrentUpdate();
 }
 
 Velto_Updater_View::~Velto_Updater_View() { updater.removeListener (this); }
@@ -140,10 +139,46 @@ void Velto_Updater_View::valueTreePropertyChanged (juce::ValueTree& tree, const 
     }
     else if (name == "Error")
     {
-        errorLabel.setVisible (value != "-");
-        errorLabel.setText (value, juce::dontSendNotification);
-        repaint();
+        showError (value);
     }
+    else if (name == "UpdateConfirmed")
+    {
+        // The engine moves on from "Confirmed" within the same write, so a panel that hears of it
+        // after the engine reads the next state: the confirmation itself ends the download's caption.
+        if (value == "True")
+            hideChannelCaption();
+    }
+}
+
+// A panel built while an update runs (the plug-in's editor reopened) shows what a panel that
+// followed the update shows: its error, progress and channel, and the state's prompt and buttons,
+// which are all the engine waits for in "Confirm". While the engine waits for an update it shows
+// the state text over an empty bar.
+void Velto_Updater_View::showCurrentUpdate()
+{
+    showError (updaterText ("Error"));
+
+    if (updaterText ("State") == "Waiting")
+    {
+        showPage (Page::progress);
+        return;
+    }
+
+    progressValue = updaterText ("SendProgress").getDoubleValue() / 100.0;
+    // The channel shows from the download until the update is confirmed or has ended.
+    channelCaption.setText (channelCaptionFor (updaterText ("Type")), juce::dontSendNotification);
+    channelCaption.setVisible (updaterText ("Success") == "-" && updaterText ("UpdateConfirmed") != "True");
+
+    if (matchState (updaterText ("State")) >= 0)
+    {
+        runStateActions();
+        return;
+    }
+
+    // The engine's in-between states (identifying the instrument, a pause before a repeat) follow a
+    // reboot or the end of a step: the instruction when there is one, else the busy indicator.
+    showBusy();
+    showPage (Page::instructionWhenGiven);
 }
 
 void Velto_Updater_View::runStateActions()
@@ -158,13 +193,23 @@ void Velto_Updater_View::runStateActions()
     (this->*row.action)();
 
     if (row.action != &Velto_Updater_View::startSending)
-    {
-        sendingMode = false;
-        progressBar.setPercentageDisplay (false);
-        progressValue = busyProgress;
-    }
+        showBusy();
 
     showPage (row.page);
+}
+
+void Velto_Updater_View::showBusy()
+{
+    sendingMode = false;
+    progressBar.setPercentageDisplay (false);
+    progressValue = busyProgress;
+}
+
+void Velto_Updater_View::showError (const juce::String& error)
+{
+    errorLabel.setVisible (error != "-");
+    errorLabel.setText (error, juce::dontSendNotification);
+    repaint();
 }
 
 void Velto_Updater_View::explainUnresponsiveSynth()

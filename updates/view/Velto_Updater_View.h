@@ -13,7 +13,9 @@
     Each `State` text is matched against the table of known states; the last entry that the text
     contains wins, so "Sending firmware 1 of 3" reads as "Sending" and "Confirmed" as "Confirmed",
     not "Confirm". A text that matches none keeps the last recognised state, whose action runs
-    again. */
+    again.
+
+    A panel built while an update runs takes the update up where it stands. */
 class Velto_Updater_View : public juce::Component, private juce::ValueTree::Listener, public QVT_Popup::Listener
 {
 public:
@@ -63,7 +65,10 @@ private:
 
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
+    void showCurrentUpdate();
     void runStateActions();
+    void showBusy();
+    void showError (const juce::String& error);
     void showPage (Page page);
     void setButtonsVisible (bool showContinue, bool showExit);
     void openSuccessPopup();

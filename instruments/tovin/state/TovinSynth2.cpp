@@ -40,12 +40,14 @@ const TovinSynth2::Rows TovinSynth2::rows {
 TovinSynth2::TovinSynth2 (MidiDevice& ownerToUse, const juce::String& name)
     : modelName (name)
     , owner (ownerToUse)
+    , handedOver (presetTransferActive, ownerToUse.getClock())
 {
 }
 
 void TovinSynth2::handleSysEx (juce::MidiMessage message)
 {
     StateSysEx::releaseChannelInput (owner, message);
+    handedOver.expire();
     StateSysEx::dispatch (*this, rows, message, "TovinSynth2", &TovinSynth2::onForwardWhole);
 }
 
@@ -63,6 +65,7 @@ void TovinSynth2::onPatchDump (const Message& message)
     if (presetTransferActive)
     {
         StateSysEx::forwardWhole (owner, message);
+        handedOver.answered();
         return;
     }
 
@@ -95,6 +98,10 @@ void TovinSynth2::onPatchName (const Message& message)
     }
 
     StateSysEx::forward (owner, message);
+
+    // A bank's names end with its last slot, also when the page that asked has gone meanwhile.
+    if ((message.at (6) & 7) == 7)
+        patchNamesRequested = false;
 }
 
 // Eight flags as NRPN 32/0, one per flag: its state in the data LSB, its number in the data MSB.

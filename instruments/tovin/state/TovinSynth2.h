@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handle/MidiDeviceState.h"
+#include "instruments/state/HandedOverTransfer.h"
 #include "instruments/state/StateSysEx.h"
 
 #include <array>
@@ -27,6 +28,10 @@ public:
     bool patchNamesRequested = false;
     /** Set while a preset page transfers: dumps go to the page, names leave the current patch alone. */
     bool presetTransferActive = false;
+    /** The preset page starts or ends its transfer. */
+    void setPresetTransferActive (bool active) { handedOver.setByPage (active); }
+    /** The preset page goes away while the instrument owes its transfer an item (see `HandedOverTransfer`). */
+    void handOverPresetTransfer (double timeoutMs) { handedOver.start (timeoutMs); }
     juce::Array<juce::uint16> patchImage;
     juce::String patchName { "Patch 0" };
     int patchBank = 0;
@@ -50,5 +55,6 @@ private:
     void onForwardWhole (const Message&);
 
     MidiDevice& owner;
+    HandedOverTransfer handedOver;
     static const Rows rows;
 };

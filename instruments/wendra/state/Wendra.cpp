@@ -80,6 +80,7 @@ Wendra::Wendra (MidiDevice& owner, const juce::String& name)
     , device (&owner)
     , sequenceDump (QVT_Sequence_Layout::wendra(), owner.getClock())
     , upload ([this] (const juce::MidiMessage& chunk) { return sendUploadChunk (chunk); }, owner.getClock())
+    , handedOver (presetTransferActive, owner.getClock())
 {
 }
 
@@ -117,6 +118,7 @@ void Wendra::handleSysEx (juce::MidiMessage message)
         (row->maxSize > 0 && size > row->maxSize))
         return;
 
+    handedOver.expire();
     (this->*(row->handle)) (data, size);
 }
 
@@ -158,6 +160,7 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
     if (presetTransferActive)
     {
         toEditor (data, size, size);
+        handedOver.answered();
         return;
     }
 
@@ -199,6 +202,7 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
         patchName = nameOf (data, size);
     }
     forward (data, size);
+    endNameRequestAt (data[6], patchNamesRequested);
 }
 
 void Wendra::handleSequenceName (const juce::uint8* data, int size)
@@ -210,6 +214,14 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
         sequenceName = nameOf (data, size);
     }
     forward (data, size);
+    endNameRequestAt (data[6], sequenceNamesRequested);
+}
+
+void Wendra::endNameRequestAt (int slotByte, bool& requested)
+{
+    // A bank's names end with its last slot, also when the page that asked has gone meanwhile.
+    if ((slotByte & 0x0F) == 0x0F)
+        requested = false;
 }
 
 void Wendra::handleFlagReport (const juce::uint8* data, int)
@@ -264,6 +276,7 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
 
         // The editor's notice that a whole sequence has arrived.
         relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false);
+        handedOver.answered();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/handle/MidiDevice.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
+#include "instruments/state/HandedOverTransfer.h"
 #include "instruments/wendra/state/WendraSequenceUpload.h"
 
 #include <memory>
@@ -41,6 +42,10 @@ public:
     bool sequenceNamesRequested = false;
     /** Set while a preset page transfers: dumps go to the page, names leave the current patch alone. */
     bool presetTransferActive = false;
+    /** The preset page starts or ends its transfer. */
+    void setPresetTransferActive (bool active) { handedOver.setByPage (active); }
+    /** The preset page goes away while the instrument owes its transfer an item (see `HandedOverTransfer`). */
+    void handOverPresetTransfer (double timeoutMs) { handedOver.start (timeoutMs); }
 
     juce::Array<juce::int16> patchImage;
     juce::String patchName { "Patch 0" };
@@ -72,6 +77,8 @@ private:
     void handlePatchDump (const juce::uint8* data, int size);
     void handlePatchName (const juce::uint8* data, int size);
     void handleSequenceName (const juce::uint8* data, int size);
+    /** Ends a pending request for a bank's names once its last name has been passed on. */
+    static void endNameRequestAt (int slotByte, bool& requested);
     void handleFlagReport (const juce::uint8* data, int size);
     void handleFirmwareVersion (const juce::uint8* data, int size);
     void handleMidiChannel (const juce::uint8* data, int size);
@@ -90,6 +97,7 @@ private:
     juce::WeakReference<MidiDevice> device;
     QVT_Sequence_Dump_Assembler sequenceDump;
     WendraSequenceUpload upload;
+    HandedOverTransfer handedOver;
 
     JUCE_DECLARE_NON_COPYABLE (Wendra)
 };

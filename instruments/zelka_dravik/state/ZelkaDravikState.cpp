@@ -13,6 +13,7 @@ constexpr int zelkaDravikNameOffset = 9;
 constexpr int nameMinSize = zelkaDravikNameOffset + 1; // an empty name is just F7
 constexpr int settingsDumpMinSize = 50;                // up to byte 48 and F7
 constexpr int highestChannelByte = 15;
+constexpr int lastNameSlot = 99; // a requested list of names ends with the bank's last slot
 
 bool isChannelByte (int byte) { return byte <= highestChannelByte; }
 } // namespace
@@ -117,6 +118,15 @@ void ZelkaDravikState::onPatchName (const Message& message)
     }
 
     StateSysEx::forward (owner, message);
+    endNameListAt (message);
+}
+
+void ZelkaDravikState::endNameListAt (const Message& message)
+{
+    // Ended here, after the editor has seen it, and not only by the page that asked: the page may
+    // have gone meanwhile, and a request left open holds back every later current-preset report.
+    if (message.at (7) == lastNameSlot)
+        namesRequested = false;
 }
 
 void ZelkaDravikState::onMuteSlots (const Message& message)
@@ -187,6 +197,7 @@ void ZelkaDravikState::onSequenceName (const Message& message)
 
     if (!namesRequested)
         sequenceName = message.textFrom (zelkaDravikNameOffset);
+    endNameListAt (message);
 }
 
 void ZelkaDravikState::onMpe (const Message& message)
@@ -223,6 +234,7 @@ void ZelkaDravikState::onFxPresetName (const Message& message)
         fxPresetNameReceived = true;
         fxPresetName = message.textFrom (zelkaDravikNameOffset);
     }
+    endNameListAt (message);
 }
 
 void ZelkaDravikState::onFxPresetDump (const Message& message)

@@ -36,6 +36,8 @@ public:
 
     void handleSysEx (juce::MidiMessage message) override;
 
+    /** Set while a list of preset names is awaited: its names are no current-preset reports. The
+        list's last name ends it, as does the asking page's time-out. */
     bool namesRequested = false;
     bool presetTransferActive = false;
     juce::Array<juce::uint16> patchImage;
@@ -85,6 +87,7 @@ private:
     void onMpeChannels (const Message&);
     void onForward (const Message&);
     void onForwardWhole (const Message&);
+    void endNameListAt (const Message&);
 
     void relay (const std::vector<QVT_Editor_Relay>& relays);
     void relayDumpComplete();

@@ -119,9 +119,49 @@ bool PresetMoveQueue::isWaiting() const
     return sequenceWrite != nullptr || nextTimer->isRunning() || timeoutTimer->isRunning() || uploadTimer->isRunning();
 }
 
+bool PresetMoveQueue::isAwaitingItem() const
+{
+    // The head is the operation under way; a written one waits for an acknowledgement instead.
+    const auto* operation = head();
+    return timeoutTimer->isRunning() && operation != nullptr && operation->sourceKind == MoveEndpoint::device &&
+           operation->data.isEmpty();
+}
+
+void PresetMoveQueue::followLocalBankDeletion (MoveItemType type, int bank)
+{
+    for (auto& operation : queue)
+        followLocalBankDeletion (*operation, type, bank);
+}
+
+void PresetMoveQueue::followLocalBankDeletion (MoveOperation& operation, MoveItemType type, int bank)
+{
+    if (operation.itemType != type)
+        return;
+    const auto follow = [bank] (int& local)
+    {
+        if (local == bank)
+            local = -1;
+        else if (local > bank)
+            --local;
+    };
+    if (operation.sourceKind == MoveEndpoint::local)
+        follow (operation.sourceBank);
+    if (operation.destinationKind == MoveEndpoint::local)
+        follow (operation.destinationBank);
+}
+
+bool PresetMoveQueue::lostLocalBank (const MoveOperation& operation)
+{
+    return (operation.sourceKind == MoveEndpoint::local && operation.sourceBank < 0) ||
+           (operation.destinationKind == MoveEndpoint::local && operation.destinationBank < 0);
+}
+
 //==============================================================================
 void PresetMoveQueue::startMove (MoveOperation& operation)
 {
+    if (lostLocalBank (operation))
+        return finish (operation, true);
+
     switch (operation.sourceKind)
     {
         case MoveEndpoint::local:
@@ -147,8 +187,8 @@ void PresetMoveQueue::startMove (MoveOperation& operation)
 
 void PresetMoveQueue::completeMove (MoveOperation& operation)
 {
-    // A source that gave no bytes has nothing to write: it leaves the queue unwritten.
-    if (operation.data.isEmpty())
+    // A source that gave no bytes, or a local bank deleted meanwhile, leaves the queue unwritten.
+    if (operation.data.isEmpty() || lostLocalBank (operation))
         finish (operation, true);
     else if (operation.destinationKind == MoveEndpoint::device)
         writeToDevice (operation);

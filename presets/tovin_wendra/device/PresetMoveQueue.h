@@ -110,6 +110,16 @@ public:
     bool isEmpty() const { return queue.empty(); }
     /** True while a wait for the instrument or a sequence write runs, also with the queue empty. */
     bool isWaiting() const;
+    /** True while anything is queued or awaited: the transfer has not ended. */
+    bool isRunning() const { return !queue.empty() || isWaiting(); }
+    /** True while an item asked of the instrument is on its way. */
+    bool isAwaitingItem() const;
+
+    /** Bank `bank` of the local library of `type` is gone and the later banks moved up: every
+        queued operation follows its local bank, and one whose bank is gone reads and writes nothing
+        there (the item waited for is not written into a bank the user did not choose). */
+    void followLocalBankDeletion (MoveItemType type, int bank);
+    static void followLocalBankDeletion (MoveOperation& operation, MoveItemType type, int bank);
 
     void startMove (MoveOperation& operation);
     void completeMove (MoveOperation& operation);
@@ -140,6 +150,7 @@ private:
     void writeToDevice (MoveOperation& operation);
     /** Removes a written operation and starts the next one, or ends the transfer. */
     void finish (MoveOperation& operation, bool startNext);
+    static bool lostLocalBank (const MoveOperation& operation);
     void endTransfer();
     /** Ends the transfer unfinished and tells the user why. */
     void abandon (const juce::String& text);

@@ -3,6 +3,8 @@
 // detector watch the rest).
 
 #include "ShellRig.h"
+#include "app/DIRIDeraZ3Ovezidovez.h"
+#include "editor/lookandfeel/LookAndFeelResources.h"
 
 #include <atomic>
 #include <thread>
@@ -67,4 +69,23 @@ TEST_F (ShellShutdown, QuittingWhileInstrumentsSendStopsEverySendThread)
     feeding = false;
     feeder.join();
     pumpPendingMessages(); // updates posted by inputs that are gone now must come to nothing
+}
+
+TEST_F (ShellShutdown, TheApplicationEndsItsStartsBackgroundLoadBeforeTheFrameworkGoes)
+{
+    // In a process of its own (started afresh, not forked from this one's threads), where the load has
+    // not run yet: once `shutdown` returns, the framework deletes the image cache the load writes to.
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_EXIT (
+        {
+            const ScopedCreationHook standalone { true };
+            DIRIDeraZ3Ovezidovez application;
+            LookAndFeelResources::loadForTheFirstFrameInBackground();
+            const auto loading = [] { return countThreadsNamed (LookAndFeelResources::backgroundLoadThreadName); };
+            pumpMessagesUntil ([&] { return loading() > 0; }, 2000);
+
+            application.shutdown();
+            std::_Exit (loading() == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode (0), "");
 }

@@ -8,6 +8,10 @@
 #include "support/MessagePump.h"
 #include "support/NumberedMessage.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace
 {
 /** What a note counts as among the recorded controller values. */
@@ -219,5 +223,167 @@ TEST_F (MidiReceiverTest, WhenDisplayFramesStopWhatWaitsGoesAndSoDoesEverythingA
         instrument->send (numbered (2));
         pumpMessagesFor (20);
         EXPECT_EQ (listener.received, juce::Array<int> ({ 1, 2 })) << ended;
+    }
+}
+
+namespace
+{
+/** Several instruments, each on an input of its own with a receiver and a listener, each streaming
+    from a thread of its own. Message `n` of an input is a control change of value `n % 128`, or a
+    note of that number where `isNote (n)`. */
+struct StreamingInputs
+{
+    StreamingInputs (QVT_Virtual_Midi_Port_Layer& ports, int count)
+        : listeners ((size_t) count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            sources.push_back (ports.publishInput ("Synth " + juce::String (i)));
+            receivers.push_back (std::make_unique<QVT_Midi_Receiver> (&listeners[(size_t) i],
+                                                                      sources.back()->getInfo().identifier, ports));
+        }
+    }
+
+    static bool isNote (int n) { return n % 100 == 99; }
+
+    static int recorded (int n) { return isNote (n) ? notePlayed + n % 128 : n % 128; }
+
+    static juce::MidiMessage message (int n)
+    {
+        return isNote (n) ? juce::MidiMessage::noteOn (1, n % 128, (juce::uint8) 100) : numbered (n % 128);
+    }
+
+    /** Each input sends messages `first` to `first + count - 1` from its own thread, all at once. */
+    std::vector<std::thread> stream (int first, int count)
+    {
+        std::vector<std::thread> threads;
+        for (auto& source : sources)
+            threads.emplace_back (
+                [&source, first, count]
+                {
+                    for (int n = first; n < first + count; ++n)
+                        source->send (message (n));
+                });
+        return threads;
+    }
+
+    static void join (std::vector<std::thread>& threads)
+    {
+        for (auto& thread : threads)
+            thread.join();
+    }
+
+    bool eachReceived (int count) const
+    {
+        return std::all_of (listeners.begin(), listeners.end(),
+                            [count] (const auto& listener) { return listener.received.size() >= count; });
+    }
+
+    /** Whether every listener heard messages 0 to `count - 1` of its input, each once, in order. */
+    testing::AssertionResult eachHeardInOrder (int count) const
+    {
+        for (size_t i = 0; i < listeners.size(); ++i)
+        {
+            const auto& received = listeners[i].received;
+            if (received.size() != count)
+                return testing::AssertionFailure() << "input " << i << " delivered " << received.size();
+            for (int n = 0; n < count; ++n)
+                if (received[n] != recorded (n))
+                    return testing::AssertionFailure() << "input " << i << " at " << n << ": " << received[n];
+        }
+        return testing::AssertionSuccess();
+    }
+
+    std::vector<std::unique_ptr<QVT_Virtual_Midi_Port_Layer::Source>> sources;
+    std::vector<RecordingListener> listeners;
+    std::vector<std::unique_ptr<QVT_Midi_Receiver>> receivers;
+};
+} // namespace
+
+TEST_F (MidiReceiverTest, ManyInputsStreamingWhileTheMessageThreadTakesThemDeliverEachMessageOnceInOrder)
+{
+    // An input announces only its first message since its last delivery (and the first that may not
+    // wait for a frame): deliveries that overlap the streams, with display frames or without, must
+    // still hand over every message once.
+    constexpr int inputCount = 8, perInput = 3000;
+
+    for (const bool framesCome : { false, true })
+    {
+        StreamingInputs inputs (ports, inputCount);
+        QVT_Midi_Receiver::DisplayFrames frames;
+        auto threads = inputs.stream (0, perInput);
+        const auto allDelivered = pumpMessagesUntil (
+            [&]
+            {
+                if (framesCome)
+                    frames.begin();
+                return inputs.eachReceived (perInput);
+            },
+            20000);
+        StreamingInputs::join (threads);
+        frames.end();
+        pumpPendingMessages();
+
+        EXPECT_TRUE (allDelivered) << "frames " << framesCome;
+        EXPECT_TRUE (inputs.eachHeardInOrder (perInput)) << "frames " << framesCome;
+    }
+}
+
+TEST_F (MidiReceiverTest, WhatManyInputsSendBeforeTheMessageThreadLooksWakesItOnce)
+{
+    constexpr int inputCount = 8, perBatch = 50;
+    StreamingInputs inputs (ports, inputCount);
+    pumpPendingMessages();
+
+    // Twice: the first delivery makes each input announce its next batch afresh.
+    for (int batch = 0; batch < 2; ++batch)
+    {
+        const auto waitingBefore = postedMessagesWaiting();
+        auto threads = inputs.stream (batch * perBatch, perBatch);
+        StreamingInputs::join (threads);
+        EXPECT_EQ (postedMessagesWaiting(), waitingBefore + 1) << "batch " << batch;
+
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return inputs.eachReceived ((batch + 1) * perBatch); }));
+    }
+    pumpPendingMessages();
+    EXPECT_TRUE (inputs.eachHeardInOrder (2 * perBatch));
+}
+
+TEST_F (MidiReceiverTest, AnInputStillStreamingAfterTheEndDoesNoHarm)
+{
+    // A host may shut the framework down, or quit altogether, while a receiver it never let go of
+    // still gets messages. Run in a process of its own (started afresh, not forked from this one's
+    // threads), which ends with the stream still running.
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+
+    for (const bool frameworkShutDownFirst : { false, true })
+    {
+        EXPECT_EXIT (
+            {
+                auto receiver = open();
+                std::atomic<bool> streamed { false };
+                std::thread (
+                    [this, &streamed]
+                    {
+                        for (int n = 0;; ++n)
+                        {
+                            instrument->send (numbered (n % 128));
+                            streamed = true;
+                            // Paced, so what piles up unheard stays small for the exit's leak check.
+                            std::this_thread::sleep_for (std::chrono::microseconds (50));
+                        }
+                    })
+                    .detach();
+                pumpMessagesUntil ([&] { return streamed && listener.received.size() > 100; });
+
+                if (frameworkShutDownFirst)
+                {
+                    juce::shutdownJuce_GUI();
+                    juce::Thread::sleep (20);
+                }
+                std::exit (0);
+            },
+            testing::ExitedWithCode (0), "")
+            << (frameworkShutDownFirst ? "framework shut down, then the process quits" : "the process quits");
     }
 }

@@ -109,6 +109,40 @@ TEST (TovinSynth2State, PatchNameSetsBankAndSlotUnlessNamesAreCollectedOrATransf
     }
 }
 
+TEST (TovinSynth2State, ATransferHandedOverByAClosedPageEndsWithItsItemOrItsTimeOut)
+{
+    Synth2StateRig rig (synth2ModelId);
+    const auto owedDump = SimulatedDumps::tovinSynth2PatchDump (1, 1, [] (int) { return 1; });
+    const auto brass = SimulatedDumps::tovinSynth2PatchName (3, 5, "Brass");
+    const auto pad = SimulatedDumps::tovinSynth2PatchName (2, 2, "Pad");
+
+    // The item owed arrives: its name and dump are the transfer's, what follows the instrument's own.
+    rig.state->handOverPresetTransfer (2000);
+    EXPECT_EQ (rig.deliver ({ SimulatedDumps::tovinSynth2PatchName (1, 1, "Owed"), owedDump }).back(),
+               forwardedWhole (owedDump));
+    EXPECT_FALSE (rig.state->presetTransferActive);
+    rig.deliver (brass);
+    EXPECT_EQ (rig.state->patchName, "Brass");
+
+    // It never comes: the first message after the time-out is the instrument's own.
+    rig.state->handOverPresetTransfer (2000);
+    rig.rig.clock.advance (2000);
+    rig.deliver (pad);
+    EXPECT_EQ (rig.state->patchName, "Brass");
+    rig.rig.clock.advance (1);
+    rig.deliver (pad);
+    EXPECT_EQ (rig.state->patchName, "Pad");
+    EXPECT_FALSE (rig.state->presetTransferActive);
+
+    // A page that starts a transfer of its own owns the flag: no time-out ends it.
+    rig.state->handOverPresetTransfer (2000);
+    rig.state->setPresetTransferActive (true);
+    rig.rig.clock.advance (5000);
+    rig.deliver (brass);
+    EXPECT_EQ (rig.state->patchName, "Pad");
+    EXPECT_TRUE (rig.state->presetTransferActive);
+}
+
 TEST (TovinSynth2State, FlagsBecomeEightNrpnsOnTheInstrumentsChannel)
 {
     Synth2StateRig rig (synth2ModelId);

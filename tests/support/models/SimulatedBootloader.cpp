@@ -385,6 +385,9 @@ SimulatedBootloader::Replies SimulatedBootloader::finishFile()
     if (misbehaviour.noInstallReportForFile == file)
         return {};
 
+    if (misbehaviour.noInstallEndForFile == file)
+        return { report (installationStarted) };
+
     Replies replies { report (installationStarted), report (installationEnded) };
 
     if (file > 0)

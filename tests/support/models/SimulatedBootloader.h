@@ -29,6 +29,7 @@ public:
         bool silentAfterStart = false;  // takes the start message and asks for nothing
         bool staysInBootloader = false; // after the last file it never comes back
         int noInstallReportForFile = -1;
+        int noInstallEndForFile = -1; // reports that the installation started, never that it ended
 
         /** After this file: 'z', then the same request again (once), unless it stays silent. */
         int reRequestFile = -1;

@@ -59,6 +59,24 @@ struct UpdateRig : testing::Test
         its application; returns once the device runs. */
     void start (const ServedModel& model, const char* servedVersion = nullptr)
     {
+        serve (model, servedVersion);
+
+        QVT_Velto_Device_Manager::Options options;
+        manager = std::make_unique<QVT_Velto_Device_Manager> (
+            options, QVT_Velto_Device_Manager::Environment { rig.context(), folder, {} });
+        managerInUse = manager.get();
+
+        instrument->plugIn (SimulatedBootloader::Firmware::application);
+        ASSERT_TRUE (
+            runUntil ([this] { return devices().getNumChildren() == 1 && discovery ("State") == "Running"; }, 5000));
+        takeDevice();
+        ASSERT_EQ (discovery ("Version"), model.installedVersion);
+    }
+
+    /** Serves the model's version file (the new version, or `servedVersion`) and firmware files,
+        and makes its instrument, not yet plugged in. */
+    void serve (const ServedModel& model, const char* servedVersion = nullptr)
+    {
         std::vector<juce::MemoryBlock> files;
 
         for (int i = 0; i < (int) model.filePaths.size(); ++i)
@@ -71,22 +89,19 @@ struct UpdateRig : testing::Test
                           juce::String (servedVersion != nullptr ? servedVersion : model.newVersion) + "\n");
         instrument =
             std::make_unique<SimulatedBootloader> (rig.ports, rig.clock, model.modelId, files, model.newVersion);
+    }
 
-        QVT_Velto_Device_Manager::Options options;
-        manager = std::make_unique<QVT_Velto_Device_Manager> (
-            options, QVT_Velto_Device_Manager::Environment { rig.context(), folder, {} });
-
-        instrument->plugIn (SimulatedBootloader::Firmware::application);
-        ASSERT_TRUE (
-            runUntil ([this] { return devices().getNumChildren() == 1 && discovery ("State") == "Running"; }, 5000));
+    /** Takes the manager's one device as the device of the test, its updates logged into the
+        test's folder and its states recorded. */
+    void takeDevice()
+    {
         device = devices().getChild (0);
-        ASSERT_EQ (discovery ("Version"), model.installedVersion);
         updaterNode = device.getChildWithName ("Updater");
         updaterNode.setProperty ("LogPath", logFolder().getFullPathName(), nullptr);
         updaterNode.addListener (&states);
     }
 
-    juce::ValueTree devices() const { return manager->getStateTree().getChildWithName ("Device"); }
+    juce::ValueTree devices() const { return managerInUse->getStateTree().getChildWithName ("Device"); }
 
     /** Where the update logs go: inside the test's own folder, never the user's. */
     juce::File logFolder() const { return folder.getChildFile ("logs"); }
@@ -112,6 +127,7 @@ struct UpdateRig : testing::Test
     {
         updaterNode.removeListener (&states);
         manager.reset();
+        managerInUse = nullptr;
         instrument.reset();
         device = {};
         updaterNode = {};
@@ -181,6 +197,7 @@ struct UpdateRig : testing::Test
     StateRecorder states;
     std::unique_ptr<SimulatedBootloader> instrument;
     std::unique_ptr<QVT_Velto_Device_Manager> manager;
+    QVT_Velto_Device_Manager* managerInUse = nullptr; // the rig's own manager or a processor's
     juce::ValueTree device;
     juce::ValueTree updaterNode; // the recorder listens through this very object
 };

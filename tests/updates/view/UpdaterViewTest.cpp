@@ -333,6 +333,66 @@ TEST (UpdaterViewStates, EachStateShowsItsTextPageButtonsAndProgress)
     }
 }
 
+TEST (UpdaterViewStates, APanelBuiltInAStateShowsWhatAPanelThatFollowedTheUpdateShows)
+{
+    // These two show what came before the state, which a panel built in it cannot know.
+    const juce::StringArray dependOnEarlierStates { "confirm matching no prompt keeps the text and the buttons",
+                                                    "stopping re-runs the last recognised state" };
+
+    // The engine's in-between states, which the table of states has no row for.
+    auto cases = stateCases();
+    cases.push_back ({ "identifying after a reboot by instruction",
+                       { { "Instruction", "Please turn your synth on" } },
+                       {},
+                       { "Rebooting", "Identifying" },
+                       "Checking which firmware your Zelka 8 #2 runs...",
+                       Shows::instruction,
+                       {},
+                       false,
+                       Velto_Updater_View::busyProgress });
+    cases.push_back ({ "pause before a repeat",
+                       {},
+                       {},
+                       { "Processing", "Update success, repeating in 10 seconds..." },
+                       "Update success, repeating in 10 seconds...",
+                       Shows::progress,
+                       {},
+                       false,
+                       Velto_Updater_View::busyProgress });
+
+    for (const auto& c : cases)
+    {
+        if (dependOnEarlierStates.contains (c.what))
+            continue;
+
+        SCOPED_TRACE (c.what);
+        auto device = makeDeviceTree();
+        device.getChildWithName ("Updater").setProperty ("Version", "2.1", nullptr);
+        device.getChildWithName ("Discovery").setProperty ("FirmwareType", "Application", nullptr);
+        device.getChildWithName ("Updater").setProperty ("Error", "Device not responsive", nullptr);
+        TabStandIn followed (device);
+        applyCase (device, c);
+        TabStandIn built (device);
+
+        const auto& a = *followed.panel;
+        auto& b = *built.panel;
+        EXPECT_EQ (b.getStateLabel().getText(), c.label);
+        EXPECT_EQ (b.getStateLabel().getText(), a.getStateLabel().getText());
+        EXPECT_EQ (b.getProgressBar().isVisible(), a.getProgressBar().isVisible());
+        EXPECT_EQ (b.getInstructionLabel().isVisible(), a.getInstructionLabel().isVisible());
+        EXPECT_EQ (b.getErrorLabel().isVisible(), a.getErrorLabel().isVisible());
+        EXPECT_EQ (b.getContinueButton().isVisible(), c.continueText.isNotEmpty());
+        EXPECT_EQ (b.getExitButton().isVisible(), c.exitShown);
+        if (c.continueText.isNotEmpty())
+        {
+            EXPECT_EQ (b.getContinueButton().getButtonText(), c.continueText);
+        }
+        EXPECT_DOUBLE_EQ (b.getProgressValue(), a.getProgressValue());
+        EXPECT_EQ (b.isSendingMode(), a.isSendingMode());
+        EXPECT_EQ (b.getProgressBar().getBounds(), a.getProgressBar().getBounds());
+    }
+}
+
 TEST (UpdaterViewStates, TheLastTableEntryContainedInTheStateWins)
 {
     const struct
@@ -382,20 +442,27 @@ TEST (UpdaterViewStates, ChannelCaptionNamesTheUpdateChannelWhileDownloading)
 
     updater.setProperty ("State", "Confirmed", nullptr);
     EXPECT_FALSE (tab.panel->getChannelCaption().isVisible());
+
+    // The engine moves on within the write of "Confirmed": a panel that hears of it afterwards
+    // reads the next state, and hides the caption on the confirmation itself.
+    updater.setProperty ("State", "Downloading firmware files...", nullptr);
+    updater.setProperty ("UpdateConfirmed", "True", nullptr);
+    updater.setProperty ("State", "Rebooting", nullptr);
+    EXPECT_FALSE (tab.panel->getChannelCaption().isVisible());
 }
 
-TEST_F (UpdaterView, StartsWithTheCurrentStateAndAnEmptyBar)
+TEST_F (UpdaterView, StartsBeforeAnUpdateWithTheStateAndAnEmptyBar)
 {
-    set ("State", "Rebooting");
-    set ("Error", "Device not responsive");
+    set ("Instruction", "Hold the shift key");
     Velto_Updater_View fresh (device);
 
-    EXPECT_EQ (fresh.getStateLabel().getText(), "Your Zelka 8 #2 is restarting...");
-    EXPECT_EQ (fresh.getErrorLabel().getText(), "Device not responsive");
+    EXPECT_EQ (fresh.getStateLabel().getText(), "Waiting for your Zelka 8 #2 to be ready for an update.");
+    EXPECT_EQ (fresh.getInstructionLabel().getText(), "Hold the shift key");
     EXPECT_TRUE (fresh.getStateLabel().isVisible());
     EXPECT_TRUE (fresh.getProgressBar().isVisible());
     EXPECT_FALSE (fresh.getInstructionLabel().isVisible());
     EXPECT_FALSE (fresh.getErrorLabel().isVisible());
+    EXPECT_FALSE (fresh.getChannelCaption().isVisible());
     EXPECT_FALSE (fresh.getContinueButton().isVisible());
     EXPECT_FALSE (fresh.getExitButton().isVisible());
     EXPECT_EQ (fresh.getContinueButton().getButtonText(), "Continue");

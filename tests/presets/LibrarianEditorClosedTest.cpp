@@ -1,0 +1,328 @@
+// The Wendra, Tovin synthesizer 2.0 and first Tovin synthesizer librarians' work cut short by the
+// plug-in editor closing: the processor, the instrument's device and its state object stay, the
+// editor is opened again, and the reopened editor follows the instrument's next patch dump and
+// name; what the instrument still sends for the closed page is not taken as the current patch.
+
+#include "TovinWendraPresetPages.h"
+
+#include "frames/TovinSynthFrame.h"
+#include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
+#include "instruments/tovin/state/TovinSynth2.h"
+#include "instruments/tovin/synth1/TovinSynth.h"
+#include "presets/tovin_synth/TovinSynthPresetSection.h"
+#include "support/gui/ControlGestures.h"
+#include "support/gui/PluginEditorRig.h"
+#include "support/models/SimulatedDumps.h"
+#include "support/models/SimulatedTovinSynthPresets.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace Dumps = SimulatedWendraTovinDumps;
+using Messages = std::vector<juce::MidiMessage>;
+
+/** One kind of work: started on the open editor, running when `running` says so. */
+struct Work
+{
+    const char* name;
+    std::function<void (PluginEditorRig&)> start;
+    std::function<bool (PluginEditorRig&)> running;
+    /** What the instrument still sends for the closed page, after the reopen. */
+    Messages owed = {};
+    /** What the instrument must have been sent once the editor closed. */
+    std::function<void (PluginEditorRig&)> ended = {};
+};
+
+/** A librarian in the plug-in: its instrument, its work, and the instrument's next patch. */
+struct Librarian
+{
+    const char* name;
+    int model;
+    std::function<void (SimulatedInstrument&)> teach;
+    std::vector<Work> work;
+    /** The current patch's name, as the state object keeps it. */
+    std::function<juce::String (PluginEditorRig&)> currentName;
+    /** The instrument's next patch dump, and whether the state object decoded it. */
+    juce::MidiMessage nextDump;
+    std::function<bool (PluginEditorRig&)> dumpFollowed;
+    /** That patch's name report and its name, and the name the reopened editor shows. */
+    juce::MidiMessage nextName;
+    juce::String nextNameText;
+    std::function<juce::String (PluginEditorRig&)> shownName;
+    /** No transfer is left running on the instrument's device or state object. */
+    std::function<bool (PluginEditorRig&)> idle;
+};
+
+template <typename Frame, typename Page>
+Page& presetPageOf (PluginEditorRig& rig)
+{
+    return rig.frame<Frame>().template get<Page> (TovinWendraFrame::Control::presetPage);
+}
+
+template <typename Frame>
+juce::String patchNameShownBy (PluginEditorRig& rig)
+{
+    return rig.frame<Frame>().template get<juce::Label> (TovinWendraFrame::Control::patchName).getText();
+}
+
+Messages namesOfBank (int modelId, int bank, int slots)
+{
+    Messages names;
+    for (int slot = 0; slot < slots; ++slot)
+    {
+        const auto name = Dumps::taughtName ('P', bank, slot);
+        names.push_back (modelId == Dumps::wendraModel
+                             ? Dumps::wendraName (0x03, bank, slot, name)
+                             : SimulatedDumps::tovinSynth2PatchName (bank, slot, juce::String (name)));
+    }
+    return names;
+}
+
+/** A first Tovin synthesizer store: F0, identifier, 64, 08 01, slot, sixteen characters, F7. */
+bool isStore (const juce::MidiMessage& m)
+{
+    const auto* bytes = m.getRawData();
+    return m.isSysEx() && m.getRawDataSize() == 25 && bytes[5] == 0x08 && bytes[6] == 0x01;
+}
+
+/** The first Tovin synthesizer's stored sound has 40 in its first control, the edited one 41. */
+constexpr int stored = 40, edited = 41;
+
+juce::MidiMessage firstPatchControl (int value)
+{
+    return juce::MidiMessage::controllerEvent (1, QVT_Tovin_Synth_Patch_Table::patchControllers[0], value);
+}
+
+//==============================================================================
+Librarian wendra()
+{
+    using Page = WendraPresetSection;
+    const auto page = [] (PluginEditorRig& rig) -> Page& { return presetPageOf<WendraSection, Page> (rig); };
+    const auto patches = [page](PluginEditorRig & rig) -> auto& { return page (rig).area (0); };
+    return {
+        "Wendra",
+        Dumps::wendraModel,
+        [] (SimulatedInstrument& instrument)
+        {
+            Dumps::teachPresetTransfers (instrument, Dumps::wendraModel, Dumps::patternBytes (1536, 4),
+                                         Dumps::patternBytes (270, 9));
+            Dumps::acceptSequenceUpload (instrument);
+        },
+        {
+            { "names of an instrument bank asked for",
+              [patches] (PluginEditorRig& rig) { clickOn (patches (rig).deviceBanks[2]->getButton()); },
+              [] (PluginEditorRig& rig) { return rig.state<Wendra>().patchNamesRequested; },
+              namesOfBank (Dumps::wendraModel, 2, 16) },
+            { "an instrument patch on its way to a local slot",
+              [patches] (PluginEditorRig& rig) { drop (*patches (rig).local[4], *patches (rig).device[7]); },
+              [page] (PluginEditorRig& rig) { return !page (rig).getMoveQueue().isEmpty(); } },
+            { "a local bank written to the instrument",
+              [page, patches] (PluginEditorRig& rig)
+              {
+                  drop (*patches (rig).deviceBanks[3], *patches (rig).localBanks->getBank (0));
+                  page (rig).alertWindowResult (MoveVocabulary::wendra.deviceAlert, 2);
+              },
+              [page] (PluginEditorRig& rig) { return page (rig).getMoveQueue().size() == 15; } },
+            { "a sequence moved within the instrument, its upload running",
+              [page] (PluginEditorRig& rig)
+              {
+                  page (rig).setViewMode (1);
+                  drop (*page (rig).area (1).device[5], *page (rig).area (1).device[3]);
+              },
+              [page] (PluginEditorRig& rig)
+              { return page (rig).getMoveQueue().isEmpty() && page (rig).getMoveQueue().isWaiting(); } },
+        },
+        [] (PluginEditorRig& rig) { return rig.state<Wendra>().patchName; },
+        Dumps::wendraPatchDump (4, 2, std::vector<int> (81, 9)),
+        [] (PluginEditorRig& rig)
+        {
+            const auto& state = rig.state<Wendra>();
+            return state.patchBank == 4 && state.patchSlot == 2 && state.patchImage[80] == 9;
+        },
+        Dumps::wendraName (0x03, 4, 2, "Brass"),
+        "Brass",
+        patchNameShownBy<WendraSection>,
+        [] (PluginEditorRig& rig)
+        {
+            const auto& state = rig.state<Wendra>();
+            return !state.presetTransferActive && !state.isUploading();
+        },
+    };
+}
+
+Librarian tovinSynth2()
+{
+    using Page = TovinSynth2PresetSection;
+    constexpr int model = 104;
+    const auto page = [] (PluginEditorRig& rig) -> Page& { return presetPageOf<TovinSynth2Section, Page> (rig); };
+    const auto patches = [page](PluginEditorRig & rig) -> auto& { return page (rig).area (0); };
+    const auto queued = [page] (PluginEditorRig& rig) { return !page (rig).getMoveQueue().isEmpty(); };
+    return {
+        "Tovin synthesizer 2.0",
+        model,
+        [] (SimulatedInstrument& instrument) { Dumps::teachPresetTransfers (instrument, model); },
+        {
+            { "names of an instrument bank asked for",
+              [patches] (PluginEditorRig& rig) { clickOn (patches (rig).deviceBanks[2]->getButton()); },
+              [] (PluginEditorRig& rig) { return rig.state<TovinSynth2>().patchNamesRequested; },
+              namesOfBank (model, 2, 8) },
+            { "an instrument patch on its way to a local slot",
+              [patches] (PluginEditorRig& rig) { drop (*patches (rig).local[4], *patches (rig).device[6]); }, queued },
+            { "an instrument bank fetched into a local bank",
+              [page, patches] (PluginEditorRig& rig)
+              {
+                  drop (*patches (rig).localBanks->getBank (0), *patches (rig).deviceBanks[5]);
+                  page (rig).alertWindowResult (MoveVocabulary::tovinSynth2.localAlert, 2);
+              },
+              queued },
+            { "a local bank written to the instrument",
+              [page, patches] (PluginEditorRig& rig)
+              {
+                  drop (*patches (rig).deviceBanks[3], *patches (rig).localBanks->getBank (0));
+                  page (rig).alertWindowResult (MoveVocabulary::tovinSynth2.deviceAlert, 2);
+              },
+              queued },
+        },
+        [] (PluginEditorRig& rig) { return rig.state<TovinSynth2>().patchName; },
+        SimulatedDumps::tovinSynth2PatchDump (4, 2, [] (int) { return 9; }),
+        [] (PluginEditorRig& rig)
+        {
+            const auto& state = rig.state<TovinSynth2>();
+            return state.patchBank == 4 && state.patchSlot == 2 && state.patchImage[70] == 9;
+        },
+        SimulatedDumps::tovinSynth2PatchName (4, 2, "Brass"),
+        "Brass",
+        patchNameShownBy<TovinSynth2Section>,
+        [] (PluginEditorRig& rig) { return !rig.state<TovinSynth2>().presetTransferActive; },
+    };
+}
+
+Librarian tovinSynth()
+{
+    const auto page = [](PluginEditorRig & rig) -> auto& { return rig.frame<TovinSynthSection>().getPresetPage(); };
+    /** SAVE/MOVE, then `choose` picks what SAVE does. */
+    const auto save =
+        [page] (PluginEditorRig& rig, const std::function<juce::Button&(TovinSynthPresetSection&)>& choose)
+    {
+        auto& p = page (rig);
+        clickOn (p.getPresetButton());
+        clickOn (p.getSaveMoveButton());
+        clickOn (choose (p));
+        clickOn (p.getSaveButton());
+    };
+    return {
+        "Tovin synthesizer",
+        Dumps::tovinSynthModel,
+        // Six program changes and stores answered, then silence: the transfers stop half-way.
+        [] (SimulatedInstrument& instrument) {
+            SimulatedTovinSynthPresets::teach (instrument, { {}, 6 });
+        },
+        {
+            { "an instrument bank fetched into a local bank",
+              [save] (PluginEditorRig& rig)
+              {
+                  save (
+                      rig, [](auto& p) -> auto& { return p.getBankFetchButton(); });
+              },
+              [] (PluginEditorRig& rig)
+              {
+                  // The seventh preset was asked for and never came.
+                  return rig.received ([] (auto& m) { return m.isProgramChange() && m.getProgramChangeNumber() == 6; });
+              } },
+            { "a local bank sent to the instrument",
+              [save] (PluginEditorRig& rig)
+              {
+                  save (
+                      rig, [](auto& p) -> auto& { return p.getBankSendButton(); });
+              },
+              [] (PluginEditorRig& rig)
+              {
+                  // The seventh store went out unanswered.
+                  return rig.received ([] (auto& m) { return isStore (m) && m.getRawData()[7] == 6; });
+              },
+              {},
+              [] (PluginEditorRig& rig)
+              {
+                  // As when the instrument falls silent, the current preset (0) is chosen again.
+                  const auto& received = rig.instrument->getReceived();
+                  const auto lastStore =
+                      std::find_if (received.rbegin(), received.rend(), [] (auto& r) { return isStore (r.message); });
+                  EXPECT_TRUE (std::any_of (
+                      received.rbegin(), lastStore,
+                      [] (auto& r) { return r.message.isProgramChange() && r.message.getProgramChangeNumber() == 0; }));
+              } },
+            { "the sound stored into an instrument slot",
+              [save] (PluginEditorRig& rig)
+              {
+                  save (
+                      rig, [](auto& p) -> auto& { return p.getTovinList().getRowButton (11); });
+              },
+              [] (PluginEditorRig& rig) { return rig.received (isStore); } },
+            { "the stored sound compared with the edited one",
+              [page] (PluginEditorRig& rig)
+              {
+                  rig.fromInstrument ({ Dumps::tovinPatchDump (3, std::vector<int> (32, stored)) });
+                  ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.state<TovinSynth>().imageA[0] == stored; }));
+                  rig.frame<TovinSynthSection>().sendMidi (0, firstPatchControl (edited));
+                  clickOn (page (rig).getCompareButton());
+              },
+              [] (PluginEditorRig& rig) { return rig.state<TovinSynth>().isSecondImageActive(); },
+              {},
+              [] (PluginEditorRig& rig)
+              {
+                  // The instrument sounds the edited sound again.
+                  const auto& received = rig.instrument->getReceived();
+                  const auto last = std::find_if (
+                      received.rbegin(), received.rend(),
+                      [] (auto& r)
+                      { return r.message.isControllerOfType (firstPatchControl (0).getControllerNumber()); });
+                  ASSERT_NE (last, received.rend());
+                  EXPECT_EQ (last->message.getControllerValue(), edited);
+              } },
+        },
+        [] (PluginEditorRig& rig) { return rig.state<TovinSynth>().patchName; },
+        Dumps::tovinPatchDump (4, std::vector<int> (32, 9)),
+        [] (PluginEditorRig& rig) { return rig.state<TovinSynth>().imageA[31] == 9; },
+        // The name the instrument's list has for preset 4, which the reopened page asks for.
+        Dumps::tovinName (4, SimulatedTovinSynthPresets::nameOf (4)),
+        SimulatedTovinSynthPresets::nameOf (4),
+        [page] (PluginEditorRig& rig) { return page (rig).getPresetNameLabel().getText(); },
+        [] (PluginEditorRig& rig)
+        { return !rig.handle().presetTransfer.active && !rig.state<TovinSynth>().isSecondImageActive(); },
+    };
+}
+} // namespace
+
+TEST (LibrarianEditorClosed, TheReopenedEditorFollowsTheInstrumentsNextPatch)
+{
+    for (const auto& librarian : { wendra(), tovinSynth2(), tovinSynth() })
+    {
+        for (const auto& work : librarian.work)
+        {
+            SCOPED_TRACE (std::string (librarian.name) + ": " + work.name);
+            PluginEditorRig rig (librarian.model, librarian.teach);
+            work.start (rig);
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return work.running (rig); }));
+            const auto nameBefore = librarian.currentName (rig);
+
+            rig.reopen();
+            // What the instrument was sent runs to its end on the state object's own thread.
+            EXPECT_TRUE (pumpMessagesUntil ([&] { return librarian.idle (rig); }));
+            if (work.ended)
+                work.ended (rig);
+
+            rig.fromInstrument (work.owed);
+            rig.fromInstrument ({ librarian.nextDump });
+            EXPECT_TRUE (pumpMessagesUntil ([&] { return librarian.dumpFollowed (rig); }));
+            EXPECT_EQ (librarian.currentName (rig), nameBefore) << "what the closed page was owed names no patch";
+
+            rig.fromInstrument ({ librarian.nextName });
+            EXPECT_TRUE (pumpMessagesUntil ([&] { return librarian.shownName (rig) == librarian.nextNameText; }))
+                << librarian.shownName (rig);
+            EXPECT_EQ (librarian.currentName (rig), librarian.nextNameText);
+            EXPECT_TRUE (librarian.idle (rig));
+        }
+    }
+}

@@ -1,0 +1,260 @@
+// The plug-in editor of a Zelka 8 or a Dravik 5S (the 5S frames send through their own route) closed by the host in the
+// middle of each kind of work the editor runs (its librarian's transfers, a bank's names, the sequencer's paced step
+// edits) while the processor, the device and its state object stay: the instrument has received what ends the work, and
+// the editor opened again follows the instrument's next patch and its name.
+
+#include "ZelkaDravikTransferRig.h"
+#include "sequencer/SequencerSubTab.h"
+#include "sequencer/StepSequencerComponent.h"
+#include "sequencer/device/SequenceMessages.h"
+#include "support/gui/ControlGestures.h"
+#include "support/gui/MouseEvents.h"
+#include "support/gui/PluginEditorOnPorts.h"
+
+namespace
+{
+using Bytes = std::vector<int>;
+constexpr int panelModeStart = 3, panelModeEnd = 4, bulkStart = 6, bulkEnd = 7;
+
+struct ClosedEditor : PluginEditorOnPorts, testing::TestWithParam<int>
+{
+    void SetUp() override
+    {
+        memory.model = GetParam();
+        instrument = plugIn (GetParam());
+        memory.teach (*instrument);
+        instrument->acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
+        ASSERT_TRUE (chooseInstrument());
+        openEditor();
+        ASSERT_NE (frame(), nullptr);
+        settle();
+    }
+
+    ZelkaDravikFrame* frame() const { return shownFrame<ZelkaDravikFrame>(); }
+    ZelkaDravikPresetPage& page() const
+    {
+        return dynamic_cast<ZelkaDravikPresetPage&> (*frame()->getPage (ZelkaDravikFrameTables::Role::preset));
+    }
+    PresetTransfer& transfer() const { return page().getTransfer(); }
+    ZelkaDravikState& state() const { return *dynamic_cast<ZelkaDravikState*> (handle().getState()); }
+    PresetItem patch (int slot) const { return page().getPresetList().getBank (patchPreset, 0)->itemAt (slot); }
+    PresetItem sequence (int slot) const { return page().getPresetList().getBank (sequencePreset, 0)->itemAt (slot); }
+
+    /** The instrument's answers so far have reached the editor. */
+    void settle()
+    {
+        instrument->waitUntilRepliesSent();
+        pumpPendingMessages();
+    }
+
+    /** Moves the driven clock in steps, the instrument answering between them. */
+    void run (int milliseconds, int step = 5)
+    {
+        for (int elapsed = 0; elapsed < milliseconds; elapsed += step)
+        {
+            rig.clock.advance (step);
+            settle();
+        }
+    }
+
+    void showPresetManager() { clickOn (*frame()->getControls().mainPageButtons[ZelkaDravikControls::presetManager]); }
+
+    /** The preset page with bank 0's names and the sequences' names loaded. */
+    void openPresetPage()
+    {
+        showPresetManager();
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return page().getPresetList().getBank (patchPreset, 0)->namesLoaded; }));
+        clickOn (page().getSeqButton());
+        ASSERT_TRUE (
+            pumpMessagesUntil ([&] { return page().getPresetList().getBank (sequencePreset, 0)->namesLoaded; }));
+        clickOn (page().getPatchButton());
+    }
+
+    /** "Yes" to the prepared operation's question. */
+    void confirm()
+    {
+        page().displayConfirmationWindow ({});
+        clickOn (*transfer().getProgressPopup()->getButton (QVT_Loading_Popup::yesButton));
+    }
+
+    /** Eight notes clicked into the sequencer's grid, one per step, as fast as a hand can. */
+    void drawEightNotes()
+    {
+        frame()->showMainPage (ZelkaDravikControls::sequencer);
+        auto& sequencer = frame()->getSequencerTab();
+        clickOn (sequencer.getControlPanel().getModeButton (1));
+        sequencer.getSelectionBar().getLaneBox().setSelectedId (SequencerSelectionBar::notesId,
+                                                                juce::sendNotificationSync);
+        auto& grid = sequencer.getNoteLane().getGrid();
+        for (int step = 0; step < 8; ++step)
+        {
+            const auto centre = grid.getCellBounds (step, 60).getCentre().toFloat();
+            grid.mouseDown (mouseEventAt (grid, centre));
+            grid.mouseUp (mouseEventAt (grid, centre));
+        }
+    }
+
+    /** Everything the device has sent so far has reached the instrument: a marker sent last shows. */
+    std::vector<Bytes> receivedByNow() const
+    {
+        const auto marker = DeviceProbe::bytesOf (juce::MidiMessage::noteOff (16, 127, (juce::uint8) 0));
+        handle().send (juce::MidiMessage::noteOff (16, 127, (juce::uint8) 0));
+        std::vector<Bytes> received;
+        EXPECT_TRUE (pumpMessagesUntil (
+            [&]
+            {
+                received = DeviceProbe::receivedBytes (*instrument);
+                return std::find (received.begin(), received.end(), marker) != received.end();
+            }));
+        return received;
+    }
+
+    /** The values of controller 127 the instrument received, in order (panel mode, bulk bracket). */
+    std::vector<int> panelCommands() const
+    {
+        std::vector<int> values;
+        for (const auto& message : receivedByNow())
+            if (message.size() == 3 && (message[0] & 0xF0) == 0xB0 && message[1] == 127)
+                values.push_back (message[2]);
+        return values;
+    }
+
+    SimulatedPresetMemory memory;
+    std::unique_ptr<SimulatedInstrument> instrument;
+};
+
+/** One kind of work, started and left unfinished; `opened` is the controller-127 value it sends
+    first (0: none), which the instrument must see ended. */
+struct Work
+{
+    const char* name;
+    std::function<void (ClosedEditor&)> start;
+    int opened;
+};
+
+const std::vector<Work> works {
+    { "replace, fetching",
+      [] (ClosedEditor& t)
+      {
+          t.openPresetPage();
+          ASSERT_TRUE (
+              t.transfer().prepareMove (PresetOperation::replace, patchPreset, { t.patch (1) }, { t.patch (10) }));
+          t.confirm();
+      },
+      panelModeStart },
+    { "replace, between the name and the data",
+      [] (ClosedEditor& t)
+      {
+          t.openPresetPage();
+          ASSERT_TRUE (
+              t.transfer().prepareMove (PresetOperation::replace, patchPreset, { t.patch (1) }, { t.patch (10) }));
+          t.confirm();
+          ASSERT_TRUE (pumpMessagesUntil ([&] { return t.transfer().getRequestPhase() == 0; }));
+          t.run (PresetTransfer::nextWriteMs);
+      },
+      panelModeStart },
+    { "swap",
+      [] (ClosedEditor& t)
+      {
+          t.openPresetPage();
+          ASSERT_TRUE (t.transfer().prepareMove (PresetOperation::swap, patchPreset, { t.patch (1) }, { t.patch (2) }));
+          t.confirm();
+          t.run (20);
+      },
+      panelModeStart },
+    { "sequence replace, sending its parts",
+      [] (ClosedEditor& t)
+      {
+          t.openPresetPage();
+          ASSERT_TRUE (t.transfer().prepareMove (PresetOperation::replace, sequencePreset, { t.sequence (1) },
+                                                 { t.sequence (2) }));
+          t.confirm();
+          ASSERT_TRUE (pumpMessagesUntil ([&] { return t.transfer().getRequestPhase() == 0; }));
+          t.run (PresetTransfer::nextWriteMs + 3 * PresetTransfer::sequencePartMs);
+      },
+      panelModeStart },
+    { "export",
+      [] (ClosedEditor& t)
+      {
+          t.openPresetPage();
+          ASSERT_TRUE (t.transfer().prepareExport (patchPreset, { t.patch (1), t.patch (2) },
+                                                   [] (const auto&, const auto&)
+                                                   { return PresetTransfer::Written::later; }));
+          t.confirm();
+          t.run (20);
+      },
+      panelModeStart },
+    { "import",
+      [] (ClosedEditor& t)
+      {
+          t.openPresetPage();
+          ASSERT_TRUE (t.transfer().prepareImport (patchPreset, { t.patch (10) }));
+          t.transfer().addImportedPreset (t.patch (1), { SimulatedPresetMemory::patchDump (0, 1, t.GetParam()) });
+          t.confirm();
+      },
+      panelModeStart },
+    // What a click on "Preset Manager" does, closed before any of the names it asks for arrive.
+    { "bank names",
+      [] (ClosedEditor& t)
+      {
+          t.frame()->showMainPage (ZelkaDravikControls::presetManager);
+          t.page().selectCurrentBank();
+          ASSERT_TRUE (t.state().namesRequested);
+      },
+      0 },
+    { "step edits",
+      [] (ClosedEditor& t)
+      {
+          t.drawEightNotes();
+          t.run (25);
+      },
+      bulkStart },
+};
+
+TEST_P (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollowsIt)
+{
+    for (size_t index = 0; index < works.size(); ++index)
+    {
+        const auto& work = works[index];
+        SCOPED_TRACE (work.name);
+        instrument->clearReceived();
+        work.start (*this);
+        if (HasFatalFailure())
+            return;
+
+        closeEditor();
+        // What was on its way arrives, and the time-outs of the work would have run out.
+        run (PresetTransfer::timeoutMs + 500, 100);
+
+        const auto commands = panelCommands();
+        if (work.opened != 0)
+        {
+            ASSERT_FALSE (commands.empty()) << "the work never started";
+            EXPECT_EQ (commands.front(), work.opened);
+            EXPECT_EQ (commands.back(), work.opened == panelModeStart ? panelModeEnd : bulkEnd);
+        }
+        EXPECT_FALSE (state().presetTransferActive);
+        EXPECT_FALSE (state().namesRequested);
+
+        openEditor();
+        ASSERT_NE (frame(), nullptr);
+        const auto imageBefore = state().patchImage;
+        instrument->sendToHost ({ SimulatedDumps::zelkaDravikPatchDump (GetParam(), [index] (int p)
+                                                                        { return (p * 7 + (int) index) % 128; }),
+                                  SimulatedDumps::zelkaDravikName (GetParam(), 0x03, 0, 7, "Brass") });
+        settle();
+        EXPECT_EQ (frame()->getControls().presetNameLabel->getText(), "Brass");
+        EXPECT_EQ (frame()->getControls().presetNumberLabel->getText(), "007");
+        EXPECT_NE (state().patchImage, imageBefore) << "the dump went unapplied";
+        EXPECT_TRUE (instrument->takeUnexpected().empty());
+
+        // The next case starts from an editor showing no page of its own.
+        closeEditor();
+        openEditor();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Models, ClosedEditor,
+                          testing::Values (ZelkaDravikModels::zelka8, ZelkaDravikModels::dravik5S),
+                          [] (const auto& info) { return std::string (ZelkaDravikModels::nameOf (info.param)); });
+} // namespace
