@@ -46,6 +46,12 @@ struct RingedValue final : juce::Component, InsideTextSpace
 };
 
 /** A page of 300 x 200 on a white ground, holding what each case adds. */
+/** A rounded frame's corner, or any panel, drawn over what lies under it. */
+struct Cover final : juce::Component
+{
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
+};
+
 struct CheckedPage final : juce::Component
 {
     CheckedPage() { setBounds (0, 0, 300, 200); }
@@ -167,6 +173,20 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
               cover.setColour (juce::TextButton::buttonColourId, juce::Colours::white);
           },
           "*overlap*" },
+        { "a caption whose first letters a frame drawn over it hides",
+          [] (CheckedPage& p)
+          {
+              p.label ("CUTOFF", { 10, 10, 80, 20 });
+              p.add (std::make_unique<Cover>(), { 0, 0, 16, 40 }, "corner");
+          },
+          "page 1440x810: text partly covered (* of * pixels hidden): Label 'CUTOFF' at 10 10 80 20" },
+        { "a caption a panel hides whole",
+          [] (CheckedPage& p)
+          {
+              p.label ("CUTOFF", { 10, 10, 80, 20 });
+              p.add (std::make_unique<Cover>(), { 0, 0, 300, 200 }, "panel");
+          },
+          {} },
         { "text too small at full size",
           [] (CheckedPage& p) {
               p.label ("Gain", { 10, 10, 80, 20 }, 6.0f);

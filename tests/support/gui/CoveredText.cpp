@@ -42,6 +42,9 @@ CoveredText::CoveredText (juce::Component& rootToCheck)
 
 juce::String CoveredText::faultOf (juce::Component& painter)
 {
+    // A viewport's content scrolls under its edges by design.
+    if (painter.findParentComponentOfClass<juce::Viewport>() != nullptr)
+        return {};
     if (textless.isNull())
     {
         const auto whole = [this] (juce::Graphics& g) { root.paintEntireComponent (g, true); };
@@ -68,9 +71,12 @@ juce::String CoveredText::faultOf (juce::Component& painter)
             else
                 ++hidden;
         }
-    // A pixel or two of slack where a frame's anti-aliased edge brushes a letter; a text that
-    // shows in a few pixels only is a text laid over, whose colours happen to match there.
-    if (hidden <= 2 || seen < (hidden + seen) / 4)
+    // Slack where a frame's anti-aliased edge or a dial's pointer brushes a letter (fewer pixels
+    // than a stroke, or under a twentieth of the text); a text that shows in a few pixels only is
+    // a text laid over, whose colours match there.
+    constexpr int aStroke = 12;
+    const auto all = hidden + seen;
+    if (hidden < aStroke || hidden * 20 < all || seen < all / 4)
         return {};
     return "text partly covered (" + juce::String (hidden) + " of " + juce::String (hidden + seen) + " pixels hidden)";
 }

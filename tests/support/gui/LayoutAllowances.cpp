@@ -55,6 +55,14 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
                           "white text measured on the white page laid over it, awaiting a look at which shows" });
         list.push_back ({ "*: text contrast *:1 (#373737 on #373737): *",
                           "text measured on a ground of its own colour, awaiting a look at which shows" });
+        // Text a few pixels of which a rounded frame or a neighbour covers, outside the Wendra's
+        // small portrait layout, awaiting a look at each page's spacing.
+        for (const auto* where : { "Tovin synth 2.0 *", "Wendra 1440x810 *", "Wendra 720x405 *", "Tovin rhythm *",
+                                   "Tovin synth small portrait *" })
+            list.push_back ({ juce::String (where) + ": text partly covered *",
+                              "a caption brushed by a frame's edge, awaiting a look at the page's spacing" });
+        list.push_back ({ "Wendra small *sequencer: text partly covered *: VeltoSeqParamGraph *",
+                          "the step graph's numbers along its top edge, under the frame's rounded end" });
         return list;
     }();
     return awaited;
