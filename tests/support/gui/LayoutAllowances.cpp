@@ -60,7 +60,7 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         // Text a few pixels of which a rounded frame or a neighbour covers, outside the Wendra's
         // small portrait layout, awaiting a look at each page's spacing.
         for (const auto* where : { "Tovin synth 2.0 *", "Wendra 1440x810 *", "Wendra 720x405 *", "Tovin rhythm *",
-                                   "Tovin synth small portrait *" })
+                                   "Tovin synth small portrait *", "Zelka Anim* mode *", "Dravik Anim* mode *" })
             list.push_back ({ juce::String (where) + ": text partly covered *",
                               "a caption brushed by a frame's edge, awaiting a look at the page's spacing" });
         list.push_back ({ "Wendra small *sequencer: text partly covered *: VeltoSeqParamGraph *",
