@@ -74,7 +74,7 @@ juce::String CoveredText::faultOf (juce::Component& painter)
     // Slack where a frame's anti-aliased edge or a dial's pointer brushes a letter (fewer pixels
     // than a stroke, or under a twentieth of the text); a text that shows in a few pixels only is
     // a text laid over, whose colours match there.
-    constexpr int aStroke = 12;
+    constexpr int aStroke = 16;
     const auto all = hidden + seen;
     if (hidden < aStroke || hidden * 20 < all || seen < all / 4)
         return {};

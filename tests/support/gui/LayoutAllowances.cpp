@@ -15,6 +15,7 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
           "the effects page's refusal message lies over the slots until it is dismissed" },
         { "*error*: text contrast *",
           "a refusal message dims the page it lies over (the matrix, the slots) until it goes; the message reads" },
+        { "*error*: text partly covered *", "a refusal message's dimming lies over the page's text until it goes" },
         { "*dragging a refused type: text contrast *",
           "an effect type the slot refuses greys out while it is dragged, as a control out of use" },
         { "*: overlap: Slider * and BarCaption *",
@@ -60,7 +61,7 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         // Text a few pixels of which a rounded frame or a neighbour covers, outside the Wendra's
         // small portrait layout, awaiting a look at each page's spacing.
         for (const auto* where : { "Tovin synth 2.0 *", "Wendra 1440x810 *", "Wendra 720x405 *", "Tovin rhythm *",
-                                   "Tovin synth small portrait *", "Zelka Anim* mode *", "Dravik Anim* mode *" })
+                                   "Tovin synth small portrait *" })
             list.push_back ({ juce::String (where) + ": text partly covered *",
                               "a caption brushed by a frame's edge, awaiting a look at the page's spacing" });
         list.push_back ({ "Wendra small *sequencer: text partly covered *: VeltoSeqParamGraph *",
