@@ -148,7 +148,9 @@ void TovinRhythmSection::sendMidi (int source, const juce::MidiMessage& message)
     {
         showRunning (true);
     }
-    pages->deliver (TovinRhythmRouting::forSent (source, message), message, source);
+    // Pages that go send what ends their work while the frame takes them down.
+    if (pages != nullptr)
+        pages->deliver (TovinRhythmRouting::forSent (source, message), message, source);
 }
 
 void TovinRhythmSection::receiveMidi (const juce::MidiMessage& message, int source)
@@ -163,7 +165,8 @@ void TovinRhythmSection::receiveMidi (const juce::MidiMessage& message, int sour
     {
         showRunning (message.isMidiStart());
     }
-    pages->deliver (TovinRhythmRouting::forIncoming (message), message, source);
+    if (pages != nullptr)
+        pages->deliver (TovinRhythmRouting::forIncoming (message), message, source);
     noteTrackSelect (message);
 }
 
@@ -174,6 +177,8 @@ void TovinRhythmSection::sendPattern (int slot, const TovinRhythm::StepFlags& st
 
 void TovinRhythmSection::showPattern (const TovinRhythm::StepFlags& steps)
 {
+    if (pages == nullptr)
+        return;
     for (int track = 0; track < TovinRhythm::trackCount; ++track)
         for (int step = 0; step < TovinRhythm::stepCount; ++step)
         {
@@ -207,12 +212,11 @@ void TovinRhythmSection::sendLiveBlock (const TovinRhythm::AnimationBlock& block
 {
     sendMidi (deviceNumber, TovinRhythmMessages::laneBlock (block));
 
+    // The follow-ups come from the block sent: a caller may store it in the state only afterwards,
+    // and the state's lanes would then name another pattern's targets.
     if (auto* rhythm = getRhythmState())
-    {
-        const auto& shown = rhythm->isSecondSet() ? rhythm->secondAnimation : rhythm->animation;
-        for (const auto& message : TovinRhythmMessages::laneFollowUps (shown, rhythm->kit, rhythm->selectedTrack))
+        for (const auto& message : TovinRhythmMessages::laneFollowUps (block, rhythm->kit, rhythm->selectedTrack))
             sendMidi (deviceNumber, message);
-    }
 }
 
 void TovinRhythmSection::applyLiveBlock (const TovinRhythm::AnimationBlock& block)
@@ -263,7 +267,8 @@ void TovinRhythmSection::lockControls (bool busy)
     playButton.setEnabled (!busy);
     for (auto& button : sectionButtons)
         button->setEnabled (!busy);
-    pages->manager.setTabsLocked (busy);
+    if (pages != nullptr)
+        pages->manager.setTabsLocked (busy);
 }
 
 void TovinRhythmSection::buttonClicked (juce::Button* button)

@@ -58,7 +58,7 @@ public:
     /** Shows the loaded kit in the editor, sound by sound, as if the instrument reported it. */
     void applyKit();
 
-    /** The lane block, then each lane target's kit value from the data set shown. */
+    /** The lane block, then the kit value of each of its lanes' targets. */
     void sendLiveBlock (const TovinRhythm::AnimationBlock& block);
 
     /** Feeds the lane block to the pages as if the instrument had sent it. */

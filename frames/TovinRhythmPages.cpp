@@ -43,6 +43,7 @@ void TovinRhythmPages::show (Page section)
 {
     for (auto* page : inAddingOrder())
         page->setVisible (page == &get (section) || (section == Page::anim && page == &pattern));
+    pattern.setUnderAnimationPage (section == Page::anim);
 }
 
 void TovinRhythmPages::deliver (const std::vector<TovinRhythmRouting::Delivery>& deliveries,

@@ -47,8 +47,9 @@ void TovinWendraFrame::resized()
                 slot.component != pages.all[(size_t) Page::preset].component &&
                 slot.component != pages.all[(size_t) Page::settings].component)
                 slot.component->setVisible (true);
+        // Under the live page they would only lie beneath the switches it shows.
         for (auto* companion : pageCompanions())
-            companion->setVisible (true);
+            companion->setVisible (!liveShown);
 
         layOut (description.full, getLocalBounds().reduced (roundHalfEven (4.0 * outline)), liveShown, outline);
     }

@@ -95,7 +95,9 @@ TovinWendraFrame::Grid wendraFull()
     addParts (cells, { C::editorView, C::liveView, C::sequencerView, C::settingsView }, 5.5, 9.5, 0, 1);
     addAll (cells, { C::volume, C::volumeLabel }, 9.5, 11, 0, 1);
     addAll (cells, { C::oscillatorPage }, 0, 3, 1, 6);
-    addParts (cells, { C::arp, C::sustain }, 0, 3, 6, 7);
+    addParts (cells, { C::arp, C::sustain }, 0, 3, 6, 7, When::liveHidden);
+    // Over the live page they take the row under its wheels and SET CHORD, which it leaves free.
+    addParts (cells, { C::arp, C::sustain }, 0, 3, 7, 8, When::liveShown);
     // The three text dials two rows high, as the voice page's dials are.
     addParts (cells, { C::textSlider0, C::textSlider1, C::textSlider2 }, 0, 3, 7, 9);
     addAll (cells, { C::voicePage }, 0, 3, 9, 12);
@@ -118,7 +120,8 @@ TovinWendraFrame::Grid wendraFull()
     addAll (cells, { C::mask4 }, 1, 5.5, 0, 1);
     addAll (cells, { C::mask5 }, 5.5, 9.5, 0, 1);
     addAll (cells, { C::mask6 }, 9.5, 11, 0, 1);
-    addAll (cells, { C::mask7 }, 0, 3, 6, 7);
+    cells.push_back ({ C::mask7, 0, 3, 6, 7, 1, 0, 1, When::liveHidden });
+    cells.push_back ({ C::mask7, 0, 3, 7, 8, 1, 0, 1, When::liveShown });
     return grid;
 }
 
@@ -287,7 +290,9 @@ TovinWendraFrame::Grid tovinSynth2Portrait()
     addParts (cells, { C::editorView, C::liveView, C::settingsView }, 0, 1, 11, 12);
     addWhole (cells, { C::volume, C::volumeLabel }, 12, 13);
     addWhole (cells, { C::livePage }, 0, 11);
-    addWhole (cells, { C::presetPage, C::settingsPage }, 0, 13);
+    addWhole (cells, { C::presetPage }, 0, 13);
+    // Between the header and the view buttons, as on the Wendra: its last rows scroll into view.
+    cells.push_back ({ C::settingsPage, 0, 1, 2, 11, 1, 0, 1, When::always, 2.0 });
     addWhole (cells, { C::mask3, C::mask4 }, 0, 1);
     addWhole (cells, { C::mask8 }, 1, 2);
     cells.push_back ({ C::mask7, 0, 1, 2, 5, 1, 0, 1, When::liveHidden });

@@ -23,7 +23,7 @@ constexpr double initialVolume = 0.7;
 TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Services servicesToUse)
     : TovinRhythmPage (owner)
     , services (std::move (servicesToUse))
-    , sender (SampleFileReading::readTwoChannels)
+    , sender (std::make_unique<FileSender> (SampleFileReading::readTwoChannels))
     , browser (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
                juce::File::getSpecialLocation (juce::File::userHomeDirectory), &wavFilter, services.browser)
 {
@@ -93,7 +93,7 @@ TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Servi
     overlay.setAlwaysOnTop (true);
     addChildComponent (overlay);
 
-    sender.addListener (this);
+    sender->addListener (this);
     audioSourcePlayer.setSource (&player);
     getFrame().getAudioDevices().addAudioCallback (&audioSourcePlayer);
 
@@ -106,9 +106,14 @@ TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Servi
 
 TovinRhythmFileSection::~TovinRhythmFileSection()
 {
-    // The upload's thread calls this page: it ends before anything here goes.
-    sender.removeListener (this);
-    sender.stop();
+    // The upload's thread calls this page: it ends, or goes on without the page, before anything
+    // here goes. A page closed mid-upload (the plug-in editor closed) leaves the sample in flight to
+    // the state object, which stays with the instrument, so that it gets its end message.
+    sender->removeListener (this);
+    if (auto* rhythm = rhythmState(); rhythm != nullptr && (sender->isArmed() || sender->isTransferring()))
+        rhythm->finishUpload (std::move (sender));
+    else
+        sender->stop();
     cancelPendingUpdate();
     if (locked)
         getFrame().lockControls (false); // the frame outlives its pages

@@ -131,6 +131,8 @@ private:
     void send();
     void uploadCurrentFile();
     void startBatch();
+    /** Ends an upload or batch that no answer will finish and unlocks the page. */
+    void abandonUpload();
     void onReady();
     void onDone();
     void onError (int code);
@@ -176,7 +178,7 @@ private:
     bool isSuitable (const juce::File& file) const { return browser.isFileSuitable (file); }
 
     Services services;
-    FileSender sender;
+    std::unique_ptr<FileSender> sender; // handed to the state object when the page goes mid-upload
     WavFileFilter wavFilter;
 
     juce::TextButton sendButton { "SEND" }, minusButton { "-" }, plusButton { "+" }, blankPanel,

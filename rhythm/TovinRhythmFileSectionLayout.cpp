@@ -22,6 +22,13 @@ juce::Rectangle<int> between (double left, double top, double right, double bott
     const auto l = juce::roundToInt (left), t = juce::roundToInt (top);
     return { l, t, juce::roundToInt (right) - l, juce::roundToInt (bottom) - t };
 }
+
+/** The look of a slot that holds a sample, once its blink ends. */
+void showStored (TovinDragAndDropTextButton& slot)
+{
+    slot.setHighlighted (false);
+    slot.setFilled (true);
+}
 } // namespace
 
 juce::String TovinRhythmFileSection::deleteSlotsCaption() const
@@ -228,6 +235,10 @@ void TovinRhythmFileSection::setTransferLock (bool lock, bool uploadMode)
 
 void TovinRhythmFileSection::startBlink (int slot)
 {
+    // A batch of short samples stores the next slot before this blink ends: the slot it leaves
+    // takes its stored look now.
+    if (blinkSlot >= 0 && blinkSlot < layoutSlotCount)
+        showStored (*slotButtons[blinkSlot]);
     blinkSlot = slot;
     blinkCount = 0;
     blinkTimer->start (blinkMs);
@@ -246,8 +257,7 @@ void TovinRhythmFileSection::blinkTick()
     if (++blinkCount < blinkTicks)
         return;
 
-    button.setHighlighted (false);
-    button.setFilled (true);
+    showStored (button);
     if (!batch)
     {
         sendButton.setButtonText ("SEND");

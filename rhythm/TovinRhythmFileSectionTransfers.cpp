@@ -95,17 +95,12 @@ void TovinRhythmFileSection::uploadCurrentFile()
     slotButtons[targetSlot]->setHighlighted (true);
     setTransferLock (true, true);
 
-    if (!sender.sendFile (currentFile, getFrame().getMidiDevice(), targetSlot))
+    if (!sender->sendFile (currentFile, getFrame().getMidiDevice(), targetSlot))
     {
         // Nothing went out, so no answer will come.
         log ("Could not start the upload of " + currentFile.getFullPathName());
         const bool deviceThere = getFrame().getMidiDevice() != nullptr;
-        batch = false;
-        batchIndex = 0;
-        resetSlotButtons();
-        showSlotLooks();
-        sendButton.setButtonText ("SEND");
-        setTransferLock (false, true);
+        abandonUpload();
         if (deviceThere)
             showAlert (invalidFile, "Invalid File", "One or more files are not suitable for upload, please try again.",
                        { "OK" });
@@ -119,12 +114,12 @@ void TovinRhythmFileSection::uploadCurrentFile()
 //==============================================================================
 void TovinRhythmFileSection::onReady()
 {
-    if (!sender.isArmed())
+    if (!sender->isArmed())
         return;
 
     endWaiting(); // the data phase: the instrument says nothing until the end message
     uploading = true;
-    sender.startTransfer();
+    sender->startTransfer();
     sendButton.setButtonText ("SENDING...");
 }
 
@@ -141,6 +136,13 @@ void TovinRhythmFileSection::transferEnded (bool complete)
 
     // The device went or the upload was stopped: no answer will come.
     log ("The upload ended before its last message");
+    abandonUpload();
+}
+
+void TovinRhythmFileSection::abandonUpload()
+{
+    // The uploading mark goes too: a batch stopped after its first file was accepted would
+    // otherwise leave SEND doing nothing.
     uploading = false;
     batch = false;
     batchIndex = 0;
@@ -215,7 +217,7 @@ void TovinRhythmFileSection::onError (int code)
 
     endWaiting();
     uploading = false;
-    sender.stop();
+    sender->stop();
     setTransferLock (false, true);
     batch = false;
     batchIndex = 0;
@@ -400,7 +402,7 @@ void TovinRhythmFileSection::timedOut()
     log ("Operation timed out");
 
     uploading = batch = deletingSelected = deletingAll = false;
-    sender.stop();
+    sender->stop();
     batchIndex = deleteAsked = deleteReplies = 0;
     resetSlotButtons();
     for (auto* button : slotButtons)

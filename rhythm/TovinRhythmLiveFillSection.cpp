@@ -52,7 +52,25 @@ TovinRhythmLiveFillSection::TovinRhythmLiveFillSection (TovinRhythmSection& fram
     }
 }
 
-TovinRhythmLiveFillSection::~TovinRhythmLiveFillSection() = default;
+TovinRhythmLiveFillSection::~TovinRhythmLiveFillSection()
+{
+    // An edit waits for the next fill to be chosen before it is stored: the editor closing is the
+    // last chance to keep it.
+    if (fillModified[(size_t) selectedFill])
+    {
+        TovinRhythm::StepFlags stored {};
+        library.getFill (selectedFill, stored);
+        if (stored != fillSteps)
+            storeChosenFill();
+    }
+}
+
+void TovinRhythmLiveFillSection::storeChosenFill()
+{
+    juce::Array<juce::uint8> packed;
+    QVT_Shared::packFlagBytes (&fillSteps[0][0], packed);
+    library.setFill (selectedFill, packed);
+}
 
 void TovinRhythmLiveFillSection::editStep (int track, int step, bool on)
 {
@@ -68,11 +86,7 @@ void TovinRhythmLiveFillSection::buttonClicked (juce::Button* button)
             continue;
 
         if (std::exchange (fillModified[(size_t) selectedFill], false))
-        {
-            juce::Array<juce::uint8> packed;
-            QVT_Shared::packFlagBytes (&fillSteps[0][0], packed);
-            library.setFill (selectedFill, packed);
-        }
+            storeChosenFill();
 
         juce::Logger::writeToLog ("currentStep = " + juce::String (currentStep));
         if (currentStep >= fillQueueStep)

@@ -48,6 +48,7 @@ public:
 private:
     void buttonClicked (juce::Button*) override;
     void showSteps();
+    void storeChosenFill();
     void setRowColours (bool playing);
 
     LocalRhythmFileManager& library;

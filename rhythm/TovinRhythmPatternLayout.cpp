@@ -26,6 +26,12 @@ void TovinRhythmPatternSection::resized()
         layOutNormal();
 }
 
+void TovinRhythmPatternSection::setUnderAnimationPage (bool under)
+{
+    underAnimationPage = under;
+    resized();
+}
+
 void TovinRhythmPatternSection::layOutNormal()
 {
     const double x = getWidth() / 11.0, y = getHeight() / 58.0;
@@ -78,7 +84,7 @@ void TovinRhythmPatternSection::layOutSmall()
     modeButtons[inputMode]->setButtonText ("INP");
     for (juce::Component* smallOnly : { (juce::Component*) &zoomButton, (juce::Component*) &trackNumberButton,
                                         (juce::Component*) &upButton, (juce::Component*) &downButton })
-        smallOnly->setVisible (true);
+        smallOnly->setVisible (!underAnimationPage);
     for (juce::Component* caption : { &trackCaption, &patternCaption })
         caption->setVisible (false);
     for (auto& label : stepNumberLabels)

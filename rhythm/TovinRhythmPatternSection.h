@@ -64,6 +64,10 @@ public:
     int getQueuedFill() const { return queuedFill; }
     Mode getMode() const { return mode; }
 
+    /** Whether the animation page lies over this page: in the small layout its lane buttons then
+        take this page's top row, which hides so they alone take the clicks there. */
+    void setUnderAnimationPage (bool under);
+
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override {}
@@ -99,6 +103,7 @@ private:
     int playingFill = -1;
     int queuedFill = -1;
     bool suppressPatternClick = false;
+    bool underAnimationPage = false;
     Mode mode = triggerMode;
     std::array<bool, trackCount> soloFlags {}, muteFlags {};
 

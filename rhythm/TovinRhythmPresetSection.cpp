@@ -114,9 +114,18 @@ TovinRhythmPresetSection::TovinRhythmPresetSection (TovinRhythmSection& frame, i
 
 TovinRhythmPresetSection::~TovinRhythmPresetSection()
 {
-    if (armedDump)
-        if (auto* rhythm = getFrame().getRhythmState())
-            rhythm->onDumpGivenUp = nullptr;
+    // The editor can close mid-work while the instrument and its state stay: a bank transfer ends
+    // with the instrument sent back to the selection, and a comparison with the edited pattern.
+    auto* rhythm = getFrame().getRhythmState();
+    if (armedDump && rhythm != nullptr)
+    {
+        rhythm->onDumpGivenUp = nullptr;
+        rhythm->endDump (source);
+    }
+    if (armedDump || bankToInstrument)
+        sendSelectionBack();
+    if (compareButton.getToggleState())
+        getFrame().selectDataSet (false, false);
     testPad.removeMouseListener (this);
 }
 
@@ -439,20 +448,33 @@ void TovinRhythmPresetSection::sendLocalItemToSlot (int bank, int slot)
 
 void TovinRhythmPresetSection::restoreSelection()
 {
-    // Bank 0 is a user bank like the others; -1 says the selection came from the instrument.
-    if (userSelected && selectedBank >= 0)
+    sendSelectionBack();
+    if (isUserSelection())
     {
-        loadLocalItem (selectedBank, selectedIndex);
         bankSelector.setValue (selectedBank, juce::sendNotificationSync);
         userList.selectEntry (selectedIndex);
+    }
+    else
+    {
+        instrumentList.selectEntry (selectedIndex);
+    }
+}
+
+void TovinRhythmPresetSection::sendSelectionBack()
+{
+    if (isUserSelection())
+    {
+        loadLocalItem (selectedBank, selectedIndex);
         return;
     }
 
     const auto* rhythm = getFrame().getRhythmState();
     const int current = rhythm == nullptr ? 0 : (kind == Kind::patterns ? rhythm->currentPattern : rhythm->currentKit);
     send (slotSelection (current), managerCode);
-    instrumentList.selectEntry (selectedIndex);
 }
+
+// Bank 0 is a user bank like the others; -1 says the selection came from the instrument.
+bool TovinRhythmPresetSection::isUserSelection() const { return userSelected && selectedBank >= 0; }
 
 void TovinRhythmPresetSection::fillUserList (int bank)
 {

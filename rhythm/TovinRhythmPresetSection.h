@@ -63,6 +63,9 @@ private:
     void loadLocalItem (int bank, int slot);
     void sendLocalItemToSlot (int bank, int slot);
     void restoreSelection();
+    /** The instrument goes back to the selection: what `restoreSelection` sends. */
+    void sendSelectionBack();
+    bool isUserSelection() const;
     void fillUserList (int bank);
     void requestNames();
     void showBank (int bank);

@@ -50,7 +50,9 @@ void QVT_Velto_Device_Plugin_Manager::devicesAdded (const juce::Array<QVT_Midi_D
 
     for (const auto& entry : entries)
     {
-        if (auto stub = findStub (entry, true); stub.isValid())
+        auto stub = findStub (entry, true);
+
+        if (stub.isValid())
         {
             markStubListed (stub);
 
@@ -59,12 +61,17 @@ void QVT_Velto_Device_Plugin_Manager::devicesAdded (const juce::Array<QVT_Midi_D
                 stub.setPropertyExcludingListener (this, QVT_Tree_Ids::loading, "False", nullptr);
                 selectStub (stub);
             }
-            continue;
+        }
+        else if (catalogue.find (catalogue.matchKey (entry.name)) != nullptr)
+        {
+            // Other makers' ports get no stub: a plug-in instance drives only a chosen instrument.
+            stub = QVT_Midi_Device_Entry::createStubTree (entry, midi.ports);
+            getStubs().appendChild (stub, nullptr);
         }
 
-        // Other makers' ports get no stub: a plug-in instance drives only a chosen instrument.
-        if (catalogue.find (catalogue.matchKey (entry.name)) != nullptr)
-            getStubs().appendChild (QVT_Midi_Device_Entry::createStubTree (entry, midi.ports), nullptr);
+        if (stub.isValid() && stub != selectedStub)
+            if (auto held = chosenDeviceAwaitingReboot(); held.isValid() && isOfModel (stub, held))
+                followOnto (stub, held);
     }
 }
 
@@ -106,22 +113,66 @@ void QVT_Velto_Device_Plugin_Manager::selectStub (juce::ValueTree stub)
         selectedStub.setProperty (QVT_Tree_Ids::selected, "False", nullptr);
 
     selectedStub = stub;
+    connectStub (stub, {});
+}
 
+void QVT_Velto_Device_Plugin_Manager::connectStub (const juce::ValueTree& stub, juce::ValueTree heldDevice)
+{
     if (!managerFlagIsTrue (stub, QVT_Tree_Ids::available))
         return;
 
     // The catalogue knows the instrument by the key its port name contains.
     const auto entry = QVT_Device_Catalogue::shared().matchCatalogueName (entryFromStub (stub));
     juce::ValueTree deviceTree;
+    const auto found = findDeviceTree (entry, deviceTree);
 
-    if (!findDeviceTree (entry, deviceTree))
+    if (found && awaitsReturnFromReboot (deviceTree))
+        heldDevice = deviceTree; // back on the ports it had before the reboot
+
+    if (heldDevice.isValid())
+    {
+        // The held device takes the ports over from this fresh one once the instrument answers.
+        addVeltoDevice (entry);
+        deviceTree = heldDevice;
+    }
+    else if (!found)
+    {
         if (auto* device = addVeltoDevice (entry))
             deviceTree = device->getState();
+    }
 
     if (deviceTree.isValid())
         paramBank.bindDevice (deviceTree);
     else
         juce::Logger::writeToLog ("[QVT_Velto_Device_Plugin_Manager] No device could be made for " + entry.name + ".");
+}
+
+void QVT_Velto_Device_Plugin_Manager::followOnto (juce::ValueTree stub, const juce::ValueTree& heldDevice)
+{
+    // The instrument stays chosen throughout (the selector never shows nothing chosen), and its
+    // stub from before the reboot releases nothing.
+    stub.setPropertyExcludingListener (this, QVT_Tree_Ids::selected, "True", nullptr);
+    selectedStub.setPropertyExcludingListener (this, QVT_Tree_Ids::selected, "False", nullptr);
+    selectedStub = stub;
+    connectStub (stub, heldDevice);
+}
+
+juce::ValueTree QVT_Velto_Device_Plugin_Manager::chosenDeviceAwaitingReboot() const
+{
+    // A stub the user let go ("Disconnect") stays the last selected one, but nothing follows it.
+    juce::ValueTree deviceTree;
+    if (!managerFlagIsTrue (selectedStub, QVT_Tree_Ids::selected) || waitsForPorts (selectedStub) ||
+        !findDeviceTree (entryFromStub (selectedStub), deviceTree))
+        return {};
+
+    return awaitsReturnFromReboot (deviceTree) ? deviceTree : juce::ValueTree();
+}
+
+bool QVT_Velto_Device_Plugin_Manager::isOfModel (const juce::ValueTree& stub, const juce::ValueTree& deviceTree)
+{
+    const auto& catalogue = QVT_Device_Catalogue::shared();
+    const auto* row = catalogue.find (catalogue.matchKey (stub[QVT_Tree_Ids::name].toString()));
+    return row != nullptr && deviceTree.hasType (row->shortName);
 }
 
 void QVT_Velto_Device_Plugin_Manager::releaseStub (const juce::ValueTree& stub)

@@ -41,6 +41,21 @@ private:
     void markStubListed (juce::ValueTree stub);
     void markStubUnlisted (const QVT_Midi_Device_Entry& entry);
     void selectStub (juce::ValueTree stub);
+
+    /** Makes the stub's device, or finds it, and binds the host parameters to it. A device held for
+        its instrument's return from an update reboot (`heldDevice`, or the one that had the stub's
+        ports) stays the instrument's device: it takes the ports over from the fresh device made on
+        them, as the base manager adopts ports. */
+    void connectStub (const juce::ValueTree& stub, juce::ValueTree heldDevice);
+
+    /** The chosen instrument came back from an update reboot on the stub's ports: the stub becomes
+        the chosen one and its ports go to the device the update holds. */
+    void followOnto (juce::ValueTree stub, const juce::ValueTree& heldDevice);
+
+    /** The chosen instrument's device while an update holds it through a reboot; invalid otherwise. */
+    juce::ValueTree chosenDeviceAwaitingReboot() const;
+
+    static bool isOfModel (const juce::ValueTree& stub, const juce::ValueTree& deviceTree);
     void releaseStub (const juce::ValueTree& stub);
     bool hasDevice (const juce::ValueTree& stub) const;
 

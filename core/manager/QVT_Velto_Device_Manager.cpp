@@ -240,8 +240,7 @@ bool QVT_Velto_Device_Manager::adoptPorts (juce::ValueTree discovery)
     for (auto& waiting : devices)
     {
         const auto waitingTree = waiting->getState();
-        if (waitingTree.getType() != modelType || discoveryText (waitingTree, QVT_Tree_Ids::connected) == "True" ||
-            discoveryText (waitingTree, QVT_Tree_Ids::expectingFirmwareType) == "-")
+        if (waitingTree.getType() != modelType || !awaitsReturnFromReboot (waitingTree))
             continue;
 
         for (auto& fresh : devices)
@@ -260,6 +259,12 @@ bool QVT_Velto_Device_Manager::adoptPorts (juce::ValueTree discovery)
         }
     }
     return false;
+}
+
+bool QVT_Velto_Device_Manager::awaitsReturnFromReboot (const juce::ValueTree& deviceTree)
+{
+    return discoveryText (deviceTree, QVT_Tree_Ids::connected) != "True" &&
+           discoveryText (deviceTree, QVT_Tree_Ids::expectingFirmwareType) != "-";
 }
 
 void QVT_Velto_Device_Manager::setFactory (std::unique_ptr<QVT_Velto_Device_Factory> newFactory)

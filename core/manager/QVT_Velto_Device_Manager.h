@@ -90,6 +90,10 @@ public:
     void handleDeviceRemoved (juce::ValueTree deviceTree);
     bool adoptPorts (juce::ValueTree discovery);
 
+    /** True for a device that an update holds while its instrument reboots: its ports are gone and
+        it waits for the instrument to come back, on whichever ports, with another firmware. */
+    static bool awaitsReturnFromReboot (const juce::ValueTree& deviceTree);
+
     void setFactory (std::unique_ptr<QVT_Velto_Device_Factory> newFactory);
 
     juce::ValueTree getStateTree() const { return state; }

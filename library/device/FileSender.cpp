@@ -14,8 +14,19 @@ FileSender::FileSender (AudioDecoder decoder)
 
 FileSender::~FileSender() { stop(); }
 
-void FileSender::addListener (Listener* listener) { listeners.addIfNotAlreadyThere (listener); }
-void FileSender::removeListener (Listener* listener) { listeners.removeFirstMatchingValue (listener); }
+// The transfer's thread reports progress while a listener may come or go: a page that goes
+// mid-upload hands the sender on.
+void FileSender::addListener (Listener* listener)
+{
+    const juce::ScopedLock lock (listenerLock);
+    listeners.addIfNotAlreadyThere (listener);
+}
+
+void FileSender::removeListener (Listener* listener)
+{
+    const juce::ScopedLock lock (listenerLock);
+    listeners.removeFirstMatchingValue (listener);
+}
 
 bool FileSender::sendFile (const juce::File& file, juce::WeakReference<MidiDevice> device, int slot)
 {
@@ -79,7 +90,12 @@ void FileSender::finish (bool complete)
     transferring = false;
     target = nullptr;
     data.reset();
-    for (auto* listener : listeners)
+    const auto told = [this]
+    {
+        const juce::ScopedLock lock (listenerLock);
+        return listeners;
+    }();
+    for (auto* listener : told)
         listener->transferEnded (complete);
 }
 
@@ -139,6 +155,7 @@ void FileSender::reportProgress (juce::int64 packedSent)
         return;
 
     lastPercent = percent;
+    const juce::ScopedLock lock (listenerLock);
     for (auto* listener : listeners)
         listener->progressChanged (percent);
 }

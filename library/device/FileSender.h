@@ -79,6 +79,7 @@ private:
     int lastPercent = 0; // transfer thread
     bool armed = false;
     bool transferring = false;
+    juce::CriticalSection listenerLock; // the transfer's thread reports to the listeners
     juce::Array<Listener*> listeners;
 
     juce::CriticalSection outboxLock;

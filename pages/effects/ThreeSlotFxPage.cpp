@@ -123,6 +123,8 @@ void ThreeSlotFxPage::setUpControls()
     errorLabel.setColour (juce::Label::textColourId, juce::Colours::white);
     errorLabel.setJustificationType (juce::Justification::centred);
     errorLabel.setAlwaysOnTop (true);
+    // Shown for a moment over the slots, it lets the clicks through to them.
+    errorLabel.setInterceptsMouseClicks (false, false);
     addChildComponent (errorLabel);
 }
 

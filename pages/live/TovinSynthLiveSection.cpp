@@ -113,8 +113,6 @@ TovinSynthLiveSection::TovinSynthLiveSection (TovinSynthSection& frame, TovinSyn
         addAndMakeVisible (slider);
     }
 
-    addAndMakeVisible (presetLeds);
-
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         const auto& row = liveKnobs[i];
@@ -126,6 +124,9 @@ TovinSynthLiveSection::TovinSynthLiveSection (TovinSynthSection& frame, TovinSyn
         knob->addListener (this);
         addAndMakeVisible (*knob);
     }
+    // The badge sits where four knobs meet: drawn over them, it lets their clicks through.
+    presetLeds.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (presetLeds);
 
     for (size_t i = 0; i < presetButtons.size(); ++i)
     {

@@ -31,6 +31,8 @@ TovinWendraModSection::TovinWendraModSection (TovinWendraFrame& owner, int numbe
     errorOverlay.setColour (juce::Label::textColourId, juce::Colours::white);
     errorOverlay.setJustificationType (juce::Justification::centred);
     errorOverlay.setAlwaysOnTop (true);
+    // Shown for a moment over the whole matrix, it lets the clicks through to the routing it reports.
+    errorOverlay.setInterceptsMouseClicks (false, false);
 
     for (int slot = 0; slot < ModTables::slotCount; ++slot)
     {

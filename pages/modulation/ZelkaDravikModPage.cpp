@@ -54,6 +54,8 @@ ZelkaDravikModPage::ZelkaDravikModPage (ZelkaDravikFrame& frame, int deviceIndex
     errorLabel.setColour (juce::Label::textColourId, juce::Colours::white);
     errorLabel.setJustificationType (juce::Justification::centred);
     errorLabel.setAlwaysOnTop (true);
+    // Shown for a moment over the whole matrix, it lets the clicks through to the routing it reports.
+    errorLabel.setInterceptsMouseClicks (false, false);
     addChildComponent (errorLabel);
 
     const auto programColour3 = modProgramColour (look, 0x03);

@@ -79,13 +79,11 @@ void TovinSynth2SettingsSection::resized()
     const auto small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
     useTexts (small);
 
-    // A small page at the frame's top (portrait) leaves the frame's two header rows its top; one
-    // the frame places below them (landscape) has all its height, and its rows scroll.
+    // The frame places a small page below its header rows: it has all its height, and its rows scroll.
     const auto width = getWidth();
-    const auto smallAtFrameTop = small && getY() == 0;
-    const auto u = getHeight() / (smallAtFrameTop ? 26.0 : small ? 20.0 : 30.0);
+    const auto u = getHeight() / (small ? 20.0 : 30.0);
     const auto c = width / (small ? 6.0 : 11.0);
-    const auto firstRowTop = smallAtFrameTop ? 4.0 : small ? 0.5 : 2.0;
+    const auto firstRowTop = small ? 0.5 : 2.0;
     const auto rowTop = [&] (int row) { return juce::roundToInt ((firstRowTop + 2.0 * (row - 1)) * u); };
     const auto rowHeight = [&] (int row) { return rowTop (row + 1) - rowTop (row); };
     const auto x = [&] (double units) { return juce::roundToInt (units * c); };

@@ -1,5 +1,6 @@
 // The layout checker the picture tests run: on a small page of the framework's own controls it finds
-// each kind of fault it promises, names it well enough to act on, and passes what a page means.
+// each kind of fault it promises (a control a click cannot reach among them), names it well enough
+// to act on, and passes what a page means.
 
 #include "support/gui/LayoutCheck.h"
 #include "editor/controls/InsideTextSpace.h"
@@ -58,12 +59,14 @@ struct CheckedPage final : juce::Component
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
     ~CheckedPage() override { removeAllChildren(); }
 
+    /** Adds `control` to `parent` (the page when null). */
     template <typename Control>
-    Control& add (std::unique_ptr<Control> control, juce::Rectangle<int> bounds, const juce::String& name)
+    Control& add (std::unique_ptr<Control> control, juce::Rectangle<int> bounds, const juce::String& name,
+                  juce::Component* parent = nullptr)
     {
         control->setName (name);
         control->setBounds (bounds);
-        addAndMakeVisible (*control);
+        (parent != nullptr ? *parent : *this).addAndMakeVisible (*control);
         auto& added = *control;
         owned.push_back (std::move (control));
         return added;
@@ -77,6 +80,26 @@ struct CheckedPage final : juce::Component
         made.setColour (juce::Label::textColourId, colour);
         made.setBorderSize ({});
         return made;
+    }
+
+    /** A panel over the whole page holding a "SET CHORD" button, and beside the panel a "SUSTAIN"
+        button over the first one, as a frame's button lies over its page's; the cover takes clicks
+        unless told. */
+    juce::TextButton& buttonUnderAnotherPanelsButton (bool coverTakesClicks = true)
+    {
+        auto& panel = add (std::make_unique<juce::Component>(), getLocalBounds(), "panel");
+        auto& button = add (std::make_unique<juce::TextButton> ("SET CHORD"), { 110, 60, 60, 20 }, "chord", &panel);
+        add (std::make_unique<juce::TextButton> ("SUSTAIN"), { 100, 50, 80, 40 }, "sustain")
+            .setInterceptsMouseClicks (coverTakesClicks, coverTakesClicks);
+        return button;
+    }
+
+    /** A slider with its caption over it, as a header bar's; the caption takes clicks unless told. */
+    void barUnderItsCaption (bool captionTakesClicks)
+    {
+        add (std::make_unique<juce::Slider> (juce::Slider::LinearBar, juce::Slider::NoTextBox), { 10, 100, 200, 30 },
+             "level");
+        label ("LEVEL", { 10, 100, 200, 30 }).setInterceptsMouseClicks (captionTakesClicks, false);
     }
 
     std::vector<std::unique_ptr<juce::Component>> owned;
@@ -192,6 +215,32 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
               p.label ("Gain", { 10, 10, 80, 20 }, 6.0f);
           },
           "page 1440x810: text of 6.0 px: Label 'Gain' at 10 10 80 20" },
+        { "a button under another panel's button", [] (CheckedPage& p) { p.buttonUnderAnotherPanelsButton(); },
+          "page 1440x810: not clickable: TextButton 'chord' \"SET CHORD\" at 110 60 60 20, the click at 140, 70 "
+          "reaches TextButton 'sustain' \"SUSTAIN\" at 100 50 80 40" },
+        { "a button under a cover that lets the clicks through",
+          [] (CheckedPage& p) { p.buttonUnderAnotherPanelsButton (false); },
+          {} },
+        { "a disabled button under another panel's button",
+          [] (CheckedPage& p) { p.buttonUnderAnotherPanelsButton().setEnabled (false); },
+          {} },
+        { "a button that lets its clicks through by design",
+          [] (CheckedPage& p) { p.buttonUnderAnotherPanelsButton().setInterceptsMouseClicks (false, false); },
+          {} },
+        { "a button on a page that another page lies over whole",
+          [] (CheckedPage& p)
+          {
+              p.buttonUnderAnotherPanelsButton();
+              p.add (std::make_unique<juce::Component>(), p.getLocalBounds(), "next page");
+          },
+          {} },
+        { "a bar under a caption that takes its clicks, an overlap the page means",
+          [] (CheckedPage& p) { p.barUnderItsCaption (true); },
+          "page 1440x810: not clickable: Slider 'level' * at 10 100 200 30, the click at 110, 115 reaches Label "
+          "'LEVEL' at 10 100 200 30" },
+        { "a bar under a caption that lets the clicks through",
+          [] (CheckedPage& p) { p.barUnderItsCaption (false); },
+          {} },
     };
 
     for (const auto& c : cases)
@@ -201,7 +250,8 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
         LayoutCheck::Rules rules;
         rules.where = "page 1440x810";
         rules.smallestText = LayoutCheck::smallestTextAtFullSize;
-        rules.meant = { { "page *: overlap: Slider 'track'* and TextButton 'thumb'*", "the thumb rides its track" } };
+        rules.meant = { { "page *: overlap: Slider 'track'* and TextButton 'thumb'*", "the thumb rides its track" },
+                        { "page *: overlap: Slider 'level'* and Label 'LEVEL'*", "the caption lies over its bar" } };
         const auto faults = LayoutCheck::faultsOf (page, rules);
         if (c.fault.isEmpty())
             EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");

@@ -131,24 +131,25 @@ TEST (TovinRhythmFrame, LoadedKitValuesAboveSevenBitsAreClampedOnTheWireAndInThe
     EXPECT_EQ (rig.rhythm().selectedTrack, 5);
 }
 
-TEST (TovinRhythmFrame, LiveBlockIsFollowedByTheLaneTargetsKitValuesSkippingAnIndexOutsideTheTable)
+TEST (TovinRhythmFrame, LiveBlockIsFollowedByItsOwnLaneTargetsKitValuesSkippingAnIndexOutsideTheTable)
 {
     RhythmFrameRig rig;
     for (size_t i = 0; i < rig.rhythm().kit.size(); ++i)
         rig.rhythm().kit[i] = (juce::uint8) (i % 100);
     rig.rhythm().selectedTrack = 1;
+    // The state still holds the lanes of the pattern before, all on LEVEL of track 6.
+    for (int lane = 0; lane < 4; ++lane)
+        rig.rhythm().animation[(size_t) (68 + lane)] = 6;
 
-    auto& settings = rig.rhythm().animation;
+    TovinRhythm::AnimationBlock block {};
+    block[3] = 64;
     const int parameterIndex[] = { 0, 5, 17, 3 };
     const int track[] = { 2, 4, 0, 7 };
     for (int lane = 0; lane < 4; ++lane)
     {
-        settings[(size_t) (64 + lane)] = (juce::uint8) parameterIndex[lane];
-        settings[(size_t) (68 + lane)] = (juce::uint8) track[lane];
+        block[(size_t) (64 + lane)] = (juce::uint8) parameterIndex[lane];
+        block[(size_t) (68 + lane)] = (juce::uint8) track[lane];
     }
-
-    TovinRhythm::AnimationBlock block {};
-    block[3] = 64;
     rig.frame.sendLiveBlock (block);
 
     const auto received = rig.takeReceived();

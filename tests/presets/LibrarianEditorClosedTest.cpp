@@ -302,7 +302,8 @@ TEST (LibrarianEditorClosed, TheReopenedEditorFollowsTheInstrumentsNextPatch)
         for (const auto& work : librarian.work)
         {
             SCOPED_TRACE (std::string (librarian.name) + ": " + work.name);
-            PluginEditorRig rig (librarian.model, librarian.teach);
+            PluginEditorRig rig;
+            ASSERT_TRUE (rig.start (librarian.model, librarian.teach));
             work.start (rig);
             ASSERT_TRUE (pumpMessagesUntil ([&] { return work.running (rig); }));
             const auto nameBefore = librarian.currentName (rig);

@@ -9,41 +9,38 @@
 #include "sequencer/device/SequenceMessages.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/MouseEvents.h"
-#include "support/gui/PluginEditorOnPorts.h"
+#include "support/gui/PluginEditorRig.h"
 
 namespace
 {
 using Bytes = std::vector<int>;
 constexpr int panelModeStart = 3, panelModeEnd = 4, bulkStart = 6, bulkEnd = 7;
 
-struct ClosedEditor : PluginEditorOnPorts, testing::TestWithParam<int>
+struct ClosedEditor : testing::TestWithParam<int>
 {
     void SetUp() override
     {
         memory.model = GetParam();
-        instrument = plugIn (GetParam());
-        memory.teach (*instrument);
-        instrument->acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
-        ASSERT_TRUE (chooseInstrument());
-        openEditor();
+        ASSERT_TRUE (
+            plugin.start (GetParam(), [this] (SimulatedInstrument& instrument) { memory.teach (instrument); }));
         ASSERT_NE (frame(), nullptr);
         settle();
     }
 
-    ZelkaDravikFrame* frame() const { return shownFrame<ZelkaDravikFrame>(); }
+    ZelkaDravikFrame* frame() const { return plugin.shownFrame<ZelkaDravikFrame>(); }
     ZelkaDravikPresetPage& page() const
     {
         return dynamic_cast<ZelkaDravikPresetPage&> (*frame()->getPage (ZelkaDravikFrameTables::Role::preset));
     }
     PresetTransfer& transfer() const { return page().getTransfer(); }
-    ZelkaDravikState& state() const { return *dynamic_cast<ZelkaDravikState*> (handle().getState()); }
+    ZelkaDravikState& state() const { return plugin.state<ZelkaDravikState>(); }
     PresetItem patch (int slot) const { return page().getPresetList().getBank (patchPreset, 0)->itemAt (slot); }
     PresetItem sequence (int slot) const { return page().getPresetList().getBank (sequencePreset, 0)->itemAt (slot); }
 
     /** The instrument's answers so far have reached the editor. */
     void settle()
     {
-        instrument->waitUntilRepliesSent();
+        plugin.instrument->waitUntilRepliesSent();
         pumpPendingMessages();
     }
 
@@ -52,7 +49,7 @@ struct ClosedEditor : PluginEditorOnPorts, testing::TestWithParam<int>
     {
         for (int elapsed = 0; elapsed < milliseconds; elapsed += step)
         {
-            rig.clock.advance (step);
+            plugin.rig.clock.advance (step);
             settle();
         }
     }
@@ -98,12 +95,12 @@ struct ClosedEditor : PluginEditorOnPorts, testing::TestWithParam<int>
     std::vector<Bytes> receivedByNow() const
     {
         const auto marker = DeviceProbe::bytesOf (juce::MidiMessage::noteOff (16, 127, (juce::uint8) 0));
-        handle().send (juce::MidiMessage::noteOff (16, 127, (juce::uint8) 0));
+        plugin.handle().send (juce::MidiMessage::noteOff (16, 127, (juce::uint8) 0));
         std::vector<Bytes> received;
         EXPECT_TRUE (pumpMessagesUntil (
             [&]
             {
-                received = DeviceProbe::receivedBytes (*instrument);
+                received = DeviceProbe::receivedBytes (*plugin.instrument);
                 return std::find (received.begin(), received.end(), marker) != received.end();
             }));
         return received;
@@ -119,8 +116,9 @@ struct ClosedEditor : PluginEditorOnPorts, testing::TestWithParam<int>
         return values;
     }
 
+    // The instrument answers from the memory until the rig has closed its ports.
     SimulatedPresetMemory memory;
-    std::unique_ptr<SimulatedInstrument> instrument;
+    PluginEditorRig plugin;
 };
 
 /** One kind of work, started and left unfinished; `opened` is the controller-127 value it sends
@@ -217,12 +215,12 @@ TEST_P (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollows
     {
         const auto& work = works[index];
         SCOPED_TRACE (work.name);
-        instrument->clearReceived();
+        plugin.instrument->clearReceived();
         work.start (*this);
         if (HasFatalFailure())
             return;
 
-        closeEditor();
+        plugin.closeEditor();
         // What was on its way arrives, and the time-outs of the work would have run out.
         run (PresetTransfer::timeoutMs + 500, 100);
 
@@ -236,21 +234,21 @@ TEST_P (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollows
         EXPECT_FALSE (state().presetTransferActive);
         EXPECT_FALSE (state().namesRequested);
 
-        openEditor();
+        plugin.openEditor();
         ASSERT_NE (frame(), nullptr);
         const auto imageBefore = state().patchImage;
-        instrument->sendToHost ({ SimulatedDumps::zelkaDravikPatchDump (GetParam(), [index] (int p)
-                                                                        { return (p * 7 + (int) index) % 128; }),
-                                  SimulatedDumps::zelkaDravikName (GetParam(), 0x03, 0, 7, "Brass") });
+        plugin.instrument->sendToHost ({ SimulatedDumps::zelkaDravikPatchDump (GetParam(), [index] (int p)
+                                                                               { return (p * 7 + (int) index) % 128; }),
+                                         SimulatedDumps::zelkaDravikName (GetParam(), 0x03, 0, 7, "Brass") });
         settle();
         EXPECT_EQ (frame()->getControls().presetNameLabel->getText(), "Brass");
         EXPECT_EQ (frame()->getControls().presetNumberLabel->getText(), "007");
         EXPECT_NE (state().patchImage, imageBefore) << "the dump went unapplied";
-        EXPECT_TRUE (instrument->takeUnexpected().empty());
+        EXPECT_TRUE (plugin.instrument->takeUnexpected().empty());
 
         // The next case starts from an editor showing no page of its own.
-        closeEditor();
-        openEditor();
+        plugin.closeEditor();
+        plugin.openEditor();
     }
 }
 

@@ -21,6 +21,35 @@
 
 #include <gtest/gtest.h>
 
+/** Writes WAV files into `folder` and chooses them in the sample page's browser, in this order. */
+inline void chooseSamples (TovinRhythmFileSection& page, const juce::File& folder,
+                           const std::vector<juce::String>& names,
+                           const AudioFiles::Shape& shape = { 44100.0, 1, 16, 441 })
+{
+    for (const auto& name : names)
+        AudioFiles::write (folder.getChildFile (name), shape);
+
+    auto& browser = page.getBrowser();
+    browser.setRoot (folder);
+    browser.refresh();
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return !browser.getContents().isStillLoading(); }));
+    EXPECT_TRUE (pumpPostedMessages()); // the list hears of the new folder before rows are chosen
+
+    // The list hears of a new folder when the scan's last change message arrives, which may
+    // come just after the scan reads as finished, and then drops the selection: choose again.
+    auto& list = browser.getList();
+    for (int attempt = 0; attempt == 0 || (attempt < 5 && page.getQueue().size() != (int) names.size()); ++attempt)
+    {
+        list.deselectAllRows();
+        for (const auto& name : names)
+            for (int i = 0; i < browser.getContents().getNumFiles(); ++i)
+                if (browser.getContents().getFile (i).getFileName() == name)
+                    list.selectRow (i, false, false);
+        pumpPendingMessages();
+    }
+    EXPECT_EQ (page.getQueue().size(), (int) names.size());
+}
+
 /** The sample page on the rhythm frame of a legacy rhythm machine, whose simulated instrument
     knows the sample protocol, in a window with a popup overlay. The instrument's SysEx takes the
     whole way (port, device, handle, state object) and reaches the page as the preset manager page
@@ -95,28 +124,7 @@ struct SamplePageRig
     /** Writes WAV files into the page's folder and chooses them in the browser, in this order. */
     void choose (const std::vector<juce::String>& names, const AudioFiles::Shape& shape = { 44100.0, 1, 16, 441 })
     {
-        for (const auto& name : names)
-            AudioFiles::write (sounds.folder.getChildFile (name), shape);
-
-        auto& browser = page->getBrowser();
-        browser.setRoot (sounds.folder);
-        browser.refresh();
-        EXPECT_TRUE (pumpMessagesUntil ([&] { return !browser.getContents().isStillLoading(); }));
-        EXPECT_TRUE (pumpPostedMessages()); // the list hears of the new folder before rows are chosen
-
-        // The list hears of a new folder when the scan's last change message arrives, which may
-        // come just after the scan reads as finished, and then drops the selection: choose again.
-        auto& list = browser.getList();
-        for (int attempt = 0; attempt == 0 || (attempt < 5 && page->getQueue().size() != (int) names.size()); ++attempt)
-        {
-            list.deselectAllRows();
-            for (const auto& name : names)
-                for (int i = 0; i < browser.getContents().getNumFiles(); ++i)
-                    if (browser.getContents().getFile (i).getFileName() == name)
-                        list.selectRow (i, false, false);
-            pumpPendingMessages();
-        }
-        EXPECT_EQ (page->getQueue().size(), (int) names.size());
+        chooseSamples (*page, sounds.folder, names, shape);
     }
 
     /** The open alert with this tag, or null. */

@@ -146,6 +146,48 @@ TEST (TovinRhythmFileSection, ABatchFromSendUploadsConsecutiveSlotsInOrder)
         EXPECT_EQ (upload.data.size(), upload.announcedSize);
 }
 
+TEST (TovinRhythmFileSection, EveryStoredSlotOfAQuickBatchShowsFilled)
+{
+    // Short samples, answered before a slot's blink ends: each new blink takes over from the last.
+    SamplePageRig rig;
+    rig.choose ({ "1.wav", "2.wav", "3.wav" });
+    clickOn (rig.page->getSendButton());
+    rig.answer (Alert::overwriteSlots, "OK");
+    ASSERT_TRUE (rig.waitUntil ([&] { return rig.sendText() == "COMPLETE!" && !rig.page->isLocked(); }));
+
+    rig.midi.clock.advance (TovinRhythmFileSection::blinkTicks * TovinRhythmFileSection::blinkMs);
+    EXPECT_EQ (rig.sendText(), "SEND");
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        const auto& button = rig.page->getSlotButton (slot);
+        EXPECT_EQ (button.getInnerButton().findColour (juce::TextButton::textColourOffId),
+                   juce::Colour (slot < 3 ? TovinDragAndDropTextButton::filledTextColour
+                                          : TovinDragAndDropTextButton::emptyTextColour))
+            << "slot " << slot;
+        EXPECT_FALSE (button.isHighlighted()) << "slot " << slot;
+    }
+}
+
+TEST (TovinRhythmFileSection, ABatchStoppedOnAnUnreadableFileLeavesSendWorking)
+{
+    SamplePageRig rig;
+    rig.choose ({ "1.wav", "2.wav", "3.wav" });
+    ASSERT_TRUE (rig.sounds.folder.getChildFile ("2.wav").deleteFile());
+
+    clickOn (rig.page->getSendButton());
+    rig.answer (Alert::overwriteSlots, "OK");
+    ASSERT_TRUE (rig.waitUntil ([&] { return rig.alert (Alert::invalidFile) != nullptr; }));
+    EXPECT_EQ (rig.uploadsEnded(), 1u);
+    EXPECT_FALSE (rig.page->isLocked());
+    rig.answer (Alert::invalidFile, "OK");
+
+    rig.choose ({ "4.wav" });
+    rig.page->getSlotSelector().setValue (8.0);
+    clickOn (rig.page->getSendButton());
+    ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 2 && !rig.page->isLocked(); }));
+    EXPECT_EQ (uploadedSlots (rig.samples), (std::vector<int> { 0, 7 }));
+}
+
 TEST (TovinRhythmFileSection, ErrorRepliesEndTheUploadWithTheirAlert)
 {
     struct Case
@@ -335,16 +377,19 @@ TEST (TovinRhythmFileSection, ChosenFilesDraggedOntoASlotFillTheSlotsFromThere)
         const auto target = rig.window.getLocalArea (&slot, slot.getLocalBounds()).getCentre();
         screen.dragTo (target);
         screen.release (target);
-        EXPECT_TRUE (rig.waitUntil ([&] { return rig.page->getTargetSlot() == 9; })) << "the drop reaches the page";
+        // The drop's lasting outcome, not the page's target slot: a single upload that ends before
+        // the first look (the instrument answers from its own thread) has already reset it.
         if (spoiled)
         {
             // One free slot: the upload starts at once.
-            ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 1; }));
+            ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 1; })) << "the drop reaches the page";
             EXPECT_EQ (rig.samples.uploads()[0].slot, 9);
         }
         else
         {
-            ASSERT_NE (rig.alert (Alert::overwriteSlots), nullptr);
+            ASSERT_TRUE (rig.waitUntil ([&] { return rig.alert (Alert::overwriteSlots) != nullptr; }))
+                << "the drop reaches the page";
+            EXPECT_EQ (rig.page->getTargetSlot(), 9);
             EXPECT_EQ (rig.alert (Alert::overwriteSlots)->getMessageLabel().getText(),
                        "This will overwrite slots: 10 - 11\nDo you wish to continue?");
         }

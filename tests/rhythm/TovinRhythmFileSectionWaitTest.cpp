@@ -182,7 +182,7 @@ TEST (TovinRhythmFileSectionWait, UnpluggingTheInstrumentMidUploadUnlocksThePage
     EXPECT_EQ (rig.midi.clock.countRunningTimers(), 1) << "only the browser's foreground check runs";
 }
 
-TEST (TovinRhythmFileSectionWait, ClosingThePageMidUploadReturnsAndSendsNoMore)
+TEST (TovinRhythmFileSectionWait, ClosingThePageMidUploadReturnsAndTheSampleStillGetsItsEnd)
 {
     SamplePageRig rig (true);
     rig.choose ({ "long.wav" }, { 44100.0, 1, 16, 44100 });
@@ -190,10 +190,10 @@ TEST (TovinRhythmFileSectionWait, ClosingThePageMidUploadReturnsAndSendsNoMore)
     ASSERT_TRUE (rig.waitUntil ([&] { return dataMessagesReceived (rig.samples) >= 1; }));
 
     rig.page.reset();
-    rig.uploadClock.letFlow();
-    pumpPendingMessages();
-    EXPECT_LT (dataMessagesReceived (rig.samples), 526u);
     EXPECT_TRUE (rig.frame->getPlayButton().isEnabled()) << "the frame outlives the page and is unlocked";
+    rig.uploadClock.letFlow();
+    ASSERT_TRUE (rig.waitUntil ([&] { return rig.uploadsEnded() == 1; })) << "the instrument is not left waiting";
+    EXPECT_EQ (dataMessagesReceived (rig.samples), 526u);
 }
 
 TEST (TovinRhythmFileSectionWait, ThePreviewIsHeardOnTheOpenOutputAndLeavesItWithThePage)

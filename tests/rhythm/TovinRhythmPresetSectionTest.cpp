@@ -193,6 +193,59 @@ TEST (TovinRhythmPresetSection, AUserPatternGoesToItsSlotWithItsLanesThenTheCue)
     EXPECT_EQ (rig.rhythm().animation, lanes);
 }
 
+TEST (TovinRhythmPresetSection, AUserPatternSendsTheKitValuesOfItsOwnLaneTargets)
+{
+    // Kit byte i is i % 100: LEVEL of instrument 2 is 38, CUTOFF of instrument 5 is 98.
+    const auto kitValue = [] (int sound, int slot) { return (sound * 19 + slot) % 100; };
+    // Lane settings: parameter codes at 64-67, instruments at 68-71; code 17 names no parameter.
+    const auto lanesOn = [] (int parameterCode, int instrument)
+    {
+        TovinRhythm::AnimationBlock lanes {};
+        for (int lane = 0; lane < 4; ++lane)
+            lanes[(size_t) (64 + lane)] = 17;
+        lanes[64] = (juce::uint8) parameterCode;
+        lanes[68] = (juce::uint8) instrument;
+        return lanes;
+    };
+
+    struct Case
+    {
+        const char* lane;
+        int parameterCode, instrument;
+        Received followUps; // before the closing track select
+    };
+    const Case cases[] {
+        { "CUTOFF of instrument 5", 3, 5, { ccBytes (44 + 5, kitValue (5, 3)) } },
+        { "SAMPLE of instrument 7", 5, 7, { ccBytes (95, 7), ccBytes (70, kitValue (7, 5)) } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.lane);
+        PresetRig rig;
+        auto& patterns = rig.section (Kind::patterns);
+        // The instrument's kit, and the pattern before, whose lane animates LEVEL of instrument 2.
+        rig.fromInstrument (SimulatedDumps::rhythmKit (0, [] (int i) { return i % 100; }));
+        rig.fromInstrument (TovinRhythmMessages::laneBlock (lanesOn (0, 2)));
+        rig.takeReceived();
+
+        const auto lanes = lanesOn (c.parameterCode, c.instrument);
+        juce::Array<juce::uint8> noSteps;
+        noSteps.insertMultiple (0, 0, 16);
+        rig.library().setPattern (1, 4, noSteps, "Lanes", lanes);
+        patterns.getBankSelector().setValue (1, juce::sendNotificationSync);
+        clickOn (*patterns.getUserList().getEntryButton (4));
+
+        auto received = rig.takeReceived();
+        ASSERT_GE (received.size(), 3u);
+        EXPECT_EQ (received[1], DeviceProbe::bytesOf (TovinRhythmMessages::laneBlock (lanes)));
+        auto expected = c.followUps;
+        expected.push_back (ccBytes (95, rig.rhythm().selectedTrack));
+        expected.push_back (cue);
+        EXPECT_EQ (Received (received.begin() + 2, received.end()), expected);
+    }
+}
+
 TEST (TovinRhythmPresetSection, ReloadReloadsAUserItemOfEveryBankIncludingBankZero)
 {
     for (const int bank : { 0, 3 })

@@ -23,8 +23,10 @@ struct InstrumentBench
 
     ~InstrumentBench() { folder.deleteRecursively(); }
 
-    /** An instrument of the model that answers the handshake with its application. */
-    std::unique_ptr<SimulatedInstrument> plugIn (int modelId, const char* portName = nullptr)
+    /** An instrument of the model that answers the handshake with its application; `teach` adds
+        replies before the rows that take the model's other commands silently. */
+    std::unique_ptr<SimulatedInstrument> plugIn (int modelId, const char* portName = nullptr,
+                                                 const std::function<void (SimulatedInstrument&)>& teach = {})
     {
         const auto& protocol = SimulatedModels::forModel (modelId);
         auto instrument = std::make_unique<SimulatedInstrument> (
@@ -32,6 +34,8 @@ struct InstrumentBench
         SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
         if (modelId == SimulatedWendraTovinDumps::tovinSynthModel)
             SimulatedTovinSynthPresets::teach (*instrument);
+        if (teach)
+            teach (*instrument);
         SimulatedModels::acceptCommands (*instrument, modelId);
         return instrument;
     }

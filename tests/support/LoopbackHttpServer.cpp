@@ -213,9 +213,9 @@ public:
     {
         while (!threadShouldExit() && !owner.stopping)
         {
-            if (juce::Time::getMillisecondCounter() >= owner.deadline)
+            if (owner.lifetimeOver())
             {
-                owner.stopping = true; // lifetime over: every connection winds down
+                owner.stopping = true; // every connection winds down
                 break;
             }
 
@@ -254,8 +254,9 @@ private:
 };
 
 //==============================================================================
-LoopbackHttpServer::LoopbackHttpServer (int lifetimeMs)
-    : deadline (juce::Time::getMillisecondCounter() + (juce::uint32) lifetimeMs)
+LoopbackHttpServer::LoopbackHttpServer (int lifetimeMs, const QVT_Clock& clockToUse)
+    : clock (clockToUse)
+    , deadlineMs (clock.nowMs() + lifetimeMs)
 {
     if (listener.createListener (0, loopbackAddress))
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/time/QVT_Clock.h"
+
 #include <juce_core/juce_core.h>
 
 #include <atomic>
@@ -10,7 +12,8 @@
 
 /** A small HTTP/1.1 server for tests. It listens on 127.0.0.1 only, on a port the system picks,
     answers each GET from a table of routes, and stops by itself: when it is destroyed, or when its
-    lifetime runs out, whichever comes first. Every connection is closed after one response.
+    lifetime runs out, whichever comes first. The lifetime is read on the given clock, so a test can
+    end it at a moment of its choosing. Every connection is closed after one response.
 
     Routes can misbehave on purpose: any status, a body shorter than its announced length, no
     length at all, a body that trickles or stalls, a redirect. A path without a route answers 404. */
@@ -44,7 +47,7 @@ public:
         juce::String location;
     };
 
-    explicit LoopbackHttpServer (int lifetimeMs = 30000);
+    explicit LoopbackHttpServer (int lifetimeMs = 30000, const QVT_Clock& clock = QVT_Clock::system());
     ~LoopbackHttpServer();
 
     /** "http://127.0.0.1:<port>", without a trailing slash; empty when listening failed. Once the
@@ -73,13 +76,15 @@ private:
     class AcceptThread;
     class Connection;
 
+    bool lifetimeOver() const { return clock.nowMs() >= deadlineMs; }
     Response findRoute (const juce::String& path) const;
     void recordRequest (const juce::String& path);
 
     juce::StreamingSocket listener; // used by the accept thread alone once it runs
     int port = 0;
     std::atomic<bool> stopping { false };
-    const juce::uint32 deadline;
+    const QVT_Clock& clock;
+    const double deadlineMs;
 
     mutable std::mutex mutex;
     std::map<juce::String, Response> routes;

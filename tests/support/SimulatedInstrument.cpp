@@ -11,11 +11,12 @@ juce::String describe (const juce::MidiMessage& message)
 } // namespace
 
 SimulatedInstrument::SimulatedInstrument (QVT_Virtual_Midi_Port_Layer& ports, const juce::String& portName,
-                                          QVT_Clock& clockToUse)
+                                          QVT_Clock& clockToUse, const juce::StringArray& identifiers)
     : clock (clockToUse)
 {
-    source = ports.publishInput (portName);
-    sink = ports.publishOutput (portName, [this] (const juce::MidiMessage& request) { receive (request); });
+    source = ports.publishInput (portName, identifiers[0]);
+    sink = ports.publishOutput (
+        portName, [this] (const juce::MidiMessage& request) { receive (request); }, identifiers[1]);
     hostInput = source->getInfo();
     hostOutput = sink->getInfo();
     replyThread = std::thread ([this] { replyLoop(); });
@@ -124,13 +125,22 @@ void SimulatedInstrument::receive (const juce::MidiMessage& request)
     changed.notify_all();
 }
 
+void SimulatedInstrument::holdReplies (bool hold)
+{
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        held = hold;
+    }
+    changed.notify_all();
+}
+
 void SimulatedInstrument::replyLoop()
 {
     std::unique_lock<std::mutex> lock (mutex);
 
     for (;;)
     {
-        changed.wait (lock, [this] { return quitting || !pendingReplies.empty(); });
+        changed.wait (lock, [this] { return quitting || (!held && !pendingReplies.empty()); });
         if (quitting)
             return;
 

@@ -31,8 +31,10 @@ public:
     using Matcher = std::function<bool (const juce::MidiMessage& request)>;
     using Responder = std::function<std::vector<juce::MidiMessage> (const juce::MidiMessage& request)>;
 
-    /** Publishes the input and the output named `portName` (identifiers made by the layer). */
-    SimulatedInstrument (QVT_Virtual_Midi_Port_Layer& ports, const juce::String& portName, QVT_Clock& clock);
+    /** Publishes the input and the output named `portName`, on the given identifiers (the input's,
+        then the output's) or, without them, on fresh ones made by the layer. */
+    SimulatedInstrument (QVT_Virtual_Midi_Port_Layer& ports, const juce::String& portName, QVT_Clock& clock,
+                         const juce::StringArray& identifiers = {});
     ~SimulatedInstrument();
 
     /** Adds a row: the first row whose matcher accepts a request answers it with the responder's
@@ -56,6 +58,10 @@ public:
 
     /** Waits (real time, at most `timeoutMs`) until at least `count` messages have arrived. */
     bool waitForReceived (size_t count, int timeoutMs = 5000) const;
+
+    /** While held, replies and messages of its own accord wait, in order, until released: an
+        instrument slow to answer, to catch the host in the middle of an exchange. */
+    void holdReplies (bool hold);
 
     /** Waits until every queued reply has been handed to the host's input. */
     bool waitUntilRepliesSent (int timeoutMs = 5000) const;
@@ -92,6 +98,7 @@ private:
     std::vector<juce::MidiMessage> unexpected;
     std::deque<juce::MidiMessage> pendingReplies;
     bool quitting = false;
+    bool held = false;
 
     std::thread replyThread;
 };

@@ -1,6 +1,7 @@
 #include "updates/net/QVT_Update_Url_Checker.h"
 
 #include "support/LoopbackHttpServer.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +36,38 @@ juce::String rawGet (const LoopbackHttpServer& server, const juce::String& path,
     return received.toString();
 }
 
+/** True once a connection to the server's port is refused, within `timeoutMs` of real time. */
+bool refusesConnections (const LoopbackHttpServer& server, int timeoutMs = 5000)
+{
+    const auto port = juce::URL (server.getBaseUrl()).getPort();
+    const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
+
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+    {
+        juce::StreamingSocket socket;
+        if (!socket.connect ("127.0.0.1", port, 1000))
+            return true;
+        juce::Thread::sleep (10);
+    }
+
+    return false;
+}
+
+// Its lifetime runs on a driven clock, so no amount of load on the machine moves its end.
 TEST (LoopbackHttpServer, ListensOnLoopbackOnlyAndStopsByItself)
 {
-    LoopbackHttpServer server (300);
+    ManualClock clock;
+    LoopbackHttpServer server (300, clock);
     server.serveText ("/a", "x");
 
     ASSERT_TRUE (server.getBaseUrl().startsWith ("http://127.0.0.1:"));
+    clock.advance (299.0);
     EXPECT_TRUE (QVT_Update_Url_Checker (server.urlFor ("/a")).isReachable());
 
-    juce::Thread::sleep (400); // past its lifetime
+    // Asked at once, while the server still waits for a connection: it answers no more.
+    clock.advance (1.0);
+    EXPECT_EQ (rawGet (server, "/a"), "");
+    EXPECT_TRUE (refusesConnections (server));
     EXPECT_FALSE (QVT_Update_Url_Checker (server.urlFor ("/a")).isReachable());
     EXPECT_EQ (server.countRequests ("/a"), 1);
 }

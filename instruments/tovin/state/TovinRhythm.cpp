@@ -3,6 +3,7 @@
 #include "core/shared/QVT_Controller_Messages.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
+#include "library/device/UploadFinisher.h"
 
 namespace
 {
@@ -110,8 +111,17 @@ TovinRhythm::TovinRhythm (MidiDevice& ownerToUse, const juce::String& name)
 {
 }
 
+TovinRhythm::~TovinRhythm() = default;
+
 void TovinRhythm::handleSysEx (juce::MidiMessage message)
 {
+    if (finishingUpload != nullptr)
+    {
+        finishingUpload->handle (message);
+        if (finishingUpload->isFinished())
+            finishingUpload.reset();
+    }
+
     StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
 
     if (transferRunning())
@@ -134,6 +144,20 @@ void TovinRhythm::startDump (int kind, int bank, int source)
     dumpedPatterns.clear();
     dumpedKits.clear();
     watchTransfer();
+}
+
+void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload)
+{
+    finishingUpload = std::make_unique<UploadFinisher> (std::move (upload));
+}
+
+void TovinRhythm::endDump (int source)
+{
+    if (!transferRunning() || owner.presetTransfer.source != source)
+        return;
+
+    stallTimer->stop();
+    endTransfer();
 }
 
 void TovinRhythm::giveUpStalledTransfer()

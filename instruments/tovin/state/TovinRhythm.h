@@ -7,7 +7,11 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+
+class FileSender;
+class UploadFinisher;
 
 /** Where a control change lives in the rhythm machine's kit: slots 0-4 of each of the eight sounds
     have a control change per sound, slots 5-18 share CC 70-83, which act on the selected sound. */
@@ -56,6 +60,7 @@ public:
     using AnimationBlock = std::array<juce::uint8, animationSize>;
 
     TovinRhythm (MidiDevice& owner, const juce::String& displayName);
+    ~TovinRhythm() override;
 
     void handleSysEx (juce::MidiMessage message) override;
 
@@ -82,8 +87,17 @@ public:
         and each whole kit is kept by number until the next dump. */
     void startDump (int kind, int bank, int source);
 
+    /** Ends the dump that the page with code `source` started, for a page that goes before it
+        ends: what the instrument still sends then reaches the editor as its own, and nothing is
+        given up. */
+    void endDump (int source);
+
     std::map<int, DumpedPattern> dumpedPatterns;
     std::map<int, Kit> dumpedKits;
+
+    /** Takes over the sample upload of a page that goes mid-upload and sends it to its end
+        message (`UploadFinisher`); the instrument's later answers to it reach this object. */
+    void finishUpload (std::unique_ptr<FileSender> upload);
 
     /** Called when a dump was given up for silence (after the transfer ended). */
     std::function<void()> onDumpGivenUp;
@@ -148,5 +162,6 @@ private:
 
     MidiDevice& owner;
     std::unique_ptr<QVT_Timer_Source::Timer> stallTimer;
+    std::unique_ptr<UploadFinisher> finishingUpload;
     static const Rows rows;
 };

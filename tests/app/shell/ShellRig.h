@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/MainComponent.h"
-#include "app/plugin/QVT_Velto_Device_Plugin_Manager.h"
 #include "app/tabs/Velto_Tab.h"
 #include "core/audio/TestAudioDeviceType.h"
 #include "support/InstrumentBench.h"
 #include "support/ScopedCreationHook.h"
+#include "support/gui/PluginDeviceSelector.h"
 
 #include <gtest/gtest.h>
 
@@ -39,18 +39,6 @@ struct ShellRig : testing::Test, InstrumentBench
     static juce::String discoveryText (const juce::ValueTree& deviceTree, const char* property)
     {
         return DeviceProbe::discoveryText (deviceTree, property);
-    }
-
-    /** In a plug-in the user picks the instrument: picks the first port pair found, as the device
-        selector does. */
-    static bool chooseFirstInstrument (QVT_Velto_Device_Manager& manager)
-    {
-        const auto stubs = dynamic_cast<QVT_Velto_Device_Plugin_Manager&> (manager).getStubs();
-        if (!waitFor ([&] { return stubs.getNumChildren() > 0; }))
-            return false;
-
-        stubs.getChild (0).setProperty ("Selected", "True", nullptr);
-        return true;
     }
 
     /** Waits until `count` devices sit under `Device` and all of them run. */

@@ -9,6 +9,7 @@
 #include "editor/tabs/Velto_Device_Tabs.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "support/DeviceBusTap.h"
+#include "support/gui/HostedPluginEditor.h"
 #include "support/gui/ShownValues.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
@@ -295,22 +296,19 @@ TEST_F (Shell, AnEditorOpenedAfterTheInstrumentsWereFoundBuildsTheirTabsOnceOnSc
     ASSERT_TRUE (chooseFirstInstrument (processor.getDeviceManager()));
     ASSERT_TRUE (waitUntilRunning (processor.getDeviceManager(), 1));
 
+    HostedPluginEditor host (processor);
     for (auto opening : { 1, 2 })
     {
-        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
-        auto& tabManager = dynamic_cast<VaziruraV3AudioProcessorEditor&> (*editor).getTabManager();
+        auto& tabManager = host.build().getTabManager();
         EXPECT_EQ (tabManager.getTabBar().getNumTabs(), 0) << "opening " << opening;
         EXPECT_TRUE (showsLogoAndPrompt (tabManager));
 
-        juce::DocumentWindow host ("Host", juce::Colours::black, 0);
-        host.setUsingNativeTitleBar (true);
-        host.setContentNonOwned (editor.get(), true);
+        host.show();
         ASSERT_EQ (tabManager.getTabBar().getNumTabs(), 1) << "opening " << opening;
         auto* tab = shownTab (tabManager);
         ASSERT_NE (tab, nullptr);
         EXPECT_EQ (tab->getDisplay(), Velto_Tab::Display::editor);
-        host.clearContentComponent();
-        processor.editorBeingDeleted (editor.get()); // as a host does before deleting its editor
+        host.close();
     }
 }
 

@@ -210,6 +210,44 @@ TEST_F (TovinSynthPlayPages, PresetStepsWrapAndTheLedsFollow)
     }
 }
 
+TEST_F (TovinSynthPlayPages, ThePresetLedsShowOnTheRenderedPageOverTheKnobs)
+{
+    // The pixels the badge paints whole show on the page's picture: nothing is drawn over it.
+    const auto badgeShowsWhole = [this] (const juce::String& where)
+    {
+        auto& leds = live.getPresetLeds();
+        ASSERT_TRUE (leds.isVisible()) << where;
+        const auto page = snapshotOf (live);
+        const auto badge = snapshotOf (leds);
+        const auto origin = live.getLocalPoint (&leds, juce::Point<int>());
+        int painted = 0, shown = 0;
+        for (int y = 0; y < badge.getHeight(); ++y)
+            for (int x = 0; x < badge.getWidth(); ++x)
+                if (const auto ink = badge.getPixelAt (x, y); ink.getAlpha() == 255)
+                {
+                    ++painted;
+                    shown += coloursClose (page.getPixelAt (origin.x + x, origin.y + y), ink) ? 1 : 0;
+                }
+        EXPECT_GT (painted, 0) << where;
+        // A few of the LEDs' anti-aliased edges come out a shade apart on the page.
+        EXPECT_GE (shown, painted * 98 / 100) << where << ": the badge is painted over";
+    };
+
+    clickOn (frame.getLiveButton());
+    for (const auto& [preset, width, height] : { std::tuple { 5, 1100, 660 }, std::tuple { 10, 660, 1100 } })
+    {
+        live.setSize (width, height);
+        while (live.getPresetLeds().getLedBits() != preset)
+            clickOn (live.getPresetUpButton());
+        badgeShowsWhole ("preset " + juce::String (preset) + " at " + juce::String (width) + "x" +
+                         juce::String (height));
+    }
+    const SmallScreen small;
+    live.setSize (720, 405);
+    clickOn (live.getViewButton (0));
+    badgeShowsWhole ("small, PAGE 1");
+}
+
 TEST_F (TovinSynthPlayPages, TheEditorButtonLeavesTheLiveView)
 {
     clickOn (frame.getLiveButton());

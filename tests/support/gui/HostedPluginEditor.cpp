@@ -12,12 +12,23 @@ HostedPluginEditor::~HostedPluginEditor() { close(); }
 
 VaziruraV3AudioProcessorEditor& HostedPluginEditor::open()
 {
+    build();
+    show();
+    return *editor;
+}
+
+VaziruraV3AudioProcessorEditor& HostedPluginEditor::build()
+{
     close();
     editor.reset (dynamic_cast<VaziruraV3AudioProcessorEditor*> (processor.createEditorIfNeeded()));
     jassert (editor != nullptr);
+    return *editor;
+}
+
+void HostedPluginEditor::show()
+{
     window.setContentNonOwned (editor.get(), true);
     window.setVisible (true);
-    return *editor;
 }
 
 void HostedPluginEditor::close()
@@ -40,4 +51,9 @@ Velto_Tab* HostedPluginEditor::tabOf (const juce::ValueTree& deviceTree) const
         if (bar.getTab (i)->getDeviceTree() == deviceTree)
             return bar.getTab (i);
     return nullptr;
+}
+
+Velto_Tab* HostedPluginEditor::shownTab() const
+{
+    return editor != nullptr ? dynamic_cast<Velto_Tab*> (editor->getTabManager().getCurrentContent()) : nullptr;
 }

@@ -17,6 +17,12 @@ public:
     /** Builds a new editor and shows it in the window on screen (its tabs are built there). */
     VaziruraV3AudioProcessorEditor& open();
 
+    /** Builds a new editor, not yet in the window: what a host holds before it shows the editor. */
+    VaziruraV3AudioProcessorEditor& build();
+
+    /** Puts the built editor in the window and shows it. */
+    void show();
+
     /** Takes the editor out of the window, tells the processor and deletes it; nothing when closed. */
     void close();
 
@@ -24,6 +30,9 @@ public:
 
     /** The open editor's tab of the device tree; null when there is none or the editor is closed. */
     Velto_Tab* tabOf (const juce::ValueTree& deviceTree) const;
+
+    /** The open editor's shown tab; null when none is shown or the editor is closed. */
+    Velto_Tab* shownTab() const;
 
 private:
     juce::AudioProcessor& processor;

@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "ClickCheck.h"
 #include "CoveredText.h"
 #include "Pictures.h"
 #include "TextChecks.h"
@@ -367,7 +368,9 @@ juce::String LayoutCheck::describe (juce::Component& component)
 
 juce::StringArray LayoutCheck::faultsOf (juce::Component& root, const Rules& rules)
 {
-    return LayoutWalk (root, rules).run();
+    auto faults = LayoutWalk (root, rules).run();
+    faults.addArray (clickFaultsOf (root, rules));
+    return faults;
 }
 
 const LayoutCheck::Allowance* LayoutCheck::allowanceFor (const juce::String& fault,

@@ -47,8 +47,9 @@ juce::String describe (juce::Component& component);
 /** The first allowance whose pattern `fault` matches, or null. */
 const Allowance* allowanceFor (const juce::String& fault, const std::vector<Allowance>& allowances);
 
-/** Every fault of the tree under `root` that `rules` do not mean (`root` itself is where the page
-    sits, not checked against its own parent). */
+/** Every fault of the tree under `root` that `rules` do not mean, the controls a user cannot click
+    among them (ClickCheck.h); `root` itself is where the page sits, not checked against its own
+    parent. */
 juce::StringArray faultsOf (juce::Component& root, const Rules& rules);
 
 /** Each fault of `root` not awaited fails the test (a gtest failure per line); awaited ones are

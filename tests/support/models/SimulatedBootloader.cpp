@@ -74,7 +74,7 @@ juce::MemoryBlock SimulatedBootloader::makeFile (int modelId, int fileIndex, int
 //==============================================================================
 void SimulatedBootloader::plugIn (Firmware firmwareToRun)
 {
-    auto fresh = std::make_unique<SimulatedInstrument> (ports, protocol.portName, clock);
+    auto fresh = std::make_unique<SimulatedInstrument> (ports, protocol.portName, clock, keptPortIdentifiers());
 
     if (firmwareToRun == Firmware::application)
         teachApplication (*fresh);
@@ -104,6 +104,19 @@ void SimulatedBootloader::unplug()
     }
     // Outside the lock: the instrument waits for a delivery in progress, which may need the lock.
     dropped.reset();
+}
+
+void SimulatedBootloader::keepPortsAcrossReboots()
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    if (instrument != nullptr)
+        keptPorts = { instrument->getHostInput().identifier, instrument->getHostOutput().identifier };
+}
+
+juce::StringArray SimulatedBootloader::keptPortIdentifiers() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return keptPorts;
 }
 
 void SimulatedBootloader::misbehave (Misbehaviour newMisbehaviour)

@@ -56,6 +56,10 @@ public:
 
     void misbehave (Misbehaviour newMisbehaviour);
 
+    /** From now on it comes back from each reboot on the ports it has now, as a platform that hands
+        a returning instrument its old port identifiers reports it; otherwise on fresh ones. */
+    void keepPortsAcrossReboots();
+
     /** Carries out a pending reboot: drops the ports `settleMs` after it was asked for (once its
         last replies are out) and comes back `rebootMs` of driven time later. Call it as time
         advances. */
@@ -94,6 +98,7 @@ private:
 
     using Replies = std::vector<juce::MidiMessage>;
 
+    juce::StringArray keptPortIdentifiers() const;
     void teachApplication (SimulatedInstrument& instrument);
     void teachBootloader (SimulatedInstrument& instrument);
 
@@ -126,6 +131,7 @@ private:
     Firmware firmware = Firmware::application;
     bool updated = false;
     Misbehaviour misbehaviour;
+    juce::StringArray keptPorts; // input and output identifiers; empty: fresh ports at each start
     Pending pending = Pending::nothing;
     double pendingSinceMs = 0.0;
     double reappearAtMs = -1.0;

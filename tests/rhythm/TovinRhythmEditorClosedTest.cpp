@@ -1,0 +1,310 @@
+// The rhythm machine's librarians and sample page in a plug-in host whose editor is closed in the
+// middle of each kind of work and opened again: the processor, the device and its state object
+// stay, the pages go. What the work started is ended (the instrument is sent back to the selection
+// it had, the state keeps no transfer or compare flag, an edited fill is kept, the sample in flight
+// gets its end) and the reopened editor follows the instrument's next pattern and name.
+
+#include "SamplePageRig.h"
+#include "frames/TovinRhythmFrame.h"
+#include "frames/device/TovinRhythmMessages.h"
+#include "instruments/tovin/state/TovinRhythm.h"
+#include "library/device/LocalRhythmFileManager.h"
+#include "support/gui/ControlGestures.h"
+#include "support/gui/PluginEditorRig.h"
+#include "support/gui/TovinRhythmPageRig.h"
+#include "support/models/SimulatedDumps.h"
+
+namespace
+{
+using Kind = TovinRhythmPresetSection::Kind;
+using Bytes = std::vector<int>;
+
+constexpr int patternStoreType = 0x11, kitStoreType = 0x12;
+constexpr int loadedMachineMs = 20000; // how long a wait may take on two loaded cores
+
+/** Pattern p has step p of track 0 on. */
+SimulatedDumps::RhythmSteps patternSteps (int pattern)
+{
+    SimulatedDumps::RhythmSteps steps {};
+    steps[0][(size_t) (pattern & 15)] = true;
+    return steps;
+}
+
+/** Answers a store with "storing", "stored" and the stored name, as the instrument does. */
+void teachStores (SimulatedInstrument& instrument)
+{
+    instrument.addReply (
+        [] (const juce::MidiMessage& m)
+        {
+            const auto* bytes = m.getRawData();
+            return m.isSysEx() && m.getRawDataSize() > 8 && bytes[4] == SimulatedDumps::rhythmModel &&
+                   (bytes[5] == patternStoreType || bytes[5] == kitStoreType) && bytes[6] == 1;
+        },
+        [] (const juce::MidiMessage& m) -> std::vector<juce::MidiMessage>
+        {
+            const auto* bytes = m.getRawData();
+            const int type = bytes[5], slot = bytes[7];
+            juce::String name;
+            for (int i = 8; i < m.getRawDataSize() - 1 && bytes[i] != 0; ++i)
+                name += (juce::juce_wchar) bytes[i];
+            return { TovinRhythmMessages::command (type, { 2 }), TovinRhythmMessages::command (type, { 3, slot }),
+                     SimulatedDumps::rhythmName (type == patternStoreType ? 0x0C : 0x0E, slot, name) };
+        });
+}
+
+struct RhythmEditorRig : PluginEditorRig
+{
+    /** `samples`, when given, teaches the instrument the sample protocol; it must outlive the rig. */
+    explicit RhythmEditorRig (SimulatedRhythmSamples* samples = nullptr)
+    {
+        EXPECT_TRUE (start (SimulatedDumps::rhythmModel,
+                            [samples] (SimulatedInstrument& taught)
+                            {
+                                SimulatedDumps::teachRhythmTransfer (
+                                    taught, [] (int kit, int index) { return (kit + index) % 100; }, patternSteps);
+                                teachStores (taught);
+                                if (samples != nullptr)
+                                    samples->teach (taught);
+                                // Patterns, kits and lane blocks the editor sends.
+                                taught.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
+                            }))
+            << "the instrument runs";
+        expectRhythmFrame();
+        settle();
+    }
+
+    void openRhythmEditor()
+    {
+        openEditor();
+        expectRhythmFrame();
+    }
+
+    /** Waits until the editor's tab shows the rhythm frame (seconds on a loaded machine). */
+    void expectRhythmFrame()
+    {
+        EXPECT_TRUE (
+            pumpMessagesUntil ([this] { return shownFrame<TovinRhythmSection>() != nullptr; }, loadedMachineMs))
+            << "the tab shows its editor";
+    }
+
+    TovinRhythmSection& rhythmFrame() { return *shownFrame<TovinRhythmSection>(); }
+    TovinRhythm& rhythm() { return *dynamic_cast<TovinRhythm*> (handle().getState()); }
+    TovinRhythmPresetSection& librarian (Kind kind)
+    {
+        auto& manager = rhythmFrame().getPages().manager;
+        return kind == Kind::patterns ? manager.getPatternSection() : manager.getKitSection();
+    }
+
+    /** Runs the message loop until the instrument has answered everything and nothing more comes. */
+    void settle()
+    {
+        for (size_t before = SIZE_MAX; before != instrument->getReceived().size();)
+        {
+            before = instrument->getReceived().size();
+            EXPECT_TRUE (instrument->waitUntilRepliesSent());
+            pumpPendingMessages();
+        }
+    }
+
+    /** The open alert of the editor's popup overlay with this tag, or null. */
+    QVT_Info_Popup* alert (int tag)
+    {
+        auto& overlay = host.getEditor()->getTabManager().getPopupOverlay();
+        for (int i = 0; i < overlay.getNumPopups(); ++i)
+            if (auto* popup = dynamic_cast<QVT_Info_Popup*> (overlay.getPopup (i));
+                popup != nullptr && popup->getTag() == tag)
+                return popup;
+        return nullptr;
+    }
+
+    /** The reopened editor shows the instrument's next pattern and takes its name. */
+    void expectFollowsTheInstrument()
+    {
+        instrument->sendToHost (
+            { SimulatedDumps::rhythmPattern (12, patternSteps (12)), SimulatedDumps::rhythmName (0x0C, 12, "NEXT") });
+        auto& pattern = rhythmFrame().getPages().pattern;
+        EXPECT_TRUE (pumpMessagesUntil (
+            [&]
+            {
+                return pattern.getRow (0).getStepButton (12).getToggleState() &&
+                       librarian (Kind::patterns).getPresetLabel().getText() == "NEXT";
+            },
+            loadedMachineMs))
+            << "the reopened editor follows the instrument";
+    }
+
+    /** What the instrument received after the first `count` messages. */
+    std::vector<Bytes> receivedSince (size_t count) const
+    {
+        std::vector<Bytes> result;
+        const auto all = DeviceProbe::receivedBytes (*instrument);
+        for (size_t i = count; i < all.size(); ++i)
+            result.push_back (all[i]);
+        return result;
+    }
+};
+
+bool contains (const std::vector<Bytes>& received, const Bytes& bytes)
+{
+    return std::find (received.begin(), received.end(), bytes) != received.end();
+}
+
+void clickEntry (TovinRhythmPresetListSection& list, int slot) { clickOn (*list.getEntryButton (slot)); }
+} // namespace
+
+TEST (TovinRhythmEditorClosed, LibrarianWorkEndsAndTheReopenedEditorFollowsTheInstrument)
+{
+    struct Case
+    {
+        const char* work;
+        std::function<void (RhythmEditorRig&)> start;
+        /** Checks what ended the work, given what the instrument received while the editor was closed. */
+        std::function<void (RhythmEditorRig&, const std::vector<Bytes>&)> ended;
+    };
+
+    const auto nothingMore = [] (RhythmEditorRig&, const std::vector<Bytes>&) {};
+    const auto selectionBack = [] (Kind kind)
+    {
+        return [kind] (RhythmEditorRig& rig, const std::vector<Bytes>& received)
+        {
+            const auto& rhythm = rig.rhythm();
+            const int channel = rig.handle().midiChannel;
+            const auto selection = kind == Kind::patterns
+                                       ? juce::MidiMessage::controllerEvent (channel, 0, rhythm.currentPattern)
+                                       : juce::MidiMessage::programChange (channel, rhythm.currentKit);
+            EXPECT_TRUE (contains (received, DeviceProbe::bytesOf (selection)))
+                << "the instrument is sent back to its slot";
+            EXPECT_FALSE (rig.handle().presetTransfer.active);
+        };
+    };
+    const auto saveMove = [] (RhythmEditorRig& rig, Kind kind, const char* bankButton)
+    {
+        auto& librarian = rig.librarian (kind);
+        clickOn (librarian.getButton ("SAVE/MOVE"));
+        if (bankButton != nullptr)
+            clickOn (librarian.getButton (bankButton));
+        else
+            clickEntry (librarian.getInstrumentList(), 5);
+        clickOn (librarian.getButton ("SAVE"));
+    };
+
+    const Case cases[] {
+        { "a pattern requested",
+          [] (RhythmEditorRig& rig) { clickEntry (rig.librarian (Kind::patterns).getInstrumentList(), 3); },
+          nothingMore },
+        { "a kit requested",
+          [] (RhythmEditorRig& rig) { clickEntry (rig.librarian (Kind::kits).getInstrumentList(), 2); }, nothingMore },
+        { "a user pattern sent to its slot",
+          [] (RhythmEditorRig& rig) { clickEntry (rig.librarian (Kind::patterns).getUserList(), 4); }, nothingMore },
+        { "a user kit sent to its slot",
+          [] (RhythmEditorRig& rig) { clickEntry (rig.librarian (Kind::kits).getUserList(), 6); }, nothingMore },
+        { "a pattern stored", [&] (RhythmEditorRig& rig) { saveMove (rig, Kind::patterns, nullptr); }, nothingMore },
+        { "a kit stored", [&] (RhythmEditorRig& rig) { saveMove (rig, Kind::kits, nullptr); }, nothingMore },
+        { "a user pattern bank sent", [&] (RhythmEditorRig& rig) { saveMove (rig, Kind::patterns, "BANK>>"); },
+          selectionBack (Kind::patterns) },
+        { "a user kit bank sent", [&] (RhythmEditorRig& rig) { saveMove (rig, Kind::kits, "BANK>>"); },
+          selectionBack (Kind::kits) },
+        { "the pattern bank fetched", [&] (RhythmEditorRig& rig) { saveMove (rig, Kind::patterns, "<<BANK"); },
+          selectionBack (Kind::patterns) },
+        { "the kit bank fetched", [&] (RhythmEditorRig& rig) { saveMove (rig, Kind::kits, "<<BANK"); },
+          selectionBack (Kind::kits) },
+        { "the stored pattern compared",
+          [] (RhythmEditorRig& rig)
+          {
+              rig.rhythm().steps = {};
+              rig.rhythm().steps[0][9] = 1; // edited since it was stored
+              clickOn (rig.librarian (Kind::patterns).getButton ("COMPARE"));
+          },
+          [] (RhythmEditorRig& rig, const std::vector<Bytes>& received)
+          {
+              EXPECT_FALSE (rig.rhythm().isSecondSet());
+              TovinRhythm::StepFlags edited {};
+              edited[0][9] = 1;
+              EXPECT_TRUE (contains (
+                  received, DeviceProbe::bytesOf (TovinRhythmMessages::pattern (rig.rhythm().currentPattern, edited))))
+                  << "the instrument plays the edited pattern again";
+          } },
+        { "a fill edited",
+          [] (RhythmEditorRig& rig)
+          {
+              auto& grid = rig.rhythmFrame().getPages().live.getFillGrid();
+              clickOn (grid.getFillButton (2));
+              grid.editStep (6, 11, true); // as the row reports a pressed step
+          },
+          [] (RhythmEditorRig& rig, const std::vector<Bytes>&)
+          {
+              TovinRhythm::StepFlags fill {};
+              rig.rhythmFrame().getLibrary().getFill (2, fill);
+              EXPECT_EQ (fill[6][11], 1) << "the edit is kept";
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.work);
+        RhythmEditorRig rig;
+        const int idleTimers = rig.rig.clock.countRunningTimers(); // with a freshly opened editor
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        rig.settle();
+
+        // The instrument answers only once the editor has closed: the work is caught in its middle.
+        rig.instrument->holdReplies (true);
+        c.start (rig);
+        const auto atClose = rig.instrument->getReceived().size();
+        rig.closeEditor();
+        rig.instrument->holdReplies (false);
+        rig.settle();
+        const auto receivedWhileClosed = rig.receivedSince (atClose);
+        rig.openRhythmEditor();
+        rig.settle();
+        c.ended (rig, receivedWhileClosed);
+        EXPECT_FALSE (rig.handle().presetTransfer.active) << "no transfer waits for the closed editor";
+        EXPECT_EQ (rig.rig.clock.countRunningTimers(), idleTimers) << "nothing waits for an answer";
+
+        rig.expectFollowsTheInstrument();
+    }
+}
+
+TEST (TovinRhythmEditorClosed, ASampleBatchClosedMidwayGetsItsSampleInFlightEndedAndNoMore)
+{
+    using Alert = TovinRhythmFileSection::Alert;
+    SimulatedRhythmSamples samples;
+    RhythmEditorRig rig (&samples);
+    const int idleTimers = rig.rig.clock.countRunningTimers();
+    TemporaryRoot sounds { "vaz_closed_samples_" };
+    sounds.folder.createDirectory();
+
+    auto& page = rig.rhythmFrame().getPages().manager.getSamplePage();
+    chooseSamples (page, sounds.folder, { "1.wav", "2.wav", "3.wav" }, { 44100.0, 1, 16, 44100 });
+    clickOn (page.getSendButton());
+    ASSERT_NE (rig.alert (Alert::overwriteSlots), nullptr);
+    clickOn (*rig.alert (Alert::overwriteSlots)->getButton (0)); // OK
+
+    // The second sample is on its way when the editor closes.
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return samples.uploads().size() == 2; }, loadedMachineMs));
+    rig.closeEditor();
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return samples.uploads()[1].ended; }, loadedMachineMs))
+        << "the sample in flight ends";
+    rig.settle();
+    const auto uploads = samples.uploads();
+    ASSERT_EQ (uploads.size(), 2u) << "the rest of the batch stays unsent";
+    EXPECT_EQ (uploads[1].data.size(), uploads[1].announcedSize);
+
+    rig.openRhythmEditor();
+    rig.settle();
+    EXPECT_EQ (rig.rig.clock.countRunningTimers(), idleTimers) << "nothing waits for an answer";
+    auto& reopened = rig.rhythmFrame().getPages().manager.getSamplePage();
+    EXPECT_FALSE (reopened.isLocked());
+    std::vector<bool> used (64, false);
+    used[0] = used[1] = true;
+    rig.instrument->sendToHost (SimulatedRhythmSamples::slotTable (20, used));
+    EXPECT_TRUE (pumpMessagesUntil (
+        [&]
+        {
+            return reopened.getSlotButton (1).getInnerButton().findColour (juce::TextButton::textColourOffId) ==
+                   juce::Colour (TovinDragAndDropTextButton::filledTextColour);
+        },
+        loadedMachineMs))
+        << "the reopened page shows the instrument's slots";
+    rig.expectFollowsTheInstrument();
+}

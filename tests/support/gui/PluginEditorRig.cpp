@@ -1,0 +1,64 @@
+#include "support/gui/PluginEditorRig.h"
+
+#include "instruments/legacy/Velto_Device_Legacy.h"
+#include "support/gui/PluginDeviceSelector.h"
+
+PluginEditorRig::PluginEditorRig()
+    : InstrumentBench ("vaz_plugin_editor_")
+{
+}
+
+bool PluginEditorRig::start (int modelId, const std::function<void (SimulatedInstrument&)>& teach)
+{
+    const auto& protocol = SimulatedModels::forModel (modelId);
+    instrument = std::make_unique<SimulatedInstrument> (rig.ports, protocol.portName, rig.clock);
+    SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
+    if (teach)
+        teach (*instrument);
+    SimulatedModels::acceptCommands (*instrument, modelId);
+    instrument->acceptSilently ([] (const juce::MidiMessage&) { return true; });
+
+    scan();
+    auto& manager = processor->getDeviceManager();
+    if (!chooseFirstInstrument (manager))
+        return false;
+
+    const auto list = devicesOf (manager);
+    if (!pumpMessagesUntil ([&] { return allRunning (list, 1); }, 20000))
+        return false;
+
+    openEditor();
+    return true;
+}
+
+void PluginEditorRig::openEditor()
+{
+    host.open();
+    // Building the frame can take seconds on a loaded machine.
+    EXPECT_TRUE (pumpMessagesUntil ([this] { return shownFrame<juce::Component>() != nullptr; }, 20000));
+}
+
+void PluginEditorRig::reopen()
+{
+    closeEditor();
+    openEditor();
+}
+
+MidiDevice& PluginEditorRig::handle() const
+{
+    return *Velto_Device_Legacy::findMidiDevice (*processor->getDeviceManager().getDevices().front());
+}
+
+void PluginEditorRig::fromInstrument (const std::vector<juce::MidiMessage>& messages)
+{
+    for (const auto& message : messages)
+        instrument->sendToHost (message);
+}
+
+bool PluginEditorRig::received (const std::function<bool (const juce::MidiMessage&)>& matches) const
+{
+    for (const auto& r : instrument->getReceived())
+        if (matches (r.message))
+            return true;
+    return false;
+}
