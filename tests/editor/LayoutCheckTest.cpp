@@ -200,7 +200,7 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
           [] (CheckedPage& p)
           {
               p.label ("CUTOFF", { 10, 10, 80, 20 });
-              p.add (std::make_unique<Cover>(), { 0, 0, 16, 40 }, "corner");
+              p.add (std::make_unique<Cover>(), { 0, 0, 22, 40 }, "corner");
           },
           "page 1440x810: text partly covered (* of * pixels hidden): Label 'CUTOFF' at 10 10 80 20" },
         { "a caption a panel hides whole",

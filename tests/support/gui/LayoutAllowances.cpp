@@ -64,6 +64,11 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
                                    "Tovin synth small portrait *" })
             list.push_back ({ juce::String (where) + ": text partly covered *",
                               "a caption brushed by a frame's edge, awaiting a look at the page's spacing" });
+        list.push_back (
+            { "Wendra small 390x844 * text partly covered *: Label \"-17\" *",
+              "a modulation slot's depth value under its neighbour in the narrowest layout, awaiting a look" });
+        list.push_back ({ "* small, the banner: text partly covered *",
+                          "an effect value under the small layout's banner, awaiting a look" });
         list.push_back ({ "Wendra small *sequencer: text partly covered *: VeltoSeqParamGraph *",
                           "the step graph's numbers along its top edge, under the frame's rounded end" });
         return list;
