@@ -299,12 +299,15 @@ void AnimationRows::layOut (const std::function<juce::Rectangle<int> (float, flo
                             const Placement& where)
 {
     const float u = where.unit, h = where.height, barWidth = where.barsWidth / (float) rowCount;
+    const bool stacked = where.groupRow >= 0.0f;
+    const float groupLeft = stacked ? 0.0f : where.right, groupRow = stacked ? where.groupRow : where.buttonsRow;
+    const float barsRow = stacked ? where.barsRow : where.rowControls;
     juce::TextButton* group[] { &clearNoteButton, &muteButton, &holdButton, &loopButton };
     for (int i = 0; i < rowCount; ++i)
     {
         anims[i]->setBounds (cell (where.left + u * (float) i, where.buttonsRow, u, h));
-        group[i]->setBounds (cell (where.right + u * (float) i, where.buttonsRow, u, h));
-        bars[i]->setBounds (cell (where.right + barWidth * (float) i, where.rowControls, barWidth, h));
+        group[i]->setBounds (cell (groupLeft + u * (float) i, groupRow, u, h));
+        bars[i]->setBounds (cell (groupLeft + barWidth * (float) i, barsRow, barWidth, h));
         lanes[i]->setBounds (cell (where.left, where.rowControls, u, h));
         recs[i]->setBounds (cell (where.left + u, where.rowControls, u, h));
         targets[i]->setBounds (cell (where.left + 2 * u, where.rowControls, u, h));

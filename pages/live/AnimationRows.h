@@ -44,6 +44,9 @@ public:
         float right;       // the first column of CLEAR NOTE and of the bar buttons
         float barsWidth;   // the four bar buttons share this width
         juce::Rectangle<float> graphs;
+        /** Where a narrow page stacks the groups: CLEAR NOTE to LOOP from column 0 of this row,
+            the bar buttons from column 0 of `barsRow`; below 0 they share the rows above. */
+        float groupRow = -1.0f, barsRow = -1.0f;
     };
 
     /** Adds the group's controls to `page`, hidden; the blink timer comes from `timers`. */

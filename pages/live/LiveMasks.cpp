@@ -12,19 +12,27 @@ LiveMasks::LiveMasks (juce::Component& page, std::vector<Place> table)
     }
 }
 
-void LiveMasks::place (const Cell& cell, bool small)
+namespace
+{
+bool inLayout (const LiveMasks::Place& where, bool small, bool portrait)
+{
+    return where.small == small && (!small || where.portrait == portrait);
+}
+} // namespace
+
+void LiveMasks::place (const Cell& cell, bool small, bool portrait)
 {
     for (size_t i = 0; i < places.size(); ++i)
-        if (const auto& where = places[i]; where.small == small)
+        if (const auto& where = places[i]; inLayout (where, small, portrait))
             masks[(int) i]->setBounds (cell (where.x, where.y, where.w, where.h));
 }
 
-void LiveMasks::show (bool small, bool sequencer)
+void LiveMasks::show (bool small, bool sequencer, bool portrait)
 {
     for (size_t i = 0; i < places.size(); ++i)
     {
         const auto& where = places[i];
         const bool inView = where.view == View::both || (where.view == View::sequencer) == sequencer;
-        masks[(int) i]->setVisible (where.small == small && inView);
+        masks[(int) i]->setVisible (inLayout (where, small, portrait) && inView);
     }
 }

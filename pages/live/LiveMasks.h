@@ -23,6 +23,7 @@ public:
         float x, y, w, h; // in that layout's grid
         View view;
         bool outline;
+        bool portrait = false; // a small layout's place: in its portrait form, else in landscape
     };
 
     using Cell = std::function<juce::Rectangle<int> (float, float, float, float)>;
@@ -30,8 +31,8 @@ public:
     /** Adds one frame per place to `page`, hidden; add them after the controls they lie over. */
     LiveMasks (juce::Component& page, std::vector<Place> places);
 
-    void place (const Cell& cell, bool small);
-    void show (bool small, bool sequencer);
+    void place (const Cell& cell, bool small, bool portrait = false);
+    void show (bool small, bool sequencer, bool portrait = false);
 
     int size() const { return masks.size(); }
     WendraRoundRectangleMask& mask (int index) { return *masks[index]; }

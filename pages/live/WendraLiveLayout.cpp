@@ -57,6 +57,25 @@ std::vector<LiveMasks::Place> WendraLiveSection::maskPlaces()
         { true, 12, 5, 4, 1, View::sequencer, false },
         { true, 8, 6, 6, 1, View::sequencer, false },
         { true, 14, 6, 2, 1, View::sequencer, false },
+        // Small portrait layout (8 x 22, the frame's header over rows 0 to 3): the two transport rows,
+        // the wheels with the transpose row, the keyboard, and the sequencer frames stacked.
+        { true, 0, 4, 3, 2, View::both, false, true },
+        { true, 3, 4, 2.5f, 2, View::both, false, true },
+        { true, 5.5f, 4, 2.5f, 2, View::both, false, true },
+        { true, 0, 6, 3, 2, View::both, false, true },
+        { true, 3, 6, 2, 2, View::both, false, true },
+        { true, 5, 6, 3, 2, View::both, false, true },
+        { true, 0, 8, 1, 6, View::controller, false, true },
+        { true, 1, 8, 1, 6, View::controller, false, true },
+        { true, 2, 8, 6, 6, View::controller, false, true },
+        { true, 0, 14, 8, 2, View::controller, true, true },
+        { true, 0, 16, 8, 6, View::controller, true, true },
+        { true, 0, 8, 8, 6, View::sequencer, false, true },
+        { true, 0, 14, 8, 2, View::sequencer, false, true },
+        { true, 0, 16, 4, 2, View::sequencer, false, true },
+        { true, 4, 16, 4, 2, View::sequencer, false, true },
+        { true, 0, 20, 6, 2, View::sequencer, false, true },
+        { true, 6, 20, 2, 2, View::sequencer, false, true },
     };
 }
 
@@ -65,6 +84,8 @@ void WendraLiveSection::setAnimationEditMode (bool editing)
     animationEditMode = editing;
     applyView();
 }
+
+bool WendraLiveSection::isPortrait() const { return isSmall() && getWidth() < getHeight(); }
 
 void WendraLiveSection::applyView()
 {
@@ -87,7 +108,7 @@ void WendraLiveSection::applyView()
            (juce::Component*) &transpose, (juce::Component*) &chord, (juce::Component*) &setChord })
         control->setVisible (!(small && edit));
 
-    masks->show (small, edit);
+    masks->show (small, edit, isPortrait());
 }
 
 int WendraLiveSection::whiteKeysShown() const
@@ -100,13 +121,36 @@ int WendraLiveSection::whiteKeysShown() const
 
 void WendraLiveSection::resized()
 {
-    const bool small = isSmall();
-    const float columns = small ? 16.0f : 11.0f, rowCount = small ? 7.0f : 15.0f;
+    const bool small = isSmall(), portrait = isPortrait();
+    const float columns = portrait ? 8.0f : small ? 16.0f : 11.0f, rowCount = portrait ? 22.0f : small ? 7.0f : 15.0f;
     const float column = (float) getWidth() / columns, row = (float) getHeight() / rowCount;
     const auto cell = [=] (float x, float y, float w, float h)
     { return juce::Rectangle<float> (x * column, y * row, w * column, h * row).toNearestInt(); };
+    // A portrait row of controls is two grid rows high, one of the frame's rows.
+    const float controlRow = portrait ? 2.0f * row : row;
 
-    if (small)
+    if (portrait)
+    {
+        for (int i = 0; i < octaveCount.size(); ++i)
+            octaveCount[i]->setBounds (cell ((float) i, 4, 1, 2));
+        play.setBounds (cell (3, 4, 2.5f, 2));
+        record.setBounds (cell (5.5f, 4, 2.5f, 2));
+        swing.setBounds (cell (0, 6, 3, 2));
+        tap.setBounds (cell (3, 6, 2, 2));
+        tempo.setBounds (cell (5, 6, 3, 2));
+        pitchBend.setBounds (cell (0, 8, 1, 6));
+        modWheel.setBounds (cell (1, 8, 1, 6));
+        transpose.setBounds (cell (2, 8, 2, 6));
+        chord.setBounds (cell (4, 8, 2, 6));
+        setChord.setBounds (cell (6, 8, 2, 6));
+        rowDivision.setBounds (cell (6, 20, 2, 2));
+        // The graphs clear their frame's rounded ends, where the step numbers sit.
+        AnimationRows::Placement stacked { 0, 14, 18, 2, 2, 0, 6, { 0.25f, 8, 7.5f, 6 } };
+        stacked.groupRow = 16;
+        stacked.barsRow = 20;
+        rows->layOut (cell, stacked);
+    }
+    else if (small)
     {
         for (int i = 0; i < octaveCount.size(); ++i)
             octaveCount[i]->setBounds (cell ((float) i, 2, 1, 1));
@@ -121,7 +165,7 @@ void WendraLiveSection::resized()
         chord.setBounds (cell (2, 4.5f, 2, 1.5f));
         setChord.setBounds (cell (2, 6, 2, 1));
         rowDivision.setBounds (cell (14, 6, 2, 1));
-        rows->layOut (cell, { 0, 5, 6, 2, 1, 8, 6, { 0, 3, 16, 2 } });
+        rows->layOut (cell, { 0, 5, 6, 2, 1, 8, 6, { 0.5f, 3, 15, 2 } });
     }
     else
     {
@@ -157,11 +201,12 @@ void WendraLiveSection::resized()
         rows->layOut (cell, { 3, 2, 3, 1, 1, 7, 3, { 3, 4, 8, 4 } });
     }
     swingLabel.setBounds (swing.getBounds());
-    swingLabel.setFont (juce::Font (0.3f * row));
-    fitValueText (tempo, 0.3f * row);
+    swingLabel.setFont (juce::Font (0.3f * controlRow));
+    fitValueText (tempo, 0.3f * controlRow);
 
-    masks->place (cell, small);
+    masks->place (cell, small, portrait);
     applyView();
 
-    keys.place (small ? cell (4, 3, 12, 4) : cell (0, 8, 11, 7), whiteKeysShown(), small, juce::roundToInt (row));
+    const auto keyArea = portrait ? cell (0, 14, 8, 8) : small ? cell (4, 3, 12, 4) : cell (0, 8, 11, 7);
+    keys.place (keyArea, whiteKeysShown(), small, juce::roundToInt (controlRow));
 }

@@ -102,8 +102,8 @@ private:
     /** The group frames of both layouts and views. */
     static std::vector<LiveMasks::Place> maskPlaces();
     void applyView();
-    void layOutLarge();
-    void layOutSmall();
+    /** The small layout on a page narrower than it is high. */
+    bool isPortrait() const;
     int whiteKeysShown() const;
 
     WendraSection& frame;

@@ -65,6 +65,12 @@ struct CoveringSheet final : juce::Component
     juce::Label caption;
 };
 
+/** A rounded frame's corner, or any panel, drawn over what lies under it. */
+struct Cover final : juce::Component
+{
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
+};
+
 /** A page of 300 x 200 on a white ground, holding what each case adds. */
 struct CheckedPage final : juce::Component
 {
@@ -214,6 +220,20 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
           {
               p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colours::white);
               p.add (std::make_unique<CoveringSheet>(), { 0, 0, 300, 200 }, "settings");
+          },
+          {} },
+        { "a caption whose first letters a frame drawn over it hides",
+          [] (CheckedPage& p)
+          {
+              p.label ("CUTOFF", { 10, 10, 80, 20 });
+              p.add (std::make_unique<Cover>(), { 0, 0, 22, 40 }, "corner");
+          },
+          "page 1440x810: text partly covered (* of * pixels hidden): Label 'CUTOFF' at 10 10 80 20" },
+        { "a caption a panel hides whole",
+          [] (CheckedPage& p)
+          {
+              p.label ("CUTOFF", { 10, 10, 80, 20 });
+              p.add (std::make_unique<Cover>(), { 0, 0, 300, 200 }, "panel");
           },
           {} },
         { "text too small at full size",

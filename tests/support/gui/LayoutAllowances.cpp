@@ -7,12 +7,15 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
     static const std::vector<Allowance> meant {
         { "*: outside its parent: MidiKeyboardComponent at * in Component at *",
           "a live keyboard is wider than its window and scrolls under it; the zoom chooses how many keys show" },
+        { "*: text partly covered *: MidiKeyboardComponent *",
+          "a live keyboard's octave names scroll under its window's edge with the keys" },
         { "*: overlap: * and Label 'MOD ERROR'*",
           "the modulation matrix's duplicate-assignment message lies over the whole matrix until the routing changes" },
         { "*: overlap: * and Label 'FX ERROR'*",
           "the effects page's refusal message lies over the slots until it is dismissed" },
         { "*error*: text contrast *",
           "a refusal message dims the page it lies over (the matrix, the slots) until it goes; the message reads" },
+        { "*error*: text partly covered *", "a refusal message's dimming lies over the page's text until it goes" },
         { "*dragging a refused type: text contrast *",
           "an effect type the slot refuses greys out while it is dragged, as a control out of use" },
         { "*: overlap: Slider * and BarCaption *",
@@ -51,6 +54,19 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         list.push_back ({ "Tovin synth 2.0 *settings: text contrast *:1 (#3da9e5 on #ffffff): *",
                           "the 2.0 sound and chord rows as measured on the white settings ground, awaiting a look at "
                           "which shows" });
+        // Text a few pixels of which a rounded frame or a neighbour covers, outside the Wendra's
+        // small portrait layout, awaiting a look at each page's spacing.
+        for (const auto* where : { "Tovin synth 2.0 *", "Wendra 1440x810 *", "Wendra 720x405 *", "Tovin rhythm *",
+                                   "Tovin synth small portrait *" })
+            list.push_back ({ juce::String (where) + ": text partly covered *",
+                              "a caption brushed by a frame's edge, awaiting a look at the page's spacing" });
+        list.push_back (
+            { "Wendra small 390x844 * text partly covered *: Label \"-17\" *",
+              "a modulation slot's depth value under its neighbour in the narrowest layout, awaiting a look" });
+        list.push_back ({ "* small, the banner: text partly covered *",
+                          "an effect value under the small layout's banner, awaiting a look" });
+        list.push_back ({ "Wendra small *sequencer: text partly covered *: VeltoSeqParamGraph *",
+                          "the step graph's numbers along its top edge, under the frame's rounded end" });
         return list;
     }();
     return awaited;

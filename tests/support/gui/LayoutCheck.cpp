@@ -1,6 +1,7 @@
 #include "LayoutCheck.h"
 
 #include "ClickCheck.h"
+#include "CoveredText.h"
 #include "Pictures.h"
 #include "TextChecks.h"
 
@@ -339,7 +340,8 @@ private:
     void checkTextReads (juce::Component& component, juce::Rectangle<float> ink,
                          const std::vector<TextChecks::InkedGlyph>& glyphs)
     {
-        for (const auto& found : { TextChecks::spaceFault (component, ink), contrast.faultOf (component, glyphs) })
+        for (const auto& found : { TextChecks::spaceFault (component, ink), contrast.faultOf (component, glyphs),
+                                   covered.faultOf (component) })
             if (found.isNotEmpty())
                 fault (found + ": " + placed (component));
     }
@@ -348,6 +350,7 @@ private:
     const LayoutCheck::Rules& rules;
     juce::StringArray faults;
     TextChecks::Contrast contrast { root };
+    CoveredText covered { root };
 };
 } // namespace
 

@@ -46,12 +46,8 @@ private:
 
 juce::Image renderingOf (juce::Component& root, bool withText)
 {
-    juce::Image image (juce::Image::ARGB, juce::jmax (1, root.getWidth()), juce::jmax (1, root.getHeight()), true,
-                       juce::SoftwareImageType());
-    Renderer renderer (image, withText);
-    juce::Graphics g (renderer);
-    root.paintEntireComponent (g, true);
-    return image;
+    return TextChecks::pictureOf (root.getLocalBounds(), withText,
+                                  [&root] (juce::Graphics& g) { root.paintEntireComponent (g, true); });
 }
 
 /** Whether `shown` lies between `behind` and `text`, as a glyph edge of that colour blends them:
@@ -110,6 +106,17 @@ float opacityIn (juce::Component& component, juce::Component& root)
     return opacity;
 }
 } // namespace
+
+juce::Image TextChecks::pictureOf (juce::Rectangle<int> area, bool withText,
+                                   const std::function<void (juce::Graphics&)>& paint)
+{
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, area.getWidth()), juce::jmax (1, area.getHeight()), true,
+                       juce::SoftwareImageType());
+    Renderer renderer (image, withText);
+    juce::Graphics g (renderer);
+    paint (g);
+    return image;
+}
 
 double TextChecks::contrastOf (juce::Colour a, juce::Colour b)
 {

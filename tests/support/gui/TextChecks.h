@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <vector>
 
 /** The layout checker's rules on how a painted text reads:
@@ -20,6 +21,10 @@ struct InkedGlyph
     juce::Rectangle<float> ink;
     juce::Colour colour;
 };
+
+/** What `paint` draws on a transparent picture the size of `area`, its glyphs left out when
+    `withText` is false. */
+juce::Image pictureOf (juce::Rectangle<int> area, bool withText, const std::function<void (juce::Graphics&)>& paint);
 
 /** The contrast ratio of two colours, each taken as opaque: 1 (the same) to 21 (black on white). */
 double contrastOf (juce::Colour a, juce::Colour b);
