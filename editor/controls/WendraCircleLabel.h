@@ -14,7 +14,7 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
-    static constexpr juce::uint32 textColour = 0xff878787;
+    static constexpr juce::uint32 textColour = 0xffa0a0a0;
     /** The text's font height, of the label's height. */
     static constexpr float fontProportion = 0.4f;
 

@@ -7,6 +7,8 @@
 #include "editor/lookandfeel/NamedTypefaces.h"
 #include "editor/lookandfeel/PopupMenuRow.h"
 
+#include <cmath>
+
 namespace
 {
 void drawImageMask (juce::Graphics& g, const juce::Image& image, juce::Rectangle<float> target, juce::Colour colour)
@@ -210,6 +212,50 @@ void FamilyLookAndFeelBase::drawLabel (juce::Graphics& g, juce::Label& label)
         g.setColour (outline);
         g.drawRect (label.getLocalBounds());
     }
+}
+
+namespace
+{
+double luminanceOf (juce::Colour colour)
+{
+    const auto linear = [] (juce::uint8 level)
+    {
+        const auto c = level / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow ((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear (colour.getRed()) + 0.7152 * linear (colour.getGreen()) + 0.0722 * linear (colour.getBlue());
+}
+
+double contrastBetween (juce::Colour a, juce::Colour b)
+{
+    const auto la = luminanceOf (a), lb = luminanceOf (b);
+    return (juce::jmax (la, lb) + 0.05) / (juce::jmin (la, lb) + 0.05);
+}
+
+/** Halfway from `ground` to `ink`, or nearer `ink` where halfway reads under 4.5:1. */
+juce::Colour dimmedInk (juce::Colour ink, juce::Colour ground)
+{
+    auto shade = ground.interpolatedWith (ink, 0.5f);
+    for (auto share = 0.5f; share < 1.0f && contrastBetween (shade, ground) < 4.5; share += 1.0f / 128.0f)
+        shade = ground.interpolatedWith (ink, share);
+    return shade;
+}
+} // namespace
+
+void FamilyLookAndFeelBase::drawComboBoxTextWhenNothingSelected (juce::Graphics& g, juce::ComboBox& box,
+                                                                 juce::Label& label)
+{
+    const auto ground = box.findColour (juce::ComboBox::backgroundColourId);
+    const auto ink = box.findColour (juce::ComboBox::textColourId);
+    // A see-through box shows whatever lies under it: dim as the framework does.
+    g.setColour (ground.isOpaque() ? dimmedInk (ink, ground) : ink.withMultipliedAlpha (0.5f));
+
+    const auto labelFont = label.getLookAndFeel().getLabelFont (label);
+    g.setFont (labelFont);
+    const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
+    g.drawFittedText (box.getTextWhenNothingSelected(), textArea, label.getJustificationType(),
+                      juce::jmax (1, (int) ((float) textArea.getHeight() / labelFont.getHeight())),
+                      label.getMinimumHorizontalScale());
 }
 
 void FamilyLookAndFeelBase::positionComboBoxText (juce::ComboBox& box, juce::Label& label)

@@ -4,6 +4,7 @@
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "tests/editor/lookandfeel/LookAndFeelChecks.h"
 
@@ -58,6 +59,38 @@ TEST (LookAndFeelDrawing, ComboTextFillsTheBoxAndStopsSqueezingFittedText)
         box.setLookAndFeel (nullptr);
     }
     juce::Font::setDefaultMinimumHorizontalScaleFactor (0.7f);
+}
+
+TEST (LookAndFeelDrawing, ComboTextWhenNothingIsChosenReadsOnEveryGround)
+{
+    WendraLookAndFeel wendra;
+    TovinSynth2LookAndFeel synth2;
+    ZelkaLookAndFeel zelka;
+    DravikLookAndFeel dravik;
+    const struct
+    {
+        const char* where;
+        juce::LookAndFeel& laf;
+        juce::uint32 ground;
+    } cases[] = {
+        { "Wendra grey", wendra, 0xff373737 },   { "2.0 grey", synth2, 0xff373737 },
+        { "Zelka charcoal", zelka, 0xff272727 }, { "Dravik charcoal", dravik, 0xff272727 },
+        { "Dravik blue", dravik, 0xff205a8d },
+    };
+    for (const auto& c : cases)
+    {
+        juce::Component page;
+        page.setLookAndFeel (&c.laf);
+        page.setBounds (0, 0, 160, 40);
+        juce::ComboBox box;
+        box.setTextWhenNothingSelected ("SELECT SRC");
+        box.setColour (juce::ComboBox::backgroundColourId, Colour (c.ground));
+        box.setBounds (10, 8, 140, 24);
+        page.addAndMakeVisible (box);
+
+        LayoutCheck::expectSoundLayout (page, { c.where }, {});
+        page.setLookAndFeel (nullptr);
+    }
 }
 
 TEST (LookAndFeelDrawing, FileRowsShowSizeAndDateOnlyForFilesInWideRows)
