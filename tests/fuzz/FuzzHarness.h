@@ -201,6 +201,9 @@ class Process
 public:
     Process()
     {
+        // Makes the framework's list of shut-down objects now, so that it outlives this process
+        // object, whose end empties it: made later (by the first receiver), it would be gone first.
+        juce::DeletedAtShutdown::deleteAll();
         juce::MessageManager::getInstance();
         juce::Logger::setCurrentLogger (&logger);
         QVT_Device_Catalogue::mergeSecondPartAtStart();

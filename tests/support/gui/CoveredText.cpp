@@ -42,8 +42,9 @@ CoveredText::CoveredText (juce::Component& rootToCheck)
 
 juce::String CoveredText::faultOf (juce::Component& painter)
 {
-    // A viewport's content scrolls under its edges by design.
-    if (painter.findParentComponentOfClass<juce::Viewport>() != nullptr)
+    // A viewport's content scrolls under its edges by design; a disabled control's text, like its
+    // contrast and its click, is not held to being read.
+    if (painter.findParentComponentOfClass<juce::Viewport>() != nullptr || !painter.isEnabled())
         return {};
     if (textless.isNull())
     {
