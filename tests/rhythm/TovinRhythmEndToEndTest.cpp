@@ -277,3 +277,38 @@ TEST (TovinRhythmEndToEnd, SoundPagesBuiltAfterARandomStreamShowWhatPagesThatHea
                    "")
             << "track " << track;
 }
+
+TEST (TovinRhythmEndToEnd, ATrackPageThatWouldWaitForTooMuchIsBuiltHiddenAndShowsWhatItHeard)
+{
+    // Tune modes and samples are read by the ones before, so each one waits: a long run of them is
+    // what a page not yet shown could otherwise keep without end.
+    using namespace TovinRhythmKit;
+    TovinRhythmRig heard, late;
+    auto& heardMixer = heard.pages().kit.getMixer();
+    auto& lateMixer = late.pages().kit.getMixer();
+    clickOn (heard.frame.getSectionButton (TovinRhythmSection::Section::kit));
+    constexpr int track = 4;
+    heardMixer.getChannelPage (track);
+
+    std::vector<juce::MidiMessage> stream { rhythmCc (95, track) };
+    for (int i = 0; i < 700; ++i)
+    {
+        stream.push_back (rhythmCc (82, i % 2 == 0 ? 3 : 0));
+        stream.push_back (rhythmCc (70, i % 2 == 0 ? 19 + i % 7 : 100));
+    }
+    for (auto* rig : { &heard, &late })
+    {
+        for (const auto& message : stream)
+            rig->state.instrument.sendToHost (message);
+        auto& mixer = rig->pages().kit.getMixer();
+        ASSERT_TRUE (fromInstrument (*rig, rhythmCc (116, 5), [&] { return mixer.getPolyphony() == 5; }));
+    }
+    pumpPendingMessages();
+
+    ASSERT_FALSE (late.pages().kit.isVisible()) << "the kit page does not show";
+    ASSERT_TRUE (lateMixer.isChannelPageBuilt (track)) << "past what a page may wait for, it is built at once";
+    EXPECT_EQ (lateMixer.getChannelPage (track).getTuneLayout(), TovinRhythmChannelSection::stretchLayout);
+    EXPECT_EQ (shownValuesDiffer (shownValuesOf (heardMixer.getChannelPage (track)),
+                                  shownValuesOf (lateMixer.getChannelPage (track))),
+               "");
+}
