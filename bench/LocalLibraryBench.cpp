@@ -73,7 +73,9 @@ static void patchLibrarySaveOnePatch (benchmark::State& state)
         ++patch;
     }
 
-    if (manager->getPatchName (0, 0) != "BENCH 0")
+    // More than 512 iterations go round the library's slots: the last save is the one that shows.
+    const auto last = patch - 1;
+    if (manager->getPatchName (last / 16 % 32, last % 16) != "BENCH " + juce::String (last))
         state.SkipWithError ("the patch was not saved");
 }
 BENCHMARK (patchLibrarySaveOnePatch)->Unit (benchmark::kMillisecond);
