@@ -221,15 +221,56 @@ TEST (TovinRhythmEndToEnd, ASoundPageFirstShownAfterItsTracksReportsShowsWhatThe
     }
 }
 
+namespace
+{
+/** Two rhythm machines sending the same stream: one whose kit page shows with every track page
+    built, and one whose kit page does not show, so its track pages wait to be built. */
+struct HeardAndLate
+{
+    HeardAndLate()
+    {
+        clickOn (heard.frame.getSectionButton (TovinRhythmSection::Section::kit));
+        for (int track = 0; track < TovinRhythmMixerSection::trackCount; ++track)
+            heardMixer.getChannelPage (track);
+    }
+
+    /** Both send `stream` in runs of `run` messages, each run's end marked by a polyphony the
+        mixers show; true once both showed every marker. */
+    bool send (const std::vector<juce::MidiMessage>& stream, size_t run)
+    {
+        int marker = 0;
+        for (size_t start = 0; start < stream.size(); start += run)
+        {
+            ++marker;
+            for (auto* rig : { &heard, &late })
+            {
+                for (auto i = start; i < juce::jmin (stream.size(), start + run); ++i)
+                    rig->state.instrument.sendToHost (stream[i]);
+                auto& mixer = rig->pages().kit.getMixer();
+                if (!fromInstrument (*rig, rhythmCc (116, marker), [&] { return mixer.getPolyphony() == marker; }))
+                    return false;
+            }
+        }
+        pumpPendingMessages();
+        return true;
+    }
+
+    juce::String differenceOnTrack (int track)
+    {
+        return shownValuesDiffer (shownValuesOf (heardMixer.getChannelPage (track)),
+                                  shownValuesOf (lateMixer.getChannelPage (track)));
+    }
+
+    TovinRhythmRig heard, late;
+    TovinRhythmMixerSection& heardMixer = heard.pages().kit.getMixer();
+    TovinRhythmMixerSection& lateMixer = late.pages().kit.getMixer();
+};
+} // namespace
+
 TEST (TovinRhythmEndToEnd, SoundPagesBuiltAfterARandomStreamShowWhatPagesThatHeardItShow)
 {
     using namespace TovinRhythmKit;
-    TovinRhythmRig heard, late;
-    auto& heardMixer = heard.pages().kit.getMixer();
-    auto& lateMixer = late.pages().kit.getMixer();
-    clickOn (heard.frame.getSectionButton (TovinRhythmSection::Section::kit));
-    for (int track = 0; track < TovinRhythmMixerSection::trackCount; ++track)
-        heardMixer.getChannelPage (track);
+    HeardAndLate kits;
 
     // Kit controllers and track choices, several values of one controller in a row among them,
     // with the tune mode's STRETCH then OFF and a sample then one past the last.
@@ -256,26 +297,10 @@ TEST (TovinRhythmEndToEnd, SoundPagesBuiltAfterARandomStreamShowWhatPagesThatHea
         for (int repeat = random.nextInt (4); repeat >= 0; --repeat)
             stream.push_back (rhythmCc (controller, random.nextInt (128)));
     }
-
-    int marker = 0;
-    for (size_t start = 0; start < stream.size(); start += 40)
-    {
-        ++marker;
-        for (auto* rig : { &heard, &late })
-        {
-            for (auto i = start; i < juce::jmin (stream.size(), start + 40); ++i)
-                rig->state.instrument.sendToHost (stream[i]);
-            auto& mixer = rig->pages().kit.getMixer();
-            ASSERT_TRUE (fromInstrument (*rig, rhythmCc (116, marker), [&] { return mixer.getPolyphony() == marker; }));
-        }
-    }
-    pumpPendingMessages();
+    ASSERT_TRUE (kits.send (stream, 40));
 
     for (int track = 0; track < TovinRhythmMixerSection::trackCount; ++track)
-        EXPECT_EQ (shownValuesDiffer (shownValuesOf (heardMixer.getChannelPage (track)),
-                                      shownValuesOf (lateMixer.getChannelPage (track))),
-                   "")
-            << "track " << track;
+        EXPECT_EQ (kits.differenceOnTrack (track), "") << "track " << track;
 }
 
 TEST (TovinRhythmEndToEnd, ATrackPageThatWouldWaitForTooMuchIsBuiltHiddenAndShowsWhatItHeard)
@@ -283,32 +308,18 @@ TEST (TovinRhythmEndToEnd, ATrackPageThatWouldWaitForTooMuchIsBuiltHiddenAndShow
     // Tune modes and samples are read by the ones before, so each one waits: a long run of them is
     // what a page not yet shown could otherwise keep without end.
     using namespace TovinRhythmKit;
-    TovinRhythmRig heard, late;
-    auto& heardMixer = heard.pages().kit.getMixer();
-    auto& lateMixer = late.pages().kit.getMixer();
-    clickOn (heard.frame.getSectionButton (TovinRhythmSection::Section::kit));
+    HeardAndLate kits;
     constexpr int track = 4;
-    heardMixer.getChannelPage (track);
-
     std::vector<juce::MidiMessage> stream { rhythmCc (95, track) };
     for (int i = 0; i < 700; ++i)
     {
         stream.push_back (rhythmCc (82, i % 2 == 0 ? 3 : 0));
         stream.push_back (rhythmCc (70, i % 2 == 0 ? 19 + i % 7 : 100));
     }
-    for (auto* rig : { &heard, &late })
-    {
-        for (const auto& message : stream)
-            rig->state.instrument.sendToHost (message);
-        auto& mixer = rig->pages().kit.getMixer();
-        ASSERT_TRUE (fromInstrument (*rig, rhythmCc (116, 5), [&] { return mixer.getPolyphony() == 5; }));
-    }
-    pumpPendingMessages();
+    ASSERT_TRUE (kits.send (stream, stream.size()));
 
-    ASSERT_FALSE (late.pages().kit.isVisible()) << "the kit page does not show";
-    ASSERT_TRUE (lateMixer.isChannelPageBuilt (track)) << "past what a page may wait for, it is built at once";
-    EXPECT_EQ (lateMixer.getChannelPage (track).getTuneLayout(), TovinRhythmChannelSection::stretchLayout);
-    EXPECT_EQ (shownValuesDiffer (shownValuesOf (heardMixer.getChannelPage (track)),
-                                  shownValuesOf (lateMixer.getChannelPage (track))),
-               "");
+    ASSERT_FALSE (kits.late.pages().kit.isVisible()) << "the kit page does not show";
+    ASSERT_TRUE (kits.lateMixer.isChannelPageBuilt (track)) << "past what a page may wait for, it is built at once";
+    EXPECT_EQ (kits.lateMixer.getChannelPage (track).getTuneLayout(), TovinRhythmChannelSection::stretchLayout);
+    EXPECT_EQ (kits.differenceOnTrack (track), "");
 }
