@@ -41,10 +41,7 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         // Family colours that read under 4.5:1 as text on their ground; each moves to the nearest
         // shade of its hue that reaches it, once the family's look is reviewed as a whole (the same
         // colour is also a fill under other text, which must then stay readable too).
-        const char* const underReadable[] = {
-            "#f47b20 on #373737", "#ffffff on #f47b20", "#fbd7bb on #f47b20",
-            "#ececec on #c0c0c0", "#dfe5ea on #5d7080", "#8dc5e5 on #1b8ccc",
-        };
+        const char* const underReadable[] = { "#f47b20 on #373737", "#fbd7bb on #f47b20" };
         std::vector<Allowance> list;
         for (const auto* pair : underReadable)
             list.push_back ({ juce::String ("*: text contrast *:1 (") + pair + "): *",
