@@ -46,14 +46,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         for (const auto* pair : underReadable)
             list.push_back ({ juce::String ("*: text contrast *:1 (") + pair + "): *",
                               "a family colour under 4.5:1 as text, awaiting the review of its look" });
-        // The 2.0 settings view finds its sound and chord rows' blue text on the view's white ground.
-        list.push_back ({ "Tovin synth 2.0 *settings: text contrast *:1 (#3da9e5 on #ffffff): *",
-                          "the 2.0 sound and chord rows as measured on the white settings ground, awaiting a look at "
-                          "which shows" });
-        // A small settings box's dimmed "nothing chosen" text is measured on the view's white ground.
-        list.push_back ({ "Wendra *settings: text contrast *:1 (#a0a0a0 on #ffffff): *",
-                          "a settings box's dimmed text as measured on the white settings ground, awaiting a look at "
-                          "which shows" });
         // Text a few pixels of which a rounded frame or a neighbour covers, outside the Wendra's
         // small portrait layout, awaiting a look at each page's spacing.
         for (const auto* where : { "Tovin synth 2.0 *", "Wendra 1440x810 *", "Wendra 720x405 *", "Tovin rhythm *",
