@@ -235,8 +235,17 @@ protected:
         }
 
         void resized() override { face.setBounds (getLocalBounds()); }
+        void buttonStateChanged() override { inkFace(); }
+        void lookAndFeelChanged() override { inkFace(); }
 
     private:
+        /** The face reads as the button's own caption would: the on ink on the lit fill. */
+        void inkFace()
+        {
+            face.setColour (juce::Label::textColourId,
+                            findColour (getToggleState() ? textColourOnId : textColourOffId));
+        }
+
         juce::Label& face;
     };
 

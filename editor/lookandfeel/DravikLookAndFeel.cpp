@@ -12,7 +12,7 @@ constexpr auto dravikText = DravikLookAndFeel::baseTextColour, dravikFill = Drav
                black = DravikLookAndFeel::baseBlackColour, fillAlt = DravikLookAndFeel::baseFillAltColour;
 constexpr uint32 paleInk = 0xffc2ccd3;
 // Captions are small: this lighter ink keeps them at 4.5:1 or more against the blue panels.
-constexpr uint32 dravikCaptionInk = 0xffdfe5ea;
+constexpr uint32 dravikCaptionInk = 0xffedf1f3;
 
 uint32 mix (uint32 from, uint32 to, float proportionOfTo)
 {

@@ -11,6 +11,8 @@ using namespace AppColourIds;
 constexpr uint32 rhythmOrange = TovinRhythmLookAndFeel::orange, rhythmPanel = TovinRhythmLookAndFeel::panel,
                  rhythmPanelOver = TovinRhythmLookAndFeel::panelOver, rhythmFrame = TovinRhythmLookAndFeel::frame,
                  rhythmWhite = 0xffffffff, rhythmBlack = 0xff000000;
+// White reads at under 3:1 on the orange; text on an orange fill takes the darkest panel grey.
+constexpr uint32 inkOnOrange = rhythmPanel;
 
 constexpr TovinFlatStyle rhythmStyle { 15.0f, 1.7f, 0.2f, 0.25f, true };
 
@@ -21,7 +23,7 @@ void applyRhythmColours (LookAndFeel& laf)
                                { TextButton::buttonColourId, rhythmPanel },
                                { TextButton::buttonOnColourId, rhythmOrange },
                                { TextButton::textColourOffId, rhythmWhite },
-                               { TextButton::textColourOnId, rhythmWhite },
+                               { TextButton::textColourOnId, inkOnOrange },
                                { ComboBox::buttonColourId, rhythmPanel },
                                { TextEditor::outlineColourId, rhythmFrame },
                                { TabbedButtonBar::tabOutlineColourId, 0x66000000 },
@@ -67,15 +69,15 @@ void applyRhythmColours (LookAndFeel& laf)
                                { buttonOnOverColourId, rhythmOrange },
                                { buttonOffInkColourId, rhythmWhite },
                                { buttonOffOverInkColourId, rhythmWhite },
-                               { buttonOnInkColourId, rhythmWhite },
-                               { buttonOnOverInkColourId, rhythmWhite },
+                               { buttonOnInkColourId, inkOnOrange },
+                               { buttonOnOverInkColourId, inkOnOrange },
                                { frameLineColourId, rhythmFrame },
                                { boxColourId, rhythmPanel },
                                { boxOverColourId, rhythmPanelOver },
                                { boxActiveColourId, rhythmOrange },
                                { boxTextColourId, rhythmWhite },
                                { boxOverTextColourId, rhythmWhite },
-                               { boxActiveTextColourId, rhythmWhite },
+                               { boxActiveTextColourId, inkOnOrange },
                                { boxNameTextColourId, rhythmWhite },
                                { editorBackgroundColourId, rhythmWhite },
                                { ScrollBar::backgroundColourId, 0x00000000 },

@@ -46,23 +46,26 @@ struct RingedValue final : juce::Component, InsideTextSpace
     juce::Label value;
 };
 
-/** A white sheet laid over the page (a settings view over the editor), with a black caption of
-    its own at its top left. */
+/** A sheet laid over the page (a settings view over the editor), white with a black caption of
+    its own at its top left unless told. */
 struct CoveringSheet final : juce::Component
 {
-    CoveringSheet()
+    explicit CoveringSheet (juce::Colour sheetColour = juce::Colours::white,
+                            juce::Colour captionColour = juce::Colours::black)
         : caption ("caption", "Gain")
+        , ground (sheetColour)
     {
         caption.setFont (juce::Font (14.0f));
         caption.setBorderSize ({});
-        caption.setColour (juce::Label::textColourId, juce::Colours::black);
+        caption.setColour (juce::Label::textColourId, captionColour);
         addAndMakeVisible (caption);
     }
 
-    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
+    void paint (juce::Graphics& g) override { g.fillAll (ground); }
     void resized() override { caption.setBounds (10, 10, 80, 20); }
 
     juce::Label caption;
+    const juce::Colour ground;
 };
 
 /** A rounded frame's corner, or any panel, drawn over what lies under it. */
@@ -220,6 +223,14 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
           {
               p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colours::white);
               p.add (std::make_unique<CoveringSheet>(), { 0, 0, 300, 200 }, "settings");
+          },
+          {} },
+        { "dark text under a black sheet whose white caption lies over it",
+          [] (CheckedPage& p)
+          {
+              p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colour (0xff1a1a1a));
+              p.add (std::make_unique<CoveringSheet> (juce::Colours::black, juce::Colours::white), { 0, 0, 300, 200 },
+                     "animation");
           },
           {} },
         { "a caption whose first letters a frame drawn over it hides",

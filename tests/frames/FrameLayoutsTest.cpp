@@ -141,6 +141,21 @@ TEST (FrameLayouts, WendraAndTovinSynth2FramesOnEveryPage)
     onWendraAndSynth2AtEachSize (check);
 }
 
+TEST (FrameLayouts, TheNameOfAnOpenPresetViewReadsOnItsLitButton)
+{
+    using TovinWendraFrameRig::Control;
+    onWendraAndSynth2AtEachSize (
+        [] (auto& rig, const juce::String& family, const FrameLayoutSize& size)
+        {
+            auto& frame = *rig.frame;
+            frame.setBounds (0, 0, size.width, size.height);
+            auto& nameButton = dynamic_cast<juce::Button&> (*frame.getControl (Control::patchNameButton));
+            nameButton.triggerClick();
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return nameButton.getToggleState(); }));
+            LayoutCheck::expectSoundLayout (nameButton, family + " " + size.name + " presets, the name", false);
+        });
+}
+
 namespace
 {
 /** The shown controls under `parent` that draw a text inside a shape of their own. */

@@ -136,6 +136,9 @@ TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheSizesAMusicianUses
     manager.getPatternSection().getInstrumentList().getEntryButton (5)->triggerClick();
     ASSERT_TRUE (
         pumpMessagesUntil ([&] { return rig.pages().pattern.getRow (6).getStepButton (14).getToggleState(); }));
+    // A click flashes its button down until the button next paints; the pictures show the tabs at rest.
+    for (const auto tab : { Tab::kits, Tab::patterns })
+        manager.getTab (tab).setState (juce::Button::buttonNormal);
 
     // The default window, the smallest and the full one.
     ContactSheet sheet;

@@ -55,7 +55,7 @@ TEST (LookAndFeelColours, ZelkaAndDravikTablesSideBySide)
                              { juce::ScrollBar::thumbColourId, 0x505d7080 },
                              { juce::ScrollBar::backgroundColourId, 0xff1c3f88 },
                              { buttonOnOverColourId, 0xff000000 },
-                             { boxNameTextColourId, 0xffdfe5ea },
+                             { boxNameTextColourId, 0xffedf1f3 },
                              { noteSlot2ColourId, 0xff748aa0 },
                              { presetSlot12ColourId, 0xff272727 } });
 }

@@ -34,6 +34,9 @@ TEST (TovinLooks, ColourTablesThroughFindColour)
                              { juce::Label::backgroundColourId, 0xff000000 },
                              { juce::TextEditor::highlightedTextColourId, 0xfff0f0f0 },
                              { boxActiveColourId, 0xfff47b20 },
+                             { juce::TextButton::textColourOnId, 0xff1a1a1a },
+                             { buttonOnInkColourId, 0xff1a1a1a },
+                             { boxActiveTextColourId, 0xff1a1a1a },
                              { editorBackgroundColourId, 0xffffffff },
                              { juce::ScrollBar::backgroundColourId, 0x00000000 },
                              { juce::AlertWindow::backgroundColourId, 0xff000000 } });

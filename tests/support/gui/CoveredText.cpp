@@ -46,6 +46,27 @@ juce::String CoveredText::faultOf (juce::Component& painter)
     // contrast and its click, is not held to being read.
     if (painter.findParentComponentOfClass<juce::Viewport>() != nullptr || !painter.isEnabled())
         return {};
+    const auto [hidden, seen] = pixelsOf (painter);
+    // Slack where a frame's anti-aliased edge or a dial's pointer brushes a letter (fewer pixels
+    // than a stroke, or under a twentieth of the text); a text that shows in a few pixels only is
+    // a text laid over, whose colours match there.
+    constexpr int aStroke = 16;
+    const auto all = hidden + seen;
+    if (hidden < aStroke || hidden * 20 < all || seen < all / 4)
+        return {};
+    return "text partly covered (" + juce::String (hidden) + " of " + juce::String (hidden + seen) + " pixels hidden)";
+}
+
+bool CoveredText::hidesWhole (juce::Component& painter)
+{
+    const auto [hidden, seen] = pixelsOf (painter);
+    return hidden > 0 && seen < (hidden + seen) / 4;
+}
+
+CoveredText::Pixels CoveredText::pixelsOf (juce::Component& painter)
+{
+    if (const auto known = counted.find (&painter); known != counted.end())
+        return known->second;
     if (textless.isNull())
     {
         const auto whole = [this] (juce::Graphics& g) { root.paintEntireComponent (g, true); };
@@ -58,7 +79,7 @@ juce::String CoveredText::faultOf (juce::Component& painter)
         behind (textless, juce::Image::BitmapData::readOnly);
     const auto origin = root.getLocalPoint (&painter, juce::Point<int>());
     const auto rootArea = textless.getBounds();
-    int hidden = 0, seen = 0;
+    Pixels pixels;
     for (int y = 0; y < ownText.getHeight(); ++y)
         for (int x = 0; x < ownText.getWidth(); ++x)
         {
@@ -68,16 +89,10 @@ juce::String CoveredText::faultOf (juce::Component& painter)
             const auto expected = behind.getPixelColour (onRoot.x, onRoot.y).overlaidWith (own.getPixelColour (x, y));
             const auto onPage = shown.getPixelColour (onRoot.x, onRoot.y);
             if (onPage != behind.getPixelColour (onRoot.x, onRoot.y) && alike (onPage, expected))
-                ++seen;
+                ++pixels.seen;
             else
-                ++hidden;
+                ++pixels.hidden;
         }
-    // Slack where a frame's anti-aliased edge or a dial's pointer brushes a letter (fewer pixels
-    // than a stroke, or under a twentieth of the text); a text that shows in a few pixels only is
-    // a text laid over, whose colours match there.
-    constexpr int aStroke = 16;
-    const auto all = hidden + seen;
-    if (hidden < aStroke || hidden * 20 < all || seen < all / 4)
-        return {};
-    return "text partly covered (" + juce::String (hidden) + " of " + juce::String (hidden + seen) + " pixels hidden)";
+    counted[&painter] = pixels;
+    return pixels;
 }

@@ -41,22 +41,11 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         // Family colours that read under 4.5:1 as text on their ground; each moves to the nearest
         // shade of its hue that reaches it, once the family's look is reviewed as a whole (the same
         // colour is also a fill under other text, which must then stay readable too).
-        const char* const underReadable[] = {
-            "#f47b20 on #373737", "#ffffff on #f47b20", "#fbd7bb on #f47b20",
-            "#ececec on #c0c0c0", "#dfe5ea on #5d7080", "#8dc5e5 on #1b8ccc",
-        };
+        const char* const underReadable[] = { "#f47b20 on #373737", "#fbd7bb on #f47b20" };
         std::vector<Allowance> list;
         for (const auto* pair : underReadable)
             list.push_back ({ juce::String ("*: text contrast *:1 (") + pair + "): *",
                               "a family colour under 4.5:1 as text, awaiting the review of its look" });
-        // The 2.0 settings view finds its sound and chord rows' blue text on the view's white ground.
-        list.push_back ({ "Tovin synth 2.0 *settings: text contrast *:1 (#3da9e5 on #ffffff): *",
-                          "the 2.0 sound and chord rows as measured on the white settings ground, awaiting a look at "
-                          "which shows" });
-        // A small settings box's dimmed "nothing chosen" text is measured on the view's white ground.
-        list.push_back ({ "Wendra *settings: text contrast *:1 (#a0a0a0 on #ffffff): *",
-                          "a settings box's dimmed text as measured on the white settings ground, awaiting a look at "
-                          "which shows" });
         // Text a few pixels of which a rounded frame or a neighbour covers, outside the Wendra's
         // small portrait layout, awaiting a look at each page's spacing.
         for (const auto* where : { "Tovin synth 2.0 *", "Wendra 1440x810 *", "Wendra 720x405 *", "Tovin rhythm *",

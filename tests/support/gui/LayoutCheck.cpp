@@ -340,8 +340,11 @@ private:
     void checkTextReads (juce::Component& component, juce::Rectangle<float> ink,
                          const std::vector<TextChecks::InkedGlyph>& glyphs)
     {
-        for (const auto& found : { TextChecks::spaceFault (component, ink), contrast.faultOf (component, glyphs),
-                                   covered.faultOf (component) })
+        // A text a page lies over whole is not read; the glyphs measured there would be another's.
+        const auto contrastFault =
+            covered.hidesWhole (component) ? juce::String() : contrast.faultOf (component, glyphs);
+        for (const auto& found :
+             { TextChecks::spaceFault (component, ink), contrastFault, covered.faultOf (component) })
             if (found.isNotEmpty())
                 fault (found + ": " + placed (component));
     }
