@@ -271,6 +271,28 @@ TEST (TovinWendraLayout, TheSmallLayoutShowsOnePageAtATimeAndTheLiveViewTurnsThe
     EXPECT_TRUE (frame.getControl (Control::clearSequence)->isVisible());
 }
 
+TEST (TovinWendraLayout, TheSmallLayoutsRoundThePageSelectorsOnlyWhileTheyShow)
+{
+    // The selectors' frame paints the ground around its rounded ends: over another view it would
+    // draw a line across that view's controls.
+    SmallScreen small;
+    WendraRig rig;
+    auto& frame = *rig.frame;
+    for (const auto& [width, height] : { std::pair { 390, 844 }, { 844, 390 } })
+    {
+        frame.setSize (width, height);
+        for (const auto view : { Control::editorView, Control::liveView, Control::sequencerView, Control::settingsView,
+                                 Control::patchNameButton, Control::editorView })
+        {
+            click (frame, view);
+            frame.resized();
+            EXPECT_EQ (frame.getControl (Control::mask7)->isVisible(),
+                       frame.getControl (Control::selector0)->isVisible())
+                << width << " x " << height << ", view " << (int) view;
+        }
+    }
+}
+
 TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAtEveryWindowSize)
 {
     // The smallest full window, the largest, and the small layout's portrait and landscape frames.
