@@ -145,7 +145,7 @@ void WendraLiveSection::resized()
         setChord.setBounds (cell (6, 8, 2, 6));
         rowDivision.setBounds (cell (6, 20, 2, 2));
         // The graphs clear their frame's rounded ends, where the step numbers sit.
-        AnimationRows::Placement stacked { 0, 14, 18, 2, 2, 0, 6, { 0.25f, 8, 7.5f, 6 } };
+        AnimationRows::Placement stacked { 0, 14, 18, 2, 2, 0, 6, { 0.25f, 8.25f, 7.5f, 5.5f } };
         stacked.groupRow = 16;
         stacked.barsRow = 20;
         rows->layOut (cell, stacked);
@@ -165,7 +165,7 @@ void WendraLiveSection::resized()
         chord.setBounds (cell (2, 4.5f, 2, 1.5f));
         setChord.setBounds (cell (2, 6, 2, 1));
         rowDivision.setBounds (cell (14, 6, 2, 1));
-        rows->layOut (cell, { 0, 5, 6, 2, 1, 8, 6, { 0.5f, 3, 15, 2 } });
+        rows->layOut (cell, { 0, 5, 6, 2, 1, 8, 6, { 0.5f, 3.1f, 15, 1.8f } });
     }
     else
     {

@@ -42,8 +42,10 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         // shade of its hue that reaches it, once the family's look is reviewed as a whole (the same
         // colour is also a fill under other text, which must then stay readable too).
         const char* const underReadable[] = {
-            "#f47b20 on #373737", "#ffffff on #f47b20", "#fbd7bb on #f47b20",
-            "#ececec on #c0c0c0", "#dfe5ea on #5d7080", "#8dc5e5 on #1b8ccc",
+            "#ffffff on #f47b20",
+            "#ececec on #c0c0c0",
+            "#dfe5ea on #5d7080",
+            "#8dc5e5 on #1b8ccc",
         };
         std::vector<Allowance> list;
         for (const auto* pair : underReadable)
@@ -68,8 +70,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
               "a modulation slot's depth value under its neighbour in the narrowest layout, awaiting a look" });
         list.push_back ({ "* small, the banner: text partly covered *",
                           "an effect value under the small layout's banner, awaiting a look" });
-        list.push_back ({ "Wendra small *sequencer: text partly covered *: VeltoSeqParamGraph *",
-                          "the step graph's numbers along its top edge, under the frame's rounded end" });
         return list;
     }();
     return awaited;
