@@ -7,6 +7,7 @@
 
 #include "pages/settings/WendraSettingsSection.h"
 #include "support/gui/CaptionsFit.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/models/SimulatedDumps.h"
@@ -293,7 +294,7 @@ TEST (TovinWendraLayout, TheSmallLayoutsRoundThePageSelectorsOnlyWhileTheyShow)
     }
 }
 
-TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAtEveryWindowSize)
+TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAndUncoveredAtEveryWindowSize)
 {
     // The smallest full window, the largest, and the small layout's portrait and landscape frames.
     struct Window
@@ -321,6 +322,8 @@ TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAtEvery
             const auto where =
                 juce::String (window.width) + " x " + juce::String (window.height) + ", PAGE " + juce::String (sub + 1);
             expectCaptionsFit (page, where);
+            // The rows' rounded ends hide none of their buttons' texts.
+            LayoutCheck::expectSoundLayout (frame, "Wendra " + where + " settings", false);
 
             std::set<float> heights;
             for (int row = 0; row < (int) page.getTables().rows.size(); ++row)
