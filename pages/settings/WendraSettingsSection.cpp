@@ -17,7 +17,7 @@ bool smallScreen() { return TovinAppLayoutHelper::getInstance()->isSmallLayout()
 constexpr int wendraPageButtonGroup = 12;
 constexpr int largeColumns = 9, largeRows = 14;
 constexpr int smallColumns = 8, smallRows = 9;
-/** How far, in columns, a small row's controls keep from each of its rounded ends. */
+/** How far, in columns, a small row of one-column buttons keeps from each of its rounded ends. */
 constexpr double smallRoundedEndClearance = 0.2;
 
 /** The width of the widest line of `text` in `font` when its words are broken into at most `lines`
@@ -247,10 +247,10 @@ void WendraSettingsSection::resized()
         if (kind == Kind::clock)
             components.removeFirstMatchingValue (&getClockInUse());
 
-        // The small layout's rows are as high as their rounded ends are wide: the controls keep
-        // clear of the ends, so no text lies under them.
+        // The small layout's rows are as high as their rounded ends are wide: a row of one-column
+        // buttons keeps them clear of the ends, so no text lies under them.
         const auto span = place.step * (components.size() - 1) + place.width;
-        const auto clearance = small ? smallRoundedEndClearance : 0.0;
+        const auto clearance = small && place.width <= 1.0 ? smallRoundedEndClearance : 0.0;
         const auto scale = (span - 2.0 * clearance) / span;
         auto x = place.start + clearance;
         for (auto* component : components)
@@ -309,4 +309,12 @@ void WendraSettingsSection::sizeTexts (double rowHeight)
 void WendraSettingsSection::paint (juce::Graphics& g)
 {
     g.fillAll (AppColourIds::find (getLookAndFeel(), AppColourIds::editorBackgroundColourId));
+
+    // A row of buttons kept clear of its rounded ends keeps its ends in the buttons' grey.
+    if (!smallScreen())
+        return;
+    g.setColour (AppColourIds::find (getLookAndFeel(), AppColourIds::buttonOffColourId));
+    for (int row = 0; row < (int) tables.rows.size(); ++row)
+        if (placeOf (row).small.width <= 1.0 && masks[row + 1]->isVisible())
+            g.fillRect (masks[row + 1]->getBounds());
 }
