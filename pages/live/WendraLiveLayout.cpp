@@ -80,7 +80,7 @@ std::vector<LiveMasks::Place> WendraLiveSection::maskPlaces()
         { false, 7, 3, 3, 1, View::sequencer, false },
         { false, 10, 3, 1, 1, View::sequencer, false },
         // Small layout (16 x 7): the keyboard area, the wheels and the transpose column, the
-        // transport row, the row area, and the same five sequencer frames.
+        // transport row, the row area, and the same five sequencer frames and the row's controls.
         { true, 4, 3, 12, 1, View::controller, true },
         { true, 4, 4, 12, 3, View::controller, true },
         { true, 0, 3, 1, 4, View::controller, false },
@@ -98,6 +98,7 @@ std::vector<LiveMasks::Place> WendraLiveSection::maskPlaces()
         { true, 12, 5, 4, 1, View::sequencer, false },
         { true, 8, 6, 6, 1, View::sequencer, false },
         { true, 14, 6, 2, 1, View::sequencer, false },
+        { true, 0, 6, 8, 1, View::sequencer, false },
         // Small portrait layout (8 x 22, the frame's header over rows 0 to 3): the two transport rows,
         // the wheels with the transpose row, the keyboard, and the sequencer frames stacked.
         { true, 0, 4, 3, 2, View::both, false, true },
@@ -117,6 +118,7 @@ std::vector<LiveMasks::Place> WendraLiveSection::maskPlaces()
         { true, 4, 16, 4, 2, View::sequencer, false, true },
         { true, 0, 20, 6, 2, View::sequencer, false, true },
         { true, 6, 20, 2, 2, View::sequencer, false, true },
+        { true, 0, 18, 8, 2, View::sequencer, false, true },
     };
 }
 
