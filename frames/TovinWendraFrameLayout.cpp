@@ -58,9 +58,9 @@ void TovinWendraFrame::resized()
         selectSynthPageForSmallLayout();
         // The patch bar's rounding, which the full layout hides.
         masks[8]->setVisible (true);
-        // In landscape mask 7 rounds the page selectors, which show only while editing.
-        if (!portrait)
-            masks[7]->setVisible (editorView.getToggleState());
+        // Mask 7 rounds the page selectors, which show only while editing; over another view its
+        // ground would cut a line across that view's controls.
+        masks[7]->setVisible (editorView.getToggleState());
 
         layOut (portrait ? description.portrait : description.landscape, getLocalBounds(), liveShown, outline);
     }

@@ -166,6 +166,8 @@ juce::Font VeltoSeqParamGraph::stepCaptionFont() const
     return font.withHeight (juce::jmax (0.0f, height));
 }
 
+int VeltoSeqParamGraph::captionRowHeight (const juce::Font& font) { return juce::roundToInt (font.getHeight() * 1.2f); }
+
 bool VeltoSeqParamGraph::showsStepCaptions() const { return stepCaptionFont().getHeight() >= smallestStepCaption; }
 
 void VeltoSeqParamGraph::paint (juce::Graphics& g)
@@ -191,46 +193,63 @@ void VeltoSeqParamGraph::paint (juce::Graphics& g)
     const juce::PathStrokeType stroke (2.0f, juce::PathStrokeType::beveled, juce::PathStrokeType::rounded);
     g.setColour (outline);
     g.strokePath (lines, stroke);
-    g.setColour (findColour (juce::Slider::rotarySliderFillColourId));
-    g.strokePath (stems, stroke);
+    const auto captions = captionRows();
+    {
+        // The stems stop short of the caption rows, so no caption lies on its accent line.
+        juce::Graphics::ScopedSaveState unclipped (g);
+        g.excludeClipRegion (getLocalBounds().removeFromTop (captions.valueRow));
+        g.excludeClipRegion (getLocalBounds().removeFromBottom (captions.numberRow));
+        g.setColour (findColour (juce::Slider::rotarySliderFillColourId));
+        g.strokePath (stems, stroke);
+    }
 
-    paintStepCaptions (g);
+    paintStepCaptions (g, captions);
 }
 
-void VeltoSeqParamGraph::paintStepCaptions (juce::Graphics& g) const
+VeltoSeqParamGraph::CaptionRows VeltoSeqParamGraph::captionRows() const
 {
     // Each step's value along the top and its number along the bottom, where the columns are wide
     // enough to read them; narrower columns number every eighth step beside its strong line.
+    CaptionRows rows;
     if (stepRectangles.isEmpty())
-        return;
-
-    const auto font = stepCaptionFont();
-    const auto everyStep = showsStepCaptions();
-    const auto eighths = font.withHeight (juce::jmax (smallestStepCaption, font.getHeight()));
-    const auto numberFont = everyStep ? font : eighths;
-    const auto numberRow = juce::roundToInt (numberFont.getHeight() * 1.2f);
-    const auto ink = AppColourIds::find (getLookAndFeel(), AppColourIds::buttonOffInkColourId);
-    const auto eighthWidth = stepRectangles.getReference (0).getWidth() * juce::jmin (8, numSteps);
+        return rows;
+    rows.valueFont = stepCaptionFont();
+    rows.everyStep = showsStepCaptions();
+    rows.numberFont = rows.everyStep
+                          ? rows.valueFont
+                          : rows.valueFont.withHeight (juce::jmax (smallestStepCaption, rows.valueFont.getHeight()));
+    rows.eighthWidth = stepRectangles.getReference (0).getWidth() * juce::jmin (8, numSteps);
     const auto numbersFit =
-        everyStep || numberFont.getStringWidthFloat (widestStepNumber) + 4.0f <= (float) eighthWidth;
+        rows.everyStep || rows.numberFont.getStringWidthFloat (widestStepNumber) + 4.0f <= (float) rows.eighthWidth;
+    rows.valueRow = rows.everyStep ? captionRowHeight (rows.valueFont) : 0;
+    rows.numberRow = numbersFit ? captionRowHeight (rows.numberFont) : 0;
+    return rows;
+}
+
+void VeltoSeqParamGraph::paintStepCaptions (juce::Graphics& g, const CaptionRows& rows) const
+{
+    const auto& look = getLookAndFeel();
+    const auto ink = AppColourIds::find (look, AppColourIds::buttonOffInkColourId);
+    // The values take the accent's shade that reads as text on the panel grey.
+    const auto valueInk = AppColourIds::find (look, AppColourIds::boxTextColourId);
 
     for (int step = 0; step < stepRectangles.size(); ++step)
     {
         const auto& area = stepRectangles.getReference (step);
-        if (everyStep)
+        if (rows.valueRow > 0)
         {
-            g.setFont (font);
-            g.setColour (findColour (juce::Slider::rotarySliderFillColourId));
-            g.drawText (juce::String (values[(size_t) step]), area.withHeight (numberRow), juce::Justification::centred,
-                        false);
+            g.setFont (rows.valueFont);
+            g.setColour (valueInk);
+            g.drawText (juce::String (values[(size_t) step]), area.withHeight (rows.valueRow),
+                        juce::Justification::centred, false);
         }
-        if (numbersFit && (everyStep || step % 8 == 0))
+        if (rows.numberRow > 0 && (rows.everyStep || step % 8 == 0))
         {
-            g.setFont (numberFont);
+            g.setFont (rows.numberFont);
             g.setColour (ink.withMultipliedAlpha (0.7f));
-            const auto cell = everyStep ? area : area.withWidth (eighthWidth).withTrimmedLeft (3);
-            g.drawText (juce::String (step + 1), cell.withTop (area.getBottom() - numberRow),
-                        everyStep ? juce::Justification::centred : juce::Justification::centredLeft, false);
+            const auto cell = rows.everyStep ? area : area.withWidth (rows.eighthWidth).withTrimmedLeft (3);
+            g.drawText (juce::String (step + 1), cell.withTop (area.getBottom() - rows.numberRow),
+                        rows.everyStep ? juce::Justification::centred : juce::Justification::centredLeft, false);
         }
     }
 }

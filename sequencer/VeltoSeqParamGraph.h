@@ -58,7 +58,16 @@ private:
     int valueAt (int y) const;
     float zeroLine() const;
     void rebuildPaths();
-    void paintStepCaptions (juce::Graphics& g) const;
+    /** The caption rows a paint draws: a row of 0 pixels is not drawn. */
+    struct CaptionRows
+    {
+        juce::Font valueFont, numberFont;
+        bool everyStep = false;
+        int eighthWidth = 0, valueRow = 0, numberRow = 0;
+    };
+    CaptionRows captionRows() const;
+    void paintStepCaptions (juce::Graphics& g, const CaptionRows& rows) const;
+    static int captionRowHeight (const juce::Font& font);
 
     RowGraphSection* const owner;
     int numSteps = 16;

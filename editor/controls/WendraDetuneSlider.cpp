@@ -18,18 +18,37 @@ juce::Rectangle<int> WendraDetuneSlider::valueArea() const
 void WendraDetuneSlider::resized()
 {
     const auto bounds = getLocalBounds();
-    const auto height = (double) getHeight();
-    const auto area = valueArea();
+    const auto height = (float) getHeight();
+    const auto ring = Dial::ringIn (valueArea());
+    const auto inside = juce::jmax (0.0f, ring.radius - 0.5f * ring.lineWidth);
+    const auto centreY = ring.centre.y;
 
     BoxDrawing::setWholeAndHalves (hitArea, decrementArea, incrementArea, bounds);
 
-    valueLabel.setFont (juce::Font ((float) (0.25 * height)));
-    secondLabel.setFont (juce::Font ((float) (0.15 * height)));
-    nameLabel.setFont (juce::Font ((float) (0.15 * height)));
+    // The octave sits on the ring's middle, or over it with the interval under it: each line low
+    // enough that the ring's band there stays wide.
+    const auto twoLines = hasSecondText();
+    const auto valueHeight = juce::jmin (0.25f * height, (twoLines ? 0.55f : 0.8f) * inside);
+    const auto secondHeight = juce::jmin (0.15f * height, 0.4f * inside);
+    valueLabel.setFont (juce::Font (valueHeight));
+    secondLabel.setFont (juce::Font (secondHeight));
+    nameLabel.setFont (juce::Font (0.15f * height));
 
-    valueLabel.setBounds (hasSecondText() ? area.withTrimmedBottom (juce::roundToInt (0.17 * height)) : area);
-    secondLabel.setBounds (area.withTop (area.getBottom() - juce::roundToInt (0.37 * height)));
+    const auto line = [&] (float top, float lineHeight)
+    { return juce::Rectangle<float> (0.0f, top, (float) getWidth(), lineHeight).getSmallestIntegerContainer(); };
+    valueLabel.setBounds (twoLines ? line (centreY - valueHeight, valueHeight)
+                                   : line (centreY - 0.5f * valueHeight, valueHeight));
+    secondLabel.setBounds (line (centreY, secondHeight));
+    Dial::placeInRing (valueLabel, ring);
+    Dial::placeInRing (secondLabel, ring);
     nameLabel.setBounds (BoxDrawing::roundedPart (bounds, 0.05, 0.07, 0.9, 0.2));
+}
+
+std::optional<juce::Rectangle<float>> WendraDetuneSlider::textSpaceFor (const juce::Component& painter) const
+{
+    if (&painter != &valueLabel && &painter != &secondLabel)
+        return std::nullopt;
+    return Dial::textSpaceFor (Dial::ringIn (valueArea()), static_cast<const juce::Label&> (painter));
 }
 
 void WendraDetuneSlider::paint (juce::Graphics& g)

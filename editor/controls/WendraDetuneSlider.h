@@ -1,11 +1,12 @@
 #pragma once
 
 #include "editor/controls/DetuneSlider.h"
+#include "editor/controls/InsideTextSpace.h"
 
 /** The detune box of the Wendra and Tovin synthesizer 2.0 oscillator pages: the octave over the
     interval inside a knob ring whose arc runs from the centre; a click on the left or right half
-    steps by 1; Alt press resets to the centre. */
-class WendraDetuneSlider : public DetuneSlider
+    steps by 1; Alt press resets to the centre. Both lines keep to the band of the ring they lie on. */
+class WendraDetuneSlider : public DetuneSlider, public InsideTextSpace
 {
 public:
     WendraDetuneSlider();
@@ -14,6 +15,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    std::optional<juce::Rectangle<float>> textSpaceFor (const juce::Component& painter) const override;
 
 private:
     juce::Rectangle<int> valueArea() const;

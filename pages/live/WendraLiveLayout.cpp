@@ -1,12 +1,53 @@
-// The Wendra live page's two layouts, its group frames and which controls each view shows.
+// The Wendra live page's layouts (full, small in landscape and in portrait), its group frames and which
+// controls each view shows.
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "pages/live/LiveControls.h"
 #include "pages/live/WendraLiveSection.h"
 
+#include <array>
+
 namespace
 {
 bool isSmall() { return TovinAppLayoutHelper::getInstance()->isSmallLayout(); }
+
+/** A rectangle of a layout's grid: x, y, width and height in grid units. */
+struct Cell
+{
+    float x, y, w, h;
+};
+
+/** The full layout (11 x 15), the small one in landscape (16 x 7) and in portrait (8 x 22). */
+enum Layout
+{
+    fullLayout,
+    smallLayout,
+    portraitLayout,
+    layoutCount
+};
+
+/** One thing's cell in each layout. */
+using Cells = std::array<Cell, layoutCount>;
+
+struct Grid
+{
+    float columns, rows;
+    float controlRows; // grid rows in one row of controls: a portrait one is one of the frame's rows
+};
+
+constexpr std::array<Grid, layoutCount> grids { { { 11, 15, 1 }, { 16, 7, 1 }, { 8, 22, 2 } } };
+
+/** The first octave-count button's cells: the others follow one column each. */
+constexpr Cells firstOctaveCount { { { 0, 1, 1, 1 }, { 0, 2, 1, 1 }, { 0, 4, 1, 2 } } };
+constexpr Cells keyboardArea { { { 0, 8, 11, 7 }, { 4, 3, 12, 4 }, { 0, 14, 8, 8 } } };
+
+/** The animation rows; in portrait the graphs clear their frame's rounded ends, where the step
+    numbers sit, and the groups stack under them. */
+const std::array<AnimationRows::Placement, layoutCount> animationPlaces {
+    AnimationRows::Placement { 3, 2, 3, 1, 1, 7, 3, { 3, 4, 8, 4 } },
+    AnimationRows::Placement { 0, 5, 6, 2, 1, 8, 6, { 0.5f, 3.1f, 15, 1.8f } },
+    AnimationRows::Placement { 0, 14, 18, 2, 2, 0, 6, { 0.25f, 8.25f, 7.5f, 5.5f }, 16, 20 },
+};
 } // namespace
 
 std::vector<LiveMasks::Place> WendraLiveSection::maskPlaces()
@@ -39,7 +80,7 @@ std::vector<LiveMasks::Place> WendraLiveSection::maskPlaces()
         { false, 7, 3, 3, 1, View::sequencer, false },
         { false, 10, 3, 1, 1, View::sequencer, false },
         // Small layout (16 x 7): the keyboard area, the wheels and the transpose column, the
-        // transport row, the row area, and the same five sequencer frames.
+        // transport row, the row area, and the same five sequencer frames and the row's controls.
         { true, 4, 3, 12, 1, View::controller, true },
         { true, 4, 4, 12, 3, View::controller, true },
         { true, 0, 3, 1, 4, View::controller, false },
@@ -57,6 +98,7 @@ std::vector<LiveMasks::Place> WendraLiveSection::maskPlaces()
         { true, 12, 5, 4, 1, View::sequencer, false },
         { true, 8, 6, 6, 1, View::sequencer, false },
         { true, 14, 6, 2, 1, View::sequencer, false },
+        { true, 0, 6, 8, 1, View::sequencer, false },
         // Small portrait layout (8 x 22, the frame's header over rows 0 to 3): the two transport rows,
         // the wheels with the transpose row, the keyboard, and the sequencer frames stacked.
         { true, 0, 4, 3, 2, View::both, false, true },
@@ -76,6 +118,7 @@ std::vector<LiveMasks::Place> WendraLiveSection::maskPlaces()
         { true, 4, 16, 4, 2, View::sequencer, false, true },
         { true, 0, 20, 6, 2, View::sequencer, false, true },
         { true, 6, 20, 2, 2, View::sequencer, false, true },
+        { true, 0, 18, 8, 2, View::sequencer, false, true },
     };
 }
 
@@ -122,65 +165,43 @@ int WendraLiveSection::whiteKeysShown() const
 void WendraLiveSection::resized()
 {
     const bool small = isSmall(), portrait = isPortrait();
-    const float columns = portrait ? 8.0f : small ? 16.0f : 11.0f, rowCount = portrait ? 22.0f : small ? 7.0f : 15.0f;
-    const float column = (float) getWidth() / columns, row = (float) getHeight() / rowCount;
+    const auto layout = portrait ? portraitLayout : small ? smallLayout : fullLayout;
+    const auto& grid = grids[layout];
+    const float column = (float) getWidth() / grid.columns, row = (float) getHeight() / grid.rows;
     const auto cell = [=] (float x, float y, float w, float h)
     { return juce::Rectangle<float> (x * column, y * row, w * column, h * row).toNearestInt(); };
-    // A portrait row of controls is two grid rows high, one of the frame's rows.
-    const float controlRow = portrait ? 2.0f * row : row;
+    const auto at = [&] (const Cells& cells)
+    {
+        const auto& c = cells[layout];
+        return cell (c.x, c.y, c.w, c.h);
+    };
+    const float controlRow = grid.controlRows * row;
 
-    if (portrait)
+    // The controls every layout shows.
+    const std::pair<juce::Component*, Cells> placed[] {
+        { &play, { { { 3, 1, 1, 1 }, { 3, 2, 2, 1 }, { 3, 4, 2.5f, 2 } } } },
+        { &record, { { { 4, 1, 1, 1 }, { 5, 2, 2, 1 }, { 5.5f, 4, 2.5f, 2 } } } },
+        { &swing, { { { 5, 1, 2, 1 }, { 7, 2, 3, 1 }, { 0, 6, 3, 2 } } } },
+        { &tap, { { { 7, 1, 1, 1 }, { 10, 2, 2, 1 }, { 3, 6, 2, 2 } } } },
+        { &tempo, { { { 8, 1, 3, 1 }, { 12, 2, 4, 1 }, { 5, 6, 3, 2 } } } },
+        { &pitchBend, { { { 0, 2, 1, 5 }, { 0, 3, 1, 4 }, { 0, 8, 1, 6 } } } },
+        { &modWheel, { { { 1, 2, 1, 5 }, { 1, 3, 1, 4 }, { 1, 8, 1, 6 } } } },
+        { &transpose, { { { 2, 2, 1, 2 }, { 2, 3, 2, 1.5f }, { 2, 8, 2, 6 } } } },
+        { &chord, { { { 2, 4, 1, 2 }, { 2, 4.5f, 2, 1.5f }, { 4, 8, 2, 6 } } } },
+        { &setChord, { { { 2, 6, 1, 1 }, { 2, 6, 2, 1 }, { 6, 8, 2, 6 } } } },
+        { &rowDivision, { { { 10, 3, 1, 1 }, { 14, 6, 2, 1 }, { 6, 20, 2, 2 } } } },
+    };
+    for (const auto& [component, cells] : placed)
+        component->setBounds (at (cells));
+    for (int i = 0; i < octaveCount.size(); ++i)
     {
-        for (int i = 0; i < octaveCount.size(); ++i)
-            octaveCount[i]->setBounds (cell ((float) i, 4, 1, 2));
-        play.setBounds (cell (3, 4, 2.5f, 2));
-        record.setBounds (cell (5.5f, 4, 2.5f, 2));
-        swing.setBounds (cell (0, 6, 3, 2));
-        tap.setBounds (cell (3, 6, 2, 2));
-        tempo.setBounds (cell (5, 6, 3, 2));
-        pitchBend.setBounds (cell (0, 8, 1, 6));
-        modWheel.setBounds (cell (1, 8, 1, 6));
-        transpose.setBounds (cell (2, 8, 2, 6));
-        chord.setBounds (cell (4, 8, 2, 6));
-        setChord.setBounds (cell (6, 8, 2, 6));
-        rowDivision.setBounds (cell (6, 20, 2, 2));
-        // The graphs clear their frame's rounded ends, where the step numbers sit.
-        AnimationRows::Placement stacked { 0, 14, 18, 2, 2, 0, 6, { 0.25f, 8, 7.5f, 6 } };
-        stacked.groupRow = 16;
-        stacked.barsRow = 20;
-        rows->layOut (cell, stacked);
+        const auto& first = firstOctaveCount[layout];
+        octaveCount[i]->setBounds (cell (first.x + (float) i, first.y, first.w, first.h));
     }
-    else if (small)
+
+    if (!small)
     {
-        for (int i = 0; i < octaveCount.size(); ++i)
-            octaveCount[i]->setBounds (cell ((float) i, 2, 1, 1));
-        play.setBounds (cell (3, 2, 2, 1));
-        record.setBounds (cell (5, 2, 2, 1));
-        swing.setBounds (cell (7, 2, 3, 1));
-        tap.setBounds (cell (10, 2, 2, 1));
-        tempo.setBounds (cell (12, 2, 4, 1));
-        pitchBend.setBounds (cell (0, 3, 1, 4));
-        modWheel.setBounds (cell (1, 3, 1, 4));
-        transpose.setBounds (cell (2, 3, 2, 1.5f));
-        chord.setBounds (cell (2, 4.5f, 2, 1.5f));
-        setChord.setBounds (cell (2, 6, 2, 1));
-        rowDivision.setBounds (cell (14, 6, 2, 1));
-        rows->layOut (cell, { 0, 5, 6, 2, 1, 8, 6, { 0.5f, 3, 15, 2 } });
-    }
-    else
-    {
-        for (int i = 0; i < octaveCount.size(); ++i)
-            octaveCount[i]->setBounds (cell ((float) i, 1, 1, 1));
-        play.setBounds (cell (3, 1, 1, 1));
-        record.setBounds (cell (4, 1, 1, 1));
-        swing.setBounds (cell (5, 1, 2, 1));
-        tap.setBounds (cell (7, 1, 1, 1));
-        tempo.setBounds (cell (8, 1, 3, 1));
-        pitchBend.setBounds (cell (0, 2, 1, 5));
-        modWheel.setBounds (cell (1, 2, 1, 5));
-        transpose.setBounds (cell (2, 2, 1, 2));
-        chord.setBounds (cell (2, 4, 1, 2));
-        setChord.setBounds (cell (2, 6, 1, 1));
+        // Only the full layout has the arpeggiator and the knob area.
         for (int k = 0; k < divisions.size(); ++k)
             divisions[k]->setBounds (cell (3.0f + (float) k, 2, 1, 1));
         for (int d = 0; d < directions.size(); ++d)
@@ -197,9 +218,8 @@ void WendraLiveSection::resized()
             s.onOff.setBounds (area);
             s.selector.setBounds (area.withHeight (juce::roundToInt (0.55f * row)));
         }
-        rowDivision.setBounds (cell (10, 3, 1, 1));
-        rows->layOut (cell, { 3, 2, 3, 1, 1, 7, 3, { 3, 4, 8, 4 } });
     }
+    rows->layOut (cell, animationPlaces[layout]);
     swingLabel.setBounds (swing.getBounds());
     swingLabel.setFont (juce::Font (0.3f * controlRow));
     fitValueText (tempo, 0.3f * controlRow);
@@ -207,6 +227,5 @@ void WendraLiveSection::resized()
     masks->place (cell, small, portrait);
     applyView();
 
-    const auto keyArea = portrait ? cell (0, 14, 8, 8) : small ? cell (4, 3, 12, 4) : cell (0, 8, 11, 7);
-    keys.place (keyArea, whiteKeysShown(), small, juce::roundToInt (controlRow));
+    keys.place (at (keyboardArea), whiteKeysShown(), small, juce::roundToInt (controlRow));
 }

@@ -17,6 +17,8 @@ bool smallScreen() { return TovinAppLayoutHelper::getInstance()->isSmallLayout()
 constexpr int wendraPageButtonGroup = 12;
 constexpr int largeColumns = 9, largeRows = 14;
 constexpr int smallColumns = 8, smallRows = 9;
+/** How far, in columns, a small row of one-column buttons keeps from each of its rounded ends. */
+constexpr double smallRoundedEndClearance = 0.2;
 
 /** The width of the widest line of `text` in `font` when its words are broken into at most `lines`
     lines (one or two) as evenly as they go. */
@@ -245,13 +247,17 @@ void WendraSettingsSection::resized()
         if (kind == Kind::clock)
             components.removeFirstMatchingValue (&getClockInUse());
 
-        auto x = place.start;
+        // The small layout's rows are as high as their rounded ends are wide: a row of one-column
+        // buttons keeps them clear of the ends, so no text lies under them.
+        const auto span = place.step * (components.size() - 1) + place.width;
+        const auto clearance = small && place.width <= 1.0 ? smallRoundedEndClearance : 0.0;
+        const auto scale = (span - 2.0 * clearance) / span;
+        auto x = place.start + clearance;
         for (auto* component : components)
         {
-            grid.addComponent (*component, place.row, x, place.width, 1);
-            x += place.step;
+            grid.addComponent (*component, place.row, x, place.width * scale, 1);
+            x += place.step * scale;
         }
-        const auto span = place.step * (components.size() - 1) + place.width;
         grid.addComponent (*masks[row + 1], place.row, place.start, span, 1);
 
         if (kind == Kind::clock)
@@ -303,4 +309,12 @@ void WendraSettingsSection::sizeTexts (double rowHeight)
 void WendraSettingsSection::paint (juce::Graphics& g)
 {
     g.fillAll (AppColourIds::find (getLookAndFeel(), AppColourIds::editorBackgroundColourId));
+
+    // A row of buttons kept clear of its rounded ends keeps its ends in the buttons' grey.
+    if (!smallScreen())
+        return;
+    g.setColour (AppColourIds::find (getLookAndFeel(), AppColourIds::buttonOffColourId));
+    for (int row = 0; row < (int) tables.rows.size(); ++row)
+        if (placeOf (row).small.width <= 1.0 && masks[row + 1]->isVisible())
+            g.fillRect (masks[row + 1]->getBounds());
 }

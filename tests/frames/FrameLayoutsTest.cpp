@@ -171,37 +171,38 @@ void collectTextInsideShapes (juce::Component& parent, std::vector<juce::Slider*
         collectTextInsideShapes (*child, found);
     }
 }
-/** Sets the dial to the value whose text is widest at its label's font, checks that the text stays
-    inside the dial's space, and sets the dial back. */
+/** For each text the dial keeps a space for (its value, the line under it), sets the dial to the
+    value whose text is widest at that label's font, checks that the text stays inside the dial's
+    space, and sets the dial back. */
 void checkWidestValueText (juce::Slider& dial, const juce::String& where)
 {
     auto& space = dynamic_cast<InsideTextSpace&> (dial);
-    juce::Label* shown = nullptr;
-    for (auto* child : dial.getChildren())
-        if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && space.textSpaceFor (*label))
-            shown = label;
-    if (shown == nullptr)
-        return; // the dial keeps no space now (its name hidden, the value across the whole box)
-
     const auto start = dial.getValue();
-    auto widest = start;
-    auto widestWidth = 0.0f;
-    for (auto value = dial.getMinimum(); value <= dial.getMaximum(); value += 1.0)
+    for (auto* child : dial.getChildren())
     {
-        dial.setValue (value, juce::sendNotificationSync);
-        if (const auto width = shown->getFont().getStringWidthFloat (shown->getText()); width > widestWidth)
+        auto* shown = dynamic_cast<juce::Label*> (child);
+        if (shown == nullptr || !space.textSpaceFor (*shown))
+            continue; // no space kept for it now (a name hidden, the value across the whole box)
+
+        auto widest = start;
+        auto widestWidth = 0.0f;
+        for (auto value = dial.getMinimum(); value <= dial.getMaximum(); value += 1.0)
         {
-            widest = value;
-            widestWidth = width;
+            dial.setValue (value, juce::sendNotificationSync);
+            if (const auto width = shown->getFont().getStringWidthFloat (shown->getText()); width > widestWidth)
+            {
+                widest = value;
+                widestWidth = width;
+            }
         }
+        dial.setValue (widest, juce::sendNotificationSync);
+        LayoutCheck::Rules rules;
+        rules.where = where;
+        for (const auto& fault : LayoutCheck::faultsOf (dial, rules))
+            if (fault.contains ("text wider than its space"))
+                ADD_FAILURE() << fault;
+        dial.setValue (start, juce::sendNotificationSync);
     }
-    dial.setValue (widest, juce::sendNotificationSync);
-    LayoutCheck::Rules rules;
-    rules.where = where;
-    for (const auto& fault : LayoutCheck::faultsOf (dial, rules))
-        if (fault.contains ("text wider than its space"))
-            ADD_FAILURE() << fault;
-    dial.setValue (start, juce::sendNotificationSync);
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include "pages/settings/WendraSettingsSection.h"
 #include "support/gui/CaptionsFit.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/models/SimulatedDumps.h"
@@ -271,7 +272,29 @@ TEST (TovinWendraLayout, TheSmallLayoutShowsOnePageAtATimeAndTheLiveViewTurnsThe
     EXPECT_TRUE (frame.getControl (Control::clearSequence)->isVisible());
 }
 
-TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAtEveryWindowSize)
+TEST (TovinWendraLayout, TheSmallLayoutsRoundThePageSelectorsOnlyWhileTheyShow)
+{
+    // The selectors' frame paints the ground around its rounded ends: over another view it would
+    // draw a line across that view's controls.
+    SmallScreen small;
+    WendraRig rig;
+    auto& frame = *rig.frame;
+    for (const auto& [width, height] : { std::pair { 390, 844 }, { 844, 390 } })
+    {
+        frame.setSize (width, height);
+        for (const auto view : { Control::editorView, Control::liveView, Control::sequencerView, Control::settingsView,
+                                 Control::patchNameButton, Control::editorView })
+        {
+            click (frame, view);
+            frame.resized();
+            EXPECT_EQ (frame.getControl (Control::mask7)->isVisible(),
+                       frame.getControl (Control::selector0)->isVisible())
+                << width << " x " << height << ", view " << (int) view;
+        }
+    }
+}
+
+TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAndUncoveredAtEveryWindowSize)
 {
     // The smallest full window, the largest, and the small layout's portrait and landscape frames.
     struct Window
@@ -299,6 +322,8 @@ TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAtEvery
             const auto where =
                 juce::String (window.width) + " x " + juce::String (window.height) + ", PAGE " + juce::String (sub + 1);
             expectCaptionsFit (page, where);
+            // The rows' rounded ends hide none of their buttons' texts.
+            LayoutCheck::expectSoundLayout (frame, "Wendra " + where + " settings", false);
 
             std::set<float> heights;
             for (int row = 0; row < (int) page.getTables().rows.size(); ++row)

@@ -112,12 +112,19 @@ TEST (DetuneSlider, ShowsTheTextsOfTheSnappedValue)
 TEST (DetuneSlider, ValueLabelMakesRoomForTheSecondRow)
 {
     auto wendra = madeDetuneSlider<WendraDetuneSlider> (24.0);
-    // The value area: 13 from each side, its top at 30.
-    EXPECT_EQ (wendra->getValueLabel().getBounds(), juce::Rectangle<int> (13, 30, 74, 57));
+    // The ring in the value area (13 from each side, its top at 30): one line on its middle, or
+    // the octave over its middle and the interval under it, each on the ring's band there.
+    EXPECT_EQ (wendra->getValueLabel().getBounds(), juce::Rectangle<int> (27, 47, 46, 22));
     wendra->setValueAndText (25.0, juce::dontSendNotification);
-    EXPECT_EQ (wendra->getValueLabel().getBounds(), juce::Rectangle<int> (13, 30, 74, 40));
-    EXPECT_EQ (wendra->getSecondLabel().getBounds(), juce::Rectangle<int> (13, 50, 74, 37));
+    EXPECT_EQ (wendra->getValueLabel().getBounds(), juce::Rectangle<int> (30, 43, 40, 15));
+    EXPECT_EQ (wendra->getSecondLabel().getBounds(), juce::Rectangle<int> (27, 58, 46, 11));
     EXPECT_EQ (wendra->getSecondLabel().getText(), "MIN3");
+    for (const auto* label : { &wendra->getValueLabel(), &wendra->getSecondLabel() })
+    {
+        const auto space = wendra->textSpaceFor (*label);
+        ASSERT_TRUE (space.has_value());
+        EXPECT_TRUE (space->expanded (0.5f).contains (label->getBounds().toFloat())) << label->getText();
+    }
 
     struct Case
     {

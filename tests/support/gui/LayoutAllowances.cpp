@@ -38,14 +38,7 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
     // again.
     static const std::vector<Allowance> awaited = []
     {
-        // Family colours that read under 4.5:1 as text on their ground; each moves to the nearest
-        // shade of its hue that reaches it, once the family's look is reviewed as a whole (the same
-        // colour is also a fill under other text, which must then stay readable too).
-        const char* const underReadable[] = { "#f47b20 on #373737", "#fbd7bb on #f47b20" };
         std::vector<Allowance> list;
-        for (const auto* pair : underReadable)
-            list.push_back ({ juce::String ("*: text contrast *:1 (") + pair + "): *",
-                              "a family colour under 4.5:1 as text, awaiting the review of its look" });
         // Text a few pixels of which a rounded frame or a neighbour covers, outside the Wendra's
         // small portrait layout, awaiting a look at each page's spacing.
         for (const auto* where : { "Tovin synth 2.0 *", "Wendra 1440x810 *", "Wendra 720x405 *", "Tovin rhythm *",
@@ -57,8 +50,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
               "a modulation slot's depth value under its neighbour in the narrowest layout, awaiting a look" });
         list.push_back ({ "* small, the banner: text partly covered *",
                           "an effect value under the small layout's banner, awaiting a look" });
-        list.push_back ({ "Wendra small *sequencer: text partly covered *: VeltoSeqParamGraph *",
-                          "the step graph's numbers along its top edge, under the frame's rounded end" });
         return list;
     }();
     return awaited;
