@@ -22,6 +22,19 @@ struct PaintedValue final : juce::Component
     }
 };
 
+/** Paints its caption with its baseline half a pixel off the pixel grid, as a caption centred in
+    an odd height is. */
+struct HalfPixelCaption final : juce::Component
+{
+    void paint (juce::Graphics& g) override
+    {
+        juce::GlyphArrangement glyphs;
+        glyphs.addLineOfText (juce::Font (14.0f), "SAMPLE", 2.0f, 14.5f);
+        g.setColour (juce::Colours::black);
+        glyphs.draw (g);
+    }
+};
+
 /** A dial that shows its value in a label across its width and keeps the middle 40 pixels for it. */
 struct RingedValue final : juce::Component, InsideTextSpace
 {
@@ -229,6 +242,18 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
               p.add (std::make_unique<Cover>(), { 0, 0, 22, 40 }, "corner");
           },
           "page 1440x810: text partly covered (* of * pixels hidden): Label 'CUTOFF' at 10 10 80 20" },
+        { "a caption half a pixel off the grid at an odd place, nothing over it",
+          [] (CheckedPage& p) {
+              p.add (std::make_unique<HalfPixelCaption>(), { 11, 11, 80, 20 }, "mode");
+          },
+          {} },
+        { "a caption at an odd place whose first letters a frame drawn over it hides",
+          [] (CheckedPage& p)
+          {
+              p.add (std::make_unique<HalfPixelCaption>(), { 11, 11, 80, 20 }, "mode");
+              p.add (std::make_unique<Cover>(), { 0, 0, 24, 40 }, "corner");
+          },
+          "page 1440x810: text partly covered (* of * pixels hidden): HalfPixelCaption 'mode' at 11 11 80 20" },
         { "a caption a panel hides whole",
           [] (CheckedPage& p)
           {

@@ -24,14 +24,21 @@ bool alike (juce::Colour shown, juce::Colour expected)
            std::abs (shown.getBlue() - expected.getBlue()) <= slack;
 }
 
-juce::Image ownPaintingOf (juce::Component& painter, bool withText)
+/** What `painter` draws itself, as it draws at `origin` on the page: the renderer rounds a glyph
+    half a pixel off the grid to the even row or column, so an odd origin moves it by a pixel. */
+juce::Image ownPaintingOf (juce::Component& painter, juce::Point<int> origin, bool withText)
 {
-    return TextChecks::pictureOf (painter.getLocalBounds(), withText,
-                                  [&painter] (juce::Graphics& g)
-                                  {
-                                      painter.paint (g);
-                                      painter.paintOverChildren (g);
-                                  });
+    const juce::Point<int> parity (origin.x & 1, origin.y & 1);
+    const auto bounds = painter.getLocalBounds();
+    const auto picture =
+        TextChecks::pictureOf (bounds.withSize (bounds.getWidth() + parity.x, bounds.getHeight() + parity.y), withText,
+                               [&painter, parity] (juce::Graphics& g)
+                               {
+                                   g.setOrigin (parity);
+                                   painter.paint (g);
+                                   painter.paintOverChildren (g);
+                               });
+    return picture.getClippedImage (bounds + parity);
 }
 } // namespace
 
@@ -52,11 +59,11 @@ juce::String CoveredText::faultOf (juce::Component& painter)
         textless = TextChecks::pictureOf (root.getLocalBounds(), false, whole);
         withText = TextChecks::pictureOf (root.getLocalBounds(), true, whole);
     }
-    const auto ownText = ownPaintingOf (painter, true), ownGround = ownPaintingOf (painter, false);
+    const auto origin = root.getLocalPoint (&painter, juce::Point<int>());
+    const auto ownText = ownPaintingOf (painter, origin, true), ownGround = ownPaintingOf (painter, origin, false);
     const juce::Image::BitmapData own (ownText, juce::Image::BitmapData::readOnly),
         ground (ownGround, juce::Image::BitmapData::readOnly), shown (withText, juce::Image::BitmapData::readOnly),
         behind (textless, juce::Image::BitmapData::readOnly);
-    const auto origin = root.getLocalPoint (&painter, juce::Point<int>());
     const auto rootArea = textless.getBounds();
     int hidden = 0, seen = 0;
     for (int y = 0; y < ownText.getHeight(); ++y)
