@@ -4,14 +4,16 @@
 
 namespace
 {
-/** A pixel where the text itself is drawn, not only its anti-aliased edge. */
+/** A pixel where the text itself is drawn, not only its anti-aliased edge. The colours are
+    weighed by their alpha: a faint edge pixel on a clear ground keeps the glyph's full colour. */
 bool inked (juce::Colour withText, juce::Colour without)
 {
     constexpr int clearDifference = 96;
-    return std::abs (withText.getAlpha() - without.getAlpha()) >= clearDifference ||
-           std::abs (withText.getRed() - without.getRed()) >= clearDifference ||
-           std::abs (withText.getGreen() - without.getGreen()) >= clearDifference ||
-           std::abs (withText.getBlue() - without.getBlue()) >= clearDifference;
+    const auto a = withText.getPixelARGB(), b = without.getPixelARGB(); // premultiplied
+    return std::abs (a.getAlpha() - b.getAlpha()) >= clearDifference ||
+           std::abs (a.getRed() - b.getRed()) >= clearDifference ||
+           std::abs (a.getGreen() - b.getGreen()) >= clearDifference ||
+           std::abs (a.getBlue() - b.getBlue()) >= clearDifference;
 }
 
 /** The pixel the page shows is the one the text draws over what lies behind it: nothing else
