@@ -2,6 +2,8 @@
 
 #include "TextChecks.h"
 
+#include <optional>
+
 namespace
 {
 /** A pixel where the text itself is drawn, not only its anti-aliased edge. The colours are
@@ -42,6 +44,18 @@ juce::Image ownPaintingOf (juce::Component& painter, juce::Point<int> origin, bo
                                });
     return picture.getClippedImage (bounds + parity);
 }
+
+/** The page as it shows with `painter` faded out whole: where a cover lies over its text, this is
+    what shows there all the same. */
+juce::Image pageWithout (juce::Component& root, juce::Component& painter)
+{
+    const auto alpha = painter.getAlpha();
+    painter.setAlpha (0.0f);
+    const auto picture = TextChecks::pictureOf (root.getLocalBounds(), true,
+                                                [&root] (juce::Graphics& g) { root.paintEntireComponent (g, true); });
+    painter.setAlpha (alpha);
+    return picture;
+}
 } // namespace
 
 CoveredText::CoveredText (juce::Component& rootToCheck)
@@ -67,26 +81,48 @@ juce::String CoveredText::faultOf (juce::Component& painter)
         ground (ownGround, juce::Image::BitmapData::readOnly), shown (withText, juce::Image::BitmapData::readOnly),
         behind (textless, juce::Image::BitmapData::readOnly);
     const auto rootArea = textless.getBounds();
-    int hidden = 0, seen = 0;
-    for (int y = 0; y < ownText.getHeight(); ++y)
-        for (int x = 0; x < ownText.getWidth(); ++x)
-        {
-            const auto onRoot = origin + juce::Point<int> (x, y);
-            if (!rootArea.contains (onRoot) || !inked (own.getPixelColour (x, y), ground.getPixelColour (x, y)))
-                continue;
-            const auto expected = behind.getPixelColour (onRoot.x, onRoot.y).overlaidWith (own.getPixelColour (x, y));
-            const auto onPage = shown.getPixelColour (onRoot.x, onRoot.y);
-            if (onPage != behind.getPixelColour (onRoot.x, onRoot.y) && alike (onPage, expected))
-                ++seen;
-            else
-                ++hidden;
-        }
+    const auto count = [&] (const juce::Image* pageWithoutIt)
+    {
+        std::optional<juce::Image::BitmapData> without;
+        if (pageWithoutIt != nullptr)
+            without.emplace (*pageWithoutIt, juce::Image::BitmapData::readOnly);
+        int hidden = 0, seen = 0;
+        for (int y = 0; y < ownText.getHeight(); ++y)
+            for (int x = 0; x < ownText.getWidth(); ++x)
+            {
+                const auto onRoot = origin + juce::Point<int> (x, y);
+                if (!rootArea.contains (onRoot) || !inked (own.getPixelColour (x, y), ground.getPixelColour (x, y)))
+                    continue;
+                const auto expected =
+                    behind.getPixelColour (onRoot.x, onRoot.y).overlaidWith (own.getPixelColour (x, y));
+                const auto onPage = shown.getPixelColour (onRoot.x, onRoot.y);
+                // A cover's own text of the same colour may match the hidden text here and there;
+                // the text shows only where the page changes without it.
+                const auto showsIt = onPage != behind.getPixelColour (onRoot.x, onRoot.y) &&
+                                     (!without.has_value() || onPage != without->getPixelColour (onRoot.x, onRoot.y));
+                if (showsIt && alike (onPage, expected))
+                    ++seen;
+                else
+                    ++hidden;
+            }
+        return std::pair { hidden, seen };
+    };
     // Slack where a frame's anti-aliased edge or a dial's pointer brushes a letter (fewer pixels
     // than a stroke, or under a twentieth of the text); a text that shows in a few pixels only is
     // a text laid over, whose colours match there.
     constexpr int aStroke = 16;
-    const auto all = hidden + seen;
-    if (hidden < aStroke || hidden * 20 < all || seen < all / 4)
+    const auto partlyCovered = [] (std::pair<int, int> pixels)
+    {
+        const auto [hidden, seen] = pixels;
+        const auto all = hidden + seen;
+        return hidden >= aStroke && hidden * 20 >= all && seen >= all / 4;
+    };
+    // Only a text that looks partly covered is drawn again without it: it takes a whole page.
+    if (!partlyCovered (count (nullptr)))
+        return {};
+    const auto withoutIt = pageWithout (root, painter);
+    const auto [hidden, seen] = count (&withoutIt);
+    if (!partlyCovered ({ hidden, seen }))
         return {};
     return "text partly covered (" + juce::String (hidden) + " of " + juce::String (hidden + seen) + " pixels hidden)";
 }

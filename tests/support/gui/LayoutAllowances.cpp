@@ -57,17 +57,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
         list.push_back ({ "Wendra *settings: text contrast *:1 (#a0a0a0 on #ffffff): *",
                           "a settings box's dimmed text as measured on the white settings ground, awaiting a look at "
                           "which shows" });
-        // Text a few pixels of which a rounded frame or a neighbour covers, outside the Wendra's
-        // small portrait layout, awaiting a look at each page's spacing.
-        for (const auto* where : { "Tovin synth 2.0 *", "Wendra 1440x810 *", "Wendra 720x405 *", "Tovin rhythm *",
-                                   "Tovin synth small portrait *" })
-            list.push_back ({ juce::String (where) + ": text partly covered *",
-                              "a caption brushed by a frame's edge, awaiting a look at the page's spacing" });
-        list.push_back (
-            { "Wendra small 390x844 * text partly covered *: Label \"-17\" *",
-              "a modulation slot's depth value under its neighbour in the narrowest layout, awaiting a look" });
-        list.push_back ({ "* small, the banner: text partly covered *",
-                          "an effect value under the small layout's banner, awaiting a look" });
         list.push_back ({ "Wendra small *sequencer: text partly covered *: VeltoSeqParamGraph *",
                           "the step graph's numbers along its top edge, under the frame's rounded end" });
         return list;
