@@ -535,7 +535,24 @@ void TovinRhythmChannelSection::applyModeButton (int index)
 {
     const int layout = modeRows[index].layout;
     offOverlay.setVisible (layout < 0);
+    // Under the overlay the pitch controls are out of use: it takes their clicks and dims their texts.
+    for (auto* control : pitchControls())
+        control->setEnabled (layout >= 0);
     setTuneLayout (layout < 0 ? tuneLayout : layout);
+}
+
+std::vector<juce::Component*> TovinRhythmChannelSection::pitchControls()
+{
+    std::vector<juce::Component*> controls { &modeCaption,          &tuneBar,
+                                             &pitchAmountBar,       pitchGraph.get(),
+                                             &getBox (tune),        &getBox (pitchAmount),
+                                             &getBox (pitchAttack), &getBox (pitchHold),
+                                             &getBox (pitchDecay) };
+    for (auto& preset : presetButtons)
+        controls.push_back (preset.get());
+    for (auto& cell : stretchGrid)
+        controls.push_back (&cell);
+    return controls;
 }
 
 int TovinRhythmChannelSection::modeButtonOn() const
@@ -620,15 +637,8 @@ void TovinRhythmChannelSection::showGroup (int group, bool visible)
             }
             else
             {
-                members = { &modeCaption,          &tuneBar,
-                            &pitchAmountBar,       pitchGraph.get(),
-                            &getBox (tune),        &getBox (pitchAmount),
-                            &getBox (pitchAttack), &getBox (pitchHold),
-                            &getBox (pitchDecay),  &offOverlay };
-                for (auto& preset : presetButtons)
-                    members.push_back (preset.get());
-                for (auto& cell : stretchGrid)
-                    members.push_back (&cell);
+                members = pitchControls();
+                members.push_back (&offOverlay);
             }
             for (auto& mode : modeButtons)
                 members.push_back (mode.get());

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class TovinRhythmMixerSection;
 class TovinRhythmSection;
@@ -117,6 +118,8 @@ private:
     void showBank (int newBank);
     void showTuneMode (TovinRhythmKit::TuneMode mode);
     void applyModeButton (int index);
+    /** The pitch group's controls, all but its mode buttons: what the OFF overlay lies over. */
+    std::vector<juce::Component*> pitchControls();
     int modeButtonOn() const;
     TovinRhythmKit::TuneMode tuneCoding() const;
 

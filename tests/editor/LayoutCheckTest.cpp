@@ -22,6 +22,19 @@ struct PaintedValue final : juce::Component
     }
 };
 
+/** Paints its caption with its baseline half a pixel off the pixel grid, as a caption centred in
+    an odd height is. */
+struct HalfPixelCaption final : juce::Component
+{
+    void paint (juce::Graphics& g) override
+    {
+        juce::GlyphArrangement glyphs;
+        glyphs.addLineOfText (juce::Font (14.0f), "SAMPLE", 2.0f, 14.5f);
+        g.setColour (juce::Colours::black);
+        glyphs.draw (g);
+    }
+};
+
 /** A dial that shows its value in a label across its width and keeps the middle 40 pixels for it. */
 struct RingedValue final : juce::Component, InsideTextSpace
 {
@@ -68,10 +81,15 @@ struct CoveringSheet final : juce::Component
     const juce::Colour ground;
 };
 
-/** A rounded frame's corner, or any panel, drawn over what lies under it. */
-struct Cover final : juce::Component
+/** A panel of one colour: a rounded frame's corner drawn over what lies under it, or a ground. */
+struct PlainPanel final : juce::Component
 {
-    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
+    explicit PlainPanel (juce::Colour fillToUse = juce::Colours::white)
+        : fill (fillToUse)
+    {
+    }
+    void paint (juce::Graphics& g) override { g.fillAll (fill); }
+    const juce::Colour fill;
 };
 
 /** A page of 300 x 200 on a white ground, holding what each case adds. */
@@ -237,14 +255,35 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
           [] (CheckedPage& p)
           {
               p.label ("CUTOFF", { 10, 10, 80, 20 });
-              p.add (std::make_unique<Cover>(), { 0, 0, 22, 40 }, "corner");
+              p.add (std::make_unique<PlainPanel>(), { 0, 0, 22, 40 }, "corner");
           },
           "page 1440x810: text partly covered (* of * pixels hidden): Label 'CUTOFF' at 10 10 80 20" },
+        { "a caption half a pixel off the grid at an odd place, nothing over it",
+          [] (CheckedPage& p) {
+              p.add (std::make_unique<HalfPixelCaption>(), { 11, 11, 80, 20 }, "mode");
+          },
+          {} },
+        { "a caption at an odd place whose first letters a frame drawn over it hides",
+          [] (CheckedPage& p)
+          {
+              p.add (std::make_unique<HalfPixelCaption>(), { 11, 11, 80, 20 }, "mode");
+              p.add (std::make_unique<PlainPanel>(), { 0, 0, 24, 40 }, "corner");
+          },
+          "page 1440x810: text partly covered (* of * pixels hidden): HalfPixelCaption 'mode' at 11 11 80 20" },
+        { "a small value under a banner that dims the whole page",
+          [] (CheckedPage& p)
+          {
+              p.add (std::make_unique<PlainPanel> (juce::Colour (0xff5d7080)), p.getLocalBounds(), "ground");
+              p.label ("0", { 141, 101, 20, 20 }, 11.0f, juce::Colour (0xfff7eee7));
+              auto& banner = p.label ({}, p.getLocalBounds());
+              banner.setColour (juce::Label::backgroundColourId, juce::Colour (0xe6505050));
+          },
+          {} },
         { "a caption a panel hides whole",
           [] (CheckedPage& p)
           {
               p.label ("CUTOFF", { 10, 10, 80, 20 });
-              p.add (std::make_unique<Cover>(), { 0, 0, 300, 200 }, "panel");
+              p.add (std::make_unique<PlainPanel>(), { 0, 0, 300, 200 }, "panel");
           },
           {} },
         { "text too small at full size",

@@ -197,6 +197,29 @@ TEST (TovinRhythmChannelSection, TuneModesChooseTheLayoutAndTheCoding)
     EXPECT_TRUE (rig.frame.takeSent().empty());
 }
 
+TEST (TovinRhythmChannelSection, UnderTheOffOverlayThePitchControlsAreOutOfUse)
+{
+    ChannelRig rig;
+    auto& page = rig.page (0);
+    const auto pitchInUse = [&] (bool inUse, const char* what)
+    {
+        const juce::Component* pitchControls[] = { &page.getBox (tune), &page.getBox (pitchDecay), &page.getBar (tune),
+                                                   &page.getPresetButton (3), &page.getModeCaption() };
+        for (const auto* control : pitchControls)
+            EXPECT_EQ (control->isEnabled(), inUse) << what;
+        for (int mode = 0; mode < 4; ++mode)
+            EXPECT_TRUE (page.getModeButton (mode).isEnabled()) << what << ", mode " << mode;
+    };
+
+    pitchInUse (false, "built with the mode OFF");
+    chooseMode (page, 1);
+    pitchInUse (true, "SPEED");
+    page.setUiVal (rhythmCc (82, 0), 3);
+    pitchInUse (false, "OFF from the instrument");
+    page.setUiVal (rhythmCc (82, 1), 3);
+    pitchInUse (true, "SHIFT from the instrument");
+}
+
 TEST (TovinRhythmChannelSection, SampleBanksAndSlots)
 {
     ChannelRig rig;

@@ -2,16 +2,20 @@
 
 #include "TextChecks.h"
 
+#include <optional>
+
 namespace
 {
-/** A pixel where the text itself is drawn, not only its anti-aliased edge. */
+/** A pixel where the text itself is drawn, not only its anti-aliased edge. The colours are
+    weighed by their alpha: a faint edge pixel on a clear ground keeps the glyph's full colour. */
 bool inked (juce::Colour withText, juce::Colour without)
 {
     constexpr int clearDifference = 96;
-    return std::abs (withText.getAlpha() - without.getAlpha()) >= clearDifference ||
-           std::abs (withText.getRed() - without.getRed()) >= clearDifference ||
-           std::abs (withText.getGreen() - without.getGreen()) >= clearDifference ||
-           std::abs (withText.getBlue() - without.getBlue()) >= clearDifference;
+    const auto a = withText.getPixelARGB(), b = without.getPixelARGB(); // premultiplied
+    return std::abs (a.getAlpha() - b.getAlpha()) >= clearDifference ||
+           std::abs (a.getRed() - b.getRed()) >= clearDifference ||
+           std::abs (a.getGreen() - b.getGreen()) >= clearDifference ||
+           std::abs (a.getBlue() - b.getBlue()) >= clearDifference;
 }
 
 /** The pixel the page shows is the one the text draws over what lies behind it: nothing else
@@ -24,14 +28,33 @@ bool alike (juce::Colour shown, juce::Colour expected)
            std::abs (shown.getBlue() - expected.getBlue()) <= slack;
 }
 
-juce::Image ownPaintingOf (juce::Component& painter, bool withText)
+/** What `painter` draws itself, as it draws at `origin` on the page: the renderer rounds a glyph
+    half a pixel off the grid to the even row or column, so an odd origin moves it by a pixel. */
+juce::Image ownPaintingOf (juce::Component& painter, juce::Point<int> origin, bool withText)
 {
-    return TextChecks::pictureOf (painter.getLocalBounds(), withText,
-                                  [&painter] (juce::Graphics& g)
-                                  {
-                                      painter.paint (g);
-                                      painter.paintOverChildren (g);
-                                  });
+    const juce::Point<int> parity (origin.x & 1, origin.y & 1);
+    const auto bounds = painter.getLocalBounds();
+    const auto picture =
+        TextChecks::pictureOf (bounds.withSize (bounds.getWidth() + parity.x, bounds.getHeight() + parity.y), withText,
+                               [&painter, parity] (juce::Graphics& g)
+                               {
+                                   g.setOrigin (parity);
+                                   painter.paint (g);
+                                   painter.paintOverChildren (g);
+                               });
+    return picture.getClippedImage (bounds + parity);
+}
+
+/** The page as it shows with `painter` faded out whole: where a cover lies over its text, this is
+    what shows there all the same. */
+juce::Image pageWithout (juce::Component& root, juce::Component& painter)
+{
+    const auto alpha = painter.getAlpha();
+    painter.setAlpha (0.0f);
+    const auto picture = TextChecks::pictureOf (root.getLocalBounds(), true,
+                                                [&root] (juce::Graphics& g) { root.paintEntireComponent (g, true); });
+    painter.setAlpha (alpha);
+    return picture;
 }
 } // namespace
 
@@ -40,19 +63,31 @@ CoveredText::CoveredText (juce::Component& rootToCheck)
 {
 }
 
+namespace
+{
+// Slack where a frame's anti-aliased edge or a dial's pointer brushes a letter (fewer pixels than a
+// stroke, or under a twentieth of the text); a text that shows in a few pixels only is a text laid
+// over, whose colours match there.
+bool partlyCovered (int hidden, int seen)
+{
+    constexpr int aStroke = 16;
+    const auto all = hidden + seen;
+    return hidden >= aStroke && hidden * 20 >= all && seen >= all / 4;
+}
+} // namespace
+
 juce::String CoveredText::faultOf (juce::Component& painter)
 {
     // A viewport's content scrolls under its edges by design; a disabled control's text, like its
     // contrast and its click, is not held to being read.
     if (painter.findParentComponentOfClass<juce::Viewport>() != nullptr || !painter.isEnabled())
         return {};
-    const auto [hidden, seen] = pixelsOf (painter);
-    // Slack where a frame's anti-aliased edge or a dial's pointer brushes a letter (fewer pixels
-    // than a stroke, or under a twentieth of the text); a text that shows in a few pixels only is
-    // a text laid over, whose colours match there.
-    constexpr int aStroke = 16;
-    const auto all = hidden + seen;
-    if (hidden < aStroke || hidden * 20 < all || seen < all / 4)
+    if (const auto first = pixelsOf (painter); !partlyCovered (first.hidden, first.seen))
+        return {};
+    // Only a text that looks partly covered is drawn again without it: it takes a whole page.
+    const auto withoutIt = pageWithout (root, painter);
+    const auto [hidden, seen] = countOf (painter, &withoutIt);
+    if (!partlyCovered (hidden, seen))
         return {};
     return "text partly covered (" + juce::String (hidden) + " of " + juce::String (hidden + seen) + " pixels hidden)";
 }
@@ -67,17 +102,25 @@ CoveredText::Pixels CoveredText::pixelsOf (juce::Component& painter)
 {
     if (const auto known = counted.find (&painter); known != counted.end())
         return known->second;
+    return counted[&painter] = countOf (painter, nullptr);
+}
+
+CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::Image* pageWithoutIt)
+{
     if (textless.isNull())
     {
         const auto whole = [this] (juce::Graphics& g) { root.paintEntireComponent (g, true); };
         textless = TextChecks::pictureOf (root.getLocalBounds(), false, whole);
         withText = TextChecks::pictureOf (root.getLocalBounds(), true, whole);
     }
-    const auto ownText = ownPaintingOf (painter, true), ownGround = ownPaintingOf (painter, false);
+    const auto origin = root.getLocalPoint (&painter, juce::Point<int>());
+    const auto ownText = ownPaintingOf (painter, origin, true), ownGround = ownPaintingOf (painter, origin, false);
     const juce::Image::BitmapData own (ownText, juce::Image::BitmapData::readOnly),
         ground (ownGround, juce::Image::BitmapData::readOnly), shown (withText, juce::Image::BitmapData::readOnly),
         behind (textless, juce::Image::BitmapData::readOnly);
-    const auto origin = root.getLocalPoint (&painter, juce::Point<int>());
+    std::optional<juce::Image::BitmapData> without;
+    if (pageWithoutIt != nullptr)
+        without.emplace (*pageWithoutIt, juce::Image::BitmapData::readOnly);
     const auto rootArea = textless.getBounds();
     Pixels pixels;
     for (int y = 0; y < ownText.getHeight(); ++y)
@@ -88,11 +131,14 @@ CoveredText::Pixels CoveredText::pixelsOf (juce::Component& painter)
                 continue;
             const auto expected = behind.getPixelColour (onRoot.x, onRoot.y).overlaidWith (own.getPixelColour (x, y));
             const auto onPage = shown.getPixelColour (onRoot.x, onRoot.y);
-            if (onPage != behind.getPixelColour (onRoot.x, onRoot.y) && alike (onPage, expected))
+            // A cover's own text of the same colour may match the hidden text here and there; the
+            // text shows only where the page changes without it.
+            const auto showsIt = onPage != behind.getPixelColour (onRoot.x, onRoot.y) &&
+                                 (!without.has_value() || onPage != without->getPixelColour (onRoot.x, onRoot.y));
+            if (showsIt && alike (onPage, expected))
                 ++pixels.seen;
             else
                 ++pixels.hidden;
         }
-    counted[&painter] = pixels;
     return pixels;
 }

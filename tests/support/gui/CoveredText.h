@@ -27,7 +27,10 @@ private:
         int hidden = 0, seen = 0;
     };
 
+    /** The count of the page as it is, kept: the contrast check asks again for every text. */
     Pixels pixelsOf (juce::Component& painter);
+    /** With `pageWithoutIt`, a pixel counts as seen only where the page differs without the text. */
+    Pixels countOf (juce::Component& painter, const juce::Image* pageWithoutIt);
 
     juce::Component& root;
     juce::Image textless, withText;

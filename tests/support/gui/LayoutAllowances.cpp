@@ -36,21 +36,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
     // Faults whose mends are under way, each with the fault lines it covers, what is wrong and the
     // work that mends it. An entry is removed when its mend lands, so the check holds those pages
     // again.
-    static const std::vector<Allowance> awaited = []
-    {
-        std::vector<Allowance> list;
-        // Text a few pixels of which a rounded frame or a neighbour covers, outside the Wendra's
-        // small portrait layout, awaiting a look at each page's spacing.
-        for (const auto* where : { "Tovin synth 2.0 *", "Wendra 1440x810 *", "Wendra 720x405 *", "Tovin rhythm *",
-                                   "Tovin synth small portrait *" })
-            list.push_back ({ juce::String (where) + ": text partly covered *",
-                              "a caption brushed by a frame's edge, awaiting a look at the page's spacing" });
-        list.push_back (
-            { "Wendra small 390x844 * text partly covered *: Label \"-17\" *",
-              "a modulation slot's depth value under its neighbour in the narrowest layout, awaiting a look" });
-        list.push_back ({ "* small, the banner: text partly covered *",
-                          "an effect value under the small layout's banner, awaiting a look" });
-        return list;
-    }();
+    static const std::vector<Allowance> awaited;
     return awaited;
 }
