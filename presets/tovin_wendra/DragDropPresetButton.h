@@ -24,6 +24,8 @@ public:
     using typename Tile::Listener;
 
     static constexpr juce::uint32 restArgb = 0xff373737, emptyArgb = 0xff666666, hoverArgb = 0xff2a2a2a;
+    /** The inner button's name: it lies under the slot's name, which is its caption. */
+    static constexpr const char* innerButtonName = "PRESET SLOT";
 
     DragDropPresetButton (int index, const juce::String& name, PresetDragOwner& dragOwner, PresetButtonAccent accent)
         : Tile (dragOwner, accent, PresetDropRules::slotAccepts, restArgb, hoverArgb)
@@ -34,12 +36,13 @@ public:
                                juce::TextButton::textColourOnId, juce::TextButton::textColourOffId })
             innerButton.setColour (id, juce::Colours::transparentBlack);
         innerButton.setInterceptsMouseClicks (false, false);
+        innerButton.setName (innerButtonName);
 
         this->addAndMakeVisible (numberLabel);
         numberLabel.setText (toZeroPaddedString (index, 3), juce::dontSendNotification);
         numberLabel.setFont (juce::Font (8.0f));
         numberLabel.setJustificationType (juce::Justification::centred);
-        numberLabel.setColour (juce::Label::textColourId, accent.accent());
+        numberLabel.setColour (juce::Label::textColourId, accent.ink());
         numberLabel.setInterceptsMouseClicks (false, false);
 
         this->addAndMakeVisible (nameLabel);

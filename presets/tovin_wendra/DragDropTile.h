@@ -5,13 +5,15 @@
 
 #include <utility>
 
-/** The colours that tell the twins' buttons apart: the accent of the pressed or chosen button and
-    of the slot number; a drop target shows it at a quarter of its strength. */
+/** The colours that tell the twins' buttons apart: the accent of the pressed or chosen button, and
+    its shade that reads as text on the grey tiles (the slot number); a drop target shows the accent
+    at a quarter of its strength. */
 struct PresetButtonAccent
 {
-    juce::uint32 argb;
+    juce::uint32 argb, inkArgb;
 
     juce::Colour accent() const { return juce::Colour (argb); }
+    juce::Colour ink() const { return juce::Colour (inkArgb); }
     juce::Colour dropHighlight() const { return accent().withAlpha ((juce::uint8) 0x40); }
 };
 

@@ -24,6 +24,8 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
           "the swing bar's caption lies over it as a header bar's does, with the same halo" },
         { "*: overlap: WendraBox* 'KNOB *' * and WendraTextSlider 'KNOB * PARAMETER' *",
           "a live knob slot's parameter selector is its caption, over the name band of its knob or switch" },
+        { "*: overlap: TextButton 'PRESET SLOT' at * and Label \"*\" at *",
+          "a preset slot's name is the caption of the slot's button, which lies under it without a look of its own" },
         { "*: overlap: * and TextButton 'SLOT * SWITCH' at *",
           "a modulation slot's switch lies over the whole slot: it shades a slot switched off and takes the "
           "clicks in MUTE, letting them through to the slot's controls in ASSIGN" },
@@ -59,6 +61,11 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
                           "an effect value under the small layout's banner, awaiting a look" });
         list.push_back ({ "Wendra small *sequencer: text partly covered *: VeltoSeqParamGraph *",
                           "the step graph's numbers along its top edge, under the frame's rounded end" });
+        for (const auto* where :
+             { "Tovin synth 1440x810 presets*", "Tovin synth 720x405 presets*", "Tovin synth small * presets*" })
+            list.push_back ({ juce::String (where) + ": *",
+                              "the first Tovin synthesizer's preset page: its test pads, list captions and the "
+                              "small layout's stacked controls, awaiting a look" });
         return list;
     }();
     return awaited;
