@@ -297,12 +297,12 @@ TEST (ButtonLooks, FlippedCircleImageButtonTurnsOnlyThePictureUpsideDown)
 
 namespace
 {
-/** A button painted under `look` in `state`: the fill at a point of its ground and the ink of its
-    text there. */
-template <typename Control, typename... Arguments>
-std::function<std::pair<juce::Colour, juce::Colour> (juce::LookAndFeel&, const ButtonState&)>
-paintedUnder (juce::Point<int> fillPoint, std::function<juce::Colour (Control&, const juce::Image&)> inkOf,
-              Arguments... arguments)
+using FillAndInkOf = std::function<std::pair<juce::Colour, juce::Colour> (juce::LookAndFeel&, const ButtonState&)>;
+
+/** A `Control` painted under a look in a state: the fill at a point of its ground, and the ink of
+    its text that `inkOf (button, picture)` reads. */
+template <typename Control, typename InkOf, typename... Arguments>
+FillAndInkOf paintedUnder (juce::Point<int> fillPoint, InkOf inkOf, Arguments... arguments)
 {
     return [=] (juce::LookAndFeel& look, const ButtonState& state)
     {
@@ -348,50 +348,25 @@ TEST (ButtonLooks, TextReadsOnItsFillInEveryStateOfEveryLook)
     {
         const char* name;
         Buttons family;
-        std::function<std::pair<juce::Colour, juce::Colour> (juce::LookAndFeel&, const ButtonState&)> fillAndInk;
+        FillAndInkOf fillAndInk;
     };
     const auto stencil = [] (auto&, const juce::Image& painted) { return painted.getPixelAt (50, 50); };
+    const auto caption = [] (auto& button, const juce::Image&) { return textOf (button.getCaptionLabel()); };
+    const auto value = [] (auto& button, const juce::Image&) { return textOf (button.getValueLabel()); };
+    const auto text = [] (auto& button, const juce::Image&) { return textOf (button.getTextLabel()); };
+    const auto stateText = [] (auto& button, const juce::Image&) { return textOf (button.getStateLabel()); };
+    const juce::String offText ("OFF"), onText ("ON");
     const Kind kinds[] = {
-        { "picture button", tovin,
-          paintedUnder<TovinImageButton> ({ 10, 10 },
-                                          std::function<juce::Colour (TovinImageButton&, const juce::Image&)> (stencil),
-                                          solidPicture()) },
+        { "picture button", tovin, paintedUnder<TovinImageButton> ({ 10, 10 }, stencil, solidPicture()) },
         { "captioned picture button", tovin,
-          paintedUnder<TovinImageTextButton> ({ 10, 10 },
-                                              std::function<juce::Colour (TovinImageTextButton&, const juce::Image&)> (
-                                                  [] (auto& button, const juce::Image&)
-                                                  { return textOf (button.getCaptionLabel()); }),
-                                              juce::String ("PLAY"), solidPicture()) },
-        { "Tovin box button", tovin,
-          paintedUnder<TovinBoxButton> ({ 50, 50 },
-                                        std::function<juce::Colour (TovinBoxButton&, const juce::Image&)> (
-                                            [] (auto& button, const juce::Image&)
-                                            { return textOf (button.getValueLabel()); }),
-                                        juce::String ("OFF"), juce::String ("ON")) },
-        { "Wendra box button", wendra,
-          paintedUnder<WendraBoxButton> ({ 5, 50 },
-                                         std::function<juce::Colour (WendraBoxButton&, const juce::Image&)> (
-                                             [] (auto& button, const juce::Image&)
-                                             { return textOf (button.getValueLabel()); }),
-                                         juce::String ("OFF"), juce::String ("ON")) },
-        { "Wendra circle button", wendra,
-          paintedUnder<WendraCircleButton> ({ 50, 50 },
-                                            std::function<juce::Colour (WendraCircleButton&, const juce::Image&)> (
-                                                [] (auto& button, const juce::Image&)
-                                                { return textOf (button.getTextLabel()); }),
-                                            juce::String ("Saw")) },
-        { "Zelka button", zelka,
-          paintedUnder<ZelkaButton> ({ 50, 20 },
-                                     std::function<juce::Colour (ZelkaButton&, const juce::Image&)> (
-                                         [] (auto& button, const juce::Image&)
-                                         { return textOf (button.getCaptionLabel()); }),
-                                     juce::String ("Sustain")) },
+          paintedUnder<TovinImageTextButton> ({ 10, 10 }, caption, juce::String ("PLAY"), solidPicture()) },
+        { "Tovin box button", tovin, paintedUnder<TovinBoxButton> ({ 50, 50 }, value, offText, onText) },
+        { "Wendra box button", wendra, paintedUnder<WendraBoxButton> ({ 5, 50 }, value, offText, onText) },
+        { "Wendra circle button", wendra, paintedUnder<WendraCircleButton> ({ 50, 50 }, text, juce::String ("Saw")) },
+        { "Zelka button", zelka, paintedUnder<ZelkaButton> ({ 50, 20 }, caption, juce::String ("Sustain")) },
         { "Zelka toggle", zelka,
-          paintedUnder<ZelkaToggleButton> ({ 4, 4 },
-                                           std::function<juce::Colour (ZelkaToggleButton&, const juce::Image&)> (
-                                               [] (auto& button, const juce::Image&)
-                                               { return textOf (button.getStateLabel()); }),
-                                           juce::String ("Arp"), juce::String ("Off"), juce::String ("On")) },
+          paintedUnder<ZelkaToggleButton> ({ 4, 4 }, stateText, juce::String ("Arp"), juce::String ("Off"),
+                                           juce::String ("On")) },
     };
 
     for (const auto& look : looks)
