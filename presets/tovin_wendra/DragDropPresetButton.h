@@ -37,12 +37,12 @@ public:
             innerButton.setColour (id, juce::Colours::transparentBlack);
         innerButton.setInterceptsMouseClicks (false, false);
         innerButton.setName (innerButtonName);
+        innerButton.onAnyStateChange = [this] { inkLabels(); };
 
         this->addAndMakeVisible (numberLabel);
         numberLabel.setText (toZeroPaddedString (index, 3), juce::dontSendNotification);
         numberLabel.setFont (juce::Font (8.0f));
         numberLabel.setJustificationType (juce::Justification::centred);
-        numberLabel.setColour (juce::Label::textColourId, accent.ink());
         numberLabel.setInterceptsMouseClicks (false, false);
 
         this->addAndMakeVisible (nameLabel);
@@ -54,7 +54,10 @@ public:
         nameLabel.setEditable (false, false, false);
         nameLabel.setInterceptsMouseClicks (false, false);
         nameLabel.addListener (this);
+        inkLabels();
     }
+
+    void lookAndFeelChanged() override { inkLabels(); }
 
     /** With renaming on, a double-click opens the name's editor. */
     void setRenameEnabled (bool enabled) { renameEnabled = enabled; }
@@ -135,6 +138,17 @@ public:
     using Tile::innerButton;
 
 private:
+    /** The name lies on the accent while the slot is lit and takes the look's ink for text there;
+        the number stays on the grey tile in the accent's text shade. */
+    void inkLabels()
+    {
+        numberLabel.setColour (juce::Label::textColourId, this->colours.ink());
+        if (innerButton.getToggleState())
+            nameLabel.setColour (juce::Label::textColourId, this->findColour (juce::TextButton::textColourOnId));
+        else
+            nameLabel.removeColour (juce::Label::textColourId);
+    }
+
     void tellRightClick() override
     {
         listeners.call ([this] (Listener& l) { l.rightClicked (this->self(), presetIndex, presetName); });

@@ -6,6 +6,7 @@
 #include "editor/controls/InsideTextSpace.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "support/gui/LayoutCheck.h"
+#include "support/gui/NamedChildren.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinRhythmRig.h"
@@ -186,6 +187,14 @@ TEST (FrameLayouts, EveryFamilysPresetViewWithTheInstrumentsNames)
                                                  [&frame]
                                                  { return frame.getControl (Control::presetPage)->isVisible(); });
                                          } } };
+        pages.push_back ({ "presets, a slot chosen", [&frame]
+                           {
+                               auto* slot = findChildNamed (frame, "WENDRA PATCH 3");
+                               if (slot == nullptr)
+                                   slot = findChildNamed (frame, "TSTWO PATCH 3");
+                               ASSERT_NE (slot, nullptr);
+                               clickOn (childNamed<juce::Button> (*slot, "PRESET SLOT"));
+                           } });
         if (frame.getControl (Control::sequenceNameButton) != nullptr)
             pages.push_back ({ "sequence presets", [&frame]
                                {

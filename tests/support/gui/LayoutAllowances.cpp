@@ -24,7 +24,7 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
           "the swing bar's caption lies over it as a header bar's does, with the same halo" },
         { "*: overlap: WendraBox* 'KNOB *' * and WendraTextSlider 'KNOB * PARAMETER' *",
           "a live knob slot's parameter selector is its caption, over the name band of its knob or switch" },
-        { "*: overlap: TextButton 'PRESET SLOT' at * and Label \"*\" at *",
+        { "*: overlap: TileButton 'PRESET SLOT' at * and Label \"*\" at *",
           "a preset slot's name is the caption of the slot's button, which lies under it without a look of its own" },
         { "*: overlap: * and TextButton 'SLOT * SWITCH' at *",
           "a modulation slot's switch lies over the whole slot: it shades a slot switched off and takes the "
