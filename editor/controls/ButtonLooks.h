@@ -77,16 +77,14 @@ inline constexpr ByRow<int> zelkaBoxFills { buttonOffColourId, buttonOffOverColo
                                             buttonOnColourId,  buttonOnColourId,      buttonOffColourId };
 
 // The Tovin picture and box buttons. A pressed on button shows the off look, except on the picture
-// button with a caption, which keeps the hovered fill with the on-over ink.
+// button with a caption, which shows the hovered off look (its fill with the ink that reads on it).
 inline constexpr ByRow<FillAndInk> tovinLooks {
     { buttonOffColourId, buttonOffInkColourId },       { buttonOffOverColourId, buttonOffOverInkColourId },
     { buttonOnColourId, buttonOnInkColourId },         { buttonOnColourId, buttonOnInkColourId },
     { buttonOnOverColourId, buttonOnOverInkColourId }, { buttonOffColourId, buttonOffInkColourId }
 };
-inline constexpr ByRow<FillAndInk> tovinCaptionedLooks {
-    tovinLooks.offNormal, tovinLooks.offOver, tovinLooks.offDown,
-    tovinLooks.onNormal,  tovinLooks.onOver,  { buttonOffOverColourId, buttonOnOverInkColourId }
-};
+inline constexpr ByRow<FillAndInk> tovinCaptionedLooks { tovinLooks.offNormal, tovinLooks.offOver, tovinLooks.offDown,
+                                                         tovinLooks.onNormal,  tovinLooks.onOver,  tovinLooks.offOver };
 
 /** A Wendra button's fill, text and ring colour ids. */
 struct WendraLook

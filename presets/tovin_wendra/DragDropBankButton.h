@@ -24,7 +24,6 @@ public:
         button.addMouseListener (this, true);
         button.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
         button.setColour (juce::TextButton::buttonOnColourId, accent.accent());
-        button.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
         button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
     }
 

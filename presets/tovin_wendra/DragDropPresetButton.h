@@ -24,6 +24,8 @@ public:
     using typename Tile::Listener;
 
     static constexpr juce::uint32 restArgb = 0xff373737, emptyArgb = 0xff666666, hoverArgb = 0xff2a2a2a;
+    /** The inner button's name: it lies under the slot's name, which is its caption. */
+    static constexpr const char* innerButtonName = "PRESET SLOT";
 
     DragDropPresetButton (int index, const juce::String& name, PresetDragOwner& dragOwner, PresetButtonAccent accent)
         : Tile (dragOwner, accent, PresetDropRules::slotAccepts, restArgb, hoverArgb)
@@ -34,12 +36,13 @@ public:
                                juce::TextButton::textColourOnId, juce::TextButton::textColourOffId })
             innerButton.setColour (id, juce::Colours::transparentBlack);
         innerButton.setInterceptsMouseClicks (false, false);
+        innerButton.setName (innerButtonName);
+        innerButton.onAnyStateChange = [this] { inkLabels(); };
 
         this->addAndMakeVisible (numberLabel);
         numberLabel.setText (toZeroPaddedString (index, 3), juce::dontSendNotification);
         numberLabel.setFont (juce::Font (8.0f));
         numberLabel.setJustificationType (juce::Justification::centred);
-        numberLabel.setColour (juce::Label::textColourId, accent.accent());
         numberLabel.setInterceptsMouseClicks (false, false);
 
         this->addAndMakeVisible (nameLabel);
@@ -51,7 +54,10 @@ public:
         nameLabel.setEditable (false, false, false);
         nameLabel.setInterceptsMouseClicks (false, false);
         nameLabel.addListener (this);
+        inkLabels();
     }
+
+    void lookAndFeelChanged() override { inkLabels(); }
 
     /** With renaming on, a double-click opens the name's editor. */
     void setRenameEnabled (bool enabled) { renameEnabled = enabled; }
@@ -132,6 +138,17 @@ public:
     using Tile::innerButton;
 
 private:
+    /** The name lies on the accent while the slot is lit and takes the look's ink for text there;
+        the number stays on the grey tile in the accent's text shade. */
+    void inkLabels()
+    {
+        numberLabel.setColour (juce::Label::textColourId, this->colours.ink());
+        if (innerButton.getToggleState())
+            nameLabel.setColour (juce::Label::textColourId, this->findColour (juce::TextButton::textColourOnId));
+        else
+            nameLabel.removeColour (juce::Label::textColourId);
+    }
+
     void tellRightClick() override
     {
         listeners.call ([this] (Listener& l) { l.rightClicked (this->self(), presetIndex, presetName); });

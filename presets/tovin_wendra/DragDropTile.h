@@ -3,16 +3,32 @@
 #include "presets/device/PresetListenerList.h"
 #include "presets/tovin_wendra/PresetDragOwner.h"
 
+#include <functional>
 #include <utility>
 
-/** The colours that tell the twins' buttons apart: the accent of the pressed or chosen button and
-    of the slot number; a drop target shows it at a quarter of its strength. */
+/** The colours that tell the twins' buttons apart: the accent of the pressed or chosen button, and
+    its shade that reads as text on the grey tiles (the slot number); a drop target shows the accent
+    at a quarter of its strength. */
 struct PresetButtonAccent
 {
-    juce::uint32 argb;
+    juce::uint32 argb, inkArgb;
 
     juce::Colour accent() const { return juce::Colour (argb); }
+    juce::Colour ink() const { return juce::Colour (inkArgb); }
     juce::Colour dropHighlight() const { return accent().withAlpha ((juce::uint8) 0x40); }
+};
+
+/** A tile's inner button, which tells its tile of every change of its state: its toggle state
+    too, however it was set. */
+struct TileButton final : juce::TextButton
+{
+    std::function<void()> onAnyStateChange;
+
+    void buttonStateChanged() override
+    {
+        if (onAnyStateChange)
+            onAnyStateChange();
+    }
 };
 
 /** What the slot and bank buttons of the Wendra and Tovin synthesizer 2.0 preset pages share: an
@@ -155,7 +171,7 @@ protected:
     juce::Colour normalColour;
     juce::Colour currentColour;
     const juce::Colour hoverColour;
-    juce::TextButton innerButton;
+    TileButton innerButton;
     PresetListenerList<Listener> listeners;
 
 private:

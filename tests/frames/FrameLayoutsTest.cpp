@@ -4,13 +4,18 @@
 // mean, no text cut or shortened and, at full size, no text too small to read.
 
 #include "editor/controls/InsideTextSpace.h"
+#include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "support/gui/LayoutCheck.h"
+#include "support/gui/NamedChildren.h"
+#include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinRhythmRig.h"
 #include "support/gui/TovinSynthRig.h"
 #include "support/gui/TovinWendraFrameRig.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/InstrumentControllers.h"
+#include "support/models/SimulatedDumps.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <functional>
 #include <optional>
@@ -37,9 +42,10 @@ struct ShownPage
     std::function<void()> show;
 };
 
-/** Shows each page of `frame` at `size` and checks its layout. */
+/** Shows each page of `frame` at `size` and checks its layout; with a `sheet`, adds each page's
+    picture to it for review. */
 void checkEachPageLayout (juce::Component& frame, const juce::String& family, const FrameLayoutSize& size,
-                          const std::vector<ShownPage>& pages)
+                          const std::vector<ShownPage>& pages, ContactSheet* sheet = nullptr)
 {
     frame.setBounds (0, 0, size.width, size.height);
     for (const auto& page : pages)
@@ -47,7 +53,10 @@ void checkEachPageLayout (juce::Component& frame, const juce::String& family, co
         page.show();
         pumpPendingMessages();
         frame.resized();
-        LayoutCheck::expectSoundLayout (frame, family + " " + size.name + " " + page.name, size.width == 1440);
+        const auto where = family + " " + size.name + " " + page.name;
+        LayoutCheck::expectSoundLayout (frame, where, size.width == 1440);
+        if (sheet != nullptr && Pictures::forReview())
+            sheet->push_back ({ where, snapshotOf (frame) });
     }
 }
 
@@ -154,6 +163,108 @@ TEST (FrameLayouts, TheNameOfAnOpenPresetViewReadsOnItsLitButton)
             ASSERT_TRUE (pumpMessagesUntil ([&] { return nameButton.getToggleState(); }));
             LayoutCheck::expectSoundLayout (nameButton, family + " " + size.name + " presets, the name", false);
         });
+}
+
+TEST (FrameLayouts, EveryFamilysPresetViewWithTheInstrumentsNames)
+{
+    using TovinWendraFrameRig::Control;
+    /** Builds the family's frame, lets its instrument name the presets, and checks each view of
+        its preset page at the size. */
+    struct PresetViews
+    {
+        const char* family;
+        std::function<void (const juce::String& family, const FrameLayoutSize&, ContactSheet&)> check;
+    };
+
+    const auto wendraAndSynth2 =
+        [] (auto& rig, const juce::String& family, const FrameLayoutSize& size, ContactSheet& sheet)
+    {
+        auto& frame = *rig.frame;
+        std::vector<ShownPage> pages { { "presets", [&frame]
+                                         {
+                                             clickIfShown (frame, frame.getControl (Control::patchNameButton));
+                                             pumpMessagesUntil (
+                                                 [&frame]
+                                                 { return frame.getControl (Control::presetPage)->isVisible(); });
+                                         } } };
+        pages.push_back ({ "presets, a slot chosen", [&frame]
+                           {
+                               auto* slot = findChildNamed (frame, "WENDRA PATCH 3");
+                               if (slot == nullptr)
+                                   slot = findChildNamed (frame, "TSTWO PATCH 3");
+                               ASSERT_NE (slot, nullptr);
+                               clickOn (childNamed<juce::Button> (*slot, "PRESET SLOT"));
+                           } });
+        if (frame.getControl (Control::sequenceNameButton) != nullptr)
+            pages.push_back ({ "sequence presets", [&frame]
+                               {
+                                   clickIfShown (frame, frame.getControl (Control::patchNameButton));
+                                   clickIfShown (frame, frame.getControl (Control::sequenceMode));
+                                   clickIfShown (frame, frame.getControl (Control::sequenceNameButton));
+                                   pumpMessagesUntil ([&frame]
+                                                      { return frame.getControl (Control::presetPage)->isVisible(); });
+                               } });
+        checkEachPageLayout (frame, family, size, pages, &sheet);
+    };
+    const auto taught = [] (int modelId)
+    {
+        return [modelId] (SimulatedInstrument& instrument)
+        { SimulatedWendraTovinDumps::teachNameRequests (instrument, modelId); };
+    };
+
+    const PresetViews families[] = {
+        { "Zelka 8",
+          [] (const juce::String& family, const FrameLayoutSize& size, ContactSheet& sheet)
+          {
+              ZelkaDravikFrameRig rig (24);
+              rig.state().namesRequested = true;
+              std::vector<juce::String> names;
+              for (int slot = 0; slot < 100; ++slot)
+                  names.push_back ("Glass Bells " + juce::String (slot));
+              for (const auto& message : SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names))
+                  rig.fromInstrument (message);
+              auto& controls = rig.frame->getControls();
+              juce::Button* const opener =
+                  size.small ? (juce::Button*) controls.tabButtons[controls.tabNames.indexOf ("Manager")]
+                             : controls.mainPageButtons[0].get();
+              checkEachPageLayout (*rig.frame, family, size, { { "presets", [opener] { opener->triggerClick(); } } },
+                                   &sheet);
+          } },
+        { "Wendra",
+          [&] (const juce::String& family, const FrameLayoutSize& size, ContactSheet& sheet)
+          {
+              TovinWendraFrameRig::WendraRig rig (taught (120));
+              wendraAndSynth2 (rig, family, size, sheet);
+          } },
+        { "Tovin synth 2.0",
+          [&] (const juce::String& family, const FrameLayoutSize& size, ContactSheet& sheet)
+          {
+              TovinWendraFrameRig::TovinSynth2Rig rig (taught (104));
+              wendraAndSynth2 (rig, family, size, sheet);
+          } },
+        { "Tovin synth",
+          [] (const juce::String& family, const FrameLayoutSize& size, ContactSheet& sheet)
+          {
+              TovinSynthRig rig (true);
+              auto& page = rig.frame.getPresetPage();
+              rig.state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinName (4, "PRESET 04"));
+              EXPECT_TRUE (pumpMessagesUntil ([&page] { return page.areNamesComplete(); }));
+              checkEachPageLayout (
+                  rig.frame, family, size,
+                  { { "presets", [&rig] { rig.frame.getPageButton (7).triggerClick(); } },
+                    { "presets, the list", [&page] { page.getPresetButton().triggerClick(); } },
+                    { "presets, the user list", [&page] { page.getUserListButton().triggerClick(); } } },
+                  &sheet);
+          } },
+    };
+
+    for (const auto& views : families)
+    {
+        ContactSheet sheet;
+        atEachFrameLayoutSize ([&] (const FrameLayoutSize& size) { views.check (views.family, size, sheet); });
+        Pictures::expectWritten (writeContactSheet (
+            "preset_view_" + juce::String (views.family).toLowerCase().replaceCharacter (' ', '_'), sheet, 3));
+    }
 }
 
 namespace

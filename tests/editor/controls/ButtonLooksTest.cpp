@@ -10,10 +10,19 @@
 #include "editor/controls/ZelkaButton.h"
 #include "editor/controls/ZelkaLedButton.h"
 #include "editor/controls/ZelkaToggleButton.h"
+#include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
+#include "editor/lookandfeel/TovinLookAndFeel.h"
+#include "editor/lookandfeel/TovinRhythmLookAndFeel.h"
+#include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
+#include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/TextChecks.h"
 #include "tests/editor/controls/ButtonTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace AppColourIds;
 
@@ -129,15 +138,14 @@ TEST (ButtonLooks, TovinButtonsPreviewTheComingStateWhilePressed)
         const char* stateText;
     };
 
-    // A pressed on button shows the off look, but the captioned picture button keeps the hovered
-    // fill with the on-over ink.
+    // A pressed on button shows the off look, but the captioned picture button the hovered off look.
     const Row rows[] = {
         { false, false, false, false, { 1, 5 }, { 1, 5 }, "OFF" },
         { false, false, true, false, { 2, 6 }, { 2, 6 }, "OFF" },
         { false, true, false, true, { 3, 7 }, { 3, 7 }, "ON" },
         { true, false, false, false, { 3, 7 }, { 3, 7 }, "ON" },
         { true, false, true, false, { 4, 8 }, { 4, 8 }, "ON" },
-        { true, true, false, true, { 1, 5 }, { 2, 8 }, "OFF" },
+        { true, true, false, true, { 1, 5 }, { 2, 6 }, "OFF" },
     };
 
     Probed<TovinImageButton> picture (100, 100, solidPicture());
@@ -285,4 +293,96 @@ TEST (ButtonLooks, FlippedCircleImageButtonTurnsOnlyThePictureUpsideDown)
     for (auto point : { juce::Point<int> (30, 8), juce::Point<int> (30, 31), juce::Point<int> (0, 0),
                         juce::Point<int> (59, 39), juce::Point<int> (18, 20) })
         EXPECT_EQ (upright.getPixelAt (point.x, point.y), flipped.getPixelAt (point.x, point.y)) << point.toString();
+}
+
+namespace
+{
+using FillAndInkOf = std::function<std::pair<juce::Colour, juce::Colour> (juce::LookAndFeel&, const ButtonState&)>;
+
+/** A `Control` painted under a look in a state: the fill at a point of its ground, and the ink of
+    its text that `inkOf (button, picture)` reads. */
+template <typename Control, typename InkOf, typename... Arguments>
+FillAndInkOf paintedUnder (juce::Point<int> fillPoint, InkOf inkOf, Arguments... arguments)
+{
+    return [=] (juce::LookAndFeel& look, const ButtonState& state)
+    {
+        Control button (arguments...);
+        button.setLookAndFeel (&look);
+        button.setSize (100, 100);
+        const auto painted = paintedIn (button, state);
+        const auto colours = std::make_pair (painted.getPixelAt (fillPoint.x, fillPoint.y), inkOf (button, painted));
+        button.setLookAndFeel (nullptr);
+        return colours;
+    };
+}
+
+juce::Colour textOf (const juce::Label& label) { return label.findColour (juce::Label::textColourId); }
+} // namespace
+
+TEST (ButtonLooks, TextReadsOnItsFillInEveryStateOfEveryLook)
+{
+    // The Tovin buttons appear under every look; the Wendra and Zelka buttons under their families'.
+    enum Buttons
+    {
+        tovin = 1,
+        wendra = 2,
+        zelka = 4
+    };
+    struct Look
+    {
+        const char* name;
+        std::function<std::unique_ptr<juce::LookAndFeel>()> make;
+        int buttons;
+    };
+    const Look looks[] = {
+        { "Tovin global", [] { return std::make_unique<TovinGlobalLookAndFeel>(); }, tovin },
+        { "Tovin synth", [] { return std::make_unique<TovinLookAndFeel>(); }, tovin },
+        { "Tovin rhythm", [] { return std::make_unique<TovinRhythmLookAndFeel>(); }, tovin },
+        { "Tovin synth 2.0", [] { return std::make_unique<TovinSynth2LookAndFeel>(); }, tovin | wendra },
+        { "Wendra", [] { return std::make_unique<WendraLookAndFeel>(); }, tovin | wendra },
+        { "Zelka", [] { return std::make_unique<ZelkaLookAndFeel>(); }, tovin | zelka },
+        { "Dravik", [] { return std::make_unique<DravikLookAndFeel>(); }, tovin | zelka },
+    };
+
+    struct Kind
+    {
+        const char* name;
+        Buttons family;
+        FillAndInkOf fillAndInk;
+    };
+    const auto stencil = [] (auto&, const juce::Image& painted) { return painted.getPixelAt (50, 50); };
+    const auto caption = [] (auto& button, const juce::Image&) { return textOf (button.getCaptionLabel()); };
+    const auto value = [] (auto& button, const juce::Image&) { return textOf (button.getValueLabel()); };
+    const auto text = [] (auto& button, const juce::Image&) { return textOf (button.getTextLabel()); };
+    const auto stateText = [] (auto& button, const juce::Image&) { return textOf (button.getStateLabel()); };
+    const juce::String offText ("OFF"), onText ("ON");
+    const Kind kinds[] = {
+        { "picture button", tovin, paintedUnder<TovinImageButton> ({ 10, 10 }, stencil, solidPicture()) },
+        { "captioned picture button", tovin,
+          paintedUnder<TovinImageTextButton> ({ 10, 10 }, caption, juce::String ("PLAY"), solidPicture()) },
+        { "Tovin box button", tovin, paintedUnder<TovinBoxButton> ({ 50, 50 }, value, offText, onText) },
+        { "Wendra box button", wendra, paintedUnder<WendraBoxButton> ({ 5, 50 }, value, offText, onText) },
+        { "Wendra circle button", wendra, paintedUnder<WendraCircleButton> ({ 50, 50 }, text, juce::String ("Saw")) },
+        { "Zelka button", zelka, paintedUnder<ZelkaButton> ({ 50, 20 }, caption, juce::String ("Sustain")) },
+        { "Zelka toggle", zelka,
+          paintedUnder<ZelkaToggleButton> ({ 4, 4 }, stateText, juce::String ("Arp"), juce::String ("Off"),
+                                           juce::String ("On")) },
+    };
+
+    for (const auto& look : looks)
+    {
+        const auto lookAndFeel = look.make();
+        for (const auto& kind : kinds)
+            if ((look.buttons & kind.family) != 0)
+                for (const auto on : { false, true })
+                    for (const auto over : { false, true })
+                        for (const auto down : { false, true })
+                        {
+                            const ButtonState state { on, over, down };
+                            const auto [fill, ink] = kind.fillAndInk (*lookAndFeel, state);
+                            EXPECT_GE (TextChecks::contrastOf (fill, ink), TextChecks::smallestContrast)
+                                << look.name << ", " << kind.name << ", " << describe (state) << ": "
+                                << ink.toDisplayString (false) << " on " << fill.toDisplayString (false);
+                        }
+    }
 }

@@ -95,7 +95,7 @@ juce::String CoveredText::faultOf (juce::Component& painter)
 bool CoveredText::hidesWhole (juce::Component& painter)
 {
     const auto [hidden, seen] = pixelsOf (painter);
-    return hidden > 0 && seen < (hidden + seen) / 4;
+    return hidden > 0 && seen * 4 < hidden + seen;
 }
 
 CoveredText::Pixels CoveredText::pixelsOf (juce::Component& painter)
