@@ -14,6 +14,9 @@ using LayoutCell = ZelkaDravikLayout::Cell;
 constexpr int eightModelSmallColumns = 16, fiveSSmallColumns = 24;
 constexpr float smallUnitsPerHeight = 26.0f, smallMarginFactor = 0.1f, smallFontsPerHeight = 52.0f;
 constexpr float largeMarginFactor = 0.07f, largeFontsPerHeight = 60.0f;
+// A phone shows the small layout unscaled: a short landscape window keeps its text readable, the
+// preset list's smaller share of it (nine tenths) included.
+constexpr float smallestSmallFontHeight = 9.0f;
 constexpr float nameBorderMargins = 8.0f, outerMargins = 4.0f, tabMenuInsetMargins = 2.0f;
 
 /** The Zelka 8's own large layout: its cells sit on 12 columns and 30 rows of whole units, so a
@@ -105,7 +108,7 @@ void ZelkaDravikLayout::layOutSmall()
     const auto height = (float) frame.getHeight();
     const auto sizeUnit = height / smallUnitsPerHeight;
     const auto marginUnit = sizeUnit * smallMarginFactor;
-    publishUnits (sizeUnit, marginUnit, height / smallFontsPerHeight);
+    publishUnits (sizeUnit, marginUnit, juce::jmax (smallestSmallFontHeight, height / smallFontsPerHeight));
     c.tabMenuButton->setImagePadding (tabMenuInsetMargins * marginUnit);
 
     // The strip and the tab menu button that brings it back take turns.

@@ -1,6 +1,6 @@
 // Pictures of the four Zelka and Dravik frames for review: the large layout at 1440 x 810 with each
-// main-page button once, and the small layout in portrait and landscape with the strip and several
-// tabs.
+// main-page button once, and the small layout in portrait, landscape and a short landscape window
+// (720 x 405, where its text is smallest) with the strip and several tabs.
 
 #include "support/MessagePump.h"
 #include "support/gui/LayoutCheck.h"
@@ -56,14 +56,15 @@ TEST (ZelkaDravikLayoutPictures, SmallLayoutPortraitAndLandscape)
         showInstrumentState (rig);
         auto& c = rig.frame->getControls();
 
-        for (const auto& [width, height] : { std::pair { 405, 720 }, { 1440, 810 } })
+        for (const auto& [width, height] : { std::pair { 405, 720 }, { 1440, 810 }, { 720, 405 } })
         {
             ContactSheet sheet;
             rig.frame->setBounds (0, 0, width, height);
+            const auto size = juce::String (width) + "x" + juce::String (height);
             const auto orientation = juce::String (width < height ? "portrait" : "landscape");
             c.tabMenuButton->triggerClick();
             pumpPendingMessages();
-            const auto where = juce::String (name) + " small " + orientation;
+            const auto where = juce::String (name) + " small " + orientation + " " + size;
             sheet.push_back ({ orientation + " strip", LayoutCheck::checkedSnapshotOf (*rig.frame, where + " strip") });
 
             for (const auto* caption : { "Osc", "Filter", "FEG", "Voice", "LFO", "Seq", "Manager", "Settings" })
@@ -73,7 +74,7 @@ TEST (ZelkaDravikLayoutPictures, SmallLayoutPortraitAndLandscape)
                 sheet.push_back ({ orientation + " " + caption,
                                    LayoutCheck::checkedSnapshotOf (*rig.frame, where + " " + caption) });
             }
-            writeContactSheet ("zelka_dravik_small_" + orientation + "_" + juce::String (modelId), sheet,
+            writeContactSheet ("zelka_dravik_small_" + orientation + "_" + size + "_" + juce::String (modelId), sheet,
                                width < height ? 9 : 3);
         }
     }
