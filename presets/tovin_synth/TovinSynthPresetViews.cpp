@@ -42,6 +42,23 @@ void centreSquare (juce::Component& component, double x, double y, int side)
     component.setBounds (r (x - side / 2.0), r (y - side / 2.0), side, side);
 }
 
+/** The step-down, test and step-up pads centred a step apart from `first`, the middle one big; both sizes
+    shrink alike where the step leaves too little room, so the squares never touch. */
+void placePads (std::initializer_list<juce::Component*> pads, juce::Point<double> first, juce::Point<double> step,
+                int smallSide, int bigSide)
+{
+    constexpr double gap = 4.0;
+    const auto room = step.getDistanceFromOrigin() - gap;
+    const auto scale = juce::jmin (1.0, room / ((smallSide + bigSide) / 2.0));
+    auto centre = first;
+    int index = 0;
+    for (auto* pad : pads)
+    {
+        centreSquare (*pad, centre.x, centre.y, (int) ((index++ == 1 ? bigSide : smallSide) * scale));
+        centre += step;
+    }
+}
+
 /** A row of components from the given left edges, each up to the next edge, the last up to `end`. */
 void placeRow (std::initializer_list<juce::Component*> components, std::initializer_list<int> lefts, int end, int y,
                int height)
@@ -295,13 +312,25 @@ void TovinSynthPresetSection::layOutNormal (bool tall)
     saveButton.setBounds (saveMoveButton.getBounds().withWidth (half));
     exitButton.setBounds (saveMoveButton.getBounds().withTrimmedLeft (half));
 
-    const auto padTop = tall ? r (26 * c) : r (22 * c);
-    const auto third = (h - padTop) / 3.0;
-    const auto padX = tall ? w / 2.0 : userRight + middle / 2.0;
-    const auto smallPad = r (tall ? d : 0.8 * d), bigPad = r (tall ? 1.8 * d : 1.5 * d);
-    centreSquare (stepUpPad, padX, padTop + third / 2.0, smallPad);
-    centreSquare (testPad, padX, padTop + 1.5 * third, bigPad);
-    centreSquare (stepDownPad, padX, padTop + 2.5 * third, smallPad);
+    if (tall)
+    {
+        const auto padTop = r (26 * c);
+        const auto third = (h - padTop) / 3.0;
+        centreSquare (stepUpPad, w / 2.0, padTop + third / 2.0, r (d));
+        centreSquare (testPad, w / 2.0, padTop + 1.5 * third, r (1.8 * d));
+        centreSquare (stepDownPad, w / 2.0, padTop + 2.5 * third, r (d));
+    }
+    else
+    {
+        // Under the preset button there is no room for three pads one above another: the test pad sits
+        // on top, the step pads side by side below it.
+        const auto padTop = r (22 * c), room = h - padTop;
+        const auto padX = userRight + middle / 2.0;
+        const auto bigPad = r (0.55 * room), smallPad = r (0.37 * room);
+        centreSquare (testPad, padX, padTop + room * 0.28, bigPad);
+        centreSquare (stepDownPad, padX - middle * 0.3, padTop + room * 0.76, smallPad);
+        centreSquare (stepUpPad, padX + middle * 0.3, padTop + room * 0.76, smallPad);
+    }
 
     if (tall)
     {
@@ -345,9 +374,7 @@ void TovinSynthPresetSection::layOutSmallTall()
         viewport->setBounds (0, r (4 * c), w, r (17 * c) - r (4 * c));
 
     const auto padY = (r (17 * c) + r (24 * c)) / 2.0;
-    centreSquare (stepDownPad, r (w / 3.0) / 2.0, padY, r (2 * s));
-    centreSquare (testPad, (r (w / 3.0) + r (2.0 * w / 3.0)) / 2.0, padY, r (3.5 * s));
-    centreSquare (stepUpPad, (r (2.0 * w / 3.0) + w) / 2.0, padY, r (2 * s));
+    placePads ({ &stepDownPad, &testPad, &stepUpPad }, { w / 6.0, padY }, { w / 3.0, 0.0 }, r (2 * s), r (3.5 * s));
     placeRow ({ &userListButton, &keyboardViewButton, &tovinListButton }, { 0, r (3 * s), r (5 * s) }, w, r (24 * c),
               h - r (24 * c));
 }
@@ -380,9 +407,8 @@ void TovinSynthPresetSection::layOutSmallWide()
 
     const auto padY = (r (4 * c) + r (11 * c)) / 2.0;
     const auto third = rightWidth / 3.0;
-    centreSquare (stepDownPad, left + third / 2.0, padY, r (2 * u));
-    centreSquare (testPad, left + 1.5 * third, padY, r (3.5 * u));
-    centreSquare (stepUpPad, left + 2.5 * third, padY, r (2 * u));
+    placePads ({ &stepDownPad, &testPad, &stepUpPad }, { left + third / 2.0, padY }, { third, 0.0 }, r (2 * u),
+               r (3.5 * u));
     placeRow ({ &userListButton, &keyboardViewButton, &tovinListButton },
               { left, left + r (third), left + r (2 * third) }, w, r (11 * c), h - r (11 * c));
 }

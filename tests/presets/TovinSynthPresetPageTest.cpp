@@ -507,9 +507,9 @@ TEST_F (TovinSynthPresets, TheFourLayoutsPlaceTheViewsAsDrawn)
     EXPECT_EQ (page.getPresetDownButton().getBounds(), juce::Rectangle<int> (400, 300, 50, 140));
     EXPECT_EQ (page.getPresetUpButton().getBounds(), juce::Rectangle<int> (650, 300, 50, 140));
     EXPECT_EQ (page.getReloadButton().getBounds(), juce::Rectangle<int> (450, 135, 200, 55));
-    EXPECT_EQ (page.getStepUpPad().getBounds(), juce::Rectangle<int> (510, 437, 80, 80));
-    EXPECT_EQ (page.getTestPad().getBounds(), juce::Rectangle<int> (475, 475, 150, 150));
-    EXPECT_EQ (page.getStepDownPad().getBounds(), juce::Rectangle<int> (510, 583, 80, 80));
+    EXPECT_EQ (page.getStepUpPad().getBounds(), juce::Rectangle<int> (570, 567, 81, 81));
+    EXPECT_EQ (page.getTestPad().getBounds(), juce::Rectangle<int> (490, 441, 121, 121));
+    EXPECT_EQ (page.getStepDownPad().getBounds(), juce::Rectangle<int> (450, 567, 81, 81));
 
     page.setSize (1100, 700);
     EXPECT_EQ (page.getUserViewport().getY(), 170);
