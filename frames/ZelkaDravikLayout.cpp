@@ -2,9 +2,11 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
+#include "editor/controls/TovinImageTextButton.h"
 #include "editor/layout/ProportionalLayout.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "frames/ZelkaDravikPageSelector.h"
+#include "pages/ZelkaDravikPage.h"
 
 namespace
 {
@@ -14,9 +16,8 @@ using LayoutCell = ZelkaDravikLayout::Cell;
 constexpr int eightModelSmallColumns = 16, fiveSSmallColumns = 24;
 constexpr float smallUnitsPerHeight = 26.0f, smallMarginFactor = 0.1f, smallFontsPerHeight = 52.0f;
 constexpr float largeMarginFactor = 0.07f, largeFontsPerHeight = 60.0f;
-// A phone shows the small layout unscaled: a short landscape window keeps its text readable, the
-// preset list's smaller share of it (nine tenths) included.
-constexpr float smallestSmallFontHeight = 9.0f;
+// The small layout's pages and tab strip take rows 8 to 44.
+constexpr float pageTop = 8.0f, pageRows = 36.0f;
 constexpr float nameBorderMargins = 8.0f, outerMargins = 4.0f, tabMenuInsetMargins = 2.0f;
 
 /** The Zelka 8's own large layout: its cells sit on 12 columns and 30 rows of whole units, so a
@@ -108,7 +109,9 @@ void ZelkaDravikLayout::layOutSmall()
     const auto height = (float) frame.getHeight();
     const auto sizeUnit = height / smallUnitsPerHeight;
     const auto marginUnit = sizeUnit * smallMarginFactor;
-    publishUnits (sizeUnit, marginUnit, juce::jmax (smallestSmallFontHeight, height / smallFontsPerHeight));
+    // A short landscape window keeps its text readable, the preset list's smaller share of it (nine
+    // tenths) included.
+    publishUnits (sizeUnit, marginUnit, juce::jmax (ZelkaDravikPage::smallestSmallText, height / smallFontsPerHeight));
     c.tabMenuButton->setImagePadding (tabMenuInsetMargins * marginUnit);
 
     // The strip and the tab menu button that brings it back take turns.
@@ -173,26 +176,52 @@ ZelkaDravikLayout::Placement ZelkaDravikLayout::smallCells (int columns) const
     // One page fills the area between the bars; the LFO pages share it, one above the other.
     const std::array<juce::Component*, 3> lfoPages { frame.getPage (Role::lfo1), frame.getPage (Role::lfo2),
                                                      frame.getPage (Role::lfo3) };
-    const auto lfoRows = 36.0f / (lfoPages[2] != nullptr ? 3.0f : 2.0f);
+    const auto lfoRows = pageRows / (lfoPages[2] != nullptr ? 3.0f : 2.0f);
     for (auto* page : frame.getPagesInOrder())
     {
         const auto lfo = (int) (std::find (lfoPages.begin(), lfoPages.end(), page) - lfoPages.begin());
-        cells.push_back ({ page, lfo < 3 ? LayoutCell { 0, 8 + lfoRows * (float) lfo, width, lfoRows }
-                                         : LayoutCell { 0, 8, width, 36 } });
+        cells.push_back ({ page, lfo < 3 ? LayoutCell { 0, pageTop + lfoRows * (float) lfo, width, lfoRows }
+                                         : LayoutCell { 0, pageTop, width, pageRows } });
     }
 
-    for (int i = 0; i < c.tabButtons.size(); ++i)
+    for (const auto& tabCell : tabStripCells (width))
+        cells.push_back (tabCell);
+    return cells;
+}
+
+ZelkaDravikLayout::Placement ZelkaDravikLayout::tabStripCells (float width) const
+{
+    // The strip fills the page area row by row, in slots: four to a row (three on the 5S), the 8
+    // models' first two and last two tabs two slots wide. Where those rows would leave a caption
+    // too small to read, a row holds six slots, so the rows are fewer and taller.
+    const auto& tabs = frame.getControls().tabButtons;
+    const auto slotsOf = [&] (int tab) { return !fiveS && (tab < 2 || tab >= tabs.size() - 2) ? 2 : 1; };
+    int slotCount = 0;
+    for (int tab = 0; tab < tabs.size(); ++tab)
+        slotCount += slotsOf (tab);
+
+    const auto rowsFor = [slotCount] (int slotsPerRow) { return (slotCount + slotsPerRow - 1) / slotsPerRow; };
+    const auto captionFor = [&] (int slotsPerRow)
     {
-        LayoutCell cell;
-        if (fiveS)
-            cell = { 8.0f * (float) (i % 3), 8.0f + 6.0f * (float) (i / 3), 8, 6 };
-        else if (i < 2 || i >= 18)
-            cell = { 8.0f * (float) (i % 2), i < 2 ? 8.0f : 38.0f, 8, 6 };
-        else
-            cell = { 4.0f * (float) ((i - 2) % 4), 14.0f + 6.0f * (float) ((i - 2) / 4), 4, 6 };
-        cells.push_back ({ c.tabButtons[i], cell });
-    }
+        const auto tabHeight = pageRows / (float) rowsFor (slotsPerRow) * (float) frame.getHeight() / (float) smallRows;
+        return TovinImageTextButton::captionHeightShare * tabHeight;
+    };
+    auto slotsPerRow = fiveS ? 3 : 4;
+    if (captionFor (slotsPerRow) < ZelkaDravikPage::smallestSmallText)
+        slotsPerRow = 6;
 
+    const auto slotWidth = width / (float) slotsPerRow;
+    const auto rowHeight = pageRows / (float) rowsFor (slotsPerRow);
+    Placement cells;
+    int slot = 0;
+    for (int tab = 0; tab < tabs.size(); ++tab)
+    {
+        const auto row = slot / slotsPerRow, column = slot % slotsPerRow;
+        cells.push_back ({ tabs[tab],
+                           { slotWidth * (float) column, pageTop + rowHeight * (float) row,
+                             slotWidth * (float) slotsOf (tab), rowHeight } });
+        slot += slotsOf (tab);
+    }
     return cells;
 }
 

@@ -53,6 +53,7 @@ private:
     void layOutLarge();
     void publishUnits (float sizeUnit, float marginUnit, float fontHeight);
     Placement smallCells (int columns) const;
+    Placement tabStripCells (float width) const;
     Placement largeCells() const;
     void placeZelka8 (const Placement& cells, juce::Rectangle<int> inner) const;
 

@@ -10,6 +10,11 @@ ZelkaDravikPage::ZelkaDravikPage (ZelkaDravikFrame& f, int index, juce::ValueTre
     setName (caption);
 }
 
+float ZelkaDravikPage::smallTextHeight (const juce::Component& label, float share)
+{
+    return juce::jmax (smallestSmallText, share * (float) label.getHeight());
+}
+
 void ZelkaDravikPage::styleTitle (juce::Label& title, const juce::String& text)
 {
     title.setText (text, juce::dontSendNotification);

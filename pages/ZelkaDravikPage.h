@@ -52,6 +52,12 @@ public:
     void setUiVal (const juce::MidiMessage&, int) override {}
     void paint (juce::Graphics& g) override;
 
+    /** The smallest text of the small layout, which a phone shows unscaled: the frame's font, the
+        pages' titles and captions and the tab strip's captions never go below it. */
+    static constexpr float smallestSmallText = 9.0f;
+    /** `share` of a small-layout label's height, but never under `smallestSmallText`. */
+    static float smallTextHeight (const juce::Component& label, float share);
+
     ZelkaDravikFrame& getFrame() const { return owningFrame; }
     int getDeviceIndex() const { return instrumentIndex; }
     const juce::ValueTree& getDeviceTree() const { return deviceTree; }

@@ -75,6 +75,6 @@ void TovinImageTextButton::paintButton (juce::Graphics& g, bool isHighlighted, b
 
 void TovinImageTextButton::resized()
 {
-    captionLabel.setFont (juce::Font (0.15f * (float) getHeight()));
+    captionLabel.setFont (juce::Font (captionHeightShare * (float) getHeight()));
     captionLabel.setBounds (BoxDrawing::roundedPart (getLocalBounds(), 0.05, 0.7, 0.9, 0.2));
 }

@@ -19,6 +19,8 @@ public:
     void setImagePadding (float inset);
 
     const juce::Label& getCaptionLabel() const { return captionLabel; }
+    /** The caption's text height as a share of the button's. */
+    static constexpr float captionHeightShare = 0.15f;
     /** Where the picture is fitted: the middle 60 % without a caption, else a band across the
         full width from 20 % to 60 % of the height. */
     juce::Rectangle<int> getPictureArea() const;

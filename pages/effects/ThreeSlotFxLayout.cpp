@@ -167,7 +167,7 @@ void ThreeSlotFxPage::layOutSmall()
     grid.performLayout (getLocalBounds());
 
     for (auto& header : slotHeaders)
-        header->setFont (titleFont (*this, (float) header->getHeight() * 0.25f));
+        header->setFont (titleFont (*this, smallTextHeight (*header, 0.25f)));
 
     errorLabel.setBounds (getLocalBounds());
     errorLabel.setFont (titleFont (*this, (float) getHeight() / 36.0f * 1.5f));

@@ -3,6 +3,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/BoxDrawing.h"
+#include "pages/ZelkaDravikPage.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ void dressSmallTitle (juce::Label& title, const juce::LookAndFeel& look)
     title.setColour (juce::Label::outlineColourId, AppColourIds::find (look, panelOutlineColourId()));
     const auto border = titleBorder();
     title.setBorderSize ({ 0, border, 0, border });
-    title.setFont (juce::Font ((float) title.getHeight() * 0.25f, juce::Font::plain));
+    title.setFont (juce::Font (ZelkaDravikPage::smallTextHeight (title, 0.25f), juce::Font::plain));
 }
 
 void dressNormalTitle (juce::Label& title)

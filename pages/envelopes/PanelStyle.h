@@ -23,7 +23,7 @@ ZelkaFamilyLookAndFeel& familyLookOf (int modelId);
 void setUpTitle (juce::Label& title, const juce::String& text);
 
 /** The small layout's title: outlined in the panel outline colour of `look`, the edge border left
-    and right, a plain font a quarter of its height. */
+    and right, a plain font a quarter of its height but never under the small layout's smallest. */
 void dressSmallTitle (juce::Label& title, const juce::LookAndFeel& look);
 
 /** The Zelka 8 normal layout's title: no outline, the edge border left and right, a plain font

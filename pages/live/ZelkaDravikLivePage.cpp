@@ -434,7 +434,7 @@ void ZelkaDravikLivePage::layOutSmall()
     titleLabel.setColour (juce::Label::outlineColourId,
                           AppColourIds::find (getLookAndFeel(), AppColourIds::frameLineColourId));
     titleLabel.setBorderSize ({ 0, border, 0, border });
-    titleLabel.setFont (juce::Font (0.25f * (float) titleLabel.getHeight()));
+    titleLabel.setFont (juce::Font (smallTextHeight (titleLabel, 0.25f)));
 
     placeKeyboard (viewport.getWidth(), viewport.getHeight(), 0.7f, viewport.getHeight() / 3);
 }

@@ -90,7 +90,7 @@ void ZelkaDravikDepthPage::layOutSmall()
     titleLabel.setColour (juce::Label::outlineColourId,
                           AppColourIds::find (getLookAndFeel(), AppColourIds::frameLineColourId));
     titleLabel.setBorderSize ({ 0, border, 0, border });
-    titleLabel.setFont (juce::Font (0.25f * (float) titleLabel.getHeight()));
+    titleLabel.setFont (juce::Font (smallTextHeight (titleLabel, 0.25f)));
 }
 
 void ZelkaDravikDepthPage::layOutTitleStripAndColumns()

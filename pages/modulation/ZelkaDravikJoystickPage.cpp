@@ -195,7 +195,7 @@ void ZelkaDravikJoystickPage::decorateSmallTitle()
     titleLabel.setColour (juce::Label::outlineColourId,
                           AppColourIds::find (getLookAndFeel(), AppColourIds::frameLineColourId));
     titleLabel.setBorderSize ({ 0, border, 0, border });
-    titleLabel.setFont (juce::Font (0.25f * (float) titleLabel.getHeight()));
+    titleLabel.setFont (juce::Font (smallTextHeight (titleLabel, 0.25f)));
 }
 
 void ZelkaDravikJoystickPage::layOutSmallCells (juce::Component& third)

@@ -496,7 +496,7 @@ void ZelkaDravikModPage::layOutSmall()
     titleLayout.performLayout (getLocalBounds());
     titleLabel.setColour (juce::Label::outlineColourId, modProgramColour (getLookAndFeel(), 0x09));
     titleLabel.setBorderSize ({ 0, juce::roundToInt (8.0f * unit), 0, juce::roundToInt (8.0f * unit) });
-    titleLabel.setFont (juce::Font ((float) titleLabel.getHeight() / 4.0f));
+    titleLabel.setFont (juce::Font (smallTextHeight (titleLabel, 0.25f)));
 
     ProportionalLayout layout (72, 16);
     for (int slot = 0; slot < numSlots; ++slot)
@@ -515,7 +515,7 @@ void ZelkaDravikModPage::layOutSmall()
     const auto inset = juce::roundToInt (4.0f * unit);
     layout.performLayout (getLocalBounds().withTrimmedLeft (inset).withTrimmedRight (inset));
 
-    const auto labelFont = (float) presetLabels[0].getHeight() / 2.0f;
+    const auto labelFont = smallTextHeight (presetLabels[0], 0.5f);
     for (auto& label : presetLabels)
         label.setFont (juce::Font (labelFont));
 }

@@ -112,7 +112,7 @@ void ZelkaDravikSettingsPage::layOutSmall()
 
     const auto edge = juce::roundToInt (8.0f * TovinAppLayoutHelper::getInstance()->getEdgeWidth());
     title.setBorderSize ({ 0, edge, 0, edge });
-    title.setFont (juce::Font ((float) title.getHeight() / 4.0f));
+    title.setFont (juce::Font (smallTextHeight (title, 0.25f)));
     title.setColour (juce::Label::outlineColourId,
                      AppColourIds::find (getLookAndFeel(), AppColourIds::frameLineColourId));
     setFonts();

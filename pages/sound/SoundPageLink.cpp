@@ -4,6 +4,7 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/BoxDrawing.h"
 #include "frames/ZelkaDravikFrames.h"
+#include "pages/ZelkaDravikPage.h"
 
 SoundPageLink::SoundPageLink (ZelkaDravikFrame& f, Route r, int code, ZelkaFamilyLookAndFeel& l)
     : frame (f)
@@ -57,7 +58,7 @@ void SoundPageTitle::showSmall (const ZelkaFamilyLookAndFeel& look)
     setJustificationType (juce::Justification::centredLeft);
     setColour (juce::Label::outlineColourId, AppColourIds::find (look, AppColourIds::frameLineColourId));
     setBorderSize ({ 0, inset, 0, inset });
-    setFont (look.font.withHeight ((float) getHeight() / 4.0f));
+    setFont (look.font.withHeight (ZelkaDravikPage::smallTextHeight (*this, 0.25f)));
 }
 
 void SoundPageTitle::showNormal (const ZelkaFamilyLookAndFeel& look) { setFont (look.font); }

@@ -46,7 +46,8 @@ private:
 void paintSoundPanel (juce::Graphics& g, const juce::Component& page);
 
 /** The caption of a sound page: small, at the bottom left of its cell, clicks pass through. In the
-    small layout it is framed in the line colour, its text a quarter of its height. */
+    small layout it is framed in the line colour, its text a quarter of its height but never under
+    the small layout's smallest. */
 class SoundPageTitle : public juce::Label
 {
 public:

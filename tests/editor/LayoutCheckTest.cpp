@@ -4,7 +4,9 @@
 
 #include "support/gui/LayoutCheck.h"
 #include "editor/controls/InsideTextSpace.h"
+#include "support/gui/SmallScreen.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -325,7 +327,7 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
         c.build (page);
         LayoutCheck::Rules rules;
         rules.where = "page 1440x810";
-        rules.smallestText = LayoutCheck::smallestTextAtFullSize;
+        rules.smallestText = LayoutCheck::smallestReadableText;
         rules.meant = { { "page *: overlap: Slider 'track'* and TextButton 'thumb'*", "the thumb rides its track" },
                         { "page *: overlap: Slider 'level'* and Label 'LEVEL'*", "the caption lies over its bar" } };
         const auto faults = LayoutCheck::faultsOf (page, rules);
@@ -348,7 +350,17 @@ TEST (LayoutCheck, AViewportsContentMayBeLargerAndItsTextIsCheckedWhereItIsPaint
     content.addAndMakeVisible (row);
     viewport.setViewedComponent (&content, false);
 
-    EXPECT_TRUE (LayoutCheck::faultsOf (page, { "page", LayoutCheck::smallestTextAtFullSize, {} }).isEmpty());
+    EXPECT_TRUE (LayoutCheck::faultsOf (page, { "page", LayoutCheck::smallestReadableText, {} }).isEmpty());
     row.setFont (juce::Font (5.0f));
-    EXPECT_EQ (LayoutCheck::faultsOf (page, { "page", LayoutCheck::smallestTextAtFullSize, {} }).size(), 1);
+    EXPECT_EQ (LayoutCheck::faultsOf (page, { "page", LayoutCheck::smallestReadableText, {} }).size(), 1);
+}
+
+TEST (LayoutCheck, TheSmallScreenLayoutHoldsTextToTheSizeFullSizeDoesAndTheScaledDownWindowNot)
+{
+    CheckedPage page;
+    page.label ("Gain", { 10, 10, 80, 20 }, 7.0f);
+    LayoutCheck::expectSoundLayout (page, "page 720x405");
+    const SmallScreen smallScreen;
+    EXPECT_NONFATAL_FAILURE (LayoutCheck::expectSoundLayout (page, "page small landscape 720x405"),
+                             "page small landscape 720x405: text of 7.0 px: Label 'Gain'");
 }

@@ -4,6 +4,7 @@
 #include "CoveredText.h"
 #include "Pictures.h"
 #include "TextChecks.h"
+#include "app/layout/TovinAppLayoutHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -399,7 +400,7 @@ void LayoutCheck::expectSoundLayout (juce::Component& root, const juce::String& 
 {
     Rules rules;
     rules.where = where;
-    rules.smallestText = fullSize ? smallestTextAtFullSize : 0.0f;
+    rules.smallestText = fullSize || isSmallLayout() ? smallestReadableText : 0.0f;
     expectSoundLayout (root, rules);
 }
 

@@ -33,13 +33,13 @@ struct Rules
 {
     /** Names the page and size in every fault line, e.g. "Zelka 8 1440x810 Osc". */
     juce::String where;
-    /** The smallest text height in pixels; 0 checks none (the small layouts choose their own). */
+    /** The smallest text height in pixels; 0 checks none (the scaled-down window chooses its own). */
     float smallestText = 0.0f;
     std::vector<Allowance> meant = layoutsMeanIt();
 };
 
-/** The smallest text at 1440 x 810. */
-constexpr float smallestTextAtFullSize = 8.0f;
+/** The smallest text at 1440 x 810 and in the small-screen layouts, which a phone shows unscaled. */
+constexpr float smallestReadableText = 8.0f;
 
 /** "Slider 'Cutoff' \"64\"": the class, the component's name (or id) and its text, if any. */
 juce::String describe (juce::Component& component);
@@ -57,7 +57,8 @@ juce::StringArray faultsOf (juce::Component& root, const Rules& rules);
 void expectSoundLayout (juce::Component& root, const Rules& rules,
                         const std::vector<Allowance>& awaited = faultsAwaitingMends());
 
-/** The same for `where`, with the smallest text of full size when `fullSize`. */
+/** The same for `where`, holding text to `smallestReadableText` when `fullSize` or while the
+    small-screen layout is in force. */
 void expectSoundLayout (juce::Component& root, const juce::String& where, bool fullSize = false);
 
 /** The component's picture, its layout checked first (`expectSoundLayout`). */
