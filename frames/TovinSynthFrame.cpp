@@ -404,6 +404,17 @@ void TovinSynthSection::showOnlyPage (juce::Component* page)
     for (int i = 0; i < (int) pageButtons.size(); ++i)
         if (auto* other = pageOfButton (i))
             other->setVisible (other == page);
+    coverKeyboardPage();
+}
+
+void TovinSynthSection::coverKeyboardPage()
+{
+    bool covered = false;
+    if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
+        for (int i = 0; i < (int) pageButtons.size(); ++i)
+            if (auto* page = pageOfButton (i); page != nullptr && page->isVisible())
+                covered = true;
+    keyboardPage->showPadsOnly (covered);
 }
 
 void TovinSynthSection::buttonClicked (juce::Button* button)

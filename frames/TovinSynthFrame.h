@@ -124,6 +124,7 @@ private:
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
 
     void showOnlyPage (juce::Component* page);
+    void coverKeyboardPage();
     juce::Component* pageOfButton (int index) const;
 
     juce::ValueTree discovery;

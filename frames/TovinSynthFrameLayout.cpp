@@ -68,6 +68,7 @@ void TovinSynthSection::resized()
     for (auto* page : { (juce::Component*) settingsPage.get(), (juce::Component*) livePage.get(),
                         (juce::Component*) presetPage.get() })
         page->setBounds (getLocalBounds());
+    coverKeyboardPage();
 }
 
 void TovinSynthSection::layOutFull (bool portrait)

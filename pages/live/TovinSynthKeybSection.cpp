@@ -234,7 +234,25 @@ void TovinSynthKeybSection::resized()
     else
         layOutSmallPortrait();
 
+    // Each layout chooses between the scale button and its box; the rest shows unless covered.
+    for (juce::Component* upper : { (juce::Component*) &titleLabel, (juce::Component*) &octaveSlider,
+                                    (juce::Component*) &glideBox, (juce::Component*) &spreadSlider })
+        upper->setVisible (!onlyPads);
+    if (onlyPads)
+    {
+        scaleButton.setVisible (false);
+        scaleBox.setVisible (false);
+    }
+
     fitCaption (titleLabel);
+}
+
+void TovinSynthKeybSection::showPadsOnly (bool padsOnly)
+{
+    if (padsOnly == onlyPads)
+        return;
+    onlyPads = padsOnly;
+    resized();
 }
 
 namespace

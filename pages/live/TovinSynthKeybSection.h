@@ -30,6 +30,10 @@ public:
     TovinBoxSlider& getGlideBox() { return glideBox; }
     TovinTextSlider& getSpreadSlider() { return spreadSlider; }
 
+    /** In the small layouts another page may lie over this page's upper part: its title, scale,
+        octave, glide and spread then hide, so no click or key aims at them, and only the pads show. */
+    void showPadsOnly (bool padsOnly);
+
     /** Pads play on press and stop on release. */
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
@@ -61,4 +65,5 @@ private:
 
     int scaleIndex = 0;
     std::array<int, 5> padNotes {};
+    bool onlyPads = false;
 };

@@ -174,6 +174,9 @@ private:
     void layOutNormal (bool tall);
     void layOutSmallTall();
     void layOutSmallWide();
+    /** Where the small wide layout's pads begin, in fourteenths of the height: lower while the
+        user list shows its bank row, whose box needs the height to write its name readably. */
+    double smallWidePadsTop() const;
     bool inListView() const { return presetButton.getToggleState(); }
 
     std::shared_ptr<LocalPatchManager> library;

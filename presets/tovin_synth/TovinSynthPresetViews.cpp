@@ -109,6 +109,9 @@ void TovinSynthPresetSection::setUpAppearance()
         pad->setLabelText (text);
         pad->addMouseListener (this, true);
     }
+    // A lone sign on a step pad is written as large as a note name on the keyboard page's pads.
+    for (auto* stepPad : { &stepDownPad, &stepUpPad })
+        stepPad->setTextProportion (0.3f);
 
     presetButton.setClickingTogglesState (true);
 
@@ -211,6 +214,8 @@ void TovinSynthPresetSection::showSmallListView (juce::Button& selector)
     showAll (commands, keyboard && !saveMode);
     saveMoveButton.setVisible (keyboard && !saveMode && compareOff);
     showAll (saveButtons, keyboard && saveMode);
+    resized(); // the user list's bank row moves the pads down
+    repaint();
 }
 
 void TovinSynthPresetSection::showSaveModeControls (bool saving)
@@ -293,8 +298,10 @@ void TovinSynthPresetSection::layOutNormal (bool tall)
 
     userTitle.setBounds (0, r (4 * c), userRight, r (6 * c) - r (4 * c));
     tovinTitle.setBounds (tovinLeft, r (4 * c), w - tovinLeft, listTop - r (4 * c));
+    // The wide layout's bank box has room to write its name beside the number, at a readable size.
     placeRow ({ &bankDownButton, &bankSlider, &bankNameLabel, &bankUpButton },
-              { 0, r (0.5 * d), r (d), r ((tall ? 2.5 : 4.0) * d) }, userRight, r (6 * c), r (8 * c) - r (6 * c));
+              { 0, r (0.5 * d), r ((tall ? 1.0 : 1.5) * d), r ((tall ? 2.5 : 4.0) * d) }, userRight, r (6 * c),
+              r (8 * c) - r (6 * c));
     userViewport.setBounds (0, r (8 * c), userRight, h - r (8 * c));
     tovinViewport.setBounds (tovinLeft, listTop, w - tovinLeft, h - listTop);
     overlay.setBounds (tovinViewport.getBounds());
@@ -316,9 +323,8 @@ void TovinSynthPresetSection::layOutNormal (bool tall)
     {
         const auto padTop = r (26 * c);
         const auto third = (h - padTop) / 3.0;
-        centreSquare (stepUpPad, w / 2.0, padTop + third / 2.0, r (d));
-        centreSquare (testPad, w / 2.0, padTop + 1.5 * third, r (1.8 * d));
-        centreSquare (stepDownPad, w / 2.0, padTop + 2.5 * third, r (d));
+        placePads ({ &stepUpPad, &testPad, &stepDownPad }, { w / 2.0, padTop + third / 2.0 }, { 0.0, third }, r (d),
+                   r (1.8 * d));
     }
     else
     {
@@ -359,7 +365,8 @@ void TovinSynthPresetSection::layOutSmallTall()
     tovinTitle.setBounds (0, 0, w, r (4 * c));
     for (juce::Component* second : { (juce::Component*) &reloadButton, (juce::Component*) &bankFetchButton })
         second->setBounds (0, r (2 * c), w, r (4 * c) - r (2 * c));
-    placeRow ({ &bankDownButton, &bankSlider, &bankNameLabel, &bankUpButton }, { 0, r (s), r (2 * s), r (7 * s) }, w,
+    // The bank box is wide enough to write its name beside the number, at a readable size.
+    placeRow ({ &bankDownButton, &bankSlider, &bankNameLabel, &bankUpButton }, { 0, r (s), r (4 * s), r (7 * s) }, w,
               r (2 * c), r (4 * c) - r (2 * c));
     for (juce::Component* shared :
          { (juce::Component*) &compareButton, (juce::Component*) &renameButton, (juce::Component*) &presetNameLabel })
@@ -402,16 +409,20 @@ void TovinSynthPresetSection::layOutSmallWide()
         second->setBounds (halfWidth, r (2 * c), w - halfWidth, r (4 * c) - r (2 * c));
     userTitle.setBounds (left, 0, rightWidth, r (2 * c));
     tovinTitle.setBounds (left, 0, rightWidth, r (4 * c));
+    // Too narrow for the bank box's name beside its number, the row is tall enough for it above.
+    const auto padsTop = r (smallWidePadsTop() * c);
     placeRow ({ &bankDownButton, &bankSlider, &bankNameLabel, &bankUpButton },
-              { left, r (9 * u), r (10 * u), r (13 * u) }, w, r (2 * c), r (4 * c) - r (2 * c));
+              { left, r (9 * u), r (10 * u), r (13 * u) }, w, r (2 * c), padsTop - r (2 * c));
 
-    const auto padY = (r (4 * c) + r (11 * c)) / 2.0;
+    const auto padY = (padsTop + r (11 * c)) / 2.0;
     const auto third = rightWidth / 3.0;
     placePads ({ &stepDownPad, &testPad, &stepUpPad }, { left + third / 2.0, padY }, { third, 0.0 }, r (2 * u),
                r (3.5 * u));
     placeRow ({ &userListButton, &keyboardViewButton, &tovinListButton },
               { left, left + r (third), left + r (2 * third) }, w, r (11 * c), h - r (11 * c));
 }
+
+double TovinSynthPresetSection::smallWidePadsTop() const { return userViewport.isVisible() ? 5.0 : 4.0; }
 
 void TovinSynthPresetSection::paint (juce::Graphics& g)
 {
@@ -441,6 +452,6 @@ void TovinSynthPresetSection::paint (juce::Graphics& g)
     if (tall)
         g.drawRect (0, r (17.0 * h / 26.0), w, r (24.0 * h / 26.0) - r (17.0 * h / 26.0), 1);
     else
-        g.drawRect (r (8.0 * w / 14.0), r (4.0 * h / 14.0), w - r (8.0 * w / 14.0),
-                    r (11.0 * h / 14.0) - r (4.0 * h / 14.0), 1);
+        g.drawRect (r (8.0 * w / 14.0), r (smallWidePadsTop() * h / 14.0), w - r (8.0 * w / 14.0),
+                    r (11.0 * h / 14.0) - r (smallWidePadsTop() * h / 14.0), 1);
 }

@@ -358,10 +358,20 @@ TEST_F (TovinSynthFrame, PageButtonsShowOnePageAndTheLivePageCoversTheFilterUnti
     frame.getPageButton (6).triggerClick();
     pumpPendingMessages();
     EXPECT_EQ (shown(), (std::vector<bool> { false, false, false, false, false, true, false }));
+    auto& keyboard = frame.getKeyboardPage();
+    EXPECT_FALSE (keyboard.getScaleBox().isVisible() || keyboard.getGlideBox().isVisible())
+        << "no click aims at a control that lies under a page";
+    frame.getPageButton (7).triggerClick();
+    pumpPendingMessages();
+    EXPECT_FALSE (keyboard.getOctaveSlider().isVisible() || keyboard.getSpreadSlider().isVisible())
+        << "nor under the preset page";
+    EXPECT_TRUE (keyboard.getPad (0).isVisible());
     frame.getPageButton (3).triggerClick();
     pumpPendingMessages();
     EXPECT_EQ (shown(), std::vector<bool> (7, false)) << "KEYB uncovers the keyboard page";
-    EXPECT_TRUE (frame.getKeyboardPage().isVisible());
+    EXPECT_TRUE (keyboard.isVisible());
+    EXPECT_TRUE (keyboard.getScaleBox().isVisible() && keyboard.getOctaveSlider().isVisible() &&
+                 keyboard.getGlideBox().isVisible() && keyboard.getSpreadSlider().isVisible());
 
     frame.getPageButton (2).triggerClick();
     frame.getLiveButton().triggerClick();

@@ -515,6 +515,16 @@ TEST_F (TovinSynthPresets, TheFourLayoutsPlaceTheViewsAsDrawn)
     EXPECT_EQ (page.getUserViewport().getY(), 170);
     EXPECT_EQ (page.getTovinViewport().getY(), 168) << "8 times the rounded unit";
 
+    // A tall window of any shape stacks the three pads apart and inside the page.
+    for (const auto& [width, height] : { std::pair { 640, 1000 }, std::pair { 700, 720 }, std::pair { 810, 1440 } })
+    {
+        page.setSize (width, height);
+        const auto up = page.getStepUpPad().getBounds(), test = page.getTestPad().getBounds(),
+                   down = page.getStepDownPad().getBounds();
+        EXPECT_TRUE (up.getBottom() < test.getY() && test.getBottom() < down.getY()) << width << "x" << height;
+        EXPECT_TRUE (page.getLocalBounds().contains (up.getUnion (down))) << width << "x" << height;
+    }
+
     const SmallScreen small;
     page.setSize (400, 780);
     EXPECT_EQ (page.getUserListButton().getBounds(), juce::Rectangle<int> (0, 720, 150, 60));

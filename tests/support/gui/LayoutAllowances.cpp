@@ -38,15 +38,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
     // Faults whose mends are under way, each with the fault lines it covers, what is wrong and the
     // work that mends it. An entry is removed when its mend lands, so the check holds those pages
     // again.
-    static const std::vector<Allowance> awaited = []
-    {
-        std::vector<Allowance> list;
-        for (const auto* where :
-             { "Tovin synth 1440x810 presets*", "Tovin synth 720x405 presets*", "Tovin synth small * presets*" })
-            list.push_back ({ juce::String (where) + ": *",
-                              "the first Tovin synthesizer's preset page: its test pads, list captions and the "
-                              "small layout's stacked controls, awaiting a look" });
-        return list;
-    }();
+    static const std::vector<Allowance> awaited;
     return awaited;
 }
