@@ -51,7 +51,12 @@ void pumpMessagesFor (int milliseconds)
 
 void dispatchNextMessages (int timeoutMs) { dispatchWhenReady (timeoutMs); }
 
-void pumpPendingMessages() { pumpMessagesFor (5); }
+void pumpPendingMessages()
+{
+    // A few milliseconds alone can pass before the loop runs at all on a busy machine.
+    pumpPostedMessages();
+    pumpMessagesFor (5);
+}
 
 bool pumpPostedMessages (int timeoutMs)
 {

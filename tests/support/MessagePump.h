@@ -10,8 +10,9 @@ bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMs = 
     animate. (The framework's modal dispatch loop is compiled out: the program runs none.) */
 void pumpMessagesFor (int milliseconds);
 
-/** Runs the messages already posted (for a few milliseconds of real time), e.g. to let a pending
-    asynchronous update happen before checking that it delivered nothing. */
+/** Runs every message already posted, however long the loop lags under load, and then the loop for a
+    few milliseconds more for what those post in turn: e.g. to let a pending asynchronous update
+    happen before checking what it delivered. */
 void pumpPendingMessages();
 
 /** Runs the message loop until every message posted before the call has been handled, however long
