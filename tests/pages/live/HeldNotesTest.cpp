@@ -3,6 +3,7 @@
 // user does, closes the tab with the note still held and reads what the instrument received.
 
 #include "editor/tabs/Velto_Device_Tabs.h"
+#include "frames/TovinSynthFrame.h"
 #include "frames/TovinWendraFrames.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
@@ -16,6 +17,8 @@
 #include "support/ManagerRig.h"
 #include "support/MessagePump.h"
 #include "support/gui/MouseEvents.h"
+#include "support/gui/OnScreen.h"
+#include "support/gui/PluginEditorRig.h"
 
 namespace
 {
@@ -113,54 +116,91 @@ const std::vector<HeldNoteRow>& heldNoteRows()
     return rows;
 }
 
-/** The last note message for `note` the instrument received, if any. */
-std::optional<juce::MidiMessage> lastNoteMessage (const SimulatedInstrument& instrument, int note)
+/** Whether the last note message for `note` the instrument received is, or soon becomes, a note-on
+    (`on`) or a note-off. */
+bool lastNoteBecomes (const SimulatedInstrument& instrument, int note, bool on)
 {
-    std::optional<juce::MidiMessage> last;
-    for (const auto& received : instrument.getReceived())
-        if (received.message.isNoteOnOrOff() && received.message.getNoteNumber() == note)
-            last = received.message;
-    return last;
+    return pumpMessagesUntil (
+        [&]
+        {
+            std::optional<juce::MidiMessage> last;
+            for (const auto& received : instrument.getReceived())
+                if (received.message.isNoteOnOrOff() && received.message.getNoteNumber() == note)
+                    last = received.message;
+            return last && last->isNoteOn() == on;
+        });
 }
 } // namespace
 
-struct HeldNotesOnPages : ManagerRig, testing::WithParamInterface<HeldNoteRow>
+/** A model's tab on a running device of a device manager, with its instrument. */
+struct HeldNotesOnTab : ManagerRig
 {
-    HeldNotesOnPages() { manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context())); }
+    HeldNotesOnTab() { manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context())); }
+
+    void open (const HeldNoteRow& row)
+    {
+        instrument = plugIn (row.modelId);
+        ASSERT_TRUE (scanUntilRunning (*manager, 1));
+        auto& device = *manager->getDevices().back();
+        tab = row.makeTab (*Velto_Device_Legacy::findMidiDevice (device), device.getState(), *manager);
+        tab->setSize (1440, 810);
+        tab->updateVisibility();
+        pumpPendingMessages();
+    }
 
     std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
+    std::unique_ptr<SimulatedInstrument> instrument;
+    std::unique_ptr<Velto_Tab> tab;
+};
+
+struct HeldNotesOnPages : HeldNotesOnTab, testing::WithParamInterface<HeldNoteRow>
+{
 };
 
 TEST_P (HeldNotesOnPages, EndWhenTheTabClosesWithTheNoteHeld)
 {
     const auto& row = GetParam();
-    {
-        auto instrument = plugIn (row.modelId);
-        ASSERT_TRUE (scanUntilRunning (*manager, 1));
-        auto& device = *manager->getDevices().back();
-        auto tab = row.makeTab (*Velto_Device_Legacy::findMidiDevice (device), device.getState(), *manager);
-        tab->setSize (1440, 810);
-        tab->updateVisibility();
-        pumpPendingMessages();
+    ASSERT_NO_FATAL_FAILURE (open (row));
 
-        row.hold (*tab);
-        ASSERT_TRUE (pumpMessagesUntil (
-            [&]
-            {
-                const auto last = lastNoteMessage (*instrument, row.note);
-                return last && last->isNoteOn();
-            }))
-            << "the note sounds";
+    row.hold (*tab);
+    ASSERT_TRUE (lastNoteBecomes (*instrument, row.note, true)) << "the note sounds";
 
-        tab.reset();
-        EXPECT_TRUE (pumpMessagesUntil (
-            [&]
-            {
-                const auto last = lastNoteMessage (*instrument, row.note);
-                return last && last->isNoteOff();
-            }))
-            << "the note ends";
-    }
+    tab.reset();
+    EXPECT_TRUE (lastNoteBecomes (*instrument, row.note, false)) << "the note ends";
 }
 
 INSTANTIATE_TEST_SUITE_P (Pages, HeldNotesOnPages, testing::ValuesIn (heldNoteRows()), rowName);
+
+// The framework hands the release to the key that took the press, shown or not: a live page closed
+// while its key is held still ends the note when the button comes up.
+TEST_F (HeldNotesOnTab, EndWhenTheButtonComesUpOnAPageClosedMeanwhile)
+{
+    ASSERT_NO_FATAL_FAILURE (open (heldNoteRows().front()));
+    auto& frame = *as<Velto_TS1_Tab_Legacy> (*tab).getFrame();
+    frame.getLiveButton().triggerClick();
+    pumpPendingMessages();
+    auto& keyboard = frame.getLivePage().getKeyboard();
+    OnScreen screen (*tab);
+    ASSERT_TRUE (keyboard.isShowing());
+    const auto at = tab->getLocalPoint (&keyboard, keyboard.getLocalBounds().getCentre());
+    ASSERT_EQ (tab->getComponentAt (at), &keyboard);
+    const auto note = keyboard.getNoteAndVelocityAtPosition (keyboard.getLocalBounds().getCentre().toFloat()).note;
+    screen.press (at);
+    ASSERT_TRUE (lastNoteBecomes (*instrument, note, true)) << "the note sounds";
+
+    frame.closeLivePage();
+    screen.release (at);
+    EXPECT_TRUE (lastNoteBecomes (*instrument, note, false)) << "the note ends";
+}
+
+TEST (HeldNotesInPlugin, EndWhenTheHostClosesTheEditor)
+{
+    PluginEditorRig plugin;
+    ASSERT_TRUE (plugin.start (100));
+    auto& page = plugin.frame<TovinSynthSection>().getKeyboardPage();
+    pressOn (page, page.getPad (0));
+    ASSERT_TRUE (lastNoteBecomes (*plugin.instrument, 48, true)) << "the note sounds";
+
+    plugin.closeEditor();
+    EXPECT_TRUE (lastNoteBecomes (*plugin.instrument, 48, false)) << "the note ends";
+}
