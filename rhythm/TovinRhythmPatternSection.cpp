@@ -23,6 +23,8 @@ constexpr int firstNote = 36;
 constexpr juce::uint8 padVelocity = 110;
 constexpr int muteBit = 16, soloBit = 32;
 
+juce::MidiMessage padNoteOff (int pad) { return juce::MidiMessage::noteOff (1, firstNote + pad, (juce::uint8) 0); }
+
 enum PatternRadioGroups
 {
     noPatternGroup,
@@ -67,6 +69,7 @@ TovinRhythmPatternSection::TovinRhythmPatternSection (TovinRhythmSection& frameT
     , saveHold (frameToUse.getTimers(),
                 { patternCount, chaseMs, [this] { return currentPattern; }, [this] (int slot) { savePattern (slot); },
                   [this] (int slot) { lightPattern (slot); } })
+    , heldNotes (frameToUse, [this] (const juce::MidiMessage& note) { getFrame().sendMidi (patternRowSource, note); })
 {
     addControls();
     patternButtons[0]->setToggleState (true, juce::dontSendNotification);
@@ -344,7 +347,7 @@ void TovinRhythmPatternSection::pressPad (int pad)
         case triggerMode:
         case inputMode:
             button.setToggleState (true, juce::dontSendNotification);
-            getFrame().sendMidi (patternRowSource, juce::MidiMessage::noteOn (1, firstNote + pad, padVelocity));
+            heldNotes.press (juce::MidiMessage::noteOn (1, firstNote + pad, padVelocity), padNoteOff (pad));
             break;
         case soloMode:
             soloFlags[t] = !soloFlags[t];
@@ -377,7 +380,7 @@ void TovinRhythmPatternSection::releasePad (int pad)
     if (mode != triggerMode && mode != inputMode)
         return;
     trackPads[(size_t) pad]->setToggleState (false, juce::dontSendNotification);
-    getFrame().sendMidi (patternRowSource, juce::MidiMessage::noteOff (1, firstNote + pad, (juce::uint8) 0));
+    heldNotes.release (padNoteOff (pad));
 }
 
 void TovinRhythmPatternSection::savePattern (int slot)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/controls/TovinImageButton.h"
+#include "editor/framework/HeldNotes.h"
 #include "rhythm/TovinRhythmGridMarks.h"
 #include "rhythm/TovinRhythmPage.h"
 #include "rhythm/TovinRhythmRowSection.h"
@@ -119,6 +120,7 @@ private:
     TovinImageButton downButton, upButton;
     juce::TextButton trackNumberButton { "1" };
     TovinRhythmSaveHold saveHold;
+    HeldNotes heldNotes;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinRhythmPatternSection)
 };

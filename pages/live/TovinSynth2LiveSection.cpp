@@ -40,6 +40,7 @@ const Synth2Rules::PerformanceParameter& parameterOf (const WendraTextSlider& se
 TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int number)
     : frame (owner)
     , deviceNumber (number)
+    , heldNotes (owner, [this] (const juce::MidiMessage& note) { sendChannelMessage (note); })
     , animationRows (*this, owner.getTimers(),
                      { Synth2Rules::animationTargetNames(), nullptr, juce::Colour (0xff1b8ccc), false },
                      [this] (const juce::MidiMessage& m) { sendChannelMessage (m); })
@@ -150,12 +151,13 @@ void TovinSynth2LiveSection::sendController (int controller, int value)
 
 void TovinSynth2LiveSection::handleNoteOn (juce::MidiKeyboardState*, int channel, int note, float velocity)
 {
-    sendChannelMessage (juce::MidiMessage::noteOn (channel, note, velocity));
+    heldNotes.press (juce::MidiMessage::noteOn (channel, note, velocity),
+                     juce::MidiMessage::noteOff (channel, note, (juce::uint8) 0));
 }
 
 void TovinSynth2LiveSection::handleNoteOff (juce::MidiKeyboardState*, int channel, int note, float velocity)
 {
-    sendChannelMessage (juce::MidiMessage::noteOff (channel, note, velocity));
+    heldNotes.release (juce::MidiMessage::noteOff (channel, note, velocity));
 }
 
 void TovinSynth2LiveSection::sliderValueChanged (juce::Slider* slider)

@@ -5,6 +5,7 @@
 #include "editor/controls/WendraBoxButton.h"
 #include "editor/controls/WendraBoxSlider.h"
 #include "editor/controls/WendraTextSlider.h"
+#include "editor/framework/HeldNotes.h"
 #include "editor/framework/UiSection.h"
 #include "pages/live/AnimationRows.h"
 #include "pages/live/LiveKeyboard.h"
@@ -94,6 +95,7 @@ private:
 
     TovinSynth2Section& frame;
     const int deviceNumber;
+    HeldNotes heldNotes;
     int animationEditExits = 0;
     bool animationEditMode = false;
 

@@ -27,6 +27,7 @@ void setUpKeybSlider (TovinTextSlider& slider, const char* name, double interval
 
 TovinSynthKeybSection::TovinSynthKeybSection (TovinSynthSection& frame, int number)
     : TovinSynthPage (frame, number, TovinSynthRouting::keyboardBit, "TovinSynthKeybSection")
+    , heldNotes (frame, [this] (const juce::MidiMessage& note) { getFrame().sendMidi (getSendSource(), note); })
 {
     addCaption (titleLabel, "KEYBOARD", titleColour);
 
@@ -95,8 +96,6 @@ void TovinSynthKeybSection::showSpreadStyle (int spread)
 }
 
 //==============================================================================
-void TovinSynthKeybSection::sendNote (const juce::MidiMessage& note) { getFrame().sendMidi (getSendSource(), note); }
-
 int TovinSynthKeybSection::padOf (const juce::Component* component) const
 {
     for (size_t i = 0; i < pads.size(); ++i)
@@ -108,13 +107,17 @@ int TovinSynthKeybSection::padOf (const juce::Component* component) const
 void TovinSynthKeybSection::mouseDown (const juce::MouseEvent& event)
 {
     if (const auto pad = padOf (event.eventComponent); pad >= 0)
-        sendNote (juce::MidiMessage::noteOn (1, padNotes[(size_t) pad], (juce::uint8) 127));
+    {
+        const auto note = padNotes[(size_t) pad];
+        heldNotes.press (juce::MidiMessage::noteOn (1, note, (juce::uint8) 127),
+                         juce::MidiMessage::noteOff (1, note, (juce::uint8) 127));
+    }
 }
 
 void TovinSynthKeybSection::mouseUp (const juce::MouseEvent& event)
 {
     if (const auto pad = padOf (event.eventComponent); pad >= 0)
-        sendNote (juce::MidiMessage::noteOff (1, padNotes[(size_t) pad], (juce::uint8) 127));
+        heldNotes.release (juce::MidiMessage::noteOff (1, padNotes[(size_t) pad], (juce::uint8) 127));
 }
 
 void TovinSynthKeybSection::sliderValueChanged (juce::Slider* slider)

@@ -3,6 +3,7 @@
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/controls/TovinTextSlider.h"
 #include "editor/controls/TovinTouchPad.h"
+#include "editor/framework/HeldNotes.h"
 #include "pages/TovinSynthPage.h"
 
 #include <array>
@@ -49,7 +50,6 @@ private:
     void updatePads (int scale);
     void showSpreadStyle (int spread);
     void lightPad (int note, bool on);
-    void sendNote (const juce::MidiMessage& note);
     int padOf (const juce::Component* component) const;
 
     void layOutNormal();
@@ -65,5 +65,6 @@ private:
 
     int scaleIndex = 0;
     std::array<int, 5> padNotes {};
+    HeldNotes heldNotes;
     bool onlyPads = false;
 };

@@ -24,6 +24,7 @@ juce::String waveName (bool wave2) { return wave2 ? "WAVE 2" : "WAVE 1"; }
 TovinSynthLiveSection::TovinSynthLiveSection (TovinSynthSection& frame, TovinSynthPresetSection* presets, int number)
     : TovinSynthPage (frame, number, TovinSynthRouting::liveSource, "TovinSynthLiveSection")
     , presetPage (presets)
+    , heldNotes (frame, [this] (const juce::MidiMessage& note) { sendLive (note); })
     , filterEnvelope (frame, number)
     , ampEnvelope (frame, number)
     , editorButton ("EDITOR", TovinSynthPictures::parameters())
@@ -244,6 +245,11 @@ juce::MidiMessage TovinSynthLiveSection::onStoredChannel (int controller, int va
     return juce::MidiMessage (0xB0 | channelNibble (outgoingChannel()), controller & 0x7F, value & 0x7F, 0.0);
 }
 
+juce::MidiMessage TovinSynthLiveSection::noteOffFor (int note) const
+{
+    return juce::MidiMessage::noteOff (channelNibble (outgoingChannel()) + 1, note, (juce::uint8) 0);
+}
+
 void TovinSynthLiveSection::sendEnvelopePreset (int preset)
 {
     const auto& values = envelopePresets[(size_t) preset];
@@ -297,12 +303,12 @@ void TovinSynthLiveSection::sliderValueChanged (juce::Slider* slider)
 void TovinSynthLiveSection::handleNoteOn (juce::MidiKeyboardState*, int, int note, float velocity)
 {
     const auto level = juce::jlimit (0, 127, juce::roundToInt (velocity * 127.0f));
-    sendLive (juce::MidiMessage::noteOn (1, note, (juce::uint8) level));
+    heldNotes.press (juce::MidiMessage::noteOn (1, note, (juce::uint8) level), noteOffFor (note));
 }
 
 void TovinSynthLiveSection::handleNoteOff (juce::MidiKeyboardState*, int, int note, float)
 {
-    sendLive (juce::MidiMessage::noteOff (channelNibble (outgoingChannel()) + 1, note, (juce::uint8) 0));
+    heldNotes.release (noteOffFor (note));
     keyboard.repaint();
 }
 

@@ -6,6 +6,7 @@
 #include "editor/controls/TovinPresetLeds.h"
 #include "editor/controls/TovinTextSlider.h"
 #include "editor/controls/TovinViewport.h"
+#include "editor/framework/HeldNotes.h"
 #include "pages/envelopes/TovinSynthEnvelopeSections.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 
@@ -78,6 +79,7 @@ private:
     /** The stored channel, or the chain's while this instrument leads it. */
     int outgoingChannel() const;
     juce::MidiMessage onStoredChannel (int controller, int value) const;
+    juce::MidiMessage noteOffFor (int note) const;
     void sendEnvelopePreset (int preset);
     void showWave (bool wave2);
     void applyController (int controller, int value);
@@ -97,6 +99,7 @@ private:
     bool firstLayout = true;
     View view = View::page1;
 
+    HeldNotes heldNotes;
     juce::MidiKeyboardState keyboardState;
     juce::MidiKeyboardComponent keyboard { keyboardState, juce::MidiKeyboardComponent::horizontalKeyboard };
     TovinViewport viewport;

@@ -28,6 +28,7 @@ juce::TextButton* addToggle (juce::OwnedArray<juce::TextButton>& group, const ju
 WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
     : frame (owner)
     , deviceNumber (number)
+    , heldNotes (owner, [this] (const juce::MidiMessage& note) { sendToInstrument (note); })
 {
     keys.state.addListener (this);
 
@@ -159,12 +160,13 @@ void WendraLiveSection::sendToInstrument (const juce::MidiMessage& message)
 
 void WendraLiveSection::handleNoteOn (juce::MidiKeyboardState*, int, int note, float velocity)
 {
-    sendToInstrument (juce::MidiMessage::noteOn (playingChannel(), note, velocity));
+    heldNotes.press (juce::MidiMessage::noteOn (playingChannel(), note, velocity),
+                     juce::MidiMessage::noteOff (playingChannel(), note, (juce::uint8) 0));
 }
 
 void WendraLiveSection::handleNoteOff (juce::MidiKeyboardState*, int, int note, float velocity)
 {
-    sendToInstrument (juce::MidiMessage::noteOff (playingChannel(), note, velocity));
+    heldNotes.release (juce::MidiMessage::noteOff (playingChannel(), note, velocity));
 }
 
 void WendraLiveSection::sliderValueChanged (juce::Slider* slider)

@@ -5,6 +5,7 @@
 #include "editor/controls/WendraBoxButton.h"
 #include "editor/controls/WendraBoxSlider.h"
 #include "editor/controls/WendraTextSlider.h"
+#include "editor/framework/HeldNotes.h"
 #include "editor/framework/UiSection.h"
 #include "pages/live/AnimationRows.h"
 #include "pages/live/LiveKeyboard.h"
@@ -108,6 +109,7 @@ private:
 
     WendraSection& frame;
     const int deviceNumber;
+    HeldNotes heldNotes;
 
     LiveKeyboard keys { *this };
     juce::OwnedArray<juce::TextButton> octaveCount, divisions, directions, octaveRanges;

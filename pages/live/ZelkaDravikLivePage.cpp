@@ -46,12 +46,18 @@ void setUpWheel (juce::Slider& wheel, int minimum, int maximum)
     wheel.setRange (minimum, maximum, 1.0);
     wheel.setValue (0.0, juce::dontSendNotification);
 }
+
+juce::uint8 velocityByte (float velocity)
+{
+    return (juce::uint8) juce::jlimit (0, 127, juce::roundToInt (velocity * 127.0f));
+}
 } // namespace
 
 ZelkaDravikLivePage::ZelkaDravikLivePage (ZelkaDravikFrame& frame, int deviceIndex, juce::ValueTree tree)
     : ZelkaDravikViewedPage (frame, deviceIndex, tree, "Live")
     , model (LiveTables::liveModelOf (frame.getFrameModel().modelId))
     , link (frame, ZelkaDravikFrameTables::Source::live)
+    , heldNotes (frame, [this] (const juce::MidiMessage& note) { link.send (note); })
     , layoutHelper (*TovinAppLayoutHelper::getInstance())
     , octaveLook (makeLiveLook (model.modelId))
     , arpButton (makeZelkaToggleButton ("Arp", "Off", "On"))
@@ -238,23 +244,15 @@ void ZelkaDravikLivePage::buttonClicked (juce::Button* button)
 
 void ZelkaDravikLivePage::handleNoteOn (juce::MidiKeyboardState*, int, int note, float velocity)
 {
-    sendNote (true, note, velocity);
+    if (const auto channel = link.channelIndex (true))
+        heldNotes.press (juce::MidiMessage::noteOn (*channel + 1, note, velocityByte (velocity)),
+                         juce::MidiMessage::noteOff (*channel + 1, note, (juce::uint8) 0));
 }
 
 void ZelkaDravikLivePage::handleNoteOff (juce::MidiKeyboardState*, int, int note, float velocity)
 {
-    sendNote (false, note, velocity);
-}
-
-void ZelkaDravikLivePage::sendNote (bool isOn, int note, float velocity) const
-{
-    const auto channel = link.channelIndex (true);
-    if (!channel)
-        return;
-
-    const auto byte = (juce::uint8) juce::jlimit (0, 127, juce::roundToInt (velocity * 127.0f));
-    link.send (isOn ? juce::MidiMessage::noteOn (*channel + 1, note, byte)
-                    : juce::MidiMessage::noteOff (*channel + 1, note, byte));
+    if (const auto channel = link.channelIndex (true))
+        heldNotes.release (juce::MidiMessage::noteOff (*channel + 1, note, velocityByte (velocity)));
 }
 
 void ZelkaDravikLivePage::sendController (int controller, int value) const

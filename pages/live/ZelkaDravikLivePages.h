@@ -5,6 +5,7 @@
 #include "editor/controls/ZelkaButton.h"
 #include "editor/controls/ZelkaTextSlider.h"
 #include "editor/controls/ZelkaToggleButton.h"
+#include "editor/framework/HeldNotes.h"
 #include "pages/ZelkaDravikPage.h"
 #include "pages/live/ZelkaDravikVoicePages.h"
 #include "pages/live/device/LivePageTables.h"
@@ -80,7 +81,6 @@ private:
     void controllerReceived (int controller, int value);
     void sendController (int controller, int value) const;
     void sendSwitch (int controller, bool on) const { sendController (controller, on ? 127 : 0); }
-    void sendNote (bool on, int note, float velocity) const;
     int selectedZoom() const;
 
     void layOutNormal();
@@ -90,6 +90,7 @@ private:
 
     const LivePageTables::LiveModel& model;
     const PageFrameLink link;
+    HeldNotes heldNotes;
     TovinAppLayoutHelper& layoutHelper;
     std::unique_ptr<juce::LookAndFeel> octaveLook;
 

@@ -34,6 +34,7 @@ TovinSynthPresetSection::TovinSynthPresetSection (TovinSynthSection& frame, int 
     : TovinSynthPage (frame, number, TovinSynthRouting::presetBit, "TovinSynthPresetSection")
     , library (LocalPatchManager::open (PresetLibraryLocation::get()))
     , keyboardViewButton (juce::ImageCache::getFromMemory (BinaryData::synth_png, BinaryData::synth_pngSize))
+    , heldTestNote (frame, [this] (const juce::MidiMessage& note) { send (getSendSource(), note); })
 {
     setUpAppearance();
     bankName = "Factory";
@@ -739,11 +740,12 @@ void TovinSynthPresetSection::editorShown (juce::Label*, juce::TextEditor& edito
 void TovinSynthPresetSection::mouseDown (const juce::MouseEvent& event)
 {
     if (event.eventComponent == &testPad || testPad.isParentOf (event.eventComponent))
-        send (getSendSource(), juce::MidiMessage::noteOn (1, testNote, (juce::uint8) 127));
+        heldTestNote.press (juce::MidiMessage::noteOn (1, testNote, (juce::uint8) 127),
+                            juce::MidiMessage::noteOff (1, testNote, (juce::uint8) 127));
 }
 
 void TovinSynthPresetSection::mouseUp (const juce::MouseEvent& event)
 {
     if (event.eventComponent == &testPad || testPad.isParentOf (event.eventComponent))
-        send (getSendSource(), juce::MidiMessage::noteOff (1, testNote, (juce::uint8) 127));
+        heldTestNote.release (juce::MidiMessage::noteOff (1, testNote, (juce::uint8) 127));
 }

@@ -5,6 +5,7 @@
 #include "editor/controls/TovinImageButton.h"
 #include "editor/controls/TovinPresetButton.h"
 #include "editor/controls/TovinTouchPad.h"
+#include "editor/framework/HeldNotes.h"
 #include "pages/TovinSynthPage.h"
 #include "presets/device/PresetListenerList.h"
 #include "presets/tovin_synth/TovinSynthPresetListSection.h"
@@ -189,6 +190,7 @@ private:
         tovinListButton { "TOVIN LIST" };
     TovinImageButton keyboardViewButton;
     TovinTouchPad testPad, stepDownPad, stepUpPad;
+    HeldNotes heldTestNote;
     TovinPresetButton presetButton { 0, "PATCH 0" };
     TovinBoxSlider bankSlider;
     TovinSynthPresetListSection userList { *this }, tovinList { *this };

@@ -1,0 +1,35 @@
+#include "editor/framework/HeldNotes.h"
+
+#include "frames/EditorFrame.h"
+
+HeldNotes::HeldNotes (EditorFrame& f, Route pageRoute)
+    : frame (f)
+    , route (std::move (pageRoute))
+{
+}
+
+HeldNotes::~HeldNotes()
+{
+    for (const auto& noteOff : pendingOffs)
+        frame.sendMidi (noteOff);
+}
+
+void HeldNotes::press (const juce::MidiMessage& noteOn, const juce::MidiMessage& noteOff)
+{
+    forget (noteOff.getNoteNumber());
+    pendingOffs.push_back (noteOff);
+    route (noteOn);
+}
+
+void HeldNotes::release (const juce::MidiMessage& noteOff)
+{
+    forget (noteOff.getNoteNumber());
+    route (noteOff);
+}
+
+void HeldNotes::forget (int note)
+{
+    pendingOffs.erase (std::remove_if (pendingOffs.begin(), pendingOffs.end(),
+                                       [note] (const auto& off) { return off.getNoteNumber() == note; }),
+                       pendingOffs.end());
+}
