@@ -109,6 +109,7 @@ void TovinSynthKeybSection::mouseDown (const juce::MouseEvent& event)
     if (const auto pad = padOf (event.eventComponent); pad >= 0)
     {
         const auto note = padNotes[(size_t) pad];
+        pressedNotes[(size_t) pad] = note;
         heldNotes.press (juce::MidiMessage::noteOn (1, note, (juce::uint8) 127),
                          juce::MidiMessage::noteOff (1, note, (juce::uint8) 127));
     }
@@ -116,8 +117,9 @@ void TovinSynthKeybSection::mouseDown (const juce::MouseEvent& event)
 
 void TovinSynthKeybSection::mouseUp (const juce::MouseEvent& event)
 {
+    // The scale may have changed under the held pad: the release ends the note the press started.
     if (const auto pad = padOf (event.eventComponent); pad >= 0)
-        heldNotes.release (juce::MidiMessage::noteOff (1, padNotes[(size_t) pad], (juce::uint8) 127));
+        heldNotes.release (juce::MidiMessage::noteOff (1, pressedNotes[(size_t) pad], (juce::uint8) 127));
 }
 
 void TovinSynthKeybSection::sliderValueChanged (juce::Slider* slider)

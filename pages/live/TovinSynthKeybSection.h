@@ -65,6 +65,7 @@ private:
 
     int scaleIndex = 0;
     std::array<int, 5> padNotes {};
+    std::array<int, 5> pressedNotes {};
     HeldNotes heldNotes;
     bool onlyPads = false;
 };

@@ -321,6 +321,10 @@ TEST_F (TovinSynthPlayPages, PadsPlayAtFullVelocityAndLightWhileTheirNoteSounds)
 {
     expectSends ("pad 3 down", [&] { pressPad (2, true); }, keyboardSource, { { 0x90, 52, 127 } });
     expectSends ("pad 3 up", [&] { pressPad (2, false); }, keyboardSource, { { 0x80, 52, 127 } });
+    expectSends ("pad 4 down", [&] { pressPad (3, true); }, keyboardSource, { { 0x90, 55, 127 } });
+    fromInstrument (41, 100);
+    expectSends ("pad 4 up in another scale", [&] { pressPad (3, false); }, keyboardSource, { { 0x80, 55, 127 } });
+    fromInstrument (41, 24);
 
     frame.receiveMidi (juce::MidiMessage::noteOn (1, 55, (juce::uint8) 100), 3);
     EXPECT_TRUE (keyb.getPad (3).getToggleState());
