@@ -38,6 +38,8 @@ void EditorFrame::sendMidi (const juce::MidiMessage& message)
 
 void EditorFrame::sendMidi (int, const juce::MidiMessage& message) { sendMidi (message); }
 
+void EditorFrame::releaseHeldNote (const juce::MidiMessage& noteOff) { sendMidi (noteOff); }
+
 void EditorFrame::addPage (UiSection& page) { pages.addIfNotAlreadyThere (&page); }
 
 void EditorFrame::paint (juce::Graphics& g)

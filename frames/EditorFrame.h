@@ -46,6 +46,11 @@ public:
         above and the code is not read. */
     virtual void sendMidi (int source, const juce::MidiMessage& message);
 
+    /** Ends a note that a page going away still holds. The pages may be gone by then, so no page
+        hears it: here it goes out as by the frame's send routine; a frame whose notes are played
+        elsewhere ends it there. */
+    virtual void releaseHeldNote (const juce::MidiMessage& noteOff);
+
     /** A page that hears the instrument's messages; pages register once and stay for the frame's
         life (they are its children). */
     void addPage (UiSection& page);

@@ -163,17 +163,7 @@ void TovinSynthSection::deliver (UiSection& page, const juce::MidiMessage& messa
 //==============================================================================
 void TovinSynthSection::sendMidi (int source, const juce::MidiMessage& message)
 {
-    // The chain carries channel messages only; the preset page's stores, name requests and LED
-    // flashes are for this instrument.
-    if (inChainMode() && !message.isSysEx())
-    {
-        getTovinPolySynth()->handleMidiMessage (getMidiDevice(), message);
-    }
-    else
-    {
-        EditorFrame::sendMidi (message);
-        storeInPatchImage (message);
-    }
+    sendToInstrumentOrChain (message);
 
     if (message.isController())
     {
@@ -191,6 +181,27 @@ void TovinSynthSection::sendMidi (int source, const juce::MidiMessage& message)
 
     if (source != liveSource)
         deliver (*livePage, message, message.getRawDataSize());
+}
+
+void TovinSynthSection::sendToInstrumentOrChain (const juce::MidiMessage& message)
+{
+    // The chain carries channel messages only; the preset page's stores, name requests and LED
+    // flashes are for this instrument.
+    if (inChainMode() && !message.isSysEx())
+    {
+        getTovinPolySynth()->handleMidiMessage (getMidiDevice(), message);
+    }
+    else
+    {
+        EditorFrame::sendMidi (message);
+        storeInPatchImage (message);
+    }
+}
+
+void TovinSynthSection::releaseHeldNote (const juce::MidiMessage& noteOff)
+{
+    // In chain mode the note sounds on whichever unit the chain gave it to.
+    sendToInstrumentOrChain (noteOff);
 }
 
 void TovinSynthSection::writePatchImage (MidiDeviceState& state, const juce::MidiMessage& controlChange)

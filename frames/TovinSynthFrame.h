@@ -46,6 +46,7 @@ public:
 
     /** The send route of the pages, `source` being the sender's page bit. */
     void sendMidi (int source, const juce::MidiMessage& message) override;
+    void releaseHeldNote (const juce::MidiMessage& noteOff) override;
     using EditorFrame::sendMidi;
 
     /** The dispatcher: a message from the instrument (source 3), or one the frame replays. Its own
@@ -105,6 +106,7 @@ protected:
     virtual void deliver (UiSection& page, const juce::MidiMessage& message, int source);
 
 private:
+    void sendToInstrumentOrChain (const juce::MidiMessage& message);
     void layOutFull (bool portrait);
     void layOutSmall (bool portrait);
     void setSoundPagesVisible (bool visible);

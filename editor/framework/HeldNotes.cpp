@@ -11,7 +11,7 @@ HeldNotes::HeldNotes (EditorFrame& f, Route pageRoute)
 HeldNotes::~HeldNotes()
 {
     for (const auto& noteOff : pendingOffs)
-        frame.sendMidi (noteOff);
+        frame.releaseHeldNote (noteOff);
 }
 
 void HeldNotes::press (const juce::MidiMessage& noteOn, const juce::MidiMessage& noteOff)

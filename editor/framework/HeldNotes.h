@@ -13,8 +13,8 @@ class EditorFrame;
     unloaded) is released then, so no note sounds for ever.
 
     By then the frame may be half torn down and its routing may reach pages already gone, so those
-    last note-offs go through the frame's plain send, which reads nothing but its device; the page
-    must end before the frame's own part does, as the pages a model frame owns do. */
+    last note-offs go through the frame's `releaseHeldNote`, which reaches no page; the page must
+    end before the frame's own part does, as the pages a model frame owns do. */
 class HeldNotes
 {
 public:

@@ -16,9 +16,12 @@
 #include "pages/oscillator/TovinSynthOscSection.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "support/ManagerRig.h"
+#include "support/gui/MouseEvents.h"
 #include "support/gui/TovinSynthRig.h"
 #include "support/models/SimulatedTovinSynthPresets.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <set>
 
 using MessageBytes = std::vector<std::vector<int>>;
 
@@ -252,4 +255,36 @@ TEST_F (TovinSynthTab, InAChainOfTwoTheLivePagesWheelAndKnobsReachBothUnitsOnThe
         const auto status = 0xB0 + handleOf (*device).midiChannel - 1;
         EXPECT_EQ (controlChangesTakenFrom (*unit, *device), (MessageBytes { { status, 1, 90 }, { status, 34, 33 } }));
     }
+}
+
+TEST_F (TovinSynthTab, InAChainOfTwoNotesHeldAsTheTabClosesEndOnTheUnitsThatPlayThem)
+{
+    auto& leader = connect();
+    auto& follower = connect();
+    auto tab = tabFor (leader);
+    startChain (*tab);
+    const std::pair<SimulatedInstrument*, QVT_Velto_Device*> units[] { { instruments[0].get(), &leader },
+                                                                       { instruments[1].get(), &follower } };
+    for (auto [unit, device] : units)
+        TovinSynthRig::takeReceivedBy (*unit, handleOf (*device));
+
+    auto& keyboard = tab->getFrame()->getKeyboardPage();
+    for (int pad : { 0, 1 })
+        keyboard.mouseDown (
+            mouseEventAt (keyboard.getPad (pad), keyboard.getPad (pad).getLocalBounds().getCentre().toFloat()));
+    tab.reset();
+
+    // The chain gave each unit one of the two notes: each unit ends its own.
+    std::set<int> notesPlayed;
+    for (auto [unit, device] : units)
+    {
+        MessageBytes notes;
+        for (const auto& bytes : TovinSynthRig::takeReceivedBy (*unit, handleOf (*device)))
+            if ((bytes[0] & 0xE0) == 0x80)
+                notes.push_back ({ bytes[0] & 0xF0, bytes[1] });
+        ASSERT_EQ (notes.size(), 2u);
+        EXPECT_EQ (notes[1], (std::vector<int> { 0x80, notes[0][1] })) << "the note-on, then its note-off";
+        notesPlayed.insert (notes[0][1]);
+    }
+    EXPECT_EQ (notesPlayed, (std::set<int> { 48, 50 }));
 }
