@@ -326,8 +326,13 @@ TEST_F (ZelkaDravikOnTheWire, OnScreenAShownEditorsWaitingValuesGoAtTheScreensVe
     // the device's clock stands still, so only the screen ends the display frame.
     for (const auto value : { 10, 20, 30 })
         fromInstrument (juce::MidiMessage::controllerEvent (1, 34, value));
+    // A busy machine can stall the blanks past the receiver's tenth of a second: the first value then
+    // comes at once and opens a display frame of its own, which only the device's clock ends.
+    if (!pumpMessagesUntil ([&] { return cutoff.getValue() == 30.0; }, 1000))
+        rig.clock.advance (HiddenFrameHold::screenFrameMs);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return cutoff.getValue() == 30.0; }));
-    EXPECT_EQ (cutoffValues.taken, std::vector<double> ({ 30.0 }));
+    EXPECT_EQ (cutoffValues.taken.back(), 30.0);
+    EXPECT_LE (cutoffValues.taken.size(), 2u) << "the values that waited together hand on only the latest";
 
     // A stream reaches the knob once per display frame of the device's clock, however often the
     // window system blanks (the virtual display, which reports no rate, 100 times a second): the

@@ -173,7 +173,10 @@ TEST_F (UpdateFaults, CorruptedPacketReportWithoutRetryEndsTheUpdateWithTheRepor
                                   "corrupted firmware packet State: 2 Chip: 1");
     EXPECT_EQ (updater ("Instruction"), "Please turn your " + device["Name"].toString() + " off");
 
-    const auto received = instrument->getFirmwareMessagesReceived();
+    // Packets queued before the report reached the updater may still be on their way: let them land.
+    auto received = instrument->getFirmwareMessagesReceived();
+    while (pumpMessagesUntil ([&] { return instrument->getFirmwareMessagesReceived() != received; }, 200))
+        received = instrument->getFirmwareMessagesReceived();
     run (1000);
     EXPECT_EQ (instrument->getFirmwareMessagesReceived(), received);
 }
