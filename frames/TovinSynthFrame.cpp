@@ -420,12 +420,12 @@ void TovinSynthSection::showOnlyPage (juce::Component* page)
 
 void TovinSynthSection::coverKeyboardPage()
 {
-    bool covered = false;
-    if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
-        for (int i = 0; i < (int) pageButtons.size(); ++i)
-            if (auto* page = pageOfButton (i); page != nullptr && page->isVisible())
-                covered = true;
-    keyboardPage->showPadsOnly (covered);
+    // Only the small layouts lay pages over the keyboard page.
+    auto covered = false;
+    for (int i = 0; i < (int) pageButtons.size(); ++i)
+        if (auto* page = pageOfButton (i); page != nullptr && page->isVisible())
+            covered = true;
+    keyboardPage->showPadsOnly (covered && TovinAppLayoutHelper::getInstance()->isSmallLayout());
 }
 
 void TovinSynthSection::buttonClicked (juce::Button* button)

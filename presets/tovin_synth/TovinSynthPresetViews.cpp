@@ -42,8 +42,8 @@ void centreSquare (juce::Component& component, double x, double y, int side)
     component.setBounds (r (x - side / 2.0), r (y - side / 2.0), side, side);
 }
 
-/** The step-down, test and step-up pads centred a step apart from `first`, the middle one big; both sizes
-    shrink alike where the step leaves too little room, so the squares never touch. */
+/** Three pads centred a step apart from `first`, the middle one (the test pad) big; both sizes shrink
+    alike where the step leaves too little room, so the squares never touch. */
 void placePads (std::initializer_list<juce::Component*> pads, juce::Point<double> first, juce::Point<double> step,
                 int smallSide, int bigSide)
 {
@@ -450,8 +450,12 @@ void TovinSynthPresetSection::paint (juce::Graphics& g)
     g.setColour (outline);
     g.drawRect (getLocalBounds(), 1);
     if (tall)
+    {
         g.drawRect (0, r (17.0 * h / 26.0), w, r (24.0 * h / 26.0) - r (17.0 * h / 26.0), 1);
+    }
     else
-        g.drawRect (r (8.0 * w / 14.0), r (smallWidePadsTop() * h / 14.0), w - r (8.0 * w / 14.0),
-                    r (11.0 * h / 14.0) - r (smallWidePadsTop() * h / 14.0), 1);
+    {
+        const auto padsTop = r (smallWidePadsTop() * h / 14.0);
+        g.drawRect (r (8.0 * w / 14.0), padsTop, w - r (8.0 * w / 14.0), r (11.0 * h / 14.0) - padsTop, 1);
+    }
 }
