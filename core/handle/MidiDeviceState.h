@@ -6,6 +6,7 @@
 #include <memory>
 
 class MidiDevice;
+class OwedAnswers;
 
 /** A model's state object: it decodes the instrument's SysEx for the editors (settings, patch
     image, sequences). It checks the maker's header and its own model byte itself. */
@@ -14,6 +15,10 @@ class MidiDeviceState
 public:
     virtual ~MidiDeviceState() = default;
     virtual void handleSysEx (juce::MidiMessage message) = 0;
+
+    /** What the instrument still owes its pages and transfers; null for a model that asks it
+        nothing. */
+    virtual OwedAnswers* owedAnswers() { return nullptr; }
 };
 
 /** The one place that picks a model's state object by model id: "ZELKA8" (24), "DRAVIK8" (25),

@@ -1,0 +1,126 @@
+#include "core/handle/OwedAnswers.h"
+
+#include <algorithm>
+
+namespace
+{
+bool fits (int asked, int answered)
+{
+    return asked == OwedAnswers::any || answered == OwedAnswers::any || asked == answered;
+}
+
+bool fits (const OwedAnswers::Question& asked, const OwedAnswers::Question& answered)
+{
+    return asked.kind == answered.kind && fits (asked.bank, answered.bank) && fits (asked.slot, answered.slot);
+}
+} // namespace
+
+//==============================================================================
+OwedAnswers::Asker::Asker (OwedAnswers& ledgerToUse)
+    : ledger (&ledgerToUse)
+    , askerId (ledgerToUse.nextAskerId())
+{
+}
+
+OwedAnswers::Asker::~Asker()
+{
+    if (ledger != nullptr)
+        ledger->orphanAllOf (askerId);
+}
+
+int OwedAnswers::Asker::ask (Question question, double timeoutMs, std::function<void()> ifUnanswered)
+{
+    return ledger != nullptr ? ledger->add (askerId, question, timeoutMs, std::move (ifUnanswered)) : 0;
+}
+
+void OwedAnswers::Asker::withdrawAll()
+{
+    if (ledger != nullptr)
+        ledger->withdrawAllOf (askerId);
+}
+
+bool OwedAnswers::Asker::awaits (Kind kind) const { return ledger != nullptr && ledger->awaits (askerId, kind); }
+
+//==============================================================================
+OwedAnswers::OwedAnswers (const QVT_Clock& clockToUse)
+    : clock (clockToUse)
+{
+}
+
+OwedAnswers::~OwedAnswers() = default;
+
+int OwedAnswers::nextAskerId() { return ++lastAskerId; }
+
+int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered)
+{
+    entries.push_back ({ question, askerId, ++lastTicket, clock.nowMs() + timeoutMs, false, std::move (ifUnanswered) });
+    return lastTicket;
+}
+
+OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
+{
+    expire();
+
+    const auto entry =
+        std::find_if (entries.begin(), entries.end(), [&] (const Entry& e) { return fits (e.question, answer); });
+    if (entry == entries.end())
+        return {};
+
+    const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
+    if (endsTheAnswer)
+        entries.erase (entry);
+    return match;
+}
+
+void OwedAnswers::expire()
+{
+    const auto now = clock.nowMs();
+    std::vector<std::function<void()>> toSend;
+
+    // Taken out before anything runs: what an ended entry sends may reach this ledger again.
+    entries.erase (std::remove_if (entries.begin(), entries.end(),
+                                   [&] (Entry& e)
+                                   {
+                                       if (e.deadlineMs > now)
+                                           return false;
+                                       if (e.ifUnanswered)
+                                           toSend.push_back (std::move (e.ifUnanswered));
+                                       return true;
+                                   }),
+                   entries.end());
+
+    for (auto& send : toSend)
+        send();
+}
+
+bool OwedAnswers::owes (Kind kind)
+{
+    expire();
+    return std::any_of (entries.begin(), entries.end(), [kind] (const Entry& e) { return e.question.kind == kind; });
+}
+
+bool OwedAnswers::owesAnything()
+{
+    expire();
+    return !entries.empty();
+}
+
+void OwedAnswers::withdrawAllOf (int askerId)
+{
+    entries.erase (
+        std::remove_if (entries.begin(), entries.end(), [askerId] (const Entry& e) { return e.askerId == askerId; }),
+        entries.end());
+}
+
+void OwedAnswers::orphanAllOf (int askerId)
+{
+    for (auto& e : entries)
+        if (e.askerId == askerId)
+            e.orphaned = true;
+}
+
+bool OwedAnswers::awaits (int askerId, Kind kind) const
+{
+    return std::any_of (entries.begin(), entries.end(),
+                        [=] (const Entry& e) { return e.askerId == askerId && e.question.kind == kind; });
+}

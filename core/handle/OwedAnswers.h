@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/time/QVT_Clock.h"
+
+#include <functional>
+#include <vector>
+
+/** The one ledger of what an instrument still owes: every question a page or transfer put to it
+    (a patch, a sequence, a bank's names, an effect preset, a sample upload's go-ahead), with what
+    it names, who asked, when the wait ends and what must be sent if it ends unanswered.
+
+    An answer is matched by what was asked, never by kind alone: a patch for bank 2 slot 5 meets
+    only a question that named bank 2 slot 5 (or any slot). The match says whose it is:
+    - `Owner::asker`: a live asker's; pass it to the pages as before.
+    - `Owner::orphan`: the asker went while it was on its way; it ends the entry and changes
+      nothing else (not the current sound, not another page's read).
+    - `Owner::nobody`: nothing asked for it; the instrument reports its own state (the current
+      sound, a program change).
+    A new page never inherits another's entry: an asker's entries are its own, and its going
+    leaves them orphaned until their answer or their time-out.
+
+    Message thread only; owned by the instrument's state object, which outlives every page. */
+class OwedAnswers
+{
+public:
+    enum class Kind
+    {
+        patch,
+        patchNames,
+        sequence,
+        sequenceNames,
+        fxPreset,
+        fxPresetNames,
+        sampleReady,
+    };
+
+    static constexpr int any = -1;
+
+    /** What was asked, or what an answer says it is. `any` in a question matches every bank or
+        slot; an answer always names its own where the message carries them. */
+    struct Question
+    {
+        Kind kind;
+        int bank = any;
+        int slot = any;
+    };
+
+    /** Whoever asks: a page or a transfer holds one for as long as it lives. Its end leaves its
+        open entries orphaned. Outlives or is outlived by the ledger, either way. */
+    class Asker
+    {
+    public:
+        explicit Asker (OwedAnswers& ledger);
+        ~Asker();
+
+        /** Puts a question: answered, withdrawn or past `timeoutMs`, it ends. `ifUnanswered` runs
+            when its time-out ends it (what the instrument must be sent so it is not left waiting).
+            Returns the entry's ticket. */
+        int ask (Question question, double timeoutMs, std::function<void()> ifUnanswered = {});
+
+        /** Takes back every question still open (the asker cancelled, or starts over). */
+        void withdrawAll();
+
+        /** True while a question of this kind from this asker is open. */
+        bool awaits (Kind kind) const;
+
+        int id() const { return askerId; }
+
+    private:
+        juce::WeakReference<OwedAnswers> ledger;
+        const int askerId;
+
+        JUCE_DECLARE_NON_COPYABLE (Asker)
+    };
+
+    enum class Owner
+    {
+        nobody,
+        asker,
+        orphan,
+    };
+
+    struct Match
+    {
+        Owner owner = Owner::nobody;
+        int askerId = 0;
+        int ticket = 0;
+
+        bool isUnasked() const { return owner == Owner::nobody; }
+        bool belongsToAPage() const { return owner == Owner::asker; }
+    };
+
+    explicit OwedAnswers (const QVT_Clock& clockToUse);
+    ~OwedAnswers();
+
+    /** Matches an answer against the oldest open question it fits. `endsTheAnswer` false leaves
+        the entry open (a bank's names come sixteen messages long; the last one ends it). Entries
+        past their time-out are ended first. */
+    Match take (Question answer, bool endsTheAnswer = true);
+
+    /** Ends the entries whose time-out has passed, running what each must send. */
+    void expire();
+
+    /** True while any question of this kind is open, from a live asker or an orphaned one. */
+    bool owes (Kind kind);
+
+    /** True while anything at all is open. */
+    bool owesAnything();
+
+    /** For the diagnostics of the tests: the open entries, oldest first. */
+    struct Entry
+    {
+        Question question;
+        int askerId;
+        int ticket;
+        double deadlineMs;
+        bool orphaned;
+        std::function<void()> ifUnanswered;
+    };
+    const std::vector<Entry>& openEntries() const { return entries; }
+
+private:
+    int nextAskerId();
+    int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered);
+    void withdrawAllOf (int askerId);
+    void orphanAllOf (int askerId);
+    bool awaits (int askerId, Kind kind) const;
+
+    const QVT_Clock& clock;
+    std::vector<Entry> entries;
+    int lastAskerId = 0;
+    int lastTicket = 0;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (OwedAnswers)
+    JUCE_DECLARE_NON_COPYABLE (OwedAnswers)
+};

@@ -1,0 +1,120 @@
+// The ledger of what an instrument owes: answers meet the question that named them, an asker's
+// going leaves its answers with nobody, and nothing stays owed past its time-out.
+
+#include "core/handle/OwedAnswers.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Kind = OwedAnswers::Kind;
+using Owner = OwedAnswers::Owner;
+
+struct Ledger
+{
+    ManualClock clock;
+    OwedAnswers owed { clock };
+};
+} // namespace
+
+TEST (OwedAnswers, AnAnswerMeetsOnlyTheQuestionThatNamedIt)
+{
+    struct Case
+    {
+        const char* what;
+        OwedAnswers::Question asked;
+        OwedAnswers::Question answered;
+        Owner owner;
+    };
+    const Case cases[] {
+        { "same bank and slot", { Kind::patch, 2, 5 }, { Kind::patch, 2, 5 }, Owner::asker },
+        { "another slot", { Kind::patch, 2, 5 }, { Kind::patch, 2, 6 }, Owner::nobody },
+        { "another bank", { Kind::patch, 2, 5 }, { Kind::patch, 3, 5 }, Owner::nobody },
+        { "another kind", { Kind::patch, 2, 5 }, { Kind::sequence, 2, 5 }, Owner::nobody },
+        { "any slot asked", { Kind::patchNames, 2 }, { Kind::patchNames, 2, 15 }, Owner::asker },
+        { "an answer that names nothing", { Kind::sampleReady }, { Kind::sampleReady }, Owner::asker },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Ledger l;
+        OwedAnswers::Asker page (l.owed);
+        page.ask (c.asked, 1000.0);
+        const auto match = l.owed.take (c.answered);
+        EXPECT_EQ (match.owner, c.owner);
+        EXPECT_EQ (l.owed.owesAnything(), c.owner == Owner::nobody);
+    }
+}
+
+TEST (OwedAnswers, AGonePagesAnswerEndsItsEntryAndReachesNoNewPage)
+{
+    Ledger l;
+    auto first = std::make_unique<OwedAnswers::Asker> (l.owed);
+    first->ask ({ Kind::patch, 1, 4 }, 1000.0);
+    first->ask ({ Kind::patch, 1, 5 }, 1000.0);
+    first.reset();
+
+    OwedAnswers::Asker reopened (l.owed);
+    reopened.ask ({ Kind::patch, 1, 5 }, 1000.0);
+    EXPECT_FALSE (reopened.awaits (Kind::sequence));
+
+    // Each owed dump ends its own entry: two in a row are both the gone page's.
+    EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 4 }).owner, Owner::orphan);
+    EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::orphan);
+    const auto own = l.owed.take ({ Kind::patch, 1, 5 });
+    EXPECT_EQ (own.owner, Owner::asker);
+    EXPECT_EQ (own.askerId, reopened.id());
+    EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::nobody);
+}
+
+TEST (OwedAnswers, ANameListStaysOwedUntilItsLastName)
+{
+    Ledger l;
+    OwedAnswers::Asker page (l.owed);
+    page.ask ({ Kind::patchNames, 3 }, 1000.0);
+
+    for (int slot = 0; slot < 15; ++slot)
+        EXPECT_EQ (l.owed.take ({ Kind::patchNames, 3, slot }, false).owner, Owner::asker);
+    EXPECT_TRUE (l.owed.owes (Kind::patchNames));
+    EXPECT_EQ (l.owed.take ({ Kind::patchNames, 3, 15 }, true).owner, Owner::asker);
+    EXPECT_FALSE (l.owed.owes (Kind::patchNames));
+}
+
+TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
+{
+    Ledger l;
+    int sent = 0;
+    {
+        OwedAnswers::Asker page (l.owed);
+        page.ask ({ Kind::sampleReady }, 500.0, [&] { ++sent; });
+        page.ask ({ Kind::patch, 0, 0 }, 2000.0);
+    }
+
+    l.clock.advance (499.0);
+    EXPECT_TRUE (l.owed.owes (Kind::sampleReady));
+    l.clock.advance (1.0);
+    EXPECT_FALSE (l.owed.owes (Kind::sampleReady));
+    EXPECT_EQ (sent, 1);
+    EXPECT_TRUE (l.owed.owesAnything());
+
+    // A late answer after the time-out is nobody's.
+    l.clock.advance (1500.0);
+    EXPECT_EQ (l.owed.take ({ Kind::patch, 0, 0 }).owner, Owner::nobody);
+    EXPECT_EQ (sent, 1);
+}
+
+TEST (OwedAnswers, WithdrawnQuestionsAndALedgerThatGoesFirstLeaveNothing)
+{
+    auto l = std::make_unique<Ledger>();
+    OwedAnswers::Asker page (l->owed);
+    page.ask ({ Kind::sequence, 0, 3 }, 1000.0);
+    page.withdrawAll();
+    EXPECT_FALSE (l->owed.owesAnything());
+
+    page.ask ({ Kind::sequence, 0, 3 }, 1000.0);
+    l.reset();
+    EXPECT_FALSE (page.awaits (Kind::sequence));
+    EXPECT_EQ (page.ask ({ Kind::patch }, 1000.0), 0);
+}
