@@ -338,7 +338,7 @@ void TovinWendraFrame::dispatchSysEx (const juce::MidiMessage& message, int sour
 void TovinWendraFrame::showNameReply (NumberedBar& bar, const juce::MidiMessage& reply)
 {
     const auto fields = fieldsOf (bar);
-    if (fields.exists() && (*fields.namesRequested || *fields.transferActive))
+    if (fields.exists() && (*fields.namesRequested || *fields.answering))
         return;
 
     int number = 0;

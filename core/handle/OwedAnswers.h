@@ -66,6 +66,9 @@ public:
 
         int id() const { return askerId; }
 
+        /** True while this asker puts its questions to `ledger` (false once that ledger is gone). */
+        bool asks (const OwedAnswers& otherLedger) const { return ledger.get() == &otherLedger; }
+
     private:
         juce::WeakReference<OwedAnswers> ledger;
         const int askerId;

@@ -2,6 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/popups/QVT_Info_Popup.h"
+#include "core/handle/InstrumentQuestions.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/framework/UiSection.h"
 #include "library/device/LocalRecordBanks.h"
@@ -150,17 +151,14 @@ protected:
     /** Builds the areas; the twin calls it at the end of its constructor, once its library is open. */
     void build();
     /** For the twin's destructor, while its instrument and library are still reachable: the
-        instrument and its state object outlive the page (the plug-in editor closed), so a transfer
-        cut short, queued or still awaited, hands the instrument's dumps and names back to the sound
-        being edited, once an item the instrument still owes has come; names asked for stay
-        awaited by the state object until the bank's last one comes. The page stops following the
-        library. */
+        instrument and its state object outlive the page (the plug-in editor closed), so an item
+        the instrument still owes a transfer cut short is dropped by the state object when it
+        comes, and reaches neither the sound being edited nor a reopened page; names asked for
+        stay awaited by the state object until the bank's last one comes. The page stops following
+        the library. */
     void endWork()
     {
-        if (moveQueue != nullptr && moveQueue->isAwaitingItem())
-            handOverTransfer (PresetMoveQueue::timeoutMs);
-        else if (moveQueue != nullptr && moveQueue->isRunning())
-            setTransferFlag (false);
+        questions.letGo();
         followers.clear();
     }
 
@@ -199,16 +197,14 @@ protected:
     virtual void sendToInstrument (const juce::MidiMessage& message) = 0;
     virtual void sendNameToInstrument (const juce::MidiMessage& message) = 0;
     virtual void pauseOnDeviceClock (int milliseconds) = 0;
-    virtual void setTransferFlag (bool active) = 0;
-    /** The page goes while the instrument owes it an item: the state object keeps the transfer
-        flag until that item has come, for at most `timeoutMs`. */
-    virtual void handOverTransfer (double timeoutMs) = 0;
+    /** The ledger of the instrument's state object (null without one). */
+    virtual OwedAnswers* instrumentLedger() = 0;
     /** Enables or disables the editor frame the page lies in. */
     virtual void setFrameEnabled (bool enabled) = 0;
     virtual bool uploadSequence (const juce::Array<juce::uint8>&, int) { return false; }
     virtual bool isSequenceUploading() const { return false; }
-    /** The instrument's last sequence dump: its step data and settings. */
-    virtual void receivedSequence (juce::Array<juce::uint8>&, juce::Array<juce::uint8>&) {}
+    /** The instrument's last sequence dump: its bank and slot, its step data and settings. */
+    virtual void receivedSequence (int&, int&, juce::Array<juce::uint8>&, juce::Array<juce::uint8>&) {}
     /** The file model of a single import and of every export. */
     virtual const PatchFileModel& singleFileModel() const = 0;
 
@@ -292,7 +288,14 @@ private:
     }
     bool isUploading() const override { return isSequenceUploading(); }
     void showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name) override;
-    void setTransferActive (bool active) override { setTransferFlag (active); }
+    void owe (MoveItemType type, int bank, int slot) override
+    {
+        questions.ask (
+            instrumentLedger(),
+            { type == MoveItemType::patch ? OwedAnswers::Kind::patch : OwedAnswers::Kind::sequence, bank, slot },
+            PresetMoveQueue::timeoutMs);
+    }
+    void letGoOfQuestions() override { questions.letGo(); }
     void setEditorEnabled (bool enabled) override { setFrameEnabled (enabled); }
     void transferFailed (const juce::String& text) override;
 
@@ -322,6 +325,8 @@ private:
     int menuTargetSlot = -1, menuTargetBank = -1;
 
     std::unique_ptr<PresetMoveQueue> moveQueue;
+    /** What the transfers asked the instrument and are still owed. */
+    InstrumentQuestions questions;
 
     /** Hears one kind's local library for the page. */
     class LocalBankFollower final : public LocalRecordBanks::Listener

@@ -109,9 +109,10 @@ bool PRESET_PAGE::handleTransferReply (const juce::MidiMessage& message)
         return false;
     if (!notice.isNRPN || notice.parameterNumber != 33 * 128 + 127 || (notice.value & 0x7F) != 1)
         return false;
+    int bank = -1, slot = -1;
     juce::Array<juce::uint8> notes, settings;
-    receivedSequence (notes, settings);
-    moveQueue->sequenceReceived (notes, settings);
+    receivedSequence (bank, slot, notes, settings);
+    moveQueue->sequenceReceived (bank, slot, notes, settings);
     return false;
 }
 

@@ -146,8 +146,8 @@ Librarian wendra()
         patchNameShownBy<WendraSection>,
         [] (PluginEditorRig& rig)
         {
-            const auto& state = rig.state<Wendra>();
-            return !state.presetTransferActive && !state.isUploading();
+            auto& state = rig.state<Wendra>();
+            return !state.owedAnswers()->owesAnything() && !state.isUploading();
         },
     };
 }
@@ -195,7 +195,7 @@ Librarian tovinSynth2()
         SimulatedDumps::tovinSynth2PatchName (4, 2, "Brass"),
         "Brass",
         patchNameShownBy<TovinSynth2Section>,
-        [] (PluginEditorRig& rig) { return !rig.state<TovinSynth2>().presetTransferActive; },
+        [] (PluginEditorRig& rig) { return !rig.state<TovinSynth2>().owedAnswers()->owesAnything(); },
     };
 }
 

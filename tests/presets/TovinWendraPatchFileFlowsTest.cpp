@@ -317,7 +317,7 @@ TEST (TovinWendraPatchFileFlows, WendraInstrumentBankExportAndASingleImportIntoA
     EXPECT_EQ (bytes[7], 5);
     EXPECT_EQ (bytes[20], SimulatedWendraTovinDumps::taughtPatchValue (2, 5, 12));
     EXPECT_TRUE (rig.frame->isEnabled());
-    EXPECT_FALSE (rig.state().presetTransferActive);
+    EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
 
     // One of them into local slot 7: stored, named, and loaded as a click on the slot loads it.
     rig.state().patchBank = 4;

@@ -231,7 +231,7 @@ TEST_P (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollows
             EXPECT_EQ (commands.front(), work.opened);
             EXPECT_EQ (commands.back(), work.opened == panelModeStart ? panelModeEnd : bulkEnd);
         }
-        EXPECT_FALSE (state().presetTransferActive);
+        EXPECT_FALSE (state().owedAnswers()->owesAnything());
         EXPECT_FALSE (state().namesRequested);
 
         plugin.openEditor();

@@ -172,7 +172,7 @@ void PresetMoveQueue::startMove (MoveOperation& operation)
         case MoveEndpoint::device:
         {
             const auto number = operation.sourceBank * model.slotsPerBank + operation.sourceSlot;
-            places.setTransferActive (true);
+            places.owe (operation.itemType, operation.sourceBank, operation.sourceSlot);
             places.send (operation.itemType == MoveItemType::patch
                              ? message ({ requestPatch, operation.sourceBank, operation.sourceSlot })
                              : message ({ requestSequence, 0, number }));
@@ -258,7 +258,7 @@ void PresetMoveQueue::finish (MoveOperation& operation, bool startNext)
 void PresetMoveQueue::endTransfer()
 {
     timeoutTimer->stop();
-    places.setTransferActive (false);
+    places.letGoOfQuestions();
     places.setEditorEnabled (true);
 }
 
@@ -365,9 +365,11 @@ bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply)
     return false;
 }
 
-void PresetMoveQueue::sequenceReceived (const juce::Array<juce::uint8>& notes, const juce::Array<juce::uint8>& settings)
+void PresetMoveQueue::sequenceReceived (int bank, int slot, const juce::Array<juce::uint8>& notes,
+                                        const juce::Array<juce::uint8>& settings)
 {
-    auto* operation = findDeviceSource (MoveItemType::sequence, [] (const MoveOperation&) { return true; });
+    auto* operation = findDeviceSource (MoveItemType::sequence, [&] (const MoveOperation& o)
+                                        { return o.sourceBank == bank && o.sourceSlot == slot && o.data.isEmpty(); });
     if (operation == nullptr)
         return;
     timeoutTimer->stop();

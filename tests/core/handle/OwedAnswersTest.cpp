@@ -114,7 +114,11 @@ TEST (OwedAnswers, WithdrawnQuestionsAndALedgerThatGoesFirstLeaveNothing)
     EXPECT_FALSE (l->owed.owesAnything());
 
     page.ask ({ Kind::sequence, 0, 3 }, 1000.0);
+    Ledger another;
+    EXPECT_TRUE (page.asks (l->owed));
+    EXPECT_FALSE (page.asks (another.owed));
     l.reset();
     EXPECT_FALSE (page.awaits (Kind::sequence));
     EXPECT_EQ (page.ask ({ Kind::patch }, 1000.0), 0);
+    EXPECT_FALSE (page.asks (another.owed)) << "a gone ledger is no other one";
 }
