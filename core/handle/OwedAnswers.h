@@ -32,6 +32,7 @@ public:
         fxPreset,
         fxPresetNames,
         sampleReady,
+        sampleStored,
     };
 
     static constexpr int any = -1;
@@ -118,6 +119,12 @@ public:
         std::function<void()> ifUnanswered;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
+
+    /** True while the entry with this ticket is open (entries past their time-out are ended first). */
+    bool isOpen (int ticket);
+
+    /** How long the open entry with this ticket has left before its time-out; 0 for none. */
+    double msLeft (int ticket) const;
 
 private:
     int nextAskerId();

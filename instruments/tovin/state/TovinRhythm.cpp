@@ -3,7 +3,7 @@
 #include "core/shared/QVT_Controller_Messages.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
-#include "library/device/UploadFinisher.h"
+#include "library/device/RhythmSampleMessages.h"
 
 namespace
 {
@@ -97,7 +97,8 @@ const TovinRhythm::Rows TovinRhythm::rows {
     { { 0x11 }, StateSysEx::headerSize, &TovinRhythm::onPatternSave },
     { { 0x09 }, QVT_Received_Sysex::twoValueSize, &TovinRhythm::onVersion },
     { { 0x0A }, QVT_Received_Sysex::oneValueSize, &TovinRhythm::onChannel },
-    { { 0x17, 0x1B, 0x1E, 0x64 }, StateSysEx::headerSize, &TovinRhythm::onForward },
+    { { 0x17, 0x1B, 0x1E }, StateSysEx::headerSize, &TovinRhythm::onForward },
+    { { 0x64 }, StateSysEx::headerSize, &TovinRhythm::onSampleUpload },
     { { 0x19 }, StateSysEx::headerSize, &TovinRhythm::onForwardWhole },
     { { 0x18 }, QVT_Received_Sysex::twoValueSize, &TovinRhythm::onSampleSlots },
     { { 0x1D }, muteStatesSize, &TovinRhythm::onMuteStates },
@@ -108,6 +109,7 @@ TovinRhythm::TovinRhythm (MidiDevice& ownerToUse, const juce::String& name)
     : displayName (name)
     , owner (ownerToUse)
     , stallTimer (ownerToUse.getTimers().createTimer ([this] { giveUpStalledTransfer(); }))
+    , owed (ownerToUse.getClock())
 {
 }
 
@@ -115,12 +117,9 @@ TovinRhythm::~TovinRhythm() = default;
 
 void TovinRhythm::handleSysEx (juce::MidiMessage message)
 {
-    if (finishingUpload != nullptr)
-    {
-        finishingUpload->handle (message);
-        if (finishingUpload->isFinished())
-            finishingUpload.reset();
-    }
+    // An ended upload is let go here, never from inside its own ending.
+    if (finishingUpload != nullptr && finishingUpload->hasEnded())
+        finishingUpload.reset();
 
     StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
 
@@ -146,9 +145,29 @@ void TovinRhythm::startDump (int kind, int bank, int source)
     watchTransfer();
 }
 
-void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload)
+void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload, int slot, int waitingFor)
 {
-    finishingUpload = std::make_unique<UploadFinisher> (std::move (upload));
+    jassert (uploadInFlight() == nullptr); // the page started none while one ran
+    finishingUpload = std::make_unique<UploadFinisher> (std::move (upload), slot, owed, waitingFor, owner.getTimers(),
+                                                        [this] (UploadFinisher::Outcome outcome, int code)
+                                                        { handedOverUploadEnded (outcome, code); });
+}
+
+UploadFinisher* TovinRhythm::uploadInFlight() const
+{
+    return finishingUpload != nullptr && !finishingUpload->hasEnded() ? finishingUpload.get() : nullptr;
+}
+
+void TovinRhythm::handedOverUploadEnded (UploadFinisher::Outcome outcome, int code)
+{
+    if (outcome == UploadFinisher::Outcome::stored)
+    {
+        const int slot = finishingUpload->getSlot();
+        while (sampleSlots.size() <= slot)
+            sampleSlots.add (false);
+        sampleSlots.set (slot, true);
+    }
+    uploadListeners.call ([=] (UploadListener& l) { l.handedOverUploadEnded (outcome, code); });
 }
 
 void TovinRhythm::endDump (int source)
@@ -460,6 +479,58 @@ void TovinRhythm::onMuteStates (const Message& message)
 {
     for (int i = 6; i < 6 + trackCount; ++i)
         owner.notifyUiListener (rhythmStateControlChange (muteCc, message.at (i)), 3, true);
+}
+
+// The upload's answers carry no slot: each is matched with the one question of its kind that is
+// open (the instrument takes one upload at a time). An error answers whichever is open.
+void TovinRhythm::onSampleUpload (const Message& message)
+{
+    using Kind = OwedAnswers::Kind;
+    using Reply = RhythmSample::Reply;
+
+    const auto reply = RhythmSample::parseReply (message.message);
+    if (!reply.has_value() ||
+        (reply->kind != Reply::Kind::ready && reply->kind != Reply::Kind::done && reply->kind != Reply::Kind::error))
+        return;
+
+    const auto kind =
+        reply->kind == Reply::Kind::ready || (reply->kind == Reply::Kind::error && owed.owes (Kind::sampleReady))
+            ? Kind::sampleReady
+            : Kind::sampleStored;
+    const auto match = owed.take ({ kind });
+    auto* handedOver = uploadInFlight();
+
+    if (handedOver != nullptr && handedOver->owns (match))
+    {
+        if (reply->kind == Reply::Kind::ready)
+            handedOver->goAhead();
+        else if (reply->kind == Reply::Kind::done)
+            handedOver->stored();
+        else
+            handedOver->refused (reply->code);
+        return;
+    }
+
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return;
+
+    if (match.isUnasked())
+    {
+        // An error while the data of a gone page's upload runs ends it; any other error is for the
+        // page to judge. A go-ahead or "stored" that nothing asked for moves nothing.
+        if (reply->kind == Reply::Kind::error && handedOver != nullptr && handedOver->isStreaming())
+        {
+            handedOver->refused (reply->code);
+            return;
+        }
+        if (reply->kind != Reply::Kind::error)
+        {
+            juce::Logger::writeToLog ("[TovinRhythm] a sample answer that nothing asked for");
+            return;
+        }
+    }
+
+    StateSysEx::forward (owner, message);
 }
 
 void TovinRhythm::onForward (const Message& message) { StateSysEx::forward (owner, message); }

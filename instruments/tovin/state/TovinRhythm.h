@@ -1,17 +1,16 @@
 #pragma once
 
 #include "core/handle/MidiDeviceState.h"
+#include "core/handle/OwedAnswers.h"
 #include "core/time/QVT_Timer_Source.h"
 #include "instruments/state/StateSysEx.h"
+#include "library/device/UploadFinisher.h"
 
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-
-class FileSender;
-class UploadFinisher;
 
 /** Where a control change lives in the rhythm machine's kit: slots 0-4 of each of the eight sounds
     have a control change per sound, slots 5-18 share CC 70-83, which act on the selected sound. */
@@ -95,9 +94,27 @@ public:
     std::map<int, DumpedPattern> dumpedPatterns;
     std::map<int, Kit> dumpedKits;
 
-    /** Takes over the sample upload of a page that goes mid-upload and sends it to its end
-        message (`UploadFinisher`); the instrument's later answers to it reach this object. */
-    void finishUpload (std::unique_ptr<FileSender> upload);
+    /** What the instrument still owes: the sample upload's go-ahead and "stored" answers are
+        matched here. */
+    OwedAnswers* owedAnswers() override { return &owed; }
+
+    /** Takes over the sample upload of a page that goes mid-upload, into `slot`, with the ticket
+        of the page's open question (0 while its data runs), and carries it to its end
+        (`UploadFinisher`): the instrument's answers to it stay here. */
+    void finishUpload (std::unique_ptr<FileSender> upload, int slot, int waitingFor);
+
+    /** The upload a gone page left while it runs, or null. The instrument takes one upload at a
+        time: no page starts another meanwhile. */
+    UploadFinisher* uploadInFlight() const;
+
+    /** Told when the upload a gone page left ends. */
+    struct UploadListener
+    {
+        virtual ~UploadListener() = default;
+        virtual void handedOverUploadEnded (UploadFinisher::Outcome outcome, int code) = 0;
+    };
+    void addUploadListener (UploadListener* listener) { uploadListeners.add (listener); }
+    void removeUploadListener (UploadListener* listener) { uploadListeners.remove (listener); }
 
     /** Called when a dump was given up for silence (after the transfer ended). */
     std::function<void()> onDumpGivenUp;
@@ -148,6 +165,7 @@ private:
     void onChannel (const Message&);
     void onSampleSlots (const Message&);
     void onMuteStates (const Message&);
+    void onSampleUpload (const Message&);
     void onForward (const Message&);
     void onForwardWhole (const Message&);
 
@@ -160,8 +178,12 @@ private:
     void sendRequest (int type);
     void giveUpStalledTransfer();
 
+    void handedOverUploadEnded (UploadFinisher::Outcome outcome, int code);
+
     MidiDevice& owner;
     std::unique_ptr<QVT_Timer_Source::Timer> stallTimer;
-    std::unique_ptr<UploadFinisher> finishingUpload;
+    OwedAnswers owed;
+    std::unique_ptr<UploadFinisher> finishingUpload; // after the ledger, which it asks
+    juce::ListenerList<UploadListener> uploadListeners;
     static const Rows rows;
 };

@@ -85,17 +85,22 @@ TEST (OwedAnswers, ANameListStaysOwedUntilItsLastName)
 TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
 {
     Ledger l;
-    int sent = 0;
+    int sent = 0, ready = 0;
     {
         OwedAnswers::Asker page (l.owed);
-        page.ask ({ Kind::sampleReady }, 500.0, [&] { ++sent; });
+        ready = page.ask ({ Kind::sampleReady }, 500.0, [&] { ++sent; });
         page.ask ({ Kind::patch, 0, 0 }, 2000.0);
     }
+    l.clock.advance (100.0);
+    EXPECT_EQ (l.owed.msLeft (ready), 400.0) << "whoever carries on after the asker waits as long";
 
-    l.clock.advance (499.0);
+    l.clock.advance (399.0);
     EXPECT_TRUE (l.owed.owes (Kind::sampleReady));
+    EXPECT_TRUE (l.owed.isOpen (ready));
     l.clock.advance (1.0);
+    EXPECT_FALSE (l.owed.isOpen (ready));
     EXPECT_FALSE (l.owed.owes (Kind::sampleReady));
+    EXPECT_EQ (l.owed.msLeft (ready), 0.0);
     EXPECT_EQ (sent, 1);
     EXPECT_TRUE (l.owed.owesAnything());
 
