@@ -137,3 +137,23 @@ double OwedAnswers::msLeft (int ticket) const
         std::find_if (entries.begin(), entries.end(), [ticket] (const Entry& e) { return e.ticket == ticket; });
     return entry != entries.end() ? juce::jmax (0.0, entry->deadlineMs - clock.nowMs()) : 0.0;
 }
+
+OwedAnswers::Match OwedAnswers::takeOldest (std::initializer_list<Reading> readings)
+{
+    expire();
+
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+    {
+        for (const auto& reading : readings)
+        {
+            if (!fits (entry->question, reading.answer))
+                continue;
+
+            const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
+            if (reading.endsTheAnswer)
+                entries.erase (entry);
+            return match;
+        }
+    }
+    return {};
+}

@@ -110,6 +110,27 @@ TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
     EXPECT_EQ (sent, 1);
 }
 
+TEST (OwedAnswers, AnAnswerOfSeveralReadingsMeetsTheOldestQuestionAnyOfThemFits)
+{
+    Ledger l;
+    const auto nameReport = [&l] (int slot)
+    {
+        return l.owed.takeOldest ({ { { Kind::singleName, OwedAnswers::any, slot } },
+                                    { { Kind::patchNames, OwedAnswers::any, slot }, slot == 15 } });
+    };
+
+    OwedAnswers::Asker list (l.owed), fetch (l.owed);
+    list.ask ({ Kind::patchNames }, 1000.0);
+    fetch.ask ({ Kind::singleName, OwedAnswers::any, 0 }, 1000.0);
+
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ (nameReport (slot).askerId, list.id()) << "the older list takes name " << slot;
+    const auto fetched = nameReport (0);
+    EXPECT_EQ (fetched.askerId, fetch.id());
+    EXPECT_FALSE (l.owed.owesAnything()) << "a single name ends its question, a list its last name";
+    EXPECT_TRUE (nameReport (0).isUnasked());
+}
+
 TEST (OwedAnswers, WithdrawnQuestionsAndALedgerThatGoesFirstLeaveNothing)
 {
     auto l = std::make_unique<Ledger>();
