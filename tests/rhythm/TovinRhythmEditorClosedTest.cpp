@@ -9,6 +9,7 @@
 #include "frames/device/TovinRhythmMessages.h"
 #include "instruments/tovin/state/TovinRhythm.h"
 #include "library/device/LocalRhythmFileManager.h"
+#include "support/LogCapture.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/PluginEditorRig.h"
 #include "support/gui/TovinRhythmPageRig.h"
@@ -307,4 +308,70 @@ TEST (TovinRhythmEditorClosed, ASampleBatchClosedMidwayGetsItsSampleInFlightEnde
         loadedMachineMs))
         << "the reopened page shows the instrument's slots";
     rig.expectFollowsTheInstrument();
+}
+
+TEST (TovinRhythmEditorClosed, TheReopenedEditorsBankFetchTakesOnlyWhatItAskedFor)
+{
+    // The first fetch is caught as its sixth kit (or pattern) is on its way; the reopened editor
+    // fetches the bank again while that answer, and the answer to the selection the closed page
+    // sent back, still come.
+    struct Case
+    {
+        Kind kind;
+        const char* item;
+        int items;
+        std::function<bool (const juce::MidiMessage&)> selects; // the step that selects item `n`
+        std::function<int (const juce::MidiMessage&)> selected;
+    };
+    const Case cases[] {
+        { Kind::kits, "kit ", 8, [] (const juce::MidiMessage& m) { return m.isProgramChange(); },
+          [] (const juce::MidiMessage& m) { return m.getProgramChangeNumber(); } },
+        { Kind::patterns, "pattern ", 16, [] (const juce::MidiMessage& m) { return m.isControllerOfType (0); },
+          [] (const juce::MidiMessage& m) { return m.getControllerValue(); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.item);
+        RhythmEditorRig rig;
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        rig.settle();
+        const auto fetchBank = [&]
+        {
+            auto& librarian = rig.librarian (c.kind);
+            clickOn (librarian.getButton ("SAVE/MOVE"));
+            clickOn (librarian.getButton ("<<BANK"));
+            clickOn (librarian.getButton ("SAVE"));
+        };
+
+        rig.instrument->holdRepliesFrom ([&] (const juce::MidiMessage& m)
+                                         { return c.selects (m) && c.selected (m) == 5; });
+        fetchBank();
+        ASSERT_TRUE (pumpMessagesUntil (
+            [&] { return rig.received ([&] (auto& m) { return c.selects (m) && c.selected (m) == 5; }); },
+            loadedMachineMs));
+        rig.closeEditor();
+        rig.openRhythmEditor();
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        const auto atReopen = rig.instrument->getReceived().size();
+        LogCapture log;
+        fetchBank();
+        ASSERT_TRUE (rig.instrument->waitForReceived (atReopen + 1));
+        rig.instrument->holdReplies (false);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.handle().presetTransfer.active; }, loadedMachineMs));
+        rig.settle();
+
+        std::map<int, int> asked;
+        const auto received = rig.instrument->getReceived();
+        for (auto r = received.begin() + (long) atReopen; r != received.end(); ++r)
+            if (c.selects (r->message))
+                ++asked[c.selected (r->message)];
+        for (int item = 1; item < c.items; ++item)
+            EXPECT_EQ (asked[item], 1) << c.item << item << " asked for once";
+        EXPECT_TRUE (log.linesStartingWith ("[TovinRhythmPresetSection] ").isEmpty())
+            << "every item of the bank arrived and was written: "
+            << log.linesStartingWith ("[TovinRhythmPresetSection] ").joinIntoString ("\n");
+        EXPECT_FALSE (rig.rhythm().owedAnswers()->owesAnything());
+        rig.expectFollowsTheInstrument();
+    }
 }

@@ -131,7 +131,7 @@ void TovinRhythm::handleSysEx (juce::MidiMessage message)
 
 void TovinRhythm::watchTransfer() { stallTimer->start (transferStallMs); }
 
-void TovinRhythm::startDump (int kind, int bank, int source)
+void TovinRhythm::startDump (int kind, int bank, int source, DumpListener& listener)
 {
     auto& transfer = owner.presetTransfer;
     transfer.active = true;
@@ -142,7 +142,26 @@ void TovinRhythm::startDump (int kind, int bank, int source)
     transfer.slot = -1;
     dumpedPatterns.clear();
     dumpedKits.clear();
+    dump = std::make_unique<OwedAnswers::Asker> (owed);
+    dumpListener = &listener;
+    askForItem (0);
     watchTransfer();
+}
+
+void TovinRhythm::askForItem (int slot)
+{
+    using Kind = OwedAnswers::Kind;
+    const bool kits = owner.presetTransfer.kind == 1;
+    const int last = kits ? lastKitNumber : lastPatternNumber;
+    if (slot <= last)
+        dump->ask ({ kits ? Kind::patch : Kind::sequence, OwedAnswers::any, slot }, transferStallMs);
+    else
+        dump->ask ({ kits ? Kind::patchNames : Kind::sequenceNames }, transferStallMs);
+}
+
+bool TovinRhythm::isDumps (const OwedAnswers::Match& match) const
+{
+    return match.belongsToAPage() && dump != nullptr && match.askerId == dump->id();
 }
 
 void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload, int slot, int waitingFor)
@@ -201,6 +220,8 @@ void TovinRhythm::endTransfer()
     transfer.model = 0;
     transfer.source = -1;
     transfer.bank = -1;
+    dump.reset(); // what it still awaits is nobody's now
+    dumpListener = nullptr;
 }
 
 // F0, identifier, 66, type, 7F, F7: "send the rest" after the last kit or pattern.
@@ -216,15 +237,30 @@ void TovinRhythm::sendRequest (int type)
 //==============================================================================
 void TovinRhythm::onAnimation (const Message& message)
 {
+    // An all-lanes block follows its pattern and belongs to whoever that pattern was for; one with
+    // no pattern before it answers the pattern a running dump asked for (a pattern the instrument
+    // sends as its lanes alone).
+    const bool allLanes = message.at (6) == allLanesCode;
+    const auto pattern = std::exchange (lastPattern, std::nullopt);
+    OwedAnswers::Match patternOwner;
+    if (allLanes)
+        patternOwner = pattern.has_value() ? *pattern
+                       : dump != nullptr
+                           ? owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, owner.presetTransfer.slot })
+                           : OwedAnswers::Match {};
+    if (patternOwner.owner == OwedAnswers::Owner::orphan)
+        return;
+
     if (!storeAnimation (message))
         return;
 
-    if (message.at (6) == allLanesCode && transferRunning())
+    if (allLanes && isDumps (patternOwner))
     {
         const auto dumped = dumpedPatterns.find (owner.presetTransfer.slot);
         if (dumped != dumpedPatterns.end())
             dumped->second.lanes = animation;
         advanceAnimationTransfer();
+        return;
     }
 
     if (!transferRunning())
@@ -290,6 +326,7 @@ void TovinRhythm::advanceAnimationTransfer()
 {
     auto& slot = owner.presetTransfer.slot;
     ++slot;
+    askForItem (slot);
 
     if (slot < transferSlotCount)
         owner.send (rhythmStateControlChange (patternSelectCc, slot));
@@ -299,7 +336,10 @@ void TovinRhythm::advanceAnimationTransfer()
 
 void TovinRhythm::onKit (const Message& message)
 {
-    if (!transferRunning())
+    const auto match = owed.take ({ OwedAnswers::Kind::patch, OwedAnswers::any, message.at (6) });
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return; // asked for by a dump that has ended
+    if (!isDumps (match))
     {
         relayKit (message);
         return;
@@ -326,6 +366,7 @@ void TovinRhythm::onKit (const Message& message)
 
 void TovinRhythm::requestNextKit (int kitNumber)
 {
+    askForItem (kitNumber + 1);
     if (kitNumber < lastKitNumber)
         owner.send (juce::MidiMessage::programChange (1, kitNumber + 1));
     else
@@ -364,9 +405,13 @@ void TovinRhythm::onKitName (const Message& message)
 {
     const int kitNumber = message.at (6);
 
-    if (transferRunning())
+    const auto match =
+        owed.take ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, kitNumber }, kitNumber == lastKitNumber);
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return;
+    if (isDumps (match))
     {
-        StateSysEx::forward (owner, message);
+        dumpListener->dumpedName (kitNumber, message.textFrom (rhythmDataOffset));
         if (kitNumber == lastKitNumber)
             endTransfer();
         return;
@@ -384,7 +429,11 @@ void TovinRhythm::onPattern (const Message& message)
     const auto stepIsSet = [&message] (int track, int step)
     { return (message.at (rhythmDataOffset + 4 * track + step / 4) >> (3 - step % 4)) & 1; };
 
-    if (transferRunning())
+    const auto match = owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, pattern });
+    lastPattern = match;
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return; // asked for by a dump that has ended
+    if (isDumps (match))
     {
         juce::Logger::writeToLog ("Got Pattern : " + juce::String (pattern));
         juce::uint8 flags[trackCount * stepCount];
@@ -419,10 +468,20 @@ void TovinRhythm::onPatternName (const Message& message)
     if (nameExpected)
         owner.stateReported = true;
 
-    StateSysEx::forward (owner, message);
+    const int pattern = message.at (6);
+    const auto match =
+        owed.take ({ OwedAnswers::Kind::sequenceNames, OwedAnswers::any, pattern }, pattern == lastPatternNumber);
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return;
+    if (isDumps (match))
+    {
+        dumpListener->dumpedName (pattern, message.textFrom (rhythmDataOffset));
+        if (pattern == lastPatternNumber)
+            endTransfer();
+        return;
+    }
 
-    if (transferRunning() && message.at (6) == lastPatternNumber)
-        endTransfer();
+    StateSysEx::forward (owner, message);
 }
 
 void TovinRhythm::onKitSave (const Message& message)
@@ -491,7 +550,10 @@ void TovinRhythm::onSampleUpload (const Message& message)
     const auto reply = RhythmSample::parseReply (message.message);
     if (!reply.has_value() ||
         (reply->kind != Reply::Kind::ready && reply->kind != Reply::Kind::done && reply->kind != Reply::Kind::error))
+    {
+        StateSysEx::forward (owner, message);
         return;
+    }
 
     const auto kind =
         reply->kind == Reply::Kind::ready || (reply->kind == Reply::Kind::error && owed.owes (Kind::sampleReady))

@@ -80,15 +80,25 @@ public:
         std::optional<AnimationBlock> lanes;
     };
 
+    /** Told of each name a bank dump asked for, as it arrives (the kit or pattern of that number,
+        when whole, is then kept). */
+    struct DumpListener
+    {
+        virtual ~DumpListener() = default;
+        virtual void dumpedName (int slot, const juce::String& name) = 0;
+    };
+
     /** Arms a bank dump of patterns (kind 0) or kits (kind 1) meant for local bank `bank`, started
-        by the page with code `source`: forgets what an earlier dump brought and watches the new
-        one. The instrument is then stepped through its slots; each pattern with its all-lanes block
-        and each whole kit is kept by number until the next dump. */
-    void startDump (int kind, int bank, int source);
+        by the page with code `source`, which then selects slot 0: forgets what an earlier dump
+        brought and watches the new one. The instrument is then stepped through its slots; each
+        pattern with its all-lanes block and each whole kit is kept by number until the next dump.
+        Each step is asked through the ledger of owed answers: only the kit, pattern or name it
+        asked for moves the dump on, and what an ended dump was still owed changes nothing. */
+    void startDump (int kind, int bank, int source, DumpListener& listener);
 
     /** Ends the dump that the page with code `source` started, for a page that goes before it
-        ends: what the instrument still sends then reaches the editor as its own, and nothing is
-        given up. */
+        ends: what the instrument still sends for it then changes nothing, and nothing is given
+        up. */
     void endDump (int source);
 
     std::map<int, DumpedPattern> dumpedPatterns;
@@ -171,6 +181,9 @@ private:
 
     bool storeAnimation (const Message&);
     void advanceAnimationTransfer();
+    /** Asks for the dump's kit or pattern `slot`, or, past the last, for the names. */
+    void askForItem (int slot);
+    bool isDumps (const OwedAnswers::Match& match) const;
     void requestNextKit (int kitNumber);
     void relayKit (const Message&);
     void endTransfer();
@@ -184,6 +197,9 @@ private:
     std::unique_ptr<QVT_Timer_Source::Timer> stallTimer;
     OwedAnswers owed;
     std::unique_ptr<UploadFinisher> finishingUpload; // after the ledger, which it asks
+    std::unique_ptr<OwedAnswers::Asker> dump;        // while a bank dump runs
+    DumpListener* dumpListener = nullptr;
+    std::optional<OwedAnswers::Match> lastPattern; // whose the pattern just in was: its lanes follow
     juce::ListenerList<UploadListener> uploadListeners;
     static const Rows rows;
 };
