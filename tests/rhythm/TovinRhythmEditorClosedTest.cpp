@@ -375,3 +375,49 @@ TEST (TovinRhythmEditorClosed, TheReopenedEditorsBankFetchTakesOnlyWhatItAskedFo
         rig.expectFollowsTheInstrument();
     }
 }
+
+TEST (TovinRhythmEditorClosed, TheReopenedSamplePageWaitsForTheSampleInFlightAndThenSendsItsOwn)
+{
+    SimulatedRhythmSamples samples;
+    SimulatedRhythmSamples::Behaviour silentStart;
+    silentStart.answerStart = false;
+    samples.setBehaviour (silentStart);
+    RhythmEditorRig rig (&samples);
+    TemporaryRoot sounds { "vaz_reopened_samples_" };
+    sounds.folder.createDirectory();
+    const auto samplePage = [&rig]() -> TovinRhythmFileSection&
+    { return rig.rhythmFrame().getPages().manager.getSamplePage(); };
+
+    chooseSamples (samplePage(), sounds.folder, { "first.wav" }, { 44100.0, 1, 16, 441 });
+    clickOn (samplePage().getSendButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return samples.uploads().size() == 1; }, loadedMachineMs));
+
+    rig.closeEditor();
+    rig.openRhythmEditor();
+    rig.settle();
+    EXPECT_TRUE (samplePage().waitsForUploadInFlight());
+    EXPECT_EQ (samplePage().getSendButton().getButtonText(), "WAITING...");
+    chooseSamples (samplePage(), sounds.folder, { "second.wav" }, { 44100.0, 1, 16, 882 });
+    samplePage().getSlotSelector().setValue (2.0, juce::sendNotificationSync);
+    clickOn (samplePage().getSendButton());
+    rig.settle();
+    EXPECT_EQ (samples.uploads().size(), 1u) << "the instrument takes one upload at a time";
+
+    // The first sample's go-ahead comes: it streams, is stored, and the page is free again.
+    samples.setBehaviour ({});
+    rig.instrument->sendToHost (SimulatedRhythmSamples::reply ({ 0x64, 0x02 }));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !samplePage().waitsForUploadInFlight(); }, loadedMachineMs));
+    EXPECT_EQ (samplePage().getSendButton().getButtonText(), "COMPLETE!");
+    ASSERT_TRUE (rig.rhythm().sampleSlots.size() > 0);
+    EXPECT_TRUE (rig.rhythm().sampleSlots[0]);
+
+    clickOn (samplePage().getSendButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return samples.uploads().size() == 2 && samples.uploads()[1].ended; },
+                                    loadedMachineMs));
+    rig.settle();
+    const auto uploads = samples.uploads();
+    for (const auto& upload : uploads)
+        EXPECT_EQ (upload.data.size(), upload.announcedSize) << "slot " << upload.slot;
+    EXPECT_EQ (uploads[1].slot, 1);
+    EXPECT_FALSE (samplePage().isLocked());
+}
