@@ -237,17 +237,9 @@ void TovinRhythm::sendRequest (int type)
 //==============================================================================
 void TovinRhythm::onAnimation (const Message& message)
 {
-    // An all-lanes block follows its pattern and belongs to whoever that pattern was for; one with
-    // no pattern before it answers the pattern a running dump asked for (a pattern the instrument
-    // sends as its lanes alone).
     const bool allLanes = message.at (6) == allLanesCode;
     const auto pattern = std::exchange (lastPattern, std::nullopt);
-    OwedAnswers::Match patternOwner;
-    if (allLanes)
-        patternOwner = pattern.has_value() ? *pattern
-                       : dump != nullptr
-                           ? owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, owner.presetTransfer.slot })
-                           : OwedAnswers::Match {};
+    const auto patternOwner = allLanes ? ownerOfLanes (pattern) : OwedAnswers::Match {};
     if (patternOwner.owner == OwedAnswers::Owner::orphan)
         return;
 
@@ -265,6 +257,18 @@ void TovinRhythm::onAnimation (const Message& message)
 
     if (!transferRunning())
         owner.notifyUiListener (message.message, message.size, true);
+}
+
+// An all-lanes block follows its pattern and belongs to whoever that pattern was for; one with no
+// pattern before it answers the pattern a running dump asked for (a pattern the instrument sends
+// as its lanes alone).
+OwedAnswers::Match TovinRhythm::ownerOfLanes (const std::optional<OwedAnswers::Match>& pattern)
+{
+    if (pattern.has_value())
+        return *pattern;
+    if (dump == nullptr)
+        return {};
+    return owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, owner.presetTransfer.slot });
 }
 
 /** Stores what the message carries; false (and nothing stored or passed on) when it is shorter

@@ -184,6 +184,7 @@ private:
     /** Asks for the dump's kit or pattern `slot`, or, past the last, for the names. */
     void askForItem (int slot);
     bool isDumps (const OwedAnswers::Match& match) const;
+    OwedAnswers::Match ownerOfLanes (const std::optional<OwedAnswers::Match>& pattern);
     void requestNextKit (int kitNumber);
     void relayKit (const Message&);
     void endTransfer();
