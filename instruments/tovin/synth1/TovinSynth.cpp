@@ -11,6 +11,15 @@ namespace
 constexpr int synth1PatchValueOffset = 7;
 constexpr int lastTransferPatch = 15;
 
+/** The characters of a name report, between its number and the closing F7. */
+juce::String nameIn (const juce::uint8* data, int size)
+{
+    juce::String name;
+    for (int i = 7; i < size - 1; ++i)
+        name += (juce::juce_wchar) data[i];
+    return name;
+}
+
 juce::MidiMessage tovinSynthSysEx (std::initializer_list<juce::uint8> body)
 {
     juce::Array<juce::uint8> bytes { QVT_Sysex::start };
@@ -209,10 +218,7 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
             device->presetTransfer.source = device->presetTransfer.bank = -1;
         }
 
-        juce::String name;
-        for (int i = 7; i < size - 1; ++i)
-            name += (juce::juce_wchar) data[i];
-        fetchListener->presetFetched (number, name); // last: the page may end the transfer
+        fetchListener->presetFetched (number, nameIn (data, size)); // last: the page may end the transfer
         return;
     }
     if (match.owner == OwedAnswers::Owner::orphan)
@@ -222,12 +228,7 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         return;
 
     if (number == patchNumber)
-    {
-        juce::String name;
-        for (int i = 7; i < size - 1; ++i)
-            name += (juce::juce_wchar) data[i];
-        patchName = name;
-    }
+        patchName = nameIn (data, size);
     toEditor (data, size, size - QVT_Received_Sysex::framingSize);
 }
 
