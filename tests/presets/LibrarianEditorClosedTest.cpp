@@ -424,3 +424,48 @@ TEST (LibrarianEditorClosed, AReopenedPagesSequenceReadTakesItsOwnSequenceNotThe
     EXPECT_EQ (sequences().local[4]->getPresetName(), untouched) << "the closed page's read wrote nothing";
     EXPECT_FALSE (rig.state<Wendra>().owedAnswers()->owesAnything());
 }
+
+TEST (LibrarianEditorClosed, TheReopenedEditorsBankFetchTakesOnlyThePresetsItAskedFor)
+{
+    // The first fetch is caught as its twelfth preset is on its way; the reopened editor fetches
+    // the bank again while that answer still comes.
+    PluginEditorRig rig;
+    ASSERT_TRUE (rig.start (Dumps::tovinSynthModel,
+                            [] (SimulatedInstrument& instrument) { SimulatedTovinSynthPresets::teach (instrument); }));
+    const auto programChange = [] (int number)
+    {
+        return [number] (const juce::MidiMessage& m)
+        { return m.isProgramChange() && m.getProgramChangeNumber() == number; };
+    };
+    const auto fetchBank = [&rig]
+    {
+        auto& page = rig.frame<TovinSynthSection>().getPresetPage();
+        clickOn (page.getPresetButton());
+        clickOn (page.getSaveMoveButton());
+        clickOn (page.getBankFetchButton());
+        clickOn (page.getSaveButton());
+    };
+
+    rig.instrument->holdRepliesFrom (programChange (12));
+    fetchBank();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.received (programChange (12)); }));
+    rig.reopen();
+    const auto atReopen = rig.instrument->getReceived().size();
+    fetchBank();
+    ASSERT_TRUE (rig.instrument->waitForReceived (atReopen + 1));
+    rig.instrument->holdReplies (false);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.handle().presetTransfer.active; }, 20000));
+
+    std::map<int, int> asked;
+    const auto received = rig.instrument->getReceived();
+    for (auto r = received.begin() + (long) atReopen; r != received.end(); ++r)
+        if (r->message.isProgramChange())
+            ++asked[r->message.getProgramChangeNumber()];
+    for (int slot = 1; slot < 16; ++slot)
+        EXPECT_EQ (asked[slot], 1) << "preset " << slot << " asked for once";
+
+    auto& userList = rig.frame<TovinSynthSection>().getPresetPage().getUserList();
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ (userList.getPresetName (slot), juce::String (SimulatedTovinSynthPresets::nameOf (slot)))
+            << "the local bank holds the instrument's preset " << slot;
+}
