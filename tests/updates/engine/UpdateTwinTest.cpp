@@ -109,6 +109,12 @@ TEST_P (UpdateTwin, SwitchedOnDuringTheRebootIsNeverTakenForTheUpdatedInstrument
     EXPECT_EQ (device, updated);
     EXPECT_EQ (discovery ("Connected"), "True");
     EXPECT_TRUE (chosenIsTheUpdatedDevice());
+
+    // The standalone application shows the twin as an instrument of its own; a plug-in instance
+    // drives only the chosen one, so the device that heard the twin's answer is gone.
+    EXPECT_EQ (devices().getNumChildren(), GetParam().plugin ? 1 : 2);
+    if (!GetParam().plugin)
+        EXPECT_EQ (DeviceProbe::discoveryText (devices().getChild (1), "Stable"), "True");
 }
 
 TEST_P (UpdateTwin, TwoThatFitAreNeitherTakenAndTheCardSaysSoUntilOneIsGone)
