@@ -85,6 +85,9 @@ juce::MidiMessage MidiDevice::withOutgoingChannel (const juce::MidiMessage& mess
 void MidiDevice::send (const juce::MidiMessage& message)
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    if (message.isController())
+        valueSetInEditor (message);
+
     const auto outgoing = withOutgoingChannel (message);
     valueIO.processIncoming (outgoing);
 
@@ -166,6 +169,13 @@ void MidiDevice::notifyUiListener (const juce::MidiMessage& message, int source,
         return;
     }
     uiListener->receiveMidi (message, source);
+}
+
+void MidiDevice::valueSetInEditor (const juce::MidiMessage& controlChange)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (auto* listener = uiListener.get())
+        listener->valueSetInEditor (controlChange);
 }
 
 void MidiDevice::setUiListener (juce::WeakReference<DeviceUiTab> listener)

@@ -65,6 +65,10 @@ public:
         then the message-manager lock is taken around the call. */
     void notifyUiListener (const juce::MidiMessage& message, int source, bool lock);
 
+    /** Message thread. Tells the editor frame's receiver that the editor set the controller's value
+        itself, past what the instrument sent; `send` does so for every control change it sends. */
+    void valueSetInEditor (const juce::MidiMessage& controlChange);
+
     /** Message thread. Registers the editor frame (an empty reference clears it) and hands it this
         handle. */
     void setUiListener (juce::WeakReference<DeviceUiTab> listener);
