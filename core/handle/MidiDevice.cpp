@@ -44,11 +44,21 @@ MidiDevice::~MidiDevice()
 {
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
     juce::Logger::writeToLog ("~MidiDevice: " + inputName + " + " + outputName);
+    leftovers.clear(); // they send through this handle
     timer.reset();
     masterReference.clear();
     uiListener = nullptr;
     port.callback = nullptr;
     state.reset();
+}
+
+void MidiDevice::keepUntilFinished (std::unique_ptr<Leftover> work)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    leftovers.erase (std::remove_if (leftovers.begin(), leftovers.end(),
+                                     [] (const auto& leftover) { return leftover->hasFinished(); }),
+                     leftovers.end());
+    leftovers.push_back (std::move (work));
 }
 
 void MidiDevice::startTimer (int intervalMs)

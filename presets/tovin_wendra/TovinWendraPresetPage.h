@@ -12,6 +12,7 @@
 #include "presets/tovin_wendra/PresetArea.h"
 #include "presets/tovin_wendra/PresetFileDialogs.h"
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
+#include "presets/tovin_wendra/device/HeldLocalBank.h"
 #include "presets/tovin_wendra/device/MoveDescriptions.h"
 #include "presets/tovin_wendra/device/ToolboxContents.h"
 
@@ -60,7 +61,7 @@ public:
         for (auto& area : areas)
         {
             if (alertId == area->spec.deleteWindow && result == 2)
-                deleteShownLocalBank (*area);
+                deleteNamedLocalBank (*area);
             if (alertId == area->spec.clearWindow)
                 endMarking (*area, result == area->spec.clearResult());
         }
@@ -100,6 +101,8 @@ public:
 
     /** The window of a transfer that ended without the instrument's answer. */
     static constexpr int transferFailedWindow = 10;
+    /** The window that tells that the local bank an answer was meant for is gone. */
+    static constexpr int bankGoneWindow = 11;
 
     /** Gives toolbox slot `slot` of the area its initial contents and shows it empty. */
     void clearToolboxSlot (Area& area, int slot)
@@ -248,9 +251,16 @@ private:
     void clearSlotsClicked (Area& area);
     void endMarking (Area& area, bool clear);
     void newLocalBankClicked (Area& area);
-    void deleteShownLocalBank (Area& area);
+    /** Deletes the bank the area's delete window named, wherever it lies now. */
+    void deleteNamedLocalBank (Area& area);
+    HeldLocalBank holdLocalBank (int kind, int bank) { return { localBanksOf (kind), bank }; }
+    /** Where the held bank lies now; once it is gone, -1, and a window tells the user that the
+        answer did nothing. */
+    int heldBankOrTell (const HeldLocalBank& bank);
+    void tellBankGone();
     /** A bank of the local library of this kind is gone, deleted here or on another page that
-        shares the library: waiting moves, the shown, loaded and chosen banks follow the renumbering. */
+        shares the library: queued moves, the shown, loaded and chosen banks follow the renumbering
+        (what waits for the user's answer holds its banks by identity). */
     void followDeletedLocalBank (int kind, int bank);
     void updateLocalBankControls (Area& area);
     void showNameReply (Area& area, const juce::MidiMessage& message);
@@ -271,6 +281,8 @@ private:
 
     // The transfers (TovinWendraPresetTransfers.inl).
     void saveClicked (Area& area, bool toDevice);
+    /** Holds the local banks the operations' window names, until its answer. */
+    WaitingMove waitForAnswer (std::vector<std::unique_ptr<MoveOperation>> operations);
     void answerMoveWindow (bool confirmed);
     bool handleTransferReply (const juce::MidiMessage& message);
     ShownBanks shownBanks() const;
@@ -308,9 +320,11 @@ private:
                  std::function<void (TovinWendraPresetPage&, const juce::Array<juce::File>&)> completion);
     juce::File folderOrDocuments() const;
     void showFileError (const juce::String& title, const juce::String& text);
+    /** The files as moves to consecutive slots of instrument bank or local bank `bank`. */
     std::vector<std::unique_ptr<MoveOperation>> importOperations (const std::vector<PatchFiles::Checked>& files,
-                                                                  int firstSlot);
-    void importBank (const juce::Array<juce::File>& chosen);
+                                                                  int firstSlot, MoveEndpoint destination, int bank);
+    /** The chosen files into the local bank the menu named, or the shown instrument bank. */
+    void importBank (const juce::Array<juce::File>& chosen, const HeldLocalBank& localBank);
     void answerLocalImport (bool confirmed);
     /** The file of a local patch, framed with its local bank and slot. */
     juce::MemoryBlock localPatchFile (int bank, int slot);
@@ -322,7 +336,9 @@ private:
 
     juce::File lastFolder, exportFolder, exportFile;
     juce::String menuTargetName, menuTargetPresetName;
+    /** The right-clicked instrument bank; the local bank of the right-clicked slot or bank. */
     int menuTargetSlot = -1, menuTargetBank = -1;
+    HeldLocalBank menuLocalBank;
 
     std::unique_ptr<PresetMoveQueue> moveQueue;
     /** What the transfers asked the instrument and are still owed. */
@@ -348,7 +364,7 @@ private:
         LocalRecordBanks& banks;
     };
     std::vector<std::unique_ptr<LocalBankFollower>> followers;
-    std::vector<std::unique_ptr<MoveOperation>> pendingGroup;
+    WaitingMove pendingGroup;
     juce::MidiRPNDetector sequenceNotice;
 
     std::unique_ptr<juce::Drawable> wordmark;

@@ -389,28 +389,40 @@ TEST (ZelkaDravikFrame, ReleasingModifierKeysClearsThePresetListsKeys)
     EXPECT_TRUE (preset->getPresetList().getModifierKeys().getRawFlags() == 0);
 }
 
-// What waits goes as the frame goes, while it can still send: the instrument is not left with half
-// an edit (or inside a bulk bracket, which the editor-closed tests of the librarian check).
-TEST (ZelkaDravikFrame, ADeletedFrameSendsItsQueuedSequencerMessagesAtOnceAndHearsNothingMore)
+// What waits as the frame goes leaves at its pace through the instrument's device: the instrument is
+// not left with half an edit (or inside a bulk bracket, which the editor-closed tests of the
+// librarian check), and nothing reaches the frame any more.
+TEST (ZelkaDravikFrame, ADeletedFrameLeavesItsQueuedSequencerMessagesAtTheirPaceAndHearsNothingMore)
 {
     for (const auto modelId : { 24, 25, 26, 27 })
     {
         ZelkaDravikFrameRig rig (modelId);
+        auto& clock = rig.rig.clock;
+        std::vector<double> sentAt;
+        rig.probe.callback = [&] (const juce::MidiMessage& message)
+        {
+            rig.sent.push_back (hexOf (message));
+            sentAt.push_back (clock.nowMs());
+        };
+        const auto start = clock.nowMs();
         auto& queue = rig.frame->getSequencerInterface();
         for (int i = 0; i < 8; ++i)
             queue.queueMessage (cc (69, i));
-        rig.rig.clock.advance (SequencerInterface::channelMessageGapMs);
-        const auto sentBefore = rig.sent.size();
-        ASSERT_GE (sentBefore, 1u) << modelId;
-        ASSERT_LT (sentBefore, 8u) << modelId;
+        clock.advance (SequencerInterface::channelMessageGapMs);
+        ASSERT_EQ (rig.sent.size(), 1u) << modelId;
 
-        const auto timersWithFrame = rig.rig.clock.countRunningTimers();
         rig.frame.reset();
-        EXPECT_LT (rig.rig.clock.countRunningTimers(), timersWithFrame) << "the queue's timer went: " << modelId;
+        EXPECT_EQ (rig.sent.size(), 1u) << "nothing at once: " << modelId;
+        const auto runningAfterClose = clock.countRunningTimers();
+        for (int ms = 0; ms < 100; ++ms)
+            clock.advance (1);
         ASSERT_EQ (rig.sent.size(), 8u) << modelId;
-        EXPECT_EQ (rig.sent.back(), hexOf (cc (69, 7))) << "in order: " << modelId;
-        rig.rig.clock.advance (100);
-        EXPECT_EQ (rig.sent.size(), 8u) << modelId;
+        for (int i = 0; i < 8; ++i)
+        {
+            EXPECT_EQ (rig.sent[(size_t) i], hexOf (cc (69, i))) << "in order: " << modelId;
+            EXPECT_EQ (sentAt[(size_t) i] - start, 2.0 * (i + 1)) << "paced: " << modelId;
+        }
+        EXPECT_EQ (clock.countRunningTimers(), runningAfterClose - 1) << "the rest's timer stopped: " << modelId;
 
         // The device lives on and no longer reaches a frame.
         rig.device->getNetwork().broadcast (nullptr, cc (7, 0));

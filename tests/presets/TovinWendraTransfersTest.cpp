@@ -154,6 +154,7 @@ void localBankDeletedWhileAPatchIsOnItsWay()
     // Instrument patch 003 dropped on local bank 2, slot 0; bank 0 deleted before the answer.
     drop (*patches.local[0], *patches.device[3]);
     patches.localBanks->getBank (0)->getButton().triggerClick();
+    patches.deleteLocalBank.triggerClick();
     pumpPendingMessages();
     local.page.alertWindowResult (patches.spec.deleteWindow, 2);
     ASSERT_EQ (banks.getName (1, 0), "Chosen") << "the bank dropped on is now bank 1";

@@ -129,14 +129,6 @@ bool PresetMoveQueue::isAwaitingItem() const
 
 void PresetMoveQueue::followLocalBankDeletion (MoveItemType type, int bank)
 {
-    for (auto& operation : queue)
-        followLocalBankDeletion (*operation, type, bank);
-}
-
-void PresetMoveQueue::followLocalBankDeletion (MoveOperation& operation, MoveItemType type, int bank)
-{
-    if (operation.itemType != type)
-        return;
     const auto follow = [bank] (int& local)
     {
         if (local == bank)
@@ -144,10 +136,15 @@ void PresetMoveQueue::followLocalBankDeletion (MoveOperation& operation, MoveIte
         else if (local > bank)
             --local;
     };
-    if (operation.sourceKind == MoveEndpoint::local)
-        follow (operation.sourceBank);
-    if (operation.destinationKind == MoveEndpoint::local)
-        follow (operation.destinationBank);
+    for (auto& operation : queue)
+    {
+        if (operation->itemType != type)
+            continue;
+        if (operation->sourceKind == MoveEndpoint::local)
+            follow (operation->sourceBank);
+        if (operation->destinationKind == MoveEndpoint::local)
+            follow (operation->destinationBank);
+    }
 }
 
 bool PresetMoveQueue::lostLocalBank (const MoveOperation& operation)

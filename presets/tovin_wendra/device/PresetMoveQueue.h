@@ -125,7 +125,6 @@ public:
         queued operation follows its local bank, and one whose bank is gone reads and writes nothing
         there (the item waited for is not written into a bank the user did not choose). */
     void followLocalBankDeletion (MoveItemType type, int bank);
-    static void followLocalBankDeletion (MoveOperation& operation, MoveItemType type, int bank);
 
     void startMove (MoveOperation& operation);
     void completeMove (MoveOperation& operation);
