@@ -163,6 +163,7 @@ TEST (SequencerOnTheWire, StepEditsWaitingAsTheEditorClosesArriveAtTheirPace)
             std::count_if (expected.begin(), expected.end(), [&] (const Sent& s) { return s.timeMs <= time; });
         return pumpMessagesUntil ([&] { return rig.instrument.getReceived().size() >= before + (size_t) due; });
     };
+    ASSERT_TRUE (arrivedBy (0)) << "the bracket opens at once";
     for (int ms = 1; ms <= 200; ++ms)
     {
         clock.advance (1);
