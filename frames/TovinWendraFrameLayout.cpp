@@ -44,6 +44,10 @@ void TovinWendraFrame::resized()
     // The pages read both while they lay themselves out.
     helper->setCornerRadius ((float) unit);
     helper->setEdgeWidth ((float) outline);
+    // Each layout places the masks it rounds with; one the last layout placed and this one does not
+    // would lie over its controls.
+    for (auto* mask : masks)
+        mask->setBounds ({});
 
     if (!small)
     {

@@ -70,6 +70,9 @@ Shots shotsOf (RigType& rig, const juce::String& family, int width, int height)
     const EditorWindowHeight window (height);
     frame.setSize (width, height);
     frame.resized();
+    // The small layout shows one page at a time: the matrix's.
+    if (isSmallLayout())
+        click (frame, Control::selector7);
 
     Shots shots;
     for (const auto& view : views())
