@@ -14,6 +14,7 @@
 #include "support/gui/FrameRigPerModel.h"
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
@@ -498,6 +499,7 @@ TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
          { std::tuple { 1440, 810, "zelka_dravik_frames" }, { 720, 405, "zelka_dravik_frames_720" } })
     {
         ContactSheet sheet;
+        const EditorWindowHeight window (height);
         for (const auto& [modelId, name] :
              { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" } })
         {
@@ -506,9 +508,8 @@ TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
             rig.fromInstrument ({ cc (7, 0), cc (76, 41), cc (77, 64) });
             rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
             sheet.push_back (
-                { name, LayoutCheck::checkedSnapshotOf (
-                            *rig.frame, juce::String (name) + " " + juce::String (width) + "x" + juce::String (height),
-                            width == 1440) });
+                { name, LayoutCheck::checkedSnapshotOf (*rig.frame, juce::String (name) + " " + juce::String (width) +
+                                                                        "x" + juce::String (height)) });
 
             // The knob and box captions are small: they need 4.5:1 against the panels they sit on.
             const auto& look = rig.frame->getLookAndFeel();
