@@ -40,7 +40,7 @@ const TovinSynth2::Rows TovinSynth2::rows {
 TovinSynth2::TovinSynth2 (MidiDevice& ownerToUse, const juce::String& name)
     : modelName (name)
     , owner (ownerToUse)
-    , owed (ownerToUse.getClock())
+    , answers (ownerToUse.getClock(), "TovinSynth2")
 {
 }
 
@@ -48,23 +48,6 @@ void TovinSynth2::handleSysEx (juce::MidiMessage message)
 {
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, "TovinSynth2", &TovinSynth2::onForwardWhole);
-}
-
-OwedAnswers::Owner TovinSynth2::ownerOf (OwedAnswers::Question answer, bool ends)
-{
-    const auto whose = owed.take (answer, ends).owner;
-    if (whose == OwedAnswers::Owner::orphan)
-        juce::Logger::writeToLog ("[TovinSynth2] dropped an answer a closed page asked for");
-    return whose;
-}
-
-void TovinSynth2::passOnAnswer (const Message& message, bool whole)
-{
-    const juce::ScopedValueSetter<bool> passing (answering, true);
-    if (whole)
-        StateSysEx::forwardWhole (owner, message);
-    else
-        StateSysEx::forward (owner, message);
 }
 
 void TovinSynth2::onPatchDump (const Message& message)
@@ -78,15 +61,9 @@ void TovinSynth2::onPatchDump (const Message& message)
 
     StateSysEx::notePatchAnswer (owner);
 
-    switch (ownerOf ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true))
-    {
-        case OwedAnswers::Owner::orphan:
-            return;
-        case OwedAnswers::Owner::asker:
-            return passOnAnswer (message, true);
-        case OwedAnswers::Owner::nobody:
-            break;
-    }
+    if (answers.settled ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true, message.type(),
+                         [&] { StateSysEx::forwardWhole (owner, message); }))
+        return;
 
     patchBank = message.at (6);
     patchSlot = message.at (7);
@@ -111,15 +88,9 @@ void TovinSynth2::onPatchName (const Message& message)
     const int bank = message.at (6) >> 3, slot = message.at (6) & 7;
 
     // The name that comes before a fetched patch's dump is part of the page's answer.
-    switch (ownerOf ({ OwedAnswers::Kind::patch, bank, slot }, false))
-    {
-        case OwedAnswers::Owner::orphan:
-            return;
-        case OwedAnswers::Owner::asker:
-            return passOnAnswer (message, false);
-        case OwedAnswers::Owner::nobody:
-            break;
-    }
+    if (answers.settled ({ OwedAnswers::Kind::patch, bank, slot }, false, message.type(),
+                         [&] { StateSysEx::forward (owner, message); }))
+        return;
 
     // Names a bank's name request asked for belong to the page, not to the sound being edited.
     if (!patchNamesRequested)

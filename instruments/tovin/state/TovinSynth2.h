@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/handle/MidiDeviceState.h"
-#include "core/handle/OwedAnswers.h"
+#include "instruments/state/AnswerGate.h"
 #include "instruments/state/StateSysEx.h"
 
 #include <array>
@@ -28,10 +28,10 @@ public:
     /** What the preset page's transfers asked and are still owed: a patch with its name. Its
         answer reaches the page, never the current patch; the answer of a page that has gone is
         dropped here. */
-    OwedAnswers* owedAnswers() override { return &owed; }
+    OwedAnswers* owedAnswers() override { return &answers.ledger(); }
     /** True while the message being passed on to the editor answers a page's question: it reports
         no current sound. */
-    const bool& passingOnAnAnswer() const { return answering; }
+    const bool& passingOnAnAnswer() const { return answers.passingOnAnAnswer(); }
 
     bool patchNamesRequested = false;
     juce::Array<juce::uint16> patchImage;
@@ -56,14 +56,7 @@ private:
     void onForward (const Message&);
     void onForwardWhole (const Message&);
 
-    /** Whose `answer` is by the ledger; `ends` false leaves the question open for the rest of its
-        answer. An orphaned answer is dropped with a line. */
-    OwedAnswers::Owner ownerOf (OwedAnswers::Question answer, bool ends);
-    /** A page's answer to the editor, marked as one. */
-    void passOnAnswer (const Message& message, bool whole);
-
     MidiDevice& owner;
-    OwedAnswers owed;
-    bool answering = false;
+    AnswerGate answers;
     static const Rows rows;
 };

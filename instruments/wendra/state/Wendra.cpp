@@ -80,7 +80,7 @@ Wendra::Wendra (MidiDevice& owner, const juce::String& name)
     , device (&owner)
     , sequenceDump (QVT_Sequence_Layout::wendra(), owner.getClock())
     , upload ([this] (const juce::MidiMessage& chunk) { return sendUploadChunk (chunk); }, owner.getClock())
-    , owed (owner.getClock())
+    , answers (owner.getClock(), "Wendra")
 {
 }
 
@@ -121,20 +121,6 @@ void Wendra::handleSysEx (juce::MidiMessage message)
     (this->*(row->handle)) (data, size);
 }
 
-OwedAnswers::Owner Wendra::ownerOf (OwedAnswers::Question answer, bool ends)
-{
-    const auto owner = owed.take (answer, ends).owner;
-    if (owner == OwedAnswers::Owner::orphan)
-        juce::Logger::writeToLog ("[Wendra] dropped an answer a closed page asked for");
-    return owner;
-}
-
-void Wendra::passOnAnswer (const juce::uint8* data, int size, int kind)
-{
-    const juce::ScopedValueSetter<bool> passing (answering, true);
-    toEditor (data, size, kind);
-}
-
 void Wendra::toEditor (const juce::uint8* data, int size, int kind)
 {
     if (device != nullptr)
@@ -170,15 +156,9 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
     if (device != nullptr)
         StateSysEx::notePatchAnswer (*device);
 
-    switch (ownerOf ({ OwedAnswers::Kind::patch, data[6], data[7] }, true))
-    {
-        case OwedAnswers::Owner::orphan:
-            return;
-        case OwedAnswers::Owner::asker:
-            return passOnAnswer (data, size, size);
-        case OwedAnswers::Owner::nobody:
-            break;
-    }
+    if (answers.settled ({ OwedAnswers::Kind::patch, data[6], data[7] }, true, data[5],
+                         [&] { toEditor (data, size, size); }))
+        return;
 
     patchBank = data[6];
     patchSlot = data[7];
@@ -213,15 +193,9 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
     const int bank = data[6] >> 4, slot = data[6] & 0x0F;
 
     // The name that comes before a fetched patch's dump is part of the page's answer.
-    switch (ownerOf ({ OwedAnswers::Kind::patch, bank, slot }, false))
-    {
-        case OwedAnswers::Owner::orphan:
-            return;
-        case OwedAnswers::Owner::asker:
-            return passOnAnswer (data, size, size - QVT_Received_Sysex::framingSize);
-        case OwedAnswers::Owner::nobody:
-            break;
-    }
+    if (answers.settled ({ OwedAnswers::Kind::patch, bank, slot }, false, data[5],
+                         [&] { toEditor (data, size, size - QVT_Received_Sysex::framingSize); }))
+        return;
 
     // Names a bank's name request asked for belong to the page, not to the sound being edited.
     if (!patchNamesRequested)
@@ -239,16 +213,9 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
     const int bank = data[6] >> 4, slot = data[6] & 0x0F;
 
     // The dump behind the name is the named sequence: whose it is, it takes from here.
-    arriving = { bank, slot, ownerOf ({ OwedAnswers::Kind::sequence, bank, slot }, false) };
-    switch (arriving.owner)
-    {
-        case OwedAnswers::Owner::orphan:
-            return;
-        case OwedAnswers::Owner::asker:
-            return passOnAnswer (data, size, size - QVT_Received_Sysex::framingSize);
-        case OwedAnswers::Owner::nobody:
-            break;
-    }
+    arriving = { bank, slot, answers.ownerOf ({ OwedAnswers::Kind::sequence, bank, slot }, false, data[5]) };
+    if (answers.settled (arriving.owner, [&] { toEditor (data, size, size - QVT_Received_Sysex::framingSize); }))
+        return;
 
     if (!sequenceNamesRequested)
     {
@@ -311,9 +278,10 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     const auto complete = result == Result::settingsComplete;
 
     // Asked again part by part: the question may have ended at its time-out meanwhile.
-    const auto owner = arriving.owner == OwedAnswers::Owner::nobody
-                           ? OwedAnswers::Owner::nobody
-                           : owed.take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner;
+    const auto owner =
+        arriving.owner == OwedAnswers::Owner::nobody
+            ? OwedAnswers::Owner::nobody
+            : answers.ledger().take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner;
     if (complete)
         arriving.owner = OwedAnswers::Owner::nobody;
 
@@ -330,7 +298,7 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
         sequenceSettings = sequenceDump.settings();
 
         // The editor's notice that a whole sequence has arrived.
-        const juce::ScopedValueSetter<bool> passing (answering, owner == OwedAnswers::Owner::asker);
+        const auto marked = answers.markAnswer (owner == OwedAnswers::Owner::asker);
         relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/handle/MidiDevice.h"
-#include "core/handle/OwedAnswers.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
+#include "instruments/state/AnswerGate.h"
 #include "instruments/wendra/state/WendraSequenceUpload.h"
 
 #include <memory>
@@ -40,10 +40,10 @@ public:
     /** What the preset page's transfers asked and are still owed: a patch or a sequence, each
         with its name. Its answer reaches the page, never the current patch or sequence; the
         answer of a page that has gone is dropped here. */
-    OwedAnswers* owedAnswers() override { return &owed; }
+    OwedAnswers* owedAnswers() override { return &answers.ledger(); }
     /** True while the message being passed on to the editor answers a page's question: it reports
         no current sound. */
-    const bool& passingOnAnAnswer() const { return answering; }
+    const bool& passingOnAnAnswer() const { return answers.passingOnAnAnswer(); }
     /** The bank and slot of the sequence whose dump arrives now (its name comes first). */
     int arrivingSequenceBank() const { return arriving.bank; }
     int arrivingSequenceSlot() const { return arriving.slot; }
@@ -98,17 +98,11 @@ private:
     void relayControlChange (int status, int controller, int value, bool underLock);
     void relayNrpn (int channel, const QVT_Controller_Messages::Nrpn& numbers, bool underLock);
     bool sendUploadChunk (const juce::MidiMessage& chunk);
-    /** Whose `answer` is by the ledger; `ends` false leaves the question open for the rest of its
-        answer. An orphaned answer is dropped with a line. */
-    OwedAnswers::Owner ownerOf (OwedAnswers::Question answer, bool ends);
-    /** A page's answer to the editor, marked as one. */
-    void passOnAnswer (const juce::uint8* data, int size, int kind);
 
     juce::WeakReference<MidiDevice> device;
     QVT_Sequence_Dump_Assembler sequenceDump;
     WendraSequenceUpload upload;
-    OwedAnswers owed;
-    bool answering = false;
+    AnswerGate answers;
 
     /** The sequence dump on its way: its name says which it is and whose (its parts name no slot). */
     struct ArrivingSequence

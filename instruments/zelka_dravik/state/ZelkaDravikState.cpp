@@ -56,7 +56,7 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
     , owner (ownerToUse)
     , rows (modelRows)
     , sequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
-    , owed (ownerToUse.getClock())
+    , answers (ownerToUse.getClock(), modelToUse.logName)
     , answeredSequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
 {
 }
@@ -65,24 +65,6 @@ void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
 {
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, model.logName);
-}
-
-OwedAnswers::Owner ZelkaDravikState::ownerOf (OwedAnswers::Question answer, bool ends, const Message& message)
-{
-    const auto owner = owed.take (answer, ends).owner;
-    if (owner == OwedAnswers::Owner::orphan)
-        juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped the answer of type " +
-                                  juce::String::toHexString (message.type()) + " a closed page asked for");
-    return owner;
-}
-
-void ZelkaDravikState::passOnAnswer (const Message& message, bool whole)
-{
-    const juce::ScopedValueSetter<bool> answering (passingOnAnAnswer, true);
-    if (whole)
-        StateSysEx::forwardWhole (owner, message);
-    else
-        StateSysEx::forward (owner, message);
 }
 
 void ZelkaDravikState::relay (const std::vector<QVT_Editor_Relay>& relays)
@@ -104,15 +86,9 @@ void ZelkaDravikState::onPatchDump (const Message& message)
 
     StateSysEx::notePatchAnswer (owner);
 
-    switch (ownerOf ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true, message))
-    {
-        case OwedAnswers::Owner::orphan:
-            return;
-        case OwedAnswers::Owner::asker:
-            return passOnAnswer (message, true);
-        case OwedAnswers::Owner::nobody:
-            break;
-    }
+    if (answers.settled ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true, message.type(),
+                         [&] { StateSysEx::forwardWhole (owner, message); }))
+        return;
 
     if (model.printsPatchNumber)
         std::cout << "Got current patch num: " << patchSlot << std::endl;
@@ -139,18 +115,13 @@ void ZelkaDravikState::onPatchName (const Message& message)
     if (!namesRequested)
     {
         // A name that comes with a patch a page fetches is part of that page's answer.
-        switch (ownerOf ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, false, message))
-        {
-            case OwedAnswers::Owner::orphan:
-                return;
-            case OwedAnswers::Owner::asker:
-                return passOnAnswer (message, false);
-            case OwedAnswers::Owner::nobody:
-                patchName = message.textFrom (zelkaDravikNameOffset);
-                patchSlot = message.at (7);
-                patchBank = message.at (6);
-                break;
-        }
+        if (answers.settled ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, false, message.type(),
+                             [&] { StateSysEx::forward (owner, message); }))
+            return;
+
+        patchName = message.textFrom (zelkaDravikNameOffset);
+        patchSlot = message.at (7);
+        patchBank = message.at (6);
     }
 
     StateSysEx::forward (owner, message);
@@ -197,12 +168,11 @@ void ZelkaDravikState::onSequencePart (const Message& message)
 
     // A page's sequence stays owed until its last part.
     const OwedAnswers::Question part { OwedAnswers::Kind::sequence, OwedAnswers::any, message.at (7) };
-    if (const auto whose = ownerOf (part, false, message); whose != OwedAnswers::Owner::nobody)
+    if (const auto whose = answers.ownerOf (part, false, message.type()); whose != OwedAnswers::Owner::nobody)
     {
         if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
-            owed.take (part);
-        if (whose == OwedAnswers::Owner::asker)
-            passOnAnswer (message, true);
+            answers.ledger().take (part);
+        answers.settled (whose, [&] { StateSysEx::forwardWhole (owner, message); });
         return;
     }
 
@@ -291,19 +261,17 @@ void ZelkaDravikState::onFxPresetDump (const Message& message)
         return;
     }
 
-    switch (ownerOf ({ OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) }, true, message))
+    const auto whose =
+        answers.ownerOf ({ OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) }, true, message.type());
+    if (whose == OwedAnswers::Owner::orphan)
+        return;
+
+    if (!answers.settled (whose, [&] { StateSysEx::forwardWhole (owner, message); }))
     {
-        case OwedAnswers::Owner::orphan:
-            return;
-        case OwedAnswers::Owner::asker:
-            passOnAnswer (message, true);
-            break;
-        case OwedAnswers::Owner::nobody:
-            StateSysEx::forwardWhole (owner, message);
-            if (const auto relays =
-                    QVT_Patch_Dump_Walk::walkFxDump (model.tables, message.bytes, message.size, midiChannel))
-                relay (*relays);
-            break;
+        StateSysEx::forwardWhole (owner, message);
+        if (const auto relays =
+                QVT_Patch_Dump_Walk::walkFxDump (model.tables, message.bytes, message.size, midiChannel))
+            relay (*relays);
     }
 
     fxPresetNameReceived = false;

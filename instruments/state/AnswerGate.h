@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/handle/OwedAnswers.h"
+
+#include <juce_core/juce_core.h>
+
+/** Where a state object's incoming answers meet its ledger of owed answers. It tells a page's
+    answer from the instrument's own report, drops an answer whose page has gone (with a line), and
+    marks the time a page's answer is handed to the editor, which the editor reads to keep that
+    answer out of the sound being edited. */
+class AnswerGate
+{
+public:
+    AnswerGate (const QVT_Clock& clock, juce::String logName);
+
+    OwedAnswers& ledger() { return owed; }
+
+    /** Whose `answer` is by the ledger; `ends` false leaves the question open for the rest of its
+        answer. An orphaned answer is logged under its message type. */
+    OwedAnswers::Owner ownerOf (OwedAnswers::Question answer, bool ends, int messageType);
+
+    /** A page's answer runs `handOver` (marked as an answer), an orphaned one is dropped: both are
+        settled and return true. The instrument's own report returns false for the caller to take. */
+    template <typename HandOver>
+    bool settled (OwedAnswers::Owner owner, HandOver&& handOver)
+    {
+        if (owner == OwedAnswers::Owner::asker)
+        {
+            const auto marked = markAnswer();
+            handOver();
+        }
+        return owner != OwedAnswers::Owner::nobody;
+    }
+
+    template <typename HandOver>
+    bool settled (OwedAnswers::Question answer, bool ends, int messageType, HandOver&& handOver)
+    {
+        return settled (ownerOf (answer, ends, messageType), std::forward<HandOver> (handOver));
+    }
+
+    /** While the result lives, what goes to the editor is marked as a page's answer (or not). */
+    juce::ScopedValueSetter<bool> markAnswer (bool isAnswer = true) { return { answering, isAnswer }; }
+
+    /** Read by the editor's dispatchers through a pointer that outlives no state object. */
+    const bool& passingOnAnAnswer() const { return answering; }
+
+private:
+    OwedAnswers owed;
+    const juce::String logName;
+    bool answering = false;
+};
