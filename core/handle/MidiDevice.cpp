@@ -98,7 +98,7 @@ void MidiDevice::send (const juce::MidiMessage& message)
     if (message.isController())
         valueSetInEditor (message);
 
-    const auto outgoing = withOutgoingChannel (message);
+    const auto outgoing = soundingNotes.follow (message, withOutgoingChannel (message));
     valueIO.processIncoming (outgoing);
 
     auto& mappingPort = valueIO.getPort();

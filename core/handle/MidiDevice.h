@@ -2,6 +2,7 @@
 
 #include "core/handle/DeviceUiTab.h"
 #include "core/handle/MidiDeviceState.h"
+#include "core/handle/SoundingNotes.h"
 #include "core/midi/QVT_Midi_Context.h"
 #include "core/midi/QVT_Midi_Network.h"
 
@@ -53,8 +54,9 @@ public:
                 juce::ValueTree tree, const QVT_Midi_Context& context = QVT_Midi_Context::system());
     ~MidiDevice();
 
-    /** Message thread: the message with the instrument's channel, mirrored into the tree through the
-        value mapping and put on the device's bus, whose send thread takes it from there. */
+    /** Message thread: the message with the instrument's channel (a note-off with its note-on's),
+        mirrored into the tree through the value mapping and put on the device's bus, whose send
+        thread takes it from there. */
     void send (const juce::MidiMessage& message);
 
     /** Message thread: one message the device's bus carried to this handle. */
@@ -145,6 +147,7 @@ private:
     juce::WeakReference<DeviceUiTab> uiListener;
     std::unique_ptr<MidiDeviceState> state;
     std::vector<std::unique_ptr<Leftover>> leftovers;
+    SoundingNotes soundingNotes;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MidiDevice)
     JUCE_DECLARE_NON_COPYABLE (MidiDevice)

@@ -246,9 +246,9 @@ struct HeldNotesWhileMpeSwitches : HeldNotesOnTab, testing::WithParamInterface<L
 {
 };
 
-// A key held while the instrument's MPE is switched on (from the settings page, or by another
-// editor of the same instrument): the page's playing channel is then the MPE master channel, but
-// the release ends the note on the channel it sounds on.
+// A key held while the instrument's MPE is switched on or off (from the settings page, or by
+// another editor of the same instrument): the page's playing channel and the channel rules of the
+// instrument change under the held note, but the release ends the note on the channel it sounds on.
 TEST_P (HeldNotesWhileMpeSwitches, EndOnTheChannelTheyStartedOn)
 {
     const auto& row = GetParam();
@@ -256,11 +256,17 @@ TEST_P (HeldNotesWhileMpeSwitches, EndOnTheChannelTheyStartedOn)
     auto& device = *Velto_Device_Legacy::findMidiDevice (*manager->getDevices().back());
     auto& keys = row.keys (*tab);
 
-    keys.noteOn (1, 60, 1.0f);
-    ASSERT_TRUE (lastNoteBecomes (*instrument, 60, true)) << "the note sounds";
-    device.setMpe (true, 5, 4);
-    keys.noteOff (1, 60, 0.5f);
-    EXPECT_TRUE (everyNoteOnEnds (*instrument, 60)) << "the note ends where it sounds";
+    for (const bool mpeAtThePress : { false, true })
+    {
+        SCOPED_TRACE (mpeAtThePress ? "MPE switched off while the key is held"
+                                    : "MPE switched on while the key is held");
+        device.setMpe (mpeAtThePress, 5, 4);
+        keys.noteOn (1, 60, 1.0f);
+        ASSERT_TRUE (lastNoteBecomes (*instrument, 60, true)) << "the note sounds";
+        device.setMpe (!mpeAtThePress, 5, 4);
+        keys.noteOff (1, 60, 0.5f);
+        EXPECT_TRUE (everyNoteOnEnds (*instrument, 60)) << "the note ends where it sounds";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (LivePages, HeldNotesWhileMpeSwitches, testing::ValuesIn (liveKeysRows),
