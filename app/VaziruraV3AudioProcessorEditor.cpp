@@ -31,7 +31,7 @@ VaziruraV3AudioProcessorEditor::~VaziruraV3AudioProcessorEditor()
 {
     // Frames shown without this window (none in the application) go back to the screen's layout.
     if (auto* helper = TovinAppLayoutHelper::getInstanceWithoutCreating())
-        helper->setWindowHeight (0);
+        helper->setWindowHeight (this, 0);
 }
 
 void VaziruraV3AudioProcessorEditor::paint (juce::Graphics& g)
@@ -42,6 +42,6 @@ void VaziruraV3AudioProcessorEditor::paint (juce::Graphics& g)
 void VaziruraV3AudioProcessorEditor::resized()
 {
     // The layout class first, so that every frame lays itself out in the class of this height.
-    TovinAppLayoutHelper::getInstance()->setWindowHeight (getHeight());
+    TovinAppLayoutHelper::getInstance()->setWindowHeight (this, getHeight());
     tabManager.setBounds (getLocalBounds());
 }

@@ -1,5 +1,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 
+#include <algorithm>
+
 namespace
 {
 // Created and read on the message thread, or where a plug-in wrapper holds the message manager's
@@ -66,16 +68,21 @@ void TovinAppLayoutHelper::updateLayoutMode (const juce::Array<juce::Displays::D
     chooseLayout();
 }
 
-void TovinAppLayoutHelper::setWindowHeight (int height)
+void TovinAppLayoutHelper::setWindowHeight (const void* window, int height)
 {
-    windowHeight = juce::jmax (0, height);
+    windows.erase (
+        std::remove_if (windows.begin(), windows.end(), [window] (const auto& w) { return w.window == window; }),
+        windows.end());
+    if (height > 0)
+        windows.push_back ({ window, height });
     chooseLayout();
 }
 
 void TovinAppLayoutHelper::chooseLayout()
 {
     const auto wasSmall = smallLayout;
-    smallLayout = smallScreen || (windowHeight > 0 && windowHeight < shortestFullLayoutHeight);
+    const auto tooShort = [] (const EditorWindow& w) { return w.height < shortestFullLayoutHeight; };
+    smallLayout = smallScreen || std::any_of (windows.begin(), windows.end(), tooShort);
     if (smallLayout == wasSmall)
         return;
 

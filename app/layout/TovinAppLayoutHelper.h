@@ -6,6 +6,8 @@
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
 
+#include <vector>
+
 /** The process-wide layout singleton: the look-and-feels that every editor of one family shares,
     whether the primary display is small enough for the editors' small layout, the desktop
     orientations allowed for that class of screen, and two metrics that the editor frames publish
@@ -35,13 +37,14 @@ public:
         nothing. */
     void updateLayoutMode (const juce::Array<juce::Displays::Display>& displays);
 
-    /** Tells the height of the editor's window, which the editor gives before it lays out its
-        tabs; 0 when no window shows the editors. A window shorter than `shortestFullLayoutHeight`
-        gets the small layout as a small screen does: the full layout, drawn in proportion to the
-        window, would shrink its text below what a musician reads there. Listeners hear only a real
-        change of the small-layout flag. */
-    void setWindowHeight (int height);
-    int getWindowHeight() const noexcept { return windowHeight; }
+    /** Tells the height of an editor's window, which each editor gives before it lays out its
+        tabs, and 0 as it closes. A window shorter than `shortestFullLayoutHeight` gets the small
+        layout as a small screen does: the full layout, drawn in proportion to the window, would
+        shrink its text below what a musician reads there. The layout is one for the process (two
+        plug-in editors in one host share it), so while any open window is that short, every
+        editor shows the small layout, which reads in a tall window too. Listeners hear only a
+        real change of the small-layout flag. */
+    void setWindowHeight (const void* window, int height);
 
     /** The shortest window in which every family's full layout keeps its smallest text readable:
         the full layouts are drawn for the default window and their smallest captions reach the
@@ -88,7 +91,12 @@ private:
     int allowedOrientations = juce::Desktop::allOrientations;
     bool landscape = false;
     bool smallScreen = false;
-    int windowHeight = 0;
+    struct EditorWindow
+    {
+        const void* window;
+        int height;
+    };
+    std::vector<EditorWindow> windows; // the open ones
     bool smallLayout = false;
     float edgeWidth = 0.0f;
     float cornerRadius = 0.0f;

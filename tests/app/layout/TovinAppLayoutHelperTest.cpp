@@ -33,9 +33,12 @@ protected:
     // Other suites in this process see the real screen again, and no window.
     void TearDown() override
     {
-        helper.setWindowHeight (0);
+        for (const auto* window : { &editor, &otherEditor })
+            helper.setWindowHeight (window, 0);
         helper.updateLayoutMode();
     }
+
+    const int editor = 0, otherEditor = 0; // two editor windows, told apart by address
 };
 } // namespace
 
@@ -144,7 +147,7 @@ TEST_F (LayoutHelper, AWindowTooShortForTheFullLayoutsGetsTheSmallLayoutButTurns
     for (const auto& [height, small] :
          { std::pair { 810, false }, { 1080, false }, { 809, true }, { 405, true }, { 608, true }, { 0, false } })
     {
-        helper.setWindowHeight (height);
+        helper.setWindowHeight (&editor, height);
         EXPECT_EQ (helper.isSmallLayout(), small) << height;
         EXPECT_EQ (helper.getAllowedOrientations(), TovinAppLayoutHelper::landscapeOrientations) << height;
     }
@@ -152,9 +155,25 @@ TEST_F (LayoutHelper, AWindowTooShortForTheFullLayoutsGetsTheSmallLayoutButTurns
 
     // A small screen keeps its small layout in a window of any height.
     helper.updateLayoutMode ({ display (480, 800) });
-    helper.setWindowHeight (1080);
+    helper.setWindowHeight (&editor, 1080);
     EXPECT_TRUE (helper.isSmallLayout());
     helper.removeListener (&listener);
+}
+
+// Two plug-in editors in one host share the layout: the one resized last must not give the other,
+// still short, window the full layout drawn too small to read.
+TEST_F (LayoutHelper, WhileAnyEditorsWindowIsTooShortEveryEditorShowsTheSmallLayout)
+{
+    helper.setWindowHeight (&editor, 405);
+    helper.setWindowHeight (&otherEditor, 1080);
+    EXPECT_TRUE (helper.isSmallLayout()) << "the short window still shows";
+    helper.setWindowHeight (&editor, 900);
+    EXPECT_FALSE (helper.isSmallLayout()) << "both windows tall";
+    helper.setWindowHeight (&otherEditor, 600);
+    helper.setWindowHeight (&editor, 0);
+    EXPECT_TRUE (helper.isSmallLayout()) << "the short one stays open";
+    helper.setWindowHeight (&otherEditor, 0);
+    EXPECT_FALSE (helper.isSmallLayout()) << "no window";
 }
 
 TEST_F (LayoutHelper, MetricsAreStoredAndTheGlobalLookAndFeelCarriesThePopupColours)

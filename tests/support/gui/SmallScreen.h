@@ -28,8 +28,8 @@ struct SmallScreen
     text readable in shows the small layout); afterwards, no window. */
 struct EditorWindowHeight
 {
-    explicit EditorWindowHeight (int height) { TovinAppLayoutHelper::getInstance()->setWindowHeight (height); }
-    ~EditorWindowHeight() { TovinAppLayoutHelper::getInstance()->setWindowHeight (0); }
+    explicit EditorWindowHeight (int height) { TovinAppLayoutHelper::getInstance()->setWindowHeight (this, height); }
+    ~EditorWindowHeight() { TovinAppLayoutHelper::getInstance()->setWindowHeight (this, 0); }
 
     EditorWindowHeight (const EditorWindowHeight&) = delete;
     EditorWindowHeight& operator= (const EditorWindowHeight&) = delete;
