@@ -318,12 +318,15 @@ static void editorStreamRealTime (benchmark::State& state)
         const auto realMs = [start] { return juce::Time::getMillisecondCounterHiRes() - start; };
         const auto clockStart = stream.bench.rig.clock.nowMs();
 
-        std::atomic<bool> driving { true };
+        // The instruments stop streaming on their own once the run's time is up. The message thread
+        // cannot be the one to stop them: the framework's loop takes posted messages until none is
+        // left, so while the message thread lags behind the stream (a loaded machine) it never comes
+        // back to look at the time, and a stream that waited for it would run for ever.
         std::thread driver (
             [&]
             {
                 const auto begin = std::chrono::steady_clock::now();
-                for (int ms = 1; driving; ++ms)
+                for (int ms = 1; ms <= (int) runMs; ++ms)
                 {
                     if (streaming)
                         stream.send (1, [&latency] (const juce::MidiMessage& message) { latency.sent (message); });
@@ -343,7 +346,6 @@ static void editorStreamRealTime (benchmark::State& state)
         }
         const auto cpuMs = messageThreadCpuMs() - cpuBefore;
         const auto seconds = realMs() / 1000.0;
-        driving = false;
         driver.join();
 
         state.counters["core_percent"] = cpuMs / (seconds * 10.0);
