@@ -31,9 +31,9 @@ juce::Typeface::Ptr NamedTypefaces::find (const juce::Font& font) const
         Source face;
     } rows[] = {
         { "WendraFont", condensedBold },
-        { "ZelkaFont", cffLight },
+        { "ZelkaFont", regular },
         // The live pages of the Dravik family name "DravikFont"; it is the same family face.
-        { "DravikFont", cffLight },
+        { "DravikFont", regular },
         { "TovinFont", display },
     };
 

@@ -38,8 +38,8 @@ TEST (LookAndFeelFonts, GlobalPicksTheEmbeddedFaceByName)
         juce::String expected;
     } cases[] = {
         { juce::Font ("WendraFont", 15.0f, juce::Font::plain), wendra },
-        { juce::Font ("ZelkaFont", 15.0f, juce::Font::bold), zelka },
-        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), zelka },
+        { juce::Font ("ZelkaFont", 15.0f, juce::Font::bold), regular },
+        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), regular },
         { juce::Font ("TovinFont", 15.0f, juce::Font::plain), tovin },
         { juce::Font (16.0f), regular },
         { juce::Font (16.0f, juce::Font::bold), bold },
@@ -69,7 +69,7 @@ TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
     } cases[] = {
         { juce::Font ("TovinFont", 15.0f, juce::Font::plain), faceOf (R::displayTypeface()) },
         { juce::Font ("WendraFont", 15.0f, juce::Font::plain), faceOf (R::condensedBoldTypeface()) },
-        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), faceOf (R::cffLightTypeface()) },
+        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), faceOf (R::regularTypeface()) },
         { juce::Font (16.0f), faceOf (R::regularTypeface()) },
         { juce::Font (16.0f, juce::Font::bold), faceOf (R::boldTypeface()) },
         { notOurs, faceOf (juce::Font::getDefaultTypefaceForFont (notOurs)) },
@@ -119,7 +119,7 @@ TEST (LookAndFeelFonts, LooksShareOneParseOfEachFace)
 
     const auto familyFace = dravik.getTypefaceForFont (anyName);
     ASSERT_NE (familyFace, nullptr);
-    EXPECT_EQ (familyFace, LookAndFeelResources::cffLightTypeface());
+    EXPECT_EQ (familyFace, LookAndFeelResources::regularTypeface());
     for (auto* look : { &zelka, &anotherZelka })
         EXPECT_EQ (look->getTypefaceForFont (anyName), familyFace);
 
@@ -214,6 +214,9 @@ TEST (LookAndFeelFonts, FamilyFontsAndLiveSectionLabels)
     // Every family font is the member font, whatever the button height.
     dravik.font.setHeight (12.0f);
     EXPECT_EQ (dravik.getTextButtonFont (button, 200).getHeight(), 12.0f);
+    // Small text takes the heavy face, whose strokes reach their ink; larger text the family font.
+    EXPECT_EQ (dravik.getLabelFont (label).getTypefaceName(), LookAndFeelResources::boldTypeface()->getName());
+    dravik.font.setHeight (13.0f);
     EXPECT_EQ (dravik.getLabelFont (label).getTypefaceName(), "ZelkaFont");
     EXPECT_TRUE (dravik.getTypefaceForFont (juce::Font ("AnyName", 10.0f, 0)) != nullptr);
 
