@@ -60,6 +60,7 @@ static void moveOf128Patches (benchmark::State& state, bool toolbox)
 
     {
         WendraSection frame (handle, device->getState());
+        handle.setUiListener (&frame);
         auto& page = frame.get<WendraPresetSection> (TovinWendraFrame::Control::presetPage);
         auto& patches = page.area (WendraPresetSection::patches);
         for (int bank = 1; bank < banks; ++bank)
@@ -90,7 +91,7 @@ static void moveOf128Patches (benchmark::State& state, bool toolbox)
                     }
                     const auto reply = instrument.replies.front();
                     instrument.replies.pop_front();
-                    frame.receiveMidi (reply, reply.getRawDataSize());
+                    handle.routeSysExToState (reply); // through the state object, as in use
                 }
             }
         }

@@ -66,6 +66,7 @@ static void replaceOfAHundredPatches (benchmark::State& state)
 
     {
         ZelkaSection frame (handle, device->getState());
+        handle.setUiListener (&frame);
         auto& page = dynamic_cast<ZelkaDravikPresetPage&> (*frame.getPage (ZelkaDravikFrameTables::Role::preset));
         auto& transfer = page.getTransfer();
         const auto& from = *page.getPresetList().getBank (patchPreset, 0);
@@ -96,7 +97,7 @@ static void replaceOfAHundredPatches (benchmark::State& state)
                 }
                 const auto reply = instrument.replies.front();
                 instrument.replies.pop_front();
-                frame.receiveMidi (reply, reply.getRawDataSize());
+                handle.routeSysExToState (reply); // as the instrument's answers arrive: through the state object
             }
         }
 

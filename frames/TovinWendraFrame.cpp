@@ -338,7 +338,7 @@ void TovinWendraFrame::dispatchSysEx (const juce::MidiMessage& message, int sour
 void TovinWendraFrame::showNameReply (NumberedBar& bar, const juce::MidiMessage& reply)
 {
     const auto fields = fieldsOf (bar);
-    if (fields.exists() && (*fields.namesRequested || *fields.transferActive))
+    if (fields.exists() && (*fields.namesRequested || *fields.answering))
         return;
 
     int number = 0;
@@ -395,11 +395,15 @@ void TovinWendraFrame::sendMidi (int source, const juce::MidiMessage& message)
 void TovinWendraFrame::loadPatchIntoPages (const juce::Array<juce::uint8>& patch)
 {
     const auto table = patchControllers();
+    auto* live = getMidiDevice();
     for (int position = 0; position < table.size; ++position)
     {
         const auto value = position < patch.size() ? patch[position] : 0;
-        handleIncomingMidi (juce::MidiMessage::controllerEvent (1, table.entries[position] & 0x7F, value & 0x7F),
-                            UiSection::valueSource);
+        const auto message = juce::MidiMessage::controllerEvent (1, table.entries[position] & 0x7F, value & 0x7F);
+        handleIncomingMidi (message, UiSection::valueSource);
+        // Past the display hold: what the instrument sent before must not land on the loaded patch.
+        if (live != nullptr)
+            live->valueSetInEditor (message);
     }
 }
 

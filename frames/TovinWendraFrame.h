@@ -218,7 +218,8 @@ protected:
         int* slot = nullptr;
         juce::String* name = nullptr;
         bool* namesRequested = nullptr;
-        bool* transferActive = nullptr;
+        /** Set while the state object passes on a page's answer (no report of the current item). */
+        const bool* answering = nullptr;
 
         bool exists() const { return bank != nullptr; }
     };

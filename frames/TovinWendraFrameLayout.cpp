@@ -14,6 +14,16 @@ namespace
 /** Rounds to the nearest integer, halves to the even neighbour. */
 using QVT_Shared::roundHalfEven;
 
+/** Lays out every component under `parent` again, parents before their children. */
+void layOutAgain (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        child->resized();
+        layOutAgain (*child);
+    }
+}
+
 constexpr double fullRowsOfUnit = 30.0, portraitRowsOfUnit = 26.0, landscapeRowsOfUnit = 14.0;
 constexpr double fullOutline = 0.07, smallOutline = 0.1;
 } // namespace
@@ -34,6 +44,10 @@ void TovinWendraFrame::resized()
     // The pages read both while they lay themselves out.
     helper->setCornerRadius ((float) unit);
     helper->setEdgeWidth ((float) outline);
+    // Each layout places the masks it rounds with; one the last layout placed and this one does not
+    // would lie over its controls.
+    for (auto* mask : masks)
+        mask->setBounds ({});
 
     if (!small)
     {
@@ -65,7 +79,13 @@ void TovinWendraFrame::resized()
         layOut (portrait ? description.portrait : description.landscape, getLocalBounds(), liveShown, outline);
     }
 
+    const auto* family = dynamic_cast<FamilyLookAndFeelBase*> (&getLookAndFeel());
+    const auto familyFontBefore = family != nullptr ? family->font.getHeight() : 0.0f;
     scaleFonts ((float) outline);
+    // The pages took the family font as they were laid out, before it was scaled to this layout: a
+    // window of another layout class or size lays them out again with the new one.
+    if (family != nullptr && family->font.getHeight() != familyFontBefore)
+        layOutAgain (*this);
 }
 
 void TovinWendraFrame::layOut (const Grid& grid, juce::Rectangle<int> area, bool liveShown, double outline)

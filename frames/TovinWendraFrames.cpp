@@ -68,7 +68,7 @@ TovinWendraFrame::SlotFields TovinSynth2Section::fieldsOf (const NumberedBar&)
 {
     if (auto* state = stateOf<TovinSynth2> (*this))
         return { &state->patchBank, &state->patchSlot, &state->patchName, &state->patchNamesRequested,
-                 &state->presetTransferActive };
+                 &state->passingOnAnAnswer() };
     return {};
 }
 
@@ -222,9 +222,9 @@ TovinWendraFrame::SlotFields WendraSection::fieldsOf (const NumberedBar& bar)
 
     if (&bar == &sequenceBar)
         return { &state->sequenceBank, &state->sequenceSlot, &state->sequenceName, &state->sequenceNamesRequested,
-                 &state->presetTransferActive };
+                 &state->passingOnAnAnswer() };
     return { &state->patchBank, &state->patchSlot, &state->patchName, &state->patchNamesRequested,
-             &state->presetTransferActive };
+             &state->passingOnAnAnswer() };
 }
 
 PatchControllerTable WendraSection::patchControllers() const { return Wendra::patchControllers(); }

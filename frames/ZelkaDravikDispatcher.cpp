@@ -212,7 +212,7 @@ void ZelkaDravikDispatcher::sysEx (const juce::MidiMessage& message, int source)
     switch (bytes[commandOffset])
     {
         case Command::patchDump:
-            if (!transferRunning())
+            if (!isAnAnswer())
             {
                 if (receivers.modulation != nullptr)
                     receivers.modulation->enableAllSlots();
@@ -335,11 +335,11 @@ void ZelkaDravikDispatcher::nrpnToPage (Role role, const juce::MidiRPNMessage& n
 bool ZelkaDravikDispatcher::namesHeldBack() const
 {
     const auto* state = frame.getModelState();
-    return state != nullptr && (state->namesRequested || state->presetTransferActive);
+    return state != nullptr && (state->namesRequested || state->isPassingOnAnAnswer());
 }
 
-bool ZelkaDravikDispatcher::transferRunning() const
+bool ZelkaDravikDispatcher::isAnAnswer() const
 {
     const auto* state = frame.getModelState();
-    return state != nullptr && state->presetTransferActive;
+    return state != nullptr && state->isPassingOnAnAnswer();
 }

@@ -81,9 +81,11 @@ private:
     void toPage (Role role, const juce::MidiMessage& message, int source) const;
     void nrpnToPage (Role role, const juce::MidiRPNMessage& nrpn) const;
     SequencerInterface::InputListener* sequencerPage() const { return sequencer.getInputListener(); }
-    /** A name request or a librarian transfer is running (neither while the state is gone). */
+    /** A name request runs, or the message is a librarian transfer's answer (neither while the
+        state is gone). */
     bool namesHeldBack() const;
-    bool transferRunning() const;
+    /** The message being dispatched answers a librarian transfer: it reports no current sound. */
+    bool isAnAnswer() const;
 
     const ZelkaDravikFrameTables::Model& model;
     ZelkaDravikControls& controls;

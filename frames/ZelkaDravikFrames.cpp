@@ -66,8 +66,9 @@ ZelkaDravikFrame::ZelkaDravikFrame (const Model& editorModel, const FrameTables&
 
 ZelkaDravikFrame::~ZelkaDravikFrame()
 {
-    // Step edits still waiting go now, while the frame can send them and the bracket's end after them.
-    sequencerInterface->sendWaiting();
+    // Step edits still waiting leave at their pace through the instrument, the bracket's end after them.
+    if (auto* instrument = getMidiDevice())
+        sequencerInterface->handOverWaiting (*instrument);
 
     // Nothing reaches the pages once they start to go; every child sees the change of look.
     dispatcher->stop();

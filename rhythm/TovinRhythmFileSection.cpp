@@ -102,16 +102,33 @@ TovinRhythmFileSection::TovinRhythmFileSection (TovinRhythmSection& owner, Servi
 
     setSize (pageSize, pageSize);
     overlay.toFront (false);
+
+    if (auto* rhythm = rhythmState())
+    {
+        listenedDevice = getFrame().getMidiDevice();
+        listenedState = rhythm;
+        rhythm->addUploadListener (this);
+        if (auto* inFlight = rhythm->uploadInFlight())
+            followUploadInFlight (*inFlight);
+    }
 }
 
 TovinRhythmFileSection::~TovinRhythmFileSection()
 {
     // The upload's thread calls this page: it ends, or goes on without the page, before anything
     // here goes. A page closed mid-upload (the plug-in editor closed) leaves the sample in flight to
-    // the state object, which stays with the instrument, so that it gets its end message.
+    // the state object, which stays with the instrument, so that it gets its end message; the
+    // page's open question stays owed, orphaned, and only its answer moves that upload on.
     sender->removeListener (this);
-    if (auto* rhythm = rhythmState(); rhythm != nullptr && (sender->isArmed() || sender->isTransferring()))
-        rhythm->finishUpload (std::move (sender));
+    const bool stateThere = listenedDevice != nullptr && listenedDevice->getState() == listenedState;
+    if (stateThere)
+    {
+        stopFollowing();
+        listenedState->removeUploadListener (this);
+    }
+    if (auto* rhythm = rhythmState();
+        rhythm != nullptr && (sender->isArmed() || sender->isTransferring() || waiting == Wait::done))
+        rhythm->finishUpload (std::move (sender), targetSlot, openQuestion);
     else
         sender->stop();
     cancelPendingUpdate();
@@ -315,7 +332,7 @@ void TovinRhythmFileSection::dragOverSlotChanged (int index, bool isOver)
 
 void TovinRhythmFileSection::descriptionDropped (int index, juce::String description)
 {
-    if (index >= fileSlotCount || queue.isEmpty())
+    if (index >= fileSlotCount || queue.isEmpty() || instrumentBusy())
         return;
 
     targetSlot = index;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/handle/OwedAnswers.h"
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/controls/TovinDragAndDropTextButton.h"
 #include "editor/graphs/TovinWaveformGraph.h"
+#include "instruments/tovin/state/TovinRhythm.h"
 #include "library/AudioFilePlayer.h"
 #include "library/TovinFileBrowser.h"
 #include "library/WavFileFilter.h"
@@ -10,8 +12,6 @@
 #include "rhythm/TovinRhythmPage.h"
 
 #include <atomic>
-
-class TovinRhythm;
 
 /** What tests must control in the sample page: its timers (time-outs, blink) and its browser's. */
 struct SamplePageServices
@@ -28,7 +28,13 @@ struct SamplePageServices
     While it waits for the instrument (an upload, a delete, an optimisation) the page is locked
     under a veil and the frame's controls are disabled. Every wait for an answer ends: when the
     instrument stays silent for `answerTimeoutMs` the page unlocks with "Operation timed out". The
-    data phase of an upload, in which the instrument says nothing, is not timed.
+    data phase of an upload, in which the instrument says nothing, is not timed. An upload's
+    questions go through the instrument's ledger of owed answers, so that only the answers to its
+    own start and end move it.
+
+    The instrument takes one upload at a time: while the upload of a page that went (the plug-in
+    editor closed mid-upload) still runs, the page shows it under its veil, with its slot and
+    progress, and starts none of its own until it ends.
 
     Message thread, except `progressChanged` (the upload's thread). */
 class TovinRhythmFileSection : public TovinRhythmPage,
@@ -38,12 +44,13 @@ class TovinRhythmFileSection : public TovinRhythmPage,
                                private juce::FileBrowserListener,
                                private FileSender::Listener,
                                private juce::AsyncUpdater,
-                               private TovinDragAndDropTextButton::Listener
+                               private TovinDragAndDropTextButton::Listener,
+                               private TovinRhythm::UploadListener
 {
 public:
     using Services = SamplePageServices;
 
-    static constexpr int answerTimeoutMs = 30000;
+    static constexpr int answerTimeoutMs = RhythmSample::answerTimeoutMs;
     static constexpr int blinkMs = 60;
     static constexpr int blinkTicks = 17;
     static constexpr int sampleSource = 8; // the page's SysEx through the frame
@@ -75,6 +82,8 @@ public:
     std::function<void (bool locked)> onLockChanged;
 
     bool isLocked() const { return locked; }
+    /** True while the upload of a page that went runs and this page waits for it to end. */
+    bool waitsForUploadInFlight() const { return followed != nullptr; }
     int getTargetSlot() const { return targetSlot; }
     const juce::Array<juce::File>& getQueue() const { return queue; }
 
@@ -148,10 +157,21 @@ private:
     void endWaiting();
     void expectAnswer (Wait what);
     void timedOut();
+    /** Puts one of the upload's questions to the instrument, for the target slot. */
+    void askInstrument (OwedAnswers::Kind kind);
+    /** Whether an upload another page started still runs (SEND then does nothing). */
+    bool instrumentBusy() const;
+    void followUploadInFlight (UploadFinisher& upload);
+    void handedOverUploadEnded (UploadFinisher::Outcome outcome, int code) override;
+    void stopFollowing();
+    void completeUpload (int slot);
+    void showRefusal (int code);
 
     // Looks.
     void markPendingSlots (int start);
     void setTransferLock (bool lock, bool uploadMode);
+    /** The veil over the page, with the controls of the mode above it. */
+    void showVeil (bool lock, bool uploadMode);
     void showSlotLooks();
     void resetSlotButtons();
     /** Shows EXIT and DELETE (on) or DELETE SLOTS; on also makes the slots selectable. */
@@ -213,6 +233,13 @@ private:
     std::atomic<int> progressPercent { 0 }; // written by the upload's thread
     int blinkSlot = -1, blinkCount = 0;
     Wait waiting = Wait::nothing;
+
+    std::unique_ptr<OwedAnswers::Asker> asker; // the upload's questions, to the ledger it was made on
+    juce::WeakReference<OwedAnswers> askedLedger;
+    int openQuestion = 0;                           // the ticket of the upload's open question, 0 for none
+    juce::WeakReference<MidiDevice> listenedDevice; // whose state object tells this page of uploads
+    TovinRhythm* listenedState = nullptr;
+    UploadFinisher* followed = nullptr; // the upload in flight that this page shows
 
     std::unique_ptr<QVT_Timer_Source::Timer> blinkTimer, answerTimer;
 

@@ -198,11 +198,15 @@ void TovinRhythmFileSection::dropSlotSelection()
 void TovinRhythmFileSection::setTransferLock (bool lock, bool uploadMode)
 {
     locked = lock;
-    player.stopIfPlaying();
     getFrame().lockControls (lock);
     if (onLockChanged)
         onLockChanged (lock);
+    showVeil (lock, uploadMode);
+}
 
+void TovinRhythmFileSection::showVeil (bool lock, bool uploadMode)
+{
+    player.stopIfPlaying();
     overlay.setVisible (lock);
     overlay.toFront (false);
 

@@ -15,7 +15,7 @@ void log (const juce::String& line) { juce::Logger::writeToLog ("[FileSection] "
 
 void TovinRhythmFileSection::send()
 {
-    if (uploading)
+    if (uploading || instrumentBusy())
         return;
 
     if (queue.isEmpty())
@@ -88,6 +88,9 @@ void TovinRhythmFileSection::cancelBatch()
 
 void TovinRhythmFileSection::uploadCurrentFile()
 {
+    if (instrumentBusy())
+        return;
+
     if (batch)
         log ("Uploading sample " + juce::String (batchIndex) + " of " + juce::String (queue.size()));
 
@@ -108,7 +111,69 @@ void TovinRhythmFileSection::uploadCurrentFile()
     }
 
     sendButton.setButtonText ("WAITING...");
+    askInstrument (OwedAnswers::Kind::sampleReady);
     expectAnswer (Wait::ready);
+}
+
+void TovinRhythmFileSection::askInstrument (OwedAnswers::Kind kind)
+{
+    auto* rhythm = rhythmState();
+    if (rhythm == nullptr)
+        return;
+
+    if (asker == nullptr || askedLedger.get() != rhythm->owedAnswers())
+    {
+        asker = std::make_unique<OwedAnswers::Asker> (*rhythm->owedAnswers());
+        askedLedger = rhythm->owedAnswers();
+    }
+    openQuestion = asker->ask ({ kind, OwedAnswers::any, targetSlot }, answerTimeoutMs);
+}
+
+bool TovinRhythmFileSection::instrumentBusy() const
+{
+    const auto* rhythm = rhythmState();
+    return rhythm != nullptr && rhythm->uploadInFlight() != nullptr;
+}
+
+//==============================================================================
+void TovinRhythmFileSection::followUploadInFlight (UploadFinisher& upload)
+{
+    // Not the frame's lock: the upload is no work of this page, and the musician may go elsewhere.
+    followed = &upload;
+    upload.watch (this);
+    slotSelector.setValueAndRefresh (upload.getSlot() + 1, juce::dontSendNotification);
+    slotButtons[upload.getSlot()]->setHighlighted (true);
+    sendButton.setButtonText (upload.awaitsGoAhead() ? "WAITING..." : "SENDING...");
+    showVeil (true, true);
+}
+
+void TovinRhythmFileSection::stopFollowing()
+{
+    if (followed == nullptr)
+        return;
+
+    followed->unwatch (this);
+    followed = nullptr;
+}
+
+void TovinRhythmFileSection::handedOverUploadEnded (UploadFinisher::Outcome outcome, int code)
+{
+    if (followed == nullptr)
+        return;
+
+    const int slot = followed->getSlot();
+    stopFollowing();
+    showVeil (false, true);
+    resetProgress (juce::dontSendNotification);
+    slotButtons[slot]->setHighlighted (false);
+    showSlotLooks();
+
+    if (outcome == UploadFinisher::Outcome::stored)
+        completeUpload (slot);
+    else if (outcome == UploadFinisher::Outcome::refused)
+        showRefusal (code);
+    else
+        sendButton.setButtonText ("SEND");
 }
 
 //==============================================================================
@@ -125,8 +190,12 @@ void TovinRhythmFileSection::onReady()
 
 void TovinRhythmFileSection::transferEnded (bool complete)
 {
+    if (followed != nullptr)
+        return; // the upload in flight ends on its answers, told by the state object
+
     if (complete)
     {
+        askInstrument (OwedAnswers::Kind::sampleStored);
         expectAnswer (Wait::done);
         return;
     }
@@ -163,13 +232,11 @@ void TovinRhythmFileSection::onDone()
 
     if (!batch)
     {
-        sendButton.setButtonText ("COMPLETE!");
         uploading = false;
         setTransferLock (false, true);
-        slotButtons[targetSlot]->setHighlighted (false);
         const int finished = targetSlot;
         targetSlot = 0;
-        startBlink (finished);
+        completeUpload (finished);
         return;
     }
 
@@ -197,6 +264,13 @@ void TovinRhythmFileSection::onDone()
     slotButtons[targetSlot]->setHighlighted (false);
     startBlink (targetSlot);
     setTransferLock (false, true);
+}
+
+void TovinRhythmFileSection::completeUpload (int slot)
+{
+    sendButton.setButtonText ("COMPLETE!");
+    slotButtons[slot]->setHighlighted (false);
+    startBlink (slot);
 }
 
 void TovinRhythmFileSection::markSlotUsed (int slot, bool used)
@@ -227,7 +301,12 @@ void TovinRhythmFileSection::onError (int code)
     resetProgress (juce::dontSendNotification);
     resetSlotButtons();
     markPendingSlots (-1);
+    showRefusal (code);
+    showSlotLooks();
+}
 
+void TovinRhythmFileSection::showRefusal (int code)
+{
     if (code == 1)
     {
         sendButton.setButtonText ("SEND");
@@ -250,8 +329,6 @@ void TovinRhythmFileSection::onError (int code)
     {
         sendButton.setButtonText ("SEND");
     }
-
-    showSlotLooks();
 }
 
 void TovinRhythmFileSection::onSlotTable()
@@ -393,6 +470,9 @@ void TovinRhythmFileSection::endWaiting()
 {
     waiting = Wait::nothing;
     answerTimer->stop();
+    if (asker != nullptr)
+        asker->withdrawAll();
+    openQuestion = 0;
 }
 
 void TovinRhythmFileSection::timedOut()

@@ -186,23 +186,21 @@ void TovinRhythmPresetSection::requestNames()
           managerCode);
 }
 
+void TovinRhythmPresetSection::dumpedName (int slot, const juce::String& name)
+{
+    userList.setEntryName (slot, name);
+    writeDumpedItem (slot, name);
+    if (slot == slotCount - 1)
+    {
+        bankFromInstrument = armedDump = false;
+        if (auto* rhythm = getFrame().getRhythmState())
+            rhythm->onDumpGivenUp = nullptr;
+        restoreSelection();
+    }
+}
+
 void TovinRhythmPresetSection::onNameReply (int slot, const juce::String& name)
 {
-    auto* device = getFrame().getMidiDevice();
-    if (device != nullptr && device->presetTransfer.active)
-    {
-        userList.setEntryName (slot, name);
-        writeDumpedItem (slot, name);
-        if (slot == slotCount - 1)
-        {
-            bankFromInstrument = armedDump = false;
-            if (auto* rhythm = getFrame().getRhythmState())
-                rhythm->onDumpGivenUp = nullptr;
-            restoreSelection();
-        }
-        return;
-    }
-
     if (bankToInstrument)
     {
         if (expectNameEcho)
@@ -646,7 +644,7 @@ void TovinRhythmPresetSection::save()
             armedDump = true;
             dumpBank = localBank;
             rhythm->onDumpGivenUp = [this] { dumpGivenUp(); };
-            rhythm->startDump (kind == Kind::patterns ? 0 : 1, localBank, source);
+            rhythm->startDump (kind == Kind::patterns ? 0 : 1, localBank, source, *this);
         }
         send (slotSelection (0), managerCode);
         bankFromButton.setColour (juce::TextButton::buttonColourId, unmarkedColour);

@@ -2,6 +2,7 @@
 
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/controls/TovinTouchPad.h"
+#include "instruments/tovin/state/TovinRhythm.h"
 #include "rhythm/TovinRhythmPage.h"
 #include "rhythm/TovinRhythmPresetListSection.h"
 
@@ -16,7 +17,8 @@
 class TovinRhythmPresetSection : public TovinRhythmPage,
                                  private juce::Button::Listener,
                                  private juce::Slider::Listener,
-                                 private juce::Label::Listener
+                                 private juce::Label::Listener,
+                                 private TovinRhythm::DumpListener
 {
 public:
     enum class Kind
@@ -71,6 +73,8 @@ private:
     void showBank (int bank);
 
     void onNameReply (int slot, const juce::String& name);
+    /** A name the bank dump asked for: its kit or pattern goes into the local bank. */
+    void dumpedName (int slot, const juce::String& name) override;
     void onStoreReply (int stage, int slot);
     void onCurrentSlot (int slot);
     void onProgramChange (int slot);

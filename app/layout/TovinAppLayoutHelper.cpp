@@ -54,15 +54,28 @@ void TovinAppLayoutHelper::updateLayoutMode (const juce::Array<juce::Displays::D
     screenWidth = primary->totalArea.getWidth();
     screenHeight = primary->totalArea.getHeight();
 
-    const auto wasSmall = smallLayout;
-    smallLayout = screenWidth < smallScreenLimit || screenHeight < smallScreenLimit;
+    smallScreen = screenWidth < smallScreenLimit || screenHeight < smallScreenLimit;
     landscape = screenWidth > screenHeight;
-    allowedOrientations = smallLayout ? portraitOrientations : landscapeOrientations;
+    // A short window on a large screen turns with the desk, not with a hand-held screen.
+    allowedOrientations = smallScreen ? portraitOrientations : landscapeOrientations;
 
     auto& desktop = juce::Desktop::getInstance();
     if (desktop.getOrientationsEnabled() != allowedOrientations)
         desktop.setOrientationsEnabled (allowedOrientations);
 
+    chooseLayout();
+}
+
+void TovinAppLayoutHelper::setWindowHeight (int height)
+{
+    windowHeight = juce::jmax (0, height);
+    chooseLayout();
+}
+
+void TovinAppLayoutHelper::chooseLayout()
+{
+    const auto wasSmall = smallLayout;
+    smallLayout = smallScreen || (windowHeight > 0 && windowHeight < shortestFullLayoutHeight);
     if (smallLayout == wasSmall)
         return;
 

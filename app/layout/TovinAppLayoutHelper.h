@@ -35,6 +35,19 @@ public:
         nothing. */
     void updateLayoutMode (const juce::Array<juce::Displays::Display>& displays);
 
+    /** Tells the height of the editor's window, which the editor gives before it lays out its
+        tabs; 0 when no window shows the editors. A window shorter than `shortestFullLayoutHeight`
+        gets the small layout as a small screen does: the full layout, drawn in proportion to the
+        window, would shrink its text below what a musician reads there. Listeners hear only a real
+        change of the small-layout flag. */
+    void setWindowHeight (int height);
+    int getWindowHeight() const noexcept { return windowHeight; }
+
+    /** The shortest window in which every family's full layout keeps its smallest text readable:
+        the full layouts are drawn for the default window and their smallest captions reach the
+        readable minimum there. */
+    static constexpr int shortestFullLayoutHeight = 810;
+
     /** Appends the listener (twice means called twice) and tells it the current flag at once. */
     void addListener (Listener* listener);
     /** Removes the listener's first occurrence. */
@@ -68,9 +81,14 @@ public:
 private:
     TovinAppLayoutHelper();
 
+    /** The small layout for a small screen or a short window; tells the listeners of a change. */
+    void chooseLayout();
+
     int screenWidth = 0, screenHeight = 0;
     int allowedOrientations = juce::Desktop::allOrientations;
     bool landscape = false;
+    bool smallScreen = false;
+    int windowHeight = 0;
     bool smallLayout = false;
     float edgeWidth = 0.0f;
     float cornerRadius = 0.0f;

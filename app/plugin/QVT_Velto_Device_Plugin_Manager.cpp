@@ -69,9 +69,11 @@ void QVT_Velto_Device_Plugin_Manager::devicesAdded (const juce::Array<QVT_Midi_D
             getStubs().appendChild (stub, nullptr);
         }
 
+        // Maybe the chosen instrument back from an update reboot, maybe another of its model: its
+        // answer decides, by the base manager's rule, and the stub is chosen only if it is.
         if (stub.isValid() && stub != selectedStub)
             if (auto held = chosenDeviceAwaitingReboot(); held.isValid() && isOfModel (stub, held))
-                followOnto (stub, held);
+                probe (stub);
     }
 }
 
@@ -113,10 +115,10 @@ void QVT_Velto_Device_Plugin_Manager::selectStub (juce::ValueTree stub)
         selectedStub.setProperty (QVT_Tree_Ids::selected, "False", nullptr);
 
     selectedStub = stub;
-    connectStub (stub, {});
+    connectStub (stub);
 }
 
-void QVT_Velto_Device_Plugin_Manager::connectStub (const juce::ValueTree& stub, juce::ValueTree heldDevice)
+void QVT_Velto_Device_Plugin_Manager::connectStub (const juce::ValueTree& stub)
 {
     if (!managerFlagIsTrue (stub, QVT_Tree_Ids::available))
         return;
@@ -127,13 +129,10 @@ void QVT_Velto_Device_Plugin_Manager::connectStub (const juce::ValueTree& stub, 
     const auto found = findDeviceTree (entry, deviceTree);
 
     if (found && awaitsReturnFromReboot (deviceTree))
-        heldDevice = deviceTree; // back on the ports it had before the reboot
-
-    if (heldDevice.isValid())
     {
-        // The held device takes the ports over from this fresh one once the instrument answers.
+        // Back on the ports it had before the reboot: the held device takes them over from a
+        // fresh one once the instrument's answer shows it is the one the update waits for.
         addVeltoDevice (entry);
-        deviceTree = heldDevice;
     }
     else if (!found)
     {
@@ -147,14 +146,43 @@ void QVT_Velto_Device_Plugin_Manager::connectStub (const juce::ValueTree& stub, 
         juce::Logger::writeToLog ("[QVT_Velto_Device_Plugin_Manager] No device could be made for " + entry.name + ".");
 }
 
-void QVT_Velto_Device_Plugin_Manager::followOnto (juce::ValueTree stub, const juce::ValueTree& heldDevice)
+void QVT_Velto_Device_Plugin_Manager::probe (const juce::ValueTree& stub)
 {
-    // The instrument stays chosen throughout (the selector never shows nothing chosen), and its
-    // stub from before the reboot releases nothing.
-    stub.setPropertyExcludingListener (this, QVT_Tree_Ids::selected, "True", nullptr);
-    selectedStub.setPropertyExcludingListener (this, QVT_Tree_Ids::selected, "False", nullptr);
-    selectedStub = stub;
-    connectStub (stub, heldDevice);
+    if (managerFlagIsTrue (stub, QVT_Tree_Ids::available) && !hasDevice (stub))
+        addVeltoDevice (QVT_Device_Catalogue::shared().matchCatalogueName (entryFromStub (stub)));
+}
+
+void QVT_Velto_Device_Plugin_Manager::keepAsOwnDevice (juce::ValueTree discovery)
+{
+    // Only the chosen instrument is a device here: a probed one that is not it goes.
+    if (discovery[QVT_Tree_Ids::inputUUID] == selectedStub[QVT_Tree_Ids::inputUUID] &&
+        discovery[QVT_Tree_Ids::outputUUID] == selectedStub[QVT_Tree_Ids::outputUUID])
+        QVT_Velto_Device_Manager::keepAsOwnDevice (discovery);
+    else
+        removeDeviceLater (discovery.getParent());
+}
+
+void QVT_Velto_Device_Plugin_Manager::portsTakenOver (const juce::ValueTree& heldDevice)
+{
+    const auto discovery = heldDevice.getChildWithName (QVT_Tree_Ids::discovery);
+
+    for (auto stub : getStubs())
+    {
+        if (stub[QVT_Tree_Ids::inputUUID] != discovery[QVT_Tree_Ids::inputUUID] ||
+            stub[QVT_Tree_Ids::outputUUID] != discovery[QVT_Tree_Ids::outputUUID])
+            continue;
+
+        // The instrument stays chosen throughout (the selector never shows nothing chosen), and
+        // its stub from before the reboot releases nothing.
+        if (stub != selectedStub)
+        {
+            stub.setPropertyExcludingListener (this, QVT_Tree_Ids::selected, "True", nullptr);
+            selectedStub.setPropertyExcludingListener (this, QVT_Tree_Ids::selected, "False", nullptr);
+            selectedStub = stub;
+        }
+        paramBank.bindDevice (heldDevice);
+        return;
+    }
 }
 
 juce::ValueTree QVT_Velto_Device_Plugin_Manager::chosenDeviceAwaitingReboot() const

@@ -10,7 +10,10 @@
     Every recognised port pair gets a stub under the manager tree's `Plugin` > `Stubs`; only the
     stub the user selects (its `Selected` "True", written by the device selector) becomes a device,
     and the 300 host parameters follow that device's parameter nodes. A chosen instrument that is
-    unplugged and plugged in again is reconnected without the user. Host MIDI passes eight named
+    unplugged and plugged in again is reconnected without the user. While the chosen instrument
+    restarts for an update, a port pair of its model that appears gets a device only to hear what
+    it answers: the base manager's rule tells whether it is the chosen instrument (which then stays
+    chosen on the new ports) or another one (whose device goes again). Host MIDI passes eight named
     filters (their flags under `Filter`), and the host's project keeps the whole manager tree, from
     which the filters, the chosen instrument and its parameter values are restored.
 
@@ -42,15 +45,20 @@ private:
     void markStubUnlisted (const QVT_Midi_Device_Entry& entry);
     void selectStub (juce::ValueTree stub);
 
-    /** Makes the stub's device, or finds it, and binds the host parameters to it. A device held for
-        its instrument's return from an update reboot (`heldDevice`, or the one that had the stub's
-        ports) stays the instrument's device: it takes the ports over from the fresh device made on
-        them, as the base manager adopts ports. */
-    void connectStub (const juce::ValueTree& stub, juce::ValueTree heldDevice);
+    /** Makes the stub's device, or finds it, and binds the host parameters to it. On the ports a
+        held device had before its update reboot, a fresh device is made that the held device takes
+        the ports over from, as the base manager adopts ports. */
+    void connectStub (const juce::ValueTree& stub);
 
-    /** The chosen instrument came back from an update reboot on the stub's ports: the stub becomes
-        the chosen one and its ports go to the device the update holds. */
-    void followOnto (juce::ValueTree stub, const juce::ValueTree& heldDevice);
+    /** Makes a device for a stub that may be the chosen instrument back from an update reboot, so
+        that its instrument answers; the base manager's rule then tells. */
+    void probe (const juce::ValueTree& stub);
+
+    /** Only the chosen instrument's device stays; a probed one that is another instrument goes. */
+    void keepAsOwnDevice (juce::ValueTree discovery) override;
+    /** The chosen instrument came back from an update reboot on a stub's ports: that stub becomes
+        the chosen one. */
+    void portsTakenOver (const juce::ValueTree& heldDevice) override;
 
     /** The chosen instrument's device while an update holds it through a reboot; invalid otherwise. */
     juce::ValueTree chosenDeviceAwaitingReboot() const;

@@ -24,5 +24,10 @@ public:
         the image (which the state object sizes from the instrument's dump), are left alone. */
     virtual void storeInPatchImage (const juce::MidiMessage& controlChange) = 0;
 
+    /** The editor itself set this controller's value (the user's edit, a patch loaded from a local
+        file): a value of it that the instrument sent before and that has not reached the frame yet
+        is out of date and must not land on top. */
+    virtual void valueSetInEditor (const juce::MidiMessage& controlChange) { juce::ignoreUnused (controlChange); }
+
     JUCE_DECLARE_WEAK_REFERENCEABLE (DeviceUiTab)
 };

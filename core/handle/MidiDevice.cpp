@@ -44,11 +44,21 @@ MidiDevice::~MidiDevice()
 {
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
     juce::Logger::writeToLog ("~MidiDevice: " + inputName + " + " + outputName);
+    leftovers.clear(); // they send through this handle
     timer.reset();
     masterReference.clear();
     uiListener = nullptr;
     port.callback = nullptr;
     state.reset();
+}
+
+void MidiDevice::keepUntilFinished (std::unique_ptr<Leftover> work)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    leftovers.erase (std::remove_if (leftovers.begin(), leftovers.end(),
+                                     [] (const auto& leftover) { return leftover->hasFinished(); }),
+                     leftovers.end());
+    leftovers.push_back (std::move (work));
 }
 
 void MidiDevice::startTimer (int intervalMs)
@@ -85,6 +95,9 @@ juce::MidiMessage MidiDevice::withOutgoingChannel (const juce::MidiMessage& mess
 void MidiDevice::send (const juce::MidiMessage& message)
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    if (message.isController())
+        valueSetInEditor (message);
+
     const auto outgoing = withOutgoingChannel (message);
     valueIO.processIncoming (outgoing);
 
@@ -166,6 +179,13 @@ void MidiDevice::notifyUiListener (const juce::MidiMessage& message, int source,
         return;
     }
     uiListener->receiveMidi (message, source);
+}
+
+void MidiDevice::valueSetInEditor (const juce::MidiMessage& controlChange)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (auto* listener = uiListener.get())
+        listener->valueSetInEditor (controlChange);
 }
 
 void MidiDevice::setUiListener (juce::WeakReference<DeviceUiTab> listener)

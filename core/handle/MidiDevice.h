@@ -5,6 +5,9 @@
 #include "core/midi/QVT_Midi_Context.h"
 #include "core/midi/QVT_Midi_Network.h"
 
+#include <memory>
+#include <vector>
+
 class QVTV2_Value_IO;
 
 /** The editors' handle on one instrument. Editor frames, the model's state object and the poly
@@ -65,9 +68,25 @@ public:
         then the message-manager lock is taken around the call. */
     void notifyUiListener (const juce::MidiMessage& message, int source, bool lock);
 
+    /** Message thread. Tells the editor frame's receiver that the editor set the controller's value
+        itself, past what the instrument sent; `send` does so for every control change it sends. */
+    void valueSetInEditor (const juce::MidiMessage& controlChange);
+
     /** Message thread. Registers the editor frame (an empty reference clears it) and hands it this
         handle. */
     void setUiListener (juce::WeakReference<DeviceUiTab> listener);
+
+    /** Work an editor leaves running as it goes (its last paced messages), on this handle's timers
+        and sending through it. */
+    class Leftover
+    {
+    public:
+        virtual ~Leftover() = default;
+        virtual bool hasFinished() const = 0;
+    };
+
+    /** Message thread. Keeps `work` until it has finished (found at a later call) or the handle goes. */
+    void keepUntilFinished (std::unique_ptr<Leftover> work);
 
     /** The state objects route their debug texts here; they go nowhere. */
     void logDebugMessage (juce::String) {}
@@ -125,6 +144,7 @@ private:
     QVTV2_Value_IO& valueIO;
     juce::WeakReference<DeviceUiTab> uiListener;
     std::unique_ptr<MidiDeviceState> state;
+    std::vector<std::unique_ptr<Leftover>> leftovers;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MidiDevice)
     JUCE_DECLARE_NON_COPYABLE (MidiDevice)

@@ -124,3 +124,36 @@ bool OwedAnswers::awaits (int askerId, Kind kind) const
     return std::any_of (entries.begin(), entries.end(),
                         [=] (const Entry& e) { return e.askerId == askerId && e.question.kind == kind; });
 }
+
+bool OwedAnswers::isOpen (int ticket)
+{
+    expire();
+    return std::any_of (entries.begin(), entries.end(), [ticket] (const Entry& e) { return e.ticket == ticket; });
+}
+
+double OwedAnswers::msLeft (int ticket) const
+{
+    const auto entry =
+        std::find_if (entries.begin(), entries.end(), [ticket] (const Entry& e) { return e.ticket == ticket; });
+    return entry != entries.end() ? juce::jmax (0.0, entry->deadlineMs - clock.nowMs()) : 0.0;
+}
+
+OwedAnswers::Match OwedAnswers::takeOldest (std::initializer_list<Reading> readings)
+{
+    expire();
+
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+    {
+        for (const auto& reading : readings)
+        {
+            if (!fits (entry->question, reading.answer))
+                continue;
+
+            const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
+            if (reading.endsTheAnswer)
+                entries.erase (entry);
+            return match;
+        }
+    }
+    return {};
+}

@@ -32,6 +32,8 @@ public:
         fxPreset,
         fxPresetNames,
         sampleReady,
+        sampleStored,
+        singleName, // one preset's name, as it follows that preset's dump
     };
 
     static constexpr int any = -1;
@@ -65,6 +67,9 @@ public:
         bool awaits (Kind kind) const;
 
         int id() const { return askerId; }
+
+        /** True while this asker puts its questions to `ledger` (false once that ledger is gone). */
+        bool asks (const OwedAnswers& otherLedger) const { return ledger.get() == &otherLedger; }
 
     private:
         juce::WeakReference<OwedAnswers> ledger;
@@ -118,6 +123,24 @@ public:
         std::function<void()> ifUnanswered;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
+
+    /** True while the entry with this ticket is open (entries past their time-out are ended first). */
+    bool isOpen (int ticket);
+
+    /** How long the open entry with this ticket has left before its time-out; 0 for none. */
+    double msLeft (int ticket) const;
+
+    /** One of the forms an answer may take, and whether meeting it ends the entry. */
+    struct Reading
+    {
+        Question answer;
+        bool endsTheAnswer = true;
+    };
+
+    /** `take` for an answer that may meet questions of several kinds (a name report answers one
+        fetched preset's name or one name of a list): matched against the oldest open question that
+        any reading fits. */
+    Match takeOldest (std::initializer_list<Reading> readings);
 
 private:
     int nextAskerId();

@@ -4,6 +4,7 @@
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/host/QVT_Host_Tempo.h"
+#include "core/manager/QVT_Returning_Instrument.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "core/trees/QVT_Tree_Templates.h"
 
@@ -147,6 +148,13 @@ QVT_Velto_Device* QVT_Velto_Device_Manager::addForcedDevice (int modelId)
 
 void QVT_Velto_Device_Manager::removeDevice (juce::ValueTree deviceTree)
 {
+    removeOnly (deviceTree);
+    reconsiderReturns();
+}
+
+void QVT_Velto_Device_Manager::removeOnly (juce::ValueTree deviceTree)
+{
+    leaving.removeAllInstancesOf (deviceTree);
     deviceList.removeChild (deviceTree, nullptr);
 
     const auto ownsTree = [&deviceTree] (const auto& device) { return device->getState() == deviceTree; };
@@ -169,6 +177,7 @@ void QVT_Velto_Device_Manager::removeDevice (juce::ValueTree deviceTree)
 
 void QVT_Velto_Device_Manager::removeDeviceLater (juce::ValueTree deviceTree)
 {
+    leaving.addIfNotAlreadyThere (deviceTree);
     juce::WeakReference<QVT_Velto_Device_Manager> self (this);
     juce::MessageManager::callAsync (
         [self, deviceTree]
@@ -233,38 +242,94 @@ void QVT_Velto_Device_Manager::handleDeviceRemoved (juce::ValueTree deviceTree)
     discovery.setProperty (QVT_Tree_Ids::sessionId, "-1", nullptr);
 }
 
-bool QVT_Velto_Device_Manager::adoptPorts (juce::ValueTree discovery)
+void QVT_Velto_Device_Manager::instrumentIdentified (juce::ValueTree discovery)
 {
-    const auto modelType = discovery.getParent().getType();
+    const auto deviceTree = discovery.getParent();
+    const auto taken = settleReturns();
 
-    for (auto& waiting : devices)
+    if (!taken.contains (deviceTree) && !mayBeReturning (deviceTree))
+        keepAsOwnDevice (discovery);
+}
+
+void QVT_Velto_Device_Manager::keepAsOwnDevice (juce::ValueTree discovery)
+{
+    discovery.setProperty (QVT_Tree_Ids::stable, "True", nullptr);
+}
+
+juce::Array<juce::ValueTree> QVT_Velto_Device_Manager::settleReturns()
+{
+    juce::Array<juce::ValueTree> taken;
+
+    // By index: a device that takes its instrument back may set off writes that add a device.
+    for (size_t i = 0; i < devices.size(); ++i)
     {
-        const auto waitingTree = waiting->getState();
-        if (waitingTree.getType() != modelType || !awaitsReturnFromReboot (waitingTree))
+        auto* held = devices[i].get();
+        const auto heldTree = held->getState();
+        if (!QVT_Returning_Instrument::isHeld (heldTree))
             continue;
 
-        for (auto& fresh : devices)
-        {
-            if (fresh == waiting || discoveryText (fresh->getState(), QVT_Tree_Ids::inputUUID) !=
-                                        discovery[QVT_Tree_Ids::inputUUID].toString())
-                continue;
+        const auto decision = QVT_Returning_Instrument::decide (heldTree, candidateTrees());
+        QVT_Returning_Instrument::showUndecided (heldTree,
+                                                 decision.verdict == QVT_Returning_Instrument::Verdict::undecided);
+        if (decision.verdict != QVT_Returning_Instrument::Verdict::takeUp)
+            continue;
 
-            adopting = true;
-            waiting->takeOverConnection (*fresh);
-            adopting = false;
+        const auto fresh =
+            std::find_if (devices.begin(), devices.end(),
+                          [&decision] (const auto& device) { return device->getState() == decision.candidate; });
+        if (fresh == devices.end())
+            continue;
 
-            // The fresh device is in the middle of its own property write: it goes on a later turn.
-            removeDeviceLater (fresh->getState());
-            return true;
-        }
+        adopting = true;
+        held->takeOverConnection (**fresh);
+        adopting = false;
+
+        // The fresh device may be in the middle of its own property write: it goes on a later turn.
+        removeDeviceLater (decision.candidate);
+        taken.add (decision.candidate);
+        portsTakenOver (heldTree);
     }
+    return taken;
+}
+
+void QVT_Velto_Device_Manager::reconsiderReturns()
+{
+    settleReturns();
+
+    for (const auto& deviceTree : candidateTrees())
+    {
+        const auto discovery = deviceTree.getChildWithName (QVT_Tree_Ids::discovery);
+        if (discovery[QVT_Tree_Ids::firmwareType].toString() != "-" &&
+            discovery[QVT_Tree_Ids::connected].toString() == "True" &&
+            discovery[QVT_Tree_Ids::stable].toString() != "True" && !mayBeReturning (deviceTree))
+            keepAsOwnDevice (discovery);
+    }
+}
+
+bool QVT_Velto_Device_Manager::mayBeReturning (const juce::ValueTree& deviceTree) const
+{
+    if (leaving.contains (deviceTree))
+        return false;
+
+    for (const auto& held : devices)
+        if (QVT_Returning_Instrument::isHeld (held->getState()) &&
+            QVT_Returning_Instrument::fits (held->getState(), deviceTree))
+            return true;
     return false;
+}
+
+juce::Array<juce::ValueTree> QVT_Velto_Device_Manager::candidateTrees() const
+{
+    juce::Array<juce::ValueTree> trees;
+    for (const auto& device : devices)
+        if (!leaving.contains (device->getState()))
+            trees.add (device->getState());
+    return trees;
 }
 
 bool QVT_Velto_Device_Manager::awaitsReturnFromReboot (const juce::ValueTree& deviceTree)
 {
-    return discoveryText (deviceTree, QVT_Tree_Ids::connected) != "True" &&
-           discoveryText (deviceTree, QVT_Tree_Ids::expectingFirmwareType) != "-";
+    return QVT_Returning_Instrument::isHeld (deviceTree);
 }
 
 void QVT_Velto_Device_Manager::setFactory (std::unique_ptr<QVT_Velto_Device_Factory> newFactory)
@@ -324,8 +389,7 @@ bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Id
 
     if (property == QVT_Tree_Ids::firmwareType && !adopting && valueText() != "-")
     {
-        if (!adoptPorts (tree))
-            tree.setProperty (QVT_Tree_Ids::stable, "True", nullptr);
+        instrumentIdentified (tree);
         return true;
     }
 

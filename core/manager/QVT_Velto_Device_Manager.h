@@ -20,7 +20,8 @@ class AudioProcessor;
 
     It carries out the commands written into its tree and into each device's `Discovery` (refresh,
     forced devices, ignore, disconnect), adopts an instrument that comes back on new ports after an
-    update reboot, and forwards host MIDI and the host's tempo to the instruments.
+    update reboot (only the one the update waits for: `QVT_Returning_Instrument`), and forwards host MIDI and the host's
+   tempo to the instruments.
 
     Host MIDI arrives on the host's audio thread: `pushHostBlock` only copies it into a lock-free
     queue, which the message thread drains every few milliseconds, in order. Everything else runs on
@@ -88,7 +89,11 @@ public:
     bool getDeviceForTree (const juce::ValueTree& deviceTree, QVT_Midi_Device*& device) const;
     bool findDeviceTree (const QVT_Midi_Device_Entry& entry, juce::ValueTree& deviceTree) const;
     void handleDeviceRemoved (juce::ValueTree deviceTree);
-    bool adoptPorts (juce::ValueTree discovery);
+
+    /** The instrument of the device whose `Discovery` this is has said which firmware it runs: it
+        is the instrument a held device's update waits for (`QVT_Returning_Instrument`), which then
+        takes its ports, or it may still be, or it is an instrument of its own. */
+    void instrumentIdentified (juce::ValueTree discovery);
 
     /** True for a device that an update holds while its instrument reboots: its ports are gone and
         it waits for the instrument to come back, on whichever ports, with another firmware. */
@@ -105,6 +110,16 @@ public:
     double getHostTempo() const { return bpm; }
     bool isHostPlaying() const { return isPlaying; }
 
+protected:
+    /** An identified instrument that no held device takes: in the standalone application it
+        becomes a device of its own. */
+    virtual void keepAsOwnDevice (juce::ValueTree discovery);
+    /** A held device took the ports of its returning instrument. */
+    virtual void portsTakenOver (const juce::ValueTree&) {}
+    /** Removes the device on a later turn of the message loop; meanwhile it is no candidate for
+        anything. */
+    void removeDeviceLater (juce::ValueTree deviceTree);
+
 private:
     void hostMidiMessage (const juce::MidiMessage& message) override { forwardMidiToDevices (message, true); }
     void hostTempoChanged (double newBpm) override;
@@ -114,7 +129,18 @@ private:
     bool runCommand (juce::ValueTree& tree, const juce::Identifier& property);
     /** `Disconnect` (or else `Ignore`) written into a device's `Discovery`. */
     bool runDiscoveryCommand (juce::ValueTree& discovery, bool disconnect);
-    void removeDeviceLater (juce::ValueTree deviceTree);
+
+    /** Lets every held device take its returning instrument where the rule allows; the devices
+        whose ports were taken over. */
+    juce::Array<juce::ValueTree> settleReturns();
+    /** `removeDevice` without reconsidering the held devices. */
+    void removeOnly (juce::ValueTree deviceTree);
+    /** After a device went: a held device may now tell its instrument, and a candidate that waited
+        for a held device that went is a device of its own. */
+    void reconsiderReturns();
+    /** Whether a held device may still take this device's instrument. */
+    bool mayBeReturning (const juce::ValueTree& deviceTree) const;
+    juce::Array<juce::ValueTree> candidateTrees() const;
 
     QVT_Midi_Context midi;
     std::unique_ptr<QVT_Midi_Filter> filter;
@@ -128,6 +154,8 @@ private:
     std::vector<std::unique_ptr<QVT_Third_Party_Device>> thirdPartyDevices;
     QVT_Host_Midi_Queue hostQueue;
     std::unique_ptr<QVT_Timer_Source::Timer> hostDrainTimer;
+    /** Devices that go on a later turn of the message loop. */
+    juce::Array<juce::ValueTree> leaving;
     bool adopting = false;
     bool isPlaying = false;
     double bpm = 0.0;

@@ -23,8 +23,15 @@ void HeldNotes::press (const juce::MidiMessage& noteOn, const juce::MidiMessage&
 
 void HeldNotes::release (const juce::MidiMessage& noteOff)
 {
+    // The release's own velocity, on the channel the note sounds on.
+    auto matching = noteOff;
+    const auto held =
+        std::find_if (pendingOffs.begin(), pendingOffs.end(),
+                      [&noteOff] (const auto& off) { return off.getNoteNumber() == noteOff.getNoteNumber(); });
+    if (held != pendingOffs.end())
+        matching.setChannel (held->getChannel());
     forget (noteOff.getNoteNumber());
-    route (noteOff);
+    route (matching);
 }
 
 void HeldNotes::forget (int note)

@@ -9,8 +9,10 @@ class EditorFrame;
 
 /** The notes a page's keys or pads hold on the instrument. A press sends its note-on through the
     page's own route and keeps the note-off the page would send for it; a release sends the page's
-    note-off. Whatever is still held when the page goes away (its editor closed, the plug-in
-    unloaded) is released then, so no note sounds for ever.
+    note-off on the channel its note-on went to, so a note still ends when the page's playing
+    channel changed while it was held (MPE switched on: the master channel). Whatever is still held
+    when the page goes away (its editor closed, the plug-in unloaded) is released then, so no note
+    sounds for ever.
 
     By then the frame may be half torn down and its routing may reach pages already gone, so those
     last note-offs go through the frame's `releaseHeldNote`, which reaches no page; the page must
@@ -25,7 +27,8 @@ public:
 
     /** `noteOff` is what ends this note should the page go away first. */
     void press (const juce::MidiMessage& noteOn, const juce::MidiMessage& noteOff);
-    /** Sends `noteOff` as it stands and forgets the note of its number. */
+    /** Sends `noteOff`, on the channel of the held note of its number when there is one, and
+        forgets that note. */
     void release (const juce::MidiMessage& noteOff);
 
 private:

@@ -2,6 +2,8 @@
 
 #include "editor/framework/UiSection.h"
 
+#include <algorithm>
+
 namespace
 {
 /** How early a vertical blank may come and still end the display frame: a quarter of one. */
@@ -225,6 +227,16 @@ void HiddenFrameHold::storeInPatchImage (const juce::MidiMessage& controlChange)
 {
     if (frame != nullptr)
         frame->storeInPatchImage (controlChange);
+}
+
+void HiddenFrameHold::valueSetInEditor (const juce::MidiMessage& controlChange)
+{
+    if (!controlChange.isController())
+        return;
+
+    const auto controller = controlChange.getControllerNumber();
+    if (std::exchange (waitingValue[(size_t) controller], -1) >= 0)
+        waitingControllers.erase (std::find (waitingControllers.begin(), waitingControllers.end(), controller));
 }
 
 void HiddenFrameHold::componentVisibilityChanged (juce::Component&)

@@ -38,6 +38,10 @@
     window system that reports no rate has the framework blank 100 times a second). A lone value
     still shows in the frame after it arrives.
 
+    The editor's own values (the user's edits, a patch loaded from a file) reach the frame past the
+    hold; a value of the same controller still waiting from the instrument is older, so it goes
+    rather than land on top of them.
+
     Holding is off until `holdWhileHidden`: a tab on its own hands every message on at once, and
     messages kept for a frame keep every value in order.
     Message thread (or under the message-manager lock, as `MidiDevice` calls it). */
@@ -71,6 +75,8 @@ public:
     void receiveMidi (const juce::MidiMessage& message, int source) override;
     void setMidiDevice (juce::WeakReference<MidiDevice> device) override;
     void storeInPatchImage (const juce::MidiMessage& controlChange) override;
+    /** The instrument's waiting value of the controller is older than the editor's own: it goes. */
+    void valueSetInEditor (const juce::MidiMessage& controlChange) override;
 
 private:
     static constexpr int controllerCount = 128;

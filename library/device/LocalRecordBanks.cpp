@@ -39,9 +39,11 @@ void LocalRecordBanks::setRecord (int bank, int slot, const juce::Array<juce::ui
 
 void LocalRecordBanks::deleteBank (int bank)
 {
+    matchIdsToBanks();
     auto* removed = file.getBank (bank);
     if (removed != nullptr)
     {
+        bankIds.erase (bankIds.begin() + bank);
         auto* root = file.getDocument();
         root->removeChildElement (removed, true);
 
@@ -61,6 +63,28 @@ void LocalRecordBanks::addBank()
                                             [this] (int slot) { return makeItem (slot, initRecordFor (slot)); });
 
     file.save();
+}
+
+LocalRecordBanks::BankId LocalRecordBanks::idOf (int bank)
+{
+    matchIdsToBanks();
+    return juce::isPositiveAndBelow (bank, (int) bankIds.size()) ? bankIds[(size_t) bank] : 0;
+}
+
+int LocalRecordBanks::indexOf (BankId id)
+{
+    matchIdsToBanks();
+    const auto found = std::find (bankIds.begin(), bankIds.end(), id);
+    return id != 0 && found != bankIds.end() ? (int) (found - bankIds.begin()) : -1;
+}
+
+void LocalRecordBanks::matchIdsToBanks()
+{
+    const auto count = (size_t) juce::jmax (0, getNumBanks());
+    if (bankIds.size() > count)
+        bankIds.resize (count);
+    while (bankIds.size() < count)
+        bankIds.push_back (++lastId);
 }
 
 LocalLibraryRecipe LocalRecordBanks::recipe() const

@@ -3,6 +3,9 @@
 #include "library/device/LocalLibraryFile.h"
 #include "library/device/LocalLibraryManager.h"
 
+#include <cstdint>
+#include <vector>
+
 /** A named byte record of the synthesizer 2.0 or `Wendra` libraries. */
 struct LocalRecord
 {
@@ -71,6 +74,17 @@ public:
     /** Removes the bank, renumbers and renames the later ones, saves and tells the listeners. */
     void deleteBank (int bank);
 
+    /** A bank's identity in this library: it names the same bank while banks before it are deleted
+        or added after it, and no bank at all once that bank is gone. 0 names none. What holds it
+        for a later answer (a window, a file chooser) shares the library with every page that may
+        delete banks meanwhile. */
+    using BankId = std::uint64_t;
+
+    /** The identity of the bank now at `bank`; 0 when there is no such bank. */
+    BankId idOf (int bank);
+    /** Where the bank of `id` lies now; -1 once it is gone. */
+    int indexOf (BankId id);
+
     /** Appends a bank of default records and saves. */
     void addBank();
 
@@ -81,10 +95,15 @@ public:
 private:
     std::unique_ptr<juce::XmlElement> buildFactoryDocument (const LocalLibraryRecipe::ItemDone& itemDone) const;
     LocalRecord initRecordFor (int slot) const;
+    /** Gives every bank of the document an identity: banks appended since (or read from a file)
+        get fresh ones, banks no longer there lose theirs. */
+    void matchIdsToBanks();
     std::unique_ptr<juce::XmlElement> makeItem (int slot, const LocalRecord& record) const;
 
     const LocalRecordFormat& format;
     const juce::Array<juce::uint8> initRecord;
     LocalLibraryFile file;
     juce::ListenerList<Listener> listeners;
+    std::vector<BankId> bankIds; // by position
+    BankId lastId = 0;
 };

@@ -20,6 +20,9 @@ inline constexpr int slotCount = 64;
 inline constexpr int rawBytesPerMessage = 168; // 24 groups of seven, 192 packed bytes
 inline constexpr int memoryBlocks = 240;       // the instrument's sample memory, in blocks
 inline constexpr juce::uint8 allSlots = 0x7F;  // delete-all request and its one reply
+/** How long the instrument may take to answer a start ("ready") or an end ("done"); the data in
+    between is not timed, the instrument says nothing while it comes. */
+inline constexpr int answerTimeoutMs = 30000;
 
 /** The three sizes of an upload, from the block size S. */
 struct Sizes

@@ -441,8 +441,8 @@ void WendraLiveSection::followNrpn (const juce::MidiMessage& message)
 void WendraLiveSection::loadAnimationBlock()
 {
     auto* wendra = frame.getWendra();
-    // While the librarian is busy with the instrument, its sequence is not the one shown.
-    if (wendra == nullptr || wendra->presetTransferActive)
+    // A sequence the librarian asked for is not the one shown.
+    if (wendra == nullptr || wendra->passingOnAnAnswer())
         return;
     const auto block = WendraRules::readAnimationBlock (wendra->sequenceSettings);
     if (!block)

@@ -305,12 +305,6 @@ void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message)
 
 void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& name)
 {
-    if (auto* handle = getFrame().getMidiDevice(); handle != nullptr && handle->presetTransfer.active && fetchBank >= 0)
-    {
-        handleFetchedName (slot, name);
-        return;
-    }
-
     if (bankSendPending)
     {
         if (std::exchange (expectNameEcho, false))
@@ -345,14 +339,29 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
     }
 
     if (!namesRequested && !namesComplete)
-    {
-        namesRequested = true;
-        send (commonSource, PresetMessages::requestNames());
-    }
+        requestNames();
 }
 
-void TovinSynthPresetSection::handleFetchedName (int slot, const juce::String& name)
+void TovinSynthPresetSection::requestNames()
 {
+    namesRequested = true;
+    if (auto* synth = synthState())
+    {
+        if (namesAsker == nullptr || namesLedger.get() != synth->owedAnswers())
+        {
+            namesAsker = std::make_unique<OwedAnswers::Asker> (*synth->owedAnswers());
+            namesLedger = synth->owedAnswers();
+        }
+        namesAsker->ask ({ OwedAnswers::Kind::patchNames }, bankAnswerTimeoutMs);
+    }
+    send (commonSource, PresetMessages::requestNames());
+}
+
+void TovinSynthPresetSection::presetFetched (int slot, const juce::String& name)
+{
+    if (fetchBank < 0)
+        return;
+
     const auto* synth = synthState();
     const auto values = synth != nullptr ? synth->getTransferDump (slot) : juce::Array<juce::int16>();
     if (values.size() == TovinSynth::patchSize)
@@ -601,7 +610,7 @@ void TovinSynthPresetSection::save()
         if (auto* synth = synthState())
         {
             fetchBank = bank;
-            synth->startBankTransfer (bank, getSendSource());
+            synth->startBankTransfer (bank, getSendSource(), *this);
             sendProgramChange (getSendSource(), 0);
             bankAnswerTimer->start (bankAnswerTimeoutMs);
         }

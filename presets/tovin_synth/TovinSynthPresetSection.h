@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/handle/OwedAnswers.h"
 #include "core/time/QVT_Timer_Source.h"
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/controls/TovinImageButton.h"
 #include "editor/controls/TovinPresetButton.h"
 #include "editor/controls/TovinTouchPad.h"
 #include "editor/framework/HeldNotes.h"
+#include "instruments/tovin/synth1/TovinSynth.h"
 #include "pages/TovinSynthPage.h"
 #include "presets/device/PresetListenerList.h"
 #include "presets/tovin_synth/TovinSynthPresetListSection.h"
@@ -13,13 +15,16 @@
 #include <memory>
 
 class LocalPatchManager;
-class TovinSynth;
 
 /** The preset page of the first Tovin synthesizer: the instrument's 16 presets (TOVIN list) and the
     local library's 32 banks of 16 (USER list); choosing, renaming and storing into either, sending a
     local bank to the instrument and fetching the instrument's presets into a local bank, COMPARE,
     INIT, a test note and CC 40 steps. It follows the instrument's current preset from its name
     reports and tells its listeners (the live page) the current preset number.
+
+    The bank fetch's presets and the page's name lists are asked through the instrument's ledger of
+    owed answers, so a dump or name that answers a page gone before (the plug-in editor closed) is
+    never taken as this page's.
 
     A bank send or fetch waits at most 2000 ms (on the device's timers) for each answer: without
     one it ends there, keeping what the instrument took or sent so far, and says "Operation timed
@@ -30,7 +35,8 @@ class TovinSynth;
 class TovinSynthPresetSection : public TovinSynthPage,
                                 private juce::Button::Listener,
                                 private juce::Slider::Listener,
-                                private juce::Label::Listener
+                                private juce::Label::Listener,
+                                private TovinSynth::BankFetchListener
 {
 public:
     /** Hears every change of the current preset, from the instrument or from the page. */
@@ -125,7 +131,7 @@ public:
     void resized() override;
 
     static constexpr juce::uint32 sourceRowColour = 0xff001c2d, normalRowColour = 0xff04283d;
-    static constexpr int bankAnswerTimeoutMs = 2000;
+    static constexpr int bankAnswerTimeoutMs = TovinSynth::fetchAnswerTimeoutMs;
 
 private:
     void buttonClicked (juce::Button*) override;
@@ -138,7 +144,9 @@ private:
     void sendProgramChange (int source, int number);
     void handleSysEx (const juce::MidiMessage& message);
     void handleNameReport (int slot, const juce::String& name);
-    void handleFetchedName (int slot, const juce::String& name);
+    void presetFetched (int slot, const juce::String& name) override;
+    /** Asks the instrument for its 16 preset names, through the ledger. */
+    void requestNames();
     void handleStoreAcknowledged();
     void handleStepPad (int step);
     void handleDevicePresetsReport (int value);
@@ -218,4 +226,6 @@ private:
     int stepValue = 0;
     /** Runs while a bank transfer waits for the instrument's next answer. */
     std::unique_ptr<QVT_Timer_Source::Timer> bankAnswerTimer;
+    std::unique_ptr<OwedAnswers::Asker> namesAsker; // on the ledger of the state object it was made for
+    juce::WeakReference<OwedAnswers> namesLedger;
 };

@@ -123,16 +123,10 @@ void TovinSynth2PresetSection::sendToInstrument (const juce::MidiMessage& messag
 
 void TovinSynth2PresetSection::pauseOnDeviceClock (int milliseconds) { frame.getClock().sleepMs (milliseconds); }
 
-void TovinSynth2PresetSection::setTransferFlag (bool active)
+OwedAnswers* TovinSynth2PresetSection::instrumentLedger()
 {
-    if (auto* synth = state())
-        synth->setPresetTransferActive (active);
-}
-
-void TovinSynth2PresetSection::handOverTransfer (double timeoutMs)
-{
-    if (auto* synth = state())
-        synth->handOverPresetTransfer (timeoutMs);
+    auto* synth = state();
+    return synth != nullptr ? synth->owedAnswers() : nullptr;
 }
 
 void TovinSynth2PresetSection::setFrameEnabled (bool enabled) { frame.setEnabled (enabled); }

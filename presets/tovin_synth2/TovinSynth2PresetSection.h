@@ -49,8 +49,7 @@ private:
     void sendToInstrument (const juce::MidiMessage& message) override;
     void sendNameToInstrument (const juce::MidiMessage& message) override { sendToInstrument (message); }
     void pauseOnDeviceClock (int milliseconds) override;
-    void setTransferFlag (bool active) override;
-    void handOverTransfer (double timeoutMs) override;
+    OwedAnswers* instrumentLedger() override;
     void setFrameEnabled (bool enabled) override;
 
     TovinSynth2* state() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/controls/WendraTextSlider.h"
+#include "presets/tovin_wendra/device/HeldLocalBank.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -64,4 +65,6 @@ struct PresetArea
     int shownDevice = 0, shownLocal = 0;
     int loadedLocalBank = -1, loadedLocalSlot = -1;
     int marked = 0;
+    /** The local bank the open delete window names. */
+    HeldLocalBank bankToDelete;
 };

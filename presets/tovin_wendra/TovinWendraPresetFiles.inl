@@ -10,6 +10,7 @@ void PRESET_PAGE::presetButtonRightClicked (Slot& button, int presetIndex, const
     menuTargetName = button.getName();
     menuTargetSlot = presetIndex;
     menuTargetPresetName = presetName;
+    menuLocalBank = holdLocalBank (0, areas[0]->shownLocal); // a local slot lies in the shown bank
     showFileMenu (button, { { 1, "Export Patch" }, { 2, "Import Patch" } });
 }
 
@@ -21,12 +22,13 @@ void PRESET_PAGE::bankButtonRightClicked (Bank& button)
     menuTargetSlot = -1;
     menuTargetPresetName = "-";
     menuTargetBank = -1;
+    menuLocalBank = {};
     for (int k = 0; k < patches.localBanks->getNumBanks(); ++k)
         if (patches.localBanks->getBank (k) == &button)
-            menuTargetBank = k;
-    if (menuTargetBank < 0 && instrumentFiles())
+            menuLocalBank = holdLocalBank (0, k);
+    if (!menuLocalBank.namesABank() && instrumentFiles())
         menuTargetBank = patches.deviceBanks.indexOf (&button);
-    if (menuTargetBank >= 0)
+    if (menuLocalBank.namesABank() || menuTargetBank >= 0)
         showFileMenu (button, { { 3, "Export Patch Bank" }, { 4, "Import Patches" } });
 }
 
@@ -95,7 +97,7 @@ void PRESET_PAGE::handlePatchSysExImport()
 {
     using Flags = juce::FileBrowserComponent::FileChooserFlags;
     choose ("Import Patch", instrumentFiles() ? lastFolder : juce::File(), Flags::openMode | Flags::canSelectFiles,
-            [] (PRESET_PAGE& page, const juce::Array<juce::File>& files)
+            [localBank = menuLocalBank] (PRESET_PAGE& page, const juce::Array<juce::File>& files)
             {
                 if (files.isEmpty() || !files[0].existsAsFile())
                     return;
@@ -107,28 +109,31 @@ void PRESET_PAGE::handlePatchSysExImport()
 
                 auto& patches = *page.areas[0];
                 const auto slot = page.menuTargetSlot % patches.spec.slots;
-                if (page.targetsLocal())
-                {
-                    patches.local[slot]->setPresetName (checked.name);
-                    page.writeLocal (0, patches.shownLocal, slot, checked.data, checked.name);
-                    patches.local[slot]->innerButton.triggerClick();
+                if (!page.targetsLocal())
+                    return page.moveQueue->addAndStart (
+                        page.importOperations ({ checked }, slot, MoveEndpoint::device, patches.shownDevice));
+                const auto bank = page.heldBankOrTell (localBank);
+                if (bank < 0)
                     return;
-                }
-                page.moveQueue->addAndStart (page.importOperations ({ checked }, slot));
+                page.writeLocal (0, bank, slot, checked.data, checked.name);
+                if (bank != patches.shownLocal)
+                    return page.loadLocal (0, bank, slot);
+                patches.local[slot]->setPresetName (checked.name);
+                patches.local[slot]->innerButton.triggerClick();
             });
 }
 
 PRESET_PAGE_TEMPLATE
 std::vector<std::unique_ptr<MoveOperation>>
-PRESET_PAGE::importOperations (const std::vector<PatchFiles::Checked>& files, int firstSlot)
+PRESET_PAGE::importOperations (const std::vector<PatchFiles::Checked>& files, int firstSlot, MoveEndpoint destination,
+                               int bank)
 {
     std::vector<std::unique_ptr<MoveOperation>> operations;
-    const auto bank = areas[0]->shownDevice;
     for (const auto& file : files)
     {
         auto operation = std::make_unique<MoveOperation>();
         operation->sourceKind = MoveEndpoint::file;
-        operation->destinationKind = MoveEndpoint::device;
+        operation->destinationKind = destination;
         operation->sourceBank = operation->destinationBank = bank;
         operation->sourceSlot = operation->destinationSlot = firstSlot + (int) operations.size();
         operation->data = file.data;
@@ -144,20 +149,24 @@ void PRESET_PAGE::handlePatchBankSysExImport()
     using Flags = juce::FileBrowserComponent::FileChooserFlags;
     choose ("Import Patches To Bank", lastFolder,
             Flags::openMode | Flags::canSelectFiles | Flags::canSelectMultipleItems,
-            [] (PRESET_PAGE& page, const juce::Array<juce::File>& chosen)
+            [localBank = menuLocalBank] (PRESET_PAGE& page, const juce::Array<juce::File>& chosen)
             {
                 if (chosen.isEmpty())
                     return;
                 if (page.instrumentFiles())
                     page.lastFolder = chosen[0].getParentDirectory();
-                page.importBank (chosen);
+                page.importBank (chosen, localBank);
             });
 }
 
 PRESET_PAGE_TEMPLATE
-void PRESET_PAGE::importBank (const juce::Array<juce::File>& chosen)
+void PRESET_PAGE::importBank (const juce::Array<juce::File>& chosen, const HeldLocalBank& localBank)
 {
     auto& patches = *areas[0];
+    const auto local = targetsLocal();
+    const auto bank = local ? heldBankOrTell (localBank) : patches.shownDevice;
+    if (bank < 0)
+        return;
     const auto count = juce::jmin (chosen.size(), patches.spec.slots);
     const auto& model = instrumentFiles() ? PatchFileModel::wendra : PatchFileModel::tovinSynth2Bank;
     std::vector<PatchFiles::Checked> files;
@@ -170,19 +179,20 @@ void PRESET_PAGE::importBank (const juce::Array<juce::File>& chosen)
             return showFileError ("Patch Import Error", checked.failure);
         if (!instrumentFiles())
         {
-            patches.local[i]->setPresetName (checked.name);
-            writeLocal (0, patches.shownLocal, i, checked.data, checked.name);
+            writeLocal (0, bank, i, checked.data, checked.name);
+            if (bank == patches.shownLocal)
+                patches.local[i]->setPresetName (checked.name);
         }
         files.push_back (std::move (checked));
     }
     if (!instrumentFiles() || files.empty())
         return;
 
-    const auto local = targetsLocal();
-    const auto base = patches.spec.slots * (local ? patches.shownLocal : patches.shownDevice);
+    const auto base = patches.spec.slots * bank;
     const auto text = "This will overwrite patches " + juce::String (base) + " to " +
                       juce::String (base + (int) files.size() - 1) + " on this device" + "\n Do you wish to continue?";
-    pendingGroup = importOperations (files, 0);
+    pendingGroup =
+        waitForAnswer (importOperations (files, 0, local ? MoveEndpoint::local : MoveEndpoint::device, bank));
     if (!local)
         setFrameEnabled (false);
     openWindow (local ? moveWords().localImportAlert : moveWords().deviceAlert, "Overwrite Bank", text,
@@ -193,13 +203,18 @@ PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::answerLocalImport (bool confirmed)
 {
     auto& patches = *areas[0];
-    for (auto& operation : std::exchange (pendingGroup, {}))
+    auto group = std::exchange (pendingGroup, {});
+    if (confirmed && !group.bindToHeldBanks())
+        tellBankGone();
+    else if (confirmed)
     {
-        if (!confirmed)
-            break;
-        const auto slot = operation->destinationSlot % patches.spec.slots;
-        patches.local[slot]->setPresetName (operation->name);
-        writeLocal (0, patches.shownLocal, slot, operation->data, operation->name);
+        for (auto& operation : group.operations)
+        {
+            const auto slot = operation->destinationSlot % patches.spec.slots;
+            writeLocal (0, operation->destinationBank, slot, operation->data, operation->name);
+            if (operation->destinationBank == patches.shownLocal)
+                patches.local[slot]->setPresetName (operation->name);
+        }
     }
     setFrameEnabled (true);
 }
@@ -213,7 +228,7 @@ void PRESET_PAGE::handlePatchSysExExport()
     proposed.makeNameFileSafe();
     choose ("Export Patch", folderOrDocuments().getChildFile (proposed.name + ".syx"),
             Flags::saveMode | Flags::warnAboutOverwriting,
-            [] (PRESET_PAGE& page, const juce::Array<juce::File>& files)
+            [localBank = menuLocalBank] (PRESET_PAGE& page, const juce::Array<juce::File>& files)
             {
                 if (files.isEmpty() || !files[0].getParentDirectory().isDirectory())
                     return;
@@ -222,9 +237,10 @@ void PRESET_PAGE::handlePatchSysExExport()
                 if (!page.targetsLocal())
                     return page.decodeMoveOperationStrings (
                         page.menuTargetName, "EXPORT PATCH " + page.menuTargetName.retainCharacters ("0123456789"));
-                auto& patches = *page.areas[0];
-                const auto slot = page.menuTargetSlot % patches.spec.slots;
-                page.writeSysExFile (page.exportFile, page.localPatchFile (patches.shownLocal, slot));
+                const auto bank = page.heldBankOrTell (localBank);
+                if (bank >= 0)
+                    page.writeSysExFile (page.exportFile,
+                                         page.localPatchFile (bank, page.menuTargetSlot % page.areas[0]->spec.slots));
             });
 }
 
@@ -234,7 +250,7 @@ void PRESET_PAGE::handlePatchBankSysExExport()
     using Flags = juce::FileBrowserComponent::FileChooserFlags;
     choose ("Export Patch", folderOrDocuments(),
             Flags::openMode | Flags::canSelectDirectories | Flags::warnAboutOverwriting,
-            [] (PRESET_PAGE& page, const juce::Array<juce::File>& folders)
+            [localBank = menuLocalBank] (PRESET_PAGE& page, const juce::Array<juce::File>& folders)
             {
                 if (folders.isEmpty() || !folders[0].isDirectory())
                     return;
@@ -244,18 +260,19 @@ void PRESET_PAGE::handlePatchBankSysExExport()
                     const auto bank = juce::String (page.menuTargetBank);
                     return page.decodeMoveOperationStrings ("WENDRA PATCH BANK " + bank, "EXPORT PATCH BANK " + bank);
                 }
-                auto& patches = *page.areas[0];
-                juce::StringArray names;
-                for (auto* slot : patches.local)
-                    names.add (slot->getPresetName());
+                // Files named after the bank whose patches they hold.
+                const auto bank = page.heldBankOrTell (localBank);
+                if (bank < 0)
+                    return;
+                const auto slots = page.areas[0]->spec.slots;
+                const auto names = page.localNames (0, bank);
                 const auto files = PatchFiles::uniqueFileNames (names);
-                for (int slot = 0; slot < patches.spec.slots; ++slot)
+                for (int slot = 0; slot < slots; ++slot)
                 {
                     // The first write that fails ends the export with its report.
-                    const auto bytes = page.localPatchFile (page.menuTargetBank, slot);
+                    const auto bytes = page.localPatchFile (bank, slot);
                     const auto written = page.instrumentFiles()
-                                             ? page.writeBankSysExFile (names[slot], bytes,
-                                                                        patches.shownLocal * patches.spec.slots + slot)
+                                             ? page.writeBankSysExFile (names[slot], bytes, bank * slots + slot)
                                              : page.writeSysExFile (folders[0].getChildFile (files[slot]), bytes);
                     if (!written)
                         return;
@@ -295,7 +312,7 @@ void PRESET_PAGE::writeExport (const MoveOperation& operation)
         PatchFiles::framed (singleFileModel(), operation.sourceBank, operation.sourceSlot, operation.data);
     if (menuTargetName.contains ("BANK"))
         writeBankSysExFile (operation.name, bytes,
-                            areas[0]->shownDevice * areas[0]->spec.slots + operation.destinationSlot);
+                            operation.sourceBank * areas[0]->spec.slots + operation.destinationSlot);
     else
         writeSysExFile (exportFile, bytes);
 }

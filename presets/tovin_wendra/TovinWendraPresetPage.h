@@ -2,6 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/popups/QVT_Info_Popup.h"
+#include "core/handle/InstrumentQuestions.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/framework/UiSection.h"
 #include "library/device/LocalRecordBanks.h"
@@ -11,6 +12,7 @@
 #include "presets/tovin_wendra/PresetArea.h"
 #include "presets/tovin_wendra/PresetFileDialogs.h"
 #include "presets/tovin_wendra/TovinWendraPresetView.h"
+#include "presets/tovin_wendra/device/HeldLocalBank.h"
 #include "presets/tovin_wendra/device/MoveDescriptions.h"
 #include "presets/tovin_wendra/device/ToolboxContents.h"
 
@@ -59,7 +61,7 @@ public:
         for (auto& area : areas)
         {
             if (alertId == area->spec.deleteWindow && result == 2)
-                deleteShownLocalBank (*area);
+                deleteNamedLocalBank (*area);
             if (alertId == area->spec.clearWindow)
                 endMarking (*area, result == area->spec.clearResult());
         }
@@ -99,6 +101,8 @@ public:
 
     /** The window of a transfer that ended without the instrument's answer. */
     static constexpr int transferFailedWindow = 10;
+    /** The window that tells that the local bank an answer was meant for is gone. */
+    static constexpr int bankGoneWindow = 11;
 
     /** Gives toolbox slot `slot` of the area its initial contents and shows it empty. */
     void clearToolboxSlot (Area& area, int slot)
@@ -150,17 +154,14 @@ protected:
     /** Builds the areas; the twin calls it at the end of its constructor, once its library is open. */
     void build();
     /** For the twin's destructor, while its instrument and library are still reachable: the
-        instrument and its state object outlive the page (the plug-in editor closed), so a transfer
-        cut short, queued or still awaited, hands the instrument's dumps and names back to the sound
-        being edited, once an item the instrument still owes has come; names asked for stay
-        awaited by the state object until the bank's last one comes. The page stops following the
-        library. */
+        instrument and its state object outlive the page (the plug-in editor closed), so an item
+        the instrument still owes a transfer cut short is dropped by the state object when it
+        comes, and reaches neither the sound being edited nor a reopened page; names asked for
+        stay awaited by the state object until the bank's last one comes. The page stops following
+        the library. */
     void endWork()
     {
-        if (moveQueue != nullptr && moveQueue->isAwaitingItem())
-            handOverTransfer (PresetMoveQueue::timeoutMs);
-        else if (moveQueue != nullptr && moveQueue->isRunning())
-            setTransferFlag (false);
+        questions.letGo();
         followers.clear();
     }
 
@@ -199,16 +200,14 @@ protected:
     virtual void sendToInstrument (const juce::MidiMessage& message) = 0;
     virtual void sendNameToInstrument (const juce::MidiMessage& message) = 0;
     virtual void pauseOnDeviceClock (int milliseconds) = 0;
-    virtual void setTransferFlag (bool active) = 0;
-    /** The page goes while the instrument owes it an item: the state object keeps the transfer
-        flag until that item has come, for at most `timeoutMs`. */
-    virtual void handOverTransfer (double timeoutMs) = 0;
+    /** The ledger of the instrument's state object (null without one). */
+    virtual OwedAnswers* instrumentLedger() = 0;
     /** Enables or disables the editor frame the page lies in. */
     virtual void setFrameEnabled (bool enabled) = 0;
     virtual bool uploadSequence (const juce::Array<juce::uint8>&, int) { return false; }
     virtual bool isSequenceUploading() const { return false; }
-    /** The instrument's last sequence dump: its step data and settings. */
-    virtual void receivedSequence (juce::Array<juce::uint8>&, juce::Array<juce::uint8>&) {}
+    /** The instrument's last sequence dump: its bank and slot, its step data and settings. */
+    virtual void receivedSequence (int&, int&, juce::Array<juce::uint8>&, juce::Array<juce::uint8>&) {}
     /** The file model of a single import and of every export. */
     virtual const PatchFileModel& singleFileModel() const = 0;
 
@@ -252,9 +251,16 @@ private:
     void clearSlotsClicked (Area& area);
     void endMarking (Area& area, bool clear);
     void newLocalBankClicked (Area& area);
-    void deleteShownLocalBank (Area& area);
+    /** Deletes the bank the area's delete window named, wherever it lies now. */
+    void deleteNamedLocalBank (Area& area);
+    HeldLocalBank holdLocalBank (int kind, int bank) { return { localBanksOf (kind), bank }; }
+    /** Where the held bank lies now; once it is gone, -1, and a window tells the user that the
+        answer did nothing. */
+    int heldBankOrTell (const HeldLocalBank& bank);
+    void tellBankGone();
     /** A bank of the local library of this kind is gone, deleted here or on another page that
-        shares the library: waiting moves, the shown, loaded and chosen banks follow the renumbering. */
+        shares the library: queued moves, the shown, loaded and chosen banks follow the renumbering
+        (what waits for the user's answer holds its banks by identity). */
     void followDeletedLocalBank (int kind, int bank);
     void updateLocalBankControls (Area& area);
     void showNameReply (Area& area, const juce::MidiMessage& message);
@@ -275,6 +281,8 @@ private:
 
     // The transfers (TovinWendraPresetTransfers.inl).
     void saveClicked (Area& area, bool toDevice);
+    /** Holds the local banks the operations' window names, until its answer. */
+    WaitingMove waitForAnswer (std::vector<std::unique_ptr<MoveOperation>> operations);
     void answerMoveWindow (bool confirmed);
     bool handleTransferReply (const juce::MidiMessage& message);
     ShownBanks shownBanks() const;
@@ -292,7 +300,14 @@ private:
     }
     bool isUploading() const override { return isSequenceUploading(); }
     void showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name) override;
-    void setTransferActive (bool active) override { setTransferFlag (active); }
+    void owe (MoveItemType type, int bank, int slot) override
+    {
+        questions.ask (
+            instrumentLedger(),
+            { type == MoveItemType::patch ? OwedAnswers::Kind::patch : OwedAnswers::Kind::sequence, bank, slot },
+            PresetMoveQueue::timeoutMs);
+    }
+    void letGoOfQuestions() override { questions.letGo(); }
     void setEditorEnabled (bool enabled) override { setFrameEnabled (enabled); }
     void transferFailed (const juce::String& text) override;
 
@@ -305,9 +320,11 @@ private:
                  std::function<void (TovinWendraPresetPage&, const juce::Array<juce::File>&)> completion);
     juce::File folderOrDocuments() const;
     void showFileError (const juce::String& title, const juce::String& text);
+    /** The files as moves to consecutive slots of instrument bank or local bank `bank`. */
     std::vector<std::unique_ptr<MoveOperation>> importOperations (const std::vector<PatchFiles::Checked>& files,
-                                                                  int firstSlot);
-    void importBank (const juce::Array<juce::File>& chosen);
+                                                                  int firstSlot, MoveEndpoint destination, int bank);
+    /** The chosen files into the local bank the menu named, or the shown instrument bank. */
+    void importBank (const juce::Array<juce::File>& chosen, const HeldLocalBank& localBank);
     void answerLocalImport (bool confirmed);
     /** The file of a local patch, framed with its local bank and slot. */
     juce::MemoryBlock localPatchFile (int bank, int slot);
@@ -319,9 +336,13 @@ private:
 
     juce::File lastFolder, exportFolder, exportFile;
     juce::String menuTargetName, menuTargetPresetName;
+    /** The right-clicked instrument bank; the local bank of the right-clicked slot or bank. */
     int menuTargetSlot = -1, menuTargetBank = -1;
+    HeldLocalBank menuLocalBank;
 
     std::unique_ptr<PresetMoveQueue> moveQueue;
+    /** What the transfers asked the instrument and are still owed. */
+    InstrumentQuestions questions;
 
     /** Hears one kind's local library for the page. */
     class LocalBankFollower final : public LocalRecordBanks::Listener
@@ -343,7 +364,7 @@ private:
         LocalRecordBanks& banks;
     };
     std::vector<std::unique_ptr<LocalBankFollower>> followers;
-    std::vector<std::unique_ptr<MoveOperation>> pendingGroup;
+    WaitingMove pendingGroup;
     juce::MidiRPNDetector sequenceNotice;
 
     std::unique_ptr<juce::Drawable> wordmark;

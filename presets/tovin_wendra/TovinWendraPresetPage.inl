@@ -263,10 +263,13 @@ bool PRESET_PAGE::areaButtonClicked (Area& area, juce::Button* button)
     else if (button == &area.newLocalBank)
         newLocalBankClicked (area);
     else if (button == &area.deleteLocalBank)
+    {
+        area.bankToDelete = holdLocalBank (kindOf (area), area.shownLocal);
         openWindow (area.spec.deleteWindow, area.spec.deleteTitle,
                     "Are you sure you want to delete bank " + juce::String (area.shownLocal + 1) + "?\nAll " +
                         area.spec.noun + " data in this bank will be permanently deleted. ",
                     { "Cancel", "Delete" });
+    }
     else if (button == &area.saveToDevice || button == &area.saveToLocal)
         saveClicked (area, button == &area.saveToDevice);
     else
@@ -435,11 +438,30 @@ void PRESET_PAGE::newLocalBankClicked (Area& area)
 }
 
 PRESET_PAGE_TEMPLATE
-void PRESET_PAGE::deleteShownLocalBank (Area& area)
+void PRESET_PAGE::deleteNamedLocalBank (Area& area)
 {
+    const auto bank = heldBankOrTell (std::exchange (area.bankToDelete, {}));
+    if (bank < 0)
+        return;
     // The library tells every page that shows it, this one too (followDeletedLocalBank).
-    deleteLocalBank (kindOf (area), area.shownLocal);
+    deleteLocalBank (kindOf (area), bank);
     area.localSelector.setValueAndText (0.0, juce::dontSendNotification);
+}
+
+PRESET_PAGE_TEMPLATE
+int PRESET_PAGE::heldBankOrTell (const HeldLocalBank& bank)
+{
+    const auto index = bank.index();
+    if (index < 0)
+        tellBankGone();
+    return index;
+}
+
+PRESET_PAGE_TEMPLATE
+void PRESET_PAGE::tellBankGone()
+{
+    openWindow (bankGoneWindow, "Local Bank Deleted",
+                "The local bank this was meant for has been deleted meanwhile.\nNothing was changed.", { "OK" });
 }
 
 PRESET_PAGE_TEMPLATE
@@ -448,8 +470,6 @@ void PRESET_PAGE::followDeletedLocalBank (int kind, int bank)
     auto& area = *areas[(size_t) kind];
     const auto type = (MoveItemType) kind;
     moveQueue->followLocalBankDeletion (type, bank);
-    for (auto& operation : pendingGroup)
-        PresetMoveQueue::followLocalBankDeletion (*operation, type, bank);
 
     const auto moved = [bank] (int number) { return number > bank ? number - 1 : number; };
     if (area.loadedLocalBank == bank)

@@ -24,8 +24,23 @@ void PRESET_PAGE::decodeMoveOperationStrings (const juce::String& source, const 
         return moveQueue->addAndStart (std::move (move.operations));
 
     // A bank waits outside the queue, so no running transfer can start it before the answer.
-    pendingGroup = std::move (move.operations);
+    pendingGroup = waitForAnswer (std::move (move.operations));
     openWindow (move.alertId, move.title, move.message, { "Cancel", "OK" });
+}
+
+PRESET_PAGE_TEMPLATE
+WaitingMove PRESET_PAGE::waitForAnswer (std::vector<std::unique_ptr<MoveOperation>> operations)
+{
+    WaitingMove waiting { std::move (operations), {}, {} };
+    if (waiting.empty())
+        return waiting;
+    const auto& first = *waiting.operations.front();
+    const auto kind = (int) first.itemType;
+    if (first.sourceKind == MoveEndpoint::local)
+        waiting.source = holdLocalBank (kind, first.sourceBank);
+    if (first.destinationKind == MoveEndpoint::local)
+        waiting.destination = holdLocalBank (kind, first.destinationBank);
+    return waiting;
 }
 
 PRESET_PAGE_TEMPLATE
@@ -33,7 +48,11 @@ void PRESET_PAGE::answerMoveWindow (bool confirmed)
 {
     auto group = std::exchange (pendingGroup, {});
     if (confirmed && !group.empty())
-        return moveQueue->addAndStart (std::move (group));
+    {
+        if (group.bindToHeldBanks())
+            return moveQueue->addAndStart (std::move (group.operations));
+        tellBankGone();
+    }
     if (moveQueue->isEmpty())
         setFrameEnabled (true);
 }
@@ -109,9 +128,10 @@ bool PRESET_PAGE::handleTransferReply (const juce::MidiMessage& message)
         return false;
     if (!notice.isNRPN || notice.parameterNumber != 33 * 128 + 127 || (notice.value & 0x7F) != 1)
         return false;
+    int bank = -1, slot = -1;
     juce::Array<juce::uint8> notes, settings;
-    receivedSequence (notes, settings);
-    moveQueue->sequenceReceived (notes, settings);
+    receivedSequence (bank, slot, notes, settings);
+    moveQueue->sequenceReceived (bank, slot, notes, settings);
     return false;
 }
 

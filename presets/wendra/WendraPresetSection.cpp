@@ -210,16 +210,10 @@ void WendraPresetSection::sendNameToInstrument (const juce::MidiMessage& message
 
 void WendraPresetSection::pauseOnDeviceClock (int milliseconds) { frame.getClock().sleepMs (milliseconds); }
 
-void WendraPresetSection::setTransferFlag (bool active)
+OwedAnswers* WendraPresetSection::instrumentLedger()
 {
-    if (auto* wendra = state())
-        wendra->setPresetTransferActive (active);
-}
-
-void WendraPresetSection::handOverTransfer (double timeoutMs)
-{
-    if (auto* wendra = state())
-        wendra->handOverPresetTransfer (timeoutMs);
+    auto* wendra = state();
+    return wendra != nullptr ? wendra->owedAnswers() : nullptr;
 }
 
 void WendraPresetSection::setFrameEnabled (bool enabled) { frame.setEnabled (enabled); }
@@ -236,10 +230,13 @@ bool WendraPresetSection::isSequenceUploading() const
     return wendra != nullptr && wendra->isUploading();
 }
 
-void WendraPresetSection::receivedSequence (juce::Array<juce::uint8>& notes, juce::Array<juce::uint8>& settings)
+void WendraPresetSection::receivedSequence (int& bank, int& slot, juce::Array<juce::uint8>& notes,
+                                            juce::Array<juce::uint8>& settings)
 {
     if (const auto* wendra = state())
     {
+        bank = wendra->arrivingSequenceBank();
+        slot = wendra->arrivingSequenceSlot();
         notes = wendra->sequenceNotes;
         settings = wendra->sequenceSettings;
     }

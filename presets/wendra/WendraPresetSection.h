@@ -58,12 +58,12 @@ private:
     void sendToInstrument (const juce::MidiMessage& message) override;
     void sendNameToInstrument (const juce::MidiMessage& message) override;
     void pauseOnDeviceClock (int milliseconds) override;
-    void setTransferFlag (bool active) override;
-    void handOverTransfer (double timeoutMs) override;
+    OwedAnswers* instrumentLedger() override;
     void setFrameEnabled (bool enabled) override;
     bool uploadSequence (const juce::Array<juce::uint8>& data, int number) override;
     bool isSequenceUploading() const override;
-    void receivedSequence (juce::Array<juce::uint8>& notes, juce::Array<juce::uint8>& settings) override;
+    void receivedSequence (int& bank, int& slot, juce::Array<juce::uint8>& notes,
+                           juce::Array<juce::uint8>& settings) override;
 
     void loadLocalSequence (int bank, int slot);
     Wendra* state() const;

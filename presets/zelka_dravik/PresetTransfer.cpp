@@ -50,8 +50,8 @@ PresetTransfer::PresetTransfer (ZelkaDravikFrame& owningFrame, Page& owningPage)
 
 PresetTransfer::~PresetTransfer()
 {
-    // A page that goes mid-operation (the editor closed) leaves the instrument out of panel mode and
-    // the state object applying dumps and names again, as any end does.
+    // A page that goes mid-operation (the editor closed) leaves the instrument out of panel mode, as
+    // any end does; what the instrument still owes it is dropped at the state object.
     if (operationKind != PresetOperation::idle)
         finishOperation (false);
 
@@ -101,9 +101,6 @@ bool PresetTransfer::prepareMove (PresetOperation kind, int type, const Items& s
     if (kind == PresetOperation::swap)
         swapRequestQueue = destinations;
     transferActive = true;
-
-    if (auto* state = frame.getModelState())
-        state->presetTransferActive = true;
     return true;
 }
 
@@ -131,8 +128,6 @@ void PresetTransfer::beginExport (Exporter writer)
         progressPopup->setTotal (totalSteps);
         progressPopup->setMessage (juce::String ("Requesting presets from ") + model.exportName + "...");
     }
-    if (auto* state = frame.getModelState())
-        state->presetTransferActive = true;
     frame.setEnabled (false);
     requestPreset (requestQueue.getFirst());
 }
@@ -253,6 +248,16 @@ void PresetTransfer::requestPreset (const PresetItem& item)
 {
     const auto bank = operationType == sequencePreset ? 0 : (int) item.bank;
     send (QVT_Velto_Messages::makeFrame (model.modelId, { requestTypes[operationType], bank, item.number }));
+
+    // A patch's dump names its bank and slot, a sequence's parts and an effect preset's dump their slot only.
+    using Kind = OwedAnswers::Kind;
+    const OwedAnswers::Question asked { operationType == patchPreset      ? Kind::patch
+                                        : operationType == sequencePreset ? Kind::sequence
+                                                                          : Kind::fxPreset,
+                                        operationType == patchPreset ? (int) item.bank : OwedAnswers::any,
+                                        item.number };
+    auto* state = frame.getModelState();
+    questions.ask (state != nullptr ? state->owedAnswers() : nullptr, asked, timeoutMs);
     awaitingReply = true;
     restartTimeout();
 }
@@ -552,11 +557,6 @@ void PresetTransfer::handleWriteAck (const juce::MidiMessage& message)
     if (!transferActive || requestPhase != 0)
         return;
 
-    // From the first patch or fx preset written on, the state object applies dumps to the editor again.
-    if (transferTypeByte (message) != writeTypes[sequencePreset])
-        if (auto* state = frame.getModelState())
-            state->presetTransferActive = false;
-
     if (!matchWriteAck (message))
     {
         restartTimeout();
@@ -619,9 +619,7 @@ void PresetTransfer::finishOperation (bool completed)
     completionText.clear();
     partsReceived = 0;
     partsSent = 0;
-
-    if (auto* state = frame.getModelState())
-        state->presetTransferActive = false;
+    questions.letGo();
 
     requestQueue.clear();
     sourceItems.clear();

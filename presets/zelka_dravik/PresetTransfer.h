@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/popups/QVT_Loading_Popup.h"
+#include "core/handle/InstrumentQuestions.h"
 #include "core/time/QVT_Timer_Source.h"
 #include "presets/PresetItem.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetModels.h"
@@ -44,7 +45,9 @@ enum class PresetTimer
 
     Replace and Swap are prepared from a drop, Export and Import from the page's menu; every
     operation ends in `finishOperation`, which leaves everything idle; a transfer that goes while an
-    operation runs (its page gone with a closed editor) ends it there, as failed. Only a reply for
+    operation runs (its page gone with a closed editor) ends it there, as failed. Each preset
+    requested is put to the state object's ledger: its dump reaches this transfer and never the
+    sound being edited, and one still on its way when the operation ends is dropped there. Only a reply for
     the preset or slot the step waits for advances it: a dump, sequence part or acknowledgement for
     another one only restarts the time-out. Items are sent by the bank and slot they carry, so only items
     taken by position from a bank record may be handed in (the default item is refused).
@@ -80,7 +83,7 @@ public:
 
     /** Replace or Swap of `sources` onto `destinations` (pairs by position) of one preset type;
         false, with nothing changed, when an operation runs, the lists do not pair up or an item
-        has no address on the instrument. Marks the state object's transfer flag. */
+        has no address on the instrument. */
     bool prepareMove (PresetOperation kind, int type, const juce::Array<PresetItem>& sources,
                       const juce::Array<PresetItem>& destinations);
     /** Export of `presets`, each handed to `exporter` once fetched. With `askFirst` the confirmed
@@ -173,6 +176,7 @@ private:
     Page& page;
     const ZelkaDravikPresetModel& model;
     std::array<std::unique_ptr<QVT_Timer_Source::Timer>, 12> timers;
+    InstrumentQuestions questions;
 
     PresetOperation operationKind = PresetOperation::idle;
     int operationType = patchPreset;

@@ -140,9 +140,9 @@ void ZelkaDravikPresetList::setUiVal (const juce::MidiMessage& message, int)
 
     if (!namesRequested)
     {
-        // Outside a request the instrument reports its current preset; a transfer's replies are not,
+        // Outside a request the instrument reports its current preset; a transfer's answers do not,
         // and a model without effect presets has no current one.
-        if ((state == nullptr || !state->presetTransferActive) && (type != fxPreset || model.hasFxPresets))
+        if ((state == nullptr || !state->isPassingOnAnAnswer()) && (type != fxPreset || model.hasFxPresets))
             setCurrentPreset ({ name, bank, number }, type);
         return;
     }

@@ -27,11 +27,43 @@ void SequencerInterface::handleSequenceName (const juce::String& name, int bank,
         inputListener->sequenceNameReceived (name, bank, slot);
 }
 
-void SequencerInterface::sendWaiting()
+namespace
+{
+/** The rest of a queue whose owner went, sent through the device. */
+class PacedRest final : public MidiDevice::Leftover, private SequencerInterface::SequencerListener
+{
+public:
+    explicit PacedRest (MidiDevice& deviceToUse)
+        : device (deviceToUse)
+        , sequencer (deviceToUse.getTimers())
+    {
+        sequencer.setSequencerListener (this);
+    }
+
+    bool hasFinished() const override { return !sequencer.hasWaiting(); }
+
+    MidiDevice& device;
+    SequencerInterface sequencer;
+
+private:
+    void sendSequencerMessage (const juce::MidiMessage& message) override { device.send (message); }
+};
+} // namespace
+
+void SequencerInterface::handOverWaiting (MidiDevice& device)
 {
     timer->stop();
-    while (!queue.empty())
-        sendNext();
+    if (queue.empty())
+        return;
+
+    auto rest = std::make_unique<PacedRest> (device);
+    auto& next = rest->sequencer;
+    next.queue = std::exchange (queue, {});
+    next.bulkOpen = std::exchange (bulkOpen, false);
+    next.pendingStepEdits = std::exchange (pendingStepEdits, 0);
+    // The whole pause after the last message: never sooner than this queue would have sent.
+    next.timer->start (lastGapMs);
+    device.keepUntilFinished (std::move (rest));
 }
 
 void SequencerInterface::tick()
@@ -53,7 +85,8 @@ int SequencerInterface::sendNext()
 
     send (message);
     updateBulkBracket (message, StepEditEvent::sent);
-    return message.isSysEx() ? sysExGapMs : channelMessageGapMs;
+    lastGapMs = message.isSysEx() ? sysExGapMs : channelMessageGapMs;
+    return lastGapMs;
 }
 
 void SequencerInterface::updateBulkBracket (const juce::MidiMessage& message, StepEditEvent event)

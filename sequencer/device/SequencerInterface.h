@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/handle/MidiDevice.h"
 #include "core/time/QVT_Timer_Source.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -54,7 +55,7 @@ public:
 
     explicit SequencerInterface (QVT_Timer_Source& timers);
 
-    /** Queued messages are dropped unsent: an owner that goes calls `sendWaiting` first. */
+    /** Queued messages are dropped unsent: an owner that goes calls `handOverWaiting` first. */
     ~SequencerInterface();
 
     void setSequencerListener (SequencerListener* listener) { sequencerListener = listener; }
@@ -65,9 +66,13 @@ public:
         the bracket's opening control change at once, ahead of the queue. */
     void queueMessage (const juce::MidiMessage& message);
 
-    /** Sends every queued message now, in order; the last step edit closes an open bracket. For an
-        owner that goes while edits wait, so the instrument is not left inside a bracket. */
-    void sendWaiting();
+    /** For an owner that goes while messages wait: they move, with the open bracket, to an
+        interface `device` keeps on its timers, which sends them straight through the device at the
+        same pace and closes the bracket after the last step edit, so the instrument is not left
+        inside a bracket. This interface is left empty. */
+    void handOverWaiting (MidiDevice& device);
+
+    bool hasWaiting() const { return !queue.empty(); }
 
     /** Passes the current sequence's name to the input listener, when there is one. */
     void handleSequenceName (const juce::String& name, int bank, int slot);
@@ -87,6 +92,8 @@ private:
 
     bool bulkOpen = false;
     int pendingStepEdits = 0;
+    /** The pause after the message sent last: at most what is left of the wait before the next. */
+    int lastGapMs = channelMessageGapMs;
     SequencerListener* sequencerListener = nullptr;
     InputListener* inputListener = nullptr;
     std::deque<juce::MidiMessage> queue;

@@ -360,11 +360,15 @@ TEST (LayoutCheck, AViewportsContentMayBeLargerAndItsTextIsCheckedWhereItIsPaint
     EXPECT_EQ (LayoutCheck::faultsOf (page, { "page", LayoutCheck::smallestReadableText, {} }).size(), 1);
 }
 
-TEST (LayoutCheck, TheSmallScreenLayoutHoldsTextToTheSizeFullSizeDoesAndTheScaledDownWindowNot)
+TEST (LayoutCheck, EveryWindowSizeHoldsTextToTheSmallestReadableSize)
 {
+    // The smallest window draws the same pixels a musician reads as the full one does: no size is
+    // let off the smallest text.
     CheckedPage page;
     page.label ("Gain", { 10, 10, 80, 20 }).setFont (juce::Font (7.0f, juce::Font::bold));
-    LayoutCheck::expectSoundLayout (page, "page 720x405");
+    for (const juce::String where : { "page 1080x608", "page 720x405" })
+        EXPECT_NONFATAL_FAILURE (LayoutCheck::expectSoundLayout (page, where),
+                                 (where + ": text of 7.0 px: Label 'Gain'").toStdString());
     const SmallScreen smallScreen;
     EXPECT_NONFATAL_FAILURE (LayoutCheck::expectSoundLayout (page, "page small landscape 720x405"),
                              "page small landscape 720x405: text of 7.0 px: Label 'Gain'");

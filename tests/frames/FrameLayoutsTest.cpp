@@ -1,7 +1,7 @@
 // Every frame of every family, every page it shows, at the window sizes a musician uses (the full
-// 1440 x 810, the smallest 720 x 405, and the small-screen layout in portrait and landscape): the
-// layout checker finds no control outside its parent, no overlapping controls the page does not
-// mean, no text cut or shortened and, at full size, no text too small to read.
+// 1440 x 810, the smallest window 720 x 405, and the small-screen layout in portrait and
+// landscape): the layout checker finds no control outside its parent, no overlapping controls the
+// page does not mean, no text cut or shortened and no text too small to read.
 
 #include "editor/controls/InsideTextSpace.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
@@ -54,21 +54,25 @@ void checkEachPageLayout (juce::Component& frame, const juce::String& family, co
         pumpPendingMessages();
         frame.resized();
         const auto where = family + " " + size.name + " " + page.name;
-        LayoutCheck::expectSoundLayout (frame, where, size.width == 1440);
+        LayoutCheck::expectSoundLayout (frame, where);
         if (sheet != nullptr && Pictures::forReview())
             sheet->push_back ({ where, snapshotOf (frame) });
     }
 }
 
-/** Runs `check (size)` for each size, with the small-screen layout in force for the small ones;
-    what `check` builds goes before the layout goes back. */
+/** Runs `check (size)` for each size, with the small-screen layout in force for the small ones and
+    the editor's window of that height for the others; what `check` builds goes before the layout
+    goes back. */
 void atEachFrameLayoutSize (const std::function<void (const FrameLayoutSize&)>& check)
 {
     for (const auto& size : frameLayoutSizes)
     {
         std::optional<SmallScreen> smallScreen;
+        std::optional<EditorWindowHeight> window;
         if (size.small)
             smallScreen.emplace();
+        else
+            window.emplace (size.height);
         check (size);
     }
 }
@@ -110,7 +114,7 @@ TEST (FrameLayouts, ZelkaAndDravikFramesOnEveryPage)
                 rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
                 auto& controls = rig.frame->getControls();
                 std::vector<ShownPage> pages;
-                if (size.small)
+                if (isSmallLayout())
                 {
                     pages.push_back ({ "tab strip", [&] { controls.tabMenuButton->triggerClick(); } });
                     for (int i = 0; i < controls.tabButtons.size(); ++i)
@@ -161,7 +165,7 @@ TEST (FrameLayouts, TheNameOfAnOpenPresetViewReadsOnItsLitButton)
             auto& nameButton = dynamic_cast<juce::Button&> (*frame.getControl (Control::patchNameButton));
             nameButton.triggerClick();
             ASSERT_TRUE (pumpMessagesUntil ([&] { return nameButton.getToggleState(); }));
-            LayoutCheck::expectSoundLayout (nameButton, family + " " + size.name + " presets, the name", false);
+            LayoutCheck::expectSoundLayout (nameButton, family + " " + size.name + " presets, the name");
         });
 }
 
@@ -225,8 +229,8 @@ TEST (FrameLayouts, EveryFamilysPresetViewWithTheInstrumentsNames)
                   rig.fromInstrument (message);
               auto& controls = rig.frame->getControls();
               juce::Button* const opener =
-                  size.small ? (juce::Button*) controls.tabButtons[controls.tabNames.indexOf ("Manager")]
-                             : controls.mainPageButtons[0].get();
+                  isSmallLayout() ? (juce::Button*) controls.tabButtons[controls.tabNames.indexOf ("Manager")]
+                                  : controls.mainPageButtons[0].get();
               checkEachPageLayout (*rig.frame, family, size, { { "presets", [opener] { opener->triggerClick(); } } },
                                    &sheet);
           } },

@@ -307,8 +307,11 @@ TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAndUnco
     for (const auto& window : windows)
     {
         std::optional<SmallScreen> smallScreen;
+        std::optional<EditorWindowHeight> editorWindow;
         if (window.small)
             smallScreen.emplace();
+        else
+            editorWindow.emplace (window.height);
         WendraRig rig;
         auto& frame = *rig.frame;
         frame.setSize (window.width, window.height);
@@ -323,7 +326,7 @@ TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAndUnco
                 juce::String (window.width) + " x " + juce::String (window.height) + ", PAGE " + juce::String (sub + 1);
             expectCaptionsFit (page, where);
             // The rows' rounded ends hide none of their buttons' texts.
-            LayoutCheck::expectSoundLayout (frame, "Wendra " + where + " settings", false);
+            LayoutCheck::expectSoundLayout (frame, "Wendra " + where + " settings");
 
             std::set<float> heights;
             for (int row = 0; row < (int) page.getTables().rows.size(); ++row)
@@ -480,6 +483,7 @@ TEST (TovinWendraLayout, PicturesOfEveryLayoutAndView)
 
     for (const auto& [width, height] : { std::pair { 1440, 810 }, std::pair { 720, 405 } })
     {
+        const EditorWindowHeight window (height);
         writeContactSheet ("wendra_frame_" + juce::String (width), picturesOf (wendra, wendraViews, width, height), 3);
         writeContactSheet ("tovin_synth2_frame_" + juce::String (width),
                            picturesOf (synth2, synth2Views, width, height), 2);

@@ -349,11 +349,13 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         rig.fromInstrument ({ SimulatedDumps::tovinSynth2PatchName (0, 1, "Other") });
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
         rig.state().patchNamesRequested = false;
-        rig.state().presetTransferActive = true;
-        frame.handleIncomingMidi (SimulatedDumps::tovinSynth2PatchName (0, 1, "Other"), 9);
+        // The name of a patch the preset page fetches is its alone too.
+        OwedAnswers::Asker presetPage (*rig.state().owedAnswers());
+        presetPage.ask ({ OwedAnswers::Kind::patch, 0, 1 }, 2000.0);
+        rig.fromInstrument ({ SimulatedDumps::tovinSynth2PatchName (0, 1, "Other") });
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
         EXPECT_TRUE (firstSlot.getToggleState()) << "no second highlight";
-        rig.state().presetTransferActive = false;
+        presetPage.withdrawAll();
         frame.takeHanded();
 
         struct Case

@@ -355,9 +355,12 @@ TEST (ZelkaDravikDispatch, APatchDumpResetsSlotsLockAndSustainOnlyOutsideATransf
         mod->getSlotButton (0).setToggleState (false, juce::dontSendNotification);
         joystick->getLockButton().setToggleState (true, juce::dontSendNotification);
         livePage->getSustainButton().setToggleState (true, juce::dontSendNotification);
-        rig.state().presetTransferActive = transfer;
+        // The dump a transfer asked for reaches the frame through the state object, as any dump does.
+        OwedAnswers::Asker presetPage (*rig.state().owedAnswers());
+        if (transfer)
+            presetPage.ask ({ OwedAnswers::Kind::patch }, 2000.0);
 
-        rig.fromInstrument (SimulatedDumps::zelkaDravikPatchDump (26, [] (int) { return 0; }), 137);
+        rig.handle.routeSysExToState (SimulatedDumps::zelkaDravikPatchDump (26, [] (int) { return 0; }));
         EXPECT_EQ (mod->getSlotButton (0).getToggleState(), !transfer);
         EXPECT_EQ (joystick->getLockButton().getToggleState(), transfer);
         EXPECT_EQ (livePage->getSustainButton().getToggleState(), transfer);

@@ -14,6 +14,7 @@
 #include "support/gui/FrameRigPerModel.h"
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
@@ -389,28 +390,40 @@ TEST (ZelkaDravikFrame, ReleasingModifierKeysClearsThePresetListsKeys)
     EXPECT_TRUE (preset->getPresetList().getModifierKeys().getRawFlags() == 0);
 }
 
-// What waits goes as the frame goes, while it can still send: the instrument is not left with half
-// an edit (or inside a bulk bracket, which the editor-closed tests of the librarian check).
-TEST (ZelkaDravikFrame, ADeletedFrameSendsItsQueuedSequencerMessagesAtOnceAndHearsNothingMore)
+// What waits as the frame goes leaves at its pace through the instrument's device: the instrument is
+// not left with half an edit (or inside a bulk bracket, which the editor-closed tests of the
+// librarian check), and nothing reaches the frame any more.
+TEST (ZelkaDravikFrame, ADeletedFrameLeavesItsQueuedSequencerMessagesAtTheirPaceAndHearsNothingMore)
 {
     for (const auto modelId : { 24, 25, 26, 27 })
     {
         ZelkaDravikFrameRig rig (modelId);
+        auto& clock = rig.rig.clock;
+        std::vector<double> sentAt;
+        rig.probe.callback = [&] (const juce::MidiMessage& message)
+        {
+            rig.sent.push_back (hexOf (message));
+            sentAt.push_back (clock.nowMs());
+        };
+        const auto start = clock.nowMs();
         auto& queue = rig.frame->getSequencerInterface();
         for (int i = 0; i < 8; ++i)
             queue.queueMessage (cc (69, i));
-        rig.rig.clock.advance (SequencerInterface::channelMessageGapMs);
-        const auto sentBefore = rig.sent.size();
-        ASSERT_GE (sentBefore, 1u) << modelId;
-        ASSERT_LT (sentBefore, 8u) << modelId;
+        clock.advance (SequencerInterface::channelMessageGapMs);
+        ASSERT_EQ (rig.sent.size(), 1u) << modelId;
 
-        const auto timersWithFrame = rig.rig.clock.countRunningTimers();
         rig.frame.reset();
-        EXPECT_LT (rig.rig.clock.countRunningTimers(), timersWithFrame) << "the queue's timer went: " << modelId;
+        EXPECT_EQ (rig.sent.size(), 1u) << "nothing at once: " << modelId;
+        const auto runningAfterClose = clock.countRunningTimers();
+        for (int ms = 0; ms < 100; ++ms)
+            clock.advance (1);
         ASSERT_EQ (rig.sent.size(), 8u) << modelId;
-        EXPECT_EQ (rig.sent.back(), hexOf (cc (69, 7))) << "in order: " << modelId;
-        rig.rig.clock.advance (100);
-        EXPECT_EQ (rig.sent.size(), 8u) << modelId;
+        for (int i = 0; i < 8; ++i)
+        {
+            EXPECT_EQ (rig.sent[(size_t) i], hexOf (cc (69, i))) << "in order: " << modelId;
+            EXPECT_EQ (sentAt[(size_t) i] - start, 2.0 * (i + 1)) << "paced: " << modelId;
+        }
+        EXPECT_EQ (clock.countRunningTimers(), runningAfterClose - 1) << "the rest's timer stopped: " << modelId;
 
         // The device lives on and no longer reaches a frame.
         rig.device->getNetwork().broadcast (nullptr, cc (7, 0));
@@ -486,6 +499,7 @@ TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
          { std::tuple { 1440, 810, "zelka_dravik_frames" }, { 720, 405, "zelka_dravik_frames_720" } })
     {
         ContactSheet sheet;
+        const EditorWindowHeight window (height);
         for (const auto& [modelId, name] :
              { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" } })
         {
@@ -494,9 +508,8 @@ TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
             rig.fromInstrument ({ cc (7, 0), cc (76, 41), cc (77, 64) });
             rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
             sheet.push_back (
-                { name, LayoutCheck::checkedSnapshotOf (
-                            *rig.frame, juce::String (name) + " " + juce::String (width) + "x" + juce::String (height),
-                            width == 1440) });
+                { name, LayoutCheck::checkedSnapshotOf (*rig.frame, juce::String (name) + " " + juce::String (width) +
+                                                                        "x" + juce::String (height)) });
 
             // The knob and box captions are small: they need 4.5:1 against the panels they sit on.
             const auto& look = rig.frame->getLookAndFeel();

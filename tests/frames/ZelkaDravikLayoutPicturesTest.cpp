@@ -38,10 +38,9 @@ TEST (ZelkaDravikLayoutPictures, LargeLayoutWithEachMainPage)
         {
             buttons[i]->triggerClick();
             pumpPendingMessages();
-            sheet.push_back (
-                { buttons[i]->getButtonText(),
-                  LayoutCheck::checkedSnapshotOf (
-                      *rig.frame, juce::String (name) + " 1440x810 " + buttons[i]->getButtonText(), true) });
+            sheet.push_back ({ buttons[i]->getButtonText(),
+                               LayoutCheck::checkedSnapshotOf (*rig.frame, juce::String (name) + " 1440x810 " +
+                                                                               buttons[i]->getButtonText()) });
         }
         writeContactSheet (juce::String ("zelka_dravik_large_") + juce::String (modelId), sheet, 2);
     }

@@ -8,6 +8,7 @@
 
 #include "FuzzHarness.h"
 #include "ManualClock.h"
+#include "core/handle/InstrumentQuestions.h"
 #include "core/manager/QVT_Velto_Device_Factory.h"
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
 #include "core/values/QVTV2_Value_IO.h"
@@ -56,19 +57,23 @@ struct Rig
     std::map<int, std::unique_ptr<ModelTree>> trees;
 };
 
-/** What an editor page sets while it fetches a bank: the handle's transfer and the state object's
-    own flags for names asked for and a transfer under way. */
-void startBankTransfer (MidiDevice& handle)
+/** What an editor page sets while it fetches a bank: the handle's transfer, the state object's
+    own flags for names asked for, and `page`'s questions for any item of every kind. */
+void startBankTransfer (MidiDevice& handle, InstrumentQuestions& page)
 {
     handle.presetTransfer.active = true;
     auto* state = handle.getState();
 
+    if (state != nullptr)
+        for (const auto kind : { OwedAnswers::Kind::patch, OwedAnswers::Kind::sequence, OwedAnswers::Kind::fxPreset })
+            page.ask (state->owedAnswers(), { kind }, 2000.0);
+
     if (auto* zelkaDravik = dynamic_cast<ZelkaDravikState*> (state))
-        zelkaDravik->namesRequested = zelkaDravik->presetTransferActive = true;
+        zelkaDravik->namesRequested = true;
     else if (auto* wendra = dynamic_cast<Wendra*> (state))
-        wendra->patchNamesRequested = wendra->sequenceNamesRequested = wendra->presetTransferActive = true;
+        wendra->patchNamesRequested = wendra->sequenceNamesRequested = true;
     else if (auto* synth2 = dynamic_cast<TovinSynth2*> (state))
-        synth2->patchNamesRequested = synth2->presetTransferActive = true;
+        synth2->patchNamesRequested = true;
     else if (auto* synth = dynamic_cast<TovinSynth*> (state))
         synth->nameExpected = true;
     else if (auto* rhythm = dynamic_cast<TovinRhythm*> (state))
@@ -89,9 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     MidiDevice handle (choice.modelId, "in", "out", model.valueIO,
                        choice.modelId == firstTovinSynth ? model.tree : juce::ValueTree ("-"), rig.context);
     handle.setUiListener (&tab);
+    InstrumentQuestions page;
 
     if (choice.variant == 1)
-        startBankTransfer (handle);
+        startBankTransfer (handle, page);
 
     // Each message is made once and moved on: both readers take their message by value.
     const auto receive = [&] (juce::MidiMessage message)

@@ -4,6 +4,8 @@
 
 #include "LibraryRig.h"
 
+#include <set>
+
 namespace
 {
 const int synth2Init[] { 0x3F, 0x00, 0x00, 0x24, 0x24, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
@@ -198,6 +200,33 @@ TEST (LocalRecordLibrary, BanksAreAddedAndDeletedWithRenumberedTagsAndNames)
     for (auto b : synth2Init)
         init.add ((juce::uint8) b);
     EXPECT_EQ (record, init);
+}
+
+TEST (LocalRecordLibrary, ABanksIdentityFollowsItThroughDeletionsAndEndsWithIt)
+{
+    LibraryRig rig;
+    const auto synth2 = rig.synth2();
+    auto& banks = synth2->getPatchBanks();
+    const auto count = banks.getNumBanks();
+    ASSERT_GE (count, 4);
+    std::vector<LocalRecordBanks::BankId> ids;
+    for (int bank = 0; bank < count; ++bank)
+        ids.push_back (banks.idOf (bank));
+    EXPECT_EQ (std::set<LocalRecordBanks::BankId> (ids.begin(), ids.end()).size(), (size_t) count) << "each its own";
+    EXPECT_EQ (banks.idOf (count), 0u) << "no such bank";
+    EXPECT_EQ (banks.indexOf (0), -1);
+
+    banks.deleteBank (1);
+    EXPECT_EQ (banks.indexOf (ids[0]), 0);
+    EXPECT_EQ (banks.indexOf (ids[1]), -1) << "gone with its bank";
+    EXPECT_EQ (banks.indexOf (ids[2]), 1) << "moved up with its bank";
+    EXPECT_EQ (banks.indexOf (ids[(size_t) count - 1]), count - 2);
+
+    // A new bank is a bank never named before, even where a deleted one lay.
+    banks.addBank();
+    const auto added = banks.idOf (count - 1);
+    EXPECT_EQ (std::count (ids.begin(), ids.end(), added), 0);
+    EXPECT_EQ (banks.indexOf (added), count - 1);
 }
 
 TEST (LocalRecordLibrary, WendraBanksChangeOnlyTheirOwnFile)

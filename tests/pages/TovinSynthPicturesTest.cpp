@@ -155,8 +155,12 @@ TEST_F (TovinSynthPictures, EveryPageDrawsItsCaptionsWholeInBothLayouts)
     };
 
     showEach ({ "full", 1100, 660 }, "tovin_synth_captions_full");
-    showEach ({ "1440 x 810", 1440, 810 }, "tovin_synth_captions_1440");
-    showEach ({ "720 x 405", 720, 405 }, "tovin_synth_captions_720");
+    for (const auto& [size, sheetName] : { std::pair { Size { "1440 x 810", 1440, 810 }, "tovin_synth_captions_1440" },
+                                           { Size { "720 x 405", 720, 405 }, "tovin_synth_captions_720" } })
+    {
+        const EditorWindowHeight window (size.height);
+        showEach (size, sheetName);
+    }
     showEach ({ "full portrait", 660, 1100 }, "tovin_synth_captions_full_portrait");
     const SmallScreen small;
     showEach ({ "small landscape", 720, 405 }, "tovin_synth_captions_small_landscape");
@@ -205,12 +209,13 @@ TEST (TovinSynthPresetPictures, APresetOfTheInstrumentAtTheSizesAMusicianUses)
     ContactSheet sheet;
     for (const auto size : { Size { "720x405", 720, 405 }, Size { "1440x810", 1440, 810 } })
     {
+        const EditorWindowHeight window (size.height);
         frame.setSize (size.width, size.height);
         const auto take = [&] (const juce::String& page)
         {
             pumpPendingMessages();
             const auto where = juce::String ("Tovin synth ") + size.name + " " + page;
-            sheet.push_back ({ where, LayoutCheck::checkedSnapshotOf (frame, where, size.width == 1440) });
+            sheet.push_back ({ where, LayoutCheck::checkedSnapshotOf (frame, where) });
             Pictures::writeForReview (sheet.back().second, "tovin_synth_preset", juce::String (size.name) + " " + page);
         };
         take ("PRESET 05");

@@ -146,8 +146,8 @@ Librarian wendra()
         patchNameShownBy<WendraSection>,
         [] (PluginEditorRig& rig)
         {
-            const auto& state = rig.state<Wendra>();
-            return !state.presetTransferActive && !state.isUploading();
+            auto& state = rig.state<Wendra>();
+            return !state.owedAnswers()->owesAnything() && !state.isUploading();
         },
     };
 }
@@ -195,7 +195,7 @@ Librarian tovinSynth2()
         SimulatedDumps::tovinSynth2PatchName (4, 2, "Brass"),
         "Brass",
         patchNameShownBy<TovinSynth2Section>,
-        [] (PluginEditorRig& rig) { return !rig.state<TovinSynth2>().presetTransferActive; },
+        [] (PluginEditorRig& rig) { return !rig.state<TovinSynth2>().owedAnswers()->owesAnything(); },
     };
 }
 
@@ -293,6 +293,24 @@ Librarian tovinSynth()
         { return !rig.handle().presetTransfer.active && !rig.state<TovinSynth>().isSecondImageActive(); },
     };
 }
+
+const Work& workNamed (const Librarian& librarian, const std::string& name)
+{
+    const auto found =
+        std::find_if (librarian.work.begin(), librarian.work.end(), [&] (const Work& w) { return w.name == name; });
+    EXPECT_NE (found, librarian.work.end()) << name;
+    return *found;
+}
+
+/** The bank, slot and values of the current patch, as the state object keeps them. */
+template <typename State>
+std::vector<int> currentPatchOf (PluginEditorRig& rig)
+{
+    const auto& state = rig.state<State>();
+    std::vector<int> patch { state.patchBank, state.patchSlot };
+    patch.insert (patch.end(), state.patchImage.begin(), state.patchImage.end());
+    return patch;
+}
 } // namespace
 
 TEST (LibrarianEditorClosed, TheReopenedEditorFollowsTheInstrumentsNextPatch)
@@ -326,4 +344,128 @@ TEST (LibrarianEditorClosed, TheReopenedEditorFollowsTheInstrumentsNextPatch)
             EXPECT_TRUE (librarian.idle (rig));
         }
     }
+}
+
+TEST (LibrarianEditorClosed, TwoPagesClosedInARowLeaveThePatchesTheyWereOwedOutOfTheCurrentSound)
+{
+    struct Case
+    {
+        Librarian librarian;
+        std::vector<int> (*currentPatch) (PluginEditorRig&);
+    };
+    for (const auto& c :
+         { Case { wendra(), currentPatchOf<Wendra> }, Case { tovinSynth2(), currentPatchOf<TovinSynth2> } })
+    {
+        const auto& librarian = c.librarian;
+        const auto currentPatch = c.currentPatch;
+        SCOPED_TRACE (librarian.name);
+        const auto& fetch = workNamed (librarian, "an instrument patch on its way to a local slot");
+        PluginEditorRig rig;
+        ASSERT_TRUE (rig.start (librarian.model, librarian.teach));
+        const auto nameBefore = librarian.currentName (rig);
+        const auto patchBefore = currentPatch (rig);
+
+        // Each page asks for a patch and goes before it comes.
+        rig.instrument->holdReplies (true);
+        for (int page = 0; page < 2; ++page)
+        {
+            fetch.start (rig);
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return fetch.running (rig); }));
+            rig.closeEditor();
+            if (page == 0)
+                rig.openEditor();
+        }
+        rig.instrument->holdReplies (false);
+        ASSERT_TRUE (rig.instrument->waitUntilRepliesSent());
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return librarian.idle (rig); })) << "each answer ended its question";
+
+        EXPECT_EQ (librarian.currentName (rig), nameBefore) << "an owed name became the current patch's";
+        EXPECT_EQ (currentPatch (rig), patchBefore) << "an owed dump became the current patch";
+
+        // The instrument's own next patch is followed as ever.
+        rig.openEditor();
+        rig.fromInstrument ({ librarian.nextDump, librarian.nextName });
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return librarian.dumpFollowed (rig); }));
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return librarian.shownName (rig) == librarian.nextNameText; }));
+    }
+}
+
+TEST (LibrarianEditorClosed, AReopenedPagesSequenceReadTakesItsOwnSequenceNotTheOneAClosedPageWasOwed)
+{
+    const auto librarian = wendra();
+    PluginEditorRig rig;
+    ASSERT_TRUE (rig.start (librarian.model, librarian.teach));
+    const auto sequences = [&rig]() -> auto&
+    {
+        return presetPageOf<WendraSection, WendraPresetSection> (rig).area (1);
+    };
+    const auto readInto = [&] (int localSlot, int deviceSlot)
+    {
+        auto& page = presetPageOf<WendraSection, WendraPresetSection> (rig);
+        page.setViewMode (1);
+        drop (*sequences().local[localSlot], *sequences().device[deviceSlot]);
+        EXPECT_TRUE (pumpMessagesUntil ([&] { return page.getMoveQueue().isAwaitingItem(); }));
+    };
+
+    // The closed page asked for sequence 5, the reopened one asks for sequence 3; both answers
+    // (each a name, then the dump) come after the reopen, the closed page's first.
+    rig.instrument->holdReplies (true);
+    readInto (4, 5);
+    rig.reopen();
+    const auto untouched = sequences().local[4]->getPresetName();
+    readInto (6, 3);
+    rig.instrument->holdReplies (false);
+
+    auto& queue = presetPageOf<WendraSection, WendraPresetSection> (rig).getMoveQueue();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !queue.isRunning(); }));
+    const auto bank = sequences().shownDevice;
+    EXPECT_EQ (sequences().local[6]->getPresetName(), juce::String (Dumps::taughtName ('S', bank, 3)))
+        << "the slot took another sequence's dump";
+    EXPECT_EQ (sequences().local[4]->getPresetName(), untouched) << "the closed page's read wrote nothing";
+    EXPECT_FALSE (rig.state<Wendra>().owedAnswers()->owesAnything());
+}
+
+TEST (LibrarianEditorClosed, TheReopenedEditorsBankFetchTakesOnlyThePresetsItAskedFor)
+{
+    // The first fetch is caught as its twelfth preset is on its way; the reopened editor fetches
+    // the bank again while that answer still comes.
+    PluginEditorRig rig;
+    ASSERT_TRUE (rig.start (Dumps::tovinSynthModel,
+                            [] (SimulatedInstrument& instrument) { SimulatedTovinSynthPresets::teach (instrument); }));
+    const auto programChange = [] (int number)
+    {
+        return [number] (const juce::MidiMessage& m)
+        { return m.isProgramChange() && m.getProgramChangeNumber() == number; };
+    };
+    const auto fetchBank = [&rig]
+    {
+        auto& page = rig.frame<TovinSynthSection>().getPresetPage();
+        clickOn (page.getPresetButton());
+        clickOn (page.getSaveMoveButton());
+        clickOn (page.getBankFetchButton());
+        clickOn (page.getSaveButton());
+    };
+
+    rig.instrument->holdRepliesFrom (programChange (12));
+    fetchBank();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.received (programChange (12)); }));
+    rig.reopen();
+    const auto atReopen = rig.instrument->getReceived().size();
+    fetchBank();
+    ASSERT_TRUE (rig.instrument->waitForReceived (atReopen + 1));
+    rig.instrument->holdReplies (false);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.handle().presetTransfer.active; }, 20000));
+
+    std::map<int, int> asked;
+    const auto received = rig.instrument->getReceived();
+    for (auto r = received.begin() + (long) atReopen; r != received.end(); ++r)
+        if (r->message.isProgramChange())
+            ++asked[r->message.getProgramChangeNumber()];
+    for (int slot = 1; slot < 16; ++slot)
+        EXPECT_EQ (asked[slot], 1) << "preset " << slot << " asked for once";
+
+    auto& userList = rig.frame<TovinSynthSection>().getPresetPage().getUserList();
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ (userList.getPresetName (slot), juce::String (SimulatedTovinSynthPresets::nameOf (slot)))
+            << "the local bank holds the instrument's preset " << slot;
 }

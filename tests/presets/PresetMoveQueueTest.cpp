@@ -61,16 +61,22 @@ struct RecordingPlaces : PresetMoveQueue::Places
     {
         shown.add (juce::String (bank) + ":" + juce::String (slot) + " " + name);
     }
-    void setTransferActive (bool active) override { transferActive = active; }
+    void owe (MoveItemType type, int bank, int slot) override
+    {
+        owed.add ((type == MoveItemType::patch ? "patch " : "sequence ") + juce::String (bank) + ":" +
+                  juce::String (slot));
+        asking = true;
+    }
+    void letGoOfQuestions() override { asking = false; }
     void setEditorEnabled (bool enabled) override { editorEnabled = enabled; }
     void transferFailed (const juce::String& text) override { failures.add (text); }
 
     std::vector<MoveOperation> written;
     std::vector<juce::MidiMessage> sent;
     std::vector<std::pair<int, int>> uploads;
-    juce::StringArray shown, failures;
+    juce::StringArray shown, failures, owed;
     int pauses = 0;
-    bool uploading = false, transferActive = false, editorEnabled = false;
+    bool uploading = false, asking = false, editorEnabled = false;
 };
 
 std::unique_ptr<MoveOperation> makeMove (MoveEndpoint from, int fromBank, int fromSlot, MoveEndpoint to, int toBank,
@@ -117,7 +123,8 @@ TEST (PresetMoveQueue, AnInstrumentPatchReadIntoALocalSlotTakesTheFirstNameAndIt
     rig.start (QueueRig::list (makeMove (MoveEndpoint::device, 2, 5, MoveEndpoint::local, 1, 3)));
     ASSERT_EQ (rig.places.sent.size(), 1u);
     EXPECT_EQ (bytesOf (rig.places.sent[0]), (std::vector<int> { 0xF0, 0, 0x51, 0x56, 0x78, 0x17, 2, 5, 0xF7 }));
-    EXPECT_TRUE (rig.places.transferActive);
+    EXPECT_EQ (rig.places.owed, juce::StringArray ("patch 2:5"));
+    EXPECT_TRUE (rig.places.asking);
 
     EXPECT_FALSE (rig.queue.handleReply (dataReply (rig.model, 2, 6, 9))) << "a reply no operation expects";
     EXPECT_TRUE (rig.queue.handleReply (nameReply (0x78, 2 * 16 + 5, "Bass")));
@@ -132,7 +139,7 @@ TEST (PresetMoveQueue, AnInstrumentPatchReadIntoALocalSlotTakesTheFirstNameAndIt
     EXPECT_EQ (done.data[80], 9);
     EXPECT_EQ (done.destinationBank, 1);
     EXPECT_TRUE (rig.queue.isEmpty());
-    EXPECT_FALSE (rig.places.transferActive);
+    EXPECT_FALSE (rig.places.asking);
     EXPECT_TRUE (rig.places.editorEnabled);
     EXPECT_EQ (rig.clock.countRunningTimers(), 0);
 }
@@ -205,7 +212,7 @@ TEST (PresetMoveQueue, ASilentInstrumentEndsTheQueueAfterTwoSeconds)
         rig.clock.advance (1);
         EXPECT_EQ (rig.places.failures, juce::StringArray ("Operation timed out")) << c.what;
         EXPECT_TRUE (rig.queue.isEmpty()) << c.what;
-        EXPECT_FALSE (rig.places.transferActive) << c.what;
+        EXPECT_FALSE (rig.places.asking) << c.what;
         EXPECT_TRUE (rig.places.editorEnabled) << c.what;
         EXPECT_EQ (rig.clock.countRunningTimers(), 0) << c.what;
     }
@@ -274,13 +281,19 @@ TEST (PresetMoveQueue, ASequenceWriteTheUploadRefusesWritesNothingAndSaysSo)
     EXPECT_EQ (rig.clock.countRunningTimers(), 0);
 }
 
-TEST (PresetMoveQueue, ASequenceReadTakesTheReceivedDumpPaddedToItsSizes)
+TEST (PresetMoveQueue, ASequenceReadTakesOnlyItsOwnSequenceDumpPaddedToItsSizes)
 {
     QueueRig rig;
     rig.start (
         QueueRig::list (makeMove (MoveEndpoint::device, 1, 2, MoveEndpoint::toolbox, 0, 7, MoveItemType::sequence)));
     EXPECT_EQ (bytesOf (rig.places.sent[0]), (std::vector<int> { 0xF0, 0, 0x51, 0x56, 0x78, 0x1B, 0, 18, 0xF7 }));
-    rig.queue.sequenceReceived ({}, { 5, 6 });
+    EXPECT_EQ (rig.places.owed, juce::StringArray ("sequence 1:2"));
+
+    for (const auto& [bank, slot] : { std::pair { 1, 3 }, std::pair { 2, 2 } })
+        rig.queue.sequenceReceived (bank, slot, { 9 }, { 9 });
+    EXPECT_TRUE (rig.places.written.empty()) << "another sequence is no answer to this read";
+
+    rig.queue.sequenceReceived (1, 2, {}, { 5, 6 });
     ASSERT_EQ (rig.places.written.size(), 1u);
     const auto& data = rig.places.written[0].data;
     ASSERT_EQ (data.size(), 1806);

@@ -2,105 +2,17 @@
 // menus, single and bank exports and imports, their windows, and a patch exported from a simulated
 // instrument and imported again.
 
+#include "ScriptedPresetFileDialogs.h"
 #include "TovinWendraPresetPages.h"
 
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
-#include "support/gui/MouseEvents.h"
 #include "support/gui/TovinWendraFrameRig.h"
-#include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <gtest/gtest.h>
 
 using namespace TovinWendraFrameRig;
-
-namespace
-{
-/** Answers menus with the next queued result and choosers with the next queued files, at once. */
-struct ScriptedDialogs : PresetFileDialogs
-{
-    void showMenu (juce::Component& target, const MenuItems& items, std::function<void (int)> chosen) override
-    {
-        menus.push_back ({ target.getName(), items });
-        chosen (menuAnswers.empty() ? 0 : menuAnswers.front());
-        if (!menuAnswers.empty())
-            menuAnswers.erase (menuAnswers.begin());
-    }
-
-    void choose (const juce::String& title, const juce::File& start, int flags,
-                 std::function<void (const juce::Array<juce::File>&)> chosen) override
-    {
-        choosers.push_back ({ title, start, flags });
-        auto files = fileAnswers.empty() ? juce::Array<juce::File>() : fileAnswers.front();
-        if (!fileAnswers.empty())
-            fileAnswers.erase (fileAnswers.begin());
-        chosen (files);
-    }
-
-    struct Chooser
-    {
-        juce::String title;
-        juce::File start;
-        int flags;
-    };
-
-    std::vector<std::pair<juce::String, MenuItems>> menus;
-    std::vector<Chooser> choosers;
-    std::vector<int> menuAnswers;
-    std::vector<juce::Array<juce::File>> fileAnswers;
-    Scope scope { *this };
-};
-
-std::vector<QVT_Info_Popup*> windows (popup_test::EditorStandIn& editor)
-{
-    std::vector<QVT_Info_Popup*> found;
-    for (int i = 0; i < editor.overlay.getNumChildComponents(); ++i)
-        if (auto* popup = dynamic_cast<QVT_Info_Popup*> (editor.overlay.getChildComponent (i)))
-            found.push_back (popup);
-    return found;
-}
-
-juce::Array<juce::uint8> patch (int seed, int size)
-{
-    juce::Array<juce::uint8> values;
-    for (int i = 0; i < size; ++i)
-        values.add ((juce::uint8) ((seed * 11 + i) & 0x7F));
-    return values;
-}
-
-std::vector<int> fileBytes (const juce::File& file)
-{
-    juce::MemoryBlock block;
-    file.loadFileAsData (block);
-    const auto* bytes = static_cast<const juce::uint8*> (block.getData());
-    return { bytes, bytes + block.getSize() };
-}
-
-juce::File writePatchFile (const juce::File& folder, const juce::String& name, const PatchFileModel& model, int seed)
-{
-    auto file = folder.getChildFile (name);
-    PatchFiles::write (file, PatchFiles::framed (model, 0, 0, patch (seed, model.dataSize)));
-    return file;
-}
-
-/** Right-clicks `button` and picks `item` of its menu. */
-template <typename Button>
-void rightClick (Button& button, ScriptedDialogs& dialogs, int item)
-{
-    dialogs.menuAnswers.push_back (item);
-    button.mouseDown (mouseEventAt (button, { 2.0f, 2.0f }, juce::ModifierKeys::rightButtonModifier));
-    pumpPendingMessages();
-}
-
-/** A right press on a bank button: its inner button selects the bank first, as a real press does. */
-template <typename Bank>
-void rightClickBank (Bank& bank, ScriptedDialogs& dialogs, int item)
-{
-    bank.getButton().triggerClick();
-    pumpPendingMessages();
-    rightClick (bank, dialogs, item);
-}
-} // namespace
+using namespace PresetFileFlows;
 
 TEST (TovinWendraPatchFileFlows, WendraLocalBankExportAndAllOrNothingImport)
 {
@@ -317,7 +229,7 @@ TEST (TovinWendraPatchFileFlows, WendraInstrumentBankExportAndASingleImportIntoA
     EXPECT_EQ (bytes[7], 5);
     EXPECT_EQ (bytes[20], SimulatedWendraTovinDumps::taughtPatchValue (2, 5, 12));
     EXPECT_TRUE (rig.frame->isEnabled());
-    EXPECT_FALSE (rig.state().presetTransferActive);
+    EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
 
     // One of them into local slot 7: stored, named, and loaded as a click on the slot loads it.
     rig.state().patchBank = 4;

@@ -154,6 +154,7 @@ void localBankDeletedWhileAPatchIsOnItsWay()
     // Instrument patch 003 dropped on local bank 2, slot 0; bank 0 deleted before the answer.
     drop (*patches.local[0], *patches.device[3]);
     patches.localBanks->getBank (0)->getButton().triggerClick();
+    patches.deleteLocalBank.triggerClick();
     pumpPendingMessages();
     local.page.alertWindowResult (patches.spec.deleteWindow, 2);
     ASSERT_EQ (banks.getName (1, 0), "Chosen") << "the bank dropped on is now bank 1";
@@ -163,7 +164,7 @@ void localBankDeletedWhileAPatchIsOnItsWay()
     ASSERT_TRUE (pumpMessagesUntil ([&] { return local.page.getMoveQueue().isEmpty(); }));
     EXPECT_EQ (banks.getName (1, 0), "Arrived") << "where it was dropped";
     local.expectTheNeighbourKept();
-    EXPECT_FALSE (local.rig.state().presetTransferActive);
+    EXPECT_FALSE (local.rig.state().owedAnswers()->owesAnything());
 }
 
 template <typename Family>
@@ -217,7 +218,7 @@ TEST (TovinWendraTransfers, AnInstrumentPatchDroppedOnALocalSlotArrivesNamedAndL
         EXPECT_EQ (files->getPatchName (0, 4), "P2-07");
         EXPECT_EQ (std::make_pair (rig.state().patchBank, rig.state().patchSlot), std::make_pair (5, 9))
             << "the transfer's name and dump are not the sound being edited";
-        EXPECT_FALSE (rig.state().presetTransferActive);
+        EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
         EXPECT_TRUE (rig.frame->isEnabled());
         EXPECT_EQ (rig.clock().countRunningTimers(), 0) << "no wait is left running";
     }
@@ -234,7 +235,7 @@ TEST (TovinWendraTransfers, AnInstrumentPatchDroppedOnALocalSlotArrivesNamedAndL
         EXPECT_EQ (patches.toolboxData[2], taughtPatch (0, 5, 71));
         EXPECT_FALSE (patches.toolbox[2]->isShownEmpty());
         EXPECT_EQ (std::make_pair (rig.state().patchBank, rig.state().patchSlot), std::make_pair (3, 6));
-        EXPECT_FALSE (rig.state().presetTransferActive);
+        EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
     }
 }
 
@@ -326,7 +327,7 @@ TEST (TovinWendraTransfers, ABankMoveAsksFirstCancelLeavesNothingAndOkWritesPace
         EXPECT_EQ (sent[1][8], localPatch (slot, 81)[0]);
     }
     EXPECT_TRUE (rig.frame->isEnabled());
-    EXPECT_FALSE (rig.state().presetTransferActive);
+    EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
     EXPECT_NE (patches.device[15]->getPresetName(), "Local 15") << "bank 3 is not shown";
     EXPECT_EQ (patches.deviceNames[3][15], "Local 15");
     editor.page.removeChildComponent (rig.frame.get());
@@ -347,14 +348,14 @@ TEST (TovinWendraTransfers, ASilentInstrumentEndsTheBankWithOperationTimedOutAnd
     EXPECT_EQ (window->getTag(), 3);
     EXPECT_EQ (window->getTitleLabel().getText(), "Overwrite Bank");
     window->reportResult (1, true);
-    EXPECT_TRUE (rig.state().presetTransferActive);
+    EXPECT_TRUE (rig.state().owedAnswers()->owes (OwedAnswers::Kind::patch));
     EXPECT_EQ (rig.sent(), (std::vector<Bytes> { { 0xF0, 0, 0x51, 0x56, 0x68, 0x17, 6, 0, 0xF7 } }));
 
     rig.clock().advance (1999);
     EXPECT_FALSE (rig.frame->isEnabled());
     rig.clock().advance (1);
     EXPECT_TRUE (rig.frame->isEnabled());
-    EXPECT_FALSE (rig.state().presetTransferActive);
+    EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
     EXPECT_TRUE (page.getMoveQueue().isEmpty());
     window = openWindow (editor);
     ASSERT_NE (window, nullptr);
@@ -455,7 +456,7 @@ TEST (TovinWendraTransfers, AnInstrumentSequenceDroppedOnALocalSlotArrivesWhenTh
     EXPECT_TRUE (std::equal (settings.begin(), settings.end(), stored.begin() + 1536));
     EXPECT_EQ (files->getSequenceName (0, 4), "S2-03");
     EXPECT_EQ (std::make_pair (rig.state().sequenceBank, rig.state().sequenceSlot), std::make_pair (1, 1));
-    EXPECT_FALSE (rig.state().presetTransferActive);
+    EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
 }
 
 TEST (TovinWendraTransfers, ASequenceBankIsUploadedOneSequenceAtATimeHoweverLongEachUploadTakes)
@@ -495,7 +496,7 @@ TEST (TovinWendraTransfers, ASequenceBankIsUploadedOneSequenceAtATimeHoweverLong
         rig.clock().advance (10 + 25);
     }
     EXPECT_TRUE (rig.frame->isEnabled());
-    EXPECT_FALSE (rig.state().presetTransferActive);
+    EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
 
     const auto upload = SimulatedWendraTovinDumps::receivedUpload (rig.states.instrument);
     EXPECT_TRUE (upload.wellFormed);
@@ -659,7 +660,7 @@ TEST (TovinWendraTransfers, AFrameClosedDuringATransferLeavesTheInstrumentsSound
     WendraRig rig; // silent
     auto& patches = wendraPage (rig).area (0);
     drop (*patches.local[0], *patches.device[1]);
-    ASSERT_TRUE (rig.state().presetTransferActive);
+    ASSERT_TRUE (rig.state().owedAnswers()->owes (OwedAnswers::Kind::patch));
 
     rig.states.handle->setUiListener ({});
     rig.frame.reset();
@@ -669,7 +670,7 @@ TEST (TovinWendraTransfers, AFrameClosedDuringATransferLeavesTheInstrumentsSound
     rig.clock().advance (PresetMoveQueue::timeoutMs + 1);
     rig.states.instrument.sendToHost (SimulatedWendraTovinDumps::wendraPatchDump (4, 2, std::vector<int> (81, 9)));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.state().patchBank == 4 && rig.state().patchSlot == 2; }));
-    EXPECT_FALSE (rig.state().presetTransferActive);
+    EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
 }
 
 TEST (TovinWendraTransfers, ALocalBankDeletedWhileAPatchIsOnItsWayLeavesTheOtherBanksAlone)

@@ -231,7 +231,7 @@ TEST_P (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollows
             EXPECT_EQ (commands.front(), work.opened);
             EXPECT_EQ (commands.back(), work.opened == panelModeStart ? panelModeEnd : bulkEnd);
         }
-        EXPECT_FALSE (state().presetTransferActive);
+        EXPECT_FALSE (state().owedAnswers()->owesAnything());
         EXPECT_FALSE (state().namesRequested);
 
         plugin.openEditor();
@@ -249,6 +249,79 @@ TEST_P (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollows
         // The next case starts from an editor showing no page of its own.
         plugin.closeEditor();
         plugin.openEditor();
+    }
+}
+
+/** A fetch from the instrument the preset page starts. */
+struct Fetch
+{
+    const char* name;
+    std::function<void (ClosedEditor&)> start;
+};
+
+TEST_P (ClosedEditor, WhatTheClosedPageWasStillOwedBecomesNeitherTheCurrentSoundNorTheCurrentSequence)
+{
+    const auto later = [] (const auto&, const auto&) { return PresetTransfer::Written::later; };
+    const std::vector<Fetch> fetches {
+        { "a replace fetching its patch",
+          [] (ClosedEditor& t)
+          {
+              ASSERT_TRUE (
+                  t.transfer().prepareMove (PresetOperation::replace, patchPreset, { t.patch (1) }, { t.patch (10) }));
+              t.confirm();
+          } },
+        { "an export fetching its patch",
+          [later] (ClosedEditor& t)
+          {
+              ASSERT_TRUE (t.transfer().prepareExport (patchPreset, { t.patch (2) }, later));
+              t.confirm();
+          } },
+        { "an export fetching its sequence",
+          [later] (ClosedEditor& t)
+          {
+              ASSERT_TRUE (t.transfer().prepareExport (sequencePreset, { t.sequence (3) }, later));
+              t.confirm();
+          } },
+        { "a replace fetching its sequence",
+          [] (ClosedEditor& t)
+          {
+              ASSERT_TRUE (t.transfer().prepareMove (PresetOperation::replace, sequencePreset, { t.sequence (1) },
+                                                     { t.sequence (2) }));
+              t.confirm();
+          } },
+    };
+
+    for (const auto& fetch : fetches)
+    {
+        SCOPED_TRACE (fetch.name);
+        openPresetPage();
+        if (HasFatalFailure())
+            return;
+        const auto image = state().patchImage;
+        const auto notes = state().sequenceNotes;
+        const auto settings = state().sequenceSettings;
+
+        // The instrument's answer is still on its way when the editor closes.
+        plugin.instrument->holdReplies (true);
+        fetch.start (*this);
+        if (HasFatalFailure())
+            return;
+        plugin.closeEditor();
+        plugin.instrument->holdReplies (false);
+        run (PresetTransfer::timeoutMs + 500, 100);
+
+        EXPECT_EQ (state().patchImage, image) << "a fetched patch became the sound being edited";
+        EXPECT_EQ (state().sequenceNotes, notes) << "a fetched sequence became the sequencer's";
+        EXPECT_EQ (state().sequenceSettings, settings);
+        EXPECT_FALSE (state().owedAnswers()->owesAnything());
+
+        // The reopened editor's sequencer page has nothing new to show.
+        plugin.openEditor();
+        ASSERT_NE (frame(), nullptr);
+        frame()->showMainPage (ZelkaDravikControls::sequencer);
+        settle();
+        EXPECT_EQ (state().sequenceNotes, notes);
+        EXPECT_TRUE (plugin.instrument->takeUnexpected().empty());
     }
 }
 

@@ -210,8 +210,8 @@ TEST (ZelkaDravikPresetList, RequestedNamesFillTheirBankAndOthersReportTheCurren
           raw ({ 0xF0, 0x00, 0x51, 0x56, 0x18, 0x03, 0x02, 0x06, 0x00, 'O', 0x00, 'k', 0xF7, 'x' }), "Ok", "" },
         { "outside a request: the current preset", false, false,
           SimulatedDumps::zelkaDravikName (24, 0x03, 2, 7, "Now"), "Blank", "Now" },
-        { "during a transfer: neither", false, true, SimulatedDumps::zelkaDravikName (24, 0x03, 2, 8, "Moved"), "Blank",
-          "Now" },
+        { "with the patch a transfer fetches: neither", false, true,
+          SimulatedDumps::zelkaDravikName (24, 0x03, 2, 8, "Moved"), "Blank", "Now" },
         { "another command counts as a patch name", false, false,
           SimulatedDumps::zelkaDravikName (24, 0x7A, 2, 9, "Odd"), "Blank", "Odd" },
     };
@@ -220,8 +220,17 @@ TEST (ZelkaDravikPresetList, RequestedNamesFillTheirBankAndOthersReportTheCurren
     {
         SCOPED_TRACE (c.what);
         state.namesRequested = c.requested;
-        state.presetTransferActive = c.transfer;
-        rig.list.setUiVal (c.reply, 3); // the list reads to F7, whatever index it is given
+        OwedAnswers::Asker transfer (*state.owedAnswers());
+        if (c.transfer)
+        {
+            // The transfer's answer reaches the list through the state object.
+            transfer.ask ({ OwedAnswers::Kind::patch, 2, 8 }, 2000.0);
+            rig.handle.routeSysExToState (c.reply);
+        }
+        else
+        {
+            rig.list.setUiVal (c.reply, 3); // the list reads to F7, whatever index it is given
+        }
 
         const int slot = c.reply.getRawData()[7];
         EXPECT_EQ (bank2.items[slot].name, c.stored);
@@ -234,7 +243,6 @@ TEST (ZelkaDravikPresetList, RequestedNamesFillTheirBankAndOthersReportTheCurren
     }
 
     // Slot 99 ends the request and marks the bank as loaded; bank 3 of a 5S does not exist.
-    state.presetTransferActive = false;
     state.namesRequested = true;
     rig.list.setUiVal (SimulatedDumps::zelkaDravikName (24, 0x03, 2, 99, "Last"), 0);
     EXPECT_FALSE (state.namesRequested);

@@ -32,11 +32,12 @@ TEST_F (ZelkaDravikTransferRig, AReplaceOfTwoPatchesFetchesThenWritesEachNameAnd
 
     ASSERT_TRUE (transfer().prepareMove (PresetOperation::replace, patchPreset, { bank0.itemAt (1), bank0.itemAt (2) },
                                          { bank0.itemAt (10), bank0.itemAt (11) }));
-    EXPECT_TRUE (state().presetTransferActive);
+    const auto imageBefore = state().patchImage;
     auto& popup = confirm();
 
     // Each dump brings the next request; after the last the writes wait 50 ms.
     ASSERT_TRUE (pumpMessagesUntil ([&] { return transfer().getRequestPhase() == 0; }));
+    EXPECT_EQ (state().patchImage, imageBefore) << "the fetched dumps are the transfer's, not the current patch";
     EXPECT_EQ (takeSent(), (Messages { panelMode (3), request (0x17, 0, 1), request (0x17, 0, 2) }));
     EXPECT_EQ (popup.getMessageLabel().getText(), "Saving presets to Zelka...");
 
@@ -56,7 +57,7 @@ TEST_F (ZelkaDravikTransferRig, AReplaceOfTwoPatchesFetchesThenWritesEachNameAnd
     EXPECT_TRUE (popup.getButton (QVT_Loading_Popup::doneButton)->isVisible());
     EXPECT_EQ (transfer().getTotalSteps(), 4);
     EXPECT_TRUE (frame().isEnabled());
-    EXPECT_FALSE (state().presetTransferActive);
+    EXPECT_FALSE (state().owedAnswers()->owesAnything());
     EXPECT_FALSE (transfer().isTiming());
     EXPECT_EQ (bank0.items[10].name, "P1");
     EXPECT_EQ (page().getPresetList().buttons[11]->getPresetName(), "P2");
@@ -163,7 +164,7 @@ TEST_F (ZelkaDravikTransferRig, ASilentInstrumentEndsTheOperationAfter2000MsWith
     EXPECT_FALSE (transfer().isPanelModeOn());
     EXPECT_FALSE (transfer().isTransferActive());
     EXPECT_FALSE (transfer().isTiming());
-    EXPECT_FALSE (state().presetTransferActive);
+    EXPECT_FALSE (state().owedAnswers()->owesAnything());
 
     // The user's "Done" closes the popup; nothing else happens.
     clickOn (*popup.getButton (QVT_Loading_Popup::doneButton));
@@ -210,7 +211,7 @@ TEST_F (ZelkaDravikTransferRig, AnUnnamedSlotIsAddressedByItsBankAndPosition)
     EXPECT_FALSE (
         transfer().prepareMove (PresetOperation::replace, patchPreset, { PresetItem() }, { bank1.itemAt (8) }))
         << "the default item is no address";
-    EXPECT_FALSE (state().presetTransferActive);
+    EXPECT_FALSE (state().owedAnswers()->owesAnything());
 
     ASSERT_TRUE (
         transfer().prepareMove (PresetOperation::replace, patchPreset, { bank1.itemAt (3) }, { bank1.itemAt (8) }));
@@ -351,7 +352,7 @@ TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStop
         EXPECT_EQ (takeSent(), (Messages { panelMode (3), request (0x17, 0, 4), request (0x17, 0, 5), panelMode (4) }));
         EXPECT_EQ (popup.getMessageLabel().getText(),
                    writerFails ? "'P5.syx' could not be written." : "All operations complete!");
-        EXPECT_FALSE (state().presetTransferActive);
+        EXPECT_FALSE (state().owedAnswers()->owesAnything());
         clickOn (*popup.getButton (QVT_Loading_Popup::doneButton));
     }
 }

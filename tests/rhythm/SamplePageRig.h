@@ -99,14 +99,11 @@ struct SamplePageRig
         frame = std::make_unique<TovinRhythmSection> (handle, device->getState(), audio);
         handle->setUiListener (&relay);
 
-        page = std::make_unique<TovinRhythmFileSection> (*frame, pageServices);
-        page->onLockChanged = [this] (bool locked) { lockReports.push_back (locked); };
         // In the frame, as the preset manager page holds it, so it draws with the frame's look.
         window.setSize (1000, 800);
         window.addAndMakeVisible (*frame);
         frame->setBounds (window.getLocalBounds());
-        frame->addAndMakeVisible (*page);
-        page->setBounds (window.getLocalBounds());
+        openPage();
         window.addChildComponent (overlay);
         overlay.setBounds (window.getLocalBounds());
 
@@ -119,6 +116,23 @@ struct SamplePageRig
         window.removeAllChildren();
         if (handle != nullptr)
             handle->setUiListener (nullptr);
+    }
+
+    /** Builds the page in the frame, as the preset manager page does. */
+    void openPage()
+    {
+        page = std::make_unique<TovinRhythmFileSection> (*frame, pageServices);
+        page->onLockChanged = [this] (bool locked) { lockReports.push_back (locked); };
+        frame->addAndMakeVisible (*page);
+        page->setBounds (window.getLocalBounds());
+    }
+
+    /** The page goes, as with its editor, and a new one is built: device, state and frame stay. */
+    void reopenPage()
+    {
+        page.reset();
+        openPage();
+        pumpPendingMessages();
     }
 
     /** Writes WAV files into the page's folder and chooses them in the browser, in this order. */
@@ -164,6 +178,14 @@ struct SamplePageRig
         instrument.sendToHost (message);
         EXPECT_TRUE (instrument.waitUntilRepliesSent());
         pumpPendingMessages();
+    }
+
+    /** Moves both clocks on: the device's, which measures how long an answer is owed, and the
+        one the timers run on. */
+    void advance (double milliseconds)
+    {
+        uploadClock.advance (milliseconds);
+        midi.clock.advance (milliseconds);
     }
 
     bool waitUntil (const std::function<bool()>& condition) { return pumpMessagesUntil (condition, 20000); }

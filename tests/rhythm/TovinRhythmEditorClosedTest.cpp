@@ -9,6 +9,7 @@
 #include "frames/device/TovinRhythmMessages.h"
 #include "instruments/tovin/state/TovinRhythm.h"
 #include "library/device/LocalRhythmFileManager.h"
+#include "support/LogCapture.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/PluginEditorRig.h"
 #include "support/gui/TovinRhythmPageRig.h"
@@ -307,4 +308,116 @@ TEST (TovinRhythmEditorClosed, ASampleBatchClosedMidwayGetsItsSampleInFlightEnde
         loadedMachineMs))
         << "the reopened page shows the instrument's slots";
     rig.expectFollowsTheInstrument();
+}
+
+TEST (TovinRhythmEditorClosed, TheReopenedEditorsBankFetchTakesOnlyWhatItAskedFor)
+{
+    // The first fetch is caught as its sixth kit (or pattern) is on its way; the reopened editor
+    // fetches the bank again while that answer, and the answer to the selection the closed page
+    // sent back, still come.
+    struct Case
+    {
+        Kind kind;
+        const char* item;
+        int items;
+        std::function<bool (const juce::MidiMessage&)> selects; // the step that selects item `n`
+        std::function<int (const juce::MidiMessage&)> selected;
+    };
+    const Case cases[] {
+        { Kind::kits, "kit ", 8, [] (const juce::MidiMessage& m) { return m.isProgramChange(); },
+          [] (const juce::MidiMessage& m) { return m.getProgramChangeNumber(); } },
+        { Kind::patterns, "pattern ", 16, [] (const juce::MidiMessage& m) { return m.isControllerOfType (0); },
+          [] (const juce::MidiMessage& m) { return m.getControllerValue(); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.item);
+        RhythmEditorRig rig;
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        rig.settle();
+        const auto fetchBank = [&]
+        {
+            auto& librarian = rig.librarian (c.kind);
+            clickOn (librarian.getButton ("SAVE/MOVE"));
+            clickOn (librarian.getButton ("<<BANK"));
+            clickOn (librarian.getButton ("SAVE"));
+        };
+
+        rig.instrument->holdRepliesFrom ([&] (const juce::MidiMessage& m)
+                                         { return c.selects (m) && c.selected (m) == 5; });
+        fetchBank();
+        ASSERT_TRUE (pumpMessagesUntil (
+            [&] { return rig.received ([&] (auto& m) { return c.selects (m) && c.selected (m) == 5; }); },
+            loadedMachineMs));
+        rig.closeEditor();
+        rig.openRhythmEditor();
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        const auto atReopen = rig.instrument->getReceived().size();
+        LogCapture log;
+        fetchBank();
+        ASSERT_TRUE (rig.instrument->waitForReceived (atReopen + 1));
+        rig.instrument->holdReplies (false);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.handle().presetTransfer.active; }, loadedMachineMs));
+        rig.settle();
+
+        std::map<int, int> asked;
+        const auto received = rig.instrument->getReceived();
+        for (auto r = received.begin() + (long) atReopen; r != received.end(); ++r)
+            if (c.selects (r->message))
+                ++asked[c.selected (r->message)];
+        for (int item = 1; item < c.items; ++item)
+            EXPECT_EQ (asked[item], 1) << c.item << item << " asked for once";
+        EXPECT_TRUE (log.linesStartingWith ("[TovinRhythmPresetSection] ").isEmpty())
+            << "every item of the bank arrived and was written: "
+            << log.linesStartingWith ("[TovinRhythmPresetSection] ").joinIntoString ("\n");
+        EXPECT_FALSE (rig.rhythm().owedAnswers()->owesAnything());
+        rig.expectFollowsTheInstrument();
+    }
+}
+
+TEST (TovinRhythmEditorClosed, TheReopenedSamplePageWaitsForTheSampleInFlightAndThenSendsItsOwn)
+{
+    SimulatedRhythmSamples samples;
+    SimulatedRhythmSamples::Behaviour silentStart;
+    silentStart.answerStart = false;
+    samples.setBehaviour (silentStart);
+    RhythmEditorRig rig (&samples);
+    TemporaryRoot sounds { "vaz_reopened_samples_" };
+    sounds.folder.createDirectory();
+    const auto samplePage = [&rig]() -> TovinRhythmFileSection&
+    { return rig.rhythmFrame().getPages().manager.getSamplePage(); };
+
+    chooseSamples (samplePage(), sounds.folder, { "first.wav" }, { 44100.0, 1, 16, 441 });
+    clickOn (samplePage().getSendButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return samples.uploads().size() == 1; }, loadedMachineMs));
+
+    rig.closeEditor();
+    rig.openRhythmEditor();
+    rig.settle();
+    EXPECT_TRUE (samplePage().waitsForUploadInFlight());
+    EXPECT_EQ (samplePage().getSendButton().getButtonText(), "WAITING...");
+    chooseSamples (samplePage(), sounds.folder, { "second.wav" }, { 44100.0, 1, 16, 882 });
+    samplePage().getSlotSelector().setValue (2.0, juce::sendNotificationSync);
+    clickOn (samplePage().getSendButton());
+    rig.settle();
+    EXPECT_EQ (samples.uploads().size(), 1u) << "the instrument takes one upload at a time";
+
+    // The first sample's go-ahead comes: it streams, is stored, and the page is free again.
+    samples.setBehaviour ({});
+    rig.instrument->sendToHost (SimulatedRhythmSamples::reply ({ 0x64, 0x02 }));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !samplePage().waitsForUploadInFlight(); }, loadedMachineMs));
+    EXPECT_EQ (samplePage().getSendButton().getButtonText(), "COMPLETE!");
+    ASSERT_TRUE (rig.rhythm().sampleSlots.size() > 0);
+    EXPECT_TRUE (rig.rhythm().sampleSlots[0]);
+
+    clickOn (samplePage().getSendButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return samples.uploads().size() == 2 && samples.uploads()[1].ended; },
+                                    loadedMachineMs));
+    rig.settle();
+    const auto uploads = samples.uploads();
+    for (const auto& upload : uploads)
+        EXPECT_EQ (upload.data.size(), upload.announcedSize) << "slot " << upload.slot;
+    EXPECT_EQ (uploads[1].slot, 1);
+    EXPECT_FALSE (samplePage().isLocked());
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
 using Section = TovinRhythmSection::Section;
@@ -31,6 +33,9 @@ juce::Image managerPicture (TovinRhythmRig& rig, Tab tab)
 void showRhythmPages (bool small, int width, int height, const juce::String& sheetName)
 {
     ContactSheet sheet;
+    std::optional<EditorWindowHeight> window;
+    if (!small)
+        window.emplace (height);
     TovinRhythmRig rig;
     rig.frame.setSize (width, height);
     const juce::String layout = small ? "small " : "";
@@ -110,14 +115,13 @@ struct InstrumentKitRig : TovinRhythmRig
 
     TovinRhythmParamSection& kit() { return pages().kit; }
 
-    /** The frame showing `section`, its layout checked as `where` (with the smallest text of the
-        full size when `fullSize`). */
-    juce::Image checkedPicture (Section section, const juce::String& where, bool fullSize = false)
+    /** The frame showing `section`, its layout checked as `where`. */
+    juce::Image checkedPicture (Section section, const juce::String& where)
     {
         frame.showSection (section);
         pumpPendingMessages();
         frame.resized();
-        return LayoutCheck::checkedSnapshotOf (frame, where, fullSize);
+        return LayoutCheck::checkedSnapshotOf (frame, where);
     }
 };
 } // namespace
@@ -145,12 +149,13 @@ TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheSizesAMusicianUses
     for (const auto& [name, width, height] :
          { std::tuple { "1200x700", 1200, 700 }, { "720x405", 720, 405 }, { "1440x810", 1440, 810 } })
     {
+        const EditorWindowHeight window (height);
         rig.frame.setSize (width, height);
         for (const auto& [section, page] :
              { std::pair { Section::kit, "kit" }, { Section::pattern, "pattern" }, { Section::manager, "manager" } })
         {
             const auto where = juce::String (name) + " " + page;
-            sheet.push_back ({ where, rig.checkedPicture (section, "Tovin rhythm " + where, width == 1440) });
+            sheet.push_back ({ where, rig.checkedPicture (section, "Tovin rhythm " + where) });
             Pictures::writeForReview (sheet.back().second, "tovin_rhythm_instrument", where);
         }
     }

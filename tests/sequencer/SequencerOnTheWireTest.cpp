@@ -7,6 +7,7 @@
 #include "SequencerTestSupport.h"
 #include "WireRig.h"
 #include "sequencer/device/SequenceNotes.h"
+#include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/SimulatedDumps.h"
 
 using namespace SequencerTest;
@@ -132,4 +133,48 @@ TEST (SequencerOnTheWire, ASequenceFromTheInstrumentFillsTheGridAndSendsNothing)
     EXPECT_EQ (wire.page.reports, 0);
     EXPECT_EQ (wire.frame.sent, 0);
     EXPECT_EQ (wire.rig.instrument.getReceived().size(), wire.before);
+}
+
+// The editor closed while drawn step edits still wait: the rest reaches the instrument at the same
+// pace, 20 ms after each step edit, and the bracket closes after the last.
+TEST (SequencerOnTheWire, StepEditsWaitingAsTheEditorClosesArriveAtTheirPace)
+{
+    StateObjectRig::StateRig<Zelka> rig { zelka8 };
+    rig.instrument.acceptSilently ([] (const juce::MidiMessage&) { return true; });
+    TovinAppLayoutHelper::getInstance();
+    auto frame = ZelkaDravikModels::makeFrame (zelka8, *rig.handle, rig.device->getState());
+    auto& clock = rig.rig.clock;
+    const auto before = rig.instrument.getReceived().size();
+    const auto start = clock.nowMs();
+
+    std::vector<Sent> expected { { 0, bulkStart } };
+    for (int step = 0; step < 8; ++step)
+    {
+        frame->getSequencerInterface().queueMessage (stepEdit (step));
+        expected.push_back ({ 2.0 + 20.0 * step, bytesOf (stepEdit (step)) });
+    }
+    expected.push_back ({ 142, bulkEnd });
+
+    // Time moves in 1 ms steps, each message arriving before it moves on, so the instrument's clock
+    // reads the time each one left.
+    const auto arrivedBy = [&] (double time)
+    {
+        const auto due =
+            std::count_if (expected.begin(), expected.end(), [&] (const Sent& s) { return s.timeMs <= time; });
+        return pumpMessagesUntil ([&] { return rig.instrument.getReceived().size() >= before + (size_t) due; });
+    };
+    ASSERT_TRUE (arrivedBy (0)) << "the bracket opens at once";
+    for (int ms = 1; ms <= 200; ++ms)
+    {
+        clock.advance (1);
+        if (ms == 2)
+            frame.reset(); // the first step edit has left
+        ASSERT_TRUE (arrivedBy (clock.nowMs() - start)) << ms;
+    }
+
+    const auto received = rig.instrument.getReceived();
+    std::vector<Sent> arrived;
+    for (auto i = before; i < received.size(); ++i)
+        arrived.push_back ({ received[i].timeMs - start, bytesOf (received[i].message) });
+    EXPECT_EQ (arrived, expected);
 }

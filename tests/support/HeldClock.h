@@ -26,6 +26,9 @@ public:
 
     void letFlow() { flowing.store (true); }
 
+    /** Moves time on by hand, held or flowing: for a wait measured on this clock. */
+    void advance (double milliseconds) { now.store (now.load() + milliseconds); }
+
     /** How often a thread has paused on it so far. */
     int countSleeps() const { return sleeps.load(); }
 

@@ -113,6 +113,11 @@ void SimulatedInstrument::receive (const juce::MidiMessage& request)
     {
         const std::lock_guard<std::mutex> lock (mutex);
         received.push_back ({ clock.nowMs(), request });
+        if (holdFrom && holdFrom (request))
+        {
+            held = true;
+            holdFrom = nullptr;
+        }
 
         const auto row = std::find_if (table.begin(), table.end(), [&] (const Row& r) { return r.matches (request); });
 
@@ -132,6 +137,12 @@ void SimulatedInstrument::holdReplies (bool hold)
         held = hold;
     }
     changed.notify_all();
+}
+
+void SimulatedInstrument::holdRepliesFrom (Matcher request)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    holdFrom = std::move (request);
 }
 
 void SimulatedInstrument::replyLoop()

@@ -63,6 +63,10 @@ public:
         instrument slow to answer, to catch the host in the middle of an exchange. */
     void holdReplies (bool hold);
 
+    /** Holds the replies (as `holdReplies`) from the first request that `request` matches on, that
+        request's own replies included: catches the host at one exact step of an exchange. */
+    void holdRepliesFrom (Matcher request);
+
     /** Waits until every queued reply has been handed to the host's input. */
     bool waitUntilRepliesSent (int timeoutMs = 5000) const;
 
@@ -99,6 +103,7 @@ private:
     std::deque<juce::MidiMessage> pendingReplies;
     bool quitting = false;
     bool held = false;
+    Matcher holdFrom;
 
     std::thread replyThread;
 };

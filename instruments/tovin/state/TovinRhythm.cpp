@@ -3,7 +3,7 @@
 #include "core/shared/QVT_Controller_Messages.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
-#include "library/device/UploadFinisher.h"
+#include "library/device/RhythmSampleMessages.h"
 
 namespace
 {
@@ -97,7 +97,8 @@ const TovinRhythm::Rows TovinRhythm::rows {
     { { 0x11 }, StateSysEx::headerSize, &TovinRhythm::onPatternSave },
     { { 0x09 }, QVT_Received_Sysex::twoValueSize, &TovinRhythm::onVersion },
     { { 0x0A }, QVT_Received_Sysex::oneValueSize, &TovinRhythm::onChannel },
-    { { 0x17, 0x1B, 0x1E, 0x64 }, StateSysEx::headerSize, &TovinRhythm::onForward },
+    { { 0x17, 0x1B, 0x1E }, StateSysEx::headerSize, &TovinRhythm::onForward },
+    { { 0x64 }, StateSysEx::headerSize, &TovinRhythm::onSampleUpload },
     { { 0x19 }, StateSysEx::headerSize, &TovinRhythm::onForwardWhole },
     { { 0x18 }, QVT_Received_Sysex::twoValueSize, &TovinRhythm::onSampleSlots },
     { { 0x1D }, muteStatesSize, &TovinRhythm::onMuteStates },
@@ -108,6 +109,7 @@ TovinRhythm::TovinRhythm (MidiDevice& ownerToUse, const juce::String& name)
     : displayName (name)
     , owner (ownerToUse)
     , stallTimer (ownerToUse.getTimers().createTimer ([this] { giveUpStalledTransfer(); }))
+    , owed (ownerToUse.getClock())
 {
 }
 
@@ -115,12 +117,9 @@ TovinRhythm::~TovinRhythm() = default;
 
 void TovinRhythm::handleSysEx (juce::MidiMessage message)
 {
-    if (finishingUpload != nullptr)
-    {
-        finishingUpload->handle (message);
-        if (finishingUpload->isFinished())
-            finishingUpload.reset();
-    }
+    // An ended upload is let go here, never from inside its own ending.
+    if (finishingUpload != nullptr && finishingUpload->hasEnded())
+        finishingUpload.reset();
 
     StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
 
@@ -132,7 +131,7 @@ void TovinRhythm::handleSysEx (juce::MidiMessage message)
 
 void TovinRhythm::watchTransfer() { stallTimer->start (transferStallMs); }
 
-void TovinRhythm::startDump (int kind, int bank, int source)
+void TovinRhythm::startDump (int kind, int bank, int source, DumpListener& listener)
 {
     auto& transfer = owner.presetTransfer;
     transfer.active = true;
@@ -143,12 +142,51 @@ void TovinRhythm::startDump (int kind, int bank, int source)
     transfer.slot = -1;
     dumpedPatterns.clear();
     dumpedKits.clear();
+    dump = std::make_unique<OwedAnswers::Asker> (owed);
+    dumpListener = &listener;
+    askForItem (0);
     watchTransfer();
 }
 
-void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload)
+void TovinRhythm::askForItem (int slot)
 {
-    finishingUpload = std::make_unique<UploadFinisher> (std::move (upload));
+    using Kind = OwedAnswers::Kind;
+    const bool kits = owner.presetTransfer.kind == 1;
+    const int last = kits ? lastKitNumber : lastPatternNumber;
+    if (slot <= last)
+        dump->ask ({ kits ? Kind::patch : Kind::sequence, OwedAnswers::any, slot }, transferStallMs);
+    else
+        dump->ask ({ kits ? Kind::patchNames : Kind::sequenceNames }, transferStallMs);
+}
+
+bool TovinRhythm::isDumps (const OwedAnswers::Match& match) const
+{
+    return match.belongsToAPage() && dump != nullptr && match.askerId == dump->id();
+}
+
+void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload, int slot, int waitingFor)
+{
+    jassert (uploadInFlight() == nullptr); // the page started none while one ran
+    finishingUpload = std::make_unique<UploadFinisher> (std::move (upload), slot, owed, waitingFor, owner.getTimers(),
+                                                        [this] (UploadFinisher::Outcome outcome, int code)
+                                                        { handedOverUploadEnded (outcome, code); });
+}
+
+UploadFinisher* TovinRhythm::uploadInFlight() const
+{
+    return finishingUpload != nullptr && !finishingUpload->hasEnded() ? finishingUpload.get() : nullptr;
+}
+
+void TovinRhythm::handedOverUploadEnded (UploadFinisher::Outcome outcome, int code)
+{
+    if (outcome == UploadFinisher::Outcome::stored)
+    {
+        const int slot = finishingUpload->getSlot();
+        while (sampleSlots.size() <= slot)
+            sampleSlots.add (false);
+        sampleSlots.set (slot, true);
+    }
+    uploadListeners.call ([=] (UploadListener& l) { l.handedOverUploadEnded (outcome, code); });
 }
 
 void TovinRhythm::endDump (int source)
@@ -182,6 +220,8 @@ void TovinRhythm::endTransfer()
     transfer.model = 0;
     transfer.source = -1;
     transfer.bank = -1;
+    dump.reset(); // what it still awaits is nobody's now
+    dumpListener = nullptr;
 }
 
 // F0, identifier, 66, type, 7F, F7: "send the rest" after the last kit or pattern.
@@ -197,19 +237,38 @@ void TovinRhythm::sendRequest (int type)
 //==============================================================================
 void TovinRhythm::onAnimation (const Message& message)
 {
+    const bool allLanes = message.at (6) == allLanesCode;
+    const auto pattern = std::exchange (lastPattern, std::nullopt);
+    const auto patternOwner = allLanes ? ownerOfLanes (pattern) : OwedAnswers::Match {};
+    if (patternOwner.owner == OwedAnswers::Owner::orphan)
+        return;
+
     if (!storeAnimation (message))
         return;
 
-    if (message.at (6) == allLanesCode && transferRunning())
+    if (allLanes && isDumps (patternOwner))
     {
         const auto dumped = dumpedPatterns.find (owner.presetTransfer.slot);
         if (dumped != dumpedPatterns.end())
             dumped->second.lanes = animation;
         advanceAnimationTransfer();
+        return;
     }
 
     if (!transferRunning())
         owner.notifyUiListener (message.message, message.size, true);
+}
+
+// An all-lanes block follows its pattern and belongs to whoever that pattern was for; one with no
+// pattern before it answers the pattern a running dump asked for (a pattern the instrument sends
+// as its lanes alone).
+OwedAnswers::Match TovinRhythm::ownerOfLanes (const std::optional<OwedAnswers::Match>& pattern)
+{
+    if (pattern.has_value())
+        return *pattern;
+    if (dump == nullptr)
+        return {};
+    return owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, owner.presetTransfer.slot });
 }
 
 /** Stores what the message carries; false (and nothing stored or passed on) when it is shorter
@@ -271,6 +330,7 @@ void TovinRhythm::advanceAnimationTransfer()
 {
     auto& slot = owner.presetTransfer.slot;
     ++slot;
+    askForItem (slot);
 
     if (slot < transferSlotCount)
         owner.send (rhythmStateControlChange (patternSelectCc, slot));
@@ -280,7 +340,10 @@ void TovinRhythm::advanceAnimationTransfer()
 
 void TovinRhythm::onKit (const Message& message)
 {
-    if (!transferRunning())
+    const auto match = owed.take ({ OwedAnswers::Kind::patch, OwedAnswers::any, message.at (6) });
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return; // asked for by a dump that has ended
+    if (!isDumps (match))
     {
         relayKit (message);
         return;
@@ -307,6 +370,7 @@ void TovinRhythm::onKit (const Message& message)
 
 void TovinRhythm::requestNextKit (int kitNumber)
 {
+    askForItem (kitNumber + 1);
     if (kitNumber < lastKitNumber)
         owner.send (juce::MidiMessage::programChange (1, kitNumber + 1));
     else
@@ -345,9 +409,13 @@ void TovinRhythm::onKitName (const Message& message)
 {
     const int kitNumber = message.at (6);
 
-    if (transferRunning())
+    const auto match =
+        owed.take ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, kitNumber }, kitNumber == lastKitNumber);
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return;
+    if (isDumps (match))
     {
-        StateSysEx::forward (owner, message);
+        dumpListener->dumpedName (kitNumber, message.textFrom (rhythmDataOffset));
         if (kitNumber == lastKitNumber)
             endTransfer();
         return;
@@ -365,7 +433,11 @@ void TovinRhythm::onPattern (const Message& message)
     const auto stepIsSet = [&message] (int track, int step)
     { return (message.at (rhythmDataOffset + 4 * track + step / 4) >> (3 - step % 4)) & 1; };
 
-    if (transferRunning())
+    const auto match = owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, pattern });
+    lastPattern = match;
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return; // asked for by a dump that has ended
+    if (isDumps (match))
     {
         juce::Logger::writeToLog ("Got Pattern : " + juce::String (pattern));
         juce::uint8 flags[trackCount * stepCount];
@@ -400,10 +472,20 @@ void TovinRhythm::onPatternName (const Message& message)
     if (nameExpected)
         owner.stateReported = true;
 
-    StateSysEx::forward (owner, message);
+    const int pattern = message.at (6);
+    const auto match =
+        owed.take ({ OwedAnswers::Kind::sequenceNames, OwedAnswers::any, pattern }, pattern == lastPatternNumber);
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return;
+    if (isDumps (match))
+    {
+        dumpListener->dumpedName (pattern, message.textFrom (rhythmDataOffset));
+        if (pattern == lastPatternNumber)
+            endTransfer();
+        return;
+    }
 
-    if (transferRunning() && message.at (6) == lastPatternNumber)
-        endTransfer();
+    StateSysEx::forward (owner, message);
 }
 
 void TovinRhythm::onKitSave (const Message& message)
@@ -460,6 +542,61 @@ void TovinRhythm::onMuteStates (const Message& message)
 {
     for (int i = 6; i < 6 + trackCount; ++i)
         owner.notifyUiListener (rhythmStateControlChange (muteCc, message.at (i)), 3, true);
+}
+
+// The upload's answers carry no slot: each is matched with the one question of its kind that is
+// open (the instrument takes one upload at a time). An error answers whichever is open.
+void TovinRhythm::onSampleUpload (const Message& message)
+{
+    using Kind = OwedAnswers::Kind;
+    using Reply = RhythmSample::Reply;
+
+    const auto reply = RhythmSample::parseReply (message.message);
+    if (!reply.has_value() ||
+        (reply->kind != Reply::Kind::ready && reply->kind != Reply::Kind::done && reply->kind != Reply::Kind::error))
+    {
+        StateSysEx::forward (owner, message);
+        return;
+    }
+
+    const auto kind =
+        reply->kind == Reply::Kind::ready || (reply->kind == Reply::Kind::error && owed.owes (Kind::sampleReady))
+            ? Kind::sampleReady
+            : Kind::sampleStored;
+    const auto match = owed.take ({ kind });
+    auto* handedOver = uploadInFlight();
+
+    if (handedOver != nullptr && handedOver->owns (match))
+    {
+        if (reply->kind == Reply::Kind::ready)
+            handedOver->goAhead();
+        else if (reply->kind == Reply::Kind::done)
+            handedOver->stored();
+        else
+            handedOver->refused (reply->code);
+        return;
+    }
+
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return;
+
+    if (match.isUnasked())
+    {
+        // An error while the data of a gone page's upload runs ends it; any other error is for the
+        // page to judge. A go-ahead or "stored" that nothing asked for moves nothing.
+        if (reply->kind == Reply::Kind::error && handedOver != nullptr && handedOver->isStreaming())
+        {
+            handedOver->refused (reply->code);
+            return;
+        }
+        if (reply->kind != Reply::Kind::error)
+        {
+            juce::Logger::writeToLog ("[TovinRhythm] a sample answer that nothing asked for");
+            return;
+        }
+    }
+
+    StateSysEx::forward (owner, message);
 }
 
 void TovinRhythm::onForward (const Message& message) { StateSysEx::forward (owner, message); }

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "core/handle/MidiDeviceState.h"
+#include "core/handle/OwedAnswers.h"
 #include "core/time/QVT_Timer_Source.h"
 #include "instruments/state/StateSysEx.h"
+#include "library/device/UploadFinisher.h"
 
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-
-class FileSender;
-class UploadFinisher;
 
 /** Where a control change lives in the rhythm machine's kit: slots 0-4 of each of the eight sounds
     have a control change per sound, slots 5-18 share CC 70-83, which act on the selected sound. */
@@ -81,23 +80,51 @@ public:
         std::optional<AnimationBlock> lanes;
     };
 
+    /** Told of each name a bank dump asked for, as it arrives (the kit or pattern of that number,
+        when whole, is then kept). */
+    struct DumpListener
+    {
+        virtual ~DumpListener() = default;
+        virtual void dumpedName (int slot, const juce::String& name) = 0;
+    };
+
     /** Arms a bank dump of patterns (kind 0) or kits (kind 1) meant for local bank `bank`, started
-        by the page with code `source`: forgets what an earlier dump brought and watches the new
-        one. The instrument is then stepped through its slots; each pattern with its all-lanes block
-        and each whole kit is kept by number until the next dump. */
-    void startDump (int kind, int bank, int source);
+        by the page with code `source`, which then selects slot 0: forgets what an earlier dump
+        brought and watches the new one. The instrument is then stepped through its slots; each
+        pattern with its all-lanes block and each whole kit is kept by number until the next dump.
+        Each step is asked through the ledger of owed answers: only the kit, pattern or name it
+        asked for moves the dump on, and what an ended dump was still owed changes nothing. */
+    void startDump (int kind, int bank, int source, DumpListener& listener);
 
     /** Ends the dump that the page with code `source` started, for a page that goes before it
-        ends: what the instrument still sends then reaches the editor as its own, and nothing is
-        given up. */
+        ends: what the instrument still sends for it then changes nothing, and nothing is given
+        up. */
     void endDump (int source);
 
     std::map<int, DumpedPattern> dumpedPatterns;
     std::map<int, Kit> dumpedKits;
 
-    /** Takes over the sample upload of a page that goes mid-upload and sends it to its end
-        message (`UploadFinisher`); the instrument's later answers to it reach this object. */
-    void finishUpload (std::unique_ptr<FileSender> upload);
+    /** What the instrument still owes: the sample upload's go-ahead and "stored" answers are
+        matched here. */
+    OwedAnswers* owedAnswers() override { return &owed; }
+
+    /** Takes over the sample upload of a page that goes mid-upload, into `slot`, with the ticket
+        of the page's open question (0 while its data runs), and carries it to its end
+        (`UploadFinisher`): the instrument's answers to it stay here. */
+    void finishUpload (std::unique_ptr<FileSender> upload, int slot, int waitingFor);
+
+    /** The upload a gone page left while it runs, or null. The instrument takes one upload at a
+        time: no page starts another meanwhile. */
+    UploadFinisher* uploadInFlight() const;
+
+    /** Told when the upload a gone page left ends. */
+    struct UploadListener
+    {
+        virtual ~UploadListener() = default;
+        virtual void handedOverUploadEnded (UploadFinisher::Outcome outcome, int code) = 0;
+    };
+    void addUploadListener (UploadListener* listener) { uploadListeners.add (listener); }
+    void removeUploadListener (UploadListener* listener) { uploadListeners.remove (listener); }
 
     /** Called when a dump was given up for silence (after the transfer ended). */
     std::function<void()> onDumpGivenUp;
@@ -148,11 +175,16 @@ private:
     void onChannel (const Message&);
     void onSampleSlots (const Message&);
     void onMuteStates (const Message&);
+    void onSampleUpload (const Message&);
     void onForward (const Message&);
     void onForwardWhole (const Message&);
 
     bool storeAnimation (const Message&);
     void advanceAnimationTransfer();
+    /** Asks for the dump's kit or pattern `slot`, or, past the last, for the names. */
+    void askForItem (int slot);
+    bool isDumps (const OwedAnswers::Match& match) const;
+    OwedAnswers::Match ownerOfLanes (const std::optional<OwedAnswers::Match>& pattern);
     void requestNextKit (int kitNumber);
     void relayKit (const Message&);
     void endTransfer();
@@ -160,8 +192,15 @@ private:
     void sendRequest (int type);
     void giveUpStalledTransfer();
 
+    void handedOverUploadEnded (UploadFinisher::Outcome outcome, int code);
+
     MidiDevice& owner;
     std::unique_ptr<QVT_Timer_Source::Timer> stallTimer;
-    std::unique_ptr<UploadFinisher> finishingUpload;
+    OwedAnswers owed;
+    std::unique_ptr<UploadFinisher> finishingUpload; // after the ledger, which it asks
+    std::unique_ptr<OwedAnswers::Asker> dump;        // while a bank dump runs
+    DumpListener* dumpListener = nullptr;
+    std::optional<OwedAnswers::Match> lastPattern; // whose the pattern just in was: its lanes follow
+    juce::ListenerList<UploadListener> uploadListeners;
     static const Rows rows;
 };

@@ -40,15 +40,31 @@ const TovinSynth2::Rows TovinSynth2::rows {
 TovinSynth2::TovinSynth2 (MidiDevice& ownerToUse, const juce::String& name)
     : modelName (name)
     , owner (ownerToUse)
-    , handedOver (presetTransferActive, ownerToUse.getClock())
+    , owed (ownerToUse.getClock())
 {
 }
 
 void TovinSynth2::handleSysEx (juce::MidiMessage message)
 {
     StateSysEx::releaseChannelInput (owner, message);
-    handedOver.expire();
     StateSysEx::dispatch (*this, rows, message, "TovinSynth2", &TovinSynth2::onForwardWhole);
+}
+
+OwedAnswers::Owner TovinSynth2::ownerOf (OwedAnswers::Question answer, bool ends)
+{
+    const auto whose = owed.take (answer, ends).owner;
+    if (whose == OwedAnswers::Owner::orphan)
+        juce::Logger::writeToLog ("[TovinSynth2] dropped an answer a closed page asked for");
+    return whose;
+}
+
+void TovinSynth2::passOnAnswer (const Message& message, bool whole)
+{
+    const juce::ScopedValueSetter<bool> passing (answering, true);
+    if (whole)
+        StateSysEx::forwardWhole (owner, message);
+    else
+        StateSysEx::forward (owner, message);
 }
 
 void TovinSynth2::onPatchDump (const Message& message)
@@ -62,11 +78,14 @@ void TovinSynth2::onPatchDump (const Message& message)
 
     StateSysEx::notePatchAnswer (owner);
 
-    if (presetTransferActive)
+    switch (ownerOf ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true))
     {
-        StateSysEx::forwardWhole (owner, message);
-        handedOver.answered();
-        return;
+        case OwedAnswers::Owner::orphan:
+            return;
+        case OwedAnswers::Owner::asker:
+            return passOnAnswer (message, true);
+        case OwedAnswers::Owner::nobody:
+            break;
     }
 
     patchBank = message.at (6);
@@ -89,12 +108,25 @@ void TovinSynth2::onPatchDump (const Message& message)
 
 void TovinSynth2::onPatchName (const Message& message)
 {
-    // Names a preset transfer asked for belong to the transfer, not to the sound being edited.
-    if (!patchNamesRequested && !presetTransferActive)
+    const int bank = message.at (6) >> 3, slot = message.at (6) & 7;
+
+    // The name that comes before a fetched patch's dump is part of the page's answer.
+    switch (ownerOf ({ OwedAnswers::Kind::patch, bank, slot }, false))
+    {
+        case OwedAnswers::Owner::orphan:
+            return;
+        case OwedAnswers::Owner::asker:
+            return passOnAnswer (message, false);
+        case OwedAnswers::Owner::nobody:
+            break;
+    }
+
+    // Names a bank's name request asked for belong to the page, not to the sound being edited.
+    if (!patchNamesRequested)
     {
         patchName = message.textFrom (synth2NameOffset);
-        patchSlot = message.at (6) & 7;
-        patchBank = message.at (6) >> 3;
+        patchSlot = slot;
+        patchBank = bank;
     }
 
     StateSysEx::forward (owner, message);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/handle/MidiDeviceState.h"
-#include "instruments/state/HandedOverTransfer.h"
+#include "core/handle/OwedAnswers.h"
 #include "instruments/state/StateSysEx.h"
 
 #include <array>
@@ -25,13 +25,15 @@ public:
 
     void handleSysEx (juce::MidiMessage message) override;
 
+    /** What the preset page's transfers asked and are still owed: a patch with its name. Its
+        answer reaches the page, never the current patch; the answer of a page that has gone is
+        dropped here. */
+    OwedAnswers* owedAnswers() override { return &owed; }
+    /** True while the message being passed on to the editor answers a page's question: it reports
+        no current sound. */
+    const bool& passingOnAnAnswer() const { return answering; }
+
     bool patchNamesRequested = false;
-    /** Set while a preset page transfers: dumps go to the page, names leave the current patch alone. */
-    bool presetTransferActive = false;
-    /** The preset page starts or ends its transfer. */
-    void setPresetTransferActive (bool active) { handedOver.setByPage (active); }
-    /** The preset page goes away while the instrument owes its transfer an item (see `HandedOverTransfer`). */
-    void handOverPresetTransfer (double timeoutMs) { handedOver.start (timeoutMs); }
     juce::Array<juce::uint16> patchImage;
     juce::String patchName { "Patch 0" };
     int patchBank = 0;
@@ -54,7 +56,14 @@ private:
     void onForward (const Message&);
     void onForwardWhole (const Message&);
 
+    /** Whose `answer` is by the ledger; `ends` false leaves the question open for the rest of its
+        answer. An orphaned answer is dropped with a line. */
+    OwedAnswers::Owner ownerOf (OwedAnswers::Question answer, bool ends);
+    /** A page's answer to the editor, marked as one. */
+    void passOnAnswer (const Message& message, bool whole);
+
     MidiDevice& owner;
-    HandedOverTransfer handedOver;
+    OwedAnswers owed;
+    bool answering = false;
     static const Rows rows;
 };

@@ -11,6 +11,15 @@ namespace
 constexpr int synth1PatchValueOffset = 7;
 constexpr int lastTransferPatch = 15;
 
+/** The characters of a name report, between its number and the closing F7. */
+juce::String nameIn (const juce::uint8* data, int size)
+{
+    juce::String name;
+    for (int i = 7; i < size - 1; ++i)
+        name += (juce::juce_wchar) data[i];
+    return name;
+}
+
 juce::MidiMessage tovinSynthSysEx (std::initializer_list<juce::uint8> body)
 {
     juce::Array<juce::uint8> bytes { QVT_Sysex::start };
@@ -33,6 +42,7 @@ TovinSynth::TovinSynth (MidiDevice& owner, const juce::String& name, juce::Value
     : displayName (name)
     , discovery (tree.getChildWithName (QVT_Tree_Ids::discovery))
     , device (&owner)
+    , owed (owner.getClock())
 {
     discovery.addListener (this);
     imageA.insertMultiple (0, 0, patchSize);
@@ -96,11 +106,15 @@ void TovinSynth::clearTransferDumps()
         dump.clear();
 }
 
-void TovinSynth::startBankTransfer (int bank, int source)
+void TovinSynth::startBankTransfer (int bank, int source, BankFetchListener& listener)
 {
     clearTransferDumps();
     if (device == nullptr)
         return;
+
+    fetch = std::make_unique<OwedAnswers::Asker> (owed);
+    fetchListener = &listener;
+    askForPreset (0);
 
     auto& transfer = device->presetTransfer;
     transfer.active = true;
@@ -111,6 +125,8 @@ void TovinSynth::startBankTransfer (int bank, int source)
 
 void TovinSynth::endBankTransfer()
 {
+    fetch.reset();
+    fetchListener = nullptr;
     if (device == nullptr)
         return;
 
@@ -118,6 +134,17 @@ void TovinSynth::endBankTransfer()
     transfer.active = false;
     transfer.model = 0;
     transfer.source = transfer.bank = -1; // a transfer cut short must not take a late dump as its own
+}
+
+void TovinSynth::askForPreset (int patch)
+{
+    fetch->ask ({ OwedAnswers::Kind::patch, OwedAnswers::any, patch }, fetchAnswerTimeoutMs);
+    fetch->ask ({ OwedAnswers::Kind::singleName, OwedAnswers::any, patch }, fetchAnswerTimeoutMs);
+}
+
+bool TovinSynth::isFetchs (const OwedAnswers::Match& match) const
+{
+    return match.belongsToAPage() && fetch != nullptr && match.askerId == fetch->id();
 }
 
 void TovinSynth::keepTransferDump (const juce::uint8* data, int size)
@@ -135,11 +162,14 @@ void TovinSynth::keepTransferDump (const juce::uint8* data, int size)
 
 void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
 {
-    if (transferRunning())
+    const auto match = owed.take ({ OwedAnswers::Kind::patch, OwedAnswers::any, data[6] });
+    if (isFetchs (match))
     {
         keepTransferDump (data, size);
         return;
     }
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return; // a gone fetch's: not the sound the instrument plays for this editor
 
     patchNumber = data[6];
     const int valueCount = juce::jmin (size - 1 - synth1PatchValueOffset, patchSize);
@@ -169,28 +199,36 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         nameExpected = false;
     }
 
-    if (transferRunning())
+    // A fetched preset's name, or one of a name list, which comes sixteen names long and ends
+    // with its last name.
+    const auto match = owed.takeOldest (
+        { { { OwedAnswers::Kind::singleName, OwedAnswers::any, number } },
+          { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, number == lastTransferPatch } });
+    if (isFetchs (match))
     {
         // Each name asks for the next patch of the bank; the last one ends the transfer.
+        fetch->withdrawAll(); // a dump that did not come before its name
         if (number < lastTransferPatch && device != nullptr)
+        {
+            askForPreset (number + 1);
             device->send (juce::MidiMessage::programChange (1, number + 1));
-        else if (number == lastTransferPatch && device != nullptr)
+        }
+        else if (device != nullptr)
+        {
             device->presetTransfer.source = device->presetTransfer.bank = -1;
+        }
 
-        toEditor (data, size, size - QVT_Received_Sysex::framingSize);
+        fetchListener->presetFetched (number, nameIn (data, size)); // last: the page may end the transfer
         return;
     }
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return;
 
     if (inChainMode())
         return;
 
     if (number == patchNumber)
-    {
-        juce::String name;
-        for (int i = 7; i < size - 1; ++i)
-            name += (juce::juce_wchar) data[i];
-        patchName = name;
-    }
+        patchName = nameIn (data, size);
     toEditor (data, size, size - QVT_Received_Sysex::framingSize);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handle/MidiDevice.h"
+#include "core/handle/OwedAnswers.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -28,6 +29,22 @@ public:
 
     void handleSysEx (juce::MidiMessage message) override;
 
+    /** What the instrument still owes: the bank fetch's presets and the pages' name lists. A dump
+        or name is matched by its preset number, so one that answers a gone page changes nothing
+        and never moves a later fetch on. */
+    OwedAnswers* owedAnswers() override { return &owed; }
+
+    /** How long a bank fetch waits for each preset's dump and name. */
+    static constexpr int fetchAnswerTimeoutMs = 2000;
+
+    /** Told of each preset the bank fetch asked for as its name arrives (its values, when a whole
+        dump came first, are then in `getTransferDump`). */
+    struct BankFetchListener
+    {
+        virtual ~BankFetchListener() = default;
+        virtual void presetFetched (int patch, const juce::String& name) = 0;
+    };
+
     void setSecondImageActive (bool active) { secondImageActive = active; }
     bool isSecondImageActive() const { return secondImageActive; }
 
@@ -38,9 +55,10 @@ public:
     void clearTransferDumps();
 
     /** The preset page starts a bank fetch: the stored dumps are emptied and the handle's preset
-        transfer runs, for local bank `bank`, started by the page with source code `source`. */
-    void startBankTransfer (int bank, int source);
-    /** The bank transfer is over, whole or cut short: the handle takes no more dumps as its own. */
+        transfer runs, for local bank `bank`, started by the page with source code `source`, which
+        then asks for preset 0. Each preset's name asks for the next one. */
+    void startBankTransfer (int bank, int source, BankFetchListener& listener);
+    /** The bank transfer is over, whole or cut short: what it still awaits is nobody's. */
     void endBankTransfer();
 
     /** The handle that owns this object; null while it is being destroyed. */
@@ -67,6 +85,9 @@ private:
     void handleMidiChannel (const juce::uint8* data, int size);
 
     void toEditor (const juce::uint8* data, int size, int kind);
+    void askForPreset (int patch);
+    /** Whether a fetch's own answer (`match`) is this fetch's. */
+    bool isFetchs (const OwedAnswers::Match& match) const;
     bool inChainMode() const;
     bool transferRunning() const; // the handle's preset transfer: dumps are not decoded
 
@@ -76,6 +97,9 @@ private:
     juce::WeakReference<MidiDevice> device;
     bool secondImageActive = false;
     std::array<juce::Array<juce::int16>, 16> transferDumps;
+    OwedAnswers owed;
+    std::unique_ptr<OwedAnswers::Asker> fetch; // while a bank fetch runs
+    BankFetchListener* fetchListener = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (TovinSynth)
 };

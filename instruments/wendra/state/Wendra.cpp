@@ -80,7 +80,7 @@ Wendra::Wendra (MidiDevice& owner, const juce::String& name)
     , device (&owner)
     , sequenceDump (QVT_Sequence_Layout::wendra(), owner.getClock())
     , upload ([this] (const juce::MidiMessage& chunk) { return sendUploadChunk (chunk); }, owner.getClock())
-    , handedOver (presetTransferActive, owner.getClock())
+    , owed (owner.getClock())
 {
 }
 
@@ -118,8 +118,21 @@ void Wendra::handleSysEx (juce::MidiMessage message)
         (row->maxSize > 0 && size > row->maxSize))
         return;
 
-    handedOver.expire();
     (this->*(row->handle)) (data, size);
+}
+
+OwedAnswers::Owner Wendra::ownerOf (OwedAnswers::Question answer, bool ends)
+{
+    const auto owner = owed.take (answer, ends).owner;
+    if (owner == OwedAnswers::Owner::orphan)
+        juce::Logger::writeToLog ("[Wendra] dropped an answer a closed page asked for");
+    return owner;
+}
+
+void Wendra::passOnAnswer (const juce::uint8* data, int size, int kind)
+{
+    const juce::ScopedValueSetter<bool> passing (answering, true);
+    toEditor (data, size, kind);
 }
 
 void Wendra::toEditor (const juce::uint8* data, int size, int kind)
@@ -157,11 +170,14 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
     if (device != nullptr)
         StateSysEx::notePatchAnswer (*device);
 
-    if (presetTransferActive)
+    switch (ownerOf ({ OwedAnswers::Kind::patch, data[6], data[7] }, true))
     {
-        toEditor (data, size, size);
-        handedOver.answered();
-        return;
+        case OwedAnswers::Owner::orphan:
+            return;
+        case OwedAnswers::Owner::asker:
+            return passOnAnswer (data, size, size);
+        case OwedAnswers::Owner::nobody:
+            break;
     }
 
     patchBank = data[6];
@@ -194,11 +210,24 @@ juce::String nameOf (const juce::uint8* data, int size)
 
 void Wendra::handlePatchName (const juce::uint8* data, int size)
 {
-    // Names a preset transfer asked for belong to the transfer, not to the sound being edited.
-    if (!patchNamesRequested && !presetTransferActive)
+    const int bank = data[6] >> 4, slot = data[6] & 0x0F;
+
+    // The name that comes before a fetched patch's dump is part of the page's answer.
+    switch (ownerOf ({ OwedAnswers::Kind::patch, bank, slot }, false))
     {
-        patchBank = data[6] >> 4;
-        patchSlot = data[6] & 0x0F;
+        case OwedAnswers::Owner::orphan:
+            return;
+        case OwedAnswers::Owner::asker:
+            return passOnAnswer (data, size, size - QVT_Received_Sysex::framingSize);
+        case OwedAnswers::Owner::nobody:
+            break;
+    }
+
+    // Names a bank's name request asked for belong to the page, not to the sound being edited.
+    if (!patchNamesRequested)
+    {
+        patchBank = bank;
+        patchSlot = slot;
         patchName = nameOf (data, size);
     }
     forward (data, size);
@@ -207,10 +236,24 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
 
 void Wendra::handleSequenceName (const juce::uint8* data, int size)
 {
-    if (!sequenceNamesRequested && !presetTransferActive)
+    const int bank = data[6] >> 4, slot = data[6] & 0x0F;
+
+    // The dump behind the name is the named sequence: whose it is, it takes from here.
+    arriving = { bank, slot, ownerOf ({ OwedAnswers::Kind::sequence, bank, slot }, false) };
+    switch (arriving.owner)
     {
-        sequenceBank = data[6] >> 4;
-        sequenceSlot = data[6] & 0x0F;
+        case OwedAnswers::Owner::orphan:
+            return;
+        case OwedAnswers::Owner::asker:
+            return passOnAnswer (data, size, size - QVT_Received_Sysex::framingSize);
+        case OwedAnswers::Owner::nobody:
+            break;
+    }
+
+    if (!sequenceNamesRequested)
+    {
+        sequenceBank = bank;
+        sequenceSlot = slot;
         sequenceName = nameOf (data, size);
     }
     forward (data, size);
@@ -265,6 +308,18 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
 {
     using Result = QVT_Sequence_Dump_Assembler::Result;
     const auto result = sequenceDump.addMessage (data, size);
+    const auto complete = result == Result::settingsComplete;
+
+    // Asked again part by part: the question may have ended at its time-out meanwhile.
+    const auto owner = arriving.owner == OwedAnswers::Owner::nobody
+                           ? OwedAnswers::Owner::nobody
+                           : owed.take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner;
+    if (complete)
+        arriving.owner = OwedAnswers::Owner::nobody;
+
+    // A closed page's sequence is no one's: the last one kept stays.
+    if (owner == OwedAnswers::Owner::orphan)
+        return;
 
     if (result == Result::notesComplete)
     {
@@ -275,8 +330,8 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
         sequenceSettings = sequenceDump.settings();
 
         // The editor's notice that a whole sequence has arrived.
+        const juce::ScopedValueSetter<bool> passing (answering, owner == OwedAnswers::Owner::asker);
         relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false);
-        handedOver.answered();
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/handle/MidiDevice.h"
+#include "core/handle/OwedAnswers.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
-#include "instruments/state/HandedOverTransfer.h"
 #include "instruments/wendra/state/WendraSequenceUpload.h"
 
 #include <memory>
@@ -37,15 +37,20 @@ public:
         bits when relayed, so the three 255 entries reach the editor as controller 127). */
     static const std::array<juce::uint8, patchDataSize>& patchControllers();
 
+    /** What the preset page's transfers asked and are still owed: a patch or a sequence, each
+        with its name. Its answer reaches the page, never the current patch or sequence; the
+        answer of a page that has gone is dropped here. */
+    OwedAnswers* owedAnswers() override { return &owed; }
+    /** True while the message being passed on to the editor answers a page's question: it reports
+        no current sound. */
+    const bool& passingOnAnAnswer() const { return answering; }
+    /** The bank and slot of the sequence whose dump arrives now (its name comes first). */
+    int arrivingSequenceBank() const { return arriving.bank; }
+    int arrivingSequenceSlot() const { return arriving.slot; }
+
     // Written by the editor frame and its pages, read by this object.
     bool patchNamesRequested = false;
     bool sequenceNamesRequested = false;
-    /** Set while a preset page transfers: dumps go to the page, names leave the current patch alone. */
-    bool presetTransferActive = false;
-    /** The preset page starts or ends its transfer. */
-    void setPresetTransferActive (bool active) { handedOver.setByPage (active); }
-    /** The preset page goes away while the instrument owes its transfer an item (see `HandedOverTransfer`). */
-    void handOverPresetTransfer (double timeoutMs) { handedOver.start (timeoutMs); }
 
     juce::Array<juce::int16> patchImage;
     juce::String patchName { "Patch 0" };
@@ -93,11 +98,24 @@ private:
     void relayControlChange (int status, int controller, int value, bool underLock);
     void relayNrpn (int channel, const QVT_Controller_Messages::Nrpn& numbers, bool underLock);
     bool sendUploadChunk (const juce::MidiMessage& chunk);
+    /** Whose `answer` is by the ledger; `ends` false leaves the question open for the rest of its
+        answer. An orphaned answer is dropped with a line. */
+    OwedAnswers::Owner ownerOf (OwedAnswers::Question answer, bool ends);
+    /** A page's answer to the editor, marked as one. */
+    void passOnAnswer (const juce::uint8* data, int size, int kind);
 
     juce::WeakReference<MidiDevice> device;
     QVT_Sequence_Dump_Assembler sequenceDump;
     WendraSequenceUpload upload;
-    HandedOverTransfer handedOver;
+    OwedAnswers owed;
+    bool answering = false;
+
+    /** The sequence dump on its way: its name says which it is and whose (its parts name no slot). */
+    struct ArrivingSequence
+    {
+        int bank = 0, slot = 0;
+        OwedAnswers::Owner owner = OwedAnswers::Owner::nobody;
+    } arriving;
 
     JUCE_DECLARE_NON_COPYABLE (Wendra)
 };

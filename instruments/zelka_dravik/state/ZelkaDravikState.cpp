@@ -56,6 +56,8 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
     , owner (ownerToUse)
     , rows (modelRows)
     , sequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
+    , owed (ownerToUse.getClock())
+    , answeredSequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
 {
 }
 
@@ -63,6 +65,24 @@ void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
 {
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, model.logName);
+}
+
+OwedAnswers::Owner ZelkaDravikState::ownerOf (OwedAnswers::Question answer, bool ends, const Message& message)
+{
+    const auto owner = owed.take (answer, ends).owner;
+    if (owner == OwedAnswers::Owner::orphan)
+        juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped the answer of type " +
+                                  juce::String::toHexString (message.type()) + " a closed page asked for");
+    return owner;
+}
+
+void ZelkaDravikState::passOnAnswer (const Message& message, bool whole)
+{
+    const juce::ScopedValueSetter<bool> answering (passingOnAnAnswer, true);
+    if (whole)
+        StateSysEx::forwardWhole (owner, message);
+    else
+        StateSysEx::forward (owner, message);
 }
 
 void ZelkaDravikState::relay (const std::vector<QVT_Editor_Relay>& relays)
@@ -84,25 +104,31 @@ void ZelkaDravikState::onPatchDump (const Message& message)
 
     StateSysEx::notePatchAnswer (owner);
 
-    if (!presetTransferActive)
+    switch (ownerOf ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true, message))
     {
-        if (model.printsPatchNumber)
-            std::cout << "Got current patch num: " << patchSlot << std::endl;
+        case OwedAnswers::Owner::orphan:
+            return;
+        case OwedAnswers::Owner::asker:
+            return passOnAnswer (message, true);
+        case OwedAnswers::Owner::nobody:
+            break;
+    }
 
-        if (const auto patch =
-                QVT_Patch_Dump_Walk::walkPatchDump (model.tables, message.bytes, message.size, midiChannel))
+    if (model.printsPatchNumber)
+        std::cout << "Got current patch num: " << patchSlot << std::endl;
+
+    if (const auto patch = QVT_Patch_Dump_Walk::walkPatchDump (model.tables, message.bytes, message.size, midiChannel))
+    {
+        for (int p = 0; p < patch->image.size(); ++p)
         {
-            for (int p = 0; p < patch->image.size(); ++p)
-            {
-                const auto value = (juce::uint16) patch->image[p];
-                if (p < patchImage.size())
-                    patchImage.set (p, value);
-                else
-                    patchImage.add (value);
-            }
-
-            relay (patch->relays);
+            const auto value = (juce::uint16) patch->image[p];
+            if (p < patchImage.size())
+                patchImage.set (p, value);
+            else
+                patchImage.add (value);
         }
+
+        relay (patch->relays);
     }
 
     StateSysEx::forwardWhole (owner, message);
@@ -110,11 +136,21 @@ void ZelkaDravikState::onPatchDump (const Message& message)
 
 void ZelkaDravikState::onPatchName (const Message& message)
 {
-    if (!namesRequested && !presetTransferActive)
+    if (!namesRequested)
     {
-        patchName = message.textFrom (zelkaDravikNameOffset);
-        patchSlot = message.at (7);
-        patchBank = message.at (6);
+        // A name that comes with a patch a page fetches is part of that page's answer.
+        switch (ownerOf ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, false, message))
+        {
+            case OwedAnswers::Owner::orphan:
+                return;
+            case OwedAnswers::Owner::asker:
+                return passOnAnswer (message, false);
+            case OwedAnswers::Owner::nobody:
+                patchName = message.textFrom (zelkaDravikNameOffset);
+                patchSlot = message.at (7);
+                patchBank = message.at (6);
+                break;
+        }
     }
 
     StateSysEx::forward (owner, message);
@@ -157,29 +193,38 @@ void ZelkaDravikState::onChannel (const Message& message)
 
 void ZelkaDravikState::onSequencePart (const Message& message)
 {
-    if (!presetTransferActive)
+    using Result = QVT_Sequence_Dump_Assembler::Result;
+
+    // A page's sequence stays owed until its last part.
+    const OwedAnswers::Question part { OwedAnswers::Kind::sequence, OwedAnswers::any, message.at (7) };
+    if (const auto whose = ownerOf (part, false, message); whose != OwedAnswers::Owner::nobody)
     {
-        using Result = QVT_Sequence_Dump_Assembler::Result;
-        const auto result = sequence.addMessage (message.bytes, message.size);
-
-        if (result == Result::rejected)
-            return;
-
-        sequenceSlot = sequence.slot();
-
-        if (result == Result::notesComplete)
-            sequenceNotes = sequence.notes();
-
-        if (result == Result::settingsComplete)
-        {
-            sequenceSettings = sequence.settings();
-            relayDumpComplete();
-        }
-
-        sequenceNotesComplete = sequence.hasCompleteNotes();
-        sequenceByteCount = sequence.pendingBytes (QVT_Sequence_Dump_Assembler::notesPart);
-        settingsByteCount = sequence.pendingBytes (QVT_Sequence_Dump_Assembler::settingsPart);
+        if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
+            owed.take (part);
+        if (whose == OwedAnswers::Owner::asker)
+            passOnAnswer (message, true);
+        return;
     }
+
+    const auto result = sequence.addMessage (message.bytes, message.size);
+
+    if (result == Result::rejected)
+        return;
+
+    sequenceSlot = sequence.slot();
+
+    if (result == Result::notesComplete)
+        sequenceNotes = sequence.notes();
+
+    if (result == Result::settingsComplete)
+    {
+        sequenceSettings = sequence.settings();
+        relayDumpComplete();
+    }
+
+    sequenceNotesComplete = sequence.hasCompleteNotes();
+    sequenceByteCount = sequence.pendingBytes (QVT_Sequence_Dump_Assembler::notesPart);
+    settingsByteCount = sequence.pendingBytes (QVT_Sequence_Dump_Assembler::settingsPart);
 
     StateSysEx::forwardWhole (owner, message);
 }
@@ -246,12 +291,20 @@ void ZelkaDravikState::onFxPresetDump (const Message& message)
         return;
     }
 
-    StateSysEx::forwardWhole (owner, message);
-
-    if (!presetTransferActive)
-        if (const auto relays =
-                QVT_Patch_Dump_Walk::walkFxDump (model.tables, message.bytes, message.size, midiChannel))
-            relay (*relays);
+    switch (ownerOf ({ OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) }, true, message))
+    {
+        case OwedAnswers::Owner::orphan:
+            return;
+        case OwedAnswers::Owner::asker:
+            passOnAnswer (message, true);
+            break;
+        case OwedAnswers::Owner::nobody:
+            StateSysEx::forwardWhole (owner, message);
+            if (const auto relays =
+                    QVT_Patch_Dump_Walk::walkFxDump (model.tables, message.bytes, message.size, midiChannel))
+                relay (*relays);
+            break;
+    }
 
     fxPresetNameReceived = false;
     fxPresetSlot = message.at (6);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handle/MidiDeviceState.h"
+#include "core/handle/OwedAnswers.h"
 #include "instruments/decoding/QVT_Patch_Dump_Walk.h"
 #include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/decoding/QVT_Zelka_Dravik_Tables.h"
@@ -36,10 +37,17 @@ public:
 
     void handleSysEx (juce::MidiMessage message) override;
 
+    /** What the preset page's transfers asked and are still owed: a patch (with its name), an
+        effect preset or a sequence. Its answer reaches the page, never the current sound; the
+        answer of a page that has gone is dropped here. */
+    OwedAnswers* owedAnswers() override { return &owed; }
+    /** True while the message being passed on to the editor answers a page's question: it reports
+        no current sound. */
+    bool isPassingOnAnAnswer() const { return passingOnAnAnswer; }
+
     /** Set while a list of preset names is awaited: its names are no current-preset reports. The
         list's last name ends it, as does the asking page's time-out. */
     bool namesRequested = false;
-    bool presetTransferActive = false;
     juce::Array<juce::uint16> patchImage;
     juce::String patchName { "Patch 0" };
     int patchBank = 0;
@@ -89,10 +97,20 @@ private:
     void onForwardWhole (const Message&);
     void endNameListAt (const Message&);
 
+    /** Whose `answer` is by the ledger; `ends` false leaves the question open for the rest of its
+        answer. An orphaned answer is dropped with a line. */
+    OwedAnswers::Owner ownerOf (OwedAnswers::Question answer, bool ends, const Message& message);
+    /** A page's answer to the editor, marked as one. */
+    void passOnAnswer (const Message& message, bool whole);
+
     void relay (const std::vector<QVT_Editor_Relay>& relays);
     void relayDumpComplete();
 
     MidiDevice& owner;
     const Rows& rows;
     QVT_Sequence_Dump_Assembler sequence; // timed on the handle's clock
+    OwedAnswers owed;
+    /** A sequence on its way to a page, assembled apart only to know its last part. */
+    QVT_Sequence_Dump_Assembler answeredSequence;
+    bool passingOnAnAnswer = false;
 };

@@ -129,14 +129,6 @@ bool PresetMoveQueue::isAwaitingItem() const
 
 void PresetMoveQueue::followLocalBankDeletion (MoveItemType type, int bank)
 {
-    for (auto& operation : queue)
-        followLocalBankDeletion (*operation, type, bank);
-}
-
-void PresetMoveQueue::followLocalBankDeletion (MoveOperation& operation, MoveItemType type, int bank)
-{
-    if (operation.itemType != type)
-        return;
     const auto follow = [bank] (int& local)
     {
         if (local == bank)
@@ -144,10 +136,15 @@ void PresetMoveQueue::followLocalBankDeletion (MoveOperation& operation, MoveIte
         else if (local > bank)
             --local;
     };
-    if (operation.sourceKind == MoveEndpoint::local)
-        follow (operation.sourceBank);
-    if (operation.destinationKind == MoveEndpoint::local)
-        follow (operation.destinationBank);
+    for (auto& operation : queue)
+    {
+        if (operation->itemType != type)
+            continue;
+        if (operation->sourceKind == MoveEndpoint::local)
+            follow (operation->sourceBank);
+        if (operation->destinationKind == MoveEndpoint::local)
+            follow (operation->destinationBank);
+    }
 }
 
 bool PresetMoveQueue::lostLocalBank (const MoveOperation& operation)
@@ -172,7 +169,7 @@ void PresetMoveQueue::startMove (MoveOperation& operation)
         case MoveEndpoint::device:
         {
             const auto number = operation.sourceBank * model.slotsPerBank + operation.sourceSlot;
-            places.setTransferActive (true);
+            places.owe (operation.itemType, operation.sourceBank, operation.sourceSlot);
             places.send (operation.itemType == MoveItemType::patch
                              ? message ({ requestPatch, operation.sourceBank, operation.sourceSlot })
                              : message ({ requestSequence, 0, number }));
@@ -258,7 +255,7 @@ void PresetMoveQueue::finish (MoveOperation& operation, bool startNext)
 void PresetMoveQueue::endTransfer()
 {
     timeoutTimer->stop();
-    places.setTransferActive (false);
+    places.letGoOfQuestions();
     places.setEditorEnabled (true);
 }
 
@@ -365,9 +362,11 @@ bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply)
     return false;
 }
 
-void PresetMoveQueue::sequenceReceived (const juce::Array<juce::uint8>& notes, const juce::Array<juce::uint8>& settings)
+void PresetMoveQueue::sequenceReceived (int bank, int slot, const juce::Array<juce::uint8>& notes,
+                                        const juce::Array<juce::uint8>& settings)
 {
-    auto* operation = findDeviceSource (MoveItemType::sequence, [] (const MoveOperation&) { return true; });
+    auto* operation = findDeviceSource (MoveItemType::sequence, [&] (const MoveOperation& o)
+                                        { return o.sourceBank == bank && o.sourceSlot == slot && o.data.isEmpty(); });
     if (operation == nullptr)
         return;
     timeoutTimer->stop();

@@ -59,8 +59,11 @@ struct MoveModel
 
     Every wait for the instrument ends after 2000 ms with "Operation timed out", and a sequence
     write the instrument's upload refuses ends at once with "Operation Failed": the queue is
-    emptied, the transfer flag cleared and the editor enabled, so a silent instrument never leaves
+    emptied, its questions let go and the editor enabled, so a silent instrument never leaves
     the editor stuck. A sequence write is timed from the end of its upload, not from its start.
+
+    Each item read from the instrument is asked through the page, by its bank and slot, and only
+    the answer that names them fills it.
 
     Timers come from the frame's device, so tests drive them. Message thread only. */
 class PresetMoveQueue
@@ -87,7 +90,10 @@ public:
         /** A name the instrument has been written: its button and name list show it (a sequence's once
         the instrument has taken all of it). */
         virtual void showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name) = 0;
-        virtual void setTransferActive (bool active) = 0;
+        /** An item of the instrument asked for: its name and data, when they come, are the page's. */
+        virtual void owe (MoveItemType type, int bank, int slot) = 0;
+        /** The transfer ends: what is still on its way belongs to no one. */
+        virtual void letGoOfQuestions() = 0;
         virtual void setEditorEnabled (bool enabled) = 0;
         virtual void transferFailed (const juce::String& text) = 0;
     };
@@ -119,7 +125,6 @@ public:
         queued operation follows its local bank, and one whose bank is gone reads and writes nothing
         there (the item waited for is not written into a bank the user did not choose). */
     void followLocalBankDeletion (MoveItemType type, int bank);
-    static void followLocalBankDeletion (MoveOperation& operation, MoveItemType type, int bank);
 
     void startMove (MoveOperation& operation);
     void completeMove (MoveOperation& operation);
@@ -127,8 +132,10 @@ public:
     /** A SysEx reply of the instrument; true when the queue took it (a data reply or name for one of
         its operations, an acknowledgement). A name with the queue empty is left to the page. */
     bool handleReply (const juce::MidiMessage& message);
-    /** The instrument's sequence dump has arrived (its step data and settings, empty when none). */
-    void sequenceReceived (const juce::Array<juce::uint8>& notes, const juce::Array<juce::uint8>& settings);
+    /** The instrument's dump of sequence `slot` of `bank` has arrived (its step data and settings,
+        empty when none); only a read of that sequence takes it. */
+    void sequenceReceived (int bank, int slot, const juce::Array<juce::uint8>& notes,
+                           const juce::Array<juce::uint8>& settings);
 
     /** A name as the instrument takes it: characters 1 to 127, at most 16. */
     static juce::String instrumentName (const juce::String& name);

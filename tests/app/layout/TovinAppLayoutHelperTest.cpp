@@ -30,8 +30,12 @@ protected:
     TovinAppLayoutHelper& helper = *TovinAppLayoutHelper::getInstance();
 
     void SetUp() override { helper.updateLayoutMode ({ display (1920, 1080) }); }
-    // Other suites in this process see the real screen again.
-    void TearDown() override { helper.updateLayoutMode(); }
+    // Other suites in this process see the real screen again, and no window.
+    void TearDown() override
+    {
+        helper.setWindowHeight (0);
+        helper.updateLayoutMode();
+    }
 };
 } // namespace
 
@@ -131,6 +135,26 @@ TEST_F (LayoutHelper, AListenerThatRemovesAnotherDuringANoticeDoesNotReachIt)
     helper.updateLayoutMode ({ display (480, 800) });
     EXPECT_EQ (victim.heard, (std::vector<bool> { false }));
     helper.removeListener (&remover);
+}
+
+TEST_F (LayoutHelper, AWindowTooShortForTheFullLayoutsGetsTheSmallLayoutButTurnsWithTheDesk)
+{
+    Recorder listener;
+    helper.addListener (&listener);
+    for (const auto& [height, small] :
+         { std::pair { 810, false }, { 1080, false }, { 809, true }, { 405, true }, { 608, true }, { 0, false } })
+    {
+        helper.setWindowHeight (height);
+        EXPECT_EQ (helper.isSmallLayout(), small) << height;
+        EXPECT_EQ (helper.getAllowedOrientations(), TovinAppLayoutHelper::landscapeOrientations) << height;
+    }
+    EXPECT_EQ (listener.heard, (std::vector<bool> { false, true, false }));
+
+    // A small screen keeps its small layout in a window of any height.
+    helper.updateLayoutMode ({ display (480, 800) });
+    helper.setWindowHeight (1080);
+    EXPECT_TRUE (helper.isSmallLayout());
+    helper.removeListener (&listener);
 }
 
 TEST_F (LayoutHelper, MetricsAreStoredAndTheGlobalLookAndFeelCarriesThePopupColours)

@@ -85,17 +85,22 @@ TEST (OwedAnswers, ANameListStaysOwedUntilItsLastName)
 TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
 {
     Ledger l;
-    int sent = 0;
+    int sent = 0, ready = 0;
     {
         OwedAnswers::Asker page (l.owed);
-        page.ask ({ Kind::sampleReady }, 500.0, [&] { ++sent; });
+        ready = page.ask ({ Kind::sampleReady }, 500.0, [&] { ++sent; });
         page.ask ({ Kind::patch, 0, 0 }, 2000.0);
     }
+    l.clock.advance (100.0);
+    EXPECT_EQ (l.owed.msLeft (ready), 400.0) << "whoever carries on after the asker waits as long";
 
-    l.clock.advance (499.0);
+    l.clock.advance (399.0);
     EXPECT_TRUE (l.owed.owes (Kind::sampleReady));
+    EXPECT_TRUE (l.owed.isOpen (ready));
     l.clock.advance (1.0);
+    EXPECT_FALSE (l.owed.isOpen (ready));
     EXPECT_FALSE (l.owed.owes (Kind::sampleReady));
+    EXPECT_EQ (l.owed.msLeft (ready), 0.0);
     EXPECT_EQ (sent, 1);
     EXPECT_TRUE (l.owed.owesAnything());
 
@@ -103,6 +108,27 @@ TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
     l.clock.advance (1500.0);
     EXPECT_EQ (l.owed.take ({ Kind::patch, 0, 0 }).owner, Owner::nobody);
     EXPECT_EQ (sent, 1);
+}
+
+TEST (OwedAnswers, AnAnswerOfSeveralReadingsMeetsTheOldestQuestionAnyOfThemFits)
+{
+    Ledger l;
+    const auto nameReport = [&l] (int slot)
+    {
+        return l.owed.takeOldest ({ { { Kind::singleName, OwedAnswers::any, slot } },
+                                    { { Kind::patchNames, OwedAnswers::any, slot }, slot == 15 } });
+    };
+
+    OwedAnswers::Asker list (l.owed), fetch (l.owed);
+    list.ask ({ Kind::patchNames }, 1000.0);
+    fetch.ask ({ Kind::singleName, OwedAnswers::any, 0 }, 1000.0);
+
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ (nameReport (slot).askerId, list.id()) << "the older list takes name " << slot;
+    const auto fetched = nameReport (0);
+    EXPECT_EQ (fetched.askerId, fetch.id());
+    EXPECT_FALSE (l.owed.owesAnything()) << "a single name ends its question, a list its last name";
+    EXPECT_TRUE (nameReport (0).isUnasked());
 }
 
 TEST (OwedAnswers, WithdrawnQuestionsAndALedgerThatGoesFirstLeaveNothing)
@@ -114,7 +140,11 @@ TEST (OwedAnswers, WithdrawnQuestionsAndALedgerThatGoesFirstLeaveNothing)
     EXPECT_FALSE (l->owed.owesAnything());
 
     page.ask ({ Kind::sequence, 0, 3 }, 1000.0);
+    Ledger another;
+    EXPECT_TRUE (page.asks (l->owed));
+    EXPECT_FALSE (page.asks (another.owed));
     l.reset();
     EXPECT_FALSE (page.awaits (Kind::sequence));
     EXPECT_EQ (page.ask ({ Kind::patch }, 1000.0), 0);
+    EXPECT_FALSE (page.asks (another.owed)) << "a gone ledger is no other one";
 }

@@ -103,14 +103,19 @@ TEST (HandleSteps, TheFirstTovinSynthStepsTheHandlesPresetTransfer)
     Rig rig (TovinSynth::modelId);
     SimulatedModels::acceptCommands (rig.instrument, TovinSynth::modelId); // the transfer's program changes
     auto& transfer = rig.handle->presetTransfer;
-    transfer.active = true;
-    transfer.source = 4;
-    transfer.bank = 9;
+    struct Fetch final : TovinSynth::BankFetchListener
+    {
+        void presetFetched (int, const juce::String&) override {}
+    } fetch;
+    auto& synth = dynamic_cast<TovinSynth&> (*rig.state);
+    synth.startBankTransfer (9, 4, fetch);
 
-    // A dump during the transfer changes nothing; the last name ends it by clearing both indices.
-    rig.deliver (SimulatedWendraTovinDumps::tovinPatchDump (3, std::vector<int> (32, 70)));
-    EXPECT_EQ (dynamic_cast<TovinSynth&> (*rig.state).imageA[0], 0);
-    rig.deliver (SimulatedWendraTovinDumps::tovinName (14, "Next"));
+    // A dump the transfer asked for changes nothing; each name asks for the next preset, and the
+    // last one ends the transfer by clearing both indices.
+    rig.deliver (SimulatedWendraTovinDumps::tovinPatchDump (0, std::vector<int> (32, 70)));
+    EXPECT_EQ (synth.imageA[0], 0);
+    for (int number = 0; number < 15; ++number)
+        rig.deliver (SimulatedWendraTovinDumps::tovinName (number, "Next"));
     EXPECT_EQ (transfer.source, 4);
     rig.deliver (SimulatedWendraTovinDumps::tovinName (15, "Last"));
     EXPECT_EQ (transfer.source, -1);

@@ -3,6 +3,7 @@
 // dumps, with its flags and transfer state changing in between. Under the sanitizers nothing may
 // read outside a message, and afterwards a whole dump still decodes exactly.
 
+#include "core/handle/InstrumentQuestions.h"
 #include "instruments/tovin/state/TovinRhythm.h"
 #include "instruments/tovin/state/TovinSynth2.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
@@ -73,6 +74,16 @@ void storm (StateRig<State>& rig, const std::vector<juce::MidiMessage>& whole, c
     }
 }
 
+/** A page that asks for anything of these kinds, or lets go of what it asked (its answers still
+    on their way become nobody's). */
+void askOrLetGo (InstrumentQuestions& page, MidiDeviceState& state, std::initializer_list<OwedAnswers::Kind> kinds)
+{
+    if (page.awaits (*kinds.begin()))
+        return page.letGo();
+    for (const auto kind : kinds)
+        page.ask (state.owedAnswers(), { kind }, 2000.0);
+}
+
 std::vector<juce::uint8> ramp (int size, int step)
 {
     std::vector<juce::uint8> block ((size_t) size);
@@ -99,14 +110,17 @@ TEST (StateStorm, ZelkaAndDravikObjectsSurviveAndStillDecode)
                SimulatedModels::frame (modelId, { 0x04, 0x0F, 0x0F }), SimulatedModels::frame (modelId, { 0x0A, 2 }) })
             whole.push_back (more);
 
-        storm<ZelkaDravikState> (rig, whole,
-                                 [] (ZelkaDravikState& s)
-                                 {
-                                     s.presetTransferActive = !s.presetTransferActive;
-                                     s.namesRequested = !s.namesRequested;
-                                 });
+        InstrumentQuestions page;
+        storm<ZelkaDravikState> (
+            rig, whole,
+            [&page] (ZelkaDravikState& s)
+            {
+                askOrLetGo (page, s,
+                            { OwedAnswers::Kind::patch, OwedAnswers::Kind::sequence, OwedAnswers::Kind::fxPreset });
+                s.namesRequested = !s.namesRequested;
+            });
 
-        rig.state->presetTransferActive = false;
+        page.letGo();
         rig.rig.clock.advance (2500);
         rig.deliver (D::zelkaDravikSequence (modelId, 5, notes, settings, 2));
         EXPECT_EQ (std::vector (rig.state->sequenceNotes.begin(), rig.state->sequenceNotes.end()), notes);
@@ -126,14 +140,16 @@ TEST (StateStorm, TovinSynth2ObjectSurvivesAndStillDecodes)
                               D::tovinSynth2PatchName (1, 2, "Keys"), SimulatedModels::frame (104, { 0x04, 3, 3 }),
                               SimulatedModels::frame (104, { 0x0A, 4 }), SimulatedModels::frame (104, { 0x09, 1, 1 }) };
 
+    InstrumentQuestions page;
     storm<TovinSynth2> (rig, whole,
-                        [] (TovinSynth2& s)
+                        [&page] (TovinSynth2& s)
                         {
-                            s.presetTransferActive = !s.presetTransferActive;
+                            askOrLetGo (page, s, { OwedAnswers::Kind::patch });
                             s.patchNamesRequested = !s.patchNamesRequested;
                         });
 
-    rig.state->presetTransferActive = false;
+    page.letGo();
+    rig.rig.clock.advance (2500);
     const auto relays = rig.deliver (D::tovinSynth2PatchDump (6, 7, [] (int i) { return 70 - i; }));
     EXPECT_EQ (relays.size(), 71u);
     EXPECT_EQ (rig.state->patchImage.size(), 71);

@@ -18,6 +18,14 @@ namespace
 constexpr int rhythmModelId = D::rhythmModel;
 using RhythmStateRig = StateRig<TovinRhythm>;
 
+/** The names a bank dump was told, in order. */
+struct RecordedDump final : TovinRhythm::DumpListener
+{
+    void dumpedName (int slot, const juce::String& name) override { names.push_back ({ slot, name }); }
+
+    std::vector<std::pair<int, juce::String>> names;
+};
+
 Relay programChange (int program, int kind) { return { { 0xC0, program }, kind }; }
 
 D::RhythmSteps stepsOf (int pattern)
@@ -155,12 +163,14 @@ TEST (TovinRhythmState, PatternStepsBecomeStepControllersOrAPackedPatternInATran
     EXPECT_EQ (rig.state->secondSteps[7][15], 1);
     EXPECT_EQ (rig.state->currentPattern, 12);
 
-    rig.handle->presetTransfer.active = true;
-    EXPECT_TRUE (rig.deliver (pattern).empty());
+    // The pattern a bank dump asked for is packed for it, and the editor hears nothing of it.
+    RecordedDump dump;
+    rig.state->startDump (0, 1, 5, dump);
+    EXPECT_TRUE (rig.deliver (D::rhythmPattern (0, steps)).empty());
     ASSERT_EQ (rig.state->packedPattern.size(), 16);
     EXPECT_EQ (rig.state->packedPattern[0], 0x90);
     EXPECT_EQ (rig.state->packedPattern[15], 0x01);
-    EXPECT_EQ (rig.handle->presetTransfer.slot, 12);
+    EXPECT_EQ (rig.handle->presetTransfer.slot, 0);
 }
 
 TEST (TovinRhythmState, AnimationMessagesWriteTheirPlacesAndNothingElse)
@@ -250,17 +260,18 @@ TEST (TovinRhythmState, AKitAndPatternTransferStepsTheInstrumentThroughEverySlot
     auto& transfer = rig.handle->presetTransfer;
 
     // Kits: the editor asks for kit 0; every kit dump asks for the next, the last for the names.
-    transfer.active = true;
-    transfer.model = 3;
+    RecordedDump kits;
+    rig.state->startDump (1, 2, 5, kits);
     rig.handle->send (juce::MidiMessage::programChange (1, 0));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !transfer.active; }));
     EXPECT_EQ (transfer.model, 0);
     EXPECT_EQ (transfer.source, -1);
     EXPECT_EQ (transfer.bank, -1);
 
-    // The editor saw the eight kit names and nothing of the kits.
-    ASSERT_EQ (rig.tab.relays.size(), 8u);
-    EXPECT_EQ (rig.tab.relays.back(), forwarded (D::rhythmName (0x0E, 7, "Kit 7")));
+    // The dump was told the eight kit names; the editor heard nothing of the kits.
+    EXPECT_TRUE (rig.tab.relays.empty());
+    ASSERT_EQ (kits.names.size(), 8u);
+    EXPECT_EQ (kits.names.back(), (std::pair<int, juce::String> { 7, "Kit 7" }));
 
     auto received = DeviceProbe::receivedBytes (rig.instrument);
     ASSERT_EQ (received.size(), 9u);
@@ -269,13 +280,13 @@ TEST (TovinRhythmState, AKitAndPatternTransferStepsTheInstrumentThroughEverySlot
     EXPECT_EQ (received[8], requestBytes (0x10));
 
     // Patterns: each pattern's animation asks for the next pattern, the sixteenth for the names.
-    rig.tab.relays.clear();
-    transfer.active = true;
-    transfer.slot = 0;
+    RecordedDump patterns;
+    rig.state->startDump (0, 2, 5, patterns);
     rig.handle->send (juce::MidiMessage::controllerEvent (1, 0, 0));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !transfer.active; }));
 
-    ASSERT_EQ (rig.tab.relays.size(), 16u);
+    EXPECT_TRUE (rig.tab.relays.empty());
+    ASSERT_EQ (patterns.names.size(), 16u);
     received = DeviceProbe::receivedBytes (rig.instrument);
     ASSERT_EQ (received.size(), 9u + 17u);
     for (int pattern = 0; pattern < 16; ++pattern)

@@ -1,6 +1,7 @@
 // The Tovin synthesizer 2.0's state object, end to end from its simulated instrument to the
 // editor frame: which messages pass as they are, which whole, which turn into control changes.
 
+#include "core/handle/OwedAnswers.h"
 #include "instruments/tovin/state/TovinSynth2.h"
 #include "support/StateRig.h"
 #include "support/models/SimulatedDumps.h"
@@ -80,8 +81,9 @@ TEST (TovinSynth2State, PatchDumpBecomesOneControlChangePerValueOnChannelOne)
     ASSERT_EQ (rig.state->patchImage.size(), 71);
     EXPECT_EQ (rig.state->patchImage[70], 57);
 
-    // During a preset transfer the dump goes to the editor whole and changes nothing here.
-    rig.state->presetTransferActive = true;
+    // The dump a preset page asked for goes to the editor whole and changes nothing here.
+    OwedAnswers::Asker page (*rig.state->owedAnswers());
+    page.ask ({ OwedAnswers::Kind::patch, 4, 1 }, 2000.0);
     const auto other = SimulatedDumps::tovinSynth2PatchDump (4, 1, [] (int) { return 1; });
     EXPECT_EQ (rig.deliver (other), std::vector { forwardedWhole (other) });
     EXPECT_EQ (rig.state->patchBank, 2);
@@ -98,49 +100,60 @@ TEST (TovinSynth2State, PatchNameSetsBankAndSlotUnlessNamesAreCollectedOrATransf
     EXPECT_EQ (rig.state->patchSlot, 5);
 
     const auto other = SimulatedDumps::tovinSynth2PatchName (1, 1, "Pad");
-    for (auto flag : { &TovinSynth2::patchNamesRequested, &TovinSynth2::presetTransferActive })
+    for (const auto namesCollected : { true, false })
     {
-        rig.state->*flag = true;
+        SCOPED_TRACE (namesCollected ? "a bank's names collected" : "the patch asked for by a preset page");
+        OwedAnswers::Asker page (*rig.state->owedAnswers());
+        rig.state->patchNamesRequested = namesCollected;
+        if (!namesCollected)
+            page.ask ({ OwedAnswers::Kind::patch, 1, 1 }, 2000.0);
+
         EXPECT_EQ (rig.deliver (other), std::vector { forwarded (other) });
         EXPECT_EQ (rig.state->patchName, "Brass");
         EXPECT_EQ (rig.state->patchBank, 3);
         EXPECT_EQ (rig.state->patchSlot, 5);
-        rig.state->*flag = false;
+        rig.state->patchNamesRequested = false;
+        page.withdrawAll();
     }
 }
 
-TEST (TovinSynth2State, ATransferHandedOverByAClosedPageEndsWithItsItemOrItsTimeOut)
+TEST (TovinSynth2State, WhatAClosedPageWasOwedIsDroppedUntilItComesOrItsTimeOutEnds)
 {
     Synth2StateRig rig (synth2ModelId);
     const auto owedDump = SimulatedDumps::tovinSynth2PatchDump (1, 1, [] (int) { return 1; });
     const auto brass = SimulatedDumps::tovinSynth2PatchName (3, 5, "Brass");
     const auto pad = SimulatedDumps::tovinSynth2PatchName (2, 2, "Pad");
+    const auto closedPageAsks = [&rig] (OwedAnswers::Question question)
+    { OwedAnswers::Asker (*rig.state->owedAnswers()).ask (question, 2000.0); };
 
-    // The item owed arrives: its name and dump are the transfer's, what follows the instrument's own.
-    rig.state->handOverPresetTransfer (2000);
-    EXPECT_EQ (rig.deliver ({ SimulatedDumps::tovinSynth2PatchName (1, 1, "Owed"), owedDump }).back(),
-               forwardedWhole (owedDump));
-    EXPECT_FALSE (rig.state->presetTransferActive);
+    // The item owed arrives: its name and dump reach no one, what follows is the instrument's own.
+    closedPageAsks ({ OwedAnswers::Kind::patch, 1, 1 });
+    EXPECT_TRUE (rig.deliver ({ SimulatedDumps::tovinSynth2PatchName (1, 1, "Owed"), owedDump }).empty());
+    EXPECT_FALSE (rig.state->owedAnswers()->owesAnything());
+    EXPECT_TRUE (rig.state->patchImage.isEmpty());
     rig.deliver (brass);
     EXPECT_EQ (rig.state->patchName, "Brass");
 
     // It never comes: the first message after the time-out is the instrument's own.
-    rig.state->handOverPresetTransfer (2000);
-    rig.rig.clock.advance (2000);
+    closedPageAsks ({ OwedAnswers::Kind::patch, 2, 2 });
+    rig.rig.clock.advance (1999);
     rig.deliver (pad);
     EXPECT_EQ (rig.state->patchName, "Brass");
     rig.rig.clock.advance (1);
     rig.deliver (pad);
     EXPECT_EQ (rig.state->patchName, "Pad");
-    EXPECT_FALSE (rig.state->presetTransferActive);
+    EXPECT_FALSE (rig.state->owedAnswers()->owesAnything());
 
-    // A page that starts a transfer of its own owns the flag: no time-out ends it.
-    rig.state->handOverPresetTransfer (2000);
-    rig.state->setPresetTransferActive (true);
-    rig.rig.clock.advance (5000);
-    rig.deliver (brass);
-    EXPECT_EQ (rig.state->patchName, "Pad");
-    EXPECT_TRUE (rig.state->presetTransferActive);
+    // Two pages closed in a row, each owed the same patch, then a reopened page asking for it:
+    // each answer meets its own question, and only the reopened page's reaches the editor.
+    closedPageAsks ({ OwedAnswers::Kind::patch, 1, 1 });
+    closedPageAsks ({ OwedAnswers::Kind::patch, 1, 1 });
+    OwedAnswers::Asker reopened (*rig.state->owedAnswers());
+    reopened.ask ({ OwedAnswers::Kind::patch, 1, 1 }, 2000.0);
+    EXPECT_TRUE (rig.deliver ({ owedDump, owedDump }).empty());
+    EXPECT_EQ (rig.deliver (owedDump), std::vector { forwardedWhole (owedDump) });
+    EXPECT_TRUE (rig.state->patchImage.isEmpty());
+    EXPECT_FALSE (rig.state->owedAnswers()->owesAnything());
 }
 
 TEST (TovinSynth2State, FlagsBecomeEightNrpnsOnTheInstrumentsChannel)

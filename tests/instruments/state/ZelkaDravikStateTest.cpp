@@ -2,6 +2,7 @@
 // through the device and its handle, and the editor frame gets them forwarded, whole, turned into
 // control changes, or not at all, model by model.
 
+#include "core/handle/OwedAnswers.h"
 #include "core/shared/QVT_Sysex_Constants.h"
 #include "core/shared/QVT_Sysex_Helpers.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
@@ -151,28 +152,49 @@ TEST (ZelkaDravikState, PatchDumpRelaysItsControllersOnTheObjectsChannelAndThenT
     }
 }
 
-TEST (ZelkaDravikState, APresetTransferGetsDumpsWholeAndLeavesTheObjectAlone)
+TEST (ZelkaDravikState, APagesAnswersReachItWholeAndAGonePagesReachNoOneAndNeitherIsTheCurrentSound)
 {
-    ZelkaDravikStateRig rig (25);
-    rig.state->presetTransferActive = true;
-
-    const auto dump = SimulatedDumps::zelkaDravikPatchDump (25, [] (int p) { return p; });
-    EXPECT_EQ (rig.deliver (dump), std::vector { forwardedWhole (dump) });
-    EXPECT_TRUE (rig.state->patchImage.isEmpty());
-
-    const auto name = SimulatedDumps::zelkaDravikName (25, 0x03, 2, 3, "Lead");
-    EXPECT_EQ (rig.deliver (name), std::vector { forwarded (name) });
-    EXPECT_EQ (rig.state->patchName, "Patch 0");
-
+    using Kind = OwedAnswers::Kind;
+    const auto dump = SimulatedDumps::zelkaDravikPatchDump (25, 1, 4, [] (int p) { return p; });
+    const auto name = SimulatedDumps::zelkaDravikName (25, 0x03, 1, 4, "Lead");
     const auto fx = SimulatedDumps::zelkaDravikFxDump (25, 6, [] (int p) { return p; });
-    EXPECT_EQ (rig.deliver (fx), std::vector { forwardedWhole (fx) });
-    EXPECT_EQ (rig.state->fxPresetSlot, 6);
-
     const auto sequence = SimulatedDumps::zelkaDravikSequence (25, 1, std::vector<juce::uint8> (3073, 1),
                                                                std::vector<juce::uint8> (532, 2), 1);
-    const auto relays = rig.deliver (sequence);
-    EXPECT_EQ (relays, (std::vector { forwardedWhole (sequence[0]), forwardedWhole (sequence[1]) }));
-    EXPECT_TRUE (rig.state->sequenceNotes.isEmpty());
+
+    for (const auto pageStays : { true, false })
+    {
+        SCOPED_TRACE (pageStays ? "the page that asked is there" : "the page that asked has gone");
+        ZelkaDravikStateRig rig (25);
+        auto page = std::make_unique<OwedAnswers::Asker> (*rig.state->owedAnswers());
+        for (const OwedAnswers::Question asked : { OwedAnswers::Question { Kind::patch, 1, 4 },
+                                                   { Kind::fxPreset, OwedAnswers::any, 6 },
+                                                   { Kind::sequence, OwedAnswers::any, 1 } })
+            page->ask (asked, 2000.0);
+        if (!pageStays)
+            page.reset();
+
+        const auto passedOn = [pageStays] (std::vector<Relay> relays)
+        { return pageStays ? relays : std::vector<Relay> {}; };
+
+        EXPECT_EQ (rig.deliver (name), passedOn ({ forwarded (name) }));
+        EXPECT_EQ (rig.deliver (dump), passedOn ({ forwardedWhole (dump) }));
+        EXPECT_TRUE (rig.state->patchImage.isEmpty());
+        EXPECT_EQ (rig.state->patchName, "Patch 0");
+
+        EXPECT_EQ (rig.deliver (fx), passedOn ({ forwardedWhole (fx) }));
+        EXPECT_EQ (rig.state->fxPresetSlot, pageStays ? 6 : -1);
+
+        const auto relays = rig.deliver (sequence);
+        EXPECT_EQ (relays, passedOn ({ forwardedWhole (sequence[0]), forwardedWhole (sequence[1]) }));
+        EXPECT_TRUE (rig.state->sequenceNotes.isEmpty());
+        EXPECT_FALSE (rig.state->owedAnswers()->owesAnything()) << "every answer ended its question";
+
+        // The same messages again, asked by no one, are the instrument's own.
+        rig.deliver (dump);
+        EXPECT_EQ (rig.state->patchImage.size(), 128);
+        rig.deliver (sequence);
+        EXPECT_FALSE (rig.state->sequenceNotes.isEmpty());
+    }
 }
 
 TEST (ZelkaDravikState, NamesAreKeptUnlessTheEditorCollectsABanksNames)

@@ -2,6 +2,7 @@
 // chain, run under the sanitizers: nothing may read past a message, and the fields keep their
 // shapes whatever arrives.
 
+#include "core/handle/InstrumentQuestions.h"
 #include "instruments/polychain/TovinPolySynth.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
 #include "instruments/wendra/state/Wendra.h"
@@ -62,6 +63,7 @@ TEST (WendraTovinStorm, WendraKeepsItsShapeThroughRandomAndInterruptedDumps)
     RecordingTab tab;
     handle.setUiListener (&tab);
     auto& state = dynamic_cast<Wendra&> (*handle.getState());
+    InstrumentQuestions page;
 
     juce::Random random (8128);
     const auto dump = SimulatedWendraTovinDumps::wendraSequenceDump (
@@ -75,7 +77,12 @@ TEST (WendraTovinStorm, WendraKeepsItsShapeThroughRandomAndInterruptedDumps)
 
         if (random.nextInt (50) == 0)
             rig.clock.advance (random.nextInt (3000));
-        state.presetTransferActive = random.nextInt (10) == 0;
+        // Now and then a preset page waits for something, or goes and leaves it owed.
+        if (random.nextInt (10) == 0)
+            for (const auto kind : { OwedAnswers::Kind::patch, OwedAnswers::Kind::sequence })
+                page.ask (state.owedAnswers(), { kind }, 2000.0);
+        else
+            page.letGo();
 
         ASSERT_TRUE (state.patchImage.size() == 0 || state.patchImage.size() == Wendra::patchDataSize);
         ASSERT_TRUE (state.sequenceNotes.isEmpty() || state.sequenceNotes.size() == 1540);

@@ -42,6 +42,22 @@ struct TovinRig : StateRig<TovinSynth>
     size_t taken = 0;
 };
 
+/** What a bank fetch was told, in order. */
+struct RecordedFetch final : TovinSynth::BankFetchListener
+{
+    void presetFetched (int patch, const juce::String& name) override { fetched.push_back ({ patch, name }); }
+
+    std::vector<std::pair<int, juce::String>> fetched;
+};
+
+/** Starts a bank fetch and walks it to `patch` with the names of the presets before it. */
+void fetchUpTo (TovinRig& r, RecordedFetch& fetch, int patch)
+{
+    r.state->startBankTransfer (2, 0, fetch);
+    for (int number = 0; number < patch; ++number)
+        ASSERT_TRUE (r.play ({ tovinName (number, "N" + std::to_string (number)) }));
+}
+
 std::vector<int> values (int count, int seed)
 {
     std::vector<int> result;
@@ -81,18 +97,21 @@ TEST (TovinSynthState, APatchDumpFillsBothImagesAndGivesTheEditorItsControlChang
         EXPECT_EQ (r.state->patchNumber, 6);
     }
 
+    // A bank fetch keeps the dump it asked for; one it did not ask for is the instrument's own.
     TovinRig r;
-    r.handle->presetTransfer.active = true;
-    ASSERT_TRUE (r.play ({ tovinPatchDump (6, values (32, 1)) }));
+    RecordedFetch fetch;
+    r.state->startBankTransfer (2, 0, fetch);
+    ASSERT_TRUE (r.play ({ tovinPatchDump (0, values (32, 1)) }));
     EXPECT_TRUE (r.takeRelays().empty());
     EXPECT_EQ (r.state->imageA[0], 0);
     EXPECT_EQ (r.state->patchNumber, 0);
+    ASSERT_TRUE (r.play ({ tovinPatchDump (6, values (32, 1)) }));
+    EXPECT_EQ (r.takeRelays().size(), 32u);
+    EXPECT_EQ (r.state->patchNumber, 6);
 }
 
 TEST (TovinSynthState, DuringABankTransferWholeDumpsAreKeptByPatchNumberUntilCleared)
 {
-    TovinRig r;
-    r.handle->presetTransfer.active = true;
     // clang-format off
     const struct { const char* what; int number; int valueCount; bool kept; } cases[] = {
         { "slot 0",            0,  32, true },
@@ -104,6 +123,10 @@ TEST (TovinSynthState, DuringABankTransferWholeDumpsAreKeptByPatchNumberUntilCle
     // clang-format on
     for (const auto& c : cases)
     {
+        TovinRig r;
+        RecordedFetch fetch;
+        fetchUpTo (r, fetch, c.number);
+        r.takeRelays();
         const auto patch = values (c.valueCount, c.number);
         ASSERT_TRUE (r.play ({ tovinPatchDump (c.number, patch) })) << c.what;
         const auto& kept = r.state->getTransferDump (c.number);
@@ -114,13 +137,17 @@ TEST (TovinSynthState, DuringABankTransferWholeDumpsAreKeptByPatchNumberUntilCle
                        std::vector<int> (patch.begin(), patch.begin() + 32))
                 << c.what;
         }
+        if (c.number < 16)
+            EXPECT_TRUE (r.takeRelays().empty()) << c.what << ": the editor hears nothing of the dumps";
     }
-    EXPECT_TRUE (r.takeRelays().empty()) << "the editor hears nothing of the dumps";
-    EXPECT_EQ (r.state->imageA[0], 0);
 
+    TovinRig r;
+    RecordedFetch fetch;
+    fetchUpTo (r, fetch, 0);
+    ASSERT_TRUE (r.play ({ tovinPatchDump (0, values (32, 0)) }));
     r.state->clearTransferDumps();
     EXPECT_TRUE (r.state->getTransferDump (0).isEmpty());
-    r.handle->presetTransfer.active = false;
+    r.state->endBankTransfer();
     ASSERT_TRUE (r.play ({ tovinPatchDump (2, values (32, 9)) }));
     EXPECT_TRUE (r.state->getTransferDump (2).isEmpty()) << "outside a transfer a dump is the current patch";
 }
@@ -137,15 +164,18 @@ TEST (TovinSynthState, NameRepliesNameTheCurrentPatchOrWalkATransfer)
                                                      sysExRelay (current, current.getRawDataSize() - 2) }));
     EXPECT_EQ (r.state->patchName, "Pad");
 
-    // A bank transfer: each name asks for the next patch, the sixteenth ends it.
-    r.handle->presetTransfer.active = true;
-    r.handle->presetTransfer.source = r.handle->presetTransfer.bank = 2;
+    // A bank transfer: each name asks for the next patch, the sixteenth ends it; the names go to
+    // the fetch, not to the editor as the current patch's.
+    RecordedFetch fetch;
+    r.state->startBankTransfer (2, 0, fetch);
     r.handle->midiChannel = 3;
     std::vector<juce::MidiMessage> names;
     for (int number = 0; number < 16; ++number)
         names.push_back (tovinName (number, "N" + std::to_string (number)));
     ASSERT_TRUE (r.play (names));
-    EXPECT_EQ (r.takeRelays().size(), 16u);
+    EXPECT_TRUE (r.takeRelays().empty());
+    ASSERT_EQ (fetch.fetched.size(), 16u);
+    EXPECT_EQ (fetch.fetched[15], (std::pair<int, juce::String> { 15, "N15" }));
 
     std::vector<std::vector<int>> programChanges;
     for (int number = 1; number <= 15; ++number)

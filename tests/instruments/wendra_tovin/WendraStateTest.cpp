@@ -115,8 +115,9 @@ TEST (WendraState, APatchDumpBecomesEightyOneControlChangesOrPassesWholeDuringAT
     ASSERT_EQ (r.state->patchImage.size(), 81);
     EXPECT_EQ (r.state->patchImage[80], patchValues()[80]);
 
-    // During a transfer the dump reaches the editor whole and changes nothing.
-    r.state->presetTransferActive = true;
+    // The dump a preset page asked for reaches the editor whole and changes nothing.
+    OwedAnswers::Asker page (*r.state->owedAnswers());
+    page.ask ({ OwedAnswers::Kind::patch, 3, 9 }, 2000.0);
     const auto other = wendraPatchDump (3, 9, std::vector<int> (81, 1));
     ASSERT_TRUE (r.play ({ other }));
     EXPECT_EQ (r.takeRelays(), std::vector<Relay> { sysExRelay (other, 90) });
@@ -124,7 +125,6 @@ TEST (WendraState, APatchDumpBecomesEightyOneControlChangesOrPassesWholeDuringAT
     EXPECT_EQ (r.state->patchImage[0], patchValues()[0]);
 
     // One value short or one too many: not a dump.
-    r.state->presetTransferActive = false;
     ASSERT_TRUE (r.play (
         { wendraPatchDump (1, 1, std::vector<int> (80, 9)), wendraPatchDump (1, 1, std::vector<int> (82, 9)) }));
     EXPECT_TRUE (r.takeRelays().empty());
@@ -168,15 +168,16 @@ TEST (WendraState, NameRepliesSetTheCurrentPatchOrSequenceUnlessABankIsBeingColl
         EXPECT_EQ (r.state->*c.slot, 10);
         r.state->*c.requested = false;
 
-        // A preset transfer's own replies are passed on and leave the current item alone.
-        r.state->presetTransferActive = true;
+        // The name of an item a preset page asked for is passed on and leaves the current item alone.
+        OwedAnswers::Asker page (*r.state->owedAnswers());
+        page.ask ({ c.type == 0x03 ? OwedAnswers::Kind::patch : OwedAnswers::Kind::sequence, 6, 2 }, 2000.0);
         const auto transferred = wendraName (c.type, 6, 2, "Moved");
         ASSERT_TRUE (r.play ({ transferred }));
         EXPECT_EQ (r.takeRelays().size(), 1u);
         EXPECT_EQ (r.state->*c.name, "Bass");
         EXPECT_EQ (r.state->*c.bank, 3);
         EXPECT_EQ (r.state->*c.slot, 10);
-        r.state->presetTransferActive = false;
+        page.withdrawAll();
     }
 }
 

@@ -20,6 +20,8 @@
 #include "support/gui/OnScreen.h"
 #include "support/gui/PluginEditorRig.h"
 
+#include <map>
+
 namespace
 {
 using Control = TovinWendraFrame::Control;
@@ -192,6 +194,77 @@ TEST_F (HeldNotesOnTab, EndWhenTheButtonComesUpOnAPageClosedMeanwhile)
     screen.release (at);
     EXPECT_TRUE (lastNoteBecomes (*instrument, note, false)) << "the note ends";
 }
+
+namespace
+{
+/** Whether every note-on of `note` the instrument received is, or soon is, followed by a note-off
+    on its own channel. */
+bool everyNoteOnEnds (const SimulatedInstrument& instrument, int note)
+{
+    return pumpMessagesUntil (
+        [&]
+        {
+            std::map<int, bool> sounding; // by channel
+            for (const auto& received : instrument.getReceived())
+                if (received.message.isNoteOnOrOff() && received.message.getNoteNumber() == note)
+                    sounding[received.message.getChannel()] = received.message.isNoteOn();
+            return std::none_of (sounding.begin(), sounding.end(), [] (const auto& c) { return c.second; });
+        });
+}
+
+/** A model's live keys. */
+struct LiveKeysRow
+{
+    const char* page;
+    int modelId;
+    std::function<std::unique_ptr<Velto_Tab> (MidiDevice&, juce::ValueTree, QVT_Velto_Device_Manager&)> makeTab;
+    std::function<juce::MidiKeyboardState&(Velto_Tab&)> keys;
+};
+
+void PrintTo (const LiveKeysRow& row, std::ostream* out) { *out << row.page; }
+
+const LiveKeysRow liveKeysRows[] {
+    { "Wendra", 120, tabOf<Velto_Wendra_Tab_Legacy>(),
+      [] (Velto_Tab& tab) -> juce::MidiKeyboardState&
+      {
+          return as<Velto_Wendra_Tab_Legacy> (tab)
+              .getFrame()
+              ->get<WendraLiveSection> (Control::livePage)
+              .getKeyboardState();
+      } },
+    { "Zelka", 24, tabOf<Velto_Z8_Tab_Legacy>(),
+      [] (Velto_Tab& tab) -> juce::MidiKeyboardState&
+      {
+          auto* page = as<Velto_Z8_Tab_Legacy> (tab).getFrame()->getPage (ZelkaDravikFrameTables::Role::live);
+          return dynamic_cast<ZelkaDravikLivePage&> (*page).getKeyboardState();
+      } },
+};
+
+} // namespace
+
+struct HeldNotesWhileMpeSwitches : HeldNotesOnTab, testing::WithParamInterface<LiveKeysRow>
+{
+};
+
+// A key held while the instrument's MPE is switched on (from the settings page, or by another
+// editor of the same instrument): the page's playing channel is then the MPE master channel, but
+// the release ends the note on the channel it sounds on.
+TEST_P (HeldNotesWhileMpeSwitches, EndOnTheChannelTheyStartedOn)
+{
+    const auto& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE (open ({ row.page, row.modelId, row.makeTab, {}, 60 }));
+    auto& device = *Velto_Device_Legacy::findMidiDevice (*manager->getDevices().back());
+    auto& keys = row.keys (*tab);
+
+    keys.noteOn (1, 60, 1.0f);
+    ASSERT_TRUE (lastNoteBecomes (*instrument, 60, true)) << "the note sounds";
+    device.setMpe (true, 5, 4);
+    keys.noteOff (1, 60, 0.5f);
+    EXPECT_TRUE (everyNoteOnEnds (*instrument, 60)) << "the note ends where it sounds";
+}
+
+INSTANTIATE_TEST_SUITE_P (LivePages, HeldNotesWhileMpeSwitches, testing::ValuesIn (liveKeysRows),
+                          [] (const testing::TestParamInfo<LiveKeysRow>& row) { return std::string (row.param.page); });
 
 TEST (HeldNotesInPlugin, EndWhenTheHostClosesTheEditor)
 {

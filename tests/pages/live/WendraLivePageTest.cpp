@@ -448,12 +448,15 @@ TEST_F (WendraLivePage, ASequenceDumpLoadsTheAnimationRows)
     const auto dump = wendraSequenceDump (patternBytes (wendraNotesSize, 3), settings, 200);
 
     const int untouched = rows().graph (0).getStepValue (3);
-    rig.state().presetTransferActive = true;
-    receive (dump);
+    // The sequence the librarian asked for, its name first.
+    OwedAnswers::Asker librarian (*rig.state().owedAnswers());
+    librarian.ask ({ OwedAnswers::Kind::sequence, 1, 2 }, 2000.0);
+    auto asked = dump;
+    asked.insert (asked.begin(), wendraName (0x11, 1, 2, "Asked"));
+    receive (asked);
     EXPECT_EQ (rig.state().sequenceSettings.size(), wendraSettingsSize);
-    EXPECT_EQ (rows().graph (0).getStepValue (3), untouched) << "no load while the librarian talks to the instrument";
+    EXPECT_EQ (rows().graph (0).getStepValue (3), untouched) << "no load of the sequence the librarian asked for";
 
-    rig.state().presetTransferActive = false;
     receive (dump);
     const int expectedTargets[] { 1, 0, 9, 0 };
     for (int r = 0; r < 4; ++r)

@@ -67,16 +67,20 @@ Shots shotsOf (RigType& rig, const juce::String& family, int width, int height)
 {
     auto& frame = *rig.frame;
     auto& page = modPage (frame);
+    const EditorWindowHeight window (height);
     frame.setSize (width, height);
     frame.resized();
+    // The small layout shows one page at a time: the matrix's.
+    if (isSmallLayout())
+        click (frame, Control::selector7);
 
     Shots shots;
     for (const auto& view : views())
     {
         view.show (frame, page);
         const auto where = family + " " + juce::String (width) + "x" + juce::String (height) + " " + view.name;
-        shots.pages.push_back (LayoutCheck::checkedSnapshotOf (page, where + " page", width == 1440));
-        shots.frames.push_back (LayoutCheck::checkedSnapshotOf (frame, where + " frame", width == 1440));
+        shots.pages.push_back (LayoutCheck::checkedSnapshotOf (page, where + " page"));
+        shots.frames.push_back (LayoutCheck::checkedSnapshotOf (frame, where + " frame"));
     }
     rig.clock().advance (TovinWendraModSection::errorShowMs);
     click (frame, Control::assign);

@@ -38,18 +38,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
     // Faults whose mends are under way, each with the fault lines it covers, what is wrong and the
     // work that mends it. An entry is removed when its mend lands, so the check holds those pages
     // again.
-    static const std::vector<Allowance> awaited = []
-    {
-        // The scaled-down window draws the full layout at half size, its text at 4 to 7 pixels:
-        // glyphs that small never reach their ink. Their contrast is measured again once the
-        // size floor for every window size lands.
-        const juce::String scaledDown =
-            "the scaled-down window's text is 4 to 7 px; the floor on the text size at every window size mends it";
-        std::vector<Allowance> faults;
-        for (const auto* where : { "Zelka ? 720x405*", "Zelka ?? 720x405*", "Dravik ? 720x405*", "Dravik ?? 720x405*",
-                                   "Wendra 720x405*", "Wendra 720 x 405*", "Tovin synth 2.0 720x405*" })
-            faults.push_back ({ juce::String (where) + ": text contrast *", scaledDown });
-        return faults;
-    }();
+    static const std::vector<Allowance> awaited;
     return awaited;
 }

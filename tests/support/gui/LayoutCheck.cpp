@@ -4,7 +4,6 @@
 #include "CoveredText.h"
 #include "Pictures.h"
 #include "TextChecks.h"
-#include "app/layout/TovinAppLayoutHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -333,7 +332,7 @@ private:
             fault ("text cut: " + placed (component) + ", its text reaches " + inkOnRoot);
         if (shortened)
             fault ("text shortened to \"...\": " + placed (component));
-        if (rules.smallestText > 0.0f && smallest < rules.smallestText - 0.05f)
+        if (smallest < rules.smallestText - 0.05f)
             fault ("text of " + juce::String (smallest, 1) + " px: " + placed (component));
         checkTextReads (component, ink, inked);
     }
@@ -396,16 +395,15 @@ void LayoutCheck::expectSoundLayout (juce::Component& root, const Rules& rules, 
     }
 }
 
-void LayoutCheck::expectSoundLayout (juce::Component& root, const juce::String& where, bool fullSize)
+void LayoutCheck::expectSoundLayout (juce::Component& root, const juce::String& where)
 {
     Rules rules;
     rules.where = where;
-    rules.smallestText = fullSize || isSmallLayout() ? smallestReadableText : 0.0f;
     expectSoundLayout (root, rules);
 }
 
-juce::Image LayoutCheck::checkedSnapshotOf (juce::Component& component, const juce::String& where, bool fullSize)
+juce::Image LayoutCheck::checkedSnapshotOf (juce::Component& component, const juce::String& where)
 {
-    expectSoundLayout (component, where, fullSize);
+    expectSoundLayout (component, where);
     return snapshotOf (component);
 }

@@ -10,7 +10,7 @@
       unless the page means it (a thumb over its track);
     - the text each component paints is drawn whole at the font it is drawn with: no glyph cut by
       the component's edge or its clip, no "..." where the text was shortened;
-    - at full size, no text under the smallest size a musician reads from the desk.
+    - at every window size, no text under the smallest size a musician reads from the desk.
     Each fault is one line naming where, what, the component (class, name, text) and its rectangle
     in the root's coordinates, so that a failure says what to move. */
 namespace LayoutCheck
@@ -29,17 +29,17 @@ const std::vector<Allowance>& layoutsMeanIt();
 /** The layout faults of pages whose mends are under way (LayoutAllowances.cpp). */
 const std::vector<Allowance>& faultsAwaitingMends();
 
+/** The smallest text a page may draw, at every window size and in the small-screen layouts. */
+constexpr float smallestReadableText = 8.0f;
+
 struct Rules
 {
     /** Names the page and size in every fault line, e.g. "Zelka 8 1440x810 Osc". */
     juce::String where;
-    /** The smallest text height in pixels; 0 checks none (the scaled-down window chooses its own). */
-    float smallestText = 0.0f;
+    /** The smallest text height in pixels. */
+    float smallestText = smallestReadableText;
     std::vector<Allowance> meant = layoutsMeanIt();
 };
-
-/** The smallest text at 1440 x 810 and in the small-screen layouts, which a phone shows unscaled. */
-constexpr float smallestReadableText = 8.0f;
 
 /** "Slider 'Cutoff' \"64\"": the class, the component's name (or id) and its text, if any. */
 juce::String describe (juce::Component& component);
@@ -57,10 +57,9 @@ juce::StringArray faultsOf (juce::Component& root, const Rules& rules);
 void expectSoundLayout (juce::Component& root, const Rules& rules,
                         const std::vector<Allowance>& awaited = faultsAwaitingMends());
 
-/** The same for `where`, holding text to `smallestReadableText` when `fullSize` or while the
-    small-screen layout is in force. */
-void expectSoundLayout (juce::Component& root, const juce::String& where, bool fullSize = false);
+/** The same for `where`, holding text to `smallestReadableText`. */
+void expectSoundLayout (juce::Component& root, const juce::String& where);
 
 /** The component's picture, its layout checked first (`expectSoundLayout`). */
-juce::Image checkedSnapshotOf (juce::Component& component, const juce::String& where, bool fullSize = false);
+juce::Image checkedSnapshotOf (juce::Component& component, const juce::String& where);
 } // namespace LayoutCheck

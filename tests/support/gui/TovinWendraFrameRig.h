@@ -93,9 +93,13 @@ inline juce::MidiMessage ccMessage (int controller, int value)
 template <typename Frame, typename State>
 struct Rig
 {
-    /** `teach` adds the instrument's answers before the row that takes every other message silently. */
-    explicit Rig (int modelId, const std::function<void (SimulatedInstrument&)>& teach = {})
-        : states (modelId)
+    /** `teach` adds the instrument's answers before the row that takes every other message silently.
+        A rig given `sharedLibrary` (another rig's `libraryRoot`) opens that rig's local libraries,
+        as a second plug-in instance on the same computer does. */
+    explicit Rig (int modelId, const std::function<void (SimulatedInstrument&)>& teach = {},
+                  const QVT_App_Data_Location* sharedLibrary = nullptr)
+        : libraries (sharedLibrary != nullptr ? *sharedLibrary : libraryRoot)
+        , states (modelId)
     {
         if (teach)
             teach (states.instrument);
@@ -169,9 +173,9 @@ struct Rig
         return handed;
     }
 
-    // The preset page's local libraries live in a folder of the rig's own.
+    // The preset page's local libraries live in a folder of the rig's own, unless it shares another's.
     TemporaryRoot libraryRoot;
-    PresetLibraryLocation::Scope libraries { libraryRoot };
+    PresetLibraryLocation::Scope libraries;
     StateObjectRig::StateRig<State> states;
     std::unique_ptr<RecordingFrame<Frame>> frame;
     size_t before = 0;
@@ -179,16 +183,18 @@ struct Rig
 
 struct WendraRig : Rig<WendraSection, Wendra>
 {
-    explicit WendraRig (const std::function<void (SimulatedInstrument&)>& teach = {})
-        : Rig (120, teach)
+    explicit WendraRig (const std::function<void (SimulatedInstrument&)>& teach = {},
+                        const QVT_App_Data_Location* sharedLibrary = nullptr)
+        : Rig (120, teach, sharedLibrary)
     {
     }
 };
 
 struct TovinSynth2Rig : Rig<TovinSynth2Section, TovinSynth2>
 {
-    explicit TovinSynth2Rig (const std::function<void (SimulatedInstrument&)>& teach = {})
-        : Rig (104, teach)
+    explicit TovinSynth2Rig (const std::function<void (SimulatedInstrument&)>& teach = {},
+                             const QVT_App_Data_Location* sharedLibrary = nullptr)
+        : Rig (104, teach, sharedLibrary)
     {
     }
 };

@@ -51,6 +51,7 @@ struct UpdateRig : testing::Test
     {
         manager.reset();
         instrument.reset();
+        twin.reset();
         QVT_Updater::useTimeForTesting (nullptr, nullptr);
         folder.deleteRecursively();
     }
@@ -85,10 +86,27 @@ struct UpdateRig : testing::Test
             server.serveFile (model.filePaths[(size_t) i], files.back());
         }
 
+        servedFiles = files;
         server.serveText (model.versionPath,
                           juce::String (servedVersion != nullptr ? servedVersion : model.newVersion) + "\n");
         instrument =
             std::make_unique<SimulatedBootloader> (rig.ports, rig.clock, model.modelId, files, model.newVersion);
+    }
+
+    /** A second instrument of the served model, one the update is not for, switched on running
+        `firmware`; it is polled with the first. */
+    void plugInTwin (const ServedModel& model, SimulatedBootloader::Firmware firmware)
+    {
+        twin =
+            std::make_unique<SimulatedBootloader> (rig.ports, rig.clock, model.modelId, servedFiles, model.newVersion);
+        twin->plugIn (firmware);
+    }
+
+    /** Whether an instrument was sent nothing of an update: no reboot, no start, no firmware. */
+    static bool sentNothingOfAnUpdate (const SimulatedBootloader& target)
+    {
+        return target.getRebootsTaken() == 0 && target.getFirmwareMessagesReceived() == 0 &&
+               target.getProtocolMessages().empty();
     }
 
     /** Takes the manager's one device as the device of the test, its updates logged into the
@@ -129,6 +147,7 @@ struct UpdateRig : testing::Test
         manager.reset();
         managerInUse = nullptr;
         instrument.reset();
+        twin.reset();
         device = {};
         updaterNode = {};
     }
@@ -139,6 +158,8 @@ struct UpdateRig : testing::Test
     {
         rig.clock.advance (ms);
         instrument->poll();
+        if (twin != nullptr)
+            twin->poll();
         pumpPendingMessages();
     }
 
@@ -196,6 +217,8 @@ struct UpdateRig : testing::Test
     juce::File folder = scratchFolder().getChildFile ("vaz_update_test_" + juce::Uuid().toString());
     StateRecorder states;
     std::unique_ptr<SimulatedBootloader> instrument;
+    std::unique_ptr<SimulatedBootloader> twin;
+    std::vector<juce::MemoryBlock> servedFiles;
     std::unique_ptr<QVT_Velto_Device_Manager> manager;
     QVT_Velto_Device_Manager* managerInUse = nullptr; // the rig's own manager or a processor's
     juce::ValueTree device;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/handle/OwedAnswers.h"
+
+#include <memory>
+
+/** The questions a page or a transfer puts to its instrument, through the ledger of whichever
+    state object the instrument has at the time (a new one after a reconnection). Letting go of
+    them leaves what is still open orphaned: its answer, when it comes, ends at the state object,
+    changes nothing and reaches no later question. Message thread only. */
+class InstrumentQuestions
+{
+public:
+    /** Nothing is asked without a ledger (no instrument, or one without a state object). */
+    void ask (OwedAnswers* ledger, OwedAnswers::Question question, double timeoutMs)
+    {
+        if (ledger == nullptr)
+            return;
+        if (asker == nullptr || !asker->asks (*ledger))
+            asker = std::make_unique<OwedAnswers::Asker> (*ledger);
+        asker->ask (question, timeoutMs);
+    }
+
+    /** The work ends, finished or not: an answer still on its way belongs to no one. */
+    void letGo() { asker.reset(); }
+
+    bool awaits (OwedAnswers::Kind kind) const { return asker != nullptr && asker->awaits (kind); }
+
+private:
+    std::unique_ptr<OwedAnswers::Asker> asker;
+};
