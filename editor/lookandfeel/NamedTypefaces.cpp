@@ -12,7 +12,6 @@ extern GetTypefaceForFont juce_getTypefaceForFont;
 NamedTypefaces::NamedTypefaces()
     : display (LookAndFeelResources::displayTypeface)
     , condensedBold (LookAndFeelResources::condensedBoldTypeface)
-    , cffLight (LookAndFeelResources::cffLightTypeface)
     , regular (LookAndFeelResources::regularTypeface)
     , heavy (LookAndFeelResources::boldTypeface)
 {

@@ -387,15 +387,12 @@ TEST (LayoutCheck, MeasuresContrastOnTheGlyphsAsDrawn)
         juce::uint32 ink, ground;
         juce::String fault; // as a wildcard; empty: none
     };
-    const auto light = LookAndFeelResources::cffLightTypeface(), text = LookAndFeelResources::regularTypeface(),
-               bold = LookAndFeelResources::condensedBoldTypeface();
+    const auto text = LookAndFeelResources::regularTypeface(), bold = LookAndFeelResources::condensedBoldTypeface();
     const Case cases[] = {
-        { "a thin caption whose colours read at 4.7:1", light, 8.0f, "Velo", 0xfff4f6f8, 0xff5d7080,
+        { "a thin caption whose colours read at 4.7:1", text, 8.0f, "Velo", 0xfff4f6f8, 0xff5d7080,
           "page 1440x810: text contrast *:1 (glyphs #* on #5d7080, ink #f4f6f8, 8.0 px): Label 'Velo' at *" },
-        { "a longer thin caption", light, 8.0f, "Attack", 0xfff4f6f8, 0xff5d7080,
+        { "a longer thin caption", text, 8.0f, "Attack", 0xfff4f6f8, 0xff5d7080,
           "page 1440x810: text contrast *:1 (glyphs #* on #5d7080, ink #f4f6f8, 8.0 px): Label 'Attack' at *" },
-        { "a thin heading on the slate", light, 13.0f, "MIDI SETTINGS", 0xfff8efe8, 0xff5d7080,
-          "page 1440x810: text contrast *:1 (glyphs #* on #5d7080, ink #f8efe8, 13.0 px): Label 'MIDI SETTINGS' at *" },
         { "a grey name on the dark grey, as dimmed", bold, 8.0f, "LFO1", 0xff818181, 0xff373737,
           "page 1440x810: text contrast *:1 (glyphs #* on #373737, ink #818181, 8.0 px): Label 'LFO1' at *" },
         { "the caption in the text face on the darker slate", text, 11.0f, "Velo", 0xfff4f6f8, 0xff50606e, {} },

@@ -22,15 +22,14 @@ TEST (LookAndFeelFonts, GlobalPicksTheEmbeddedFaceByName)
     TovinGlobalLookAndFeel laf;
     namespace R = LookAndFeelResources;
 
-    const auto wendra = faceOf (R::condensedBoldTypeface()), zelka = faceOf (R::cffLightTypeface()),
-               tovin = faceOf (R::displayTypeface()), regular = faceOf (R::regularTypeface()),
-               bold = faceOf (R::boldTypeface());
+    const auto wendra = faceOf (R::condensedBoldTypeface()), tovin = faceOf (R::displayTypeface()),
+               regular = faceOf (R::regularTypeface()), bold = faceOf (R::boldTypeface());
 
-    // The five faces are distinct, so the table below tells them apart.
+    // The four faces are distinct, so the table below tells them apart.
     juce::StringArray unique;
-    for (const auto& face : { wendra, zelka, tovin, regular, bold })
+    for (const auto& face : { wendra, tovin, regular, bold })
         unique.addIfNotAlreadyThere (face);
-    ASSERT_EQ (unique.size(), 5);
+    ASSERT_EQ (unique.size(), 4);
 
     const struct
     {
@@ -44,7 +43,7 @@ TEST (LookAndFeelFonts, GlobalPicksTheEmbeddedFaceByName)
         { juce::Font (16.0f), regular },
         { juce::Font (16.0f, juce::Font::bold), bold },
         { juce::Font (16.0f, juce::Font::bold | juce::Font::italic), bold },
-        { juce::Font ("zelkafont", 15.0f, juce::Font::plain), regular },
+        { juce::Font ("wendrafont", 15.0f, juce::Font::plain), regular },
     };
 
     for (const auto& c : cases)
@@ -147,7 +146,6 @@ TEST (LookAndFeelFonts, EmbeddedFacesDrawAsTheFrameworksParseOfThem)
         { BinaryData::typefaceHeavy_ttf, BinaryData::typefaceHeavy_ttfSize },
         { BinaryData::typefaceDisplay_ttf, BinaryData::typefaceDisplay_ttfSize },
         { BinaryData::typefaceCondensedBold_ttf, BinaryData::typefaceCondensedBold_ttfSize },
-        { BinaryData::typefaceLight_otf, BinaryData::typefaceLight_otfSize },
     };
 
     // Every printable ASCII character, then pairs that kern in most faces, and a few from Latin-1.
