@@ -11,7 +11,7 @@ using Page = TovinWendraRouting::Page;
 namespace Numbering = TovinWendraNumbering;
 
 // The numbers are text on the grey bar: the accents' shades that read there.
-constexpr juce::uint32 wendraNumberArgb = 0xfff48028, tovinSynth2NumberArgb = 0xff3da9e5;
+constexpr juce::uint32 wendraNumberArgb = 0xfff58d3e, tovinSynth2NumberArgb = 0xff50b2e8;
 constexpr int programType = 0x1A, scaleAssignmentType = 0x24, liveReportType = 0x25;
 constexpr int clearType = 0x1C;
 constexpr int presetModeGroup = 4;

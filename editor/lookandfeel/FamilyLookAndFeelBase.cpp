@@ -232,11 +232,14 @@ double contrastBetween (juce::Colour a, juce::Colour b)
     return (juce::jmax (la, lb) + 0.05) / (juce::jmin (la, lb) + 0.05);
 }
 
-/** Halfway from `ground` to `ink`, or nearer `ink` where halfway reads under 4.5:1. */
+/** Halfway from `ground` to `ink`, or nearer `ink` where halfway falls under 7.5:1: small glyphs'
+    strokes stay between their colour and the ground, so the colour keeps a margin over the 4.5:1
+    that the drawn text must reach. */
 juce::Colour dimmedInk (juce::Colour ink, juce::Colour ground)
 {
+    constexpr auto leastContrast = 7.5;
     auto shade = ground.interpolatedWith (ink, 0.5f);
-    for (auto share = 0.5f; share < 1.0f && contrastBetween (shade, ground) < 4.5; share += 1.0f / 128.0f)
+    for (auto share = 0.5f; share < 1.0f && contrastBetween (shade, ground) < leastContrast; share += 1.0f / 128.0f)
         shade = ground.interpolatedWith (ink, share);
     return shade;
 }

@@ -43,7 +43,7 @@ public:
     /** The family font, shrunk to fit a box too low for it. */
     juce::Font getComboBoxFont (juce::ComboBox& box) override;
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
-    /** The box's text dimmed toward its ground, no further than it still reads (4.5:1). */
+    /** The box's text dimmed toward its ground, no further than it still reads as drawn. */
     void drawComboBoxTextWhenNothingSelected (juce::Graphics&, juce::ComboBox&, juce::Label&) override;
 
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,

@@ -90,11 +90,6 @@ juce::Typeface::Ptr condensedBoldTypeface()
     return typefaceFrom (BinaryData::typefaceCondensedBold_ttf, BinaryData::typefaceCondensedBold_ttfSize);
 }
 
-juce::Typeface::Ptr cffLightTypeface()
-{
-    return typefaceFrom (BinaryData::typefaceLight_otf, BinaryData::typefaceLight_otfSize);
-}
-
 juce::Typeface::Ptr displayTypeface()
 {
     return typefaceFrom (BinaryData::typefaceDisplay_ttf, BinaryData::typefaceDisplay_ttfSize);
@@ -120,7 +115,6 @@ void loadForTheFirstFrameInBackground()
         [] { boldTypeface(); },
         [] { displayTypeface(); },
         [] { condensedBoldTypeface(); },
-        [] { cffLightTypeface(); },
         [] { logoPicture(); },
     });
 }

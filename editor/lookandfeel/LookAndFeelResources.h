@@ -25,7 +25,6 @@ namespace LookAndFeelResources
 using TypefaceSource = juce::Typeface::Ptr (*)();
 
 juce::Typeface::Ptr condensedBoldTypeface(); // "WendraFont"
-juce::Typeface::Ptr cffLightTypeface();      // "ZelkaFont"
 juce::Typeface::Ptr displayTypeface();       // "TovinFont"
 juce::Typeface::Ptr regularTypeface();
 juce::Typeface::Ptr boldTypeface();

@@ -12,7 +12,6 @@ extern GetTypefaceForFont juce_getTypefaceForFont;
 NamedTypefaces::NamedTypefaces()
     : display (LookAndFeelResources::displayTypeface)
     , condensedBold (LookAndFeelResources::condensedBoldTypeface)
-    , cffLight (LookAndFeelResources::cffLightTypeface)
     , regular (LookAndFeelResources::regularTypeface)
     , heavy (LookAndFeelResources::boldTypeface)
 {
@@ -31,9 +30,9 @@ juce::Typeface::Ptr NamedTypefaces::find (const juce::Font& font) const
         Source face;
     } rows[] = {
         { "WendraFont", condensedBold },
-        { "ZelkaFont", cffLight },
+        { "ZelkaFont", regular },
         // The live pages of the Dravik family name "DravikFont"; it is the same family face.
-        { "DravikFont", cffLight },
+        { "DravikFont", regular },
         { "TovinFont", display },
     };
 

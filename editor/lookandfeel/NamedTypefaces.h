@@ -20,7 +20,7 @@ public:
 
 private:
     using Source = LookAndFeelResources::TypefaceSource;
-    const Source display, condensedBold, cffLight, regular, heavy;
+    const Source display, condensedBold, regular, heavy;
 };
 
 /** While any instance lives, every font in the process finds its typeface in NamedTypefaces first

@@ -13,11 +13,12 @@ using namespace AppColourIds;
 constexpr uint32 synth2Panel = 0xff373737, synth2PanelOver = 0xff2a2a2a, synth2PanelDown = 0xff1a1a1a,
                  synth2Frame = 0xff474747, synth2White = 0xffffffff, synth2Black = 0xff000000;
 
-/** The accent fills and draws lines; text takes `accentInk`, the accent's nearest lighter shade
-    that reads at 4.5:1 on the grey panels, and text on an accent fill the darkest panel grey. */
+/** The accent fills and draws lines; text takes `accentInk`, a lighter shade of the accent that
+    reads at 5:1 on the grey panels (small text's strokes fall a little short of their colour), and
+    text on an accent fill black. */
 void applyAccentColours (LookAndFeel& laf, uint32 accent, uint32 accentInk)
 {
-    const auto inkOnAccent = synth2PanelDown;
+    const auto inkOnAccent = synth2Black;
     const auto translucentAccent = (accent & 0x00ffffffu) | 0x30000000u;
 
     applyColourTable (laf, {

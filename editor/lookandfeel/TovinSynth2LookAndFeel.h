@@ -43,7 +43,7 @@ class TovinSynth2LookAndFeel : public AccentLookAndFeel
 {
 public:
     TovinSynth2LookAndFeel()
-        : AccentLookAndFeel (0xff1b8ccc, 0xff3da9e5)
+        : AccentLookAndFeel (0xff1b8ccc, 0xff50b2e8)
     {
     }
 };
@@ -53,7 +53,7 @@ class WendraLookAndFeel : public AccentLookAndFeel
 {
 public:
     WendraLookAndFeel()
-        : AccentLookAndFeel (0xfff47b20, 0xfff48028)
+        : AccentLookAndFeel (0xfff47b20, 0xfff58d3e)
     {
     }
 };

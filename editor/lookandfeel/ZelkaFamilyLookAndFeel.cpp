@@ -91,7 +91,7 @@ void drawPerformanceWheel (juce::Graphics& g, juce::Rectangle<float> area, float
 } // namespace
 
 ZelkaFamilyLookAndFeel::ZelkaFamilyLookAndFeel()
-    : FamilyLookAndFeelBase (LookAndFeelResources::cffLightTypeface, "ZelkaFont")
+    : FamilyLookAndFeelBase (LookAndFeelResources::regularTypeface, "ZelkaFont")
 {
 }
 
@@ -164,7 +164,14 @@ void ZelkaFamilyLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::La
 
 juce::Font ZelkaFamilyLookAndFeel::labelTextFont (juce::Label& label)
 {
-    return font.withHeight (juce::jlimit (0.1f, 10000.0f, label.getFont().getHeight()));
+    return textFont (juce::jlimit (0.1f, 10000.0f, label.getFont().getHeight()));
+}
+
+juce::Font ZelkaFamilyLookAndFeel::textFont (float height) const
+{
+    constexpr auto smallestLightText = 13.0f;
+    return height < smallestLightText ? juce::Font (LookAndFeelResources::boldTypeface()).withHeight (height)
+                                      : font.withHeight (height);
 }
 
 void ZelkaFamilyLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,

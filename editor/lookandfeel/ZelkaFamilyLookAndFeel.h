@@ -8,7 +8,7 @@
 class ZelkaFamilyLookAndFeel : public FamilyLookAndFeelBase
 {
 public:
-    juce::Font getTextButtonFont (juce::TextButton&, int) override { return font; }
+    juce::Font getTextButtonFont (juce::TextButton&, int) override { return textFont (font.getHeight()); }
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour, bool isHighlighted,
                                bool isDown) override;
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool isHighlighted, bool isDown) override;
@@ -17,7 +17,7 @@ public:
                        int buttonH, juce::ComboBox&) override;
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
-    juce::Font getLabelFont (juce::Label&) override { return font; }
+    juce::Font getLabelFont (juce::Label&) override { return textFont (font.getHeight()); }
 
     void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float minSliderPos,
                            float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
@@ -31,6 +31,9 @@ protected:
     ZelkaFamilyLookAndFeel();
 
     juce::Font labelTextFont (juce::Label& label) override;
+    /** The family font at `height`; small text takes the heavy face, whose strokes still reach
+        their ink where the light face's cover no pixel whole and read far fainter. */
+    juce::Font textFont (float height) const;
     juce::Font fileRowFont (int rowHeight) const override;
     juce::PathStrokeType rotaryArcStroke (float lineWidth) const override;
 

@@ -7,11 +7,12 @@ namespace
 using namespace juce;
 using namespace AppColourIds;
 
-// The inks are the nearest shades of their hues that read at 4.5:1 on the slate.
-constexpr uint32 slate = 0xff5d7080, slateOver = 0xff5a6b7a, slateDark = 0xff4b5966, ink = 0xfff8efe8,
+// The inks are the nearest shades of their hues that read at 4.5:1 on the slate; the slate is dark
+// enough that small text, whose strokes stay short of their ink, still reads at 4.5:1 as drawn.
+constexpr uint32 slate = 0xff50606e, slateOver = 0xff4d5c6a, slateDark = 0xff414d58, ink = 0xfff8efe8,
                  paleInk = 0xffeef1f3, charcoal = 0xff272727;
-// Captions are small: near white keeps them at 4.5:1 or more against the slate panels.
-constexpr uint32 zelkaCaptionInk = 0xfff4f6f8;
+// Captions are small and thin: white keeps their drawn strokes at 4.5:1 or more on the slate panels.
+constexpr uint32 zelkaCaptionInk = 0xffffffff;
 
 // Buttons drawn in these colours keep them in every state.
 constexpr uint32 fixedButtonColours[] = { 0x00000000, 0xff1b8ccc, 0x50000000 };

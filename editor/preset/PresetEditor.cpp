@@ -16,7 +16,7 @@ struct ColourSet
     juce::uint32 a, b, c, d, e, f;
 };
 
-const ColourSet zelkaColours { 0xff5d7080, 0xff272727, 0xfff5e7dd, 0xffc1cbd3, 0xff4b5966, 0xff272727 };
+const ColourSet zelkaColours { 0xff50606e, 0xff272727, 0xfff5e7dd, 0xffc1cbd3, 0xff414d58, 0xff272727 };
 const ColourSet dravikColours { 0xff205a8d, 0xff272727, 0xfff7e7dd, 0xfff7e7dd, 0xff505050, 0xff343332 };
 
 /** Button auto-repeat: initial delay, repeat interval, fastest interval (ms). */

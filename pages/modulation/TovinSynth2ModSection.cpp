@@ -25,7 +25,8 @@ TovinSynth2ModSection::TovinSynth2ModSection (TovinSynth2Section& owner, int num
         selector->setValueAndText (slot + 1, juce::dontSendNotification);
         selector->setValueTextHeight (0.6);
         selector->hideNameLabel();
-        selector->setEnabled (false);
+        // The 2.0's sources are fixed: the selector names its slot's source, in full, and takes no clicks.
+        selector->setInterceptsMouseClicks (false, false);
     }
 
     assemble();

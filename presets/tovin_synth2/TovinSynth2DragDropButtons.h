@@ -4,7 +4,7 @@
 #include "presets/tovin_wendra/DragDropPresetButton.h"
 
 /** The Tovin synthesizer 2.0's blue accent, and the shade of it its look gives text. */
-inline constexpr PresetButtonAccent tovinSynth2ButtonAccent { 0xff1b8ccc, 0xff3da9e5 };
+inline constexpr PresetButtonAccent tovinSynth2ButtonAccent { 0xff1b8ccc, 0xff50b2e8 };
 
 /** A patch slot of the Tovin synthesizer 2.0's preset page; its number always has three digits. */
 class TovinSynth2DragDropPresetButton : public DragDropPresetButton<TovinSynth2DragDropPresetButton>

@@ -4,7 +4,7 @@
 #include "presets/tovin_wendra/DragDropPresetButton.h"
 
 /** The Wendra's orange accent, and the shade of it its look gives text. */
-inline constexpr PresetButtonAccent wendraButtonAccent { 0xfff47b20, 0xfff48028 };
+inline constexpr PresetButtonAccent wendraButtonAccent { 0xfff47b20, 0xfff58d3e };
 
 /** A patch or sequence slot of the Wendra's preset page. */
 class WendraDragDropPresetButton : public DragDropPresetButton<WendraDragDropPresetButton>

@@ -4,11 +4,15 @@
 
 #include "support/gui/LayoutCheck.h"
 #include "editor/controls/InsideTextSpace.h"
+#include "editor/lookandfeel/LookAndFeelResources.h"
+#include "support/gui/GlyphContrast.h"
 #include "support/gui/SmallScreen.h"
+#include "support/gui/TextChecks.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -219,10 +223,11 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
           [] (CheckedPage& p) {
               p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colour (0xff8a8a8a));
           },
-          "page 1440x810: text contrast 3.4*:1 (#8a8a8a on #ffffff): Label 'Gain' at 10 10 80 20" },
-        { "grey text that reaches 4.5:1",
+          "page 1440x810: text contrast 2.*:1 (glyphs #* on #ffffff, ink #8a8a8a, 14.0 px): Label 'Gain' at 10 10 80 "
+          "20" },
+        { "grey text whose glyphs reach 4.5:1",
           [] (CheckedPage& p) {
-              p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colour (0xff757575));
+              p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colour (0xff484848));
           },
           {} },
         { "the grey text of a control out of use",
@@ -290,7 +295,7 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
           {} },
         { "text too small at full size",
           [] (CheckedPage& p) {
-              p.label ("Gain", { 10, 10, 80, 20 }, 6.0f);
+              p.label ("Gain", { 10, 10, 80, 20 }).setFont (juce::Font (6.0f, juce::Font::bold));
           },
           "page 1440x810: text of 6.0 px: Label 'Gain' at 10 10 80 20" },
         { "a button under another panel's button", [] (CheckedPage& p) { p.buttonUnderAnotherPanelsButton(); },
@@ -360,11 +365,75 @@ TEST (LayoutCheck, EveryWindowSizeHoldsTextToTheSmallestReadableSize)
     // The smallest window draws the same pixels a musician reads as the full one does: no size is
     // let off the smallest text.
     CheckedPage page;
-    page.label ("Gain", { 10, 10, 80, 20 }, 7.0f);
+    page.label ("Gain", { 10, 10, 80, 20 }).setFont (juce::Font (7.0f, juce::Font::bold));
     for (const juce::String where : { "page 1080x608", "page 720x405" })
         EXPECT_NONFATAL_FAILURE (LayoutCheck::expectSoundLayout (page, where),
                                  (where + ": text of 7.0 px: Label 'Gain'").toStdString());
     const SmallScreen smallScreen;
     EXPECT_NONFATAL_FAILURE (LayoutCheck::expectSoundLayout (page, "page small landscape 720x405"),
                              "page small landscape 720x405: text of 7.0 px: Label 'Gain'");
+}
+
+TEST (LayoutCheck, MeasuresContrastOnTheGlyphsAsDrawn)
+{
+    // Thin glyphs of a small font cover few pixels whole: their strokes stay between the ink and
+    // the ground, and the text reads fainter than its colour says.
+    struct Case
+    {
+        const char* what;
+        juce::Typeface::Ptr face;
+        float height;
+        juce::String text;
+        juce::uint32 ink, ground;
+        juce::String fault; // as a wildcard; empty: none
+    };
+    const auto text = LookAndFeelResources::regularTypeface(), bold = LookAndFeelResources::condensedBoldTypeface();
+    const Case cases[] = {
+        { "a thin caption whose colours read at 4.7:1", text, 8.0f, "Velo", 0xfff4f6f8, 0xff5d7080,
+          "page 1440x810: text contrast *:1 (glyphs #* on #5d7080, ink #f4f6f8, 8.0 px): Label 'Velo' at *" },
+        { "a longer thin caption", text, 8.0f, "Attack", 0xfff4f6f8, 0xff5d7080,
+          "page 1440x810: text contrast *:1 (glyphs #* on #5d7080, ink #f4f6f8, 8.0 px): Label 'Attack' at *" },
+        { "a grey name on the dark grey, as dimmed", bold, 8.0f, "LFO1", 0xff818181, 0xff373737,
+          "page 1440x810: text contrast *:1 (glyphs #* on #373737, ink #818181, 8.0 px): Label 'LFO1' at *" },
+        { "the caption in the text face on the darker slate", text, 11.0f, "Velo", 0xfff4f6f8, 0xff50606e, {} },
+        { "a bold caption whose strokes reach the ink", bold, 8.0f, "ATTACK", 0xffcccccc, 0xff373737, {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        page.add (std::make_unique<PlainPanel> (juce::Colour (c.ground)), page.getLocalBounds(), "ground");
+        page.label (c.text, { 10, 10, 120, 20 }, c.height, juce::Colour (c.ink))
+            .setFont (juce::Font (c.face).withHeight (c.height));
+        const auto faults = LayoutCheck::faultsOf (page, { "page 1440x810", LayoutCheck::smallestReadableText, {} });
+        if (c.fault.isEmpty())
+            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
+        else
+            EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
+                << c.what << ": " << faults.joinIntoString ("\n");
+    }
+}
+
+TEST (LayoutCheck, TheGlyphMeasureHoldsWhereverTheTextFallsOnThePixelGrid)
+{
+    // The same caption moved by fractions of a pixel covers other pixels; what it measures moves a
+    // little with it, never so far that a caption with some margin passes or fails by chance.
+    std::vector<double> ratios;
+    for (const auto offset : { 0.0f, 0.25f, 0.5f, 0.75f })
+    {
+        CheckedPage page;
+        page.add (std::make_unique<PlainPanel> (juce::Colour (0xff50606e)), page.getLocalBounds(), "ground");
+        auto& caption = page.label ("Attack", { 10, 10, 120, 20 }, 11.0f, juce::Colour (0xfff4f6f8));
+        caption.setFont (juce::Font (LookAndFeelResources::regularTypeface()).withHeight (11.0f));
+        caption.setTransform (juce::AffineTransform::translation (offset, offset));
+        const auto paint = [&page] (juce::Graphics& g) { page.paintEntireComponent (g, true); };
+        const auto measured = GlyphContrast::measure (TextChecks::pictureOf (page.getLocalBounds(), false, paint),
+                                                      TextChecks::pictureOf (page.getLocalBounds(), true, paint),
+                                                      { { 10, 10, 122, 22 } }, juce::Colour (0xfff4f6f8));
+        ASSERT_TRUE (measured.has_value()) << offset;
+        ratios.push_back (measured->ratio);
+    }
+    const auto [low, high] = std::minmax_element (ratios.begin(), ratios.end());
+    EXPECT_GE (*low, TextChecks::smallestContrast);
+    EXPECT_LT (*high - *low, 0.5) << "from " << *low << " to " << *high;
 }

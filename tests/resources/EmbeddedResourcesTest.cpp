@@ -104,9 +104,10 @@ const std::vector<Picture> usedPictures {
 };
 
 const std::vector<std::pair<const char*, const char*>> usedTypefaces {
-    // name, the first four bytes: TrueType outlines, or CFF outlines ("OTTO")
-    { "typefaceCondensedBold_ttf", "\x00\x01\x00\x00" }, { "typefaceLight_otf", "OTTO" },
-    { "typefaceHeavy_ttf", "\x00\x01\x00\x00" },         { "typefaceLight_ttf", "\x00\x01\x00\x00" },
+    // name, the first four bytes: TrueType outlines
+    { "typefaceCondensedBold_ttf", "\x00\x01\x00\x00" },
+    { "typefaceHeavy_ttf", "\x00\x01\x00\x00" },
+    { "typefaceLight_ttf", "\x00\x01\x00\x00" },
     { "typefaceDisplay_ttf", "\x00\x01\x00\x00" },
 };
 

@@ -248,6 +248,13 @@ TEST (GraphSheets, JoystickPadsAndSample)
         sheet.push_back ({ label, onPage (*pad, nullptr) });
     }
 
+    // The pads caption in their family font, whose height the last frame laid out in this process
+    // published (a tab a few hundred pixels small shrinks it to a few pixels): drawn here at the
+    // looks' own height.
+    auto& layout = *TovinAppLayoutHelper::getInstance();
+    for (auto* look :
+         std::initializer_list<FamilyLookAndFeelBase*> { &layout.zelkaLookAndFeel, &layout.dravikLookAndFeel })
+        look->font.setHeight (FamilyLookAndFeelBase::initialFontHeight);
     for (const bool dravik : { false, true })
     {
         std::unique_ptr<FiveSXYPad> pad;

@@ -39,12 +39,12 @@ TEST (LookAndFeelColours, ZelkaAndDravikTablesSideBySide)
     ZelkaLookAndFeel zelka;
     DravikLookAndFeel dravik;
 
-    expectColours (zelka, { { juce::TextButton::buttonColourId, 0xff5d7080 },
+    expectColours (zelka, { { juce::TextButton::buttonColourId, 0xff50606e },
                             { juce::Slider::trackColourId, 0x10f5e7dd },
                             { juce::ScrollBar::thumbColourId, 0x505d7080 },
                             { juce::PopupMenu::headerTextColourId, 0xffeef1f3 },
-                            { frameLineColourId, 0xff4b5966 },
-                            { editorBackgroundColourId, 0xff4b5966 },
+                            { frameLineColourId, 0xff414d58 },
+                            { editorBackgroundColourId, 0xff414d58 },
                             { noteSlot3ColourId, 0xfff6e7dd },
                             { noteSlot12ColourId, 0xff4e5864 },
                             { presetSlot7ColourId, 0xff8096a9 },
@@ -82,10 +82,10 @@ TEST (LookAndFeelColours, AccentTwinsDifferOnlyInTheAccent)
 
     expectColours (synth2, { { juce::Slider::trackColourId, 0x301b8ccc },
                              { juce::TextEditor::backgroundColourId, 0xff1b8ccc },
-                             { boxTextColourId, 0xff3da9e5 } });
+                             { boxTextColourId, 0xff50b2e8 } });
     expectColours (wendra, { { juce::Slider::trackColourId, 0x30f47b20 },
                              { juce::Label::backgroundWhenEditingColourId, 0xfff47b20 },
-                             { boxActiveTextColourId, 0xfff48028 } });
+                             { boxActiveTextColourId, 0xfff58d3e } });
 
     for (auto id : { (int) juce::PopupMenu::backgroundColourId, (int) juce::ScrollBar::thumbColourId,
                      (int) frameLineColourId, (int) boxActiveColourId, (int) juce::AlertWindow::backgroundColourId })
@@ -109,11 +109,11 @@ TEST (LookAndFeelColours, GlobalButtonStates)
 TEST (LookAndFeelColours, ZelkaButtonStates)
 {
     ZelkaLookAndFeel laf;
-    expectButtonRules (laf, { { 0xff272727, false, false, true, 0xff5d7080 },
-                              { 0xff5d7080, false, false, true, 0xff272727 },
+    expectButtonRules (laf, { { 0xff272727, false, false, true, 0xff50606e },
+                              { 0xff50606e, false, false, true, 0xff272727 },
                               { 0xff272727, false, true, false, 0xff2a2a2a },
                               { 0xff666666, false, true, false, 0xff373737 },
-                              { 0xff5d7080, false, true, false, 0xff5a6b7a },
+                              { 0xff50606e, false, true, false, 0xff4d5c6a },
                               { 0x50000000, false, true, true, 0x50000000 },
                               { 0xff1b8ccc, false, true, false, 0xff1b8ccc },
                               { 0x00000000, false, false, true, 0x00000000 },

@@ -22,15 +22,14 @@ TEST (LookAndFeelFonts, GlobalPicksTheEmbeddedFaceByName)
     TovinGlobalLookAndFeel laf;
     namespace R = LookAndFeelResources;
 
-    const auto wendra = faceOf (R::condensedBoldTypeface()), zelka = faceOf (R::cffLightTypeface()),
-               tovin = faceOf (R::displayTypeface()), regular = faceOf (R::regularTypeface()),
-               bold = faceOf (R::boldTypeface());
+    const auto wendra = faceOf (R::condensedBoldTypeface()), tovin = faceOf (R::displayTypeface()),
+               regular = faceOf (R::regularTypeface()), bold = faceOf (R::boldTypeface());
 
-    // The five faces are distinct, so the table below tells them apart.
+    // The four faces are distinct, so the table below tells them apart.
     juce::StringArray unique;
-    for (const auto& face : { wendra, zelka, tovin, regular, bold })
+    for (const auto& face : { wendra, tovin, regular, bold })
         unique.addIfNotAlreadyThere (face);
-    ASSERT_EQ (unique.size(), 5);
+    ASSERT_EQ (unique.size(), 4);
 
     const struct
     {
@@ -38,13 +37,13 @@ TEST (LookAndFeelFonts, GlobalPicksTheEmbeddedFaceByName)
         juce::String expected;
     } cases[] = {
         { juce::Font ("WendraFont", 15.0f, juce::Font::plain), wendra },
-        { juce::Font ("ZelkaFont", 15.0f, juce::Font::bold), zelka },
-        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), zelka },
+        { juce::Font ("ZelkaFont", 15.0f, juce::Font::bold), regular },
+        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), regular },
         { juce::Font ("TovinFont", 15.0f, juce::Font::plain), tovin },
         { juce::Font (16.0f), regular },
         { juce::Font (16.0f, juce::Font::bold), bold },
         { juce::Font (16.0f, juce::Font::bold | juce::Font::italic), bold },
-        { juce::Font ("zelkafont", 15.0f, juce::Font::plain), regular },
+        { juce::Font ("wendrafont", 15.0f, juce::Font::plain), regular },
     };
 
     for (const auto& c : cases)
@@ -69,7 +68,7 @@ TEST (LookAndFeelFonts, NamesResolveWithTheFrameworksDefaultLook)
     } cases[] = {
         { juce::Font ("TovinFont", 15.0f, juce::Font::plain), faceOf (R::displayTypeface()) },
         { juce::Font ("WendraFont", 15.0f, juce::Font::plain), faceOf (R::condensedBoldTypeface()) },
-        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), faceOf (R::cffLightTypeface()) },
+        { juce::Font ("DravikFont", 15.0f, juce::Font::plain), faceOf (R::regularTypeface()) },
         { juce::Font (16.0f), faceOf (R::regularTypeface()) },
         { juce::Font (16.0f, juce::Font::bold), faceOf (R::boldTypeface()) },
         { notOurs, faceOf (juce::Font::getDefaultTypefaceForFont (notOurs)) },
@@ -119,7 +118,7 @@ TEST (LookAndFeelFonts, LooksShareOneParseOfEachFace)
 
     const auto familyFace = dravik.getTypefaceForFont (anyName);
     ASSERT_NE (familyFace, nullptr);
-    EXPECT_EQ (familyFace, LookAndFeelResources::cffLightTypeface());
+    EXPECT_EQ (familyFace, LookAndFeelResources::regularTypeface());
     for (auto* look : { &zelka, &anotherZelka })
         EXPECT_EQ (look->getTypefaceForFont (anyName), familyFace);
 
@@ -147,7 +146,6 @@ TEST (LookAndFeelFonts, EmbeddedFacesDrawAsTheFrameworksParseOfThem)
         { BinaryData::typefaceHeavy_ttf, BinaryData::typefaceHeavy_ttfSize },
         { BinaryData::typefaceDisplay_ttf, BinaryData::typefaceDisplay_ttfSize },
         { BinaryData::typefaceCondensedBold_ttf, BinaryData::typefaceCondensedBold_ttfSize },
-        { BinaryData::typefaceLight_otf, BinaryData::typefaceLight_otfSize },
     };
 
     // Every printable ASCII character, then pairs that kern in most faces, and a few from Latin-1.
@@ -214,6 +212,9 @@ TEST (LookAndFeelFonts, FamilyFontsAndLiveSectionLabels)
     // Every family font is the member font, whatever the button height.
     dravik.font.setHeight (12.0f);
     EXPECT_EQ (dravik.getTextButtonFont (button, 200).getHeight(), 12.0f);
+    // Small text takes the heavy face, whose strokes reach their ink; larger text the family font.
+    EXPECT_EQ (dravik.getLabelFont (label).getTypefaceName(), LookAndFeelResources::boldTypeface()->getName());
+    dravik.font.setHeight (13.0f);
     EXPECT_EQ (dravik.getLabelFont (label).getTypefaceName(), "ZelkaFont");
     EXPECT_TRUE (dravik.getTypefaceForFont (juce::Font ("AnyName", 10.0f, 0)) != nullptr);
 

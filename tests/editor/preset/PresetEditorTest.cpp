@@ -208,7 +208,7 @@ TEST_F (PresetStrip, ColoursFollowTheModelAndTheStripIsPictured)
     const auto saveOn = [&] { return strip.getSaveButton().findColour (juce::TextButton::buttonOnColourId).getARGB(); };
     const auto nameText = [&] { return strip.getNameLabel().findColour (juce::Label::textColourId).getARGB(); };
 
-    EXPECT_EQ (saveOn(), 0xff5d7080u);
+    EXPECT_EQ (saveOn(), 0xff50606eu);
     EXPECT_EQ (nameText(), 0xfff5e7ddu);
     strip.configure (1, 25);
     EXPECT_EQ (saveOn(), 0xff205a8du);

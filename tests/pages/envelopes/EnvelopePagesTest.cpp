@@ -354,7 +354,7 @@ TEST (EnvelopePages, PagesPaintInTheirEditorsColours)
         const juce::LookAndFeel& look;
         juce::uint32 background, pageOutline, panelOutline;
     };
-    const Look looks[] = { { helper->zelkaLookAndFeel, 0xFF5D7080, 0xFF4B5966, 0xFF4B5966 },
+    const Look looks[] = { { helper->zelkaLookAndFeel, 0xFF50606E, 0xFF414D58, 0xFF414D58 },
                            { helper->dravikLookAndFeel, 0xFF205A8D, 0xFF000000, 0xFF1C3F88 } };
     for (const auto& l : looks)
     {
@@ -364,10 +364,10 @@ TEST (EnvelopePages, PagesPaintInTheirEditorsColours)
     }
 
     // The Zelka 8 outlines its pages in the page outline colour, the others in the panel outline.
-    const std::tuple<int, juce::uint32, juce::uint32> painted[] = { { 24, 0xFF5D7080, 0xFF4B5966 },
+    const std::tuple<int, juce::uint32, juce::uint32> painted[] = { { 24, 0xFF50606E, 0xFF414D58 },
                                                                     { 25, 0xFF205A8D, 0xFF1C3F88 },
                                                                     { 26, 0xFF205A8D, 0xFF1C3F88 },
-                                                                    { 27, 0xFF5D7080, 0xFF4B5966 } };
+                                                                    { 27, 0xFF50606E, 0xFF414D58 } };
     for (const auto& [modelId, background, outline] : painted)
     {
         EnvelopeLfoPageRig rig (modelId);

@@ -296,6 +296,6 @@ TEST (ZelkaLfoPages, LayoutsPlaceTheControls)
                                                            { 140, 300, 80, 240 },
                                                            { 220, 300, 80, 240 } }));
         EXPECT_EQ (page.getTitle().getFont().getHeight(), 40.0f);
-        EXPECT_EQ (page.getTitle().findColour (juce::Label::outlineColourId).getARGB(), 0xFF4B5966u);
+        EXPECT_EQ (page.getTitle().findColour (juce::Label::outlineColourId).getARGB(), 0xFF414D58u);
     }
 }

@@ -323,7 +323,7 @@ private:
             dotsInARow = glyph.isDot ? dotsInARow + 1 : 0;
             shortened = shortened || dotsInARow >= 3;
             smallest = juce::jmin (smallest, glyph.textHeight);
-            inked.push_back ({ glyph.ink, glyph.colour });
+            inked.push_back ({ glyph.ink, glyph.colour, glyph.textHeight });
         }
         shortened = shortened && !ownTextOf (component).contains ("...");
 

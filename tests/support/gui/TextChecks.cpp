@@ -1,5 +1,6 @@
 #include "TextChecks.h"
 
+#include "GlyphContrast.h"
 #include "editor/controls/InsideTextSpace.h"
 
 #include <algorithm>
@@ -9,18 +10,6 @@
 
 namespace
 {
-double linearChannel (juce::uint8 channel)
-{
-    const auto c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow ((c + 0.055) / 1.055, 2.4);
-}
-
-double relativeLuminance (juce::Colour colour)
-{
-    return 0.2126 * linearChannel (colour.getRed()) + 0.7152 * linearChannel (colour.getGreen()) +
-           0.0722 * linearChannel (colour.getBlue());
-}
-
 juce::String hexOf (juce::Colour colour) { return "#" + colour.toDisplayString (false).toLowerCase(); }
 
 /** The software renderer, with glyphs left out when `withText` is false: what lies behind the
@@ -50,51 +39,19 @@ juce::Image renderingOf (juce::Component& root, bool withText)
                                   [&root] (juce::Graphics& g) { root.paintEntireComponent (g, true); });
 }
 
-/** Whether `shown` lies between `behind` and `text`, as a glyph edge of that colour blends them:
-    a pixel another component's text changed (a page laid over this one) does not. */
-bool blendsToward (juce::Colour behind, juce::Colour text, juce::Colour shown)
+/** The glyphs drawn one after another in one colour and size: one text, measured as a whole so
+    that a narrow letter's few pixels do not stand for it. */
+std::vector<std::vector<TextChecks::InkedGlyph>> runsOf (const std::vector<TextChecks::InkedGlyph>& glyphs)
 {
-    const float b[] = { behind.getFloatRed(), behind.getFloatGreen(), behind.getFloatBlue() };
-    const float t[] = { text.getFloatRed(), text.getFloatGreen(), text.getFloatBlue() };
-    const float s[] = { shown.getFloatRed(), shown.getFloatGreen(), shown.getFloatBlue() };
-    auto along = 0.0f, length = 0.0f;
-    for (int c = 0; c < 3; ++c)
+    std::vector<std::vector<TextChecks::InkedGlyph>> runs;
+    for (const auto& glyph : glyphs)
     {
-        along += (s[c] - b[c]) * (t[c] - b[c]);
-        length += (t[c] - b[c]) * (t[c] - b[c]);
+        if (runs.empty() || runs.back().back().colour != glyph.colour ||
+            runs.back().back().textHeight != glyph.textHeight)
+            runs.emplace_back();
+        runs.back().push_back (glyph);
     }
-    if (length < 1.0e-4f)
-        return false;
-    const auto share = along / length;
-    if (share <= 0.0f || share > 1.05f)
-        return false;
-    // A few levels of slack for rounding in the renderer's blend.
-    constexpr auto slack = 6.0f / 255.0f;
-    for (int c = 0; c < 3; ++c)
-        if (std::abs (b[c] + share * (t[c] - b[c]) - s[c]) > slack)
-            return false;
-    return true;
-}
-
-/** The colour behind most of the pixels of `area` that a text of colour `text` changes, the fill
-    behind a glyph whatever edge or line crosses a corner of its box; none where the text changes
-    no pixel (something covers it). */
-std::optional<juce::Colour> groundUnderText (const juce::Image& textless, const juce::Image& withText,
-                                             juce::Rectangle<int> area, juce::Colour text)
-{
-    const juce::Image::BitmapData ground (textless, juce::Image::BitmapData::readOnly),
-        shown (withText, juce::Image::BitmapData::readOnly);
-    std::map<juce::uint32, int> counts;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (const auto behind = ground.getPixelColour (x, y), pixel = shown.getPixelColour (x, y);
-                behind != pixel && blendsToward (behind, behind.overlaidWith (text), pixel))
-                ++counts[behind.getARGB()];
-    if (counts.empty())
-        return std::nullopt;
-    const auto commonest = std::max_element (counts.begin(), counts.end(),
-                                             [] (const auto& a, const auto& b) { return a.second < b.second; });
-    return juce::Colour (commonest->first);
+    return runs;
 }
 
 /** How opaque the component is drawn: its own alpha and that of each parent below `root`. */
@@ -118,11 +75,7 @@ juce::Image TextChecks::pictureOf (juce::Rectangle<int> area, bool withText,
     return image;
 }
 
-double TextChecks::contrastOf (juce::Colour a, juce::Colour b)
-{
-    const auto la = relativeLuminance (a), lb = relativeLuminance (b);
-    return (juce::jmax (la, lb) + 0.05) / (juce::jmin (la, lb) + 0.05);
-}
+double TextChecks::contrastOf (juce::Colour a, juce::Colour b) { return GlyphContrast::ratioOf (a, b); }
 
 juce::String TextChecks::spaceFault (juce::Component& painter, juce::Rectangle<float> ink)
 {
@@ -163,29 +116,25 @@ juce::String TextChecks::Contrast::faultOf (juce::Component& painter, const std:
         return {};
     render();
     const auto opacity = opacityIn (painter, root);
-    auto lowest = 21.0;
-    juce::Colour lowestText, lowestGround;
-    for (const auto& glyph : glyphs)
+    std::optional<GlyphContrast::Measure> lowest;
+    juce::Colour lowestInk;
+    auto lowestHeight = 0.0f;
+    for (const auto& run : runsOf (glyphs))
     {
-        const auto area = root.getLocalArea (&painter, glyph.ink)
-                              .getSmallestIntegerContainer()
-                              .getIntersection (textless.getBounds());
-        const auto colour = glyph.colour.withMultipliedAlpha (opacity);
-        const auto ground = area.isEmpty() ? std::nullopt : groundUnderText (textless, withText, area, colour);
-        if (!ground.has_value() || !ground->isOpaque())
-            continue;
-        const auto behind = *ground;
-        const auto text = behind.overlaidWith (colour);
-        const auto contrast = contrastOf (text, behind);
-        if (contrast < lowest)
+        std::vector<juce::Rectangle<int>> areas;
+        for (const auto& glyph : run)
+            areas.push_back (root.getLocalArea (&painter, glyph.ink).getSmallestIntegerContainer());
+        const auto ink = run.front().colour.withMultipliedAlpha (opacity);
+        const auto found = GlyphContrast::measure (textless, withText, areas, ink);
+        if (found.has_value() && (!lowest.has_value() || found->ratio < lowest->ratio))
         {
-            lowest = contrast;
-            lowestText = text;
-            lowestGround = behind;
+            lowest = found;
+            lowestInk = found->ground.overlaidWith (ink);
+            lowestHeight = run.front().textHeight;
         }
     }
-    if (lowest >= smallestContrast)
+    if (!lowest.has_value() || lowest->ratio >= smallestContrast)
         return {};
-    return "text contrast " + juce::String (lowest, 2) + ":1 (" + hexOf (lowestText) + " on " + hexOf (lowestGround) +
-           ")";
+    return "text contrast " + juce::String (lowest->ratio, 2) + ":1 (glyphs " + hexOf (lowest->glyphs) + " on " +
+           hexOf (lowest->ground) + ", ink " + hexOf (lowestInk) + ", " + juce::String (lowestHeight, 1) + " px)";
 }

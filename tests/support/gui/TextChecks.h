@@ -9,17 +9,19 @@
     - a text stays inside the space its control draws it in (a value inside its dial's ring), where
       the control names that space (`InsideTextSpace`);
     - a text stands out from the fill behind it by a contrast of at least 4.5:1, the ratio of the
-      two colours' relative luminances (each plus 0.05) as accessibility guidance measures it. */
+      two colours' relative luminances (each plus 0.05) as accessibility guidance measures it,
+      taken on the glyphs' pixels as drawn (GlyphContrast.h). */
 namespace TextChecks
 {
 constexpr double smallestContrast = 4.5;
 
-/** A glyph's ink in the painting component's coordinates, and the colour it was drawn in with the
-    opacity in force. */
+/** A glyph's ink in the painting component's coordinates, the colour it was drawn in with the
+    opacity in force, and the height of its font on the screen. */
 struct InkedGlyph
 {
     juce::Rectangle<float> ink;
     juce::Colour colour;
+    float textHeight = 0.0f;
 };
 
 /** What `paint` draws on a transparent picture the size of `area`, its glyphs left out when
@@ -34,17 +36,18 @@ double contrastOf (juce::Colour a, juce::Colour b);
 juce::String spaceFault (juce::Component& painter, juce::Rectangle<float> ink);
 
 /** Measures painted text against what lies behind it in `root`: the root drawn once with every
-    component but no glyph, read where each glyph lies; a glyph that does not change the root's
-    picture toward its own colour (something covers it, or another text drawn over it changes
-    those pixels) is not measured. */
+    component but no glyph and once whole, read where each text's glyphs lie; a pixel the text
+    does not change toward its own colour (something covers it, or another text drawn over it
+    changes it) is not measured. */
 class Contrast
 {
 public:
     explicit Contrast (juce::Component& root);
 
-    /** "text contrast 2.51:1 (#e3e7ea on #5d7080)" for the glyph of `painter` that stands out
-        least, when under the smallest contrast; empty otherwise. Text of a disabled control is
-        left out (it reads as out of use), and so is text over a ground the root does not paint. */
+    /** "text contrast 3.62:1 (glyphs #c9d0d6 on #5d7080, ink #f4f6f8, 11.0 px)" for the text of `painter`
+        that stands out least as drawn, when under the smallest contrast; empty otherwise. Text of
+        a disabled control is left out (it reads as out of use), and so is text over a ground the
+        root does not paint. */
     juce::String faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs);
 
 private:
