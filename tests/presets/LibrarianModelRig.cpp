@@ -26,9 +26,9 @@ juce::StringArray shownSoundOf (const juce::Component& root, const juce::String&
 } // namespace
 
 LibrarianModelRig::LibrarianModelRig (int modelIdToUse, AnswerStyles::Questions questions, Teach teachToUse)
-    : styles (std::move (questions)),
-      modelId (modelIdToUse),
-      teach (std::move (teachToUse))
+    : styles (std::move (questions))
+    , modelId (modelIdToUse)
+    , teach (std::move (teachToUse))
 {
 }
 
@@ -144,8 +144,8 @@ void LibrarianModelRig::unplugAndReplug (ModelRun& run)
     plugin.instrument->withdraw();
     plugin.scan();
     settle();
-    plugin.instrument = std::make_unique<SimulatedInstrument> (plugin.rig.ports, input.name, plugin.rig.clock,
-                                                               juce::StringArray { input.identifier, output.identifier });
+    plugin.instrument = std::make_unique<SimulatedInstrument> (
+        plugin.rig.ports, input.name, plugin.rig.clock, juce::StringArray { input.identifier, output.identifier });
     SimulatedModels::teach (*plugin.instrument, SimulatedModels::forModel (modelId),
                             SimulatedModels::Firmware::application);
     teachAll (*plugin.instrument);
@@ -197,8 +197,8 @@ void LibrarianModelRig::checkTwinUntouched (ModelRun& run)
         const auto& m = received.message;
         if (m.isSysEx() && !SimulatedModels::isIdentityRequest (m) && !SimulatedModels::isSyncRequest (m))
         {
-            run.fail ("the second instrument was sent "
-                      + juce::String::toHexString (m.getRawData(), juce::jmin (12, m.getRawDataSize())));
+            run.fail ("the second instrument was sent " +
+                      juce::String::toHexString (m.getRawData(), juce::jmin (12, m.getRawDataSize())));
             return;
         }
     }

@@ -86,8 +86,8 @@ std::vector<ModelAction<Family>> sharedActions()
 
 /** Runs a family's campaign and fails the test with the first failing run's report. */
 template <typename Family>
-void runCampaign (Family& family, const char* name, const std::vector<ModelAction<Family>>& actions,
-                  int defaultSeeds, int stepsPerRun)
+void runCampaign (Family& family, const char* name, const std::vector<ModelAction<Family>>& actions, int defaultSeeds,
+                  int stepsPerRun)
 {
     ASSERT_TRUE (family.start()) << name;
     const auto figures = ModelRuns::campaign (family, actions, defaultSeeds, stepsPerRun);

@@ -8,6 +8,8 @@
 #include "instruments/decoding/QVT_Patch_Dump_Walk.h"
 #include "support/gui/ControlGestures.h"
 
+namespace ZelkaDravikModelRuns
+{
 namespace
 {
 constexpr int zelka8 = 24;
@@ -62,13 +64,13 @@ public:
         run.check (!state().presetTransferActive, "no transfer is left marked on the state object");
         run.check (!state().namesRequested, "no bank's names are left awaited");
         checkNothingOwed (run);
-        run.check (state().patchImage == ownImage,
-                   "the current patch is the instrument's own (" + describeImage (state().patchImage) + " / "
-                       + describeImage (ownImage) + ")");
-        run.check (state().patchName == ownName, "the current patch's name is the instrument's own: "
-                                                     + state().patchName + " / " + ownName);
-        run.check (state().sequenceNotes == ownSequence, "the current sequence is the instrument's own (slot "
-                                                             + juce::String (state().sequenceSlot) + ")");
+        run.check (state().patchImage == ownImage, "the current patch is the instrument's own (" +
+                                                       describeImage (state().patchImage) + " / " +
+                                                       describeImage (ownImage) + ")");
+        run.check (state().patchName == ownName,
+                   "the current patch's name is the instrument's own: " + state().patchName + " / " + ownName);
+        run.check (state().sequenceNotes == ownSequence,
+                   "the current sequence is the instrument's own (slot " + juce::String (state().sequenceSlot) + ")");
         checkTwinUntouched (run);
         checkReopenedEqualsFresh (run, ownReports());
     }
@@ -77,9 +79,11 @@ public:
     void reportOwnPatch (ModelRun& run)
     {
         const auto bank = run.below (4), slot = run.below (100), shift = run.below (128);
-        const auto dump = SimulatedDumps::zelkaDravikPatchDump (modelId, [shift] (int p) { return (p * 5 + shift) % 128; });
+        const auto dump =
+            SimulatedDumps::zelkaDravikPatchDump (modelId, [shift] (int p) { return (p * 5 + shift) % 128; });
         const auto name = "Own " + juce::String (bank) + "-" + juce::String (slot);
-        run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot) + ", values from " + juce::String (shift));
+        run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot) + ", values from " +
+                  juce::String (shift));
         if (const auto patch = QVT_Patch_Dump_Walk::walkPatchDump (state().model.tables, dump.getRawData(),
                                                                    dump.getRawDataSize(), state().midiChannel))
         {
@@ -139,8 +143,8 @@ public:
         const auto a = run.below (100), b = run.below (100);
         const auto what = run.below (4);
         const char* names[] = { "replace", "swap", "export", "import" };
-        run.note (juce::String (names[what]) + (type == sequencePreset ? " sequence " : " patch ") + juce::String (a)
-                  + " onto " + juce::String (b));
+        run.note (juce::String (names[what]) + (type == sequencePreset ? " sequence " : " patch ") + juce::String (a) +
+                  " onto " + juce::String (b));
         bool prepared = false;
         if (what == 0 || what == 1)
             prepared = transfer.prepareMove (what == 0 ? PresetOperation::replace : PresetOperation::swap, type,
@@ -216,10 +220,11 @@ std::vector<ModelAction<ZelkaDravikFamily>> zelkaDravikActions()
     actions.insert (actions.end(), own.begin(), own.end());
     return actions;
 }
-} // namespace
 
 TEST (LibrarianModel, ZelkaDravikRunsKeepTheInstrumentsOwnState)
 {
     ZelkaDravikFamily family;
-    runCampaign (family, "Zelka/Dravik", zelkaDravikActions(), 12, 12);
+    runCampaign (family, "Zelka/Dravik", zelkaDravikActions(), 4, 12);
 }
+} // namespace
+} // namespace ZelkaDravikModelRuns

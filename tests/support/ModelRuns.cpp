@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 ModelRun::ModelRun (juce::uint32 seedToUse, bool tell)
-    : seed (seedToUse),
-      telling (tell),
-      random (seedToUse)
+    : seed (seedToUse)
+    , telling (tell)
+    , random (seedToUse)
 {
 }
 

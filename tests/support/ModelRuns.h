@@ -100,8 +100,8 @@ struct Figures
 /** Plays every seed on `subject`: `begin` brings it to a run's start, then `steps` actions are
     drawn, then `end` settles and checks. Stops at `maxFailures` failed runs. */
 template <typename Subject>
-Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& actions, int defaultSeeds,
-                  int stepsPerRun, int maxFailures = 3)
+Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& actions, int defaultSeeds, int stepsPerRun,
+                  int maxFailures = 3)
 {
     Figures figures;
     const auto started = juce::Time::getMillisecondCounterHiRes();

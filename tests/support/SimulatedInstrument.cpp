@@ -128,7 +128,8 @@ void SimulatedInstrument::receive (const juce::MidiMessage& request)
         {
             auto replies = row->reply (request);
             if (filter)
-                replies = filter (request, std::move (replies), [this] (const juce::MidiMessage& m) { return answer (m); });
+                replies =
+                    filter (request, std::move (replies), [this] (const juce::MidiMessage& m) { return answer (m); });
             for (auto& reply : replies)
                 pendingReplies.push_back (std::move (reply));
         }

@@ -4,12 +4,18 @@ const char* AnswerStyles::nameOf (Style style)
 {
     switch (style)
     {
-        case Style::answers: return "answers";
-        case Style::late: return "answers late";
-        case Style::twice: return "answers twice";
-        case Style::never: return "never answers";
-        case Style::forAnotherSlot: return "answers for another slot";
-        case Style::refuses: return "refuses";
+        case Style::answers:
+            return "answers";
+        case Style::late:
+            return "answers late";
+        case Style::twice:
+            return "answers twice";
+        case Style::never:
+            return "never answers";
+        case Style::forAnotherSlot:
+            return "answers for another slot";
+        case Style::refuses:
+            return "refuses";
     }
     return "";
 }
