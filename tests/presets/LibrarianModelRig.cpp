@@ -85,11 +85,13 @@ void LibrarianModelRig::beginRun (ModelRun& run)
         twin.reset();
         plugin.scan();
     }
-    if (!editorOpen())
-        plugin.openEditor();
+    // A run starts on a fresh editor, so that it replays alone as it ran in its campaign.
+    plugin.closeEditor();
     settleAll();
+    plugin.openEditor();
+    settle();
     plugin.instrument->clearReceived();
-    run.step ("begin: the editor open, the instrument answering");
+    run.step ("begin: a fresh editor open, the instrument answering");
 }
 
 void LibrarianModelRig::closeEditor (ModelRun&)
@@ -204,20 +206,18 @@ void LibrarianModelRig::checkTwinUntouched (ModelRun& run)
     }
 }
 
-void LibrarianModelRig::checkReopenedEqualsFresh (ModelRun& run, std::vector<juce::MidiMessage> own)
+void LibrarianModelRig::checkReopenedEqualsFresh (ModelRun& run, const std::vector<juce::MidiMessage>& own)
 {
     // The editor that lived through the run and a fresh one hear the instrument's own state again,
-    // what it answers at connection first.
-    const auto& connection = SimulatedModels::forModel (modelId).syncAnswers;
-    own.insert (own.begin(), connection.begin(), connection.end());
+    // and what the fresh one asks for on its timers is answered.
     if (!editorOpen())
         plugin.openEditor();
     plugin.fromInstrument (own);
-    settle();
+    passTime (pastEveryTimeoutMs);
     const auto lived = shownSoundOf (*plugin.host.shownTab()->getContent());
     plugin.reopen();
     plugin.fromInstrument (own);
-    settle();
+    passTime (pastEveryTimeoutMs);
     const auto fresh = shownSoundOf (*plugin.host.shownTab()->getContent());
     const auto differ = shownValuesDiffer (fresh, lived, 3);
     run.check (differ.isEmpty(), "the editor that lived through the run shows what a fresh one shows: " + differ);

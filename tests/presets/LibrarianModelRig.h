@@ -49,7 +49,7 @@ public:
     void checkTwinUntouched (ModelRun& run);
     /** The editor that lived through the run shows the sound a fresh editor shows, each fed the
         instrument's `own` reports of its current state. */
-    void checkReopenedEqualsFresh (ModelRun& run, std::vector<juce::MidiMessage> own);
+    void checkReopenedEqualsFresh (ModelRun& run, const std::vector<juce::MidiMessage>& own);
 
     bool editorOpen() const { return plugin.host.getEditor() != nullptr && plugin.host.shownTab() != nullptr; }
 

@@ -137,6 +137,8 @@ public:
         auto* p = page();
         if (p == nullptr)
             return run.note ("no page");
+        // The user is on the preset page to start one.
+        frame()->showMainPage (ZelkaDravikControls::presetManager);
         auto& transfer = p->getTransfer();
         const auto type = run.oneIn (3) ? sequencePreset : patchPreset;
         const auto item = [&] (int slot) { return p->getPresetList().getBank (type, 0)->itemAt (slot); };
