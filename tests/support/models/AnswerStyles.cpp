@@ -44,6 +44,18 @@ AnswerStyles::Style AnswerStyles::get() const
     return style;
 }
 
+std::vector<AnswerStyles::Asked> AnswerStyles::asked() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return questionsAsked;
+}
+
+void AnswerStyles::forgetAsked()
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    questionsAsked.clear();
+}
+
 std::vector<juce::MidiMessage> AnswerStyles::takeLate()
 {
     const std::lock_guard<std::mutex> lock (mutex);
@@ -58,6 +70,7 @@ std::vector<juce::MidiMessage> AnswerStyles::filter (const juce::MidiMessage& re
         return replies;
 
     const std::lock_guard<std::mutex> lock (mutex);
+    questionsAsked.push_back ({ request, style });
     switch (style)
     {
         case Style::answers:

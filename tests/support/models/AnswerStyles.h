@@ -42,6 +42,15 @@ public:
     void set (Style style);
     Style get() const;
 
+    /** Each question the instrument was asked, with the style it answered in, in order. */
+    struct Asked
+    {
+        juce::MidiMessage question;
+        Style style;
+    };
+    std::vector<Asked> asked() const;
+    void forgetAsked();
+
     /** The late answers held so far, in order; they are forgotten here. */
     std::vector<juce::MidiMessage> takeLate();
 
@@ -53,4 +62,5 @@ private:
     mutable std::mutex mutex;
     Style style = Style::answers;
     std::vector<juce::MidiMessage> late;
+    std::vector<Asked> questionsAsked;
 };
