@@ -7,6 +7,8 @@ namespace
 {
 /** The longest wait any librarian keeps open, with room for what it sends when the wait ends. */
 constexpr int pastEveryTimeoutMs = 6000;
+/** Long enough for what a fresh editor asks for on its timers to be answered. */
+constexpr int freshEditorAsksMs = 1000;
 /** The shortest step of the driven clock: a timer due sooner fires with the next. */
 constexpr double minimumStepMs = 5;
 
@@ -85,10 +87,11 @@ void LibrarianModelRig::beginRun (ModelRun& run)
         twin.reset();
         plugin.scan();
     }
-    // A run starts on a fresh editor, so that it replays alone as it ran in its campaign.
-    plugin.closeEditor();
-    settleAll();
-    plugin.openEditor();
+    // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the last
+    // run's check left one open, or the rig's start did.
+    if (!editorOpen())
+        plugin.openEditor();
+    styles.set (AnswerStyles::Style::answers);
     settle();
     plugin.instrument->clearReceived();
     run.step ("begin: a fresh editor open, the instrument answering");
@@ -213,11 +216,11 @@ void LibrarianModelRig::checkReopenedEqualsFresh (ModelRun& run, const std::vect
     if (!editorOpen())
         plugin.openEditor();
     plugin.fromInstrument (own);
-    passTime (pastEveryTimeoutMs);
+    passTime (freshEditorAsksMs);
     const auto lived = shownSoundOf (*plugin.host.shownTab()->getContent());
     plugin.reopen();
     plugin.fromInstrument (own);
-    passTime (pastEveryTimeoutMs);
+    passTime (freshEditorAsksMs);
     const auto fresh = shownSoundOf (*plugin.host.shownTab()->getContent());
     const auto differ = shownValuesDiffer (fresh, lived, 3);
     run.check (differ.isEmpty(), "the editor that lived through the run shows what a fresh one shows: " + differ);

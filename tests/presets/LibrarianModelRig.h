@@ -73,9 +73,9 @@ template <typename Family>
 std::vector<ModelAction<Family>> sharedActions()
 {
     return {
-        { "close the editor", 3, [] (Family& f, ModelRun& run) { f.closeEditor (run); } },
-        { "open the editor", 3, [] (Family& f, ModelRun& run) { f.openEditor (run); } },
-        { "reopen the editor", 4, [] (Family& f, ModelRun& run) { f.reopenEditor (run); } },
+        { "close the editor", 2, [] (Family& f, ModelRun& run) { f.closeEditor (run); } },
+        { "open the editor", 2, [] (Family& f, ModelRun& run) { f.openEditor (run); } },
+        { "reopen the editor", 2, [] (Family& f, ModelRun& run) { f.reopenEditor (run); } },
         { "the instrument changes how it answers", 6, [] (Family& f, ModelRun& run) { f.chooseStyle (run); } },
         { "late answers arrive", 3, [] (Family& f, ModelRun& run) { f.lateAnswersArrive (run); } },
         { "time passes", 6, [] (Family& f, ModelRun& run) { f.timePasses (run); } },

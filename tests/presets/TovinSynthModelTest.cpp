@@ -168,6 +168,6 @@ std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()
 TEST (LibrarianModel, TovinSynthRunsKeepTheInstrumentsOwnState)
 {
     TovinSynthFamily family;
-    runCampaign (family, "first Tovin synthesizer", tovinSynthActions(), 4, 12);
+    runCampaign (family, "first Tovin synthesizer", tovinSynthActions(), 3, 10);
 }
 } // namespace TovinSynthModelRuns

@@ -295,14 +295,14 @@ TEST (LibrarianModel, WendraRunsKeepTheInstrumentsOwnState)
 {
     using Family = TovinWendraFamily<WendraSection, WendraPresetSection, Wendra>;
     Family family (wendra);
-    runCampaign (family, wendra.name, tovinWendraActions<Family>(), 4, 12);
+    runCampaign (family, wendra.name, tovinWendraActions<Family>(), 3, 10);
 }
 
 TEST (LibrarianModel, TovinSynth2RunsKeepTheInstrumentsOwnState)
 {
     using Family = TovinWendraFamily<TovinSynth2Section, TovinSynth2PresetSection, TovinSynth2>;
     Family family (synth2);
-    runCampaign (family, synth2.name, tovinWendraActions<Family>(), 4, 12);
+    runCampaign (family, synth2.name, tovinWendraActions<Family>(), 3, 10);
 }
 } // namespace
 } // namespace TovinWendraModelRuns

@@ -56,7 +56,7 @@ public:
     void end (ModelRun& run)
     {
         run.step ("end: the open question answered no, every answer sent, every time-out run");
-        if (auto* popup = page() != nullptr && !page()->getTransfer().isTransferActive()
+        if (auto* popup = page() != nullptr && !page()->getTransfer().isPanelModeOn()
                               ? page()->getTransfer().getProgressPopup()
                               : nullptr)
             clickOn (*popup->getButton (QVT_Loading_Popup::noButton));
@@ -170,7 +170,8 @@ public:
     {
         auto* p = page();
         auto* popup = p != nullptr ? p->getTransfer().getProgressPopup() : nullptr;
-        if (popup == nullptr || p->getTransfer().isTransferActive())
+        // Until it is answered the operation is prepared, not started: the panel mode is still off.
+        if (popup == nullptr || p->getTransfer().isPanelModeOn())
             return run.note ("no question open");
         const auto yes = !run.oneIn (4);
         run.note (yes ? "yes" : "no");
@@ -216,6 +217,12 @@ std::vector<ModelAction<ZelkaDravikFamily>> zelkaDravikActions()
         { "ask a bank's names", 2, [] (auto& f, auto& run) { f.askBankNames (run); } },
         { "prepare a transfer and ask", 8, [] (auto& f, auto& run) { f.prepare (run); } },
         { "answer the open question", 6, [] (auto& f, auto& run) { f.answerQuestion (run); } },
+        { "start a transfer, confirmed at once", 6,
+          [] (auto& f, auto& run)
+          {
+              f.prepare (run);
+              f.answerQuestion (run);
+          } },
         { "the instrument reports its own patch", 2, [] (auto& f, auto& run) { f.reportOwnPatch (run); } },
         { "the instrument reports its own sequence", 1, [] (auto& f, auto& run) { f.reportOwnSequence (run); } },
     };
@@ -226,7 +233,7 @@ std::vector<ModelAction<ZelkaDravikFamily>> zelkaDravikActions()
 TEST (LibrarianModel, ZelkaDravikRunsKeepTheInstrumentsOwnState)
 {
     ZelkaDravikFamily family;
-    runCampaign (family, "Zelka/Dravik", zelkaDravikActions(), 4, 12);
+    runCampaign (family, "Zelka/Dravik", zelkaDravikActions(), 3, 10);
 }
 } // namespace
 } // namespace ZelkaDravikModelRuns

@@ -18,7 +18,13 @@ void ModelRun::step (const juce::String& what)
 {
     steps.add (what);
     if (telling)
-        std::cout << "step " << steps.size() << ": " << what << std::endl;
+    {
+        // With the time the step before took, to see where a run spends it.
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        std::cout << "(" << juce::roundToInt (now - lastStepAt) << " ms) step " << steps.size() << ": " << what
+                  << std::endl;
+        lastStepAt = now;
+    }
 }
 
 void ModelRun::note (const juce::String& detail)

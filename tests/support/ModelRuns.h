@@ -51,6 +51,7 @@ public:
 private:
     juce::uint32 seed;
     bool telling;
+    double lastStepAt = juce::Time::getMillisecondCounterHiRes();
     std::mt19937 random;
     juce::StringArray steps, failures;
 };
