@@ -3,11 +3,11 @@
 // every style and reporting its own preset; after each run the state object holds the preset the
 // instrument plays, nothing is left running, and the editor shows what a fresh one shows.
 
-#include "LibrarianModelRig.h"
 #include "frames/TovinSynthFrame.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/LibrarianModelRig.h"
 #include "support/models/SimulatedTovinSynthPresets.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
@@ -61,7 +61,6 @@ public:
         run.step ("end: every answer sent, every time-out run");
         settleAll();
         run.check (!plugin.handle().presetTransfer.active, "no preset transfer is left running");
-        run.check (!state().isSecondImageActive(), "the instrument sounds the edited sound, not the stored one");
         checkNothingOwed (run);
 
         // The preset the instrument plays: its own report, or the last program change it answered.
@@ -89,6 +88,8 @@ public:
         }
         checkTwinUntouched (run);
         checkReopenedEqualsFresh (run, ownReport());
+        // A compare the user left on ends with the page.
+        run.check (!state().isSecondImageActive(), "once its page is gone the instrument sounds the edited sound");
     }
 
     std::vector<juce::MidiMessage> ownReport() const

@@ -5,11 +5,11 @@
 // patch, no transfer waits, the local library changed only where the user moved something into it,
 // and the editor shows what a fresh one shows.
 
-#include "LibrarianModelRig.h"
 #include "TovinWendraPresetPages.h"
 #include "frames/TovinSynthFrame.h"
 #include "instruments/tovin/state/TovinSynth2.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/LibrarianModelRig.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 

@@ -3,10 +3,10 @@
 // reporting its own patch and sequence; after each run the state object holds what the instrument
 // last reported as its own, nothing waits, and the editor shows what a fresh one shows.
 
-#include "LibrarianModelRig.h"
 #include "ZelkaDravikTransferRig.h"
 #include "instruments/decoding/QVT_Patch_Dump_Walk.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/LibrarianModelRig.h"
 
 namespace ZelkaDravikModelRuns
 {

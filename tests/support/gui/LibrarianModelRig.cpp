@@ -1,4 +1,4 @@
-#include "LibrarianModelRig.h"
+#include "support/gui/LibrarianModelRig.h"
 
 #include "core/handle/OwedAnswers.h"
 #include "support/gui/ShownValues.h"
@@ -12,16 +12,21 @@ constexpr int freshEditorAsksMs = 1000;
 /** The shortest step of the driven clock: a timer due sooner fires with the next. */
 constexpr double minimumStepMs = 5;
 
-/** Every slider of the editor, by path: the sound it shows. */
-juce::StringArray shownSoundOf (const juce::Component& root, const juce::String& path = {})
+/** Every slider of the editor, by path: the sound it shows; not those of the `skipped` components. */
+juce::StringArray shownSoundOf (const juce::Component& root, const juce::StringArray& skipped,
+                                const juce::String& path = {})
 {
     juce::StringArray shown;
     for (auto* child : root.getChildren())
     {
-        const auto childPath = child->getName().isEmpty() ? path : path + "/" + child->getName();
+        if (skipped.contains (child->getName()))
+            continue;
+        // An unnamed control is named by its class, for the report to say which it is.
+        const auto childPath =
+            path + "/" + (child->getName().isNotEmpty() ? child->getName() : juce::String (typeid (*child).name()));
         if (auto* slider = dynamic_cast<const juce::Slider*> (child))
             shown.add (childPath + ": " + juce::String (slider->getValue()));
-        shown.addArray (shownSoundOf (*child, childPath));
+        shown.addArray (shownSoundOf (*child, skipped, childPath));
     }
     return shown;
 }
@@ -217,11 +222,11 @@ void LibrarianModelRig::checkReopenedEqualsFresh (ModelRun& run, const std::vect
         plugin.openEditor();
     plugin.fromInstrument (own);
     passTime (freshEditorAsksMs);
-    const auto lived = shownSoundOf (*plugin.host.shownTab()->getContent());
+    const auto lived = shownSoundOf (*plugin.host.shownTab()->getContent(), userSettings);
     plugin.reopen();
     plugin.fromInstrument (own);
     passTime (freshEditorAsksMs);
-    const auto fresh = shownSoundOf (*plugin.host.shownTab()->getContent());
+    const auto fresh = shownSoundOf (*plugin.host.shownTab()->getContent(), userSettings);
     const auto differ = shownValuesDiffer (fresh, lived, 3);
     run.check (differ.isEmpty(), "the editor that lived through the run shows what a fresh one shows: " + differ);
 }

@@ -56,6 +56,9 @@ public:
     PluginEditorRig plugin;
     AnswerStyles styles;
     const int modelId;
+    /** The names of the parts of the editor whose controls hold the user's own settings, not the
+        instrument's: a fresh editor starts them anew, so they are not compared. */
+    juce::StringArray userSettings;
 
 protected:
     /** What the instrument reports of its own once it runs again after a replug. */
