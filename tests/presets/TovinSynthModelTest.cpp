@@ -45,10 +45,10 @@ public:
 
     TovinSynthPresetSection* page() const
     {
-        auto* frame = plugin.shownFrame<TovinSynthSection>();
+        auto* frame = plugin->shownFrame<TovinSynthSection>();
         return frame != nullptr ? &frame->getPresetPage() : nullptr;
     }
-    TovinSynth& state() const { return plugin.state<TovinSynth>(); }
+    TovinSynth& state() const { return plugin->state<TovinSynth>(); }
 
     void begin (ModelRun& run)
     {
@@ -60,7 +60,7 @@ public:
     {
         run.step ("end: every answer sent, every time-out run");
         settleAll();
-        run.check (!plugin.handle().presetTransfer.active, "no preset transfer is left running");
+        run.check (!plugin->handle().presetTransfer.active, "no preset transfer is left running");
         checkNothingOwed (run);
 
         // The preset the instrument plays: its own report, or the last program change it answered.
@@ -105,7 +105,7 @@ public:
         ownName = "OWN " + juce::String (ownPreset) + "-" + juce::String (ownValue);
         run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
         styles.forgetAsked();
-        plugin.fromInstrument (ownReport());
+        plugin->fromInstrument (ownReport());
         settle();
     }
 

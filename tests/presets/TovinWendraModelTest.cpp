@@ -8,6 +8,8 @@
 #include "TovinWendraPresetPages.h"
 #include "frames/TovinSynthFrame.h"
 #include "instruments/tovin/state/TovinSynth2.h"
+#include "library/device/LocalTovinSynth2FileManager.h"
+#include "library/device/LocalWendraFileManager.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/LibrarianModelRig.h"
 #include "support/models/SimulatedDumps.h"
@@ -68,20 +70,33 @@ std::function<juce::MidiMessage (const juce::MidiMessage&)> nextSlotOf (int slot
     };
 }
 
-/** Every file of the local library with its bytes. */
-std::map<juce::String, juce::MemoryBlock> libraryFiles (const juce::File& root)
+/** One local bank as the library holds it: its items' names and records. */
+struct LocalBank
 {
-    std::map<juce::String, juce::MemoryBlock> files;
-    for (const auto& file : root.findChildFiles (juce::File::findFiles, true))
-    {
-        juce::MemoryBlock bytes;
-        file.loadFileAsData (bytes);
-        files[file.getRelativePathFrom (root)] = bytes;
-    }
-    return files;
-}
+    juce::StringArray names;
+    std::vector<juce::Array<juce::uint8>> records;
 
-template <typename Section, typename Page, typename State>
+    bool operator== (const LocalBank& other) const { return names == other.names && records == other.records; }
+
+    static LocalBank read (const LocalRecordBanks& banks, int bank)
+    {
+        LocalBank contents { banks.getNames (bank), {} };
+        for (int slot = 0; slot < contents.names.size(); ++slot)
+            banks.getRecord (bank, slot, contents.records.emplace_back());
+        return contents;
+    }
+};
+
+/** The local banks as the run expects them, in order, each with what it held when the run began
+    (or when another instance made it) and whether a question the user answered named it. */
+struct ExpectedBank
+{
+    int id;
+    LocalBank contents;
+    bool named = false;
+};
+
+template <typename Section, typename Page, typename State, typename Library>
 class TovinWendraFamily : public LibrarianModelRig
 {
 public:
@@ -101,18 +116,19 @@ public:
 
     Page* page() const
     {
-        auto* frame = plugin.shownFrame<Section>();
+        auto* frame = plugin->shownFrame<Section>();
         return frame != nullptr ? &frame->template get<Page> (TovinWendraFrame::Control::presetPage) : nullptr;
     }
-    State& state() const { return plugin.state<State>(); }
+    State& state() const { return plugin->state<State>(); }
 
     void begin (ModelRun& run)
     {
         beginRun (run);
         windowOpen = 0;
-        localTargeted = false;
         reportOwnPatch (run);
-        library = libraryFiles (plugin.libraryRoot.folder);
+        expected.clear();
+        for (int bank = 0; bank < banks().getNumBanks(); ++bank)
+            expected.push_back ({ ++banksSeen, LocalBank::read (banks(), bank) });
     }
 
     void end (ModelRun& run)
@@ -142,11 +158,58 @@ public:
                        juce::String (state().patchSlot));
         run.check (state().patchName == ownName,
                    "the current patch's name is the instrument's own: " + state().patchName + " / " + ownName);
-        if (!localTargeted)
-            run.check (libraryFiles (plugin.libraryRoot.folder) == library,
-                       "the local library changed though no answered question named it");
+        checkLocalBanks (run);
         checkTwinUntouched (run);
         checkReopenedEqualsFresh (run, model.ownPatch (ownBank, ownSlot, ownShift, ownName));
+    }
+
+    void beforeRestart() override { library.reset(); }
+
+    /** The local library as another plug-in instance of the model shares it. */
+    LocalRecordBanks& banks()
+    {
+        if (library == nullptr)
+            library = Library::open (plugin->libraryRoot);
+        return library->getPatchBanks();
+    }
+
+    /** Every bank no answered question named holds what it held, wherever it has moved. */
+    void checkLocalBanks (ModelRun& run)
+    {
+        run.check (banks().getNumBanks() == (int) expected.size(),
+                   "the local banks are the ones expected: " + juce::String (banks().getNumBanks()) + " / " +
+                       juce::String ((int) expected.size()));
+        for (int bank = 0; bank < juce::jmin (banks().getNumBanks(), (int) expected.size()); ++bank)
+            if (!expected[(size_t) bank].named)
+                run.check (LocalBank::read (banks(), bank) == expected[(size_t) bank].contents,
+                           "local bank " + juce::String (bank) + ", which no answered question named, is unchanged");
+    }
+
+    /** The bank at `index` now may change: a question the user answered named it. */
+    void nameLocalBank (int index)
+    {
+        if (index >= 0 && index < (int) expected.size())
+            expected[(size_t) index].named = true;
+    }
+
+    void otherInstanceDeletesABank (ModelRun& run)
+    {
+        if (banks().getNumBanks() < 2)
+            return run.note ("one bank left");
+        const auto bank = run.below (banks().getNumBanks());
+        run.note ("bank " + juce::String (bank));
+        banks().deleteBank (bank);
+        if (bank < (int) expected.size())
+            expected.erase (expected.begin() + bank);
+        settle();
+    }
+
+    void otherInstanceAddsABank (ModelRun& run)
+    {
+        banks().addBank();
+        expected.push_back ({ ++banksSeen, LocalBank::read (banks(), banks().getNumBanks() - 1) });
+        run.note ("now " + juce::String (banks().getNumBanks()));
+        settle();
     }
 
     void reportOwnPatch (ModelRun& run)
@@ -157,7 +220,7 @@ public:
         ownName = "Own " + juce::String (ownBank) + "-" + juce::String (ownSlot);
         run.note ("bank " + juce::String (ownBank) + " slot " + juce::String (ownSlot) + ", values from " +
                   juce::String (ownShift));
-        plugin.fromInstrument (model.ownPatch (ownBank, ownSlot, ownShift, ownName));
+        plugin->fromInstrument (model.ownPatch (ownBank, ownSlot, ownShift, ownName));
         settle();
     }
 
@@ -180,8 +243,9 @@ public:
         if (p == nullptr)
             return run.note ("no page");
         const auto from = run.below (model.slotsPerBank), to = run.below (model.slotsPerBank);
-        run.note ("instrument slot " + juce::String (from) + " to local slot " + juce::String (to));
-        localTargeted = true;
+        run.note ("instrument slot " + juce::String (from) + " to local slot " + juce::String (to) + " of bank " +
+                  juce::String (p->area (0).shownLocal));
+        nameLocalBank (p->area (0).shownLocal);
         drop (*p->area (0).local[to], *p->area (0).device[from]);
         settle();
     }
@@ -207,6 +271,7 @@ public:
         run.note ("instrument bank " + juce::String (bank) + " to local bank 0");
         drop (*p->area (0).localBanks->getBank (0), *p->area (0).deviceBanks[bank]);
         windowOpen = model.words.localAlert;
+        askedAbout = expected.empty() ? 0 : expected.front().id;
         settle();
     }
 
@@ -217,8 +282,11 @@ public:
             return run.note ("no window open");
         const auto ok = !run.oneIn (3);
         run.note (ok ? "OK" : "cancel");
+        // The question named the bank it was asked about, wherever that bank is now.
         if (ok && windowOpen == model.words.localAlert)
-            localTargeted = true;
+            for (auto& bank : expected)
+                if (bank.id == askedAbout)
+                    bank.named = true;
         p->alertWindowResult (std::exchange (windowOpen, 0), ok ? 2 : 1);
         settle();
     }
@@ -255,10 +323,11 @@ public:
 
     const TovinWendraModel& model;
     int windowOpen = 0;
-    bool localTargeted = false;
+    int askedAbout = 0, banksSeen = 0;
+    std::vector<ExpectedBank> expected;
+    std::shared_ptr<Library> library;
     int ownBank = 0, ownSlot = 0, ownShift = 0;
     juce::String ownName;
-    std::map<juce::String, juce::MemoryBlock> library;
 };
 
 template <typename Family>
@@ -283,6 +352,9 @@ std::vector<ModelAction<Family>> tovinWendraActions()
         { "answer the open window", 5, [] (Family& f, ModelRun& run) { f.answerWindow (run); } },
         { "move a sequence within the instrument", 2, [] (Family& f, ModelRun& run) { f.moveSequence (run); } },
         { "the instrument reports its own patch", 3, [] (Family& f, ModelRun& run) { f.reportOwnPatch (run); } },
+        { "another instance deletes a local bank", 2,
+          [] (Family& f, ModelRun& run) { f.otherInstanceDeletesABank (run); } },
+        { "another instance adds a local bank", 2, [] (Family& f, ModelRun& run) { f.otherInstanceAddsABank (run); } },
     };
     actions.insert (actions.end(), own.begin(), own.end());
     return actions;
@@ -293,14 +365,15 @@ const TovinWendraModel synth2 { "Tovin synthesizer 2.0", 104, 8, 8, MoveVocabula
 
 TEST (LibrarianModel, WendraRunsKeepTheInstrumentsOwnState)
 {
-    using Family = TovinWendraFamily<WendraSection, WendraPresetSection, Wendra>;
+    using Family = TovinWendraFamily<WendraSection, WendraPresetSection, Wendra, LocalWendraFileManager>;
     Family family (wendra);
     runCampaign (family, wendra.name, tovinWendraActions<Family>(), 3, 10);
 }
 
 TEST (LibrarianModel, TovinSynth2RunsKeepTheInstrumentsOwnState)
 {
-    using Family = TovinWendraFamily<TovinSynth2Section, TovinSynth2PresetSection, TovinSynth2>;
+    using Family =
+        TovinWendraFamily<TovinSynth2Section, TovinSynth2PresetSection, TovinSynth2, LocalTovinSynth2FileManager>;
     Family family (synth2);
     runCampaign (family, synth2.name, tovinWendraActions<Family>(), 3, 10);
 }

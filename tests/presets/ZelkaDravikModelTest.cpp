@@ -37,14 +37,14 @@ public:
     {
     }
 
-    ZelkaDravikFrame* frame() const { return plugin.shownFrame<ZelkaDravikFrame>(); }
+    ZelkaDravikFrame* frame() const { return plugin->shownFrame<ZelkaDravikFrame>(); }
     ZelkaDravikPresetPage* page() const
     {
         auto* f = frame();
         return f != nullptr ? dynamic_cast<ZelkaDravikPresetPage*> (f->getPage (ZelkaDravikFrameTables::Role::preset))
                             : nullptr;
     }
-    ZelkaDravikState& state() const { return plugin.state<ZelkaDravikState>(); }
+    ZelkaDravikState& state() const { return plugin->state<ZelkaDravikState>(); }
 
     void begin (ModelRun& run)
     {
@@ -93,7 +93,7 @@ public:
         }
         ownName = name;
         ownPatchReport = { dump, SimulatedDumps::zelkaDravikName (modelId, 0x03, bank, slot, name) };
-        plugin.fromInstrument (ownPatchReport);
+        plugin->fromInstrument (ownPatchReport);
         settle();
     }
 
@@ -110,7 +110,7 @@ public:
         for (const auto byte : notes)
             ownSequence.add (byte);
         ownSequenceReport = SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
-        plugin.fromInstrument (ownSequenceReport);
+        plugin->fromInstrument (ownSequenceReport);
         settle();
     }
 

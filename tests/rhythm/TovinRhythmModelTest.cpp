@@ -65,8 +65,8 @@ public:
         userSettings.add ("TovinRhythmFileSection"); // how the samples are converted
     }
 
-    TovinRhythmSection* frame() const { return plugin.shownFrame<TovinRhythmSection>(); }
-    TovinRhythm& state() const { return plugin.state<TovinRhythm>(); }
+    TovinRhythmSection* frame() const { return plugin->shownFrame<TovinRhythmSection>(); }
+    TovinRhythm& state() const { return plugin->state<TovinRhythm>(); }
 
     TovinRhythmPresetSection* librarian (Kind kind) const
     {
@@ -79,9 +79,9 @@ public:
 
     QVT_Info_Popup* alert (int tag) const
     {
-        if (plugin.host.getEditor() == nullptr)
+        if (plugin->host.getEditor() == nullptr)
             return nullptr;
-        auto& overlay = plugin.host.getEditor()->getTabManager().getPopupOverlay();
+        auto& overlay = plugin->host.getEditor()->getTabManager().getPopupOverlay();
         for (int i = 0; i < overlay.getNumPopups(); ++i)
             if (auto* popup = dynamic_cast<QVT_Info_Popup*> (overlay.getPopup (i));
                 popup != nullptr && popup->getTag() == tag)
@@ -105,7 +105,7 @@ public:
         run.step ("end: every answer sent, every time-out run");
         samples.setBehaviour ({});
         settleAll();
-        run.check (!plugin.handle().presetTransfer.active, "no preset transfer is left running");
+        run.check (!plugin->handle().presetTransfer.active, "no preset transfer is left running");
         checkNothingOwed (run);
         checkSelections (run);
         checkUploads (run);
@@ -214,7 +214,7 @@ public:
                 step = run.oneIn (3);
         run.note ("pattern " + juce::String (ownPattern));
         marks.push_back ({ styles.asked().size(), Kind::patterns, true });
-        plugin.fromInstrument ({ ownReports()[0], ownReports()[1] });
+        plugin->fromInstrument ({ ownReports()[0], ownReports()[1] });
         settle();
     }
 
@@ -224,7 +224,7 @@ public:
         ownKitShift = run.below (100);
         run.note ("kit " + juce::String (ownKit));
         marks.push_back ({ styles.asked().size(), Kind::kits, true });
-        plugin.fromInstrument ({ ownReports()[2], ownReports()[3] });
+        plugin->fromInstrument ({ ownReports()[2], ownReports()[3] });
         settle();
     }
 

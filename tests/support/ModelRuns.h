@@ -124,6 +124,8 @@ Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& act
             if (figures.failed++ == 0)
                 figures.firstFailure = run.report();
             std::cout << run.report() << std::endl;
+            if (!subject.restart())
+                break;
         }
     }
     figures.seconds = (juce::Time::getMillisecondCounterHiRes() - started) / 1000.0;

@@ -48,7 +48,18 @@ void LibrarianModelRig::teachAll (SimulatedInstrument& instrument)
 
 bool LibrarianModelRig::start()
 {
-    return plugin.start (modelId, [this] (SimulatedInstrument& instrument) { teachAll (instrument); });
+    return plugin->start (modelId, [this] (SimulatedInstrument& instrument) { teachAll (instrument); });
+}
+
+bool LibrarianModelRig::restart()
+{
+    beforeRestart();
+    twin.reset();
+    plugin.reset();
+    styles.set (AnswerStyles::Style::answers);
+    styles.takeLate();
+    plugin = std::make_unique<PluginEditorRig>();
+    return start();
 }
 
 void LibrarianModelRig::settle()
@@ -56,17 +67,17 @@ void LibrarianModelRig::settle()
     // Quiet twice in a row: no answer left to send, nothing new asked of the instrument.
     for (int quiet = 0, round = 0; quiet < 2 && round < 100; ++round)
     {
-        const auto before = plugin.instrument->getReceived().size();
-        plugin.instrument->waitUntilRepliesSent();
+        const auto before = plugin->instrument->getReceived().size();
+        plugin->instrument->waitUntilRepliesSent();
         pumpPostedMessages();
-        quiet = plugin.instrument->getReceived().size() == before ? quiet + 1 : 0;
+        quiet = plugin->instrument->getReceived().size() == before ? quiet + 1 : 0;
     }
 }
 
 void LibrarianModelRig::passTime (int milliseconds)
 {
     // From one timer's due time to the next, the instrument answering between them.
-    auto& clock = plugin.rig.clock;
+    auto& clock = plugin->rig.clock;
     const auto end = clock.nowMs() + milliseconds;
     while (clock.nowMs() < end)
     {
@@ -80,7 +91,7 @@ void LibrarianModelRig::settleAll()
 {
 
     styles.set (AnswerStyles::Style::answers);
-    plugin.fromInstrument (styles.takeLate());
+    plugin->fromInstrument (styles.takeLate());
     settle();
     passTime (pastEveryTimeoutMs);
 }
@@ -90,21 +101,21 @@ void LibrarianModelRig::beginRun (ModelRun& run)
     if (twin != nullptr)
     {
         twin.reset();
-        plugin.scan();
+        plugin->scan();
     }
     // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the last
     // run's check left one open, or the rig's start did.
     if (!editorOpen())
-        plugin.openEditor();
+        plugin->openEditor();
     styles.set (AnswerStyles::Style::answers);
     settle();
-    plugin.instrument->clearReceived();
+    plugin->instrument->clearReceived();
     run.step ("begin: a fresh editor open, the instrument answering");
 }
 
 void LibrarianModelRig::closeEditor (ModelRun&)
 {
-    plugin.closeEditor();
+    plugin->closeEditor();
     settle();
 }
 
@@ -115,13 +126,13 @@ void LibrarianModelRig::openEditor (ModelRun& run)
         run.note ("already open");
         return;
     }
-    plugin.openEditor();
+    plugin->openEditor();
     settle();
 }
 
 void LibrarianModelRig::reopenEditor (ModelRun&)
 {
-    plugin.reopen();
+    plugin->reopen();
     settle();
 }
 
@@ -136,7 +147,7 @@ void LibrarianModelRig::lateAnswersArrive (ModelRun& run)
 {
     const auto late = styles.takeLate();
     run.note (juce::String ((int) late.size()) + " messages");
-    plugin.fromInstrument (late);
+    plugin->fromInstrument (late);
     settle();
 }
 
@@ -150,20 +161,20 @@ void LibrarianModelRig::timePasses (ModelRun& run)
 void LibrarianModelRig::unplugAndReplug (ModelRun& run)
 {
     // The same port comes back, as when the cable is plugged into the same socket again.
-    const auto input = plugin.instrument->getHostInput(), output = plugin.instrument->getHostOutput();
-    plugin.instrument->withdraw();
-    plugin.scan();
+    const auto input = plugin->instrument->getHostInput(), output = plugin->instrument->getHostOutput();
+    plugin->instrument->withdraw();
+    plugin->scan();
     settle();
-    plugin.instrument = std::make_unique<SimulatedInstrument> (
-        plugin.rig.ports, input.name, plugin.rig.clock, juce::StringArray { input.identifier, output.identifier });
-    SimulatedModels::teach (*plugin.instrument, SimulatedModels::forModel (modelId),
+    plugin->instrument = std::make_unique<SimulatedInstrument> (
+        plugin->rig.ports, input.name, plugin->rig.clock, juce::StringArray { input.identifier, output.identifier });
+    SimulatedModels::teach (*plugin->instrument, SimulatedModels::forModel (modelId),
                             SimulatedModels::Firmware::application);
-    teachAll (*plugin.instrument);
-    SimulatedModels::acceptCommands (*plugin.instrument, modelId);
-    plugin.instrument->acceptSilently ([] (const juce::MidiMessage&) { return true; });
+    teachAll (*plugin->instrument);
+    SimulatedModels::acceptCommands (*plugin->instrument, modelId);
+    plugin->instrument->acceptSilently ([] (const juce::MidiMessage&) { return true; });
 
-    plugin.scan();
-    const auto list = InstrumentBench::devicesOf (plugin.processor->getDeviceManager());
+    plugin->scan();
+    const auto list = InstrumentBench::devicesOf (plugin->processor->getDeviceManager());
     run.check (pumpMessagesUntil ([&] { return InstrumentBench::allRunning (list, 1); }, 20000),
                "the instrument runs again after its replug");
     settle();
@@ -177,16 +188,16 @@ void LibrarianModelRig::twinAppears (ModelRun& run)
         run.note ("already there");
         return;
     }
-    twin = plugin.plugIn (modelId);
+    twin = plugin->plugIn (modelId);
     twin->acceptSilently ([] (const juce::MidiMessage&) { return true; });
-    plugin.scan();
+    plugin->scan();
     settle();
 }
 
 void LibrarianModelRig::checkNothingOwed (ModelRun& run)
 {
     // A state object that keeps no ledger yet owes nothing by it; its family checks what it shows.
-    auto* state = plugin.handle().getState();
+    auto* state = plugin->handle().getState();
     if (auto* ledger = state != nullptr ? state->owedAnswers() : nullptr)
     {
         ledger->expire();
@@ -219,14 +230,14 @@ void LibrarianModelRig::checkReopenedEqualsFresh (ModelRun& run, const std::vect
     // The editor that lived through the run and a fresh one hear the instrument's own state again,
     // and what the fresh one asks for on its timers is answered.
     if (!editorOpen())
-        plugin.openEditor();
-    plugin.fromInstrument (own);
+        plugin->openEditor();
+    plugin->fromInstrument (own);
     passTime (freshEditorAsksMs);
-    const auto lived = shownSoundOf (*plugin.host.shownTab()->getContent(), userSettings);
-    plugin.reopen();
-    plugin.fromInstrument (own);
+    const auto lived = shownSoundOf (*plugin->host.shownTab()->getContent(), userSettings);
+    plugin->reopen();
+    plugin->fromInstrument (own);
     passTime (freshEditorAsksMs);
-    const auto fresh = shownSoundOf (*plugin.host.shownTab()->getContent(), userSettings);
+    const auto fresh = shownSoundOf (*plugin->host.shownTab()->getContent(), userSettings);
     const auto differ = shownValuesDiffer (fresh, lived, 3);
     run.check (differ.isEmpty(), "the editor that lived through the run shows what a fresh one shows: " + differ);
 }

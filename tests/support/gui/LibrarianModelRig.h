@@ -51,9 +51,13 @@ public:
         instrument's `own` reports of its current state. */
     void checkReopenedEqualsFresh (ModelRun& run, const std::vector<juce::MidiMessage>& own);
 
-    bool editorOpen() const { return plugin.host.getEditor() != nullptr && plugin.host.shownTab() != nullptr; }
+    bool editorOpen() const { return plugin->host.getEditor() != nullptr && plugin->host.shownTab() != nullptr; }
 
-    PluginEditorRig plugin;
+    /** After a failed run: a new processor, editor and instrument, so that what the failure left
+        behind does not spill into the next run and each failing seed replays alone as it ran. */
+    bool restart();
+
+    std::unique_ptr<PluginEditorRig> plugin = std::make_unique<PluginEditorRig>();
     AnswerStyles styles;
     const int modelId;
     /** The names of the parts of the editor whose controls hold the user's own settings, not the
@@ -63,6 +67,8 @@ public:
 protected:
     /** What the instrument reports of its own once it runs again after a replug. */
     virtual void afterReplug (ModelRun&) {}
+    /** Lets go of what the family holds of the rig before a restart. */
+    virtual void beforeRestart() {}
 
 private:
     void teachAll (SimulatedInstrument& instrument);
