@@ -118,7 +118,9 @@ Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& act
             action.act (subject, run);
         }
         subject.end (run);
-        ++figures.runs;
+        if (++figures.runs % 50 == 0)
+            std::cout << "[model runs] " << figures.runs << " runs, " << figures.failed << " failed so far"
+                      << std::endl;
         if (run.failed())
         {
             if (figures.failed++ == 0)
