@@ -1,0 +1,364 @@
+// Seeded random runs of the rhythm machine's librarians and sample page in the plug-in: patterns
+// and kits requested, sent, stored, fetched and compared, samples sent, the editor closed and
+// reopened, the instrument answering in every style and reporting its own pattern and kit; after
+// each run the state object holds what the instrument plays, no transfer waits, the instrument took
+// one sample upload at a time and none was left half-way, and the editor shows what a fresh one shows.
+
+#include "RhythmInstrument.h"
+#include "SamplePageRig.h"
+#include "support/gui/LibrarianModelRig.h"
+
+namespace TovinRhythmModelRuns
+{
+namespace
+{
+using Kind = TovinRhythmPresetSection::Kind;
+constexpr int rhythmModel = SimulatedDumps::rhythmModel;
+constexpr int patterns = 16, kits = 8;
+
+bool isSampleStart (const juce::MidiMessage& m)
+{
+    return m.isSysEx() && m.getRawDataSize() == 13 && m.getRawData()[5] == 0x64 && m.getRawData()[6] == 0x01;
+}
+
+/** A pattern (CC 0) or kit (program change) selection, a names request, or a sample's start. */
+bool isQuestion (const juce::MidiMessage& m)
+{
+    if (m.isProgramChange() || m.isControllerOfType (0))
+        return true;
+    return isSampleStart (m) ||
+           (m.isSysEx() && m.getRawDataSize() == 8 && (m.getRawData()[5] == 0x0F || m.getRawData()[5] == 0x10));
+}
+
+juce::MidiMessage aboutNextSlot (const juce::MidiMessage& m)
+{
+    if (m.isProgramChange())
+        return juce::MidiMessage::programChange (m.getChannel(), (m.getProgramChangeNumber() + 1) % kits);
+    if (m.isControllerOfType (0))
+        return juce::MidiMessage::controllerEvent (m.getChannel(), 0, (m.getControllerValue() + 1) % patterns);
+    return m;
+}
+
+std::vector<juce::MidiMessage> refusal (const juce::MidiMessage& m)
+{
+    if (isSampleStart (m))
+        return { SimulatedRhythmSamples::reply ({ 0x64, 0x06, 0x01 }) };
+    return {};
+}
+
+class TovinRhythmFamily : public LibrarianModelRig
+{
+public:
+    TovinRhythmFamily()
+        : LibrarianModelRig (rhythmModel, { isQuestion, aboutNextSlot, refusal },
+                             [this] (SimulatedInstrument& instrument)
+                             {
+                                 SimulatedDumps::teachRhythmTransfer (
+                                     instrument, [] (int kit, int index) { return (kit + index) % 100; },
+                                     RhythmInstrument::patternSteps);
+                                 RhythmInstrument::teachStores (instrument);
+                                 samples.teach (instrument);
+                                 instrument.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
+                             })
+    {
+        sounds.folder.createDirectory();
+        userSettings.add ("TovinRhythmFileSection"); // how the samples are converted
+    }
+
+    TovinRhythmSection* frame() const { return plugin->shownFrame<TovinRhythmSection>(); }
+    TovinRhythm& state() const { return plugin->state<TovinRhythm>(); }
+
+    TovinRhythmPresetSection* librarian (Kind kind) const
+    {
+        auto* f = frame();
+        if (f == nullptr)
+            return nullptr;
+        auto& manager = f->getPages().manager;
+        return kind == Kind::patterns ? &manager.getPatternSection() : &manager.getKitSection();
+    }
+
+    QVT_Info_Popup* alert (int tag) const
+    {
+        if (plugin->host.getEditor() == nullptr)
+            return nullptr;
+        auto& overlay = plugin->host.getEditor()->getTabManager().getPopupOverlay();
+        for (int i = 0; i < overlay.getNumPopups(); ++i)
+            if (auto* popup = dynamic_cast<QVT_Info_Popup*> (overlay.getPopup (i));
+                popup != nullptr && popup->getTag() == tag)
+                return popup;
+        return nullptr;
+    }
+
+    void begin (ModelRun& run)
+    {
+        beginRun (run);
+        samples.setBehaviour ({});
+        uploadsBefore = samples.uploads().size();
+        styles.forgetAsked();
+        marks.clear();
+        reportOwnPattern (run);
+        reportOwnKit (run);
+    }
+
+    void end (ModelRun& run)
+    {
+        run.step ("end: every answer sent, every time-out run");
+        samples.setBehaviour ({});
+        settleAll();
+        run.check (!plugin->handle().presetTransfer.active, "no preset transfer is left running");
+        checkNothingOwed (run);
+        checkSelections (run);
+        checkUploads (run);
+        if (auto* f = frame())
+            run.check (!f->getPages().manager.getSamplePage().isLocked(), "the sample page is not left locked");
+        checkTwinUntouched (run);
+        checkReopenedEqualsFresh (run, ownReports());
+        // A compare the user left on ends with the page.
+        run.check (!state().isSecondSet(), "once its page is gone the instrument plays the edited pattern");
+    }
+
+    /** The pattern and kit the instrument plays: its own reports, the last selections it answered,
+        or, after the editor sent it one, one this test does not follow. */
+    void checkSelections (ModelRun& run)
+    {
+        auto pattern = ownPattern, kit = ownKit;
+        auto patternKnown = true, kitKnown = true, patternOwn = true;
+        const auto questions = styles.asked();
+        for (size_t index = 0; index <= questions.size(); ++index)
+        {
+            for (const auto& mark : marks)
+            {
+                if (mark.askedBefore != index)
+                    continue;
+                auto& known = mark.kind == Kind::patterns ? patternKnown : kitKnown;
+                known = mark.own;
+                if (mark.kind == Kind::patterns)
+                    patternOwn = mark.own;
+                if (mark.own)
+                    (mark.kind == Kind::patterns ? pattern : kit) = mark.kind == Kind::patterns ? ownPattern : ownKit;
+            }
+            if (index == questions.size())
+                break;
+
+            using Style = AnswerStyles::Style;
+            const auto& question = questions[index].question;
+            const auto answered = questions[index].style == Style::answers || questions[index].style == Style::twice;
+            if (question.isControllerOfType (0))
+            {
+                pattern = question.getControllerValue();
+                patternKnown = answered;
+                patternOwn = false;
+            }
+            else if (question.isProgramChange())
+            {
+                kit = question.getProgramChangeNumber();
+                kitKnown = answered;
+            }
+        }
+        if (patternKnown)
+        {
+            run.check (state().currentPattern == pattern,
+                       "the current pattern is the instrument's: " + juce::String (state().currentPattern) + " / " +
+                           juce::String (pattern));
+            const auto steps = patternOwn ? ownSteps : RhythmInstrument::patternSteps (pattern);
+            auto same = true;
+            for (size_t track = 0; track < steps.size(); ++track)
+                for (size_t step = 0; step < steps[track].size(); ++step)
+                    same = same && (state().steps[track][step] != 0) == steps[track][step];
+            run.check (same, "the current pattern's steps are the instrument's");
+        }
+        else
+            run.note ("the instrument last played a pattern it did not report");
+        if (kitKnown)
+            run.check (state().currentKit == kit, "the current kit is the instrument's: " +
+                                                      juce::String (state().currentKit) + " / " + juce::String (kit));
+        else
+            run.note ("the instrument last played a kit it did not report");
+    }
+
+    /** One upload at a time, each ended whole or never streamed. */
+    void checkUploads (ModelRun& run)
+    {
+        const auto uploads = samples.uploads();
+        for (auto i = uploadsBefore; i < uploads.size(); ++i)
+        {
+            const auto& upload = uploads[i];
+            const auto label =
+                "upload " + juce::String ((int) (i - uploadsBefore) + 1) + " to slot " + juce::String (upload.slot);
+            run.check (upload.wellFormed, label + " is well formed");
+            if (i + 1 < uploads.size())
+                run.check (upload.ended, label + " ended before the next one started");
+            if (!upload.data.empty())
+                run.check (upload.ended && upload.data.size() == upload.announcedSize,
+                           label + " streamed whole: " + juce::String ((int) upload.data.size()) + " of " +
+                               juce::String ((int) upload.announcedSize) + " bytes" +
+                               (upload.ended ? "" : ", never ended"));
+        }
+        uploadsBefore = uploads.size();
+    }
+
+    std::vector<juce::MidiMessage> ownReports() const
+    {
+        return { SimulatedDumps::rhythmPattern (ownPattern, ownSteps),
+                 SimulatedDumps::rhythmName (0x0C, ownPattern, "OWN P" + juce::String (ownPattern)),
+                 SimulatedDumps::rhythmKit (ownKit, [k = ownKitShift] (int i) { return (i * 3 + k) % 100; }),
+                 SimulatedDumps::rhythmName (0x0E, ownKit, "OWN K" + juce::String (ownKit)) };
+    }
+
+    void reportOwnPattern (ModelRun& run)
+    {
+        ownPattern = run.below (patterns);
+        ownSteps = {};
+        for (auto& track : ownSteps)
+            for (auto&& step : track)
+                step = run.oneIn (3);
+        run.note ("pattern " + juce::String (ownPattern));
+        marks.push_back ({ styles.asked().size(), Kind::patterns, true });
+        plugin->fromInstrument ({ ownReports()[0], ownReports()[1] });
+        settle();
+    }
+
+    void reportOwnKit (ModelRun& run)
+    {
+        ownKit = run.below (kits);
+        ownKitShift = run.below (100);
+        run.note ("kit " + juce::String (ownKit));
+        marks.push_back ({ styles.asked().size(), Kind::kits, true });
+        plugin->fromInstrument ({ ownReports()[2], ownReports()[3] });
+        settle();
+    }
+
+    void afterReplug (ModelRun& run) override
+    {
+        reportOwnPattern (run);
+        reportOwnKit (run);
+    }
+
+    void showManager (ModelRun& run)
+    {
+        if (frame() == nullptr)
+            return run.note ("no editor");
+        frame()->showSection (TovinRhythmSection::Section::manager);
+        settle();
+    }
+
+    void librarianWork (ModelRun& run)
+    {
+        const auto kind = run.oneIn (2) ? Kind::patterns : Kind::kits;
+        auto* l = librarian (kind);
+        if (l == nullptr)
+            return run.note ("no editor");
+        frame()->showSection (TovinRhythmSection::Section::manager);
+        const auto slot = run.below (kind == Kind::patterns ? patterns : kits);
+        const juce::String what = kind == Kind::patterns ? "pattern" : "kit";
+        switch (run.below (6))
+        {
+            case 0:
+                run.note ("ask the instrument's " + what + " " + juce::String (slot));
+                clickOn (*l->getInstrumentList().getEntryButton (slot));
+                break;
+            case 1:
+                run.note ("send the user " + what + " " + juce::String (slot));
+                playsWhatTheEditorSent (kind);
+                clickOn (*l->getUserList().getEntryButton (slot));
+                break;
+            case 2:
+                run.note ("store the " + what + " in slot " + juce::String (slot));
+                clickOn (l->getButton ("SAVE/MOVE"));
+                clickOn (*l->getInstrumentList().getEntryButton (slot));
+                clickOn (l->getButton ("SAVE"));
+                break;
+            case 3:
+            case 4:
+            {
+                const auto* bank = run.oneIn (2) ? "BANK>>" : "<<BANK";
+                run.note (juce::String (bank) + " of the " + what + "s");
+                playsWhatTheEditorSent (kind);
+                clickOn (l->getButton ("SAVE/MOVE"));
+                clickOn (l->getButton (bank));
+                clickOn (l->getButton ("SAVE"));
+                break;
+            }
+            default:
+                run.note ("compare the stored " + what);
+                clickOn (l->getButton ("COMPARE"));
+                break;
+        }
+        settle();
+    }
+
+    /** From here on the instrument plays what the editor sent it, until it is asked again. */
+    void playsWhatTheEditorSent (Kind kind) { marks.push_back ({ styles.asked().size(), kind, false }); }
+
+    void sendSamples (ModelRun& run)
+    {
+        auto* f = frame();
+        if (f == nullptr)
+            return run.note ("no editor");
+        f->showSection (TovinRhythmSection::Section::manager);
+        auto& page = f->getPages().manager.getSamplePage();
+        const auto count = 1 + run.below (3);
+        std::vector<juce::String> names;
+        for (int i = 0; i < count; ++i)
+            names.push_back (juce::String (++samplesMade) + ".wav");
+        run.note (juce::String (count) + " samples");
+        chooseSamples (page, sounds.folder, names, { 44100.0, 1, 16, 2000 + 500 * run.below (4) });
+        clickOn (page.getSendButton());
+        settle();
+        if (auto* overwrite = alert (TovinRhythmFileSection::Alert::overwriteSlots))
+        {
+            const auto ok = !run.oneIn (4);
+            run.note (ok ? "overwrite: OK" : "overwrite: cancel");
+            clickOn (*overwrite->getButton (ok ? 0 : 1));
+            settle();
+        }
+    }
+
+    void sampleMemoryChanges (ModelRun& run)
+    {
+        SimulatedRhythmSamples::Behaviour behaviour;
+        behaviour.answerEnd = !run.oneIn (4);
+        behaviour.errorCode = run.oneIn (4) ? 2 : 0;
+        run.note (juce::String (behaviour.answerEnd ? "answers the end" : "never answers the end") +
+                  (behaviour.errorCode != 0 ? ", with an error" : ""));
+        samples.setBehaviour (behaviour);
+    }
+
+    SimulatedRhythmSamples samples;
+    TemporaryRoot sounds { "vaz_model_samples_" };
+    size_t uploadsBefore = 0;
+    /** Where, among the questions asked, the instrument reported its own selection or took one from the editor. */
+    struct Mark
+    {
+        size_t askedBefore;
+        Kind kind;
+        bool own;
+    };
+    std::vector<Mark> marks;
+    int samplesMade = 0;
+    int ownPattern = 0, ownKit = 0, ownKitShift = 0;
+    SimulatedDumps::RhythmSteps ownSteps {};
+};
+
+std::vector<ModelAction<TovinRhythmFamily>> rhythmActions()
+{
+    auto actions = sharedActions<TovinRhythmFamily>();
+    const std::vector<ModelAction<TovinRhythmFamily>> own {
+        { "show the manager page", 2, [] (auto& f, auto& run) { f.showManager (run); } },
+        { "work in a librarian", 8, [] (auto& f, auto& run) { f.librarianWork (run); } },
+        { "send samples", 3, [] (auto& f, auto& run) { f.sendSamples (run); } },
+        { "the sample memory changes how it answers", 2, [] (auto& f, auto& run) { f.sampleMemoryChanges (run); } },
+        { "the instrument reports its own pattern", 2, [] (auto& f, auto& run) { f.reportOwnPattern (run); } },
+        { "the instrument reports its own kit", 2, [] (auto& f, auto& run) { f.reportOwnKit (run); } },
+    };
+    actions.insert (actions.end(), own.begin(), own.end());
+    return actions;
+}
+} // namespace
+
+TEST (LibrarianModel, TovinRhythmRunsKeepTheInstrumentsOwnStateAndOneUploadAtATime)
+{
+    TovinRhythmFamily family;
+    runCampaign (family, "rhythm machine", rhythmActions(), 3, 10);
+}
+} // namespace TovinRhythmModelRuns
