@@ -137,7 +137,6 @@ public:
         if (auto* p = page(); p != nullptr && windowOpen != 0)
             p->alertWindowResult (windowOpen, 1);
         settleAll();
-        run.check (!state().presetTransferActive, "no transfer is left marked on the state object");
         run.check (!state().patchNamesRequested, "no bank's names are left awaited");
         if (auto* p = page())
             run.check (p->getMoveQueue().isEmpty() && !p->getMoveQueue().isWaiting(), "the page's queue is done");

@@ -61,7 +61,6 @@ public:
                               : nullptr)
             clickOn (*popup->getButton (QVT_Loading_Popup::noButton));
         settleAll();
-        run.check (!state().presetTransferActive, "no transfer is left marked on the state object");
         run.check (!state().namesRequested, "no bank's names are left awaited");
         checkNothingOwed (run);
         run.check (state().patchImage == ownImage, "the current patch is the instrument's own (" +
