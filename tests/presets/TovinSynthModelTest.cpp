@@ -3,6 +3,7 @@
 // every style and reporting its own preset; after each run the state object holds the preset the
 // instrument plays, nothing is left running, and the editor shows what a fresh one shows.
 
+#include "editor/controls/TovinPWSlider.h"
 #include "frames/TovinSynthFrame.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
@@ -10,6 +11,8 @@
 #include "support/gui/LibrarianModelRig.h"
 #include "support/models/SimulatedTovinSynthPresets.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <atomic>
 
 namespace TovinSynthModelRuns
 {
@@ -27,6 +30,12 @@ bool isQuestion (const juce::MidiMessage& m)
            (m.getRawData()[5] == 0x07 || m.getRawData()[5] == 0x08);
 }
 
+bool isNamesRequest (const juce::MidiMessage& m)
+{
+    return m.isSysEx() && m.getRawDataSize() > 7 && m.getRawData()[4] == Dumps::tovinSynthModel &&
+           m.getRawData()[5] == 0x07 && m.getRawData()[6] == 0x7F;
+}
+
 juce::MidiMessage aboutNextPreset (const juce::MidiMessage& m)
 {
     return m.isProgramChange()
@@ -39,8 +48,62 @@ class TovinSynthFamily : public LibrarianModelRig
 public:
     TovinSynthFamily()
         : LibrarianModelRig (Dumps::tovinSynthModel, { isQuestion, aboutNextPreset, {} },
-                             [] (SimulatedInstrument& instrument) { SimulatedTovinSynthPresets::teach (instrument); })
+                             [this] (SimulatedInstrument& instrument)
+                             {
+                                 teachOwnPreset (instrument);
+                                 SimulatedTovinSynthPresets::teach (instrument);
+                             })
     {
+    }
+
+    /** The preset the instrument reported as its own is the one stored in its slot: its name
+        list and its answer to that preset's program change say so, as its report did. Taught
+        before the factory presets, whose rows it overrides. */
+    void teachOwnPreset (SimulatedInstrument& instrument)
+    {
+        instrument.addReply (isNamesRequest,
+                             [this] (const juce::MidiMessage&)
+                             {
+                                 const auto own = ownNow.load();
+                                 std::vector<juce::MidiMessage> names;
+                                 for (int slot = 0; slot < presets; ++slot)
+                                     names.push_back (Dumps::tovinName (slot, nameOf (slot, own)));
+                                 return names;
+                             });
+        instrument.addReply ([this] (const juce::MidiMessage& m)
+                             { return m.isProgramChange() && m.getProgramChangeNumber() == ownNow.load().preset; },
+                             [this] (const juce::MidiMessage&) { return report (ownNow.load()); });
+    }
+
+    /** The instrument's own preset and its values, read on the thread that answers. */
+    struct Own
+    {
+        int preset = -1, value = 0;
+    };
+    std::atomic<Own> ownNow { Own {} };
+
+    static juce::String ownNameOf (const Own& own)
+    {
+        return "OWN " + juce::String (own.preset) + "-" + juce::String (own.value);
+    }
+    static std::string nameOf (int slot, const Own& own)
+    {
+        return slot == own.preset ? ownNameOf (own).toStdString() : SimulatedTovinSynthPresets::nameOf (slot);
+    }
+    static std::vector<juce::MidiMessage> report (const Own& own)
+    {
+        return { Dumps::tovinPatchDump (own.preset, std::vector<int> (32, own.value)),
+                 Dumps::tovinName (own.preset, ownNameOf (own).toStdString()) };
+    }
+
+    bool showsPartOfTheSound (const juce::Component& control) const override
+    {
+        // The pulse width sounds only while oscillator 1 plays the square wave, whose button holds
+        // its control; meanwhile the control keeps the last width the editor heard.
+        if (dynamic_cast<const TovinPWSlider*> (&control) == nullptr)
+            return true;
+        const auto* square = dynamic_cast<const juce::Button*> (control.getParentComponent());
+        return square == nullptr || square->getToggleState();
     }
 
     TovinSynthPresetSection* page() const
@@ -74,7 +137,7 @@ public:
             const auto answered = asked.style == Style::answers || asked.style == Style::twice;
             if (!answered)
                 return run.note ("the instrument last played a preset it did not report: its sound is not checked");
-            expectedName = SimulatedTovinSynthPresets::nameOf (asked.question.getProgramChangeNumber());
+            expectedName = nameOf (asked.question.getProgramChangeNumber(), ownNow.load());
             valuesKnown = false;
         }
         run.check (state().patchName == expectedName,
@@ -92,17 +155,14 @@ public:
         run.check (!state().isSecondImageActive(), "once its page is gone the instrument sounds the edited sound");
     }
 
-    std::vector<juce::MidiMessage> ownReport() const
-    {
-        return { Dumps::tovinPatchDump (ownPreset, std::vector<int> (32, ownValue)),
-                 Dumps::tovinName (ownPreset, ownName.toStdString()) };
-    }
+    std::vector<juce::MidiMessage> ownReport() const { return report ({ ownPreset, ownValue }); }
 
     void reportOwnPreset (ModelRun& run)
     {
         ownPreset = run.below (presets);
         ownValue = run.below (128);
-        ownName = "OWN " + juce::String (ownPreset) + "-" + juce::String (ownValue);
+        ownNow = { ownPreset, ownValue };
+        ownName = ownNameOf ({ ownPreset, ownValue });
         run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
         styles.forgetAsked();
         plugin->fromInstrument (ownReport());

@@ -12,21 +12,23 @@ constexpr int freshEditorAsksMs = 1000;
 /** The shortest step of the driven clock: a timer due sooner fires with the next. */
 constexpr double minimumStepMs = 5;
 
-/** Every slider of the editor, by path: the sound it shows; not those of the `skipped` components. */
+/** Every slider of the editor, by path: the sound it shows; not those of the `skipped` components,
+    nor those `showsSound` leaves out. */
 juce::StringArray shownSoundOf (const juce::Component& root, const juce::StringArray& skipped,
+                                const std::function<bool (const juce::Component&)>& showsSound,
                                 const juce::String& path = {})
 {
     juce::StringArray shown;
     for (auto* child : root.getChildren())
     {
-        if (skipped.contains (child->getName()))
+        if (skipped.contains (child->getName()) || !showsSound (*child))
             continue;
         // An unnamed control is named by its class, for the report to say which it is.
         const auto childPath =
             path + "/" + (child->getName().isNotEmpty() ? child->getName() : juce::String (typeid (*child).name()));
         if (auto* slider = dynamic_cast<const juce::Slider*> (child))
             shown.add (childPath + ": " + juce::String (slider->getValue()));
-        shown.addArray (shownSoundOf (*child, skipped, childPath));
+        shown.addArray (shownSoundOf (*child, skipped, showsSound, childPath));
     }
     return shown;
 }
@@ -233,11 +235,12 @@ void LibrarianModelRig::checkReopenedEqualsFresh (ModelRun& run, const std::vect
         plugin->openEditor();
     plugin->fromInstrument (own);
     passTime (freshEditorAsksMs);
-    const auto lived = shownSoundOf (*plugin->host.shownTab()->getContent(), userSettings);
+    const auto showsSound = [this] (const juce::Component& control) { return showsPartOfTheSound (control); };
+    const auto lived = shownSoundOf (*plugin->host.shownTab()->getContent(), userSettings, showsSound);
     plugin->reopen();
     plugin->fromInstrument (own);
     passTime (freshEditorAsksMs);
-    const auto fresh = shownSoundOf (*plugin->host.shownTab()->getContent(), userSettings);
+    const auto fresh = shownSoundOf (*plugin->host.shownTab()->getContent(), userSettings, showsSound);
     const auto differ = shownValuesDiffer (fresh, lived, 3);
     run.check (differ.isEmpty(), "the editor that lived through the run shows what a fresh one shows: " + differ);
 }

@@ -69,6 +69,10 @@ protected:
     virtual void afterReplug (ModelRun&) {}
     /** Lets go of what the family holds of the rig before a restart. */
     virtual void beforeRestart() {}
+    /** Whether a control of the editor shows part of the current sound now: one that keeps a
+        value only for when another control chooses it holds what the editor last heard, which a
+        fresh editor never heard, until then. */
+    virtual bool showsPartOfTheSound (const juce::Component&) const { return true; }
 
 private:
     void teachAll (SimulatedInstrument& instrument);
