@@ -164,12 +164,19 @@ public:
         ownNow = { ownPreset, ownValue };
         ownName = ownNameOf ({ ownPreset, ownValue });
         run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
+        // What the instrument still held back it sends before it reports its own preset.
+        plugin->fromInstrument (styles.takeLate());
         styles.forgetAsked();
         plugin->fromInstrument (ownReport());
         settle();
     }
 
-    void afterReplug (ModelRun& run) override { reportOwnPreset (run); }
+    void afterReplug (ModelRun& run) override
+    {
+        // What it held back went with the pulled cable.
+        styles.takeLate();
+        reportOwnPreset (run);
+    }
 
     /** SAVE/MOVE, one of its targets, SAVE: a bank fetched or sent, or the sound stored in a slot. */
     void saveOrMove (ModelRun& run)
