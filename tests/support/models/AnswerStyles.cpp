@@ -1,5 +1,7 @@
 #include "AnswerStyles.h"
 
+#include <cstring>
+
 const char* AnswerStyles::nameOf (Style style)
 {
     switch (style)
@@ -87,7 +89,17 @@ std::vector<juce::MidiMessage> AnswerStyles::filter (const juce::MidiMessage& re
         case Style::never:
             return {};
         case Style::forAnotherSlot:
-            return questions.aboutAnotherSlot ? table (questions.aboutAnotherSlot (request)) : replies;
+        {
+            if (!questions.aboutAnotherSlot)
+                return replies;
+            // A question that names no slot keeps its answer: asking the table again would take it
+            // twice (an upload's start, a store).
+            const auto other = questions.aboutAnotherSlot (request);
+            const auto same =
+                other.getRawDataSize() == request.getRawDataSize() &&
+                std::memcmp (other.getRawData(), request.getRawData(), (size_t) request.getRawDataSize()) == 0;
+            return same ? replies : table (other);
+        }
         case Style::refuses:
             return questions.refusal ? questions.refusal (request) : std::vector<juce::MidiMessage>();
     }
