@@ -105,6 +105,9 @@ public:
         run.step ("end: every answer sent, every time-out run");
         samples.setBehaviour ({});
         settleAll();
+        // An upload waits longer for its answers than any librarian does.
+        if (state().owedAnswers()->owesAnything())
+            passTime (TovinRhythmFileSection::answerTimeoutMs);
         run.check (!plugin->handle().presetTransfer.active, "no preset transfer is left running");
         checkNothingOwed (run);
         checkSelections (run);
