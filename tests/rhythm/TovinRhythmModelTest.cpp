@@ -105,9 +105,7 @@ public:
         run.step ("end: every answer sent, every time-out run");
         samples.setBehaviour ({});
         settleAll();
-        // An upload waits longer for its answers than any librarian does.
-        if (state().owedAnswers()->owesAnything())
-            passTime (TovinRhythmFileSection::answerTimeoutMs);
+        endUploads();
         run.check (!plugin->handle().presetTransfer.active, "no preset transfer is left running");
         checkNothingOwed (run);
         checkSelections (run);
@@ -118,6 +116,27 @@ public:
         checkReopenedEqualsFresh (run, ownReports());
         // A compare the user left on ends with the page.
         run.check (!state().isSecondSet(), "once its page is gone the instrument plays the edited pattern");
+    }
+
+    /** A page's or a gone page's upload runs. */
+    bool uploadBusy() const
+    {
+        auto* f = frame();
+        return (f != nullptr && f->getPages().manager.getSamplePage().isLocked()) ||
+               state().uploadInFlight() != nullptr;
+    }
+
+    /** Lets every upload end: each sample streams on its own thread, paced by the real clock, and
+        an upload waits longer for its answers than any librarian does. */
+    void endUploads()
+    {
+        for (int round = 0; round < 10 && uploadBusy(); ++round)
+        {
+            pumpMessagesUntil ([this] { return !uploadBusy(); }, 1000);
+            settle();
+            if (uploadBusy())
+                passTime (TovinRhythmFileSection::answerTimeoutMs);
+        }
     }
 
     /** The pattern and kit the instrument plays: its own reports, the last selections it answered,
