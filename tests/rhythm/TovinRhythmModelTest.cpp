@@ -334,6 +334,15 @@ public:
             clickOn (*overwrite->getButton (ok ? 0 : 1));
             settle();
         }
+        if (auto* overwrite = alert (TovinRhythmFileSection::Alert::overwriteSlot))
+        {
+            const auto answer = run.below (3);
+            run.note (juce::String ("overwrite the slot: ") + (answer == 0   ? "yes to all"
+                                                               : answer == 1 ? "yes"
+                                                                             : "no"));
+            clickOn (*overwrite->getButton (answer));
+            settle();
+        }
     }
 
     void sampleMemoryChanges (ModelRun& run)
