@@ -113,9 +113,32 @@ public:
         if (auto* f = frame())
             run.check (!f->getPages().manager.getSamplePage().isLocked(), "the sample page is not left locked");
         checkTwinUntouched (run);
+        endCompare (run);
         checkReopenedEqualsFresh (run, ownReports());
-        // A compare the user left on ends with the page.
         run.check (!state().isSecondSet(), "once its page is gone the instrument plays the edited pattern");
+    }
+
+    /** A compare left on shows, and plays, the stored set, which a fresh editor does not: the
+        musician leaves it, or the editor closes on it and the compare ends with the page. */
+    void endCompare (ModelRun& run)
+    {
+        for (const auto kind : { Kind::patterns, Kind::kits })
+        {
+            auto* l = librarian (kind);
+            if (l == nullptr || !l->getButton ("COMPARE").getToggleState())
+                continue;
+            if (run.oneIn (2))
+            {
+                run.note ("the editor closes on the compare");
+                plugin->closeEditor();
+                settle();
+                run.check (!state().isSecondSet(), "once its page is gone the instrument plays the edited pattern");
+                return;
+            }
+            run.note ("the compare is left");
+            clickOn (l->getButton ("COMPARE"));
+            settle();
+        }
     }
 
     /** A page's or a gone page's upload runs. */
@@ -198,8 +221,9 @@ public:
             run.note ("the instrument last played a kit it did not report");
     }
 
-    /** One upload at a time, each ended whole or never streamed. */
-    void checkUploads (ModelRun& run)
+    /** One upload at a time, each ended whole or never streamed; but one the pulled cable cut
+        (`cableCut`) ends where it was cut. */
+    void checkUploads (ModelRun& run, bool cableCut = false)
     {
         const auto uploads = samples.uploads();
         for (auto i = uploadsBefore; i < uploads.size(); ++i)
@@ -208,6 +232,8 @@ public:
             const auto label =
                 "upload " + juce::String ((int) (i - uploadsBefore) + 1) + " to slot " + juce::String (upload.slot);
             run.check (upload.wellFormed, label + " is well formed");
+            if (cableCut)
+                continue;
             if (i + 1 < uploads.size())
                 run.check (upload.ended, label + " ended before the next one started");
             if (!upload.data.empty())
@@ -252,6 +278,7 @@ public:
 
     void afterReplug (ModelRun& run) override
     {
+        checkUploads (run, true);
         reportOwnPattern (run);
         reportOwnKit (run);
     }
