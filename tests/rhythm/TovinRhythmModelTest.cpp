@@ -245,40 +245,78 @@ public:
         uploadsBefore = uploads.size();
     }
 
+    /** The instrument's own pattern, with the animation lanes that follow it, and its name. */
+    std::vector<juce::MidiMessage> ownPatternReport() const
+    {
+        return { SimulatedDumps::rhythmPattern (ownPattern, ownSteps), TovinRhythmMessages::laneBlock (ownLanes),
+                 SimulatedDumps::rhythmName (0x0C, ownPattern, "OWN P" + juce::String (ownPattern)) };
+    }
+
     std::vector<juce::MidiMessage> ownReports() const
     {
-        return { SimulatedDumps::rhythmPattern (ownPattern, ownSteps),
-                 SimulatedDumps::rhythmName (0x0C, ownPattern, "OWN P" + juce::String (ownPattern)),
-                 SimulatedDumps::rhythmKit (ownKit, [k = ownKitShift] (int i) { return (i * 3 + k) % 100; }),
-                 SimulatedDumps::rhythmName (0x0E, ownKit, "OWN K" + juce::String (ownKit)) };
+        auto reports = ownPatternReport();
+        const std::vector<juce::MidiMessage> kit {
+            SimulatedDumps::rhythmKit (ownKit, [k = ownKitShift] (int i) { return (i * 3 + k) % 100; }),
+            SimulatedDumps::rhythmName (0x0E, ownKit, "OWN K" + juce::String (ownKit))
+        };
+        reports.insert (reports.end(), kit.begin(), kit.end());
+        return reports;
+    }
+
+    std::vector<juce::MidiMessage> ownKitReport() const
+    {
+        const auto reports = ownReports();
+        return { reports.end() - 2, reports.end() };
+    }
+
+    /** What the instrument still held back it sends before it reports its own selection. */
+    void sendHeldBack()
+    {
+        plugin->fromInstrument (styles.takeLate());
+        settle();
     }
 
     void reportOwnPattern (ModelRun& run)
     {
+        sendHeldBack();
         ownPattern = run.below (patterns);
         ownSteps = {};
         for (auto& track : ownSteps)
             for (auto&& step : track)
                 step = run.oneIn (3);
+        // Each lane animates a parameter of an instrument, as the instrument sends its lanes.
+        ownLanes = {};
+        for (int lane = 0; lane < TovinRhythm::laneCount; ++lane)
+        {
+            for (int step = 0; step < TovinRhythm::stepCount; ++step)
+                ownLanes[(size_t) (TovinRhythm::stepCount * lane + step)] = (juce::uint8) run.below (100);
+            const auto settings = TovinRhythm::stepCount * TovinRhythm::laneCount;
+            ownLanes[(size_t) (settings + lane)] = (juce::uint8) run.below (17);     // parameter code
+            ownLanes[(size_t) (settings + 4 + lane)] = (juce::uint8) run.below (8);  // instrument
+            ownLanes[(size_t) (settings + 8 + lane)] = 1;                            // multiplier
+            ownLanes[(size_t) (settings + 12 + lane)] = (juce::uint8) run.below (2); // on
+        }
         run.note ("pattern " + juce::String (ownPattern));
         marks.push_back ({ styles.asked().size(), Kind::patterns, true });
-        plugin->fromInstrument ({ ownReports()[0], ownReports()[1] });
+        plugin->fromInstrument (ownPatternReport());
         settle();
     }
 
     void reportOwnKit (ModelRun& run)
     {
+        sendHeldBack();
         ownKit = run.below (kits);
         ownKitShift = run.below (100);
         run.note ("kit " + juce::String (ownKit));
         marks.push_back ({ styles.asked().size(), Kind::kits, true });
-        plugin->fromInstrument ({ ownReports()[2], ownReports()[3] });
+        plugin->fromInstrument (ownKitReport());
         settle();
     }
 
     void afterReplug (ModelRun& run) override
     {
         checkUploads (run, true);
+        styles.takeLate(); // what it held back went with the pulled cable
         reportOwnPattern (run);
         reportOwnKit (run);
     }
@@ -396,6 +434,7 @@ public:
     int samplesMade = 0;
     int ownPattern = 0, ownKit = 0, ownKitShift = 0;
     SimulatedDumps::RhythmSteps ownSteps {};
+    TovinRhythm::AnimationBlock ownLanes {};
 };
 
 std::vector<ModelAction<TovinRhythmFamily>> rhythmActions()
