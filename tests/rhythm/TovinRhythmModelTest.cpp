@@ -234,7 +234,9 @@ public:
             run.check (upload.wellFormed, label + " is well formed");
             if (cableCut)
                 continue;
-            if (i + 1 < uploads.size())
+            // A start refused or never answered ends with its answer or its time-out, not with an
+            // end message: only a streamed sample must end before the next start.
+            if (i + 1 < uploads.size() && !upload.data.empty())
                 run.check (upload.ended, label + " ended before the next one started");
             if (!upload.data.empty())
                 run.check (upload.ended && upload.data.size() == upload.announcedSize,
