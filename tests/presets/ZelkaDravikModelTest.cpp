@@ -61,7 +61,7 @@ public:
                               : nullptr)
             clickOn (*popup->getButton (QVT_Loading_Popup::noButton));
         settleAll();
-        run.check (!state().namesRequested, "no bank's names are left awaited");
+        run.check (!state().awaitsNames(), "no bank's names are left awaited");
         checkNothingOwed (run);
         run.check (state().patchImage == ownImage, "the current patch is the instrument's own (" +
                                                        describeImage (state().patchImage) + " / " +

@@ -12,7 +12,9 @@ constexpr int freshEditorAsksMs = 1000;
 /** The shortest step of the driven clock: a timer due sooner fires with the next. */
 constexpr double minimumStepMs = 5;
 
-/** Every slider of the editor, by path: the sound it shows; not those of the `skipped` components. */
+/** Every slider of the editor, by path: the sound it shows; not those of the `skipped` components,
+    nor those their page hides (a slot's control its type has no use for), whose values no one sees:
+    a page not on show hides itself, not its sliders, so those are compared. */
 juce::StringArray shownSoundOf (const juce::Component& root, const juce::StringArray& skipped,
                                 const juce::String& path = {})
 {
@@ -24,7 +26,7 @@ juce::StringArray shownSoundOf (const juce::Component& root, const juce::StringA
         // An unnamed control is named by its class, for the report to say which it is.
         const auto childPath =
             path + "/" + (child->getName().isNotEmpty() ? child->getName() : juce::String (typeid (*child).name()));
-        if (auto* slider = dynamic_cast<const juce::Slider*> (child))
+        if (auto* slider = dynamic_cast<const juce::Slider*> (child); slider != nullptr && slider->isVisible())
             shown.add (childPath + ": " + juce::String (slider->getValue()));
         shown.addArray (shownSoundOf (*child, skipped, childPath));
     }
