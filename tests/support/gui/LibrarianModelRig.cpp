@@ -105,9 +105,11 @@ void LibrarianModelRig::beginRun (ModelRun& run)
         twin.reset();
         plugin->scan();
     }
-    // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the last
-    // run's check left one open, or the rig's start did.
-    if (!editorOpen())
+    // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the one
+    // the last run's check left open has heard that run's instrument.
+    if (editorOpen())
+        plugin->reopen();
+    else
         plugin->openEditor();
     styles.set (AnswerStyles::Style::answers);
     settle();
