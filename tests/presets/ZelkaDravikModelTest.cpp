@@ -61,7 +61,7 @@ public:
                               : nullptr)
             clickOn (*popup->getButton (QVT_Loading_Popup::noButton));
         settleAll();
-        run.check (!state().namesRequested, "no bank's names are left awaited");
+        run.check (!state().awaitsNames(), "no bank's names are left awaited");
         checkNothingOwed (run);
         run.check (state().patchImage == ownImage, "the current patch is the instrument's own (" +
                                                        describeImage (state().patchImage) + " / " +
@@ -71,7 +71,24 @@ public:
         run.check (state().sequenceNotes == ownSequence,
                    "the current sequence is the instrument's own (slot " + juce::String (state().sequenceSlot) + ")");
         checkTwinUntouched (run);
+        checkNoUpdateBegun (run);
         checkReopenedEqualsFresh (run, ownReports());
+    }
+
+    /** No update runs: the instrument was sent neither its reboot into the bootloader nor an
+        update's start. */
+    void checkNoUpdateBegun (ModelRun& run)
+    {
+        const auto reboot = SimulatedModels::frame (modelId, { 0x7F });
+        const auto start = SimulatedModels::frame (modelId, { 0x01, 0x04, 0x01 });
+        const auto same = [] (const juce::MidiMessage& a, const juce::MidiMessage& b)
+        {
+            return a.getRawDataSize() == b.getRawDataSize() &&
+                   std::equal (a.getRawData(), a.getRawData() + a.getRawDataSize(), b.getRawData());
+        };
+        for (const auto& received : plugin->instrument->getReceived())
+            if (same (received.message, reboot) || same (received.message, start))
+                return run.fail ("the instrument was sent a bootloader message");
     }
 
     // The instrument's own reports: the musician picks a patch or a sequence on it.

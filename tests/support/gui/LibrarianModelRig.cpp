@@ -13,7 +13,9 @@ constexpr int freshEditorAsksMs = 1000;
 constexpr double minimumStepMs = 5;
 
 /** Every slider of the editor, by path: the sound it shows; not those of the `skipped` components,
-    nor those `showsSound` leaves out. */
+    nor those their page hides (a slot's control its type has no use for), whose values no one sees,
+    nor those `showsSound` leaves out: a page not on show hides itself, not its sliders, so those
+    are compared. */
 juce::StringArray shownSoundOf (const juce::Component& root, const juce::StringArray& skipped,
                                 const std::function<bool (const juce::Component&)>& showsSound,
                                 const juce::String& path = {})
@@ -26,7 +28,7 @@ juce::StringArray shownSoundOf (const juce::Component& root, const juce::StringA
         // An unnamed control is named by its class, for the report to say which it is.
         const auto childPath =
             path + "/" + (child->getName().isNotEmpty() ? child->getName() : juce::String (typeid (*child).name()));
-        if (auto* slider = dynamic_cast<const juce::Slider*> (child))
+        if (auto* slider = dynamic_cast<const juce::Slider*> (child); slider != nullptr && slider->isVisible())
             shown.add (childPath + ": " + juce::String (slider->getValue()));
         shown.addArray (shownSoundOf (*child, skipped, showsSound, childPath));
     }
@@ -105,9 +107,11 @@ void LibrarianModelRig::beginRun (ModelRun& run)
         twin.reset();
         plugin->scan();
     }
-    // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the last
-    // run's check left one open, or the rig's start did.
-    if (!editorOpen())
+    // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the one
+    // the last run's check left open has heard that run's instrument.
+    if (editorOpen())
+        plugin->reopen();
+    else
         plugin->openEditor();
     styles.set (AnswerStyles::Style::answers);
     settle();
