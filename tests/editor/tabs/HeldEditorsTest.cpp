@@ -4,9 +4,12 @@
 // built when first shown and now and then hidden, the other hearing every message at once; the
 // user edits both alike. After each of the user's edits and at each run's end both show the same.
 
+#include "frames/TovinSynthFrame.h"
 #include "frames/TovinWendraFrame.h"
+#include "pages/live/TovinSynthKeybSection.h"
 #include "support/ModelRuns.h"
 #include "support/gui/HeldEditorPair.h"
+#include "support/gui/ShownValues.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
@@ -81,6 +84,9 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
     // A run.
     void begin (ModelRun& run)
     {
+        // The keys the last run left held are let go before this run's editors are built.
+        for (const auto key : std::exchange (sounding, {}))
+            fromInstruments ({ juce::MidiMessage::noteOff (channelNow, key, (juce::uint8) 0) });
         openTabs (Velto_Tab::EditorBuild::whenFirstShown);
         channelNow = channel();
         const auto shownFirst = run.oneIn (2);
@@ -171,11 +177,19 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
         send (run, messages);
     }
 
+    /** A key pressed, or one held released. */
     void note (ModelRun& run)
     {
-        const auto note = 24 + run.below (72);
-        send (run, { juce::MidiMessage::noteOn (channelNow, note, (juce::uint8) (1 + run.below (127))),
-                     juce::MidiMessage::noteOff (channelNow, note, (juce::uint8) 0) });
+        if (!sounding.empty() && run.oneIn (2))
+        {
+            const auto index = (size_t) run.below ((int) sounding.size());
+            const auto key = sounding[index];
+            sounding.erase (sounding.begin() + (std::ptrdiff_t) index);
+            return send (run, { juce::MidiMessage::noteOff (channelNow, key, (juce::uint8) 0) });
+        }
+        const auto key = 24 + run.below (72);
+        sounding.push_back (key);
+        send (run, { juce::MidiMessage::noteOn (channelNow, key, (juce::uint8) (1 + run.below (127))) });
     }
 
     void pitchBend (ModelRun& run) { send (run, { juce::MidiMessage::pitchWheel (channelNow, run.below (16384)) }); }
@@ -325,6 +339,51 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
     }
 
     int channelNow = 1;
+    std::vector<int> sounding;
+};
+
+/** What an instrument plays before its tab is first shown that the editor then built must show:
+    messages made for the editor that hears them (its keys) on the instrument's channel. */
+struct SoundingCase
+{
+    using Played = std::function<std::vector<juce::MidiMessage> (juce::Component& editor, int channel)>;
+
+    const char* name;
+    int modelId;
+    Played played;
+};
+
+void PrintTo (const SoundingCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<SoundingCase>& soundingCases()
+{
+    using M = juce::MidiMessage;
+    static const std::vector<SoundingCase> cases {
+        { "ZelkaJoystickBent", 24,
+          [] (juce::Component&, int channel) {
+              return std::vector<M> { M::pitchWheel (channel, 12000), M::pitchWheel (channel, 3000) };
+          } },
+        { "TovinSynthWheelBent", 100,
+          [] (juce::Component&, int channel) { return std::vector<M> { M::pitchWheel (channel, 15000) }; } },
+        { "TovinSynthKeysHeldAndOneLetGo", 100,
+          [] (juce::Component& editor, int channel)
+          {
+              // The pads light by note number, whatever the channel: the first pad's key goes dark
+              // when one of its two notes ends.
+              auto& keys = dynamic_cast<TovinSynthSection&> (editor).getKeyboardPage();
+              const auto pad = [&keys] (int index) { return keys.getPadNote (index); };
+              return std::vector<M> { M::noteOn (channel, pad (0), (juce::uint8) 100),
+                                      M::noteOn (channel, pad (1), (juce::uint8) 100),
+                                      M::noteOn (channel % 16 + 1, pad (0), (juce::uint8) 90),
+                                      M::noteOff (channel, pad (0), (juce::uint8) 0),
+                                      M::noteOn (channel, pad (2), (juce::uint8) 80) };
+          } },
+    };
+    return cases;
+}
+
+struct EditorBuiltWhenFirstShown : HeldEditorPair, testing::WithParamInterface<SoundingCase>
+{
 };
 
 using Action = ModelAction<HeldEditors>;
@@ -356,5 +415,25 @@ TEST_P (HeldEditors, EndAsEditorsThatHeardEveryMessage)
     std::cout << figures.summary ("held editors of model " + juce::String (GetParam())) << std::endl;
     EXPECT_EQ (figures.failed, 0) << figures.firstFailure;
 }
+
+TEST_P (EditorBuiltWhenFirstShown, ShowsTheBendAndTheKeysOfTheInstrumentsPlayingBeforeIt)
+{
+    ASSERT_NO_FATAL_FAILURE (connect (GetParam().modelId));
+    ASSERT_NO_FATAL_FAILURE (openTabs (Velto_Tab::EditorBuild::whenFirstShown));
+    ASSERT_EQ (held().getContent(), nullptr);
+
+    const auto beforePlaying = shownValuesOf (*hearing().getContent());
+    ASSERT_NO_FATAL_FAILURE (fromInstruments (GetParam().played (*hearing().getContent(), channel())));
+    // What the instrument played shows in the editor that heard it.
+    ASSERT_NE (shownValuesOf (*hearing().getContent()), beforePlaying);
+
+    showHeld (true);
+    displayFramePasses();
+    ASSERT_TRUE (heldShown());
+    EXPECT_EQ (heldShowsOtherwise(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P (Sounding, EditorBuiltWhenFirstShown, testing::ValuesIn (soundingCases()),
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P (Models, HeldEditors, testing::Values (24, 25, 26, 27, 100, 102, 104, 120));
