@@ -6,9 +6,12 @@
 
 #include "frames/TovinSynthFrame.h"
 #include "frames/TovinWendraFrame.h"
+#include "frames/ZelkaDravikFrames.h"
 #include "pages/live/TovinSynthKeybSection.h"
+#include "rhythm/TovinRhythmChannelSection.h"
 #include "support/ModelRuns.h"
 #include "support/gui/HeldEditorPair.h"
+#include "support/gui/LivePageChecks.h"
 #include "support/gui/ShownValues.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
@@ -17,6 +20,28 @@ namespace
 {
 namespace Dumps = SimulatedDumps;
 namespace WendraTovin = SimulatedWendraTovinDumps;
+
+/** The controllers the model's editor lets wait for the display frame. */
+const PlainValueControllers& plainValuesOf (int modelId)
+{
+    static const PlainValueControllers none;
+    switch (modelId)
+    {
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+            return ZelkaDravikFrame::plainValueControllers();
+        case 104:
+        case 120:
+            return TovinWendraFrame::plainValueControllers();
+        case 102:
+            // The mixer keeps the latest of these for the next repaint.
+            return TovinRhythmChannelSection::plainValueControllers();
+        default:
+            return none;
+    }
+}
 
 /** A message as a run's report shows it. */
 juce::String describe (const juce::MidiMessage& m)
@@ -56,14 +81,12 @@ void collectControls (juce::Component& root, std::vector<juce::Component*>& cont
     }
 }
 
-/** The user sets `control` to the place `proportion` of its range names. */
+/** The user sets `control` to the place `proportion` of its range names: drags a slider there, or
+    picks an item of a box. */
 void setByUser (juce::Component& control, double proportion)
 {
     if (auto* slider = dynamic_cast<juce::Slider*> (&control))
-    {
-        slider->setValue (slider->proportionOfLengthToValue (proportion), juce::sendNotificationSync);
-        return;
-    }
+        return LivePageChecks::dragTo (*slider, slider->proportionOfLengthToValue (proportion));
     auto& box = dynamic_cast<juce::ComboBox&> (control);
     if (box.getNumItems() > 0)
         box.setSelectedItemIndex (juce::jmin (box.getNumItems() - 1, (int) (proportion * box.getNumItems())),
@@ -115,6 +138,16 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
         fromInstruments (messages);
     }
 
+    /** Any controller 0-127; every other time one the frame may hold, whose values wait. */
+    int anyController (ModelRun& run) const
+    {
+        std::vector<int> plain;
+        for (int controller = 0; controller < 128; ++controller)
+            if (plainValuesOf (GetParam())[(size_t) controller])
+                plain.push_back (controller);
+        return plain.empty() || run.oneIn (2) ? run.below (128) : run.pick (plain);
+    }
+
     juce::MidiMessage cc (int controller, int value, int onChannel = 0) const
     {
         return juce::MidiMessage::controllerEvent (onChannel > 0 ? onChannel : channelNow, controller, value);
@@ -123,7 +156,7 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
     /** Any controller, 0-127, once or several times in a row. */
     void controllerValues (ModelRun& run)
     {
-        const auto controller = run.below (128);
+        const auto controller = anyController (run);
         std::vector<juce::MidiMessage> messages;
         for (int repeat = run.below (5); repeat >= 0; --repeat)
             messages.push_back (cc (controller, run.below (128)));
@@ -154,7 +187,7 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
     void parameterGroup (ModelRun& run)
     {
         const auto onChannel = run.oneIn (4) ? channelNow % 16 + 1 : channelNow;
-        const auto plain = run.below (128);
+        const auto plain = anyController (run);
         const auto registered = run.oneIn (4);
         std::vector<juce::MidiMessage> group { cc (registered ? 101 : 99, run.below (2), onChannel),
                                                cc (registered ? 100 : 98, plain, onChannel),
@@ -229,7 +262,9 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
             case 26:
             case 27:
             {
-                const auto kind = run.below (4);
+                const auto kind = run.below (6);
+                if (kind == 5)
+                    return send (run, zelkaDravikSequence (run));
                 if (kind == 0)
                     return send (run, { Dumps::zelkaDravikFxDump (GetParam(), run.below (8), valueAt) });
                 if (kind == 1)
@@ -270,6 +305,10 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
                 if (run.oneIn (3))
                     return send (run,
                                  { WendraTovin::wendraName (0x03, run.below (8), run.below (16), name.toStdString()) });
+                if (run.oneIn (4))
+                    return send (run, WendraTovin::wendraSequenceDump (
+                                          WendraTovin::patternBytes (WendraTovin::wendraNotesSize, shift),
+                                          WendraTovin::patternBytes (WendraTovin::wendraSettingsSize, shift + 1), 200));
                 std::vector<int> values (81);
                 for (int i = 0; i < 81; ++i)
                     values[(size_t) i] = valueAt (i);
@@ -278,6 +317,21 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
             default:
                 return run.note ("the model sends no dumps");
         }
+    }
+
+    /** A sequence with a few notes on a few steps, as the instrument sends it. */
+    std::vector<juce::MidiMessage> zelkaDravikSequence (ModelRun& run) const
+    {
+        constexpr int slotsPerStep = 8, recordSize = 6;
+        std::vector<juce::uint8> notes (3073, 255), settings (532, 0);
+        for (int count = run.below (12); count > 0; --count)
+        {
+            const auto record = (size_t) ((run.below (64) * slotsPerStep + run.below (slotsPerStep)) * recordSize);
+            notes[record] = (juce::uint8) (24 + run.below (72));
+            notes[record + 1] = (juce::uint8) run.below (128);
+        }
+        settings[526] = settings[527] = 1;
+        return Dumps::zelkaDravikSequence (GetParam(), run.below (8), notes, settings, 2);
     }
 
     // What the tab strip and the screen do.
