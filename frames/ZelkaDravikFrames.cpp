@@ -2,7 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "core/devices/QVT_Velto_Messages.h"
-#include "editor/framework/PatchImage.h"
+#include "core/shared/PatchImage.h"
 #include "frames/ZelkaDravikControlActions.h"
 #include "frames/ZelkaDravikLayout.h"
 #include "frames/ZelkaDravikPageSelector.h"
