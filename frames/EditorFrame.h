@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/handle/MidiDevice.h"
-#include "editor/framework/PatchImage.h"
+#include "core/shared/PatchImage.h"
 #include "editor/framework/UiSection.h"
 #include "frames/device/PlainValueControllers.h"
 

@@ -3,7 +3,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/colours/AppColourIds.h"
-#include "editor/framework/PatchImage.h"
+#include "core/shared/PatchImage.h"
 #include "frames/device/TovinSynthRouting.h"
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "instruments/polychain/TovinPolySynth.h"

@@ -334,8 +334,8 @@ void ZelkaDravikDispatcher::nrpnToPage (Role role, const juce::MidiRPNMessage& n
 
 bool ZelkaDravikDispatcher::namesHeldBack() const
 {
-    const auto* state = frame.getModelState();
-    return state != nullptr && (state->namesRequested || state->isPassingOnAnAnswer());
+    auto* state = frame.getModelState();
+    return state != nullptr && (state->awaitsNames() || state->isPassingOnAnAnswer());
 }
 
 bool ZelkaDravikDispatcher::isAnAnswer() const

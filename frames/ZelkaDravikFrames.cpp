@@ -2,7 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "core/devices/QVT_Velto_Messages.h"
-#include "editor/framework/PatchImage.h"
+#include "core/shared/PatchImage.h"
 #include "frames/ZelkaDravikControlActions.h"
 #include "frames/ZelkaDravikLayout.h"
 #include "frames/ZelkaDravikPageSelector.h"
@@ -274,7 +274,8 @@ void ZelkaDravikFrame::requestPresetNames (int type, int bank)
     if (state == nullptr || type < 0 || type > 2)
         return;
 
-    state->namesRequested = true;
+    using Kind = OwedAnswers::Kind;
+    state->awaitNames (type == 0 ? Kind::patchNames : type == 1 ? Kind::sequenceNames : Kind::fxPresetNames);
 
     // A patch bank past the last one (or a negative one, read as a byte) asks for bank 4.
     const auto bankByte = bank & 0xFF;

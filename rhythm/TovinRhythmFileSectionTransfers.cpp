@@ -15,7 +15,8 @@ void log (const juce::String& line) { juce::Logger::writeToLog ("[FileSection] "
 
 void TovinRhythmFileSection::send()
 {
-    if (uploading || instrumentBusy())
+    // A start still awaiting its go-ahead is an upload in flight too.
+    if (uploading || waiting != Wait::nothing || instrumentBusy())
         return;
 
     if (queue.isEmpty())

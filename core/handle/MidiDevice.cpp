@@ -153,7 +153,10 @@ void MidiDevice::handleIncoming (juce::MidiMessage message)
         if (isFirstTovinSynth())
             toChainOr (3, false);
         else if (hasStateModel())
+        {
+            state->heardControlChange (message);
             notifyUiListener (message, 3, QVT_Controller_Messages::isNrpnController (message.getControllerNumber()));
+        }
     }
     else if (message.isNoteOnOrOff() || message.isPitchWheel())
     {

@@ -19,6 +19,10 @@ public:
     /** What the instrument still owes its pages and transfers; null for a model that asks it
         nothing. */
     virtual OwedAnswers* owedAnswers() { return nullptr; }
+
+    /** A control change the instrument sent of its own accord (a knob turned on it), before the
+        editor hears it: a state object that keeps the sound's values for the editor takes it. */
+    virtual void heardControlChange (const juce::MidiMessage& controlChange) { juce::ignoreUnused (controlChange); }
 };
 
 /** The one place that picks a model's state object by model id: "ZELKA8" (24), "DRAVIK8" (25),

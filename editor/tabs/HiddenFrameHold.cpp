@@ -168,19 +168,14 @@ void HiddenFrameHold::keepForFrame (const juce::MidiMessage& message, int source
         return;
     }
 
-    if (message.isNoteOnOrOff() || message.isPitchWheel())
-        return;
-
-    const auto keep = [this] (const juce::MidiMessage& toKeep, int itsSource)
-    {
-        kept.push_back ({ toKeep, itsSource });
-        keptBytes += sizeof (SourcedMessage) + (size_t) toKeep.getRawDataSize();
-    };
-
     // The values that came first keep their place before it.
     for (const auto& value : takeWaitingValues())
         keep (value, UiSection::valueSource);
-    keep (message, source);
+
+    if (message.isNoteOnOrOff() || message.isPitchWheel())
+        keepSounding (message, source);
+    else
+        keep (message, source);
 
     if (keptBytes > keptByteBudget)
     {
@@ -192,6 +187,32 @@ void HiddenFrameHold::keepForFrame (const juce::MidiMessage& message, int source
             keptBytes = 0;
         }
     }
+}
+
+void HiddenFrameHold::keep (const juce::MidiMessage& message, int source)
+{
+    kept.push_back ({ message, source });
+    keptBytes += sizeof (SourcedMessage) + (size_t) message.getRawDataSize();
+}
+
+void HiddenFrameHold::keepSounding (const juce::MidiMessage& message, int source)
+{
+    // The editors light a key by its number, whatever the channel, and move a joystick or wheel
+    // by the latest bend of any channel: what goes is what a frame hearing it all would not show.
+    const auto overtaken = [&message] (const SourcedMessage& entry)
+    {
+        if (message.isPitchWheel())
+            return entry.message.isPitchWheel();
+        return message.isNoteOff() && entry.message.isNoteOn() &&
+               entry.message.getNoteNumber() == message.getNoteNumber();
+    };
+    const auto gone = std::remove_if (kept.begin(), kept.end(), overtaken);
+    for (auto entry = gone; entry != kept.end(); ++entry)
+        keptBytes -= sizeof (SourcedMessage) + (size_t) entry->message.getRawDataSize();
+    kept.erase (gone, kept.end());
+
+    if (!message.isNoteOff())
+        keep (message, source);
 }
 
 std::vector<juce::MidiMessage> HiddenFrameHold::takeWaitingValues()

@@ -22,9 +22,10 @@
     before it in order, and ends in the state it would reach hearing every message.
 
     The frame may come later than the hold: a tab builds its editor when first shown. Until then
-    messages are kept for it in order (notes and pitch bends, which show only while they sound, are
-    dropped); while holding, plain values wait among them as above, each wait ending where the next
-    kept message comes. The frame hears them all when attached, so it shows what a frame that had
+    messages are kept for it in order, of the notes only those still sounding and of the pitch
+    bends only the latest (a joystick or wheel the editor draws stands where the last one put it);
+    while holding, plain values wait among them as above, each wait ending where the next kept
+    message comes. The frame hears them all when attached, so it shows what a frame that had
     heard them would. What is kept has a budget: past it the hold asks for the frame at once.
 
     While holding, a shown frame takes each plain value at most once per display frame, so a
@@ -102,6 +103,10 @@ private:
     void verticalBlank();
     void wait (const juce::MidiMessage& message);
     void keepForFrame (const juce::MidiMessage& message, int source);
+    void keep (const juce::MidiMessage& message, int source);
+    /** A note or pitch bend for the frame to come: a note-off takes its note's kept note-ons with
+        it, a pitch bend the one kept before. */
+    void keepSounding (const juce::MidiMessage& message, int source);
     /** The waiting values as messages; none wait after. */
     std::vector<juce::MidiMessage> takeWaitingValues();
     void componentVisibilityChanged (juce::Component&) override;

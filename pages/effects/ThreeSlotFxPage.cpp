@@ -188,6 +188,11 @@ void ThreeSlotFxPage::handleControlChange (int controller, int value)
 
 void ThreeSlotFxPage::followSyncSwitch (bool synced)
 {
+    // The instrument repeats its switch with every patch it reports: only a change moves the knobs,
+    // so a report heard twice shows what it shows once.
+    if (synced == delaySynced)
+        return;
+
     delaySynced = synced;
 
     for (auto& time : timeKnobs)

@@ -297,13 +297,18 @@ void ZelkaDravikLivePage::controllerReceived (int controller, int value)
             arpButton->setToggleState (value >= model.arpOnFrom, quiet);
             break;
         case ZelkaDravikCc::octaveRange:
-            if (const auto shifted = LiveTables::directionAfterRange ((int) directionSlider.getValue(), value,
+        {
+            // A range past the last shows the last, as a pattern past the last does: the slider then
+            // shows the same whatever range the patch before had.
+            const auto range = juce::jmin (value, LiveTables::directionRanges - 1);
+            if (const auto shifted = LiveTables::directionAfterRange ((int) directionSlider.getValue(), range,
                                                                       octaveRange, patternCount))
             {
                 directionSlider.setValueAndText (*shifted, quiet);
-                octaveRange = value;
+                octaveRange = range;
             }
             break;
+        }
         case ZelkaDravikCc::pattern:
             directionSlider.setValueAndText (LiveTables::directionAfterPattern (value, octaveRange, patternCount),
                                              quiet);

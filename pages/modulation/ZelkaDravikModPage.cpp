@@ -355,17 +355,15 @@ void ZelkaDravikModPage::setUiVal (const juce::MidiMessage& message, int)
 
 void ZelkaDravikModPage::sourceReceived (int slot, int value)
 {
-    if (value == ModRoutingTable::noValue)
+    // A value the table does not cover names no source the page can show: the slot shows none, as
+    // for "-", rather than the source of the patch before.
+    const auto id = table.sourceItemId (value);
+    if (value == ModRoutingTable::noValue || id == ModRoutingTable::none)
     {
         knobs[(size_t) slot]->setValueAndRefresh (0.0, juce::dontSendNotification);
         updateDestinationList (false, slot);
         return;
     }
-
-    // A value the table does not cover names no source: the slot stays as it is.
-    const auto id = table.sourceItemId (value);
-    if (id == ModRoutingTable::none)
-        return;
 
     sourceMenus[(size_t) slot]->setSelectedId (id, juce::dontSendNotification);
     updateDestinationList (true, slot);

@@ -49,14 +49,10 @@ TovinSynthPresetSection::~TovinSynthPresetSection()
 
 void TovinSynthPresetSection::endWork()
 {
+    // A fetch moved the instrument through its presets: it ends as a finished one does, back on
+    // the sound being edited.
     if (fetchBank >= 0)
-    {
-        bankAnswerTimer->stop();
-        if (auto* synth = synthState())
-            synth->endBankTransfer();
-        library->savePatchFile();
-        fetchBank = -1;
-    }
+        endBankFetch();
     if (bankSendPending && bankAnswerTimer->isRunning())
         endBankSend();
     if (compareButton.getToggleState())

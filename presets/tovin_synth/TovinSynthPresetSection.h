@@ -56,9 +56,9 @@ public:
 
     /** For the frame's destructor, while every page still hears what the frame sends: the
         instrument and its state object outlive the editor (the plug-in editor closed), so a bank
-        fetch cut short keeps what arrived and hands the instrument's dumps back to the sound being
-        edited, a bank send stops as its time-out stops it, and COMPARE ends with the edited sound
-        sounding again. */
+        fetch cut short keeps what arrived and puts the instrument back on the sound being edited,
+        a bank send stops as its time-out stops it, and COMPARE ends with the edited sound sounding
+        again. */
     void endWork();
 
     /** A null pointer or one already listening is not added. */

@@ -328,8 +328,8 @@ void ZelkaDravikPresetPage::showNamesOrAsk (int type, int bank)
 
 void ZelkaDravikPresetPage::requestBankNames (int type, int bank)
 {
-    const auto* state = getFrame().getModelState();
-    if (state != nullptr && state->namesRequested)
+    auto* state = getFrame().getModelState();
+    if (state != nullptr && state->awaitsNames())
     {
         // One request at a time: the latest wish goes out once the running one has had its turn.
         pendingNameRequestType = type;

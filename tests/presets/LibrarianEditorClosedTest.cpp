@@ -469,3 +469,40 @@ TEST (LibrarianEditorClosed, TheReopenedEditorsBankFetchTakesOnlyThePresetsItAsk
         EXPECT_EQ (userList.getPresetName (slot), juce::String (SimulatedTovinSynthPresets::nameOf (slot)))
             << "the local bank holds the instrument's preset " << slot;
 }
+
+TEST (LibrarianEditorClosed, ABankFetchCutShortPutsTheInstrumentBackOnTheSoundBeingEdited)
+{
+    // The fetch has moved the instrument to its preset 5 when the editor closes; the instrument
+    // must end on the preset its state object, and so the reopened editor, takes as current.
+    PluginEditorRig rig;
+    ASSERT_TRUE (rig.start (Dumps::tovinSynthModel,
+                            [] (SimulatedInstrument& instrument) { SimulatedTovinSynthPresets::teach (instrument); }));
+    rig.fromInstrument ({ Dumps::tovinPatchDump (9, std::vector<int> (32, 40)), Dumps::tovinName (9, "EDITED") });
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.state<TovinSynth>().patchNumber == 9; }));
+
+    const auto lastPresetChosen = [&rig]
+    {
+        auto number = -1;
+        for (const auto& received : rig.instrument->getReceived())
+            if (received.message.isProgramChange())
+                number = received.message.getProgramChangeNumber();
+        return number;
+    };
+    rig.instrument->holdRepliesFrom ([] (const juce::MidiMessage& m)
+                                     { return m.isProgramChange() && m.getProgramChangeNumber() == 5; });
+    auto& page = rig.frame<TovinSynthSection>().getPresetPage();
+    clickOn (page.getPresetButton());
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankFetchButton());
+    clickOn (page.getSaveButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return lastPresetChosen() == 5; }));
+
+    rig.closeEditor();
+    rig.instrument->holdReplies (false);
+    rig.instrument->waitUntilRepliesSent();
+    pumpPendingMessages();
+
+    EXPECT_EQ (lastPresetChosen(), 9) << "the instrument is left on preset " << lastPresetChosen();
+    EXPECT_EQ (rig.state<TovinSynth>().patchNumber, 9);
+    EXPECT_FALSE (rig.handle().presetTransfer.active);
+}

@@ -252,6 +252,27 @@ TEST_P (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollows
     }
 }
 
+TEST_P (ClosedEditor, NamesNeverSentForAClosedPageAreAwaitedNoLongerThanTheirTimeOut)
+{
+    // The instrument leaves the bank's names unanswered, and the page that asked goes before its
+    // own wait ends.
+    plugin.instrument->filterReplies (
+        [] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const auto&)
+        { return request.getRawData()[5] == 0x07 ? std::vector<juce::MidiMessage>() : replies; });
+    frame()->showMainPage (ZelkaDravikControls::presetManager);
+    page().selectCurrentBank();
+    ASSERT_TRUE (state().namesRequested);
+    plugin.closeEditor();
+    run ((int) 2000 + 100, 100);
+
+    // The instrument's next name report is its current patch's again.
+    plugin.instrument->sendToHost (SimulatedDumps::zelkaDravikName (GetParam(), 0x03, 1, 7, "Brass"));
+    settle();
+    EXPECT_EQ (state().patchName, "Brass");
+    EXPECT_FALSE (state().namesRequested);
+    EXPECT_FALSE (state().owedAnswers()->owesAnything());
+}
+
 /** A fetch from the instrument the preset page starts. */
 struct Fetch
 {

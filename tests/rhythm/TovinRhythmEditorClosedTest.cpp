@@ -4,6 +4,7 @@
 // it had, the state keeps no transfer or compare flag, an edited fill is kept, the sample in flight
 // gets its end) and the reopened editor follows the instrument's next pattern and name.
 
+#include "RhythmInstrument.h"
 #include "SamplePageRig.h"
 #include "frames/TovinRhythmFrame.h"
 #include "frames/device/TovinRhythmMessages.h"
@@ -20,38 +21,9 @@ namespace
 using Kind = TovinRhythmPresetSection::Kind;
 using Bytes = std::vector<int>;
 
-constexpr int patternStoreType = 0x11, kitStoreType = 0x12;
+using RhythmInstrument::patternSteps;
+using RhythmInstrument::teachStores;
 constexpr int loadedMachineMs = 20000; // how long a wait may take on two loaded cores
-
-/** Pattern p has step p of track 0 on. */
-SimulatedDumps::RhythmSteps patternSteps (int pattern)
-{
-    SimulatedDumps::RhythmSteps steps {};
-    steps[0][(size_t) (pattern & 15)] = true;
-    return steps;
-}
-
-/** Answers a store with "storing", "stored" and the stored name, as the instrument does. */
-void teachStores (SimulatedInstrument& instrument)
-{
-    instrument.addReply (
-        [] (const juce::MidiMessage& m)
-        {
-            const auto* bytes = m.getRawData();
-            return m.isSysEx() && m.getRawDataSize() > 8 && bytes[4] == SimulatedDumps::rhythmModel &&
-                   (bytes[5] == patternStoreType || bytes[5] == kitStoreType) && bytes[6] == 1;
-        },
-        [] (const juce::MidiMessage& m) -> std::vector<juce::MidiMessage>
-        {
-            const auto* bytes = m.getRawData();
-            const int type = bytes[5], slot = bytes[7];
-            juce::String name;
-            for (int i = 8; i < m.getRawDataSize() - 1 && bytes[i] != 0; ++i)
-                name += (juce::juce_wchar) bytes[i];
-            return { TovinRhythmMessages::command (type, { 2 }), TovinRhythmMessages::command (type, { 3, slot }),
-                     SimulatedDumps::rhythmName (type == patternStoreType ? 0x0C : 0x0E, slot, name) };
-        });
-}
 
 struct RhythmEditorRig : PluginEditorRig
 {

@@ -133,3 +133,28 @@ TEST (TovinRhythmSampleInFlight, AReopenedPageWaitsForTheAbandonedUploadWhichEnd
         EXPECT_TRUE (uploads[1].wellFormed);
     }
 }
+
+TEST (TovinRhythmSampleInFlight, SendWhileAStartAwaitsItsGoAheadStartsNoSecondUpload)
+{
+    SamplePageRig rig (true);
+    Behaviour behaviour;
+    behaviour.answerStart = false;
+    rig.samples.setBehaviour (behaviour);
+    rig.choose ({ "first.wav" }, oldSample);
+    clickOn (rig.page->getSendButton());
+    ASSERT_TRUE (rig.waitUntil ([&] { return startsReceived (rig) == 1; }));
+
+    rig.choose ({ "second.wav" }, newSample);
+    rig.page->getSlotSelector().setValue (2.0, juce::sendNotificationSync);
+    clickOn (rig.page->getSendButton());
+    EXPECT_TRUE (everythingSentArrived (rig));
+    EXPECT_EQ (startsReceived (rig), 1u) << "no second upload while the first start awaits its go-ahead";
+
+    // The go-ahead comes late: the first sample streams whole and alone.
+    rig.fromInstrument (ready());
+    rig.uploadClock.letFlow();
+    ASSERT_TRUE (rig.waitUntil ([&] { return rig.samples.uploads()[0].ended && !rig.page->isLocked(); }));
+    const auto uploads = rig.samples.uploads();
+    ASSERT_EQ (uploads.size(), 1u);
+    EXPECT_EQ (uploads[0].data.size(), uploads[0].announcedSize);
+}

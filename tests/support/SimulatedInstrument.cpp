@@ -57,6 +57,12 @@ void SimulatedInstrument::acceptSilently (Matcher matcher)
     addReply (std::move (matcher), [] (const juce::MidiMessage&) { return std::vector<juce::MidiMessage>(); });
 }
 
+void SimulatedInstrument::filterReplies (Filter filterToUse)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    filter = std::move (filterToUse);
+}
+
 void SimulatedInstrument::sendToHost (const juce::MidiMessage& message) { sendToHost (std::vector { message }); }
 
 void SimulatedInstrument::sendToHost (const std::vector<juce::MidiMessage>& messages)
@@ -124,10 +130,22 @@ void SimulatedInstrument::receive (const juce::MidiMessage& request)
         if (row == table.end())
             unexpected.push_back (request);
         else
-            for (auto& reply : row->reply (request))
+        {
+            auto replies = row->reply (request);
+            if (filter)
+                replies =
+                    filter (request, std::move (replies), [this] (const juce::MidiMessage& m) { return answer (m); });
+            for (auto& reply : replies)
                 pendingReplies.push_back (std::move (reply));
+        }
     }
     changed.notify_all();
+}
+
+std::vector<juce::MidiMessage> SimulatedInstrument::answer (const juce::MidiMessage& request)
+{
+    const auto row = std::find_if (table.begin(), table.end(), [&] (const Row& r) { return r.matches (request); });
+    return row == table.end() ? std::vector<juce::MidiMessage>() : row->reply (request);
 }
 
 void SimulatedInstrument::holdReplies (bool hold)

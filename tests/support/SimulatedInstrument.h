@@ -47,6 +47,13 @@ public:
     /** Adds a row that takes matching requests without answering. */
     void acceptSilently (Matcher matcher);
 
+    /** What the table answers passes through `filter` before it is sent: an instrument that
+        answers late, twice, for another slot or not at all. `table` answers a request as the rows
+        do, for a filter that asks about another one. Runs on the thread that delivers requests. */
+    using Filter = std::function<std::vector<juce::MidiMessage> (
+        const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const Responder& table)>;
+    void filterReplies (Filter filter);
+
     /** Sends a message of the instrument's own accord, from its reply thread. */
     void sendToHost (const juce::MidiMessage& message);
     /** Sends messages in order with one wake of the reply thread, as an instrument streams them. */
@@ -88,6 +95,7 @@ private:
     };
 
     void receive (const juce::MidiMessage& request);
+    std::vector<juce::MidiMessage> answer (const juce::MidiMessage& request);
     void replyLoop();
 
     QVT_Clock& clock;
@@ -98,6 +106,7 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::vector<Row> table;
+    Filter filter;
     std::vector<Received> received;
     std::vector<juce::MidiMessage> unexpected;
     std::deque<juce::MidiMessage> pendingReplies;

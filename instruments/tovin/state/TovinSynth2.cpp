@@ -1,5 +1,6 @@
 #include "instruments/tovin/state/TovinSynth2.h"
 
+#include "core/shared/PatchImage.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
 
@@ -36,6 +37,12 @@ const TovinSynth2::Rows TovinSynth2::rows {
     { { 0x0C, 0x0E, 0x16, 0x1A, 0x23, 0x24, 0x25 }, StateSysEx::headerSize, &TovinSynth2::onForward },
 };
 // clang-format on
+
+void TovinSynth2::heardControlChange (const juce::MidiMessage& controlChange)
+{
+    if (controlChange.getControllerNumber() != 0)
+        PatchImage::storeControlChange (controlChange, patchDumpCcNumbers, patchImage);
+}
 
 TovinSynth2::TovinSynth2 (MidiDevice& ownerToUse, const juce::String& name)
     : modelName (name)

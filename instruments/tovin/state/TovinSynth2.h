@@ -29,6 +29,9 @@ public:
         answer reaches the page, never the current patch; the answer of a page that has gone is
         dropped here. */
     OwedAnswers* owedAnswers() override { return &answers.ledger(); }
+    /** The image follows the instrument's own knobs, so a control the editor assigns anew shows the
+        value the instrument holds; the bank select is none of the two positions without a control. */
+    void heardControlChange (const juce::MidiMessage& controlChange) override;
     /** True while the message being passed on to the editor answers a page's question: it reports
         no current sound. */
     const bool& passingOnAnAnswer() const { return answers.passingOnAnAnswer(); }

@@ -1,5 +1,6 @@
 #include "instruments/wendra/state/Wendra.h"
 
+#include "core/shared/PatchImage.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
 #include "instruments/state/StateSysEx.h"
@@ -73,6 +74,11 @@ const std::array<juce::uint8, Wendra::patchDataSize>& Wendra::patchControllers()
     };
     // clang-format on
     return controllers;
+}
+
+void Wendra::heardControlChange (const juce::MidiMessage& controlChange)
+{
+    PatchImage::storeControlChange (controlChange, patchControllers(), patchImage);
 }
 
 Wendra::Wendra (MidiDevice& owner, const juce::String& name)

@@ -63,6 +63,8 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
 
 void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
 {
+    // A wait that ran out while nothing came ends before this message is read by it.
+    answers.ledger().expire();
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, model.logName);
 }
@@ -128,12 +130,40 @@ void ZelkaDravikState::onPatchName (const Message& message)
     endNameListAt (message);
 }
 
+void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind)
+{
+    nameListAsker.withdrawAll();
+    nameListKind = kind;
+    namesRequested = true;
+    nameListAsker.ask ({ kind }, nameListTimeoutMs,
+                       [this]
+                       {
+                           namesRequested = false;
+                           juce::Logger::writeToLog (juce::String ("[") + model.logName +
+                                                     "] preset names stopped arriving");
+                       });
+}
+
+bool ZelkaDravikState::awaitsNames()
+{
+    answers.ledger().expire();
+    return namesRequested;
+}
+
 void ZelkaDravikState::endNameListAt (const Message& message)
 {
     // Ended here, after the editor has seen it, and not only by the page that asked: the page may
     // have gone meanwhile, and a request left open holds back every later current-preset report.
     if (message.at (7) == lastNameSlot)
+    {
         namesRequested = false;
+        nameListAsker.withdrawAll();
+    }
+    else if (namesRequested)
+    {
+        // The wait counts from the list's last name, as the asking page's does.
+        awaitNames (nameListKind);
+    }
 }
 
 void ZelkaDravikState::onMuteSlots (const Message& message)

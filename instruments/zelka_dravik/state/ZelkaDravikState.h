@@ -48,6 +48,14 @@ public:
     /** Set while a list of preset names is awaited: its names are no current-preset reports. The
         list's last name ends it, as does the asking page's time-out. */
     bool namesRequested = false;
+    /** A page asks for a list of names of `kind`: `namesRequested` holds until the list's last
+        name, or until `nameListTimeoutMs` pass without a name of it, whether the page that asked
+        is still there or not (its own wait ends with it). */
+    void awaitNames (OwedAnswers::Kind kind);
+    /** `namesRequested`, a wait past its time-out ended first: for whoever decides by it between
+        two of the instrument's messages. */
+    bool awaitsNames();
+    static constexpr double nameListTimeoutMs = 2000;
     juce::Array<juce::uint16> patchImage;
     juce::String patchName { "Patch 0" };
     int patchBank = 0;
@@ -104,6 +112,9 @@ private:
     const Rows& rows;
     QVT_Sequence_Dump_Assembler sequence; // timed on the handle's clock
     AnswerGate answers;
+    /** The state object's own asker for a list of names: the list outlives the page that asked. */
+    OwedAnswers::Asker nameListAsker { answers.ledger() };
+    OwedAnswers::Kind nameListKind = OwedAnswers::Kind::patchNames;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
 };

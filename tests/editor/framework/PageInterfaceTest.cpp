@@ -3,7 +3,7 @@
 // frame or device that goes first.
 
 #include "app/layout/TovinAppLayoutHelper.h"
-#include "editor/framework/PatchImage.h"
+#include "core/shared/PatchImage.h"
 #include "frames/TovinSynthFrame.h"
 #include "frames/TovinWendraFrames.h"
 #include "frames/ZelkaDravikFrames.h"

@@ -4,15 +4,11 @@
 // the model stream the same values: one tab holds them for its display frame, the other hears
 // each at once; both take the same edit, and after the display frame both show the same.
 
-#include "app/tabs/Velto_Tab_Factory.h"
 #include "editor/tabs/HiddenFrameHold.h"
 #include "frames/TovinWendraFrames.h"
 #include "frames/ZelkaDravikControls.h"
 #include "frames/ZelkaDravikFrames.h"
-#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
-#include "support/DeviceBusTap.h"
-#include "support/ManagerRig.h"
-#include "support/gui/ShownValues.h"
+#include "support/gui/HeldEditorPair.h"
 
 namespace
 {
@@ -55,47 +51,15 @@ juce::Slider& volumeOf (juce::Component& frame)
     return dynamic_cast<TovinWendraFrame&> (frame).get<juce::Slider> (TovinWendraFrame::Control::volume);
 }
 
-struct EditsPastTheHold : ManagerRig, testing::WithParamInterface<EditCase>
+struct EditsPastTheHold : HeldEditorPair, testing::WithParamInterface<EditCase>
 {
-    EditsPastTheHold() { manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context())); }
-
-    ~EditsPastTheHold() override { tabs.clear(); }
-
     /** Two instruments of the model, running, each with its shown tab; the first one's holds. */
-    void connect (int modelId)
+    void open (int model)
     {
-        for (int i = 0; i < 2; ++i)
-            instruments.push_back (plugIn (modelId));
-        ASSERT_TRUE (scanUntilRunning (*manager, 2)) << modelId;
-
-        for (auto& device : manager->getDevices())
-        {
-            taps.push_back (std::make_unique<DeviceBusTap> (*device));
-            tabs.push_back (createVeltoTab (device->getState(), *manager));
-            ASSERT_NE (tabs.back(), nullptr) << modelId;
-            tabs.back()->setSize (1440, 810);
-        }
-
-        tabs[0]->holdEditorWhileHidden();
-        for (auto& tab : tabs)
-        {
-            tab->updateVisibility();
-            tab->setVisible (true);
-            ASSERT_NE (tab->getContent(), nullptr);
-        }
-    }
-
-    void fromInstruments (const std::vector<juce::MidiMessage>& messages)
-    {
-        for (size_t i = 0; i < tabs.size(); ++i)
-        {
-            auto& heard = taps[i]->heard;
-            const auto expected = (size_t) heard.size() + messages.size();
-            for (const auto& message : messages)
-                instruments[i]->sendToHost (message);
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return (size_t) heard.size() >= expected; }));
-        }
-        pumpPendingMessages();
+        ASSERT_NO_FATAL_FAILURE (connect (model));
+        ASSERT_NO_FATAL_FAILURE (openTabs (Velto_Tab::EditorBuild::atOnce));
+        showHeld (true);
+        ASSERT_TRUE (heldShown());
     }
 
     void editBoth (Edit edit)
@@ -113,30 +77,23 @@ struct EditsPastTheHold : ManagerRig, testing::WithParamInterface<EditCase>
                 dynamic_cast<TovinWendraFrame&> (frame).loadPatchIntoPages (patch);
         }
     }
-
-    std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
-    std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
-    std::vector<std::unique_ptr<DeviceBusTap>> taps;
-    std::vector<std::unique_ptr<Velto_Tab>> tabs;
 };
 } // namespace
 
 TEST_P (EditsPastTheHold, AreNotOverwrittenByOlderInstrumentValuesWaitingInIt)
 {
-    ASSERT_NO_FATAL_FAILURE (connect (GetParam().modelId));
-    auto& held = *tabs[0]->getContent();
-    auto& hearing = *tabs[1]->getContent();
+    ASSERT_NO_FATAL_FAILURE (open (GetParam().modelId));
+    auto& held = *this->held().getContent();
 
     ASSERT_NO_FATAL_FAILURE (fromInstruments (streamedValues()));
     ASSERT_EQ (volumeOf (held).getValue(), 10.0) << "the later values wait for the display frame";
 
     editBoth (GetParam().edit);
-    rig.clock.advance (HiddenFrameHold::displayFrameMs);
-    pumpPendingMessages();
+    displayFramePasses();
 
     if (GetParam().edit == Edit::userTurnsVolume)
         EXPECT_EQ (volumeOf (held).getValue(), 90.0);
-    EXPECT_EQ (shownValuesDiffer (shownValuesOf (hearing), shownValuesOf (held)), "");
+    EXPECT_EQ (heldShowsOtherwise(), "");
 
     // What the instrument sends after the edit still shows.
     ASSERT_NO_FATAL_FAILURE (fromInstruments ({ juce::MidiMessage::controllerEvent (1, 7, 33) }));

@@ -1,155 +1,493 @@
 // Editors that hold what their instrument streams (hidden, or shown within a display frame) end
-// as editors that heard every message in order: for every model with a tab, one seeded random
-// stream of control changes goes to two instruments of the model, one tab holding and now and
-// then hidden, the other hearing every message at once; at the end both show the same.
+// as editors that heard every message in order: for every model with a tab, seeded random runs of
+// what an instrument sends while it plays go to two instruments of the model, one tab holding,
+// built when first shown and now and then hidden, the other hearing every message at once; the
+// user edits both alike. After each of the user's edits and at each run's end both show the same.
 
-#include "app/tabs/Velto_Tab_Factory.h"
-#include "editor/tabs/HiddenFrameHold.h"
-#include "instruments/legacy/Legacy_Velto_Device_Factory.h"
-#include "support/DeviceBusTap.h"
-#include "support/ManagerRig.h"
+#include "frames/TovinSynthFrame.h"
+#include "frames/TovinWendraFrame.h"
+#include "frames/ZelkaDravikFrames.h"
+#include "pages/live/TovinSynthKeybSection.h"
+#include "rhythm/TovinRhythmChannelSection.h"
+#include "support/ModelRuns.h"
+#include "support/gui/HeldEditorPair.h"
+#include "support/gui/LivePageChecks.h"
 #include "support/gui/ShownValues.h"
+#include "support/models/SimulatedDumps.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
 
 namespace
 {
-/** The display frames of the stream: each a few control changes, several values of one controller
-    among them, and the values the frames read by the ones before (the tempo's halves, Record on and
-    off) in a row. NRPN and RPN parts and channel-mode controllers are left out: they never wait. */
-std::vector<std::vector<juce::MidiMessage>> randomStream (int seed, int channel, int frames)
-{
-    juce::Random random (seed);
-    const auto anyController = [&random]
-    {
-        for (;;)
-            if (const auto controller = random.nextInt (120);
-                controller != 6 && controller != 38 && (controller < 98 || controller > 101))
-                return controller;
-    };
-    const auto cc = [channel] (int controller, int value)
-    { return juce::MidiMessage::controllerEvent (channel, controller, value); };
+namespace Dumps = SimulatedDumps;
+namespace WendraTovin = SimulatedWendraTovinDumps;
 
-    std::vector<std::vector<juce::MidiMessage>> stream ((size_t) frames);
-    for (auto& frame : stream)
+/** The controllers the model's editor lets wait for the display frame. */
+const PlainValueControllers& plainValuesOf (int modelId)
+{
+    static const PlainValueControllers none;
+    switch (modelId)
     {
-        for (int part = random.nextInt (3); part >= 0; --part)
-        {
-            switch (random.nextInt (5))
-            {
-                case 0:
-                    for (int step = 0; step < 3; ++step)
-                    {
-                        frame.push_back (cc (76, random.nextInt (128)));
-                        frame.push_back (cc (77, random.nextInt (128)));
-                    }
-                    break;
-                case 1:
-                    frame.push_back (cc (72, 127));
-                    frame.push_back (cc (72, 0));
-                    break;
-                case 2:
-                {
-                    const auto controller = anyController();
-                    for (int repeat = 1 + random.nextInt (4); repeat >= 0; --repeat)
-                        frame.push_back (cc (controller, random.nextInt (128)));
-                    break;
-                }
-                default:
-                    frame.push_back (cc (anyController(), random.nextInt (128)));
-                    break;
-            }
-        }
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+            return ZelkaDravikFrame::plainValueControllers();
+        case 104:
+        case 120:
+            return TovinWendraFrame::plainValueControllers();
+        case 102:
+            // The mixer keeps the latest of these for the next repaint.
+            return TovinRhythmChannelSection::plainValueControllers();
+        default:
+            return none;
     }
-    return stream;
 }
 
-struct HeldEditors : ManagerRig, testing::WithParamInterface<int>
+/** A message as a run's report shows it. */
+juce::String describe (const juce::MidiMessage& m)
 {
-    HeldEditors() { manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context())); }
+    const auto channel = m.getChannel() > 0 ? "ch" + juce::String (m.getChannel()) + " " : juce::String();
+    if (m.isController())
+        return channel + "cc" + juce::String (m.getControllerNumber()) + "=" + juce::String (m.getControllerValue());
+    if (m.isNoteOn())
+        return channel + "on " + juce::String (m.getNoteNumber());
+    if (m.isNoteOff())
+        return channel + "off " + juce::String (m.getNoteNumber());
+    if (m.isPitchWheel())
+        return channel + "bend " + juce::String (m.getPitchWheelValue());
+    if (m.isSysEx())
+        return "SysEx " + juce::String::toHexString (m.getSysExData(), juce::jmin (3, m.getSysExDataSize())) + " (" +
+               juce::String (m.getRawDataSize()) + " bytes)";
+    return m.getDescription();
+}
 
-    ~HeldEditors() override { tabs.clear(); }
+juce::String describe (const std::vector<juce::MidiMessage>& messages)
+{
+    juce::StringArray parts;
+    for (const auto& m : messages)
+        parts.add (describe (m));
+    return parts.joinIntoString (", ");
+}
 
-    /** Two instruments of the model, running, each with its tab as the tab strip builds it. */
-    void connect (int modelId)
+/** The controls the user may set in an editor, in the order of its component tree. */
+void collectControls (juce::Component& root, std::vector<juce::Component*>& controls)
+{
+    for (auto* child : root.getChildren())
     {
-        hasPorts = modelId != 27;
-        for (int i = 0; i < 2; ++i)
-        {
-            if (hasPorts)
-                instruments.push_back (plugIn (modelId));
-            else
-                manager->addForcedDevice (modelId);
-        }
-        if (hasPorts)
-            ASSERT_TRUE (scanUntilRunning (*manager, 2)) << modelId;
+        if (dynamic_cast<juce::Slider*> (child) != nullptr || dynamic_cast<juce::ComboBox*> (child) != nullptr)
+            controls.push_back (child);
+        else
+            collectControls (*child, controls);
+    }
+}
 
-        for (auto& device : manager->getDevices())
-        {
-            taps.push_back (std::make_unique<DeviceBusTap> (*device));
-            tabs.push_back (createVeltoTab (device->getState(), *manager));
-            ASSERT_NE (tabs.back(), nullptr) << modelId;
-            tabs.back()->setSize (1440, 810);
-        }
+/** The user sets `control` to the place `proportion` of its range names: drags a slider there, or
+    picks an item of a box. */
+void setByUser (juce::Component& control, double proportion)
+{
+    if (auto* slider = dynamic_cast<juce::Slider*> (&control))
+        return LivePageChecks::dragTo (*slider, slider->proportionOfLengthToValue (proportion));
+    auto& box = dynamic_cast<juce::ComboBox&> (control);
+    if (box.getNumItems() > 0)
+        box.setSelectedItemIndex (juce::jmin (box.getNumItems() - 1, (int) (proportion * box.getNumItems())),
+                                  juce::sendNotificationSync);
+}
+
+juce::String pathOf (const juce::Component& control)
+{
+    juce::StringArray names;
+    for (auto* c = &control; c != nullptr; c = c->getParentComponent())
+        if (c->getName().isNotEmpty())
+            names.insert (0, c->getName());
+    return names.joinIntoString ("/");
+}
+
+struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
+{
+    // A run.
+    void begin (ModelRun& run)
+    {
+        // The keys the last run left held are let go before this run's editors are built.
+        for (const auto key : std::exchange (sounding, {}))
+            fromInstruments ({ juce::MidiMessage::noteOff (channelNow, key, (juce::uint8) 0) });
+        openTabs (Velto_Tab::EditorBuild::whenFirstShown);
+        channelNow = channel();
+        const auto shownFirst = run.oneIn (2);
+        run.step (shownFirst ? "the held tab opens shown" : "the held tab opens hidden");
+        if (shownFirst)
+            showHeld (true);
     }
 
-    /** The message from both instruments; returns once both devices have handed it on. */
-    void fromInstruments (const std::vector<juce::MidiMessage>& messages)
+    void end (ModelRun& run)
     {
-        for (size_t i = 0; i < tabs.size(); ++i)
+        run.step ("end: the held tab shown, a display frame");
+        showHeld (true);
+        displayFramePasses();
+        run.check (heldShown(), "the held tab shows its editor");
+        if (heldShown())
+            run.check (heldShowsOtherwise().isEmpty(),
+                       "the held editor shows what the hearing one shows:\n" + heldShowsOtherwise());
+    }
+
+    bool restart() { return !HasFatalFailure(); }
+
+    // What the instruments send.
+    void send (ModelRun& run, const std::vector<juce::MidiMessage>& messages)
+    {
+        run.note (describe (messages));
+        fromInstruments (messages);
+    }
+
+    /** Any controller 0-127; every other time one the frame may hold, whose values wait. */
+    int anyController (ModelRun& run) const
+    {
+        std::vector<int> plain;
+        for (int controller = 0; controller < 128; ++controller)
+            if (plainValuesOf (GetParam())[(size_t) controller])
+                plain.push_back (controller);
+        return plain.empty() || run.oneIn (2) ? run.below (128) : run.pick (plain);
+    }
+
+    juce::MidiMessage cc (int controller, int value, int onChannel = 0) const
+    {
+        return juce::MidiMessage::controllerEvent (onChannel > 0 ? onChannel : channelNow, controller, value);
+    }
+
+    /** Any controller, 0-127, once or several times in a row. */
+    void controllerValues (ModelRun& run)
+    {
+        const auto controller = anyController (run);
+        std::vector<juce::MidiMessage> messages;
+        for (int repeat = run.below (5); repeat >= 0; --repeat)
+            messages.push_back (cc (controller, run.below (128)));
+        send (run, messages);
+    }
+
+    /** The values the frames read by the ones before: the tempo's halves, Record on and off. */
+    void valuesReadInPairs (ModelRun& run)
+    {
+        std::vector<juce::MidiMessage> messages;
+        if (run.oneIn (2))
         {
-            auto& heard = taps[i]->heard;
-            const auto expected = (size_t) heard.size() + messages.size();
-            for (const auto& message : messages)
+            for (int step = 0; step < 3; ++step)
             {
-                if (hasPorts)
-                    instruments[i]->sendToHost (message);
-                else
-                    manager->getDevices()[i]->getNetwork().broadcast (nullptr, message);
+                messages.push_back (cc (76, run.below (128)));
+                messages.push_back (cc (77, run.below (128)));
             }
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return (size_t) heard.size() >= expected; }));
         }
-        pumpPendingMessages();
+        else
+        {
+            messages = { cc (72, 127), cc (72, 0) };
+        }
+        send (run, messages);
     }
 
-    int channelOf (size_t index) const
+    /** An NRPN (or RPN) group with plain values around it and inside it, of a controller whose
+        number the group's parameter shares; on this channel or another. */
+    void parameterGroup (ModelRun& run)
     {
-        return juce::jmax (1, (int) tabs[index]->getDeviceTree().getChildWithName ("Discovery")["MidiChannel"]);
+        const auto onChannel = run.oneIn (4) ? channelNow % 16 + 1 : channelNow;
+        const auto plain = anyController (run);
+        const auto registered = run.oneIn (4);
+        std::vector<juce::MidiMessage> group { cc (registered ? 101 : 99, run.below (2), onChannel),
+                                               cc (registered ? 100 : 98, plain, onChannel),
+                                               cc (6, run.below (128), onChannel) };
+        if (run.oneIn (2))
+            group.push_back (cc (38, run.below (128), onChannel));
+
+        std::vector<juce::MidiMessage> messages;
+        if (run.oneIn (2))
+            messages.push_back (cc (plain, run.below (128), onChannel));
+        const auto inside = run.oneIn (3) ? 2 : 0;
+        for (size_t i = 0; i < group.size(); ++i)
+        {
+            if (inside > 0 && i == (size_t) inside)
+                messages.push_back (cc (plain, run.below (128), onChannel));
+            messages.push_back (group[i]);
+        }
+        if (run.oneIn (2))
+            messages.push_back (cc (plain, run.below (128), onChannel));
+        send (run, messages);
     }
 
-    std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
-    std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
-    std::vector<std::unique_ptr<DeviceBusTap>> taps;
-    std::vector<std::unique_ptr<Velto_Tab>> tabs;
-    bool hasPorts = true;
+    /** A key pressed, or one held released. */
+    void note (ModelRun& run)
+    {
+        if (!sounding.empty() && run.oneIn (2))
+        {
+            const auto index = (size_t) run.below ((int) sounding.size());
+            const auto key = sounding[index];
+            sounding.erase (sounding.begin() + (std::ptrdiff_t) index);
+            return send (run, { juce::MidiMessage::noteOff (channelNow, key, (juce::uint8) 0) });
+        }
+        const auto key = 24 + run.below (72);
+        sounding.push_back (key);
+        send (run, { juce::MidiMessage::noteOn (channelNow, key, (juce::uint8) (1 + run.below (127))) });
+    }
+
+    void pitchBend (ModelRun& run) { send (run, { juce::MidiMessage::pitchWheel (channelNow, run.below (16384)) }); }
+
+    void startOrStop (ModelRun& run)
+    {
+        send (run, { run.oneIn (2) ? juce::MidiMessage::midiStart() : juce::MidiMessage::midiStop() });
+    }
+
+    /** A controller, a note or a pitch bend on a channel the instruments do not play on. */
+    void otherChannel (ModelRun& run)
+    {
+        const auto other = channelNow % 16 + 1 + run.below (14);
+        const auto onChannel = (other - 1) % 16 + 1;
+        switch (run.below (3))
+        {
+            case 0:
+                return send (run, { juce::MidiMessage::noteOn (onChannel, 60, (juce::uint8) 100),
+                                    juce::MidiMessage::noteOff (onChannel, 60, (juce::uint8) 0) });
+            case 1:
+                return send (run, { juce::MidiMessage::pitchWheel (onChannel, run.below (16384)) });
+            default:
+                return send (run, { cc (run.below (128), run.below (128), onChannel) });
+        }
+    }
+
+    /** What the instrument sends of its own accord as its sound, names or sequence change. */
+    void dump (ModelRun& run)
+    {
+        const auto shift = run.below (128);
+        const auto valueAt = [shift] (int position) { return (position * 7 + shift) % 128; };
+        const auto name = "RUN " + juce::String (shift);
+        switch (GetParam())
+        {
+            case 24:
+            case 25:
+            case 26:
+            case 27:
+            {
+                const auto kind = run.below (6);
+                if (kind == 5)
+                    return send (run, zelkaDravikSequence (run));
+                if (kind == 0)
+                    return send (run, { Dumps::zelkaDravikFxDump (GetParam(), run.below (8), valueAt) });
+                if (kind == 1)
+                    return send (run, { Dumps::zelkaDravikName (GetParam(), 0x03, 0, run.below (8), name) });
+                return send (run, { Dumps::zelkaDravikPatchDump (GetParam(), valueAt) });
+            }
+            case 100:
+            {
+                const auto patch = run.below (16);
+                if (run.oneIn (3))
+                    return send (run, { WendraTovin::tovinName (patch, name.toStdString()) });
+                return send (run, { WendraTovin::tovinPatchDump (patch, std::vector<int> (32, shift)) });
+            }
+            case 102:
+                switch (run.below (4))
+                {
+                    case 0:
+                        return send (run, { Dumps::rhythmKit (run.below (8), valueAt) });
+                    case 1:
+                    {
+                        Dumps::RhythmSteps steps {};
+                        for (auto& track : steps)
+                            for (auto& step : track)
+                                step = run.oneIn (3);
+                        return send (run, { Dumps::rhythmPattern (run.below (16), steps) });
+                    }
+                    case 2:
+                        return send (run, { Dumps::rhythmAllLanes (valueAt) });
+                    default:
+                        return send (run, { Dumps::rhythmLane (run.below (4), valueAt) });
+                }
+            case 104:
+                if (run.oneIn (3))
+                    return send (run, { Dumps::tovinSynth2PatchName (run.below (8), run.below (8), name) });
+                return send (run, { Dumps::tovinSynth2PatchDump (run.below (8), run.below (8), valueAt) });
+            case 120:
+            {
+                if (run.oneIn (3))
+                    return send (run,
+                                 { WendraTovin::wendraName (0x03, run.below (8), run.below (16), name.toStdString()) });
+                if (run.oneIn (4))
+                    return send (run, WendraTovin::wendraSequenceDump (
+                                          WendraTovin::patternBytes (WendraTovin::wendraNotesSize, shift),
+                                          WendraTovin::patternBytes (WendraTovin::wendraSettingsSize, shift + 1), 200));
+                std::vector<int> values (81);
+                for (int i = 0; i < 81; ++i)
+                    values[(size_t) i] = valueAt (i);
+                return send (run, { WendraTovin::wendraPatchDump (run.below (8), run.below (16), values) });
+            }
+            default:
+                return run.note ("the model sends no dumps");
+        }
+    }
+
+    /** A sequence with a few notes on a few steps, as the instrument sends it. */
+    std::vector<juce::MidiMessage> zelkaDravikSequence (ModelRun& run) const
+    {
+        constexpr int slotsPerStep = 8, recordSize = 6;
+        std::vector<juce::uint8> notes (3073, 255), settings (532, 0);
+        for (int count = run.below (12); count > 0; --count)
+        {
+            const auto record = (size_t) ((run.below (64) * slotsPerStep + run.below (slotsPerStep)) * recordSize);
+            notes[record] = (juce::uint8) (24 + run.below (72));
+            notes[record + 1] = (juce::uint8) run.below (128);
+        }
+        settings[526] = settings[527] = 1;
+        return Dumps::zelkaDravikSequence (GetParam(), run.below (8), notes, settings, 2);
+    }
+
+    // What the tab strip and the screen do.
+    void switchHeld (ModelRun& run)
+    {
+        run.note (held().isVisible() ? "hidden" : "shown");
+        showHeld (!held().isVisible());
+    }
+
+    void displayFrame (ModelRun&) { displayFramePasses(); }
+
+    // What the user does.
+    /** The user sets the same control of both editors to the same place, or loads the same local
+        patch into both: the holding editor at once, within the display frame, the other once the
+        frame has passed, so that it shows the user's value last whatever the instrument sent
+        before. Then, while the holding editor is shown, both show the same. */
+    void userEdits (ModelRun& run, bool loadsLocalPatch)
+    {
+        auto* heldEditor = held().getContent();
+        auto* hearingEditor = hearing().getContent();
+        if (heldEditor == nullptr)
+            return run.note ("the held tab has built no editor yet");
+
+        std::function<void()> inHearing;
+        if (loadsLocalPatch)
+        {
+            auto* heldFrame = dynamic_cast<TovinWendraFrame*> (heldEditor);
+            if (heldFrame == nullptr)
+                return run.note ("the model has no local patches");
+            juce::Array<juce::uint8> patch;
+            for (int i = 0; i < 128; ++i)
+                patch.add ((juce::uint8) run.below (128));
+            run.note ("a patch of " + juce::String (patch[0]) + ", " + juce::String (patch[1]) + ", ...");
+            heldFrame->loadPatchIntoPages (patch);
+            inHearing = [hearingEditor, patch]
+            { dynamic_cast<TovinWendraFrame&> (*hearingEditor).loadPatchIntoPages (patch); };
+        }
+        else
+        {
+            std::vector<juce::Component*> heldControls, hearingControls;
+            collectControls (*heldEditor, heldControls);
+            collectControls (*hearingEditor, hearingControls);
+            if (heldControls.empty() || heldControls.size() != hearingControls.size())
+                return run.note ("the editors have no controls alike");
+            const auto index = (size_t) run.below ((int) heldControls.size());
+            const auto proportion = run.below (1001) / 1000.0;
+            run.note (pathOf (*heldControls[index]) + " #" + juce::String ((int) index) + " to " +
+                      juce::String (proportion));
+            setByUser (*heldControls[index], proportion);
+            inHearing = [control = hearingControls[index], proportion] { setByUser (*control, proportion); };
+        }
+
+        displayFramePasses();
+        inHearing();
+        pumpPendingMessages();
+        if (heldShown())
+            run.check (heldShowsOtherwise().isEmpty(),
+                       "after the user's edit both show what the user set:\n" + heldShowsOtherwise());
+    }
+
+    int channelNow = 1;
+    std::vector<int> sounding;
 };
+
+/** What an instrument plays before its tab is first shown that the editor then built must show:
+    messages made for the editor that hears them (its keys) on the instrument's channel. */
+struct SoundingCase
+{
+    using Played = std::function<std::vector<juce::MidiMessage> (juce::Component& editor, int channel)>;
+
+    const char* name;
+    int modelId;
+    Played played;
+};
+
+void PrintTo (const SoundingCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<SoundingCase>& soundingCases()
+{
+    using M = juce::MidiMessage;
+    static const std::vector<SoundingCase> cases {
+        { "ZelkaJoystickBent", 24,
+          [] (juce::Component&, int channel) {
+              return std::vector<M> { M::pitchWheel (channel, 12000), M::pitchWheel (channel, 3000) };
+          } },
+        { "TovinSynthWheelBent", 100,
+          [] (juce::Component&, int channel) { return std::vector<M> { M::pitchWheel (channel, 15000) }; } },
+        { "TovinSynthKeysHeldAndOneLetGo", 100,
+          [] (juce::Component& editor, int channel)
+          {
+              // The pads light by note number, whatever the channel: the first pad's key goes dark
+              // when one of its two notes ends.
+              auto& keys = dynamic_cast<TovinSynthSection&> (editor).getKeyboardPage();
+              const auto pad = [&keys] (int index) { return keys.getPadNote (index); };
+              return std::vector<M> { M::noteOn (channel, pad (0), (juce::uint8) 100),
+                                      M::noteOn (channel, pad (1), (juce::uint8) 100),
+                                      M::noteOn (channel % 16 + 1, pad (0), (juce::uint8) 90),
+                                      M::noteOff (channel, pad (0), (juce::uint8) 0),
+                                      M::noteOn (channel, pad (2), (juce::uint8) 80) };
+          } },
+    };
+    return cases;
+}
+
+struct EditorBuiltWhenFirstShown : HeldEditorPair, testing::WithParamInterface<SoundingCase>
+{
+};
+
+using Action = ModelAction<HeldEditors>;
+
+const std::vector<Action>& actions()
+{
+    static const std::vector<Action> table {
+        { "controller values", 8, [] (HeldEditors& e, ModelRun& run) { e.controllerValues (run); } },
+        { "values read in pairs", 2, [] (HeldEditors& e, ModelRun& run) { e.valuesReadInPairs (run); } },
+        { "a parameter group among plain values", 3, [] (HeldEditors& e, ModelRun& run) { e.parameterGroup (run); } },
+        { "a note", 2, [] (HeldEditors& e, ModelRun& run) { e.note (run); } },
+        { "a pitch bend", 1, [] (HeldEditors& e, ModelRun& run) { e.pitchBend (run); } },
+        { "Start or Stop", 1, [] (HeldEditors& e, ModelRun& run) { e.startOrStop (run); } },
+        { "on another channel", 2, [] (HeldEditors& e, ModelRun& run) { e.otherChannel (run); } },
+        { "a dump", 2, [] (HeldEditors& e, ModelRun& run) { e.dump (run); } },
+        { "the held tab switches", 3, [] (HeldEditors& e, ModelRun& run) { e.switchHeld (run); } },
+        { "a display frame passes", 8, [] (HeldEditors& e, ModelRun& run) { e.displayFrame (run); } },
+        { "the user sets a control", 4, [] (HeldEditors& e, ModelRun& run) { e.userEdits (run, false); } },
+        { "the user loads a local patch", 1, [] (HeldEditors& e, ModelRun& run) { e.userEdits (run, true); } },
+    };
+    return table;
+}
 } // namespace
 
 TEST_P (HeldEditors, EndAsEditorsThatHeardEveryMessage)
 {
     ASSERT_NO_FATAL_FAILURE (connect (GetParam()));
-    auto& held = *tabs[0];
-    auto& hearing = *tabs[1];
-    held.holdEditorWhileHidden();
-    for (auto* tab : { &held, &hearing })
-    {
-        tab->updateVisibility();
-        tab->setVisible (true);
-    }
-    ASSERT_NE (held.getContent(), nullptr);
-    ASSERT_EQ (channelOf (0), channelOf (1));
-
-    juce::Random visibility (GetParam());
-    for (const auto& frame : randomStream (20261215 + GetParam(), channelOf (0), 80))
-    {
-        if (visibility.nextInt (4) == 0)
-            held.setVisible (!held.isVisible());
-        ASSERT_NO_FATAL_FAILURE (fromInstruments (frame));
-        rig.clock.advance (HiddenFrameHold::displayFrameMs);
-    }
-
-    held.setVisible (true);
-    rig.clock.advance (HiddenFrameHold::displayFrameMs);
-    pumpPendingMessages();
-    EXPECT_EQ (shownValuesDiffer (shownValuesOf (*hearing.getContent()), shownValuesOf (*held.getContent())), "");
+    const auto figures = ModelRuns::campaign<HeldEditors> (*this, actions(), 3, 80);
+    std::cout << figures.summary ("held editors of model " + juce::String (GetParam())) << std::endl;
+    EXPECT_EQ (figures.failed, 0) << figures.firstFailure;
 }
+
+TEST_P (EditorBuiltWhenFirstShown, ShowsTheBendAndTheKeysOfTheInstrumentsPlayingBeforeIt)
+{
+    ASSERT_NO_FATAL_FAILURE (connect (GetParam().modelId));
+    ASSERT_NO_FATAL_FAILURE (openTabs (Velto_Tab::EditorBuild::whenFirstShown));
+    ASSERT_EQ (held().getContent(), nullptr);
+
+    const auto beforePlaying = shownValuesOf (*hearing().getContent());
+    ASSERT_NO_FATAL_FAILURE (fromInstruments (GetParam().played (*hearing().getContent(), channel())));
+    // What the instrument played shows in the editor that heard it.
+    ASSERT_NE (shownValuesOf (*hearing().getContent()), beforePlaying);
+
+    showHeld (true);
+    displayFramePasses();
+    ASSERT_TRUE (heldShown());
+    EXPECT_EQ (heldShowsOtherwise(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P (Sounding, EditorBuiltWhenFirstShown, testing::ValuesIn (soundingCases()),
+                          [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P (Models, HeldEditors, testing::Values (24, 25, 26, 27, 100, 102, 104, 120));

@@ -249,12 +249,13 @@ TEST (ThreeSlotFxPage, NrpnsAreAssembledPerChannelAndRpnsIgnored)
     EXPECT_EQ (page.getParamKnob (0, 2).getValue(), 40.0);
 }
 
-TEST (ThreeSlotFxPage, ASyncSwitchMirrorsTimeKnobsOutOfTheOtherHalf)
+TEST (ThreeSlotFxPage, ASyncSwitchMirrorsTimeKnobsOutOfTheOtherHalfOnlyWhenItChanges)
 {
     ZelkaPage rig;
     auto& page = *rig.page;
 
-    // CC 55 value, Time knob positions before, after
+    // CC 55 value, Time knob positions before, after; in this order on one page. The instrument
+    // repeats its switch with every patch: the same switch again moves nothing.
     struct Case
     {
         int value;
@@ -262,8 +263,9 @@ TEST (ThreeSlotFxPage, ASyncSwitchMirrorsTimeKnobsOutOfTheOtherHalf)
     };
 
     const Case cases[] {
-        { 64, { 200, 127, 100 }, { 55, 128, 100 } },
-        { 63, { 128, 129, 100 }, { 127, 126, 155 } },
+        { 63, { 128, 129, 100 }, { 128, 129, 100 } }, { 64, { 200, 127, 100 }, { 55, 128, 100 } },
+        { 127, { 55, 128, 127 }, { 55, 128, 127 } },  { 63, { 128, 129, 100 }, { 127, 126, 155 } },
+        { 0, { 127, 126, 155 }, { 127, 126, 155 } },
     };
 
     for (const auto& c : cases)

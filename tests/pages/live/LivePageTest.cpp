@@ -150,8 +150,11 @@ TEST (LivePage, DirectionNamesFollowTheListAndTheReceivedRange)
     setAsUser (direction, 18);
     EXPECT_EQ (rig.sentWithoutChannel(), (Messages { ccBytes (60, 2) }));
 
+    // A range past the last shows the last, whatever range came before it.
     rig.instrumentSends ({ { 59, 4 } });
-    EXPECT_EQ (direction.getValue(), 18.0) << "a range past 4 is ignored";
+    EXPECT_EQ (direction.getValue(), 26.0) << "a range past the list shows the last";
+    rig.instrumentSends ({ { 59, 0 }, { 60, 2 }, { 59, 100 } });
+    EXPECT_EQ (direction.getValue(), 26.0);
     rig.instrumentSends ({ { 59, 1 }, { 60, 20 } });
     EXPECT_EQ (direction.getValue(), 15.0) << "a pattern past the list shows the range's last";
     EXPECT_EQ (rig.sentWithoutChannel(), Messages {});

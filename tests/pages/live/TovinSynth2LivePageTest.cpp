@@ -196,6 +196,24 @@ TEST_F (TovinSynth2LivePage, SlotSelectorsReadThePatchImage)
     EXPECT_TRUE (rig.sent().empty()) << "choosing a parameter sends nothing";
 }
 
+TEST_F (TovinSynth2LivePage, AReassignedSlotShowsWhatTheInstrumentLastSentOfItsParameter)
+{
+    auto& selector = page().getSlotSelector (0);
+    auto& value = page().getSlotValueSlider (0);
+    rig.state().patchImage.resize (TovinSynth2::patchValueCount);
+    for (int position = 0; position < TovinSynth2::patchValueCount; ++position)
+        rig.state().patchImage.set (position, (juce::uint16) 70);
+
+    // FINE (CC 31) turned on the instrument while the slot shows another parameter; a bank select
+    // touches neither position without a control.
+    dragTo (selector, 6);
+    receive ({ ccMessage (31, 90), ccMessage (0, 3) });
+    dragTo (selector, 5);
+    EXPECT_EQ (value.getValue(), 90.0 - 63.0);
+    EXPECT_EQ (rig.state().patchImage[45], 70);
+    EXPECT_TRUE (rig.sent().empty());
+}
+
 TEST_F (TovinSynth2LivePage, Pictures)
 {
     ContactSheet images;

@@ -324,6 +324,21 @@ TEST_F (WendraLivePage, KnobReassignmentReadsThePatchValues)
     EXPECT_EQ (rig.sent(), (std::vector<Bytes> { ccBytes (16, 101) })) << "the knob sends its new controller";
 }
 
+TEST_F (WendraLivePage, AReassignedKnobShowsWhatTheInstrumentLastSentOfItsParameter)
+{
+    auto& slot = page().getKnobSlot (0);
+    const auto& table = Wendra::patchControllers();
+    for (size_t position = 0; position < table.size(); ++position)
+        rig.state().patchImage.add ((juce::int16) 70);
+
+    // FINE (CC 31) turned on the instrument while the knob shows another parameter.
+    dragTo (slot.selector, 3);
+    receive ({ ccMessage (31, 90) });
+    dragTo (slot.selector, 5);
+    EXPECT_EQ (slot.knob.getValue(), 90.0 - 63.0);
+    EXPECT_TRUE (rig.sent().empty());
+}
+
 TEST_F (WendraLivePage, SequencerRowsSend)
 {
     page().setAnimationEditMode (true);

@@ -185,7 +185,7 @@ TEST_P (EveryMatrix, ASourceRebuildsItsDestinationsAndAReceivedOneIsNeverSentBac
     EXPECT_TRUE (rig.takeSent().empty());
 }
 
-TEST_P (EveryMatrix, AfterAResetADestinationReadsNoPermissionAndValuesOutsideTheTablesChangeNothing)
+TEST_P (EveryMatrix, AfterAResetADestinationReadsNoPermissionAndASourceOutsideTheTableShowsNone)
 {
     MatrixRig rig (GetParam());
     auto& page = rig.page;
@@ -197,14 +197,23 @@ TEST_P (EveryMatrix, AfterAResetADestinationReadsNoPermissionAndValuesOutsideThe
     rig.receive (cc (108, rig.destinationWire ("Cutoff")));
     EXPECT_FALSE (page.getErrorLabel().isVisible());
 
-    // Sources and destinations the tables do not cover.
+    // Destinations the table does not cover change nothing.
     rig.receiveRoute (4, "AftT", "Reso");
-    rig.receive (cc (104, rig.table.getNumSourceColumns()));
+    rig.receive (cc (92, 100));
     rig.receive (cc (112, rows));
     rig.receive (cc (112, 126));
     EXPECT_EQ (page.getSourceMenu (4).getSelectedId(), rig.source ("AftT"));
     EXPECT_EQ (page.getDestinationMenu (4).getSelectedId(), rig.destination ("Reso"));
     EXPECT_FALSE (page.getErrorLabel().isVisible());
+
+    // A source it does not cover shows no source, as "-" does, and not the last patch's route and
+    // depth: a patch shows the same whatever patch came before it.
+    rig.receive (cc (104, rig.table.getNumSourceColumns()));
+    EXPECT_EQ (page.getSourceMenu (4).getSelectedId(), rig.table.getNoSource().itemId);
+    EXPECT_FALSE (page.getDestinationMenu (4).isEnabled());
+    EXPECT_EQ (page.getDepthKnob (4).getValue(), 0.0);
+    rig.receive (cc (92, 70));
+    EXPECT_EQ (page.getDepthKnob (4).getValue(), 7.0);
     EXPECT_TRUE (rig.takeSent().empty());
 }
 

@@ -1,0 +1,241 @@
+// Seeded random runs of the first Tovin synthesizer's librarian in the plug-in: banks fetched and
+// sent, sounds stored and compared, the editor closed and reopened, the instrument answering in
+// every style and reporting its own preset; after each run the state object holds the preset the
+// instrument plays, nothing is left running, and the editor shows what a fresh one shows.
+
+#include "editor/controls/TovinPWSlider.h"
+#include "frames/TovinSynthFrame.h"
+#include "instruments/tovin/synth1/TovinSynth.h"
+#include "presets/tovin_synth/TovinSynthPresetSection.h"
+#include "support/gui/ControlGestures.h"
+#include "support/gui/LibrarianModelRig.h"
+#include "support/models/SimulatedTovinSynthPresets.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <atomic>
+
+namespace TovinSynthModelRuns
+{
+namespace
+{
+namespace Dumps = SimulatedWendraTovinDumps;
+constexpr int presets = 16;
+
+/** A program change (the instrument answers with the preset it now plays), a names request or a store. */
+bool isQuestion (const juce::MidiMessage& m)
+{
+    if (m.isProgramChange())
+        return true;
+    return m.isSysEx() && m.getRawDataSize() > 6 && m.getRawData()[4] == Dumps::tovinSynthModel &&
+           (m.getRawData()[5] == 0x07 || m.getRawData()[5] == 0x08);
+}
+
+bool isNamesRequest (const juce::MidiMessage& m)
+{
+    return m.isSysEx() && m.getRawDataSize() > 7 && m.getRawData()[4] == Dumps::tovinSynthModel &&
+           m.getRawData()[5] == 0x07 && m.getRawData()[6] == 0x7F;
+}
+
+juce::MidiMessage aboutNextPreset (const juce::MidiMessage& m)
+{
+    return m.isProgramChange()
+               ? juce::MidiMessage::programChange (m.getChannel(), (m.getProgramChangeNumber() + 1) % presets)
+               : m;
+}
+
+class TovinSynthFamily : public LibrarianModelRig
+{
+public:
+    TovinSynthFamily()
+        : LibrarianModelRig (Dumps::tovinSynthModel, { isQuestion, aboutNextPreset, {} },
+                             [this] (SimulatedInstrument& instrument)
+                             {
+                                 teachOwnPreset (instrument);
+                                 SimulatedTovinSynthPresets::teach (instrument);
+                             })
+    {
+    }
+
+    /** The preset the instrument reported as its own is the one stored in its slot: its name
+        list and its answer to that preset's program change say so, as its report did. Taught
+        before the factory presets, whose rows it overrides. */
+    void teachOwnPreset (SimulatedInstrument& instrument)
+    {
+        instrument.addReply (isNamesRequest,
+                             [this] (const juce::MidiMessage&)
+                             {
+                                 const auto own = ownNow.load();
+                                 std::vector<juce::MidiMessage> names;
+                                 for (int slot = 0; slot < presets; ++slot)
+                                     names.push_back (Dumps::tovinName (slot, nameOf (slot, own)));
+                                 return names;
+                             });
+        instrument.addReply ([this] (const juce::MidiMessage& m)
+                             { return m.isProgramChange() && m.getProgramChangeNumber() == ownNow.load().preset; },
+                             [this] (const juce::MidiMessage&) { return report (ownNow.load()); });
+    }
+
+    /** The instrument's own preset and its values, read on the thread that answers. */
+    struct Own
+    {
+        int preset = -1, value = 0;
+    };
+    std::atomic<Own> ownNow { Own {} };
+
+    static juce::String ownNameOf (const Own& own)
+    {
+        return "OWN " + juce::String (own.preset) + "-" + juce::String (own.value);
+    }
+    static std::string nameOf (int slot, const Own& own)
+    {
+        return slot == own.preset ? ownNameOf (own).toStdString() : SimulatedTovinSynthPresets::nameOf (slot);
+    }
+    static std::vector<juce::MidiMessage> report (const Own& own)
+    {
+        return { Dumps::tovinPatchDump (own.preset, std::vector<int> (32, own.value)),
+                 Dumps::tovinName (own.preset, ownNameOf (own).toStdString()) };
+    }
+
+    bool showsPartOfTheSound (const juce::Component& control) const override
+    {
+        // The pulse width sounds only while oscillator 1 plays the square wave, whose button holds
+        // its control; meanwhile the control keeps the last width the editor heard.
+        if (dynamic_cast<const TovinPWSlider*> (&control) == nullptr)
+            return true;
+        const auto* square = dynamic_cast<const juce::Button*> (control.getParentComponent());
+        return square == nullptr || square->getToggleState();
+    }
+
+    TovinSynthPresetSection* page() const
+    {
+        auto* frame = plugin->shownFrame<TovinSynthSection>();
+        return frame != nullptr ? &frame->getPresetPage() : nullptr;
+    }
+    TovinSynth& state() const { return plugin->state<TovinSynth>(); }
+
+    void begin (ModelRun& run)
+    {
+        beginRun (run);
+        reportOwnPreset (run);
+    }
+
+    void end (ModelRun& run)
+    {
+        run.step ("end: every answer sent, every time-out run");
+        settleAll();
+        run.check (!plugin->handle().presetTransfer.active, "no preset transfer is left running");
+        checkNothingOwed (run);
+
+        // The preset the instrument plays: its own report, or the last program change it answered.
+        auto expectedName = ownName;
+        auto valuesKnown = true;
+        for (const auto& asked : styles.asked())
+        {
+            if (!asked.question.isProgramChange())
+                continue;
+            using Style = AnswerStyles::Style;
+            const auto answered = asked.style == Style::answers || asked.style == Style::twice;
+            if (!answered)
+                return run.note ("the instrument last played a preset it did not report: its sound is not checked");
+            expectedName = nameOf (asked.question.getProgramChangeNumber(), ownNow.load());
+            valuesKnown = false;
+        }
+        run.check (state().patchName == expectedName,
+                   "the current preset's name is the instrument's: " + state().patchName + " / " + expectedName);
+        if (valuesKnown)
+        {
+            auto same = state().imageA.size() >= 32;
+            for (int i = 0; i < juce::jmin (32, state().imageA.size()); ++i)
+                same = same && state().imageA[i] == ownValue;
+            run.check (same, "the current sound is the instrument's own (all " + juce::String (ownValue) + ")");
+        }
+        checkTwinUntouched (run);
+        checkReopenedEqualsFresh (run, ownReport());
+        // A compare the user left on ends with the page.
+        run.check (!state().isSecondImageActive(), "once its page is gone the instrument sounds the edited sound");
+    }
+
+    std::vector<juce::MidiMessage> ownReport() const { return report ({ ownPreset, ownValue }); }
+
+    void reportOwnPreset (ModelRun& run)
+    {
+        ownPreset = run.below (presets);
+        ownValue = run.below (128);
+        ownNow = { ownPreset, ownValue };
+        ownName = ownNameOf ({ ownPreset, ownValue });
+        run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
+        // What the instrument still held back it sends before it reports its own preset.
+        plugin->fromInstrument (styles.takeLate());
+        styles.forgetAsked();
+        plugin->fromInstrument (ownReport());
+        settle();
+    }
+
+    void afterReplug (ModelRun& run) override
+    {
+        // What it held back went with the pulled cable.
+        styles.takeLate();
+        reportOwnPreset (run);
+    }
+
+    /** SAVE/MOVE, one of its targets, SAVE: a bank fetched or sent, or the sound stored in a slot. */
+    void saveOrMove (ModelRun& run)
+    {
+        auto* p = page();
+        if (p == nullptr)
+            return run.note ("no page");
+        clickOn (p->getPresetButton());
+        clickOn (p->getSaveMoveButton());
+        const auto what = run.below (3);
+        if (what == 0)
+        {
+            run.note ("fetch the instrument's bank");
+            clickOn (p->getBankFetchButton());
+        }
+        else if (what == 1)
+        {
+            run.note ("send the local bank");
+            clickOn (p->getBankSendButton());
+        }
+        else
+        {
+            const auto slot = run.below (presets);
+            run.note ("store the sound in slot " + juce::String (slot));
+            clickOn (p->getTovinList().getRowButton (slot));
+        }
+        clickOn (p->getSaveButton());
+        settle();
+    }
+
+    void compare (ModelRun& run)
+    {
+        auto* p = page();
+        if (p == nullptr)
+            return run.note ("no page");
+        clickOn (p->getCompareButton());
+        settle();
+    }
+
+    int ownPreset = 0, ownValue = 0;
+    juce::String ownName;
+};
+
+std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()
+{
+    auto actions = sharedActions<TovinSynthFamily>();
+    const std::vector<ModelAction<TovinSynthFamily>> own {
+        { "save or move on the preset page", 8, [] (auto& f, auto& run) { f.saveOrMove (run); } },
+        { "compare the stored sound", 3, [] (auto& f, auto& run) { f.compare (run); } },
+        { "the instrument reports its own preset", 3, [] (auto& f, auto& run) { f.reportOwnPreset (run); } },
+    };
+    actions.insert (actions.end(), own.begin(), own.end());
+    return actions;
+}
+} // namespace
+
+TEST (LibrarianModel, TovinSynthRunsKeepTheInstrumentsOwnState)
+{
+    TovinSynthFamily family;
+    runCampaign (family, "first Tovin synthesizer", tovinSynthActions(), 3, 10);
+}
+} // namespace TovinSynthModelRuns

@@ -1,0 +1,380 @@
+// Seeded random runs of the Wendra and Tovin synthesizer 2.0 librarians in the plug-in: names
+// asked, patches and banks moved between the instrument and the local library, sequences moved,
+// windows answered or cancelled, the editor closed and reopened, the instrument answering in every
+// style and reporting its own patch; after each run the state object holds the instrument's own
+// patch, no transfer waits, the local library changed only where the user moved something into it,
+// and the editor shows what a fresh one shows.
+
+#include "TovinWendraPresetPages.h"
+#include "frames/TovinSynthFrame.h"
+#include "instruments/tovin/state/TovinSynth2.h"
+#include "library/device/LocalTovinSynth2FileManager.h"
+#include "library/device/LocalWendraFileManager.h"
+#include "support/gui/ControlGestures.h"
+#include "support/gui/LibrarianModelRig.h"
+#include "support/models/SimulatedDumps.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+namespace TovinWendraModelRuns
+{
+namespace
+{
+namespace Dumps = SimulatedWendraTovinDumps;
+using Messages = std::vector<juce::MidiMessage>;
+
+/** What differs between the two models: their frame, page, state object and messages. */
+struct TovinWendraModel
+{
+    const char* name;
+    int modelId;
+    int slotsPerBank, deviceBanks;
+    const MoveVocabulary& words;
+    Messages (*ownPatch) (int bank, int slot, int shift, const juce::String& name);
+    int values;
+};
+
+Messages wendraPatch (int bank, int slot, int shift, const juce::String& name)
+{
+    std::vector<int> values (81);
+    for (int i = 0; i < 81; ++i)
+        values[(size_t) i] = (i * 3 + shift) % 128;
+    return { Dumps::wendraPatchDump (bank, slot, values), Dumps::wendraName (0x03, bank, slot, name.toStdString()) };
+}
+
+Messages synth2Patch (int bank, int slot, int shift, const juce::String& name)
+{
+    return { SimulatedDumps::tovinSynth2PatchDump (bank, slot, [shift] (int i) { return (i * 3 + shift) % 128; }),
+             SimulatedDumps::tovinSynth2PatchName (bank, slot, name) };
+}
+
+/** Patch, sequence and name questions; a patch question names its slot in byte 7. */
+SimulatedInstrument::Matcher questionsOf (int modelId)
+{
+    return [modelId] (const juce::MidiMessage& m)
+    {
+        if (!m.isSysEx() || m.getRawDataSize() < 8 || m.getRawData()[4] != modelId)
+            return false;
+        const auto type = m.getRawData()[5];
+        return type == 0x17 || type == 0x1B || type == 0x07 || type == 0x12;
+    };
+}
+
+std::function<juce::MidiMessage (const juce::MidiMessage&)> nextSlotOf (int slots)
+{
+    return [slots] (const juce::MidiMessage& m)
+    {
+        auto bytes = juce::MemoryBlock (m.getRawData(), (size_t) m.getRawDataSize());
+        if (bytes.getSize() > 8)
+            bytes[7] = (char) ((bytes[7] + 1) % slots);
+        return juce::MidiMessage (bytes.getData(), (int) bytes.getSize());
+    };
+}
+
+/** One local bank as the library holds it: its items' names and records. */
+struct LocalBank
+{
+    juce::StringArray names;
+    std::vector<juce::Array<juce::uint8>> records;
+
+    bool operator== (const LocalBank& other) const { return names == other.names && records == other.records; }
+
+    static LocalBank read (const LocalRecordBanks& banks, int bank)
+    {
+        LocalBank contents { banks.getNames (bank), {} };
+        for (int slot = 0; slot < contents.names.size(); ++slot)
+            banks.getRecord (bank, slot, contents.records.emplace_back());
+        return contents;
+    }
+};
+
+/** The local banks as the run expects them, in order, each with what it held when the run began
+    (or when another instance made it) and whether a question the user answered named it. */
+struct ExpectedBank
+{
+    int id;
+    LocalBank contents;
+    bool named = false;
+};
+
+template <typename Section, typename Page, typename State, typename Library>
+class TovinWendraFamily : public LibrarianModelRig
+{
+public:
+    explicit TovinWendraFamily (const TovinWendraModel& modelToUse)
+        : LibrarianModelRig (modelToUse.modelId,
+                             { questionsOf (modelToUse.modelId), nextSlotOf (modelToUse.slotsPerBank), {} },
+                             [id = modelToUse.modelId] (SimulatedInstrument& instrument)
+                             {
+                                 Dumps::teachPresetTransfers (instrument, id, Dumps::patternBytes (1536, 4),
+                                                              Dumps::patternBytes (270, 9));
+                                 if (id == Dumps::wendraModel)
+                                     Dumps::acceptSequenceUpload (instrument);
+                             })
+        , model (modelToUse)
+    {
+    }
+
+    Page* page() const
+    {
+        auto* frame = plugin->shownFrame<Section>();
+        return frame != nullptr ? &frame->template get<Page> (TovinWendraFrame::Control::presetPage) : nullptr;
+    }
+    State& state() const { return plugin->state<State>(); }
+
+    void begin (ModelRun& run)
+    {
+        beginRun (run);
+        windowOpen = 0;
+        reportOwnPatch (run);
+        expected.clear();
+        for (int bank = 0; bank < banks().getNumBanks(); ++bank)
+            expected.push_back ({ ++banksSeen, LocalBank::read (banks(), bank) });
+    }
+
+    void end (ModelRun& run)
+    {
+        run.step ("end: open windows cancelled, every answer sent, every time-out run");
+        if (auto* p = page(); p != nullptr && windowOpen != 0)
+            p->alertWindowResult (windowOpen, 1);
+        settleAll();
+        run.check (!state().patchNamesRequested, "no bank's names are left awaited");
+        if (auto* p = page())
+            run.check (p->getMoveQueue().isEmpty() && !p->getMoveQueue().isWaiting(), "the page's queue is done");
+        checkNothingOwed (run);
+
+        juce::String image;
+        bool same = state().patchImage.size() >= model.values;
+        for (int i = 0; i < juce::jmin (model.values, state().patchImage.size()); ++i)
+        {
+            same = same && (int) state().patchImage[i] == (i * 3 + ownShift) % 128;
+            if (i < 4)
+                image << (int) state().patchImage[i] << " ";
+        }
+        run.check (same, "the current patch is the instrument's own (values from " + juce::String (ownShift) +
+                             "), the state holds " + image + "...");
+        run.check (state().patchBank == ownBank && state().patchSlot == ownSlot,
+                   "the current patch's place is the instrument's own: " + juce::String (state().patchBank) + "-" +
+                       juce::String (state().patchSlot));
+        run.check (state().patchName == ownName,
+                   "the current patch's name is the instrument's own: " + state().patchName + " / " + ownName);
+        checkLocalBanks (run);
+        checkTwinUntouched (run);
+        checkReopenedEqualsFresh (run, model.ownPatch (ownBank, ownSlot, ownShift, ownName));
+    }
+
+    void beforeRestart() override { library.reset(); }
+
+    /** The local library as another plug-in instance of the model shares it. */
+    LocalRecordBanks& banks()
+    {
+        if (library == nullptr)
+            library = Library::open (plugin->libraryRoot);
+        return library->getPatchBanks();
+    }
+
+    /** Every bank no answered question named holds what it held, wherever it has moved. */
+    void checkLocalBanks (ModelRun& run)
+    {
+        run.check (banks().getNumBanks() == (int) expected.size(),
+                   "the local banks are the ones expected: " + juce::String (banks().getNumBanks()) + " / " +
+                       juce::String ((int) expected.size()));
+        for (int bank = 0; bank < juce::jmin (banks().getNumBanks(), (int) expected.size()); ++bank)
+            if (!expected[(size_t) bank].named)
+                run.check (LocalBank::read (banks(), bank) == expected[(size_t) bank].contents,
+                           "local bank " + juce::String (bank) + ", which no answered question named, is unchanged");
+    }
+
+    /** The bank at `index` now may change: a question the user answered named it. */
+    void nameLocalBank (int index)
+    {
+        if (index >= 0 && index < (int) expected.size())
+            expected[(size_t) index].named = true;
+    }
+
+    void otherInstanceDeletesABank (ModelRun& run)
+    {
+        if (banks().getNumBanks() < 2)
+            return run.note ("one bank left");
+        const auto bank = run.below (banks().getNumBanks());
+        run.note ("bank " + juce::String (bank));
+        banks().deleteBank (bank);
+        if (bank < (int) expected.size())
+            expected.erase (expected.begin() + bank);
+        settle();
+    }
+
+    void otherInstanceAddsABank (ModelRun& run)
+    {
+        banks().addBank();
+        expected.push_back ({ ++banksSeen, LocalBank::read (banks(), banks().getNumBanks() - 1) });
+        run.note ("now " + juce::String (banks().getNumBanks()));
+        settle();
+    }
+
+    void reportOwnPatch (ModelRun& run)
+    {
+        ownBank = run.below (model.deviceBanks);
+        ownSlot = run.below (model.slotsPerBank);
+        ownShift = run.below (128);
+        ownName = "Own " + juce::String (ownBank) + "-" + juce::String (ownSlot);
+        run.note ("bank " + juce::String (ownBank) + " slot " + juce::String (ownSlot) + ", values from " +
+                  juce::String (ownShift));
+        plugin->fromInstrument (model.ownPatch (ownBank, ownSlot, ownShift, ownName));
+        settle();
+    }
+
+    void afterReplug (ModelRun& run) override { reportOwnPatch (run); }
+
+    void askBankNames (ModelRun& run)
+    {
+        auto* p = page();
+        if (p == nullptr)
+            return run.note ("no page");
+        const auto bank = run.below (model.deviceBanks);
+        run.note ("bank " + juce::String (bank));
+        clickOn (p->area (0).deviceBanks[bank]->getButton());
+        settle();
+    }
+
+    void patchToLocal (ModelRun& run)
+    {
+        auto* p = page();
+        if (p == nullptr)
+            return run.note ("no page");
+        const auto from = run.below (model.slotsPerBank), to = run.below (model.slotsPerBank);
+        run.note ("instrument slot " + juce::String (from) + " to local slot " + juce::String (to) + " of bank " +
+                  juce::String (p->area (0).shownLocal));
+        nameLocalBank (p->area (0).shownLocal);
+        drop (*p->area (0).local[to], *p->area (0).device[from]);
+        settle();
+    }
+
+    void localBankToInstrument (ModelRun& run)
+    {
+        auto* p = page();
+        if (p == nullptr || p->area (0).localBanks->getBank (0) == nullptr)
+            return run.note ("no page or no local bank");
+        const auto bank = run.below (model.deviceBanks);
+        run.note ("local bank 0 to instrument bank " + juce::String (bank));
+        drop (*p->area (0).deviceBanks[bank], *p->area (0).localBanks->getBank (0));
+        windowOpen = model.words.deviceAlert;
+        settle();
+    }
+
+    void instrumentBankToLocal (ModelRun& run)
+    {
+        auto* p = page();
+        if (p == nullptr || p->area (0).localBanks->getBank (0) == nullptr)
+            return run.note ("no page or no local bank");
+        const auto bank = run.below (model.deviceBanks);
+        run.note ("instrument bank " + juce::String (bank) + " to local bank 0");
+        drop (*p->area (0).localBanks->getBank (0), *p->area (0).deviceBanks[bank]);
+        windowOpen = model.words.localAlert;
+        askedAbout = expected.empty() ? 0 : expected.front().id;
+        settle();
+    }
+
+    void answerWindow (ModelRun& run)
+    {
+        auto* p = page();
+        if (p == nullptr || windowOpen == 0)
+            return run.note ("no window open");
+        const auto ok = !run.oneIn (3);
+        run.note (ok ? "OK" : "cancel");
+        // The question named the bank it was asked about, wherever that bank is now.
+        if (ok && windowOpen == model.words.localAlert)
+            for (auto& bank : expected)
+                if (bank.id == askedAbout)
+                    bank.named = true;
+        p->alertWindowResult (std::exchange (windowOpen, 0), ok ? 2 : 1);
+        settle();
+    }
+
+    void moveSequence (ModelRun& run)
+    {
+        auto* p = page();
+        if constexpr (std::is_same_v<Page, WendraPresetSection>)
+        {
+            if (p == nullptr)
+                return run.note ("no page");
+            const auto from = run.below (16), to = run.below (16);
+            run.note ("sequence " + juce::String (from) + " onto " + juce::String (to));
+            p->setViewMode (1);
+            drop (*p->area (1).device[to], *p->area (1).device[from]);
+            p->setViewMode (0);
+            settle();
+        }
+        else
+            run.note ("the model keeps no sequences");
+    }
+
+    void closeEditorWithWindow (ModelRun& run)
+    {
+        windowOpen = 0; // the window goes with the editor
+        closeEditor (run);
+    }
+
+    void reopenEditorWithWindow (ModelRun& run)
+    {
+        windowOpen = 0;
+        reopenEditor (run);
+    }
+
+    const TovinWendraModel& model;
+    int windowOpen = 0;
+    int askedAbout = 0, banksSeen = 0;
+    std::vector<ExpectedBank> expected;
+    std::shared_ptr<Library> library;
+    int ownBank = 0, ownSlot = 0, ownShift = 0;
+    juce::String ownName;
+};
+
+template <typename Family>
+std::vector<ModelAction<Family>> tovinWendraActions()
+{
+    auto actions = sharedActions<Family>();
+    for (auto& action : actions)
+    {
+        // A window of the page goes with the editor.
+        if (juce::String (action.name) == "close the editor")
+            action.act = [] (Family& f, ModelRun& run) { f.closeEditorWithWindow (run); };
+        if (juce::String (action.name) == "reopen the editor")
+            action.act = [] (Family& f, ModelRun& run) { f.reopenEditorWithWindow (run); };
+    }
+    const std::vector<ModelAction<Family>> own {
+        { "ask an instrument bank's names", 3, [] (Family& f, ModelRun& run) { f.askBankNames (run); } },
+        { "move an instrument patch to a local slot", 4, [] (Family& f, ModelRun& run) { f.patchToLocal (run); } },
+        { "move a local bank onto an instrument bank", 3,
+          [] (Family& f, ModelRun& run) { f.localBankToInstrument (run); } },
+        { "move an instrument bank onto a local bank", 3,
+          [] (Family& f, ModelRun& run) { f.instrumentBankToLocal (run); } },
+        { "answer the open window", 5, [] (Family& f, ModelRun& run) { f.answerWindow (run); } },
+        { "move a sequence within the instrument", 2, [] (Family& f, ModelRun& run) { f.moveSequence (run); } },
+        { "the instrument reports its own patch", 3, [] (Family& f, ModelRun& run) { f.reportOwnPatch (run); } },
+        { "another instance deletes a local bank", 2,
+          [] (Family& f, ModelRun& run) { f.otherInstanceDeletesABank (run); } },
+        { "another instance adds a local bank", 2, [] (Family& f, ModelRun& run) { f.otherInstanceAddsABank (run); } },
+    };
+    actions.insert (actions.end(), own.begin(), own.end());
+    return actions;
+}
+
+const TovinWendraModel wendra { "Wendra", Dumps::wendraModel, 16, 8, MoveVocabulary::wendra, wendraPatch, 81 };
+const TovinWendraModel synth2 { "Tovin synthesizer 2.0", 104, 8, 8, MoveVocabulary::tovinSynth2, synth2Patch, 71 };
+
+TEST (LibrarianModel, WendraRunsKeepTheInstrumentsOwnState)
+{
+    using Family = TovinWendraFamily<WendraSection, WendraPresetSection, Wendra, LocalWendraFileManager>;
+    Family family (wendra);
+    runCampaign (family, wendra.name, tovinWendraActions<Family>(), 3, 10);
+}
+
+TEST (LibrarianModel, TovinSynth2RunsKeepTheInstrumentsOwnState)
+{
+    using Family =
+        TovinWendraFamily<TovinSynth2Section, TovinSynth2PresetSection, TovinSynth2, LocalTovinSynth2FileManager>;
+    Family family (synth2);
+    runCampaign (family, synth2.name, tovinWendraActions<Family>(), 3, 10);
+}
+} // namespace
+} // namespace TovinWendraModelRuns

@@ -1,0 +1,463 @@
+// Seeded random runs of the rhythm machine's librarians and sample page in the plug-in: patterns
+// and kits requested, sent, stored, fetched and compared, samples sent, the editor closed and
+// reopened, the instrument answering in every style and reporting its own pattern and kit; after
+// each run the state object holds what the instrument plays, no transfer waits, the instrument took
+// one sample upload at a time and none was left half-way, and the editor shows what a fresh one shows.
+
+#include "RhythmInstrument.h"
+#include "SamplePageRig.h"
+#include "support/gui/LibrarianModelRig.h"
+
+namespace TovinRhythmModelRuns
+{
+namespace
+{
+using Kind = TovinRhythmPresetSection::Kind;
+constexpr int rhythmModel = SimulatedDumps::rhythmModel;
+constexpr int patterns = 16, kits = 8;
+
+bool isSampleStart (const juce::MidiMessage& m)
+{
+    return m.isSysEx() && m.getRawDataSize() == 13 && m.getRawData()[5] == 0x64 && m.getRawData()[6] == 0x01;
+}
+
+/** A pattern (CC 0) or kit (program change) selection, a names request, or a sample's start. */
+bool isQuestion (const juce::MidiMessage& m)
+{
+    if (m.isProgramChange() || m.isControllerOfType (0))
+        return true;
+    return isSampleStart (m) ||
+           (m.isSysEx() && m.getRawDataSize() == 8 && (m.getRawData()[5] == 0x0F || m.getRawData()[5] == 0x10));
+}
+
+juce::MidiMessage aboutNextSlot (const juce::MidiMessage& m)
+{
+    if (m.isProgramChange())
+        return juce::MidiMessage::programChange (m.getChannel(), (m.getProgramChangeNumber() + 1) % kits);
+    if (m.isControllerOfType (0))
+        return juce::MidiMessage::controllerEvent (m.getChannel(), 0, (m.getControllerValue() + 1) % patterns);
+    return m;
+}
+
+std::vector<juce::MidiMessage> refusal (const juce::MidiMessage& m)
+{
+    if (isSampleStart (m))
+        return { SimulatedRhythmSamples::reply ({ 0x64, 0x06, 0x01 }) };
+    return {};
+}
+
+class TovinRhythmFamily : public LibrarianModelRig
+{
+public:
+    TovinRhythmFamily()
+        : LibrarianModelRig (rhythmModel, { isQuestion, aboutNextSlot, refusal },
+                             [this] (SimulatedInstrument& instrument)
+                             {
+                                 SimulatedDumps::teachRhythmTransfer (
+                                     instrument, [] (int kit, int index) { return (kit + index) % 100; },
+                                     RhythmInstrument::patternSteps);
+                                 RhythmInstrument::teachStores (instrument);
+                                 samples.teach (instrument);
+                                 instrument.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
+                             })
+    {
+        sounds.folder.createDirectory();
+        userSettings.add ("TovinRhythmFileSection"); // how the samples are converted
+    }
+
+    TovinRhythmSection* frame() const { return plugin->shownFrame<TovinRhythmSection>(); }
+    TovinRhythm& state() const { return plugin->state<TovinRhythm>(); }
+
+    TovinRhythmPresetSection* librarian (Kind kind) const
+    {
+        auto* f = frame();
+        if (f == nullptr)
+            return nullptr;
+        auto& manager = f->getPages().manager;
+        return kind == Kind::patterns ? &manager.getPatternSection() : &manager.getKitSection();
+    }
+
+    QVT_Info_Popup* alert (int tag) const
+    {
+        if (plugin->host.getEditor() == nullptr)
+            return nullptr;
+        auto& overlay = plugin->host.getEditor()->getTabManager().getPopupOverlay();
+        for (int i = 0; i < overlay.getNumPopups(); ++i)
+            if (auto* popup = dynamic_cast<QVT_Info_Popup*> (overlay.getPopup (i));
+                popup != nullptr && popup->getTag() == tag)
+                return popup;
+        return nullptr;
+    }
+
+    void begin (ModelRun& run)
+    {
+        beginRun (run);
+        samples.setBehaviour ({});
+        uploadsBefore = samples.uploads().size();
+        styles.forgetAsked();
+        marks.clear();
+        reportOwnPattern (run);
+        reportOwnKit (run);
+    }
+
+    void end (ModelRun& run)
+    {
+        run.step ("end: every answer sent, every time-out run");
+        samples.setBehaviour ({});
+        settleAll();
+        endUploads();
+        run.check (!plugin->handle().presetTransfer.active, "no preset transfer is left running");
+        checkNothingOwed (run);
+        checkSelections (run);
+        checkUploads (run);
+        if (auto* f = frame())
+            run.check (!f->getPages().manager.getSamplePage().isLocked(), "the sample page is not left locked");
+        checkTwinUntouched (run);
+        endCompare (run);
+        checkReopenedEqualsFresh (run, ownReports());
+        run.check (!state().isSecondSet(), "once its page is gone the instrument plays the edited pattern");
+    }
+
+    /** A compare left on shows, and plays, the stored set, which a fresh editor does not: the
+        musician leaves it, or the editor closes on it and the compare ends with the page. */
+    void endCompare (ModelRun& run)
+    {
+        for (const auto kind : { Kind::patterns, Kind::kits })
+        {
+            auto* l = librarian (kind);
+            if (l == nullptr || !l->getButton ("COMPARE").getToggleState())
+                continue;
+            if (run.oneIn (2))
+            {
+                run.note ("the editor closes on the compare");
+                plugin->closeEditor();
+                settle();
+                run.check (!state().isSecondSet(), "once its page is gone the instrument plays the edited pattern");
+                return;
+            }
+            run.note ("the compare is left");
+            clickOn (l->getButton ("COMPARE"));
+            settle();
+        }
+    }
+
+    /** A page's or a gone page's upload runs. */
+    bool uploadBusy() const
+    {
+        auto* f = frame();
+        return (f != nullptr && f->getPages().manager.getSamplePage().isLocked()) ||
+               state().uploadInFlight() != nullptr;
+    }
+
+    /** Lets every upload end: each sample streams on its own thread, paced by the real clock, and
+        an upload waits longer for its answers than any librarian does. */
+    void endUploads()
+    {
+        for (int round = 0; round < 10 && uploadBusy(); ++round)
+        {
+            pumpMessagesUntil ([this] { return !uploadBusy(); }, 1000);
+            settle();
+            if (uploadBusy())
+                passTime (TovinRhythmFileSection::answerTimeoutMs);
+        }
+    }
+
+    /** The pattern and kit the instrument plays: its own reports, the last selections it answered,
+        or, after the editor sent it one, one this test does not follow. */
+    void checkSelections (ModelRun& run)
+    {
+        auto pattern = ownPattern, kit = ownKit;
+        auto patternKnown = true, kitKnown = true, patternOwn = true;
+        const auto questions = styles.asked();
+        for (size_t index = 0; index <= questions.size(); ++index)
+        {
+            for (const auto& mark : marks)
+            {
+                if (mark.askedBefore != index)
+                    continue;
+                auto& known = mark.kind == Kind::patterns ? patternKnown : kitKnown;
+                known = mark.own;
+                if (mark.kind == Kind::patterns)
+                    patternOwn = mark.own;
+                if (mark.own)
+                    (mark.kind == Kind::patterns ? pattern : kit) = mark.kind == Kind::patterns ? ownPattern : ownKit;
+            }
+            if (index == questions.size())
+                break;
+
+            using Style = AnswerStyles::Style;
+            const auto& question = questions[index].question;
+            const auto answered = questions[index].style == Style::answers || questions[index].style == Style::twice;
+            if (question.isControllerOfType (0))
+            {
+                pattern = question.getControllerValue();
+                patternKnown = answered;
+                patternOwn = false;
+            }
+            else if (question.isProgramChange())
+            {
+                kit = question.getProgramChangeNumber();
+                kitKnown = answered;
+            }
+        }
+        if (patternKnown)
+        {
+            run.check (state().currentPattern == pattern,
+                       "the current pattern is the instrument's: " + juce::String (state().currentPattern) + " / " +
+                           juce::String (pattern));
+            const auto steps = patternOwn ? ownSteps : RhythmInstrument::patternSteps (pattern);
+            auto same = true;
+            for (size_t track = 0; track < steps.size(); ++track)
+                for (size_t step = 0; step < steps[track].size(); ++step)
+                    same = same && (state().steps[track][step] != 0) == steps[track][step];
+            run.check (same, "the current pattern's steps are the instrument's");
+        }
+        else
+            run.note ("the instrument last played a pattern it did not report");
+        if (kitKnown)
+            run.check (state().currentKit == kit, "the current kit is the instrument's: " +
+                                                      juce::String (state().currentKit) + " / " + juce::String (kit));
+        else
+            run.note ("the instrument last played a kit it did not report");
+    }
+
+    /** One upload at a time, each ended whole or never streamed; but one the pulled cable cut
+        (`cableCut`) ends where it was cut. */
+    void checkUploads (ModelRun& run, bool cableCut = false)
+    {
+        const auto uploads = samples.uploads();
+        for (auto i = uploadsBefore; i < uploads.size(); ++i)
+        {
+            const auto& upload = uploads[i];
+            const auto label =
+                "upload " + juce::String ((int) (i - uploadsBefore) + 1) + " to slot " + juce::String (upload.slot);
+            run.check (upload.wellFormed, label + " is well formed");
+            if (cableCut)
+                continue;
+            // A start refused or never answered ends with its answer or its time-out, not with an
+            // end message: only a streamed sample must end before the next start.
+            if (i + 1 < uploads.size() && !upload.data.empty())
+                run.check (upload.ended, label + " ended before the next one started");
+            if (!upload.data.empty())
+                run.check (upload.ended && upload.data.size() == upload.announcedSize,
+                           label + " streamed whole: " + juce::String ((int) upload.data.size()) + " of " +
+                               juce::String ((int) upload.announcedSize) + " bytes" +
+                               (upload.ended ? "" : ", never ended"));
+        }
+        uploadsBefore = uploads.size();
+    }
+
+    /** The instrument's own pattern, with the animation lanes that follow it, and its name. */
+    std::vector<juce::MidiMessage> ownPatternReport() const
+    {
+        return { SimulatedDumps::rhythmPattern (ownPattern, ownSteps), TovinRhythmMessages::laneBlock (ownLanes),
+                 SimulatedDumps::rhythmName (0x0C, ownPattern, "OWN P" + juce::String (ownPattern)) };
+    }
+
+    std::vector<juce::MidiMessage> ownReports() const
+    {
+        auto reports = ownPatternReport();
+        const std::vector<juce::MidiMessage> kit {
+            SimulatedDumps::rhythmKit (ownKit, [k = ownKitShift] (int i) { return (i * 3 + k) % 100; }),
+            SimulatedDumps::rhythmName (0x0E, ownKit, "OWN K" + juce::String (ownKit))
+        };
+        reports.insert (reports.end(), kit.begin(), kit.end());
+        return reports;
+    }
+
+    std::vector<juce::MidiMessage> ownKitReport() const
+    {
+        const auto reports = ownReports();
+        return { reports.end() - 2, reports.end() };
+    }
+
+    /** What the instrument still held back it sends before it reports its own selection. */
+    void sendHeldBack()
+    {
+        plugin->fromInstrument (styles.takeLate());
+        settle();
+    }
+
+    void reportOwnPattern (ModelRun& run)
+    {
+        sendHeldBack();
+        ownPattern = run.below (patterns);
+        ownSteps = {};
+        for (auto& track : ownSteps)
+            for (auto&& step : track)
+                step = run.oneIn (3);
+        // Each lane animates a parameter of an instrument, as the instrument sends its lanes.
+        ownLanes = {};
+        for (int lane = 0; lane < TovinRhythm::laneCount; ++lane)
+        {
+            for (int step = 0; step < TovinRhythm::stepCount; ++step)
+                ownLanes[(size_t) (TovinRhythm::stepCount * lane + step)] = (juce::uint8) run.below (100);
+            const auto settings = TovinRhythm::stepCount * TovinRhythm::laneCount;
+            ownLanes[(size_t) (settings + lane)] = (juce::uint8) run.below (17);     // parameter code
+            ownLanes[(size_t) (settings + 4 + lane)] = (juce::uint8) run.below (8);  // instrument
+            ownLanes[(size_t) (settings + 8 + lane)] = 1;                            // multiplier
+            ownLanes[(size_t) (settings + 12 + lane)] = (juce::uint8) run.below (2); // on
+        }
+        run.note ("pattern " + juce::String (ownPattern));
+        marks.push_back ({ styles.asked().size(), Kind::patterns, true });
+        plugin->fromInstrument (ownPatternReport());
+        settle();
+    }
+
+    void reportOwnKit (ModelRun& run)
+    {
+        sendHeldBack();
+        ownKit = run.below (kits);
+        ownKitShift = run.below (100);
+        run.note ("kit " + juce::String (ownKit));
+        marks.push_back ({ styles.asked().size(), Kind::kits, true });
+        plugin->fromInstrument (ownKitReport());
+        settle();
+    }
+
+    void afterReplug (ModelRun& run) override
+    {
+        checkUploads (run, true);
+        styles.takeLate(); // what it held back went with the pulled cable
+        reportOwnPattern (run);
+        reportOwnKit (run);
+    }
+
+    void showManager (ModelRun& run)
+    {
+        if (frame() == nullptr)
+            return run.note ("no editor");
+        frame()->showSection (TovinRhythmSection::Section::manager);
+        settle();
+    }
+
+    void librarianWork (ModelRun& run)
+    {
+        const auto kind = run.oneIn (2) ? Kind::patterns : Kind::kits;
+        auto* l = librarian (kind);
+        if (l == nullptr)
+            return run.note ("no editor");
+        frame()->showSection (TovinRhythmSection::Section::manager);
+        const auto slot = run.below (kind == Kind::patterns ? patterns : kits);
+        const juce::String what = kind == Kind::patterns ? "pattern" : "kit";
+        switch (run.below (6))
+        {
+            case 0:
+                run.note ("ask the instrument's " + what + " " + juce::String (slot));
+                clickOn (*l->getInstrumentList().getEntryButton (slot));
+                break;
+            case 1:
+                run.note ("send the user " + what + " " + juce::String (slot));
+                playsWhatTheEditorSent (kind);
+                clickOn (*l->getUserList().getEntryButton (slot));
+                break;
+            case 2:
+                run.note ("store the " + what + " in slot " + juce::String (slot));
+                clickOn (l->getButton ("SAVE/MOVE"));
+                clickOn (*l->getInstrumentList().getEntryButton (slot));
+                clickOn (l->getButton ("SAVE"));
+                break;
+            case 3:
+            case 4:
+            {
+                const auto* bank = run.oneIn (2) ? "BANK>>" : "<<BANK";
+                run.note (juce::String (bank) + " of the " + what + "s");
+                playsWhatTheEditorSent (kind);
+                clickOn (l->getButton ("SAVE/MOVE"));
+                clickOn (l->getButton (bank));
+                clickOn (l->getButton ("SAVE"));
+                break;
+            }
+            default:
+                run.note ("compare the stored " + what);
+                clickOn (l->getButton ("COMPARE"));
+                break;
+        }
+        settle();
+    }
+
+    /** From here on the instrument plays what the editor sent it, until it is asked again. */
+    void playsWhatTheEditorSent (Kind kind) { marks.push_back ({ styles.asked().size(), kind, false }); }
+
+    void sendSamples (ModelRun& run)
+    {
+        auto* f = frame();
+        if (f == nullptr)
+            return run.note ("no editor");
+        f->showSection (TovinRhythmSection::Section::manager);
+        auto& page = f->getPages().manager.getSamplePage();
+        const auto count = 1 + run.below (3);
+        std::vector<juce::String> names;
+        for (int i = 0; i < count; ++i)
+            names.push_back (juce::String (++samplesMade) + ".wav");
+        run.note (juce::String (count) + " samples");
+        chooseSamples (page, sounds.folder, names, { 44100.0, 1, 16, 2000 + 500 * run.below (4) });
+        clickOn (page.getSendButton());
+        settle();
+        if (auto* overwrite = alert (TovinRhythmFileSection::Alert::overwriteSlots))
+        {
+            const auto ok = !run.oneIn (4);
+            run.note (ok ? "overwrite: OK" : "overwrite: cancel");
+            clickOn (*overwrite->getButton (ok ? 0 : 1));
+            settle();
+        }
+        if (auto* overwrite = alert (TovinRhythmFileSection::Alert::overwriteSlot))
+        {
+            const auto answer = run.below (3);
+            run.note (juce::String ("overwrite the slot: ") + (answer == 0   ? "yes to all"
+                                                               : answer == 1 ? "yes"
+                                                                             : "no"));
+            clickOn (*overwrite->getButton (answer));
+            settle();
+        }
+    }
+
+    void sampleMemoryChanges (ModelRun& run)
+    {
+        SimulatedRhythmSamples::Behaviour behaviour;
+        behaviour.answerEnd = !run.oneIn (4);
+        behaviour.errorCode = run.oneIn (4) ? 2 : 0;
+        run.note (juce::String (behaviour.answerEnd ? "answers the end" : "never answers the end") +
+                  (behaviour.errorCode != 0 ? ", with an error" : ""));
+        samples.setBehaviour (behaviour);
+    }
+
+    SimulatedRhythmSamples samples;
+    TemporaryRoot sounds { "vaz_model_samples_" };
+    size_t uploadsBefore = 0;
+    /** Where, among the questions asked, the instrument reported its own selection or took one from the editor. */
+    struct Mark
+    {
+        size_t askedBefore;
+        Kind kind;
+        bool own;
+    };
+    std::vector<Mark> marks;
+    int samplesMade = 0;
+    int ownPattern = 0, ownKit = 0, ownKitShift = 0;
+    SimulatedDumps::RhythmSteps ownSteps {};
+    TovinRhythm::AnimationBlock ownLanes {};
+};
+
+std::vector<ModelAction<TovinRhythmFamily>> rhythmActions()
+{
+    auto actions = sharedActions<TovinRhythmFamily>();
+    const std::vector<ModelAction<TovinRhythmFamily>> own {
+        { "show the manager page", 2, [] (auto& f, auto& run) { f.showManager (run); } },
+        { "work in a librarian", 8, [] (auto& f, auto& run) { f.librarianWork (run); } },
+        { "send samples", 3, [] (auto& f, auto& run) { f.sendSamples (run); } },
+        { "the sample memory changes how it answers", 2, [] (auto& f, auto& run) { f.sampleMemoryChanges (run); } },
+        { "the instrument reports its own pattern", 2, [] (auto& f, auto& run) { f.reportOwnPattern (run); } },
+        { "the instrument reports its own kit", 2, [] (auto& f, auto& run) { f.reportOwnKit (run); } },
+    };
+    actions.insert (actions.end(), own.begin(), own.end());
+    return actions;
+}
+} // namespace
+
+TEST (LibrarianModel, TovinRhythmRunsKeepTheInstrumentsOwnStateAndOneUploadAtATime)
+{
+    TovinRhythmFamily family;
+    runCampaign (family, "rhythm machine", rhythmActions(), 3, 10);
+}
+} // namespace TovinRhythmModelRuns

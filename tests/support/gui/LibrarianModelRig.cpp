@@ -1,0 +1,250 @@
+#include "support/gui/LibrarianModelRig.h"
+
+#include "core/handle/OwedAnswers.h"
+#include "support/gui/ShownValues.h"
+
+namespace
+{
+/** The longest wait any librarian keeps open, with room for what it sends when the wait ends. */
+constexpr int pastEveryTimeoutMs = 6000;
+/** Long enough for what a fresh editor asks for on its timers to be answered. */
+constexpr int freshEditorAsksMs = 1000;
+/** The shortest step of the driven clock: a timer due sooner fires with the next. */
+constexpr double minimumStepMs = 5;
+
+/** Every slider of the editor, by path: the sound it shows; not those of the `skipped` components,
+    nor those their page hides (a slot's control its type has no use for), whose values no one sees,
+    nor those `showsSound` leaves out: a page not on show hides itself, not its sliders, so those
+    are compared. */
+juce::StringArray shownSoundOf (const juce::Component& root, const juce::StringArray& skipped,
+                                const std::function<bool (const juce::Component&)>& showsSound,
+                                const juce::String& path = {})
+{
+    juce::StringArray shown;
+    for (auto* child : root.getChildren())
+    {
+        if (skipped.contains (child->getName()) || !showsSound (*child))
+            continue;
+        // An unnamed control is named by its class, for the report to say which it is.
+        const auto childPath =
+            path + "/" + (child->getName().isNotEmpty() ? child->getName() : juce::String (typeid (*child).name()));
+        if (auto* slider = dynamic_cast<const juce::Slider*> (child); slider != nullptr && slider->isVisible())
+            shown.add (childPath + ": " + juce::String (slider->getValue()));
+        shown.addArray (shownSoundOf (*child, skipped, showsSound, childPath));
+    }
+    return shown;
+}
+} // namespace
+
+LibrarianModelRig::LibrarianModelRig (int modelIdToUse, AnswerStyles::Questions questions, Teach teachToUse)
+    : styles (std::move (questions))
+    , modelId (modelIdToUse)
+    , teach (std::move (teachToUse))
+{
+}
+
+void LibrarianModelRig::teachAll (SimulatedInstrument& instrument)
+{
+    if (teach)
+        teach (instrument);
+    styles.attach (instrument);
+}
+
+bool LibrarianModelRig::start()
+{
+    return plugin->start (modelId, [this] (SimulatedInstrument& instrument) { teachAll (instrument); });
+}
+
+bool LibrarianModelRig::restart()
+{
+    beforeRestart();
+    twin.reset();
+    plugin.reset();
+    styles.set (AnswerStyles::Style::answers);
+    styles.takeLate();
+    plugin = std::make_unique<PluginEditorRig>();
+    return start();
+}
+
+void LibrarianModelRig::settle()
+{
+    // Quiet twice in a row: no answer left to send, nothing new asked of the instrument.
+    for (int quiet = 0, round = 0; quiet < 2 && round < 100; ++round)
+    {
+        const auto before = plugin->instrument->getReceived().size();
+        plugin->instrument->waitUntilRepliesSent();
+        pumpPostedMessages();
+        quiet = plugin->instrument->getReceived().size() == before ? quiet + 1 : 0;
+    }
+}
+
+void LibrarianModelRig::passTime (int milliseconds)
+{
+    // From one timer's due time to the next, the instrument answering between them.
+    auto& clock = plugin->rig.clock;
+    const auto end = clock.nowMs() + milliseconds;
+    while (clock.nowMs() < end)
+    {
+        const auto next = clock.nextDueMs().value_or (end);
+        clock.advance (juce::jlimit (minimumStepMs, end - clock.nowMs(), next - clock.nowMs()));
+        settle();
+    }
+}
+
+void LibrarianModelRig::settleAll()
+{
+
+    styles.set (AnswerStyles::Style::answers);
+    plugin->fromInstrument (styles.takeLate());
+    settle();
+    passTime (pastEveryTimeoutMs);
+}
+
+void LibrarianModelRig::beginRun (ModelRun& run)
+{
+    if (twin != nullptr)
+    {
+        twin.reset();
+        plugin->scan();
+    }
+    // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the one
+    // the last run's check left open has heard that run's instrument.
+    if (editorOpen())
+        plugin->reopen();
+    else
+        plugin->openEditor();
+    styles.set (AnswerStyles::Style::answers);
+    settle();
+    plugin->instrument->clearReceived();
+    run.step ("begin: a fresh editor open, the instrument answering");
+}
+
+void LibrarianModelRig::closeEditor (ModelRun&)
+{
+    plugin->closeEditor();
+    settle();
+}
+
+void LibrarianModelRig::openEditor (ModelRun& run)
+{
+    if (editorOpen())
+    {
+        run.note ("already open");
+        return;
+    }
+    plugin->openEditor();
+    settle();
+}
+
+void LibrarianModelRig::reopenEditor (ModelRun&)
+{
+    plugin->reopen();
+    settle();
+}
+
+void LibrarianModelRig::chooseStyle (ModelRun& run)
+{
+    const auto style = (AnswerStyles::Style) run.below (AnswerStyles::styleCount);
+    styles.set (style);
+    run.note (AnswerStyles::nameOf (style));
+}
+
+void LibrarianModelRig::lateAnswersArrive (ModelRun& run)
+{
+    const auto late = styles.takeLate();
+    run.note (juce::String ((int) late.size()) + " messages");
+    plugin->fromInstrument (late);
+    settle();
+}
+
+void LibrarianModelRig::timePasses (ModelRun& run)
+{
+    const auto milliseconds = run.pick (std::vector<int> { 25, 100, 500, 2500 });
+    run.note (juce::String (milliseconds) + " ms");
+    passTime (milliseconds);
+}
+
+void LibrarianModelRig::unplugAndReplug (ModelRun& run)
+{
+    // The same port comes back, as when the cable is plugged into the same socket again.
+    const auto input = plugin->instrument->getHostInput(), output = plugin->instrument->getHostOutput();
+    plugin->instrument->withdraw();
+    plugin->scan();
+    settle();
+    plugin->instrument = std::make_unique<SimulatedInstrument> (
+        plugin->rig.ports, input.name, plugin->rig.clock, juce::StringArray { input.identifier, output.identifier });
+    SimulatedModels::teach (*plugin->instrument, SimulatedModels::forModel (modelId),
+                            SimulatedModels::Firmware::application);
+    teachAll (*plugin->instrument);
+    SimulatedModels::acceptCommands (*plugin->instrument, modelId);
+    plugin->instrument->acceptSilently ([] (const juce::MidiMessage&) { return true; });
+
+    plugin->scan();
+    const auto list = InstrumentBench::devicesOf (plugin->processor->getDeviceManager());
+    run.check (pumpMessagesUntil ([&] { return InstrumentBench::allRunning (list, 1); }, 20000),
+               "the instrument runs again after its replug");
+    settle();
+    afterReplug (run);
+}
+
+void LibrarianModelRig::twinAppears (ModelRun& run)
+{
+    if (twin != nullptr)
+    {
+        run.note ("already there");
+        return;
+    }
+    twin = plugin->plugIn (modelId);
+    twin->acceptSilently ([] (const juce::MidiMessage&) { return true; });
+    plugin->scan();
+    settle();
+}
+
+void LibrarianModelRig::checkNothingOwed (ModelRun& run)
+{
+    // A state object that keeps no ledger yet owes nothing by it; its family checks what it shows.
+    auto* state = plugin->handle().getState();
+    if (auto* ledger = state != nullptr ? state->owedAnswers() : nullptr)
+    {
+        ledger->expire();
+        juce::String open;
+        for (const auto& entry : ledger->openEntries())
+            open << " kind " << (int) entry.question.kind << " bank " << entry.question.bank << " slot "
+                 << entry.question.slot << (entry.orphaned ? " (orphaned)" : "");
+        run.check (!ledger->owesAnything(), "nothing is owed past its time-out, yet the ledger holds" + open);
+    }
+}
+
+void LibrarianModelRig::checkTwinUntouched (ModelRun& run)
+{
+    if (twin == nullptr)
+        return;
+    for (const auto& received : twin->getReceived())
+    {
+        const auto& m = received.message;
+        if (m.isSysEx() && !SimulatedModels::isIdentityRequest (m) && !SimulatedModels::isSyncRequest (m))
+        {
+            run.fail ("the second instrument was sent " +
+                      juce::String::toHexString (m.getRawData(), juce::jmin (12, m.getRawDataSize())));
+            return;
+        }
+    }
+}
+
+void LibrarianModelRig::checkReopenedEqualsFresh (ModelRun& run, const std::vector<juce::MidiMessage>& own)
+{
+    // The editor that lived through the run and a fresh one hear the instrument's own state again,
+    // and what the fresh one asks for on its timers is answered.
+    if (!editorOpen())
+        plugin->openEditor();
+    plugin->fromInstrument (own);
+    passTime (freshEditorAsksMs);
+    const auto showsSound = [this] (const juce::Component& control) { return showsPartOfTheSound (control); };
+    const auto lived = shownSoundOf (*plugin->host.shownTab()->getContent(), userSettings, showsSound);
+    plugin->reopen();
+    plugin->fromInstrument (own);
+    passTime (freshEditorAsksMs);
+    const auto fresh = shownSoundOf (*plugin->host.shownTab()->getContent(), userSettings, showsSound);
+    const auto differ = shownValuesDiffer (fresh, lived, 3);
+    run.check (differ.isEmpty(), "the editor that lived through the run shows what a fresh one shows: " + differ);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// One librarian family in the plug-in for seeded model runs: the real processor, its editor as a
+// host opens and closes it, and a simulated instrument whose answers to the librarian's questions
+// take a style the run chooses. The actions and checks every family shares live here; each family
+// adds its transfers, its instrument's own reports and its invariants.
+
+#include "support/ModelRuns.h"
+#include "support/gui/PluginEditorRig.h"
+#include "support/models/AnswerStyles.h"
+
+#include <gtest/gtest.h>
+
+class LibrarianModelRig
+{
+public:
+    using Teach = std::function<void (SimulatedInstrument&)>;
+
+    LibrarianModelRig (int modelIdToUse, AnswerStyles::Questions questions, Teach teachToUse);
+    virtual ~LibrarianModelRig() = default;
+
+    /** Plugs the instrument in and opens the editor; false when it does not run. */
+    bool start();
+
+    /** Everything on its way has landed: the instrument's answers, the editor's next requests. */
+    void settle();
+    /** Moves the driven clock by `milliseconds`, in steps, the instrument answering between them. */
+    void passTime (int milliseconds);
+    /** The instrument answers again, sends what it held back, and time runs past every time-out. */
+    void settleAll();
+
+    /** Brings the rig to a run's start: every wait over, the editor open, no twin. */
+    void beginRun (ModelRun& run);
+
+    // The actions every family shares.
+    void closeEditor (ModelRun& run);
+    void openEditor (ModelRun& run);
+    void reopenEditor (ModelRun& run);
+    void chooseStyle (ModelRun& run);
+    void lateAnswersArrive (ModelRun& run);
+    void timePasses (ModelRun& run);
+    void unplugAndReplug (ModelRun& run);
+    void twinAppears (ModelRun& run);
+
+    // The checks every family shares, after `settleAll`.
+    /** Nothing is owed past its time-out, by the state object's ledger. */
+    void checkNothingOwed (ModelRun& run);
+    /** A second instrument of the model was sent nothing beyond the handshake. */
+    void checkTwinUntouched (ModelRun& run);
+    /** The editor that lived through the run shows the sound a fresh editor shows, each fed the
+        instrument's `own` reports of its current state. */
+    void checkReopenedEqualsFresh (ModelRun& run, const std::vector<juce::MidiMessage>& own);
+
+    bool editorOpen() const { return plugin->host.getEditor() != nullptr && plugin->host.shownTab() != nullptr; }
+
+    /** After a failed run: a new processor, editor and instrument, so that what the failure left
+        behind does not spill into the next run and each failing seed replays alone as it ran. */
+    bool restart();
+
+    std::unique_ptr<PluginEditorRig> plugin = std::make_unique<PluginEditorRig>();
+    AnswerStyles styles;
+    const int modelId;
+    /** The names of the parts of the editor whose controls hold the user's own settings, not the
+        instrument's: a fresh editor starts them anew, so they are not compared. */
+    juce::StringArray userSettings;
+
+protected:
+    /** What the instrument reports of its own once it runs again after a replug. */
+    virtual void afterReplug (ModelRun&) {}
+    /** Lets go of what the family holds of the rig before a restart. */
+    virtual void beforeRestart() {}
+    /** Whether a control of the editor shows part of the current sound now: one that keeps a
+        value only for when another control chooses it holds what the editor last heard, which a
+        fresh editor never heard, until then. */
+    virtual bool showsPartOfTheSound (const juce::Component&) const { return true; }
+
+private:
+    void teachAll (SimulatedInstrument& instrument);
+
+    Teach teach;
+    std::unique_ptr<SimulatedInstrument> twin;
+};
+
+/** The actions every family shares, as rows for its table. */
+template <typename Family>
+std::vector<ModelAction<Family>> sharedActions()
+{
+    return {
+        { "close the editor", 2, [] (Family& f, ModelRun& run) { f.closeEditor (run); } },
+        { "open the editor", 2, [] (Family& f, ModelRun& run) { f.openEditor (run); } },
+        { "reopen the editor", 2, [] (Family& f, ModelRun& run) { f.reopenEditor (run); } },
+        { "the instrument changes how it answers", 6, [] (Family& f, ModelRun& run) { f.chooseStyle (run); } },
+        { "late answers arrive", 3, [] (Family& f, ModelRun& run) { f.lateAnswersArrive (run); } },
+        { "time passes", 6, [] (Family& f, ModelRun& run) { f.timePasses (run); } },
+        { "unplug and plug in again", 1, [] (Family& f, ModelRun& run) { f.unplugAndReplug (run); } },
+        { "a second instrument of the model appears", 1, [] (Family& f, ModelRun& run) { f.twinAppears (run); } },
+    };
+}
+
+/** Runs a family's campaign and fails the test with the first failing run's report. */
+template <typename Family>
+void runCampaign (Family& family, const char* name, const std::vector<ModelAction<Family>>& actions, int defaultSeeds,
+                  int stepsPerRun)
+{
+    ASSERT_TRUE (family.start()) << name;
+    const auto figures = ModelRuns::campaign (family, actions, defaultSeeds, stepsPerRun);
+    std::cout << figures.summary (name) << std::endl;
+    EXPECT_EQ (figures.failed, 0) << name << "\n" << figures.firstFailure;
+}

@@ -1,0 +1,107 @@
+#include "AnswerStyles.h"
+
+#include <cstring>
+
+const char* AnswerStyles::nameOf (Style style)
+{
+    switch (style)
+    {
+        case Style::answers:
+            return "answers";
+        case Style::late:
+            return "answers late";
+        case Style::twice:
+            return "answers twice";
+        case Style::never:
+            return "never answers";
+        case Style::forAnotherSlot:
+            return "answers for another slot";
+        case Style::refuses:
+            return "refuses";
+    }
+    return "";
+}
+
+AnswerStyles::AnswerStyles (Questions questionsToUse)
+    : questions (std::move (questionsToUse))
+{
+}
+
+void AnswerStyles::attach (SimulatedInstrument& instrument)
+{
+    instrument.filterReplies ([this] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies,
+                                      const SimulatedInstrument::Responder& table)
+                              { return filter (request, std::move (replies), table); });
+}
+
+void AnswerStyles::set (Style styleToUse)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    style = styleToUse;
+}
+
+AnswerStyles::Style AnswerStyles::get() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return style;
+}
+
+std::vector<AnswerStyles::Asked> AnswerStyles::asked() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return questionsAsked;
+}
+
+void AnswerStyles::forgetAsked()
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    questionsAsked.clear();
+}
+
+std::vector<juce::MidiMessage> AnswerStyles::takeLate()
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return std::exchange (late, {});
+}
+
+std::vector<juce::MidiMessage> AnswerStyles::filter (const juce::MidiMessage& request,
+                                                     std::vector<juce::MidiMessage> replies,
+                                                     const SimulatedInstrument::Responder& table)
+{
+    if (replies.empty() || !questions.isQuestion (request))
+        return replies;
+
+    const std::lock_guard<std::mutex> lock (mutex);
+    questionsAsked.push_back ({ request, style });
+    switch (style)
+    {
+        case Style::answers:
+            return replies;
+        case Style::late:
+            late.insert (late.end(), replies.begin(), replies.end());
+            return {};
+        case Style::twice:
+        {
+            auto again = replies;
+            replies.insert (replies.end(), again.begin(), again.end());
+            return replies;
+        }
+        case Style::never:
+            return {};
+        case Style::forAnotherSlot:
+        {
+            if (!questions.aboutAnotherSlot)
+                return replies;
+            // A question that names no slot keeps its answer: asking the table again would take it
+            // twice (an upload's start, a store).
+            const auto other = questions.aboutAnotherSlot (request);
+            const auto same =
+                other.getRawDataSize() == request.getRawDataSize() &&
+                std::memcmp (other.getRawData(), request.getRawData(), (size_t) request.getRawDataSize()) == 0;
+            return same ? replies : table (other);
+        }
+        case Style::refuses:
+            return questions.refusal ? questions.refusal (request) : std::vector<juce::MidiMessage>();
+    }
+    return replies;
+}
