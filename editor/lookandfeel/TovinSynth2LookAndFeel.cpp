@@ -178,6 +178,8 @@ void AccentLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& 
 {
     label.setBounds (box.getLocalBounds().withRight (juce::roundToInt (arrowStripOf (box).getX())).reduced (1));
     label.setFont (getComboBoxFont (box));
+    // A long name narrows a little rather than lose its end to "...".
+    label.setMinimumHorizontalScale (0.7f);
 }
 
 void AccentLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,

@@ -417,6 +417,33 @@ struct ValueDial final : juce::Component, InsideTextSpace
     juce::Label value;
 };
 
+/** A lane of step values with a trace across them, its values drawn along its top over the trace
+    unless it stops the trace short of them. */
+struct TracedLane final : juce::Component
+{
+    explicit TracedLane (bool traceClearOfValues)
+        : clear (traceClearOfValues)
+    {
+    }
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (juce::Colours::black);
+        {
+            juce::Graphics::ScopedSaveState state (g);
+            if (clear)
+                g.excludeClipRegion (getLocalBounds().removeFromTop (20));
+            g.setColour (juce::Colours::grey);
+            g.drawLine (0.0f, (float) getHeight(), (float) getWidth(), 0.0f, 2.0f);
+        }
+        g.setColour (juce::Colours::white);
+        g.setFont (14.0f);
+        for (int step = 0; step < 4; ++step)
+            g.drawText (juce::String (100 + 9 * step), step * getWidth() / 4, 0, getWidth() / 4, 20,
+                        juce::Justification::centred);
+    }
+    const bool clear;
+};
+
 /** A combo box that draws its arrow in the middle of its box, where its text goes. */
 struct ArrowAcrossTheText final : juce::LookAndFeel_V4
 {
@@ -484,8 +511,19 @@ TEST (LayoutCheck, SeesTextThatABoxAListOrARoundedEndSpoils)
           [&box] (CheckedPage& p) {
               box (p, { 10, 10, 120, 40 });
           },
-          "page 1440x810: text crossed by its box's graphics (* pixels under one letter): ComboBox 'scale' at 10 10 "
+          "page 1440x810: text crossed by its own graphics (* pixels under one letter): ComboBox 'scale' at 10 10 "
           "120 40" },
+        { "a lane whose trace runs through its values",
+          [] (CheckedPage& p) {
+              p.add (std::make_unique<TracedLane> (false), { 10, 10, 160, 40 }, "lane");
+          },
+          "page 1440x810: text crossed by its own graphics (* pixels under one letter): TracedLane 'lane' at 10 10 "
+          "160 40" },
+        { "a lane whose trace stops short of its values",
+          [] (CheckedPage& p) {
+              p.add (std::make_unique<TracedLane> (true), { 10, 10, 160, 40 }, "lane");
+          },
+          {} },
         { "a box whose text keeps clear of its arrow",
           [&box] (CheckedPage& p) {
               box (p, { 10, 10, 200, 40 }).setJustificationType (juce::Justification::left);

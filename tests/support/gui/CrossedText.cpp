@@ -94,5 +94,5 @@ juce::String CrossedText::faultOf (juce::Component& painter, const std::vector<T
     }
     if (most < aFewPixels)
         return {};
-    return "text crossed by its box's graphics (" + juce::String (most) + " pixels under one letter)";
+    return "text crossed by its own graphics (" + juce::String (most) + " pixels under one letter)";
 }

@@ -16,9 +16,9 @@ class CrossedText
 public:
     explicit CrossedText (juce::Component& root);
 
-    /** "text crossed by its box's graphics (n pixels under one letter)" for the glyph of a combo
-        box's `painter` (its ink in `painter`'s coordinates) with the most pixels of another colour
-        behind it, when it has a few; empty otherwise and for any other text. */
+    /** "text crossed by its own graphics (n pixels under one letter)" for the glyph of `painter`
+        (its ink in `painter`'s coordinates) with the most pixels of another colour behind it, when
+        it has a few; empty otherwise and for the text of a label, a button or a dial. */
     juce::String faultOf (juce::Component& painter, const std::vector<TextChecks::InkedGlyph>& glyphs);
 
 private:

@@ -295,7 +295,7 @@ private:
     }
 
     /** A list shows its rows whole where it starts: a row cut by the list's edge reads as half a
-        word ("ARP OUT" over half a switch). Past its edge a row shows nothing, which is no fault. */
+        word or half a switch. Past its edge a row shows nothing, which is no fault. */
     void checkShownWhole (juce::Component& control)
     {
         auto* view = control.findParentComponentOfClass<juce::Viewport>();
@@ -306,8 +306,10 @@ private:
         for (; view != nullptr; view = view->findParentComponentOfClass<juce::Viewport>())
             shown = shown.getIntersection (
                 root.getLocalArea (view, juce::Rectangle<int> (view->getViewWidth(), view->getViewHeight())));
-        // One pixel of slack for the rounding of proportional rows.
-        if (!shown.isEmpty() && shown.getHeight() < area.getHeight() - 1)
+        // One pixel of slack for the rounding of proportional rows; a sliver of the next row, an
+        // eighth of it, shows no text.
+        const auto sliver = juce::jmax (2, area.getHeight() / 8);
+        if (shown.getHeight() > sliver && shown.getHeight() < area.getHeight() - 1)
             fault ("cut by its list's edge: " + placed (control) + ", " + juce::String (shown.getHeight()) + " of " +
                    juce::String (area.getHeight()) + " pixels shown");
     }
