@@ -2,8 +2,10 @@
 
 #include "ClickCheck.h"
 #include "CoveredText.h"
+#include "CrossedText.h"
 #include "Pictures.h"
 #include "TextChecks.h"
+#include "editor/controls/InsideTextSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <typeinfo>
 
 namespace
@@ -242,6 +245,7 @@ public:
     juce::StringArray run()
     {
         visit (root);
+        checkDialRows();
         return faults;
     }
 
@@ -279,11 +283,34 @@ private:
                 if (!isMarker (*child) && !parent.getLocalBounds().expanded (1).contains (child->getBounds()))
                     fault ("outside its parent: " + placed (*child) + " in " + placed (parent));
                 if (isControl (*child))
+                {
                     controls.push_back (child);
+                    checkShownWhole (*child);
+                }
             }
             visit (*child);
         }
         checkOverlaps (controls);
+    }
+
+    /** A list shows its rows whole where it starts: a row cut by the list's edge reads as half a
+        word or half a switch. Past its edge a row shows nothing, which is no fault. */
+    void checkShownWhole (juce::Component& control)
+    {
+        auto* view = control.findParentComponentOfClass<juce::Viewport>();
+        if (view == nullptr)
+            return;
+        const auto area = root.getLocalArea (&control, control.getLocalBounds());
+        auto shown = area;
+        for (; view != nullptr; view = view->findParentComponentOfClass<juce::Viewport>())
+            shown = shown.getIntersection (
+                root.getLocalArea (view, juce::Rectangle<int> (view->getViewWidth(), view->getViewHeight())));
+        // One pixel of slack for the rounding of proportional rows; a sliver of the next row, an
+        // eighth of it, shows no text.
+        const auto sliver = juce::jmax (2, area.getHeight() / 8);
+        if (shown.getHeight() > sliver && shown.getHeight() < area.getHeight() - 1)
+            fault ("cut by its list's edge: " + placed (control) + ", " + juce::String (shown.getHeight()) + " of " +
+                   juce::String (area.getHeight()) + " pixels shown");
     }
 
     void checkOverlaps (const std::vector<juce::Component*>& controls)
@@ -335,16 +362,56 @@ private:
         if (smallest < rules.smallestText - 0.05f)
             fault ("text of " + juce::String (smallest, 1) + " px: " + placed (component));
         checkTextReads (component, ink, inked);
+        noteDialValue (component, smallest);
+    }
+
+    /** A dial's value text (one its dial keeps a space for), with the height it is drawn at, under
+        the row of dials it belongs to: its dial's parent, top and height. */
+    void noteDialValue (juce::Component& painter, float textHeight)
+    {
+        auto* dial = painter.getParentComponent();
+        auto* space = dynamic_cast<InsideTextSpace*> (dial);
+        if (space == nullptr || !space->textSpaceFor (painter).has_value())
+            return;
+        dialValues[{ dial->getParentComponent(), dial->getY(), dial->getHeight() }].push_back (
+            { &painter, textHeight });
+    }
+
+    /** The dials of a row show their values at one size: a value shrunk to fit its ring beside one
+        that is not ("4BAR" beside "1/8") reads as a different kind of control. */
+    void checkDialRows()
+    {
+        for (const auto& [row, shown] : dialValues)
+        {
+            // A dial with two lines in its ring (an octave over an interval) sets them smaller.
+            std::vector<std::pair<juce::Component*, float>> values;
+            for (const auto& value : shown)
+                if (std::count_if (shown.begin(), shown.end(),
+                                   [&value] (const auto& other) {
+                                       return other.first->getParentComponent() == value.first->getParentComponent();
+                                   }) == 1)
+                    values.push_back (value);
+            if (values.size() < 2)
+                continue;
+            const auto [smallest, largest] = std::minmax_element (
+                values.begin(), values.end(), [] (const auto& a, const auto& b) { return a.second < b.second; });
+            // Half a pixel of slack for the rounding of proportional cells.
+            if (largest->second - smallest->second > 0.5f)
+                fault ("dial values of one row at " + juce::String (smallest->second, 1) + " and " +
+                       juce::String (largest->second, 1) + " px: " + placed (*smallest->first) + " and " +
+                       placed (*largest->first));
+        }
     }
 
     void checkTextReads (juce::Component& component, juce::Rectangle<float> ink,
                          const std::vector<TextChecks::InkedGlyph>& glyphs)
     {
         // A text a page lies over whole is not read; the glyphs measured there would be another's.
-        const auto contrastFault =
-            covered.hidesWhole (component) ? juce::String() : contrast.faultOf (component, glyphs);
-        for (const auto& found :
-             { TextChecks::spaceFault (component, ink), contrastFault, covered.faultOf (component) })
+        const auto unseen = covered.hidesWhole (component, glyphs);
+        const auto contrastFault = unseen ? juce::String() : contrast.faultOf (component, glyphs);
+        const auto crossedFault = unseen ? juce::String() : crossed.faultOf (component, glyphs);
+        for (const auto& found : { TextChecks::spaceFault (component, ink), contrastFault,
+                                   covered.faultOf (component, glyphs), crossedFault })
             if (found.isNotEmpty())
                 fault (found + ": " + placed (component));
     }
@@ -354,6 +421,8 @@ private:
     juce::StringArray faults;
     TextChecks::Contrast contrast { root };
     CoveredText covered { root };
+    CrossedText crossed { root };
+    std::map<std::tuple<juce::Component*, int, int>, std::vector<std::pair<juce::Component*, float>>> dialValues;
 };
 } // namespace
 
