@@ -38,13 +38,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
     // Faults whose mends are under way, each with the fault lines it covers, what is wrong and the
     // work that mends it. An entry is removed when its mend lands, so the check holds those pages
     // again.
-    static const std::vector<Allowance> awaited {
-        { "* 720x405 *: dial values of one row at *: Label \"*\" at * 4 23 and Label \"*\" at * 4 23",
-          "at 720 x 405 the modulation slots' depth dials leave their values 4 pixels of ring, so a long value "
-          "shrinks below its neighbours; the slots get room with the floor on every window size's text" },
-        { "Wendra 720x405 sequence presets: text contrast *: ComboBox at 18 386 61 14",
-          "at 720 x 405 a modulation source box of a slot switched off, now narrowed rather than shortened, writes "
-          "\"SELECT SRC\" at half opacity on the slot's shade; its colours come with the measure on glyph pixels" },
-    };
+    static const std::vector<Allowance> awaited;
     return awaited;
 }
