@@ -445,7 +445,7 @@ ContactSheet picturesOf (RigType& rig, const std::vector<View>& views, int width
         // Each picture is checked as the musician sees it, at its own size.
         const auto family = std::is_same_v<RigType, WendraRig> ? "Wendra " : "Tovin synth 2.0 ";
         const auto size = juce::String (width) + "x" + juce::String (height);
-        const auto picture = LayoutCheck::checkedSnapshotOf (frame, family + size + " " + view.name, width == 1440);
+        const auto picture = LayoutCheck::checkedSnapshotOf (frame, family + size + " " + view.name);
         sheet.push_back (
             { view.name + juce::String (" ") + juce::String (width) + " x " + juce::String (height), picture });
     }
