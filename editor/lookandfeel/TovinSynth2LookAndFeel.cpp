@@ -176,10 +176,12 @@ void AccentLookAndFeel::drawComboBox (juce::Graphics& g, int, int, bool, int, in
 
 void AccentLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 {
+    FamilyLookAndFeelBase::positionComboBoxText (box, label);
     label.setBounds (box.getLocalBounds().withRight (juce::roundToInt (arrowStripOf (box).getX())).reduced (1));
-    label.setFont (getComboBoxFont (box));
-    // A long name narrows a little rather than lose its end to "...".
+    // A long name narrows a little rather than lose its end to "...", and takes all but two pixels
+    // of each side: the arrow's strip keeps it clear of the arrow.
     label.setMinimumHorizontalScale (0.7f);
+    label.setBorderSize ({ 1, 2, 1, 2 });
 }
 
 void AccentLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,

@@ -191,7 +191,7 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
           [] (CheckedPage& p)
           {
               p.add (std::make_unique<juce::Slider>(), { 10, 10, 200, 30 }, "track");
-              p.add (std::make_unique<juce::TextButton> ("thumb"), { 40, 10, 20, 30 }, "thumb");
+              p.add (std::make_unique<juce::TextButton>(), { 40, 10, 20, 30 }, "thumb");
           },
           {} },
         { "a caption the label shortens",
@@ -494,6 +494,9 @@ TEST (LayoutCheck, SeesTextThatABoxAListOrARoundedEndSpoils)
           },
           "page 1440x810: text partly covered (* of * pixels hidden): Label 'INTERNAL' at 10 10 80 40" },
         { "a list that starts with whole rows", [] (CheckedPage& p) { listOfRows (p, 8, 40, 160); }, {} },
+        { "a list whose next row shows its top above its text",
+          [] (CheckedPage& p) { listOfRows (p, 8, 40, 170); },
+          {} },
         { "a list whose last row its edge cuts in half", [] (CheckedPage& p) { listOfRows (p, 8, 40, 180); },
           "page 1440x810: cut by its list's edge: TextButton 'row' \"ROW 5\" at 0 160 280 40, 20 of 40 pixels shown" },
         { "a row of dials whose values show at one size",
@@ -513,10 +516,10 @@ TEST (LayoutCheck, SeesTextThatABoxAListOrARoundedEndSpoils)
           "10 40 40" },
         { "a box whose arrow its text crosses",
           [&box] (CheckedPage& p) {
-              box (p, { 10, 10, 120, 40 });
+              box (p, { 10, 10, 160, 40 });
           },
           "page 1440x810: text crossed by its own graphics (* pixels under one letter): ComboBox 'scale' at 10 10 "
-          "120 40" },
+          "160 40" },
         { "a lane whose trace runs through its values",
           [] (CheckedPage& p) {
               p.add (std::make_unique<TracedLane> (false), { 10, 10, 160, 40 }, "lane");
@@ -551,5 +554,68 @@ TEST (LayoutCheck, SeesTextThatABoxAListOrARoundedEndSpoils)
         for (auto* child : page.getChildren())
             if (auto* made = dynamic_cast<juce::ComboBox*> (child))
                 made->setLookAndFeel (nullptr);
+    }
+}
+
+TEST (LayoutCheck, SeesATextShortenedToOneOrTwoOfItsDots)
+{
+    // Where a box leaves room for less than three dots, the framework draws one or two of them
+    // for the whole text.
+    const juce::String name ("RT*VOICE");
+    const juce::Font font (14.0f);
+    const auto dotsAt = [&] (int width)
+    {
+        juce::GlyphArrangement glyphs;
+        glyphs.addFittedText (font, name, 0.0f, 0.0f, (float) width, 20.0f, juce::Justification::centredLeft, 1, 1.0f);
+        auto dots = 0;
+        for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+            dots += glyphs.getGlyph (i).getCharacter() == '.' ? 1 : 0;
+        return dots;
+    };
+    auto width = 1;
+    while (width < 20 && (dotsAt (width) == 0 || dotsAt (width) == 3))
+        ++width;
+    ASSERT_GT (dotsAt (width), 0);
+
+    CheckedPage page;
+    auto& label = page.label (name, { 10, 10, width, 20 });
+    label.setMinimumHorizontalScale (1.0f);
+    const auto faults = LayoutCheck::faultsOf (page, { "page 660x1100", LayoutCheck::smallestReadableText, {} });
+    EXPECT_TRUE (faults.contains ("page 660x1100: text shortened to \"...\": Label 'RT*VOICE' at 10 10 " +
+                                  juce::String (width) + " 20"))
+        << faults.joinIntoString ("\n");
+}
+
+TEST (LayoutCheck, SeesTextRunIntoAnEdgeDrawnOverIt)
+{
+    // A bar's value, its first letter 8 pixels in, under the end of a frame laid over the bar (a
+    // capsule's mask): the end reaches the letter's side or keeps clear of it.
+    struct Case
+    {
+        const char* what;
+        int coverWidth;
+        juce::String fault;
+    };
+    const Case cases[] = {
+        { "an end at the letter's side", 8,
+          "page 390x844: text run into what is drawn over it (* pixels beside one letter): Label '120 BPM' at 10 10 "
+          "80 40" },
+        { "an end clear of the letter", 4, {} },
+    };
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        auto& value = page.label ("120 BPM", { 10, 10, 80, 40 }, 14.0f, juce::Colours::white);
+        value.setColour (juce::Label::backgroundColourId, juce::Colours::black);
+        value.setJustificationType (juce::Justification::centredLeft);
+        value.setBorderSize ({ 0, 8, 0, 0 });
+        page.add (std::make_unique<PlainPanel>(), { 10, 10, c.coverWidth, 40 }, "end")
+            .setInterceptsMouseClicks (false, false);
+        const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
+        if (c.fault.isEmpty())
+            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
+        else
+            EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
+                << c.what << ": " << faults.joinIntoString ("\n");
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ClickCheck.h"
 #include "CoveredText.h"
+#include "CrampedText.h"
 #include "CrossedText.h"
 #include "Pictures.h"
 #include "TextChecks.h"
@@ -233,6 +234,17 @@ bool isMarker (juce::Component& component)
     return !clicksOnIt && component.getNumChildComponents() == 0 && !isControl (component);
 }
 
+/** Whether the framework shortened the component's own text where it had room for one or two of
+    its three dots only ("RT*."): it painted more dots than the text holds. */
+bool endsShortened (juce::Component& component, const std::vector<PaintedGlyph>& glyphs)
+{
+    const auto text = ownTextOf (component);
+    if (text.isEmpty())
+        return false;
+    const auto dots = std::count_if (glyphs.begin(), glyphs.end(), [] (const PaintedGlyph& g) { return g.isDot; });
+    return dots > text.length() - text.removeCharacters (".").length();
+}
+
 class LayoutWalk
 {
 public:
@@ -305,11 +317,25 @@ private:
         for (; view != nullptr; view = view->findParentComponentOfClass<juce::Viewport>())
             shown = shown.getIntersection (
                 root.getLocalArea (view, juce::Rectangle<int> (view->getViewWidth(), view->getViewHeight())));
-        // One pixel of slack for the rounding of proportional rows; a sliver of the next row, an
-        // eighth of it, shows no text.
-        const auto sliver = juce::jmax (2, area.getHeight() / 8);
-        if (shown.getHeight() > sliver && shown.getHeight() < area.getHeight() - 1)
-            fault ("cut by its list's edge: " + placed (control) + ", " + juce::String (shown.getHeight()) + " of " +
+        // One pixel of slack for the rounding of proportional rows.
+        if (shown.getHeight() > 0 && shown.getHeight() < area.getHeight() - 1)
+            cutRows[&control] = { shown, area };
+    }
+
+    /** A row its list's edge cuts is a fault where the edge cuts its text: the next row's top
+        showing under the last whole one reads as a list that scrolls. A row without text holds a
+        switch or a graph: more than a sliver of it, an eighth, shows half of it. */
+    void checkCutRow (juce::Component& row, std::optional<juce::Rectangle<int>> inkOnRoot)
+    {
+        const auto cut = cutRows.find (&row);
+        if (cut == cutRows.end())
+            return;
+        const auto [shown, area] = cut->second;
+        const auto textCut =
+            inkOnRoot.has_value() && inkOnRoot->intersects (shown) && !shown.expanded (0, 1).contains (*inkOnRoot);
+        const auto halfShown = !inkOnRoot.has_value() && shown.getHeight() > juce::jmax (2, area.getHeight() / 8);
+        if (textCut || halfShown)
+            fault ("cut by its list's edge: " + placed (row) + ", " + juce::String (shown.getHeight()) + " of " +
                    juce::String (area.getHeight()) + " pixels shown");
     }
 
@@ -336,7 +362,10 @@ private:
             component.paintOverChildren (g);
         }
         if (context.glyphs.empty())
+        {
+            checkCutRow (component, std::nullopt);
             return;
+        }
 
         juce::Rectangle<float> ink;
         std::vector<TextChecks::InkedGlyph> inked;
@@ -352,9 +381,11 @@ private:
             smallest = juce::jmin (smallest, glyph.textHeight);
             inked.push_back ({ glyph.ink, glyph.colour });
         }
-        shortened = shortened && !ownTextOf (component).contains ("...");
+        shortened = (shortened && !ownTextOf (component).contains ("...")) || endsShortened (component, context.glyphs);
 
-        const auto inkOnRoot = root.getLocalArea (&component, ink.getSmallestIntegerContainer()).toString();
+        const auto inkArea = root.getLocalArea (&component, ink.getSmallestIntegerContainer());
+        const auto inkOnRoot = inkArea.toString();
+        checkCutRow (component, inkArea);
         if (cut)
             fault ("text cut: " + placed (component) + ", its text reaches " + inkOnRoot);
         if (shortened)
@@ -410,8 +441,11 @@ private:
         const auto unseen = covered.hidesWhole (component, glyphs);
         const auto contrastFault = unseen ? juce::String() : contrast.faultOf (component, glyphs);
         const auto crossedFault = unseen ? juce::String() : crossed.faultOf (component, glyphs);
-        for (const auto& found : { TextChecks::spaceFault (component, ink), contrastFault,
-                                   covered.faultOf (component, glyphs), crossedFault })
+        const auto coveredFault = covered.faultOf (component, glyphs);
+        const auto crampedFault =
+            unseen || coveredFault.isNotEmpty() ? juce::String() : cramped.faultOf (component, glyphs);
+        for (const auto& found :
+             { TextChecks::spaceFault (component, ink), contrastFault, coveredFault, crossedFault, crampedFault })
             if (found.isNotEmpty())
                 fault (found + ": " + placed (component));
     }
@@ -422,7 +456,10 @@ private:
     TextChecks::Contrast contrast { root };
     CoveredText covered { root };
     CrossedText crossed { root };
+    CrampedText cramped { root };
     std::map<std::tuple<juce::Component*, int, int>, std::vector<std::pair<juce::Component*, float>>> dialValues;
+    /** The rows a list's edge cuts: what shows of each, and all of it, in the root's coordinates. */
+    std::map<juce::Component*, std::pair<juce::Rectangle<int>, juce::Rectangle<int>>> cutRows;
 };
 } // namespace
 
