@@ -191,14 +191,14 @@ void VeltoSeqParamGraph::paint (juce::Graphics& g)
     }
 
     const juce::PathStrokeType stroke (2.0f, juce::PathStrokeType::beveled, juce::PathStrokeType::rounded);
-    g.setColour (outline);
-    g.strokePath (lines, stroke);
     const auto captions = captionRows();
     {
-        // The stems stop short of the caption rows, so no caption lies on its accent line.
+        // The trace and the stems stop short of the caption rows, so no caption lies on a line.
         juce::Graphics::ScopedSaveState unclipped (g);
         g.excludeClipRegion (getLocalBounds().removeFromTop (captions.valueRow));
         g.excludeClipRegion (getLocalBounds().removeFromBottom (captions.numberRow));
+        g.setColour (outline);
+        g.strokePath (lines, stroke);
         g.setColour (findColour (juce::Slider::rotarySliderFillColourId));
         g.strokePath (stems, stroke);
     }

@@ -25,10 +25,10 @@ void WendraDetuneSlider::resized()
 
     BoxDrawing::setWholeAndHalves (hitArea, decrementArea, incrementArea, bounds);
 
-    // The octave sits on the ring's middle, or over it with the interval under it: each line low
-    // enough that the ring's band there stays wide.
+    // The octave sits on the ring's middle at the size of the other dials' values, or over it with
+    // the interval under it: then each line low enough that the ring's band there stays wide.
     const auto twoLines = hasSecondText();
-    const auto valueHeight = juce::jmin (0.25f * height, (twoLines ? 0.55f : 0.8f) * inside);
+    const auto valueHeight = twoLines ? juce::jmin (0.25f * height, 0.55f * inside) : 0.25f * height;
     const auto secondHeight = juce::jmin (0.15f * height, 0.4f * inside);
     valueLabel.setFont (juce::Font (valueHeight));
     secondLabel.setFont (juce::Font (secondHeight));

@@ -149,15 +149,21 @@ void AccentLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& but
     ButtonCaption::draw (g, button, buttonFont, juce::roundToInt (buttonFont.getHeight() / 1.7f), narrowButtonWidth);
 }
 
-void AccentLookAndFeel::drawComboBox (juce::Graphics& g, int, int height, bool, int, int, int, int, juce::ComboBox& box)
+juce::Rectangle<float> AccentLookAndFeel::arrowStripOf (const juce::ComboBox& box)
+{
+    const auto bounds = box.getLocalBounds().toFloat();
+    return bounds.withLeft (bounds.getRight() - juce::jmin (bounds.getHeight(), 0.25f * bounds.getWidth()));
+}
+
+void AccentLookAndFeel::drawComboBox (juce::Graphics& g, int, int, bool, int, int, int, int, juce::ComboBox& box)
 {
     g.fillAll (box.findColour (juce::ComboBox::backgroundColourId));
 
+    const auto strip = arrowStripOf (box);
     const auto f = (double) font.getHeight();
-    const auto side = (float) juce::jmin (box.getWidth(), height);
-    const auto aw = (float) (0.5 * f), ah = (float) (0.3333 * f);
-    const auto ax = ((float) box.getWidth() - side) + (side - aw) * 0.5f - (float) (0.1 * f);
-    const auto ay = ((float) box.getHeight() - ah) * 0.5f - (float) (0.025 * f);
+    const auto aw = juce::jmin ((float) (0.5 * f), 0.6f * strip.getWidth()), ah = aw * 0.6666f;
+    const auto ax = strip.getCentreX() - 0.5f * aw - (float) (0.1 * f);
+    const auto ay = strip.getCentreY() - 0.5f * ah - (float) (0.025 * f);
 
     juce::Path chevron;
     chevron.addLineSegment ({ ax, ay, ax + aw * 0.5f, ay + ah }, 0.5f);
@@ -167,6 +173,16 @@ void AccentLookAndFeel::drawComboBox (juce::Graphics& g, int, int height, bool, 
 
     g.setColour (box.findColour (juce::ComboBox::outlineColourId));
     g.drawRect (juce::Rectangle<int> (box.getWidth(), box.getHeight()).toFloat(), 1.0f);
+}
+
+void AccentLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+{
+    FamilyLookAndFeelBase::positionComboBoxText (box, label);
+    label.setBounds (box.getLocalBounds().withRight (juce::roundToInt (arrowStripOf (box).getX())).reduced (1));
+    // A long name narrows a little rather than lose its end to "...", and takes all but two pixels
+    // of each side: the arrow's strip keeps it clear of the arrow.
+    label.setMinimumHorizontalScale (0.7f);
+    label.setBorderSize ({ 1, 2, 1, 2 });
 }
 
 void AccentLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,

@@ -15,6 +15,8 @@ public:
 
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY, int buttonW,
                        int buttonH, juce::ComboBox&) override;
+    /** The box's text keeps left of its arrow's strip, so the chevron never crosses a letter. */
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
     juce::Font getLabelFont (juce::Label&) override;
 
@@ -33,6 +35,10 @@ public:
 
 protected:
     AccentLookAndFeel (juce::uint32 accentColour, juce::uint32 accentInkColour);
+
+    /** The strip at a combo box's right end that holds its arrow: a square in a wide box, a
+        quarter of a narrow one. */
+    static juce::Rectangle<float> arrowStripOf (const juce::ComboBox&);
 
     juce::Font fileRowFont (int rowHeight) const override;
     juce::PathStrokeType rotaryArcStroke (float lineWidth) const override;

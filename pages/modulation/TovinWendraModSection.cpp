@@ -243,6 +243,7 @@ void TovinWendraModSection::resized()
 
     if (!small)
     {
+        errorOverlay.setBorderSize ({ 1, 5, 1, 5 }); // a label's own
         layOutBand ({ 0, 0, width, height }, 0, ModTables::slotCount, unit, 0.0);
         pageMask.setBounds (getLocalBounds());
         secondBandMask.setVisible (false);
@@ -254,6 +255,10 @@ void TovinWendraModSection::resized()
     const auto half = ModTables::slotCount / 2;
     layOutBand (first, 0, half, unit, 0.0);
     layOutBand (second, half, half, unit, 4.0);
+    // The error view lies over the two bands, not over the empty rows under them, its message in
+    // the middle of the second band: between the bands their rounded frames would cut it.
+    errorOverlay.setBounds (first.getUnion (second));
+    errorOverlay.setBorderSize ({ bandHeight, 0, 0, 0 });
     pageMask.setBounds (first);
     secondBandMask.setBounds (second);
     secondBandMask.setVisible (true);
@@ -268,11 +273,12 @@ void TovinWendraModSection::layOutBand (juce::Rectangle<int> band, int firstSlot
     // The destination box above the depth knob and the source below it, each in rows of its own.
     const auto row1 = juce::roundToInt ((firstRow + 1.1) * unit);
     const auto row2 = juce::roundToInt ((firstRow + 2.9) * unit);
-    // The columns keep the corner radius clear of the band's right edge: its rounded corners would
-    // cut the arrows of the last column's boxes.
-    const auto width = juce::jmax (0, band.getWidth() - juce::roundToInt (layout->getCornerRadius()));
+    // The columns keep the corner radius clear of the band's ends: its rounded corners would cut
+    // the arrows of the last column's boxes and the first letters of the first column's.
+    const auto radius = juce::roundToInt (layout->getCornerRadius());
+    const auto width = juce::jmax (0, band.getWidth() - 2 * radius);
     const auto edge = [&] (int column)
-    { return column == columns ? width : juce::roundToInt ((double) column * width / columns); };
+    { return radius + (column == columns ? width : juce::roundToInt ((double) column * width / columns)); };
 
     for (int column = 0; column < columns; ++column)
     {

@@ -81,9 +81,12 @@ void TovinSynth2SettingsSection::resized()
 
     // The frame places a small page below its header rows: it has all its height, and its rows scroll.
     const auto width = getWidth();
-    const auto u = getHeight() / (small ? 20.0 : 30.0);
     const auto c = width / (small ? 6.0 : 11.0);
     const auto firstRowTop = small ? 0.5 : 2.0;
+    // The list shows whole rows where it starts: its unit is stretched so that the last row in view
+    // ends at the page's bottom edge, and the next starts below it.
+    const auto units = small ? 20.0 : 30.0;
+    const auto u = getHeight() / (firstRowTop + 2.0 * std::floor ((units - firstRowTop) / 2.0));
     const auto rowTop = [&] (int row) { return juce::roundToInt ((firstRowTop + 2.0 * (row - 1)) * u); };
     const auto rowHeight = [&] (int row) { return rowTop (row + 1) - rowTop (row); };
     const auto x = [&] (double units) { return juce::roundToInt (units * c); };
@@ -149,6 +152,15 @@ void TovinSynth2SettingsSection::resized()
                 frameOver ({ x (1), y, width - x (1), h });
                 break;
             case Kind::clock:
+                if (small)
+                {
+                    // The page shows no clock in use: the sources take the whole row, so "INTERNAL"
+                    // stays clear of the row's rounded end.
+                    spread (buttonsOf (index), x (1), width, y, h);
+                    frameOver ({});
+                    frameOver ({ x (1), y, width - x (1), h });
+                    break;
+                }
                 getClockInUse().setBounds (x (5), y, x (6) - x (5), h);
                 getClockInUse().setFont (juce::Font (fontHeight));
                 frameOver (getClockInUse().getBounds());

@@ -276,9 +276,20 @@ void TovinSynthPresetSection::resized()
     userListButton.setButtonText (small && !tall ? "USER\r\nLIST" : "USER LIST");
     tovinListButton.setButtonText (small && !tall ? "TOVIN\r\nLIST" : "TOVIN LIST");
 
+    // Each list shows whole rows where it starts: its rows stretch a little so that a whole number
+    // of them fills its view, and the view ends under the last (rows of an even height, as the list
+    // halves them).
+    const auto nominalRow = 2.0 * getHeight() / (small ? (tall ? 26.0 : 14.0) : (tall ? 44.0 : 33.0));
     for (auto* viewport : { &userViewport, &tovinViewport })
-        viewport->getViewedComponent()->setSize (
-            viewport->getWidth(), r (32.0 * getHeight() / (small ? (tall ? 26.0 : 14.0) : (tall ? 44.0 : 33.0))));
+    {
+        const auto rows = juce::jlimit (1, TovinSynthPresetListSection::rowCount,
+                                        (int) std::floor (viewport->getHeight() / nominalRow));
+        const auto row = 2 * juce::jmax (1, viewport->getHeight() / rows / 2);
+        viewport->setSize (viewport->getWidth(), juce::jmin (viewport->getHeight(), rows * row));
+        viewport->getViewedComponent()->setSize (viewport->getWidth(), TovinSynthPresetListSection::rowCount * row);
+    }
+    if (!small)
+        overlay.setBounds (tovinViewport.getBounds());
 
     fitCaption (userTitle, 0.4f);
     fitCaption (tovinTitle, 0.2f);

@@ -195,7 +195,7 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
           [] (CheckedPage& p)
           {
               p.add (std::make_unique<juce::Slider>(), { 10, 10, 200, 30 }, "track");
-              p.add (std::make_unique<juce::TextButton> ("thumb"), { 40, 10, 20, 30 }, "thumb");
+              p.add (std::make_unique<juce::TextButton>(), { 40, 10, 20, 30 }, "thumb");
           },
           {} },
         { "a caption the label shortens",
@@ -436,4 +436,255 @@ TEST (LayoutCheck, TheGlyphMeasureHoldsWhereverTheTextFallsOnThePixelGrid)
     const auto [low, high] = std::minmax_element (ratios.begin(), ratios.end());
     EXPECT_GE (*low, TextChecks::smallestContrast);
     EXPECT_LT (*high - *low, 0.5) << "from " << *low << " to " << *high;
+}
+
+namespace
+{
+/** A pill of switches on the page's white, its rounded ends drawn over its first and last switch
+    as the settings rows draw them: the ends hide what a switch draws past the curve. */
+struct PillEnds final : juce::Component
+{
+    PillEnds() { setInterceptsMouseClicks (false, false); }
+    void paint (juce::Graphics& g) override
+    {
+        juce::Path outside;
+        outside.addRectangle (getLocalBounds().toFloat());
+        outside.addRoundedRectangle (getLocalBounds().toFloat().withTrimmedLeft (3.0f), (float) getHeight() / 2.0f);
+        outside.setUsingNonZeroWinding (false);
+        g.setColour (juce::Colours::white);
+        g.fillPath (outside);
+    }
+};
+
+/** A list in a viewport: `rows` text buttons of `rowHeight`, the viewport `height` high. */
+juce::Viewport& listOfRows (CheckedPage& page, int rows, int rowHeight, int height)
+{
+    auto& viewport = page.add (std::make_unique<juce::Viewport>(), { 0, 0, 300, height }, "list");
+    auto content = std::make_unique<juce::Component>();
+    content->setBounds (0, 0, 280, rows * rowHeight);
+    for (int row = 0; row < rows; ++row)
+        page.add (std::make_unique<juce::TextButton> ("ROW " + juce::String (row + 1)),
+                  { 0, row * rowHeight, 280, rowHeight }, "row", content.get());
+    viewport.setViewedComponent (content.release(), true);
+    return viewport;
+}
+
+/** A dial that keeps the whole of its box for its value text, drawn at `fontHeight`, as the
+    pages' dials shrink a wide value to fit their ring. */
+struct ValueDial final : juce::Component, InsideTextSpace
+{
+    ValueDial (const juce::String& text, float fontHeight)
+        : value (text, text)
+    {
+        value.setFont (juce::Font (fontHeight));
+        value.setJustificationType (juce::Justification::centred);
+        value.setColour (juce::Label::textColourId, juce::Colours::black);
+        value.setBorderSize ({});
+        addAndMakeVisible (value);
+    }
+    void resized() override { value.setBounds (getLocalBounds()); }
+    std::optional<juce::Rectangle<float>> textSpaceFor (const juce::Component& painter) const override
+    {
+        return &painter == &value ? std::optional (getLocalBounds().toFloat()) : std::nullopt;
+    }
+    juce::Label value;
+};
+
+/** A lane of step values with a trace across them, its values drawn along its top over the trace
+    unless it stops the trace short of them. */
+struct TracedLane final : juce::Component
+{
+    explicit TracedLane (bool traceClearOfValues)
+        : clear (traceClearOfValues)
+    {
+    }
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (juce::Colours::black);
+        {
+            juce::Graphics::ScopedSaveState state (g);
+            if (clear)
+                g.excludeClipRegion (getLocalBounds().removeFromTop (20));
+            g.setColour (juce::Colours::grey);
+            g.drawLine (0.0f, (float) getHeight(), (float) getWidth(), 0.0f, 2.0f);
+        }
+        g.setColour (juce::Colours::white);
+        g.setFont (14.0f);
+        for (int step = 0; step < 4; ++step)
+            g.drawText (juce::String (100 + 9 * step), step * getWidth() / 4, 0, getWidth() / 4, 20,
+                        juce::Justification::centred);
+    }
+    const bool clear;
+};
+
+/** A combo box that draws its arrow in the middle of its box, where its text goes. */
+struct ArrowAcrossTheText final : juce::LookAndFeel_V4
+{
+    ArrowAcrossTheText() { setColour (juce::ComboBox::textColourId, juce::Colours::white); }
+
+    void drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int, juce::ComboBox&) override
+    {
+        g.fillAll (juce::Colours::black);
+        juce::Path chevron;
+        const auto x = (float) width / 2.0f, y = (float) height / 2.0f;
+        chevron.addLineSegment ({ x - 6.0f, y - 3.0f, x, y + 3.0f }, 1.5f);
+        chevron.addLineSegment ({ x, y + 3.0f, x + 6.0f, y - 3.0f }, 1.5f);
+        g.setColour (juce::Colours::white);
+        g.fillPath (chevron);
+    }
+};
+} // namespace
+
+TEST (LayoutCheck, SeesTextThatABoxAListOrARoundedEndSpoils)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (CheckedPage&)> build;
+        juce::String fault; // the one fault line, as a wildcard; empty: none
+    };
+    static ArrowAcrossTheText arrowInTheMiddle;
+    const auto box = [] (CheckedPage& p, juce::Rectangle<int> bounds) -> juce::ComboBox&
+    {
+        auto& made = p.add (std::make_unique<juce::ComboBox>(), bounds, "scale");
+        made.setLookAndFeel (&arrowInTheMiddle);
+        made.setTextWhenNothingSelected ("<CUSTOM>");
+        made.setJustificationType (juce::Justification::centred);
+        return made;
+    };
+    const Case cases[] = {
+        { "a switch whose first letter a pill's rounded end hides",
+          [] (CheckedPage& p)
+          {
+              auto& source = p.label ("INTERNAL", { 10, 10, 80, 40 }, 11.0f, juce::Colours::white);
+              source.setColour (juce::Label::backgroundColourId, juce::Colours::black);
+              source.setJustificationType (juce::Justification::centredLeft);
+              p.add (std::make_unique<PillEnds>(), { 10, 10, 200, 40 }, "pill");
+          },
+          "page 1440x810: text partly covered (* of * pixels hidden): Label 'INTERNAL' at 10 10 80 40" },
+        { "a list that starts with whole rows", [] (CheckedPage& p) { listOfRows (p, 8, 40, 160); }, {} },
+        { "a list whose next row shows its top above its text",
+          [] (CheckedPage& p) { listOfRows (p, 8, 40, 170); },
+          {} },
+        { "a list whose last row its edge cuts in half", [] (CheckedPage& p) { listOfRows (p, 8, 40, 180); },
+          "page 1440x810: cut by its list's edge: TextButton 'row' \"ROW 5\" at 0 160 280 40, 20 of 40 pixels shown" },
+        { "a row of dials whose values show at one size",
+          [] (CheckedPage& p)
+          {
+              p.add (std::make_unique<ValueDial> ("1/8", 14.0f), { 10, 10, 40, 40 }, "rate");
+              p.add (std::make_unique<ValueDial> ("4BAR", 14.0f), { 60, 10, 40, 40 }, "sync");
+          },
+          {} },
+        { "a row of dials, one value shrunk to fit its ring",
+          [] (CheckedPage& p)
+          {
+              p.add (std::make_unique<ValueDial> ("1/8", 14.0f), { 10, 10, 40, 40 }, "rate");
+              p.add (std::make_unique<ValueDial> ("4BAR", 9.0f), { 60, 10, 40, 40 }, "sync");
+          },
+          "page 1440x810: dial values of one row at 9.0 and 14.0 px: Label '4BAR' at 60 10 40 40 and Label '1/8' at 10 "
+          "10 40 40" },
+        { "a box whose arrow its text crosses",
+          [&box] (CheckedPage& p) {
+              box (p, { 10, 10, 160, 40 });
+          },
+          "page 1440x810: text crossed by its own graphics (* pixels under one letter): ComboBox 'scale' at 10 10 "
+          "160 40" },
+        { "a lane whose trace runs through its values",
+          [] (CheckedPage& p) {
+              p.add (std::make_unique<TracedLane> (false), { 10, 10, 160, 40 }, "lane");
+          },
+          "page 1440x810: text crossed by its own graphics (* pixels under one letter): TracedLane 'lane' at 10 10 "
+          "160 40" },
+        { "a lane whose trace stops short of its values",
+          [] (CheckedPage& p) {
+              p.add (std::make_unique<TracedLane> (true), { 10, 10, 160, 40 }, "lane");
+          },
+          {} },
+        { "a box whose text keeps clear of its arrow",
+          [&box] (CheckedPage& p) {
+              box (p, { 10, 10, 200, 40 }).setJustificationType (juce::Justification::left);
+          },
+          {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        c.build (page);
+        LayoutCheck::Rules rules;
+        rules.where = "page 1440x810";
+        rules.smallestText = LayoutCheck::smallestReadableText;
+        const auto faults = LayoutCheck::faultsOf (page, rules);
+        if (c.fault.isEmpty())
+            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
+        else
+            EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
+                << c.what << ": " << faults.joinIntoString ("\n");
+        for (auto* child : page.getChildren())
+            if (auto* made = dynamic_cast<juce::ComboBox*> (child))
+                made->setLookAndFeel (nullptr);
+    }
+}
+
+TEST (LayoutCheck, SeesATextShortenedToOneOrTwoOfItsDots)
+{
+    // Where a box leaves room for less than three dots, the framework draws one or two of them
+    // for the whole text.
+    const juce::String name ("RT*VOICE");
+    const juce::Font font (14.0f);
+    const auto dotsAt = [&] (int width)
+    {
+        juce::GlyphArrangement glyphs;
+        glyphs.addFittedText (font, name, 0.0f, 0.0f, (float) width, 20.0f, juce::Justification::centredLeft, 1, 1.0f);
+        auto dots = 0;
+        for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+            dots += glyphs.getGlyph (i).getCharacter() == '.' ? 1 : 0;
+        return dots;
+    };
+    auto width = 1;
+    while (width < 20 && (dotsAt (width) == 0 || dotsAt (width) == 3))
+        ++width;
+    ASSERT_GT (dotsAt (width), 0);
+
+    CheckedPage page;
+    auto& label = page.label (name, { 10, 10, width, 20 });
+    label.setMinimumHorizontalScale (1.0f);
+    const auto faults = LayoutCheck::faultsOf (page, { "page 660x1100", LayoutCheck::smallestReadableText, {} });
+    EXPECT_TRUE (faults.contains ("page 660x1100: text shortened to \"...\": Label 'RT*VOICE' at 10 10 " +
+                                  juce::String (width) + " 20"))
+        << faults.joinIntoString ("\n");
+}
+
+TEST (LayoutCheck, SeesTextRunIntoAnEdgeDrawnOverIt)
+{
+    // A bar's value, its first letter 8 pixels in, under the end of a frame laid over the bar (a
+    // capsule's mask): the end reaches the letter's side or keeps clear of it.
+    struct Case
+    {
+        const char* what;
+        int coverWidth;
+        juce::String fault;
+    };
+    const Case cases[] = {
+        { "an end at the letter's side", 8,
+          "page 390x844: text run into what is drawn over it (* pixels beside one letter): Label '120 BPM' at 10 10 "
+          "80 40" },
+        { "an end clear of the letter", 4, {} },
+    };
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        auto& value = page.label ("120 BPM", { 10, 10, 80, 40 }, 14.0f, juce::Colours::white);
+        value.setColour (juce::Label::backgroundColourId, juce::Colours::black);
+        value.setJustificationType (juce::Justification::centredLeft);
+        value.setBorderSize ({ 0, 8, 0, 0 });
+        page.add (std::make_unique<PlainPanel>(), { 10, 10, c.coverWidth, 40 }, "end")
+            .setInterceptsMouseClicks (false, false);
+        const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
+        if (c.fault.isEmpty())
+            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
+        else
+            EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
+                << c.what << ": " << faults.joinIntoString ("\n");
+    }
 }

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <set>
+#include <type_traits>
 
 using namespace TovinWendraFrameRig;
 
@@ -441,8 +442,12 @@ ContactSheet picturesOf (RigType& rig, const std::vector<View>& views, int width
     {
         click (frame, view.selector);
         frame.resized();
-        sheet.push_back ({ view.name + juce::String (" ") + juce::String (width) + " x " + juce::String (height),
-                           snapshotOf (frame) });
+        // Each picture is checked as the musician sees it, at its own size.
+        const auto family = std::is_same_v<RigType, WendraRig> ? "Wendra " : "Tovin synth 2.0 ";
+        const auto size = juce::String (width) + "x" + juce::String (height);
+        const auto picture = LayoutCheck::checkedSnapshotOf (frame, family + size + " " + view.name);
+        sheet.push_back (
+            { view.name + juce::String (" ") + juce::String (width) + " x " + juce::String (height), picture });
     }
     click (frame, Control::editorView);
     return sheet;

@@ -54,7 +54,8 @@ struct TovinSynthPictures : testing::Test, TovinSynthRig
     {
         frame.setSize (size.width, size.height);
         frame.resized();
-        return snapshotOf (frame);
+        return LayoutCheck::checkedSnapshotOf (frame, "Tovin synth " + juce::String (size.width) + "x" +
+                                                          juce::String (size.height) + " " + size.name);
     }
 };
 

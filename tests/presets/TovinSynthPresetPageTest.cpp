@@ -500,9 +500,11 @@ TEST (TovinSynthPresetList, RowsShareTheListByTheirShape)
 TEST_F (TovinSynthPresets, TheFourLayoutsPlaceTheViewsAsDrawn)
 {
     page.setSize (1100, 660);
-    EXPECT_EQ (page.getUserViewport().getBounds(), juce::Rectangle<int> (0, 160, 450, 500));
-    EXPECT_EQ (page.getTovinViewport().getBounds(), juce::Rectangle<int> (650, 160, 450, 500));
-    EXPECT_EQ (page.getOverlay().getBounds(), juce::Rectangle<int> (650, 160, 450, 500));
+    // The lists end under their last whole row: twelve rows of 40 in the 500 pixels drawn.
+    EXPECT_EQ (page.getUserViewport().getBounds(), juce::Rectangle<int> (0, 160, 450, 480));
+    EXPECT_EQ (page.getTovinViewport().getBounds(), juce::Rectangle<int> (650, 160, 450, 480));
+    EXPECT_EQ (page.getOverlay().getBounds(), juce::Rectangle<int> (650, 160, 450, 480));
+    EXPECT_EQ (page.getTovinList().getRowButton (1).getHeight(), 40);
     EXPECT_EQ (page.getPresetButton().getBounds(), juce::Rectangle<int> (450, 300, 200, 140));
     EXPECT_EQ (page.getPresetDownButton().getBounds(), juce::Rectangle<int> (400, 300, 50, 140));
     EXPECT_EQ (page.getPresetUpButton().getBounds(), juce::Rectangle<int> (650, 300, 50, 140));

@@ -112,19 +112,26 @@ TEST (DetuneSlider, ShowsTheTextsOfTheSnappedValue)
 TEST (DetuneSlider, ValueLabelMakesRoomForTheSecondRow)
 {
     auto wendra = madeDetuneSlider<WendraDetuneSlider> (24.0);
-    // The ring in the value area (13 from each side, its top at 30): one line on its middle, or
-    // the octave over its middle and the interval under it, each on the ring's band there.
-    EXPECT_EQ (wendra->getValueLabel().getBounds(), juce::Rectangle<int> (27, 47, 46, 22));
+    const auto expectInsideTheRing = [&wendra]
+    {
+        for (const auto* label : { &wendra->getValueLabel(), &wendra->getSecondLabel() })
+        {
+            const auto space = wendra->textSpaceFor (*label);
+            ASSERT_TRUE (space.has_value());
+            EXPECT_TRUE (space->expanded (0.5f).contains (label->getBounds().toFloat())) << label->getText();
+        }
+    };
+    // The ring in the value area (13 from each side, its top at 30): one line on its middle at the
+    // size of the other dials' values, or the octave over its middle and the interval under it,
+    // each on the ring's band there.
+    EXPECT_EQ (wendra->getValueLabel().getBounds(), juce::Rectangle<int> (28, 45, 44, 26));
+    EXPECT_EQ (wendra->getValueLabel().getFont().getHeight(), 25.0f);
+    expectInsideTheRing();
     wendra->setValueAndText (25.0, juce::dontSendNotification);
     EXPECT_EQ (wendra->getValueLabel().getBounds(), juce::Rectangle<int> (30, 43, 40, 15));
     EXPECT_EQ (wendra->getSecondLabel().getBounds(), juce::Rectangle<int> (27, 58, 46, 11));
     EXPECT_EQ (wendra->getSecondLabel().getText(), "MIN3");
-    for (const auto* label : { &wendra->getValueLabel(), &wendra->getSecondLabel() })
-    {
-        const auto space = wendra->textSpaceFor (*label);
-        ASSERT_TRUE (space.has_value());
-        EXPECT_TRUE (space->expanded (0.5f).contains (label->getBounds().toFloat())) << label->getText();
-    }
+    expectInsideTheRing();
 
     struct Case
     {

@@ -42,7 +42,7 @@ TEST (LookAndFeelDrawing, FileBrowserBandsLeaveNoMargins)
     expectFileBrowserStrips (laf, 20);
 }
 
-TEST (LookAndFeelDrawing, ComboTextFillsTheBoxAndStopsSqueezingFittedText)
+TEST (LookAndFeelDrawing, ComboTextFillsTheBoxLeftOfItsArrowAndStopsSqueezingFittedText)
 {
     juce::Font::setDefaultMinimumHorizontalScaleFactor (0.7f);
     {
@@ -53,7 +53,8 @@ TEST (LookAndFeelDrawing, ComboTextFillsTheBoxAndStopsSqueezingFittedText)
 
         auto* label = findChild<juce::Label> (box);
         ASSERT_NE (label, nullptr);
-        EXPECT_EQ (label->getBounds(), box.getLocalBounds());
+        // The arrow's strip is the box's height square at its right end.
+        EXPECT_EQ (label->getBounds(), juce::Rectangle<int> (1, 1, 114, 22));
         EXPECT_EQ (label->getFont().getTypefaceName(), "WendraFont");
         EXPECT_EQ (juce::Font::getDefaultMinimumHorizontalScaleFactor(), 1.0f);
         box.setLookAndFeel (nullptr);

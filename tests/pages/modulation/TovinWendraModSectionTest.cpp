@@ -435,7 +435,7 @@ TEST (TovinWendraModLayout, SlotsSitInColumnsOfOneBandOrInTwoBandsOnASmallScreen
     auto& page = modPage (*rig.frame);
     auto& wendra = modPage (*wendraRig.frame);
     TovinAppLayoutHelper::getInstance()->setEdgeWidth (2.0f);
-    // The columns end the corner radius before the band's edge, clear of its rounded corners.
+    // The columns keep the corner radius clear of the band's ends, clear of its rounded corners.
     TovinAppLayoutHelper::getInstance()->setCornerRadius (6.0f);
 
     struct Slot
@@ -443,7 +443,8 @@ TEST (TovinWendraModLayout, SlotsSitInColumnsOfOneBandOrInTwoBandsOnASmallScreen
         int slot;
         juce::Rectangle<int> box, knob, source, slotSwitch;
     };
-    const auto check = [&] (int width, int height, const std::vector<Slot>& slots)
+    // The error view lies over the bands the slots take, and no further.
+    const auto check = [&] (int width, int height, const std::vector<Slot>& slots, juce::Rectangle<int> errorView)
     {
         page.setBounds (0, 0, width, height);
         wendra.setBounds (0, 0, width, height);
@@ -456,20 +457,23 @@ TEST (TovinWendraModLayout, SlotsSitInColumnsOfOneBandOrInTwoBandsOnASmallScreen
             EXPECT_EQ (page.getSlotSwitch (s.slot).getBounds(), s.slotSwitch) << width << ", slot " << s.slot;
             EXPECT_EQ (page.getSourceDepthKnob (s.slot).getBounds(), s.slotSwitch) << width << ", slot " << s.slot;
         }
-        EXPECT_EQ (page.getErrorOverlay().getBounds(), page.getLocalBounds());
+        EXPECT_EQ (page.getErrorOverlay().getBounds(), errorView) << width;
     };
 
-    // Unit h / 4 = 50: rows at 55 and 145, the knob between them; columns over 800 - 6.
+    // Unit h / 4 = 50: rows at 55 and 145, the knob between them; columns over 6 to 800 - 6.
     check (800, 200,
-           { { 0, { 0, 2, 99, 53 }, { 0, 55, 99, 90 }, { 0, 145, 99, 53 }, { 0, 0, 99, 200 } },
-             { 7, { 695, 2, 99, 53 }, { 695, 55, 99, 90 }, { 695, 145, 99, 53 }, { 695, 0, 99, 200 } } });
+           { { 0, { 6, 2, 98, 53 }, { 6, 55, 98, 90 }, { 6, 145, 98, 53 }, { 6, 0, 98, 200 } },
+             { 7, { 696, 2, 98, 53 }, { 696, 55, 98, 90 }, { 696, 145, 98, 53 }, { 696, 0, 98, 200 } } },
+           { 0, 0, 800, 200 });
     // The last column ends 6 before the page's edge whatever the rounding.
-    check (803, 200, { { 7, { 697, 2, 100, 53 }, { 697, 55, 100, 90 }, { 697, 145, 100, 53 }, { 697, 0, 100, 200 } } });
+    check (803, 200, { { 7, { 698, 2, 99, 53 }, { 698, 55, 99, 90 }, { 698, 145, 99, 53 }, { 698, 0, 99, 200 } } },
+           { 0, 0, 803, 200 });
 
     SmallScreen small;
     // Unit h / 10 = 30: bands of 120 from 0 and 120, rows at 33/87 and 153/207; the last 60 stay empty.
     check (400, 300,
-           { { 0, { 0, 2, 98, 31 }, { 0, 33, 98, 54 }, { 0, 87, 98, 31 }, { 0, 0, 98, 120 } },
-             { 3, { 296, 2, 98, 31 }, { 296, 33, 98, 54 }, { 296, 87, 98, 31 }, { 296, 0, 98, 120 } },
-             { 5, { 98, 122, 99, 31 }, { 98, 153, 99, 54 }, { 98, 207, 99, 31 }, { 98, 120, 99, 120 } } });
+           { { 0, { 6, 2, 97, 31 }, { 6, 33, 97, 54 }, { 6, 87, 97, 31 }, { 6, 0, 97, 120 } },
+             { 3, { 297, 2, 97, 31 }, { 297, 33, 97, 54 }, { 297, 87, 97, 31 }, { 297, 0, 97, 120 } },
+             { 5, { 103, 122, 97, 31 }, { 103, 153, 97, 54 }, { 103, 207, 97, 31 }, { 103, 120, 97, 120 } } },
+           { 0, 0, 400, 240 });
 }

@@ -67,45 +67,55 @@ namespace
 {
 // Slack where a frame's anti-aliased edge or a dial's pointer brushes a letter (fewer pixels than a
 // stroke, or under a twentieth of the text); a text that shows in a few pixels only is a text laid
-// over, whose colours match there.
-bool partlyCovered (int hidden, int seen)
+// over, whose colours match there. One letter may still be lost whole under a rounded end or a
+// corner ("NTERNAL"): a glyph that loses a quarter of its pixels is cut, whatever the rest shows.
+bool partlyCovered (int hidden, int seen, int hiddenOfAGlyph, int ofThatGlyph)
 {
-    constexpr int aStroke = 16;
+    constexpr int aStroke = 16, aFewPixels = 4;
     const auto all = hidden + seen;
-    return hidden >= aStroke && hidden * 20 >= all && seen >= all / 4;
+    const auto letterLost = hiddenOfAGlyph >= aFewPixels && hiddenOfAGlyph * 4 >= ofThatGlyph;
+    return (letterLost || (hidden >= aStroke && hidden * 20 >= all)) && seen >= all / 4;
+}
+
+bool partlyCovered (const CoveredText::Pixels& p)
+{
+    return partlyCovered (p.hidden, p.seen, p.hiddenOfAGlyph, p.ofThatGlyph);
 }
 } // namespace
 
-juce::String CoveredText::faultOf (juce::Component& painter)
+juce::String CoveredText::faultOf (juce::Component& painter, const std::vector<TextChecks::InkedGlyph>& glyphs)
 {
     // A viewport's content scrolls under its edges by design; a disabled control's text, like its
     // contrast and its click, is not held to being read.
-    if (painter.findParentComponentOfClass<juce::Viewport>() != nullptr || !painter.isEnabled())
+    if (!painter.isEnabled())
         return {};
-    if (const auto first = pixelsOf (painter); !partlyCovered (first.hidden, first.seen))
+    if (!partlyCovered (pixelsOf (painter, glyphs)))
         return {};
     // Only a text that looks partly covered is drawn again without it: it takes a whole page.
     const auto withoutIt = pageWithout (root, painter);
-    const auto [hidden, seen] = countOf (painter, &withoutIt);
-    if (!partlyCovered (hidden, seen))
+    const auto pixels = countOf (painter, &withoutIt, glyphs);
+    if (!partlyCovered (pixels))
         return {};
-    return "text partly covered (" + juce::String (hidden) + " of " + juce::String (hidden + seen) + " pixels hidden)";
+    return "text partly covered (" + juce::String (pixels.hidden) + " of " +
+           juce::String (pixels.hidden + pixels.seen) + " pixels hidden)";
 }
 
-bool CoveredText::hidesWhole (juce::Component& painter)
+bool CoveredText::hidesWhole (juce::Component& painter, const std::vector<TextChecks::InkedGlyph>& glyphs)
 {
-    const auto [hidden, seen] = pixelsOf (painter);
-    return hidden > 0 && seen * 4 < hidden + seen;
+    const auto pixels = pixelsOf (painter, glyphs);
+    // A text no pixel of which the page shows (a list scrolled past it) is not read either.
+    return pixels.seen == 0 || pixels.seen * 4 < pixels.hidden + pixels.seen;
 }
 
-CoveredText::Pixels CoveredText::pixelsOf (juce::Component& painter)
+CoveredText::Pixels CoveredText::pixelsOf (juce::Component& painter, const std::vector<TextChecks::InkedGlyph>& glyphs)
 {
     if (const auto known = counted.find (&painter); known != counted.end())
         return known->second;
-    return counted[&painter] = countOf (painter, nullptr);
+    return counted[&painter] = countOf (painter, nullptr, glyphs);
 }
 
-CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::Image* pageWithoutIt)
+CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::Image* pageWithoutIt,
+                                          const std::vector<TextChecks::InkedGlyph>& glyphs)
 {
     if (textless.isNull())
     {
@@ -121,8 +131,14 @@ CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::
     std::optional<juce::Image::BitmapData> without;
     if (pageWithoutIt != nullptr)
         without.emplace (*pageWithoutIt, juce::Image::BitmapData::readOnly);
-    const auto rootArea = textless.getBounds();
+    // What a viewport scrolls out of its view is not shown, nor hidden: its edge is the list's rule.
+    auto rootArea = textless.getBounds();
+    for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr;
+         view = view->findParentComponentOfClass<juce::Viewport>())
+        rootArea = rootArea.getIntersection (root.getLocalArea (view, view->getLocalBounds()));
     Pixels pixels;
+    // Each glyph's pixels, hidden and all, by the box of its ink.
+    std::vector<std::pair<int, int>> perGlyph (glyphs.size());
     for (int y = 0; y < ownText.getHeight(); ++y)
         for (int x = 0; x < ownText.getWidth(); ++x)
         {
@@ -135,10 +151,20 @@ CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::
             // text shows only where the page changes without it.
             const auto showsIt = onPage != behind.getPixelColour (onRoot.x, onRoot.y) &&
                                  (!without.has_value() || onPage != without->getPixelColour (onRoot.x, onRoot.y));
-            if (showsIt && alike (onPage, expected))
-                ++pixels.seen;
-            else
-                ++pixels.hidden;
+            const auto hidden = !(showsIt && alike (onPage, expected));
+            ++(hidden ? pixels.hidden : pixels.seen);
+            for (size_t g = 0; g < glyphs.size(); ++g)
+                if (glyphs[g].ink.expanded (0.5f).contains ((float) x + 0.5f, (float) y + 0.5f))
+                {
+                    perGlyph[g].first += hidden ? 1 : 0;
+                    ++perGlyph[g].second;
+                }
+        }
+    for (const auto& [hidden, all] : perGlyph)
+        if (hidden > 0 && (pixels.ofThatGlyph == 0 || hidden * pixels.ofThatGlyph > pixels.hiddenOfAGlyph * all))
+        {
+            pixels.hiddenOfAGlyph = hidden;
+            pixels.ofThatGlyph = all;
         }
     return pixels;
 }

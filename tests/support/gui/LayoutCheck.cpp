@@ -2,8 +2,11 @@
 
 #include "ClickCheck.h"
 #include "CoveredText.h"
+#include "CrampedText.h"
+#include "CrossedText.h"
 #include "Pictures.h"
 #include "TextChecks.h"
+#include "editor/controls/InsideTextSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <typeinfo>
 
 namespace
@@ -230,6 +234,17 @@ bool isMarker (juce::Component& component)
     return !clicksOnIt && component.getNumChildComponents() == 0 && !isControl (component);
 }
 
+/** Whether the framework shortened the component's own text where it had room for one or two of
+    its three dots only ("RT*."): it painted more dots than the text holds. */
+bool endsShortened (juce::Component& component, const std::vector<PaintedGlyph>& glyphs)
+{
+    const auto text = ownTextOf (component);
+    if (text.isEmpty())
+        return false;
+    const auto dots = std::count_if (glyphs.begin(), glyphs.end(), [] (const PaintedGlyph& g) { return g.isDot; });
+    return dots > text.length() - text.removeCharacters (".").length();
+}
+
 class LayoutWalk
 {
 public:
@@ -242,6 +257,7 @@ public:
     juce::StringArray run()
     {
         visit (root);
+        checkDialRows();
         return faults;
     }
 
@@ -279,11 +295,48 @@ private:
                 if (!isMarker (*child) && !parent.getLocalBounds().expanded (1).contains (child->getBounds()))
                     fault ("outside its parent: " + placed (*child) + " in " + placed (parent));
                 if (isControl (*child))
+                {
                     controls.push_back (child);
+                    checkShownWhole (*child);
+                }
             }
             visit (*child);
         }
         checkOverlaps (controls);
+    }
+
+    /** A list shows its rows whole where it starts: a row cut by the list's edge reads as half a
+        word or half a switch. Past its edge a row shows nothing, which is no fault. */
+    void checkShownWhole (juce::Component& control)
+    {
+        auto* view = control.findParentComponentOfClass<juce::Viewport>();
+        if (view == nullptr)
+            return;
+        const auto area = root.getLocalArea (&control, control.getLocalBounds());
+        auto shown = area;
+        for (; view != nullptr; view = view->findParentComponentOfClass<juce::Viewport>())
+            shown = shown.getIntersection (
+                root.getLocalArea (view, juce::Rectangle<int> (view->getViewWidth(), view->getViewHeight())));
+        // One pixel of slack for the rounding of proportional rows.
+        if (shown.getHeight() > 0 && shown.getHeight() < area.getHeight() - 1)
+            cutRows[&control] = { shown, area };
+    }
+
+    /** A row its list's edge cuts is a fault where the edge cuts its text: the next row's top
+        showing under the last whole one reads as a list that scrolls. A row without text holds a
+        switch or a graph: more than a sliver of it, an eighth, shows half of it. */
+    void checkCutRow (juce::Component& row, std::optional<juce::Rectangle<int>> inkOnRoot)
+    {
+        const auto cut = cutRows.find (&row);
+        if (cut == cutRows.end())
+            return;
+        const auto [shown, area] = cut->second;
+        const auto textCut =
+            inkOnRoot.has_value() && inkOnRoot->intersects (shown) && !shown.expanded (0, 1).contains (*inkOnRoot);
+        const auto halfShown = !inkOnRoot.has_value() && shown.getHeight() > juce::jmax (2, area.getHeight() / 8);
+        if (textCut || halfShown)
+            fault ("cut by its list's edge: " + placed (row) + ", " + juce::String (shown.getHeight()) + " of " +
+                   juce::String (area.getHeight()) + " pixels shown");
     }
 
     void checkOverlaps (const std::vector<juce::Component*>& controls)
@@ -309,7 +362,10 @@ private:
             component.paintOverChildren (g);
         }
         if (context.glyphs.empty())
+        {
+            checkCutRow (component, std::nullopt);
             return;
+        }
 
         juce::Rectangle<float> ink;
         std::vector<TextChecks::InkedGlyph> inked;
@@ -325,9 +381,11 @@ private:
             smallest = juce::jmin (smallest, glyph.textHeight);
             inked.push_back ({ glyph.ink, glyph.colour, glyph.textHeight });
         }
-        shortened = shortened && !ownTextOf (component).contains ("...");
+        shortened = (shortened && !ownTextOf (component).contains ("...")) || endsShortened (component, context.glyphs);
 
-        const auto inkOnRoot = root.getLocalArea (&component, ink.getSmallestIntegerContainer()).toString();
+        const auto inkArea = root.getLocalArea (&component, ink.getSmallestIntegerContainer());
+        const auto inkOnRoot = inkArea.toString();
+        checkCutRow (component, inkArea);
         if (cut)
             fault ("text cut: " + placed (component) + ", its text reaches " + inkOnRoot);
         if (shortened)
@@ -335,16 +393,59 @@ private:
         if (smallest < rules.smallestText - 0.05f)
             fault ("text of " + juce::String (smallest, 1) + " px: " + placed (component));
         checkTextReads (component, ink, inked);
+        noteDialValue (component, smallest);
+    }
+
+    /** A dial's value text (one its dial keeps a space for), with the height it is drawn at, under
+        the row of dials it belongs to: its dial's parent, top and height. */
+    void noteDialValue (juce::Component& painter, float textHeight)
+    {
+        auto* dial = painter.getParentComponent();
+        auto* space = dynamic_cast<InsideTextSpace*> (dial);
+        if (space == nullptr || !space->textSpaceFor (painter).has_value())
+            return;
+        dialValues[{ dial->getParentComponent(), dial->getY(), dial->getHeight() }].push_back (
+            { &painter, textHeight });
+    }
+
+    /** The dials of a row show their values at one size: a value shrunk to fit its ring beside one
+        that is not ("4BAR" beside "1/8") reads as a different kind of control. */
+    void checkDialRows()
+    {
+        for (const auto& [row, shown] : dialValues)
+        {
+            // A dial with two lines in its ring (an octave over an interval) sets them smaller.
+            std::vector<std::pair<juce::Component*, float>> values;
+            for (const auto& value : shown)
+                if (std::count_if (shown.begin(), shown.end(),
+                                   [&value] (const auto& other) {
+                                       return other.first->getParentComponent() == value.first->getParentComponent();
+                                   }) == 1)
+                    values.push_back (value);
+            if (values.size() < 2)
+                continue;
+            const auto [smallest, largest] = std::minmax_element (
+                values.begin(), values.end(), [] (const auto& a, const auto& b) { return a.second < b.second; });
+            // Half a pixel of slack for the rounding of proportional cells.
+            if (largest->second - smallest->second > 0.5f)
+                fault ("dial values of one row at " + juce::String (smallest->second, 1) + " and " +
+                       juce::String (largest->second, 1) + " px: " + placed (*smallest->first) + " and " +
+                       placed (*largest->first));
+        }
     }
 
     void checkTextReads (juce::Component& component, juce::Rectangle<float> ink,
                          const std::vector<TextChecks::InkedGlyph>& glyphs)
     {
         // A text a page lies over whole is not read; the glyphs measured there would be another's.
-        const auto contrastFault =
-            covered.hidesWhole (component) ? juce::String() : contrast.faultOf (component, glyphs);
+        const auto unseen = covered.hidesWhole (component, glyphs);
+        const auto contrastFault = unseen ? juce::String() : contrast.faultOf (component, glyphs);
+        const auto crossedFault = unseen ? juce::String() : crossed.faultOf (component, glyphs);
+        const auto coveredFault = covered.faultOf (component, glyphs);
+        const auto crampedFault =
+            unseen || coveredFault.isNotEmpty() ? juce::String() : cramped.faultOf (component, glyphs);
         for (const auto& found :
-             { TextChecks::spaceFault (component, ink), contrastFault, covered.faultOf (component) })
+             { TextChecks::spaceFault (component, ink), contrastFault, coveredFault, crossedFault, crampedFault })
             if (found.isNotEmpty())
                 fault (found + ": " + placed (component));
     }
@@ -354,6 +455,11 @@ private:
     juce::StringArray faults;
     TextChecks::Contrast contrast { root };
     CoveredText covered { root };
+    CrossedText crossed { root };
+    CrampedText cramped { root };
+    std::map<std::tuple<juce::Component*, int, int>, std::vector<std::pair<juce::Component*, float>>> dialValues;
+    /** The rows a list's edge cuts: what shows of each, and all of it, in the root's coordinates. */
+    std::map<juce::Component*, std::pair<juce::Rectangle<int>, juce::Rectangle<int>>> cutRows;
 };
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "core/trees/QVT_Synth_Tree_Factory.h"
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
 #include "support/MessagePump.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "updates/view/Velto_Updater_View.h"
 
@@ -632,7 +633,7 @@ TEST (UpdaterViewPictures, EveryStateRenderedToPng)
         // The bar takes up its value on its first timer tick.
         pump();
 
-        const auto picture = snapshotOf (tab);
+        const auto picture = LayoutCheck::checkedSnapshotOf (tab, juce::String ("update 800x450 ") + c.what);
         const auto name = juce::String (++index).paddedLeft ('0', 2) + "-" +
                           juce::String (c.what).replaceCharacter (' ', '-') + ".png";
         ASSERT_TRUE (Pictures::write (picture, outFolder.getChildFile (name)));

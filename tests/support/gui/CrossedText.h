@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TextChecks.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+/** The layout checker's rule on what lies under a combo box's text: the box draws its look first
+    (its fill, its outline, its arrow) and its text over it, so an arrow or an edge through a letter
+    leaves a word the eye has to take apart ("<CUS\/TOM>"), though no pixel of the text is hidden.
+    The ground behind each glyph and a little around it, the page drawn without its glyphs, must be
+    one fill; a column across the whole letter's height (a value edge) is left to the box's look. */
+class CrossedText
+{
+public:
+    explicit CrossedText (juce::Component& root);
+
+    /** "text crossed by its own graphics (n pixels under one letter)" for the glyph of `painter`
+        (its ink in `painter`'s coordinates) with the most pixels of another colour behind it, when
+        it has a few; empty otherwise and for the text of a label, a button or a dial. */
+    juce::String faultOf (juce::Component& painter, const std::vector<TextChecks::InkedGlyph>& glyphs);
+
+private:
+    juce::Component& root;
+    juce::Image textless;
+};
