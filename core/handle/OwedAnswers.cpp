@@ -53,7 +53,8 @@ int OwedAnswers::nextAskerId() { return ++lastAskerId; }
 
 int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered)
 {
-    entries.push_back ({ question, askerId, ++lastTicket, clock.nowMs() + timeoutMs, false, std::move (ifUnanswered) });
+    entries.push_back (
+        { question, askerId, ++lastTicket, clock.nowMs() + timeoutMs, timeoutMs, false, std::move (ifUnanswered) });
     return lastTicket;
 }
 
@@ -64,17 +65,30 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
     const auto entry =
         std::find_if (entries.begin(), entries.end(), [&] (const Entry& e) { return fits (e.question, answer); });
     if (entry == entries.end())
-        return {};
+        return isSpent (answer) ? Match { Owner::orphan } : Match {};
 
     const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
     if (endsTheAnswer)
+    {
+        spend (*entry);
         entries.erase (entry);
+    }
     return match;
+}
+
+void OwedAnswers::spend (const Entry& entry) { spent.push_back ({ entry.question, clock.nowMs() + entry.timeoutMs }); }
+
+bool OwedAnswers::isSpent (const Question& answer) const
+{
+    return std::any_of (spent.begin(), spent.end(), [&] (const Spent& s) { return fits (s.question, answer); });
 }
 
 void OwedAnswers::expire()
 {
     const auto now = clock.nowMs();
+    spent.erase (std::remove_if (spent.begin(), spent.end(), [now] (const Spent& s) { return s.untilMs <= now; }),
+                 spent.end());
+
     std::vector<std::function<void()>> toSend;
 
     // Taken out before anything runs: what an ended entry sends may reach this ledger again.
@@ -83,6 +97,7 @@ void OwedAnswers::expire()
                                    {
                                        if (e.deadlineMs > now)
                                            return false;
+                                       spend (e);
                                        if (e.ifUnanswered)
                                            toSend.push_back (std::move (e.ifUnanswered));
                                        return true;
@@ -107,9 +122,15 @@ bool OwedAnswers::owesAnything()
 
 void OwedAnswers::withdrawAllOf (int askerId)
 {
-    entries.erase (
-        std::remove_if (entries.begin(), entries.end(), [askerId] (const Entry& e) { return e.askerId == askerId; }),
-        entries.end());
+    entries.erase (std::remove_if (entries.begin(), entries.end(),
+                                   [this, askerId] (const Entry& e)
+                                   {
+                                       if (e.askerId != askerId)
+                                           return false;
+                                       spend (e);
+                                       return true;
+                                   }),
+                   entries.end());
 }
 
 void OwedAnswers::orphanAllOf (int askerId)
@@ -151,9 +172,14 @@ OwedAnswers::Match OwedAnswers::takeOldest (std::initializer_list<Reading> readi
 
             const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
             if (reading.endsTheAnswer)
+            {
+                spend (*entry);
                 entries.erase (entry);
+            }
             return match;
         }
     }
-    return {};
+
+    const auto spentReading = [this] (const Reading& r) { return isSpent (r.answer); };
+    return std::any_of (readings.begin(), readings.end(), spentReading) ? Match { Owner::orphan } : Match {};
 }

@@ -19,6 +19,11 @@
     A new page never inherits another's entry: an asker's entries are its own, and its going
     leaves them orphaned until their answer or their time-out.
 
+    An entry that ended (answered, withdrawn or past its time-out) is remembered for as long again
+    as it waited: an answer that fits it then (sent twice, or late) is a spent one, matched as
+    `Owner::orphan`, so it too changes nothing. The instrument's own report of the same slot
+    within that time is taken for it: the two are the same message.
+
     Message thread only; owned by the instrument's state object, which outlives every page. */
 class OwedAnswers
 {
@@ -119,6 +124,7 @@ public:
         int askerId;
         int ticket;
         double deadlineMs;
+        double timeoutMs;
         bool orphaned;
         std::function<void()> ifUnanswered;
     };
@@ -143,7 +149,16 @@ public:
     Match takeOldest (std::initializer_list<Reading> readings);
 
 private:
+    /** An ended question, remembered until `untilMs`. */
+    struct Spent
+    {
+        Question question;
+        double untilMs;
+    };
+
     int nextAskerId();
+    void spend (const Entry& entry);
+    bool isSpent (const Question& answer) const;
     int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered);
     void withdrawAllOf (int askerId);
     void orphanAllOf (int askerId);
@@ -151,6 +166,7 @@ private:
 
     const QVT_Clock& clock;
     std::vector<Entry> entries;
+    std::vector<Spent> spent;
     int lastAskerId = 0;
     int lastTicket = 0;
 

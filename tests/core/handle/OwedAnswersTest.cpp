@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 using Kind = OwedAnswers::Kind;
@@ -66,7 +68,6 @@ TEST (OwedAnswers, AGonePagesAnswerEndsItsEntryAndReachesNoNewPage)
     const auto own = l.owed.take ({ Kind::patch, 1, 5 });
     EXPECT_EQ (own.owner, Owner::asker);
     EXPECT_EQ (own.askerId, reopened.id());
-    EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::nobody);
 }
 
 TEST (OwedAnswers, ANameListStaysOwedUntilItsLastName)
@@ -104,10 +105,51 @@ TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
     EXPECT_EQ (sent, 1);
     EXPECT_TRUE (l.owed.owesAnything());
 
-    // A late answer after the time-out is nobody's.
+    // A late answer after the time-out changes nothing either (see the spent answers below).
     l.clock.advance (1500.0);
-    EXPECT_EQ (l.owed.take ({ Kind::patch, 0, 0 }).owner, Owner::nobody);
+    EXPECT_EQ (l.owed.take ({ Kind::patch, 0, 0 }).owner, Owner::orphan);
     EXPECT_EQ (sent, 1);
+}
+
+// An answer that comes again, or late, after its question ended is spent: it changes nothing for
+// as long again as its question waited, and only then is a message like it the instrument's own.
+TEST (OwedAnswers, AnAnswerAfterItsQuestionEndedIsSpentForAsLongAgainAsTheQuestionWaited)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (Ledger&, OwedAnswers::Asker&)> end;
+    };
+    const Case cases[] {
+        { "answered",
+          [] (Ledger& l, auto&) {
+              l.owed.take ({ Kind::patch, 1, 5 });
+          } },
+        { "answered by a name reading",
+          [] (Ledger& l, auto&) {
+              l.owed.takeOldest ({ { { Kind::patch, 1, 5 } } });
+          } },
+        { "withdrawn", [] (Ledger&, OwedAnswers::Asker& page) { page.withdrawAll(); } },
+        { "past its time-out", [] (Ledger& l, auto&) { l.clock.advance (1000.0); } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Ledger l;
+        OwedAnswers::Asker page (l.owed);
+        page.ask ({ Kind::patch, 1, 5 }, 1000.0);
+        c.end (l, page);
+        EXPECT_FALSE (l.owed.owesAnything());
+
+        EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::orphan) << "again at once";
+        EXPECT_TRUE (l.owed.takeOldest ({ { { Kind::patchNames, 1, 5 } }, { { Kind::patch, 1, 5 } } }).owner ==
+                     Owner::orphan);
+        EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 6 }).owner, Owner::nobody) << "another slot";
+        l.clock.advance (999.0);
+        EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::orphan) << "late";
+        l.clock.advance (1.0);
+        EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::nobody) << "the instrument's own, later";
+    }
 }
 
 TEST (OwedAnswers, AnAnswerOfSeveralReadingsMeetsTheOldestQuestionAnyOfThemFits)
@@ -128,7 +170,7 @@ TEST (OwedAnswers, AnAnswerOfSeveralReadingsMeetsTheOldestQuestionAnyOfThemFits)
     const auto fetched = nameReport (0);
     EXPECT_EQ (fetched.askerId, fetch.id());
     EXPECT_FALSE (l.owed.owesAnything()) << "a single name ends its question, a list its last name";
-    EXPECT_TRUE (nameReport (0).isUnasked());
+    EXPECT_EQ (nameReport (0).owner, Owner::orphan) << "a name again at once is spent";
 }
 
 TEST (OwedAnswers, WithdrawnQuestionsAndALedgerThatGoesFirstLeaveNothing)
