@@ -442,6 +442,14 @@ const std::vector<SoundingCase>& soundingCases()
               return std::vector<M> { WendraTovin::tovinName (3, "FIRST"), WendraTovin::tovinName (9, "SECOND") };
           },
           "TovinSynthPresetSection: SECOND" },
+        { "WendraPatchDumpAfterAnotherPatchsName", 120,
+          [] (juce::Component&, int)
+          {
+              // The dump moves the current patch away from the one the name reply named.
+              return std::vector<M> { WendraTovin::wendraName (0x03, 0, 5, "NAMED"),
+                                      WendraTovin::wendraPatchDump (0, 9, std::vector<int> (81, 40)) };
+          },
+          "PATCH 9/PRESET SLOT: on" },
     };
     return cases;
 }
