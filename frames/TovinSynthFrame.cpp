@@ -1,9 +1,9 @@
 #include "frames/TovinSynthFrame.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
+#include "core/shared/PatchImage.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/colours/AppColourIds.h"
-#include "core/shared/PatchImage.h"
 #include "frames/device/TovinSynthRouting.h"
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "instruments/polychain/TovinPolySynth.h"

@@ -233,6 +233,7 @@ void TovinWendraFrame::handToPage (Page page, const juce::MidiMessage& message, 
 void TovinWendraFrame::receiveMidi (const juce::MidiMessage& message, int source)
 {
     handleIncomingMidi (message, source);
+    pages.preset->followCurrentPatch();
 }
 
 void TovinWendraFrame::handleIncomingMidi (const juce::MidiMessage& message, int source)

@@ -50,6 +50,12 @@ public:
 
     void updateCurrentPatchHighlight() override { updateHighlight (*areas[0]); }
 
+    void followCurrentPatch() override
+    {
+        if (currentItem (kindOf (*areas[0])) != highlightedPatch)
+            updateHighlight (*areas[0]);
+    }
+
     /** The answer of one of the page's windows: its id and the clicked button's position + 1. */
     void alertWindowResult (int alertId, int result)
     {
@@ -234,6 +240,8 @@ protected:
     void openWindow (int id, const juce::String& title, const juce::String& message, const juce::StringArray& buttons);
 
     std::vector<std::unique_ptr<Area>> areas;
+    /** The current patch as the patch area last highlighted it. */
+    std::pair<int, int> highlightedPatch { -1, -1 };
     TovinAppLayoutHelper* layout = TovinAppLayoutHelper::getInstance();
     /** Taken off the wordmark's band at top and bottom, as a share of the band. */
     double wordmarkInset = 0.2;

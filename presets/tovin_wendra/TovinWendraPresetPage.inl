@@ -226,6 +226,8 @@ PRESET_PAGE_TEMPLATE
 void PRESET_PAGE::updateHighlight (Area& area)
 {
     const auto [bank, slot] = currentItem (kindOf (area));
+    if (&area == areas[0].get())
+        highlightedPatch = { bank, slot };
     area.loadedLocalBank = area.loadedLocalSlot = -1;
     for (auto* row : { &area.device, &area.local })
         for (auto* button : *row)

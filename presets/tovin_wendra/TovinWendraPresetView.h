@@ -12,6 +12,9 @@ class TovinWendraPresetView : public juce::Component, public UiSection
 {
 public:
     virtual void updateCurrentPatchHighlight() = 0;
+    /** Moves the highlight to the instrument's current patch if that changed since it was last
+        shown (a patch dump the instrument sent of its own accord names no patch by a name reply). */
+    virtual void followCurrentPatch() = 0;
     virtual void refreshLocalPatchNames() = 0;
 };
 

@@ -405,6 +405,8 @@ struct SoundingCase
     const char* name;
     int modelId;
     Played played;
+    /** A text the editor built later shows, beside showing what the other one shows. */
+    const char* shows = "";
 };
 
 void PrintTo (const SoundingCase& c, std::ostream* os) { *os << c.name; }
@@ -432,6 +434,22 @@ const std::vector<SoundingCase>& soundingCases()
                                       M::noteOff (channel, pad (0), (juce::uint8) 0),
                                       M::noteOn (channel, pad (2), (juce::uint8) 80) };
           } },
+        { "TovinSynthPresetChangedTwice", 100,
+          [] (juce::Component&, int)
+          {
+              // The second report is the instrument's own, though the page asked for the names of
+              // the list on hearing the first.
+              return std::vector<M> { WendraTovin::tovinName (3, "FIRST"), WendraTovin::tovinName (9, "SECOND") };
+          },
+          "TovinSynthPresetSection: SECOND" },
+        { "WendraPatchDumpAfterAnotherPatchsName", 120,
+          [] (juce::Component&, int)
+          {
+              // The dump moves the current patch away from the one the name reply named.
+              return std::vector<M> { WendraTovin::wendraName (0x03, 0, 5, "NAMED"),
+                                      WendraTovin::wendraPatchDump (0, 9, std::vector<int> (81, 40)) };
+          },
+          "PATCH 9/PRESET SLOT: on" },
     };
     return cases;
 }
@@ -470,7 +488,7 @@ TEST_P (HeldEditors, EndAsEditorsThatHeardEveryMessage)
     EXPECT_EQ (figures.failed, 0) << figures.firstFailure;
 }
 
-TEST_P (EditorBuiltWhenFirstShown, ShowsTheBendAndTheKeysOfTheInstrumentsPlayingBeforeIt)
+TEST_P (EditorBuiltWhenFirstShown, ShowsWhatTheInstrumentPlayedBeforeIt)
 {
     ASSERT_NO_FATAL_FAILURE (connect (GetParam().modelId));
     ASSERT_NO_FATAL_FAILURE (openTabs (Velto_Tab::EditorBuild::whenFirstShown));
@@ -485,6 +503,7 @@ TEST_P (EditorBuiltWhenFirstShown, ShowsTheBendAndTheKeysOfTheInstrumentsPlaying
     displayFramePasses();
     ASSERT_TRUE (heldShown());
     EXPECT_EQ (heldShowsOtherwise(), "");
+    EXPECT_TRUE (shownValuesOf (*held().getContent()).joinIntoString ("\n").contains (GetParam().shows));
 }
 
 INSTANTIATE_TEST_SUITE_P (Sounding, EditorBuiltWhenFirstShown, testing::ValuesIn (soundingCases()),
