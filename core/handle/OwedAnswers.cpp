@@ -53,7 +53,8 @@ int OwedAnswers::nextAskerId() { return ++lastAskerId; }
 
 int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered)
 {
-    entries.push_back ({ question, askerId, ++lastTicket, clock.nowMs() + timeoutMs, false, std::move (ifUnanswered) });
+    entries.push_back (
+        { question, askerId, ++lastTicket, clock.nowMs() + timeoutMs, false, std::move (ifUnanswered), timeoutMs });
     return lastTicket;
 }
 
@@ -68,8 +69,37 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
 
     const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
     if (endsTheAnswer)
+    {
+        remember (*entry, clock.nowMs());
         entries.erase (entry);
+    }
     return match;
+}
+
+void OwedAnswers::remember (const Entry& entry, double endedAtMs)
+{
+    forgetPastEchoes();
+    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs });
+}
+
+void OwedAnswers::forgetPastEchoes()
+{
+    const auto now = clock.nowMs();
+    ended.erase (std::remove_if (ended.begin(), ended.end(), [now] (const Ended& e) { return e.untilMs <= now; }),
+                 ended.end());
+}
+
+bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer)
+{
+    expire();
+    forgetPastEchoes();
+    const auto echoed =
+        std::find_if (ended.begin(), ended.end(), [&] (const Ended& e) { return fits (e.question, answer); });
+    if (echoed == ended.end())
+        return false;
+    if (endsTheAnswer)
+        ended.erase (echoed);
+    return true;
 }
 
 void OwedAnswers::expire()
@@ -83,6 +113,7 @@ void OwedAnswers::expire()
                                    {
                                        if (e.deadlineMs > now)
                                            return false;
+                                       remember (e, e.deadlineMs);
                                        if (e.ifUnanswered)
                                            toSend.push_back (std::move (e.ifUnanswered));
                                        return true;
@@ -107,6 +138,9 @@ bool OwedAnswers::owesAnything()
 
 void OwedAnswers::withdrawAllOf (int askerId)
 {
+    for (const auto& e : entries)
+        if (e.askerId == askerId)
+            remember (e, clock.nowMs());
     entries.erase (
         std::remove_if (entries.begin(), entries.end(), [askerId] (const Entry& e) { return e.askerId == askerId; }),
         entries.end());
@@ -151,7 +185,10 @@ OwedAnswers::Match OwedAnswers::takeOldest (std::initializer_list<Reading> readi
 
             const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
             if (reading.endsTheAnswer)
+            {
+                remember (*entry, clock.nowMs());
                 entries.erase (entry);
+            }
             return match;
         }
     }

@@ -121,6 +121,7 @@ public:
         double deadlineMs;
         bool orphaned;
         std::function<void()> ifUnanswered;
+        double timeoutMs = 0;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -142,6 +143,13 @@ public:
         any reading fits. */
     Match takeOldest (std::initializer_list<Reading> readings);
 
+    /** True when `answer`, which met no open question, fits one that ended within the last of its
+        time-outs: answered already (the instrument answers twice) or left unanswered at its
+        time-out, withdrawn or orphaned (it answers late). It is that question's copy or late
+        answer, not the instrument's report of its own state: it changes nothing. Each ended
+        question takes one such answer (`endsTheAnswer` false leaves it for the rest of it). */
+    bool isEcho (Question answer, bool endsTheAnswer = true);
+
 private:
     int nextAskerId();
     int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered);
@@ -149,8 +157,19 @@ private:
     void orphanAllOf (int askerId);
     bool awaits (int askerId, Kind kind) const;
 
+    /** Remembers an ended entry's question for as long again as it was given. */
+    void remember (const Entry& entry, double endedAtMs);
+    void forgetPastEchoes();
+
     const QVT_Clock& clock;
     std::vector<Entry> entries;
+    /** The questions ended lately, each until the time its echo may still come. */
+    struct Ended
+    {
+        Question question;
+        double untilMs;
+    };
+    std::vector<Ended> ended;
     int lastAskerId = 0;
     int lastTicket = 0;
 

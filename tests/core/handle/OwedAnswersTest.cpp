@@ -148,3 +148,41 @@ TEST (OwedAnswers, WithdrawnQuestionsAndALedgerThatGoesFirstLeaveNothing)
     EXPECT_EQ (page.ask ({ Kind::patch }, 1000.0), 0);
     EXPECT_FALSE (page.asks (another.owed)) << "a gone ledger is no other one";
 }
+
+TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoForAsLongAgainAsItWaited)
+{
+    const OwedAnswers::Question asked { Kind::patch, 2, 5 };
+    const auto ended = [] (Ledger& l, OwedAnswers::Asker& page, const char* how)
+    {
+        const juce::String way (how);
+        if (way == "answered")
+            l.owed.take ({ Kind::patch, 2, 5 });
+        else if (way == "timed out")
+            l.clock.advance (1001.0);
+        else
+            page.withdrawAll();
+    };
+
+    for (const auto* how : { "answered", "timed out", "withdrawn" })
+    {
+        SCOPED_TRACE (how);
+        Ledger l;
+        OwedAnswers::Asker page (l.owed);
+        page.ask (asked, 1000.0);
+        ended (l, page, how);
+        ASSERT_FALSE (l.owed.owesAnything());
+
+        EXPECT_FALSE (l.owed.isEcho ({ Kind::patch, 2, 6 })) << "another slot was never asked";
+        EXPECT_FALSE (l.owed.isEcho ({ Kind::sequence, 2, 5 }));
+        EXPECT_TRUE (l.owed.isEcho ({ Kind::patch, 2, 5 }, false)) << "the name before the dump";
+        EXPECT_TRUE (l.owed.isEcho ({ Kind::patch, 2, 5 }));
+        EXPECT_FALSE (l.owed.isEcho ({ Kind::patch, 2, 5 })) << "one echo per question";
+
+        page.ask (asked, 1000.0);
+        ended (l, page, how);
+        l.clock.advance (998.0);
+        EXPECT_TRUE (l.owed.isEcho (asked, false));
+        l.clock.advance (2.0);
+        EXPECT_FALSE (l.owed.isEcho (asked)) << "past as long again as it waited";
+    }
+}
