@@ -54,7 +54,7 @@ int OwedAnswers::nextAskerId() { return ++lastAskerId; }
 int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered)
 {
     entries.push_back (
-        { question, askerId, ++lastTicket, clock.nowMs() + timeoutMs, timeoutMs, false, std::move (ifUnanswered) });
+        { question, askerId, ++lastTicket, clock.nowMs() + timeoutMs, false, std::move (ifUnanswered), timeoutMs });
     return lastTicket;
 }
 
@@ -65,30 +65,46 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
     const auto entry =
         std::find_if (entries.begin(), entries.end(), [&] (const Entry& e) { return fits (e.question, answer); });
     if (entry == entries.end())
-        return isSpent (answer) ? Match { Owner::orphan } : Match {};
+        return {};
 
     const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
     if (endsTheAnswer)
     {
-        spend (*entry);
+        remember (*entry, clock.nowMs());
         entries.erase (entry);
     }
     return match;
 }
 
-void OwedAnswers::spend (const Entry& entry) { spent.push_back ({ entry.question, clock.nowMs() + entry.timeoutMs }); }
-
-bool OwedAnswers::isSpent (const Question& answer) const
+void OwedAnswers::remember (const Entry& entry, double endedAtMs)
 {
-    return std::any_of (spent.begin(), spent.end(), [&] (const Spent& s) { return fits (s.question, answer); });
+    forgetPastEchoes();
+    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs });
+}
+
+void OwedAnswers::forgetPastEchoes()
+{
+    const auto now = clock.nowMs();
+    ended.erase (std::remove_if (ended.begin(), ended.end(), [now] (const Ended& e) { return e.untilMs <= now; }),
+                 ended.end());
+}
+
+bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer)
+{
+    expire();
+    forgetPastEchoes();
+    const auto echoed =
+        std::find_if (ended.begin(), ended.end(), [&] (const Ended& e) { return fits (e.question, answer); });
+    if (echoed == ended.end())
+        return false;
+    if (endsTheAnswer)
+        ended.erase (echoed);
+    return true;
 }
 
 void OwedAnswers::expire()
 {
     const auto now = clock.nowMs();
-    spent.erase (std::remove_if (spent.begin(), spent.end(), [now] (const Spent& s) { return s.untilMs <= now; }),
-                 spent.end());
-
     std::vector<std::function<void()>> toSend;
 
     // Taken out before anything runs: what an ended entry sends may reach this ledger again.
@@ -97,7 +113,7 @@ void OwedAnswers::expire()
                                    {
                                        if (e.deadlineMs > now)
                                            return false;
-                                       spend (e);
+                                       remember (e, e.deadlineMs);
                                        if (e.ifUnanswered)
                                            toSend.push_back (std::move (e.ifUnanswered));
                                        return true;
@@ -122,15 +138,12 @@ bool OwedAnswers::owesAnything()
 
 void OwedAnswers::withdrawAllOf (int askerId)
 {
-    entries.erase (std::remove_if (entries.begin(), entries.end(),
-                                   [this, askerId] (const Entry& e)
-                                   {
-                                       if (e.askerId != askerId)
-                                           return false;
-                                       spend (e);
-                                       return true;
-                                   }),
-                   entries.end());
+    for (const auto& e : entries)
+        if (e.askerId == askerId)
+            remember (e, clock.nowMs());
+    entries.erase (
+        std::remove_if (entries.begin(), entries.end(), [askerId] (const Entry& e) { return e.askerId == askerId; }),
+        entries.end());
 }
 
 void OwedAnswers::orphanAllOf (int askerId)
@@ -173,13 +186,11 @@ OwedAnswers::Match OwedAnswers::takeOldest (std::initializer_list<Reading> readi
             const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
             if (reading.endsTheAnswer)
             {
-                spend (*entry);
+                remember (*entry, clock.nowMs());
                 entries.erase (entry);
             }
             return match;
         }
     }
-
-    const auto spentReading = [this] (const Reading& r) { return isSpent (r.answer); };
-    return std::any_of (readings.begin(), readings.end(), spentReading) ? Match { Owner::orphan } : Match {};
+    return {};
 }

@@ -19,11 +19,6 @@
     A new page never inherits another's entry: an asker's entries are its own, and its going
     leaves them orphaned until their answer or their time-out.
 
-    An entry that ended (answered, withdrawn or past its time-out) is remembered for as long again
-    as it waited: an answer that fits it then (sent twice, or late) is a spent one, matched as
-    `Owner::orphan`, so it too changes nothing. The instrument's own report of the same slot
-    within that time is taken for it: the two are the same message.
-
     Message thread only; owned by the instrument's state object, which outlives every page. */
 class OwedAnswers
 {
@@ -124,9 +119,9 @@ public:
         int askerId;
         int ticket;
         double deadlineMs;
-        double timeoutMs;
         bool orphaned;
         std::function<void()> ifUnanswered;
+        double timeoutMs = 0;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -148,25 +143,33 @@ public:
         any reading fits. */
     Match takeOldest (std::initializer_list<Reading> readings);
 
-private:
-    /** An ended question, remembered until `untilMs`. */
-    struct Spent
-    {
-        Question question;
-        double untilMs;
-    };
+    /** True when `answer`, which met no open question, fits one that ended within the last of its
+        time-outs: answered already (the instrument answers twice) or left unanswered at its
+        time-out, withdrawn or orphaned (it answers late). It is that question's copy or late
+        answer, not the instrument's report of its own state: it changes nothing. Each ended
+        question takes one such answer (`endsTheAnswer` false leaves it for the rest of it). */
+    bool isEcho (Question answer, bool endsTheAnswer = true);
 
+private:
     int nextAskerId();
-    void spend (const Entry& entry);
-    bool isSpent (const Question& answer) const;
     int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered);
     void withdrawAllOf (int askerId);
     void orphanAllOf (int askerId);
     bool awaits (int askerId, Kind kind) const;
 
+    /** Remembers an ended entry's question for as long again as it was given. */
+    void remember (const Entry& entry, double endedAtMs);
+    void forgetPastEchoes();
+
     const QVT_Clock& clock;
     std::vector<Entry> entries;
-    std::vector<Spent> spent;
+    /** The questions ended lately, each until the time its echo may still come. */
+    struct Ended
+    {
+        Question question;
+        double untilMs;
+    };
+    std::vector<Ended> ended;
     int lastAskerId = 0;
     int lastTicket = 0;
 

@@ -105,6 +105,7 @@ public:
                              { questionsOf (modelToUse.modelId), nextSlotOf (modelToUse.slotsPerBank), {} },
                              [id = modelToUse.modelId] (SimulatedInstrument& instrument)
                              {
+                                 Dumps::teachNameRequests (instrument, id);
                                  Dumps::teachPresetTransfers (instrument, id, Dumps::patternBytes (1536, 4),
                                                               Dumps::patternBytes (270, 9));
                                  if (id == Dumps::wendraModel)
@@ -137,6 +138,7 @@ public:
         if (auto* p = page(); p != nullptr && windowOpen != 0)
             p->alertWindowResult (windowOpen, 1);
         settleAll();
+        finishBankWrites();
         run.check (!state().patchNamesRequested, "no bank's names are left awaited");
         if (auto* p = page())
             run.check (p->getMoveQueue().isEmpty() && !p->getMoveQueue().isWaiting(), "the page's queue is done");
@@ -163,6 +165,19 @@ public:
     }
 
     void beforeRestart() override { library.reset(); }
+
+    /** Banks written to the instrument go at their pace, one patch after each acknowledgement and
+        its pause: time runs until the queue has ended, but no longer than its every step could wait. */
+    void finishBankWrites()
+    {
+        auto* p = page();
+        if (p == nullptr)
+            return;
+        const auto longest = (p->getMoveQueue().size() + 1) * PresetMoveQueue::patchAckMs + PresetMoveQueue::timeoutMs;
+        for (int waited = 0; waited < longest && page() != nullptr && page()->getMoveQueue().isRunning();
+             waited += PresetMoveQueue::patchAckMs)
+            passTime (PresetMoveQueue::patchAckMs);
+    }
 
     /** The local library as another plug-in instance of the model shares it. */
     LocalRecordBanks& banks()

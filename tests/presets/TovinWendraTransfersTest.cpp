@@ -188,6 +188,39 @@ void bankDeletedByAnotherPage()
     local.expectTheNeighbourKept();
 }
 
+/** The instrument answers a fetched patch twice, or once past the page's wait: neither copy is
+    its report of the patch it plays; a report once another wait has passed is. */
+template <typename Family>
+void aPatchAnsweredTwiceOrLateLeavesTheCurrentPatch (bool late)
+{
+    SCOPED_TRACE (late ? "answered late" : "answered twice");
+    typename Family::Rig rig; // silent until the test answers
+    auto& patches = Family::page (rig).area (0);
+    rig.state().patchBank = 5;
+    rig.state().patchSlot = 1;
+    const auto current = rig.state().patchImage;
+
+    drop (*patches.local[0], *patches.device[3]);
+    if (late)
+    {
+        rig.clock().advance (PresetMoveQueue::timeoutMs + 1);
+        pumpPendingMessages();
+        ASSERT_TRUE (Family::page (rig).getMoveQueue().isEmpty()) << "the page's wait has ended";
+    }
+    else
+        rig.fromInstrument (Family::patchAnswer (0, 3, "Arrived"));
+    rig.fromInstrument (Family::patchAnswer (0, 3, "Arrived"));
+    pumpPendingMessages();
+    EXPECT_EQ (std::make_pair (rig.state().patchBank, rig.state().patchSlot), std::make_pair (5, 1));
+    EXPECT_EQ (rig.state().patchImage, current);
+    EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
+
+    rig.clock().advance (PresetMoveQueue::timeoutMs + 1);
+    rig.fromInstrument (Family::patchAnswer (0, 3, "Picked"));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.state().patchBank == 0 && rig.state().patchSlot == 3; }));
+    EXPECT_EQ (rig.state().patchName, "Picked");
+}
+
 int countOf (const std::vector<Bytes>& sent, int type)
 {
     return (int) std::count_if (sent.begin(), sent.end(),
@@ -683,4 +716,13 @@ TEST (TovinWendraTransfers, APageFollowsABankDeletedByAnotherPageOfTheSameLibrar
 {
     bankDeletedByAnotherPage<WendraFamily>();
     bankDeletedByAnotherPage<TovinSynth2Family>();
+}
+
+TEST (TovinWendraTransfers, APatchAnsweredTwiceOrPastItsWaitIsNoReportOfThePatchTheInstrumentPlays)
+{
+    for (const auto late : { false, true })
+    {
+        aPatchAnsweredTwiceOrLateLeavesTheCurrentPatch<WendraFamily> (late);
+        aPatchAnsweredTwiceOrLateLeavesTheCurrentPatch<TovinSynth2Family> (late);
+    }
 }

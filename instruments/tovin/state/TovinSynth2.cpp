@@ -72,6 +72,10 @@ void TovinSynth2::onPatchDump (const Message& message)
                          [&] { StateSysEx::forwardWhole (owner, message); }))
         return;
 
+    // A question's second or late answer is no report of the patch the instrument plays.
+    if (answers.ledger().isEcho ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }))
+        return juce::Logger::writeToLog ("[TovinSynth2] dropped a patch answered before or past its wait");
+
     patchBank = message.at (6);
     patchSlot = message.at (7);
 
@@ -99,7 +103,10 @@ void TovinSynth2::onPatchName (const Message& message)
                          [&] { StateSysEx::forward (owner, message); }))
         return;
 
-    // Names a bank's name request asked for belong to the page, not to the sound being edited.
+    // Names a bank's name request asked for belong to the page, not to the sound being edited;
+    // so does the name of a fetched patch answered twice or late.
+    if (!patchNamesRequested && answers.ledger().isEcho ({ OwedAnswers::Kind::patch, bank, slot }, false))
+        return;
     if (!patchNamesRequested)
     {
         patchName = message.textFrom (synth2NameOffset);

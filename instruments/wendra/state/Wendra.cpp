@@ -166,6 +166,10 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
                          [&] { toEditor (data, size, size); }))
         return;
 
+    // A question's second or late answer is no report of the patch the instrument plays.
+    if (answers.ledger().isEcho ({ OwedAnswers::Kind::patch, data[6], data[7] }))
+        return juce::Logger::writeToLog ("[Wendra] dropped a patch answered before or past its wait");
+
     patchBank = data[6];
     patchSlot = data[7];
 
@@ -203,7 +207,10 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
                          [&] { toEditor (data, size, size - QVT_Received_Sysex::framingSize); }))
         return;
 
-    // Names a bank's name request asked for belong to the page, not to the sound being edited.
+    // Names a bank's name request asked for belong to the page, not to the sound being edited;
+    // so does the name of a fetched patch answered twice or late.
+    if (!patchNamesRequested && answers.ledger().isEcho ({ OwedAnswers::Kind::patch, bank, slot }, false))
+        return;
     if (!patchNamesRequested)
     {
         patchBank = bank;

@@ -82,9 +82,9 @@ Event Reader::readSlotController (int controller, int value) const
 
     if (const auto slot = slotIn (Tables::firstSourceController, controller); slot >= 0 && model.sourcesChosen)
     {
-        if (value == Tables::emptyValue)
-            return { Kind::slotSource, slot, -1 };
-        return value < Tables::sourceCount ? Event { Kind::slotSource, slot, value } : Event {};
+        // A value that names no source empties the slot as 127 does: the slot shows what the
+        // instrument reported, never the source of the patch before.
+        return { Kind::slotSource, slot, value < Tables::sourceCount ? value : -1 };
     }
 
     if (const auto source = Tables::sourceOfDepthController (controller); source >= 0 && model.readsSourceDepths)

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace
 {
 using Kind = OwedAnswers::Kind;
@@ -68,6 +66,7 @@ TEST (OwedAnswers, AGonePagesAnswerEndsItsEntryAndReachesNoNewPage)
     const auto own = l.owed.take ({ Kind::patch, 1, 5 });
     EXPECT_EQ (own.owner, Owner::asker);
     EXPECT_EQ (own.askerId, reopened.id());
+    EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::nobody);
 }
 
 TEST (OwedAnswers, ANameListStaysOwedUntilItsLastName)
@@ -105,51 +104,10 @@ TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
     EXPECT_EQ (sent, 1);
     EXPECT_TRUE (l.owed.owesAnything());
 
-    // A late answer after the time-out changes nothing either (see the spent answers below).
+    // A late answer after the time-out is nobody's.
     l.clock.advance (1500.0);
-    EXPECT_EQ (l.owed.take ({ Kind::patch, 0, 0 }).owner, Owner::orphan);
+    EXPECT_EQ (l.owed.take ({ Kind::patch, 0, 0 }).owner, Owner::nobody);
     EXPECT_EQ (sent, 1);
-}
-
-// An answer that comes again, or late, after its question ended is spent: it changes nothing for
-// as long again as its question waited, and only then is a message like it the instrument's own.
-TEST (OwedAnswers, AnAnswerAfterItsQuestionEndedIsSpentForAsLongAgainAsTheQuestionWaited)
-{
-    struct Case
-    {
-        const char* what;
-        std::function<void (Ledger&, OwedAnswers::Asker&)> end;
-    };
-    const Case cases[] {
-        { "answered",
-          [] (Ledger& l, auto&) {
-              l.owed.take ({ Kind::patch, 1, 5 });
-          } },
-        { "answered by a name reading",
-          [] (Ledger& l, auto&) {
-              l.owed.takeOldest ({ { { Kind::patch, 1, 5 } } });
-          } },
-        { "withdrawn", [] (Ledger&, OwedAnswers::Asker& page) { page.withdrawAll(); } },
-        { "past its time-out", [] (Ledger& l, auto&) { l.clock.advance (1000.0); } },
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.what);
-        Ledger l;
-        OwedAnswers::Asker page (l.owed);
-        page.ask ({ Kind::patch, 1, 5 }, 1000.0);
-        c.end (l, page);
-        EXPECT_FALSE (l.owed.owesAnything());
-
-        EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::orphan) << "again at once";
-        EXPECT_TRUE (l.owed.takeOldest ({ { { Kind::patchNames, 1, 5 } }, { { Kind::patch, 1, 5 } } }).owner ==
-                     Owner::orphan);
-        EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 6 }).owner, Owner::nobody) << "another slot";
-        l.clock.advance (999.0);
-        EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::orphan) << "late";
-        l.clock.advance (1.0);
-        EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::nobody) << "the instrument's own, later";
-    }
 }
 
 TEST (OwedAnswers, AnAnswerOfSeveralReadingsMeetsTheOldestQuestionAnyOfThemFits)
@@ -170,7 +128,7 @@ TEST (OwedAnswers, AnAnswerOfSeveralReadingsMeetsTheOldestQuestionAnyOfThemFits)
     const auto fetched = nameReport (0);
     EXPECT_EQ (fetched.askerId, fetch.id());
     EXPECT_FALSE (l.owed.owesAnything()) << "a single name ends its question, a list its last name";
-    EXPECT_EQ (nameReport (0).owner, Owner::orphan) << "a name again at once is spent";
+    EXPECT_TRUE (nameReport (0).isUnasked());
 }
 
 TEST (OwedAnswers, WithdrawnQuestionsAndALedgerThatGoesFirstLeaveNothing)
@@ -189,4 +147,42 @@ TEST (OwedAnswers, WithdrawnQuestionsAndALedgerThatGoesFirstLeaveNothing)
     EXPECT_FALSE (page.awaits (Kind::sequence));
     EXPECT_EQ (page.ask ({ Kind::patch }, 1000.0), 0);
     EXPECT_FALSE (page.asks (another.owed)) << "a gone ledger is no other one";
+}
+
+TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoForAsLongAgainAsItWaited)
+{
+    const OwedAnswers::Question asked { Kind::patch, 2, 5 };
+    const auto ended = [] (Ledger& l, OwedAnswers::Asker& page, const char* how)
+    {
+        const juce::String way (how);
+        if (way == "answered")
+            l.owed.take ({ Kind::patch, 2, 5 });
+        else if (way == "timed out")
+            l.clock.advance (1001.0);
+        else
+            page.withdrawAll();
+    };
+
+    for (const auto* how : { "answered", "timed out", "withdrawn" })
+    {
+        SCOPED_TRACE (how);
+        Ledger l;
+        OwedAnswers::Asker page (l.owed);
+        page.ask (asked, 1000.0);
+        ended (l, page, how);
+        ASSERT_FALSE (l.owed.owesAnything());
+
+        EXPECT_FALSE (l.owed.isEcho ({ Kind::patch, 2, 6 })) << "another slot was never asked";
+        EXPECT_FALSE (l.owed.isEcho ({ Kind::sequence, 2, 5 }));
+        EXPECT_TRUE (l.owed.isEcho ({ Kind::patch, 2, 5 }, false)) << "the name before the dump";
+        EXPECT_TRUE (l.owed.isEcho ({ Kind::patch, 2, 5 }));
+        EXPECT_FALSE (l.owed.isEcho ({ Kind::patch, 2, 5 })) << "one echo per question";
+
+        page.ask (asked, 1000.0);
+        ended (l, page, how);
+        l.clock.advance (998.0);
+        EXPECT_TRUE (l.owed.isEcho (asked, false));
+        l.clock.advance (2.0);
+        EXPECT_FALSE (l.owed.isEcho (asked)) << "past as long again as it waited";
+    }
 }

@@ -284,12 +284,15 @@ TYPED_TEST (TovinWendraModPage, ValuesOutsideTheTablesAndRegisteredParametersCha
         { "an error report of 128", modNrpn (1, 1, 1, 0) },
         // Slot 0 has no destination here, so the Wendra's CC 101 (its source, again 0) changes nothing.
         { "an RPN completed after CC 101", cat (modNrpn (1, 0, 3, 1), { ccMessage (101, 0), ccMessage (6, 2) }) },
-        { "a Wendra source of 8 (the 2.0's source controllers mean nothing)", { ccMessage (102, 8) } },
-        { "a Wendra source of 126", { ccMessage (103, 126) } },
+        { "source 8 on the 2.0, whose source controllers mean nothing", { ccMessage (102, 8) } },
+        { "source 126 on the 2.0", { ccMessage (103, 126) } },
     };
 
     for (const auto& c : cases)
     {
+        // The Wendra's slot that names no source empties (WendraModPage.APatchThatNamesNoSource...).
+        if (TypeParam::readsSourceDepths && juce::String (c.what).startsWith ("source"))
+            continue;
         rig.fromInstrument (c.messages);
         EXPECT_EQ (describe (page), before) << c.what;
     }
@@ -373,6 +376,32 @@ TEST (WendraModPage, AChosenSourceGoesOutAloneAndTheSlotFollowsOnlyTheInstrument
     EXPECT_FALSE (depth.isEnabled());
     EXPECT_EQ (depth.getValue(), 0);
     EXPECT_EQ (shownText (source), "SELECT SRC");
+    EXPECT_TRUE (rig.sent().empty());
+    EXPECT_TRUE (rig.frame->takeRouted().empty());
+}
+
+TEST (WendraModPage, APatchThatNamesNoSourceEmptiesTheSlotWhateverThePatchBeforeHeld)
+{
+    WendraRig rig;
+    auto& page = modPage (*rig.frame);
+    auto& source = page.getSourceBox (1);
+    auto& box = page.getDestinationBox (1);
+    auto& depth = page.getSlotDepthKnob (1);
+    rig.fromInstrument ({ ccMessage (102, 1), ccMessage (110, 7), ccMessage (89, 100) });
+    ASSERT_EQ (depth.getValue(), 37);
+    rig.frame->takeRouted();
+
+    // Source values past the last source: the slot reads as a page that never heard a source.
+    for (const auto value : { 8, 126 })
+    {
+        rig.fromInstrument ({ ccMessage (102, 1), ccMessage (110, 7), ccMessage (89, 100) });
+        rig.fromInstrument ({ ccMessage (102, value), ccMessage (110, 7), ccMessage (89, 90) });
+        EXPECT_EQ (shownText (source), "SELECT SRC") << value;
+        EXPECT_FALSE (box.isEnabled()) << value;
+        EXPECT_EQ (box.getNumItems(), 0) << value;
+        EXPECT_FALSE (depth.isEnabled()) << value;
+        EXPECT_EQ (depth.getValue(), 0) << value;
+    }
     EXPECT_TRUE (rig.sent().empty());
     EXPECT_TRUE (rig.frame->takeRouted().empty());
 }
