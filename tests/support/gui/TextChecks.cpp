@@ -3,9 +3,6 @@
 #include "GlyphContrast.h"
 #include "editor/controls/InsideTextSpace.h"
 
-#include <algorithm>
-#include <cmath>
-#include <map>
 #include <optional>
 
 namespace
