@@ -161,7 +161,9 @@ juce::Font VeltoSeqParamGraph::stepCaptionFont() const
     const auto font = getLookAndFeel().getLabelFont (*labels[0]);
     const auto columnWidth = numSteps > 0 ? (float) getWidth() / (float) numSteps : 0.0f;
     const auto perPixel = font.withHeight (1.0f).getStringWidthFloat (widestStepValue);
-    const auto fitting = perPixel > 0.0f ? (columnWidth - 2.0f) / perPixel : 0.0f;
+    // The widest value fits its column with a third of its height to spare: neighbouring values
+    // closer than that read as one number ("112127").
+    const auto fitting = perPixel > 0.0f ? columnWidth / (perPixel + 1.0f / 3.0f) : 0.0f;
     const auto height = juce::jmin ((float) getHeight() * labelFontRatio, fitting);
     return font.withHeight (juce::jmax (0.0f, height));
 }

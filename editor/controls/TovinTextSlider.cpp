@@ -5,6 +5,9 @@
 TovinTextSlider::TovinTextSlider()
     : FramedTextSlider (Rules { true, false, true, true, true }, 0.4, 0.12)
 {
+    // The widest texts ("RT*1.5") narrow a little in a small box rather than lose their end to "...",
+    // whichever default squeeze the editors opened before have left.
+    valueLabel.setMinimumHorizontalScale (0.7f);
 }
 
 std::pair<juce::Rectangle<int>, juce::Rectangle<int>> TovinTextSlider::valueAndNameBounds() const

@@ -180,9 +180,20 @@ void AccentLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& 
     FamilyLookAndFeelBase::positionComboBoxText (box, label);
     label.setBounds (box.getLocalBounds().withRight (juce::roundToInt (arrowStripOf (box).getX())).reduced (1));
     // A long name narrows a little rather than lose its end to "...", and takes all but two pixels
-    // of each side: the arrow's strip keeps it clear of the arrow.
-    label.setMinimumHorizontalScale (0.7f);
+    // of each side: the arrow's strip keeps it clear of the arrow. Where the box's longest choice
+    // would not fit so, its texts are set smaller, all alike.
+    constexpr auto squeeze = 0.7f, smallestHeight = 8.0f;
+    label.setMinimumHorizontalScale (squeeze);
     label.setBorderSize ({ 1, 2, 1, 2 });
+    const auto room = (float) (label.getWidth() - label.getBorderSize().getLeftAndRight());
+    const auto shown = getLabelFont (label);
+    auto widest = shown.getStringWidthFloat (box.getTextWhenNothingSelected());
+    for (int i = 0; i < box.getNumItems(); ++i)
+        widest = juce::jmax (widest, shown.getStringWidthFloat (box.getItemText (i)));
+    const auto height = label.getFont().getHeight();
+    if (room > 0.0f && widest * squeeze > room)
+        label.setFont (label.getFont().withHeight (
+            juce::jmax (juce::jmin (smallestHeight, height), height * room / (widest * squeeze))));
 }
 
 void AccentLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,

@@ -513,6 +513,7 @@ void TovinSynth2LiveSection::resized()
     tapButton.setBounds (cell (small ? 5 : 7, top, 1, 2));
     tempoSlider.setBounds (cell (small ? 6 : 8, top, small ? 2 : 3, 2));
     fitValueText (tempoSlider, 0.6f * row);
+    keepTextsOffTheCapsuleEnds();
 
     juce::Rectangle<int> keyArea;
     if (small)
@@ -551,4 +552,21 @@ void TovinSynth2LiveSection::resized()
         if (zoomButtons[i]->getToggleState())
             whiteKeys = 7 * (3 - i);
     keys.place (keyArea, whiteKeys, small, juce::roundToInt (2 * row));
+}
+
+void TovinSynth2LiveSection::keepTextsOffTheCapsuleEnds()
+{
+    // The masks round the scale box and the tempo bar into capsules whose ends lie over their
+    // texts' ends: each text keeps clear of them at a size its widest value fits.
+    const auto* layout = TovinAppLayoutHelper::getInstance();
+    const auto maskInset = (float) juce::roundToInt (2.0f * layout->getEdgeWidth());
+    const auto corner = juce::jmax (0.0f, layout->getCornerRadius() - 2.0f * layout->getEdgeWidth());
+
+    juce::StringArray scales { scaleList.getTextWhenNothingSelected() };
+    for (int i = 0; i < scaleList.getNumItems(); ++i)
+        scales.add (scaleList.getItemText (i));
+    fitTextBetweenCapsuleEnds (scaleList, maskInset, corner, scales);
+    fitTextBetweenCapsuleEnds (tempoSlider, maskInset, corner,
+                               { tempoSlider.getTextFromValue (tempoSlider.getMinimum()),
+                                 tempoSlider.getTextFromValue (tempoSlider.getMaximum()) });
 }

@@ -67,6 +67,9 @@ public:
     void resized() override;
 
 private:
+    /** Keeps the scale box's and the tempo bar's texts clear of the capsule ends laid over them. */
+    void keepTextsOffTheCapsuleEnds();
+
     void sliderValueChanged (juce::Slider* slider) override;
     void sliderDragEnded (juce::Slider* slider) override;
     void buttonClicked (juce::Button* button) override;

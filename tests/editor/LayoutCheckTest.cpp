@@ -657,7 +657,7 @@ TEST (LayoutCheck, SeesATextShortenedToOneOrTwoOfItsDots)
 
 TEST (LayoutCheck, SeesTextRunIntoAnEdgeDrawnOverIt)
 {
-    // A bar's value, its first letter 8 pixels in, under the end of a frame laid over the bar (a
+    // A box's text, its first letter 8 pixels in, under the end of a frame laid over the box (a
     // capsule's mask): the end reaches the letter's side or keeps clear of it.
     struct Case
     {
@@ -667,17 +667,23 @@ TEST (LayoutCheck, SeesTextRunIntoAnEdgeDrawnOverIt)
     };
     const Case cases[] = {
         { "an end at the letter's side", 8,
-          "page 390x844: text run into what is drawn over it (* pixels beside one letter): Label '120 BPM' at 10 10 "
-          "80 40" },
+          "page 390x844: text run into what is drawn over it (* pixels beside one letter): ComboBox 'scale' at 10 10 "
+          "120 40" },
         { "an end clear of the letter", 4, {} },
     };
     for (const auto& c : cases)
     {
         CheckedPage page;
-        auto& value = page.label ("120 BPM", { 10, 10, 80, 40 }, 14.0f, juce::Colours::white);
-        value.setColour (juce::Label::backgroundColourId, juce::Colours::black);
-        value.setJustificationType (juce::Justification::centredLeft);
-        value.setBorderSize ({ 0, 8, 0, 0 });
+        auto& scale = page.add (std::make_unique<juce::ComboBox>(), { 10, 10, 120, 40 }, "scale");
+        scale.setTextWhenNothingSelected ("CUSTOM");
+        scale.setColour (juce::ComboBox::backgroundColourId, juce::Colours::black);
+        scale.setColour (juce::ComboBox::textColourId, juce::Colours::white);
+        for (auto* child : scale.getChildren())
+            if (auto* text = dynamic_cast<juce::Label*> (child))
+            {
+                text->setFont (juce::Font (14.0f));
+                text->setBorderSize ({ 0, 8, 0, 0 });
+            }
         page.add (std::make_unique<PlainPanel>(), { 10, 10, c.coverWidth, 40 }, "end")
             .setInterceptsMouseClicks (false, false);
         const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
@@ -686,5 +692,53 @@ TEST (LayoutCheck, SeesTextRunIntoAnEdgeDrawnOverIt)
         else
             EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
                 << c.what << ": " << faults.joinIntoString ("\n");
+    }
+}
+
+namespace
+{
+/** A lane's step values, each centred over its step: as wide as the widest value and `spare`
+    pixels. */
+struct StepValues final : juce::Component
+{
+    explicit StepValues (int spare)
+        : stepWidth ((int) std::ceil (juce::Font (14.0f).getStringWidthFloat ("127")) + spare)
+    {
+        setSize (4 * stepWidth, 20);
+    }
+    void paint (juce::Graphics& g) override
+    {
+        g.setColour (juce::Colours::black);
+        g.setFont (14.0f);
+        const char* const values[] = { "112", "127", "115", "103" };
+        for (int step = 0; step < 4; ++step)
+            g.drawText (values[step], step * stepWidth, 0, stepWidth, 20, juce::Justification::centred, false);
+    }
+    const int stepWidth;
+};
+} // namespace
+
+TEST (LayoutCheck, SeesTextsOneComponentDrawsRunTogether)
+{
+    struct Case
+    {
+        const char* what;
+        int spare;
+        bool runTogether;
+    };
+    for (const auto& c : { Case { "values as wide as their steps", 1, true }, Case { "values with room", 8, false } })
+    {
+        CheckedPage page;
+        auto values = std::make_unique<StepValues> (c.spare);
+        const auto size = values->getBounds().withPosition (10, 10);
+        page.add (std::move (values), size, "lane");
+        const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
+        if (c.runTogether)
+            EXPECT_TRUE (
+                faults.size() == 1 &&
+                faults[0].matchesWildcard ("page 390x844: texts run together (* px apart): StepValues 'lane' *", false))
+                << c.what << ": " << faults.joinIntoString ("\n");
+        else
+            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
     }
 }

@@ -54,8 +54,7 @@ struct TovinSynthPictures : testing::Test, TovinSynthRig
     {
         frame.setSize (size.width, size.height);
         frame.resized();
-        return LayoutCheck::checkedSnapshotOf (frame, "Tovin synth " + juce::String (size.width) + "x" +
-                                                          juce::String (size.height) + " " + size.name);
+        return snapshotOf (frame);
     }
 };
 
@@ -73,7 +72,9 @@ TEST_F (TovinSynthPictures, FullLayoutShowsEverySoundPage)
     for (const auto size : { Size { "full landscape 1100 x 660", 1100, 660 },
                              Size { "full portrait 660 x 1100", 660, 1100 }, Size { "full 1920 x 1080", 1920, 1080 } })
     {
-        const auto picture = pictureAt (size);
+        pictureAt (size);
+        const auto picture = LayoutCheck::checkedSnapshotOf (frame, "Tovin synth " + juce::String (size.width) + "x" +
+                                                                        juce::String (size.height) + " " + size.name);
         EXPECT_TRUE (picture.isValid());
         sheet.push_back ({ size.name, picture });
     }

@@ -208,7 +208,8 @@ TEST_F (StepValueGraph, ValuesAndStepNumbersFitTheirColumnsOrStayUnwritten)
             continue;
         const auto font = graph.stepCaptionFont();
         const auto column = (float) c.width / (float) graph.getNumSteps();
-        EXPECT_LE (font.getStringWidthFloat ("127"), column) << where;
+        // Neighbouring values keep a third of their height apart, or "112127" reads as one number.
+        EXPECT_LE (font.getStringWidthFloat ("127") + font.getHeight() / 3.0f, column + 0.01f) << where;
         EXPECT_LE (font.getHeight(), 0.1f * (float) c.height + 0.01f) << where;
         if (c.width >= 1000)
         {

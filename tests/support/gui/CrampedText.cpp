@@ -12,6 +12,15 @@ bool apart (juce::Colour a, juce::Colour b)
            std::abs (a.getBlue() - b.getBlue()) >= clearly;
 }
 
+/** A value a bar or a box shows across its width (the bar's text box, the box's text): laid out
+    by the framework over the whole control, it knows nothing of a capsule's ends laid over it. */
+bool showsAValue (juce::Component& painter)
+{
+    return dynamic_cast<juce::ComboBox*> (&painter) != nullptr ||
+           dynamic_cast<juce::ComboBox*> (painter.getParentComponent()) != nullptr ||
+           dynamic_cast<juce::Slider*> (painter.getParentComponent()) != nullptr;
+}
+
 /** Whether `c` is drawn over others as their look (a mask, a frame): it lets clicks through to
     them. A control laid over a control is the overlap rule's. */
 bool liesOverAsTheirLook (juce::Component& c)
@@ -89,7 +98,7 @@ juce::String CrampedText::faultOf (juce::Component& painter, const std::vector<T
 {
     // An anti-aliased edge may brush a glyph's side by a pixel or two.
     constexpr int aFewPixels = 4;
-    if (!painter.isEnabled() || glyphs.empty())
+    if (!painter.isEnabled() || glyphs.empty() || !showsAValue (painter))
         return {};
     auto shown = root.getLocalBounds();
     for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr;

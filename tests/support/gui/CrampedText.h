@@ -9,8 +9,8 @@
 /** The layout checker's rule on what is drawn over a text's surroundings: a rounded end or a frame
     laid over a control (a capsule's mask over a bar or a box) that reaches the letters of its text,
     though it hides none of their pixels, leaves a word run into the edge ("120 BPM" against the
-    capsule's end). Each glyph keeps a sixth of its height clear at its sides of what components
-    drawn after its painter draw there. */
+    capsule's end). Each glyph of a bar's or a box's value keeps a sixth of its height clear at its
+    sides of what components drawn after its painter draw there. */
 class CrampedText
 {
 public:

@@ -5,6 +5,7 @@
 #include "CrampedText.h"
 #include "CrossedText.h"
 #include "Pictures.h"
+#include "RunTogetherText.h"
 #include "TextChecks.h"
 #include "editor/controls/InsideTextSpace.h"
 
@@ -31,6 +32,9 @@ struct PaintedGlyph
     float textHeight;
     bool isDot;
     juce::Colour colour;
+    /** Where it was drawn and how far its font moves on after it and after a space, on the screen. */
+    juce::Point<float> origin;
+    float advance, space;
 };
 
 /** A graphics context that draws nothing and keeps the glyphs drawn into it: it follows origin,
@@ -107,7 +111,12 @@ public:
         const auto ink = inkOf (glyph).transformedBy (outline);
         const auto scale = std::hypot (onScreen.mat01, onScreen.mat11);
         if (!ink.isEmpty())
-            glyphs.push_back ({ ink, state.clip, height * scale, glyph == dotGlyph(), colourOfFill() });
+        {
+            const auto width = height * state.font.getHorizontalScale() * std::hypot (onScreen.mat00, onScreen.mat10);
+            const auto [advance, space] = advanceOf (glyph);
+            glyphs.push_back ({ ink, state.clip, height * scale, glyph == dotGlyph(), colourOfFill(),
+                                juce::Point<float>().transformedBy (onScreen), advance * width, space * width });
+        }
     }
 
 private:
@@ -166,8 +175,34 @@ private:
         return dots[typeface.get()] = dot.isEmpty() ? -1 : dot.getFirst();
     }
 
+    /** How far the current typeface moves on after `glyph` and after a space, at a height of 1:
+        learnt once per typeface from the printable characters. */
+    std::pair<float, float> advanceOf (int glyph)
+    {
+        auto typeface = state.font.getTypefacePtr();
+        auto& known = advances[typeface.get()];
+        if (known.empty())
+        {
+            auto font = state.font.withHeight (1.0f);
+            font.setHorizontalScale (1.0f);
+            juce::String printable;
+            for (juce::juce_wchar c = 32; c < 127; ++c)
+                printable << juce::String::charToString (c);
+            juce::Array<int> ids;
+            juce::Array<float> offsets;
+            font.getGlyphPositions (printable, ids, offsets);
+            for (int i = 0; i + 1 < offsets.size() && i < ids.size(); ++i)
+                known.emplace (ids[i], offsets[i + 1] - offsets[i]);
+            known.emplace (-1, font.getStringWidthFloat (" "));
+            typefaces.add (typeface);
+        }
+        const auto found = known.find (glyph);
+        return { found == known.end() ? 0.0f : found->second, known[-1] };
+    }
+
     State state;
     std::vector<State> saved;
+    std::map<juce::Typeface*, std::map<int, float>> advances;
     std::map<std::pair<juce::Typeface*, int>, std::optional<juce::Rectangle<float>>> inks;
     std::map<juce::Typeface*, int> dots;
     juce::ReferenceCountedArray<juce::Typeface> typefaces;
@@ -393,6 +428,7 @@ private:
         if (smallest < rules.smallestText - 0.05f)
             fault ("text of " + juce::String (smallest, 1) + " px: " + placed (component));
         checkTextReads (component, ink, inked);
+        checkTextsApart (component, context.glyphs);
         noteDialValue (component, smallest);
     }
 
@@ -432,6 +468,15 @@ private:
                        juce::String (largest->second, 1) + " px: " + placed (*smallest->first) + " and " +
                        placed (*largest->first));
         }
+    }
+
+    void checkTextsApart (juce::Component& component, const std::vector<PaintedGlyph>& painted)
+    {
+        std::vector<RunTogetherText::SetGlyph> set;
+        for (const auto& glyph : painted)
+            set.push_back ({ glyph.ink, glyph.origin, glyph.advance, glyph.space, glyph.textHeight });
+        if (const auto found = RunTogetherText::faultOf (set); found.isNotEmpty())
+            fault (found + ": " + placed (component));
     }
 
     void checkTextReads (juce::Component& component, juce::Rectangle<float> ink,
