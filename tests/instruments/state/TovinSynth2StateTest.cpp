@@ -134,15 +134,21 @@ TEST (TovinSynth2State, WhatAClosedPageWasOwedIsDroppedUntilItComesOrItsTimeOutE
     rig.deliver (brass);
     EXPECT_EQ (rig.state->patchName, "Brass");
 
-    // It never comes: the first message after the time-out is the instrument's own.
+    // It never comes: past the time-out the same patch is its late answer for as long again, and
+    // after that the instrument's own; another patch is the instrument's own at once.
     closedPageAsks ({ OwedAnswers::Kind::patch, 2, 2 });
     rig.rig.clock.advance (1999);
     rig.deliver (pad);
     EXPECT_EQ (rig.state->patchName, "Brass");
     rig.rig.clock.advance (1);
     rig.deliver (pad);
-    EXPECT_EQ (rig.state->patchName, "Pad");
+    EXPECT_EQ (rig.state->patchName, "Brass");
     EXPECT_FALSE (rig.state->owedAnswers()->owesAnything());
+    rig.deliver (SimulatedDumps::tovinSynth2PatchName (2, 3, "Lead"));
+    EXPECT_EQ (rig.state->patchName, "Lead");
+    rig.rig.clock.advance (2000);
+    rig.deliver (pad);
+    EXPECT_EQ (rig.state->patchName, "Pad");
 
     // Two pages closed in a row, each owed the same patch, then a reopened page asking for it:
     // each answer meets its own question, and only the reopened page's reaches the editor.
