@@ -312,13 +312,8 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
     if (std::exchange (expectNameEcho, false))
         tovinList.setPresetName (preset, name);
 
-    // The list comes in preset order. While it is asked for, a name the instrument reports of its
-    // own (sent before it heard the request, or kept for an editor built later) still tells the
-    // preset it plays.
-    auto* synth = synthState();
-    if (namesRequested && slot == nextListedSlot && (synth == nullptr || synth->passingOnAnAnswer()))
+    if (namesRequested)
     {
-        ++nextListedSlot;
         tovinList.setPresetName (slot, name);
         if (slot == lastPreset)
         {
@@ -346,7 +341,6 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
 void TovinSynthPresetSection::requestNames()
 {
     namesRequested = true;
-    nextListedSlot = 0;
     if (auto* synth = synthState())
     {
         if (namesAsker == nullptr || namesLedger.get() != synth->owedAnswers())

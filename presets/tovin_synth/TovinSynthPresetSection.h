@@ -206,7 +206,6 @@ private:
     juce::Label overlay;
 
     bool localOnly = false, namesRequested = false, namesComplete = false, expectNameEcho = false;
-    int nextListedSlot = 0; // the preset whose name the asked-for list brings next
     juce::String bankName;
     int bank = 0, localBank = -1, preset = 0;
     PresetListenerList<Listener> listeners;

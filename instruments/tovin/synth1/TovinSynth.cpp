@@ -229,7 +229,6 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
 
     if (number == patchNumber)
         patchName = nameIn (data, size);
-    const juce::ScopedValueSetter<bool> passing (answering, match.owner == OwedAnswers::Owner::asker);
     toEditor (data, size, size - QVT_Received_Sysex::framingSize);
 }
 

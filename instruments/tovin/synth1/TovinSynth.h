@@ -33,9 +33,6 @@ public:
         or name is matched by its preset number, so one that answers a gone page changes nothing
         and never moves a later fetch on. */
     OwedAnswers* owedAnswers() override { return &owed; }
-    /** True while the name being passed on to the editor answers a page's name request: it reports
-        no preset the instrument now plays. */
-    const bool& passingOnAnAnswer() const { return answering; }
 
     /** How long a bank fetch waits for each preset's dump and name. */
     static constexpr int fetchAnswerTimeoutMs = 2000;
@@ -99,7 +96,6 @@ private:
     juce::ValueTree discovery;
     juce::WeakReference<MidiDevice> device;
     bool secondImageActive = false;
-    bool answering = false;
     std::array<juce::Array<juce::int16>, 16> transferDumps;
     OwedAnswers owed;
     std::unique_ptr<OwedAnswers::Asker> fetch; // while a bank fetch runs

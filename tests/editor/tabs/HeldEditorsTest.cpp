@@ -434,14 +434,6 @@ const std::vector<SoundingCase>& soundingCases()
                                       M::noteOff (channel, pad (0), (juce::uint8) 0),
                                       M::noteOn (channel, pad (2), (juce::uint8) 80) };
           } },
-        { "TovinSynthPresetChangedTwice", 100,
-          [] (juce::Component&, int)
-          {
-              // The second report is the instrument's own, though the page asked for the names of
-              // the list on hearing the first.
-              return std::vector<M> { WendraTovin::tovinName (3, "FIRST"), WendraTovin::tovinName (9, "SECOND") };
-          },
-          "TovinSynthPresetSection: SECOND" },
         { "WendraPatchDumpAfterAnotherPatchsName", 120,
           [] (juce::Component&, int)
           {
