@@ -449,8 +449,9 @@ void TovinSynthPresetSection::paint (juce::Graphics& g)
         const auto top = r (4.0 * h / (tall ? 44.0 : 33.0));
         const auto left = tall ? r (3.0 * w / 8.0) : r (4.5 * w / 11.0);
         const auto right = tall ? r (5.0 * w / 8.0) : r (6.5 * w / 11.0);
-        g.setColour (ground);
-        g.fillRect (0, top, w, h - top);
+        // The page's ground reaches its top edge: the editor's rows under the strip above the lists
+        // would show cut in half at the lists' top.
+        g.fillAll (ground);
         g.setColour (outline);
         g.drawRect (0, top, w, h - top, 1);
         g.drawRect (left, top, right - left, h - top, 1);

@@ -16,9 +16,12 @@ bool apart (juce::Colour a, juce::Colour b)
     by the framework over the whole control, it knows nothing of a capsule's ends laid over it. */
 bool showsAValue (juce::Component& painter)
 {
-    return dynamic_cast<juce::ComboBox*> (&painter) != nullptr ||
-           dynamic_cast<juce::ComboBox*> (painter.getParentComponent()) != nullptr ||
-           dynamic_cast<juce::Slider*> (painter.getParentComponent()) != nullptr;
+    if (dynamic_cast<juce::ComboBox*> (&painter) != nullptr ||
+        dynamic_cast<juce::ComboBox*> (painter.getParentComponent()) != nullptr)
+        return true;
+    auto* bar = dynamic_cast<juce::Slider*> (painter.getParentComponent());
+    auto* text = dynamic_cast<juce::Label*> (&painter);
+    return bar != nullptr && text != nullptr && text->getText() == bar->getTextFromValue (bar->getValue());
 }
 
 /** Whether `c` is drawn over others as their look (a mask, a frame): it lets clicks through to
