@@ -37,6 +37,9 @@ void WendraBoxSlider::resized()
 {
     ZonedBoxSlider::resized();
     Dial::placeInRing (valueLabel, Dial::ringIn (ringArea()));
+    // The name keeps clear of its band's rounded ends, which the frame draws over it.
+    const auto end = nameLabel.getHeight() / 3;
+    nameLabel.setBorderSize ({ 0, end, 0, end });
 }
 
 std::optional<juce::Rectangle<float>> WendraBoxSlider::textSpaceFor (const juce::Component& painter) const

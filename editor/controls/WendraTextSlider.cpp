@@ -18,8 +18,13 @@ std::pair<juce::Rectangle<int>, juce::Rectangle<int>> WendraTextSlider::valueAnd
 void WendraTextSlider::resized()
 {
     FramedTextSlider::resized();
-    if (!nameHidden)
-        Dial::placeInRing (valueLabel, Dial::ringIn (ringArea()));
+    if (nameHidden)
+        return;
+
+    Dial::placeInRing (valueLabel, Dial::ringIn (ringArea()));
+    // The name keeps clear of its band's rounded ends, which the frame draws over it.
+    const auto end = nameLabel.getHeight() / 3;
+    nameLabel.setBorderSize ({ 0, end, 0, end });
 }
 
 std::optional<juce::Rectangle<float>> WendraTextSlider::textSpaceFor (const juce::Component& painter) const

@@ -98,6 +98,11 @@ public:
 
     bool showsPartOfTheSound (const juce::Component& control) const override
     {
+        // The preset page's boxes show where the musician browses (a bank shown or hidden with the
+        // list in view), not the sound.
+        if (dynamic_cast<const TovinSynthPresetSection*> (&control) != nullptr)
+            return false;
+
         // The pulse width sounds only while oscillator 1 plays the square wave, whose button holds
         // its control; meanwhile the control keeps the last width the editor heard.
         if (dynamic_cast<const TovinPWSlider*> (&control) == nullptr)

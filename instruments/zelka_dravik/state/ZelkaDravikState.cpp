@@ -92,11 +92,6 @@ void ZelkaDravikState::onPatchDump (const Message& message)
                          [&] { StateSysEx::forwardWhole (owner, message); }))
         return;
 
-    // A question's second or late answer is no report of the patch the instrument plays.
-    if (answers.ledger().isEcho ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }))
-        return juce::Logger::writeToLog (juce::String ("[") + model.logName +
-                                         "] dropped a patch answered before or past its wait");
-
     if (model.printsPatchNumber)
         std::cout << "Got current patch num: " << patchSlot << std::endl;
 
@@ -124,8 +119,6 @@ void ZelkaDravikState::onPatchName (const Message& message)
         // A name that comes with a patch a page fetches is part of that page's answer.
         if (answers.settled ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, false, message.type(),
                              [&] { StateSysEx::forward (owner, message); }))
-            return;
-        if (answers.ledger().isEcho ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, false))
             return;
 
         patchName = message.textFrom (zelkaDravikNameOffset);
