@@ -150,6 +150,16 @@ struct CheckedPage final : juce::Component
 
     std::vector<std::unique_ptr<juce::Component>> owned;
 };
+
+/** A case's faults: the one its `expected` wildcard names, or none when that is empty. */
+void expectOneFaultOrNone (const juce::StringArray& faults, const juce::String& expected, const char* what)
+{
+    if (expected.isEmpty())
+        EXPECT_TRUE (faults.isEmpty()) << what << ": " << faults.joinIntoString ("\n");
+    else
+        EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (expected, false))
+            << what << ": " << faults.joinIntoString ("\n");
+}
 } // namespace
 
 TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
@@ -336,11 +346,7 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
         rules.meant = { { "page *: overlap: Slider 'track'* and TextButton 'thumb'*", "the thumb rides its track" },
                         { "page *: overlap: Slider 'level'* and Label 'LEVEL'*", "the caption lies over its bar" } };
         const auto faults = LayoutCheck::faultsOf (page, rules);
-        if (c.fault.isEmpty())
-            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
-        else
-            EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
-                << c.what << ": " << faults.joinIntoString ("\n");
+        expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }
 
@@ -406,11 +412,7 @@ TEST (LayoutCheck, MeasuresContrastOnTheGlyphsAsDrawn)
         page.label (c.text, { 10, 10, 120, 20 }, c.height, juce::Colour (c.ink))
             .setFont (juce::Font (c.face).withHeight (c.height));
         const auto faults = LayoutCheck::faultsOf (page, { "page 1440x810", LayoutCheck::smallestReadableText, {} });
-        if (c.fault.isEmpty())
-            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
-        else
-            EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
-                << c.what << ": " << faults.joinIntoString ("\n");
+        expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }
 
@@ -615,11 +617,7 @@ TEST (LayoutCheck, SeesTextThatABoxAListOrARoundedEndSpoils)
         rules.where = "page 1440x810";
         rules.smallestText = LayoutCheck::smallestReadableText;
         const auto faults = LayoutCheck::faultsOf (page, rules);
-        if (c.fault.isEmpty())
-            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
-        else
-            EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
-                << c.what << ": " << faults.joinIntoString ("\n");
+        expectOneFaultOrNone (faults, c.fault, c.what);
         for (auto* child : page.getChildren())
             if (auto* made = dynamic_cast<juce::ComboBox*> (child))
                 made->setLookAndFeel (nullptr);
@@ -687,11 +685,7 @@ TEST (LayoutCheck, SeesTextRunIntoAnEdgeDrawnOverIt)
         page.add (std::make_unique<PlainPanel>(), { 10, 10, c.coverWidth, 40 }, "end")
             .setInterceptsMouseClicks (false, false);
         const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
-        if (c.fault.isEmpty())
-            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
-        else
-            EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
-                << c.what << ": " << faults.joinIntoString ("\n");
+        expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }
 
@@ -733,12 +727,7 @@ TEST (LayoutCheck, SeesTextsOneComponentDrawsRunTogether)
         const auto size = values->getBounds().withPosition (10, 10);
         page.add (std::move (values), size, "lane");
         const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
-        if (c.runTogether)
-            EXPECT_TRUE (
-                faults.size() == 1 &&
-                faults[0].matchesWildcard ("page 390x844: texts run together (* px apart): StepValues 'lane' *", false))
-                << c.what << ": " << faults.joinIntoString ("\n");
-        else
-            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
+        expectOneFaultOrNone (
+            faults, c.runTogether ? "page 390x844: texts run together (* px apart): StepValues 'lane' *" : "", c.what);
     }
 }
