@@ -99,10 +99,10 @@ struct Figures
 };
 
 /** Plays every seed on `subject`: `begin` brings it to a run's start, then `steps` actions are
-    drawn, then `end` settles and checks. Stops at `maxFailures` failed runs. */
+    drawn, then `end` settles and checks. Every seed is played and counted: a failed run prints its
+    steps, and the campaign goes on with a new rig while one can be made. */
 template <typename Subject>
-Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& actions, int defaultSeeds, int stepsPerRun,
-                  int maxFailures = 3)
+Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& actions, int defaultSeeds, int stepsPerRun)
 {
     Figures figures;
     const auto started = juce::Time::getMillisecondCounterHiRes();
