@@ -233,7 +233,8 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
           [] (CheckedPage& p) {
               p.label ("Gain", { 10, 10, 80, 20 }, 14.0f, juce::Colour (0xff8a8a8a));
           },
-          "page 1440x810: text contrast 2.*:1 (glyphs #* on #ffffff, ink #8a8a8a, 14.0 px): Label 'Gain' at 10 10 80 "
+          // The ratio its glyphs reach depends on the face the process draws plain text in.
+          "page 1440x810: text contrast *:1 (glyphs #* on #ffffff, ink #8a8a8a, 14.0 px): Label 'Gain' at 10 10 80 "
           "20" },
         { "grey text whose glyphs reach 4.5:1",
           [] (CheckedPage& p) {
