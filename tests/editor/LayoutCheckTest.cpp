@@ -697,14 +697,16 @@ namespace
 struct StepValues final : juce::Component
 {
     explicit StepValues (int spare)
-        : stepWidth ((int) std::ceil (juce::Font (14.0f).getStringWidthFloat ("127")) + spare)
+        : stepWidth ((int) std::ceil (font().getStringWidthFloat ("127")) + spare)
     {
         setSize (4 * stepWidth, 20);
     }
+    // A face of its own: the process's plain face is whatever the suites before set it to.
+    static juce::Font font() { return juce::Font (LookAndFeelResources::regularTypeface()).withHeight (14.0f); }
     void paint (juce::Graphics& g) override
     {
         g.setColour (juce::Colours::black);
-        g.setFont (14.0f);
+        g.setFont (font());
         const char* const values[] = { "112", "127", "115", "103" };
         for (int step = 0; step < 4; ++step)
             g.drawText (values[step], step * stepWidth, 0, stepWidth, 20, juce::Justification::centred, false);
