@@ -76,9 +76,10 @@ std::vector<juce::uint32> seeds (int byDefault, juce::uint32 first)
         return { (juce::uint32) *one };
 
     const auto count = fromEnvironment ("VAZ_MODEL_SEEDS").value_or (byDefault);
+    const auto start = (juce::uint32) fromEnvironment ("VAZ_MODEL_FIRST_SEED").value_or ((long) first);
     std::vector<juce::uint32> list;
     for (long i = 0; i < count; ++i)
-        list.push_back (first + (juce::uint32) i);
+        list.push_back (start + (juce::uint32) i);
     return list;
 }
 

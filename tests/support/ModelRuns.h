@@ -13,6 +13,7 @@
     failing one is replayed by running that seed again; its report names the seed and every step.
 
     `VAZ_MODEL_SEEDS=<n>` sets how many runs a campaign makes (the suite's small default when unset),
+    `VAZ_MODEL_FIRST_SEED=<f>` starts it at seed `f` (so one campaign splits over several processes),
     `VAZ_MODEL_SEED=<s>` runs seed `s` alone. */
 class ModelRun
 {
@@ -68,7 +69,7 @@ struct ModelAction
 namespace ModelRuns
 {
 /** The seeds a campaign runs: `VAZ_MODEL_SEED` alone, else `VAZ_MODEL_SEEDS` of them (else
-    `byDefault`), from `first` on. */
+    `byDefault`), from `VAZ_MODEL_FIRST_SEED` (else `first`) on. */
 std::vector<juce::uint32> seeds (int byDefault, juce::uint32 first = 1);
 
 /** Whether one seed is replayed (its steps are printed as they are taken). */
