@@ -436,6 +436,8 @@ void QVT_Path_Drawer::paint (juce::Graphics& g)
 
     if (isShown (curveColour))
     {
+        const juce::Graphics::ScopedSaveState keepClear (g);
+        g.excludeClipRegion (clearArea);
         g.setColour (curveColour);
         g.strokePath (curve, juce::PathStrokeType (1.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
     }

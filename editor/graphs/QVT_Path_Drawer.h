@@ -65,6 +65,10 @@ public:
     /** The LFO shape (0 "Sine" to 6 "S&H Slew") that a value selects in mode 7: bands of 18. */
     static int lfoShapeOf (int value) { return juce::jmin (value / 18, 6); }
 
+    /** A part of the drawer (its own coordinates) that the curve leaves free: where a name is
+        written over the drawing. Takes effect at the next paint. */
+    void keepCurveClearOf (juce::Rectangle<int> areaToKeepClear) { clearArea = areaToKeepClear; }
+
     /** Starts the random source of the noise and random modes from a known seed. */
     void setRandomSeed (juce::int64 seed) { random.setSeed (seed); }
 
@@ -119,7 +123,7 @@ private:
     int mode = 0, shapeNumber = 0, pointStride = 1;
     Morph morph { 1, 0, 0.0f };
     int horizontalMargin = 2, verticalMargin = 2;
-    juce::Rectangle<int> area;
+    juce::Rectangle<int> area, clearArea;
     juce::Path curve;
     int lastCategory = -1;
     float smoothedNoise = 1.0f;

@@ -102,6 +102,27 @@ void WaveformSelectorSlider::resized()
                            juce::jmax (wave.getHeight() - 4, 0));
 }
 
+namespace
+{
+/** Where the label writes its text, with a little air around it, in its parent's coordinates;
+    empty while it shows nothing. */
+juce::Rectangle<int> writtenTextArea (const juce::Label& label)
+{
+    if (!label.isVisible() || label.getText().isEmpty())
+        return {};
+
+    const auto font = label.getFont();
+    const auto space = label.getBorderSize().subtractedFrom (label.getLocalBounds());
+    const juce::Rectangle<int> text (juce::roundToInt (font.getStringWidthFloat (label.getText())) + 1,
+                                     (int) std::ceil (font.getHeight()));
+    return label.getJustificationType()
+        .appliedToRectangle (text, space)
+        .getIntersection (space)
+        .expanded (2)
+        .translated (label.getX(), label.getY());
+}
+} // namespace
+
 void WaveformSelectorSlider::paint (juce::Graphics&)
 {
     using namespace ControlInteraction;
@@ -109,6 +130,11 @@ void WaveformSelectorSlider::paint (juce::Graphics&)
 
     valueLabel.setColour (juce::Label::textColourId, lookAndFeelColour (*this, valueTextColourIds.of (look)));
     nameLabel.setColour (juce::Label::textColourId, lookAndFeelColour (*this, AppColourIds::boxNameTextColourId));
+
+    // The drawing may rise beside the labels, and a random shape can rise anywhere: its curve stops
+    // short of the text, read here as it is about to be drawn (the children paint after this).
+    const auto text = writtenTextArea (nameLabel).getUnion (writtenTextArea (valueLabel));
+    waveDisplay.keepCurveClearOf (text.translated (-waveDisplay.getX(), -waveDisplay.getY()));
 }
 
 void WaveformSelectorSlider::mouseDown (const juce::MouseEvent& e)

@@ -1,9 +1,11 @@
 // The drawn waveform knobs of the Zelka and Dravik pages: shape names, the label bands in their
 // layouts (normal and small screen), the wave modification, and presses that reset, show and hide.
 
+#include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/graphs/DravikWaveformSlider.h"
 #include "editor/graphs/ZelkaWaveformSlider.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/SmallScreen.h"
 
 #include <gtest/gtest.h>
@@ -233,4 +235,33 @@ TEST (WaveformSelectorSlider, PressesShowAndHideTheLabelsAndAltResetsOnlyAnEnabl
             EXPECT_EQ (knob->getValue(), 30.0);
             EXPECT_EQ (listener.count(), 0);
         }
+}
+
+TEST (WaveformSelectorSlider, ARandomShapeRisingBesideTheLabelsLeavesTheirTextFree)
+{
+    // The LFO knob's drawing rises beside its name; the held-random shapes draw fresh levels at
+    // every change, so many of them reach the name's height.
+    juce::Component page;
+    page.setLookAndFeel (&TovinAppLayoutHelper::getInstance()->dravikLookAndFeel);
+    auto knob = madeWaveformKnob<DravikWaveformSlider>();
+    knob->setBounds (0, 0, 120, 90);
+    knob->nameLabel.setText ("LFO 1", juce::dontSendNotification);
+    knob->setWaveform (0, 7);
+    knob->placeLabelsAbove();
+    knob->showShapeNames();
+    page.setBounds (knob->getBounds());
+    page.addAndMakeVisible (*knob);
+
+    // Each return to a held-random shape from another draws its levels afresh.
+    for (int draw = 0; draw < 40; ++draw)
+    {
+        const auto value = draw % 2 == 0 ? 100 : 120;
+        knob->setParameter (0, juce::dontSendNotification, 0);
+        knob->setParameter (value, juce::dontSendNotification, 0);
+        LayoutCheck::checkedSnapshotOf (page,
+                                        DravikWaveformSlider::shapeNameOf (value) + ", draw " + juce::String (draw));
+    }
+
+    page.removeAllChildren();
+    page.setLookAndFeel (nullptr);
 }
