@@ -89,7 +89,7 @@ void TovinSynth2SettingsSection::resized()
     const auto u = getHeight() / (firstRowTop + 2.0 * std::floor ((units - firstRowTop) / 2.0));
     const auto rowTop = [&] (int row) { return juce::roundToInt ((firstRowTop + 2.0 * (row - 1)) * u); };
     const auto rowHeight = [&] (int row) { return rowTop (row + 1) - rowTop (row); };
-    const auto x = [&] (double units) { return juce::roundToInt (units * c); };
+    const auto x = [&] (double columns) { return juce::roundToInt (columns * c); };
 
     viewport.setBounds (getLocalBounds());
     // As much room below the last row as above the first.
