@@ -1,6 +1,8 @@
 #include "core/midi/QVT_Midi_Receiver.h"
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 /** The receivers with something buffered, and the one posted message that hands it all over; or,
     while display frames come, the next frame.
@@ -46,12 +48,30 @@ public:
         return Announced::withWakeUp;
     }
 
+    /** Message thread: the receiver's input is open; it may buffer from now on. */
+    static void enrol (QVT_Midi_Receiver& receiver) { openReceivers().push_back (&receiver); }
+
     /** Message thread: the receiver goes (its input closed): nothing is handed to it any more. */
     static void withdraw (QVT_Midi_Receiver& receiver)
     {
+        auto& open = openReceivers();
+        open.erase (std::remove (open.begin(), open.end(), &receiver), open.end());
         const std::lock_guard<std::mutex> guard (lock);
         if (current != nullptr)
             current->pending.removeFirstMatchingValue (&receiver);
+    }
+
+    /** Message thread: whether an open receiver holds what it has not delivered. Each is asked under
+        its own lock, never under `lock`, which an input thread takes inside a receiver's. */
+    static bool anyHolds()
+    {
+        const auto& open = openReceivers();
+        return std::any_of (open.begin(), open.end(),
+                            [] (QVT_Midi_Receiver* receiver)
+                            {
+                                const juce::ScopedLock sl (receiver->lock);
+                                return !receiver->incoming.isEmpty();
+                            });
     }
 
     /** Message thread: the frames stop, if this run has deliveries. */
@@ -132,6 +152,13 @@ private:
     /** Guards `current` against the input threads, and `pending` and `framesRunning`. */
     static inline std::mutex lock;
     static inline Deliveries* current = nullptr;
+    /** The receivers whose input is open; touched on the message thread only. Never torn down, as
+        a receiver may outlive the statics (a host quitting with the plug-in loaded). */
+    static std::vector<QVT_Midi_Receiver*>& openReceivers()
+    {
+        static auto* const open = new std::vector<QVT_Midi_Receiver*>();
+        return *open;
+    }
 };
 
 QVT_Midi_Receiver::QVT_Midi_Receiver (Listener* listenerToUse, const juce::String& inputIdentifier,
@@ -142,12 +169,17 @@ QVT_Midi_Receiver::QVT_Midi_Receiver (Listener* listenerToUse, const juce::Strin
     input = ports.openInput (inputIdentifier, *this);
 
     if (input != nullptr)
+    {
+        Deliveries::enrol (*this);
         input->start();
+    }
     else
         DBG ("[QVT_Midi_Receiver] No input with the identifier '" << inputIdentifier << "'.");
 }
 
 QVT_Midi_Receiver::~QVT_Midi_Receiver() { close(); }
+
+bool QVT_Midi_Receiver::anyHoldsUndelivered() { return Deliveries::anyHolds(); }
 
 void QVT_Midi_Receiver::setListener (juce::WeakReference<Listener> newListener) { listener = newListener; }
 

@@ -39,6 +39,11 @@ public:
 
     bool isOpen() const { return input != nullptr; }
 
+    /** True while any open receiver holds messages it has not yet handed to the message thread:
+        e.g. for a caller that must know everything an instrument sent has landed, display frames
+        or not. Message thread. */
+    static bool anyHoldsUndelivered();
+
     /** The frames of a screen that shows what the instruments send. Once one has begun, a control
         change waits for the next frame instead of waking the message thread on its own: a stream
         wakes it a thousand times a second per instrument, for values the screen shows sixty times.

@@ -270,7 +270,7 @@ void TovinSynthPresetSection::setUiVal (const juce::MidiMessage& message, int so
 {
     if (message.isSysEx())
     {
-        handleSysEx (message);
+        handleSysEx (message, source);
         return;
     }
     if (source != valueSource || !message.isController())
@@ -282,12 +282,12 @@ void TovinSynthPresetSection::setUiVal (const juce::MidiMessage& message, int so
         handleDevicePresetsReport (message.getControllerValue());
 }
 
-void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message)
+void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message, int source)
 {
     if (const auto report = PresetMessages::readNameReport (message))
     {
         if (report->slot <= lastPreset)
-            handleNameReport (report->slot, report->name);
+            handleNameReport (report->slot, report->name, source == TovinSynth::nameListSource);
     }
     else if (PresetMessages::isStoreAcknowledged (message))
     {
@@ -299,7 +299,7 @@ void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message)
     }
 }
 
-void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& name)
+void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& name, bool ofTheList)
 {
     if (bankSendPending)
     {
@@ -312,8 +312,10 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
     if (std::exchange (expectNameEcho, false))
         tovinList.setPresetName (preset, name);
 
-    if (namesRequested)
+    if (ofTheList)
     {
+        if (!namesRequested)
+            return;
         tovinList.setPresetName (slot, name);
         if (slot == lastPreset)
         {

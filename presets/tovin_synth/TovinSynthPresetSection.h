@@ -142,8 +142,9 @@ private:
     // Messages
     void send (int source, const juce::MidiMessage& message);
     void sendProgramChange (int source, int number);
-    void handleSysEx (const juce::MidiMessage& message);
-    void handleNameReport (int slot, const juce::String& name);
+    void handleSysEx (const juce::MidiMessage& message, int source);
+    /** `ofTheList`: a name of the list the page asked for; any other names the current preset. */
+    void handleNameReport (int slot, const juce::String& name, bool ofTheList);
     void presetFetched (int slot, const juce::String& name) override;
     /** Asks the instrument for its 16 preset names, through the ledger. */
     void requestNames();

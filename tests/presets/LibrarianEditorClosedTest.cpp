@@ -470,6 +470,50 @@ TEST (LibrarianEditorClosed, TheReopenedEditorsBankFetchTakesOnlyThePresetsItAsk
             << "the local bank holds the instrument's preset " << slot;
 }
 
+TEST (LibrarianEditorClosed, ThePresetTheInstrumentReportsAfterAPageAwaitingItsNamesClosedIsTheCurrentOne)
+{
+    // The page asks for the instrument's names after its first report and closes before they come;
+    // the instrument then moves to its preset 7 and reports it, and sends the names last.
+    const auto namesRequest = [] (const juce::MidiMessage& m)
+    { return m.isSysEx() && m.getRawDataSize() == 8 && m.getRawData()[5] == 0x07 && m.getRawData()[6] == 0x7F; };
+    PluginEditorRig rig;
+    ASSERT_TRUE (rig.start (Dumps::tovinSynthModel,
+                            [&] (SimulatedInstrument& instrument)
+                            {
+                                instrument.acceptSilently (namesRequest);
+                                SimulatedTovinSynthPresets::teach (instrument);
+                            }));
+    const auto report = [&rig] (int preset, const std::string& name)
+    {
+        rig.fromInstrument (
+            { Dumps::tovinPatchDump (preset, std::vector<int> (32, 70)), Dumps::tovinName (preset, name) });
+    };
+    report (2, "FIRST");
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.received (namesRequest); }));
+
+    rig.closeEditor();
+    report (7, "SEVENTH");
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.state<TovinSynth>().patchNumber == 7; }));
+    rig.instrument->waitUntilRepliesSent();
+    pumpPendingMessages();
+    EXPECT_EQ (rig.state<TovinSynth>().patchName, "SEVENTH") << "the name the instrument reported with its dump";
+
+    // The names the closed page was owed name no preset the instrument plays.
+    for (int slot = 0; slot < 16; ++slot)
+        rig.fromInstrument ({ Dumps::tovinName (slot, "LIST " + std::to_string (slot)) });
+    rig.instrument->waitUntilRepliesSent();
+    pumpPendingMessages();
+    EXPECT_EQ (rig.state<TovinSynth>().patchName, "SEVENTH");
+    EXPECT_FALSE (rig.state<TovinSynth>().owedAnswers()->owesAnything());
+
+    // The reopened editor follows the instrument's next report of it.
+    rig.openEditor();
+    report (7, "SEVENTH");
+    auto& page = rig.frame<TovinSynthSection>().getPresetPage();
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return page.getPresetName() == "SEVENTH"; })) << page.getPresetName();
+    EXPECT_EQ (page.getPreset(), 7);
+}
+
 TEST (LibrarianEditorClosed, ABankFetchCutShortPutsTheInstrumentBackOnTheSoundBeingEdited)
 {
     // The fetch has moved the instrument to its preset 5 when the editor closes; the instrument

@@ -263,6 +263,31 @@ TEST_F (TovinSynthPresets, NameReportsAreReadInTheirOrder)
     EXPECT_EQ (page.getTovinList().getPresetName (7), "N7");
 }
 
+TEST_F (TovinSynthPresets, ThePresetTheInstrumentReportsWhileItsNamesAreAwaitedIsTheCurrentOne)
+{
+    nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
+
+    // The instrument moves to its preset 9 before it answers the request: its dump and then that
+    // preset's name, which names the sound it plays, not row 9 of the list.
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (9, std::vector<int> (32, 70)));
+    nameReport (9, "Own", [&] { return page.getPreset() == 9; });
+    EXPECT_EQ (page.getPresetName(), "Own");
+    EXPECT_EQ (synth().patchName, "Own");
+    EXPECT_EQ (synth().patchNumber, 9);
+    EXPECT_TRUE (page.getTovinList().getRowButton (9).getToggleState());
+    EXPECT_TRUE (page.areNamesRequested()) << "the list is still awaited";
+
+    // The list follows, whole; its names do not move the current preset, its name of 9 included.
+    for (int slot = 0; slot < 16; ++slot)
+        nameReport (slot, "N" + std::to_string (slot),
+                    [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    EXPECT_TRUE (page.areNamesComplete());
+    EXPECT_EQ (page.getPreset(), 9);
+    EXPECT_EQ (page.getPresetName(), "Own");
+    EXPECT_EQ (synth().patchName, "Own");
+    EXPECT_FALSE (synth().owedAnswers()->owesAnything());
+}
+
 TEST_F (TovinSynthPresets, StoringIntoTheLibraryAndIntoTheInstrument)
 {
     // The instrument's edited sound.

@@ -79,6 +79,7 @@ void TovinSynth::handleSysEx (juce::MidiMessage message)
 
     const auto* data = message.getRawData();
     const int size = message.getRawDataSize();
+    ownDumpBefore = std::exchange (ownDumpPreset, noPreset);
     if (size <= QVT_Received_Sysex::typeOffset)
         return;
 
@@ -171,7 +172,7 @@ void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
     if (match.owner == OwedAnswers::Owner::orphan)
         return; // a gone fetch's: not the sound the instrument plays for this editor
 
-    patchNumber = data[6];
+    patchNumber = ownDumpPreset = data[6];
     const int valueCount = juce::jmin (size - 1 - synth1PatchValueOffset, patchSize);
 
     for (int i = 0; i < valueCount; ++i)
@@ -199,6 +200,11 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         nameExpected = false;
     }
 
+    // The instrument reports the preset it plays as its dump and then its name: that name is the
+    // current preset's, whatever list a page awaits meanwhile.
+    if (ownDumpBefore == number)
+        return showCurrentName (data, size);
+
     // A fetched preset's name, or one of a name list, which comes sixteen names long and ends
     // with its last name.
     const auto match = owed.takeOldest (
@@ -223,11 +229,18 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     }
     if (match.owner == OwedAnswers::Owner::orphan)
         return;
+    if (match.belongsToAPage())
+        return toEditor (data, size, nameListSource);
 
+    showCurrentName (data, size);
+}
+
+void TovinSynth::showCurrentName (const juce::uint8* data, int size)
+{
     if (inChainMode())
         return;
 
-    if (number == patchNumber)
+    if (data[6] == patchNumber)
         patchName = nameIn (data, size);
     toEditor (data, size, size - QVT_Received_Sysex::framingSize);
 }

@@ -34,6 +34,11 @@ public:
         and never moves a later fetch on. */
     OwedAnswers* owedAnswers() override { return &owed; }
 
+    /** The source a name of an asked-for name list reaches the editor with. Any other name report
+        (the instrument's own, right after its dump, or one nobody asked for) names its current
+        preset and comes with its length as usual. */
+    static constexpr int nameListSource = 0x1000;
+
     /** How long a bank fetch waits for each preset's dump and name. */
     static constexpr int fetchAnswerTimeoutMs = 2000;
 
@@ -79,6 +84,8 @@ private:
     void handlePatchDump (const juce::uint8* data, int size);
     void keepTransferDump (const juce::uint8* data, int size);
     void handlePatchName (const juce::uint8* data, int size);
+    /** A name report of the preset the instrument plays: the state keeps it and the editor shows it. */
+    void showCurrentName (const juce::uint8* data, int size);
     void handleValueReport (const juce::uint8* data, int size);
     void handleReport08 (const juce::uint8* data, int size);
     void handleFirmwareVersion (const juce::uint8* data, int size);
@@ -97,6 +104,10 @@ private:
     juce::WeakReference<MidiDevice> device;
     bool secondImageActive = false;
     std::array<juce::Array<juce::int16>, 16> transferDumps;
+    /** The preset of the instrument's own dump while no other SysEx has followed it, and the one of
+        the SysEx before the message being handled: its report's name comes right after it. */
+    int ownDumpPreset = noPreset, ownDumpBefore = noPreset;
+    static constexpr int noPreset = -1;
     OwedAnswers owed;
     std::unique_ptr<OwedAnswers::Asker> fetch; // while a bank fetch runs
     BankFetchListener* fetchListener = nullptr;

@@ -205,6 +205,36 @@ TEST_F (MidiReceiverTest, WhileDisplayFramesComeControlChangesWaitForTheNextAndT
     EXPECT_EQ (listener.received, juce::Array<int> ({ 1, 2, 3, notePlayed + 60 }));
 }
 
+TEST_F (MidiReceiverTest, WhatAnyReceiverHoldsIsKnownUntilItIsDeliveredOrDropped)
+{
+    auto receiver = open();
+    auto otherInstrument = ports.publishInput ("Other synth");
+    RecordingListener otherListener;
+    QVT_Midi_Receiver other (&otherListener, otherInstrument->getInfo().identifier, ports);
+    EXPECT_FALSE (QVT_Midi_Receiver::anyHoldsUndelivered());
+
+    // A control change waiting for the next frame, on either receiver.
+    QVT_Midi_Receiver::DisplayFrames frames;
+    frames.begin();
+    otherInstrument->send (numbered (1));
+    pumpMessagesFor (20);
+    EXPECT_TRUE (QVT_Midi_Receiver::anyHoldsUndelivered()) << "a control change waits for the next frame";
+    frames.begin();
+    EXPECT_FALSE (QVT_Midi_Receiver::anyHoldsUndelivered());
+    EXPECT_EQ (otherListener.received, juce::Array<int> ({ 1 }));
+
+    // A note, until the message thread takes it.
+    instrument->send (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100));
+    EXPECT_TRUE (QVT_Midi_Receiver::anyHoldsUndelivered());
+    ASSERT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }));
+    EXPECT_EQ (listener.received, juce::Array<int> ({ notePlayed + 60 }));
+
+    // A closed receiver holds nothing: what it buffered is dropped.
+    instrument->send (numbered (2));
+    receiver->close();
+    EXPECT_FALSE (QVT_Midi_Receiver::anyHoldsUndelivered());
+}
+
 TEST_F (MidiReceiverTest, WhenDisplayFramesStopWhatWaitsGoesAndSoDoesEverythingAfter)
 {
     // The frames end when their object ends them, or when none comes for a while (a window closed).

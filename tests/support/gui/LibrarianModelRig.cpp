@@ -1,6 +1,7 @@
 #include "support/gui/LibrarianModelRig.h"
 
 #include "core/handle/OwedAnswers.h"
+#include "core/midi/QVT_Midi_Receiver.h"
 #include "support/gui/ShownValues.h"
 
 namespace
@@ -73,6 +74,12 @@ void LibrarianModelRig::settle()
     {
         const auto before = plugin->instrument->getReceived().size();
         plugin->instrument->waitUntilRepliesSent();
+        if (twin != nullptr)
+            twin->waitUntilRepliesSent();
+        // What an input took waits for the message thread, or for the next display frame while the
+        // editor shows what the instrument sends; either comes.
+        EXPECT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }))
+            << "an input kept what it took";
         pumpPostedMessages();
         quiet = plugin->instrument->getReceived().size() == before ? quiet + 1 : 0;
     }
