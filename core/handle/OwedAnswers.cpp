@@ -39,6 +39,12 @@ void OwedAnswers::Asker::withdrawAll()
         ledger->withdrawAllOf (askerId);
 }
 
+void OwedAnswers::Asker::renew (double timeoutMs)
+{
+    if (ledger != nullptr)
+        ledger->renewAllOf (askerId, timeoutMs);
+}
+
 bool OwedAnswers::Asker::awaits (Kind kind) const { return ledger != nullptr && ledger->awaits (askerId, kind); }
 
 //==============================================================================
@@ -102,6 +108,15 @@ bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer)
     return true;
 }
 
+bool OwedAnswers::isWrongAnswer (Question answer)
+{
+    expire();
+    const auto ofItsKind = [&] (const Entry& e) { return e.question.kind == answer.kind; };
+    const auto itFits = [&] (const Entry& e) { return fits (e.question, answer); };
+    return std::any_of (entries.begin(), entries.end(), ofItsKind) &&
+           std::none_of (entries.begin(), entries.end(), itFits);
+}
+
 void OwedAnswers::expire()
 {
     const auto now = clock.nowMs();
@@ -151,6 +166,19 @@ void OwedAnswers::orphanAllOf (int askerId)
     for (auto& e : entries)
         if (e.askerId == askerId)
             e.orphaned = true;
+}
+
+void OwedAnswers::renewAllOf (int askerId, double timeoutMs)
+{
+    const auto now = clock.nowMs();
+    for (auto& e : entries)
+    {
+        if (e.askerId == askerId)
+        {
+            e.deadlineMs = now + timeoutMs;
+            e.timeoutMs = timeoutMs;
+        }
+    }
 }
 
 bool OwedAnswers::awaits (int askerId, Kind kind) const

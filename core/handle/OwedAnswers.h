@@ -15,7 +15,9 @@
     - `Owner::orphan`: the asker went while it was on its way; it ends the entry and changes
       nothing else (not the current sound, not another page's read).
     - `Owner::nobody`: nothing asked for it; the instrument reports its own state (the current
-      sound, a program change).
+      sound, a program change), unless it echoes an ended question (`isEcho`) or a question of its
+      kind is still open (`isWrongAnswer`): then it changes nothing. An instrument's own report of
+      an owed kind is lost that way; it cannot be told from a wrong answer.
     A new page never inherits another's entry: an asker's entries are its own, and its going
     leaves them orphaned until their answer or their time-out.
 
@@ -62,6 +64,10 @@ public:
 
         /** Takes back every question still open (the asker cancelled, or starts over). */
         void withdrawAll();
+
+        /** Gives each question still open `timeoutMs` from now: an answer that comes in many
+            messages keeps its question open while they come. */
+        void renew (double timeoutMs);
 
         /** True while a question of this kind from this asker is open. */
         bool awaits (Kind kind) const;
@@ -150,11 +156,18 @@ public:
         question takes one such answer (`endsTheAnswer` false leaves it for the rest of it). */
     bool isEcho (Question answer, bool endsTheAnswer = true);
 
+    /** True when `answer`, which met no open question, is of a kind still owed: the instrument
+        answered a question with what no one asked (another slot's patch). While a question of its
+        kind is open, such a message is no report of the instrument's own state either: it changes
+        nothing. */
+    bool isWrongAnswer (Question answer);
+
 private:
     int nextAskerId();
     int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered);
     void withdrawAllOf (int askerId);
     void orphanAllOf (int askerId);
+    void renewAllOf (int askerId, double timeoutMs);
     bool awaits (int askerId, Kind kind) const;
 
     /** Remembers an ended entry's question for as long again as it was given. */

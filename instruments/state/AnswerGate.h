@@ -5,9 +5,9 @@
 #include <juce_core/juce_core.h>
 
 /** Where a state object's incoming answers meet its ledger of owed answers. It tells a page's
-    answer from the instrument's own report, drops an answer whose page has gone (with a line), and
-    marks the time a page's answer is handed to the editor, which the editor reads to keep that
-    answer out of the sound being edited. */
+    answer from the instrument's own report, drops an answer whose page has gone and one that fits
+    no question of its owed kind (each with a line), and marks the time a page's answer is handed
+    to the editor, which the editor reads to keep that answer out of the sound being edited. */
 class AnswerGate
 {
 public:
@@ -37,6 +37,15 @@ public:
     {
         return settled (ownerOf (answer, ends, messageType), std::forward<HandOver> (handOver));
     }
+
+    /** True when `answer`, which met no open question, is of a kind still owed (see
+        `OwedAnswers::isWrongAnswer`): it changes nothing, and is logged under its message type. */
+    bool isWrongAnswer (OwedAnswers::Question answer, int messageType);
+
+    /** True when `answer`, which met no open question, is no report of the instrument's own state:
+        a copy or late answer of a question that ended (`OwedAnswers::isEcho`, `ends` as there), or
+        a wrong answer. Either changes nothing; an answer's end is logged. */
+    bool isStray (OwedAnswers::Question answer, bool ends, int messageType);
 
     /** While the result lives, what goes to the editor is marked as a page's answer (or not). */
     juce::ScopedValueSetter<bool> markAnswer (bool isAnswer = true) { return { answering, isAnswer }; }

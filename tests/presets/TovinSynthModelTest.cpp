@@ -171,6 +171,7 @@ public:
         run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
         // What the instrument still held back it sends before it reports its own preset.
         plugin->fromInstrument (styles.takeLate());
+        letOwedAnswersEnd();
         styles.forgetAsked();
         plugin->fromInstrument (ownReport());
         settle();

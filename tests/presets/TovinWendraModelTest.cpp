@@ -228,6 +228,7 @@ public:
 
     void reportOwnPatch (ModelRun& run)
     {
+        letOwedAnswersEnd();
         ownBank = run.below (model.deviceBanks);
         ownSlot = run.below (model.slotsPerBank);
         ownShift = run.below (128);

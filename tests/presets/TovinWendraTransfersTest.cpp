@@ -6,6 +6,7 @@
 
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
+#include "support/LogCapture.h"
 #include "support/gui/TovinWendraFrameRig.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
@@ -219,6 +220,36 @@ void aPatchAnsweredTwiceOrLateLeavesTheCurrentPatch (bool late)
     rig.fromInstrument (Family::patchAnswer (0, 3, "Picked"));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.state().patchBank == 0 && rig.state().patchSlot == 3; }));
     EXPECT_EQ (rig.state().patchName, "Picked");
+}
+
+/** The instrument answers a fetched patch with the next slot's: neither the current patch nor the
+    page's read takes it, and the question waits on for its own answer. */
+template <typename Family>
+void aPatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndTheRead()
+{
+    typename Family::Rig rig; // silent until the test answers
+    auto& patches = Family::page (rig).area (0);
+    rig.state().patchBank = 5;
+    rig.state().patchSlot = 1;
+    rig.state().patchName = "Own";
+    const auto current = rig.state().patchImage;
+    const auto read = patches.local[0]->getPresetName();
+
+    LogCapture log;
+    drop (*patches.local[0], *patches.device[3]);
+    rig.fromInstrument (Family::patchAnswer (0, 4, "Wrong"));
+    pumpPendingMessages();
+    EXPECT_EQ (std::make_pair (rig.state().patchBank, rig.state().patchSlot), std::make_pair (5, 1));
+    EXPECT_EQ (rig.state().patchName, "Own");
+    EXPECT_EQ (rig.state().patchImage, current);
+    EXPECT_EQ (patches.local[0]->getPresetName(), read);
+    EXPECT_TRUE (rig.state().owedAnswers()->owes (OwedAnswers::Kind::patch));
+    EXPECT_FALSE (log.getLines().isEmpty()) << "a wrong answer is logged";
+
+    rig.fromInstrument (Family::patchAnswer (0, 3, "Arrived"));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return patches.local[0]->getPresetName() == "Arrived"; }));
+    EXPECT_EQ (std::make_pair (rig.state().patchBank, rig.state().patchSlot), std::make_pair (5, 1));
+    EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
 }
 
 int countOf (const std::vector<Bytes>& sent, int type)
@@ -725,4 +756,10 @@ TEST (TovinWendraTransfers, APatchAnsweredTwiceOrPastItsWaitIsNoReportOfThePatch
         aPatchAnsweredTwiceOrLateLeavesTheCurrentPatch<WendraFamily> (late);
         aPatchAnsweredTwiceOrLateLeavesTheCurrentPatch<TovinSynth2Family> (late);
     }
+}
+
+TEST (TovinWendraTransfers, APatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndThePagesRead)
+{
+    aPatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndTheRead<WendraFamily>();
+    aPatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndTheRead<TovinSynth2Family>();
 }

@@ -14,25 +14,11 @@ namespace
 {
 constexpr int zelka8 = 24;
 
-/** A patch or sequence question names its bank and slot in bytes 6 and 7. */
-bool isQuestion (const juce::MidiMessage& m)
-{
-    const auto type = m.isSysEx() && m.getRawDataSize() > 7 ? m.getRawData()[5] : -1;
-    return type == 0x17 || type == 0x1B || type == 0x3E || type == 0x07 || type == 0x12 || type == 0x14;
-}
-
-juce::MidiMessage aboutNextSlot (const juce::MidiMessage& m)
-{
-    auto bytes = juce::MemoryBlock (m.getRawData(), (size_t) m.getRawDataSize());
-    bytes[7] = (char) ((bytes[7] + 1) % 100);
-    return juce::MidiMessage (bytes.getData(), (int) bytes.getSize());
-}
-
 class ZelkaDravikFamily : public LibrarianModelRig
 {
 public:
     ZelkaDravikFamily()
-        : LibrarianModelRig (zelka8, { isQuestion, aboutNextSlot, {} },
+        : LibrarianModelRig (zelka8, SimulatedPresetMemory::questions(),
                              [this] (SimulatedInstrument& instrument) { memory.teach (instrument); })
     {
     }
@@ -94,6 +80,7 @@ public:
     // The instrument's own reports: the musician picks a patch or a sequence on it.
     void reportOwnPatch (ModelRun& run)
     {
+        letOwedAnswersEnd();
         const auto bank = run.below (4), slot = run.below (100), shift = run.below (128);
         const auto dump =
             SimulatedDumps::zelkaDravikPatchDump (modelId, [shift] (int p) { return (p * 5 + shift) % 128; });
@@ -115,6 +102,7 @@ public:
 
     void reportOwnSequence (ModelRun& run)
     {
+        letOwedAnswersEnd();
         const auto slot = run.below (100), shift = run.below (256);
         std::vector<juce::uint8> notes (3073), settings (532);
         for (size_t i = 0; i < notes.size(); ++i)

@@ -8,6 +8,7 @@
 #include "app/popups/QVT_Popup_Manager.h"
 #include "presets/zelka_dravik/ZelkaDravikPresetPages.h"
 #include "support/gui/ZelkaDravikTabRig.h"
+#include "support/models/AnswerStyles.h"
 #include "support/models/SimulatedModels.h"
 
 #include <mutex>
@@ -41,6 +42,24 @@ struct SimulatedPresetMemory
         for (size_t i = 0; i < settings.size(); ++i)
             settings[i] = (juce::uint8) (2 * slot + (int) i);
         return SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
+    }
+
+    /** Its questions for `AnswerStyles`: a patch, sequence or effect preset and a bank's names,
+        each naming its slot in byte 7. */
+    static AnswerStyles::Questions questions()
+    {
+        const auto isQuestion = [] (const juce::MidiMessage& m)
+        {
+            const auto type = m.isSysEx() && m.getRawDataSize() > 7 ? m.getRawData()[5] : -1;
+            return type == 0x17 || type == 0x1B || type == 0x3E || type == 0x07 || type == 0x12 || type == 0x14;
+        };
+        const auto aboutNextSlot = [] (const juce::MidiMessage& m)
+        {
+            auto bytes = juce::MemoryBlock (m.getRawData(), (size_t) m.getRawDataSize());
+            bytes[7] = (char) ((bytes[7] + 1) % 100);
+            return juce::MidiMessage (bytes.getData(), (int) bytes.getSize());
+        };
+        return { isQuestion, aboutNextSlot, {} };
     }
 
     /** Teaches a `SimulatedInstrument`, or anything else that takes its reply rows. */

@@ -7,6 +7,8 @@
 #include "ZelkaDravikTransferRig.h"
 #include "support/gui/ControlGestures.h"
 
+#include <tuple>
+
 namespace
 {
 using DeviceProbe::bytesOf;
@@ -355,6 +357,114 @@ TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStop
         EXPECT_FALSE (state().owedAnswers()->owesAnything());
         clickOn (*popup.getButton (QVT_Loading_Popup::doneButton));
     }
+}
+
+namespace
+{
+/** The instrument's own patch and sequence as the state object holds them. */
+struct CurrentSound
+{
+    explicit CurrentSound (ZelkaDravikState& state)
+        : image (state.patchImage)
+        , name (state.patchName)
+        , bank (state.patchBank)
+        , slot (state.patchSlot)
+        , notes (state.sequenceNotes)
+        , sequenceSlot (state.sequenceSlot)
+    {
+    }
+
+    bool operator== (const CurrentSound& other) const
+    {
+        return std::tie (image, name, bank, slot, notes, sequenceSlot) ==
+               std::tie (other.image, other.name, other.bank, other.slot, other.notes, other.sequenceSlot);
+    }
+
+    juce::Array<juce::uint16> image;
+    juce::String name;
+    int bank, slot;
+    juce::Array<juce::uint8> notes;
+    int sequenceSlot;
+};
+
+/** The instrument reports patch 0-10 and sequence 20 as its own. */
+void reportOwnSound (ZelkaDravikTransferRig& rig)
+{
+    rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 0, 10, "Current"));
+    rig.fromInstrument (SimulatedPresetMemory::patchDump (0, 10));
+    for (const auto& part : SimulatedPresetMemory::sequence (20))
+        rig.fromInstrument (part);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.state().patchSlot == 10 && rig.state().sequenceSlot == 20; }));
+}
+} // namespace
+
+TEST_F (ZelkaDravikTransferRig, AFetchAnsweredTwiceOrForAnotherSlotLeavesTheInstrumentsOwnSound)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    AnswerStyles styles (SimulatedPresetMemory::questions());
+    styles.attach (*instrument);
+    reportOwnSound (*this);
+    const CurrentSound own (state());
+
+    for (const auto type : { patchPreset, sequencePreset })
+    {
+        for (const auto style : { AnswerStyles::Style::twice, AnswerStyles::Style::forAnotherSlot })
+        {
+            SCOPED_TRACE (juce::String (type == patchPreset ? "patch " : "sequence ") + AnswerStyles::nameOf (style));
+            styles.set (style);
+            int exported = 0;
+            ASSERT_TRUE (transfer().prepareExport (type, { bank (type, 0).itemAt (4) },
+                                                   [&] (const PresetItem& preset, const auto&)
+                                                   {
+                                                       EXPECT_EQ (preset.number, 4);
+                                                       ++exported;
+                                                       return PresetTransfer::Written::yes;
+                                                   }));
+            auto& popup = confirm();
+            runToEnd();
+
+            const auto twice = style == AnswerStyles::Style::twice;
+            EXPECT_EQ (exported, twice ? 1 : 0) << "only slot 4's answer is the export's, once";
+            EXPECT_EQ (popup.getMessageLabel().getText(), twice ? "All operations complete!" : "Operation timed out");
+            EXPECT_TRUE (CurrentSound (state()) == own)
+                << "now at slot " << state().patchSlot << ", sequence " << state().sequenceSlot;
+            after (PresetTransfer::timeoutMs * 2);
+            EXPECT_FALSE (state().owedAnswers()->owesAnything());
+            clickOn (*popup.getButton (QVT_Loading_Popup::doneButton));
+        }
+    }
+
+    // Once the waits are over, the instrument's report is its own sound again.
+    styles.set (AnswerStyles::Style::answers);
+    fromInstrument (SimulatedPresetMemory::patchDump (0, 5));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return state().patchImage != own.image; }));
+}
+
+TEST_F (ZelkaDravikTransferRig, ANameListSentAgainIsNoReportOfTheCurrentPreset)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    AnswerStyles styles (SimulatedPresetMemory::questions());
+    styles.attach (*instrument);
+    reportOwnSound (*this);
+    fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x11, 0, 20, "Own sequence"));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return state().sequenceName == "Own sequence"; }));
+    const CurrentSound own (state());
+
+    styles.set (AnswerStyles::Style::twice);
+    openPresetPage();
+    clickOn (page().getSeqButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return bank (sequencePreset, 0).namesLoaded; }));
+    ASSERT_TRUE (instrument->waitUntilRepliesSent());
+    pumpPendingMessages();
+    EXPECT_TRUE (CurrentSound (state()) == own) << "now named " << state().patchName << " at " << state().patchSlot;
+    EXPECT_EQ (state().sequenceName, "Own sequence");
+    EXPECT_EQ (bank (patchPreset, 0).items[99].name, "P99");
+
+    // A name the instrument reports on its own right after a list is its current preset's.
+    fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 0, 42, "Picked"));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return state().patchName == "Picked" && state().patchSlot == 42; }));
 }
 
 /** The four Zelka and Dravik pages, each with its simulated instrument. */

@@ -72,9 +72,9 @@ void TovinSynth2::onPatchDump (const Message& message)
                          [&] { StateSysEx::forwardWhole (owner, message); }))
         return;
 
-    // A question's second or late answer is no report of the patch the instrument plays.
-    if (answers.ledger().isEcho ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }))
-        return juce::Logger::writeToLog ("[TovinSynth2] dropped a patch answered before or past its wait");
+    // A question's second, late or wrong answer is no report of the patch the instrument plays.
+    if (answers.isStray ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true, message.type()))
+        return;
 
     patchBank = message.at (6);
     patchSlot = message.at (7);
@@ -104,8 +104,8 @@ void TovinSynth2::onPatchName (const Message& message)
         return;
 
     // Names a bank's name request asked for belong to the page, not to the sound being edited;
-    // so does the name of a fetched patch answered twice or late.
-    if (!patchNamesRequested && answers.ledger().isEcho ({ OwedAnswers::Kind::patch, bank, slot }, false))
+    // so does the name of a fetched patch answered twice, late or for another slot.
+    if (!patchNamesRequested && answers.isStray ({ OwedAnswers::Kind::patch, bank, slot }, false, message.type()))
         return;
     if (!patchNamesRequested)
     {

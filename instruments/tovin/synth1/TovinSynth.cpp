@@ -143,6 +143,15 @@ void TovinSynth::askForPreset (int patch)
     fetch->ask ({ OwedAnswers::Kind::singleName, OwedAnswers::any, patch }, fetchAnswerTimeoutMs);
 }
 
+bool TovinSynth::isWrongAnswer (OwedAnswers::Question answer)
+{
+    if (!owed.isWrongAnswer (answer))
+        return false;
+    juce::Logger::writeToLog ("[TovinSynth] dropped preset " + juce::String (answer.slot) +
+                              ": the bank fetch asked for another");
+    return true;
+}
+
 bool TovinSynth::isFetchs (const OwedAnswers::Match& match) const
 {
     return match.belongsToAPage() && fetch != nullptr && match.askerId == fetch->id();
@@ -169,8 +178,11 @@ void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
         keepTransferDump (data, size);
         return;
     }
-    if (match.owner == OwedAnswers::Owner::orphan)
-        return; // a gone fetch's: not the sound the instrument plays for this editor
+    // A gone fetch's, or another preset's while a fetch waits: not the sound the instrument plays
+    // for this editor.
+    if (match.owner == OwedAnswers::Owner::orphan ||
+        isWrongAnswer ({ OwedAnswers::Kind::patch, OwedAnswers::any, data[6] }))
+        return;
 
     patchNumber = ownDumpPreset = data[6];
     const int valueCount = juce::jmin (size - 1 - synth1PatchValueOffset, patchSize);
@@ -227,7 +239,8 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         fetchListener->presetFetched (number, nameIn (data, size)); // last: the page may end the transfer
         return;
     }
-    if (match.owner == OwedAnswers::Owner::orphan)
+    if (match.owner == OwedAnswers::Owner::orphan ||
+        isWrongAnswer ({ OwedAnswers::Kind::singleName, OwedAnswers::any, number }))
         return;
     if (match.belongsToAPage())
         return toEditor (data, size, nameListSource);

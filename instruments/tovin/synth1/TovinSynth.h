@@ -95,6 +95,8 @@ private:
     void askForPreset (int patch);
     /** Whether a fetch's own answer (`match`) is this fetch's. */
     bool isFetchs (const OwedAnswers::Match& match) const;
+    /** `OwedAnswers::isWrongAnswer`, logged: a preset the fetch did not ask for changes nothing. */
+    bool isWrongAnswer (OwedAnswers::Question answer);
     bool inChainMode() const;
     bool transferRunning() const; // the handle's preset transfer: dumps are not decoded
 

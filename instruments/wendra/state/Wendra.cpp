@@ -166,9 +166,9 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
                          [&] { toEditor (data, size, size); }))
         return;
 
-    // A question's second or late answer is no report of the patch the instrument plays.
-    if (answers.ledger().isEcho ({ OwedAnswers::Kind::patch, data[6], data[7] }))
-        return juce::Logger::writeToLog ("[Wendra] dropped a patch answered before or past its wait");
+    // A question's second, late or wrong answer is no report of the patch the instrument plays.
+    if (answers.isStray ({ OwedAnswers::Kind::patch, data[6], data[7] }, true, data[5]))
+        return;
 
     patchBank = data[6];
     patchSlot = data[7];
@@ -208,8 +208,8 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
         return;
 
     // Names a bank's name request asked for belong to the page, not to the sound being edited;
-    // so does the name of a fetched patch answered twice or late.
-    if (!patchNamesRequested && answers.ledger().isEcho ({ OwedAnswers::Kind::patch, bank, slot }, false))
+    // so does the name of a fetched patch answered twice, late or for another slot.
+    if (!patchNamesRequested && answers.isStray ({ OwedAnswers::Kind::patch, bank, slot }, false, data[5]))
         return;
     if (!patchNamesRequested)
     {
@@ -226,9 +226,15 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
     const int bank = data[6] >> 4, slot = data[6] & 0x0F;
 
     // The dump behind the name is the named sequence: whose it is, it takes from here.
-    arriving = { bank, slot, answers.ownerOf ({ OwedAnswers::Kind::sequence, bank, slot }, false, data[5]) };
+    const OwedAnswers::Question named { OwedAnswers::Kind::sequence, bank, slot };
+    arriving = { bank, slot, answers.ownerOf (named, false, data[5]) };
     if (answers.settled (arriving.owner, [&] { toEditor (data, size, size - QVT_Received_Sysex::framingSize); }))
         return;
+    if (!sequenceNamesRequested && answers.isStray (named, false, data[5]))
+    {
+        arriving.stray = true;
+        return;
+    }
 
     if (!sequenceNamesRequested)
     {
@@ -295,11 +301,15 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
         arriving.owner == OwedAnswers::Owner::nobody
             ? OwedAnswers::Owner::nobody
             : answers.ledger().take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner;
+    const auto stray = arriving.stray;
     if (complete)
+    {
         arriving.owner = OwedAnswers::Owner::nobody;
+        arriving.stray = false;
+    }
 
-    // A closed page's sequence is no one's: the last one kept stays.
-    if (owner == OwedAnswers::Owner::orphan)
+    // A closed page's sequence, or a stray one, is no one's: the last one kept stays.
+    if (owner == OwedAnswers::Owner::orphan || stray)
         return;
 
     if (result == Result::notesComplete)

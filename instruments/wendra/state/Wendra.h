@@ -112,6 +112,7 @@ private:
     {
         int bank = 0, slot = 0;
         OwedAnswers::Owner owner = OwedAnswers::Owner::nobody;
+        bool stray = false; // answered twice, late or for another slot: no one's
     } arriving;
 
     JUCE_DECLARE_NON_COPYABLE (Wendra)

@@ -14,6 +14,7 @@ constexpr int nameMinSize = zelkaDravikNameOffset + 1; // an empty name is just 
 constexpr int settingsDumpMinSize = 50;                // up to byte 48 and F7
 constexpr int highestChannelByte = 15;
 constexpr int lastNameSlot = 99; // a requested list of names ends with the bank's last slot
+constexpr int patchDumpType = 0x02;
 
 bool isChannelByte (int byte) { return byte <= highestChannelByte; }
 } // namespace
@@ -23,7 +24,7 @@ ZelkaDravikState::Rows ZelkaDravikState::rowsFor (const ZelkaDravikStateModel& m
     using S = ZelkaDravikState;
     // clang-format off
     Rows rows {
-        { { 0x02 }, zelkaDravikPatchDumpSize, &S::onPatchDump },
+        { { patchDumpType }, zelkaDravikPatchDumpSize, &S::onPatchDump },
         { { 0x03 }, nameMinSize, &S::onPatchName },
         { { 0x04 }, QVT_Patch_Dump_Walk::muteSlotMinSize, &S::onMuteSlots },
         { { 0x08, 0x13, 0x3D }, QVT_Received_Sysex::oneValueSize, &S::onAnswer },
@@ -88,10 +89,27 @@ void ZelkaDravikState::onPatchDump (const Message& message)
 
     StateSysEx::notePatchAnswer (owner);
 
-    if (answers.settled ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true, message.type(),
-                         [&] { StateSysEx::forwardWhole (owner, message); }))
+    const OwedAnswers::Question patch { OwedAnswers::Kind::patch, message.at (6), message.at (7) };
+    if (answers.settled (patch, true, message.type(), [&] { StateSysEx::forwardWhole (owner, message); }))
         return;
 
+    // A question's second, late or wrong answer is no report of the patch the instrument plays.
+    if (answers.isStray (patch, true, message.type()))
+        return;
+
+    takeCurrentPatch (message);
+}
+
+void ZelkaDravikState::takeWrittenCurrentPatch (const juce::MidiMessage& dump)
+{
+    const Message message (dump);
+    if (StateSysEx::isFramed (message) && message.size == zelkaDravikPatchDumpSize &&
+        message.at (4) == model.tables.modelId && message.type() == patchDumpType)
+        takeCurrentPatch (message);
+}
+
+void ZelkaDravikState::takeCurrentPatch (const Message& message)
+{
     if (model.printsPatchNumber)
         std::cout << "Got current patch num: " << patchSlot << std::endl;
 
@@ -116,9 +134,14 @@ void ZelkaDravikState::onPatchName (const Message& message)
 {
     if (!namesRequested)
     {
-        // A name that comes with a patch a page fetches is part of that page's answer.
-        if (answers.settled ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, false, message.type(),
-                             [&] { StateSysEx::forward (owner, message); }))
+        if (isNameListCopy (message, OwedAnswers::Kind::patchNames))
+            return;
+
+        // A name that comes with a patch a page fetches is part of that page's answer; one of a
+        // patch answered twice, late or for another slot is no one's.
+        const OwedAnswers::Question patch { OwedAnswers::Kind::patch, message.at (6), message.at (7) };
+        if (answers.settled (patch, false, message.type(), [&] { StateSysEx::forward (owner, message); }) ||
+            answers.isStray (patch, false, message.type()))
             return;
 
         patchName = message.textFrom (zelkaDravikNameOffset);
@@ -133,7 +156,6 @@ void ZelkaDravikState::onPatchName (const Message& message)
 void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind)
 {
     nameListAsker.withdrawAll();
-    nameListKind = kind;
     namesRequested = true;
     nameListAsker.ask ({ kind }, nameListTimeoutMs,
                        [this]
@@ -162,8 +184,31 @@ void ZelkaDravikState::endNameListAt (const Message& message)
     else if (namesRequested)
     {
         // The wait counts from the list's last name, as the asking page's does.
-        awaitNames (nameListKind);
+        nameListAsker.renew (nameListTimeoutMs);
     }
+}
+
+bool ZelkaDravikState::isNameListCopy (const Message& message, OwedAnswers::Kind kind)
+{
+    // A copy runs from the list's first slot to its last; a lone name after a list is the
+    // instrument's report of its current preset.
+    const auto slot = message.at (7);
+    const auto now = owner.getClock().nowMs();
+    if (nameListCopy.has_value() && nameListCopy->kind == kind && now < nameListCopy->untilMs)
+    {
+        if (slot == lastNameSlot)
+            nameListCopy.reset();
+        else
+            nameListCopy->untilMs = now + nameListTimeoutMs;
+        return true;
+    }
+
+    if (slot != 0 || !answers.ledger().isEcho ({ kind }))
+        return false;
+
+    nameListCopy = NameListCopy { kind, now + nameListTimeoutMs };
+    juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a list of names sent again");
+    return true;
 }
 
 void ZelkaDravikState::onMuteSlots (const Message& message)
@@ -206,6 +251,16 @@ void ZelkaDravikState::onSequencePart (const Message& message)
         return;
     }
 
+    // A sequence answered twice or late is assembled apart too, its last part ending its record.
+    if (answers.ledger().isEcho (part, false))
+    {
+        if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
+            answers.isStray (part, true, message.type());
+        return;
+    }
+    if (answers.isWrongAnswer (part, message.type()))
+        return;
+
     const auto result = sequence.addMessage (message.bytes, message.size);
 
     if (result == Result::rejected)
@@ -238,9 +293,14 @@ void ZelkaDravikState::relayDumpComplete()
 
 void ZelkaDravikState::onSequenceName (const Message& message)
 {
+    // Read first: the page ends the list as it takes its last name.
+    const auto listed = namesRequested;
+    if (!listed && isNameListCopy (message, OwedAnswers::Kind::sequenceNames))
+        return;
+
     StateSysEx::forward (owner, message);
 
-    if (!namesRequested)
+    if (!listed)
         sequenceName = message.textFrom (zelkaDravikNameOffset);
     endNameListAt (message);
 }
@@ -272,9 +332,13 @@ void ZelkaDravikState::onSettingsDump (const Message& message)
 
 void ZelkaDravikState::onFxPresetName (const Message& message)
 {
+    const auto listed = namesRequested; // as for a sequence's name
+    if (!listed && isNameListCopy (message, OwedAnswers::Kind::fxPresetNames))
+        return;
+
     StateSysEx::forward (owner, message);
 
-    if (!namesRequested)
+    if (!listed)
     {
         fxPresetNameReceived = true;
         fxPresetName = message.textFrom (zelkaDravikNameOffset);
@@ -291,9 +355,10 @@ void ZelkaDravikState::onFxPresetDump (const Message& message)
         return;
     }
 
-    const auto whose =
-        answers.ownerOf ({ OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) }, true, message.type());
-    if (whose == OwedAnswers::Owner::orphan)
+    const OwedAnswers::Question preset { OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) };
+    const auto whose = answers.ownerOf (preset, true, message.type());
+    if (whose == OwedAnswers::Owner::orphan ||
+        (whose == OwedAnswers::Owner::nobody && answers.isStray (preset, true, message.type())))
         return;
 
     if (!answers.settled (whose, [&] { StateSysEx::forwardWhole (owner, message); }))

@@ -8,6 +8,7 @@
 #include "instruments/state/StateSysEx.h"
 
 #include <memory>
+#include <optional>
 
 /** What the four Zelka and Dravik state objects do differently, beyond their patch tables. */
 struct ZelkaDravikStateModel
@@ -55,6 +56,11 @@ public:
     /** `namesRequested`, a wait past its time-out ended first: for whoever decides by it between
         two of the instrument's messages. */
     bool awaitsNames();
+
+    /** A patch dump the editor wrote into the slot the instrument plays: the instrument's sound is
+        now this, whatever the ledger owes (the dump names the slot it was read from). */
+    void takeWrittenCurrentPatch (const juce::MidiMessage& dump);
+
     static constexpr double nameListTimeoutMs = 2000;
     juce::Array<juce::uint16> patchImage;
     juce::String patchName { "Patch 0" };
@@ -104,6 +110,10 @@ private:
     void onForward (const Message&);
     void onForwardWhole (const Message&);
     void endNameListAt (const Message&);
+    void takeCurrentPatch (const Message&);
+    /** True for each name of a list the instrument sends again within its wait after the list
+        ended: a copy is no current-preset report. */
+    bool isNameListCopy (const Message&, OwedAnswers::Kind kind);
 
     void relay (const std::vector<QVT_Editor_Relay>& relays);
     void relayDumpComplete();
@@ -114,7 +124,13 @@ private:
     AnswerGate answers;
     /** The state object's own asker for a list of names: the list outlives the page that asked. */
     OwedAnswers::Asker nameListAsker { answers.ledger() };
-    OwedAnswers::Kind nameListKind = OwedAnswers::Kind::patchNames;
+    /** A list of names being sent again, until its last name or a wait without one. */
+    struct NameListCopy
+    {
+        OwedAnswers::Kind kind;
+        double untilMs;
+    };
+    std::optional<NameListCopy> nameListCopy;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
 };

@@ -186,3 +186,60 @@ TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoForAsLongAgainAsItWaited
         EXPECT_FALSE (l.owed.isEcho (asked)) << "past as long again as it waited";
     }
 }
+
+TEST (OwedAnswers, AnAnswerOfAnOwedKindThatFitsNoOpenQuestionIsAWrongAnswer)
+{
+    struct Case
+    {
+        const char* what;
+        OwedAnswers::Question answered;
+        bool wrong;
+    };
+    // While bank 2 slot 5's patch and any slot's sequence are owed.
+    const Case cases[] {
+        { "another slot's patch", { Kind::patch, 2, 6 }, true },
+        { "another bank's patch", { Kind::patch, 3, 5 }, true },
+        { "a kind nobody asked for", { Kind::fxPreset, OwedAnswers::any, 5 }, false },
+        { "the patch asked for", { Kind::patch, 2, 5 }, false },
+        { "any sequence", { Kind::sequence, 0, 9 }, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Ledger l;
+        OwedAnswers::Asker page (l.owed);
+        page.ask ({ Kind::patch, 2, 5 }, 1000.0);
+        page.ask ({ Kind::sequence }, 1000.0);
+        EXPECT_EQ (l.owed.isWrongAnswer (c.answered), c.wrong);
+        EXPECT_TRUE (l.owed.owes (Kind::patch)) << "a wrong answer ends no question";
+    }
+
+    // Once the question ends, the same message is the instrument's own report again.
+    Ledger l;
+    {
+        OwedAnswers::Asker page (l.owed);
+        page.ask ({ Kind::patch, 2, 5 }, 1000.0);
+        EXPECT_TRUE (l.owed.isWrongAnswer ({ Kind::patch, 2, 6 }));
+        l.clock.advance (1000.0);
+    }
+    EXPECT_FALSE (l.owed.isWrongAnswer ({ Kind::patch, 2, 6 }));
+}
+
+TEST (OwedAnswers, ARenewedQuestionWaitsFromItsRenewalAndEchoesOnce)
+{
+    Ledger l;
+    OwedAnswers::Asker list (l.owed);
+    list.ask ({ Kind::patchNames }, 1000.0);
+    for (int name = 0; name < 5; ++name)
+    {
+        l.clock.advance (900.0);
+        list.renew (1000.0);
+    }
+    EXPECT_TRUE (l.owed.owes (Kind::patchNames)) << "each part of the answer keeps it open";
+    list.withdrawAll();
+    EXPECT_TRUE (l.owed.isEcho ({ Kind::patchNames }));
+    EXPECT_FALSE (l.owed.isEcho ({ Kind::patchNames })) << "one question, however often renewed, echoes once";
+    l.clock.advance (1000.0);
+    EXPECT_FALSE (l.owed.owesAnything());
+}

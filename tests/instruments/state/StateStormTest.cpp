@@ -120,8 +120,9 @@ TEST (StateStorm, ZelkaAndDravikObjectsSurviveAndStillDecode)
                 s.namesRequested = !s.namesRequested;
             });
 
+        // Past every wait, and past the time a late answer of one may still come.
         page.letGo();
-        rig.rig.clock.advance (2500);
+        rig.rig.clock.advance (4500);
         rig.deliver (D::zelkaDravikSequence (modelId, 5, notes, settings, 2));
         EXPECT_EQ (std::vector (rig.state->sequenceNotes.begin(), rig.state->sequenceNotes.end()), notes);
         EXPECT_EQ (std::vector (rig.state->sequenceSettings.begin(), rig.state->sequenceSettings.end()), settings);

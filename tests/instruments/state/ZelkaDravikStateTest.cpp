@@ -189,7 +189,12 @@ TEST (ZelkaDravikState, APagesAnswersReachItWholeAndAGonePagesReachNoOneAndNeith
         EXPECT_TRUE (rig.state->sequenceNotes.isEmpty());
         EXPECT_FALSE (rig.state->owedAnswers()->owesAnything()) << "every answer ended its question";
 
-        // The same messages again, asked by no one, are the instrument's own.
+        // The same messages again are the answers' copies, once; then, asked by no one, they are
+        // the instrument's own.
+        rig.deliver (dump);
+        rig.deliver (sequence);
+        EXPECT_TRUE (rig.state->patchImage.isEmpty());
+        EXPECT_TRUE (rig.state->sequenceNotes.isEmpty());
         rig.deliver (dump);
         EXPECT_EQ (rig.state->patchImage.size(), 128);
         rig.deliver (sequence);

@@ -107,6 +107,15 @@ void LibrarianModelRig::settleAll()
     passTime (pastEveryTimeoutMs);
 }
 
+void LibrarianModelRig::letOwedAnswersEnd()
+{
+    constexpr int stepMs = 100;
+    auto* state = plugin->handle().getState();
+    auto* ledger = state != nullptr ? state->owedAnswers() : nullptr;
+    for (int waited = 0; ledger != nullptr && ledger->owesAnything() && waited < pastEveryTimeoutMs; waited += stepMs)
+        passTime (stepMs);
+}
+
 void LibrarianModelRig::beginRun (ModelRun& run)
 {
     if (twin != nullptr)

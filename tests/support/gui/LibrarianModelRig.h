@@ -29,6 +29,10 @@ public:
     /** The instrument answers again, sends what it held back, and time runs past every time-out. */
     void settleAll();
 
+    /** Time passes until the state object owes nothing: while a question of a kind is owed, the
+        instrument's own report of that kind fits none and is dropped as a wrong answer. */
+    void letOwedAnswersEnd();
+
     /** Brings the rig to a run's start: every wait over, the editor open, no twin. */
     void beginRun (ModelRun& run);
 
