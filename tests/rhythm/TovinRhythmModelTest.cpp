@@ -8,6 +8,9 @@
 #include "SamplePageRig.h"
 #include "support/gui/LibrarianModelRig.h"
 
+#include <cstring>
+#include <mutex>
+
 namespace TovinRhythmModelRuns
 {
 namespace
@@ -39,6 +42,19 @@ juce::MidiMessage aboutNextSlot (const juce::MidiMessage& m)
     return m;
 }
 
+/** A pattern (0x0B) or kit (0x0D) the editor sends for the instrument to play. */
+bool isSentPatternOrKit (const juce::MidiMessage& m)
+{
+    const auto* bytes = m.getRawData();
+    return m.isSysEx() && m.getRawDataSize() > 7 && bytes[4] == rhythmModel && (bytes[5] == 0x0B || bytes[5] == 0x0D);
+}
+
+bool sameBytes (const juce::MidiMessage& a, const juce::MidiMessage& b)
+{
+    return a.getRawDataSize() == b.getRawDataSize() &&
+           std::memcmp (a.getRawData(), b.getRawData(), (size_t) a.getRawDataSize()) == 0;
+}
+
 std::vector<juce::MidiMessage> refusal (const juce::MidiMessage& m)
 {
     if (isSampleStart (m))
@@ -58,6 +74,12 @@ public:
                                      RhythmInstrument::patternSteps);
                                  RhythmInstrument::teachStores (instrument);
                                  samples.teach (instrument);
+                                 instrument.addReply (isSentPatternOrKit,
+                                                      [this] (const juce::MidiMessage& m)
+                                                      {
+                                                          playsWhatTheEditorSent (m);
+                                                          return std::vector<juce::MidiMessage> {};
+                                                      });
                                  instrument.acceptSilently ([] (const juce::MidiMessage& m) { return m.isSysEx(); });
                              })
     {
@@ -95,7 +117,7 @@ public:
         samples.setBehaviour ({});
         uploadsBefore = samples.uploads().size();
         styles.forgetAsked();
-        marks.clear();
+        takeMarks();
         reportOwnPattern (run);
         reportOwnKit (run);
     }
@@ -163,24 +185,38 @@ public:
     }
 
     /** The pattern and kit the instrument plays: its own reports, the last selections it answered,
-        or, after the editor sent it one, one this test does not follow. */
+        or, after the editor sent it one (whenever the editor sends it: a click, the end of a bank
+        transfer that puts the musician's user item back), one this test does not follow; but a
+        pattern sent with the steps the instrument already plays (a compare of an unedited
+        pattern) leaves it as it was. */
     void checkSelections (ModelRun& run)
     {
         auto pattern = ownPattern, kit = ownKit;
-        auto patternKnown = true, kitKnown = true, patternOwn = true;
+        auto patternKnown = true, kitKnown = true;
+        auto steps = ownSteps;
         const auto questions = styles.asked();
+        const auto allMarks = takeMarks();
         for (size_t index = 0; index <= questions.size(); ++index)
         {
-            for (const auto& mark : marks)
+            for (const auto& mark : allMarks)
             {
                 if (mark.askedBefore != index)
                     continue;
-                auto& known = mark.kind == Kind::patterns ? patternKnown : kitKnown;
-                known = mark.own;
-                if (mark.kind == Kind::patterns)
-                    patternOwn = mark.own;
-                if (mark.own)
-                    (mark.kind == Kind::patterns ? pattern : kit) = mark.kind == Kind::patterns ? ownPattern : ownKit;
+                if (mark.kind == Kind::kits)
+                {
+                    kitKnown = mark.own;
+                    if (mark.own)
+                        kit = ownKit;
+                }
+                else if (mark.own)
+                {
+                    patternKnown = true;
+                    pattern = ownPattern;
+                    steps = ownSteps;
+                }
+                else
+                    patternKnown =
+                        patternKnown && sameBytes (mark.sent, SimulatedDumps::rhythmPattern (pattern, steps));
             }
             if (index == questions.size())
                 break;
@@ -191,8 +227,8 @@ public:
             if (question.isControllerOfType (0))
             {
                 pattern = question.getControllerValue();
+                steps = RhythmInstrument::patternSteps (pattern);
                 patternKnown = answered;
-                patternOwn = false;
             }
             else if (question.isProgramChange())
             {
@@ -205,7 +241,6 @@ public:
             run.check (state().currentPattern == pattern,
                        "the current pattern is the instrument's: " + juce::String (state().currentPattern) + " / " +
                            juce::String (pattern));
-            const auto steps = patternOwn ? ownSteps : RhythmInstrument::patternSteps (pattern);
             auto same = true;
             for (size_t track = 0; track < steps.size(); ++track)
                 for (size_t step = 0; step < steps[track].size(); ++step)
@@ -299,7 +334,7 @@ public:
             ownLanes[(size_t) (settings + 12 + lane)] = (juce::uint8) run.below (2); // on
         }
         run.note ("pattern " + juce::String (ownPattern));
-        marks.push_back ({ styles.asked().size(), Kind::patterns, true });
+        mark ({ styles.asked().size(), Kind::patterns, true });
         plugin->fromInstrument (ownPatternReport());
         settle();
     }
@@ -310,7 +345,7 @@ public:
         ownKit = run.below (kits);
         ownKitShift = run.below (100);
         run.note ("kit " + juce::String (ownKit));
-        marks.push_back ({ styles.asked().size(), Kind::kits, true });
+        mark ({ styles.asked().size(), Kind::kits, true });
         plugin->fromInstrument (ownKitReport());
         settle();
     }
@@ -348,7 +383,6 @@ public:
                 break;
             case 1:
                 run.note ("send the user " + what + " " + juce::String (slot));
-                playsWhatTheEditorSent (kind);
                 clickOn (*l->getUserList().getEntryButton (slot));
                 break;
             case 2:
@@ -362,7 +396,6 @@ public:
             {
                 const auto* bank = run.oneIn (2) ? "BANK>>" : "<<BANK";
                 run.note (juce::String (bank) + " of the " + what + "s");
-                playsWhatTheEditorSent (kind);
                 clickOn (l->getButton ("SAVE/MOVE"));
                 clickOn (l->getButton (bank));
                 clickOn (l->getButton ("SAVE"));
@@ -376,8 +409,12 @@ public:
         settle();
     }
 
-    /** From here on the instrument plays what the editor sent it, until it is asked again. */
-    void playsWhatTheEditorSent (Kind kind) { marks.push_back ({ styles.asked().size(), kind, false }); }
+    /** From here on the instrument plays what the editor sent it, until it is asked again. Runs on
+        the thread that delivers the instrument's requests, in their order among the questions. */
+    void playsWhatTheEditorSent (const juce::MidiMessage& sent)
+    {
+        mark ({ styles.asked().size(), sent.getRawData()[5] == 0x0B ? Kind::patterns : Kind::kits, false, sent });
+    }
 
     void sendSamples (ModelRun& run)
     {
@@ -425,13 +462,30 @@ public:
     SimulatedRhythmSamples samples;
     TemporaryRoot sounds { "vaz_model_samples_" };
     size_t uploadsBefore = 0;
-    /** Where, among the questions asked, the instrument reported its own selection or took one from the editor. */
+    /** Where, among the questions asked, the instrument reported its own selection or took one from
+        the editor (`sent`). */
     struct Mark
     {
         size_t askedBefore;
         Kind kind;
         bool own;
+        juce::MidiMessage sent {};
     };
+
+    void mark (Mark m)
+    {
+        const std::lock_guard<std::mutex> lock (marksLock);
+        marks.push_back (std::move (m));
+    }
+
+    /** The marks so far, in the order they were made; they are forgotten here. */
+    std::vector<Mark> takeMarks()
+    {
+        const std::lock_guard<std::mutex> lock (marksLock);
+        return std::exchange (marks, {});
+    }
+
+    std::mutex marksLock;
     std::vector<Mark> marks;
     int samplesMade = 0;
     int ownPattern = 0, ownKit = 0, ownKitShift = 0;
