@@ -48,8 +48,10 @@ public:
     explicit GlyphRecordingContext (juce::Rectangle<int> area) { state.clip = area.toFloat(); }
 
     std::vector<PaintedGlyph> glyphs;
-    /** The paths filled, in the component's coordinates. */
+    /** The paths filled in a colour that shows, and the rectangles filled opaque, in the
+        component's coordinates. */
     std::vector<juce::Path> paths;
+    std::vector<juce::Rectangle<float>> grounds;
 
     bool isVectorDevice() const override { return false; }
     void setOrigin (juce::Point<int> o) override
@@ -95,11 +97,17 @@ public:
     void setFill (const juce::FillType& fill) override { state.fill = fill; }
     void setOpacity (float opacity) override { state.fill.setOpacity (opacity); }
     void setInterpolationQuality (juce::Graphics::ResamplingQuality) override {}
-    void fillRect (const juce::Rectangle<int>&, bool) override {}
-    void fillRect (const juce::Rectangle<float>&) override {}
+    void fillRect (const juce::Rectangle<int>& r, bool) override { fillRect (r.toFloat()); }
+    void fillRect (const juce::Rectangle<float>& r) override
+    {
+        if (state.fill.isColour() && state.fill.colour.isOpaque())
+            grounds.push_back (r.transformedBy (state.transform).getIntersection (state.clip));
+    }
     void fillRectList (const juce::RectangleList<float>&) override {}
     void fillPath (const juce::Path& path, const juce::AffineTransform& t) override
     {
+        if (state.fill.isInvisible())
+            return;
         paths.push_back (path);
         paths.back().applyTransform (t.followedBy (state.transform));
     }
@@ -404,7 +412,7 @@ private:
             component.paint (g);
             component.paintOverChildren (g);
         }
-        roundedShapes.addShapesOf (component, root, context.paths);
+        roundedShapes.addShapesOf (component, root, context.paths, context.grounds);
         if (context.glyphs.empty())
         {
             checkCutRow (component, std::nullopt);

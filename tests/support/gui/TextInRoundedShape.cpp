@@ -1,5 +1,7 @@
 #include "TextInRoundedShape.h"
 
+#include "LayoutCheck.h"
+
 #include <optional>
 
 namespace
@@ -21,11 +23,20 @@ std::vector<juce::Path> outlinesOf (const juce::Path& path)
         auto& outline = outlines.back();
         switch (i.elementType)
         {
-            case Element::lineTo: outline.lineTo (i.x1, i.y1); break;
-            case Element::quadraticTo: outline.quadraticTo (i.x1, i.y1, i.x2, i.y2); break;
-            case Element::cubicTo: outline.cubicTo (i.x1, i.y1, i.x2, i.y2, i.x3, i.y3); break;
-            case Element::closePath: outline.closeSubPath(); break;
-            case Element::startNewSubPath: break;
+            case Element::lineTo:
+                outline.lineTo (i.x1, i.y1);
+                break;
+            case Element::quadraticTo:
+                outline.quadraticTo (i.x1, i.y1, i.x2, i.y2);
+                break;
+            case Element::cubicTo:
+                outline.cubicTo (i.x1, i.y1, i.x2, i.y2, i.x3, i.y3);
+                break;
+            case Element::closePath:
+                outline.closeSubPath();
+                break;
+            case Element::startNewSubPath:
+                break;
         }
     }
     return outlines;
@@ -59,10 +70,13 @@ bool TextInRoundedShape::isRoundedShape (const juce::Path& path)
 }
 
 void TextInRoundedShape::addShapesOf (juce::Component& painter, juce::Component& root,
-                                      const std::vector<juce::Path>& paths)
+                                      const std::vector<juce::Path>& paths,
+                                      const std::vector<juce::Rectangle<float>>& grounds)
 {
     const auto order = paintingOrder.emplace (&painter, paintingOrder.size()).first->second;
     const auto onRoot = juce::AffineTransform::translation (root.getLocalPoint (&painter, juce::Point<float>()));
+    for (const auto& ground : grounds)
+        groundsOf[&painter].push_back (ground.transformedBy (onRoot));
     for (const auto& path : paths)
         for (auto& outline : outlinesOf (path))
             if (isRoundedShape (outline))
@@ -72,11 +86,19 @@ void TextInRoundedShape::addShapesOf (juce::Component& painter, juce::Component&
             }
 }
 
-bool TextInRoundedShape::mayHoldTextOf (const Shape& shape, juce::Component& painter) const
+bool TextInRoundedShape::mayHold (const Shape& shape, juce::Component& painter, juce::Point<float> point) const
 {
     const auto known = paintingOrder.find (&painter);
-    return shape.painter == &painter || shape.painter->isParentOf (&painter) ||
-           (known != paintingOrder.end() && shape.order > known->second);
+    if (shape.painter == &painter || (known != paintingOrder.end() && shape.order > known->second))
+        return true;
+    if (!shape.painter->isParentOf (&painter))
+        return false;
+    for (auto* between = &painter; between != shape.painter; between = between->getParentComponent())
+        if (const auto grounds = groundsOf.find (between); grounds != groundsOf.end())
+            for (const auto& ground : grounds->second)
+                if (ground.contains (point))
+                    return false;
+    return true;
 }
 
 const TextInRoundedShape::Shape* TextInRoundedShape::shapeOf (juce::Component& painter,
@@ -85,13 +107,14 @@ const TextInRoundedShape::Shape* TextInRoundedShape::shapeOf (juce::Component& p
     const Shape* smallest = nullptr;
     for (const auto& shape : shapes)
     {
-        if (!mayHoldTextOf (shape, painter))
+        if (!mayHold (shape, painter, glyph.getCentre()))
             continue;
-        const auto spans = shape.bounds.getY() <= glyph.getY() + 1.0f && shape.bounds.getBottom() >= glyph.getBottom() - 1.0f;
+        const auto spans =
+            shape.bounds.getY() <= glyph.getY() + 1.0f && shape.bounds.getBottom() >= glyph.getBottom() - 1.0f;
         if (!spans || !shape.outline.contains (glyph.getCentre()))
             continue;
-        if (smallest == nullptr ||
-            shape.bounds.getWidth() * shape.bounds.getHeight() < smallest->bounds.getWidth() * smallest->bounds.getHeight())
+        if (smallest == nullptr || shape.bounds.getWidth() * shape.bounds.getHeight() <
+                                       smallest->bounds.getWidth() * smallest->bounds.getHeight())
             smallest = &shape;
     }
     return smallest;
@@ -106,6 +129,7 @@ juce::String TextInRoundedShape::faultOf (juce::Component& painter,
     {
         juce::Rectangle<float> letter;
         float clearance, wanted;
+        const Shape* shape;
     };
     std::optional<Near> nearest;
     for (const auto& glyph : glyphs)
@@ -128,11 +152,13 @@ juce::String TextInRoundedShape::faultOf (juce::Component& painter,
         while (clearance + step < wanted && clearAt (clearance + step))
             clearance += step;
         if (!nearest.has_value() || wanted - clearance > nearest->wanted - nearest->clearance)
-            nearest = Near { glyph, clearance, wanted };
+            nearest = Near { glyph, clearance, wanted, shape };
     }
     if (!nearest.has_value())
         return {};
     return "text run into the rounded end of its shape (the letter at " +
            nearest->letter.getSmallestIntegerContainer().toString() + " keeps " + juce::String (nearest->clearance, 2) +
-           " of " + juce::String (nearest->wanted, 2) + " px clear)";
+           " of " + juce::String (nearest->wanted, 2) + " px clear of the shape at " +
+           nearest->shape->bounds.getSmallestIntegerContainer().toString() + " that " +
+           LayoutCheck::describe (*nearest->shape->painter) + " draws)";
 }

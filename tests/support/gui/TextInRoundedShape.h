@@ -10,13 +10,16 @@
     the shape's outline at its sides, so that no word runs into the shape's rounded end. The shape
     counts wherever it is drawn: by the text's own component, by one that holds it or by a frame
     laid over it, so the rule learns every shape of the page before it reads any text. A shape an
-    earlier sibling draws is not the text's: a control laid over another is the overlap rule's. */
+    earlier sibling draws is not the text's (a control laid over another is the overlap rule's),
+    nor is one that a component between it and the text covers with a ground of its own. */
 class TextInRoundedShape
 {
 public:
-    /** Keeps the rounded outlines among the `paths` that `painter` fills, each in its own
-        coordinates as it fills it; painters come in the order the page paints them. */
-    void addShapesOf (juce::Component& painter, juce::Component& root, const std::vector<juce::Path>& paths);
+    /** Keeps the rounded outlines among the `paths` that `painter` fills, and the opaque
+        `grounds` it fills, each in its own coordinates; painters come in the order the page
+        paints them. */
+    void addShapesOf (juce::Component& painter, juce::Component& root, const std::vector<juce::Path>& paths,
+                      const std::vector<juce::Rectangle<float>>& grounds);
 
     /** "text run into the rounded end of its shape (...)" for the letter, of the `glyphs` that
         `painter` shows (their ink in the root's coordinates), that comes nearest its shape's
@@ -39,10 +42,12 @@ private:
         size_t order;
     };
 
-    /** Whether `shape` is drawn by `painter`, by a component holding it or after it. */
-    bool mayHoldTextOf (const Shape& shape, juce::Component& painter) const;
+    /** Whether `shape` is drawn by `painter`, after it, or by a component holding it with no
+        ground between them under `point`. */
+    bool mayHold (const Shape& shape, juce::Component& painter, juce::Point<float> point) const;
     const Shape* shapeOf (juce::Component& painter, juce::Rectangle<float> glyph) const;
 
     std::vector<Shape> shapes;
     std::map<const juce::Component*, size_t> paintingOrder;
+    std::map<const juce::Component*, std::vector<juce::Rectangle<float>>> groundsOf;
 };
