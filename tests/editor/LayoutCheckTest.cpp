@@ -734,3 +734,121 @@ TEST (LayoutCheck, SeesTextsOneComponentDrawsRunTogether)
             faults, c.runTogether ? "page 390x844: texts run together (* px apart): StepValues 'lane' *" : "", c.what);
     }
 }
+
+namespace
+{
+/** A grey capsule 24 pixels high on the page's white, "FILTER" written in it at 24 px, `inset`
+    pixels from its left end. Its component draws both, or (`ShapeDrawn`) a parent draws the capsule under a
+    label, or a frame laid over the label rounds it by painting the page's white outside the
+    capsule, as the pages' masks do. */
+enum class ShapeDrawn
+{
+    byTheTextsComponent,
+    underTheText,
+    overTheText
+};
+
+juce::Path capsuleIn (juce::Rectangle<int> area)
+{
+    juce::Path capsule;
+    capsule.addRoundedRectangle (area.toFloat(), (float) area.getHeight() / 2.0f);
+    return capsule;
+}
+
+const juce::Colour capsuleGrey (0xffc0c0c0);
+
+struct CapsuleWithText final : juce::Component
+{
+    explicit CapsuleWithText (int textInset)
+        : inset (textInset)
+    {
+    }
+    void paint (juce::Graphics& g) override
+    {
+        g.setColour (capsuleGrey);
+        g.fillPath (capsuleIn (getLocalBounds()));
+        g.setColour (juce::Colours::black);
+        g.setFont (24.0f);
+        g.drawText ("FILTER", getLocalBounds().withTrimmedLeft (inset), juce::Justification::centredLeft, false);
+    }
+    const int inset;
+};
+
+struct CapsuleUnder final : juce::Component
+{
+    void paint (juce::Graphics& g) override
+    {
+        g.setColour (capsuleGrey);
+        g.fillPath (capsuleIn (getLocalBounds()));
+    }
+};
+
+struct CapsuleOver final : juce::Component
+{
+    CapsuleOver() { setInterceptsMouseClicks (false, false); }
+    void paint (juce::Graphics& g) override
+    {
+        auto outside = capsuleIn (getLocalBounds());
+        outside.addRectangle (getLocalBounds().toFloat().expanded (1.0f));
+        outside.setUsingNonZeroWinding (false);
+        g.setColour (juce::Colours::white);
+        g.fillPath (outside);
+    }
+};
+
+void addTextInCapsule (CheckedPage& page, ShapeDrawn drawn, int inset)
+{
+    const juce::Rectangle<int> area (10, 10, 120, 24);
+    if (drawn == ShapeDrawn::byTheTextsComponent)
+    {
+        page.add (std::make_unique<CapsuleWithText> (inset), area, "filter");
+        return;
+    }
+    auto* parent = drawn == ShapeDrawn::underTheText ? &page.add (std::make_unique<CapsuleUnder>(), area, "capsule")
+                                                     : static_cast<juce::Component*> (&page);
+    auto& text = page.add (std::make_unique<juce::Label> ("filter", "FILTER"),
+                           drawn == ShapeDrawn::underTheText ? area.withZeroOrigin() : area, "filter", parent);
+    text.setFont (juce::Font (24.0f));
+    text.setColour (juce::Label::textColourId, juce::Colours::black);
+    if (drawn == ShapeDrawn::overTheText)
+        text.setColour (juce::Label::backgroundColourId, capsuleGrey);
+    text.setBorderSize ({ 0, inset, 0, 0 });
+    text.setJustificationType (juce::Justification::centredLeft);
+    if (drawn == ShapeDrawn::overTheText)
+        page.add (std::make_unique<CapsuleOver>(), area, "frame");
+}
+} // namespace
+
+TEST (LayoutCheck, SeesAnyTextRunIntoTheRoundedEndOfTheShapeItIsDrawnIn)
+{
+    // The capsule's end curves in by two and a half pixels at the letters' top and bottom: a letter
+    // a pixel past that hides nothing under a frame laid over it, yet reads run into the end.
+    struct Case
+    {
+        const char* what;
+        ShapeDrawn drawn;
+        int inset;
+        juce::String fault;
+    };
+    const Case cases[] = {
+        { "a capsule and its text drawn by one component, the text at its end", ShapeDrawn::byTheTextsComponent, 3,
+          "page 390x844: text run into the rounded end of its shape (*): CapsuleWithText 'filter' at 10 10 120 24" },
+        { "a capsule and its text drawn by one component, the text clear of its end",
+          ShapeDrawn::byTheTextsComponent,
+          10,
+          {} },
+        { "a capsule under a label, the text at its end", ShapeDrawn::underTheText, 3,
+          "page 390x844: text run into the rounded end of its shape (*): Label 'filter' \"FILTER\" at 10 10 120 24" },
+        { "a capsule under a label, the text clear of its end", ShapeDrawn::underTheText, 10, {} },
+        { "a frame over a label rounding it, the text at its end", ShapeDrawn::overTheText, 3,
+          "page 390x844: text run into the rounded end of its shape (*): Label 'filter' \"FILTER\" at 10 10 120 24" },
+        { "a frame over a label rounding it, the text clear of its end", ShapeDrawn::overTheText, 10, {} },
+    };
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        addTextInCapsule (page, c.drawn, c.inset);
+        const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
+        expectOneFaultOrNone (faults, c.fault, c.what);
+    }
+}

@@ -154,6 +154,29 @@ TEST (FrameLayouts, WendraAndTovinSynth2FramesOnEveryPage)
     onWendraAndSynth2AtEachSize (check);
 }
 
+TEST (FrameLayouts, WendraAndTovinSynth2SettingsInAPhonesLandscapeWindow)
+{
+    // A phone's landscape window, shorter than the smallest window the other tests render: the
+    // settings list keeps its rows readable there too.
+    using TovinWendraFrameRig::Control;
+    const FrameLayoutSize phone { "small landscape 667x375", true, 667, 375 };
+    SmallScreen smallScreen;
+    ContactSheet sheet;
+    const auto check = [&] (auto& rig, const juce::String& family)
+    {
+        auto& frame = *rig.frame;
+        checkEachPageLayout (
+            frame, family, phone,
+            { { "settings", [&frame] { clickIfShown (frame, frame.getControl (Control::settingsView)); } } }, &sheet);
+    };
+    TovinWendraFrameRig::WendraRig wendra;
+    check (wendra, "Wendra");
+    TovinWendraFrameRig::TovinSynth2Rig synth2;
+    check (synth2, "Tovin synth 2.0");
+    if (Pictures::forReview())
+        writeContactSheet ("settings_phone_landscape", sheet);
+}
+
 TEST (FrameLayouts, TheNameOfAnOpenPresetViewReadsOnItsLitButton)
 {
     using TovinWendraFrameRig::Control;

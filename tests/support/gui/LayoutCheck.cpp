@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "RunTogetherText.h"
 #include "TextChecks.h"
+#include "TextInRoundedShape.h"
 #include "editor/controls/InsideTextSpace.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,10 @@ public:
     explicit GlyphRecordingContext (juce::Rectangle<int> area) { state.clip = area.toFloat(); }
 
     std::vector<PaintedGlyph> glyphs;
+    /** The paths filled in a colour that shows, and the rectangles filled opaque, in the
+        component's coordinates. */
+    std::vector<juce::Path> paths;
+    std::vector<juce::Rectangle<float>> grounds;
 
     bool isVectorDevice() const override { return false; }
     void setOrigin (juce::Point<int> o) override
@@ -92,10 +97,20 @@ public:
     void setFill (const juce::FillType& fill) override { state.fill = fill; }
     void setOpacity (float opacity) override { state.fill.setOpacity (opacity); }
     void setInterpolationQuality (juce::Graphics::ResamplingQuality) override {}
-    void fillRect (const juce::Rectangle<int>&, bool) override {}
-    void fillRect (const juce::Rectangle<float>&) override {}
+    void fillRect (const juce::Rectangle<int>& r, bool) override { fillRect (r.toFloat()); }
+    void fillRect (const juce::Rectangle<float>& r) override
+    {
+        if (state.fill.isColour() && state.fill.colour.isOpaque())
+            grounds.push_back (r.transformedBy (state.transform).getIntersection (state.clip));
+    }
     void fillRectList (const juce::RectangleList<float>&) override {}
-    void fillPath (const juce::Path&, const juce::AffineTransform&) override {}
+    void fillPath (const juce::Path& path, const juce::AffineTransform& t) override
+    {
+        if (state.fill.isInvisible())
+            return;
+        paths.push_back (path);
+        paths.back().applyTransform (t.followedBy (state.transform));
+    }
     void drawImage (const juce::Image&, const juce::AffineTransform&) override {}
     void drawLine (const juce::Line<float>&) override {}
 
@@ -293,6 +308,7 @@ public:
     {
         visit (root);
         checkDialRows();
+        checkRoundedEnds();
         return faults;
     }
 
@@ -396,6 +412,7 @@ private:
             component.paint (g);
             component.paintOverChildren (g);
         }
+        roundedShapes.addShapesOf (component, root, context.paths, context.grounds);
         if (context.glyphs.empty())
         {
             checkCutRow (component, std::nullopt);
@@ -493,6 +510,31 @@ private:
              { TextChecks::spaceFault (component, ink), contrastFault, coveredFault, crossedFault, crampedFault })
             if (found.isNotEmpty())
                 fault (found + ": " + placed (component));
+        if (!unseen && coveredFault.isEmpty())
+            noteShownGlyphs (component, glyphs);
+    }
+
+    /** The glyphs of `painter` its lists show whole, in the root's coordinates, for the rule on
+        rounded shapes, which reads them once it knows every shape the page draws. */
+    void noteShownGlyphs (juce::Component& painter, const std::vector<TextChecks::InkedGlyph>& glyphs)
+    {
+        auto shown = root.getLocalBounds().toFloat();
+        for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr;
+             view = view->findParentComponentOfClass<juce::Viewport>())
+            shown = shown.getIntersection (root.getLocalArea (view, view->getLocalBounds()).toFloat());
+        std::vector<juce::Rectangle<float>> inks;
+        for (const auto& glyph : glyphs)
+            if (const auto ink = root.getLocalArea (&painter, glyph.ink); shown.contains (ink))
+                inks.push_back (ink);
+        if (!inks.empty())
+            shownGlyphs.emplace_back (&painter, std::move (inks));
+    }
+
+    void checkRoundedEnds()
+    {
+        for (const auto& [painter, inks] : shownGlyphs)
+            if (const auto found = roundedShapes.faultOf (*painter, inks); found.isNotEmpty())
+                fault (found + ": " + placed (*painter));
     }
 
     juce::Component& root;
@@ -502,6 +544,8 @@ private:
     CoveredText covered { root };
     CrossedText crossed { root };
     CrampedText cramped { root };
+    TextInRoundedShape roundedShapes;
+    std::vector<std::pair<juce::Component*, std::vector<juce::Rectangle<float>>>> shownGlyphs;
     std::map<std::tuple<juce::Component*, int, int>, std::vector<std::pair<juce::Component*, float>>> dialValues;
     /** The rows a list's edge cuts: what shows of each, and all of it, in the root's coordinates. */
     std::map<juce::Component*, std::pair<juce::Rectangle<int>, juce::Rectangle<int>>> cutRows;
