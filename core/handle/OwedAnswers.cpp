@@ -111,7 +111,7 @@ bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer)
 bool OwedAnswers::isWrongAnswer (Question answer)
 {
     expire();
-    const auto ofItsKind = [&] (const Entry& e) { return e.question.kind == answer.kind; };
+    const auto ofItsKind = [&] (const Entry& e) { return e.question.kind == answer.kind && !e.orphaned; };
     const auto itFits = [&] (const Entry& e) { return fits (e.question, answer); };
     return std::any_of (entries.begin(), entries.end(), ofItsKind) &&
            std::none_of (entries.begin(), entries.end(), itFits);

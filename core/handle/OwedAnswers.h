@@ -157,9 +157,10 @@ public:
     bool isEcho (Question answer, bool endsTheAnswer = true);
 
     /** True when `answer`, which met no open question, is of a kind still owed: the instrument
-        answered a question with what no one asked (another slot's patch). While a question of its
-        kind is open, such a message is no report of the instrument's own state either: it changes
-        nothing. */
+        answered a question with what no one asked (another slot's patch). While a live asker's
+        question of its kind is open, such a message is no report of the instrument's own state
+        either: it changes nothing. An orphaned question makes no wrong answers: with no one
+        waiting, what the instrument reports is its own again. */
     bool isWrongAnswer (Question answer);
 
 private:

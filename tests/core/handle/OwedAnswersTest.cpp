@@ -215,14 +215,19 @@ TEST (OwedAnswers, AnAnswerOfAnOwedKindThatFitsNoOpenQuestionIsAWrongAnswer)
         EXPECT_TRUE (l.owed.owes (Kind::patch)) << "a wrong answer ends no question";
     }
 
-    // Once the question ends, the same message is the instrument's own report again.
+    // Once its asker has gone, or its question has ended, the same message is the instrument's
+    // own report again.
     Ledger l;
     {
         OwedAnswers::Asker page (l.owed);
         page.ask ({ Kind::patch, 2, 5 }, 1000.0);
         EXPECT_TRUE (l.owed.isWrongAnswer ({ Kind::patch, 2, 6 }));
-        l.clock.advance (1000.0);
     }
+    EXPECT_TRUE (l.owed.owes (Kind::patch));
+    EXPECT_FALSE (l.owed.isWrongAnswer ({ Kind::patch, 2, 6 }));
+    OwedAnswers::Asker next (l.owed);
+    next.ask ({ Kind::patch, 2, 5 }, 1000.0);
+    l.clock.advance (1000.0);
     EXPECT_FALSE (l.owed.isWrongAnswer ({ Kind::patch, 2, 6 }));
 }
 
