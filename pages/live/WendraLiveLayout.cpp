@@ -186,7 +186,9 @@ void WendraLiveSection::resized()
         { &tempo, { { { 8, 1, 3, 1 }, { 12, 2, 4, 1 }, { 5, 6, 3, 2 } } } },
         { &pitchBend, { { { 0, 2, 1, 5 }, { 0, 3, 1, 4 }, { 0, 8, 1, 6 } } } },
         { &modWheel, { { { 1, 2, 1, 5 }, { 1, 3, 1, 4 }, { 1, 8, 1, 6 } } } },
-        { &transpose, { { { 2, 2, 1, 2 }, { 2, 3, 2, 1.5f }, { 2, 8, 2, 6 } } } },
+        // In the small layout the transpose box starts a quarter row under its column's frame, so
+        // its name stays clear of the frame's rounded top corners.
+        { &transpose, { { { 2, 2, 1, 2 }, { 2, 3.25f, 2, 1.25f }, { 2, 8, 2, 6 } } } },
         { &chord, { { { 2, 4, 1, 2 }, { 2, 4.5f, 2, 1.5f }, { 4, 8, 2, 6 } } } },
         { &setChord, { { { 2, 6, 1, 1 }, { 2, 6, 2, 1 }, { 6, 8, 2, 6 } } } },
         { &rowDivision, { { { 10, 3, 1, 1 }, { 14, 6, 2, 1 }, { 6, 20, 2, 2 } } } },

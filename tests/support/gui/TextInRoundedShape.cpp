@@ -42,6 +42,14 @@ std::vector<juce::Path> outlinesOf (const juce::Path& path)
     return outlines;
 }
 
+bool hasCurves (const juce::Path& path)
+{
+    for (juce::Path::Iterator i (path); i.next();)
+        if (i.elementType == juce::Path::Iterator::quadraticTo || i.elementType == juce::Path::Iterator::cubicTo)
+            return true;
+    return false;
+}
+
 /** The longest straight side of `path`, its curves flattened. */
 float longestStraightSide (const juce::Path& path)
 {
@@ -56,7 +64,8 @@ float longestStraightSide (const juce::Path& path)
 bool TextInRoundedShape::isRoundedShape (const juce::Path& path)
 {
     const auto bounds = path.getBounds();
-    if (bounds.getWidth() < 2.0f || bounds.getHeight() < 2.0f)
+    // A stroke comes flattened: only filled outlines keep their curves.
+    if (bounds.getWidth() < 2.0f || bounds.getHeight() < 2.0f || !hasCurves (path))
         return false;
     // A box's side runs straight for at least a quarter of it; an arc or a ring never does.
     if (longestStraightSide (path) < 0.25f * juce::jmin (bounds.getWidth(), bounds.getHeight()))

@@ -29,7 +29,7 @@ public:
     juce::String faultOf (juce::Component& painter, const std::vector<juce::Rectangle<float>>& glyphs) const;
 
     /** Whether the outline `path` (one closed outline) is a rounded shape: curved corners joined
-        by straight sides. A circle or a dial's ring is not. */
+        by straight sides, filled. A circle, a dial's ring or a stroked line is not. */
     static bool isRoundedShape (const juce::Path& path);
 
 private:
