@@ -59,7 +59,8 @@ std::vector<juce::Rectangle<int>> regionsOff (const juce::Image& picture, juce::
                 const auto p = open.back();
                 open.pop_back();
                 region = region.getUnion ({ p.x, p.y, 1, 1 });
-                for (const auto n : { p.translated (1, 0), p.translated (-1, 0), p.translated (0, 1), p.translated (0, -1) })
+                for (const auto n :
+                     { p.translated (1, 0), p.translated (-1, 0), p.translated (0, 1), p.translated (0, -1) })
                     if (n.x >= 0 && n.y >= 0 && n.x < width && n.y < height && !seen[(size_t) (n.y * width + n.x)] &&
                         off (n.x, n.y))
                     {
@@ -92,8 +93,8 @@ int distance (juce::Rectangle<int> a, juce::Rectangle<int> b)
                        juce::jmax (a.getY() - b.getBottom(), b.getY() - a.getBottom()));
 }
 
-/** Whether `box` hangs off `card`: it reaches over the card's edge, or it stands apart on the
-    ground and is too small to be a card of its own. Cells a grid's lines part (a few pixels of
+/** Whether `box` hangs off `card`: it reaches over the card's edge onto the ground, or it stands
+    apart on the ground and is too small to be a card of its own. Cells a grid's lines part (a few pixels of
     ground between them) or like cards in a row are a page's layout, not a box hanging off. One
     pixel of slack for the rounding of proportional cells. */
 bool hangsOff (juce::Rectangle<int> box, juce::Rectangle<int> card, const std::vector<juce::Rectangle<int>>& regions)
@@ -101,13 +102,18 @@ bool hangsOff (juce::Rectangle<int> box, juce::Rectangle<int> card, const std::v
     constexpr int gridLine = 4, speck = 16;
     if (card.expanded (1).contains (box))
         return false;
+    // A box over the card and past its edge hangs where it reaches the bare ground; one over the
+    // whole painted layout is a sheet laid over it.
     if (box.intersects (card))
-        return true;
-    const auto standsApart = std::none_of (regions.begin(), regions.end(),
-                                           [&box] (auto other) {
-                                               return other != box && areaOf (other) >= speck &&
-                                                      distance (box, other) <= gridLine;
-                                           });
+    {
+        auto layout = card;
+        for (const auto& region : regions)
+            layout = layout.getUnion (region);
+        return !layout.expanded (1).contains (box);
+    }
+    const auto standsApart = std::none_of (
+        regions.begin(), regions.end(),
+        [&box] (auto other) { return other != box && areaOf (other) >= speck && distance (box, other) <= gridLine; });
     return standsApart && areaOf (box) * 2 < areaOf (card);
 }
 } // namespace
@@ -128,8 +134,8 @@ std::vector<HangingBox::Hanging> HangingBox::of (juce::Component& parent)
     const auto regions = regionsOff (painting, *ground);
     if (regions.empty())
         return {};
-    const auto card = *std::max_element (regions.begin(), regions.end(),
-                                         [] (auto a, auto b) { return areaOf (a) < areaOf (b); });
+    const auto card =
+        *std::max_element (regions.begin(), regions.end(), [] (auto a, auto b) { return areaOf (a) < areaOf (b); });
 
     std::vector<Hanging> hanging;
     for (const auto& box : regions)
