@@ -102,7 +102,8 @@ TovinRhythmPresetSection::TovinRhythmPresetSection (TovinRhythmSection& frame, i
          { std::pair { &userViewport, &userList }, std::pair { &instrumentViewport, &instrumentList } })
     {
         viewport->setViewedComponent (list, false);
-        viewport->setScrollBarsShown (false, false, true, true);
+        // The pattern lists go on below their view: the bar shows that they do.
+        viewport->setScrollBarsShown (true, false, true, false);
         viewport->setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
         addAndMakeVisible (viewport);
     }

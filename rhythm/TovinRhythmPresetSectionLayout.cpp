@@ -10,6 +10,14 @@ int presetLayoutEdge (double units) { return (int) std::nearbyint ((float) units
 
 void fit (juce::Label& label, float share) { label.setFont (juce::Font ((float) label.getHeight() * share)); }
 
+/** Sizes a viewport's list to `height`: a list taller than its view leaves room for the scroll
+    bar that shows it goes on. */
+void fitList (juce::Viewport& viewport, juce::Component& list, int height)
+{
+    const auto bar = height > viewport.getHeight() ? viewport.getScrollBarThickness() : 0;
+    list.setSize (juce::jmax (0, viewport.getWidth() - bar), height);
+}
+
 const juce::Colour ground { 0xff000000 }, outline { 0xff404040 };
 } // namespace
 
@@ -62,9 +70,9 @@ void TovinRhythmPresetSection::layOutLandscape()
     testPad.setTextProportion (0.15f);
 
     const bool patterns = kind == Kind::patterns;
-    userList.setSize (userViewport.getWidth(), patterns ? 2 * userViewport.getHeight() : userViewport.getHeight());
-    instrumentList.setSize (instrumentViewport.getWidth(),
-                            patterns ? 2 * instrumentViewport.getHeight() : instrumentViewport.getHeight());
+    for (auto [viewport, list] :
+         { std::pair { &userViewport, &userList }, std::pair { &instrumentViewport, &instrumentList } })
+        fitList (*viewport, *list, patterns ? 2 * viewport->getHeight() : viewport->getHeight());
 
     fit (userTitle, 0.4f);
     fit (instrumentTitle, 0.2f);
@@ -109,8 +117,9 @@ void TovinRhythmPresetSection::layOutSmall()
     testPad.setTextProportion (0.35f);
 
     const bool patterns = kind == Kind::patterns;
-    for (auto* list : { &userList, &instrumentList })
-        list->setSize (userViewport.getWidth(), patterns ? R (32) : userViewport.getHeight());
+    for (auto [viewport, list] :
+         { std::pair { &userViewport, &userList }, std::pair { &instrumentViewport, &instrumentList } })
+        fitList (*viewport, *list, patterns ? R (32) : viewport->getHeight());
 
     // One list at a time, as the list buttons choose; the USER button names the user list, whose
     // bank row stands where the instrument list's title does.

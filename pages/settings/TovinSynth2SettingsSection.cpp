@@ -18,6 +18,8 @@ using TovinWendraSettingsTables::Kind;
     three pairs, the tune selector and BREATH. */
 constexpr int settingsMaskCount = 15;
 constexpr int rowCount = 13;
+/** The least height of a small layout's row: a fingertip's, its text readable at a third of it. */
+constexpr double smallestRow = 30.0;
 } // namespace
 
 TovinSynth2SettingsSection::TovinSynth2SettingsSection (TovinSynth2Section& frameToUse, int, juce::ValueTree tree)
@@ -34,7 +36,8 @@ TovinSynth2SettingsSection::TovinSynth2SettingsSection (TovinSynth2Section& fram
         content.addAndMakeVisible (masks.add (new WendraRoundRectangleMask()));
 
     viewport.setViewedComponent (&content, false);
-    viewport.setScrollBarsShown (false, false, true, false);
+    // The small layout's rows go on below the page: the bar shows that they do.
+    viewport.setScrollBarsShown (true, false, true, false);
     addAndMakeVisible (viewport);
 }
 
@@ -80,20 +83,26 @@ void TovinSynth2SettingsSection::resized()
     useTexts (small);
 
     // The frame places a small page below its header rows: it has all its height, and its rows scroll.
-    const auto width = getWidth();
-    const auto c = width / (small ? 6.0 : 11.0);
     const auto firstRowTop = small ? 0.5 : 2.0;
     // The list shows whole rows where it starts: its unit is stretched so that the last row in view
-    // ends at the page's bottom edge, and the next starts below it.
+    // ends at the page's bottom edge, and the next starts below it. A short small page shows fewer
+    // rows, each still tall enough to touch and to read.
     const auto units = small ? 20.0 : 30.0;
-    const auto u = getHeight() / (firstRowTop + 2.0 * std::floor ((units - firstRowTop) / 2.0));
+    auto rowsInView = std::floor ((units - firstRowTop) / 2.0);
+    if (small)
+        rowsInView = juce::jlimit (1.0, rowsInView, std::floor ((2.0 * getHeight() / smallestRow - firstRowTop) / 2.0));
+    const auto u = getHeight() / (firstRowTop + 2.0 * rowsInView);
     const auto rowTop = [&] (int row) { return juce::roundToInt ((firstRowTop + 2.0 * (row - 1)) * u); };
     const auto rowHeight = [&] (int row) { return rowTop (row + 1) - rowTop (row); };
-    const auto x = [&] (double columns) { return juce::roundToInt (columns * c); };
 
     viewport.setBounds (getLocalBounds());
-    // As much room below the last row as above the first.
-    content.setSize (width, (int) (rowTop (rowCount) + rowHeight (rowCount) + firstRowTop * u));
+    // As much room below the last row as above the first; narrower by the scroll bar, which stands
+    // beside the rows, not over their right ends.
+    const auto contentHeight = (int) (rowTop (rowCount) + rowHeight (rowCount) + firstRowTop * u);
+    const auto width = getWidth() - (contentHeight > getHeight() ? viewport.getScrollBarThickness() : 0);
+    content.setSize (width, contentHeight);
+    const auto c = width / (small ? 6.0 : 11.0);
+    const auto x = [&] (double columns) { return juce::roundToInt (columns * c); };
 
     const auto fontHeight = 0.3f * (float) rowHeight (1);
     int mask = 0;

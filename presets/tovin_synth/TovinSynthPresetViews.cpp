@@ -140,7 +140,8 @@ void TovinSynthPresetSection::setUpAppearance()
     for (auto [viewport, list] : { std::pair { &userViewport, &userList }, std::pair { &tovinViewport, &tovinList } })
     {
         viewport->setViewedComponent (list, false);
-        viewport->setScrollBarsShown (false, false, true, false);
+        // The lists go on below their view: the bar shows that they do.
+        viewport->setScrollBarsShown (true, false, true, false);
         viewport->setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::all);
         addChildComponent (viewport);
     }
@@ -286,7 +287,10 @@ void TovinSynthPresetSection::resized()
                                         (int) std::floor (viewport->getHeight() / nominalRow));
         const auto row = 2 * juce::jmax (1, viewport->getHeight() / rows / 2);
         viewport->setSize (viewport->getWidth(), juce::jmin (viewport->getHeight(), rows * row));
-        viewport->getViewedComponent()->setSize (viewport->getWidth(), TovinSynthPresetListSection::rowCount * row);
+        // Narrower by the scroll bar, which stands beside the rows, not over their right ends.
+        const auto height = TovinSynthPresetListSection::rowCount * row;
+        const auto bar = height > viewport->getHeight() ? viewport->getScrollBarThickness() : 0;
+        viewport->getViewedComponent()->setSize (juce::jmax (0, viewport->getWidth() - bar), height);
     }
     if (!small)
         overlay.setBounds (tovinViewport.getBounds());

@@ -852,3 +852,107 @@ TEST (LayoutCheck, SeesAnyTextRunIntoTheRoundedEndOfTheShapeItIsDrawnIn)
         expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }
+
+namespace
+{
+/** A dialog's panel: a dark ground around a rounded card, and a red-tinted error box with its
+    message under the card's content, inside the card when it reaches around it. */
+struct CardWithErrorBox final : juce::Component
+{
+    explicit CardWithErrorBox (bool cardHoldsTheError)
+        : holds (cardHoldsTheError)
+        , error ("error", "Device not responsive")
+    {
+        error.setFont (juce::Font (14.0f));
+        error.setColour (juce::Label::textColourId, juce::Colours::white);
+        error.setJustificationType (juce::Justification::centred);
+        addAndMakeVisible (error);
+    }
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (juce::Colour (0xff1a1a1a));
+        g.setColour (juce::Colour (0xff2a2a2a));
+        g.fillRoundedRectangle (juce::Rectangle<float> (20.0f, 10.0f, 260.0f, holds ? 180.0f : 110.0f), 10.0f);
+        g.setColour (juce::Colour (0xff4a2424));
+        g.fillRoundedRectangle (error.getBounds().toFloat(), 10.0f);
+    }
+    void resized() override { error.setBounds (30, 135, 240, 40); }
+    const bool holds;
+    juce::Label error;
+};
+
+/** A card on a dark ground with a grey message block laid over it, `blockHeight` high from the
+    card's top. */
+struct CardUnderAMessage final : juce::Component
+{
+    explicit CardUnderAMessage (int blockHeight)
+        : message ("MOD ERROR", "MOD ERROR")
+    {
+        message.setColour (juce::Label::backgroundColourId, juce::Colour (0xe6505050));
+        message.setColour (juce::Label::textColourId, juce::Colours::white);
+        message.setBounds (20, 10, 260, blockHeight);
+        addAndMakeVisible (message);
+    }
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (juce::Colour (0xff1a1a1a));
+        g.setColour (juce::Colour (0xff2a2a2a));
+        g.fillRect (20, 10, 260, 110);
+    }
+    juce::Label message;
+};
+} // namespace
+
+TEST (LayoutCheck, SeesABoxThatHangsOutsideTheCardItBelongsTo)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<std::unique_ptr<juce::Component>()> make;
+        juce::String fault; // the one fault line, as a wildcard; empty: none
+    };
+    const Case cases[] = {
+        { "an error box under its card", [] { return std::make_unique<CardWithErrorBox> (false); },
+          "page 800x450: box outside its card: 30 135 240 40 holding Label 'error' \"Device not responsive\" at 30 135 "
+          "240 40, the card at 20 10 260 110 in CardWithErrorBox 'panel' at 0 0 300 200" },
+        { "a card that reaches around its error box", [] { return std::make_unique<CardWithErrorBox> (true); }, {} },
+        { "a message block past the card's bottom", [] { return std::make_unique<CardUnderAMessage> (160); },
+          "page 800x450: box outside its card: 20 10 260 160 holding Label 'MOD ERROR' at 20 10 260 160, the card at "
+          "20 "
+          "10 260 110 in CardUnderAMessage 'panel' at 0 0 300 200" },
+        { "a message block over the card alone", [] { return std::make_unique<CardUnderAMessage> (110); }, {} },
+    };
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        page.add (c.make(), page.getLocalBounds(), "panel");
+        const auto faults = LayoutCheck::faultsOf (page, { "page 800x450", LayoutCheck::smallestReadableText, {} });
+        expectOneFaultOrNone (faults, c.fault, c.what);
+    }
+}
+
+TEST (LayoutCheck, SeesAListCutWithNoSignItScrolls)
+{
+    struct Case
+    {
+        const char* what;
+        int rows;
+        bool barShown;
+        juce::String fault; // the one fault line, as a wildcard; empty: none
+    };
+    const Case cases[] = {
+        { "rows below the edge beside a scroll bar", 8, true, {} },
+        { "rows below the edge and no scroll bar", 8, false,
+          "page 1440x810: list cut with no sign it scrolls (4 rows below its edge, no scroll bar): Viewport 'list' at "
+          "0 "
+          "0 300 160" },
+        { "every row in view and no scroll bar", 4, false, {} },
+    };
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        listOfRows (page, c.rows, 40, 160).setScrollBarsShown (c.barShown, false, true, false);
+        const auto faults = LayoutCheck::faultsOf (page, { "page 1440x810", LayoutCheck::smallestReadableText, {} });
+        expectOneFaultOrNone (faults, c.fault, c.what);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "support/gui/TovinWendraFrameRig.h"
 
+#include "pages/settings/TovinSynth2SettingsSection.h"
 #include "pages/settings/WendraSettingsSection.h"
 #include "support/gui/CaptionsFit.h"
 #include "support/gui/LayoutCheck.h"
@@ -422,6 +423,33 @@ TEST (TovinWendraLayout, TheSmallLandscapeLayoutsShowEveryViewBelowTheHeader)
     check (wendra, "Wendra");
     TovinSynth2Rig synth2;
     check (synth2, "Tovin synthesizer 2.0");
+}
+
+TEST (TovinWendraLayout, TheSmallLandscapeSettingsReadOnEveryPhone)
+{
+    // A phone held sideways leaves the settings a short page: its rows stay tall enough to touch
+    // and to read, and a scroll bar shows that more rows follow.
+    SmallScreen small;
+    TovinSynth2Rig synth2;
+    auto& frame = *synth2.frame;
+    for (const auto& [width, height] : phoneScreensInLandscape())
+    {
+        const auto where = "Tovin synth 2.0 small " + juce::String (width) + "x" + juce::String (height) + " settings";
+        frame.setSize (width, height);
+        click (frame, Control::settingsView);
+        frame.resized();
+        auto* page = dynamic_cast<TovinSynth2SettingsSection*> (frame.getControl (Control::settingsPage));
+        ASSERT_NE (page, nullptr);
+        for (auto* child : page->getContent().getChildren())
+            if (auto* text = dynamic_cast<juce::Label*> (child); text != nullptr && text->isVisible())
+            {
+                EXPECT_GE (text->getHeight(), 30) << where << ", " << text->getText();
+                EXPECT_GE (text->getFont().getHeight(), 9.0f) << where << ", " << text->getText();
+            }
+        EXPECT_TRUE (page->getViewport().getVerticalScrollBar().isVisible()) << where;
+        LayoutCheck::expectSoundLayout (frame, where);
+    }
+    click (frame, Control::editorView);
 }
 
 namespace

@@ -333,10 +333,10 @@ void Velto_Updater_View::resized()
     }
 
     grid.addComponent (instructionLabel, 0, 3, 6, 3);
-    grid.addComponent (errorLabel, 0, 7, 6, 2);
 
     auto area = contentArea();
     grid.performLayout (area);
+    errorLabel.setBounds (errorBoxArea());
 
     // A thin bar while sending; otherwise a square for the busy indicator.
     const auto cell = progressBar.getBounds();
@@ -352,19 +352,30 @@ void Velto_Updater_View::resized()
     }
 }
 
+juce::Rectangle<int> Velto_Updater_View::gridCell (int row, int height) const
+{
+    juce::Rectangle<int> cell;
+    ProportionalGrid grid (columns, rows, padding, 0.0f);
+    grid.addRectangle (cell, 0, (float) row, columns, (float) height);
+    auto area = contentArea();
+    grid.performLayout (area);
+    return cell;
+}
+
+juce::Rectangle<int> Velto_Updater_View::errorBoxArea() const
+{
+    // Inside the card that reaches around it, its rounded corners clear of the card's.
+    return gridCell (7, 2).reduced (2 * (int) controlMargin);
+}
+
 void Velto_Updater_View::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff1a1a1a));
 
-    juce::Rectangle<int> frame, band, errorBox;
-    ProportionalGrid grid (columns, rows, padding, 0.0f);
-    grid.addRectangle (frame, 0, 0, 6, 6);
-    grid.addRectangle (band, 0, 1, 6, 2);
-    grid.addRectangle (errorBox, 0, 7, 6, 2);
-    auto area = contentArea();
-    grid.performLayout (area);
-
-    const auto corner = 0.1f * (float) frame.getHeight();
+    // The card holds the error box while it shows: below a card of its own six rows it would
+    // hang off the card it belongs to.
+    const auto frame = gridCell (0, errorLabel.isVisible() ? rows : 6), band = gridCell (1, 2);
+    const auto corner = 0.1f * (float) gridCell (0, 6).getHeight();
     const auto outline = findColour (juce::ComboBox::outlineColourId);
 
     g.setColour (juce::Colour (0xff2a2a2a));
@@ -376,9 +387,10 @@ void Velto_Updater_View::paint (juce::Graphics& g)
 
     if (errorLabel.isVisible())
     {
+        const auto errorBox = errorBoxArea().toFloat();
         g.setColour (juce::Colour (0xff2a2a2a).interpolatedWith (juce::Colour (0xffff0000), 0.15f));
-        g.fillRoundedRectangle (errorBox.toFloat(), corner);
+        g.fillRoundedRectangle (errorBox, corner);
         g.setColour (outline);
-        g.drawRoundedRectangle (errorBox.toFloat(), corner, 1.0f);
+        g.drawRoundedRectangle (errorBox, corner, 1.0f);
     }
 }

@@ -83,6 +83,10 @@ private:
     void startSending();
 
     juce::Rectangle<int> contentArea() const;
+    /** The full-width cell of `height` rows from `row` of the panel's grid, without margins. */
+    juce::Rectangle<int> gridCell (int row, int height) const;
+    /** The red-tinted box the error label lies in, inside the card. */
+    juce::Rectangle<int> errorBoxArea() const;
     juce::String updaterText (const char* property) const;
     /** The device's name and suffix ("Zelka 8 #2"). */
     juce::String instrumentName() const;

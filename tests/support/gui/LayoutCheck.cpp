@@ -4,8 +4,10 @@
 #include "CoveredText.h"
 #include "CrampedText.h"
 #include "CrossedText.h"
+#include "HangingBox.h"
 #include "Pictures.h"
 #include "RunTogetherText.h"
+#include "ScrollSign.h"
 #include "TextChecks.h"
 #include "TextInRoundedShape.h"
 #include "editor/controls/InsideTextSpace.h"
@@ -335,6 +337,10 @@ private:
     void visit (juce::Component& parent)
     {
         checkText (parent);
+        if (!placedByTheFramework (parent) && !isControl (parent))
+            checkBoxesOnTheirCard (parent);
+        if (auto* view = dynamic_cast<juce::Viewport*> (&parent))
+            checkScrollSign (*view);
         std::vector<juce::Component*> controls;
         for (auto* child : parent.getChildren())
         {
@@ -354,6 +360,21 @@ private:
             visit (*child);
         }
         checkOverlaps (controls);
+    }
+
+    void checkBoxesOnTheirCard (juce::Component& parent)
+    {
+        for (const auto& hanging : HangingBox::of (parent))
+            fault ("box outside its card: " + root.getLocalArea (&parent, hanging.box).toString() + " holding " +
+                   placed (*hanging.holding) + ", the card at " + root.getLocalArea (&parent, hanging.card).toString() +
+                   " in " + placed (parent));
+    }
+
+    void checkScrollSign (juce::Viewport& view)
+    {
+        if (const auto hidden = ScrollSign::rowsHiddenWithoutABar (view); hidden > 0)
+            fault ("list cut with no sign it scrolls (" + juce::String (hidden) +
+                   " rows below its edge, no scroll bar): " + placed (view));
     }
 
     /** A list shows its rows whole where it starts: a row cut by the list's edge reads as half a

@@ -3,6 +3,8 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 /** While it lives, the layout singleton sees a main display under 501 pixels wide (its small
     layout); afterwards it reads the real desktop again. The singleton has no switch of its own. */
@@ -22,6 +24,14 @@ struct SmallScreen
     SmallScreen (const SmallScreen&) = delete;
     SmallScreen& operator= (const SmallScreen&) = delete;
 };
+
+/** The screens of common phones held in landscape, width by height, from the smallest. */
+inline const std::vector<std::pair<int, int>>& phoneScreensInLandscape()
+{
+    static const std::vector<std::pair<int, int>> screens { { 568, 320 }, { 667, 375 }, { 736, 414 }, { 812, 375 },
+                                                            { 844, 390 }, { 896, 414 }, { 926, 428 }, { 932, 430 } };
+    return screens;
+}
 
 /** While it lives, the layout singleton knows the editor's window as `height` pixels high, as the
     editor tells it before it lays out its tabs (a window shorter than the full layouts keep their
