@@ -13,6 +13,12 @@ bool fits (const OwedAnswers::Question& asked, const OwedAnswers::Question& answ
 {
     return asked.kind == answered.kind && fits (asked.bank, answered.bank) && fits (asked.slot, answered.slot);
 }
+
+OwedAnswers::Match matchOf (const OwedAnswers::Entry& entry)
+{
+    return { entry.orphaned ? OwedAnswers::Owner::orphan : OwedAnswers::Owner::asker, entry.askerId, entry.ticket,
+             entry.question.kind };
+}
 } // namespace
 
 //==============================================================================
@@ -67,7 +73,7 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
     if (entry == entries.end())
         return {};
 
-    const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
+    const auto match = matchOf (*entry);
     if (endsTheAnswer)
     {
         remember (*entry, clock.nowMs());
@@ -100,6 +106,12 @@ bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer)
     if (endsTheAnswer)
         ended.erase (echoed);
     return true;
+}
+
+bool OwedAnswers::isEcho (const std::vector<Reading>& readings)
+{
+    return std::any_of (readings.begin(), readings.end(),
+                        [this] (const Reading& reading) { return isEcho (reading.answer, reading.endsTheAnswer); });
 }
 
 void OwedAnswers::expire()
@@ -172,7 +184,7 @@ double OwedAnswers::msLeft (int ticket) const
     return entry != entries.end() ? juce::jmax (0.0, entry->deadlineMs - clock.nowMs()) : 0.0;
 }
 
-OwedAnswers::Match OwedAnswers::takeOldest (std::initializer_list<Reading> readings)
+OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings)
 {
     expire();
 
@@ -183,7 +195,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (std::initializer_list<Reading> readi
             if (!fits (entry->question, reading.answer))
                 continue;
 
-            const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
+            const auto match = matchOf (*entry);
             if (reading.endsTheAnswer)
             {
                 remember (*entry, clock.nowMs());

@@ -11,6 +11,7 @@ constexpr int modelOffset = 4;
 constexpr int wendraPatchDumpSize = 90;
 constexpr int patchDataOffset = 8;
 constexpr int wendraNameOffset = 8;
+constexpr int wendraLastSlot = 15;
 } // namespace
 
 struct Wendra::Row
@@ -162,13 +163,11 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
     if (device != nullptr)
         StateSysEx::notePatchAnswer (*device);
 
-    if (answers.settled ({ OwedAnswers::Kind::patch, data[6], data[7] }, true, data[5],
-                         [&] { toEditor (data, size, size); }))
+    // A page's patch goes to the page; a closed page's, a copy and a late answer are no report of
+    // the patch the instrument plays.
+    if (answers.answered ({ { { OwedAnswers::Kind::patch, data[6], data[7] } } }, data[5],
+                          [&] { toEditor (data, size, size); }))
         return;
-
-    // A question's second or late answer is no report of the patch the instrument plays.
-    if (answers.ledger().isEcho ({ OwedAnswers::Kind::patch, data[6], data[7] }))
-        return juce::Logger::writeToLog ("[Wendra] dropped a patch answered before or past its wait");
 
     patchBank = data[6];
     patchSlot = data[7];
@@ -202,49 +201,40 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
 {
     const int bank = data[6] >> 4, slot = data[6] & 0x0F;
 
-    // The name that comes before a fetched patch's dump is part of the page's answer.
-    if (answers.settled ({ OwedAnswers::Kind::patch, bank, slot }, false, data[5],
-                         [&] { toEditor (data, size, size - QVT_Received_Sysex::framingSize); }))
+    // A fetched patch's name and a bank's names belong to the page that asked, not to the sound
+    // being edited.
+    if (answers.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot,
+                                                    slot == wendraLastSlot),
+                          data[5], [&] { forward (data, size); }))
         return;
 
-    // Names a bank's name request asked for belong to the page, not to the sound being edited;
-    // so does the name of a fetched patch answered twice or late.
-    if (!patchNamesRequested && answers.ledger().isEcho ({ OwedAnswers::Kind::patch, bank, slot }, false))
-        return;
-    if (!patchNamesRequested)
-    {
-        patchBank = bank;
-        patchSlot = slot;
-        patchName = nameOf (data, size);
-    }
+    patchBank = bank;
+    patchSlot = slot;
+    patchName = nameOf (data, size);
     forward (data, size);
-    endNameRequestAt (data[6], patchNamesRequested);
 }
 
 void Wendra::handleSequenceName (const juce::uint8* data, int size)
 {
     const int bank = data[6] >> 4, slot = data[6] & 0x0F;
+    const auto readings = AnswerGate::nameReadings (OwedAnswers::Kind::sequence, OwedAnswers::Kind::sequenceNames, bank,
+                                                    slot, slot == wendraLastSlot);
 
-    // The dump behind the name is the named sequence: whose it is, it takes from here.
-    arriving = { bank, slot, answers.ownerOf ({ OwedAnswers::Kind::sequence, bank, slot }, false, data[5]) };
-    if (answers.settled (arriving.owner, [&] { toEditor (data, size, size - QVT_Received_Sysex::framingSize); }))
+    // The dump behind a fetched sequence's name is that sequence: whose it is, it takes from here.
+    const auto match = answers.matchOf (readings, data[5]);
+    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence) ? match.owner : OwedAnswers::Owner::nobody };
+    if (answers.settled (match.owner, [&] { forward (data, size); }))
         return;
-
-    if (!sequenceNamesRequested)
+    if (answers.isCopy (readings, data[5]))
     {
-        sequenceBank = bank;
-        sequenceSlot = slot;
-        sequenceName = nameOf (data, size);
+        arriving.copy = true;
+        return;
     }
-    forward (data, size);
-    endNameRequestAt (data[6], sequenceNamesRequested);
-}
 
-void Wendra::endNameRequestAt (int slotByte, bool& requested)
-{
-    // A bank's names end with its last slot, also when the page that asked has gone meanwhile.
-    if ((slotByte & 0x0F) == 0x0F)
-        requested = false;
+    sequenceBank = bank;
+    sequenceSlot = slot;
+    sequenceName = nameOf (data, size);
+    forward (data, size);
 }
 
 void Wendra::handleFlagReport (const juce::uint8* data, int)
@@ -290,16 +280,22 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     const auto result = sequenceDump.addMessage (data, size);
     const auto complete = result == Result::settingsComplete;
 
-    // Asked again part by part: the question may have ended at its time-out meanwhile.
-    const auto owner =
-        arriving.owner == OwedAnswers::Owner::nobody
-            ? OwedAnswers::Owner::nobody
-            : answers.ledger().take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner;
+    // Asked again part by part: past its time-out meanwhile, the rest is the question's late answer.
+    const auto asked = arriving.owner != OwedAnswers::Owner::nobody;
+    const auto forAPage =
+        asked &&
+        answers.ledger().take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner ==
+            OwedAnswers::Owner::asker;
+    const auto copy = arriving.copy;
     if (complete)
+    {
+        // Its place stays for the page to read.
         arriving.owner = OwedAnswers::Owner::nobody;
+        arriving.copy = false;
+    }
 
-    // A closed page's sequence is no one's: the last one kept stays.
-    if (owner == OwedAnswers::Owner::orphan)
+    // A closed page's sequence, a copy and a late answer are no one's: the last one kept stays.
+    if ((asked && !forAPage) || copy)
         return;
 
     if (result == Result::notesComplete)
@@ -311,7 +307,7 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
         sequenceSettings = sequenceDump.settings();
 
         // The editor's notice that a whole sequence has arrived.
-        const auto marked = answers.markAnswer (owner == OwedAnswers::Owner::asker);
+        const auto marked = answers.markAnswer (forAPage);
         relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false);
     }
 }
