@@ -70,22 +70,39 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
 
     const auto entry =
         std::find_if (entries.begin(), entries.end(), [&] (const Entry& e) { return fits (e.question, answer); });
-    if (entry == entries.end())
-        return {};
+    return entry != entries.end() ? takeFrom (entry, { answer, endsTheAnswer }) : Match {};
+}
 
+OwedAnswers::Match OwedAnswers::takeFrom (std::vector<Entry>::iterator entry, Reading answer)
+{
     const auto match = matchOf (*entry);
-    if (endsTheAnswer)
+    entry->parts.push_back (answer);
+    if (answer.endsTheAnswer)
     {
-        remember (*entry, clock.nowMs());
+        remember (*entry, clock.nowMs(), true);
         entries.erase (entry);
     }
     return match;
 }
 
-void OwedAnswers::remember (const Entry& entry, double endedAtMs)
+void OwedAnswers::remember (const Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
-    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs });
+    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs, answered ? entry.parts : std::vector<Reading>() });
+}
+
+bool OwedAnswers::Ended::isEchoedBy (Question answer, bool endsTheAnswer) const
+{
+    if (!awaitsCopy())
+        return fits (question, answer);
+    const auto& next = copyOf[copied];
+    return next.endsTheAnswer == endsTheAnswer && fits (next.answer, answer);
+}
+
+void OwedAnswers::endCopies()
+{
+    ended.erase (std::remove_if (ended.begin(), ended.end(), [] (const Ended& e) { return e.awaitsCopy(); }),
+                 ended.end());
 }
 
 void OwedAnswers::forgetPastEchoes()
@@ -99,11 +116,11 @@ bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer)
 {
     expire();
     forgetPastEchoes();
-    const auto echoed =
-        std::find_if (ended.begin(), ended.end(), [&] (const Ended& e) { return fits (e.question, answer); });
+    const auto echoed = std::find_if (ended.begin(), ended.end(),
+                                      [&] (const Ended& e) { return e.isEchoedBy (answer, endsTheAnswer); });
     if (echoed == ended.end())
         return false;
-    if (endsTheAnswer)
+    if (echoed->awaitsCopy() ? ++echoed->copied == echoed->copyOf.size() : endsTheAnswer)
         ended.erase (echoed);
     return true;
 }
@@ -125,7 +142,7 @@ void OwedAnswers::expire()
                                    {
                                        if (e.deadlineMs > now)
                                            return false;
-                                       remember (e, e.deadlineMs);
+                                       remember (e, e.deadlineMs, false);
                                        if (e.ifUnanswered)
                                            toSend.push_back (std::move (e.ifUnanswered));
                                        return true;
@@ -152,7 +169,7 @@ void OwedAnswers::withdrawAllOf (int askerId)
 {
     for (const auto& e : entries)
         if (e.askerId == askerId)
-            remember (e, clock.nowMs());
+            remember (e, clock.nowMs(), false);
     entries.erase (
         std::remove_if (entries.begin(), entries.end(), [askerId] (const Entry& e) { return e.askerId == askerId; }),
         entries.end());
@@ -195,13 +212,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
             if (!fits (entry->question, reading.answer))
                 continue;
 
-            const auto match = matchOf (*entry);
-            if (reading.endsTheAnswer)
-            {
-                remember (*entry, clock.nowMs());
-                entries.erase (entry);
-            }
-            return match;
+            return takeFrom (entry, reading);
         }
     }
     return {};

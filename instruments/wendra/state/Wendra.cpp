@@ -220,16 +220,14 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
     const auto readings = AnswerGate::nameReadings (OwedAnswers::Kind::sequence, OwedAnswers::Kind::sequenceNames, bank,
                                                     slot, slot == wendraLastSlot);
 
-    // The dump behind a fetched sequence's name is that sequence: whose it is, it takes from here.
-    const auto match = answers.matchOf (readings, data[5]);
-    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence) ? match.owner : OwedAnswers::Owner::nobody };
-    if (answers.settled (match.owner, [&] { forward (data, size); }))
+    // The dump behind a fetched sequence's name is that sequence, or its copy: whose it is, it
+    // takes from here.
+    const auto verdict = answers.judge (readings, data[5]);
+    const auto& match = verdict.match;
+    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence) ? match.owner : OwedAnswers::Owner::nobody,
+                 verdict.copy };
+    if (verdict.copy || answers.settled (match.owner, [&] { forward (data, size); }))
         return;
-    if (answers.isCopy (readings, data[5]))
-    {
-        arriving.copy = true;
-        return;
-    }
 
     sequenceBank = bank;
     sequenceSlot = slot;
@@ -280,13 +278,14 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     const auto result = sequenceDump.addMessage (data, size);
     const auto complete = result == Result::settingsComplete;
 
-    // Asked again part by part: past its time-out meanwhile, the rest is the question's late answer.
-    const auto asked = arriving.owner != OwedAnswers::Owner::nobody;
-    const auto forAPage =
-        asked &&
-        answers.ledger().take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner ==
-            OwedAnswers::Owner::asker;
+    // Asked again part by part: the question may have ended at its time-out meanwhile.
+    const auto owner =
+        arriving.owner == OwedAnswers::Owner::nobody
+            ? OwedAnswers::Owner::nobody
+            : answers.ledger().take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner;
     const auto copy = arriving.copy;
+    if (copy) // part by part, as the answer it copies came
+        answers.ledger().isEcho ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete);
     if (complete)
     {
         // Its place stays for the page to read.
@@ -294,8 +293,8 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
         arriving.copy = false;
     }
 
-    // A closed page's sequence, a copy and a late answer are no one's: the last one kept stays.
-    if ((asked && !forAPage) || copy)
+    // A closed page's sequence and a copy are no one's: the last one kept stays.
+    if (owner == OwedAnswers::Owner::orphan || copy)
         return;
 
     if (result == Result::notesComplete)
@@ -307,7 +306,7 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
         sequenceSettings = sequenceDump.settings();
 
         // The editor's notice that a whole sequence has arrived.
-        const auto marked = answers.markAnswer (forAPage);
+        const auto marked = answers.markAnswer (owner == OwedAnswers::Owner::asker);
         relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false);
     }
 }
