@@ -70,39 +70,22 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
 
     const auto entry =
         std::find_if (entries.begin(), entries.end(), [&] (const Entry& e) { return fits (e.question, answer); });
-    return entry != entries.end() ? takeFrom (entry, { answer, endsTheAnswer }) : Match {};
-}
+    if (entry == entries.end())
+        return {};
 
-OwedAnswers::Match OwedAnswers::takeFrom (std::vector<Entry>::iterator entry, Reading answer)
-{
     const auto match = matchOf (*entry);
-    entry->parts.push_back (answer);
-    if (answer.endsTheAnswer)
+    if (endsTheAnswer)
     {
-        remember (*entry, clock.nowMs(), true);
+        remember (*entry, clock.nowMs());
         entries.erase (entry);
     }
     return match;
 }
 
-void OwedAnswers::remember (const Entry& entry, double endedAtMs, bool answered)
+void OwedAnswers::remember (const Entry& entry, double endedAtMs)
 {
     forgetPastEchoes();
-    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs, answered ? entry.parts : std::vector<Reading>() });
-}
-
-bool OwedAnswers::Ended::isEchoedBy (Question answer, bool endsTheAnswer) const
-{
-    if (!awaitsCopy())
-        return fits (question, answer);
-    const auto& next = copyOf[copied];
-    return next.endsTheAnswer == endsTheAnswer && fits (next.answer, answer);
-}
-
-void OwedAnswers::endCopies()
-{
-    ended.erase (std::remove_if (ended.begin(), ended.end(), [] (const Ended& e) { return e.awaitsCopy(); }),
-                 ended.end());
+    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs });
 }
 
 void OwedAnswers::forgetPastEchoes()
@@ -116,11 +99,11 @@ bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer)
 {
     expire();
     forgetPastEchoes();
-    const auto echoed = std::find_if (ended.begin(), ended.end(),
-                                      [&] (const Ended& e) { return e.isEchoedBy (answer, endsTheAnswer); });
+    const auto echoed =
+        std::find_if (ended.begin(), ended.end(), [&] (const Ended& e) { return fits (e.question, answer); });
     if (echoed == ended.end())
         return false;
-    if (echoed->awaitsCopy() ? ++echoed->copied == echoed->copyOf.size() : endsTheAnswer)
+    if (endsTheAnswer)
         ended.erase (echoed);
     return true;
 }
@@ -142,7 +125,7 @@ void OwedAnswers::expire()
                                    {
                                        if (e.deadlineMs > now)
                                            return false;
-                                       remember (e, e.deadlineMs, false);
+                                       remember (e, e.deadlineMs);
                                        if (e.ifUnanswered)
                                            toSend.push_back (std::move (e.ifUnanswered));
                                        return true;
@@ -169,7 +152,7 @@ void OwedAnswers::withdrawAllOf (int askerId)
 {
     for (const auto& e : entries)
         if (e.askerId == askerId)
-            remember (e, clock.nowMs(), false);
+            remember (e, clock.nowMs());
     entries.erase (
         std::remove_if (entries.begin(), entries.end(), [askerId] (const Entry& e) { return e.askerId == askerId; }),
         entries.end());
@@ -212,7 +195,13 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
             if (!fits (entry->question, reading.answer))
                 continue;
 
-            return takeFrom (entry, reading);
+            const auto match = matchOf (*entry);
+            if (reading.endsTheAnswer)
+            {
+                remember (*entry, clock.nowMs());
+                entries.erase (entry);
+            }
+            return match;
         }
     }
     return {};

@@ -116,13 +116,6 @@ public:
     /** True while anything at all is open. */
     bool owesAnything();
 
-    /** One of the forms an answer may take, and whether meeting it ends the entry. */
-    struct Reading
-    {
-        Question answer;
-        bool endsTheAnswer = true;
-    };
-
     /** For the diagnostics of the tests: the open entries, oldest first. */
     struct Entry
     {
@@ -133,8 +126,6 @@ public:
         bool orphaned;
         std::function<void()> ifUnanswered;
         double timeoutMs = 0;
-        /** The parts of its answer taken so far, in order. */
-        std::vector<Reading> parts = {};
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -143,6 +134,13 @@ public:
 
     /** How long the open entry with this ticket has left before its time-out; 0 for none. */
     double msLeft (int ticket) const;
+
+    /** One of the forms an answer may take, and whether meeting it ends the entry. */
+    struct Reading
+    {
+        Question answer;
+        bool endsTheAnswer = true;
+    };
 
     /** `take` for an answer that may meet questions of several kinds (a name report answers one
         fetched preset's name or one name of a list): matched against the oldest open question that
@@ -153,16 +151,8 @@ public:
         time-outs: answered already (the instrument answers twice) or left unanswered at its
         time-out, withdrawn or orphaned (it answers late). It is that question's copy or late
         answer, not the instrument's report of its own state: it changes nothing. Each ended
-        question takes one such answer (`endsTheAnswer` false leaves it for the rest of it).
-
-        A copy repeats its answer part by part from its first part: an answer that fits the
-        question but not the next part of its copy (a dump where the answer began with its name,
-        a list's fourth name where it began with its first) is the instrument's own report. */
+        question takes one such answer (`endsTheAnswer` false leaves it for the rest of it). */
     bool isEcho (Question answer, bool endsTheAnswer = true);
-
-    /** The instrument sends a copy right behind its answer: an answer that is no copy ends the
-        wait for every copy (late answers are still told by their time). */
-    void endCopies();
 
     /** `isEcho` for an answer that may take several forms: true when any reading is an echo. */
     bool isEcho (const std::vector<Reading>& readings);
@@ -174,10 +164,8 @@ private:
     void orphanAllOf (int askerId);
     bool awaits (int askerId, Kind kind) const;
 
-    /** Remembers an ended entry's question for as long again as it was given; an answered one
-        with its answer's parts, which its copy repeats. */
-    void remember (const Entry& entry, double endedAtMs, bool answered);
-    Match takeFrom (std::vector<Entry>::iterator entry, Reading answer);
+    /** Remembers an ended entry's question for as long again as it was given. */
+    void remember (const Entry& entry, double endedAtMs);
     void forgetPastEchoes();
 
     const QVT_Clock& clock;
@@ -187,12 +175,6 @@ private:
     {
         Question question;
         double untilMs;
-        /** The answer its copy repeats, and how much of it came again; empty: a late answer. */
-        std::vector<Reading> copyOf;
-        size_t copied = 0;
-
-        bool awaitsCopy() const { return !copyOf.empty(); }
-        bool isEchoedBy (Question answer, bool endsTheAnswer) const;
     };
     std::vector<Ended> ended;
     int lastAskerId = 0;

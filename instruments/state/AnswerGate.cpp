@@ -24,17 +24,13 @@ OwedAnswers::Match AnswerGate::matchOf (const Readings& readings, int messageTyp
     return match;
 }
 
-AnswerGate::Verdict AnswerGate::judge (const Readings& readings, int messageType)
+bool AnswerGate::isCopy (const Readings& readings, int messageType)
 {
-    const auto match = matchOf (readings, messageType);
-    if (match.owner == OwedAnswers::Owner::nobody && owed.isEcho (readings))
-    {
-        juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
-                                  juce::String::toHexString (messageType) + " given before or past its wait");
-        return { match, true };
-    }
-    owed.endCopies();
-    return { match, false };
+    if (!owed.isEcho (readings))
+        return false;
+    juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
+                              juce::String::toHexString (messageType) + " given before or past its wait");
+    return true;
 }
 
 AnswerGate::Readings AnswerGate::nameReadings (OwedAnswers::Kind item, OwedAnswers::Kind list, int bank, int slot,

@@ -21,16 +21,13 @@ public:
         answer. An orphaned answer is logged under its message type. */
     OwedAnswers::Owner ownerOf (OwedAnswers::Question answer, bool ends, int messageType);
 
-    /** Whose an answer is that may take several forms, tried in their order (a name is first the
-        one of an item fetched, and only then one of a list, which names no slot), and whether it
-        copies an answer given before or comes past its wait. What is no copy ends the wait for
-        every copy: the instrument sends a copy right behind its answer. */
-    struct Verdict
-    {
-        OwedAnswers::Match match;
-        bool copy = false;
-    };
-    Verdict judge (const Readings& readings, int messageType);
+    /** `ownerOf` for an answer that may take several forms, tried in their order: a name is first
+        the one of an item fetched, and only then one of a list (a list names no slot). */
+    OwedAnswers::Match matchOf (const Readings& readings, int messageType);
+
+    /** True, with a line, when an answer that met no open question copies one that ended lately:
+        the instrument answered it twice, or past its wait. */
+    bool isCopy (const Readings& readings, int messageType);
 
     /** The forms a name takes, in the order they are tried: the name that comes before the dump of
         an item a page fetches (that question stays open for the dump), or one of a bank's names a
@@ -56,13 +53,13 @@ public:
         return settled (ownerOf (answer, ends, messageType), std::forward<HandOver> (handOver));
     }
 
-    /** `settled` by its `judge`ment: a copy and a late answer are dropped too, and what returns
-        false is the instrument's report of its own state. */
+    /** `settled`, and an answer that copies one already given or comes past its wait is dropped
+        too: what returns false is the instrument's report of its own state. */
     template <typename HandOver>
     bool answered (const Readings& readings, int messageType, HandOver&& handOver)
     {
-        const auto verdict = judge (readings, messageType);
-        return verdict.copy || settled (verdict.match.owner, std::forward<HandOver> (handOver));
+        return settled (matchOf (readings, messageType).owner, std::forward<HandOver> (handOver)) ||
+               isCopy (readings, messageType);
     }
 
     /** While the result lives, what goes to the editor is marked as a page's answer (or not). */
@@ -72,8 +69,6 @@ public:
     const bool& passingOnAnAnswer() const { return answering; }
 
 private:
-    OwedAnswers::Match matchOf (const Readings& readings, int messageType);
-
     OwedAnswers owed;
     const juce::String logName;
     bool answering = false;

@@ -220,14 +220,16 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
     const auto readings = AnswerGate::nameReadings (OwedAnswers::Kind::sequence, OwedAnswers::Kind::sequenceNames, bank,
                                                     slot, slot == wendraLastSlot);
 
-    // The dump behind a fetched sequence's name is that sequence, or its copy: whose it is, it
-    // takes from here.
-    const auto verdict = answers.judge (readings, data[5]);
-    const auto& match = verdict.match;
-    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence) ? match.owner : OwedAnswers::Owner::nobody,
-                 verdict.copy };
-    if (verdict.copy || answers.settled (match.owner, [&] { forward (data, size); }))
+    // The dump behind a fetched sequence's name is that sequence: whose it is, it takes from here.
+    const auto match = answers.matchOf (readings, data[5]);
+    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence) ? match.owner : OwedAnswers::Owner::nobody };
+    if (answers.settled (match.owner, [&] { forward (data, size); }))
         return;
+    if (answers.isCopy (readings, data[5]))
+    {
+        arriving.copy = true;
+        return;
+    }
 
     sequenceBank = bank;
     sequenceSlot = slot;
@@ -284,8 +286,6 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
             ? OwedAnswers::Owner::nobody
             : answers.ledger().take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner;
     const auto copy = arriving.copy;
-    if (copy) // part by part, as the answer it copies came
-        answers.ledger().isEcho ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete);
     if (complete)
     {
         // Its place stays for the page to read.

@@ -156,11 +156,7 @@ TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoForAsLongAgainAsItWaited
     {
         const juce::String way (how);
         if (way == "answered")
-        {
-            // As the instrument answers: the name, then the dump.
-            l.owed.take ({ Kind::patch, 2, 5 }, false);
             l.owed.take ({ Kind::patch, 2, 5 });
-        }
         else if (way == "timed out")
             l.clock.advance (1001.0);
         else
@@ -188,55 +184,5 @@ TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoForAsLongAgainAsItWaited
         EXPECT_TRUE (l.owed.isEcho (asked, false));
         l.clock.advance (2.0);
         EXPECT_FALSE (l.owed.isEcho (asked)) << "past as long again as it waited";
-    }
-}
-
-TEST (OwedAnswers, ACopyRepeatsItsAnswerFromItsFirstPartAndNothingComesBetween)
-{
-    const auto answerList = [] (Ledger& l)
-    {
-        OwedAnswers::Asker page (l.owed);
-        page.ask ({ Kind::patchNames, 3 }, 1000.0);
-        for (int slot = 0; slot < 16; ++slot)
-            l.owed.take ({ Kind::patchNames, 3, slot }, slot == 15);
-    };
-    const auto answerPatch = [] (Ledger& l)
-    {
-        OwedAnswers::Asker page (l.owed);
-        page.ask ({ Kind::patch, 3, 4 }, 1000.0);
-        l.owed.take ({ Kind::patch, 3, 4 }, false);
-        l.owed.take ({ Kind::patch, 3, 4 });
-    };
-    {
-        Ledger l;
-        answerList (l);
-        EXPECT_FALSE (l.owed.isEcho ({ Kind::patchNames, 3, 4 }, false)) << "a copy begins with the first name";
-        for (int slot = 0; slot < 16; ++slot)
-            EXPECT_TRUE (l.owed.isEcho ({ Kind::patchNames, 3, slot }, slot == 15)) << slot;
-        EXPECT_FALSE (l.owed.isEcho ({ Kind::patchNames, 3, 0 }, false)) << "one copy";
-    }
-    {
-        Ledger l;
-        answerPatch (l);
-        EXPECT_FALSE (l.owed.isEcho ({ Kind::patch, 3, 4 })) << "a dump first is the instrument's own report";
-        EXPECT_TRUE (l.owed.isEcho ({ Kind::patch, 3, 4 }, false));
-        EXPECT_TRUE (l.owed.isEcho ({ Kind::patch, 3, 4 }));
-    }
-    {
-        Ledger l;
-        answerList (l);
-        answerPatch (l);
-        l.owed.endCopies(); // the instrument reported something else
-        EXPECT_FALSE (l.owed.isEcho ({ Kind::patchNames, 3, 0 }, false));
-        EXPECT_FALSE (l.owed.isEcho ({ Kind::patch, 3, 4 }, false));
-    }
-    {
-        // A late answer is told by its time alone, whatever came between.
-        Ledger l;
-        OwedAnswers::Asker page (l.owed);
-        page.ask ({ Kind::patchNames, 3 }, 1000.0);
-        l.clock.advance (1001.0);
-        l.owed.endCopies();
-        EXPECT_TRUE (l.owed.isEcho ({ Kind::patchNames, 3, 7 }, false));
     }
 }
