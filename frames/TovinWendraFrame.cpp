@@ -339,7 +339,7 @@ void TovinWendraFrame::dispatchSysEx (const juce::MidiMessage& message, int sour
 void TovinWendraFrame::showNameReply (NumberedBar& bar, const juce::MidiMessage& reply)
 {
     const auto fields = fieldsOf (bar);
-    if (fields.exists() && (*fields.namesRequested || *fields.answering))
+    if (fields.exists() && *fields.answering)
         return;
 
     int number = 0;
@@ -417,7 +417,10 @@ int TovinWendraFrame::instrumentChannel() const
 void TovinWendraFrame::askForNames (NumberedBar& bar, int bank)
 {
     if (const auto fields = fieldsOf (bar); fields.exists())
-        *fields.namesRequested = true;
+        if (auto* state = getMidiDevice()->getState())
+            nameQuestions.ask (state->owedAnswers(),
+                               { fields.nameList, TovinWendraNumbering::requestedBank (bar.kind, bank) },
+                               nameListTimeoutMs);
 
     sendMidi (Bit::preset, TovinWendraNumbering::nameRequest (bar.kind, bank));
 }

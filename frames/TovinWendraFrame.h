@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/handle/InstrumentQuestions.h"
 #include "core/time/QVT_Clock.h"
 #include "editor/controls/BarCaption.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
@@ -135,6 +136,9 @@ public:
     /** Asks for a bank's patch names; the replies go to the preset page. */
     void requestBank (int bank);
 
+    /** How long a bank's names may take, all sixteen (eight), before the wait for them ends. */
+    static constexpr double nameListTimeoutMs = 2000.0;
+
     void setPatchNameLabel (const juce::String& name);
 
     /** The instrument's channel for the messages that carry it themselves (1 while there is no
@@ -217,8 +221,9 @@ protected:
         int* bank = nullptr;
         int* slot = nullptr;
         juce::String* name = nullptr;
-        bool* namesRequested = nullptr;
-        /** Set while the state object passes on a page's answer (no report of the current item). */
+        /** What a bank's names of this kind are asked as. */
+        OwedAnswers::Kind nameList = OwedAnswers::Kind::patchNames;
+        /** Set while the state object passes on an answer (no report of the current item). */
         const bool* answering = nullptr;
 
         bool exists() const { return bank != nullptr; }
@@ -415,6 +420,9 @@ private:
     std::unique_ptr<juce::Drawable> badge;
     std::unique_ptr<FirmwareNoticeWatcher> firmwareWatcher;
     std::set<std::pair<juce::String, juce::String>> noticesShown;
+
+    /** The bank names the frame asked for and is still owed; its going leaves them orphaned. */
+    InstrumentQuestions nameQuestions;
 
     bool presetPageOpen = false;
     bool nameEditMode = false;

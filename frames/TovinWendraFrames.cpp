@@ -67,7 +67,7 @@ TovinSynth2Section::~TovinSynth2Section() = default;
 TovinWendraFrame::SlotFields TovinSynth2Section::fieldsOf (const NumberedBar&)
 {
     if (auto* state = stateOf<TovinSynth2> (*this))
-        return { &state->patchBank, &state->patchSlot, &state->patchName, &state->patchNamesRequested,
+        return { &state->patchBank, &state->patchSlot, &state->patchName, OwedAnswers::Kind::patchNames,
                  &state->passingOnAnAnswer() };
     return {};
 }
@@ -221,9 +221,9 @@ TovinWendraFrame::SlotFields WendraSection::fieldsOf (const NumberedBar& bar)
         return {};
 
     if (&bar == &sequenceBar)
-        return { &state->sequenceBank, &state->sequenceSlot, &state->sequenceName, &state->sequenceNamesRequested,
+        return { &state->sequenceBank, &state->sequenceSlot, &state->sequenceName, OwedAnswers::Kind::sequenceNames,
                  &state->passingOnAnAnswer() };
-    return { &state->patchBank, &state->patchSlot, &state->patchName, &state->patchNamesRequested,
+    return { &state->patchBank, &state->patchSlot, &state->patchName, OwedAnswers::Kind::patchNames,
              &state->passingOnAnAnswer() };
 }
 

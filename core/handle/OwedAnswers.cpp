@@ -13,6 +13,12 @@ bool fits (const OwedAnswers::Question& asked, const OwedAnswers::Question& answ
 {
     return asked.kind == answered.kind && fits (asked.bank, answered.bank) && fits (asked.slot, answered.slot);
 }
+
+OwedAnswers::Match matchOf (const OwedAnswers::Entry& entry)
+{
+    return { entry.orphaned ? OwedAnswers::Owner::orphan : OwedAnswers::Owner::asker, entry.askerId, entry.ticket,
+             entry.question.kind };
+}
 } // namespace
 
 //==============================================================================
@@ -73,7 +79,7 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
     if (entry == entries.end())
         return {};
 
-    const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
+    const auto match = matchOf (*entry);
     if (endsTheAnswer)
     {
         remember (*entry, clock.nowMs());
@@ -115,6 +121,12 @@ bool OwedAnswers::isWrongAnswer (Question answer)
     const auto itFits = [&] (const Entry& e) { return fits (e.question, answer); };
     return std::any_of (entries.begin(), entries.end(), ofItsKind) &&
            std::none_of (entries.begin(), entries.end(), itFits);
+}
+
+bool OwedAnswers::isEcho (const std::vector<Reading>& readings)
+{
+    return std::any_of (readings.begin(), readings.end(),
+                        [this] (const Reading& reading) { return isEcho (reading.answer, reading.endsTheAnswer); });
 }
 
 void OwedAnswers::expire()
@@ -200,7 +212,7 @@ double OwedAnswers::msLeft (int ticket) const
     return entry != entries.end() ? juce::jmax (0.0, entry->deadlineMs - clock.nowMs()) : 0.0;
 }
 
-OwedAnswers::Match OwedAnswers::takeOldest (std::initializer_list<Reading> readings)
+OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings)
 {
     expire();
 
@@ -211,7 +223,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (std::initializer_list<Reading> readi
             if (!fits (entry->question, reading.answer))
                 continue;
 
-            const Match match { entry->orphaned ? Owner::orphan : Owner::asker, entry->askerId, entry->ticket };
+            const auto match = matchOf (*entry);
             if (reading.endsTheAnswer)
             {
                 remember (*entry, clock.nowMs());

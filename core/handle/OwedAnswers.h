@@ -96,9 +96,13 @@ public:
         Owner owner = Owner::nobody;
         int askerId = 0;
         int ticket = 0;
+        /** The kind of the question met (none: `patch`). */
+        Kind kind = Kind::patch;
 
         bool isUnasked() const { return owner == Owner::nobody; }
         bool belongsToAPage() const { return owner == Owner::asker; }
+        /** True when the answer met an open question of this kind, live or orphaned. */
+        bool met (Kind k) const { return owner != Owner::nobody && kind == k; }
     };
 
     explicit OwedAnswers (const QVT_Clock& clockToUse);
@@ -147,7 +151,7 @@ public:
     /** `take` for an answer that may meet questions of several kinds (a name report answers one
         fetched preset's name or one name of a list): matched against the oldest open question that
         any reading fits. */
-    Match takeOldest (std::initializer_list<Reading> readings);
+    Match takeOldest (const std::vector<Reading>& readings);
 
     /** True when `answer`, which met no open question, fits one that ended within the last of its
         time-outs: answered already (the instrument answers twice) or left unanswered at its
@@ -162,6 +166,8 @@ public:
         either: it changes nothing. An orphaned question makes no wrong answers: with no one
         waiting, what the instrument reports is its own again. */
     bool isWrongAnswer (Question answer);
+    /** `isEcho` for an answer that may take several forms: true when any reading is an echo. */
+    bool isEcho (const std::vector<Reading>& readings);
 
 private:
     int nextAskerId();

@@ -62,12 +62,17 @@ juce::MidiMessage stepMessage (const Kind& kind, int channel, int number)
                : juce::MidiMessage::controllerEvent (midiChannel, TovinWendraSoundCodes::Cc::sequenceSelect, number);
 }
 
-juce::MidiMessage nameRequest (const Kind& kind, int bank)
+int requestedBank (const Kind& kind, int bank)
 {
     const auto lastBank = kind.bankCount() - 1;
     const auto asByte = bank & 0xFF;
+    return asByte > lastBank ? lastBank : asByte;
+}
+
+juce::MidiMessage nameRequest (const Kind& kind, int bank)
+{
     auto body = bodyOf (kind.modelByte, kind.requestType);
-    body.add ((juce::uint8) (asByte > lastBank ? lastBank : asByte));
+    body.add ((juce::uint8) requestedBank (kind, bank));
     return frameOf (body);
 }
 

@@ -42,6 +42,9 @@ juce::MidiMessage stepMessage (const Kind& kind, int channel, int number);
     asks for the last bank. */
 juce::MidiMessage nameRequest (const Kind& kind, int bank);
 
+/** The bank a name request for `bank` names: taken as an unsigned byte, past the last bank the last. */
+int requestedBank (const Kind& kind, int bank);
+
 /** The name as the instrument can store it: only characters 1 to 127 kept, then at most 16. */
 juce::String storableName (const juce::String& text);
 

@@ -11,6 +11,8 @@
 class AnswerGate
 {
 public:
+    using Readings = std::vector<OwedAnswers::Reading>;
+
     AnswerGate (const QVT_Clock& clock, juce::String logName);
 
     OwedAnswers& ledger() { return owed; }
@@ -18,6 +20,15 @@ public:
     /** Whose `answer` is by the ledger; `ends` false leaves the question open for the rest of its
         answer. An orphaned answer is logged under its message type. */
     OwedAnswers::Owner ownerOf (OwedAnswers::Question answer, bool ends, int messageType);
+
+    /** `ownerOf` for an answer that may take several forms, tried in their order: a name is first
+        the one of an item fetched, and only then one of a list (a list names no slot). */
+    OwedAnswers::Match matchOf (const Readings& readings, int messageType);
+
+    /** The forms a name takes, in the order they are tried: the name that comes before the dump of
+        an item a page fetches (that question stays open for the dump), or one of a bank's names a
+        page asked for (the bank's last slot ends the list). */
+    static Readings nameReadings (OwedAnswers::Kind item, OwedAnswers::Kind list, int bank, int slot, bool lastOfList);
 
     /** A page's answer runs `handOver` (marked as an answer), an orphaned one is dropped: both are
         settled and return true. The instrument's own report returns false for the caller to take. */
@@ -42,10 +53,23 @@ public:
         `OwedAnswers::isWrongAnswer`): it changes nothing, and is logged under its message type. */
     bool isWrongAnswer (OwedAnswers::Question answer, int messageType);
 
-    /** True when `answer`, which met no open question, is no report of the instrument's own state:
-        a copy or late answer of a question that ended (`OwedAnswers::isEcho`, `ends` as there), or
-        a wrong answer. Either changes nothing; an answer's end is logged. */
-    bool isStray (OwedAnswers::Question answer, bool ends, int messageType);
+    /** True when an answer that met no open question is no report of the instrument's own state:
+        a copy or late answer of a question that ended (`OwedAnswers::isEcho`), or a wrong answer
+        in any of its forms. Either changes nothing; each is logged. */
+    bool isStray (const Readings& readings, int messageType);
+    bool isStray (OwedAnswers::Question answer, bool ends, int messageType)
+    {
+        return isStray (Readings { { answer, ends } }, messageType);
+    }
+
+    /** `settled`, and a stray answer is dropped too: what returns false is the instrument's report
+        of its own state. */
+    template <typename HandOver>
+    bool answered (const Readings& readings, int messageType, HandOver&& handOver)
+    {
+        return settled (matchOf (readings, messageType).owner, std::forward<HandOver> (handOver)) ||
+               isStray (readings, messageType);
+    }
 
     /** While the result lives, what goes to the editor is marked as a page's answer (or not). */
     juce::ScopedValueSetter<bool> markAnswer (bool isAnswer = true) { return { answering, isAnswer }; }

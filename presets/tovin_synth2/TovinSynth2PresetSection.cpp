@@ -88,12 +88,6 @@ void TovinSynth2PresetSection::loadLocal (int, int bank, int slot)
 
 void TovinSynth2PresetSection::requestNames (int, int bank) { frame.requestBank (bank); }
 
-void TovinSynth2PresetSection::namesArrived (int)
-{
-    if (auto* synth = state())
-        synth->patchNamesRequested = false;
-}
-
 //==============================================================================
 QVT_Timer_Source& TovinSynth2PresetSection::transferTimers() { return frame.getTimers(); }
 

@@ -33,7 +33,6 @@ private:
     void selectOnInstrument (int kind, int number) override;
     void loadLocal (int kind, int bank, int slot) override;
     void requestNames (int kind, int bank) override;
-    void namesArrived (int kind) override;
     int modelId() const override { return 0x68; }
     int nameReplyType (int) const override { return 0x03; }
 

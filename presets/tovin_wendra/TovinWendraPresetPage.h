@@ -162,9 +162,8 @@ protected:
     /** For the twin's destructor, while its instrument and library are still reachable: the
         instrument and its state object outlive the page (the plug-in editor closed), so an item
         the instrument still owes a transfer cut short is dropped by the state object when it
-        comes, and reaches neither the sound being edited nor a reopened page; names asked for
-        stay awaited by the state object until the bank's last one comes. The page stops following
-        the library. */
+        comes, and reaches neither the sound being edited nor a reopened page; so do names asked for
+        (the frame's questions). The page stops following the library. */
     void endWork()
     {
         questions.letGo();
@@ -186,8 +185,6 @@ protected:
     /** Sends the local item to the instrument's current slot and shows it in the editor. */
     virtual void loadLocal (int kind, int bank, int slot) = 0;
     virtual void requestNames (int kind, int bank) = 0;
-    /** The last name of a requested bank arrived. */
-    virtual void namesArrived (int kind) = 0;
     virtual int modelId() const = 0;
     /** The SysEx type of a name reply of this kind. */
     virtual int nameReplyType (int kind) const = 0;

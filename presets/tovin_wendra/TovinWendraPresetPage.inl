@@ -563,8 +563,6 @@ void PRESET_PAGE::showNameReply (Area& area, const juce::MidiMessage& message)
     if (!shown)
         return;
     area.device[slot]->setPresetName (name);
-    if (slot == slots - 1)
-        namesArrived (kindOf (area));
 }
 
 //==============================================================================

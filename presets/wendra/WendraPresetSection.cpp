@@ -153,12 +153,6 @@ void WendraPresetSection::requestNames (int kind, int bank)
         frame.requestPresetNames (bank);
 }
 
-void WendraPresetSection::namesArrived (int kind)
-{
-    if (auto* wendra = state())
-        (kind == patches ? wendra->patchNamesRequested : wendra->sequenceNamesRequested) = false;
-}
-
 //==============================================================================
 QVT_Timer_Source& WendraPresetSection::transferTimers() { return frame.getTimers(); }
 

@@ -42,7 +42,6 @@ private:
     void selectOnInstrument (int kind, int number) override;
     void loadLocal (int kind, int bank, int slot) override;
     void requestNames (int kind, int bank) override;
-    void namesArrived (int kind) override;
     int modelId() const override { return 0x78; }
     int nameReplyType (int kind) const override { return kind == patches ? 0x03 : 0x11; }
 

@@ -93,8 +93,8 @@ TEST (WendraFrame, ItsControlsSendTheirMessages)
     EXPECT_TRUE (frame.get<TovinWendraFxPage> (Control::effectsPage).isDelaySynced());
     EXPECT_EQ (rig.state().sequenceBank, 0);
     EXPECT_EQ (rig.state().sequenceSlot, 0);
-    EXPECT_TRUE (rig.state().patchNamesRequested);
-    EXPECT_TRUE (rig.state().sequenceNamesRequested);
+    EXPECT_TRUE (rig.state().owedAnswers()->owes (OwedAnswers::Kind::patchNames));
+    EXPECT_TRUE (rig.state().owedAnswers()->owes (OwedAnswers::Kind::sequenceNames));
     // The first opening of each view showed the names of local bank 1 of its kind.
     auto& presetSection = frame.get<WendraPresetSection> (Control::presetPage);
     const auto library = LocalWendraFileManager::open (PresetLibraryLocation::get());

@@ -345,12 +345,12 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         firstSlot.setToggleState (true, juce::dontSendNotification);
 
         // While the preset page waits for a bank's names, they are its alone.
-        rig.state().patchNamesRequested = true;
+        OwedAnswers::Asker presetPage (*rig.state().owedAnswers());
+        presetPage.ask ({ OwedAnswers::Kind::patchNames, 0 }, 2000.0);
         rig.fromInstrument ({ SimulatedDumps::tovinSynth2PatchName (0, 1, "Other") });
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
-        rig.state().patchNamesRequested = false;
+        presetPage.withdrawAll();
         // The name of a patch the preset page fetches is its alone too.
-        OwedAnswers::Asker presetPage (*rig.state().owedAnswers());
         presetPage.ask ({ OwedAnswers::Kind::patch, 0, 1 }, 2000.0);
         rig.fromInstrument ({ SimulatedDumps::tovinSynth2PatchName (0, 1, "Other") });
         EXPECT_EQ (text (frame, Control::patchName), "Deep Pad");
@@ -415,7 +415,8 @@ TEST (TovinWendraFrames, SysExGoesToItsPagesByMessageTypeAndNamesReachTheBarOnly
         EXPECT_TRUE (presetSection.area (0).device[0]->innerButton.getToggleState()) << "the patches are not";
         EXPECT_EQ (slotsOn (modulation), 7) << "a sequence name leaves the slots alone";
 
-        rig.state().sequenceNamesRequested = true;
+        OwedAnswers::Asker presetPage (*rig.state().owedAnswers());
+        presetPage.ask ({ OwedAnswers::Kind::sequenceNames, 0 }, 2000.0);
         rig.fromInstrument ({ SimulatedWendraTovinDumps::wendraName (0x11, 0, 0, "Other") });
         EXPECT_EQ (text (frame, Control::sequenceName), "Long Run");
 

@@ -13,9 +13,7 @@
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
 #include "core/values/QVTV2_Value_IO.h"
 #include "instruments/tovin/state/TovinRhythm.h"
-#include "instruments/tovin/state/TovinSynth2.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
-#include "instruments/wendra/state/Wendra.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 
 #include <map>
@@ -58,22 +56,20 @@ struct Rig
 };
 
 /** What an editor page sets while it fetches a bank: the handle's transfer, the state object's
-    own flags for names asked for, and `page`'s questions for any item of every kind. */
+    own flags for names asked for, and `page`'s questions for any item and any bank's names of
+    every kind. */
 void startBankTransfer (MidiDevice& handle, InstrumentQuestions& page)
 {
     handle.presetTransfer.active = true;
     auto* state = handle.getState();
 
     if (state != nullptr)
-        for (const auto kind : { OwedAnswers::Kind::patch, OwedAnswers::Kind::sequence, OwedAnswers::Kind::fxPreset })
+        for (const auto kind : { OwedAnswers::Kind::patch, OwedAnswers::Kind::sequence, OwedAnswers::Kind::fxPreset,
+                                 OwedAnswers::Kind::patchNames, OwedAnswers::Kind::sequenceNames })
             page.ask (state->owedAnswers(), { kind }, 2000.0);
 
     if (auto* zelkaDravik = dynamic_cast<ZelkaDravikState*> (state))
         zelkaDravik->namesRequested = true;
-    else if (auto* wendra = dynamic_cast<Wendra*> (state))
-        wendra->patchNamesRequested = wendra->sequenceNamesRequested = true;
-    else if (auto* synth2 = dynamic_cast<TovinSynth2*> (state))
-        synth2->patchNamesRequested = true;
     else if (auto* synth = dynamic_cast<TovinSynth*> (state))
         synth->nameExpected = true;
     else if (auto* rhythm = dynamic_cast<TovinRhythm*> (state))

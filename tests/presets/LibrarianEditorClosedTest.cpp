@@ -113,7 +113,8 @@ Librarian wendra()
         {
             { "names of an instrument bank asked for",
               [patches] (PluginEditorRig& rig) { clickOn (patches (rig).deviceBanks[2]->getButton()); },
-              [] (PluginEditorRig& rig) { return rig.state<Wendra>().patchNamesRequested; },
+              [] (PluginEditorRig& rig)
+              { return rig.state<Wendra>().owedAnswers()->owes (OwedAnswers::Kind::patchNames); },
               namesOfBank (Dumps::wendraModel, 2, 16) },
             { "an instrument patch on its way to a local slot",
               [patches] (PluginEditorRig& rig) { drop (*patches (rig).local[4], *patches (rig).device[7]); },
@@ -166,7 +167,8 @@ Librarian tovinSynth2()
         {
             { "names of an instrument bank asked for",
               [patches] (PluginEditorRig& rig) { clickOn (patches (rig).deviceBanks[2]->getButton()); },
-              [] (PluginEditorRig& rig) { return rig.state<TovinSynth2>().patchNamesRequested; },
+              [] (PluginEditorRig& rig)
+              { return rig.state<TovinSynth2>().owedAnswers()->owes (OwedAnswers::Kind::patchNames); },
               namesOfBank (model, 2, 8) },
             { "an instrument patch on its way to a local slot",
               [patches] (PluginEditorRig& rig) { drop (*patches (rig).local[4], *patches (rig).device[6]); }, queued },
@@ -327,12 +329,13 @@ TEST (LibrarianEditorClosed, TheReopenedEditorFollowsTheInstrumentsNextPatch)
             const auto nameBefore = librarian.currentName (rig);
 
             rig.reopen();
-            // What the instrument was sent runs to its end on the state object's own thread.
+            // What the instrument was sent runs to its end on the state object's own thread; what
+            // it still owes the closed page stays owed until it comes.
+            rig.fromInstrument (work.owed);
             EXPECT_TRUE (pumpMessagesUntil ([&] { return librarian.idle (rig); }));
             if (work.ended)
                 work.ended (rig);
 
-            rig.fromInstrument (work.owed);
             rig.fromInstrument ({ librarian.nextDump });
             EXPECT_TRUE (pumpMessagesUntil ([&] { return librarian.dumpFollowed (rig); }));
             EXPECT_EQ (librarian.currentName (rig), nameBefore) << "what the closed page was owed names no patch";

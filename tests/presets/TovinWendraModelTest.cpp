@@ -139,7 +139,7 @@ public:
             p->alertWindowResult (windowOpen, 1);
         settleAll();
         finishBankWrites();
-        run.check (!state().patchNamesRequested, "no bank's names are left awaited");
+        run.check (!state().owedAnswers()->owes (OwedAnswers::Kind::patchNames), "no bank's names are left awaited");
         if (auto* p = page())
             run.check (p->getMoveQueue().isEmpty() && !p->getMoveQueue().isWaiting(), "the page's queue is done");
         checkNothingOwed (run);

@@ -137,8 +137,12 @@ TEST (TovinWendraPatchFileFlows, TovinSynth2BankExportKeepsEqualNamesAndImportSt
 
 TEST (TovinWendraPatchFileFlows, APatchExportedFromTheInstrumentImportsBackByteForByte)
 {
-    WendraRig rig ([] (SimulatedInstrument& instrument)
-                   { SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 120); });
+    WendraRig rig (
+        [] (SimulatedInstrument& instrument)
+        {
+            SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 120);
+            SimulatedWendraTovinDumps::teachNameRequests (instrument, 120);
+        });
     ScriptedDialogs dialogs;
     popup_test::EditorStandIn editor;
     editor.page.addAndMakeVisible (*rig.frame);
@@ -146,7 +150,6 @@ TEST (TovinWendraPatchFileFlows, APatchExportedFromTheInstrumentImportsBackByteF
     auto& patches = page.area (0);
     patches.deviceBanks[3]->getButton().triggerClick();
     pumpPendingMessages();
-    rig.state().patchNamesRequested = false;
     TemporaryRoot temporary;
     const auto folder = temporary.created();
 
@@ -206,8 +209,12 @@ TEST (TovinWendraPatchFileFlows, APatchExportedFromTheInstrumentImportsBackByteF
 
 TEST (TovinWendraPatchFileFlows, WendraInstrumentBankExportAndASingleImportIntoALocalSlot)
 {
-    WendraRig rig ([] (SimulatedInstrument& instrument)
-                   { SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 120); });
+    WendraRig rig (
+        [] (SimulatedInstrument& instrument)
+        {
+            SimulatedWendraTovinDumps::teachPresetTransfers (instrument, 120);
+            SimulatedWendraTovinDumps::teachNameRequests (instrument, 120);
+        });
     ScriptedDialogs dialogs;
     popup_test::EditorStandIn editor;
     editor.page.addAndMakeVisible (*rig.frame);
@@ -219,7 +226,6 @@ TEST (TovinWendraPatchFileFlows, WendraInstrumentBankExportAndASingleImportIntoA
     // Instrument bank 2: sixteen reads, each written as "NNN-name.syx" with the instrument's bytes.
     dialogs.fileAnswers.push_back ({ folder });
     rightClickBank (*patches.deviceBanks[2], dialogs, 3);
-    rig.state().patchNamesRequested = false;
     const auto last = folder.getChildFile ("047-P2-15.syx");
     ASSERT_TRUE (pumpMessagesUntil ([&] { return last.existsAsFile(); }));
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*.syx").size(), 16);

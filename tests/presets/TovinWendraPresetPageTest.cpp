@@ -58,10 +58,10 @@ TEST (TovinWendraPresetPage, ClicksOnInstrumentSlotsAndBanksSelectAndAskForNames
     std::vector<juce::MidiMessage> names;
     for (int slot = 0; slot < 16; ++slot)
         names.push_back (SimulatedWendraTovinDumps::wendraName (0x03, 2, slot, "Name " + std::to_string (slot)));
-    rig.state().patchNamesRequested = true;
     rig.fromInstrument (names);
     EXPECT_EQ (patches.device[15]->getPresetName(), "Name 15");
-    EXPECT_FALSE (rig.state().patchNamesRequested) << "the sixteenth name ends the wait";
+    EXPECT_FALSE (rig.state().owedAnswers()->owes (OwedAnswers::Kind::patchNames))
+        << "the sixteenth name ends the wait";
     clickOn (patches.deviceBanks[0]->getButton());
     clickOn (patches.deviceBanks[2]->getButton());
     EXPECT_EQ (rig.frame->takeRouted(), (std::vector<Routed> { { bit, sysExBytes (120, { 0x07, 0 }) } }));

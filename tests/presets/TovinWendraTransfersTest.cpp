@@ -262,13 +262,17 @@ int countOf (const std::vector<Bytes>& sent, int type)
 TEST (TovinWendraTransfers, AnInstrumentPatchDroppedOnALocalSlotArrivesNamedAndLeavesTheCurrentPatchAlone)
 {
     {
-        WendraRig rig (teachWendra);
+        WendraRig rig (
+            [] (SimulatedInstrument& instrument)
+            {
+                teachWendra (instrument);
+                SimulatedWendraTovinDumps::teachNameRequests (instrument, 120);
+            });
         auto& patches = wendraPage (rig).area (0);
         rig.state().patchBank = 5;
         rig.state().patchSlot = 9;
         patches.deviceBanks[2]->getButton().triggerClick();
         pumpPendingMessages();
-        rig.state().patchNamesRequested = false; // the bank's names have arrived
         rig.markSent();
 
         drop (*patches.local[4], *patches.device[7]);
@@ -495,7 +499,12 @@ TEST (TovinWendraTransfers, TheToolboxSavedIntoALocalBankArrivesWithItsInitialNa
 
 TEST (TovinWendraTransfers, AnInstrumentSequenceDroppedOnALocalSlotArrivesWhenTheWholeDumpHas)
 {
-    WendraRig rig (teachWendra);
+    WendraRig rig (
+        [] (SimulatedInstrument& instrument)
+        {
+            teachWendra (instrument);
+            SimulatedWendraTovinDumps::teachNameRequests (instrument, 120);
+        });
     auto& page = wendraPage (rig);
     auto& sequences = page.area (1);
     page.setViewMode (1);
@@ -503,7 +512,6 @@ TEST (TovinWendraTransfers, AnInstrumentSequenceDroppedOnALocalSlotArrivesWhenTh
     rig.state().sequenceSlot = 1;
     sequences.deviceBanks[2]->getButton().triggerClick();
     pumpPendingMessages();
-    rig.state().sequenceNamesRequested = false;
     rig.markSent();
 
     drop (*sequences.local[4], *sequences.device[3]);

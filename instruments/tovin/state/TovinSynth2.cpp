@@ -10,6 +10,7 @@ constexpr int synth2PatchDumpSize = 80; // F0, identifier, model, type, bank, sl
 constexpr int synth2PatchValueOffset = 8;
 constexpr int synth2NameOffset = 8;
 constexpr int flagCount = 8;
+constexpr int synth2LastSlot = 7;
 
 using QVT_Controller_Messages::controlChange;
 } // namespace
@@ -68,12 +69,10 @@ void TovinSynth2::onPatchDump (const Message& message)
 
     StateSysEx::notePatchAnswer (owner);
 
-    if (answers.settled ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true, message.type(),
-                         [&] { StateSysEx::forwardWhole (owner, message); }))
-        return;
-
-    // A question's second, late or wrong answer is no report of the patch the instrument plays.
-    if (answers.isStray ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true, message.type()))
+    // A page's patch goes to the page; a closed page's, a copy, a late or a wrong answer are no
+    // report of the patch the instrument plays.
+    if (answers.answered ({ { { OwedAnswers::Kind::patch, message.at (6), message.at (7) } } }, message.type(),
+                          [&] { StateSysEx::forwardWhole (owner, message); }))
         return;
 
     patchBank = message.at (6);
@@ -98,27 +97,17 @@ void TovinSynth2::onPatchName (const Message& message)
 {
     const int bank = message.at (6) >> 3, slot = message.at (6) & 7;
 
-    // The name that comes before a fetched patch's dump is part of the page's answer.
-    if (answers.settled ({ OwedAnswers::Kind::patch, bank, slot }, false, message.type(),
-                         [&] { StateSysEx::forward (owner, message); }))
+    // A fetched patch's name and a bank's names belong to the page that asked, not to the sound
+    // being edited.
+    if (answers.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot,
+                                                    slot == synth2LastSlot),
+                          message.type(), [&] { StateSysEx::forward (owner, message); }))
         return;
 
-    // Names a bank's name request asked for belong to the page, not to the sound being edited;
-    // so does the name of a fetched patch answered twice, late or for another slot.
-    if (!patchNamesRequested && answers.isStray ({ OwedAnswers::Kind::patch, bank, slot }, false, message.type()))
-        return;
-    if (!patchNamesRequested)
-    {
-        patchName = message.textFrom (synth2NameOffset);
-        patchSlot = slot;
-        patchBank = bank;
-    }
-
+    patchName = message.textFrom (synth2NameOffset);
+    patchSlot = slot;
+    patchBank = bank;
     StateSysEx::forward (owner, message);
-
-    // A bank's names end with its last slot, also when the page that asked has gone meanwhile.
-    if ((message.at (6) & 7) == 7)
-        patchNamesRequested = false;
 }
 
 // Eight flags as NRPN 32/0, one per flag: its state in the data LSB, its number in the data MSB.

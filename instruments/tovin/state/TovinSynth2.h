@@ -25,9 +25,9 @@ public:
 
     void handleSysEx (juce::MidiMessage message) override;
 
-    /** What the preset page's transfers asked and are still owed: a patch with its name. Its
-        answer reaches the page, never the current patch; the answer of a page that has gone is
-        dropped here. */
+    /** What the editor asked and is still owed: a patch with its name, and a bank's names. Its
+        answer reaches the editor as an answer, never as the current patch; the answer of an editor
+        that has gone is dropped here. */
     OwedAnswers* owedAnswers() override { return &answers.ledger(); }
     /** The image follows the instrument's own knobs, so a control the editor assigns anew shows the
         value the instrument holds; the bank select is none of the two positions without a control. */
@@ -36,7 +36,6 @@ public:
         no current sound. */
     const bool& passingOnAnAnswer() const { return answers.passingOnAnAnswer(); }
 
-    bool patchNamesRequested = false;
     juce::Array<juce::uint16> patchImage;
     juce::String patchName { "Patch 0" };
     int patchBank = 0;

@@ -11,6 +11,7 @@ constexpr int modelOffset = 4;
 constexpr int wendraPatchDumpSize = 90;
 constexpr int patchDataOffset = 8;
 constexpr int wendraNameOffset = 8;
+constexpr int wendraLastSlot = 15;
 } // namespace
 
 struct Wendra::Row
@@ -162,12 +163,10 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
     if (device != nullptr)
         StateSysEx::notePatchAnswer (*device);
 
-    if (answers.settled ({ OwedAnswers::Kind::patch, data[6], data[7] }, true, data[5],
-                         [&] { toEditor (data, size, size); }))
-        return;
-
-    // A question's second, late or wrong answer is no report of the patch the instrument plays.
-    if (answers.isStray ({ OwedAnswers::Kind::patch, data[6], data[7] }, true, data[5]))
+    // A page's patch goes to the page; a closed page's, a copy, a late or a wrong answer are no
+    // report of the patch the instrument plays.
+    if (answers.answered ({ { { OwedAnswers::Kind::patch, data[6], data[7] } } }, data[5],
+                          [&] { toEditor (data, size, size); }))
         return;
 
     patchBank = data[6];
@@ -202,55 +201,40 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
 {
     const int bank = data[6] >> 4, slot = data[6] & 0x0F;
 
-    // The name that comes before a fetched patch's dump is part of the page's answer.
-    if (answers.settled ({ OwedAnswers::Kind::patch, bank, slot }, false, data[5],
-                         [&] { toEditor (data, size, size - QVT_Received_Sysex::framingSize); }))
+    // A fetched patch's name and a bank's names belong to the page that asked, not to the sound
+    // being edited.
+    if (answers.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot,
+                                                    slot == wendraLastSlot),
+                          data[5], [&] { forward (data, size); }))
         return;
 
-    // Names a bank's name request asked for belong to the page, not to the sound being edited;
-    // so does the name of a fetched patch answered twice, late or for another slot.
-    if (!patchNamesRequested && answers.isStray ({ OwedAnswers::Kind::patch, bank, slot }, false, data[5]))
-        return;
-    if (!patchNamesRequested)
-    {
-        patchBank = bank;
-        patchSlot = slot;
-        patchName = nameOf (data, size);
-    }
+    patchBank = bank;
+    patchSlot = slot;
+    patchName = nameOf (data, size);
     forward (data, size);
-    endNameRequestAt (data[6], patchNamesRequested);
 }
 
 void Wendra::handleSequenceName (const juce::uint8* data, int size)
 {
     const int bank = data[6] >> 4, slot = data[6] & 0x0F;
+    const auto readings = AnswerGate::nameReadings (OwedAnswers::Kind::sequence, OwedAnswers::Kind::sequenceNames, bank,
+                                                    slot, slot == wendraLastSlot);
 
-    // The dump behind the name is the named sequence: whose it is, it takes from here.
-    const OwedAnswers::Question named { OwedAnswers::Kind::sequence, bank, slot };
-    arriving = { bank, slot, answers.ownerOf (named, false, data[5]) };
-    if (answers.settled (arriving.owner, [&] { toEditor (data, size, size - QVT_Received_Sysex::framingSize); }))
+    // The dump behind a fetched sequence's name is that sequence: whose it is, it takes from here.
+    const auto match = answers.matchOf (readings, data[5]);
+    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence) ? match.owner : OwedAnswers::Owner::nobody };
+    if (answers.settled (match.owner, [&] { forward (data, size); }))
         return;
-    if (!sequenceNamesRequested && answers.isStray (named, false, data[5]))
+    if (answers.isStray (readings, data[5]))
     {
         arriving.stray = true;
         return;
     }
 
-    if (!sequenceNamesRequested)
-    {
-        sequenceBank = bank;
-        sequenceSlot = slot;
-        sequenceName = nameOf (data, size);
-    }
+    sequenceBank = bank;
+    sequenceSlot = slot;
+    sequenceName = nameOf (data, size);
     forward (data, size);
-    endNameRequestAt (data[6], sequenceNamesRequested);
-}
-
-void Wendra::endNameRequestAt (int slotByte, bool& requested)
-{
-    // A bank's names end with its last slot, also when the page that asked has gone meanwhile.
-    if ((slotByte & 0x0F) == 0x0F)
-        requested = false;
 }
 
 void Wendra::handleFlagReport (const juce::uint8* data, int)
@@ -304,6 +288,7 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     const auto stray = arriving.stray;
     if (complete)
     {
+        // Its place stays for the page to read.
         arriving.owner = OwedAnswers::Owner::nobody;
         arriving.stray = false;
     }

@@ -37,9 +37,9 @@ public:
         bits when relayed, so the three 255 entries reach the editor as controller 127). */
     static const std::array<juce::uint8, patchDataSize>& patchControllers();
 
-    /** What the preset page's transfers asked and are still owed: a patch or a sequence, each
-        with its name. Its answer reaches the page, never the current patch or sequence; the
-        answer of a page that has gone is dropped here. */
+    /** What the editor asked and is still owed: a patch or a sequence, each with its name, and a
+        bank's patch or sequence names. Its answer reaches the editor as an answer, never as the
+        current patch or sequence; the answer of an editor that has gone is dropped here. */
     OwedAnswers* owedAnswers() override { return &answers.ledger(); }
     /** The image follows the instrument's own knobs, so a control the editor assigns anew shows the
         value the instrument holds. */
@@ -50,10 +50,6 @@ public:
     /** The bank and slot of the sequence whose dump arrives now (its name comes first). */
     int arrivingSequenceBank() const { return arriving.bank; }
     int arrivingSequenceSlot() const { return arriving.slot; }
-
-    // Written by the editor frame and its pages, read by this object.
-    bool patchNamesRequested = false;
-    bool sequenceNamesRequested = false;
 
     juce::Array<juce::int16> patchImage;
     juce::String patchName { "Patch 0" };
@@ -85,8 +81,6 @@ private:
     void handlePatchDump (const juce::uint8* data, int size);
     void handlePatchName (const juce::uint8* data, int size);
     void handleSequenceName (const juce::uint8* data, int size);
-    /** Ends a pending request for a bank's names once its last name has been passed on. */
-    static void endNameRequestAt (int slotByte, bool& requested);
     void handleFlagReport (const juce::uint8* data, int size);
     void handleFirmwareVersion (const juce::uint8* data, int size);
     void handleMidiChannel (const juce::uint8* data, int size);
@@ -107,7 +101,8 @@ private:
     WendraSequenceUpload upload;
     AnswerGate answers;
 
-    /** The sequence dump on its way: its name says which it is and whose (its parts name no slot). */
+    /** The sequence dump on its way: its name says which it is and whose (its parts name no slot),
+        or that it copies an answer already given. */
     struct ArrivingSequence
     {
         int bank = 0, slot = 0;

@@ -143,10 +143,8 @@ TEST (StateStorm, TovinSynth2ObjectSurvivesAndStillDecodes)
 
     InstrumentQuestions page;
     storm<TovinSynth2> (rig, whole,
-                        [&page] (TovinSynth2& s)
-                        {
-                            askOrLetGo (page, s, { OwedAnswers::Kind::patch });
-                            s.patchNamesRequested = !s.patchNamesRequested;
+                        [&page] (TovinSynth2& s) {
+                            askOrLetGo (page, s, { OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames });
                         });
 
     page.letGo();

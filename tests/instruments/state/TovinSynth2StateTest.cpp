@@ -104,15 +104,12 @@ TEST (TovinSynth2State, PatchNameSetsBankAndSlotUnlessNamesAreCollectedOrATransf
     {
         SCOPED_TRACE (namesCollected ? "a bank's names collected" : "the patch asked for by a preset page");
         OwedAnswers::Asker page (*rig.state->owedAnswers());
-        rig.state->patchNamesRequested = namesCollected;
-        if (!namesCollected)
-            page.ask ({ OwedAnswers::Kind::patch, 1, 1 }, 2000.0);
+        page.ask ({ namesCollected ? OwedAnswers::Kind::patchNames : OwedAnswers::Kind::patch, 1, 1 }, 2000.0);
 
         EXPECT_EQ (rig.deliver (other), std::vector { forwarded (other) });
         EXPECT_EQ (rig.state->patchName, "Brass");
         EXPECT_EQ (rig.state->patchBank, 3);
         EXPECT_EQ (rig.state->patchSlot, 5);
-        rig.state->patchNamesRequested = false;
         page.withdrawAll();
     }
 }

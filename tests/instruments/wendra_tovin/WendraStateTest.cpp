@@ -136,14 +136,14 @@ TEST (WendraState, NameRepliesSetTheCurrentPatchOrSequenceUnlessABankIsBeingColl
     struct Case
     {
         int type;
-        bool Wendra::*requested;
+        OwedAnswers::Kind list;
         juce::String Wendra::*name;
         int Wendra::*bank;
         int Wendra::*slot;
     };
     const Case cases[] = {
-        { 0x03, &Wendra::patchNamesRequested, &Wendra::patchName, &Wendra::patchBank, &Wendra::patchSlot },
-        { 0x11, &Wendra::sequenceNamesRequested, &Wendra::sequenceName, &Wendra::sequenceBank, &Wendra::sequenceSlot },
+        { 0x03, OwedAnswers::Kind::patchNames, &Wendra::patchName, &Wendra::patchBank, &Wendra::patchSlot },
+        { 0x11, OwedAnswers::Kind::sequenceNames, &Wendra::sequenceName, &Wendra::sequenceBank, &Wendra::sequenceSlot },
     };
 
     WendraRig r;
@@ -160,16 +160,16 @@ TEST (WendraState, NameRepliesSetTheCurrentPatchOrSequenceUnlessABankIsBeingColl
         EXPECT_EQ (r.state->*c.bank, 3);
         EXPECT_EQ (r.state->*c.slot, 10);
 
-        r.state->*c.requested = true;
+        OwedAnswers::Asker page (*r.state->owedAnswers());
+        page.ask ({ c.list, 1 }, 2000.0);
         const auto listed = wendraName (c.type, 1, 4, "Lead");
         ASSERT_TRUE (r.play ({ listed }));
         EXPECT_EQ (r.takeRelays().size(), 1u);
         EXPECT_EQ (r.state->*c.name, "Bass");
         EXPECT_EQ (r.state->*c.slot, 10);
-        r.state->*c.requested = false;
+        page.withdrawAll();
 
         // The name of an item a preset page asked for is passed on and leaves the current item alone.
-        OwedAnswers::Asker page (*r.state->owedAnswers());
         page.ask ({ c.type == 0x03 ? OwedAnswers::Kind::patch : OwedAnswers::Kind::sequence, 6, 2 }, 2000.0);
         const auto transferred = wendraName (c.type, 6, 2, "Moved");
         ASSERT_TRUE (r.play ({ transferred }));

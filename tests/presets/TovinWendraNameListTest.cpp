@@ -1,0 +1,192 @@
+// The Wendra's and the Tovin synthesizer 2.0's lists of a bank's names, in the plug-in: a list
+// answers the bank its request named, for the editor that asked; a copy, a closed editor's list
+// and a list asked again never move the instrument's current patch, and a list that never ends
+// stops being awaited.
+
+#include "TovinWendraPresetPages.h"
+
+#include "instruments/tovin/state/TovinSynth2.h"
+#include "support/gui/ControlGestures.h"
+#include "support/gui/PluginEditorRig.h"
+#include "support/models/SimulatedDumps.h"
+#include "support/models/SimulatedModels.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <gtest/gtest.h>
+
+namespace TovinWendraNameListRuns
+{
+namespace
+{
+namespace Dumps = SimulatedWendraTovinDumps;
+using Messages = std::vector<juce::MidiMessage>;
+
+/** The instrument's current patch, bank 4 slot 2, as it reports it itself. */
+constexpr int ownBank = 4, ownSlot = 2;
+
+juce::String listedName (int bank, int slot) { return "List " + juce::String (bank) + "-" + juce::String (slot); }
+
+template <typename Frame, typename Page, typename State>
+struct NameListRig
+{
+    NameListRig (int modelIdToUse, int slotsToUse)
+        : modelId (modelIdToUse)
+        , slots (slotsToUse)
+    {
+        EXPECT_TRUE (rig.start (modelId));
+        deliver ({ nameOf (ownBank, ownSlot, "Own") });
+    }
+
+    juce::MidiMessage nameOf (int bank, int slot, const juce::String& name) const
+    {
+        return modelId == Dumps::wendraModel ? Dumps::wendraName (0x03, bank, slot, name.toStdString())
+                                             : SimulatedDumps::tovinSynth2PatchName (bank, slot, name);
+    }
+
+    Messages list (int bank, int from = 0) const
+    {
+        Messages names;
+        for (int slot = from; slot < slots; ++slot)
+            names.push_back (nameOf (bank, slot, listedName (bank, slot)));
+        return names;
+    }
+
+    /** Sends `messages` and waits until all of them have been taken and passed on: a channel report
+        follows them. */
+    void deliver (Messages messages)
+    {
+        barrierChannel = barrierChannel % 16 + 1;
+        messages.push_back (SimulatedModels::frame (modelId, { 0x0A, barrierChannel - 1 }));
+        rig.fromInstrument (messages);
+        EXPECT_TRUE (pumpMessagesUntil ([this] { return rig.state<State>().midiChannel == barrierChannel; }));
+        pumpPendingMessages(); // what the state object passed on to the editor
+    }
+
+    Page& page() { return rig.frame<Frame>().template get<Page> (TovinWendraFrame::Control::presetPage); }
+
+    void askForBank (int bank)
+    {
+        clickOn (page().area (0).deviceBanks[bank]->getButton());
+        pumpPendingMessages();
+    }
+
+    juce::String shownNames()
+    {
+        juce::StringArray names;
+        for (int slot = 0; slot < slots; ++slot)
+            names.add (page().area (0).device[slot]->getPresetName());
+        return names.joinIntoString (", ");
+    }
+
+    juce::String listedNames (int bank) const
+    {
+        juce::StringArray names;
+        for (int slot = 0; slot < slots; ++slot)
+            names.add (listedName (bank, slot));
+        return names.joinIntoString (", ");
+    }
+
+    juce::String currentPatch() const
+    {
+        const auto& state = rig.state<State>();
+        return state.patchName + " " + juce::String (state.patchBank) + "-" + juce::String (state.patchSlot);
+    }
+
+    juce::String shownPatchName() const
+    {
+        return rig.frame<Frame>().template get<juce::Label> (TovinWendraFrame::Control::patchName).getText();
+    }
+
+    PluginEditorRig rig;
+    const int modelId, slots;
+    int barrierChannel = 1;
+};
+
+template <typename Frame, typename Page, typename State>
+void checkNameLists (const char* modelName, int modelId, int slots)
+{
+    using Rig = NameListRig<Frame, Page, State>;
+    struct Case
+    {
+        const char* name;
+        std::function<void (Rig&)> act;
+        /** The bank whose names the open editor's page shows in the end; -1: none checked. */
+        int shownBank = -1;
+        /** A reopened editor shows no name before the instrument's next report. */
+        bool reopens = false;
+    };
+    const Case cases[] = {
+        { "two banks asked in a row, both answered after",
+          [] (Rig& r)
+          {
+              r.askForBank (1);
+              r.askForBank (3);
+              auto both = r.list (1);
+              for (const auto& name : r.list (3))
+                  both.push_back (name);
+              r.deliver (both);
+          },
+          3 },
+        { "a list answered twice",
+          [] (Rig& r)
+          {
+              r.askForBank (3);
+              r.deliver (r.list (3));
+              r.deliver (r.list (3));
+          },
+          3 },
+        { "the editor closed with a list on its way, reopened, another bank asked",
+          [] (Rig& r)
+          {
+              r.askForBank (3);
+              r.rig.reopen();
+              r.askForBank (5);
+              auto both = r.list (3);
+              for (const auto& name : r.list (5))
+                  both.push_back (name);
+              r.deliver (both);
+          },
+          5, true },
+        { "the editor closed while a list was half way, its rest never coming",
+          [] (Rig& r)
+          {
+              r.askForBank (3);
+              auto half = r.list (3);
+              half.resize ((size_t) r.slots / 2);
+              r.rig.closeEditor();
+              r.deliver (half);
+              r.rig.openEditor();
+          },
+          -1, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (std::string (modelName) + ": " + c.name);
+        Rig r (modelId, slots);
+        c.act (r);
+
+        EXPECT_EQ (r.currentPatch(), "Own 4-2") << "a listed name became the current patch";
+        if (!c.reopens)
+            EXPECT_EQ (r.shownPatchName(), "Own");
+        if (c.shownBank >= 0)
+            EXPECT_EQ (r.shownNames(), r.listedNames (c.shownBank));
+
+        // The instrument's own next patch is followed, whatever was asked before.
+        r.deliver ({ r.nameOf (6, 1, "Next") });
+        EXPECT_EQ (r.currentPatch(), "Next 6-1") << "the instrument's own report was held back";
+        EXPECT_EQ (r.shownPatchName(), "Next");
+
+        r.rig.rig.clock.advance (5000);
+        pumpPendingMessages();
+        EXPECT_FALSE (r.rig.template state<State>().owedAnswers()->owesAnything()) << "a list is still awaited";
+    }
+}
+
+TEST (TovinWendraNameLists, AListAnswersTheBankItsEditorAskedAndNeverMovesTheCurrentPatch)
+{
+    checkNameLists<WendraSection, WendraPresetSection, Wendra> ("Wendra", Dumps::wendraModel, 16);
+    checkNameLists<TovinSynth2Section, TovinSynth2PresetSection, TovinSynth2> ("Tovin synthesizer 2.0", 104, 8);
+}
+} // namespace
+} // namespace TovinWendraNameListRuns
