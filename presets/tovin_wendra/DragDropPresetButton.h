@@ -132,6 +132,10 @@ public:
         const juce::BorderSize<int> border (0, side, 0, side);
         if (nameLabel.getBorderSize() != border)
             nameLabel.setBorderSize (border);
+        // A small slot's rounded end takes in most of its height: the number keeps clear of it.
+        const auto numberBorder = small ? juce::BorderSize<int> (0, side, 0, 0) : labelBorder;
+        if (numberLabel.getBorderSize() != numberBorder)
+            numberLabel.setBorderSize (numberBorder);
     }
 
     /** The slot's clicks: the page compares reported buttons with it and sets its on state. */
@@ -188,4 +192,6 @@ private:
     juce::String restoreText;
     bool renameEnabled = false;
     juce::Label numberLabel, nameLabel;
+    /** The number's border outside the small layout: a label's own. */
+    const juce::BorderSize<int> labelBorder = numberLabel.getBorderSize();
 };
