@@ -54,23 +54,3 @@ AnswerGate::Readings AnswerGate::nameReadings (OwedAnswers::Kind item, OwedAnswe
 {
     return { { { item, bank, slot }, false }, { { list, bank, slot }, lastOfList } };
 }
-
-bool AnswerGate::isWrongAnswer (OwedAnswers::Question answer, int messageType)
-{
-    if (!owed.isWrongAnswer (answer))
-        return false;
-    juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
-                              juce::String::toHexString (messageType) + " for bank " + juce::String (answer.bank) +
-                              " slot " + juce::String (answer.slot) + ": no open question asked for it");
-    return true;
-}
-
-bool AnswerGate::isStray (OwedAnswers::Question answer, bool ends, int messageType)
-{
-    if (!owed.isEcho (answer, ends))
-        return isWrongAnswer (answer, messageType);
-    if (ends)
-        juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
-                                  juce::String::toHexString (messageType) + " of a question answered before or gone");
-    return true;
-}
