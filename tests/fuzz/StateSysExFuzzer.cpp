@@ -69,7 +69,7 @@ void startBankTransfer (MidiDevice& handle, InstrumentQuestions& page)
             page.ask (state->owedAnswers(), { kind }, 2000.0);
 
     if (auto* zelkaDravik = dynamic_cast<ZelkaDravikState*> (state))
-        zelkaDravik->namesRequested = true;
+        zelkaDravik->awaitNames (OwedAnswers::Kind::patchNames, OwedAnswers::any);
     else if (auto* wendra = dynamic_cast<Wendra*> (state))
         wendra->patchNamesRequested = wendra->sequenceNamesRequested = true;
     else if (auto* synth2 = dynamic_cast<TovinSynth2*> (state))

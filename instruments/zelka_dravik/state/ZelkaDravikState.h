@@ -8,6 +8,7 @@
 #include "instruments/state/StateSysEx.h"
 
 #include <memory>
+#include <optional>
 
 /** What the four Zelka and Dravik state objects do differently, beyond their patch tables. */
 struct ZelkaDravikStateModel
@@ -45,16 +46,20 @@ public:
         no current sound. */
     bool isPassingOnAnAnswer() const { return answers.passingOnAnAnswer(); }
 
-    /** Set while a list of preset names is awaited: its names are no current-preset reports. The
-        list's last name ends it, as does the asking page's time-out. */
-    bool namesRequested = false;
-    /** A page asks for a list of names of `kind`: `namesRequested` holds until the list's last
-        name, or until `nameListTimeoutMs` pass without a name of it, whether the page that asked
-        is still there or not (its own wait ends with it). */
-    void awaitNames (OwedAnswers::Kind kind);
-    /** `namesRequested`, a wait past its time-out ended first: for whoever decides by it between
-        two of the instrument's messages. */
+    /** A page asks for the names of `bank` of `kind` (the sequences and the effect presets are
+        one list each, whatever `bank`). They are awaited until the list's last name, or until
+        `nameListTimeoutMs` pass without a name of it, whether the page that asked is still there
+        or not (its own wait ends with it). */
+    void awaitNames (OwedAnswers::Kind kind, int bank);
+    /** Whether a list of names is awaited, a wait past its time-out ended first: for whoever
+        decides by it between two of the instrument's messages. */
     bool awaitsNames();
+    /** Whether a name report (message type 0x03, 0x11 or 0x31) for `bank` belongs to the awaited
+        list. A name of another bank or kind is no part of it: the instrument reports what it
+        plays now. So is the name that follows the instrument's own patch dump of that slot. */
+    bool isAwaitedName (int messageType, int bank);
+    /** The page that asked gives up on the names. */
+    void stopAwaitingNames();
     static constexpr double nameListTimeoutMs = 2000;
     juce::Array<juce::uint16> patchImage;
     juce::String patchName { "Patch 0" };
@@ -114,7 +119,10 @@ private:
     AnswerGate answers;
     /** The state object's own asker for a list of names: the list outlives the page that asked. */
     OwedAnswers::Asker nameListAsker { answers.ledger() };
-    OwedAnswers::Kind nameListKind = OwedAnswers::Kind::patchNames;
+    /** The list of names awaited, by its kind and bank; none while no list is awaited. */
+    std::optional<OwedAnswers::Question> awaitedNames;
+    /** Set by the instrument's own patch dump: the patch name after it is its current patch's. */
+    bool ownPatchNameDue = false;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
 };
