@@ -535,11 +535,10 @@ bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
     if (operationType == patchPreset)
     {
         // Writing the instrument's current slot changes the sound being edited: the editor shows it.
-        const auto* state = frame.getModelState();
+        auto* state = frame.getModelState();
         if (state != nullptr && !sendQueue.empty() && state->patchBank == destination.bank &&
             state->patchSlot == destination.number)
-            if (auto* instrument = frame.getMidiDevice())
-                instrument->routeSysExToState (sendQueue.front());
+            state->takeWrittenPatch (sendQueue.front());
     }
 
     sourceItems.remove (0);

@@ -120,8 +120,20 @@ public:
     }
 
     // The instrument's own reports: the musician picks a patch or a sequence on it.
+    /** While a preset of a kind is owed, the instrument answers the librarian: a dump of that kind
+        then is an answer, none of its own. */
+    bool answersTheLibrarian (ModelRun& run, OwedAnswers::Kind kind)
+    {
+        const auto busy = state().owedAnswers()->owes (kind);
+        if (busy)
+            run.note ("the instrument answers the librarian");
+        return busy;
+    }
+
     void reportOwnPatch (ModelRun& run)
     {
+        if (answersTheLibrarian (run, OwedAnswers::Kind::patch))
+            return;
         const auto bank = run.below (4), slot = run.below (100), shift = run.below (128);
         const auto dump =
             SimulatedDumps::zelkaDravikPatchDump (modelId, [shift] (int p) { return (p * 5 + shift) % 128; });
@@ -143,6 +155,8 @@ public:
 
     void reportOwnSequence (ModelRun& run)
     {
+        if (answersTheLibrarian (run, OwedAnswers::Kind::sequence))
+            return;
         const auto slot = run.below (100), shift = run.below (256);
         std::vector<juce::uint8> notes (3073), settings (532);
         for (size_t i = 0; i < notes.size(); ++i)
@@ -196,10 +210,26 @@ public:
                 juce::MemoryBlock data;
                 file.loadFileAsData (data);
                 const Slot slot { type, number / 100, number % 100 };
-                run.check (data == bytesOf (presetOf (slot)),
+                run.check (data == bytesOf (asExported (presetOf (slot))),
                            file.getFileName() + " holds the instrument's " + describe (slot));
             }
         }
+    }
+
+    /** A preset's messages as an export writes them: a sequence's parts each say "part 2" in
+        byte 6. */
+    static std::vector<juce::MidiMessage> asExported (const std::vector<juce::MidiMessage>& messages)
+    {
+        if (messages.size() == 1)
+            return messages;
+        std::vector<juce::MidiMessage> parts;
+        for (const auto& part : messages)
+        {
+            juce::MemoryBlock bytes (part.getRawData(), (size_t) part.getRawDataSize());
+            bytes[6] = 2;
+            parts.emplace_back (bytes.getData(), (int) bytes.getSize());
+        }
+        return parts;
     }
 
     /** What the instrument keeps in a slot, as it answers a request for it. */
