@@ -535,10 +535,11 @@ bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
     if (operationType == patchPreset)
     {
         // Writing the instrument's current slot changes the sound being edited: the editor shows it.
-        auto* state = frame.getModelState();
+        const auto* state = frame.getModelState();
         if (state != nullptr && !sendQueue.empty() && state->patchBank == destination.bank &&
             state->patchSlot == destination.number)
-            state->takeWrittenPatch (sendQueue.front());
+            if (auto* instrument = frame.getMidiDevice())
+                instrument->routeSysExToState (sendQueue.front());
     }
 
     sourceItems.remove (0);

@@ -120,20 +120,8 @@ public:
     }
 
     // The instrument's own reports: the musician picks a patch or a sequence on it.
-    /** While a preset of a kind is owed, the instrument answers the librarian: a dump of that kind
-        then is an answer, none of its own. */
-    bool answersTheLibrarian (ModelRun& run, OwedAnswers::Kind kind)
-    {
-        const auto busy = state().owedAnswers()->owes (kind);
-        if (busy)
-            run.note ("the instrument answers the librarian");
-        return busy;
-    }
-
     void reportOwnPatch (ModelRun& run)
     {
-        if (answersTheLibrarian (run, OwedAnswers::Kind::patch))
-            return;
         const auto bank = run.below (4), slot = run.below (100), shift = run.below (128);
         const auto dump =
             SimulatedDumps::zelkaDravikPatchDump (modelId, [shift] (int p) { return (p * 5 + shift) % 128; });
@@ -155,8 +143,6 @@ public:
 
     void reportOwnSequence (ModelRun& run)
     {
-        if (answersTheLibrarian (run, OwedAnswers::Kind::sequence))
-            return;
         const auto slot = run.below (100), shift = run.below (256);
         std::vector<juce::uint8> notes (3073), settings (532);
         for (size_t i = 0; i < notes.size(); ++i)

@@ -409,38 +409,3 @@ TEST_P (ZelkaDravikPresetPages, BrowseLoadAndRenameThroughTheirFrames)
 }
 
 INSTANTIATE_TEST_SUITE_P (Models, ZelkaDravikPresetPages, testing::Values (24, 25, 26, 27));
-
-TEST_F (ZelkaDravikTransferRig, APresetAnsweredTwiceIsNoneOfWhatTheInstrumentPlays)
-{
-    SimulatedPresetMemory memory;
-    openZelka (&memory);
-    const auto isFetch = [] (const juce::MidiMessage& m)
-    { return m.getRawData()[5] == 0x17 || m.getRawData()[5] == 0x1B; };
-    instrument->filterReplies (
-        [isFetch] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const auto&)
-        {
-            if (isFetch (request))
-            {
-                const auto copy = replies;
-                replies.insert (replies.end(), copy.begin(), copy.end());
-            }
-            return replies;
-        });
-
-    for (const auto type : { patchPreset, sequencePreset })
-    {
-        SCOPED_TRACE (type);
-        const auto image = state().patchImage;
-        const auto notes = state().sequenceNotes;
-        ASSERT_TRUE (transfer().prepareExport (type, { bank (type, 0).itemAt (6 + type) },
-                                               [] (const auto&, const auto&) { return PresetTransfer::Written::yes; }));
-        auto& popup = confirm();
-        for (int step = 0; step < 10; ++step)
-            after (50);
-        ASSERT_TRUE (waitUntilIdle());
-
-        EXPECT_EQ (state().patchImage, image) << "a fetched patch became the sound being edited";
-        EXPECT_EQ (state().sequenceNotes, notes) << "a fetched sequence became the current one";
-        clickOn (*popup.getButton (QVT_Loading_Popup::doneButton));
-    }
-}

@@ -81,9 +81,6 @@ void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
 {
     // A wait that ran out while nothing came ends before this message is read by it.
     answers.ledger().expire();
-    // Only the message right after the instrument's own patch dump is that patch's name.
-    if (message.getRawDataSize() > 5 && message.getRawData()[5] != 0x03)
-        ownPatchNameDue = false;
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, model.logName);
 }
@@ -110,13 +107,6 @@ void ZelkaDravikState::onPatchDump (const Message& message)
     if (answers.settled ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, true, message.type(),
                          [&] { StateSysEx::forwardWhole (owner, message); }))
         return;
-
-    // A question's second or late answer is no report of the patch the instrument plays.
-    // So is, while a patch is owed, the answer about another slot.
-    if (!takingWrittenPatch &&
-        (answers.ledger().isEcho ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }) ||
-         answers.ledger().owes (OwedAnswers::Kind::patch)))
-        return droppedStrayAnswer (message);
 
     // The dump names no slot; the name after it is the current patch's, whatever list is awaited.
     ownPatchNameDue = true;
@@ -147,11 +137,9 @@ void ZelkaDravikState::onPatchName (const Message& message)
     if (!ofList)
     {
         // A name that comes with a patch a page fetches is part of that page's answer.
-        const OwedAnswers::Question patch { OwedAnswers::Kind::patch, message.at (6), message.at (7) };
-        if (answers.settled (patch, false, message.type(), [&] { StateSysEx::forward (owner, message); }))
+        if (answers.settled ({ OwedAnswers::Kind::patch, message.at (6), message.at (7) }, false, message.type(),
+                             [&] { StateSysEx::forward (owner, message); }))
             return;
-        if (!ownPatchNameDue && answers.ledger().isEcho (patch, false))
-            return droppedStrayAnswer (message);
 
         patchName = message.textFrom (zelkaDravikNameOffset);
         patchSlot = message.at (7);
@@ -163,12 +151,6 @@ void ZelkaDravikState::onPatchName (const Message& message)
     ownPatchNameDue = false;
     if (ofList)
         endNameListAt (message);
-}
-
-void ZelkaDravikState::takeWrittenPatch (const juce::MidiMessage& dump)
-{
-    const juce::ScopedValueSetter<bool> written (takingWrittenPatch, true);
-    owner.routeSysExToState (dump);
 }
 
 void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind, int bank)
@@ -255,15 +237,6 @@ void ZelkaDravikState::onSequencePart (const Message& message)
             answers.ledger().take (part);
         answers.settled (whose, [&] { StateSysEx::forwardWhole (owner, message); });
         return;
-    }
-
-    // A sequence answered twice or late, or about another slot while one is owed, is no report of
-    // the instrument's own; its last part ends the echo.
-    if (answers.ledger().isEcho (part, false) || answers.ledger().owes (OwedAnswers::Kind::sequence))
-    {
-        if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
-            answers.ledger().isEcho (part);
-        return droppedStrayAnswer (message);
     }
 
     const auto result = sequence.addMessage (message.bytes, message.size);
@@ -361,10 +334,6 @@ void ZelkaDravikState::onFxPresetDump (const Message& message)
         answers.ownerOf ({ OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) }, true, message.type());
     if (whose == OwedAnswers::Owner::orphan)
         return;
-    if (whose == OwedAnswers::Owner::nobody &&
-        (answers.ledger().isEcho ({ OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) }) ||
-         answers.ledger().owes (OwedAnswers::Kind::fxPreset)))
-        return droppedStrayAnswer (message);
 
     if (!answers.settled (whose, [&] { StateSysEx::forwardWhole (owner, message); }))
     {
@@ -397,13 +366,6 @@ void ZelkaDravikState::onMpeChannels (const Message& message)
         mpeChannelCount = message.at (6);
 
     owner.mpeChannels = message.at (6);
-}
-
-void ZelkaDravikState::droppedStrayAnswer (const Message& message)
-{
-    juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped an answer of type " +
-                              juce::String::toHexString (message.type()) +
-                              " given before, past its wait or about another slot");
 }
 
 void ZelkaDravikState::onForward (const Message& message) { StateSysEx::forward (owner, message); }

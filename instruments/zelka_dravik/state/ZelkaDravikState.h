@@ -46,10 +46,6 @@ public:
         no current sound. */
     bool isPassingOnAnAnswer() const { return answers.passingOnAnAnswer(); }
 
-    /** The instrument's current slot was written with `dump`: it is the current patch now, as if
-        the instrument had sent it, though it was fetched as a page's answer a moment ago. */
-    void takeWrittenPatch (const juce::MidiMessage& dump);
-
     /** A page asks for the names of `bank` of `kind` (the sequences and the effect presets are
         one list each, whatever `bank`). They are awaited until the list's last name, or until
         `nameListTimeoutMs` pass without a name of it, whether the page that asked is still there
@@ -113,8 +109,6 @@ private:
     void onForward (const Message&);
     void onForwardWhole (const Message&);
     void endNameListAt (const Message&);
-    /** Logs a question's second or late answer, or one about another slot: it changes nothing. */
-    void droppedStrayAnswer (const Message&);
 
     void relay (const std::vector<QVT_Editor_Relay>& relays);
     void relayDumpComplete();
@@ -129,8 +123,6 @@ private:
     std::optional<OwedAnswers::Question> awaitedNames;
     /** Set by the instrument's own patch dump: the patch name after it is its current patch's. */
     bool ownPatchNameDue = false;
-    /** Set while a written patch is taken as the current one: no stray answer. */
-    bool takingWrittenPatch = false;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
 };
