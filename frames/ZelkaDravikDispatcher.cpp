@@ -224,7 +224,8 @@ void ZelkaDravikDispatcher::sysEx (const juce::MidiMessage& message, int source)
             break;
 
         case Command::patchName:
-            if (const auto reply = NameReply::read (bytes, size); reply && !namesHeldBack())
+            if (const auto reply = NameReply::read (bytes, size);
+                reply && !namesHeldBack (Command::patchName, reply->bank))
             {
                 controls.showPatch (reply->name, reply->bank, reply->number);
                 if (receivers.preset != nullptr)
@@ -237,7 +238,7 @@ void ZelkaDravikDispatcher::sysEx (const juce::MidiMessage& message, int source)
         case Command::sequenceName:
             if (const auto reply = NameReply::read (bytes, size))
             {
-                if (!namesHeldBack())
+                if (!namesHeldBack (Command::sequenceName, reply->bank))
                     sequencer.handleSequenceName (reply->name, reply->bank, reply->number);
                 if (receivers.preset != nullptr)
                     receivers.preset->setPresetName (1, reply->name, reply->bank, reply->number);
@@ -264,7 +265,7 @@ void ZelkaDravikDispatcher::sysEx (const juce::MidiMessage& message, int source)
         case Command::fxPresetName:
             if (const auto reply = NameReply::read (bytes, size))
             {
-                if (!model.fiveVoice && !namesHeldBack())
+                if (!model.fiveVoice && !namesHeldBack (Command::fxPresetName, reply->bank))
                 {
                     if (receivers.effects != nullptr)
                     {
@@ -332,10 +333,10 @@ void ZelkaDravikDispatcher::nrpnToPage (Role role, const juce::MidiRPNMessage& n
         UiSection::processMidiBuffer (*page, nrpn);
 }
 
-bool ZelkaDravikDispatcher::namesHeldBack() const
+bool ZelkaDravikDispatcher::namesHeldBack (int messageType, int bank) const
 {
     auto* state = frame.getModelState();
-    return state != nullptr && (state->awaitsNames() || state->isPassingOnAnAnswer());
+    return state != nullptr && (state->isAwaitedName (messageType, bank) || state->isPassingOnAnAnswer());
 }
 
 bool ZelkaDravikDispatcher::isAnAnswer() const

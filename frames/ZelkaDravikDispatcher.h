@@ -81,9 +81,9 @@ private:
     void toPage (Role role, const juce::MidiMessage& message, int source) const;
     void nrpnToPage (Role role, const juce::MidiRPNMessage& nrpn) const;
     SequencerInterface::InputListener* sequencerPage() const { return sequencer.getInputListener(); }
-    /** A name request runs, or the message is a librarian transfer's answer (neither while the
-        state is gone). */
-    bool namesHeldBack() const;
+    /** The name report is one of the list a name request awaits, or a librarian transfer's answer
+        (neither while the state is gone). */
+    bool namesHeldBack (int messageType, int bank) const;
     /** The message being dispatched answers a librarian transfer: it reports no current sound. */
     bool isAnAnswer() const;
 

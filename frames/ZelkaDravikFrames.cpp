@@ -274,12 +274,15 @@ void ZelkaDravikFrame::requestPresetNames (int type, int bank)
     if (state == nullptr || type < 0 || type > 2)
         return;
 
-    using Kind = OwedAnswers::Kind;
-    state->awaitNames (type == 0 ? Kind::patchNames : type == 1 ? Kind::sequenceNames : Kind::fxPresetNames);
-
     // A patch bank past the last one (or a negative one, read as a byte) asks for bank 4.
     const auto bankByte = bank & 0xFF;
     const int payload[3][2] = { { 0x07, bankByte <= 4 ? bankByte : 4 }, { 0x12, 0x00 }, { 0x14, 0x00 } };
+
+    using Kind = OwedAnswers::Kind;
+    state->awaitNames (type == 0   ? Kind::patchNames
+                       : type == 1 ? Kind::sequenceNames
+                                   : Kind::fxPresetNames,
+                       payload[type][1]);
     sendMidi (Source::preset,
               QVT_Velto_Messages::makeFrame (frameModel.modelId, { payload[type][0], payload[type][1] }));
 }

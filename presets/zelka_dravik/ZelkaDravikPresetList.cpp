@@ -136,9 +136,7 @@ void ZelkaDravikPresetList::setUiVal (const juce::MidiMessage& message, int)
     const int number = bytes[7];
     const auto name = nameIn (bytes, size);
     auto* state = frame.getModelState();
-    const auto namesRequested = state != nullptr && state->namesRequested;
-
-    if (!namesRequested)
+    if (state == nullptr || !state->isAwaitedName (bytes[5], bank))
     {
         // Outside a request the instrument reports its current preset; a transfer's answers do not,
         // and a model without effect presets has no current one.
@@ -157,7 +155,7 @@ void ZelkaDravikPresetList::setUiVal (const juce::MidiMessage& message, int)
 
     if (number == finalSlot)
     {
-        state->namesRequested = false;
+        state->stopAwaitingNames();
         record->namesLoaded = true;
     }
 }

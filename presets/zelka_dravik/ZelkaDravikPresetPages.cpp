@@ -213,9 +213,11 @@ void ZelkaDravikPresetPage::setUiVal (const juce::MidiMessage& message, int size
     if (isNameReply (message.getRawData()[5]))
     {
         presetList->setUiVal (message, size);
-        if (const auto* state = getFrame().getModelState(); state != nullptr && state->namesRequested)
+        auto* state = getFrame().getModelState();
+        // A name of another list (the instrument's own report) leaves the wait as it runs.
+        if (state != nullptr && state->isAwaitedName (message.getRawData()[5], message.getRawData()[6]))
             nameReplyTimer->start (nameReplyTimeoutMs);
-        else
+        else if (state == nullptr || !state->awaitsNames())
             nameReplyTimer->stop();
     }
     else
@@ -351,9 +353,9 @@ void ZelkaDravikPresetPage::sendNameRequest (int type, int bank)
 void ZelkaDravikPresetPage::namesDidNotArrive()
 {
     nameReplyTimer->stop();
-    if (auto* state = getFrame().getModelState(); state != nullptr && state->namesRequested)
+    if (auto* state = getFrame().getModelState(); state != nullptr && state->awaitsNames())
     {
-        state->namesRequested = false;
+        state->stopAwaitingNames();
         juce::Logger::writeToLog ("[ZelkaDravikPresetPage] preset names stopped arriving");
     }
 }

@@ -244,7 +244,7 @@ TEST (FrameLayouts, EveryFamilysPresetViewWithTheInstrumentsNames)
           [] (const juce::String& family, const FrameLayoutSize& size, ContactSheet& sheet)
           {
               ZelkaDravikFrameRig rig (24);
-              rig.state().namesRequested = true;
+              rig.state().awaitNames (OwedAnswers::Kind::patchNames, 0);
               std::vector<juce::String> names;
               for (int slot = 0; slot < 100; ++slot)
                   names.push_back ("Glass Bells " + juce::String (slot));

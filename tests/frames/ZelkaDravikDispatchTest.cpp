@@ -326,11 +326,11 @@ TEST (ZelkaDravikDispatch, NameRepliesShowThePatchUnlessTheStateHoldsThemBack)
     EXPECT_EQ (controls.presetNumberLabel->getText(), "007");
 
     // While the preset list collects names, the display stays; the list keeps the name it asked for.
-    rig.state().namesRequested = true;
+    rig.state().awaitNames (OwedAnswers::Kind::patchNames, 2);
     rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 2, 9, "Choir"), 10);
     EXPECT_EQ (controls.presetNameLabel->getText(), "Pluck");
     EXPECT_EQ (nameIn (*presetPage, 0, 2, 9), "Choir");
-    rig.state().namesRequested = false;
+    rig.state().stopAwaitingNames();
 
     // Replies cut short are read only as far as they go: a name without its F7, a name reply
     // without its number, a settings dump without its tempo.

@@ -311,12 +311,12 @@ TEST (ZelkaDravikFrame, PresetNameRequestsNameTheirListAndFlagTheStateObject)
     for (const auto& c : cases)
     {
         rig.sent.clear();
-        rig.state().namesRequested = false;
+        rig.state().stopAwaitingNames();
         rig.frame->requestPresetNames (c.type, c.bank);
         const auto asked = juce::String (c.sent).isNotEmpty();
         EXPECT_EQ (rig.sent, asked ? std::vector<juce::String> { c.sent } : std::vector<juce::String> {})
             << c.type << " " << c.bank;
-        EXPECT_EQ (rig.state().namesRequested, asked) << c.type;
+        EXPECT_EQ (rig.state().awaitsNames(), asked) << c.type;
     }
 
     // Without the device nothing is asked and nothing flagged.

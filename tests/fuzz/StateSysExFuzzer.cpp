@@ -69,7 +69,7 @@ void startBankTransfer (MidiDevice& handle, InstrumentQuestions& page)
             page.ask (state->owedAnswers(), { kind }, 2000.0);
 
     if (auto* zelkaDravik = dynamic_cast<ZelkaDravikState*> (state))
-        zelkaDravik->namesRequested = true;
+        zelkaDravik->awaitNames (OwedAnswers::Kind::patchNames, OwedAnswers::any);
     else if (auto* synth = dynamic_cast<TovinSynth*> (state))
         synth->nameExpected = true;
     else if (auto* rhythm = dynamic_cast<TovinRhythm*> (state))

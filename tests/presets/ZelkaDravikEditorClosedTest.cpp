@@ -197,7 +197,7 @@ const std::vector<Work> works {
       {
           t.frame()->showMainPage (ZelkaDravikControls::presetManager);
           t.page().selectCurrentBank();
-          ASSERT_TRUE (t.state().namesRequested);
+          ASSERT_TRUE (t.state().awaitsNames());
       },
       0 },
     { "step edits",
@@ -232,7 +232,7 @@ TEST_P (ClosedEditor, WorkCutShortEndsOnTheInstrumentAndTheReopenedEditorFollows
             EXPECT_EQ (commands.back(), work.opened == panelModeStart ? panelModeEnd : bulkEnd);
         }
         EXPECT_FALSE (state().owedAnswers()->owesAnything());
-        EXPECT_FALSE (state().namesRequested);
+        EXPECT_FALSE (state().awaitsNames());
 
         plugin.openEditor();
         ASSERT_NE (frame(), nullptr);
@@ -261,7 +261,7 @@ TEST_P (ClosedEditor, NamesNeverSentForAClosedPageAreAwaitedNoLongerThanTheirTim
         { return request.getRawData()[5] == 0x07 ? std::vector<juce::MidiMessage>() : replies; });
     frame()->showMainPage (ZelkaDravikControls::presetManager);
     page().selectCurrentBank();
-    ASSERT_TRUE (state().namesRequested);
+    ASSERT_TRUE (state().awaitsNames());
     plugin.closeEditor();
     run ((int) 2000 + 100, 100);
 
@@ -269,8 +269,55 @@ TEST_P (ClosedEditor, NamesNeverSentForAClosedPageAreAwaitedNoLongerThanTheirTim
     plugin.instrument->sendToHost (SimulatedDumps::zelkaDravikName (GetParam(), 0x03, 1, 7, "Brass"));
     settle();
     EXPECT_EQ (state().patchName, "Brass");
-    EXPECT_FALSE (state().namesRequested);
+    EXPECT_FALSE (state().awaitsNames());
     EXPECT_FALSE (state().owedAnswers()->owesAnything());
+}
+
+TEST_P (ClosedEditor, WhileABanksNamesAreAwaitedANameOfAnotherBankOrKindIsWhatTheInstrumentPlays)
+{
+    // The list of the current bank's names is held back by the instrument while the page that
+    // asked for it goes; the musician meanwhile picks a patch of another bank, a sequence and an
+    // effect preset on the instrument.
+    plugin.instrument->filterReplies (
+        [] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const auto&)
+        { return request.getRawData()[5] == 0x07 ? std::vector<juce::MidiMessage>() : replies; });
+    frame()->showMainPage (ZelkaDravikControls::presetManager);
+    page().selectCurrentBank();
+    ASSERT_TRUE (state().awaitsNames());
+    const auto awaited = state().patchBank, other = (awaited + 1) % 3;
+    plugin.closeEditor();
+
+    const auto model = GetParam();
+    struct Report
+    {
+        const char* what;
+        juce::MidiMessage message;
+        std::function<juce::String (ZelkaDravikState&)> taken;
+        const char* expected;
+    };
+    const std::vector<Report> reports {
+        { "a patch name of another bank", SimulatedDumps::zelkaDravikName (model, 0x03, other, 7, "Brass"),
+          [] (auto& s) { return s.patchName; }, "Brass" },
+        { "a sequence name, slot 99", SimulatedDumps::zelkaDravikName (model, 0x11, 0, 99, "Groove"),
+          [] (auto& s) { return s.sequenceName; }, "Groove" },
+        { "an effect preset name, slot 99", SimulatedDumps::zelkaDravikName (model, 0x31, 0, 99, "Hall"),
+          [] (auto& s) { return s.fxPresetName; }, "Hall" },
+    };
+    for (const auto& report : reports)
+    {
+        SCOPED_TRACE (report.what);
+        plugin.instrument->sendToHost (report.message);
+        settle();
+        EXPECT_EQ (report.taken (state()), report.expected);
+        EXPECT_TRUE (state().awaitsNames()) << "a name of another list ended the awaited one";
+    }
+    EXPECT_EQ (state().patchBank, other);
+    EXPECT_EQ (state().patchSlot, 7);
+
+    // A name of the awaited bank is the list's.
+    plugin.instrument->sendToHost (SimulatedDumps::zelkaDravikName (model, 0x03, awaited, 3, "Listed"));
+    settle();
+    EXPECT_EQ (state().patchName, "Brass");
 }
 
 /** A fetch from the instrument the preset page starts. */

@@ -121,7 +121,7 @@ TEST (ZelkaDravikLibrarian, ANameRequestWhileOneIsAnsweredWaits400MsAndOnlyTheLa
 {
     ZelkaDravikPresetListRig rig (27);
     rig.takeSent();
-    rig.state().namesRequested = true;
+    rig.state().awaitNames (OwedAnswers::Kind::patchNames, 0);
 
     clickOn (rig.page.getBankButton (1));
     rig.wait (200);

@@ -5,8 +5,12 @@
 
 #include "ZelkaDravikTransferRig.h"
 #include "instruments/decoding/QVT_Patch_Dump_Walk.h"
+#include "presets/zelka_dravik/device/PresetFiles.h"
+#include "support/TemporaryRoot.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/LibrarianModelRig.h"
+
+#include <set>
 
 namespace ZelkaDravikModelRuns
 {
@@ -14,9 +18,25 @@ namespace
 {
 constexpr int zelka8 = 24;
 
+/** The message types that write a preset's name into a slot, by preset type; byte 6 marks the
+    name write, bytes 7 and 8 name the bank and slot. */
+constexpr int nameWriteTypes[] = { 0x08, 0x13, 0x3D };
+constexpr int nameWriteMarker = 1;
+
+juce::MemoryBlock bytesOf (const std::vector<juce::MidiMessage>& messages)
+{
+    juce::MemoryBlock data;
+    for (const auto& m : messages)
+        data.append (m.getRawData(), (size_t) m.getRawDataSize());
+    return data;
+}
+
 class ZelkaDravikFamily : public LibrarianModelRig
 {
 public:
+    /** A preset's place: its type, bank and slot. */
+    using Slot = std::tuple<int, int, int>;
+
     ZelkaDravikFamily()
         : LibrarianModelRig (zelka8, SimulatedPresetMemory::questions(),
                              [this] (SimulatedInstrument& instrument) { memory.teach (instrument); })
@@ -35,8 +55,12 @@ public:
     void begin (ModelRun& run)
     {
         beginRun (run);
+        exported.folder.deleteRecursively();
+        allowedWrites.clear();
+        prepared.clear();
         reportOwnPatch (run);
         reportOwnSequence (run);
+        reportOwnFxPreset (run);
     }
 
     void end (ModelRun& run)
@@ -56,6 +80,10 @@ public:
                    "the current patch's name is the instrument's own: " + state().patchName + " / " + ownName);
         run.check (state().sequenceNotes == ownSequence,
                    "the current sequence is the instrument's own (slot " + juce::String (state().sequenceSlot) + ")");
+        run.check (state().fxPresetName == ownFxName, "the current effect preset's name is the instrument's own: " +
+                                                          state().fxPresetName + " / " + ownFxName);
+        checkWritesWereAnsweredYes (run);
+        checkExportedFiles (run);
         checkTwinUntouched (run);
         checkNoUpdateBegun (run);
         checkReopenedEqualsFresh (run, ownReports());
@@ -118,6 +146,110 @@ public:
         settle();
     }
 
+    void reportOwnFxPreset (ModelRun& run)
+    {
+        const auto slot = run.below (100);
+        ownFxName = "Own fx " + juce::String (slot);
+        run.note ("slot " + juce::String (slot));
+        plugin->fromInstrument ({ SimulatedDumps::zelkaDravikName (modelId, 0x31, 0, slot, ownFxName) });
+        settle();
+    }
+
+    /** The instrument was written only into slots the user said yes to overwriting. */
+    void checkWritesWereAnsweredYes (ModelRun& run)
+    {
+        for (const auto& received : plugin->instrument->getReceived())
+        {
+            const auto& m = received.message;
+            if (!m.isSysEx() || m.getRawDataSize() < 10 || m.getRawData()[6] != nameWriteMarker)
+                continue;
+            const auto* type = std::find (std::begin (nameWriteTypes), std::end (nameWriteTypes), m.getRawData()[5]);
+            if (type == std::end (nameWriteTypes))
+                continue;
+            const Slot written { (int) (type - std::begin (nameWriteTypes)), m.getRawData()[7], m.getRawData()[8] };
+            if (allowedWrites.count (written) == 0)
+                return run.fail ("the instrument was written into " + describe (written) +
+                                 ", which no answered question named");
+        }
+    }
+
+    /** Every exported file holds what the instrument keeps in the slot the file is named after. */
+    void checkExportedFiles (ModelRun& run)
+    {
+        for (int type = patchPreset; type <= fxPreset; ++type)
+        {
+            for (const auto& file : exportFolder (type).findChildFiles (juce::File::findFiles, false, "*.syx"))
+            {
+                const auto number = file.getFileName().upToFirstOccurrenceOf ("-", false, false).getIntValue();
+                juce::MemoryBlock data;
+                file.loadFileAsData (data);
+                const Slot slot { type, number / 100, number % 100 };
+                run.check (data == bytesOf (asExported (presetOf (slot))),
+                           file.getFileName() + " holds the instrument's " + describe (slot));
+            }
+        }
+    }
+
+    /** A preset's messages as an export writes them: a sequence's parts each say "part 2" in
+        byte 6. */
+    static std::vector<juce::MidiMessage> asExported (const std::vector<juce::MidiMessage>& messages)
+    {
+        if (messages.size() == 1)
+            return messages;
+        std::vector<juce::MidiMessage> parts;
+        for (const auto& part : messages)
+        {
+            juce::MemoryBlock bytes (part.getRawData(), (size_t) part.getRawDataSize());
+            bytes[6] = 2;
+            parts.emplace_back (bytes.getData(), (int) bytes.getSize());
+        }
+        return parts;
+    }
+
+    /** What the instrument keeps in a slot, as it answers a request for it. */
+    std::vector<juce::MidiMessage> presetOf (const Slot& slot) const
+    {
+        const auto [type, bank, number] = slot;
+        if (type == patchPreset)
+            return { SimulatedPresetMemory::patchDump (bank, number, modelId) };
+        if (type == sequencePreset)
+            return SimulatedPresetMemory::sequence (number, modelId);
+        return { SimulatedDumps::zelkaDravikFxDump (modelId, number, [] (int p) { return p; }) };
+    }
+
+    static juce::String describe (const Slot& slot)
+    {
+        const char* types[] = { "patch", "sequence", "effect preset" };
+        return juce::String (types[std::get<0> (slot)]) + " " + juce::String (std::get<1> (slot)) + "-" +
+               juce::String (std::get<2> (slot));
+    }
+
+    juce::File exportFolder (int type) const { return exported.folder.getChildFile (juce::String (type)); }
+
+    /** The .syx files an import may choose, one good one of each preset type and a faulty one;
+        false when the page would refuse a good one. */
+    bool writeImportFiles()
+    {
+        const auto folder = importable.created();
+        const auto fileModel = PresetFileModel::forModel (modelId);
+        for (int type = patchPreset; type <= fxPreset; ++type)
+        {
+            const auto file = folder.getChildFile ("Imported " + juce::String (type) + ".syx");
+            const auto data = bytesOf (presetOf ({ type, 1, 7 }));
+            if (!file.replaceWithData (data.getData(), data.getSize()) ||
+                PresetFiles::checkFile (file, type, fileModel, isValidPresetName, {}).failureText.isNotEmpty())
+                return false;
+        }
+        const auto truncated = bytesOf (presetOf ({ patchPreset, 1, 7 }));
+        return faultyFile().replaceWithData (truncated.getData(), truncated.getSize() - 3);
+    }
+
+    juce::File importFile (int type) const
+    {
+        return importable.folder.getChildFile ("Imported " + juce::String (type) + ".syx");
+    }
+    juce::File faultyFile() const { return importable.folder.getChildFile ("Faulty.syx"); }
+
     // The user's actions on the preset page.
     void showPresetPage (ModelRun& run)
     {
@@ -141,32 +273,45 @@ public:
         auto* p = page();
         if (p == nullptr)
             return run.note ("no page");
-        // The user is on the preset page to start one.
-        frame()->showMainPage (ZelkaDravikControls::presetManager);
         auto& transfer = p->getTransfer();
-        const auto type = run.oneIn (3) ? sequencePreset : patchPreset;
+        if (transfer.getOperation() != PresetOperation::idle)
+            return run.note ("an operation runs");
+        // The user is on the preset page to start one, of every kind of preset the model keeps.
+        frame()->showMainPage (ZelkaDravikControls::presetManager);
+        const auto type = run.below (p->getModel().hasFxPresets ? 3 : 2);
         const auto item = [&] (int slot) { return p->getPresetList().getBank (type, 0)->itemAt (slot); };
         const auto a = run.below (100), b = run.below (100);
         const auto what = run.below (4);
         const char* names[] = { "replace", "swap", "export", "import" };
-        run.note (juce::String (names[what]) + (type == sequencePreset ? " sequence " : " patch ") + juce::String (a) +
-                  " onto " + juce::String (b));
-        bool prepared = false;
+        const char* types[] = { " patch ", " sequence ", " effect preset " };
+        run.note (juce::String (names[what]) + types[type] + juce::String (a) + " onto " + juce::String (b));
+
+        std::vector<Slot> overwritten;
         if (what == 0 || what == 1)
-            prepared = transfer.prepareMove (what == 0 ? PresetOperation::replace : PresetOperation::swap, type,
-                                             { item (a) }, { item (b) });
-        else if (what == 2)
-            prepared = transfer.prepareExport (type, { item (a), item (b) },
-                                               [] (const auto&, const auto&) { return PresetTransfer::Written::yes; });
-        else if (type == patchPreset)
         {
-            prepared = transfer.prepareImport (type, { item (b) });
-            if (prepared)
-                transfer.addImportedPreset (item (a), { SimulatedPresetMemory::patchDump (0, a, modelId) });
+            p->movePresets (what == 0 ? PresetOperation::replace : PresetOperation::swap, type, { item (a) },
+                            { item (b) });
+            overwritten = { { type, 0, b } };
+            if (what == 1)
+                overwritten.push_back ({ type, 0, a });
         }
-        if (!prepared)
+        else if (what == 2)
+        {
+            exportFolder (type).createDirectory();
+            p->exportPresets (type, { item (a), item (b) }, exportFolder (type));
+        }
+        else
+        {
+            const auto faulty = run.oneIn (5);
+            if (faulty)
+                run.note ("a faulty file among them");
+            p->importFiles (type, { item (a), item (b) },
+                            { importFile (type), faulty ? faultyFile() : importFile (type) });
+            overwritten = { { type, 0, a }, { type, 0, b } };
+        }
+        if (transfer.getOperation() == PresetOperation::idle)
             return run.note ("refused by the page");
-        p->displayConfirmationWindow ({});
+        prepared = overwritten;
         settle();
     }
 
@@ -179,6 +324,8 @@ public:
             return run.note ("no question open");
         const auto yes = !run.oneIn (4);
         run.note (yes ? "yes" : "no");
+        if (yes)
+            allowedWrites.insert (prepared.begin(), prepared.end());
         if (auto* button = popup->getButton (yes ? QVT_Loading_Popup::yesButton : QVT_Loading_Popup::noButton))
             clickOn (*button);
         settle();
@@ -195,9 +342,16 @@ public:
     {
         reportOwnPatch (run);
         reportOwnSequence (run);
+        reportOwnFxPreset (run);
     }
 
     SimulatedPresetMemory memory;
+    TemporaryRoot importable { "vaz_model_import_" }, exported { "vaz_model_export_" };
+    /** The slots of the prepared operation that it overwrites, and those of every operation the
+        user said yes to. */
+    std::vector<Slot> prepared;
+    std::set<Slot> allowedWrites;
+    juce::String ownFxName;
     juce::Array<juce::uint16> ownImage;
     juce::String ownName;
     juce::Array<juce::uint8> ownSequence;
@@ -229,6 +383,7 @@ std::vector<ModelAction<ZelkaDravikFamily>> zelkaDravikActions()
           } },
         { "the instrument reports its own patch", 2, [] (auto& f, auto& run) { f.reportOwnPatch (run); } },
         { "the instrument reports its own sequence", 1, [] (auto& f, auto& run) { f.reportOwnSequence (run); } },
+        { "the instrument reports its own effect preset", 1, [] (auto& f, auto& run) { f.reportOwnFxPreset (run); } },
     };
     actions.insert (actions.end(), own.begin(), own.end());
     return actions;
@@ -237,6 +392,7 @@ std::vector<ModelAction<ZelkaDravikFamily>> zelkaDravikActions()
 TEST (LibrarianModel, ZelkaDravikRunsKeepTheInstrumentsOwnState)
 {
     ZelkaDravikFamily family;
+    ASSERT_TRUE (family.writeImportFiles()) << "the page takes the files an import chooses";
     runCampaign (family, "Zelka/Dravik", zelkaDravikActions(), 3, 10);
 }
 } // namespace

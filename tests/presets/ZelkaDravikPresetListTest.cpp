@@ -219,7 +219,10 @@ TEST (ZelkaDravikPresetList, RequestedNamesFillTheirBankAndOthersReportTheCurren
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        state.namesRequested = c.requested;
+        if (c.requested)
+            state.awaitNames (OwedAnswers::Kind::patchNames, 2);
+        else
+            state.stopAwaitingNames();
         OwedAnswers::Asker transfer (*state.owedAnswers());
         if (c.transfer)
         {
@@ -243,15 +246,15 @@ TEST (ZelkaDravikPresetList, RequestedNamesFillTheirBankAndOthersReportTheCurren
     }
 
     // Slot 99 ends the request and marks the bank as loaded; bank 3 of a 5S does not exist.
-    state.namesRequested = true;
+    state.awaitNames (OwedAnswers::Kind::patchNames, 2);
     rig.list.setUiVal (SimulatedDumps::zelkaDravikName (24, 0x03, 2, 99, "Last"), 0);
-    EXPECT_FALSE (state.namesRequested);
+    EXPECT_FALSE (state.awaitsNames());
     EXPECT_TRUE (bank2.namesLoaded);
 
     ZelkaDravikPresetListRig fiveS (26);
-    fiveS.state().namesRequested = true;
+    fiveS.state().awaitNames (OwedAnswers::Kind::patchNames, 3);
     fiveS.list.setUiVal (SimulatedDumps::zelkaDravikName (26, 0x03, 3, 99, "None"), 0);
-    EXPECT_TRUE (fiveS.state().namesRequested);
+    EXPECT_TRUE (fiveS.state().awaitsNames());
     EXPECT_EQ (fiveS.list.getBank (patchPreset, 3), nullptr);
     EXPECT_EQ (fiveS.list.buttons[99]->getPresetName(), "");
 }
@@ -269,9 +272,9 @@ TEST (ZelkaDravikPresetList, TheCurrentPresetIsMarkedOnlyInItsBank)
     // The effect preset's mark follows the effects page's "loaded" and "edited".
     // Bank 1's request waited for bank 2's; neither list of names ever comes.
     rig.wait (ZelkaDravikPresetPage::nameRequestDelayMs + ZelkaDravikPresetPage::nameReplyTimeoutMs);
-    EXPECT_FALSE (rig.state().namesRequested);
+    EXPECT_FALSE (rig.state().awaitsNames());
     rig.page.showPresetType (fxPreset);
-    rig.state().namesRequested = false;
+    rig.state().stopAwaitingNames();
     rig.nameReply (0x31, 0, 12, "Hall");
     EXPECT_EQ (currentSlots (rig.list), "12");
     rig.list.setFxPresetLoaded (false);

@@ -26,13 +26,13 @@ void fill (ZelkaDravikPresetListRig& rig)
     auto& state = rig.state();
     for (int bank = 0; bank < rig.page.getModel().patchBanks; ++bank)
     {
-        state.namesRequested = true;
+        state.awaitNames (OwedAnswers::Kind::patchNames, bank);
         for (int slot = 0; slot < 100; ++slot)
             rig.list.setUiVal (SimulatedDumps::zelkaDravikName (rig.model, 0x03, bank, slot, nameOf (slot + bank)), 0);
     }
     for (const auto command : { 0x11, 0x31 })
     {
-        state.namesRequested = true;
+        state.awaitNames (command == 0x11 ? OwedAnswers::Kind::sequenceNames : OwedAnswers::Kind::fxPresetNames, 0);
         for (int slot = 0; slot < 100; ++slot)
             rig.list.setUiVal (
                 SimulatedDumps::zelkaDravikName (rig.model, command, 0, slot,

@@ -17,6 +17,22 @@ constexpr int lastNameSlot = 99; // a requested list of names ends with the bank
 constexpr int patchDumpType = 0x02;
 
 bool isChannelByte (int byte) { return byte <= highestChannelByte; }
+
+/** The list a name report of `messageType` belongs to, when it is one. */
+std::optional<OwedAnswers::Kind> nameListOf (int messageType)
+{
+    switch (messageType)
+    {
+        case 0x03:
+            return OwedAnswers::Kind::patchNames;
+        case 0x11:
+            return OwedAnswers::Kind::sequenceNames;
+        case 0x31:
+            return OwedAnswers::Kind::fxPresetNames;
+        default:
+            return std::nullopt;
+    }
+}
 } // namespace
 
 ZelkaDravikState::Rows ZelkaDravikState::rowsFor (const ZelkaDravikStateModel& model)
@@ -110,6 +126,9 @@ void ZelkaDravikState::takeWrittenCurrentPatch (const juce::MidiMessage& dump)
 
 void ZelkaDravikState::takeCurrentPatch (const Message& message)
 {
+    // The dump names no slot; the name after it is the current patch's, whatever list is awaited.
+    ownPatchNameDue = true;
+
     if (model.printsPatchNumber)
         std::cout << "Got current patch num: " << patchSlot << std::endl;
 
@@ -132,7 +151,8 @@ void ZelkaDravikState::takeCurrentPatch (const Message& message)
 
 void ZelkaDravikState::onPatchName (const Message& message)
 {
-    if (!namesRequested)
+    const auto ofList = isAwaitedName (message.type(), message.at (6));
+    if (!ofList)
     {
         if (isNameListCopy (message, OwedAnswers::Kind::patchNames))
             return;
@@ -150,17 +170,21 @@ void ZelkaDravikState::onPatchName (const Message& message)
     }
 
     StateSysEx::forward (owner, message);
-    endNameListAt (message);
+    // Only now: the editor tells the name from the list's by it while it reads the message.
+    ownPatchNameDue = false;
+    if (ofList)
+        endNameListAt (message);
 }
 
-void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind)
+void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind, int bank)
 {
     nameListAsker.withdrawAll();
-    namesRequested = true;
-    nameListAsker.ask ({ kind }, nameListTimeoutMs,
+    // The sequences and the effect presets are one list each.
+    awaitedNames = OwedAnswers::Question { kind, kind == OwedAnswers::Kind::patchNames ? bank : OwedAnswers::any };
+    nameListAsker.ask (*awaitedNames, nameListTimeoutMs,
                        [this]
                        {
-                           namesRequested = false;
+                           awaitedNames.reset();
                            juce::Logger::writeToLog (juce::String ("[") + model.logName +
                                                      "] preset names stopped arriving");
                        });
@@ -169,7 +193,23 @@ void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind)
 bool ZelkaDravikState::awaitsNames()
 {
     answers.ledger().expire();
-    return namesRequested;
+    return awaitedNames.has_value();
+}
+
+bool ZelkaDravikState::isAwaitedName (int messageType, int bank)
+{
+    const auto list = nameListOf (messageType);
+    if (!awaitsNames() || !list || *list != awaitedNames->kind)
+        return false;
+    if (*list == OwedAnswers::Kind::patchNames && ownPatchNameDue)
+        return false;
+    return awaitedNames->bank == OwedAnswers::any || awaitedNames->bank == bank;
+}
+
+void ZelkaDravikState::stopAwaitingNames()
+{
+    awaitedNames.reset();
+    nameListAsker.withdrawAll();
 }
 
 void ZelkaDravikState::endNameListAt (const Message& message)
@@ -177,15 +217,9 @@ void ZelkaDravikState::endNameListAt (const Message& message)
     // Ended here, after the editor has seen it, and not only by the page that asked: the page may
     // have gone meanwhile, and a request left open holds back every later current-preset report.
     if (message.at (7) == lastNameSlot)
-    {
-        namesRequested = false;
-        nameListAsker.withdrawAll();
-    }
-    else if (namesRequested)
-    {
-        // The wait counts from the list's last name, as the asking page's does.
-        nameListAsker.renew (nameListTimeoutMs);
-    }
+        stopAwaitingNames();
+    else if (awaitedNames)
+        nameListAsker.renew (nameListTimeoutMs); // the wait counts from the list's last name
 }
 
 bool ZelkaDravikState::isNameListCopy (const Message& message, OwedAnswers::Kind kind)
@@ -294,15 +328,16 @@ void ZelkaDravikState::relayDumpComplete()
 void ZelkaDravikState::onSequenceName (const Message& message)
 {
     // Read first: the page ends the list as it takes its last name.
-    const auto listed = namesRequested;
-    if (!listed && isNameListCopy (message, OwedAnswers::Kind::sequenceNames))
+    const auto ofList = isAwaitedName (message.type(), message.at (6));
+    if (!ofList && isNameListCopy (message, OwedAnswers::Kind::sequenceNames))
         return;
 
     StateSysEx::forward (owner, message);
 
-    if (!listed)
+    if (!ofList)
         sequenceName = message.textFrom (zelkaDravikNameOffset);
-    endNameListAt (message);
+    else
+        endNameListAt (message);
 }
 
 void ZelkaDravikState::onMpe (const Message& message)
@@ -332,18 +367,21 @@ void ZelkaDravikState::onSettingsDump (const Message& message)
 
 void ZelkaDravikState::onFxPresetName (const Message& message)
 {
-    const auto listed = namesRequested; // as for a sequence's name
-    if (!listed && isNameListCopy (message, OwedAnswers::Kind::fxPresetNames))
+    const auto ofList = isAwaitedName (message.type(), message.at (6)); // as for a sequence's name
+    if (!ofList && isNameListCopy (message, OwedAnswers::Kind::fxPresetNames))
         return;
 
     StateSysEx::forward (owner, message);
 
-    if (!listed)
+    if (!ofList)
     {
         fxPresetNameReceived = true;
         fxPresetName = message.textFrom (zelkaDravikNameOffset);
     }
-    endNameListAt (message);
+    else
+    {
+        endNameListAt (message);
+    }
 }
 
 void ZelkaDravikState::onFxPresetDump (const Message& message)

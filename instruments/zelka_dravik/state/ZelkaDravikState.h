@@ -46,21 +46,25 @@ public:
         no current sound. */
     bool isPassingOnAnAnswer() const { return answers.passingOnAnAnswer(); }
 
-    /** Set while a list of preset names is awaited: its names are no current-preset reports. The
-        list's last name ends it, as does the asking page's time-out. */
-    bool namesRequested = false;
-    /** A page asks for a list of names of `kind`: `namesRequested` holds until the list's last
-        name, or until `nameListTimeoutMs` pass without a name of it, whether the page that asked
-        is still there or not (its own wait ends with it). */
-    void awaitNames (OwedAnswers::Kind kind);
-    /** `namesRequested`, a wait past its time-out ended first: for whoever decides by it between
-        two of the instrument's messages. */
+    /** A page asks for the names of `bank` of `kind` (the sequences and the effect presets are
+        one list each, whatever `bank`). They are awaited until the list's last name, or until
+        `nameListTimeoutMs` pass without a name of it, whether the page that asked is still there
+        or not (its own wait ends with it). */
+    void awaitNames (OwedAnswers::Kind kind, int bank);
+    /** Whether a list of names is awaited, a wait past its time-out ended first: for whoever
+        decides by it between two of the instrument's messages. */
     bool awaitsNames();
 
     /** A patch dump the editor wrote into the slot the instrument plays: the instrument's sound is
         now this, whatever the ledger owes (the dump names the slot it was read from). */
     void takeWrittenCurrentPatch (const juce::MidiMessage& dump);
 
+    /** Whether a name report (message type 0x03, 0x11 or 0x31) for `bank` belongs to the awaited
+        list. A name of another bank or kind is no part of it: the instrument reports what it
+        plays now. So is the name that follows the instrument's own patch dump of that slot. */
+    bool isAwaitedName (int messageType, int bank);
+    /** The page that asked gives up on the names. */
+    void stopAwaitingNames();
     static constexpr double nameListTimeoutMs = 2000;
     juce::Array<juce::uint16> patchImage;
     juce::String patchName { "Patch 0" };
@@ -131,6 +135,10 @@ private:
         double untilMs;
     };
     std::optional<NameListCopy> nameListCopy;
+    /** The list of names awaited, by its kind and bank; none while no list is awaited. */
+    std::optional<OwedAnswers::Question> awaitedNames;
+    /** Set by the instrument's own patch dump: the patch name after it is its current patch's. */
+    bool ownPatchNameDue = false;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
 };

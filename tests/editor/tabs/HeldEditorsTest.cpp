@@ -69,7 +69,7 @@ juce::String describe (const std::vector<juce::MidiMessage>& messages)
     return parts.joinIntoString (", ");
 }
 
-/** The controls the user may set in an editor, in the order of its component tree. */
+/** The controls of an editor, in the order of its component tree. */
 void collectControls (juce::Component& root, std::vector<juce::Component*>& controls)
 {
     for (auto* child : root.getChildren())
@@ -79,6 +79,16 @@ void collectControls (juce::Component& root, std::vector<juce::Component*>& cont
         else
             collectControls (*child, controls);
     }
+}
+
+/** Whether the user can reach `control` in `editor`: it and every component up to the editor are
+    visible and laid out with a size. A control its page never laid out is no place to press. */
+bool isLaidOut (const juce::Component& control, const juce::Component& editor)
+{
+    for (auto* c = &control; c != nullptr && c != &editor; c = c->getParentComponent())
+        if (!c->isVisible() || c->getWidth() <= 0 || c->getHeight() <= 0)
+            return false;
+    return true;
 }
 
 /** The user sets `control` to the place `proportion` of its range names: drags a slider there, or
@@ -374,9 +384,16 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
             std::vector<juce::Component*> heldControls, hearingControls;
             collectControls (*heldEditor, heldControls);
             collectControls (*hearingEditor, hearingControls);
-            if (heldControls.empty() || heldControls.size() != hearingControls.size())
+            if (heldControls.size() != hearingControls.size())
                 return run.note ("the editors have no controls alike");
-            const auto index = (size_t) run.below ((int) heldControls.size());
+            // Only what both editors lay out, as the user sees it.
+            std::vector<size_t> reachable;
+            for (size_t i = 0; i < heldControls.size(); ++i)
+                if (isLaidOut (*heldControls[i], *heldEditor) && isLaidOut (*hearingControls[i], *hearingEditor))
+                    reachable.push_back (i);
+            if (reachable.empty())
+                return run.note ("the editors lay out no control alike");
+            const auto index = reachable[(size_t) run.below ((int) reachable.size())];
             const auto proportion = run.below (1001) / 1000.0;
             run.note (pathOf (*heldControls[index]) + " #" + juce::String ((int) index) + " to " +
                       juce::String (proportion));

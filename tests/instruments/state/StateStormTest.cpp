@@ -117,7 +117,10 @@ TEST (StateStorm, ZelkaAndDravikObjectsSurviveAndStillDecode)
             {
                 askOrLetGo (page, s,
                             { OwedAnswers::Kind::patch, OwedAnswers::Kind::sequence, OwedAnswers::Kind::fxPreset });
-                s.namesRequested = !s.namesRequested;
+                if (s.awaitsNames())
+                    s.stopAwaitingNames();
+                else
+                    s.awaitNames (OwedAnswers::Kind::patchNames, 0);
             });
 
         // Past every wait, and past the time a late answer of one may still come.

@@ -215,23 +215,56 @@ TEST (ZelkaDravikState, NamesAreKeptUnlessTheEditorCollectsABanksNames)
     EXPECT_EQ (rig.state->fxPresetName, "Hall");
     EXPECT_TRUE (rig.state->fxPresetNameReceived);
 
-    // While the editor collects a bank's names, every name passes on and none becomes current.
-    rig.state->namesRequested = true;
+    // While the editor collects a bank's names, every name passes on and none of the list becomes
+    // current; a name of another bank or kind is what the instrument plays now, and so is the name
+    // after the instrument's own patch dump, even of the awaited bank.
+    rig.state->awaitNames (OwedAnswers::Kind::patchNames, 5);
     const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 5, { "A", "B", "C", "D", "E", "F", "G", "H" });
     std::vector<Relay> expected;
     for (const auto& name : list)
         expected.push_back (forwarded (name));
     EXPECT_EQ (rig.deliver (list), expected);
-    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x11, 0, 1, "X"),
-                   SimulatedDumps::zelkaDravikName (24, 0x31, 0, 1, "Y") });
     EXPECT_EQ (rig.state->patchName, "Bass");
     EXPECT_EQ (rig.state->patchBank, 2);
-    EXPECT_EQ (rig.state->sequenceName, "Seq");
-    EXPECT_EQ (rig.state->fxPresetName, "Hall");
+
+    struct Own
+    {
+        const char* what;
+        std::vector<juce::MidiMessage> sent;
+        std::function<juce::String()> taken;
+        const char* expected;
+    };
+    const Own own[] = {
+        { "a sequence name",
+          { SimulatedDumps::zelkaDravikName (24, 0x11, 0, 99, "X") },
+          [&] { return rig.state->sequenceName; },
+          "X" },
+        { "an effect preset name",
+          { SimulatedDumps::zelkaDravikName (24, 0x31, 0, 99, "Y") },
+          [&] { return rig.state->fxPresetName; },
+          "Y" },
+        { "a patch name of another bank",
+          { SimulatedDumps::zelkaDravikName (24, 0x03, 3, 99, "Z") },
+          [&] { return rig.state->patchName + " " + juce::String (rig.state->patchBank); },
+          "Z 3" },
+        { "a patch dump and its name",
+          { SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
+            SimulatedDumps::zelkaDravikName (24, 0x03, 5, 9, "W") },
+          [&] { return rig.state->patchName + " " + juce::String (rig.state->patchBank); },
+          "W 5" },
+    };
+    for (const auto& c : own)
+    {
+        rig.deliver (c.sent);
+        EXPECT_EQ (c.taken(), c.expected) << c.what;
+        EXPECT_TRUE (rig.state->awaitsNames()) << c.what << " ended the awaited list";
+    }
+    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x03, 5, 10, "Listed") });
+    EXPECT_EQ (rig.state->patchName, "W");
 
     // An effect-preset dump clears the name flag and takes its slot; its walk relays under the
     // object's channel: CC 41 first, then NRPN 34/1 for effect 1's type.
-    rig.state->namesRequested = false;
+    rig.state->stopAwaitingNames();
     const auto fx = SimulatedDumps::zelkaDravikFxDump (24, 9, [] (int p) { return p + 10; });
     const auto relays = rig.deliver (fx);
     ASSERT_GE (relays.size(), 6u);
