@@ -157,9 +157,17 @@ void TovinSynth2SettingsSection::resized()
                 frameOver ({ x (1), y, x (3) - x (1), h });
                 break;
             case Kind::filters:
-                spread (buttonsOf (index), x (1), width, y, h);
+            {
+                // Seven switches share a phone's row: its first and last keep clear of the frame's
+                // rounded ends, which would otherwise cut into their texts.
+                const auto layout = TovinAppLayoutHelper::getInstance();
+                const auto clearOfEnds = small ? juce::roundToInt (juce::jmax (0.0f, layout->getCornerRadius() -
+                                                                                         2.0f * layout->getEdgeWidth()))
+                                               : 0;
+                spread (buttonsOf (index), x (1) + clearOfEnds, width - clearOfEnds, y, h);
                 frameOver ({ x (1), y, width - x (1), h });
                 break;
+            }
             case Kind::clock:
                 if (small)
                 {

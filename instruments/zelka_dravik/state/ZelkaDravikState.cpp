@@ -179,6 +179,9 @@ void ZelkaDravikState::onPatchName (const Message& message)
 void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind, int bank)
 {
     nameListAsker.withdrawAll();
+    // A name after this question is the list's, even when the instrument's own dump came before
+    // it and its name before the dump.
+    ownPatchNameDue = false;
     // The sequences and the effect presets are one list each.
     awaitedNames = OwedAnswers::Question { kind, kind == OwedAnswers::Kind::patchNames ? bank : OwedAnswers::any };
     nameListAsker.ask (*awaitedNames, nameListTimeoutMs,

@@ -38,12 +38,6 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
     // Faults whose mends are under way, each with the fault lines it covers, what is wrong and the
     // work that mends it. An entry is removed when its mend lands, so the check holds those pages
     // again.
-    static const std::vector<Allowance> awaited {
-        { "Tovin synth 2.0 390x844 settings: text run into the rounded end of its shape *: TextButton 'NOTES' *",
-          "the 2.0 phone-portrait settings' filter rows write their first switch into the row frame's rounded end; "
-          "the row's switches are to keep clear of the frame's ends by the layout's corner radius" },
-        { "Tovin synth 2.0 390x844 settings: text run into the rounded end of its shape *: TextButton 'SYSEX' *",
-          "the same filter rows' last switch runs into the frame's other end" },
-    };
+    static const std::vector<Allowance> awaited;
     return awaited;
 }

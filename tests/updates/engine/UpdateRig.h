@@ -164,8 +164,8 @@ struct UpdateRig : testing::Test
     }
 
     /** Steps until `condition` holds, for at most `maxMs` of driven time. Each step waits in real
-        time for the downloads under way to end and reach the engine: on a busy machine the download
-        thread may otherwise not have run at all before the driven time is spent. */
+        time for the downloads under way to end and reach the engine (or for `condition`): on a busy
+        machine the download thread may otherwise not have run at all before the driven time is spent. */
     bool runUntil (const std::function<bool()>& condition, double maxMs, double stepMs = 50.0)
     {
         for (double elapsed = 0.0; elapsed <= maxMs; elapsed += stepMs)
@@ -173,7 +173,8 @@ struct UpdateRig : testing::Test
             if (condition())
                 return true;
             step (stepMs);
-            pumpMessagesUntil ([this] { return !server.isServing() && !QVT_File_Downloader::anyBusy(); },
+            // A state shown while a file comes slowly is seen as it shows, not after the file.
+            pumpMessagesUntil ([&] { return condition() || (!server.isServing() && !QVT_File_Downloader::anyBusy()); },
                                longestRealWaitPerStepMs);
         }
         return condition();
