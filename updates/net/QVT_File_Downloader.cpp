@@ -1,5 +1,14 @@
 #include "updates/net/QVT_File_Downloader.h"
 
+#include <atomic>
+
+namespace
+{
+std::atomic<int> busyLists { 0 };
+}
+
+bool QVT_File_Downloader::anyBusy() { return busyLists.load() > 0; }
+
 QVT_File_Downloader::QVT_File_Downloader (int timeoutMs)
     : juce::Thread ("QVT_Download_Thread")
     , request ({ timeoutMs, 5 })
@@ -14,6 +23,7 @@ QVT_File_Downloader::~QVT_File_Downloader()
     request.cancel();
     waitForThreadToExit (-1);
     cancelPendingUpdate();
+    busyLists -= unreportedLists;
 }
 
 void QVT_File_Downloader::setListener (Listener* newListener) { listener = newListener; }
@@ -33,6 +43,8 @@ void QVT_File_Downloader::addDownloads (const juce::StringArray& addresses)
 
     if (mustStart)
     {
+        ++unreportedLists;
+        ++busyLists;
         // The previous run has already given up the lock for good; let its thread finish leaving.
         waitForThreadToExit (-1);
         startThread();
@@ -122,6 +134,13 @@ void QVT_File_Downloader::handleAsyncUpdate()
         const juce::ScopedLock sl (lock);
         ready.swap (resultQueue);
     }
+
+    for (const auto& result : ready)
+        if (result.kind == Result::Kind::allComplete)
+        {
+            --unreportedLists;
+            --busyLists;
+        }
 
     // A listener may delete this downloader from inside a callback; the rest is then dropped.
     const juce::WeakReference<QVT_File_Downloader> self (this);

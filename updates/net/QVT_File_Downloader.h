@@ -46,6 +46,10 @@ public:
 
     static constexpr int chunkSize = 65536;
 
+    /** True while any downloader's list still runs or its end is not yet reported: a test that
+        drives time waits on this for the download thread instead of outrunning it. */
+    static bool anyBusy();
+
 private:
     struct Result
     {
@@ -80,6 +84,8 @@ private:
     std::list<juce::URL> addressQueue;
     std::list<Result> resultQueue;
     bool runActive = false;
+    /** Lists started whose end has not reached the message thread yet (message thread only). */
+    int unreportedLists = 0;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (QVT_File_Downloader)
     JUCE_DECLARE_NON_COPYABLE (QVT_File_Downloader)

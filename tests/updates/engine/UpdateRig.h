@@ -163,9 +163,9 @@ struct UpdateRig : testing::Test
         pumpPendingMessages();
     }
 
-    /** Steps until `condition` holds, for at most `maxMs` of driven time. While the server answers,
-        each step also leaves the download thread a moment of real time: on a busy machine it may
-        otherwise not have run at all before the driven time is spent. */
+    /** Steps until `condition` holds, for at most `maxMs` of driven time. Each step waits in real
+        time for the downloads under way to end and reach the engine: on a busy machine the download
+        thread may otherwise not have run at all before the driven time is spent. */
     bool runUntil (const std::function<bool()>& condition, double maxMs, double stepMs = 50.0)
     {
         for (double elapsed = 0.0; elapsed <= maxMs; elapsed += stepMs)
@@ -173,12 +173,14 @@ struct UpdateRig : testing::Test
             if (condition())
                 return true;
             step (stepMs);
-            pumpMessagesUntil ([this] { return !server.isServing(); }, realMsPerStep);
+            pumpMessagesUntil ([this] { return !server.isServing() && !QVT_File_Downloader::anyBusy(); },
+                               longestRealWaitPerStepMs);
         }
         return condition();
     }
 
-    static constexpr int realMsPerStep = 5;
+    /** Far above a download from the loopback server, however loaded the machine. */
+    static constexpr int longestRealWaitPerStepMs = 10000;
 
     bool runUntilState (const juce::String& state, double maxMs = 10000.0)
     {
