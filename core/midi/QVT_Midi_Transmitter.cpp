@@ -1,10 +1,28 @@
 #include "core/midi/QVT_Midi_Transmitter.h"
 
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 namespace
 {
 constexpr int transmitterStopTimeoutMs = 5000;
 constexpr int idleWaitMs = 1000;
 constexpr double throttleSlackMs = 2.0;
+
+/** Every transmitter alive, whichever thread made it. Never torn down, as a transmitter may outlive
+    the statics (a host quitting with the plug-in loaded). Taken before any transmitter's queue lock. */
+struct LiveTransmitters
+{
+    std::mutex lock;
+    std::vector<QVT_Midi_Transmitter*> all;
+
+    static LiveTransmitters& get()
+    {
+        static auto* const live = new LiveTransmitters();
+        return *live;
+    }
+};
 } // namespace
 
 QVT_Midi_Transmitter::QVT_Midi_Transmitter (const juce::String& outputIdentifier, const QVT_Midi_Context& context)
@@ -16,10 +34,35 @@ QVT_Midi_Transmitter::QVT_Midi_Transmitter (const juce::String& outputIdentifier
     if (!outputOpen)
         DBG ("[QVT_Midi_Transmitter] No output with the identifier '" << outputIdentifier << "'.");
 
+    {
+        auto& live = LiveTransmitters::get();
+        const std::lock_guard<std::mutex> guard (live.lock);
+        live.all.push_back (this);
+    }
     startThread (juce::Thread::Priority::high);
 }
 
-QVT_Midi_Transmitter::~QVT_Midi_Transmitter() { stop(); }
+QVT_Midi_Transmitter::~QVT_Midi_Transmitter()
+{
+    stop();
+    auto& live = LiveTransmitters::get();
+    const std::lock_guard<std::mutex> guard (live.lock);
+    live.all.erase (std::remove (live.all.begin(), live.all.end(), this), live.all.end());
+}
+
+bool QVT_Midi_Transmitter::anyHoldsUnsent()
+{
+    auto& live = LiveTransmitters::get();
+    const std::lock_guard<std::mutex> guard (live.lock);
+    return std::any_of (live.all.begin(), live.all.end(),
+                        [] (QVT_Midi_Transmitter* transmitter) { return transmitter->holdsUnsent(); });
+}
+
+bool QVT_Midi_Transmitter::holdsUnsent()
+{
+    const juce::ScopedLock sl (queueLock);
+    return !threadEnded && !queue.empty();
+}
 
 void QVT_Midi_Transmitter::send (const juce::MidiMessage& message)
 {
@@ -43,15 +86,20 @@ void QVT_Midi_Transmitter::requestStop()
     notify();
 }
 
-bool QVT_Midi_Transmitter::popFront (juce::MidiMessage& message)
+bool QVT_Midi_Transmitter::copyFront (juce::MidiMessage& message)
 {
     const juce::ScopedLock sl (queueLock);
     if (queue.empty())
         return false;
 
-    message = std::move (queue.front());
-    queue.pop_front();
+    message = queue.front();
     return true;
+}
+
+void QVT_Midi_Transmitter::dropFront()
+{
+    const juce::ScopedLock sl (queueLock);
+    queue.pop_front();
 }
 
 void QVT_Midi_Transmitter::run()
@@ -75,9 +123,14 @@ void QVT_Midi_Transmitter::run()
 
         if (!hasSent || now >= lastSendTime + throttle - throttleSlackMs)
         {
+            // Copied, not taken: until the output has it, the message counts as unsent.
             juce::MidiMessage message;
-            if (popFront (message) && output != nullptr)
-                output->sendMessageNow (message);
+            if (copyFront (message))
+            {
+                if (output != nullptr)
+                    output->sendMessageNow (message);
+                dropFront();
+            }
 
             lastSendTime = clock.nowMs();
             hasSent = true;
@@ -94,4 +147,5 @@ void QVT_Midi_Transmitter::run()
 
     const juce::ScopedLock sl (queueLock);
     queue.clear();
+    threadEnded = true;
 }

@@ -32,13 +32,21 @@ public:
         several send threads at once and then wait for each with `stop`. */
     void requestStop();
 
+    /** True while any transmitter whose thread runs holds messages not yet handed to its output,
+        the one being handed over included: e.g. for a caller that must know everything queued has
+        reached the instruments. Pacing still applies: a message not yet due leaves once the clock
+        the transmitter reads has moved on. Any thread. */
+    static bool anyHoldsUnsent();
+
     /** Whether the output opened at construction. */
     bool isOutputOpen() const { return outputOpen; }
     bool isRunning() const { return isThreadRunning(); }
 
 private:
     void run() override;
-    bool popFront (juce::MidiMessage& message);
+    bool copyFront (juce::MidiMessage& message);
+    void dropFront();
+    bool holdsUnsent();
 
     QVT_Clock& clock;
     std::atomic<int> millisecondSendThrottle { 0 };
@@ -47,7 +55,8 @@ private:
     juce::CriticalSection queueLock;
     std::unique_ptr<QVT_Midi_Port_Layer::Output> output;
     const bool outputOpen;
-    std::deque<juce::MidiMessage> queue;
+    std::deque<juce::MidiMessage> queue; // the front stays until it has been handed over
+    bool threadEnded = false;            // what is queued afterwards never leaves
 
     JUCE_DECLARE_NON_COPYABLE (QVT_Midi_Transmitter)
 };

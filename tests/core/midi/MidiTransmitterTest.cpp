@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/midi/QVT_Midi_Transmitter.h"
+#include "support/HeldClock.h"
+#include "support/MessagePump.h"
 #include "support/NumberedMessage.h"
 #include "support/SimulatedInstrument.h"
 #include "support/VirtualMidiRig.h"
@@ -164,6 +166,50 @@ TEST_F (MidiTransmitterTest, StoppingDiscardsTheQueueAndLaterSendsGoNowhere)
     // A stopped transmitter beside a live one does not disturb it.
     transmitter->send (numbered (7));
     ASSERT_TRUE (instrument.waitForReceived (1));
+}
+
+TEST_F (MidiTransmitterTest, WhatAnyTransmitterHoldsIsKnownUntilItIsHandedOverOrDropped)
+{
+    const auto nothingUnsent = [] { return !QVT_Midi_Transmitter::anyHoldsUnsent(); };
+    auto idle = openTransmitter();
+    EXPECT_FALSE (QVT_Midi_Transmitter::anyHoldsUnsent());
+
+    // A message not yet due waits while the clock its transmitter reads stands still.
+    HeldClock held;
+    SimulatedInstrument paced (rig.ports, "Paced", clock);
+    paced.acceptSilently ([] (const juce::MidiMessage&) { return true; });
+    QVT_Midi_Transmitter slow (paced.getHostOutput().identifier, { rig.ports, held, clock });
+    slow.setMillisecondSendThrottle (20);
+    slow.send (numbered (0));
+    slow.send (numbered (1));
+    ASSERT_TRUE (paced.waitForReceived (1));
+    EXPECT_TRUE (QVT_Midi_Transmitter::anyHoldsUnsent()) << "the second message is not due yet";
+    held.letFlow();
+    ASSERT_TRUE (pumpMessagesUntil (nothingUnsent));
+    EXPECT_EQ (paced.getReceived().size(), 2u);
+
+    // A message counts until the output has taken it in.
+    SimulatedInstrument gate (rig.ports, "Gate", clock);
+    std::promise<void> entered, release;
+    auto released = release.get_future().share();
+    gate.acceptSilently (
+        [&] (const juce::MidiMessage&)
+        {
+            entered.set_value();
+            released.wait();
+            return true;
+        });
+    QVT_Midi_Transmitter gated (gate.getHostOutput().identifier, rig.context());
+    gated.send (numbered (0));
+    entered.get_future().wait();
+    EXPECT_TRUE (QVT_Midi_Transmitter::anyHoldsUnsent()) << "the message being handed over";
+    release.set_value();
+    ASSERT_TRUE (pumpMessagesUntil (nothingUnsent));
+
+    // A stopped transmitter holds nothing: what it is given never leaves.
+    gated.stop();
+    gated.send (numbered (1));
+    EXPECT_FALSE (QVT_Midi_Transmitter::anyHoldsUnsent());
 }
 
 TEST_F (MidiTransmitterTest, MissingOrVanishedOutputDropsMessagesWithoutHarm)

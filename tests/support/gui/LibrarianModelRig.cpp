@@ -2,6 +2,7 @@
 
 #include "core/handle/OwedAnswers.h"
 #include "core/midi/QVT_Midi_Receiver.h"
+#include "core/midi/QVT_Midi_Transmitter.h"
 #include "support/gui/ShownValues.h"
 
 namespace
@@ -69,10 +70,14 @@ bool LibrarianModelRig::restart()
 
 void LibrarianModelRig::settle()
 {
-    // Quiet twice in a row: no answer left to send, nothing new asked of the instrument.
+    // Quiet twice in a row: nothing left to send either way, nothing new asked of the instrument.
     for (int quiet = 0, round = 0; quiet < 2 && round < 100; ++round)
     {
         const auto before = plugin->instrument->getReceived().size();
+        // What the editor queued leaves at the send thread's pace; a send thread pausing on the
+        // driven clock moves it on itself, so waiting is enough.
+        EXPECT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Transmitter::anyHoldsUnsent(); }))
+            << "a send thread kept what it was given";
         plugin->instrument->waitUntilRepliesSent();
         if (twin != nullptr)
             twin->waitUntilRepliesSent();
@@ -81,7 +86,8 @@ void LibrarianModelRig::settle()
         EXPECT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }))
             << "an input kept what it took";
         pumpPostedMessages();
-        quiet = plugin->instrument->getReceived().size() == before ? quiet + 1 : 0;
+        const auto asked = plugin->instrument->getReceived().size() != before;
+        quiet = !asked && !QVT_Midi_Transmitter::anyHoldsUnsent() ? quiet + 1 : 0;
     }
 }
 
