@@ -54,6 +54,17 @@ struct ClosedEditor : testing::TestWithParam<int>
         }
     }
 
+    /** The page asks for the current bank's names, which the instrument holds back. */
+    void awaitNamesTheInstrumentHoldsBack()
+    {
+        plugin.instrument->filterReplies (
+            [] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const auto&)
+            { return request.getRawData()[5] == 0x07 ? std::vector<juce::MidiMessage>() : replies; });
+        frame()->showMainPage (ZelkaDravikControls::presetManager);
+        page().selectCurrentBank();
+        ASSERT_TRUE (state().awaitsNames());
+    }
+
     void showPresetManager() { clickOn (*frame()->getControls().mainPageButtons[ZelkaDravikControls::presetManager]); }
 
     /** The preset page with bank 0's names and the sequences' names loaded. */
@@ -256,12 +267,7 @@ TEST_P (ClosedEditor, NamesNeverSentForAClosedPageAreAwaitedNoLongerThanTheirTim
 {
     // The instrument leaves the bank's names unanswered, and the page that asked goes before its
     // own wait ends.
-    plugin.instrument->filterReplies (
-        [] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const auto&)
-        { return request.getRawData()[5] == 0x07 ? std::vector<juce::MidiMessage>() : replies; });
-    frame()->showMainPage (ZelkaDravikControls::presetManager);
-    page().selectCurrentBank();
-    ASSERT_TRUE (state().awaitsNames());
+    awaitNamesTheInstrumentHoldsBack();
     plugin.closeEditor();
     run ((int) 2000 + 100, 100);
 
@@ -278,12 +284,7 @@ TEST_P (ClosedEditor, WhileABanksNamesAreAwaitedANameOfAnotherBankOrKindIsWhatTh
     // The list of the current bank's names is held back by the instrument while the page that
     // asked for it goes; the musician meanwhile picks a patch of another bank, a sequence and an
     // effect preset on the instrument.
-    plugin.instrument->filterReplies (
-        [] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const auto&)
-        { return request.getRawData()[5] == 0x07 ? std::vector<juce::MidiMessage>() : replies; });
-    frame()->showMainPage (ZelkaDravikControls::presetManager);
-    page().selectCurrentBank();
-    ASSERT_TRUE (state().awaitsNames());
+    awaitNamesTheInstrumentHoldsBack();
     const auto awaited = state().patchBank, other = (awaited + 1) % 3;
     plugin.closeEditor();
 
