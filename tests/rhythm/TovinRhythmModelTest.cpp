@@ -144,23 +144,21 @@ public:
         musician leaves it, or the editor closes on it and the compare ends with the page. */
     void endCompare (ModelRun& run)
     {
-        for (const auto kind : { Kind::patterns, Kind::kits })
+        // Only patterns compare: the kit page has no such button.
+        auto* l = librarian (Kind::patterns);
+        if (l == nullptr || !l->getButton ("COMPARE").getToggleState())
+            return;
+        if (run.oneIn (2))
         {
-            auto* l = librarian (kind);
-            if (l == nullptr || !l->getButton ("COMPARE").getToggleState())
-                continue;
-            if (run.oneIn (2))
-            {
-                run.note ("the editor closes on the compare");
-                plugin->closeEditor();
-                settle();
-                run.check (!state().isSecondSet(), "once its page is gone the instrument plays the edited pattern");
-                return;
-            }
-            run.note ("the compare is left");
-            clickOn (l->getButton ("COMPARE"));
+            run.note ("the editor closes on the compare");
+            plugin->closeEditor();
             settle();
+            run.check (!state().isSecondSet(), "once its page is gone the instrument plays the edited pattern");
+            return;
         }
+        run.note ("the compare is left");
+        clickOn (l->getButton ("COMPARE"));
+        settle();
     }
 
     /** A page's or a gone page's upload runs. */
@@ -402,7 +400,9 @@ public:
                 break;
             }
             default:
-                run.note ("compare the stored " + what);
+                if (kind == Kind::kits)
+                    return run.note ("kits have no compare");
+                run.note ("compare the stored pattern");
                 clickOn (l->getButton ("COMPARE"));
                 break;
         }

@@ -99,7 +99,7 @@ void LibrarianModelRig::passTime (int milliseconds)
     while (clock.nowMs() < end)
     {
         const auto next = clock.nextDueMs().value_or (end);
-        clock.advance (juce::jlimit (minimumStepMs, end - clock.nowMs(), next - clock.nowMs()));
+        clock.advance (juce::jmin (end - clock.nowMs(), juce::jmax (minimumStepMs, next - clock.nowMs())));
         settle();
     }
 }
