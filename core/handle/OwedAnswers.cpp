@@ -51,6 +51,12 @@ void OwedAnswers::Asker::renew (double timeoutMs)
         ledger->renewAllOf (askerId, timeoutMs);
 }
 
+void OwedAnswers::Asker::forgetEchoes()
+{
+    if (ledger != nullptr)
+        ledger->forgetEchoesOf (askerId);
+}
+
 bool OwedAnswers::Asker::awaits (Kind kind) const { return ledger != nullptr && ledger->awaits (askerId, kind); }
 
 //==============================================================================
@@ -91,7 +97,14 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
 void OwedAnswers::remember (const Entry& entry, double endedAtMs)
 {
     forgetPastEchoes();
-    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs });
+    ended.push_back ({ entry.question, entry.askerId, endedAtMs + entry.timeoutMs });
+}
+
+void OwedAnswers::forgetEchoesOf (int askerId)
+{
+    ended.erase (
+        std::remove_if (ended.begin(), ended.end(), [askerId] (const Ended& e) { return e.askerId == askerId; }),
+        ended.end());
 }
 
 void OwedAnswers::forgetPastEchoes()
