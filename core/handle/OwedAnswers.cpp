@@ -70,7 +70,7 @@ int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::fun
     return lastTicket;
 }
 
-OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
+OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, const Bytes& message)
 {
     expire();
 
@@ -79,19 +79,22 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
     if (entry == entries.end())
         return {};
 
+    if (!message.empty())
+        entry->answer.push_back (message);
+
     const auto match = matchOf (*entry);
     if (endsTheAnswer)
     {
-        remember (*entry, clock.nowMs());
+        remember (*entry, clock.nowMs(), true);
         entries.erase (entry);
     }
     return match;
 }
 
-void OwedAnswers::remember (const Entry& entry, double endedAtMs)
+void OwedAnswers::remember (const Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
-    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs });
+    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs, answered ? entry.answer : std::vector<Bytes>() });
 }
 
 void OwedAnswers::forgetPastEchoes()
@@ -101,15 +104,20 @@ void OwedAnswers::forgetPastEchoes()
                  ended.end());
 }
 
-bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer)
+bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, const Bytes& message)
 {
     expire();
     forgetPastEchoes();
-    const auto echoed =
-        std::find_if (ended.begin(), ended.end(), [&] (const Ended& e) { return fits (e.question, answer); });
+    const auto copies = [&] (const Ended& e)
+    { return e.answer.empty() || message.empty() || (e.copied < e.answer.size() && e.answer[e.copied] == message); };
+    const auto echoed = std::find_if (ended.begin(), ended.end(),
+                                      [&] (const Ended& e) { return fits (e.question, answer) && copies (e); });
     if (echoed == ended.end())
         return false;
-    if (endsTheAnswer)
+    const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
+    if (keptItsAnswer)
+        ++echoed->copied;
+    if (endsTheAnswer || (keptItsAnswer && echoed->copied == echoed->answer.size()))
         ended.erase (echoed);
     return true;
 }
@@ -123,10 +131,11 @@ bool OwedAnswers::isWrongAnswer (Question answer)
            std::none_of (entries.begin(), entries.end(), itFits);
 }
 
-bool OwedAnswers::isEcho (const std::vector<Reading>& readings)
+bool OwedAnswers::isEcho (const std::vector<Reading>& readings, const Bytes& message)
 {
     return std::any_of (readings.begin(), readings.end(),
-                        [this] (const Reading& reading) { return isEcho (reading.answer, reading.endsTheAnswer); });
+                        [&] (const Reading& reading)
+                        { return isEcho (reading.answer, reading.endsTheAnswer, message); });
 }
 
 void OwedAnswers::expire()
@@ -140,7 +149,7 @@ void OwedAnswers::expire()
                                    {
                                        if (e.deadlineMs > now)
                                            return false;
-                                       remember (e, e.deadlineMs);
+                                       remember (e, e.deadlineMs, false);
                                        if (e.ifUnanswered)
                                            toSend.push_back (std::move (e.ifUnanswered));
                                        return true;
@@ -167,7 +176,7 @@ void OwedAnswers::withdrawAllOf (int askerId)
 {
     for (const auto& e : entries)
         if (e.askerId == askerId)
-            remember (e, clock.nowMs());
+            remember (e, clock.nowMs(), false);
     entries.erase (
         std::remove_if (entries.begin(), entries.end(), [askerId] (const Entry& e) { return e.askerId == askerId; }),
         entries.end());
@@ -226,7 +235,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
             const auto match = matchOf (*entry);
             if (reading.endsTheAnswer)
             {
-                remember (*entry, clock.nowMs());
+                remember (*entry, clock.nowMs(), true);
                 entries.erase (entry);
             }
             return match;

@@ -82,6 +82,7 @@ void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
 {
     // A wait that ran out while nothing came ends before this message is read by it.
     answers.ledger().expire();
+    const auto read = answers.reading (message);
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, model.logName);
 }
@@ -158,10 +159,13 @@ void ZelkaDravikState::onPatchName (const Message& message)
             return;
 
         // A name that comes with a patch a page fetches is part of that page's answer; one of a
-        // patch answered twice, late or for another slot is no one's.
+        // patch answered twice, late or for another slot is no one's. The name after the
+        // instrument's own dump is its current patch's, even of the slot a page just read: an
+        // answer and its copy bring the name first.
         const OwedAnswers::Question patch { OwedAnswers::Kind::patch, message.at (6), message.at (7) };
-        if (answers.settled (patch, false, message.type(), [&] { StateSysEx::forward (owner, message); }) ||
-            answers.isStray (patch, false, message.type()))
+        if (!ownPatchNameDue &&
+            (answers.settled (patch, false, message.type(), [&] { StateSysEx::forward (owner, message); }) ||
+             answers.isStray (patch, false, message.type())))
             return;
 
         patchName = message.textFrom (zelkaDravikNameOffset);
@@ -289,7 +293,7 @@ void ZelkaDravikState::onSequencePart (const Message& message)
     }
 
     // A sequence answered twice or late is assembled apart too, its last part ending its record.
-    if (answers.ledger().isEcho (part, false))
+    if (answers.isEcho (part, false))
     {
         if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
             answers.isStray (part, true, message.type());
