@@ -153,21 +153,22 @@ void ZelkaDravikState::takeCurrentPatch (const Message& message)
 void ZelkaDravikState::onPatchName (const Message& message)
 {
     const auto ofList = isAwaitedName (message.type(), message.at (6));
-    if (!ofList)
+    // The name after the instrument's own dump is its current patch's, even of the slot a page
+    // just read or a list's first slot: an answer and its copy bring the name first, a list none.
+    if (!ofList && !ownPatchNameDue)
     {
         if (isNameListCopy (message, OwedAnswers::Kind::patchNames))
             return;
 
         // A name that comes with a patch a page fetches is part of that page's answer; one of a
-        // patch answered twice, late or for another slot is no one's. The name after the
-        // instrument's own dump is its current patch's, even of the slot a page just read: an
-        // answer and its copy bring the name first.
+        // patch answered twice, late or for another slot is no one's.
         const OwedAnswers::Question patch { OwedAnswers::Kind::patch, message.at (6), message.at (7) };
-        if (!ownPatchNameDue &&
-            (answers.settled (patch, false, message.type(), [&] { StateSysEx::forward (owner, message); }) ||
-             answers.isStray (patch, false, message.type())))
+        if (answers.settled (patch, false, message.type(), [&] { StateSysEx::forward (owner, message); }) ||
+            answers.isStray (patch, false, message.type()))
             return;
-
+    }
+    if (!ofList)
+    {
         patchName = message.textFrom (zelkaDravikNameOffset);
         patchSlot = message.at (7);
         patchBank = message.at (6);
