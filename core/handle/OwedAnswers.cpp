@@ -108,15 +108,19 @@ bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, const Bytes& mess
 {
     expire();
     forgetPastEchoes();
+    // Where in the kept answer the message is, from what was copied on: a copy may leave out a
+    // message (a name before its dump) but never goes back.
+    const auto placeIn = [&] (const Ended& e)
+    { return std::find (e.answer.begin() + (std::ptrdiff_t) e.copied, e.answer.end(), message); };
     const auto copies = [&] (const Ended& e)
-    { return e.answer.empty() || message.empty() || (e.copied < e.answer.size() && e.answer[e.copied] == message); };
+    { return e.answer.empty() || message.empty() || placeIn (e) != e.answer.end(); };
     const auto echoed = std::find_if (ended.begin(), ended.end(),
                                       [&] (const Ended& e) { return fits (e.question, answer) && copies (e); });
     if (echoed == ended.end())
         return false;
     const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
     if (keptItsAnswer)
-        ++echoed->copied;
+        echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
     if (endsTheAnswer || (keptItsAnswer && echoed->copied == echoed->answer.size()))
         ended.erase (echoed);
     return true;

@@ -166,7 +166,7 @@ public:
         question takes one such answer (`endsTheAnswer` false leaves it for the rest of it).
 
         A question answered with the bytes of its answer kept takes as its copy only those bytes
-        again, message by message in their order: the instrument's own report of the slot just
+        again, in their order (a message may be left out): the instrument's own report of the slot just
         read (the musician picks it, or the slot was written meanwhile) differs from the answer and
         is the instrument's own. A report byte for byte the answer is taken as the copy: the
         librarian's list already holds that preset, and taking a copy for the current sound would

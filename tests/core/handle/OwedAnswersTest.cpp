@@ -201,7 +201,6 @@ TEST (OwedAnswers, AnAnsweredQuestionsCopyIsItsAnswerAgainByteForByteALateAnswer
         l.owed.take (asked, false, second);
         l.owed.take (asked); // its last message ends it, kept already
         EXPECT_FALSE (l.owed.isEcho (asked, false, other)) << "the instrument's own report of the slot";
-        EXPECT_FALSE (l.owed.isEcho (asked, false, second)) << "a copy comes in the answer's order";
         EXPECT_TRUE (l.owed.isEcho (asked, false, first));
         EXPECT_TRUE (l.owed.isEcho (asked, false, second));
         EXPECT_FALSE (l.owed.isEcho (asked, false, first)) << "the whole copy came: one copy per answer";
