@@ -76,7 +76,7 @@ int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::fun
     return lastTicket;
 }
 
-OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
+OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, const Bytes& message)
 {
     expire();
 
@@ -85,19 +85,23 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
     if (entry == entries.end())
         return {};
 
+    if (!message.empty())
+        entry->answer.push_back (message);
+
     const auto match = matchOf (*entry);
     if (endsTheAnswer)
     {
-        remember (*entry, clock.nowMs());
+        remember (*entry, clock.nowMs(), true);
         entries.erase (entry);
     }
     return match;
 }
 
-void OwedAnswers::remember (const Entry& entry, double endedAtMs)
+void OwedAnswers::remember (const Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
-    ended.push_back ({ entry.question, entry.askerId, endedAtMs + entry.timeoutMs });
+    ended.push_back (
+        { entry.question, entry.askerId, endedAtMs + entry.timeoutMs, answered ? entry.answer : std::vector<Bytes>() });
 }
 
 void OwedAnswers::forgetEchoesOf (int askerId)
@@ -114,15 +118,24 @@ void OwedAnswers::forgetPastEchoes()
                  ended.end());
 }
 
-bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer)
+bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, const Bytes& message)
 {
     expire();
     forgetPastEchoes();
-    const auto echoed =
-        std::find_if (ended.begin(), ended.end(), [&] (const Ended& e) { return fits (e.question, answer); });
+    // Where in the kept answer the message is, from what was copied on: a copy may leave out a
+    // message (a name before its dump) but never goes back.
+    const auto placeIn = [&] (const Ended& e)
+    { return std::find (e.answer.begin() + (std::ptrdiff_t) e.copied, e.answer.end(), message); };
+    const auto copies = [&] (const Ended& e)
+    { return e.answer.empty() || message.empty() || placeIn (e) != e.answer.end(); };
+    const auto echoed = std::find_if (ended.begin(), ended.end(),
+                                      [&] (const Ended& e) { return fits (e.question, answer) && copies (e); });
     if (echoed == ended.end())
         return false;
-    if (endsTheAnswer)
+    const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
+    if (keptItsAnswer)
+        echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
+    if (endsTheAnswer || (keptItsAnswer && echoed->copied == echoed->answer.size()))
         ended.erase (echoed);
     return true;
 }
@@ -136,10 +149,11 @@ bool OwedAnswers::isWrongAnswer (Question answer)
            std::none_of (entries.begin(), entries.end(), itFits);
 }
 
-bool OwedAnswers::isEcho (const std::vector<Reading>& readings)
+bool OwedAnswers::isEcho (const std::vector<Reading>& readings, const Bytes& message)
 {
     return std::any_of (readings.begin(), readings.end(),
-                        [this] (const Reading& reading) { return isEcho (reading.answer, reading.endsTheAnswer); });
+                        [&] (const Reading& reading)
+                        { return isEcho (reading.answer, reading.endsTheAnswer, message); });
 }
 
 void OwedAnswers::expire()
@@ -153,7 +167,7 @@ void OwedAnswers::expire()
                                    {
                                        if (e.deadlineMs > now)
                                            return false;
-                                       remember (e, e.deadlineMs);
+                                       remember (e, e.deadlineMs, false);
                                        if (e.ifUnanswered)
                                            toSend.push_back (std::move (e.ifUnanswered));
                                        return true;
@@ -180,7 +194,7 @@ void OwedAnswers::withdrawAllOf (int askerId)
 {
     for (const auto& e : entries)
         if (e.askerId == askerId)
-            remember (e, clock.nowMs());
+            remember (e, clock.nowMs(), false);
     entries.erase (
         std::remove_if (entries.begin(), entries.end(), [askerId] (const Entry& e) { return e.askerId == askerId; }),
         entries.end());
@@ -239,7 +253,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
             const auto match = matchOf (*entry);
             if (reading.endsTheAnswer)
             {
-                remember (*entry, clock.nowMs());
+                remember (*entry, clock.nowMs(), true);
                 entries.erase (entry);
             }
             return match;

@@ -40,6 +40,9 @@ public:
 
     static constexpr int any = -1;
 
+    /** A message's bytes, as an answer kept for telling its copy by. */
+    using Bytes = std::vector<juce::uint8>;
+
     /** What was asked, or what an answer says it is. `any` in a question matches every bank or
         slot; an answer always names its own where the message carries them. */
     struct Question
@@ -115,8 +118,9 @@ public:
 
     /** Matches an answer against the oldest open question it fits. `endsTheAnswer` false leaves
         the entry open (a bank's names come sixteen messages long; the last one ends it). Entries
-        past their time-out are ended first. */
-    Match take (Question answer, bool endsTheAnswer = true);
+        past their time-out are ended first. `message`, when given, is kept with the entry as part
+        of its answer: a copy of it is told from the instrument's own report by its bytes. */
+    Match take (Question answer, bool endsTheAnswer = true, const Bytes& message = {});
 
     /** Ends the entries whose time-out has passed, running what each must send. */
     void expire();
@@ -137,6 +141,8 @@ public:
         bool orphaned;
         std::function<void()> ifUnanswered;
         double timeoutMs = 0;
+        /** The messages that met it so far, in order (those given to `take`). */
+        std::vector<Bytes> answer;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -162,8 +168,17 @@ public:
         time-outs: answered already (the instrument answers twice) or left unanswered at its
         time-out, withdrawn or orphaned (it answers late). It is that question's copy or late
         answer, not the instrument's report of its own state: it changes nothing. Each ended
-        question takes one such answer (`endsTheAnswer` false leaves it for the rest of it). */
-    bool isEcho (Question answer, bool endsTheAnswer = true);
+        question takes one such answer (`endsTheAnswer` false leaves it for the rest of it).
+
+        A question answered with the bytes of its answer kept takes as its copy only those bytes
+        again, in their order (a message may be left out): the instrument's own report of the slot just
+        read (the musician picks it, or the slot was written meanwhile) differs from the answer and
+        is the instrument's own. A report byte for byte the answer is taken as the copy: the
+        librarian's list already holds that preset, and taking a copy for the current sound would
+        show one the instrument may not play, while the musician's next pick sets a missed report
+        right. A question ended unanswered kept no bytes; anything of its form is its late answer.
+        `message` empty: matched by form alone. */
+    bool isEcho (Question answer, bool endsTheAnswer = true, const Bytes& message = {});
 
     /** True when `answer`, which met no open question, is of a kind still owed: the instrument
         answered a question with what no one asked (another slot's patch). While a live asker's
@@ -172,7 +187,7 @@ public:
         waiting, what the instrument reports is its own again. */
     bool isWrongAnswer (Question answer);
     /** `isEcho` for an answer that may take several forms: true when any reading is an echo. */
-    bool isEcho (const std::vector<Reading>& readings);
+    bool isEcho (const std::vector<Reading>& readings, const Bytes& message = {});
 
 private:
     int nextAskerId();
@@ -183,8 +198,9 @@ private:
     void forgetEchoesOf (int askerId);
     bool awaits (int askerId, Kind kind) const;
 
-    /** Remembers an ended entry's question for as long again as it was given. */
-    void remember (const Entry& entry, double endedAtMs);
+    /** Remembers an ended entry's question for as long again as it was given; an `answered` one
+        with the messages of its answer. */
+    void remember (const Entry& entry, double endedAtMs, bool answered);
     void forgetPastEchoes();
 
     const QVT_Clock& clock;
@@ -195,6 +211,10 @@ private:
         Question question;
         int askerId;
         double untilMs;
+        /** The answer it was given; empty when it ended unanswered. */
+        std::vector<Bytes> answer;
+        /** How many messages of `answer` were sent again so far. */
+        size_t copied = 0;
     };
     std::vector<Ended> ended;
     int lastAskerId = 0;

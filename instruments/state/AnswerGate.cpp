@@ -18,7 +18,7 @@ OwedAnswers::Match AnswerGate::matchOf (const Readings& readings, int messageTyp
     // The readings in their order: the first that meets an open question is the answer's.
     OwedAnswers::Match match;
     for (const auto& reading : readings)
-        if ((match = owed.take (reading.answer, reading.endsTheAnswer)).owner != OwedAnswers::Owner::nobody)
+        if ((match = owed.take (reading.answer, reading.endsTheAnswer, bytesRead)).owner != OwedAnswers::Owner::nobody)
             break;
     if (match.owner == OwedAnswers::Owner::orphan)
         juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
@@ -38,7 +38,7 @@ bool AnswerGate::isWrongAnswer (OwedAnswers::Question answer, int messageType)
 
 bool AnswerGate::isStray (const Readings& readings, int messageType)
 {
-    if (owed.isEcho (readings))
+    if (owed.isEcho (readings, bytesRead))
     {
         juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
                                   juce::String::toHexString (messageType) + " given before or past its wait");

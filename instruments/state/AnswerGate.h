@@ -71,6 +71,17 @@ public:
                isStray (readings, messageType);
     }
 
+    /** While the result lives, the ledger keeps the bytes of the message being read with the
+        answer it meets, and tells a copy of an answer from the instrument's own report by them
+        (`OwedAnswers::isEcho`). Unset, answers are matched by their form alone. */
+    juce::ScopedValueSetter<OwedAnswers::Bytes> reading (const juce::MidiMessage& message)
+    {
+        return { bytesRead, { message.getRawData(), message.getRawData() + message.getRawDataSize() } };
+    }
+
+    /** `OwedAnswers::isEcho` for the message being read. */
+    bool isEcho (OwedAnswers::Question answer, bool ends) { return owed.isEcho (answer, ends, bytesRead); }
+
     /** While the result lives, what goes to the editor is marked as a page's answer (or not). */
     juce::ScopedValueSetter<bool> markAnswer (bool isAnswer = true) { return { answering, isAnswer }; }
 
@@ -80,5 +91,6 @@ public:
 private:
     OwedAnswers owed;
     const juce::String logName;
+    OwedAnswers::Bytes bytesRead;
     bool answering = false;
 };

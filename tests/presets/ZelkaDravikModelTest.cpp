@@ -22,6 +22,7 @@ constexpr int zelka8 = 24;
     name write, bytes 7 and 8 name the bank and slot. */
 constexpr int nameWriteTypes[] = { 0x08, 0x13, 0x3D };
 constexpr int nameWriteMarker = 1;
+constexpr int patchDumpType = 0x02;
 
 juce::MemoryBlock bytesOf (const std::vector<juce::MidiMessage>& messages)
 {
@@ -73,6 +74,7 @@ public:
         settleAll();
         run.check (!state().awaitsNames(), "no bank's names are left awaited");
         checkNothingOwed (run);
+        followWritesOverTheOwnPatch();
         run.check (state().patchImage == ownImage, "the current patch is the instrument's own (" +
                                                        describeImage (state().patchImage) + " / " +
                                                        describeImage (ownImage) + ")");
@@ -115,14 +117,10 @@ public:
         const auto name = "Own " + juce::String (bank) + "-" + juce::String (slot);
         run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot) + ", values from " +
                   juce::String (shift));
-        if (const auto patch = QVT_Patch_Dump_Walk::walkPatchDump (state().model.tables, dump.getRawData(),
-                                                                   dump.getRawDataSize(), state().midiChannel))
-        {
-            ownImage.clearQuick();
-            for (const auto value : patch->image)
-                ownImage.add ((juce::uint16) value);
-        }
+        ownImage = imageOf (dump);
         ownName = name;
+        ownSlot = { patchPreset, bank, slot };
+        ownPatchReportedAt = plugin->instrument->getReceived().size();
         ownPatchReport = { dump, SimulatedDumps::zelkaDravikName (modelId, 0x03, bank, slot, name) };
         plugin->fromInstrument (ownPatchReport);
         settle();
@@ -153,6 +151,38 @@ public:
         run.note ("slot " + juce::String (slot));
         plugin->fromInstrument ({ SimulatedDumps::zelkaDravikName (modelId, 0x31, 0, slot, ownFxName) });
         settle();
+    }
+
+    juce::Array<juce::uint16> imageOf (const juce::MidiMessage& dump) const
+    {
+        juce::Array<juce::uint16> image;
+        if (const auto patch = QVT_Patch_Dump_Walk::walkPatchDump (state().model.tables, dump.getRawData(),
+                                                                   dump.getRawDataSize(), state().midiChannel))
+            for (const auto value : patch->image)
+                image.add ((juce::uint16) value);
+        return image;
+    }
+
+    /** A patch written into the slot the instrument plays since its own report is its sound now:
+        the last such write's dump, the one sent after its name. */
+    void followWritesOverTheOwnPatch()
+    {
+        const auto received = plugin->instrument->getReceived();
+        bool overTheOwnSlot = false;
+        for (auto i = ownPatchReportedAt; i < received.size(); ++i)
+        {
+            const auto& m = received[i].message;
+            if (!m.isSysEx() || m.getRawDataSize() < 10)
+                continue;
+            const auto* bytes = m.getRawData();
+            if (bytes[5] == nameWriteTypes[patchPreset] && bytes[6] == nameWriteMarker)
+                overTheOwnSlot = Slot { patchPreset, bytes[7], bytes[8] } == ownSlot;
+            else if (overTheOwnSlot && bytes[5] == patchDumpType)
+            {
+                ownImage = imageOf (m);
+                overTheOwnSlot = false;
+            }
+        }
     }
 
     /** The instrument was written only into slots the user said yes to overwriting. */
@@ -354,6 +384,9 @@ public:
     juce::String ownFxName;
     juce::Array<juce::uint16> ownImage;
     juce::String ownName;
+    /** The slot of the patch the instrument reported as its own, and how much it had been sent by then. */
+    Slot ownSlot;
+    size_t ownPatchReportedAt = 0;
     juce::Array<juce::uint8> ownSequence;
     std::vector<juce::MidiMessage> ownPatchReport, ownSequenceReport;
 

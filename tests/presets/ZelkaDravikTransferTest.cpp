@@ -441,6 +441,56 @@ TEST_F (ZelkaDravikTransferRig, AFetchAnsweredTwiceOrForAnotherSlotLeavesTheInst
     EXPECT_TRUE (pumpMessagesUntil ([&] { return state().patchImage != own.image; }));
 }
 
+TEST_F (ZelkaDravikTransferRig, TheSlotJustFetchedReportedWithOtherBytesIsTheInstrumentsOwnSoundItsCopyIsNot)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    reportOwnSound (*this);
+
+    // Slot 4 as the instrument reports it once the musician picks it there (or it was written
+    // meanwhile): other values than the fetch's answer; a patch's dump comes before its name.
+    std::vector<juce::uint8> notes (3073, 9), settings (532, 7);
+    const std::vector<juce::MidiMessage> pickedPatch { SimulatedDumps::zelkaDravikPatchDump (
+                                                           24, 0, 4, [] (int p) { return (p * 5 + 1) % 128; }),
+                                                       SimulatedDumps::zelkaDravikName (24, 0x03, 0, 4, "Picked") };
+    const auto pickedSequence = SimulatedDumps::zelkaDravikSequence (24, 4, notes, settings, 11);
+    const auto send = [this] (const std::vector<juce::MidiMessage>& messages)
+    {
+        for (const auto& message : messages)
+            fromInstrument (message);
+    };
+
+    for (const auto type : { patchPreset, sequencePreset })
+    {
+        SCOPED_TRACE (type == patchPreset ? "patch" : "sequence");
+        const CurrentSound before (state());
+        ASSERT_TRUE (transfer().prepareExport (type, { bank (type, 0).itemAt (4) },
+                                               [] (const PresetItem&, const auto&)
+                                               { return PresetTransfer::Written::yes; }));
+        auto& popup = confirm();
+        runToEnd();
+        ASSERT_EQ (popup.getMessageLabel().getText(), "All operations complete!");
+
+        // Within the fetch's wait: slot 4 with other bytes is the instrument's own report.
+        send (type == patchPreset ? pickedPatch : pickedSequence);
+        if (type == patchPreset)
+            ASSERT_TRUE (pumpMessagesUntil (
+                [&] { return state().patchName == "Picked" && state().patchImage != before.image; }));
+        else
+            ASSERT_TRUE (
+                pumpMessagesUntil ([&] { return state().sequenceSlot == 4 && state().sequenceNotes[0] == 9; }));
+
+        // The fetch's answer again byte for byte is its copy: it changes nothing.
+        const CurrentSound picked (state());
+        send (type == patchPreset ? std::vector<juce::MidiMessage> { SimulatedPresetMemory::patchDump (0, 4) }
+                                  : SimulatedPresetMemory::sequence (4));
+        ASSERT_TRUE (instrument->waitUntilRepliesSent());
+        pumpPendingMessages();
+        EXPECT_TRUE (CurrentSound (state()) == picked) << "a copy of the answer became the current sound";
+        clickOn (*popup.getButton (QVT_Loading_Popup::doneButton));
+    }
+}
+
 TEST_F (ZelkaDravikTransferRig, ANameListSentAgainIsNoReportOfTheCurrentPreset)
 {
     SimulatedPresetMemory memory;

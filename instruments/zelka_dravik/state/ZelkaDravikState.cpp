@@ -82,6 +82,7 @@ void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
 {
     // A wait that ran out while nothing came ends before this message is read by it.
     answers.ledger().expire();
+    const auto read = answers.reading (message);
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, model.logName);
 }
@@ -152,7 +153,9 @@ void ZelkaDravikState::takeCurrentPatch (const Message& message)
 void ZelkaDravikState::onPatchName (const Message& message)
 {
     const auto ofList = isAwaitedName (message.type(), message.at (6));
-    if (!ofList)
+    // The name after the instrument's own dump is its current patch's, even of the slot a page
+    // just read or a list's first slot: an answer and its copy bring the name first, a list none.
+    if (!ofList && !ownPatchNameDue)
     {
         if (isNameListCopy (message, OwedAnswers::Kind::patchNames))
             return;
@@ -163,7 +166,9 @@ void ZelkaDravikState::onPatchName (const Message& message)
         if (answers.settled (patch, false, message.type(), [&] { StateSysEx::forward (owner, message); }) ||
             answers.isStray (patch, false, message.type()))
             return;
-
+    }
+    if (!ofList)
+    {
         patchName = message.textFrom (zelkaDravikNameOffset);
         patchSlot = message.at (7);
         patchBank = message.at (6);
@@ -289,7 +294,7 @@ void ZelkaDravikState::onSequencePart (const Message& message)
     }
 
     // A sequence answered twice or late is assembled apart too, its last part ending its record.
-    if (answers.ledger().isEcho (part, false))
+    if (answers.isEcho (part, false))
     {
         if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
             answers.isStray (part, true, message.type());

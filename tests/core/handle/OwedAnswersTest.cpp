@@ -187,6 +187,35 @@ TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoForAsLongAgainAsItWaited
     }
 }
 
+TEST (OwedAnswers, AnAnsweredQuestionsCopyIsItsAnswerAgainByteForByteALateAnswerAnythingOfItsForm)
+{
+    const OwedAnswers::Question asked { Kind::sequence, OwedAnswers::any, 4 };
+    const OwedAnswers::Bytes first { 0xF0, 1, 0xF7 }, second { 0xF0, 2, 0xF7 }, other { 0xF0, 9, 0xF7 };
+
+    {
+        SCOPED_TRACE ("answered in two messages");
+        Ledger l;
+        OwedAnswers::Asker page (l.owed);
+        page.ask (asked, 1000.0);
+        l.owed.take (asked, false, first);
+        l.owed.take (asked, false, second);
+        l.owed.take (asked); // its last message ends it, kept already
+        EXPECT_FALSE (l.owed.isEcho (asked, false, other)) << "the instrument's own report of the slot";
+        EXPECT_TRUE (l.owed.isEcho (asked, false, first));
+        EXPECT_TRUE (l.owed.isEcho (asked, false, second));
+        EXPECT_FALSE (l.owed.isEcho (asked, false, first)) << "the whole copy came: one copy per answer";
+    }
+    {
+        SCOPED_TRACE ("timed out after its first message");
+        Ledger l;
+        OwedAnswers::Asker page (l.owed);
+        page.ask (asked, 1000.0);
+        l.owed.take (asked, false, first);
+        l.clock.advance (1001.0);
+        EXPECT_TRUE (l.owed.isEcho (asked, false, other)) << "its late answer, whose bytes no one knows";
+    }
+}
+
 TEST (OwedAnswers, AnAnswerOfAnOwedKindThatFitsNoOpenQuestionIsAWrongAnswer)
 {
     struct Case

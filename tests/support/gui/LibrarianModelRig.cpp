@@ -191,6 +191,9 @@ void LibrarianModelRig::unplugAndReplug (ModelRun& run)
     // The same port comes back, as when the cable is plugged into the same socket again.
     const auto input = plugin->instrument->getHostInput(), output = plugin->instrument->getHostOutput();
     plugin->instrument->withdraw();
+    // What the instrument held back went with the pulled cable: the answers a late style keeps
+    // are for the connection that asked.
+    styles.takeLate();
     plugin->scan();
     settle();
     plugin->instrument = std::make_unique<SimulatedInstrument> (
