@@ -100,7 +100,13 @@ std::vector<Region> regionsOn (const Pixels& pixels, juce::Colour ground)
 {
     const auto width = pixels.width, height = pixels.height;
     // Per pixel: ground, not yet reached from the edge; outside; or painted, not yet in a region.
-    enum : std::uint8_t { ground_, outside, painted, inRegion };
+    enum : std::uint8_t
+    {
+        ground_,
+        outside,
+        painted,
+        inRegion
+    };
     std::vector<std::uint8_t> kind ((size_t) (width * height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -159,13 +165,16 @@ std::vector<Region> regionsOn (const Pixels& pixels, juce::Colour ground)
     return regions;
 }
 
-/** The area a child paints of its own when it fills it (a message block, a panel's ground), in its
-    parent's coordinates; none for a control, which draws a box as its look, or a child that paints
-    a shape, a line or a shade. */
+/** The area a child paints of its own when it fills it (a message block, a bar), in its parent's
+    coordinates; none for a control, which draws a box as its look, a child that paints a shape, a
+    line or a shade, or a page that holds controls of its own: laid over the panel's cards, it hides
+    them, and its place is the panel's layout. */
 std::optional<juce::Rectangle<int>> filledAreaOf (juce::Component& child)
 {
+    const auto& held = child.getChildren();
     if (dynamic_cast<juce::Button*> (&child) != nullptr || dynamic_cast<juce::Slider*> (&child) != nullptr ||
-        dynamic_cast<juce::ComboBox*> (&child) != nullptr || dynamic_cast<juce::TextEditor*> (&child) != nullptr)
+        dynamic_cast<juce::ComboBox*> (&child) != nullptr || dynamic_cast<juce::TextEditor*> (&child) != nullptr ||
+        std::any_of (held.begin(), held.end(), [] (auto* c) { return c->isVisible(); }))
         return std::nullopt;
     constexpr int mostlyOpaque = 0x80;
     const Pixels pixels (ownPaintingOf (child));
@@ -238,14 +247,16 @@ std::vector<HangingBox::Hanging> HangingBox::of (juce::Component& parent)
         return {};
     const auto regions = regionsOn (painting, *ground);
 
-    const auto childHeldWhole = [&children] (juce::Rectangle<int> area)
+    // A card holds something whole: a bar under a heading, or a heading's panel with its title
+    // beside it, holds nothing.
+    const auto holdsAChildWhole = [&children] (juce::Rectangle<int> area)
     {
-        return std::find_if (children.begin(), children.end(),
-                             [&] (auto* c) { return area.expanded (1).contains (c->getBounds()); });
+        return std::any_of (children.begin(), children.end(),
+                            [&] (auto* c) { return area.expanded (1).contains (c->getBounds()); });
     };
     std::vector<juce::Rectangle<int>> cards;
     for (const auto& region : regions)
-        if (region.filled() && childHeldWhole (region.bounds) != children.end())
+        if (region.filled() && holdsAChildWhole (region.bounds))
             cards.push_back (region.bounds);
     if (cards.empty())
         return {};
@@ -262,8 +273,8 @@ std::vector<HangingBox::Hanging> HangingBox::of (juce::Component& parent)
         }
     for (auto* child : children)
     {
-        const auto card = std::find_if (cards.begin(), cards.end(),
-                                        [child] (auto c) { return c.intersects (child->getBounds()); });
+        const auto card =
+            std::find_if (cards.begin(), cards.end(), [child] (auto c) { return c.intersects (child->getBounds()); });
         if (card == cards.end() || !reachesPast (child->getBounds(), cards))
             continue;
         if (const auto filled = filledAreaOf (*child); filled.has_value() && reachesPast (*filled, cards))

@@ -7,7 +7,8 @@
 /** The layout checker's rule on boxes that hang out of the card they belong to, measured on what
     a panel and its children paint, not on their bounds (a panel's bounds take its whole ground).
 
-    A card is a region the panel paints off its ground, filled nearly whole and holding one of the
+    A card is a region the panel paints off its ground (the colour of its corners, or its parent's
+    where a corner is bare), with what it encloses filled nearly whole, and holding one of the
     panel's children whole: a dialog's rounded card, a matrix's bands. A painted bar that holds no
     child (a heading's underline) or a heading panel that holds only its title is a card only where
     something else lies on it whole, and a box never hangs off a card it mostly lies beside.
