@@ -853,6 +853,143 @@ TEST (LayoutCheck, SeesAnyTextRunIntoTheRoundedEndOfTheShapeItIsDrawnIn)
     }
 }
 
+namespace
+{
+/** A panel on a dark ground painting rounded boxes (cards, bars) and holding what lies on them:
+    knobs, which paint nothing, and texts, some with a ground of their own. */
+struct PaintedPanel final : juce::Component
+{
+    struct Box
+    {
+        juce::Rectangle<float> area;
+        juce::uint32 argb;
+    };
+    struct Text
+    {
+        const char* text;
+        juce::Rectangle<int> area;
+        juce::uint32 ground; // 0: none
+    };
+
+    PaintedPanel (std::vector<Box> boxesToPaint, std::vector<juce::Rectangle<int>> knobAreas,
+                  const std::vector<Text>& textsToShow)
+        : boxes (std::move (boxesToPaint))
+    {
+        for (const auto& area : knobAreas)
+        {
+            auto* knob = knobs.add (new juce::Component ("knob"));
+            knob->setBounds (area);
+            addAndMakeVisible (knob);
+        }
+        for (const auto& t : textsToShow)
+        {
+            auto* label = texts.add (new juce::Label (t.text, t.text));
+            label->setFont (juce::Font (12.0f));
+            label->setColour (juce::Label::textColourId, juce::Colours::white);
+            label->setColour (juce::Label::backgroundColourId, juce::Colour (t.ground));
+            label->setJustificationType (juce::Justification::centred);
+            label->setBounds (t.area);
+            addAndMakeVisible (label);
+        }
+    }
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (juce::Colour (0xff1a1a1a));
+        for (const auto& box : boxes)
+        {
+            g.setColour (juce::Colour (box.argb));
+            g.fillRoundedRectangle (box.area, 6.0f);
+        }
+    }
+
+    const std::vector<Box> boxes;
+    juce::OwnedArray<juce::Component> knobs;
+    juce::OwnedArray<juce::Label> texts;
+};
+} // namespace
+
+TEST (LayoutCheck, SeesABoxThatHangsOutsideTheCardItBelongsTo)
+{
+    // The panel's bounds take its whole ground: only what it paints shows where its card ends.
+    constexpr juce::uint32 card = 0xff2a2a2a, red = 0xff4a2424, block = 0xe6505050;
+    const juce::Rectangle<float> cardArea (20, 10, 260, 110);
+    const juce::Rectangle<int> knob (40, 40, 40, 40);
+    struct Case
+    {
+        const char* what;
+        PaintedPanel::Box boxes[4];
+        std::vector<juce::Rectangle<int>> knobs;
+        std::vector<PaintedPanel::Text> texts;
+        juce::String fault; // the one fault line, as a wildcard; empty: none
+    };
+    const Case cases[] = {
+        { "an error bar painted below the card",
+          { { cardArea, card }, { { 20, 135, 260, 50 }, red } },
+          { knob },
+          { { "Device not responsive", { 30, 140, 240, 40 }, 0 } },
+          "page 800x450: box outside its card: 20 135 260 50 holding Label 'Device not responsive' at 30 140 240 40, "
+          "the "
+          "card at 20 10 260 110 in PaintedPanel 'panel' at 0 0 300 200" },
+        { "a card reaching around its error bar",
+          { { cardArea.withHeight (180), card }, { { 30, 135, 240, 45 }, red } },
+          { knob },
+          { { "Device not responsive", { 40, 138, 220, 40 }, 0 } },
+          {} },
+        { "a message block past the card's bottom",
+          { { cardArea, card } },
+          { knob },
+          { { "MOD ERROR", { 20, 10, 260, 160 }, block } },
+          "page 800x450: box outside its card: 20 10 260 160 holding Label 'MOD ERROR' at 20 10 260 160, the card at "
+          "20 "
+          "10 260 110 in PaintedPanel 'panel' at 0 0 300 200" },
+        { "a message block over the card alone",
+          { { cardArea, card } },
+          { knob },
+          { { "MOD ERROR", { 20, 10, 260, 110 }, block } },
+          {} },
+        { "a message block over a grid of cards",
+          { { { 20, 10, 125, 80 }, card },
+            { { 155, 10, 125, 80 }, card },
+            { { 20, 100, 125, 80 }, card },
+            { { 155, 100, 125, 80 }, card } },
+          { { 40, 20, 40, 40 }, { 175, 20, 40, 40 }, { 40, 110, 40, 40 }, { 175, 110, 40, 40 } },
+          { { "MOD ERROR", { 20, 10, 260, 170 }, block } },
+          {} },
+        { "a heading above the card, with a bar under its text",
+          { { { 20, 34, 260, 3 }, card }, { { 20, 45, 260, 140 }, card } },
+          { knob.withY (60) },
+          { { "SETTINGS", { 20, 10, 260, 22 }, card } },
+          {} },
+        { "rows painted under a panel that is only a heading, the first reaching into it",
+          { { { 20, 10, 260, 24 }, card },
+            { { 20, 40, 260, 26 }, card },
+            { { 20, 70, 260, 26 }, card },
+            { { 20, 100, 260, 26 }, card } },
+          {},
+          { { "SETTINGS", { 30, 12, 240, 16 }, 0 },
+            { "MIDI CHANNEL", { 20, 30, 260, 36 }, red },
+            { "CLOCK", { 30, 72, 240, 22 }, 0 },
+            { "VELOCITY", { 30, 102, 240, 22 }, 0 } },
+          {} },
+        { "list rows reaching the card's edges",
+          { { cardArea, card } },
+          { knob.withY (15) },
+          { { "INIT 1", { 20, 60, 260, 30 }, red }, { "INIT 2", { 20, 90, 261, 31 }, red } },
+          {} },
+    };
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        std::vector<PaintedPanel::Box> boxes;
+        for (const auto& box : c.boxes)
+            if (!box.area.isEmpty())
+                boxes.push_back (box);
+        page.add (std::make_unique<PaintedPanel> (boxes, c.knobs, c.texts), page.getLocalBounds(), "panel");
+        const auto faults = LayoutCheck::faultsOf (page, { "page 800x450", LayoutCheck::smallestReadableText, {} });
+        expectOneFaultOrNone (faults, c.fault, c.what);
+    }
+}
+
 TEST (LayoutCheck, SeesAListCutWithNoSignItScrolls)
 {
     struct Case

@@ -4,6 +4,7 @@
 #include "CoveredText.h"
 #include "CrampedText.h"
 #include "CrossedText.h"
+#include "HangingBox.h"
 #include "Pictures.h"
 #include "RunTogetherText.h"
 #include "ScrollSign.h"
@@ -336,6 +337,8 @@ private:
     void visit (juce::Component& parent)
     {
         checkText (parent);
+        if (!placedByTheFramework (parent) && !isControl (parent))
+            checkBoxesOnTheirCard (parent);
         if (auto* view = dynamic_cast<juce::Viewport*> (&parent))
             checkScrollSign (*view);
         std::vector<juce::Component*> controls;
@@ -357,6 +360,14 @@ private:
             visit (*child);
         }
         checkOverlaps (controls);
+    }
+
+    void checkBoxesOnTheirCard (juce::Component& parent)
+    {
+        for (const auto& hanging : HangingBox::of (parent))
+            fault ("box outside its card: " + root.getLocalArea (&parent, hanging.box).toString() + " holding " +
+                   placed (*hanging.holding) + ", the card at " + root.getLocalArea (&parent, hanging.card).toString() +
+                   " in " + placed (parent));
     }
 
     void checkScrollSign (juce::Viewport& view)

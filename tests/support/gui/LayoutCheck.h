@@ -4,8 +4,9 @@
 
 #include <vector>
 
-/** What a shown page's layout must hold, checked on its component tree without rendering pixels:
-    - every visible component lies inside its parent (a viewport's content may be larger);
+/** What a shown page's layout must hold, checked on its component tree and what its components paint:
+    - every visible component lies inside its parent (a viewport's content may be larger), and a
+      box inside the card its parent paints (HangingBox.h);
     - a list whose rows go on below its edge shows a scroll bar (ScrollSign.h);
     - no two visible sibling controls (buttons, sliders, combo boxes, text editors, labels) overlap,
       unless the page means it (a thumb over its track);
