@@ -109,8 +109,7 @@ void ZelkaDravikLayout::layOutSmall()
     const auto height = (float) frame.getHeight();
     const auto sizeUnit = height / smallUnitsPerHeight;
     const auto marginUnit = sizeUnit * smallMarginFactor;
-    // A short landscape window keeps its text readable, the preset list's smaller share of it (nine
-    // tenths) included.
+    // A short landscape window keeps its text readable.
     publishUnits (sizeUnit, marginUnit, juce::jmax (ZelkaDravikPage::smallestSmallText, height / smallFontsPerHeight));
     c.tabMenuButton->setImagePadding (tabMenuInsetMargins * marginUnit);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/framework/UiSection.h"
+#include "editor/layout/SmallestText.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -54,7 +55,7 @@ public:
 
     /** The smallest text of the small layout, which a phone shows unscaled: the frame's font, the
         pages' titles and captions and the tab strip's captions never go below it. */
-    static constexpr float smallestSmallText = 9.0f;
+    static constexpr float smallestSmallText = smallestTextHeight;
     /** `share` of a small-layout label's height, but never under `smallestSmallText`. */
     static float smallTextHeight (const juce::Component& label, float share);
 

@@ -1,6 +1,7 @@
 #include "editor/controls/FramedTextSlider.h"
 
 #include "editor/controls/BoxDrawing.h"
+#include "editor/layout/SmallestText.h"
 
 FramedTextSlider::FramedTextSlider (const Rules& memberRules, double valueHeight, double nameHeight)
     : TextPerValueSlider (memberRules)
@@ -12,8 +13,15 @@ FramedTextSlider::FramedTextSlider (const Rules& memberRules, double valueHeight
 void FramedTextSlider::setValueTextHeight (double proportion)
 {
     valueTextHeight = proportion;
-    valueLabel.setFont (juce::Font ((float) (getHeight() * proportion)));
+    valueLabel.setFont (fontOfHeight (proportion));
     repaint();
+}
+
+juce::Font FramedTextSlider::fontOfHeight (double proportion) const
+{
+    // Texts shrink with their box down to the smallest text, which the bands of a box in the
+    // smallest window still hold.
+    return juce::Font (juce::jmax (smallestTextHeight, (float) (getHeight() * proportion)));
 }
 
 void FramedTextSlider::hideNameLabel()
@@ -25,12 +33,11 @@ void FramedTextSlider::hideNameLabel()
 void FramedTextSlider::resized()
 {
     const auto bounds = getLocalBounds();
-    const auto height = (double) getHeight();
 
     BoxDrawing::setWholeAndHalves (hitArea, decrementArea, incrementArea, bounds);
 
     nameLabel.setVisible (!nameHidden);
-    valueLabel.setFont (juce::Font ((float) (height * valueTextHeight)));
+    valueLabel.setFont (fontOfHeight (valueTextHeight));
 
     if (nameHidden)
     {
@@ -39,7 +46,7 @@ void FramedTextSlider::resized()
     }
 
     const auto [value, name] = valueAndNameBounds();
-    nameLabel.setFont (juce::Font ((float) (height * nameTextHeight)));
+    nameLabel.setFont (fontOfHeight (nameTextHeight));
     valueLabel.setBounds (value);
     nameLabel.setBounds (name);
 }

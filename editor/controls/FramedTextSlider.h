@@ -27,6 +27,9 @@ protected:
     bool nameHidden = false;
 
 private:
+    /** `proportion` of the box height, but never under the smallest text. */
+    juce::Font fontOfHeight (double proportion) const;
+
     double valueTextHeight;
     const double nameTextHeight;
 };

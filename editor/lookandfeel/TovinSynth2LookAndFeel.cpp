@@ -1,6 +1,7 @@
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 
 #include "editor/colours/AppColourIds.h"
+#include "editor/layout/SmallestText.h"
 #include "editor/lookandfeel/ButtonCaption.h"
 #include "editor/lookandfeel/FlatSquareButton.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
@@ -102,7 +103,8 @@ AccentLookAndFeel::AccentLookAndFeel (juce::uint32 accentColour, juce::uint32 ac
 
 juce::Font AccentLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
 {
-    return juce::Font ("WendraFont", juce::jmin (0.3f * (float) buttonHeight, 20.0f), juce::Font::plain);
+    return juce::Font ("WendraFont", juce::jlimit (smallestTextHeight, 20.0f, 0.3f * (float) buttonHeight),
+                       juce::Font::plain);
 }
 
 juce::Font AccentLookAndFeel::getLabelFont (juce::Label& label)

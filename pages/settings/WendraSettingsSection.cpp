@@ -5,6 +5,7 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/WendraRoundRectangleMask.h"
 #include "editor/layout/ProportionalLayout.h"
+#include "editor/layout/SmallestText.h"
 #include "frames/TovinWendraFrames.h"
 #include "instruments/wendra/state/Wendra.h"
 
@@ -282,7 +283,8 @@ void WendraSettingsSection::resized()
 void WendraSettingsSection::sizeTexts (double rowHeight)
 {
     // One size for every caption and value text, as high as the other family's page makes them,
-    // and lower when the longest caption would otherwise not fit its cell on one line.
+    // and lower when the longest caption would otherwise not fit its cell on one line, but never
+    // under the smallest text.
     juce::Array<juce::Label*> captions { &titleCaption };
     for (int row = 0; row < (int) tables.rows.size(); ++row)
         captions.add (&getCaption (row));
@@ -299,7 +301,7 @@ void WendraSettingsSection::sizeTexts (double rowHeight)
             height = juce::jmin (height, (float) area.getWidth() / perPixel, (float) area.getHeight() / (float) lines);
     }
 
-    const juce::Font font (juce::jmax (1.0f, height));
+    const juce::Font font (juce::jmax (smallestTextHeight, height));
     for (auto* label : captions)
         label->setFont (font);
     for (auto* label : { &firmware.getVersionLabel(), &getClockInUse(), &touchNote })

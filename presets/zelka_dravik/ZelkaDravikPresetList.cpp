@@ -452,8 +452,11 @@ void ZelkaDravikPresetList::resized()
         }
     }
 
+    // The rows take nine tenths of the page font, but never less than the small layout's smallest
+    // text, which the page font itself sits on in a short window.
     juce::Label probe;
-    const auto fontHeight = (int) (0.9f * getLookAndFeel().getLabelFont (probe).getHeight());
+    const auto fontHeight =
+        (int) juce::jmax (ZelkaDravikPage::smallestSmallText, 0.9f * getLookAndFeel().getLabelFont (probe).getHeight());
     for (int slot = 0; slot < buttons.size(); ++slot)
     {
         buttons[slot]->fontHeight = fontHeight;

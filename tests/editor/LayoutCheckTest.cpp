@@ -128,13 +128,13 @@ struct CheckedPage final : juce::Component
         return made;
     }
 
-    /** A panel over the whole page holding a "SET CHORD" button, and beside the panel a "SUSTAIN"
+    /** A panel over the whole page holding a "CHORD" button, and beside the panel a "SUSTAIN"
         button over the first one, as a frame's button lies over its page's; the cover takes clicks
         unless told. */
     juce::TextButton& buttonUnderAnotherPanelsButton (bool coverTakesClicks = true)
     {
         auto& panel = add (std::make_unique<juce::Component>(), getLocalBounds(), "panel");
-        auto& button = add (std::make_unique<juce::TextButton> ("SET CHORD"), { 110, 60, 60, 20 }, "chord", &panel);
+        auto& button = add (std::make_unique<juce::TextButton> ("CHORD"), { 110, 60, 60, 20 }, "chord", &panel);
         add (std::make_unique<juce::TextButton> ("SUSTAIN"), { 100, 50, 80, 40 }, "sustain")
             .setInterceptsMouseClicks (coverTakesClicks, coverTakesClicks);
         return button;
@@ -310,7 +310,7 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
           },
           "page 1440x810: text of 6.0 px: Label 'Gain' at 10 10 80 20" },
         { "a button under another panel's button", [] (CheckedPage& p) { p.buttonUnderAnotherPanelsButton(); },
-          "page 1440x810: not clickable: TextButton 'chord' \"SET CHORD\" at 110 60 60 20, the click at 140, 70 "
+          "page 1440x810: not clickable: TextButton 'chord' \"CHORD\" at 110 60 60 20, the click at 140, 70 "
           "reaches TextButton 'sustain' \"SUSTAIN\" at 100 50 80 40" },
         { "a button under a cover that lets the clicks through",
           [] (CheckedPage& p) { p.buttonUnderAnotherPanelsButton (false); },
@@ -369,16 +369,31 @@ TEST (LayoutCheck, AViewportsContentMayBeLargerAndItsTextIsCheckedWhereItIsPaint
 
 TEST (LayoutCheck, EveryWindowSizeHoldsTextToTheSmallestReadableSize)
 {
-    // The smallest window draws the same pixels a musician reads as the full one does: no size is
-    // let off the smallest text.
-    CheckedPage page;
-    page.label ("Gain", { 10, 10, 80, 20 }).setFont (juce::Font (7.0f, juce::Font::bold));
-    for (const juce::String where : { "page 1080x608", "page 720x405" })
-        EXPECT_NONFATAL_FAILURE (LayoutCheck::expectSoundLayout (page, where),
-                                 (where + ": text of 7.0 px: Label 'Gain'").toStdString());
-    const SmallScreen smallScreen;
-    EXPECT_NONFATAL_FAILURE (LayoutCheck::expectSoundLayout (page, "page small landscape 720x405"),
-                             "page small landscape 720x405: text of 7.0 px: Label 'Gain'");
+    // The smallest window draws the same pixels a musician reads as the full one does, and a phone
+    // shows the small layouts unscaled: every size keeps the small layouts' 9 px, none is let off.
+    struct Case
+    {
+        float height;
+        bool reads;
+    };
+    const Case cases[] = { { 7.0f, false }, { 8.0f, false }, { 8.7f, false }, { 9.0f, true }, { 12.0f, true } };
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        page.label ("Gain", { 10, 10, 80, 20 }).setFont (juce::Font (c.height, juce::Font::bold));
+        const auto fault = juce::String (": text of ") + juce::String (c.height, 1) + " px: Label 'Gain'";
+        const auto check = [&] (const juce::String& where)
+        {
+            if (c.reads)
+                LayoutCheck::expectSoundLayout (page, where);
+            else
+                EXPECT_NONFATAL_FAILURE (LayoutCheck::expectSoundLayout (page, where), (where + fault).toStdString());
+        };
+        for (const juce::String where : { "page 1440x810", "page 1080x608", "page 720x405" })
+            check (where);
+        const SmallScreen smallScreen;
+        check ("page small landscape 720x405");
+    }
 }
 
 TEST (LayoutCheck, MeasuresContrastOnTheGlyphsAsDrawn)
@@ -412,7 +427,8 @@ TEST (LayoutCheck, MeasuresContrastOnTheGlyphsAsDrawn)
         page.add (std::make_unique<PlainPanel> (juce::Colour (c.ground)), page.getLocalBounds(), "ground");
         page.label (c.text, { 10, 10, 120, 20 }, c.height, juce::Colour (c.ink))
             .setFont (juce::Font (c.face).withHeight (c.height));
-        const auto faults = LayoutCheck::faultsOf (page, { "page 1440x810", LayoutCheck::smallestReadableText, {} });
+        // Only contrast is asked of these captions, at the 8 px they were measured at on the pages.
+        const auto faults = LayoutCheck::faultsOf (page, { "page 1440x810", 8.0f, {} });
         expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }

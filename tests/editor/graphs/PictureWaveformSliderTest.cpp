@@ -244,12 +244,13 @@ TEST (PictureWaveformSlider, TheLfoKindHasItsOwnNameLayout)
         float fontHeight;
     };
 
-    // Rounded edges for the wave knobs, truncated ones for the LFO knob.
+    // Rounded edges for the wave knobs, truncated ones for the LFO knob; the wave knobs' names,
+    // a tenth of the 80 px knob, are raised to the smallest text.
     const Case cases[] = {
-        { [] { return new TovinSynth2WaveformSlider (0); }, { 5, 3, 90, 12 }, 8.0f },
-        { [] { return new WendraWaveformSlider (1); }, { 5, 3, 90, 12 }, 8.0f },
+        { [] { return new TovinSynth2WaveformSlider (0); }, { 5, 3, 90, 12 }, 9.0f },
+        { [] { return new WendraWaveformSlider (1); }, { 5, 3, 90, 12 }, 9.0f },
         { [] { return new WendraWaveformSlider (2); }, { 5, 5, 90, 16 }, 12.0f },
-        { [] { return new WendraWaveformSlider (3); }, { 5, 3, 90, 12 }, 8.0f },
+        { [] { return new WendraWaveformSlider (3); }, { 5, 3, 90, 12 }, 9.0f },
     };
 
     for (const auto& c : cases)

@@ -236,13 +236,14 @@ TEST (LookAndFeelFonts, FamilyFontsAndLiveSectionLabels)
     }
 }
 
-TEST (LookAndFeelFonts, AccentButtonFontFollowsTheButtonHeightUpToTwenty)
+TEST (LookAndFeelFonts, AccentButtonFontFollowsTheButtonHeightFromTheSmallestTextUpToTwenty)
 {
     WendraLookAndFeel laf;
     juce::TextButton button;
     juce::Label label;
     label.setFont (juce::Font (23.0f));
 
+    EXPECT_FLOAT_EQ (laf.getTextButtonFont (button, 29).getHeight(), 9.0f) << "a phone's settings row";
     EXPECT_FLOAT_EQ (laf.getTextButtonFont (button, 40).getHeight(), 12.0f);
     EXPECT_FLOAT_EQ (laf.getTextButtonFont (button, 67).getHeight(), 20.0f);
     EXPECT_FLOAT_EQ (laf.getTextButtonFont (button, 300).getHeight(), 20.0f);

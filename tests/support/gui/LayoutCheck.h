@@ -31,8 +31,9 @@ const std::vector<Allowance>& layoutsMeanIt();
 /** The layout faults of pages whose mends are under way (LayoutAllowances.cpp). */
 const std::vector<Allowance>& faultsAwaitingMends();
 
-/** The smallest text a page may draw, at every window size and in the small-screen layouts. */
-constexpr float smallestReadableText = 8.0f;
+/** The smallest text a page may draw, at every window size and in the small-screen layouts: what a
+    phone shows the small layouts at, unscaled, and so what the smallest window must keep too. */
+constexpr float smallestReadableText = 9.0f;
 
 struct Rules
 {
