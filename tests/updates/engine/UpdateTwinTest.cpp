@@ -128,7 +128,9 @@ TEST_P (UpdateTwin, TwoThatFitAreNeitherTakenAndTheCardSaysSoUntilOneIsGone)
     // also starts in its bootloader.
     ASSERT_TRUE (runUntil ([this] { return instrument->isPluggedIn(); }, 5000));
     plugInTwin (*GetParam().model, Firmware::bootloader);
-    run (3000);
+    // Both answer on their own threads: on a loaded machine the second answer may come late.
+    EXPECT_TRUE (runUntil ([this] { return view->getErrorLabel().isVisible(); }, 10000));
+    run (1000);
 
     EXPECT_EQ (discovery ("Connected"), "False") << "neither is taken";
     EXPECT_TRUE (sentNothingOfAnUpdate (*twin));
