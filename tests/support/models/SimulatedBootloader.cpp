@@ -162,6 +162,18 @@ bool SimulatedBootloader::isPluggedIn() const
     return instrument != nullptr;
 }
 
+bool SimulatedBootloader::waitUntilRepliesSent (int timeoutMs) const
+{
+    // Only the calling thread replaces the instrument, so it outlives the wait without the lock,
+    // which the answers being sent may need.
+    const SimulatedInstrument* current = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        current = instrument.get();
+    }
+    return current == nullptr || current->waitUntilRepliesSent (timeoutMs);
+}
+
 SimulatedBootloader::Firmware SimulatedBootloader::getFirmware() const
 {
     const std::lock_guard<std::mutex> lock (mutex);

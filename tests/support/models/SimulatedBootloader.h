@@ -66,6 +66,9 @@ public:
     void poll();
 
     bool isPluggedIn() const;
+    /** Waits (real time, at most `timeoutMs`) until what it answered so far has been handed to the
+        host's input. Call it from the thread that plugs it in, polls and unplugs it. */
+    bool waitUntilRepliesSent (int timeoutMs = 5000) const;
     Firmware getFirmware() const;
 
     /** File indexes whose every message arrived intact, in the order they were installed. */

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/manager/QVT_Velto_Device_Manager.h"
+#include "core/midi/QVT_Midi_Receiver.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScopedServerAddresses.h"
 #include "support/ScratchFolder.h"
@@ -153,13 +154,18 @@ struct UpdateRig : testing::Test
     }
 
     /** One step of driven time: timers fire, the instrument reboots if it was told to, and what the
-        MIDI and download threads handed over is handled. */
+        MIDI and download threads handed over is handled. What the instruments answered reaches the
+        host first: on a busy machine their threads may otherwise lag the driven time. */
     void step (double ms)
     {
         rig.clock.advance (ms);
         instrument->poll();
         if (twin != nullptr)
             twin->poll();
+        for (const auto* each : { instrument.get(), twin.get() })
+            if (each != nullptr)
+                each->waitUntilRepliesSent();
+        pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }, 1000);
         pumpPendingMessages();
     }
 
