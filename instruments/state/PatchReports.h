@@ -42,11 +42,11 @@ public:
     template <typename HandOver>
     bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, HandOver&& handOver)
     {
-        const auto current = justBefore.is (Last::ownDump, bank, slot) ||
-                             !gate.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch,
-                                                                       OwedAnswers::Kind::patchNames, bank, slot,
-                                                                       lastOfList),
-                                             messageType, std::forward<HandOver> (handOver));
+        const auto current =
+            justBefore.is (Last::ownDump, bank, slot) ||
+            !gate.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank,
+                                                      slot, lastOfList),
+                            messageType, std::forward<HandOver> (handOver));
         now = { current ? Last::currentName : Last::otherName, bank, slot };
         return current;
     }

@@ -5,6 +5,7 @@
 
 #include "TovinWendraPresetPages.h"
 
+#include "core/midi/QVT_Midi_Receiver.h"
 #include "instruments/tovin/state/TovinSynth2.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/PluginEditorRig.h"
@@ -60,15 +61,15 @@ struct NameListRig
         return names;
     }
 
-    /** Sends `messages` and waits until all of them have been taken and passed on: a channel report
-        follows them. */
-    void deliver (Messages messages)
+    /** Sends `messages` and waits until all of them have been taken and passed on. (A channel
+        report as the last of them would race the instrument's own answer to the editor's opening
+        questions, which may land after it.) */
+    void deliver (const Messages& messages)
     {
-        barrierChannel = barrierChannel % 16 + 1;
-        messages.push_back (SimulatedModels::frame (modelId, { 0x0A, barrierChannel - 1 }));
         rig.fromInstrument (messages);
-        EXPECT_TRUE (pumpMessagesUntil ([this] { return rig.state<State>().midiChannel == barrierChannel; }));
-        pumpPendingMessages(); // what the state object passed on to the editor
+        EXPECT_TRUE (rig.instrument->waitUntilRepliesSent());
+        EXPECT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }));
+        pumpPendingMessages(); // what the input and the state object passed on to the editor
     }
 
     Page& page() { return rig.frame<Frame>().template get<Page> (TovinWendraFrame::Control::presetPage); }
@@ -108,7 +109,6 @@ struct NameListRig
 
     PluginEditorRig rig;
     const int modelId, slots;
-    int barrierChannel = 1;
 };
 
 template <typename Frame, typename Page, typename State>
