@@ -10,8 +10,9 @@
     - A name right after the instrument's own dump of its place is the current patch's name, even
       while a page awaits that bank's names or just did (their copy or late list would look the
       same, but a copy never follows a dump the instrument sent of its own).
-    - A dump right after a name of its place goes with that name: one that followed a page's,
-      a copy's or a wrong answer's name is no report of the current patch.
+    - A dump right after an answer's name of its place (a page's, a copy's, a wrong one's) is read
+      by the ledger's stray rule: it may be that answer's dump. (A list's last name followed by the
+      instrument's own dump of that place is no pair: the ledger knows no patch question there.)
     - A dump that follows no name of its place is the instrument's own report, even where a page
       fetched that place lately: a copy or late answer of that fetch would begin with its name.
 
