@@ -17,7 +17,8 @@
     - `Owner::nobody`: nothing asked for it; the instrument reports its own state (the current
       sound, a program change), unless it echoes an ended question (`isEcho`) or a question of its
       kind is still open (`isWrongAnswer`): then it changes nothing. An instrument's own report of
-      an owed kind is lost that way; it cannot be told from a wrong answer.
+      an owed kind is lost that way where nothing else tells it from a wrong answer (a state
+      object may read the order of the messages first, as `PatchReports` does).
     A new page never inherits another's entry: an asker's entries are its own, and its going
     leaves them orphaned until their answer or their time-out.
 

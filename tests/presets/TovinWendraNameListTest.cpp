@@ -1,10 +1,11 @@
 // The Wendra's and the Tovin synthesizer 2.0's lists of a bank's names, in the plug-in: a list
 // answers the bank its request named, for the editor that asked; a copy, a closed editor's list
 // and a list asked again never move the instrument's current patch, and a list that never ends
-// stops being awaited.
+// stops being awaited; the name the instrument sends after its own dump is its current patch's.
 
 #include "TovinWendraPresetPages.h"
 
+#include "core/midi/QVT_Midi_Receiver.h"
 #include "instruments/tovin/state/TovinSynth2.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/PluginEditorRig.h"
@@ -43,6 +44,15 @@ struct NameListRig
                                              : SimulatedDumps::tovinSynth2PatchName (bank, slot, name);
     }
 
+    /** The instrument's report of the patch it plays: its dump, then its name. */
+    Messages ownReport (int bank, int slot, const juce::String& name) const
+    {
+        const auto dump = modelId == Dumps::wendraModel
+                              ? Dumps::wendraPatchDump (bank, slot, std::vector<int> (81, 9))
+                              : SimulatedDumps::tovinSynth2PatchDump (bank, slot, [] (int) { return 9; });
+        return { dump, nameOf (bank, slot, name) };
+    }
+
     Messages list (int bank, int from = 0) const
     {
         Messages names;
@@ -51,15 +61,15 @@ struct NameListRig
         return names;
     }
 
-    /** Sends `messages` and waits until all of them have been taken and passed on: a channel report
-        follows them. */
-    void deliver (Messages messages)
+    /** Sends `messages` and waits until all of them have been taken and passed on. (A channel
+        report as the last of them would race the instrument's own answer to the editor's opening
+        questions, which may land after it.) */
+    void deliver (const Messages& messages)
     {
-        barrierChannel = barrierChannel % 16 + 1;
-        messages.push_back (SimulatedModels::frame (modelId, { 0x0A, barrierChannel - 1 }));
         rig.fromInstrument (messages);
-        EXPECT_TRUE (pumpMessagesUntil ([this] { return rig.state<State>().midiChannel == barrierChannel; }));
-        pumpPendingMessages(); // what the state object passed on to the editor
+        EXPECT_TRUE (rig.instrument->waitUntilRepliesSent());
+        EXPECT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }));
+        pumpPendingMessages(); // what the input and the state object passed on to the editor
     }
 
     Page& page() { return rig.frame<Frame>().template get<Page> (TovinWendraFrame::Control::presetPage); }
@@ -99,7 +109,6 @@ struct NameListRig
 
     PluginEditorRig rig;
     const int modelId, slots;
-    int barrierChannel = 1;
 };
 
 template <typename Frame, typename Page, typename State>
@@ -181,6 +190,71 @@ void checkNameLists (const char* modelName, int modelId, int slots)
         pumpPendingMessages();
         EXPECT_FALSE (r.rig.template state<State>().owedAnswers()->owesAnything()) << "a list is still awaited";
     }
+}
+
+/** The instrument reports the patch it plays in a bank whose names an editor awaits, was answered,
+    gave up on or closed on: the name right after its dump is the current patch's, whatever a list
+    of that bank would look like. */
+template <typename Frame, typename Page, typename State>
+void checkOwnReportsAmidLists (const char* modelName, int modelId, int slots)
+{
+    using Rig = NameListRig<Frame, Page, State>;
+    struct Case
+    {
+        const char* name;
+        std::function<void (Rig&)> before, after;
+        /** The bank whose names the page shows in the end; -1: none checked. */
+        int shownBank = -1;
+    };
+    const Case cases[] = {
+        { "while the bank's names are awaited", [] (Rig& r) { r.askForBank (3); },
+          [] (Rig& r) { r.deliver (r.list (3)); }, 3 },
+        { "right after the bank's names came",
+          [] (Rig& r)
+          {
+              r.askForBank (3);
+              r.deliver (r.list (3));
+          },
+          {},
+          -1 },
+        { "after the bank's names went unanswered",
+          [] (Rig& r)
+          {
+              r.askForBank (3);
+              r.rig.rig.clock.advance (TovinWendraFrame::nameListTimeoutMs + 100);
+              pumpPendingMessages();
+          },
+          {} },
+        { "with the editor closed while the bank's names were awaited",
+          [] (Rig& r)
+          {
+              r.askForBank (3);
+              r.rig.closeEditor();
+          },
+          [] (Rig& r) { r.rig.openEditor(); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (std::string (modelName) + ": " + c.name);
+        Rig r (modelId, slots);
+        c.before (r);
+        r.deliver (r.ownReport (3, 2, "Played"));
+        if (c.after)
+            c.after (r);
+
+        EXPECT_EQ (r.currentPatch(), "Played 3-2") << "the name after the instrument's own dump is its patch's";
+        EXPECT_EQ (r.rig.template state<State>().patchImage[0], 9);
+        if (c.shownBank >= 0)
+            EXPECT_EQ (r.shownNames(), r.listedNames (c.shownBank));
+    }
+}
+
+TEST (TovinWendraNameLists, TheNameAfterTheInstrumentsOwnDumpIsItsPatchsWhateverListIsAwaited)
+{
+    checkOwnReportsAmidLists<WendraSection, WendraPresetSection, Wendra> ("Wendra", Dumps::wendraModel, 16);
+    checkOwnReportsAmidLists<TovinSynth2Section, TovinSynth2PresetSection, TovinSynth2> ("Tovin synthesizer 2.0", 104,
+                                                                                         8);
 }
 
 TEST (TovinWendraNameLists, AListAnswersTheBankItsEditorAskedAndNeverMovesTheCurrentPatch)

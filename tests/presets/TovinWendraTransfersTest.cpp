@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace TovinWendraFrameRig;
 
 namespace
@@ -250,6 +252,32 @@ void aPatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndTheRead()
     EXPECT_TRUE (pumpMessagesUntil ([&] { return patches.local[0]->getPresetName() == "Arrived"; }));
     EXPECT_EQ (std::make_pair (rig.state().patchBank, rig.state().patchSlot), std::make_pair (5, 1));
     EXPECT_FALSE (rig.state().owedAnswers()->owesAnything());
+}
+
+/** The instrument reports the patch it plays where a page has just fetched, answered or left
+    unanswered: the same messages as the fetch's answer, the dump first, which no copy or late answer
+    of the fetch sends. It is the patch the instrument plays. */
+template <typename Family>
+void theInstrumentsOwnReportOfAFetchedPatchIsItsCurrentPatch (bool answered)
+{
+    SCOPED_TRACE (answered ? "the fetch answered" : "the fetch left unanswered");
+    typename Family::Rig rig; // silent until the test answers
+    auto& page = Family::page (rig);
+
+    drop (*page.area (0).local[0], *page.area (0).device[3]);
+    if (answered)
+        rig.fromInstrument (Family::patchAnswer (0, 3, "Arrived"));
+    else
+        rig.clock().advance (PresetMoveQueue::timeoutMs + 1);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getMoveQueue().isEmpty(); }));
+
+    auto own = Family::patchAnswer (0, 3, "Played");
+    std::reverse (own.begin(), own.end());
+    rig.fromInstrument (own);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return rig.state().patchName == "Played"; }));
+    EXPECT_EQ (std::make_pair (rig.state().patchBank, rig.state().patchSlot), std::make_pair (0, 3));
+    EXPECT_EQ (rig.state().patchImage.size(), Family::patchSize);
+    EXPECT_EQ (rig.state().patchImage[0], 5);
 }
 
 int countOf (const std::vector<Bytes>& sent, int type)
@@ -770,4 +798,13 @@ TEST (TovinWendraTransfers, APatchAnsweredForAnotherSlotLeavesTheCurrentPatchAnd
 {
     aPatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndTheRead<WendraFamily>();
     aPatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndTheRead<TovinSynth2Family>();
+}
+
+TEST (TovinWendraTransfers, TheInstrumentsOwnReportOfAPatchJustFetchedIsThePatchItPlays)
+{
+    for (const auto answered : { true, false })
+    {
+        theInstrumentsOwnReportOfAFetchedPatchIsItsCurrentPatch<WendraFamily> (answered);
+        theInstrumentsOwnReportOfAFetchedPatchIsItsCurrentPatch<TovinSynth2Family> (answered);
+    }
 }

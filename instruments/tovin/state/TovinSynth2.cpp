@@ -55,6 +55,7 @@ TovinSynth2::TovinSynth2 (MidiDevice& ownerToUse, const juce::String& name)
 void TovinSynth2::handleSysEx (juce::MidiMessage message)
 {
     StateSysEx::releaseChannelInput (owner, message);
+    patchReports.messageArrives();
     StateSysEx::dispatch (*this, rows, message, "TovinSynth2", &TovinSynth2::onForwardWhole);
 }
 
@@ -69,10 +70,10 @@ void TovinSynth2::onPatchDump (const Message& message)
 
     StateSysEx::notePatchAnswer (owner);
 
-    // A page's patch goes to the page; a closed page's, a copy, a late or a wrong answer are no
-    // report of the patch the instrument plays.
-    if (answers.answered ({ { { OwedAnswers::Kind::patch, message.at (6), message.at (7) } } }, message.type(),
-                          [&] { StateSysEx::forwardWhole (owner, message); }))
+    // A page's patch goes to the page; a closed page's, and one that goes with the name of a copy,
+    // a late or a wrong answer, are no report of the patch the instrument plays.
+    if (!patchReports.isCurrentPatchDump (message.at (6), message.at (7), message.type(),
+                                          [&] { StateSysEx::forwardWhole (owner, message); }))
         return;
 
     patchBank = message.at (6);
@@ -99,9 +100,8 @@ void TovinSynth2::onPatchName (const Message& message)
 
     // A fetched patch's name and a bank's names belong to the page that asked, not to the sound
     // being edited.
-    if (answers.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot,
-                                                    slot == synth2LastSlot),
-                          message.type(), [&] { StateSysEx::forward (owner, message); }))
+    if (!patchReports.isCurrentPatchName (bank, slot, slot == synth2LastSlot, message.type(),
+                                          [&] { StateSysEx::forward (owner, message); }))
         return;
 
     patchName = message.textFrom (synth2NameOffset);

@@ -2,6 +2,7 @@
 
 #include "core/handle/MidiDeviceState.h"
 #include "instruments/state/AnswerGate.h"
+#include "instruments/state/PatchReports.h"
 #include "instruments/state/StateSysEx.h"
 
 #include <array>
@@ -60,5 +61,6 @@ private:
 
     MidiDevice& owner;
     AnswerGate answers;
+    PatchReports patchReports { answers, "TovinSynth2" };
     static const Rows rows;
 };

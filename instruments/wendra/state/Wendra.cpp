@@ -119,6 +119,7 @@ void Wendra::handleSysEx (juce::MidiMessage message)
 
     if (device != nullptr)
         StateSysEx::releaseChannelInput (*device, message);
+    patchReports.messageArrives();
 
     const auto* row = findRow (data[QVT_Received_Sysex::typeOffset]);
     if (row == nullptr || !QVT_Received_Sysex::isWellFormed (data, size, row->minSize, row->type) ||
@@ -163,10 +164,9 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
     if (device != nullptr)
         StateSysEx::notePatchAnswer (*device);
 
-    // A page's patch goes to the page; a closed page's, a copy, a late or a wrong answer are no
-    // report of the patch the instrument plays.
-    if (answers.answered ({ { { OwedAnswers::Kind::patch, data[6], data[7] } } }, data[5],
-                          [&] { toEditor (data, size, size); }))
+    // A page's patch goes to the page; a closed page's, and one that goes with the name of a copy,
+    // a late or a wrong answer, are no report of the patch the instrument plays.
+    if (!patchReports.isCurrentPatchDump (data[6], data[7], data[5], [&] { toEditor (data, size, size); }))
         return;
 
     patchBank = data[6];
@@ -203,9 +203,7 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
 
     // A fetched patch's name and a bank's names belong to the page that asked, not to the sound
     // being edited.
-    if (answers.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot,
-                                                    slot == wendraLastSlot),
-                          data[5], [&] { forward (data, size); }))
+    if (!patchReports.isCurrentPatchName (bank, slot, slot == wendraLastSlot, data[5], [&] { forward (data, size); }))
         return;
 
     patchBank = bank;

@@ -4,6 +4,7 @@
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/state/AnswerGate.h"
+#include "instruments/state/PatchReports.h"
 #include "instruments/wendra/state/WendraSequenceUpload.h"
 
 #include <memory>
@@ -100,6 +101,7 @@ private:
     QVT_Sequence_Dump_Assembler sequenceDump;
     WendraSequenceUpload upload;
     AnswerGate answers;
+    PatchReports patchReports { answers, "Wendra" };
 
     /** The sequence dump on its way: its name says which it is and whose (its parts name no slot),
         or that it copies an answer already given. */

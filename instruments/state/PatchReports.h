@@ -1,0 +1,76 @@
+#pragma once
+
+#include "instruments/state/AnswerGate.h"
+
+/** Whose a patch dump or patch name is, for an instrument that reports the patch it plays as its
+    dump and then its name, and answers a page's fetch with the name and then the dump.
+
+    The ledger tells most answers by what was asked; where it cannot, the order on the wire does,
+    as a musician hears it: a patch comes with the name that follows its dump.
+    - A name right after the instrument's own dump of its place is the current patch's name, even
+      while a page awaits that bank's names or just did (their copy or late list would look the
+      same, but a copy never follows a dump the instrument sent of its own).
+    - A dump right after an answer's name of its place (a page's, a copy's, a wrong one's) is read
+      by the ledger's stray rule: it may be that answer's dump. (A list's last name followed by the
+      instrument's own dump of that place is no pair: the ledger knows no patch question there.)
+    - A dump that follows no name of its place is the instrument's own report, even where a page
+      fetched that place lately: a copy or late answer of that fetch would begin with its name.
+
+    Message thread only, like the state object that holds it. */
+class PatchReports
+{
+public:
+    PatchReports (AnswerGate& gate, juce::String logName);
+
+    /** Every SysEx message of the instrument passes here before it is read: the order is read from
+        the message just before, whatever it was. */
+    void messageArrives();
+
+    /** A page's answer runs `handOver` (marked as an answer); a closed page's or a stray dump is
+        dropped. Returns true when the dump reports the patch the instrument plays. */
+    template <typename HandOver>
+    bool isCurrentPatchDump (int bank, int slot, int messageType, HandOver&& handOver)
+    {
+        if (gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
+                          std::forward<HandOver> (handOver)))
+            return false;
+        return tookOwnDump (bank, slot, messageType);
+    }
+
+    /** A fetched patch's name or one of a list a page asked for runs `handOver` (marked as an
+        answer); a closed page's or a stray name is dropped. Returns true when the name is the
+        current patch's. `lastOfList` ends a list question. */
+    template <typename HandOver>
+    bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, HandOver&& handOver)
+    {
+        const auto current =
+            justBefore.is (Last::ownDump, bank, slot) ||
+            !gate.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank,
+                                                      slot, lastOfList),
+                            messageType, std::forward<HandOver> (handOver));
+        now = { current ? Last::currentName : Last::otherName, bank, slot };
+        return current;
+    }
+
+private:
+    bool tookOwnDump (int bank, int slot, int messageType);
+
+    struct Last
+    {
+        enum What
+        {
+            other,
+            ownDump,
+            currentName,
+            otherName, // a page's, a closed page's or a stray answer's
+        };
+        What what = other;
+        int bank = -1, slot = -1;
+
+        bool is (What w, int b, int s) const { return what == w && bank == b && slot == s; }
+    };
+
+    AnswerGate& gate;
+    const juce::String logName;
+    Last justBefore, now;
+};
