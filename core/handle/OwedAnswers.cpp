@@ -82,16 +82,16 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer)
     const auto match = matchOf (*entry);
     if (endsTheAnswer)
     {
-        remember (*entry, clock.nowMs());
+        remember (*entry, clock.nowMs(), true);
         entries.erase (entry);
     }
     return match;
 }
 
-void OwedAnswers::remember (const Entry& entry, double endedAtMs)
+void OwedAnswers::remember (const Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
-    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs });
+    ended.push_back ({ entry.question, endedAtMs + entry.timeoutMs, answered });
 }
 
 void OwedAnswers::forgetPastEchoes()
@@ -101,12 +101,17 @@ void OwedAnswers::forgetPastEchoes()
                  ended.end());
 }
 
-bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer)
+bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer) { return takeEcho (answer, endsTheAnswer, true); }
+
+bool OwedAnswers::isLateAnswer (Question answer) { return takeEcho (answer, true, false); }
+
+bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo)
 {
     expire();
     forgetPastEchoes();
-    const auto echoed =
-        std::find_if (ended.begin(), ended.end(), [&] (const Ended& e) { return fits (e.question, answer); });
+    const auto echoed = std::find_if (
+        ended.begin(), ended.end(),
+        [&] (const Ended& e) { return (ofAnAnsweredQuestionToo || !e.answered) && fits (e.question, answer); });
     if (echoed == ended.end())
         return false;
     if (endsTheAnswer)
@@ -140,7 +145,7 @@ void OwedAnswers::expire()
                                    {
                                        if (e.deadlineMs > now)
                                            return false;
-                                       remember (e, e.deadlineMs);
+                                       remember (e, e.deadlineMs, false);
                                        if (e.ifUnanswered)
                                            toSend.push_back (std::move (e.ifUnanswered));
                                        return true;
@@ -167,7 +172,7 @@ void OwedAnswers::withdrawAllOf (int askerId)
 {
     for (const auto& e : entries)
         if (e.askerId == askerId)
-            remember (e, clock.nowMs());
+            remember (e, clock.nowMs(), false);
     entries.erase (
         std::remove_if (entries.begin(), entries.end(), [askerId] (const Entry& e) { return e.askerId == askerId; }),
         entries.end());
@@ -226,7 +231,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
             const auto match = matchOf (*entry);
             if (reading.endsTheAnswer)
             {
-                remember (*entry, clock.nowMs());
+                remember (*entry, clock.nowMs(), true);
                 entries.erase (entry);
             }
             return match;

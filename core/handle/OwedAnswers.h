@@ -160,6 +160,12 @@ public:
         question takes one such answer (`endsTheAnswer` false leaves it for the rest of it). */
     bool isEcho (Question answer, bool endsTheAnswer = true);
 
+    /** `isEcho` for the answer of a question that ended unanswered only (left past its time-out,
+        withdrawn or orphaned): for an instrument that reports its own state in the very messages
+        its questions ask for, so that a copy of an answered question cannot be told from its
+        report of the same preset, while an answer past its wait can. */
+    bool isLateAnswer (Question answer);
+
     /** True when `answer`, which met no open question, is of a kind still owed: the instrument
         answered a question with what no one asked (another slot's patch). While a live asker's
         question of its kind is open, such a message is no report of the instrument's own state
@@ -178,7 +184,8 @@ private:
     bool awaits (int askerId, Kind kind) const;
 
     /** Remembers an ended entry's question for as long again as it was given. */
-    void remember (const Entry& entry, double endedAtMs);
+    void remember (const Entry& entry, double endedAtMs, bool answered);
+    bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo);
     void forgetPastEchoes();
 
     const QVT_Clock& clock;
@@ -188,6 +195,7 @@ private:
     {
         Question question;
         double untilMs;
+        bool answered;
     };
     std::vector<Ended> ended;
     int lastAskerId = 0;

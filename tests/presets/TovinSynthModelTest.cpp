@@ -170,8 +170,7 @@ public:
         ownName = ownNameOf ({ ownPreset, ownValue });
         run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
         // What the instrument still held back it sends before it reports its own preset.
-        plugin->fromInstrument (styles.takeLate());
-        letOwedAnswersEnd();
+        sendWhatIsHeldBack();
         styles.forgetAsked();
         plugin->fromInstrument (ownReport());
         settle();

@@ -33,6 +33,11 @@ public:
         instrument's own report of that kind fits none and is dropped as a wrong answer. */
     void letOwedAnswersEnd();
 
+    /** The instrument sends what it held back and time passes until nothing is owed, again until
+        nothing is held back: a wait's end may ask it again (a page chooses its preset anew), and
+        that answer too comes before what the instrument does next. */
+    void sendWhatIsHeldBack();
+
     /** Brings the rig to a run's start: every wait over, the editor open, no twin. */
     void beginRun (ModelRun& run);
 
