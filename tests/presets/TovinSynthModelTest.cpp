@@ -170,10 +170,9 @@ public:
         ownName = ownNameOf ({ ownPreset, ownValue });
         run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
         // What the instrument still held back it sends before it reports its own preset, and it
-        // reports it once what it left unanswered can no longer come late: until then a report
-        // of such a preset reads as its late answer.
-        sendWhatIsHeldBack();
-        passTime (TovinSynth::fetchAnswerTimeoutMs);
+        // reports it once the page's waits are over and what it left unanswered can no longer
+        // come late: until then a report of such a preset reads as its late answer.
+        sendWhatIsHeldBack (TovinSynth::fetchAnswerTimeoutMs);
         styles.forgetAsked();
         plugin->fromInstrument (ownReport());
         settle();

@@ -122,7 +122,7 @@ void LibrarianModelRig::letOwedAnswersEnd()
         passTime (stepMs);
 }
 
-void LibrarianModelRig::sendWhatIsHeldBack()
+void LibrarianModelRig::sendWhatIsHeldBack (int quietMs)
 {
     // Each round's answers may ask once more (a bank fetch's next preset): a bank's worth at most.
     constexpr int mostRounds = 20;
@@ -131,6 +131,7 @@ void LibrarianModelRig::sendWhatIsHeldBack()
     {
         plugin->fromInstrument (held);
         letOwedAnswersEnd();
+        passTime (quietMs);
         held = styles.takeLate();
         if (held.empty())
             return;
