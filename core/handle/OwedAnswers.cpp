@@ -100,8 +100,8 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, const
 void OwedAnswers::remember (const Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
-    ended.push_back (
-        { entry.question, entry.askerId, endedAtMs + entry.timeoutMs, answered ? entry.answer : std::vector<Bytes>() });
+    ended.push_back ({ entry.question, entry.askerId, endedAtMs + entry.timeoutMs, answered,
+                       answered ? entry.answer : std::vector<Bytes>() });
 }
 
 void OwedAnswers::forgetEchoesOf (int askerId)
@@ -120,6 +120,13 @@ void OwedAnswers::forgetPastEchoes()
 
 bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, const Bytes& message)
 {
+    return takeEcho (answer, endsTheAnswer, true, message);
+}
+
+bool OwedAnswers::isLateAnswer (Question answer) { return takeEcho (answer, true, false, {}); }
+
+bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, const Bytes& message)
+{
     expire();
     forgetPastEchoes();
     // Where in the kept answer the message is, from what was copied on: a copy may leave out a
@@ -128,8 +135,10 @@ bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, const Bytes& mess
     { return std::find (e.answer.begin() + (std::ptrdiff_t) e.copied, e.answer.end(), message); };
     const auto copies = [&] (const Ended& e)
     { return e.answer.empty() || message.empty() || placeIn (e) != e.answer.end(); };
-    const auto echoed = std::find_if (ended.begin(), ended.end(),
-                                      [&] (const Ended& e) { return fits (e.question, answer) && copies (e); });
+    const auto echoed =
+        std::find_if (ended.begin(), ended.end(),
+                      [&] (const Ended& e)
+                      { return (ofAnAnsweredQuestionToo || !e.answered) && fits (e.question, answer) && copies (e); });
     if (echoed == ended.end())
         return false;
     const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();

@@ -181,6 +181,12 @@ public:
         `message` empty: matched by form alone. */
     bool isEcho (Question answer, bool endsTheAnswer = true, const Bytes& message = {});
 
+    /** `isEcho` for the answer of a question that ended unanswered only (left past its time-out,
+        withdrawn or orphaned): for an instrument that reports its own state in the very messages
+        its questions ask for, so that a copy of an answered question cannot be told from its
+        report of the same preset, while an answer past its wait can. */
+    bool isLateAnswer (Question answer);
+
     /** True when `answer`, which met no open question, is of a kind still owed: the instrument
         answered a question with what no one asked (another slot's patch). While a live asker's
         question of its kind is open, such a message is no report of the instrument's own state
@@ -202,6 +208,7 @@ private:
     /** Remembers an ended entry's question for as long again as it was given; an `answered` one
         with the messages of its answer. */
     void remember (const Entry& entry, double endedAtMs, bool answered);
+    bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, const Bytes& message);
     void forgetPastEchoes();
 
     const QVT_Clock& clock;
@@ -212,6 +219,7 @@ private:
         Question question;
         int askerId;
         double untilMs;
+        bool answered;
         /** The answer it was given; empty when it ended unanswered. */
         std::vector<Bytes> answer;
         /** How many messages of `answer` were sent again so far. */

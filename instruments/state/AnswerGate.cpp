@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-AnswerGate::AnswerGate (const QVT_Clock& clock, juce::String logNameToUse)
-    : owed (clock)
+AnswerGate::AnswerGate (const QVT_Clock& clockToUse, juce::String logNameToUse)
+    : clock (clockToUse)
+    , owed (clockToUse)
     , logName (std::move (logNameToUse))
 {
 }
@@ -20,6 +21,16 @@ OwedAnswers::Match AnswerGate::matchOf (const Readings& readings, int messageTyp
     for (const auto& reading : readings)
         if ((match = owed.take (reading.answer, reading.endsTheAnswer, bytesRead)).owner != OwedAnswers::Owner::nobody)
             break;
+    return logged (match, messageType);
+}
+
+OwedAnswers::Match AnswerGate::matchOldest (const Readings& readings, int messageType)
+{
+    return logged (owed.takeOldest (readings), messageType);
+}
+
+OwedAnswers::Match AnswerGate::logged (OwedAnswers::Match match, int messageType) const
+{
     if (match.owner == OwedAnswers::Owner::orphan)
         juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
                                   juce::String::toHexString (messageType) + " a closed page asked for");
@@ -40,8 +51,7 @@ bool AnswerGate::isStray (const Readings& readings, int messageType)
 {
     if (owed.isEcho (readings, bytesRead))
     {
-        juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
-                                  juce::String::toHexString (messageType) + " given before or past its wait");
+        logPastItsWait (messageType);
         return true;
     }
     return std::any_of (readings.begin(), readings.end(),
@@ -49,8 +59,44 @@ bool AnswerGate::isStray (const Readings& readings, int messageType)
                         { return isWrongAnswer (reading.answer, messageType); });
 }
 
+bool AnswerGate::isLateOrWrong (OwedAnswers::Question answer, int messageType)
+{
+    if (owed.isLateAnswer (answer))
+    {
+        logPastItsWait (messageType);
+        return true;
+    }
+    return isWrongAnswer (answer, messageType);
+}
+
+void AnswerGate::logPastItsWait (int messageType) const
+{
+    juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
+                              juce::String::toHexString (messageType) + " given before or past its wait");
+}
+
 AnswerGate::Readings AnswerGate::nameReadings (OwedAnswers::Kind item, OwedAnswers::Kind list, int bank, int slot,
                                                bool lastOfList)
 {
     return { { { item, bank, slot }, false }, { { list, bank, slot }, lastOfList } };
+}
+
+bool AnswerGate::isNameListCopy (OwedAnswers::Kind list, int slot, int lastSlot, double waitMs)
+{
+    const auto now = clock.nowMs();
+    if (nameListCopy.has_value() && nameListCopy->kind == list && now < nameListCopy->untilMs)
+    {
+        if (slot == lastSlot)
+            nameListCopy.reset();
+        else
+            nameListCopy->untilMs = now + waitMs;
+        return true;
+    }
+
+    if (slot != 0 || !owed.isEcho ({ list }))
+        return false;
+
+    nameListCopy = NameListCopy { list, now + waitMs };
+    juce::Logger::writeToLog ("[" + logName + "] dropped a list of names sent again");
+    return true;
 }

@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
 /** Where a state object's incoming answers meet its ledger of owed answers. It tells a page's
     answer from the instrument's own report, drops an answer whose page has gone and one that fits
     no question of its owed kind (each with a line), and marks the time a page's answer is handed
@@ -24,6 +26,8 @@ public:
     /** `ownerOf` for an answer that may take several forms, tried in their order: a name is first
         the one of an item fetched, and only then one of a list (a list names no slot). */
     OwedAnswers::Match matchOf (const Readings& readings, int messageType);
+    /** `matchOf` by the ledger's order instead: the oldest open question any reading fits. */
+    OwedAnswers::Match matchOldest (const Readings& readings, int messageType);
 
     /** The forms a name takes, in the order they are tried: the name that comes before the dump of
         an item a page fetches (that question stays open for the dump), or one of a bank's names a
@@ -62,6 +66,17 @@ public:
         return isStray (Readings { { answer, ends } }, messageType);
     }
 
+    /** True for each name of a list of `list`'s kind the instrument sends again after the list
+        ended: a copy that starts at slot 0 within the list's echo wait, and runs until `lastSlot`
+        or until `waitMs` pass without a name of it. A lone name after a list is no copy: it
+        reports the instrument's current preset. */
+    bool isNameListCopy (OwedAnswers::Kind list, int slot, int lastSlot, double waitMs);
+
+    /** True when `answer`, which met no open question, is the late answer of a question that
+        ended unanswered (`OwedAnswers::isLateAnswer`) or a wrong answer: it changes nothing, and
+        is logged. `isStray` for an instrument whose own reports take the form of its answers. */
+    bool isLateOrWrong (OwedAnswers::Question answer, int messageType);
+
     /** `settled`, and a stray answer is dropped too: what returns false is the instrument's report
         of its own state. */
     template <typename HandOver>
@@ -89,8 +104,19 @@ public:
     const bool& passingOnAnAnswer() const { return answering; }
 
 private:
+    OwedAnswers::Match logged (OwedAnswers::Match match, int messageType) const;
+    void logPastItsWait (int messageType) const;
+
+    const QVT_Clock& clock;
     OwedAnswers owed;
     const juce::String logName;
     OwedAnswers::Bytes bytesRead;
     bool answering = false;
+    /** A list of names being sent again, until its last name or a wait without one. */
+    struct NameListCopy
+    {
+        OwedAnswers::Kind kind;
+        double untilMs;
+    };
+    std::optional<NameListCopy> nameListCopy;
 };

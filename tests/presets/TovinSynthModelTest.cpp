@@ -169,9 +169,10 @@ public:
         ownNow = { ownPreset, ownValue };
         ownName = ownNameOf ({ ownPreset, ownValue });
         run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
-        // What the instrument still held back it sends before it reports its own preset.
-        plugin->fromInstrument (styles.takeLate());
-        letOwedAnswersEnd();
+        // What the instrument still held back it sends before it reports its own preset, and it
+        // reports it once the page's waits are over and what it left unanswered can no longer
+        // come late: until then a report of such a preset reads as its late answer.
+        sendWhatIsHeldBack (TovinSynth::fetchAnswerTimeoutMs);
         styles.forgetAsked();
         plugin->fromInstrument (ownReport());
         settle();

@@ -288,6 +288,32 @@ TEST_F (TovinSynthPresets, ThePresetTheInstrumentReportsWhileItsNamesAreAwaitedI
     EXPECT_FALSE (synth().owedAnswers()->owesAnything());
 }
 
+TEST_F (TovinSynthPresets, AListOfNamesSentAgainNamesNoCurrentPreset)
+{
+    nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
+    for (int slot = 0; slot < 16; ++slot)
+        nameReport (slot, "N" + std::to_string (slot),
+                    [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    ASSERT_TRUE (page.areNamesComplete());
+    const auto stateName = synth().patchName;
+
+    // The instrument sends its list again a second later; a version report behind it shows when
+    // the copy has passed.
+    state.rig.clock.advance (1000);
+    for (int slot = 0; slot < 16; ++slot)
+        state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinName (slot, "C" + std::to_string (slot)));
+    fromInstrument (StateObjectRig::rawMessage (sysEx ({ 0x09, 2, 7 })),
+                    [&] { return synth().firmwareVersion == "2.7"; });
+    EXPECT_EQ (page.getPreset(), 4);
+    EXPECT_EQ (page.getPresetName(), "Brass");
+    EXPECT_EQ (synth().patchName, stateName);
+    EXPECT_TRUE (page.getTovinList().getRowButton (4).getToggleState());
+
+    // A lone name after it is the instrument's report of the preset it plays.
+    nameReport (2, "Pad", [&] { return page.getPreset() == 2; });
+    EXPECT_EQ (page.getPresetName(), "Pad");
+}
+
 TEST_F (TovinSynthPresets, StoringIntoTheLibraryAndIntoTheInstrument)
 {
     // The instrument's edited sound.
@@ -476,6 +502,50 @@ TEST_F (TovinSynthPresetTransfersCutShort, ABankFetchKeepsWhatArrivedWhenTheInst
     ASSERT_NE (reread, nullptr);
     EXPECT_EQ (reread->getChildElement (5)->getChildElement (5)->getStringAttribute ("name"), "PRESET 05")
         << "what arrived is saved";
+}
+
+TEST_F (TovinSynthPresetTransfers, AfterABankFetchThePresetChosenAgainIsTheCurrentSound)
+{
+    openList();
+    const auto current = page.getPreset();
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (current, std::vector<int> (32, 70)));
+    nameReport (current, "Edited", [&] { return synth().patchName == "Edited"; });
+
+    // The fetch moves the instrument through its presets; the page then chooses its preset
+    // again, and the instrument answers with it as stored, right after the fetch asked for it.
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankFetchButton());
+    clickOn (page.getSaveButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return synth().patchName == juce::String (Presets::nameOf (current)); }));
+    EXPECT_EQ (synth().patchNumber, current);
+    EXPECT_EQ (valuesOf (synth().imageA), Presets::valuesOf (current));
+    EXPECT_FALSE (page.isBankFetchPending());
+}
+
+TEST_F (TovinSynthPresetTransfersCutShort, AnswersPastABankFetchsWaitLeaveTheInstrumentsOwnPreset)
+{
+    openList();
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankFetchButton());
+    clickOn (page.getSaveButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getUserList().getPresetName (5) == "PRESET 05"; }));
+    letTheInstrumentStaySilent();
+
+    // The instrument reports the preset the page chose again as it ended the fetch, and only then
+    // answers the fetch's question for preset 6.
+    const auto current = page.getPreset();
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (current, std::vector<int> (32, 70)));
+    nameReport (current, "Own", [&] { return synth().patchName == "Own"; });
+    const LogCapture log;
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (6, Presets::valuesOf (6)));
+    nameReport (6, Presets::nameOf (6),
+                [&] { return log.linesStartingWith ("[TovinSynth] dropped the answer of type 3").size() == 1; });
+
+    EXPECT_EQ (synth().patchNumber, current);
+    EXPECT_EQ (synth().patchName, "Own");
+    EXPECT_EQ (valuesOf (synth().imageA), std::vector<int> (32, 70));
+    EXPECT_EQ (page.getPreset(), current);
+    EXPECT_EQ (page.getPresetName(), "Own");
 }
 
 TEST_F (TovinSynthPresetTransfersCutShort, ABankSendKeepsWhatTheInstrumentTookWhenItFallsSilent)

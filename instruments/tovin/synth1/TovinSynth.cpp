@@ -42,7 +42,7 @@ TovinSynth::TovinSynth (MidiDevice& owner, const juce::String& name, juce::Value
     : displayName (name)
     , discovery (tree.getChildWithName (QVT_Tree_Ids::discovery))
     , device (&owner)
-    , owed (owner.getClock())
+    , answers (owner.getClock(), "TovinSynth")
 {
     discovery.addListener (this);
     imageA.insertMultiple (0, 0, patchSize);
@@ -113,7 +113,7 @@ void TovinSynth::startBankTransfer (int bank, int source, BankFetchListener& lis
     if (device == nullptr)
         return;
 
-    fetch = std::make_unique<OwedAnswers::Asker> (owed);
+    fetch = std::make_unique<OwedAnswers::Asker> (answers.ledger());
     fetchListener = &listener;
     askForPreset (0);
 
@@ -143,15 +143,6 @@ void TovinSynth::askForPreset (int patch)
     fetch->ask ({ OwedAnswers::Kind::singleName, OwedAnswers::any, patch }, fetchAnswerTimeoutMs);
 }
 
-bool TovinSynth::isWrongAnswer (OwedAnswers::Question answer)
-{
-    if (!owed.isWrongAnswer (answer))
-        return false;
-    juce::Logger::writeToLog ("[TovinSynth] dropped preset " + juce::String (answer.slot) +
-                              ": the bank fetch asked for another");
-    return true;
-}
-
 bool TovinSynth::isFetchs (const OwedAnswers::Match& match) const
 {
     return match.belongsToAPage() && fetch != nullptr && match.askerId == fetch->id();
@@ -172,16 +163,17 @@ void TovinSynth::keepTransferDump (const juce::uint8* data, int size)
 
 void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
 {
-    const auto match = owed.take ({ OwedAnswers::Kind::patch, OwedAnswers::any, data[6] });
+    const auto type = data[QVT_Received_Sysex::typeOffset];
+    const OwedAnswers::Question patch { OwedAnswers::Kind::patch, OwedAnswers::any, data[6] };
+    const auto match = answers.matchOf ({ { patch } }, type);
     if (isFetchs (match))
     {
         keepTransferDump (data, size);
         return;
     }
-    // A gone fetch's, or another preset's while a fetch waits: not the sound the instrument plays
-    // for this editor.
-    if (match.owner == OwedAnswers::Owner::orphan ||
-        isWrongAnswer ({ OwedAnswers::Kind::patch, OwedAnswers::any, data[6] }))
+    // A gone fetch's, one past its wait or another preset's while the fetch waits: not the sound
+    // the instrument plays for this editor.
+    if (!match.isUnasked() || answers.isLateOrWrong (patch, type))
         return;
 
     patchNumber = ownDumpPreset = data[6];
@@ -219,9 +211,11 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
 
     // A fetched preset's name, or one of a name list, which comes sixteen names long and ends
     // with its last name.
-    const auto match = owed.takeOldest (
-        { { { OwedAnswers::Kind::singleName, OwedAnswers::any, number } },
-          { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, number == lastTransferPatch } });
+    const auto type = data[QVT_Received_Sysex::typeOffset];
+    const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, number };
+    const auto match = answers.matchOldest (
+        { { single }, { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, number == lastTransferPatch } },
+        type);
     if (isFetchs (match))
     {
         // Each name asks for the next patch of the bank; the last one ends the transfer.
@@ -239,11 +233,14 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         fetchListener->presetFetched (number, nameIn (data, size)); // last: the page may end the transfer
         return;
     }
-    if (match.owner == OwedAnswers::Owner::orphan ||
-        isWrongAnswer ({ OwedAnswers::Kind::singleName, OwedAnswers::any, number }))
-        return;
     if (match.belongsToAPage())
         return toEditor (data, size, nameListSource);
+    // A gone page's, a copy of a whole list, one past its wait, or another preset's while the
+    // fetch waits.
+    if (match.owner == OwedAnswers::Owner::orphan ||
+        answers.isNameListCopy (OwedAnswers::Kind::patchNames, number, lastTransferPatch, fetchAnswerTimeoutMs) ||
+        answers.isLateOrWrong (single, type))
+        return;
 
     showCurrentName (data, size);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/handle/MidiDevice.h"
-#include "core/handle/OwedAnswers.h"
+#include "instruments/state/AnswerGate.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -30,9 +30,9 @@ public:
     void handleSysEx (juce::MidiMessage message) override;
 
     /** What the instrument still owes: the bank fetch's presets and the pages' name lists. A dump
-        or name is matched by its preset number, so one that answers a gone page changes nothing
-        and never moves a later fetch on. */
-    OwedAnswers* owedAnswers() override { return &owed; }
+        or name is matched by its preset number, so one that answers a gone page or comes past its
+        wait changes nothing and never moves a later fetch on. */
+    OwedAnswers* owedAnswers() override { return &answers.ledger(); }
 
     /** The source a name of an asked-for name list reaches the editor with. Any other name report
         (the instrument's own, right after its dump, or one nobody asked for) names its current
@@ -95,8 +95,6 @@ private:
     void askForPreset (int patch);
     /** Whether a fetch's own answer (`match`) is this fetch's. */
     bool isFetchs (const OwedAnswers::Match& match) const;
-    /** `OwedAnswers::isWrongAnswer`, logged: a preset the fetch did not ask for changes nothing. */
-    bool isWrongAnswer (OwedAnswers::Question answer);
     bool inChainMode() const;
     bool transferRunning() const; // the handle's preset transfer: dumps are not decoded
 
@@ -110,7 +108,7 @@ private:
         the SysEx before the message being handled: its report's name comes right after it. */
     int ownDumpPreset = noPreset, ownDumpBefore = noPreset;
     static constexpr int noPreset = -1;
-    OwedAnswers owed;
+    AnswerGate answers;
     std::unique_ptr<OwedAnswers::Asker> fetch; // while a bank fetch runs
     BankFetchListener* fetchListener = nullptr;
 

@@ -157,7 +157,7 @@ void ZelkaDravikState::onPatchName (const Message& message)
     // just read or a list's first slot: an answer and its copy bring the name first, a list none.
     if (!ofList && !ownPatchNameDue)
     {
-        if (isNameListCopy (message, OwedAnswers::Kind::patchNames))
+        if (answers.isNameListCopy (OwedAnswers::Kind::patchNames, message.at (7), lastNameSlot, nameListTimeoutMs))
             return;
 
         // A name that comes with a patch a page fetches is part of that page's answer; one of a
@@ -228,29 +228,6 @@ void ZelkaDravikState::endNameListAt (const Message& message)
         stopAwaitingNames();
     else if (awaitedNames)
         nameListAsker.renew (nameListTimeoutMs); // the wait counts from the list's last name
-}
-
-bool ZelkaDravikState::isNameListCopy (const Message& message, OwedAnswers::Kind kind)
-{
-    // A copy runs from the list's first slot to its last; a lone name after a list is the
-    // instrument's report of its current preset.
-    const auto slot = message.at (7);
-    const auto now = owner.getClock().nowMs();
-    if (nameListCopy.has_value() && nameListCopy->kind == kind && now < nameListCopy->untilMs)
-    {
-        if (slot == lastNameSlot)
-            nameListCopy.reset();
-        else
-            nameListCopy->untilMs = now + nameListTimeoutMs;
-        return true;
-    }
-
-    if (slot != 0 || !answers.ledger().isEcho ({ kind }))
-        return false;
-
-    nameListCopy = NameListCopy { kind, now + nameListTimeoutMs };
-    juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a list of names sent again");
-    return true;
 }
 
 void ZelkaDravikState::onMuteSlots (const Message& message)
@@ -337,7 +314,8 @@ void ZelkaDravikState::onSequenceName (const Message& message)
 {
     // Read first: the page ends the list as it takes its last name.
     const auto ofList = isAwaitedName (message.type(), message.at (6));
-    if (!ofList && isNameListCopy (message, OwedAnswers::Kind::sequenceNames))
+    if (!ofList &&
+        answers.isNameListCopy (OwedAnswers::Kind::sequenceNames, message.at (7), lastNameSlot, nameListTimeoutMs))
         return;
 
     StateSysEx::forward (owner, message);
@@ -376,7 +354,8 @@ void ZelkaDravikState::onSettingsDump (const Message& message)
 void ZelkaDravikState::onFxPresetName (const Message& message)
 {
     const auto ofList = isAwaitedName (message.type(), message.at (6)); // as for a sequence's name
-    if (!ofList && isNameListCopy (message, OwedAnswers::Kind::fxPresetNames))
+    if (!ofList &&
+        answers.isNameListCopy (OwedAnswers::Kind::fxPresetNames, message.at (7), lastNameSlot, nameListTimeoutMs))
         return;
 
     StateSysEx::forward (owner, message);

@@ -115,9 +115,6 @@ private:
     void onForwardWhole (const Message&);
     void endNameListAt (const Message&);
     void takeCurrentPatch (const Message&);
-    /** True for each name of a list the instrument sends again within its wait after the list
-        ended: a copy is no current-preset report. */
-    bool isNameListCopy (const Message&, OwedAnswers::Kind kind);
 
     void relay (const std::vector<QVT_Editor_Relay>& relays);
     void relayDumpComplete();
@@ -128,13 +125,6 @@ private:
     AnswerGate answers;
     /** The state object's own asker for a list of names: the list outlives the page that asked. */
     OwedAnswers::Asker nameListAsker { answers.ledger() };
-    /** A list of names being sent again, until its last name or a wait without one. */
-    struct NameListCopy
-    {
-        OwedAnswers::Kind kind;
-        double untilMs;
-    };
-    std::optional<NameListCopy> nameListCopy;
     /** The list of names awaited, by its kind and bank; none while no list is awaited. */
     std::optional<OwedAnswers::Question> awaitedNames;
     /** Set by the instrument's own patch dump: the patch name after it is its current patch's. */

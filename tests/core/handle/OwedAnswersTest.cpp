@@ -184,6 +184,13 @@ TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoForAsLongAgainAsItWaited
         EXPECT_TRUE (l.owed.isEcho (asked, false));
         l.clock.advance (2.0);
         EXPECT_FALSE (l.owed.isEcho (asked)) << "past as long again as it waited";
+
+        // An answer past its wait is one of a question that ended unanswered.
+        page.ask (asked, 1000.0);
+        ended (l, page, how);
+        const auto unanswered = juce::String (how) != "answered";
+        EXPECT_EQ (l.owed.isLateAnswer (asked), unanswered);
+        EXPECT_EQ (l.owed.isEcho (asked), !unanswered) << "a late answer ends its echo";
     }
 }
 

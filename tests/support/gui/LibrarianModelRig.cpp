@@ -122,6 +122,22 @@ void LibrarianModelRig::letOwedAnswersEnd()
         passTime (stepMs);
 }
 
+void LibrarianModelRig::sendWhatIsHeldBack (int quietMs)
+{
+    // Each round's answers may ask once more (a bank fetch's next preset): a bank's worth at most.
+    constexpr int mostRounds = 20;
+    auto held = styles.takeLate();
+    for (int round = 0; round < mostRounds; ++round)
+    {
+        plugin->fromInstrument (held);
+        letOwedAnswersEnd();
+        passTime (quietMs);
+        held = styles.takeLate();
+        if (held.empty())
+            return;
+    }
+}
+
 void LibrarianModelRig::beginRun (ModelRun& run)
 {
     if (twin != nullptr)

@@ -33,6 +33,12 @@ public:
         instrument's own report of that kind fits none and is dropped as a wrong answer. */
     void letOwedAnswersEnd();
 
+    /** The instrument sends what it held back, time passes until nothing is owed and then for
+        `quietMs` more (a page's own wait ends, an answer can no longer come late), again until
+        nothing is held back: a wait's end may ask it again (a page chooses its preset anew), and
+        that answer too comes before what the instrument does next. */
+    void sendWhatIsHeldBack (int quietMs);
+
     /** Brings the rig to a run's start: every wait over, the editor open, no twin. */
     void beginRun (ModelRun& run);
 
