@@ -268,7 +268,9 @@ std::vector<HangingBox::Hanging> HangingBox::of (juce::Component& parent)
             const auto held =
                 std::find_if (children.begin(), children.end(),
                               [&region] (auto* c) { return region.bounds.contains (c->getBounds().getCentre()); });
-            if (held != children.end() && hangsBelow (region.bounds, card, regions))
+            // A strip of buttons under a card is the page's own row of controls, not a box of the card's.
+            if (held != children.end() && dynamic_cast<juce::Button*> (*held) == nullptr &&
+                hangsBelow (region.bounds, card, regions))
                 hanging.push_back ({ region.bounds, card, *held });
         }
     for (auto* child : children)
