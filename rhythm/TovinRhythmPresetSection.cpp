@@ -399,15 +399,9 @@ void TovinRhythmPresetSection::entrySelected (int slot, const juce::String& name
 
 void TovinRhythmPresetSection::selectInstrumentItem (int slot)
 {
-    sendSlotSelection (slot);
-    getFrame().receiveMidi (slotSelection (slot), kind == Kind::patterns ? UiSection::valueSource : 2);
-}
-
-void TovinRhythmPresetSection::sendSlotSelection (int slot)
-{
-    if (auto* rhythm = getFrame().getRhythmState())
-        rhythm->askSelection (kind == Kind::kits, slot);
-    send (slotSelection (slot), managerCode);
+    const auto message = slotSelection (slot);
+    send (message, managerCode);
+    getFrame().receiveMidi (message, kind == Kind::patterns ? UiSection::valueSource : 2);
 }
 
 void TovinRhythmPresetSection::loadLocalItem (int bank, int slot)
@@ -475,7 +469,7 @@ void TovinRhythmPresetSection::sendSelectionBack()
 
     const auto* rhythm = getFrame().getRhythmState();
     const int current = rhythm == nullptr ? 0 : (kind == Kind::patterns ? rhythm->currentPattern : rhythm->currentKit);
-    sendSlotSelection (current);
+    send (slotSelection (current), managerCode);
 }
 
 // Bank 0 is a user bank like the others; -1 says the selection came from the instrument.

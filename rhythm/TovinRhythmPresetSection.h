@@ -62,8 +62,6 @@ private:
 
     void entrySelected (int slot, const juce::String& name, bool fromUserList);
     void selectInstrumentItem (int slot);
-    /** Selects the instrument's `slot`, awaiting the dump it answers with as what it plays. */
-    void sendSlotSelection (int slot);
     void loadLocalItem (int bank, int slot);
     void sendLocalItemToSlot (int bank, int slot);
     void restoreSelection();

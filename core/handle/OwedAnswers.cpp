@@ -51,12 +51,6 @@ void OwedAnswers::Asker::renew (double timeoutMs)
         ledger->renewAllOf (askerId, timeoutMs);
 }
 
-void OwedAnswers::Asker::forgetEchoes()
-{
-    if (ledger != nullptr)
-        ledger->forgetEchoesOf (askerId);
-}
-
 bool OwedAnswers::Asker::awaits (Kind kind) const { return ledger != nullptr && ledger->awaits (askerId, kind); }
 
 //==============================================================================
@@ -100,15 +94,8 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, const
 void OwedAnswers::remember (const Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
-    ended.push_back ({ entry.question, entry.askerId, endedAtMs + entry.timeoutMs, answered,
-                       answered ? entry.answer : std::vector<Bytes>() });
-}
-
-void OwedAnswers::forgetEchoesOf (int askerId)
-{
-    ended.erase (
-        std::remove_if (ended.begin(), ended.end(), [askerId] (const Ended& e) { return e.askerId == askerId; }),
-        ended.end());
+    ended.push_back (
+        { entry.question, endedAtMs + entry.timeoutMs, answered, answered ? entry.answer : std::vector<Bytes>() });
 }
 
 void OwedAnswers::forgetPastEchoes()

@@ -73,11 +73,6 @@ public:
             messages keeps its question open while they come. */
         void renew (double timeoutMs);
 
-        /** For an asker that got every answer it asked for (a bank read to its end): its ended
-            questions take no copy or late answer any more, so what the instrument sends next of
-            their form is its own again. */
-        void forgetEchoes();
-
         /** True while a question of this kind from this asker is open. */
         bool awaits (Kind kind) const;
 
@@ -202,7 +197,6 @@ private:
     void withdrawAllOf (int askerId);
     void orphanAllOf (int askerId);
     void renewAllOf (int askerId, double timeoutMs);
-    void forgetEchoesOf (int askerId);
     bool awaits (int askerId, Kind kind) const;
 
     /** Remembers an ended entry's question for as long again as it was given; an `answered` one
@@ -217,7 +211,6 @@ private:
     struct Ended
     {
         Question question;
-        int askerId;
         double untilMs;
         bool answered;
         /** The answer it was given; empty when it ended unanswered. */

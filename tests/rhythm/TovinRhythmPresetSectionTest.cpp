@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 namespace
 {
 using Kind = TovinRhythmPresetSection::Kind;
@@ -591,93 +589,4 @@ TEST (TovinRhythmPresetSection, AnItemWhoseDumpDidNotArriveIsLoggedNotWritten)
     EXPECT_EQ (rig.library().getPatternName (3, 4), before);
     EXPECT_EQ (log.linesStartingWith ("[TovinRhythmPresetSection] pattern 4 of the bank dump did not arrive").size(),
                1);
-}
-
-TEST (TovinRhythmPresetSection, AnEarlierSelectionsLateAnswerOrABankReadsCopiesAreNoReportOfWhatTheInstrumentPlays)
-{
-    // The instrument answers each selection with the item it then plays: pattern 9's answer is held
-    // back and comes after pattern 11's, or every answer comes twice.
-    struct Case
-    {
-        const char* what;
-        Kind kind;
-        bool twice;
-    };
-    const Case cases[] = {
-        { "a pattern's answer after the next one's", Kind::patterns, false },
-        { "a kit's answer after the next one's", Kind::kits, false },
-        { "a bank of kits read with every kit sent twice", Kind::kits, true },
-        { "a bank of patterns read with every pattern sent twice", Kind::patterns, true },
-    };
-    const auto selectedIn = [] (Kind kind, const juce::MidiMessage& m)
-    {
-        if (kind == Kind::kits)
-            return m.isProgramChange() ? m.getProgramChangeNumber() : -1;
-        return m.isControllerOfType (0) ? m.getControllerValue() : -1;
-    };
-
-    for (const auto& c : cases)
-    {
-        std::vector<juce::MidiMessage> heldBack;
-        std::mutex heldLock;
-        PresetRig rig (
-            [&] (SimulatedInstrument& instrument)
-            {
-                SimulatedDumps::teachRhythmTransfer (
-                    instrument, [] (int kit, int index) { return (kit + index) % 100; },
-                    [] (int pattern)
-                    {
-                        SimulatedDumps::RhythmSteps steps {};
-                        steps[0][(size_t) pattern] = true;
-                        return steps;
-                    });
-                instrument.filterReplies (
-                    [&] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const auto&)
-                    {
-                        if (c.twice)
-                        {
-                            const auto once = replies;
-                            replies.insert (replies.end(), once.begin(), once.end());
-                        }
-                        else if (selectedIn (c.kind, request) == 9 % (c.kind == Kind::kits ? 8 : 16))
-                        {
-                            const std::lock_guard<std::mutex> lock (heldLock);
-                            heldBack = std::move (replies);
-                            return std::vector<juce::MidiMessage> {};
-                        }
-                        return replies;
-                    });
-            });
-        rig.awaitInstrumentNames();
-        auto& section = rig.section (c.kind);
-        const auto current = [&]
-        { return c.kind == Kind::kits ? rig.rhythm().currentKit : rig.rhythm().currentPattern; };
-        const int first = c.twice ? 3 : 9 % section.getSlotCount(), then = c.twice ? 3 : 5;
-
-        clickOn (*section.getInstrumentList().getEntryButton (first));
-        if (c.twice)
-        {
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return current() == first; })) << c.what;
-            rig.clickButton (c.kind, "SAVE/MOVE");
-            rig.clickButton (c.kind, "<<BANK");
-            rig.clickButton (c.kind, "SAVE");
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return !rig.state.handle->presetTransfer.active; }, 10000)) << c.what;
-        }
-        else
-        {
-            clickOn (*section.getInstrumentList().getEntryButton (then));
-            ASSERT_TRUE (pumpMessagesUntil ([&] { return current() == then; })) << c.what;
-            const std::lock_guard<std::mutex> lock (heldLock);
-            rig.state.instrument.sendToHost (heldBack);
-        }
-        ASSERT_TRUE (rig.state.instrument.waitUntilRepliesSent()) << c.what;
-        pumpMessagesUntil ([] { return false; }, 200);
-
-        int lastSelected = -1;
-        for (const auto& r : rig.state.instrument.getReceived())
-            if (const auto slot = selectedIn (c.kind, r.message); slot >= 0)
-                lastSelected = slot;
-        EXPECT_EQ (lastSelected, then) << c.what << ": the instrument plays the musician's selection";
-        EXPECT_EQ (current(), then) << c.what << ": and the editor shows it";
-    }
 }

@@ -109,7 +109,7 @@ TovinRhythm::TovinRhythm (MidiDevice& ownerToUse, const juce::String& name)
     : displayName (name)
     , owner (ownerToUse)
     , stallTimer (ownerToUse.getTimers().createTimer ([this] { giveUpStalledTransfer(); }))
-    , answers (ownerToUse.getClock(), "TovinRhythm")
+    , owed (ownerToUse.getClock())
 {
 }
 
@@ -142,7 +142,7 @@ void TovinRhythm::startDump (int kind, int bank, int source, DumpListener& liste
     transfer.slot = -1;
     dumpedPatterns.clear();
     dumpedKits.clear();
-    dump = std::make_unique<OwedAnswers::Asker> (answers.ledger());
+    dump = std::make_unique<OwedAnswers::Asker> (owed);
     dumpListener = &listener;
     askForItem (0);
     watchTransfer();
@@ -159,14 +159,6 @@ void TovinRhythm::askForItem (int slot)
         dump->ask ({ kits ? Kind::patchNames : Kind::sequenceNames }, transferStallMs);
 }
 
-void TovinRhythm::askSelection (bool kits, int slot)
-{
-    auto& selection = kits ? kitSelection : patternSelection;
-    selection.withdrawAll();
-    selection.ask ({ kits ? OwedAnswers::Kind::patch : OwedAnswers::Kind::sequence, OwedAnswers::any, slot },
-                   transferStallMs);
-}
-
 bool TovinRhythm::isDumps (const OwedAnswers::Match& match) const
 {
     return match.belongsToAPage() && dump != nullptr && match.askerId == dump->id();
@@ -175,9 +167,9 @@ bool TovinRhythm::isDumps (const OwedAnswers::Match& match) const
 void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload, int slot, int waitingFor)
 {
     jassert (uploadInFlight() == nullptr); // the page started none while one ran
-    finishingUpload = std::make_unique<UploadFinisher> (
-        std::move (upload), slot, answers.ledger(), waitingFor, owner.getTimers(),
-        [this] (UploadFinisher::Outcome outcome, int code) { handedOverUploadEnded (outcome, code); });
+    finishingUpload = std::make_unique<UploadFinisher> (std::move (upload), slot, owed, waitingFor, owner.getTimers(),
+                                                        [this] (UploadFinisher::Outcome outcome, int code)
+                                                        { handedOverUploadEnded (outcome, code); });
 }
 
 UploadFinisher* TovinRhythm::uploadInFlight() const
@@ -220,14 +212,6 @@ void TovinRhythm::giveUpStalledTransfer()
 }
 
 bool TovinRhythm::transferRunning() const { return owner.presetTransfer.active; }
-
-// A bank read to its end got every answer it asked for: what the instrument sends next of its
-// items is its own (the musician picking one), not a copy.
-void TovinRhythm::finishTransfer()
-{
-    dump->forgetEchoes();
-    endTransfer();
-}
 
 void TovinRhythm::endTransfer()
 {
@@ -284,7 +268,7 @@ OwedAnswers::Match TovinRhythm::ownerOfLanes (const std::optional<OwedAnswers::M
         return *pattern;
     if (dump == nullptr)
         return {};
-    return answers.ledger().take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, owner.presetTransfer.slot });
+    return owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, owner.presetTransfer.slot });
 }
 
 /** Stores what the message carries; false (and nothing stored or passed on) when it is shorter
@@ -356,14 +340,12 @@ void TovinRhythm::advanceAnimationTransfer()
 
 void TovinRhythm::onKit (const Message& message)
 {
-    const OwedAnswers::Question kit { OwedAnswers::Kind::patch, OwedAnswers::any, message.at (6) };
-    const auto match = answers.ledger().take (kit);
+    const auto match = owed.take ({ OwedAnswers::Kind::patch, OwedAnswers::any, message.at (6) });
     if (match.owner == OwedAnswers::Owner::orphan)
         return; // asked for by a dump that has ended
     if (!isDumps (match))
     {
-        if (!match.isUnasked() || !answers.isStray (kit, true, message.at (5)))
-            relayKit (message);
+        relayKit (message);
         return;
     }
 
@@ -427,15 +409,15 @@ void TovinRhythm::onKitName (const Message& message)
 {
     const int kitNumber = message.at (6);
 
-    const auto match = answers.ledger().take ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, kitNumber },
-                                              kitNumber == lastKitNumber);
+    const auto match =
+        owed.take ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, kitNumber }, kitNumber == lastKitNumber);
     if (match.owner == OwedAnswers::Owner::orphan)
         return;
     if (isDumps (match))
     {
         dumpListener->dumpedName (kitNumber, message.textFrom (rhythmDataOffset));
         if (kitNumber == lastKitNumber)
-            finishTransfer();
+            endTransfer();
         return;
     }
 
@@ -451,15 +433,10 @@ void TovinRhythm::onPattern (const Message& message)
     const auto stepIsSet = [&message] (int track, int step)
     { return (message.at (rhythmDataOffset + 4 * track + step / 4) >> (3 - step % 4)) & 1; };
 
-    const OwedAnswers::Question asked { OwedAnswers::Kind::sequence, OwedAnswers::any, pattern };
-    auto match = answers.ledger().take (asked);
-    // A dump's copy or late answer, or another pattern while it awaits one, is no report of what
-    // the instrument plays: dropped, with the lanes that follow it.
-    if (match.owner == OwedAnswers::Owner::nobody && answers.isStray (asked, true, message.at (5)))
-        match.owner = OwedAnswers::Owner::orphan;
+    const auto match = owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, pattern });
     lastPattern = match;
     if (match.owner == OwedAnswers::Owner::orphan)
-        return; // asked for by a dump that has ended, or stray
+        return; // asked for by a dump that has ended
     if (isDumps (match))
     {
         juce::Logger::writeToLog ("Got Pattern : " + juce::String (pattern));
@@ -496,15 +473,15 @@ void TovinRhythm::onPatternName (const Message& message)
         owner.stateReported = true;
 
     const int pattern = message.at (6);
-    const auto match = answers.ledger().take ({ OwedAnswers::Kind::sequenceNames, OwedAnswers::any, pattern },
-                                              pattern == lastPatternNumber);
+    const auto match =
+        owed.take ({ OwedAnswers::Kind::sequenceNames, OwedAnswers::any, pattern }, pattern == lastPatternNumber);
     if (match.owner == OwedAnswers::Owner::orphan)
         return;
     if (isDumps (match))
     {
         dumpListener->dumpedName (pattern, message.textFrom (rhythmDataOffset));
         if (pattern == lastPatternNumber)
-            finishTransfer();
+            endTransfer();
         return;
     }
 
@@ -582,11 +559,11 @@ void TovinRhythm::onSampleUpload (const Message& message)
         return;
     }
 
-    const auto kind = reply->kind == Reply::Kind::ready ||
-                              (reply->kind == Reply::Kind::error && answers.ledger().owes (Kind::sampleReady))
-                          ? Kind::sampleReady
-                          : Kind::sampleStored;
-    const auto match = answers.ledger().take ({ kind });
+    const auto kind =
+        reply->kind == Reply::Kind::ready || (reply->kind == Reply::Kind::error && owed.owes (Kind::sampleReady))
+            ? Kind::sampleReady
+            : Kind::sampleStored;
+    const auto match = owed.take ({ kind });
     auto* handedOver = uploadInFlight();
 
     if (handedOver != nullptr && handedOver->owns (match))

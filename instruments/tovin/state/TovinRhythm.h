@@ -3,7 +3,6 @@
 #include "core/handle/MidiDeviceState.h"
 #include "core/handle/OwedAnswers.h"
 #include "core/time/QVT_Timer_Source.h"
-#include "instruments/state/AnswerGate.h"
 #include "instruments/state/StateSysEx.h"
 #include "library/device/UploadFinisher.h"
 
@@ -97,11 +96,6 @@ public:
         asked for moves the dump on, and what an ended dump was still owed changes nothing. */
     void startDump (int kind, int bank, int source, DumpListener& listener);
 
-    /** The page asks the instrument to play pattern (`kits` false) or kit `slot`: the dump it
-        answers with is what it plays. Only the newest selection of a kind is awaited; an earlier
-        one's answer, late or sent twice, is no report of what the instrument plays. */
-    void askSelection (bool kits, int slot);
-
     /** Ends the dump that the page with code `source` started, for a page that goes before it
         ends: what the instrument still sends for it then changes nothing, and nothing is given
         up. */
@@ -112,7 +106,7 @@ public:
 
     /** What the instrument still owes: the sample upload's go-ahead and "stored" answers are
         matched here. */
-    OwedAnswers* owedAnswers() override { return &answers.ledger(); }
+    OwedAnswers* owedAnswers() override { return &owed; }
 
     /** Takes over the sample upload of a page that goes mid-upload, into `slot`, with the ticket
         of the page's open question (0 while its data runs), and carries it to its end
@@ -193,7 +187,6 @@ private:
     OwedAnswers::Match ownerOfLanes (const std::optional<OwedAnswers::Match>& pattern);
     void requestNextKit (int kitNumber);
     void relayKit (const Message&);
-    void finishTransfer();
     void endTransfer();
     bool transferRunning() const;
     void sendRequest (int type);
@@ -203,10 +196,9 @@ private:
 
     MidiDevice& owner;
     std::unique_ptr<QVT_Timer_Source::Timer> stallTimer;
-    AnswerGate answers;
+    OwedAnswers owed;
     std::unique_ptr<UploadFinisher> finishingUpload; // after the ledger, which it asks
     std::unique_ptr<OwedAnswers::Asker> dump;        // while a bank dump runs
-    OwedAnswers::Asker patternSelection { answers.ledger() }, kitSelection { answers.ledger() };
     DumpListener* dumpListener = nullptr;
     std::optional<OwedAnswers::Match> lastPattern; // whose the pattern just in was: its lanes follow
     juce::ListenerList<UploadListener> uploadListeners;

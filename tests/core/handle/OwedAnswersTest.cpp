@@ -284,17 +284,3 @@ TEST (OwedAnswers, ARenewedQuestionWaitsFromItsRenewalAndEchoesOnce)
     l.clock.advance (1000.0);
     EXPECT_FALSE (l.owed.owesAnything());
 }
-
-TEST (OwedAnswers, AnAskerThatGotEveryAnswerLeavesNoEchoesAndTheOthersKeepTheirs)
-{
-    Ledger l;
-    OwedAnswers::Asker bankRead (l.owed), selection (l.owed);
-    bankRead.ask ({ Kind::sequence, OwedAnswers::any, 3 }, 1000.0);
-    selection.ask ({ Kind::sequence, OwedAnswers::any, 4 }, 1000.0);
-    EXPECT_EQ (l.owed.take ({ Kind::sequence, 0, 3 }).askerId, bankRead.id());
-    EXPECT_EQ (l.owed.take ({ Kind::sequence, 0, 4 }).askerId, selection.id());
-
-    bankRead.forgetEchoes();
-    EXPECT_FALSE (l.owed.isEcho ({ Kind::sequence, 0, 3 })) << "what comes next of a read that ended whole is new";
-    EXPECT_TRUE (l.owed.isEcho ({ Kind::sequence, 0, 4 }));
-}
