@@ -1,8 +1,7 @@
 #include "instruments/state/PatchReports.h"
 
-PatchReports::PatchReports (AnswerGate& gateToUse, juce::String logNameToUse)
+PatchReports::PatchReports (AnswerGate& gateToUse)
     : gate (gateToUse)
-    , logName (std::move (logNameToUse))
 {
 }
 

@@ -20,7 +20,7 @@
 class PatchReports
 {
 public:
-    PatchReports (AnswerGate& gate, juce::String logName);
+    explicit PatchReports (AnswerGate& gate);
 
     /** Every SysEx message of the instrument passes here before it is read: the order is read from
         the message just before, whatever it was. */
@@ -71,6 +71,5 @@ private:
     };
 
     AnswerGate& gate;
-    const juce::String logName;
     Last justBefore, now;
 };

@@ -61,6 +61,6 @@ private:
 
     MidiDevice& owner;
     AnswerGate answers;
-    PatchReports patchReports { answers, "TovinSynth2" };
+    PatchReports patchReports { answers };
     static const Rows rows;
 };

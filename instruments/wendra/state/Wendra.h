@@ -101,7 +101,7 @@ private:
     QVT_Sequence_Dump_Assembler sequenceDump;
     WendraSequenceUpload upload;
     AnswerGate answers;
-    PatchReports patchReports { answers, "Wendra" };
+    PatchReports patchReports { answers };
 
     /** The sequence dump on its way: its name says which it is and whose (its parts name no slot),
         or that it copies an answer already given. */

@@ -153,22 +153,12 @@ void ZelkaDravikState::takeCurrentPatch (const Message& message)
 void ZelkaDravikState::onPatchName (const Message& message)
 {
     const auto ofList = isAwaitedName (message.type(), message.at (6));
-    // The name after the instrument's own dump is its current patch's, even of the slot a page
-    // just read or a list's first slot: an answer and its copy bring the name first, a list none.
-    if (!ofList && !ownPatchNameDue)
-    {
-        if (answers.isNameListCopy (OwedAnswers::Kind::patchNames, message.at (7), lastNameSlot, nameListTimeoutMs))
-            return;
-
-        // A name that comes with a patch a page fetches is part of that page's answer; one of a
-        // patch answered twice, late or for another slot is no one's.
-        const OwedAnswers::Question patch { OwedAnswers::Kind::patch, message.at (6), message.at (7) };
-        if (answers.settled (patch, false, message.type(), [&] { StateSysEx::forward (owner, message); }) ||
-            answers.isStray (patch, false, message.type()))
-            return;
-    }
     if (!ofList)
     {
+        // The name after the instrument's own dump is its current patch's, even of the slot a page
+        // just read or a list's first slot: an answer and its copy bring the name first, a list none.
+        if (!ownPatchNameDue && isSettledOrStrayName (message))
+            return;
         patchName = message.textFrom (zelkaDravikNameOffset);
         patchSlot = message.at (7);
         patchBank = message.at (6);
@@ -179,6 +169,23 @@ void ZelkaDravikState::onPatchName (const Message& message)
     ownPatchNameDue = false;
     if (ofList)
         endNameListAt (message);
+}
+
+bool ZelkaDravikState::isSettledOrStrayName (const Message& message)
+{
+    if (isNameListCopy (message, OwedAnswers::Kind::patchNames))
+        return true;
+
+    // A name that comes with a patch a page fetches is part of that page's answer; one of a
+    // patch answered twice, late or for another slot is no one's.
+    const OwedAnswers::Question patch { OwedAnswers::Kind::patch, message.at (6), message.at (7) };
+    return answers.settled (patch, false, message.type(), [&] { StateSysEx::forward (owner, message); }) ||
+           answers.isStray (patch, false, message.type());
+}
+
+bool ZelkaDravikState::isNameListCopy (const Message& message, OwedAnswers::Kind list)
+{
+    return answers.isNameListCopy (list, message.at (7), lastNameSlot, nameListTimeoutMs);
 }
 
 void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind, int bank)
@@ -314,8 +321,7 @@ void ZelkaDravikState::onSequenceName (const Message& message)
 {
     // Read first: the page ends the list as it takes its last name.
     const auto ofList = isAwaitedName (message.type(), message.at (6));
-    if (!ofList &&
-        answers.isNameListCopy (OwedAnswers::Kind::sequenceNames, message.at (7), lastNameSlot, nameListTimeoutMs))
+    if (!ofList && isNameListCopy (message, OwedAnswers::Kind::sequenceNames))
         return;
 
     StateSysEx::forward (owner, message);
@@ -354,8 +360,7 @@ void ZelkaDravikState::onSettingsDump (const Message& message)
 void ZelkaDravikState::onFxPresetName (const Message& message)
 {
     const auto ofList = isAwaitedName (message.type(), message.at (6)); // as for a sequence's name
-    if (!ofList &&
-        answers.isNameListCopy (OwedAnswers::Kind::fxPresetNames, message.at (7), lastNameSlot, nameListTimeoutMs))
+    if (!ofList && isNameListCopy (message, OwedAnswers::Kind::fxPresetNames))
         return;
 
     StateSysEx::forward (owner, message);

@@ -115,6 +115,11 @@ private:
     void onForwardWhole (const Message&);
     void endNameListAt (const Message&);
     void takeCurrentPatch (const Message&);
+    /** True for a name that is a page's answer (handed over), a closed page's, or a copy, late or
+        wrong answer: no report of the current patch's name. */
+    bool isSettledOrStrayName (const Message&);
+    /** `AnswerGate::isNameListCopy` for a name of a `list` of this instrument's banks. */
+    bool isNameListCopy (const Message&, OwedAnswers::Kind list);
 
     void relay (const std::vector<QVT_Editor_Relay>& relays);
     void relayDumpComplete();
