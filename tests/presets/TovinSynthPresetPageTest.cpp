@@ -60,11 +60,13 @@ struct TovinSynthPresets : testing::Test, TovinSynthRig
 
     void openList() { clickOn (page.getPresetButton()); }
 
-    /** A message of the instrument, through the handle and its state object. */
+    /** A message of the instrument, through the handle, its state object and the page: what the page
+        asks on it (e.g. the names) is asked and answered before the next message comes. */
     void fromInstrument (const juce::MidiMessage& message, const std::function<bool()>& until)
     {
         state.instrument.sendToHost (message);
-        EXPECT_TRUE (pumpMessagesUntil (until)) << message.getDescription();
+        EXPECT_TRUE (state.instrument.waitUntilExchangesRest());
+        EXPECT_TRUE (until()) << message.getDescription();
     }
 
     void nameReport (int slot, const std::string& name, const std::function<bool()>& until)

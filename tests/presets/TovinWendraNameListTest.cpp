@@ -67,9 +67,7 @@ struct NameListRig
     void deliver (const Messages& messages)
     {
         rig.fromInstrument (messages);
-        EXPECT_TRUE (rig.instrument->waitUntilRepliesSent());
-        EXPECT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }));
-        pumpPendingMessages(); // what the input and the state object passed on to the editor
+        EXPECT_TRUE (rig.instrument->waitUntilExchangesRest());
     }
 
     Page& page() { return rig.frame<Frame>().template get<Page> (TovinWendraFrame::Control::presetPage); }

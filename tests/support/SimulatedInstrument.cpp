@@ -1,5 +1,9 @@
 #include "SimulatedInstrument.h"
 
+#include "MessagePump.h"
+#include "core/midi/QVT_Midi_Receiver.h"
+#include "core/midi/QVT_Midi_Transmitter.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -96,6 +100,24 @@ bool SimulatedInstrument::waitUntilRepliesSent (int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock (mutex);
     return changed.wait_for (lock, std::chrono::milliseconds (timeoutMs), [&] { return pendingReplies.empty(); });
+}
+
+bool SimulatedInstrument::waitUntilExchangesRest (int timeoutMs) const
+{
+    // A round's replies may draw more requests from the editor; a bounded number of rounds keeps an
+    // editor and an instrument that answer each other for ever from hanging the test.
+    for (int round = 0; round < 100; ++round)
+    {
+        const auto receivedBefore = getReceived().size();
+        if (!pumpMessagesUntil ([] { return !QVT_Midi_Transmitter::anyHoldsUnsent(); }, timeoutMs) ||
+            !waitUntilRepliesSent (timeoutMs) ||
+            !pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); }, timeoutMs))
+            return false;
+        pumpPendingMessages(); // what the state objects passed on to the editor
+        if (!QVT_Midi_Transmitter::anyHoldsUnsent() && getReceived().size() == receivedBefore)
+            return true;
+    }
+    return false;
 }
 
 std::vector<juce::MidiMessage> SimulatedInstrument::takeUnexpected()

@@ -77,6 +77,13 @@ public:
     /** Waits until every queued reply has been handed to the host's input. */
     bool waitUntilRepliesSent (int timeoutMs = 5000) const;
 
+    /** Waits until the exchange with the host has come to rest: what the host queued has arrived,
+        every reply it drew has reached the host's state objects and what they passed on has reached
+        the editor, round after round until one sends nothing more. A test's next message then meets
+        an editor that has taken in all before it, however far the message thread lags under load.
+        Message thread. */
+    bool waitUntilExchangesRest (int timeoutMs = 5000) const;
+
     /** The requests no row accepted; the test takes them over, so they fail nothing more. */
     std::vector<juce::MidiMessage> takeUnexpected();
 
