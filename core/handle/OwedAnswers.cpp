@@ -94,8 +94,8 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, const
 void OwedAnswers::remember (const Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
-    ended.push_back (
-        { entry.question, endedAtMs + entry.timeoutMs, answered, answered ? entry.answer : std::vector<Bytes>() });
+    ended.push_back ({ entry.question, std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs, answered,
+                       answered ? entry.answer : std::vector<Bytes>() });
 }
 
 void OwedAnswers::forgetPastEchoes()

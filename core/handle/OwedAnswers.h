@@ -160,11 +160,11 @@ public:
         any reading fits. */
     Match takeOldest (const std::vector<Reading>& readings);
 
-    /** True when `answer`, which met no open question, fits one that ended within the last of its
-        time-outs: answered already (the instrument answers twice) or left unanswered at its
-        time-out, withdrawn or orphaned (it answers late). It is that question's copy or late
-        answer, not the instrument's report of its own state: it changes nothing. Each ended
-        question takes one such answer (`endsTheAnswer` false leaves it for the rest of it).
+    /** True when `answer`, which met no open question, fits one asked within twice its wait (its
+        wait, and as long again, however soon it ended): answered already (the instrument answers twice) or left
+       unanswered at its time-out, withdrawn or orphaned (it answers late). It is that question's copy or late answer,
+       not the instrument's report of its own state: it changes nothing. Each ended question takes one such answer
+       (`endsTheAnswer` false leaves it for the rest of it).
 
         A question answered with the bytes of its answer kept takes as its copy only those bytes
         again, in their order (a message may be left out): the instrument's own report of the slot just
@@ -199,8 +199,9 @@ private:
     void renewAllOf (int askerId, double timeoutMs);
     bool awaits (int askerId, Kind kind) const;
 
-    /** Remembers an ended entry's question for as long again as it was given; an `answered` one
-        with the messages of its answer. */
+    /** Remembers an ended entry's question until its wait has passed and as long again, however
+        soon it ended (a withdrawn question's late answer comes as late as a timed-out one's); an
+        `answered` one with the messages of its answer. */
     void remember (const Entry& entry, double endedAtMs, bool answered);
     bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, const Bytes& message);
     void forgetPastEchoes();

@@ -87,6 +87,9 @@ public:
     /** The requests no row accepted; the test takes them over, so they fail nothing more. */
     std::vector<juce::MidiMessage> takeUnexpected();
 
+    /** The clock it reads the times of what it receives from. */
+    const QVT_Clock& getClock() const { return clock; }
+
     /** The ports as the host lists them: the input it reads and the output it writes. */
     juce::MidiDeviceInfo getHostInput() const { return hostInput; }
     juce::MidiDeviceInfo getHostOutput() const { return hostOutput; }

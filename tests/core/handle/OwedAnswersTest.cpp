@@ -149,7 +149,7 @@ TEST (OwedAnswers, WithdrawnQuestionsAndALedgerThatGoesFirstLeaveNothing)
     EXPECT_FALSE (page.asks (another.owed)) << "a gone ledger is no other one";
 }
 
-TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoForAsLongAgainAsItWaited)
+TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoUntilTwiceItsWaitHasPassedHoweverSoonItEnded)
 {
     const OwedAnswers::Question asked { Kind::patch, 2, 5 };
     const auto ended = [] (Ledger& l, OwedAnswers::Asker& page, const char* how)
@@ -178,12 +178,13 @@ TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoForAsLongAgainAsItWaited
         EXPECT_TRUE (l.owed.isEcho ({ Kind::patch, 2, 5 }));
         EXPECT_FALSE (l.owed.isEcho ({ Kind::patch, 2, 5 })) << "one echo per question";
 
+        const auto askedAt = l.clock.nowMs();
         page.ask (asked, 1000.0);
         ended (l, page, how);
-        l.clock.advance (998.0);
+        l.clock.advance (askedAt + 1999.0 - l.clock.nowMs());
         EXPECT_TRUE (l.owed.isEcho (asked, false));
         l.clock.advance (2.0);
-        EXPECT_FALSE (l.owed.isEcho (asked)) << "past as long again as it waited";
+        EXPECT_FALSE (l.owed.isEcho (asked)) << "past twice its wait";
 
         // An answer past its wait is one of a question that ended unanswered.
         page.ask (asked, 1000.0);

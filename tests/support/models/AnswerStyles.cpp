@@ -29,6 +29,10 @@ AnswerStyles::AnswerStyles (Questions questionsToUse)
 
 void AnswerStyles::attach (SimulatedInstrument& instrument)
 {
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        clock = &instrument.getClock();
+    }
     instrument.filterReplies ([this] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies,
                                       const SimulatedInstrument::Responder& table)
                               { return filter (request, std::move (replies), table); });
@@ -61,7 +65,11 @@ void AnswerStyles::forgetAsked()
 std::vector<juce::MidiMessage> AnswerStyles::takeLate()
 {
     const std::lock_guard<std::mutex> lock (mutex);
-    return std::exchange (late, {});
+    std::vector<juce::MidiMessage> due;
+    for (const auto& held : std::exchange (late, {}))
+        if (clock == nullptr || clock->nowMs() - held.askedAtMs <= longestLateMs)
+            due.push_back (held.answer);
+    return due;
 }
 
 std::vector<juce::MidiMessage> AnswerStyles::filter (const juce::MidiMessage& request,
@@ -72,14 +80,27 @@ std::vector<juce::MidiMessage> AnswerStyles::filter (const juce::MidiMessage& re
         return replies;
 
     const std::lock_guard<std::mutex> lock (mutex);
-    questionsAsked.push_back ({ request, style });
-    switch (style)
+    auto answer = answerIn (style, request, std::move (replies), table);
+    // An instrument answers in the order it is asked: while answers wait, later ones wait behind them.
+    const auto held = style == Style::late || !late.empty();
+    questionsAsked.push_back ({ request, held && !answer.empty() ? Style::late : style });
+    if (!held)
+        return answer;
+
+    for (auto& reply : answer)
+        late.push_back ({ std::move (reply), clock != nullptr ? clock->nowMs() : 0.0 });
+    return {};
+}
+
+std::vector<juce::MidiMessage> AnswerStyles::answerIn (Style answerStyle, const juce::MidiMessage& request,
+                                                       std::vector<juce::MidiMessage> replies,
+                                                       const SimulatedInstrument::Responder& table) const
+{
+    switch (answerStyle)
     {
         case Style::answers:
-            return replies;
         case Style::late:
-            late.insert (late.end(), replies.begin(), replies.end());
-            return {};
+            return replies;
         case Style::twice:
         {
             auto again = replies;

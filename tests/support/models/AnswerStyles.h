@@ -8,6 +8,11 @@
     test lets them go), twice, never, with the answer for the next slot, or with a refusal. Which
     requests are questions and how a question names its slot come from the model.
 
+    Answers keep the order of their questions: while one waits, the answers after it wait behind it
+    (and are recorded as late). A late answer comes at most `longestLateMs` after its question: the librarians tell an
+   answer from the instrument's own report for twice a question's wait, and later than that an answer is the
+   instrument's report to them, as it would be to a musician. One held longer is never sent.
+
     Set on the test's thread; the styles act on the thread that delivers requests. */
 class AnswerStyles
 {
@@ -22,6 +27,9 @@ public:
         refuses,
     };
     static constexpr int styleCount = 6;
+    /** Half again the shortest wait a librarian gives a question (2 s): within twice that wait with
+        room for the pace of what the editor sends. */
+    static constexpr double longestLateMs = 3000;
     static const char* nameOf (Style style);
 
     struct Questions
@@ -51,16 +59,27 @@ public:
     std::vector<Asked> asked() const;
     void forgetAsked();
 
-    /** The late answers held so far, in order; they are forgotten here. */
+    /** The late answers held so far and still due, in order; they and those held too long are
+        forgotten here. */
     std::vector<juce::MidiMessage> takeLate();
 
 private:
     std::vector<juce::MidiMessage> filter (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies,
                                            const SimulatedInstrument::Responder& table);
+    /** What the instrument answers in `answerStyle`, whenever it sends it. */
+    std::vector<juce::MidiMessage> answerIn (Style answerStyle, const juce::MidiMessage& request,
+                                             std::vector<juce::MidiMessage> replies,
+                                             const SimulatedInstrument::Responder& table) const;
 
     const Questions questions;
     mutable std::mutex mutex;
     Style style = Style::answers;
-    std::vector<juce::MidiMessage> late;
+    const QVT_Clock* clock = nullptr;
+    struct Held
+    {
+        juce::MidiMessage answer;
+        double askedAtMs;
+    };
+    std::vector<Held> late;
     std::vector<Asked> questionsAsked;
 };
