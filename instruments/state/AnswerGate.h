@@ -97,6 +97,16 @@ public:
     /** `OwedAnswers::isEcho` for the message being read. */
     bool isEcho (OwedAnswers::Question answer, bool ends) { return owed.isEcho (answer, ends, bytesRead); }
 
+    /** For an answer that comes in several messages, each taken by `isEcho` with `ends` false: its
+        last message ends the record of the question it answered late, with a line. A copy's record
+        ended already with the last message it copied; a second look would take the record of
+        another question answered alike. */
+    void endLateAnswer (OwedAnswers::Question answer, int messageType)
+    {
+        if (owed.isLateAnswer (answer))
+            logPastItsWait (messageType);
+    }
+
     /** While the result lives, what goes to the editor is marked as a page's answer (or not). */
     juce::ScopedValueSetter<bool> markAnswer (bool isAnswer = true) { return { answering, isAnswer }; }
 

@@ -401,8 +401,9 @@ bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, 
 
 bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& queue, Queue& into)
 {
-    // Only the requested sequence's parts count towards its 22; a stray part is no part of it.
-    if (queue.isEmpty() || dataByte (part, 7) != queue.getReference (0).number)
+    // Only the requested sequence's parts count towards its 22; a stray part, or one of the slot
+    // while a patch or effect preset of it is awaited, is no part of it.
+    if (operationType != sequencePreset || queue.isEmpty() || dataByte (part, 7) != queue.getReference (0).number)
         return false;
 
     if (++partsReceived == sequenceParts)

@@ -441,6 +441,60 @@ TEST_F (ZelkaDravikTransferRig, AFetchAnsweredTwiceOrForAnotherSlotLeavesTheInst
     EXPECT_TRUE (pumpMessagesUntil ([&] { return state().patchImage != own.image; }));
 }
 
+TEST_F (ZelkaDravikTransferRig, OneSequenceFetchedTwiceAndAnsweredTwiceLeavesTheInstrumentsOwnSequence)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    AnswerStyles styles (SimulatedPresetMemory::questions());
+    styles.attach (*instrument);
+    reportOwnSound (*this);
+    const CurrentSound own (state());
+
+    // Each answer's copy is told by the bytes of the answer it copies, the last one's too.
+    styles.set (AnswerStyles::Style::twice);
+    const auto slot4 = bank (sequencePreset, 0).itemAt (4);
+    int exported = 0;
+    ASSERT_TRUE (transfer().prepareExport (sequencePreset, { slot4, slot4 },
+                                           [&] (const PresetItem&, const auto&)
+                                           {
+                                               ++exported;
+                                               return PresetTransfer::Written::yes;
+                                           }));
+    confirm();
+    runToEnd();
+    EXPECT_EQ (exported, 2);
+    EXPECT_TRUE (CurrentSound (state()) == own) << "now at sequence " << state().sequenceSlot;
+}
+
+TEST_F (ZelkaDravikTransferRig, APatchExportTakesTheInstrumentsOwnSequenceOfItsSlotForNoPartOfIt)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    AnswerStyles styles (SimulatedPresetMemory::questions());
+    styles.attach (*instrument);
+    reportOwnSound (*this);
+
+    styles.set (AnswerStyles::Style::late);
+    std::vector<juce::MidiMessage> written;
+    ASSERT_TRUE (transfer().prepareExport (patchPreset, { bank (patchPreset, 0).itemAt (4) },
+                                           [&] (const PresetItem&, const auto& messages)
+                                           {
+                                               written.assign (messages.begin(), messages.end());
+                                               return PresetTransfer::Written::yes;
+                                           }));
+    confirm();
+    // While patch 4 is awaited the musician picks sequence 4 on the instrument; then the patch comes.
+    instrument->sendToHost (SimulatedPresetMemory::sequence (4));
+    instrument->sendToHost (styles.takeLate());
+    ASSERT_TRUE (instrument->waitUntilExchangesRest());
+    runToEnd();
+
+    ASSERT_EQ (written.size(), 1u);
+    EXPECT_TRUE (written[0].getRawDataSize() == SimulatedPresetMemory::patchDump (0, 4).getRawDataSize() &&
+                 std::memcmp (written[0].getRawData(), SimulatedPresetMemory::patchDump (0, 4).getRawData(),
+                              (size_t) written[0].getRawDataSize()) == 0);
+}
+
 TEST_F (ZelkaDravikTransferRig, TheSlotJustFetchedReportedWithOtherBytesIsTheInstrumentsOwnSoundItsCopyIsNot)
 {
     SimulatedPresetMemory memory;

@@ -277,11 +277,11 @@ void ZelkaDravikState::onSequencePart (const Message& message)
         return;
     }
 
-    // A sequence answered twice or late is assembled apart too, its last part ending its record.
+    // A sequence answered twice or late is assembled apart too.
     if (answers.isEcho (part, false))
     {
         if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
-            answers.isStray (part, true, message.type());
+            answers.endLateAnswer (part, message.type());
         return;
     }
     if (answers.isWrongAnswer (part, message.type()))
