@@ -49,6 +49,7 @@ TovinRhythmPresetSection::TovinRhythmPresetSection (TovinRhythmSection& frame, i
                                                : LocalRhythmFileManager::kitsPerBank)
     , userList (slotCount, [this] (int slot, const juce::String& name) { entrySelected (slot, name, true); })
     , instrumentList (slotCount, [this] (int slot, const juce::String& name) { entrySelected (slot, name, false); })
+    , bankSendTimer (frame.getTimers().createTimer ([this] { bankSendTimedOut(); }))
 {
     const bool patterns = kind == Kind::patterns;
     for (auto* label : { &userTitle, &instrumentTitle, &bankLabel, &presetLabel })
@@ -196,6 +197,7 @@ void TovinRhythmPresetSection::dumpedName (int slot, const juce::String& name)
         bankFromInstrument = armedDump = false;
         if (auto* rhythm = getFrame().getRhythmState())
             rhythm->onDumpGivenUp = nullptr;
+        enableTransferButtons();
         restoreSelection();
     }
 }
@@ -284,6 +286,7 @@ void TovinRhythmPresetSection::dumpGivenUp()
                               juce::String (dumpBank) + ": " + missing.joinIntoString (", "));
     fillUserList (localBank);
     bankFromButton.setColour (juce::TextButton::buttonColourId, unmarkedColour);
+    enableTransferButtons();
 }
 
 void TovinRhythmPresetSection::onStoreReply (int stage, int slot)
@@ -300,15 +303,10 @@ void TovinRhythmPresetSection::onStoreReply (int stage, int slot)
 
     if (bankToInstrument)
     {
-        ++bankSendCounter;
-        if (bankSendCounter < slotCount)
-        {
-            sendLocalItemToSlot (localBank, bankSendCounter);
-            return;
-        }
-        bankSendCounter = 0;
-        bankToInstrument = false;
-        restoreSelection();
+        if (++bankSendCounter < slotCount)
+            sendBankItem (bankSendCounter);
+        else
+            endBankSend();
         return;
     }
 
@@ -443,6 +441,38 @@ void TovinRhythmPresetSection::sendLocalItemToSlot (int bank, int slot)
     const auto name = kind == Kind::patterns ? library.getPatternName (bank, slot) : library.getKitName (bank, slot);
     send (TovinRhythmMessages::store (storeType(), slot, nameOrError (name)), source);
     expectNameEcho = true;
+}
+
+void TovinRhythmPresetSection::sendBankItem (int slot)
+{
+    sendLocalItemToSlot (localBank, slot);
+    bankSendTimer->start (TovinRhythm::transferStallMs);
+}
+
+void TovinRhythmPresetSection::bankSendTimedOut()
+{
+    juce::Logger::writeToLog ("[TovinRhythmPresetSection] The instrument stopped answering; the bank send ends after " +
+                              juce::String (bankSendCounter) + " of " + juce::String (slotCount) + " items.");
+    // The rows the instrument did not store show what it still holds there.
+    for (int slot = bankSendCounter; slot < savedInstrumentNames.size(); ++slot)
+        instrumentList.setEntryName (slot, savedInstrumentNames[slot]);
+    endBankSend();
+}
+
+void TovinRhythmPresetSection::endBankSend()
+{
+    bankSendTimer->stop();
+    bankSendCounter = 0;
+    bankToInstrument = false;
+    enableTransferButtons();
+    restoreSelection();
+}
+
+void TovinRhythmPresetSection::enableTransferButtons()
+{
+    const auto free = !bankToInstrument && !armedDump;
+    for (auto* button : { &saveMoveButton, &bankToButton, &bankFromButton })
+        button->setEnabled (free);
 }
 
 void TovinRhythmPresetSection::restoreSelection()
@@ -652,7 +682,7 @@ void TovinRhythmPresetSection::save()
     }
     else if (bankToInstrument)
     {
-        sendLocalItemToSlot (localBank, 0);
+        sendBankItem (0);
         bankToButton.setColour (juce::TextButton::buttonColourId, unmarkedColour);
     }
     else
@@ -698,8 +728,7 @@ void TovinRhythmPresetSection::save()
 
 void TovinRhythmPresetSection::endSaveMoveButtons()
 {
-    bankFromButton.setEnabled (true);
-    bankToButton.setEnabled (true);
+    enableTransferButtons();
     for (auto* shown : { &saveMoveButton, &initButton, &reloadButton, &compareButton })
         shown->setVisible (true);
     for (auto* hidden : std::initializer_list<juce::Component*> { &saveButton, &exitButton, &presetLabel, &renameButton,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/QVT_Timer_Source.h"
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/controls/TovinTouchPad.h"
 #include "instruments/tovin/state/TovinRhythm.h"
@@ -13,7 +14,9 @@
     of the same number; choosing an instrument slot switches the instrument to it. SAVE/MOVE stores
     the current item under a new slot and name, BANK>> sends a user bank to the instrument, <<BANK
     copies the instrument's bank into a user bank; COMPARE (patterns) plays the stored reference,
-    INIT (patterns) sends an empty pattern and the TEST pad auditions. */
+    INIT (patterns) sends an empty pattern and the TEST pad auditions. One bank transfer runs at a
+    time, and each ends: a bank send waits for each store's answer as long as a bank read waits for
+    each item. */
 class TovinRhythmPresetSection : public TovinRhythmPage,
                                  private juce::Button::Listener,
                                  private juce::Slider::Listener,
@@ -64,6 +67,13 @@ private:
     void selectInstrumentItem (int slot);
     void loadLocalItem (int bank, int slot);
     void sendLocalItemToSlot (int bank, int slot);
+    /** BANK>> sends the user bank's item `slot` and waits for the instrument to store it. */
+    void sendBankItem (int slot);
+    void bankSendTimedOut();
+    void endBankSend();
+    /** SAVE/MOVE and the bank buttons start a transfer only while none runs: the instrument takes
+        one at a time. */
+    void enableTransferButtons();
     void restoreSelection();
     /** The instrument goes back to the selection: what `restoreSelection` sends. */
     void sendSelectionBack();
@@ -126,6 +136,7 @@ private:
     int dumpBank = 0;
     std::set<int> writtenItems;
     int bankSendCounter = 0;
+    std::unique_ptr<QVT_Timer_Source::Timer> bankSendTimer;
     juce::StringArray savedInstrumentNames;
     int testNoteCounter = 0;
 };

@@ -49,6 +49,14 @@ bool isSentPatternOrKit (const juce::MidiMessage& m)
     return m.isSysEx() && m.getRawDataSize() > 7 && bytes[4] == rhythmModel && (bytes[5] == 0x0B || bytes[5] == 0x0D);
 }
 
+/** A musician presses only a button the page shows and lets them press (on its tab, which the run
+    takes as shown). */
+void press (juce::Button& button)
+{
+    if (button.isVisible() && button.isEnabled())
+        clickOn (button);
+}
+
 bool sameBytes (const juce::MidiMessage& a, const juce::MidiMessage& b)
 {
     return a.getRawDataSize() == b.getRawDataSize() &&
@@ -385,18 +393,18 @@ public:
                 break;
             case 2:
                 run.note ("store the " + what + " in slot " + juce::String (slot));
-                clickOn (l->getButton ("SAVE/MOVE"));
+                press (l->getButton ("SAVE/MOVE"));
                 clickOn (*l->getInstrumentList().getEntryButton (slot));
-                clickOn (l->getButton ("SAVE"));
+                press (l->getButton ("SAVE"));
                 break;
             case 3:
             case 4:
             {
                 const auto* bank = run.oneIn (2) ? "BANK>>" : "<<BANK";
                 run.note (juce::String (bank) + " of the " + what + "s");
-                clickOn (l->getButton ("SAVE/MOVE"));
-                clickOn (l->getButton (bank));
-                clickOn (l->getButton ("SAVE"));
+                press (l->getButton ("SAVE/MOVE"));
+                press (l->getButton (bank));
+                press (l->getButton ("SAVE"));
                 break;
             }
             default:

@@ -342,6 +342,41 @@ TEST (TovinRhythmPresetSection, BankToInstrumentSendsEachKitAfterTheLastWasStore
     EXPECT_TRUE (types (rig.takeReceived()) != std::vector<int> { 0x0D });
 }
 
+TEST (TovinRhythmPresetSection, ABankSendEndsWhenTheInstrumentStopsStoringAndOneTransferRunsAtATime)
+{
+    PresetRig rig;
+    auto& kits = rig.section (Kind::kits);
+    kits.getInstrumentList().setEntryName (5, "On the instrument");
+    rig.clickButton (Kind::kits, "SAVE/MOVE");
+    rig.clickButton (Kind::kits, "BANK>>");
+    rig.clickButton (Kind::kits, "SAVE");
+    for (int kit = 0; kit < 2; ++kit)
+        rig.fromInstrument (TovinRhythmMessages::command (0x12, { 3, kit }));
+
+    // While the send runs, neither a store nor another bank transfer can start.
+    for (const auto* caption : { "SAVE/MOVE", "BANK>>", "<<BANK" })
+        EXPECT_FALSE (kits.getButton (caption).isEnabled()) << caption;
+
+    rig.takeReceived();
+    rig.advance (TovinRhythm::transferStallMs - 1);
+    EXPECT_TRUE (rig.takeReceived().empty()) << "the third kit's store is still awaited";
+    rig.advance (1);
+
+    // The instrument goes back to the selection; the rows it did not store show what it holds.
+    EXPECT_EQ (rig.takeReceived().front(), (std::vector<int> { 0xC0, 0 }));
+    EXPECT_EQ (kits.getInstrumentList().getEntryName (5), "On the instrument");
+    for (const auto* caption : { "SAVE/MOVE", "BANK>>", "<<BANK" })
+        EXPECT_TRUE (kits.getButton (caption).isEnabled()) << caption;
+
+    // The list follows the instrument's own picks again, and a late store answer moves nothing on.
+    rig.fromInstrument (TovinRhythmMessages::command (0x12, { 3, 2 }));
+    rig.fromInstrument (SimulatedDumps::rhythmKit (4, [] (int) { return 9; }));
+    pumpPendingMessages();
+    EXPECT_EQ (kits.getSelectedIndex(), 4);
+    rig.advance (5000);
+    EXPECT_TRUE (rig.takeReceived().empty());
+}
+
 TEST (TovinRhythmPresetSection, BankDumpsAreWrittenIntoTheArmedBank)
 {
     SimulatedDumps::RhythmSteps pattern7 {};
