@@ -396,15 +396,24 @@ void reportOwnSound (ZelkaDravikTransferRig& rig)
         rig.fromInstrument (part);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.state().patchSlot == 10 && rig.state().sequenceSlot == 20; }));
 }
+
+/** The Zelka 8 with its preset memory, answering in the style a test sets, its own sound reported. */
+struct ZelkaDravikStyledAnswers : ZelkaDravikTransferRig
+{
+    void SetUp() override
+    {
+        openZelka (&memory);
+        styles.attach (*instrument);
+        reportOwnSound (*this);
+    }
+
+    SimulatedPresetMemory memory;
+    AnswerStyles styles { SimulatedPresetMemory::questions() };
+};
 } // namespace
 
-TEST_F (ZelkaDravikTransferRig, AFetchAnsweredTwiceOrForAnotherSlotLeavesTheInstrumentsOwnSound)
+TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceOrForAnotherSlotLeavesTheInstrumentsOwnSound)
 {
-    SimulatedPresetMemory memory;
-    openZelka (&memory);
-    AnswerStyles styles (SimulatedPresetMemory::questions());
-    styles.attach (*instrument);
-    reportOwnSound (*this);
     const CurrentSound own (state());
 
     for (const auto type : { patchPreset, sequencePreset })
@@ -441,13 +450,8 @@ TEST_F (ZelkaDravikTransferRig, AFetchAnsweredTwiceOrForAnotherSlotLeavesTheInst
     EXPECT_TRUE (pumpMessagesUntil ([&] { return state().patchImage != own.image; }));
 }
 
-TEST_F (ZelkaDravikTransferRig, OneSequenceFetchedTwiceAndAnsweredTwiceLeavesTheInstrumentsOwnSequence)
+TEST_F (ZelkaDravikStyledAnswers, OneSequenceFetchedTwiceAndAnsweredTwiceLeavesTheInstrumentsOwnSequence)
 {
-    SimulatedPresetMemory memory;
-    openZelka (&memory);
-    AnswerStyles styles (SimulatedPresetMemory::questions());
-    styles.attach (*instrument);
-    reportOwnSound (*this);
     const CurrentSound own (state());
 
     // Each answer's copy is told by the bytes of the answer it copies, the last one's too.
@@ -466,14 +470,8 @@ TEST_F (ZelkaDravikTransferRig, OneSequenceFetchedTwiceAndAnsweredTwiceLeavesThe
     EXPECT_TRUE (CurrentSound (state()) == own) << "now at sequence " << state().sequenceSlot;
 }
 
-TEST_F (ZelkaDravikTransferRig, APatchExportTakesTheInstrumentsOwnSequenceOfItsSlotForNoPartOfIt)
+TEST_F (ZelkaDravikStyledAnswers, APatchExportTakesTheInstrumentsOwnSequenceOfItsSlotForNoPartOfIt)
 {
-    SimulatedPresetMemory memory;
-    openZelka (&memory);
-    AnswerStyles styles (SimulatedPresetMemory::questions());
-    styles.attach (*instrument);
-    reportOwnSound (*this);
-
     styles.set (AnswerStyles::Style::late);
     std::vector<juce::MidiMessage> written;
     ASSERT_TRUE (transfer().prepareExport (patchPreset, { bank (patchPreset, 0).itemAt (4) },
@@ -545,13 +543,8 @@ TEST_F (ZelkaDravikTransferRig, TheSlotJustFetchedReportedWithOtherBytesIsTheIns
     }
 }
 
-TEST_F (ZelkaDravikTransferRig, ANameListSentAgainIsNoReportOfTheCurrentPreset)
+TEST_F (ZelkaDravikStyledAnswers, ANameListSentAgainIsNoReportOfTheCurrentPreset)
 {
-    SimulatedPresetMemory memory;
-    openZelka (&memory);
-    AnswerStyles styles (SimulatedPresetMemory::questions());
-    styles.attach (*instrument);
-    reportOwnSound (*this);
     fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x11, 0, 20, "Own sequence"));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return state().sequenceName == "Own sequence"; }));
     const CurrentSound own (state());
