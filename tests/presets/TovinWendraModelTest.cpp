@@ -241,6 +241,15 @@ public:
 
     void afterReplug (ModelRun& run) override { reportOwnPatch (run); }
 
+    /** A sequence written to a Wendra goes out in chunks from a thread of its own. */
+    bool streamsOnItsOwnThread() const override
+    {
+        if constexpr (std::is_same_v<State, Wendra>)
+            return state().isUploading();
+        else
+            return false;
+    }
+
     void askBankNames (ModelRun& run)
     {
         auto* p = page();

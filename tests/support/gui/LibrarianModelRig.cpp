@@ -74,6 +74,7 @@ void LibrarianModelRig::settle()
     for (int quiet = 0, round = 0; quiet < 2 && round < 100; ++round)
     {
         const auto before = plugin->instrument->getReceived().size();
+        EXPECT_TRUE (pumpMessagesUntil ([this] { return !streamsOnItsOwnThread(); })) << "a stream did not end";
         // What the editor queued leaves at the send thread's pace; a send thread pausing on the
         // driven clock moves it on itself, so waiting is enough.
         EXPECT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Transmitter::anyHoldsUnsent(); }))

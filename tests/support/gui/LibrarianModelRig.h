@@ -79,6 +79,9 @@ protected:
     virtual void afterReplug (ModelRun&) {}
     /** Lets go of what the family holds of the rig before a restart. */
     virtual void beforeRestart() {}
+    /** Whether the editor streams something on a thread of its own that paces itself on the driven
+        clock, moving it on as it goes: that needs no time passed, only waiting for. */
+    virtual bool streamsOnItsOwnThread() const { return false; }
     /** Whether a control of the editor shows part of the current sound now: one that keeps a
         value only for when another control chooses it holds what the editor last heard, which a
         fresh editor never heard, until then. */
