@@ -312,11 +312,19 @@ public:
         return { reports.end() - 2, reports.end() };
     }
 
-    /** What the instrument still held back it sends before it reports its own selection. */
+    /** What the instrument still held back it sends before it reports its own selection, as it
+        answers in order: the answers to what those answers ask in turn (a bank read's next item)
+        too, a bank's worth at most. */
     void sendHeldBack()
     {
-        plugin->fromInstrument (styles.takeLate());
-        settle();
+        for (int round = 0; round < 20; ++round)
+        {
+            const auto held = styles.takeLate();
+            if (held.empty())
+                return;
+            plugin->fromInstrument (held);
+            settle();
+        }
     }
 
     void reportOwnPattern (ModelRun& run)
