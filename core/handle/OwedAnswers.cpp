@@ -1,6 +1,7 @@
 #include "core/handle/OwedAnswers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -94,15 +95,22 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, const
 void OwedAnswers::remember (const Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
-    ended.push_back ({ entry.question, std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs, answered,
-                       answered ? entry.answer : std::vector<Bytes>() });
+    const auto untilMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
+    ended.push_back ({ entry.question, untilMs, answered, answered ? entry.answer : std::vector<Bytes>() });
+    firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
 
 void OwedAnswers::forgetPastEchoes()
 {
     const auto now = clock.nowMs();
+    // A bank's worth of questions may have ended lately; they are looked through only once one is due.
+    if (now < firstEchoEndsMs)
+        return;
     ended.erase (std::remove_if (ended.begin(), ended.end(), [now] (const Ended& e) { return e.untilMs <= now; }),
                  ended.end());
+    firstEchoEndsMs = std::numeric_limits<double>::infinity();
+    for (const auto& e : ended)
+        firstEchoEndsMs = std::min (firstEchoEndsMs, e.untilMs);
 }
 
 bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, const Bytes& message)

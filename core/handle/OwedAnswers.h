@@ -3,6 +3,7 @@
 #include "core/time/QVT_Clock.h"
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 /** The one ledger of what an instrument still owes: every question a page or transfer put to it
@@ -220,6 +221,8 @@ private:
         size_t copied = 0;
     };
     std::vector<Ended> ended;
+    /** No later than the first of `ended` to be forgotten (a taken echo may have gone earlier). */
+    double firstEchoEndsMs = std::numeric_limits<double>::infinity();
     int lastAskerId = 0;
     int lastTicket = 0;
 

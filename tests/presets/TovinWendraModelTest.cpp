@@ -245,7 +245,12 @@ public:
     bool streamsOnItsOwnThread() const override
     {
         if constexpr (std::is_same_v<State, Wendra>)
-            return state().isUploading();
+        {
+            // None while the instrument is unplugged.
+            auto* handle = plugin->findHandle();
+            auto* wendra = handle != nullptr ? dynamic_cast<const Wendra*> (handle->getState()) : nullptr;
+            return wendra != nullptr && wendra->isUploading();
+        }
         else
             return false;
     }

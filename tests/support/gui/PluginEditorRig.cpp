@@ -49,6 +49,12 @@ MidiDevice& PluginEditorRig::handle() const
     return *Velto_Device_Legacy::findMidiDevice (*processor->getDeviceManager().getDevices().front());
 }
 
+MidiDevice* PluginEditorRig::findHandle() const
+{
+    const auto& devices = processor->getDeviceManager().getDevices();
+    return devices.empty() ? nullptr : Velto_Device_Legacy::findMidiDevice (*devices.front());
+}
+
 void PluginEditorRig::fromInstrument (const std::vector<juce::MidiMessage>& messages)
 {
     for (const auto& message : messages)

@@ -51,6 +51,8 @@ struct PluginEditorRig : InstrumentBench
 
     /** The instrument's device handle, which outlives every editor. */
     MidiDevice& handle() const;
+    /** The instrument's handle, none while no instrument is plugged in. */
+    MidiDevice* findHandle() const;
 
     template <typename State>
     State& state() const
