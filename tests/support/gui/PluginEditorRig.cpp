@@ -44,10 +44,7 @@ void PluginEditorRig::reopen()
     openEditor();
 }
 
-MidiDevice& PluginEditorRig::handle() const
-{
-    return *Velto_Device_Legacy::findMidiDevice (*processor->getDeviceManager().getDevices().front());
-}
+MidiDevice& PluginEditorRig::handle() const { return *findHandle(); }
 
 MidiDevice* PluginEditorRig::findHandle() const
 {
