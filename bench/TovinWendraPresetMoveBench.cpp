@@ -22,13 +22,20 @@ namespace
 constexpr int wendraModel = 120;
 constexpr int banks = 8, slots = 16;
 
-/** Answers every patch request with the slot's name and dump as soon as the bench hands them on. */
+/** Answers every patch request with the slot's name and dump, and a bank's name request with its
+    sixteen names, as soon as the bench hands them on. */
 struct InstantWendra
 {
     void heard (const juce::MidiMessage& message)
     {
         const auto* bytes = message.getRawData();
-        if (!message.isSysEx() || message.getRawDataSize() != 9 || bytes[5] != 0x17)
+        if (!message.isSysEx() || message.getRawDataSize() < 8)
+            return;
+        if (bytes[5] == 0x07)
+            for (int slot = 0; slot < slots; ++slot)
+                replies.push_back (SimulatedWendraTovinDumps::wendraName (
+                    0x03, bytes[6], slot, SimulatedWendraTovinDumps::taughtName ('P', bytes[6], slot)));
+        if (message.getRawDataSize() != 9 || bytes[5] != 0x17)
             return;
         const int bank = bytes[6], slot = bytes[7];
         std::vector<int> values;
@@ -41,6 +48,17 @@ struct InstantWendra
 
     std::deque<juce::MidiMessage> replies;
 };
+
+/** Hands on what the instrument has to say, through the state object, as in use. */
+void answer (InstantWendra& instrument, MidiDevice& handle)
+{
+    while (!instrument.replies.empty())
+    {
+        const auto reply = instrument.replies.front();
+        instrument.replies.pop_front();
+        handle.routeSysExToState (reply);
+    }
+}
 } // namespace
 
 /** Moves the 128 patches into the local banks, or with `toolbox` into the toolbox, which keeps
@@ -71,11 +89,15 @@ static void moveOf128Patches (benchmark::State& state, bool toolbox)
         {
             for (int bank = 0; bank < banks; ++bank)
             {
-                // Choosing the banks waits for the message loop: not part of the moves.
+                // Choosing the banks, with the instrument's answer of their names, is not part of the
+                // moves; nor is the while between two moves, in which what the last one asked is
+                // forgotten, as on the desk.
                 state.PauseTiming();
+                rig.clock.advance (10000);
                 patches.deviceBanks[bank]->getButton().triggerClick();
                 patches.localBanks->getBank (bank)->getButton().triggerClick();
                 pumpPendingMessages();
+                answer (instrument, handle);
                 state.ResumeTiming();
                 for (int slot = 0; slot < slots; ++slot)
                     page.decodeMoveOperationStrings ("WENDRA PATCH " + juce::String (slot),
@@ -89,9 +111,7 @@ static void moveOf128Patches (benchmark::State& state, bool toolbox)
                         state.SkipWithError ("the instrument was not asked");
                         return;
                     }
-                    const auto reply = instrument.replies.front();
-                    instrument.replies.pop_front();
-                    handle.routeSysExToState (reply); // through the state object, as in use
+                    answer (instrument, handle);
                 }
             }
         }
