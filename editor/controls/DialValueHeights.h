@@ -24,10 +24,10 @@ public:
 
 /** One value height for the dials of one ring size on a page, however the cards and rows holding
     them are cut: the eye takes rings of one size for one kind of control, and reads an uneven
-    value among them as another. Rings a pixel apart, one after another, are one size. The height is the ring's share (`Dial::valueHeightIn`), lowered
-    only as far as the longest value any of those dials can show needs to fit, so no value
-    changes size as its knob turns; nor is it larger than a larger ring's. For a page to call once it has laid itself out; it reads only
-    the dials that show. */
+    value among them as another. Rings a pixel apart, one after another, are one size. The height is the ring's share
+   (`Dial::valueHeightIn`), lowered only as far as the longest value any of those dials can show needs to fit, so no
+   value changes size as its knob turns; nor is it larger than a larger ring's. For a page to call once it has laid
+   itself out; it reads only the dials that show. */
 namespace DialValueHeights
 {
 void share (juce::Component& page);

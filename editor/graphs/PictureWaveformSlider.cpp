@@ -10,8 +10,6 @@ PictureWaveformSlider::PictureWaveformSlider (const Layout& knobLayout, juce::Re
     , placement (picturePlacement)
 {
     nameLabel.setText ("Cutoff", juce::dontSendNotification);
-    // The picture shows the value: its name is kept for those who ask, never drawn.
-    valueLabel.setVisible (false);
 }
 
 std::pair<juce::Rectangle<int>, juce::Rectangle<int>> PictureWaveformSlider::valueAndNameBounds() const

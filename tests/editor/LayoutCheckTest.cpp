@@ -733,6 +733,7 @@ TEST (LayoutCheck, SeesALabelWithATextButNoRoomToDrawIt)
           "page 1440x810: text with no room to draw it: Label 'FWD' at 10 10 40 0" },
         { "an empty label laid out 0 wide", { 10, 10, 0, 20 }, "", true, {} },
         { "a hidden value laid out 0 wide", { 10, 10, 0, 20 }, "1 OCT", false, {} },
+        { "a value kept but given no place", { 0, 0, 0, 0 }, "SINE", true, {} },
     };
     for (const auto& c : cases)
     {

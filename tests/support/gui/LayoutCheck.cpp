@@ -364,11 +364,14 @@ private:
         checkOverlaps (controls);
     }
 
-    /** A label laid out with no room, yet showing, holds a text the page means to show and draws
-        none of it. */
+    /** A showing label laid out a line high but no room wide (or the other way round) holds a text
+        the page means to show and draws none of it. One given no place at all, 0 by 0, is a text
+        kept but never drawn. */
     void checkRoomForText (juce::Component& child)
     {
-        if (child.isVisible() && dynamic_cast<juce::Label*> (&child) != nullptr && ownTextOf (child).isNotEmpty())
+        const auto givenAPlace = child.getWidth() > 0 || child.getHeight() > 0;
+        if (givenAPlace && child.isVisible() && dynamic_cast<juce::Label*> (&child) != nullptr &&
+            ownTextOf (child).isNotEmpty())
             fault ("text with no room to draw it: " + placed (child));
     }
 
