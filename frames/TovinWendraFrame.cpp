@@ -2,6 +2,7 @@
 
 #include "app/popups/QVT_Info_Popup.h"
 #include "core/shared/QVT_Controller_Messages.h"
+#include "editor/controls/DialValueHeights.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "pages/device/TovinWendraSoundCodes.h"
 #include "pages/modulation/TovinWendraModSection.h"
@@ -481,13 +482,14 @@ void TovinWendraFrame::buttonClicked (juce::Button* button)
     const auto on = button->getToggleState();
     const auto modelByte = patchBar.kind.modelByte;
 
-    if (button == &assign || button == &mute)
+    if (button == &assign || button == &mute || button == &depths)
     {
-        pages.modulation->setDepthView (false);
-        pages.modulation->setMuteMode (button == &mute);
+        pages.modulation->setDepthView (button == &depths);
+        if (button != &depths)
+            pages.modulation->setMuteMode (button == &mute);
+        // The knobs of the view now shown take the value height their rings share on the page.
+        DialValueHeights::share (*this);
     }
-    else if (button == &depths)
-        pages.modulation->setDepthView (true);
     else if (button == &init)
         sendFromFrame (TovinWendraNumbering::command (modelByte, initType, { 0 }));
     else if (button == &rand)

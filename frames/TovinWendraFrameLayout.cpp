@@ -5,6 +5,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "core/shared/QVT_Rounding.h"
 #include "editor/colours/AppColourIds.h"
+#include "editor/controls/DialValueHeights.h"
 #include "editor/lookandfeel/FamilyLookAndFeelBase.h"
 
 #include <cmath>
@@ -86,6 +87,7 @@ void TovinWendraFrame::resized()
     // window of another layout class or size lays them out again with the new one.
     if (family != nullptr && family->font.getHeight() != familyFontBefore)
         layOutAgain (*this);
+    DialValueHeights::share (*this);
 }
 
 void TovinWendraFrame::layOut (const Grid& grid, juce::Rectangle<int> area, bool liveShown, double outline)
@@ -154,7 +156,7 @@ void TovinWendraFrame::scaleFonts (float outline)
     volumeLabel.setFont (juce::Font ((float) volumeLabel.getHeight() * 0.3f));
     syncLabel.setFont (juce::Font ((float) syncLabel.getHeight() * 0.3f));
 
-    // A text dial's value stays a third of a row high, however many rows the dial takes.
+    // A text dial's value without a ring stays a third of a row high, however many rows it takes.
     for (auto* slider : textSliders)
         if (slider->getHeight() > 0 && syncLabel.getHeight() > 0)
             slider->setValueTextHeight (0.3 * syncLabel.getHeight() / slider->getHeight());

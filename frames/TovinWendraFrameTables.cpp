@@ -53,6 +53,11 @@ void addSelectors (std::vector<FrameCell>& cells)
     right, arranged as in portrait. */
 constexpr double landscapeSelectorsEnd = 2.25, landscapeTop = 2.0, landscapeBottom = 7.0;
 
+/** The Wendra's keyboard page in landscape: the voice page's dials (two thirds of it), its modes,
+    the ARP and SUSTAIN row and the arpeggiator's dials share the page column as 2 : 1 : 1 : 2. */
+constexpr double landscapeVoiceEnd = landscapeTop + (landscapeBottom - landscapeTop) / 2.0,
+                 landscapeArpEnd = landscapeVoiceEnd + (landscapeBottom - landscapeTop) / 6.0;
+
 void addLandscapeSelectors (std::vector<FrameCell>& cells)
 {
     const auto rowHeight = (landscapeBottom - landscapeTop) / 3.0;
@@ -200,16 +205,19 @@ TovinWendraFrame::Grid wendraLandscape()
     addLandscapeSelectors (cells);
     addPageColumn (cells, { C::oscillatorPage, C::filterPage, C::filterEnvelopePage, C::ampEnvelopePage,
                             C::modEnvelopePage, C::effectsPage }, 2, 7);
-    addPageColumn (cells, { C::voicePage }, 2, 5);
-    addPageColumnParts (cells, { C::arp, C::sustain }, 5, 6);
-    addPageColumnParts (cells, { C::textSlider0, C::textSlider1, C::textSlider2 }, 6, 7);
+    // The arpeggiator's dials as high as the voice page's, its buttons as high as the voice
+    // modes: a row of those dials squeezed under them leaves no room in their rings for a value.
+    addPageColumn (cells, { C::voicePage }, 2, landscapeVoiceEnd);
+    addPageColumnParts (cells, { C::arp, C::sustain }, landscapeVoiceEnd, landscapeArpEnd);
+    addPageColumnParts (cells, { C::textSlider0, C::textSlider1, C::textSlider2 }, landscapeArpEnd, 7);
     addPageColumnParts (cells, { C::lfo1Page, C::lfo2Page }, 2, 6);
     addPageColumnParts (cells, { C::syncLabel, C::lfo1Sync, C::lfo2Sync, C::delaySync }, 6, 7);
     addPageColumnParts (cells, { C::assign, C::mute, C::depths }, 2, 3);
     addPageColumn (cells, { C::modulationPage }, 3, 7);
     addPageColumn (cells, { C::mask0 }, 2, 3);
-    addPageColumn (cells, { C::mask9 }, 5, 6);
-    addPageColumn (cells, { C::mask1, C::mask2 }, 6, 7);
+    addPageColumn (cells, { C::mask9 }, landscapeVoiceEnd, landscapeArpEnd);
+    addPageColumn (cells, { C::mask1 }, landscapeArpEnd, 7);
+    addPageColumn (cells, { C::mask2 }, 6, 7);
     addAll (cells, { C::mask3 }, 0, 2, 0, 1);
     addAll (cells, { C::mask4 }, 2, 5, 0, 1);
     addAll (cells, { C::mask5 }, 5, 8, 0, 1);

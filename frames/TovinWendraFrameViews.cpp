@@ -3,6 +3,7 @@
 #include "frames/TovinWendraFrame.h"
 
 #include "app/layout/TovinAppLayoutHelper.h"
+#include "editor/controls/DialValueHeights.h"
 
 namespace
 {
@@ -241,6 +242,7 @@ void TovinWendraFrame::showSynthPage (int index)
 
     for (const auto control : description.synthPageControls[(size_t) index])
         getControl (control)->setVisible (true);
+    DialValueHeights::share (*this);
 }
 
 std::vector<juce::Component*> TovinWendraFrame::pageCompanions()

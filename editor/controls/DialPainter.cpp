@@ -1,5 +1,7 @@
 #include "editor/controls/DialPainter.h"
 
+#include "editor/layout/SmallestText.h"
+
 namespace Dial
 {
 namespace
@@ -38,23 +40,64 @@ Colours sliderColours (const juce::Slider& slider, ColourLookup lookup, juce::Co
              lookup (slider, juce::Slider::rotarySliderFillColourId), lookup (slider, juce::Slider::thumbColourId) };
 }
 
-juce::Rectangle<float> textSpaceFor (const Geometry& ring, const juce::Label& label)
+namespace
+{
+/** The band inside the ring's line for one line `line` high centred at `centreY`. */
+juce::Rectangle<float> bandIn (const Geometry& ring, float centreY, float line)
 {
     const auto inside = ring.radius - 0.5f * ring.lineWidth;
-    const auto line = label.getFont().getHeight();
-    const auto top = label.getBounds().toFloat().getCentreY() - 0.5f * line;
+    const auto top = centreY - 0.5f * line;
     const auto reach = juce::jmax (std::abs (top - ring.centre.y), std::abs (top + line - ring.centre.y));
     const auto halfWidth = reach < inside ? std::sqrt (inside * inside - reach * reach) : 0.0f;
     return { ring.centre.x - halfWidth, top, 2.0f * halfWidth, line };
+}
+} // namespace
+
+juce::Rectangle<float> textSpaceFor (const Geometry& ring, const juce::Label& label)
+{
+    return bandIn (ring, label.getBounds().toFloat().getCentreY(), label.getFont().getHeight());
+}
+
+float valueHeightIn (float ringSize) { return juce::jmax (smallestTextHeight, 0.45f * ringSize); }
+
+float heightFitting (const Geometry& ring, const juce::StringArray& texts, float height)
+{
+    for (; height > smallestTextHeight; height -= 0.5f)
+    {
+        const juce::Font font (height);
+        auto widest = 0.0f;
+        for (const auto& text : texts)
+            widest = juce::jmax (widest, font.getStringWidthFloat (text));
+        // The label keeps to whole pixels inside its band.
+        if (widest * narrowestValueScale <= std::floor (bandIn (ring, ring.centre.y, height).getWidth()) - 1.0f)
+            return height;
+    }
+    return smallestTextHeight;
+}
+
+juce::Rectangle<float> outlineOf (const Geometry& ring)
+{
+    const auto outer = 2.0f * ring.radius + ring.lineWidth;
+    return juce::Rectangle<float> (outer, outer).withCentre (ring.centre);
 }
 
 void placeInRing (juce::Label& label, const Geometry& ring)
 {
     label.setBorderSize ({});
-    label.setMinimumHorizontalScale (0.5f);
+    label.setMinimumHorizontalScale (narrowestValueScale);
     const auto space = textSpaceFor (ring, label);
     label.setBounds (
         label.getBounds().withLeft ((int) std::ceil (space.getX())).withRight ((int) std::floor (space.getRight())));
+}
+
+void showInRing (juce::Label& label, const Geometry& ring, float height)
+{
+    label.setFont (juce::Font (height));
+    // One line high, so that a long value narrows rather than wraps.
+    label.setBounds (
+        juce::Rectangle<float> ((float) label.getX(), ring.centre.y - 0.5f * height, (float) label.getWidth(), height)
+            .getSmallestIntegerContainer());
+    placeInRing (label, ring);
 }
 
 void paint (juce::Graphics& g, juce::Slider& slider, const Geometry& geometry, const Colours& colours,

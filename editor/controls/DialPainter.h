@@ -35,9 +35,29 @@ Geometry ringIn (juce::Rectangle<int> area);
     ring. Zero wide when the line reaches past the ring. */
 juce::Rectangle<float> textSpaceFor (const Geometry& ring, const juce::Label& label);
 
+/** The square the ring's line fills, its outer edge included. */
+juce::Rectangle<float> outlineOf (const Geometry& ring);
+
+/** How far a value too wide for its ring is narrowed at most: narrower, capitals stop reading as
+    letters. */
+constexpr float narrowestValueScale = 0.7f;
+
+/** The height of one line of value text in a ring whose outline is `ringSize` pixels: its share
+    of the ring, never under the smallest text. */
+float valueHeightIn (float ringSize);
+
+/** The largest height, from `height` down by half pixels to the smallest text, at which each of
+    `texts`, narrowed no further than `narrowestValueScale`, fits the band across the ring's middle;
+    the smallest text where none fits there. */
+float heightFitting (const Geometry& ring, const juce::StringArray& texts, float height);
+
 /** Puts `label` on its band inside the ring, without a border, narrowing a text too wide for the
-    band (to half its width at most) instead of drawing it across the ring. */
+    band (to `narrowestValueScale` at most) instead of drawing it across the ring. */
 void placeInRing (juce::Label& label, const Geometry& ring);
+
+/** Gives `label` a font of `height` and puts it, one line high, on the band across the ring's
+    middle. */
+void showInRing (juce::Label& label, const Geometry& ring, float height);
 
 struct Colours
 {

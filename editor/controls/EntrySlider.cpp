@@ -84,11 +84,14 @@ void EntrySlider<SliderBase>::sliderValueChanged (juce::Slider*)
 template <typename SliderBase>
 void EntrySlider<SliderBase>::showValueText()
 {
-    const auto value = this->getValue();
-    this->valueLabel.setText (this->textFromValueFunction != nullptr ? this->textFromValueFunction (value)
-                                                                     : numberText (value),
-                              juce::dontSendNotification);
+    this->valueLabel.setText (valueTextOf (this->getValue()), juce::dontSendNotification);
     this->repaint();
+}
+
+template <typename SliderBase>
+juce::String EntrySlider<SliderBase>::valueTextOf (double value) const
+{
+    return this->textFromValueFunction != nullptr ? this->textFromValueFunction (value) : numberText (value);
 }
 
 template <typename SliderBase>

@@ -39,6 +39,8 @@ protected:
     /** Writes the value into the value label through the slider's value-to-text function, or as a
         plain number without one; for an owner that changed what the function returns. */
     void showValueText();
+    /** The text the value label shows for `value`. */
+    juce::String valueTextOf (double value) const;
 
     /** An Alt press on an enabled control resets the value to 0, notifying the listeners. */
     void resetOnAltPress (const juce::MouseEvent& press);

@@ -13,7 +13,7 @@ FramedTextSlider::FramedTextSlider (const Rules& memberRules, double valueHeight
 void FramedTextSlider::setValueTextHeight (double proportion)
 {
     valueTextHeight = proportion;
-    valueLabel.setFont (fontOfHeight (proportion));
+    resized(); // a member may size the value its own way
     repaint();
 }
 

@@ -9,13 +9,6 @@ WendraBoxSlider::WendraBoxSlider()
 {
 }
 
-void WendraBoxSlider::setValueTextHeight (double proportion)
-{
-    valueTextHeight = proportion;
-    resized(); // the value and entry fonts follow the height
-    repaint();
-}
-
 int WendraBoxSlider::margin() const { return (int) (getWidth() * 0.13); }
 
 ZonedBoxSlider::LabelBounds WendraBoxSlider::labelBoundsWithName() const
@@ -36,7 +29,8 @@ juce::Rectangle<int> WendraBoxSlider::ringArea() const
 void WendraBoxSlider::resized()
 {
     ZonedBoxSlider::resized();
-    Dial::placeInRing (valueLabel, Dial::ringIn (ringArea()));
+    // The value takes its ring's share until the page shares one height among its rings.
+    showValueAt (heightFittingEveryValue (Dial::valueHeightIn (*valueRingSize())));
     // The name keeps clear of its band's rounded ends, which the frame draws over it.
     const auto end = nameLabel.getHeight() / 3;
     nameLabel.setBorderSize ({ 0, end, 0, end });
@@ -48,6 +42,29 @@ std::optional<juce::Rectangle<float>> WendraBoxSlider::textSpaceFor (const juce:
         return std::nullopt;
     return Dial::textSpaceFor (Dial::ringIn (ringArea()), valueLabel);
 }
+
+std::optional<juce::Rectangle<float>> WendraBoxSlider::shapeAround (const juce::Component& painter) const
+{
+    if (&painter != &valueLabel)
+        return std::nullopt;
+    return Dial::outlineOf (Dial::ringIn (ringArea()));
+}
+
+std::optional<float> WendraBoxSlider::valueRingSize() const
+{
+    return Dial::outlineOf (Dial::ringIn (ringArea())).getWidth();
+}
+
+float WendraBoxSlider::heightFittingEveryValue (float height) const
+{
+    juce::StringArray texts;
+    const auto step = getInterval() > 0.0 ? getInterval() : 1.0;
+    for (auto value = getMinimum(); value <= getMaximum(); value += step)
+        texts.add (valueTextOf (value));
+    return Dial::heightFitting (Dial::ringIn (ringArea()), texts, height);
+}
+
+void WendraBoxSlider::showValueAt (float height) { Dial::showInRing (valueLabel, Dial::ringIn (ringArea()), height); }
 
 void WendraBoxSlider::paint (juce::Graphics& g)
 {

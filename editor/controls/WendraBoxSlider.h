@@ -1,21 +1,23 @@
 #pragma once
 
+#include "editor/controls/DialValueHeights.h"
 #include "editor/controls/InsideTextSpace.h"
 #include "editor/controls/ZonedBoxSlider.h"
 
 /** The value box of the Wendra and Tovin synthesizer 2.0 pages: a filled box with a knob ring
     round the value, framed, with Alt reset. */
-class WendraBoxSlider : public ZonedBoxSlider, public InsideTextSpace
+class WendraBoxSlider : public ZonedBoxSlider, public InsideTextSpace, public RingedValueDial
 {
 public:
     WendraBoxSlider();
 
-    /** The value's font height as a fraction of the box height. */
-    void setValueTextHeight (double proportion);
-
     void paint (juce::Graphics&) override;
     void resized() override;
     std::optional<juce::Rectangle<float>> textSpaceFor (const juce::Component& painter) const override;
+    std::optional<juce::Rectangle<float>> shapeAround (const juce::Component& painter) const override;
+    std::optional<float> valueRingSize() const override;
+    float heightFittingEveryValue (float height) const override;
+    void showValueAt (float height) override;
 
 private:
     /** Where the ring goes: round the value, or the whole box with the name hidden. */

@@ -15,6 +15,11 @@ juce::Rectangle<int> WendraDetuneSlider::valueArea() const
                                   juce::roundToInt (0.3 * getHeight()));
 }
 
+juce::Rectangle<int> WendraDetuneSlider::lineAt (float top, float height) const
+{
+    return juce::Rectangle<float> (0.0f, top, (float) getWidth(), height).getSmallestIntegerContainer();
+}
+
 void WendraDetuneSlider::resized()
 {
     const auto bounds = getLocalBounds();
@@ -24,24 +29,47 @@ void WendraDetuneSlider::resized()
     const auto centreY = ring.centre.y;
 
     BoxDrawing::setWholeAndHalves (hitArea, decrementArea, incrementArea, bounds);
-
-    // The octave sits on the ring's middle at the size of the other dials' values, or over it with
-    // the interval under it: then each line low enough that the ring's band there stays wide.
-    const auto twoLines = hasSecondText();
-    const auto valueHeight = twoLines ? juce::jmin (0.25f * height, 0.55f * inside) : 0.25f * height;
-    const auto secondHeight = juce::jmin (0.15f * height, 0.4f * inside);
-    valueLabel.setFont (juce::Font (valueHeight));
-    secondLabel.setFont (juce::Font (secondHeight));
     nameLabel.setFont (juce::Font (0.15f * height));
-
-    const auto line = [&] (float top, float lineHeight)
-    { return juce::Rectangle<float> (0.0f, top, (float) getWidth(), lineHeight).getSmallestIntegerContainer(); };
-    valueLabel.setBounds (twoLines ? line (centreY - valueHeight, valueHeight)
-                                   : line (centreY - 0.5f * valueHeight, valueHeight));
-    secondLabel.setBounds (line (centreY, secondHeight));
-    Dial::placeInRing (valueLabel, ring);
-    Dial::placeInRing (secondLabel, ring);
     nameLabel.setBounds (BoxDrawing::roundedPart (bounds, 0.05, 0.07, 0.9, 0.2));
+
+    // The octave alone sits on the ring's middle at the height the page gives the other dials'
+    // values; over the interval, each line is low enough that the ring's band there stays wide.
+    const auto secondHeight = juce::jmin (0.15f * height, 0.4f * inside);
+    secondLabel.setFont (juce::Font (secondHeight));
+    secondLabel.setBounds (lineAt (centreY, secondHeight));
+    Dial::placeInRing (secondLabel, ring);
+
+    if (!hasSecondText())
+    {
+        showValueAt (heightFittingEveryValue (Dial::valueHeightIn (*valueRingSize())));
+        return;
+    }
+    const auto valueHeight = juce::jmin (0.25f * height, 0.55f * inside);
+    valueLabel.setFont (juce::Font (valueHeight));
+    valueLabel.setBounds (lineAt (centreY - valueHeight, valueHeight));
+    Dial::placeInRing (valueLabel, ring);
+}
+
+std::optional<float> WendraDetuneSlider::valueRingSize() const
+{
+    if (hasSecondText())
+        return std::nullopt;
+    return Dial::outlineOf (Dial::ringIn (valueArea())).getWidth();
+}
+
+float WendraDetuneSlider::heightFittingEveryValue (float height) const
+{
+    juce::StringArray alone;
+    for (int value = (int) getMinimum(); value <= (int) getMaximum(); ++value)
+        if (texts.secondOf (value).isEmpty())
+            alone.add (texts.valueOf (value));
+    return Dial::heightFitting (Dial::ringIn (valueArea()), alone, height);
+}
+
+void WendraDetuneSlider::showValueAt (float height)
+{
+    valueLabel.setBounds (getLocalBounds());
+    Dial::showInRing (valueLabel, Dial::ringIn (valueArea()), height);
 }
 
 std::optional<juce::Rectangle<float>> WendraDetuneSlider::textSpaceFor (const juce::Component& painter) const
@@ -49,6 +77,13 @@ std::optional<juce::Rectangle<float>> WendraDetuneSlider::textSpaceFor (const ju
     if (&painter != &valueLabel && &painter != &secondLabel)
         return std::nullopt;
     return Dial::textSpaceFor (Dial::ringIn (valueArea()), static_cast<const juce::Label&> (painter));
+}
+
+std::optional<juce::Rectangle<float>> WendraDetuneSlider::shapeAround (const juce::Component& painter) const
+{
+    if (&painter != &valueLabel && &painter != &secondLabel)
+        return std::nullopt;
+    return Dial::outlineOf (Dial::ringIn (valueArea()));
 }
 
 void WendraDetuneSlider::paint (juce::Graphics& g)

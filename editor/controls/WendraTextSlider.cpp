@@ -21,7 +21,8 @@ void WendraTextSlider::resized()
     if (nameHidden)
         return;
 
-    Dial::placeInRing (valueLabel, Dial::ringIn (ringArea()));
+    // The value takes its ring's share until the page shares one height among its rings.
+    showValueAt (heightFittingEveryValue (Dial::valueHeightIn (*valueRingSize())));
     // The name keeps clear of its band's rounded ends, which the frame draws over it.
     const auto end = nameLabel.getHeight() / 3;
     nameLabel.setBorderSize ({ 0, end, 0, end });
@@ -33,6 +34,27 @@ std::optional<juce::Rectangle<float>> WendraTextSlider::textSpaceFor (const juce
         return std::nullopt;
     return Dial::textSpaceFor (Dial::ringIn (ringArea()), valueLabel);
 }
+
+std::optional<juce::Rectangle<float>> WendraTextSlider::shapeAround (const juce::Component& painter) const
+{
+    if (nameHidden || &painter != &valueLabel)
+        return std::nullopt;
+    return Dial::outlineOf (Dial::ringIn (ringArea()));
+}
+
+std::optional<float> WendraTextSlider::valueRingSize() const
+{
+    if (nameHidden)
+        return std::nullopt;
+    return Dial::outlineOf (Dial::ringIn (ringArea())).getWidth();
+}
+
+float WendraTextSlider::heightFittingEveryValue (float height) const
+{
+    return Dial::heightFitting (Dial::ringIn (ringArea()), getValueTexts(), height);
+}
+
+void WendraTextSlider::showValueAt (float height) { Dial::showInRing (valueLabel, Dial::ringIn (ringArea()), height); }
 
 void WendraTextSlider::paint (juce::Graphics& g)
 {

@@ -22,7 +22,7 @@ TovinWendraVoicePage::TovinWendraVoicePage (TovinWendraFrame& owner, int number,
     for (int value = 0; value < 128; ++value)
         spreadSlider.setTextForValue (value, Codes::spreadText (value, spreadBands));
     spreadSlider.setValueAndText (0.0, juce::dontSendNotification);
-    styleSpread();
+    stepSpreadByBand();
 
     setUpBox (glideSlider, "GLIDE", -63.0, 63.0);
     setUpBox (octaveSlider, "OCTAVE", -2.0, 4.0);
@@ -53,11 +53,10 @@ TovinWendraVoicePage::TovinWendraVoicePage (TovinWendraFrame& owner, int number,
 
 TovinWendraVoicePage::~TovinWendraVoicePage() = default;
 
-void TovinWendraVoicePage::styleSpread()
+void TovinWendraVoicePage::stepSpreadByBand()
 {
-    const auto style = Codes::spreadStyleOf ((int) spreadSlider.getValue());
-    spreadSlider.setValueTextHeight (style.textHeight);
-    spreadSlider.setClickStep (style.clickStep);
+    // The value keeps the height its ring takes on the page; only the click step follows the band.
+    spreadSlider.setClickStep (Codes::spreadStyleOf ((int) spreadSlider.getValue()).clickStep);
 }
 
 void TovinWendraVoicePage::sliderValueChanged (juce::Slider* slider)
@@ -66,7 +65,7 @@ void TovinWendraVoicePage::sliderValueChanged (juce::Slider* slider)
 
     if (slider == &spreadSlider)
     {
-        styleSpread();
+        stepSpreadByBand();
         sendController (Codes::Cc::spread, value);
     }
     else if (slider == &glideSlider)
@@ -100,7 +99,7 @@ void TovinWendraVoicePage::setUiVal (const juce::MidiMessage& message, int)
             break;
         case Codes::Cc::spread:
             spreadSlider.setValueAndText (value, juce::dontSendNotification);
-            styleSpread();
+            stepSpreadByBand();
             break;
         case Codes::Cc::voiceMode:
             if (hasVoiceModes)

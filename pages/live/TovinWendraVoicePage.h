@@ -24,8 +24,8 @@ private:
     void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
 
-    /** Above 63 the spread is a chord: smaller text, and a click steps a whole chord. */
-    void styleSpread();
+    /** Above 63 the spread is a chord: a click steps a whole chord. */
+    void stepSpreadByBand();
 
     const TovinWendraSoundCodes::SpreadBands& spreadBands;
     const bool hasVoiceModes;

@@ -42,7 +42,6 @@ TovinWendraModSection::TovinWendraModSection (TovinWendraFrame& owner, int numbe
 
         auto* depth = slotDepthKnobs.add (new WendraBoxSlider());
         prepareDepthKnob (*depth);
-        depth->setValueTextHeight (0.4);
         depth->hideNameLabel();
 
         auto* sourceDepth = sourceDepthKnobs.add (new WendraBoxSlider());

@@ -61,6 +61,12 @@ struct RingedValue final : juce::Component, InsideTextSpace
             return std::nullopt;
         return getLocalBounds().toFloat().withSizeKeepingCentre (40.0f, 20.0f);
     }
+    std::optional<juce::Rectangle<float>> shapeAround (const juce::Component& painter) const override
+    {
+        if (&painter != &value)
+            return std::nullopt;
+        return getLocalBounds().toFloat().withSizeKeepingCentre (40.0f, 40.0f);
+    }
 
     juce::Label value;
 };
@@ -488,14 +494,16 @@ juce::Viewport& listOfRows (CheckedPage& page, int rows, int rowHeight, int heig
     return viewport;
 }
 
-/** A dial that keeps the whole of its box for its value text, drawn at `fontHeight`, as the
-    pages' dials shrink a wide value to fit their ring. */
+/** A dial that keeps the whole of its box, its ring, for its value text, drawn at `fontHeight`
+    (narrowed to half its width at most), as the pages' dials shrink a wide value to fit their
+    ring. */
 struct ValueDial final : juce::Component, InsideTextSpace
 {
     ValueDial (const juce::String& text, float fontHeight)
         : value (text, text)
     {
         value.setFont (juce::Font (fontHeight));
+        value.setMinimumHorizontalScale (0.5f);
         value.setJustificationType (juce::Justification::centred);
         value.setColour (juce::Label::textColourId, juce::Colours::black);
         value.setBorderSize ({});
@@ -505,6 +513,10 @@ struct ValueDial final : juce::Component, InsideTextSpace
     std::optional<juce::Rectangle<float>> textSpaceFor (const juce::Component& painter) const override
     {
         return &painter == &value ? std::optional (getLocalBounds().toFloat()) : std::nullopt;
+    }
+    std::optional<juce::Rectangle<float>> shapeAround (const juce::Component& painter) const override
+    {
+        return textSpaceFor (painter);
     }
     juce::Label value;
 };
@@ -600,8 +612,8 @@ TEST (LayoutCheck, SeesTextThatABoxAListOrARoundedEndSpoils)
               p.add (std::make_unique<ValueDial> ("1/8", 14.0f), { 10, 10, 40, 40 }, "rate");
               p.add (std::make_unique<ValueDial> ("4BAR", 9.0f), { 60, 10, 40, 40 }, "sync");
           },
-          "page 1440x810: dial values of one row at 9.0 and 14.0 px: Label '4BAR' at 60 10 40 40 and Label '1/8' at 10 "
-          "10 40 40" },
+          "page 1440x810: dial values in rings of 40.0 px at 9.0 and 14.0 px: Label '4BAR' at 60 10 40 40 and Label "
+          "'1/8' at 10 10 40 40" },
         { "a box whose arrow its text crosses",
           [&box] (CheckedPage& p) {
               box (p, { 10, 10, 160, 40 });
@@ -638,6 +650,97 @@ TEST (LayoutCheck, SeesTextThatABoxAListOrARoundedEndSpoils)
         for (auto* child : page.getChildren())
             if (auto* made = dynamic_cast<juce::ComboBox*> (child))
                 made->setLookAndFeel (nullptr);
+    }
+}
+
+TEST (LayoutCheck, SeesDialValuesInRingsOfOneSizeDrawnAtSeveralHeights)
+{
+    // The eye compares the values of like dials across the whole page, whatever card, row or box
+    // height holds them: "4BAR" shrunk in one card beside a whole "0" in the next reads as another
+    // kind of control.
+    struct Dial
+    {
+        const char* text;
+        float fontHeight;
+        juce::Rectangle<int> bounds; // in its card
+    };
+    struct Case
+    {
+        const char* what;
+        Dial left, right; // the right one in the card beside the left one's
+        juce::String fault;
+    };
+    const Case cases[] = {
+        { "dials of one size in two cards, one value shrunk",
+          { "1/8", 14.0f, { 10, 10, 40, 40 } },
+          { "4BAR", 10.0f, { 10, 10, 40, 40 } },
+          "page 1440x810: dial values in rings of 40.0 px at 10.0 and 14.0 px: Label '4BAR' at 160 10 40 40 and Label "
+          "'1/8' at 10 10 40 40" },
+        { "dials of one size in another row of the next card, one value shrunk",
+          { "0", 14.0f, { 10, 10, 40, 40 } },
+          { "RTRG", 11.0f, { 10, 70, 40, 40 } },
+          "page 1440x810: dial values in rings of 40.0 px at 11.0 and 14.0 px: Label 'RTRG' at 160 70 40 40 and Label "
+          "'0' at 10 10 40 40" },
+        { "dials of one size at one height, one value narrowed to fit",
+          { "0", 14.0f, { 10, 10, 40, 40 } },
+          { "PEND-NOTE", 14.0f, { 10, 70, 40, 40 } },
+          {} },
+        { "rings a pixel apart whose fonts round half a pixel apart",
+          { "1/8", 14.0f, { 10, 10, 40, 40 } },
+          { "4BAR", 13.6f, { 10, 10, 41, 41 } },
+          {} },
+        { "a larger dial with a larger value",
+          { "1/8", 11.0f, { 10, 10, 40, 40 } },
+          { "4BAR", 14.0f, { 10, 0, 60, 60 } },
+          {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        for (const auto& [dial, x] : { std::pair { c.left, 0 }, std::pair { c.right, 150 } })
+        {
+            auto& card = page.add (std::make_unique<juce::Component>(), { x, 0, 150, 120 }, "card");
+            page.add (std::make_unique<ValueDial> (dial.text, dial.fontHeight), dial.bounds, dial.text, &card);
+        }
+        const auto faults = LayoutCheck::faultsOf (page, { "page 1440x810", LayoutCheck::smallestReadableText, {} });
+        expectOneFaultOrNone (faults, c.fault, c.what);
+    }
+}
+
+TEST (LayoutCheck, SeesALabelWithATextButNoRoomToDrawIt)
+{
+    // A label laid out 0 wide draws nothing: the checker, which reads what is drawn, sees no text
+    // to fault unless it asks what the label holds.
+    struct Case
+    {
+        const char* what;
+        juce::Rectangle<int> bounds;
+        const char* text;
+        bool visible;
+        juce::String fault;
+    };
+    const Case cases[] = {
+        { "a value laid out 0 wide",
+          { 10, 10, 0, 20 },
+          "1/8",
+          true,
+          "page 1440x810: text with no room to draw it: Label '1/8' at 10 10 0 20" },
+        { "a value laid out 0 high",
+          { 10, 10, 40, 0 },
+          "FWD",
+          true,
+          "page 1440x810: text with no room to draw it: Label 'FWD' at 10 10 40 0" },
+        { "an empty label laid out 0 wide", { 10, 10, 0, 20 }, "", true, {} },
+        { "a hidden value laid out 0 wide", { 10, 10, 0, 20 }, "1 OCT", false, {} },
+        { "a value kept but given no place", { 0, 0, 0, 0 }, "SINE", true, {} },
+    };
+    for (const auto& c : cases)
+    {
+        CheckedPage page;
+        page.label (c.text, c.bounds).setVisible (c.visible);
+        expectOneFaultOrNone (LayoutCheck::faultsOf (page, { "page 1440x810", LayoutCheck::smallestReadableText, {} }),
+                              c.fault, c.what);
     }
 }
 

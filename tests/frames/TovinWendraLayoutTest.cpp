@@ -514,12 +514,25 @@ TEST (TovinWendraLayout, PicturesOfEveryLayoutAndView)
     bringToLife (wendra, SimulatedWendraTovinDumps::wendraName (0x03, 2, 5, "Glass Choir"));
     bringToLife (synth2, SimulatedDumps::tovinSynth2PatchName (3, 4, "Night Drive"));
 
-    for (const auto& [width, height] : { std::pair { 1440, 810 }, std::pair { 720, 405 } })
+    // Below the full layout the editor shows one card at a time: the keyboard's arpeggiator, the
+    // LFOs and the effects each get a picture of their own.
+    const std::vector<View> cards { { "KEYB", Control::selector1 },
+                                    { "LFO", Control::selector6 },
+                                    { "FX", Control::selector8 } };
+    const auto withCards = [&cards] (std::vector<View> views)
     {
-        const EditorWindowHeight window (height);
-        writeContactSheet ("wendra_frame_" + juce::String (width), picturesOf (wendra, wendraViews, width, height), 3);
-        writeContactSheet ("tovin_synth2_frame_" + juce::String (width),
-                           picturesOf (synth2, synth2Views, width, height), 2);
+        views.insert (views.begin() + 1, cards.begin(), cards.end());
+        return views;
+    };
+    {
+        const EditorWindowHeight window (810);
+        writeContactSheet ("wendra_frame_1440", picturesOf (wendra, wendraViews, 1440, 810), 3);
+        writeContactSheet ("tovin_synth2_frame_1440", picturesOf (synth2, synth2Views, 1440, 810), 2);
+    }
+    {
+        const EditorWindowHeight window (405);
+        writeContactSheet ("wendra_frame_720", picturesOf (wendra, withCards (wendraViews), 720, 405), 4);
+        writeContactSheet ("tovin_synth2_frame_720", picturesOf (synth2, withCards (synth2Views), 720, 405), 4);
     }
 
     SmallScreen small;
@@ -536,6 +549,6 @@ TEST (TovinWendraLayout, PicturesOfEveryLayoutAndView)
 
     writeContactSheet ("wendra_frame_portrait", picturesOf (wendra, smallWendra, 390, 844), 4);
     writeContactSheet ("tovin_synth2_frame_portrait", picturesOf (synth2, smallSynth2, 390, 844), 4);
-    writeContactSheet ("wendra_frame_landscape", picturesOf (wendra, wendraViews, 844, 390), 3);
-    writeContactSheet ("tovin_synth2_frame_landscape", picturesOf (synth2, synth2Views, 844, 390), 2);
+    writeContactSheet ("wendra_frame_landscape", picturesOf (wendra, withCards (wendraViews), 844, 390), 4);
+    writeContactSheet ("tovin_synth2_frame_landscape", picturesOf (synth2, withCards (synth2Views), 844, 390), 4);
 }

@@ -1,6 +1,7 @@
 // The detune sliders: their text tables, layout by text, click steps and the Alt reset to the
 // centre.
 
+#include "editor/controls/DialPainter.h"
 #include "editor/controls/TovinDetuneSlider.h"
 #include "editor/controls/WendraDetuneSlider.h"
 #include "editor/controls/ZelkaDetuneSlider.h"
@@ -122,10 +123,10 @@ TEST (DetuneSlider, ValueLabelMakesRoomForTheSecondRow)
         }
     };
     // The ring in the value area (13 from each side, its top at 30): one line on its middle at the
-    // size of the other dials' values, or the octave over its middle and the interval under it,
+    // height its ring takes for a value, or the octave over its middle and the interval under it,
     // each on the ring's band there.
     EXPECT_EQ (wendra->getValueLabel().getBounds(), juce::Rectangle<int> (28, 45, 44, 26));
-    EXPECT_EQ (wendra->getValueLabel().getFont().getHeight(), 25.0f);
+    EXPECT_EQ (wendra->getValueLabel().getFont().getHeight(), Dial::valueHeightIn (*wendra->valueRingSize()));
     expectInsideTheRing();
     wendra->setValueAndText (25.0, juce::dontSendNotification);
     EXPECT_EQ (wendra->getValueLabel().getBounds(), juce::Rectangle<int> (30, 43, 40, 15));

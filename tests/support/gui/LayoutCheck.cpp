@@ -4,13 +4,13 @@
 #include "CoveredText.h"
 #include "CrampedText.h"
 #include "CrossedText.h"
+#include "DialValueSizes.h"
 #include "HangingBox.h"
 #include "Pictures.h"
 #include "RunTogetherText.h"
 #include "ScrollSign.h"
 #include "TextChecks.h"
 #include "TextInRoundedShape.h"
-#include "editor/controls/InsideTextSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <typeinfo>
 
 namespace
@@ -309,7 +308,7 @@ public:
     juce::StringArray run()
     {
         visit (root);
-        checkDialRows();
+        checkDialValueSizes();
         checkRoundedEnds();
         return faults;
     }
@@ -345,7 +344,10 @@ private:
         for (auto* child : parent.getChildren())
         {
             if (!shows (*child))
+            {
+                checkRoomForText (*child);
                 continue;
+            }
             if (!placedByTheFramework (*child) && !scrolls (*child))
             {
                 // One pixel of slack for the rounding of proportional cells.
@@ -360,6 +362,17 @@ private:
             visit (*child);
         }
         checkOverlaps (controls);
+    }
+
+    /** A showing label laid out a line high but no room wide (or the other way round) holds a text
+        the page means to show and draws none of it. One given no place at all, 0 by 0, is a text
+        kept but never drawn. */
+    void checkRoomForText (juce::Component& child)
+    {
+        const auto givenAPlace = child.getWidth() > 0 || child.getHeight() > 0;
+        if (givenAPlace && child.isVisible() && dynamic_cast<juce::Label*> (&child) != nullptr &&
+            ownTextOf (child).isNotEmpty())
+            fault ("text with no room to draw it: " + placed (child));
     }
 
     void checkBoxesOnTheirCard (juce::Component& parent)
@@ -467,45 +480,16 @@ private:
             fault ("text of " + juce::String (smallest, 1) + " px: " + placed (component));
         checkTextReads (component, ink, inked);
         checkTextsApart (component, context.glyphs);
-        noteDialValue (component, smallest);
+        dialValueSizes.note (component, smallest);
     }
 
-    /** A dial's value text (one its dial keeps a space for), with the height it is drawn at, under
-        the row of dials it belongs to: its dial's parent, top and height. */
-    void noteDialValue (juce::Component& painter, float textHeight)
+    /** The dials of one ring size show their values at one height (DialValueSizes.h). */
+    void checkDialValueSizes()
     {
-        auto* dial = painter.getParentComponent();
-        auto* space = dynamic_cast<InsideTextSpace*> (dial);
-        if (space == nullptr || !space->textSpaceFor (painter).has_value())
-            return;
-        dialValues[{ dial->getParentComponent(), dial->getY(), dial->getHeight() }].push_back (
-            { &painter, textHeight });
-    }
-
-    /** The dials of a row show their values at one size: a value shrunk to fit its ring beside one
-        that is not ("4BAR" beside "1/8") reads as a different kind of control. */
-    void checkDialRows()
-    {
-        for (const auto& [row, shown] : dialValues)
-        {
-            // A dial with two lines in its ring (an octave over an interval) sets them smaller.
-            std::vector<std::pair<juce::Component*, float>> values;
-            for (const auto& value : shown)
-                if (std::count_if (shown.begin(), shown.end(),
-                                   [&value] (const auto& other) {
-                                       return other.first->getParentComponent() == value.first->getParentComponent();
-                                   }) == 1)
-                    values.push_back (value);
-            if (values.size() < 2)
-                continue;
-            const auto [smallest, largest] = std::minmax_element (
-                values.begin(), values.end(), [] (const auto& a, const auto& b) { return a.second < b.second; });
-            // Half a pixel of slack for the rounding of proportional cells.
-            if (largest->second - smallest->second > 0.5f)
-                fault ("dial values of one row at " + juce::String (smallest->second, 1) + " and " +
-                       juce::String (largest->second, 1) + " px: " + placed (*smallest->first) + " and " +
-                       placed (*largest->first));
-        }
+        for (const auto& size : dialValueSizes.mismatches())
+            fault ("dial values in rings of " + juce::String (size.ring, 1) + " px at " +
+                   juce::String (size.smallest, 1) + " and " + juce::String (size.largest, 1) +
+                   " px: " + placed (*size.smaller) + " and " + placed (*size.larger));
     }
 
     void checkTextsApart (juce::Component& component, const std::vector<PaintedGlyph>& painted)
@@ -567,7 +551,7 @@ private:
     CrampedText cramped { root };
     TextInRoundedShape roundedShapes;
     std::vector<std::pair<juce::Component*, std::vector<juce::Rectangle<float>>>> shownGlyphs;
-    std::map<std::tuple<juce::Component*, int, int>, std::vector<std::pair<juce::Component*, float>>> dialValues;
+    DialValueSizes dialValueSizes { root };
     /** The rows a list's edge cuts: what shows of each, and all of it, in the root's coordinates. */
     std::map<juce::Component*, std::pair<juce::Rectangle<int>, juce::Rectangle<int>>> cutRows;
 };

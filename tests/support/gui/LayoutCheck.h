@@ -12,6 +12,8 @@
       unless the page means it (a thumb over its track);
     - the text each component paints is drawn whole at the font it is drawn with: no glyph cut by
       the component's edge or its clip, no "..." where the text was shortened;
+    - a label that shows a text and is given a place has room to draw it;
+    - the dials of one ring size show their values at one height (DialValueSizes.h);
     - at every window size, no text under the smallest size a musician reads from the desk.
     Each fault is one line naming where, what, the component (class, name, text) and its rectangle
     in the root's coordinates, so that a failure says what to move. */
