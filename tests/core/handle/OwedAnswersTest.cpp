@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
+
 namespace
 {
 using Kind = OwedAnswers::Kind;
@@ -284,4 +287,86 @@ TEST (OwedAnswers, ARenewedQuestionWaitsFromItsRenewalAndEchoesOnce)
     EXPECT_FALSE (l.owed.isEcho ({ Kind::patchNames })) << "one question, however often renewed, echoes once";
     l.clock.advance (1000.0);
     EXPECT_FALSE (l.owed.owesAnything());
+}
+
+// The ledger looks through its ended questions only once the first of them is due: whatever order
+// questions end in, and whichever echoes were taken meanwhile, each is an echo exactly as long as a
+// look at every one of them on every answer would say.
+TEST (OwedAnswers, QuestionsEndedInAnyOrderAreEachAnEchoUntilTwiceTheirWaitAndNoLonger)
+{
+    enum class Stage
+    {
+        unasked,
+        open,
+        ended,
+        echoed
+    };
+    struct Question
+    {
+        std::unique_ptr<OwedAnswers::Asker> page;
+        OwedAnswers::Question asked;
+        Stage stage = Stage::unasked;
+        double timeoutMs = 0, deadlineMs = 0, echoUntilMs = 0;
+    };
+
+    for (unsigned seed = 1; seed <= 20; ++seed)
+    {
+        SCOPED_TRACE ("seed " + std::to_string (seed));
+        std::mt19937 random (seed);
+        const auto uniform = [&] (int low, int high)
+        { return std::uniform_int_distribution<int> (low, high) (random); };
+
+        Ledger l;
+        std::vector<Question> questions (48);
+        for (size_t i = 0; i < questions.size(); ++i)
+        {
+            questions[i].page = std::make_unique<OwedAnswers::Asker> (l.owed);
+            questions[i].asked = { Kind::patch, (int) i / 16, (int) i % 16 };
+        }
+        const auto end = [&] (Question& q, double atMs)
+        {
+            q.stage = Stage::ended;
+            q.echoUntilMs = std::max (atMs, q.deadlineMs) + q.timeoutMs;
+        };
+
+        for (int step = 0; step < 400; ++step)
+        {
+            l.clock.advance (uniform (0, 150));
+            const auto now = l.clock.nowMs();
+            for (auto& q : questions)
+                if (q.stage == Stage::open && q.deadlineMs <= now)
+                    end (q, q.deadlineMs);
+
+            auto& q = questions[(size_t) uniform (0, (int) questions.size() - 1)];
+            switch (q.stage)
+            {
+                case Stage::unasked:
+                    q.timeoutMs = uniform (100, 3000);
+                    q.page->ask (q.asked, q.timeoutMs);
+                    q.deadlineMs = now + q.timeoutMs;
+                    q.stage = Stage::open;
+                    break;
+                case Stage::open:
+                    if (uniform (0, 1) == 0)
+                        EXPECT_EQ (l.owed.take (q.asked).owner, Owner::asker);
+                    else
+                        q.page->withdrawAll();
+                    end (q, now);
+                    break;
+                case Stage::ended:
+                case Stage::echoed:
+                {
+                    const auto echoes = q.stage == Stage::ended && now < q.echoUntilMs;
+                    ASSERT_EQ (l.owed.isEcho (q.asked), echoes) << "step " << step;
+                    q.stage = Stage::echoed;
+                    break;
+                }
+            }
+
+            for (const auto& other : questions)
+                if (other.stage == Stage::ended)
+                    ASSERT_EQ (l.owed.isEcho (other.asked, false), now < other.echoUntilMs)
+                        << "step " << step << ", bank " << other.asked.bank << " slot " << other.asked.slot;
+        }
+    }
 }
