@@ -60,16 +60,13 @@ juce::Rectangle<float> textSpaceFor (const Geometry& ring, const juce::Label& la
 
 float valueHeightIn (float ringSize) { return juce::jmax (smallestTextHeight, 0.45f * ringSize); }
 
-float heightFitting (const Geometry& ring, const juce::StringArray& texts, float height)
+float heightFitting (const Geometry& ring, float widestPerPixel, float height)
 {
     for (; height > smallestTextHeight; height -= 0.5f)
     {
-        const juce::Font font (height);
-        auto widest = 0.0f;
-        for (const auto& text : texts)
-            widest = juce::jmax (widest, font.getStringWidthFloat (text));
         // The label keeps to whole pixels inside its band.
-        if (widest * narrowestValueScale <= std::floor (bandIn (ring, ring.centre.y, height).getWidth()) - 1.0f)
+        const auto room = std::floor (bandIn (ring, ring.centre.y, height).getWidth()) - 1.0f;
+        if (widestPerPixel * height * narrowestValueScale <= room)
             return height;
     }
     return smallestTextHeight;

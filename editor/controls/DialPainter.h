@@ -46,10 +46,11 @@ constexpr float narrowestValueScale = 0.7f;
     of the ring, never under the smallest text. */
 float valueHeightIn (float ringSize);
 
-/** The largest height, from `height` down by half pixels to the smallest text, at which each of
-    `texts`, narrowed no further than `narrowestValueScale`, fits the band across the ring's middle;
-    the smallest text where none fits there. */
-float heightFitting (const Geometry& ring, const juce::StringArray& texts, float height);
+/** The largest height, from `height` down by half pixels to the smallest text, at which a text
+    `widestPerPixel` wide per pixel of its height, narrowed no further than `narrowestValueScale`,
+    fits the band across the ring's middle; the smallest text where none fits there
+    (`WidestValueText` measures the texts). */
+float heightFitting (const Geometry& ring, float widestPerPixel, float height);
 
 /** Puts `label` on its band inside the ring, without a border, narrowing a text too wide for the
     band (to `narrowestValueScale` at most) instead of drawing it across the ring. */

@@ -4,6 +4,9 @@
 #include "editor/controls/BoxDrawing.h"
 #include "editor/controls/DialPainter.h"
 
+#include <map>
+#include <tuple>
+
 WendraBoxSlider::WendraBoxSlider()
     : ZonedBoxSlider (Rules { ValueEntryField::Rules { true, false, false }, true, true, 0.25, 0.15 })
 {
@@ -57,11 +60,29 @@ std::optional<float> WendraBoxSlider::valueRingSize() const
 
 float WendraBoxSlider::heightFittingEveryValue (float height) const
 {
-    juce::StringArray texts;
+    return Dial::heightFitting (Dial::ringIn (ringArea()), widestValuePerPixel(), height);
+}
+
+float WendraBoxSlider::widestValuePerPixel() const
+{
     const auto step = getInterval() > 0.0 ? getInterval() : 1.0;
-    for (auto value = getMinimum(); value <= getMaximum(); value += step)
-        texts.add (valueTextOf (value));
-    return Dial::heightFitting (Dial::ringIn (ringArea()), texts, height);
+    const auto everyValueText = [&]
+    {
+        juce::StringArray texts;
+        for (auto value = getMinimum(); value <= getMaximum(); value += step)
+            texts.add (valueTextOf (value));
+        return texts;
+    };
+    if (textFromValueFunction != nullptr)
+        return widestValue.perPixel (everyValueText());
+
+    // Plain numbers: the boxes of one range, most of a page's, share one measure.
+    static std::map<std::tuple<double, double, double>, float> widestNumberOfRange;
+    const auto range = std::make_tuple (getMinimum(), getMaximum(), step);
+    const auto known = widestNumberOfRange.find (range);
+    if (known != widestNumberOfRange.end())
+        return known->second;
+    return widestNumberOfRange[range] = WidestValueText().perPixel (everyValueText());
 }
 
 void WendraBoxSlider::showValueAt (float height) { Dial::showInRing (valueLabel, Dial::ringIn (ringArea()), height); }

@@ -2,6 +2,7 @@
 
 #include "editor/controls/DialValueHeights.h"
 #include "editor/controls/InsideTextSpace.h"
+#include "editor/controls/WidestValueText.h"
 #include "editor/controls/ZonedBoxSlider.h"
 
 /** The value box of the Wendra and Tovin synthesizer 2.0 pages: a filled box with a knob ring
@@ -24,4 +25,8 @@ private:
     juce::Rectangle<int> ringArea() const;
     LabelBounds labelBoundsWithName() const override;
     int margin() const;
+    /** How wide its widest value text is per pixel of font height. */
+    float widestValuePerPixel() const;
+
+    mutable WidestValueText widestValue;
 };

@@ -63,7 +63,7 @@ float WendraDetuneSlider::heightFittingEveryValue (float height) const
     for (int value = (int) getMinimum(); value <= (int) getMaximum(); ++value)
         if (texts.secondOf (value).isEmpty())
             alone.add (texts.valueOf (value));
-    return Dial::heightFitting (Dial::ringIn (valueArea()), alone, height);
+    return Dial::heightFitting (Dial::ringIn (valueArea()), widestValue.perPixel (alone), height);
 }
 
 void WendraDetuneSlider::showValueAt (float height)

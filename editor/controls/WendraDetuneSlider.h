@@ -3,6 +3,7 @@
 #include "editor/controls/DetuneSlider.h"
 #include "editor/controls/DialValueHeights.h"
 #include "editor/controls/InsideTextSpace.h"
+#include "editor/controls/WidestValueText.h"
 
 /** The detune box of the Wendra and Tovin synthesizer 2.0 oscillator pages: the octave over the
     interval inside a knob ring whose arc runs from the centre; a click on the left or right half
@@ -27,4 +28,6 @@ private:
     juce::Rectangle<int> valueArea() const;
     /** Where a line `height` high goes, from `top`, across the control. */
     juce::Rectangle<int> lineAt (float top, float height) const;
+
+    mutable WidestValueText widestValue;
 };

@@ -51,7 +51,7 @@ std::optional<float> WendraTextSlider::valueRingSize() const
 
 float WendraTextSlider::heightFittingEveryValue (float height) const
 {
-    return Dial::heightFitting (Dial::ringIn (ringArea()), getValueTexts(), height);
+    return Dial::heightFitting (Dial::ringIn (ringArea()), widestValue.perPixel (getValueTexts()), height);
 }
 
 void WendraTextSlider::showValueAt (float height) { Dial::showInRing (valueLabel, Dial::ringIn (ringArea()), height); }

@@ -3,6 +3,7 @@
 #include "editor/controls/DialValueHeights.h"
 #include "editor/controls/FramedTextSlider.h"
 #include "editor/controls/InsideTextSpace.h"
+#include "editor/controls/WidestValueText.h"
 
 /** The text-per-value control of the Wendra and Tovin synthesizer 2.0 pages: the value text in a
     knob ring, the name above, a framed box; Alt press resets to 0. */
@@ -25,4 +26,6 @@ public:
 private:
     std::pair<juce::Rectangle<int>, juce::Rectangle<int>> valueAndNameBounds() const override;
     juce::Rectangle<int> ringArea() const { return valueAndNameBounds().first; }
+
+    mutable WidestValueText widestValue;
 };

@@ -305,3 +305,25 @@ TEST (BoxSliderFamily, DravikKnobIsBoundToItsFilterTreeNode)
     EXPECT_EQ (page.count(), noticesBefore + 1);
     EXPECT_EQ (knob.getPointerFlags().look(), Look::changed);
 }
+
+// The height a Wendra box's values take is fitted to the widest text it can show; that width is
+// kept between layouts, and must follow a new range or a new text function.
+TEST (BoxSliderFamily, AWendraBoxFitsItsValuesAgainWhenWhatItCanShowChanges)
+{
+    auto box = madeBoxSlider<WendraBoxSlider>();
+    box->setBounds (0, 0, 60, 70);
+    const auto tall = 40.0f;
+    const auto forNumbers = box->heightFittingEveryValue (tall);
+
+    box->textFromValueFunction = [] (double) { return juce::String ("SIXTEENTHS"); };
+    const auto forAWord = box->heightFittingEveryValue (tall);
+    EXPECT_LT (forAWord, forNumbers);
+
+    box->textFromValueFunction = nullptr;
+    EXPECT_EQ (box->heightFittingEveryValue (tall), forNumbers);
+
+    box->setRange (-100000.0, 100000.0, 50000.0);
+    EXPECT_LT (box->heightFittingEveryValue (tall), forNumbers);
+    box->setRange (0.0, 127.0, 1.0);
+    EXPECT_EQ (box->heightFittingEveryValue (tall), forNumbers);
+}

@@ -268,3 +268,19 @@ TEST (TextPerValueSlider, WithTheNameHiddenTheValueFillsTheBoxBetweenTwoSideLine
     EXPECT_TRUE (coloursClose (withoutName.getPixelAt (1, 30), defaultColour (frameLineColourId)));
     EXPECT_TRUE (coloursClose (withoutName.getPixelAt (98, 30), defaultColour (frameLineColourId)));
 }
+
+// The height a Wendra dial's values take is fitted to the widest of its texts; that width is kept
+// between layouts, and must follow the texts a page puts in later (the scale names an instrument
+// reports, an LFO rate's texts as its clock sync changes).
+TEST (TextPerValueSlider, AWendraDialFitsItsValuesAgainWhenItsTextsChange)
+{
+    auto dial = madeTextPerValueSlider<WendraTextSlider>();
+    dial->setBounds (0, 0, 200, 180);
+    const auto tall = 40.0f;
+    const auto forShortTexts = dial->heightFittingEveryValue (tall);
+
+    dial->setTextForValue (1, "PENDULUM-NOTE");
+    EXPECT_LT (dial->heightFittingEveryValue (tall), forShortTexts);
+    dial->setTextForValue (1, "Square");
+    EXPECT_EQ (dial->heightFittingEveryValue (tall), forShortTexts);
+}
