@@ -2,6 +2,8 @@
 
 #include "editor/lookandfeel/KeptCaption.h"
 
+#include <cmath>
+
 namespace ButtonCaption
 {
 juce::Colour inkFor (const juce::TextButton& button)
@@ -25,8 +27,12 @@ void draw (juce::Graphics& g, juce::TextButton& button, const juce::Font& font, 
     const auto yIndent = juce::jmin (4, juce::roundToInt ((float) height * 0.3f));
     const auto cornerSize = juce::jmin (width, height) / 2;
     const auto narrow = width < narrowWidth;
-    const auto leftIndent = sideIndent (indentCap, cornerSize, button.isConnectedOnLeft(), narrow);
-    const auto rightIndent = sideIndent (indentCap, cornerSize, button.isConnectedOnRight(), narrow);
+    // A narrow button's caption still keeps a sixth of its height clear at each side: in a strip
+    // of narrow switches two captions drawn to their edges read as one word ("SYNCAUTO").
+    const auto clear = narrow ? (int) std::ceil (font.getHeight() / 6.0f) : 0;
+    const auto leftIndent = juce::jmax (clear, sideIndent (indentCap, cornerSize, button.isConnectedOnLeft(), narrow));
+    const auto rightIndent =
+        juce::jmax (clear, sideIndent (indentCap, cornerSize, button.isConnectedOnRight(), narrow));
     const auto textWidth = width - leftIndent - rightIndent;
 
     if (textWidth > 0)

@@ -16,6 +16,7 @@ juce::Colour inkFor (const juce::TextButton& button);
 int sideIndent (int indentCap, int cornerSize, bool connected, bool narrow);
 
 /** Draws the caption with the given font; indentCap bounds the side indents. A button narrower
-    than narrowWidth gets side indents of min(indentCap, 2 / divisor) only, leaving room for text. */
+    than narrowWidth gets side indents of min(indentCap, 2 / divisor) only, leaving room for text,
+    but no less than a sixth of the font's height. */
 void draw (juce::Graphics& g, juce::TextButton& button, const juce::Font& font, int indentCap, int narrowWidth = 0);
 } // namespace ButtonCaption

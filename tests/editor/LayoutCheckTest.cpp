@@ -854,6 +854,38 @@ TEST (LayoutCheck, SeesTextsOneComponentDrawsRunTogether)
     }
 }
 
+TEST (LayoutCheck, SeesTheTextsOfNeighbouringControlsRunTogether)
+{
+    // A strip of switches each as wide as its caption: "SYNC" ends where "AUTO" starts.
+    struct Case
+    {
+        const char* what;
+        int spare;
+        bool runTogether;
+    };
+    for (const auto& c :
+         { Case { "captions as wide as their switches", 0, true }, Case { "captions with room", 12, false } })
+    {
+        CheckedPage page;
+        const auto font = juce::Font (LookAndFeelResources::regularTypeface()).withHeight (14.0f);
+        auto x = 10;
+        for (const auto* text : { "SYNC", "AUTO" })
+        {
+            const auto width = (int) std::ceil (font.getStringWidthFloat (text)) + c.spare;
+            auto& caption = page.label (text, { x, 10, width, 20 });
+            caption.setFont (font);
+            caption.setJustificationType (juce::Justification::centred);
+            x += width;
+        }
+        const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
+        expectOneFaultOrNone (faults,
+                              c.runTogether ? "page 390x844: texts of neighbouring controls run together (* px apart): "
+                                              "Label 'SYNC' * and Label 'AUTO' *"
+                                            : "",
+                              c.what);
+    }
+}
+
 namespace
 {
 /** A grey capsule 24 pixels high on the page's white, "FILTER" written in it at 24 px, `inset`

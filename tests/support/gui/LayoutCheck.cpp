@@ -362,6 +362,7 @@ private:
             visit (*child);
         }
         checkOverlaps (controls);
+        checkNeighbourTexts (controls);
     }
 
     /** A showing label laid out a line high but no room wide (or the other way round) holds a text
@@ -436,6 +437,24 @@ private:
             }
     }
 
+    /** Sibling controls side by side whose texts come so close they read as one word. Controls
+        laid over each other are the overlap rule's. */
+    void checkNeighbourTexts (const std::vector<juce::Component*>& controls)
+    {
+        for (size_t i = 0; i < controls.size(); ++i)
+            for (size_t j = i + 1; j < controls.size(); ++j)
+            {
+                const auto one = textsOf.find (controls[i]), other = textsOf.find (controls[j]);
+                if (one == textsOf.end() || other == textsOf.end() ||
+                    controls[i]->getBounds().getIntersection (controls[j]->getBounds()).getWidth() > 1)
+                    continue;
+                const auto found = RunTogetherText::faultBetween (one->second.first, one->second.second,
+                                                                  other->second.first, other->second.second);
+                if (found.isNotEmpty())
+                    fault (found + ": " + placed (*controls[i]) + " and " + placed (*controls[j]));
+            }
+    }
+
     void checkText (juce::Component& component)
     {
         if (&component != &root && !shows (component))
@@ -481,6 +500,7 @@ private:
         checkTextReads (component, ink, inked);
         checkTextsApart (component, context.glyphs);
         dialValueSizes.note (component, smallest);
+        textsOf[&component] = { root.getLocalArea (&component, ink), smallest };
     }
 
     /** The dials of one ring size show their values at one height (DialValueSizes.h). */
@@ -552,6 +572,8 @@ private:
     TextInRoundedShape roundedShapes;
     std::vector<std::pair<juce::Component*, std::vector<juce::Rectangle<float>>>> shownGlyphs;
     DialValueSizes dialValueSizes { root };
+    /** The ink of each text drawn, in the root's coordinates, and the height of its smallest font. */
+    std::map<juce::Component*, std::pair<juce::Rectangle<float>, float>> textsOf;
     /** The rows a list's edge cuts: what shows of each, and all of it, in the root's coordinates. */
     std::map<juce::Component*, std::pair<juce::Rectangle<int>, juce::Rectangle<int>>> cutRows;
 };

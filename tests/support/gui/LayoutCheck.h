@@ -10,6 +10,7 @@
     - a list whose rows go on below its edge shows a scroll bar (ScrollSign.h);
     - no two visible sibling controls (buttons, sliders, combo boxes, text editors, labels) overlap,
       unless the page means it (a thumb over its track);
+    - the texts of two controls side by side keep apart, not read as one word (RunTogetherText.h);
     - the text each component paints is drawn whole at the font it is drawn with: no glyph cut by
       the component's edge or its clip, no "..." where the text was shortened;
     - a label that shows a text and is given a place has room to draw it;

@@ -40,3 +40,16 @@ juce::String RunTogetherText::faultOf (const std::vector<SetGlyph>& glyphs)
         return {};
     return "texts run together (" + juce::String (closest, 1) + " px apart)";
 }
+
+juce::String RunTogetherText::faultBetween (juce::Rectangle<float> oneInk, float oneHeight,
+                                            juce::Rectangle<float> otherInk, float otherHeight)
+{
+    const auto height = juce::jmin (oneHeight, otherHeight);
+    const auto oneLine = std::abs (oneInk.getCentreY() - otherInk.getCentreY()) < 0.25f * height;
+    const auto& left = oneInk.getCentreX() <= otherInk.getCentreX() ? oneInk : otherInk;
+    const auto& right = &left == &oneInk ? otherInk : oneInk;
+    const auto gap = right.getX() - left.getRight();
+    if (!oneLine || gap >= height / 3.0f)
+        return {};
+    return "texts of neighbouring controls run together (" + juce::String (juce::jmax (0.0f, gap), 1) + " px apart)";
+}

@@ -22,4 +22,11 @@ struct SetGlyph
     line less than a third of their height apart; empty otherwise. Glyphs that follow each other
     at the font's advance (and any spaces) are one text. */
 juce::String faultOf (const std::vector<SetGlyph>& glyphs);
+
+/** "texts of neighbouring controls run together (n px apart)" when the texts of two controls side
+    by side (each its ink and the height of its font, in one coordinate space) lie on one line and
+    come closer than a third of their height: "SYNC" and "AUTO" in a strip of switches read as
+    "SYNCAUTO". Empty otherwise. */
+juce::String faultBetween (juce::Rectangle<float> oneInk, float oneHeight, juce::Rectangle<float> otherInk,
+                           float otherHeight);
 } // namespace RunTogetherText
