@@ -217,7 +217,14 @@ bool ZelkaDravikModPage::revertIfDuplicate (int slot, Choice which)
     else if (remembered[(size_t) slot] == 0)
         updateDestinationList (false, slot);
     else
+    {
+        // The slot goes back to the route the instrument has: its source, the destinations that
+        // source reaches, and its destination, which the refused source's list may have dropped.
         sourceMenus[(size_t) slot]->setSelectedId (remembered[(size_t) slot], juce::dontSendNotification);
+        updateDestinationList (true, slot);
+        if (const auto destination = remembered[(size_t) (numSlots + slot)]; destination != 0)
+            destinationMenus[(size_t) slot]->setSelectedId (destination, juce::dontSendNotification);
+    }
 
     showError (duplicateText);
     return true;

@@ -6,6 +6,8 @@
 #include "support/LogCapture.h"
 
 #include <map>
+#include <random>
+#include <tuple>
 
 using namespace ModulationTest;
 
@@ -119,6 +121,15 @@ TEST_P (EveryMatrix, ADuplicateRouteIsRefusedAndShownForTwoSecondsAfterTheLastEr
     rig.chooseSource (5, "LFO-2");
     EXPECT_EQ (page.getSourceMenu (5).getSelectedId(), rig.source ("LFO-1"));
     EXPECT_TRUE (rig.errorShows (duplicate));
+
+    // A source refused once its destination, out of the new source's reach, fell to "-": the slot
+    // is left as the instrument has it, route and menu.
+    rig.receiveRoute (0, "LFO-1", "-");
+    rig.receiveRoute (4, "AftT", "LFO1-Depth");
+    rig.chooseSource (4, "LFO-1");
+    EXPECT_EQ (page.getSourceMenu (4).getSelectedId(), rig.source ("AftT"));
+    EXPECT_EQ (page.getDestinationMenu (4).getSelectedId(), rig.destination ("LFO1-Depth"));
+    EXPECT_TRUE (page.getDestinationMenu (4).isItemEnabled (rig.destination ("LFO1-Depth")));
 
     // The same destination chosen in a slot with the same source.
     rig.receiveRoute (1, "LFO-2", "Reso");
@@ -280,6 +291,73 @@ TEST_P (EveryMatrix, TheSourceControllers100And101AlsoSelectARegisteredParameter
     EXPECT_FALSE (rig.page.getSlotButton (2).getToggleState());
     EXPECT_TRUE (rig.page.getSlotButton (3).getToggleState());
     EXPECT_TRUE (rig.takeSent().empty());
+}
+
+TEST_P (EveryMatrix, EveryDestinationMenuListsWhatItsShownSourceReachesWhateverCameBefore)
+{
+    // Routes received and chosen at random, refused duplicates among them: after each, every
+    // slot given a source holds in its destination menu what the table gives the source its menu
+    // shows (the slot number alone, greyed, for none), as a menu built afresh would.
+    MatrixRig rig (GetParam());
+    auto& page = rig.page;
+    const auto& sources = rig.table.getSources();
+
+    const auto describeMenu = [] (const juce::ComboBox& menu)
+    {
+        std::vector<std::tuple<int, juce::String, bool>> items;
+        for (int index = 0; index < menu.getNumItems(); ++index)
+            items.emplace_back (menu.getItemId (index), menu.getItemText (index),
+                                menu.isItemEnabled (menu.getItemId (index)));
+        return items;
+    };
+    const auto freshMenu = [&] (int slot)
+    {
+        std::vector<std::tuple<int, juce::String, bool>> items;
+        if (!page.getDestinationMenu (slot).isEnabled())
+            items.emplace_back (rig.table.getNoDestination().itemId, juce::String (slot + 1), true);
+        else
+            for (const auto& entry :
+                 rig.table.destinationMenuFor (rig.table.sourceWireValue (page.getSourceMenu (slot).getSelectedId())))
+                items.emplace_back (entry.option->itemId, entry.option->text, entry.enabled);
+        return items;
+    };
+
+    for (const auto seed : { 1u, 2u, 3u, 4u })
+    {
+        std::mt19937 random (seed);
+        const auto below = [&] (int n) { return (int) (random() % (unsigned) n); };
+        std::array<bool, ZelkaDravikModPage::numSlots> given {};
+
+        for (int step = 0; step < 200; ++step)
+        {
+            const auto slot = below (ZelkaDravikModPage::numSlots);
+            auto& destinations = page.getDestinationMenu (slot);
+            switch (below (4))
+            {
+                case 0:
+                    rig.receive (cc (100 + slot, below (128)));
+                    given[(size_t) slot] = true;
+                    break;
+                case 1:
+                    rig.receive (cc (108 + slot, below (rig.table.getNumDestinationRows())));
+                    break;
+                case 2:
+                    page.getSourceMenu (slot).setSelectedId (sources[(size_t) below ((int) sources.size())].itemId,
+                                                             juce::sendNotificationSync);
+                    given[(size_t) slot] = true;
+                    break;
+                default:
+                    if (destinations.isEnabled() && destinations.getNumItems() > 0)
+                        destinations.setSelectedId (destinations.getItemId (below (destinations.getNumItems())),
+                                                    juce::sendNotificationSync);
+            }
+
+            for (int each = 0; each < ZelkaDravikModPage::numSlots; ++each)
+                if (given[(size_t) each])
+                    ASSERT_EQ (describeMenu (page.getDestinationMenu (each)), freshMenu (each))
+                        << "seed " << seed << ", step " << step << ", slot " << each;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (ModMatrix, EveryMatrix, testing::ValuesIn (allModels),
