@@ -92,11 +92,11 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, const
     return match;
 }
 
-void OwedAnswers::remember (const Entry& entry, double endedAtMs, bool answered)
+void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
     const auto untilMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
-    ended.push_back ({ entry.question, untilMs, answered, answered ? entry.answer : std::vector<Bytes>() });
+    ended.push_back ({ entry.question, untilMs, answered, answered ? std::move (entry.answer) : std::vector<Bytes>() });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
 
@@ -196,7 +196,7 @@ bool OwedAnswers::owesAnything()
 
 void OwedAnswers::withdrawAllOf (int askerId)
 {
-    for (const auto& e : entries)
+    for (auto& e : entries)
         if (e.askerId == askerId)
             remember (e, clock.nowMs(), false);
     entries.erase (

@@ -202,8 +202,9 @@ private:
 
     /** Remembers an ended entry's question until its wait has passed and as long again, however
         soon it ended (a withdrawn question's late answer comes as late as a timed-out one's); an
-        `answered` one with the messages of its answer. */
-    void remember (const Entry& entry, double endedAtMs, bool answered);
+        `answered` one with the messages of its answer, which it takes from the entry: every
+        caller drops the entry next. */
+    void remember (Entry& entry, double endedAtMs, bool answered);
     bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, const Bytes& message);
     void forgetPastEchoes();
 

@@ -11,7 +11,7 @@ AnswerGate::AnswerGate (const QVT_Clock& clockToUse, juce::String logNameToUse)
 
 OwedAnswers::Owner AnswerGate::ownerOf (OwedAnswers::Question answer, bool ends, int messageType)
 {
-    return matchOf ({ { answer, ends } }, messageType).owner;
+    return logged (owed.take (answer, ends, bytesRead), messageType).owner;
 }
 
 OwedAnswers::Match AnswerGate::matchOf (const Readings& readings, int messageType)
