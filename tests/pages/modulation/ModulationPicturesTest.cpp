@@ -94,7 +94,11 @@ TEST (ModulationPictures, MatrixPagesWithRoutesAResetSlotAndTheErrorLabel)
     const auto withError = [&] (ModulationPageRig& rig, juce::Component& component)
     {
         routed (rig, component);
-        dynamic_cast<ZelkaDravikModPage&> (component).showError ("DUPLICATE MODULATION ASSIGNMENT");
+        // Slot 2 given slot 1's destination, then slot 1's source too: refused, slot 2 keeps its own.
+        auto& page = dynamic_cast<ZelkaDravikModPage&> (component);
+        receive (page, { cc (109, page.getRoutingTable().getDestinations()[2].row) });
+        page.getSourceMenu (1).setSelectedId (page.getSourceMenu (0).getSelectedId(), juce::sendNotificationSync);
+        EXPECT_TRUE (page.getErrorLabel().isVisible());
     };
     const PageSizes sizes { { 0, 0, 1200, 300 }, { 0, 0, 420, 760 } };
     const auto sheets = sheetsOf (Role::modulation, sizes, { { {}, routed }, { " error", withError } });
