@@ -228,13 +228,14 @@ struct ZelkaDravikTransferRig : ZelkaDravikTabRig
         return *popup;
     }
 
-    /** Moves the driven clock, then gives the instrument's answers time to arrive. */
+    /** Moves the driven clock, then lets the exchange it set off come to rest: however far the
+        message thread lags, the instrument's answers arrive before the clock moves on. */
     std::vector<Bytes> after (double milliseconds)
     {
         rig.clock.advance (milliseconds);
         auto sent = takeSent();
         if (instrument != nullptr)
-            instrument->waitUntilRepliesSent();
+            EXPECT_TRUE (instrument->waitUntilExchangesRest());
         pumpPendingMessages();
         return sent;
     }
