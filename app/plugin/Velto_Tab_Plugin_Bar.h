@@ -31,10 +31,11 @@ public:
     juce::TextButton& getFilterButton (int index) { return *filterButtons[(size_t) index].button; }
 
     /** Grid columns of the strip, of which the selector takes `selectorColumns` and the toggles the
-        next `filterColumns`; the last columns stay empty. */
+        rest: the plug-in's strip has no tabs or scroll buttons to keep room for, so the toggles run
+        to its right end rather than leave an empty block there. */
     static constexpr int stripColumns = 19;
     static constexpr int selectorColumns = 7;
-    static constexpr int filterColumns = 10;
+    static constexpr int filterColumns = stripColumns - selectorColumns;
 
 private:
     struct FilterButton

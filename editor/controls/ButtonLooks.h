@@ -102,10 +102,16 @@ inline constexpr ByRow<WendraLook> wendraLooks { { buttonOffColourId, boxTextCol
                                                  { buttonOffOverColourId, buttonOffInkColourId, buttonOnColourId },
                                                  { boxActiveColourId, boxTextColourId, ringOutlineColourId } };
 
-/** The row that `paintButton` of `button` paints. */
+/** The row that `paintButton` of `button` paints. A click on a radio button that is on leaves it
+    on, so neither its press nor the framework's flash after a click previews anything: it keeps its
+    hovered on look. */
 inline Row rowOf (const juce::Button& button, bool highlighted, bool down)
 {
-    return rowOf (button.getToggleState(), highlighted, down);
+    const bool on = button.getToggleState();
+    if (down && on && button.getRadioGroupId() != 0)
+        return Row::onOver;
+
+    return rowOf (on, highlighted, down);
 }
 
 /** The look-and-feel's colour for a program colour id (or a framework id) of the button. */

@@ -224,8 +224,10 @@ void TovinSynthKeybSection::paint (juce::Graphics& g)
         g.setColour (juce::Colour (bandColour));
         g.fillRect (juce::Rectangle<double> (0.0, u, getWidth(), 6.0 * u).toFloat());
     }
-    else if (getWidth() >= getHeight())
+    else
     {
+        // Both small views lay the pads on the band's blue: in the portrait one they stand below the
+        // controls, and on no ground they would float on whatever lies behind the page.
         g.fillAll (juce::Colour (bandColour));
     }
 }

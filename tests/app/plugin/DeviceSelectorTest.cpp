@@ -182,13 +182,13 @@ TEST_F (DeviceSelectorTest, FilterTogglesShowAndSwitchTheFlagsAndFollowChangesMa
     EXPECT_EQ (notes.getButtonText(), "Notes: Sending");
     EXPECT_TRUE (notes.getToggleState());
 
-    // Two toggles per column right of the selector, which takes 7 of the 19 columns.
+    // Two toggles per column right of the selector, which takes 7 of the 19 columns, to the strip's end.
     const auto clock = strip.getFilterButton (0).getBounds(), transport = strip.getFilterButton (1).getBounds(),
                pitchbend = strip.getFilterButton (7).getBounds();
     EXPECT_EQ (strip.getDeviceSelector().getBounds(), juce::Rectangle<int> (0, 0, 1390 * 7 / 19, 50));
     EXPECT_EQ (clock.getX(), transport.getX());
     EXPECT_LT (clock.getY(), transport.getY());
-    EXPECT_NEAR (pitchbend.getRight(), 1390 * 17 / 19, 1);
+    EXPECT_EQ (pitchbend.getRight(), 1390) << "the toggles run to the strip's end, leaving no empty block";
 }
 
 TEST_F (DeviceSelectorTest, RendersTheStripWithAndWithoutAChosenInstrument)

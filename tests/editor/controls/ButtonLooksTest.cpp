@@ -232,6 +232,30 @@ TEST (ButtonLooks, WendraButtonsShowTheComingStateOnThePressedFill)
     EXPECT_EQ (paintedIn (*circle, off).getPixelAt (0, 0).getAlpha(), 0);
 }
 
+TEST (ButtonLooks, ARadioButtonThatIsOnKeepsItsOnLookWhilePressed)
+{
+    // A click leaves the shown page's button on, so neither its press nor the framework's flash
+    // after a keyed click may show it off.
+    const auto keepsItsLook = [] (auto& button, juce::Point<int> onTheFill)
+    {
+        button.setRadioGroupId (7, juce::dontSendNotification);
+        const auto fillWhen = [&] (bool down) {
+            return paintedIn (button, { true, true, down }).getPixelAt (onTheFill.x, onTheFill.y);
+        };
+        EXPECT_EQ (fillWhen (true), fillWhen (false));
+    };
+
+    Probed<ZelkaButton> zelka (100, 40, "Page 1");
+    Probed<ZelkaToggleButton> toggle (100, 60, "Arp", "Off", "On");
+    Probed<TovinBoxButton> tovin (100, 100, "OFF", "ON");
+    Probed<WendraBoxButton> wendra (90, 90, "OFF", "ON");
+    keepsItsLook (*zelka, { 50, 20 });
+    keepsItsLook (*toggle, { 4, 4 });
+    EXPECT_EQ (toggle->getStateLabel().getText(), "On");
+    keepsItsLook (*tovin, { 50, 50 });
+    keepsItsLook (*wendra, { 5, 50 });
+}
+
 TEST (ButtonLooks, TovinCircleImageButtonByState)
 {
     using Look = TovinCircleImageButton::Look;

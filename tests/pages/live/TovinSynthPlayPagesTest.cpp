@@ -409,10 +409,15 @@ TEST_F (TovinSynthPlayPages, PicturesOfTheLiveAndKeyboardPages)
         sheet.push_back ({ "live small", snapshotOf (live) });
         clickOn (live.getViewButton (0));
         sheet.push_back ({ "live small PAGE 1", snapshotOf (live) });
-        keyb.setSize (720, 405);
-        sheet.push_back ({ "keyboard small landscape", snapshotOf (keyb) });
-        keyb.setSize (405, 720);
-        sheet.push_back ({ "keyboard small portrait", snapshotOf (keyb) });
+        for (const auto& [name, width, height] : { std::tuple { "keyboard small landscape", 720, 405 },
+                                                   std::tuple { "keyboard small portrait", 405, 720 } })
+        {
+            keyb.setSize (width, height);
+            const auto picture = snapshotOf (keyb);
+            EXPECT_EQ (picture.getPixelAt (1, height * 20 / 26), juce::Colour (0xff005586))
+                << name << ": the pads stand on the band's blue";
+            sheet.push_back ({ name, picture });
+        }
     }
     for (const auto& [name, picture] : sheet)
         EXPECT_TRUE (picture.isValid()) << name;

@@ -4,6 +4,7 @@
 #include "ZelkaDravikSettingsRig.h"
 #include "support/gui/TovinWendraFrameRig.h"
 
+#include "editor/controls/ButtonLooks.h"
 #include "pages/settings/TovinSynth2SettingsSection.h"
 #include "pages/settings/WendraSettingsSection.h"
 #include "support/gui/Pictures.h"
@@ -21,6 +22,9 @@ juce::Image pageAt (juce::Component& page, int width, int height)
     page.resized();
     return snapshotOf (page);
 }
+
+/** The colour a button is filled with, left of its caption. */
+juce::Colour fillOf (juce::Component& button) { return snapshotOf (button).getPixelAt (8, button.getHeight() / 2); }
 
 /** Visible children of the page, by name or text. */
 juce::StringArray visibleNames (ZelkaDravikSettingsPage& page)
@@ -52,6 +56,10 @@ TEST (SettingsPictures, ZelkaAndDravikPagesInBothLayouts)
             EXPECT_EQ (page.getShownPage(), sub);
             EXPECT_TRUE (page.getPageButton (sub).getToggleState());
             EXPECT_FALSE (page.getPageButton (1 - sub).getToggleState());
+            EXPECT_EQ (fillOf (page.getPageButton (sub)), ButtonLooks::colourOf (page, AppColourIds::buttonOnColourId))
+                << "the shown page's button is lit, also in the flash the click leaves";
+            EXPECT_EQ (fillOf (page.getPageButton (1 - sub)),
+                       ButtonLooks::colourOf (page, AppColourIds::buttonOffColourId));
             sheet.push_back ({ "Page " + juce::String (sub + 1), snapshotOf (page) });
         }
         writeContactSheet ("settings_" + juce::String (modelId) + "_normal", sheet, 1);
