@@ -95,11 +95,13 @@ struct UpdateRig : testing::Test
     }
 
     /** A second instrument of the served model, one the update is not for, switched on running
-        `firmware`; it is polled with the first. */
-    void plugInTwin (const ServedModel& model, SimulatedBootloader::Firmware firmware)
+        `firmware` (`updated`: the version the update installs); it is polled with the first. */
+    void plugInTwin (const ServedModel& model, SimulatedBootloader::Firmware firmware, bool updated = false)
     {
         twin =
             std::make_unique<SimulatedBootloader> (rig.ports, rig.clock, model.modelId, servedFiles, model.newVersion);
+        if (updated)
+            twin->markUpdated();
         twin->plugIn (firmware);
     }
 
