@@ -12,11 +12,6 @@ juce::String heldOrCandidateText (const juce::ValueTree& deviceTree, const juce:
 
 bool isKnown (const juce::String& text) { return text.isNotEmpty() && text != "-"; }
 
-bool sameFirmwareVersion (const juce::String& a, const juce::String& b)
-{
-    return !QVT_Version_Numbers::isOlderFirmware (a, b) && !QVT_Version_Numbers::isOlderFirmware (b, a);
-}
-
 /** The version the held device's update installed and waits for, once its last file is in;
     empty before. */
 juce::String awaitedVersion (const juce::ValueTree& held)
@@ -56,7 +51,7 @@ bool mayBeIt (const juce::ValueTree& held, const QVT_Returning_Instrument::Devic
         return false;
 
     return versionAwaited.isEmpty() || candidate.version.isEmpty() ||
-           sameFirmwareVersion (candidate.version, versionAwaited);
+           QVT_Version_Numbers::isSameFirmware (candidate.version, versionAwaited);
 }
 
 bool answeredAsAwaited (const juce::ValueTree& held, const juce::ValueTree& candidate)
