@@ -226,6 +226,12 @@ int SimulatedBootloader::getRebootsTaken() const
     return reboots;
 }
 
+bool SimulatedBootloader::wasSentAnUpdate() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return reboots > 0 || firmwareMessages > 0 || !protocolMessages.empty();
+}
+
 std::vector<std::vector<int>> SimulatedBootloader::getProtocolMessages() const
 {
     const std::lock_guard<std::mutex> lock (mutex);

@@ -96,6 +96,9 @@ public:
     int getFirmwareMessagesReceived() const;
     int getRebootsTaken() const;
 
+    /** Whether it was sent anything of an update: a reboot, start or firmware message. */
+    bool wasSentAnUpdate() const;
+
     /** Every message the instrument received that was neither a firmware message nor part of the
         connection handshake, as bytes, in order. */
     std::vector<std::vector<int>> getProtocolMessages() const;

@@ -128,8 +128,12 @@ struct TwinRig : UpdateRig
     /** The update ended well on the instrument it was for, and the twin took no part in it. */
     void expectTheUpdatedInstrumentFinished (const ServedModel& model, const juce::ValueTree& updated) const
     {
-        EXPECT_TRUE (sentNothingOfAnUpdate (*twin))
-            << "reboots " << twin->getRebootsTaken() << ", firmware messages " << twin->getFirmwareMessagesReceived();
+        if (twin != nullptr)
+            EXPECT_TRUE (sentNothingOfAnUpdate (*twin))
+                << "reboots " << twin->getRebootsTaken() << ", firmware messages "
+                << twin->getFirmwareMessagesReceived();
+        if (twinsAtReboots != nullptr)
+            EXPECT_FALSE (twinsAtReboots->anyWasSentAnUpdate());
         EXPECT_EQ (updater ("Success"), "True") << states.seen.joinIntoString (" | ");
         EXPECT_EQ (instrument->getInstalledFiles().size(), model.filePaths.size());
         EXPECT_EQ (instrument->getFirmware(), Firmware::application);
@@ -169,6 +173,20 @@ TEST_P (UpdateTwin, SwitchedOnDuringTheRebootIsNeverTakenForTheUpdatedInstrument
     EXPECT_EQ (devices().getNumChildren(), GetParam().plugin ? 1 : 2);
     if (!GetParam().plugin)
         EXPECT_EQ (DeviceProbe::discoveryText (devices().getChild (1), "Stable"), "True");
+}
+
+TEST_P (UpdateTwin, OneSwitchedOnAtEveryRebootIsNeverTakenForTheUpdatedInstrument)
+{
+    ASSERT_NO_FATAL_FAILURE (startParam());
+    const auto updated = device;
+    switchOnATwinAtEachReboot (*GetParam().model);
+
+    ASSERT_TRUE (confirmAndRunToEnd (40000)) << states.seen.joinIntoString (" | ");
+    run (2000);
+
+    EXPECT_EQ (twinsAtReboots->getTwins().size(), 2u) << "into the bootloader, and back after the last file";
+    expectTheUpdatedInstrumentFinished (*GetParam().model, updated);
+    EXPECT_EQ (devices().getNumChildren(), GetParam().plugin ? 1 : 3);
 }
 
 TEST_P (UpdateTwin, TwoThatFitAreNeitherTakenAndTheCardSaysSoUntilOneIsGone)
