@@ -28,6 +28,17 @@ bool isWholeShortMessage (const juce::uint8* bytes, int size)
 
     return true;
 }
+
+/** "major.minor" of a firmware-version message (F0, identifier, model, 0x09, major, minor, F7 at
+    least); empty for any other message. */
+juce::String firmwareVersionIn (const QVT_Sysex_Reader& message)
+{
+    if (!message.isType (QVT_Velto_Messages::Type::firmwareVersion, versionMinorIndex))
+        return {};
+
+    return juce::String (message.dataByte (versionMajorIndex)) + "." +
+           juce::String (message.dataByte (versionMinorIndex));
+}
 } // namespace
 
 QVT_Velto_Device::QVT_Velto_Device (juce::ValueTree deviceTree, UpdaterMaker updaterMaker,
@@ -325,18 +336,29 @@ void QVT_Velto_Device::addGenericComplexMessageHandlers()
                                        { return handleFirmwareVersion (data, size); });
 }
 
-// F0, identifier, model, 0x09, major, minor, F7 at least: a shorter message leaves the version alone.
+// A shorter message than a whole firmware-version message leaves the version alone.
 bool QVT_Velto_Device::handleFirmwareVersion (const juce::uint8* data, int size)
 {
-    const QVT_Sysex_Reader message (data, size);
+    const auto version = firmwareVersionIn (QVT_Sysex_Reader (data, size));
 
-    if (!message.isType (QVT_Velto_Messages::Type::firmwareVersion, versionMinorIndex))
+    if (version.isEmpty())
         return false;
 
-    const auto version =
-        juce::String (message.dataByte (versionMajorIndex)) + "." + juce::String (message.dataByte (versionMinorIndex));
     discovery.setProperty (QVT_Tree_Ids::version, version, nullptr);
     return true;
+}
+
+juce::String QVT_Velto_Device::getReportedVersion() const
+{
+    if (const auto known = discovery[QVT_Tree_Ids::version].toString(); known.isNotEmpty() && known != "-")
+        return known;
+
+    for (int i = collectedMessages.size(); --i >= 0;)
+        if (const auto version = firmwareVersionIn (QVT_Sysex_Reader (collectedMessages.getReference (i)));
+            version.isNotEmpty())
+            return version;
+
+    return {};
 }
 
 void QVT_Velto_Device::addZelkaDravikCommonRuleBookPages()

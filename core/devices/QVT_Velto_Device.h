@@ -67,6 +67,11 @@ public:
     /** True for a model whose bootloader does not answer the identity request. */
     virtual bool silentInBootloader() = 0;
 
+    /** The firmware version the instrument reported ("major.minor"): `Discovery` `Version` once
+        known, or else what a firmware-version message among the handshake's replies says (they
+        reach the value mapping only once the device is stable); empty when it said none yet. */
+    juce::String getReportedVersion() const;
+
     /** The updater's way to the instrument: sent only while "Updating". */
     void sendToDevice (const juce::MidiMessage& message) override;
 

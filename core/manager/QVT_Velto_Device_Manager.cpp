@@ -4,7 +4,6 @@
 #include "core/audio/QVT_Audio_Device_Manager_Plugin.h"
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/host/QVT_Host_Tempo.h"
-#include "core/manager/QVT_Returning_Instrument.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "core/trees/QVT_Tree_Templates.h"
 
@@ -155,6 +154,7 @@ void QVT_Velto_Device_Manager::removeDevice (juce::ValueTree deviceTree)
 void QVT_Velto_Device_Manager::removeOnly (juce::ValueTree deviceTree)
 {
     leaving.removeAllInstancesOf (deviceTree);
+    returnOnTheirPorts.removeAllInstancesOf (deviceTree);
     deviceList.removeChild (deviceTree, nullptr);
 
     const auto ownsTree = [&deviceTree] (const auto& device) { return device->getState() == deviceTree; };
@@ -268,7 +268,7 @@ juce::Array<juce::ValueTree> QVT_Velto_Device_Manager::settleReturns()
         if (!QVT_Returning_Instrument::isHeld (heldTree))
             continue;
 
-        const auto decision = QVT_Returning_Instrument::decide (heldTree, candidateTrees());
+        const auto decision = QVT_Returning_Instrument::decide (heldAs (heldTree), candidates());
         QVT_Returning_Instrument::showUndecided (heldTree,
                                                  decision.verdict == QVT_Returning_Instrument::Verdict::undecided);
         if (decision.verdict != QVT_Returning_Instrument::Verdict::takeUp)
@@ -279,6 +279,9 @@ juce::Array<juce::ValueTree> QVT_Velto_Device_Manager::settleReturns()
                           [&decision] (const auto& device) { return device->getState() == decision.candidate; });
         if (fresh == devices.end())
             continue;
+
+        if (QVT_Returning_Instrument::isOnPortsItLeft (heldTree, decision.candidate))
+            returnOnTheirPorts.addIfNotAlreadyThere (heldTree);
 
         adopting = true;
         held->takeOverConnection (**fresh);
@@ -296,8 +299,9 @@ void QVT_Velto_Device_Manager::reconsiderReturns()
 {
     settleReturns();
 
-    for (const auto& deviceTree : candidateTrees())
+    for (const auto& candidate : candidates())
     {
+        const auto& deviceTree = candidate.tree;
         const auto discovery = deviceTree.getChildWithName (QVT_Tree_Ids::discovery);
         if (discovery[QVT_Tree_Ids::firmwareType].toString() != "-" &&
             discovery[QVT_Tree_Ids::connected].toString() == "True" &&
@@ -311,20 +315,26 @@ bool QVT_Velto_Device_Manager::mayBeReturning (const juce::ValueTree& deviceTree
     if (leaving.contains (deviceTree))
         return false;
 
+    const auto all = candidates();
     for (const auto& held : devices)
         if (QVT_Returning_Instrument::isHeld (held->getState()) &&
-            QVT_Returning_Instrument::fits (held->getState(), deviceTree))
+            QVT_Returning_Instrument::fitting (heldAs (held->getState()), all).contains (deviceTree))
             return true;
     return false;
 }
 
-juce::Array<juce::ValueTree> QVT_Velto_Device_Manager::candidateTrees() const
+juce::Array<QVT_Returning_Instrument::Device> QVT_Velto_Device_Manager::candidates() const
 {
-    juce::Array<juce::ValueTree> trees;
+    juce::Array<QVT_Returning_Instrument::Device> found;
     for (const auto& device : devices)
         if (!leaving.contains (device->getState()))
-            trees.add (device->getState());
-    return trees;
+            found.add ({ device->getState(), device->getReportedVersion() });
+    return found;
+}
+
+QVT_Returning_Instrument::Held QVT_Velto_Device_Manager::heldAs (const juce::ValueTree& heldTree) const
+{
+    return { heldTree, returnOnTheirPorts.contains (heldTree) };
 }
 
 bool QVT_Velto_Device_Manager::awaitsReturnFromReboot (const juce::ValueTree& deviceTree)
@@ -362,6 +372,10 @@ bool QVT_Velto_Device_Manager::runCommand (juce::ValueTree& tree, const juce::Id
             return true;
         }
     }
+
+    // What a held device learnt of its instrument's ports holds for one update.
+    if (property == QVT_Tree_Ids::success && tree.hasType (QVT_Tree_Ids::updater) && valueText() != "-")
+        returnOnTheirPorts.removeAllInstancesOf (tree.getParent());
 
     if (property == QVT_Tree_Ids::refresh && tree == state)
     {

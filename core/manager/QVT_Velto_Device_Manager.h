@@ -3,6 +3,7 @@
 #include "core/audio/QVT_Audio_Activity_Monitor.h"
 #include "core/filter/QVT_Midi_Filter.h"
 #include "core/host/QVT_Host_Midi_Queue.h"
+#include "core/manager/QVT_Returning_Instrument.h"
 #include "core/manager/QVT_Velto_Device_Factory.h"
 #include "core/midi/QVT_Midi_Device_Manager.h"
 #include "core/midi/QVT_Midi_Receiver.h"
@@ -140,7 +141,8 @@ private:
     void reconsiderReturns();
     /** Whether a held device may still take this device's instrument. */
     bool mayBeReturning (const juce::ValueTree& deviceTree) const;
-    juce::Array<juce::ValueTree> candidateTrees() const;
+    juce::Array<QVT_Returning_Instrument::Device> candidates() const;
+    QVT_Returning_Instrument::Held heldAs (const juce::ValueTree& heldTree) const;
 
     QVT_Midi_Context midi;
     std::unique_ptr<QVT_Midi_Filter> filter;
@@ -156,6 +158,8 @@ private:
     std::unique_ptr<QVT_Timer_Source::Timer> hostDrainTimer;
     /** Devices that go on a later turn of the message loop. */
     juce::Array<juce::ValueTree> leaving;
+    /** Held devices whose instrument came back on the ports it left, in the update under way. */
+    juce::Array<juce::ValueTree> returnOnTheirPorts;
     bool adopting = false;
     bool isPlaying = false;
     double bpm = 0.0;

@@ -29,29 +29,34 @@ struct FirmwareCase
     const char* installed;
     const char* newest;
     bool older;
+    bool same; // equal by major and minor number
 };
 
 TEST (VersionNumbers, FirmwareComparesMajorAndMinorAsNumbers)
 {
     const FirmwareCase cases[] = {
-        { "1.9", "1.10", true }, // numbers, not text
-        { "2.0", "1.10", false },
-        { "2.0", "1.12", false },
-        { "1-9", "1.9", false }, // a hyphen is a point
-        { "1.2", "1-4", true },
-        { "-", "0.1", true }, // unset counts as 0.0
-        { "-", "0.0", false },
-        { "1.2.5", "1.2", false }, // further parts are ignored
-        { "1.2", "1.2.9", false },
-        { "1.4", "2.0", true },
-        { "3.1", "3.1", false },
-        { "x", "1.0", true },
-        { "99999999999999.0", "1.0", false }, // an absurd part saturates
+        { "1.9", "1.10", true, false }, // numbers, not text
+        { "2.0", "1.10", false, false },
+        { "2.0", "1.12", false, false },
+        { "1-9", "1.9", false, true }, // a hyphen is a point
+        { "1.2", "1-4", true, false },
+        { "-", "0.1", true, false }, // unset counts as 0.0
+        { "-", "0.0", false, true },
+        { "1.2.5", "1.2", false, true }, // further parts are ignored
+        { "1.2", "1.2.9", false, true },
+        { "1.4", "2.0", true, false },
+        { "3.1", "3.1", false, true },
+        { "x", "1.0", true, false },
+        { "99999999999999.0", "1.0", false, false }, // an absurd part saturates
     };
 
     for (const auto& c : cases)
+    {
         EXPECT_EQ (QVT_Version_Numbers::isOlderFirmware (c.installed, c.newest), c.older)
             << c.installed << " against " << c.newest;
+        EXPECT_EQ (QVT_Version_Numbers::isSameFirmware (c.installed, c.newest), c.same)
+            << c.installed << " against " << c.newest;
+    }
 }
 
 struct ApplicationCase

@@ -8,6 +8,7 @@
 #include "core/trees/QVT_Tree_Ids.h"
 #include "updates/engine/QVT_Update_Errors.h"
 #include "updates/server/QVT_Update_Server.h"
+#include "updates/server/QVT_Version_Numbers.h"
 
 namespace Ids = QVT_Tree_Ids;
 
@@ -125,6 +126,13 @@ void QVT_Updater::valueTreePropertyChanged (juce::ValueTree& tree, const juce::I
             const auto state = getState();
             if (state == "Identifying" || state == "Processing")
                 handleFirmwareType();
+        }
+        else if (awaitingVersionReport && getState() == "Processing")
+        {
+            if (property == Ids::version)
+                finishOnTheInstalledApplication();
+            else if (property == Ids::state && discoveryText (Ids::state) == "Updating")
+                finishUpdate (true); // its handshake replies are all handed on, and none told a version
         }
         return;
     }
@@ -278,7 +286,7 @@ void QVT_Updater::handleFirmwareType()
 
         if (state == "Processing")
         {
-            finishUpdate (true);
+            finishOnTheInstalledApplication();
         }
         else if (state == "Identifying" || state == "Confirmed")
         {
@@ -356,9 +364,33 @@ void QVT_Updater::handleConnectionChange (bool connected)
     }
 }
 
+// An application that reports another version than the one installed is not the instrument
+// updated (or it did not take the update): it never ends the update as a success, and the "Reboot
+// after update" time-out ends it instead. An instrument back on new ports tells its version just
+// after its firmware type, once its device has taken it back.
+void QVT_Updater::finishOnTheInstalledApplication()
+{
+    const auto reported = discoveryText (Ids::version);
+    const auto installed = updaterText (Ids::version);
+    awaitingVersionReport = reported == "-" && installed != "-";
+
+    if (awaitingVersionReport)
+        return;
+
+    if (installed == "-" || QVT_Version_Numbers::isSameFirmware (reported, installed))
+    {
+        finishUpdate (true);
+        return;
+    }
+
+    juce::Logger::writeToLog ("[QVT_Updater] " + getDeviceName() + " came back running " + reported + ", not the " +
+                              installed + " installed; the update waits for the instrument it updated.");
+}
+
 //==============================================================================
 void QVT_Updater::finishUpdate (bool success)
 {
+    awaitingVersionReport = false;
     setUpdater (Ids::success, success ? "True" : "False");
     tests.reportResult();
     recordStatistics (success);

@@ -121,6 +121,9 @@ private:
     void handleFirmwareType();
     void rebootToBootloader();
     void handleConnectionChange (bool connected);
+    /** "Processing" and the application is back: ends the update once it shows it is the
+        application installed. */
+    void finishOnTheInstalledApplication();
     void finishUpdate (bool success);
     void recordStatistics (bool success);
     bool scheduleLoopRepeat();
@@ -188,6 +191,8 @@ private:
     juce::ValueTree deviceTree;
     juce::WeakReference<Listener> listener;
     bool installDurationCounting = false;
+    /** The application came back after the last file and has not yet said its version. */
+    bool awaitingVersionReport = false;
     QVT_Updater_Logger logger;
     QVT_Updater_Tests tests;
     QVT_Update_Checker updateChecker;

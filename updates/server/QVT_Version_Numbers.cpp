@@ -75,6 +75,11 @@ bool isOlderFirmware (const juce::String& installed, const juce::String& newest)
            0;
 }
 
+bool isSameFirmware (const juce::String& a, const juce::String& b)
+{
+    return compareParts (splitOnPoints (a.replace ("-", ".")), splitOnPoints (b.replace ("-", ".")), 2) == 0;
+}
+
 int compareApplicationVersions (const juce::String& a, const juce::String& b)
 {
     const auto left = splitOnPoints (a.trim());

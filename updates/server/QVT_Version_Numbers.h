@@ -14,6 +14,9 @@ juce::String readVersionFile (const juce::MemoryBlock& file);
     `installed` is below `newest`. */
 bool isOlderFirmware (const juce::String& installed, const juce::String& newest);
 
+/** Two firmware versions that compare equal by major and minor number, as `isOlderFirmware` reads them. */
+bool isSameFirmware (const juce::String& a, const juce::String& b);
+
 /** Application versions: white space and line ends trimmed, split on ".", every part compared as a
     number, missing parts counting as 0 (so "2.8" equals "2.8.0" and "2.8.10" is above "2.8.7").
     Negative, zero or positive as `a` is below, equal to or above `b`. */

@@ -113,6 +113,22 @@ void SimulatedBootloader::keepPortsAcrossReboots()
         keptPorts = { instrument->getHostInput().identifier, instrument->getHostOutput().identifier };
 }
 
+void SimulatedBootloader::markUpdated()
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    updated = true;
+}
+
+void SimulatedBootloader::whenPortsGoForReboot (std::function<void (Reboot)> hook) { rebootHook = std::move (hook); }
+
+juce::StringArray SimulatedBootloader::getPortIdentifiers() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    if (instrument == nullptr)
+        return {};
+    return { instrument->getHostInput().identifier, instrument->getHostOutput().identifier };
+}
+
 juce::StringArray SimulatedBootloader::keptPortIdentifiers() const
 {
     const std::lock_guard<std::mutex> lock (mutex);
@@ -129,6 +145,7 @@ void SimulatedBootloader::poll()
 {
     std::unique_ptr<SimulatedInstrument> dropped;
     auto comeBack = false;
+    Reboot reboot {};
     {
         const std::lock_guard<std::mutex> lock (mutex);
 
@@ -139,6 +156,7 @@ void SimulatedBootloader::poll()
             updated = updated || pending == Pending::rebootToApplication;
             pending = Pending::nothing;
             reappearAtMs = clock.nowMs() + rebootMs;
+            reboot = { portDrops++, reappearAs };
         }
         else if (instrument == nullptr && reappearAtMs >= 0.0 && clock.nowMs() >= reappearAtMs)
         {
@@ -150,7 +168,11 @@ void SimulatedBootloader::poll()
     if (dropped != nullptr)
         dropped->waitUntilRepliesSent();
 
+    const auto wentForReboot = dropped != nullptr;
     dropped.reset();
+
+    if (wentForReboot && rebootHook)
+        rebootHook (reboot);
 
     if (comeBack)
         plugIn (reappearAs);
@@ -202,6 +224,12 @@ int SimulatedBootloader::getRebootsTaken() const
 {
     const std::lock_guard<std::mutex> lock (mutex);
     return reboots;
+}
+
+bool SimulatedBootloader::wasSentAnUpdate() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return reboots > 0 || firmwareMessages > 0 || !protocolMessages.empty();
 }
 
 std::vector<std::vector<int>> SimulatedBootloader::getProtocolMessages() const

@@ -2,6 +2,7 @@
 
 #include "support/models/SimulatedModels.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -56,6 +57,20 @@ public:
 
     void misbehave (Misbehaviour newMisbehaviour);
 
+    /** As one updated before: from its next start on, its application reports the new version. */
+    void markUpdated();
+
+    /** One reboot of the instrument: the how-many-th it takes (from 0) and what it comes back as. */
+    struct Reboot
+    {
+        int index;
+        Firmware comingBackAs;
+    };
+
+    /** Called on the polling thread each time the instrument's ports go for a reboot, before it
+        comes back: the moment to switch on another instrument of the model beside it, say. */
+    void whenPortsGoForReboot (std::function<void (Reboot)> hook);
+
     /** From now on it comes back from each reboot on the ports it has now, as a platform that hands
         a returning instrument its old port identifiers reports it; otherwise on fresh ones. */
     void keepPortsAcrossReboots();
@@ -66,6 +81,8 @@ public:
     void poll();
 
     bool isPluggedIn() const;
+    /** The identifiers of its input and output as the host sees them; empty while unplugged. */
+    juce::StringArray getPortIdentifiers() const;
     /** Waits (real time, at most `timeoutMs`) until what it answered so far has been handed to the
         host's input. Call it from the thread that plugs it in, polls and unplugs it. */
     bool waitUntilRepliesSent (int timeoutMs = 5000) const;
@@ -78,6 +95,9 @@ public:
     int getMismatches() const;
     int getFirmwareMessagesReceived() const;
     int getRebootsTaken() const;
+
+    /** Whether it was sent anything of an update: a reboot, start or firmware message. */
+    bool wasSentAnUpdate() const;
 
     /** Every message the instrument received that was neither a firmware message nor part of the
         connection handshake, as bytes, in order. */
@@ -149,5 +169,7 @@ private:
     int mismatches = 0;
     int firmwareMessages = 0;
     int reboots = 0;
+    int portDrops = 0;
+    std::function<void (Reboot)> rebootHook;
     std::vector<std::vector<int>> protocolMessages;
 };

@@ -81,6 +81,23 @@ struct UpdateEngine : testing::Test
 
     void fromInstrument (const juce::MidiMessage& message) { engine.handleIncomingMidi (message); }
 
+    /** Serves the three requests and reports each installation, up to "Processing". */
+    void runToProcessing()
+    {
+        ASSERT_NO_FATAL_FAILURE (runToAwaitingRequest());
+        for (const int index : { 2, 1, 0 })
+        {
+            fromInstrument (frame (model, { 0x7C, index }));
+            for (int tick = 0; tick < messagesPerFile; ++tick)
+            {
+                clock.now += 10.0;
+                timers.advance (10);
+            }
+            fromInstrument (juce::MidiMessage::controllerEvent (1, 127, 0x77));
+        }
+        ASSERT_EQ (updater ("State"), "Processing");
+    }
+
     /** Ends a held update so the next case starts clean. */
     void stop()
     {
@@ -233,18 +250,8 @@ TEST_F (UpdateEngine, UpToDateInstrumentSwitchedOffEndsAsAStop)
 TEST_F (UpdateEngine, LoopUpdateStartsAgainTenSecondsAfterASuccess)
 {
     set ("LoopUpdate", "True");
-    runToAwaitingRequest();
-    for (const int index : { 2, 1, 0 })
-    {
-        fromInstrument (frame (model, { 0x7C, index }));
-        for (int tick = 0; tick < messagesPerFile; ++tick)
-        {
-            clock.now += 10.0;
-            timers.advance (10);
-        }
-        fromInstrument (juce::MidiMessage::controllerEvent (1, 127, 0x77));
-    }
-    ASSERT_EQ (updater ("State"), "Processing");
+    ASSERT_NO_FATAL_FAILURE (runToProcessing());
+    discovery.setProperty ("Version", "2.8", nullptr);
     discovery.setProperty ("FirmwareType", "Application", nullptr);
     EXPECT_EQ (updater ("Success"), "True");
     EXPECT_EQ (updater ("State"), "Update success, repeating in 10 seconds...");
@@ -252,4 +259,58 @@ TEST_F (UpdateEngine, LoopUpdateStartsAgainTenSecondsAfterASuccess)
     timers.advance (10000);
     EXPECT_EQ (updater ("State"), "Downloading version file...");
     EXPECT_EQ (updater ("Success"), "-");
+}
+
+TEST_F (UpdateEngine, AfterTheLastFileOnlyTheApplicationOfTheInstalledVersionEndsTheUpdateWell)
+{
+    struct Case
+    {
+        const char* name;
+        const char* versionBefore; // what `Version` holds when the application is back
+        const char* versionAfter;  // what the device core writes after the firmware type; null: nothing
+        bool handshakeEnds;        // the device core then hands on the last of its replies
+        bool success;
+    };
+
+    const Case cases[] {
+        { "back reporting the version before", "2.7", nullptr, false, false },
+        { "tells the version installed after its type", "-", "2.8", false, true },
+        { "tells another version after its type", "-", "2.7", false, false },
+        { "tells no version", "-", nullptr, true, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        discovery.setProperty ("Version", "2.7", nullptr);
+        ASSERT_NO_FATAL_FAILURE (runToProcessing());
+
+        discovery.setProperty ("Connected", "False", nullptr);
+        discovery.setProperty ("Version", c.versionBefore, nullptr);
+        discovery.setProperty ("FirmwareType", "-", nullptr);
+        discovery.setProperty ("Connected", "True", nullptr);
+        discovery.setProperty ("FirmwareType", "Application", nullptr);
+        EXPECT_EQ (updater ("Success"), "-") << "not before the version shows which application it is";
+        if (c.versionAfter != nullptr)
+            discovery.setProperty ("Version", c.versionAfter, nullptr);
+        if (c.handshakeEnds)
+        {
+            discovery.setProperty ("State", "Presyncing To Host", nullptr);
+            discovery.setProperty ("State", "Updating", nullptr);
+        }
+
+        if (c.success)
+        {
+            EXPECT_EQ (updater ("Success"), "True");
+            EXPECT_EQ (updater ("State"), "Waiting");
+            continue;
+        }
+
+        EXPECT_EQ (updater ("Success"), "-") << "another application is no success";
+        timers.advance (15000);
+        EXPECT_EQ (updater ("Success"), "False");
+        EXPECT_TRUE (updater ("Error").startsWith ("Error code: 111 - Timed out at stage: Reboot after update"))
+            << updater ("Error");
+        stop();
+    }
 }

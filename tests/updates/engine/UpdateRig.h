@@ -9,6 +9,7 @@
 #include "support/VirtualMidiRig.h"
 #include "support/models/DeviceProbe.h"
 #include "support/models/SimulatedBootloader.h"
+#include "support/models/TwinAtEachReboot.h"
 #include "updates/engine/QVT_Updater.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ struct UpdateRig : testing::Test
     ~UpdateRig() override
     {
         manager.reset();
+        twinsAtReboots.reset();
         instrument.reset();
         twin.reset();
         QVT_Updater::useTimeForTesting (nullptr, nullptr);
@@ -95,19 +97,25 @@ struct UpdateRig : testing::Test
     }
 
     /** A second instrument of the served model, one the update is not for, switched on running
-        `firmware`; it is polled with the first. */
-    void plugInTwin (const ServedModel& model, SimulatedBootloader::Firmware firmware)
+        `firmware` (`updated`: the version the update installs); it is polled with the first. */
+    void plugInTwin (const ServedModel& model, SimulatedBootloader::Firmware firmware, bool updated = false)
     {
         twin =
             std::make_unique<SimulatedBootloader> (rig.ports, rig.clock, model.modelId, servedFiles, model.newVersion);
+        if (updated)
+            twin->markUpdated();
         twin->plugIn (firmware);
     }
 
     /** Whether an instrument was sent nothing of an update: no reboot, no start, no firmware. */
-    static bool sentNothingOfAnUpdate (const SimulatedBootloader& target)
+    static bool sentNothingOfAnUpdate (const SimulatedBootloader& target) { return !target.wasSentAnUpdate(); }
+
+    /** From now on another instrument of the served model is switched on at each of the updated
+        one's reboots. */
+    void switchOnATwinAtEachReboot (const ServedModel& model)
     {
-        return target.getRebootsTaken() == 0 && target.getFirmwareMessagesReceived() == 0 &&
-               target.getProtocolMessages().empty();
+        twinsAtReboots = std::make_unique<TwinAtEachReboot> (*instrument, rig.ports, rig.clock, model.modelId,
+                                                             servedFiles, model.newVersion);
     }
 
     /** Takes the manager's one device as the device of the test, its updates logged into the
@@ -147,6 +155,7 @@ struct UpdateRig : testing::Test
         updaterNode.removeListener (&states);
         manager.reset();
         managerInUse = nullptr;
+        twinsAtReboots.reset();
         instrument.reset();
         twin.reset();
         device = {};
@@ -162,6 +171,8 @@ struct UpdateRig : testing::Test
         instrument->poll();
         if (twin != nullptr)
             twin->poll();
+        if (twinsAtReboots != nullptr)
+            twinsAtReboots->poll();
         for (const auto* each : { instrument.get(), twin.get() })
             if (each != nullptr)
                 each->waitUntilRepliesSent();
@@ -227,6 +238,7 @@ struct UpdateRig : testing::Test
     StateRecorder states;
     std::unique_ptr<SimulatedBootloader> instrument;
     std::unique_ptr<SimulatedBootloader> twin;
+    std::unique_ptr<TwinAtEachReboot> twinsAtReboots;
     std::vector<juce::MemoryBlock> servedFiles;
     std::unique_ptr<QVT_Velto_Device_Manager> manager;
     QVT_Velto_Device_Manager* managerInUse = nullptr; // the rig's own manager or a processor's
