@@ -295,7 +295,11 @@ void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message, int
     }
     else if (PresetMessages::isIdentityReply (message))
     {
-        namesRequested = namesComplete = false;
+        // The names are fetched again after the next report; the rest of a list on its way is
+        // the ledger's to drop.
+        namesComplete = false;
+        if (namesAsker != nullptr)
+            namesAsker->withdrawAll();
     }
 }
 
@@ -312,16 +316,12 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
     if (std::exchange (expectNameEcho, false))
         tovinList.setPresetName (preset, name);
 
+    // The state object hands on only the names of this page's list: its last one ended the
+    // question already.
     if (ofTheList)
     {
-        if (!namesRequested)
-            return;
         tovinList.setPresetName (slot, name);
-        if (slot == lastPreset)
-        {
-            namesRequested = false;
-            namesComplete = true;
-        }
+        namesComplete = namesComplete || slot == lastPreset;
         return;
     }
 
@@ -336,13 +336,17 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
         presetName = name;
     }
 
-    if (!namesRequested && !namesComplete)
+    if (!areNamesRequested() && !namesComplete)
         requestNames();
+}
+
+bool TovinSynthPresetSection::areNamesRequested() const
+{
+    return namesAsker != nullptr && namesAsker->awaits (OwedAnswers::Kind::patchNames);
 }
 
 void TovinSynthPresetSection::requestNames()
 {
-    namesRequested = true;
     if (auto* synth = synthState())
     {
         if (namesAsker == nullptr || namesLedger.get() != synth->owedAnswers())
