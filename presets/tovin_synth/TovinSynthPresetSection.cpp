@@ -430,16 +430,19 @@ void TovinSynthPresetSection::bankTransferTimedOut()
 
 void TovinSynthPresetSection::handleStoreAcknowledged()
 {
+    // Outside a send an acknowledgement is of the musician's own store. A late one still owed
+    // could only have moved a later send on: it is owed no longer.
+    if (!bankSendPending)
+    {
+        lateAcknowledgementOwed = false;
+        send (commonSource, PresetMessages::storeFlash());
+        return;
+    }
+
     if (std::exchange (lateAcknowledgementOwed, false))
     {
         lateAcknowledgementTaken = true;
         juce::Logger::writeToLog ("[" + getName() + "] A store acknowledged after its time-out; nothing moves on.");
-        return;
-    }
-
-    if (!bankSendPending)
-    {
-        send (commonSource, PresetMessages::storeFlash());
         return;
     }
 

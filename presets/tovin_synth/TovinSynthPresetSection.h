@@ -219,7 +219,8 @@ private:
     bool destinationIsLocal = false;
     bool bankFetchPending = false, bankSendPending = false;
     int bankSendIndex = 0;
-    /** A bank send's store went unanswered: its acknowledgement may still come. */
+    /** A bank send's store went unanswered: its acknowledgement may still come, and while a later
+        send runs it moves nothing on. */
     bool lateAcknowledgementOwed = false;
     /** An acknowledgement was taken as that late one while the current store waits. */
     bool lateAcknowledgementTaken = false;

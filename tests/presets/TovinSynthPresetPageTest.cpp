@@ -763,6 +763,25 @@ TEST_F (TovinSynthPresets, PicturesOfEveryView)
     writeContactSheet ("tovin_synth_presets", sheet, 3);
 }
 
+TEST_F (TovinSynthPresetTransfersCutShort, AStoreAcknowledgedOutsideASendAfterOneTimedOutIsTheMusiciansOwn)
+{
+    openList();
+    page.getBankSlider().setValue (3, juce::sendNotificationSync);
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankSendButton());
+    clickOn (page.getSaveButton());
+    ASSERT_TRUE (theSeventhStoreWentOut());
+    letTheInstrumentStaySilent();
+    expectEndedAndUsable();
+
+    // The timed-out store's acknowledgement never came; the musician stores a preset on the
+    // instrument, which acknowledges it: the page flashes the store as it does outside a send.
+    takeReceived();
+    fromInstrument (StateObjectRig::rawMessage (sysEx ({ 0x08, 0x02 })), [] { return true; });
+    const auto received = takeReceived();
+    EXPECT_EQ (std::count (received.begin(), received.end(), sysEx ({ 0x06, 0x08, 0x20 })), 1);
+}
+
 TEST_F (TovinSynthPresetTransfersCutShort, AfterABankSendTimedOutLateAnswersChangeNoRowAndMoveNoSendOn)
 {
     openList();
