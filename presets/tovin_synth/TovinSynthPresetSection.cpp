@@ -295,8 +295,7 @@ void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message, int
     }
     else if (PresetMessages::isIdentityReply (message))
     {
-        // The names are fetched again after the next report; the rest of a list on its way is
-        // the ledger's to drop.
+        // The names are fetched again after the next report.
         namesComplete = false;
         if (namesAsker != nullptr)
             namesAsker->withdrawAll();

@@ -206,10 +206,10 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         nameExpected = false;
     }
 
-    // A preset comes as its dump and then its name, the instrument's report of the preset it plays
-    // as a fetch's answer: the name right after a dump is of the same, whatever list a page awaits
-    // meanwhile. Only a name with no dump before it (one of a list, or a fetched preset's whose
-    // dump was lost) meets the oldest question it fits.
+    // A preset comes as its dump and then its name, whether the instrument reports the preset it
+    // plays or answers a fetch: the name right after a dump goes with that dump, whatever list a
+    // page awaits meanwhile. Only a name with no dump before it (one of a list, or a fetched
+    // preset's whose dump was lost) meets the oldest question it fits.
     const auto followsItsDump = dumpBefore.preset == number;
     if (followsItsDump && !dumpBefore.fetched)
         return showCurrentName (data, size);
