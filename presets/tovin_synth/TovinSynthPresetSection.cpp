@@ -295,7 +295,10 @@ void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message, int
     }
     else if (PresetMessages::isIdentityReply (message))
     {
-        namesRequested = namesComplete = false;
+        // The names are fetched again after the next report.
+        namesComplete = false;
+        if (namesAsker != nullptr)
+            namesAsker->withdrawAll();
     }
 }
 
@@ -312,16 +315,12 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
     if (std::exchange (expectNameEcho, false))
         tovinList.setPresetName (preset, name);
 
+    // The state object hands on only the names of this page's list: its last one ended the
+    // question already.
     if (ofTheList)
     {
-        if (!namesRequested)
-            return;
         tovinList.setPresetName (slot, name);
-        if (slot == lastPreset)
-        {
-            namesRequested = false;
-            namesComplete = true;
-        }
+        namesComplete = namesComplete || slot == lastPreset;
         return;
     }
 
@@ -336,13 +335,17 @@ void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& na
         presetName = name;
     }
 
-    if (!namesRequested && !namesComplete)
+    if (!areNamesRequested() && !namesComplete)
         requestNames();
+}
+
+bool TovinSynthPresetSection::areNamesRequested() const
+{
+    return namesAsker != nullptr && namesAsker->awaits (OwedAnswers::Kind::patchNames);
 }
 
 void TovinSynthPresetSection::requestNames()
 {
-    namesRequested = true;
     if (auto* synth = synthState())
     {
         if (namesAsker == nullptr || namesLedger.get() != synth->owedAnswers())
@@ -426,16 +429,19 @@ void TovinSynthPresetSection::bankTransferTimedOut()
 
 void TovinSynthPresetSection::handleStoreAcknowledged()
 {
+    // Outside a send an acknowledgement is of the musician's own store. A late one still owed
+    // could only have moved a later send on: it is owed no longer.
+    if (!bankSendPending)
+    {
+        lateAcknowledgementOwed = false;
+        send (commonSource, PresetMessages::storeFlash());
+        return;
+    }
+
     if (std::exchange (lateAcknowledgementOwed, false))
     {
         lateAcknowledgementTaken = true;
         juce::Logger::writeToLog ("[" + getName() + "] A store acknowledged after its time-out; nothing moves on.");
-        return;
-    }
-
-    if (!bankSendPending)
-    {
-        send (commonSource, PresetMessages::storeFlash());
         return;
     }
 

@@ -90,7 +90,9 @@ public:
     bool isSaveMode() const { return saveMode; }
     bool isBankFetchPending() const { return bankFetchPending; }
     bool isBankSendPending() const { return bankSendPending; }
-    bool areNamesRequested() const { return namesRequested; }
+    /** True while the page's question for the 16 names is open: until the last name, or until its
+        wait ends unanswered (the next report of the current preset then asks again). */
+    bool areNamesRequested() const;
     bool areNamesComplete() const { return namesComplete; }
     int getStepValue() const { return stepValue; }
 
@@ -206,7 +208,7 @@ private:
     juce::Viewport userViewport, tovinViewport;
     juce::Label overlay;
 
-    bool localOnly = false, namesRequested = false, namesComplete = false, expectNameEcho = false;
+    bool localOnly = false, namesComplete = false, expectNameEcho = false;
     juce::String bankName;
     int bank = 0, localBank = -1, preset = 0;
     PresetListenerList<Listener> listeners;
@@ -217,7 +219,8 @@ private:
     bool destinationIsLocal = false;
     bool bankFetchPending = false, bankSendPending = false;
     int bankSendIndex = 0;
-    /** A bank send's store went unanswered: its acknowledgement may still come. */
+    /** A bank send's store went unanswered: its acknowledgement may still come, and while a later
+        send runs it moves nothing on. */
     bool lateAcknowledgementOwed = false;
     /** An acknowledgement was taken as that late one while the current store waits. */
     bool lateAcknowledgementTaken = false;

@@ -162,6 +162,34 @@ struct TovinSynthPresetTransfersCutShort : TovinSynthPresets
     popup_test::EditorStandIn editor;
 };
 
+/** The page over an instrument that answers its presets but leaves its list of names unanswered:
+    the list's question stays open beside a bank fetch. */
+struct TovinSynthPresetsBesideAnOpenList : TovinSynthPresets
+{
+    TovinSynthPresetsBesideAnOpenList()
+        : TovinSynthPresets (true, { {}, -1, true })
+    {
+    }
+
+    /** The musician fetches the instrument's presets into local bank 5: each arrives whole. */
+    void expectTheFetchTakesEveryPreset()
+    {
+        ASSERT_TRUE (synth().owedAnswers()->owes (OwedAnswers::Kind::patchNames));
+        openList();
+        page.getBankSlider().setValue (5, juce::sendNotificationSync);
+        clickOn (page.getSaveMoveButton());
+        clickOn (page.getBankFetchButton());
+        clickOn (page.getSaveButton());
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); })) << "the fetch went on to its end";
+
+        for (int slot = 0; slot < 16; ++slot)
+        {
+            EXPECT_EQ (valuesOf (library->getPatch (5, slot)), Presets::valuesOf (slot)) << slot;
+            EXPECT_EQ (library->getPatchName (5, slot), juce::String (Presets::nameOf (slot))) << slot;
+        }
+    }
+};
+
 //==============================================================================
 TEST (TovinSynthPresetMessages, TheStoreMessageCarriesOnlyDataBytesAndSixteenCharacters)
 {
@@ -470,6 +498,62 @@ TEST_F (TovinSynthPresetTransfers, ABankFetchStoresTheInstrumentsPresetsInTheTar
     EXPECT_FALSE (handle().presetTransfer.active);
 }
 
+TEST_F (TovinSynthPresetsBesideAnOpenList, ABankFetchTakesTheNamesOfItsPresetsBeforeThisPagesOpenList)
+{
+    nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
+    expectTheFetchTakesEveryPreset();
+}
+
+TEST_F (TovinSynthPresetsBesideAnOpenList, ABankFetchTakesTheNamesOfItsPresetsBeforeAClosedEditorsOpenList)
+{
+    // The plug-in editor that asked for the names closed before they came; this one fetches.
+    {
+        RecordingTovinSynthFrame closed { handle(), state.device->getState() };
+        handle().setUiListener (&closed);
+        nameReport (4, "Brass", [&] { return closed.getPresetPage().areNamesRequested(); });
+        handle().setUiListener (&frame);
+    }
+    expectTheFetchTakesEveryPreset();
+}
+
+TEST_F (TovinSynthPresetsBesideAnOpenList, ANameListLeftUnansweredIsAskedForAgainOnceItsWaitHasEnded)
+{
+    nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
+    takeReceived();
+    state.rig.clock.advance (TovinSynthPresetSection::bankAnswerTimeoutMs);
+
+    // The musician picks preset 2 on the instrument: its dump, then its name.
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (2, Presets::valuesOf (2)));
+    nameReport (2, Presets::nameOf (2), [&] { return page.getPreset() == 2; });
+    const auto asked = takeReceived();
+    EXPECT_EQ (std::count (asked.begin(), asked.end(), sysEx ({ 0x07, 0x7F })), 1);
+    EXPECT_TRUE (page.areNamesRequested());
+}
+
+TEST_F (TovinSynthPresets, ANameListOnItsWayWhenABankFetchStartsStaysTheLists)
+{
+    nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
+    openList();
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankFetchButton());
+    clickOn (page.getSaveButton());
+    takeReceived();
+
+    // The instrument answers the list first, then the fetch's first preset, dump and name.
+    for (int slot = 0; slot < 16; ++slot)
+        state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinName (slot, "N" + std::to_string (slot)));
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (0, Presets::valuesOf (0)));
+    nameReport (0, Presets::nameOf (0), [&] { return page.getUserList().getPresetName (0) == "PRESET 00"; });
+
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ (page.getTovinList().getPresetName (slot), "N" + juce::String (slot)) << slot;
+    EXPECT_TRUE (page.areNamesComplete());
+    const auto asked = takeReceived();
+    EXPECT_NE (std::find (asked.begin(), asked.end(), std::vector<int> { 0xC0, 1 }), asked.end())
+        << "the fetch asks for its second preset";
+    EXPECT_EQ (page.getPreset(), 4);
+}
+
 TEST_F (TovinSynthPresetTransfersCutShort, ABankFetchKeepsWhatArrivedWhenTheInstrumentFallsSilent)
 {
     openList();
@@ -677,6 +761,25 @@ TEST_F (TovinSynthPresets, PicturesOfEveryView)
     for (const auto& [name, picture] : sheet)
         EXPECT_TRUE (picture.isValid()) << name;
     writeContactSheet ("tovin_synth_presets", sheet, 3);
+}
+
+TEST_F (TovinSynthPresetTransfersCutShort, AStoreAcknowledgedOutsideASendAfterOneTimedOutIsTheMusiciansOwn)
+{
+    openList();
+    page.getBankSlider().setValue (3, juce::sendNotificationSync);
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankSendButton());
+    clickOn (page.getSaveButton());
+    ASSERT_TRUE (theSeventhStoreWentOut());
+    letTheInstrumentStaySilent();
+    expectEndedAndUsable();
+
+    // The timed-out store's acknowledgement never came; the musician stores a preset on the
+    // instrument, which acknowledges it: the page flashes the store as it does outside a send.
+    takeReceived();
+    fromInstrument (StateObjectRig::rawMessage (sysEx ({ 0x08, 0x02 })), [] { return true; });
+    const auto received = takeReceived();
+    EXPECT_EQ (std::count (received.begin(), received.end(), sysEx ({ 0x06, 0x08, 0x20 })), 1);
 }
 
 TEST_F (TovinSynthPresetTransfersCutShort, AfterABankSendTimedOutLateAnswersChangeNoRowAndMoveNoSendOn)

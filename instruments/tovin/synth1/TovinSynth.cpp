@@ -79,7 +79,7 @@ void TovinSynth::handleSysEx (juce::MidiMessage message)
 
     const auto* data = message.getRawData();
     const int size = message.getRawDataSize();
-    ownDumpBefore = std::exchange (ownDumpPreset, noPreset);
+    dumpBefore = std::exchange (lastDump, {});
     if (size <= QVT_Received_Sysex::typeOffset)
         return;
 
@@ -168,6 +168,7 @@ void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
     const auto match = answers.matchOf ({ { patch } }, type);
     if (isFetchs (match))
     {
+        lastDump = { data[6], true };
         keepTransferDump (data, size);
         return;
     }
@@ -176,7 +177,8 @@ void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
     if (!match.isUnasked() || answers.isLateOrWrong (patch, type))
         return;
 
-    patchNumber = ownDumpPreset = data[6];
+    patchNumber = data[6];
+    lastDump = { patchNumber, false };
     const int valueCount = juce::jmin (size - 1 - synth1PatchValueOffset, patchSize);
 
     for (int i = 0; i < valueCount; ++i)
@@ -204,18 +206,23 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         nameExpected = false;
     }
 
-    // The instrument reports the preset it plays as its dump and then its name: that name is the
-    // current preset's, whatever list a page awaits meanwhile.
-    if (ownDumpBefore == number)
+    // A preset comes as its dump and then its name, whether the instrument reports the preset it
+    // plays or answers a fetch: the name right after a dump goes with that dump, whatever list a
+    // page awaits meanwhile. Only a name with no dump before it (one of a list, or a fetched
+    // preset's whose dump was lost) meets the oldest question it fits.
+    const auto followsItsDump = dumpBefore.preset == number;
+    if (followsItsDump && !dumpBefore.fetched)
         return showCurrentName (data, size);
 
-    // A fetched preset's name, or one of a name list, which comes sixteen names long and ends
-    // with its last name.
+    // A list comes sixteen names long and ends with its last name.
     const auto type = data[QVT_Received_Sysex::typeOffset];
     const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, number };
-    const auto match = answers.matchOldest (
-        { { single }, { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, number == lastTransferPatch } },
-        type);
+    const auto match = followsItsDump
+                           ? answers.matchOf ({ { single } }, type)
+                           : answers.matchOldest ({ { single },
+                                                    { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number },
+                                                      number == lastTransferPatch } },
+                                                  type);
     if (isFetchs (match))
     {
         // Each name asks for the next patch of the bank; the last one ends the transfer.

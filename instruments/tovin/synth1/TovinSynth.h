@@ -104,10 +104,16 @@ private:
     juce::WeakReference<MidiDevice> device;
     bool secondImageActive = false;
     std::array<juce::Array<juce::int16>, 16> transferDumps;
-    /** The preset of the instrument's own dump while no other SysEx has followed it, and the one of
-        the SysEx before the message being handled: its report's name comes right after it. */
-    int ownDumpPreset = noPreset, ownDumpBefore = noPreset;
+    /** A dump while no other SysEx has followed it: the name right after it is of the same answer
+        (the fetch's) or report (the instrument's own), whatever else is owed meanwhile. */
+    struct Dump
+    {
+        int preset = noPreset;
+        bool fetched = false;
+    };
     static constexpr int noPreset = -1;
+    /** The dump just handled, and the one of the SysEx before the message being handled. */
+    Dump lastDump, dumpBefore;
     AnswerGate answers;
     std::unique_ptr<OwedAnswers::Asker> fetch; // while a bank fetch runs
     BankFetchListener* fetchListener = nullptr;

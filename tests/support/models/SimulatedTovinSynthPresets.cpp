@@ -55,10 +55,10 @@ void teach (SimulatedInstrument& instrument, Faults faults)
         [] (const juce::MidiMessage& m) {
             return isCommand (m, { 0x07, 0x7F });
         },
-        [] (const juce::MidiMessage&)
+        [unanswered = faults.namesUnanswered] (const juce::MidiMessage&)
         {
             std::vector<juce::MidiMessage> names;
-            for (int slot = 0; slot < slotCount; ++slot)
+            for (int slot = 0; slot < slotCount && !unanswered; ++slot)
                 names.push_back (tovinName (slot, nameOf (slot)));
             return names;
         });

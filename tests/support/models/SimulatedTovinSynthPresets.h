@@ -24,6 +24,8 @@ struct Faults
     /** After this many answered program changes and stores it falls silent (it takes them but
         answers nothing more); -1: never. */
     int answersBeforeSilence = -1;
+    /** "07 7F" goes unanswered: the page's question for the names stays open until its wait ends. */
+    bool namesUnanswered = false;
 };
 
 void teach (SimulatedInstrument& instrument, Faults faults = {});
