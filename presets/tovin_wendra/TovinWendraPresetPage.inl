@@ -55,6 +55,8 @@ void PRESET_PAGE::build()
     for (int kind = 0; kind < (int) areas.size(); ++kind)
         followers.push_back (std::make_unique<LocalBankFollower> (*this, kind, localBanksOf (kind)));
     showKind (0);
+    // A page built while the instrument plays a patch shows it lit, as one that saw it chosen does.
+    updateHighlight (*areas[0]);
 }
 
 PRESET_PAGE_TEMPLATE

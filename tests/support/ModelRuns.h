@@ -95,19 +95,23 @@ struct Figures
     int runs = 0, failed = 0;
     double seconds = 0;
     juce::String firstFailure;
+    /** Every run's report, in order, when the campaign was asked to keep them. */
+    juce::StringArray reports;
 
     juce::String summary (const juce::String& family) const;
 };
 
-/** Plays every seed on `subject`: `begin` brings it to a run's start, then `steps` actions are
-    drawn, then `end` settles and checks. Every seed is played and counted: a failed run prints its
-    steps, and the campaign goes on with a new rig while one can be made. */
+/** Plays each of `seedList` on `subject`: `begin` brings it to a run's start, then `steps` actions
+    are drawn, then `end` settles and checks. Every seed is played and counted: a failed run prints
+    its steps, and the campaign goes on with a new rig while one can be made. `keepReports`: every
+    run's report is kept, to compare runs. */
 template <typename Subject>
-Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& actions, int defaultSeeds, int stepsPerRun)
+Figures playSeeds (Subject& subject, const std::vector<ModelAction<Subject>>& actions,
+                   const std::vector<juce::uint32>& seedList, int stepsPerRun, bool keepReports = false)
 {
     Figures figures;
     const auto started = juce::Time::getMillisecondCounterHiRes();
-    for (const auto seed : seeds (defaultSeeds))
+    for (const auto seed : seedList)
     {
         ModelRun run (seed, replaying());
         subject.begin (run);
@@ -119,6 +123,8 @@ Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& act
             action.act (subject, run);
         }
         subject.end (run);
+        if (keepReports)
+            figures.reports.add (run.report());
         if (++figures.runs % 50 == 0)
             std::cout << "[model runs] " << figures.runs << " runs, " << figures.failed << " failed so far"
                       << std::endl;
@@ -133,5 +139,12 @@ Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& act
     }
     figures.seconds = (juce::Time::getMillisecondCounterHiRes() - started) / 1000.0;
     return figures;
+}
+
+/** Plays the campaign's seeds (`seeds (defaultSeeds)`). */
+template <typename Subject>
+Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& actions, int defaultSeeds, int stepsPerRun)
+{
+    return playSeeds (subject, actions, seeds (defaultSeeds), stepsPerRun);
 }
 } // namespace ModelRuns
