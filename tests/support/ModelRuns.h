@@ -14,7 +14,9 @@
 
     `VAZ_MODEL_SEEDS=<n>` sets how many runs a campaign makes (the suite's small default when unset),
     `VAZ_MODEL_FIRST_SEED=<f>` starts it at seed `f` (so one campaign splits over several processes),
-    `VAZ_MODEL_SEED=<s>` runs seed `s` alone. */
+    `VAZ_MODEL_SEED=<s>` runs seed `s` alone. `VAZ_MODEL_LEAVE_OUT=<names>` leaves out the actions
+    whose names contain one of the comma-separated `names`, to look past a fault a campaign keeps
+    meeting. */
 class ModelRun
 {
 public:
@@ -75,6 +77,20 @@ std::vector<juce::uint32> seeds (int byDefault, juce::uint32 first = 1);
 /** Whether one seed is replayed (its steps are printed as they are taken). */
 bool replaying();
 
+/** Whether `VAZ_MODEL_LEAVE_OUT` leaves out the action named `name`. */
+bool leftOut (const juce::String& name);
+
+/** The actions a campaign draws from: all but those left out. */
+template <typename Subject>
+std::vector<ModelAction<Subject>> kept (const std::vector<ModelAction<Subject>>& actions)
+{
+    std::vector<ModelAction<Subject>> chosen;
+    for (const auto& action : actions)
+        if (!leftOut (action.name))
+            chosen.push_back (action);
+    return chosen;
+}
+
 /** Draws an action by weight. */
 template <typename Subject>
 const ModelAction<Subject>& draw (const std::vector<ModelAction<Subject>>& actions, ModelRun& run)
@@ -111,6 +127,7 @@ Figures playSeeds (Subject& subject, const std::vector<ModelAction<Subject>>& ac
 {
     Figures figures;
     const auto started = juce::Time::getMillisecondCounterHiRes();
+    const auto drawn = kept (actions);
     for (const auto seed : seedList)
     {
         ModelRun run (seed, replaying());
@@ -118,7 +135,7 @@ Figures playSeeds (Subject& subject, const std::vector<ModelAction<Subject>>& ac
         const auto steps = 1 + run.below (stepsPerRun);
         for (int i = 0; i < steps && !run.failed(); ++i)
         {
-            const auto& action = draw (actions, run);
+            const auto& action = draw (drawn, run);
             run.step (action.name);
             action.act (subject, run);
         }

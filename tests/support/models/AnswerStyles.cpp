@@ -64,6 +64,12 @@ void AnswerStyles::forgetAsked()
     questionsAsked.clear();
 }
 
+bool AnswerStyles::holdsLate() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return !late.empty();
+}
+
 std::vector<juce::MidiMessage> AnswerStyles::takeLate()
 {
     const std::lock_guard<std::mutex> lock (mutex);

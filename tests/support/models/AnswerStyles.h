@@ -61,6 +61,9 @@ public:
     std::vector<Asked> asked() const;
     void forgetAsked();
 
+    /** Whether answers are held back. */
+    bool holdsLate() const;
+
     /** The late answers held so far and still due, in order; they and those held too long are
         forgotten here. */
     std::vector<juce::MidiMessage> takeLate();
