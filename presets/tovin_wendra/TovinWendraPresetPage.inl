@@ -335,8 +335,7 @@ void PRESET_PAGE::localSlotClicked (Area& area, int slot)
     area.loadedLocalBank = area.shownLocal;
     area.loadedLocalSlot = slot;
     for (auto* device : area.device)
-        if (device->innerButton.getToggleState())
-            return device->innerButton.setToggleState (false, juce::dontSendNotification);
+        device->innerButton.setToggleState (false, juce::dontSendNotification);
 }
 
 PRESET_PAGE_TEMPLATE
