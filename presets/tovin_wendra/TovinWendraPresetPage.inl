@@ -55,6 +55,8 @@ void PRESET_PAGE::build()
     for (int kind = 0; kind < (int) areas.size(); ++kind)
         followers.push_back (std::make_unique<LocalBankFollower> (*this, kind, localBanksOf (kind)));
     showKind (0);
+    // A page built while the instrument plays a patch shows it lit, as one that saw it chosen does.
+    updateHighlight (*areas[0]);
 }
 
 PRESET_PAGE_TEMPLATE
@@ -333,8 +335,7 @@ void PRESET_PAGE::localSlotClicked (Area& area, int slot)
     area.loadedLocalBank = area.shownLocal;
     area.loadedLocalSlot = slot;
     for (auto* device : area.device)
-        if (device->innerButton.getToggleState())
-            return device->innerButton.setToggleState (false, juce::dontSendNotification);
+        device->innerButton.setToggleState (false, juce::dontSendNotification);
 }
 
 PRESET_PAGE_TEMPLATE

@@ -13,6 +13,7 @@
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <atomic>
+#include <optional>
 
 namespace TovinSynthModelRuns
 {
@@ -42,6 +43,30 @@ juce::MidiMessage aboutNextPreset (const juce::MidiMessage& m)
                ? juce::MidiMessage::programChange (m.getChannel(), (m.getProgramChangeNumber() + 1) % presets)
                : m;
 }
+
+/** Counts the bank transfers that ended as the instrument stopped answering, passing every line on. */
+struct TransferTimeOuts final : juce::Logger
+{
+    TransferTimeOuts()
+        : previous (juce::Logger::getCurrentLogger())
+    {
+        juce::Logger::setCurrentLogger (this);
+    }
+    ~TransferTimeOuts() override { juce::Logger::setCurrentLogger (previous); }
+
+    void logMessage (const juce::String& message) override
+    {
+        if (message.contains ("The instrument stopped answering; the bank transfer ends"))
+            ++count;
+        if (previous != nullptr)
+            previous->writeToLog (message);
+        else
+            juce::Logger::outputDebugString (message);
+    }
+
+    juce::Logger* const previous;
+    std::atomic<int> count { 0 };
+};
 
 class TovinSynthFamily : public LibrarianModelRig
 {
@@ -154,6 +179,7 @@ public:
                 same = same && state().imageA[i] == ownValue;
             run.check (same, "the current sound is the instrument's own (all " + juce::String (ownValue) + ")");
         }
+        checkAnsweredFetchEnded (run);
         checkTwinUntouched (run);
         checkReopenedEqualsFresh (run, ownReport());
         // A compare the user left on ends with the page.
@@ -161,6 +187,20 @@ public:
     }
 
     std::vector<juce::MidiMessage> ownReport() const { return report ({ ownPreset, ownValue }); }
+
+    /** A bank fetch the instrument answered at once, question by question, on one connection and
+        with nothing held back from before, does not end as "Transfer Failed". */
+    void checkAnsweredFetchEnded (ModelRun& run)
+    {
+        if (!fetch.has_value())
+            return;
+        const auto asked = styles.asked();
+        auto answered = fetch->answeredSoFar && fetch->instrument == plugin->instrument.get();
+        for (auto i = fetch->askedBefore; i < asked.size(); ++i)
+            answered = answered && asked[i].style == AnswerStyles::Style::answers;
+        run.check (!answered || timeOuts.count == fetch->timeOutsBefore,
+                   "a bank fetch the instrument answered in full ended as \"Transfer Failed\"");
+    }
 
     void reportOwnPreset (ModelRun& run)
     {
@@ -174,6 +214,7 @@ public:
         // come late: until then a report of such a preset reads as its late answer.
         sendWhatIsHeldBack (TovinSynth::fetchAnswerTimeoutMs);
         styles.forgetAsked();
+        fetch.reset();
         plugin->fromInstrument (ownReport());
         settle();
     }
@@ -198,6 +239,8 @@ public:
         {
             run.note ("fetch the instrument's bank");
             clickOn (p->getBankFetchButton());
+            fetch = Fetch { styles.asked().size(), timeOuts.count.load(), plugin->instrument.get(),
+                            styles.get() == AnswerStyles::Style::answers && !styles.holdsLate() };
         }
         else if (what == 1)
         {
@@ -225,6 +268,17 @@ public:
 
     int ownPreset = 0, ownValue = 0;
     juce::String ownName;
+    TransferTimeOuts timeOuts;
+    /** The last bank fetch asked for since the instrument's own report: how many questions and
+        time-outs came before it, on which connection, and whether all before it was answered. */
+    struct Fetch
+    {
+        size_t askedBefore;
+        int timeOutsBefore;
+        const SimulatedInstrument* instrument;
+        bool answeredSoFar;
+    };
+    std::optional<Fetch> fetch;
 };
 
 std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()

@@ -1,7 +1,8 @@
 // Seeded random runs of the Wendra and Tovin synthesizer 2.0 librarians in the plug-in: names
 // asked, patches and banks moved between the instrument and the local library, sequences moved,
 // windows answered or cancelled, the editor closed and reopened, the instrument answering in every
-// style and reporting its own patch; after each run the state object holds the instrument's own
+// style and reporting its own patch at any moment, another instance's answers passing by; after
+// each run the state object holds the instrument's own
 // patch, no transfer waits, the local library changed only where the user moved something into it,
 // and the editor shows what a fresh one shows.
 
@@ -14,6 +15,8 @@
 #include "support/gui/LibrarianModelRig.h"
 #include "support/models/SimulatedDumps.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
+
+#include <algorithm>
 
 namespace TovinWendraModelRuns
 {
@@ -124,6 +127,7 @@ public:
 
     void begin (ModelRun& run)
     {
+        library.reset();
         beginRun (run);
         windowOpen = 0;
         reportOwnPatch (run);
@@ -183,7 +187,7 @@ public:
     LocalRecordBanks& banks()
     {
         if (library == nullptr)
-            library = Library::open (plugin->libraryRoot);
+            library = Library::open (runLibraries());
         return library->getPatchBanks();
     }
 
@@ -228,7 +232,6 @@ public:
 
     void reportOwnPatch (ModelRun& run)
     {
-        letOwedAnswersEnd();
         ownBank = run.below (model.deviceBanks);
         ownSlot = run.below (model.slotsPerBank);
         ownShift = run.below (128);
@@ -240,6 +243,30 @@ public:
     }
 
     void afterReplug (ModelRun& run) override { reportOwnPatch (run); }
+
+    /** Another plug-in instance on the instrument fetches a patch, or on a Wendra a sequence: its
+        answer (the name, then the dump) reaches this instance too, which asked nothing. */
+    void otherInstanceFetches (ModelRun& run)
+    {
+        const auto bank = run.below (model.deviceBanks), slot = run.below (model.slotsPerBank);
+        const auto name = "Other " + juce::String (bank) + "-" + juce::String (slot);
+        Messages answer;
+        if (std::is_same_v<State, Wendra> && run.oneIn (2))
+        {
+            run.note ("sequence " + juce::String (bank) + "-" + juce::String (slot));
+            answer = Dumps::wendraSequenceDump (Dumps::patternBytes (Dumps::wendraNotesSize, slot),
+                                                Dumps::patternBytes (Dumps::wendraSettingsSize, bank), 250);
+            answer.insert (answer.begin(), Dumps::wendraName (0x11, bank, slot, name.toStdString()));
+        }
+        else
+        {
+            run.note ("patch " + juce::String (bank) + "-" + juce::String (slot));
+            answer = model.ownPatch (bank, slot, run.below (128), name);
+            std::reverse (answer.begin(), answer.end());
+        }
+        plugin->fromInstrument (answer);
+        settle();
+    }
 
     /** A sequence written to a Wendra goes out in chunks from a thread of its own. */
     bool streamsOnItsOwnThread() const override
@@ -381,6 +408,8 @@ std::vector<ModelAction<Family>> tovinWendraActions()
         { "answer the open window", 5, [] (Family& f, ModelRun& run) { f.answerWindow (run); } },
         { "move a sequence within the instrument", 2, [] (Family& f, ModelRun& run) { f.moveSequence (run); } },
         { "the instrument reports its own patch", 3, [] (Family& f, ModelRun& run) { f.reportOwnPatch (run); } },
+        { "another instance fetches from the instrument", 2,
+          [] (Family& f, ModelRun& run) { f.otherInstanceFetches (run); } },
         { "another instance deletes a local bank", 2,
           [] (Family& f, ModelRun& run) { f.otherInstanceDeletesABank (run); } },
         { "another instance adds a local bank", 2, [] (Family& f, ModelRun& run) { f.otherInstanceAddsABank (run); } },

@@ -1,7 +1,8 @@
 // Seeded random runs of the Zelka and Dravik librarian in the plug-in: transfers started, asked
 // about and answered, the editor closed and reopened, the instrument answering in every style and
-// reporting its own patch and sequence; after each run the state object holds what the instrument
-// last reported as its own, nothing waits, and the editor shows what a fresh one shows.
+// reporting its own patch, sequence and effect preset at any moment, another instance's answers
+// passing by; after each run the state object holds what the instrument last reported as its own,
+// nothing waits, and the editor shows what a fresh one shows.
 
 #include "ZelkaDravikTransferRig.h"
 #include "instruments/decoding/QVT_Patch_Dump_Walk.h"
@@ -110,7 +111,6 @@ public:
     // The instrument's own reports: the musician picks a patch or a sequence on it.
     void reportOwnPatch (ModelRun& run)
     {
-        letOwedAnswersEnd();
         const auto bank = run.below (4), slot = run.below (100), shift = run.below (128);
         const auto dump =
             SimulatedDumps::zelkaDravikPatchDump (modelId, [shift] (int p) { return (p * 5 + shift) % 128; });
@@ -128,7 +128,6 @@ public:
 
     void reportOwnSequence (ModelRun& run)
     {
-        letOwedAnswersEnd();
         const auto slot = run.below (100), shift = run.below (256);
         std::vector<juce::uint8> notes (3073), settings (532);
         for (size_t i = 0; i < notes.size(); ++i)
@@ -141,6 +140,18 @@ public:
             ownSequence.add (byte);
         ownSequenceReport = SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
         plugin->fromInstrument (ownSequenceReport);
+        settle();
+    }
+
+    /** Another plug-in instance on the instrument fetches a patch: its answer (the name, then the
+        dump) reaches this instance too, which asked nothing. */
+    void otherInstanceFetchesAPatch (ModelRun& run)
+    {
+        const auto bank = run.below (4), slot = run.below (100);
+        run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot));
+        plugin->fromInstrument ({ SimulatedDumps::zelkaDravikName (modelId, 0x03, bank, slot,
+                                                                   SimulatedPresetMemory::patchName (bank, slot)),
+                                  SimulatedPresetMemory::patchDump (bank, slot, modelId) });
         settle();
     }
 
@@ -417,6 +428,7 @@ std::vector<ModelAction<ZelkaDravikFamily>> zelkaDravikActions()
         { "the instrument reports its own patch", 2, [] (auto& f, auto& run) { f.reportOwnPatch (run); } },
         { "the instrument reports its own sequence", 1, [] (auto& f, auto& run) { f.reportOwnSequence (run); } },
         { "the instrument reports its own effect preset", 1, [] (auto& f, auto& run) { f.reportOwnFxPreset (run); } },
+        { "another instance fetches a patch", 2, [] (auto& f, auto& run) { f.otherInstanceFetchesAPatch (run); } },
     };
     actions.insert (actions.end(), own.begin(), own.end());
     return actions;

@@ -12,11 +12,9 @@ namespace
 constexpr const char* homeVariable = "HOME";
 }
 
-IsolatedRun::IsolatedRun()
+ScopedHome::ScopedHome()
     : home (scratchFolder().getChildFile ("vaz_home_" + juce::Uuid().toString()))
 {
-    refuseUpdateServers();
-
     // The framework finds the application data folder under the home folder on every call.
     if (const auto* current = std::getenv (homeVariable))
     {
@@ -27,6 +25,18 @@ IsolatedRun::IsolatedRun()
     home.createDirectory();
     setenv (homeVariable, home.getFullPathName().toRawUTF8(), 1);
 }
+
+ScopedHome::~ScopedHome()
+{
+    if (hadHome)
+        setenv (homeVariable, previousHome.toRawUTF8(), 1);
+    else
+        unsetenv (homeVariable);
+
+    home.deleteRecursively();
+}
+
+IsolatedRun::IsolatedRun() { refuseUpdateServers(); }
 
 void IsolatedRun::refuseUpdateServers()
 {
@@ -40,14 +50,4 @@ void IsolatedRun::refuseUpdateServers()
     QVT_Update_Server::setProbeForTesting (
         [refusing] (const juce::String& address)
         { return address != refusing && QVT_Update_Url_Checker (address).isReachable(); });
-}
-
-IsolatedRun::~IsolatedRun()
-{
-    if (hadHome)
-        setenv (homeVariable, previousHome.toRawUTF8(), 1);
-    else
-        unsetenv (homeVariable);
-
-    home.deleteRecursively();
 }

@@ -70,6 +70,17 @@ std::optional<long> fromEnvironment (const char* name)
 
 bool replaying() { return fromEnvironment ("VAZ_MODEL_SEED").has_value(); }
 
+bool leftOut (const juce::String& name)
+{
+    const auto* names = std::getenv ("VAZ_MODEL_LEAVE_OUT");
+    if (names == nullptr)
+        return false;
+    for (const auto& part : juce::StringArray::fromTokens (names, ",", ""))
+        if (part.trim().isNotEmpty() && name.contains (part.trim()))
+            return true;
+    return false;
+}
+
 std::vector<juce::uint32> seeds (int byDefault, juce::uint32 first)
 {
     if (const auto one = fromEnvironment ("VAZ_MODEL_SEED"))

@@ -14,7 +14,9 @@
 
     `VAZ_MODEL_SEEDS=<n>` sets how many runs a campaign makes (the suite's small default when unset),
     `VAZ_MODEL_FIRST_SEED=<f>` starts it at seed `f` (so one campaign splits over several processes),
-    `VAZ_MODEL_SEED=<s>` runs seed `s` alone. */
+    `VAZ_MODEL_SEED=<s>` runs seed `s` alone. `VAZ_MODEL_LEAVE_OUT=<names>` leaves out the actions
+    whose names contain one of the comma-separated `names`, to look past a fault a campaign keeps
+    meeting. */
 class ModelRun
 {
 public:
@@ -75,6 +77,20 @@ std::vector<juce::uint32> seeds (int byDefault, juce::uint32 first = 1);
 /** Whether one seed is replayed (its steps are printed as they are taken). */
 bool replaying();
 
+/** Whether `VAZ_MODEL_LEAVE_OUT` leaves out the action named `name`. */
+bool leftOut (const juce::String& name);
+
+/** The actions a campaign draws from: all but those left out. */
+template <typename Subject>
+std::vector<ModelAction<Subject>> kept (const std::vector<ModelAction<Subject>>& actions)
+{
+    std::vector<ModelAction<Subject>> chosen;
+    for (const auto& action : actions)
+        if (!leftOut (action.name))
+            chosen.push_back (action);
+    return chosen;
+}
+
 /** Draws an action by weight. */
 template <typename Subject>
 const ModelAction<Subject>& draw (const std::vector<ModelAction<Subject>>& actions, ModelRun& run)
@@ -95,30 +111,37 @@ struct Figures
     int runs = 0, failed = 0;
     double seconds = 0;
     juce::String firstFailure;
+    /** Every run's report, in order, when the campaign was asked to keep them. */
+    juce::StringArray reports;
 
     juce::String summary (const juce::String& family) const;
 };
 
-/** Plays every seed on `subject`: `begin` brings it to a run's start, then `steps` actions are
-    drawn, then `end` settles and checks. Every seed is played and counted: a failed run prints its
-    steps, and the campaign goes on with a new rig while one can be made. */
+/** Plays each of `seedList` on `subject`: `begin` brings it to a run's start, then `steps` actions
+    are drawn, then `end` settles and checks. Every seed is played and counted: a failed run prints
+    its steps, and the campaign goes on with a new rig while one can be made. `keepReports`: every
+    run's report is kept, to compare runs. */
 template <typename Subject>
-Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& actions, int defaultSeeds, int stepsPerRun)
+Figures playSeeds (Subject& subject, const std::vector<ModelAction<Subject>>& actions,
+                   const std::vector<juce::uint32>& seedList, int stepsPerRun, bool keepReports = false)
 {
     Figures figures;
     const auto started = juce::Time::getMillisecondCounterHiRes();
-    for (const auto seed : seeds (defaultSeeds))
+    const auto drawn = kept (actions);
+    for (const auto seed : seedList)
     {
         ModelRun run (seed, replaying());
         subject.begin (run);
         const auto steps = 1 + run.below (stepsPerRun);
         for (int i = 0; i < steps && !run.failed(); ++i)
         {
-            const auto& action = draw (actions, run);
+            const auto& action = draw (drawn, run);
             run.step (action.name);
             action.act (subject, run);
         }
         subject.end (run);
+        if (keepReports)
+            figures.reports.add (run.report());
         if (++figures.runs % 50 == 0)
             std::cout << "[model runs] " << figures.runs << " runs, " << figures.failed << " failed so far"
                       << std::endl;
@@ -133,5 +156,12 @@ Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& act
     }
     figures.seconds = (juce::Time::getMillisecondCounterHiRes() - started) / 1000.0;
     return figures;
+}
+
+/** Plays the campaign's seeds (`seeds (defaultSeeds)`). */
+template <typename Subject>
+Figures campaign (Subject& subject, const std::vector<ModelAction<Subject>>& actions, int defaultSeeds, int stepsPerRun)
+{
+    return playSeeds (subject, actions, seeds (defaultSeeds), stepsPerRun);
 }
 } // namespace ModelRuns

@@ -117,9 +117,8 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
     // A run.
     void begin (ModelRun& run)
     {
-        // The keys the last run left held are let go before this run's editors are built.
-        for (const auto key : std::exchange (sounding, {}))
-            fromInstruments ({ juce::MidiMessage::noteOff (channelNow, key, (juce::uint8) 0) });
+        sounding.clear();
+        ASSERT_NO_FATAL_FAILURE (startAfresh());
         openTabs (Velto_Tab::EditorBuild::whenFirstShown);
         channelNow = channel();
         const auto shownFirst = run.oneIn (2);
@@ -137,6 +136,7 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
         if (heldShown())
             run.check (heldShowsOtherwise().isEmpty(),
                        "the held editor shows what the hearing one shows:\n" + heldShowsOtherwise());
+        shownAtEnd = shownValuesOf (*hearing().getContent());
     }
 
     bool restart() { return !HasFatalFailure(); }
@@ -411,6 +411,13 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
 
     int channelNow = 1;
     std::vector<int> sounding;
+    /** What the editor that heard everything showed when the last run ended. */
+    juce::StringArray shownAtEnd;
+};
+
+/** The model runs of one model, for seeds that found faults. */
+struct HeldEditorsOfAModel : HeldEditors
+{
 };
 
 /** What an instrument plays before its tab is first shown that the editor then built must show:
@@ -497,6 +504,28 @@ TEST_P (HeldEditors, EndAsEditorsThatHeardEveryMessage)
     EXPECT_EQ (figures.failed, 0) << figures.firstFailure;
 }
 
+TEST_P (HeldEditorsOfAModel, SeedsThatFoundFaultsPass)
+{
+    ASSERT_NO_FATAL_FAILURE (connect (GetParam()));
+    // 700123: the held editor is built when first shown, and nothing the instrument sends reaches it
+    // after: its preset page lights the current patch all the same.
+    const auto figures = ModelRuns::playSeeds<HeldEditors> (*this, actions(), { 700123 }, 80);
+    EXPECT_EQ (figures.failed, 0) << figures.firstFailure;
+}
+
+TEST_P (HeldEditorsOfAModel, ARunEndsAsItEndsAlone)
+{
+    // Whatever the run before it left behind (the patch it made current, the local library it
+    // wrote), a seed's run takes the same steps to the same end as it does alone.
+    ASSERT_NO_FATAL_FAILURE (connect (GetParam()));
+    const auto alone = ModelRuns::playSeeds<HeldEditors> (*this, actions(), { 700123 }, 80, true);
+    const auto shownAlone = shownAtEnd;
+    const auto afterAnother = ModelRuns::playSeeds<HeldEditors> (*this, actions(), { 700122, 700123 }, 80, true);
+    ASSERT_EQ (afterAnother.reports.size(), 2);
+    EXPECT_EQ (afterAnother.reports[1], alone.reports[0]);
+    EXPECT_EQ (shownValuesDiffer (shownAlone, shownAtEnd), "");
+}
+
 TEST_P (EditorBuiltWhenFirstShown, ShowsWhatTheInstrumentPlayedBeforeIt)
 {
     ASSERT_NO_FATAL_FAILURE (connect (GetParam().modelId));
@@ -519,3 +548,4 @@ INSTANTIATE_TEST_SUITE_P (Sounding, EditorBuiltWhenFirstShown, testing::ValuesIn
                           [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P (Models, HeldEditors, testing::Values (24, 25, 26, 27, 100, 102, 104, 120));
+INSTANTIATE_TEST_SUITE_P (Wendra, HeldEditorsOfAModel, testing::Values (120));

@@ -19,8 +19,11 @@ void identifiedRunning (QVT_Velto_Device& device)
 }
 } // namespace
 
-HeldEditorPair::HeldEditorPair()
+HeldEditorPair::HeldEditorPair() { makeLegacyManager(); }
+
+void HeldEditorPair::makeLegacyManager()
 {
+    manager = makeManager();
     manager->setFactory (std::make_unique<Legacy_Velto_Device_Factory> (rig.context()));
 }
 
@@ -46,6 +49,19 @@ void HeldEditorPair::connect (int modelIdToUse)
         instrument->acceptSilently ([] (const juce::MidiMessage&) { return true; });
     for (auto& device : manager->getDevices())
         taps.push_back (std::make_unique<DeviceBusTap> (*device));
+}
+
+void HeldEditorPair::startAfresh()
+{
+    tabs.clear();
+    taps.clear();
+    manager.reset();
+    instruments.clear();
+    folder.deleteRecursively();
+    home.reset();
+    home.emplace();
+    makeLegacyManager();
+    connect (modelId);
 }
 
 void HeldEditorPair::openTabs (Velto_Tab::EditorBuild heldBuild)

@@ -2,9 +2,11 @@
 
 #include "app/tabs/Velto_Tab.h"
 #include "support/DeviceBusTap.h"
+#include "support/IsolatedRun.h"
 #include "support/ManagerRig.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 /** Two instruments of one model that send the same messages, each with its editor tab: the first
@@ -23,6 +25,12 @@ struct HeldEditorPair : ManagerRig
 
     /** Two instruments of the model, running. Their tabs come with `openTabs`. */
     void connect (int modelId);
+
+    /** Everything the runs before left goes: tabs, devices, instruments, settings and the home
+        folder with the local libraries in it; two new instruments of the model run, as `connect`
+        made them, with nothing heard yet. A seeded run starts here, so that it ends as it does
+        alone. */
+    void startAfresh();
 
     /** A fresh tab for each instrument, the ones before gone: the held one built as `heldBuild`
         says, holding and hidden (a tab that builds its editor when first shown has none yet); the
@@ -48,7 +56,7 @@ struct HeldEditorPair : ManagerRig
     Velto_Tab& held() const { return *tabs[0]; }
     Velto_Tab& hearing() const { return *tabs[1]; }
 
-    std::unique_ptr<QVT_Velto_Device_Manager> manager = makeManager();
+    std::unique_ptr<QVT_Velto_Device_Manager> manager;
     std::vector<std::unique_ptr<SimulatedInstrument>> instruments;
     std::vector<std::unique_ptr<DeviceBusTap>> taps;
     std::vector<std::unique_ptr<Velto_Tab>> tabs;
@@ -56,4 +64,7 @@ struct HeldEditorPair : ManagerRig
 
 private:
     bool hasPorts() const { return !instruments.empty(); }
+    void makeLegacyManager();
+
+    std::optional<ScopedHome> home;
 };

@@ -45,6 +45,12 @@ LibrarianModelRig::LibrarianModelRig (int modelIdToUse, AnswerStyles::Questions 
 {
 }
 
+LibrarianModelRig::~LibrarianModelRig()
+{
+    // The pages let go of the run's libraries while they are there.
+    plugin->closeEditor();
+}
+
 void LibrarianModelRig::teachAll (SimulatedInstrument& instrument)
 {
     if (teach)
@@ -61,6 +67,9 @@ bool LibrarianModelRig::restart()
 {
     beforeRestart();
     twin.reset();
+    // The run's library location goes before the rig's, as it came after it.
+    plugin->closeEditor();
+    fresh.reset();
     plugin.reset();
     styles.set (AnswerStyles::Style::answers);
     styles.takeLate();
@@ -147,11 +156,12 @@ void LibrarianModelRig::beginRun (ModelRun& run)
         plugin->scan();
     }
     // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the one
-    // the last run's check left open has heard that run's instrument.
-    if (editorOpen())
-        plugin->reopen();
-    else
-        plugin->openEditor();
+    // the last run's check left open has heard that run's instrument. Its pages open the run's
+    // own local libraries, which hold what a first start writes.
+    plugin->closeEditor();
+    fresh.reset();
+    fresh = std::make_unique<FreshFolders>();
+    plugin->openEditor();
     styles.set (AnswerStyles::Style::answers);
     settle();
     plugin->instrument->clearReceived();

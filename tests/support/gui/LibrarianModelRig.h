@@ -5,7 +5,9 @@
 // take a style the run chooses. The actions and checks every family shares live here; each family
 // adds its transfers, its instrument's own reports and its invariants.
 
+#include "support/IsolatedRun.h"
 #include "support/ModelRuns.h"
+#include "support/TemporaryRoot.h"
 #include "support/gui/PluginEditorRig.h"
 #include "support/models/AnswerStyles.h"
 
@@ -17,7 +19,7 @@ public:
     using Teach = std::function<void (SimulatedInstrument&)>;
 
     LibrarianModelRig (int modelIdToUse, AnswerStyles::Questions questions, Teach teachToUse);
-    virtual ~LibrarianModelRig() = default;
+    virtual ~LibrarianModelRig();
 
     /** Plugs the instrument in and opens the editor; false when it does not run. */
     bool start();
@@ -29,18 +31,20 @@ public:
     /** The instrument answers again, sends what it held back, and time runs past every time-out. */
     void settleAll();
 
-    /** Time passes until the state object owes nothing: while a question of a kind is owed, the
-        instrument's own report of that kind fits none and is dropped as a wrong answer. */
-    void letOwedAnswersEnd();
-
     /** The instrument sends what it held back, time passes until nothing is owed and then for
         `quietMs` more (a page's own wait ends, an answer can no longer come late), again until
         nothing is held back: a wait's end may ask it again (a page chooses its preset anew), and
-        that answer too comes before what the instrument does next. */
+        that answer too comes before what the instrument does next. For an instrument whose own
+        report reads exactly as the answer to a question (the same messages in the same order):
+        while such a question is open nothing can tell them apart. */
     void sendWhatIsHeldBack (int quietMs);
 
-    /** Brings the rig to a run's start: every wait over, the editor open, no twin. */
+    /** Brings the rig to a run's start: every wait over, the editor open on local libraries and a
+        home folder of the run's own, no twin. */
     void beginRun (ModelRun& run);
+
+    /** Where this run's local libraries live. */
+    const QVT_App_Data_Location& runLibraries() const { return fresh->libraries; }
 
     // The actions every family shares.
     void closeEditor (ModelRun& run);
@@ -89,9 +93,20 @@ protected:
 
 private:
     void teachAll (SimulatedInstrument& instrument);
+    /** Time passes until the state object owes nothing. */
+    void letOwedAnswersEnd();
+
+    /** What a run starts on, so that nothing an earlier run wrote shapes it. */
+    struct FreshFolders
+    {
+        ScopedHome home;
+        TemporaryRoot libraries { "vaz_model_library_" };
+        PresetLibraryLocation::Scope scope { libraries };
+    };
 
     Teach teach;
     std::unique_ptr<SimulatedInstrument> twin;
+    std::unique_ptr<FreshFolders> fresh;
 };
 
 /** The actions every family shares, as rows for its table. */

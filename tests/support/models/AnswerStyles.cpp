@@ -10,6 +10,8 @@ const char* AnswerStyles::nameOf (Style style)
             return "answers";
         case Style::late:
             return "answers late";
+        case Style::inParts:
+            return "answers in parts, the rest late";
         case Style::twice:
             return "answers twice";
         case Style::never:
@@ -62,6 +64,12 @@ void AnswerStyles::forgetAsked()
     questionsAsked.clear();
 }
 
+bool AnswerStyles::holdsLate() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return !late.empty();
+}
+
 std::vector<juce::MidiMessage> AnswerStyles::takeLate()
 {
     const std::lock_guard<std::mutex> lock (mutex);
@@ -84,12 +92,13 @@ std::vector<juce::MidiMessage> AnswerStyles::filter (const juce::MidiMessage& re
     // An instrument answers in the order it is asked: while answers wait, later ones wait behind them.
     const auto held = style == Style::late || !late.empty();
     questionsAsked.push_back ({ request, held && !answer.empty() ? Style::late : style });
-    if (!held)
-        return answer;
-
-    for (auto& reply : answer)
-        late.push_back ({ std::move (reply), clock != nullptr ? clock->nowMs() : 0.0 });
-    return {};
+    // The part sent now: none while answers wait, else all but what an answer in parts holds back.
+    const auto now = held ? 0 : style == Style::inParts ? (answer.size() + 1) / 2 : answer.size();
+    const auto askedAtMs = clock != nullptr ? clock->nowMs() : 0.0;
+    for (auto i = now; i < answer.size(); ++i)
+        late.push_back ({ std::move (answer[i]), askedAtMs });
+    answer.resize (now);
+    return answer;
 }
 
 std::vector<juce::MidiMessage> AnswerStyles::answerIn (Style answerStyle, const juce::MidiMessage& request,
@@ -100,6 +109,7 @@ std::vector<juce::MidiMessage> AnswerStyles::answerIn (Style answerStyle, const 
     {
         case Style::answers:
         case Style::late:
+        case Style::inParts:
             return replies;
         case Style::twice:
         {

@@ -5,8 +5,9 @@
 #include <mutex>
 
 /** How an instrument answers the questions a librarian puts to it: at once, late (held until the
-    test lets them go), twice, never, with the answer for the next slot, or with a refusal. Which
-    requests are questions and how a question names its slot come from the model.
+    test lets them go), in parts (the first half of an answer's messages at once, the rest late),
+    twice, never, with the answer for the next slot, or with a refusal. Which requests are questions
+    and how a question names its slot come from the model.
 
     Answers keep the order of their questions: while one waits, the answers after it wait behind it
     (and are recorded as late). A late answer comes at most `longestLateMs` after its question: the librarians tell an
@@ -21,12 +22,13 @@ public:
     {
         answers,
         late,
+        inParts,
         twice,
         never,
         forAnotherSlot,
         refuses,
     };
-    static constexpr int styleCount = 6;
+    static constexpr int styleCount = 7;
     /** Half again the shortest wait a librarian gives a question (2 s): within twice that wait with
         room for the pace of what the editor sends. */
     static constexpr double longestLateMs = 3000;
@@ -58,6 +60,9 @@ public:
     };
     std::vector<Asked> asked() const;
     void forgetAsked();
+
+    /** Whether answers are held back. */
+    bool holdsLate() const;
 
     /** The late answers held so far and still due, in order; they and those held too long are
         forgotten here. */
