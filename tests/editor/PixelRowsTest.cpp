@@ -2,8 +2,8 @@
 // reads as the framework's own reading gives it, in every picture format and in a part of a
 // picture, whose rows start inside its parent's.
 
-#include "support/gui/Pictures.h"
 #include "support/gui/PixelRows.h"
+#include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ juce::Image drawnPicture (juce::Image::PixelFormat format)
 {
     juce::Image picture (format, 61, 37, true, juce::SoftwareImageType());
     juce::Graphics g (picture);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0x40ff8000), 0.0f, 0.0f, juce::Colour (0xe01060c0), 61.0f,
-                                             37.0f, false));
+    g.setGradientFill (
+        juce::ColourGradient (juce::Colour (0x40ff8000), 0.0f, 0.0f, juce::Colour (0xe01060c0), 61.0f, 37.0f, false));
     g.fillRoundedRectangle (2.5f, 3.5f, 50.0f, 28.0f, 9.0f);
     g.setColour (juce::Colour (0x9930a0f0));
     g.setFont (13.0f);
@@ -38,8 +38,14 @@ const ReadPicture readPictures[] = {
     { "ARGB", [] { return drawnPicture (juce::Image::ARGB); } },
     { "RGB", [] { return drawnPicture (juce::Image::RGB); } },
     { "one channel", [] { return drawnPicture (juce::Image::SingleChannel); } },
-    { "part of an ARGB picture", [] { return drawnPicture (juce::Image::ARGB).getClippedImage ({ 3, 5, 41, 29 }); } },
-    { "part of an RGB picture", [] { return drawnPicture (juce::Image::RGB).getClippedImage ({ 7, 1, 33, 30 }); } },
+    { "part of an ARGB picture",
+      [] {
+          return drawnPicture (juce::Image::ARGB).getClippedImage ({ 3, 5, 41, 29 });
+      } },
+    { "part of an RGB picture",
+      [] {
+          return drawnPicture (juce::Image::RGB).getClippedImage ({ 7, 1, 33, 30 });
+      } },
 };
 } // namespace
 
@@ -89,9 +95,10 @@ TEST (PixelRows, SamePixelsSeesOnePixelChangedAnywhere)
                                 juce::Point<int> (picture.getWidth() / 2, 1) })
         {
             auto changed = picture.createCopy();
-            changed.setPixelAt (at.x, at.y, picture.getPixelAt (at.x, at.y).getARGB() == 0xffffffff
-                                                ? juce::Colours::transparentBlack
-                                                : juce::Colours::white);
+            changed.setPixelAt (at.x, at.y,
+                                picture.getPixelAt (at.x, at.y).getARGB() == 0xffffffff
+                                    ? juce::Colours::transparentBlack
+                                    : juce::Colours::white);
             EXPECT_FALSE (samePixels (picture, changed)) << at.toString();
         }
     }
