@@ -1,16 +1,22 @@
 # Read by ctest: splits the suites of ${suite_executable} into shards, one test each, run in
-# ${suite_directory}. Each shard runs whole suites in one process, so a suite's cases share their
+# ${suite_directory}. Each shard runs its share in one process, so a suite's cases share their
 # process as they always did, and the run starts a few processes (and displays) per executable
 # rather than one per suite. A shard is named "<folder>.<k>of<n>" and labelled with its folder and
-# its suites: `ctest -R '^frames\.'` runs an executable's shards, `ctest -L ZelkaDravikFrame` the
-# shard that holds that suite. GoogleTest names every failing suite and case in the shard's output.
+# the suites it runs: `ctest -R '^frames\.'` runs an executable's shards, `ctest -L ZelkaDravikFrame`
+# the shard that holds that suite. GoogleTest names every failing suite and case in the shard's output.
 #
 # There are as many shards per executable as processors (nproc, which follows the CPU affinity of
-# the run), at most one per suite; VAZ_TEST_SHARDS in the environment of ctest sets another number.
-# The shards are balanced by the suites' number of cases, the largest suite first.
+# the run), at most one per unit shared out; VAZ_TEST_SHARDS in the environment of ctest sets another
+# number. The units are whole suites, except that a heavy case (CaseCosts.cmake) is a unit of its own
+# and the rest of its suite another: a suite of a few cases that each walk every page of a family
+# would otherwise keep one shard busy long after the others end. The shards are balanced by cost,
+# the costliest unit first, each to the shard that costs least so far: an ordinary case costs one,
+# a heavy case what CaseCosts.cmake gives it.
 #
 # A suite line of the listing has no indent and ends its name with a dot ("Suite.", "Prefix/Suite.",
-# "Suite/0.  # TypeParam = ..."); its cases follow, indented.
+# "Suite/0.  # TypeParam = ..."); its cases follow, indented ("  Case", "  Case/0  # GetParam() = ...").
+
+include("${CMAKE_CURRENT_LIST_DIR}/CaseCosts.cmake")
 
 if(NOT EXISTS "${suite_executable}")
     add_test("${suite_executable}.IsNotBuilt" "${suite_executable}")
@@ -37,9 +43,57 @@ foreach(line IN LISTS lines)
     if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( |$)")
         set(suite "${CMAKE_MATCH_1}")
         list(APPEND suites "${suite}")
-        set("cases_of_${suite}" 0)
-    elseif(line MATCHES "^  [A-Za-z0-9_]" AND DEFINED suite)
-        math(EXPR "cases_of_${suite}" "${cases_of_${suite}} + 1")
+        set("cases_of_${suite}" "")
+    elseif(line MATCHES "^  ([A-Za-z0-9_/]+)" AND DEFINED suite)
+        list(APPEND "cases_of_${suite}" "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+
+# The wildcards of the heavy cases, as expressions.
+set(heavy_patterns "")
+set(heavy_costs "")
+foreach(entry IN LISTS vaz_heavy_case_costs)
+    string(REGEX MATCH "^(.+)=([0-9]+)$" matched "${entry}")
+    string(REPLACE "." "\\." pattern "${CMAKE_MATCH_1}")
+    string(REPLACE "*" ".*" pattern "${pattern}")
+    list(APPEND heavy_patterns "^${pattern}$")
+    list(APPEND heavy_costs "${CMAKE_MATCH_2}")
+endforeach()
+
+# The units shared out, each "<cost>|<filter>|<suite>": a heavy case on its own, the rest of a suite
+# together. The cost is padded so that sorting the units as text sorts the costs.
+set(units "")
+macro(add_unit cost filter)
+    string(LENGTH "${cost}" digits)
+    math(EXPR padding "8 - ${digits}")
+    string(REPEAT "0" ${padding} zeros)
+    list(APPEND units "${zeros}${cost}|${filter}|${suite}")
+endmacro()
+
+foreach(suite IN LISTS suites)
+    set(rest "")
+    foreach(case IN LISTS "cases_of_${suite}")
+        set(cost 0)
+        set(index 0)
+        foreach(pattern IN LISTS heavy_patterns)
+            if(cost EQUAL 0 AND "${suite}.${case}" MATCHES "${pattern}")
+                list(GET heavy_costs ${index} cost)
+            endif()
+            math(EXPR index "${index} + 1")
+        endforeach()
+        if(cost GREATER 0)
+            add_unit(${cost} "${suite}.${case}")
+        else()
+            list(APPEND rest "${suite}.${case}")
+        endif()
+    endforeach()
+    list(LENGTH rest rest_count)
+    list(LENGTH "cases_of_${suite}" case_count)
+    if(rest_count EQUAL case_count)
+        add_unit(${case_count} "${suite}.*")
+    elseif(rest_count GREATER 0)
+        list(JOIN rest ":" filter)
+        add_unit(${rest_count} "${filter}")
     endif()
 endforeach()
 
@@ -53,42 +107,36 @@ else()
     endif()
 endif()
 
-list(LENGTH suites suite_count)
-if(suite_count EQUAL 0)
+list(LENGTH units unit_count)
+if(unit_count EQUAL 0)
     return()
 endif()
-if(shard_count GREATER suite_count)
-    set(shard_count ${suite_count})
+if(shard_count GREATER unit_count)
+    set(shard_count ${unit_count})
 endif()
 
-# The largest suites first, each to the shard with the fewest cases so far. The number is padded so
-# that sorting the keys as text sorts the numbers.
-set(keyed "")
-foreach(suite IN LISTS suites)
-    string(LENGTH "${cases_of_${suite}}" digits)
-    math(EXPR padding "8 - ${digits}")
-    string(REPEAT "0" ${padding} zeros)
-    list(APPEND keyed "${zeros}${cases_of_${suite}}|${suite}")
-endforeach()
-list(SORT keyed ORDER DESCENDING)
+list(SORT units ORDER DESCENDING)
 
 math(EXPR last_shard "${shard_count} - 1")
 foreach(shard RANGE ${last_shard})
     set("load_${shard}" 0)
+    set("filters_${shard}" "")
     set("suites_${shard}" "")
 endforeach()
 
-foreach(entry IN LISTS keyed)
-    string(REGEX REPLACE "^0*([0-9]+)\\|(.*)$" "\\1;\\2" parts "${entry}")
-    list(GET parts 0 cases)
-    list(GET parts 1 suite)
+foreach(unit IN LISTS units)
+    string(REGEX MATCH "^0*([0-9]+)\\|(.*)\\|([^|]*)$" matched "${unit}")
+    set(cost "${CMAKE_MATCH_1}")
+    set(filter "${CMAKE_MATCH_2}")
+    set(suite "${CMAKE_MATCH_3}")
     set(lightest 0)
     foreach(shard RANGE ${last_shard})
         if(load_${shard} LESS load_${lightest})
             set(lightest ${shard})
         endif()
     endforeach()
-    math(EXPR "load_${lightest}" "${load_${lightest}} + ${cases}")
+    math(EXPR "load_${lightest}" "${load_${lightest}} + ${cost}")
+    list(APPEND "filters_${lightest}" "${filter}")
     list(APPEND "suites_${lightest}" "${suite}")
 endforeach()
 
@@ -106,9 +154,10 @@ string(REGEX REPLACE "_tests$" "" folder "${folder}")
 foreach(shard RANGE ${last_shard})
     math(EXPR number "${shard} + 1")
     set(name "${folder}.${number}of${shard_count}")
+    list(SORT "filters_${shard}")
+    list(REMOVE_DUPLICATES "suites_${shard}")
     list(SORT "suites_${shard}")
-    list(TRANSFORM "suites_${shard}" APPEND ".*" OUTPUT_VARIABLE patterns)
-    list(JOIN patterns ":" filter)
+    list(JOIN "filters_${shard}" ":" filter)
     add_test("${name}" "${suite_executable}" "--gtest_filter=${filter}")
     set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${suite_directory}"
         LABELS "${folder};${suites_${shard}}" ENVIRONMENT "VAZ_REVIEW_PICTURES=${review_pictures}")

@@ -1,5 +1,6 @@
 #include "CoveredText.h"
 
+#include "PixelRows.h"
 #include "TextChecks.h"
 
 #include <optional>
@@ -58,8 +59,9 @@ juce::Image pageWithout (juce::Component& root, juce::Component& painter)
 }
 } // namespace
 
-CoveredText::CoveredText (juce::Component& rootToCheck)
+CoveredText::CoveredText (juce::Component& rootToCheck, PagePictures& picturesOfRoot)
     : root (rootToCheck)
+    , pictures (picturesOfRoot)
 {
 }
 
@@ -117,20 +119,14 @@ CoveredText::Pixels CoveredText::pixelsOf (juce::Component& painter, const std::
 CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::Image* pageWithoutIt,
                                           const std::vector<TextChecks::InkedGlyph>& glyphs)
 {
-    if (textless.isNull())
-    {
-        const auto whole = [this] (juce::Graphics& g) { root.paintEntireComponent (g, true); };
-        textless = TextChecks::pictureOf (root.getLocalBounds(), false, whole);
-        withText = TextChecks::pictureOf (root.getLocalBounds(), true, whole);
-    }
+    const auto& textless = pictures.textless();
+    const auto& withText = pictures.withText();
     const auto origin = root.getLocalPoint (&painter, juce::Point<int>());
     const auto ownText = ownPaintingOf (painter, origin, true), ownGround = ownPaintingOf (painter, origin, false);
-    const juce::Image::BitmapData own (ownText, juce::Image::BitmapData::readOnly),
-        ground (ownGround, juce::Image::BitmapData::readOnly), shown (withText, juce::Image::BitmapData::readOnly),
-        behind (textless, juce::Image::BitmapData::readOnly);
-    std::optional<juce::Image::BitmapData> without;
+    const PixelRows own (ownText), ground (ownGround), shown (withText), behind (textless);
+    std::optional<PixelRows> without;
     if (pageWithoutIt != nullptr)
-        without.emplace (*pageWithoutIt, juce::Image::BitmapData::readOnly);
+        without.emplace (*pageWithoutIt);
     // What a viewport scrolls out of its view is not shown, nor hidden: its edge is the list's rule.
     auto rootArea = textless.getBounds();
     for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr;
@@ -143,14 +139,14 @@ CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::
         for (int x = 0; x < ownText.getWidth(); ++x)
         {
             const auto onRoot = origin + juce::Point<int> (x, y);
-            if (!rootArea.contains (onRoot) || !inked (own.getPixelColour (x, y), ground.getPixelColour (x, y)))
+            if (!rootArea.contains (onRoot) || !inked (own.at (x, y), ground.at (x, y)))
                 continue;
-            const auto expected = behind.getPixelColour (onRoot.x, onRoot.y).overlaidWith (own.getPixelColour (x, y));
-            const auto onPage = shown.getPixelColour (onRoot.x, onRoot.y);
+            const auto expected = behind.at (onRoot.x, onRoot.y).overlaidWith (own.at (x, y));
+            const auto onPage = shown.at (onRoot.x, onRoot.y);
             // A cover's own text of the same colour may match the hidden text here and there; the
             // text shows only where the page changes without it.
-            const auto showsIt = onPage != behind.getPixelColour (onRoot.x, onRoot.y) &&
-                                 (!without.has_value() || onPage != without->getPixelColour (onRoot.x, onRoot.y));
+            const auto showsIt = onPage != behind.at (onRoot.x, onRoot.y) &&
+                                 (!without.has_value() || onPage != without->at (onRoot.x, onRoot.y));
             const auto hidden = !(showsIt && alike (onPage, expected));
             ++(hidden ? pixels.hidden : pixels.seen);
             for (size_t g = 0; g < glyphs.size(); ++g)

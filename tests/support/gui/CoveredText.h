@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "PagePictures.h"
 #include "TextChecks.h"
 
 #include <map>
@@ -14,7 +15,7 @@
 class CoveredText
 {
 public:
-    explicit CoveredText (juce::Component& root);
+    CoveredText (juce::Component& root, PagePictures& pictures);
 
     /** "text partly covered (n of m pixels hidden)" when something drawn after `painter` hides some
         of the text that `painter` draws itself but not all of it, or a good part of one of its
@@ -41,6 +42,6 @@ private:
                     const std::vector<TextChecks::InkedGlyph>& glyphs = {});
 
     juce::Component& root;
-    juce::Image textless, withText;
+    PagePictures& pictures;
     std::map<const juce::Component*, Pixels> counted;
 };

@@ -1,5 +1,7 @@
 #include "CrampedText.h"
 
+#include "PixelRows.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -118,18 +120,17 @@ juce::String CrampedText::faultOf (juce::Component& painter, const std::vector<T
         return {};
 
     const auto withCovers = pictureOfArea (root, area), withoutCovers = pictureOfArea (root, area, covers);
-    const juce::Image::BitmapData with (withCovers, juce::Image::BitmapData::readOnly),
-        without (withoutCovers, juce::Image::BitmapData::readOnly);
+    const PixelRows with (withCovers), without (withoutCovers);
     auto most = 0;
     for (const auto& side : sides)
     {
         auto changed = 0;
         for (int y = side.getY(); y < side.getBottom(); ++y)
             for (int x = side.getX(); x < side.getRight(); ++x)
-                changed += apart (with.getPixelColour (x - area.getX(), y - area.getY()),
-                                  without.getPixelColour (x - area.getX(), y - area.getY()))
-                               ? 1
-                               : 0;
+                changed +=
+                    apart (with.at (x - area.getX(), y - area.getY()), without.at (x - area.getX(), y - area.getY()))
+                        ? 1
+                        : 0;
         most = juce::jmax (most, changed);
     }
     if (most < aFewPixels)

@@ -66,8 +66,9 @@ juce::Rectangle<int> shownAreaOf (juce::Component& painter, juce::Component& roo
 }
 } // namespace
 
-CrossedText::CrossedText (juce::Component& rootToCheck)
+CrossedText::CrossedText (juce::Component& rootToCheck, PagePictures& picturesOfRoot)
     : root (rootToCheck)
+    , pictures (picturesOfRoot)
 {
 }
 
@@ -77,10 +78,7 @@ juce::String CrossedText::faultOf (juce::Component& painter, const std::vector<T
     constexpr int aFewPixels = 4;
     if (!painter.isEnabled() || glyphs.empty() || !drawnOverItsOwnGraphics (painter))
         return {};
-    if (textless.isNull())
-        textless = TextChecks::pictureOf (root.getLocalBounds(), false,
-                                          [this] (juce::Graphics& g) { root.paintEntireComponent (g, true); });
-    const juce::Image::BitmapData picture (textless, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData picture (pictures.textless(), juce::Image::BitmapData::readOnly);
     const auto shown = shownAreaOf (painter, root);
     auto most = 0;
     for (const auto& glyph : glyphs)

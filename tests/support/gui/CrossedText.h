@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PagePictures.h"
 #include "TextChecks.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,7 +15,7 @@
 class CrossedText
 {
 public:
-    explicit CrossedText (juce::Component& root);
+    CrossedText (juce::Component& root, PagePictures& pictures);
 
     /** "text crossed by its own graphics (n pixels under one letter)" for the glyph of `painter`
         (its ink in `painter`'s coordinates) with the most pixels of another colour behind it, when
@@ -23,5 +24,5 @@ public:
 
 private:
     juce::Component& root;
-    juce::Image textless;
+    PagePictures& pictures;
 };

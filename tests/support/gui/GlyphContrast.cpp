@@ -1,5 +1,7 @@
 #include "GlyphContrast.h"
 
+#include "PixelRows.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -93,15 +95,14 @@ std::optional<GlyphContrast::Measure> GlyphContrast::measure (const juce::Image&
                                                               const std::vector<juce::Rectangle<int>>& areas,
                                                               juce::Colour ink)
 {
-    const juce::Image::BitmapData ground (textless, juce::Image::BitmapData::readOnly),
-        shown (withText, juce::Image::BitmapData::readOnly);
+    const PixelRows ground (textless), shown (withText);
     std::vector<GlyphPixel> glyphPixels;
     auto inkAmount = 0.0;
     for (const auto p : pixelsOf (areas))
     {
         if (!textless.getBounds().contains (p))
             continue;
-        const auto behind = ground.getPixelColour (p.x, p.y), pixel = shown.getPixelColour (p.x, p.y);
+        const auto behind = ground.at (p.x, p.y), pixel = shown.at (p.x, p.y);
         if (behind == pixel || !behind.isOpaque())
             continue;
         if (const auto share = shareToward (behind, behind.overlaidWith (ink), pixel))

@@ -1,5 +1,6 @@
 #include "HangingBox.h"
 
+#include "PixelRows.h"
 #include "TextChecks.h"
 
 #include <algorithm>
@@ -31,38 +32,6 @@ struct Region
     bool filled() const { return pixels * 100 >= filledPercent * areaOf (bounds); }
 };
 
-/** A picture's pixels in rows, read once: a component's painting is as large as its page. */
-class Pixels
-{
-public:
-    explicit Pixels (const juce::Image& picture)
-        : width (picture.getWidth())
-        , height (picture.getHeight())
-    {
-        jassert (picture.getFormat() == juce::Image::ARGB);
-        const juce::Image::BitmapData data (picture, juce::Image::BitmapData::readOnly);
-        argb.resize ((size_t) (width * height));
-        auto* into = argb.data();
-        for (int y = 0; y < height; ++y)
-        {
-            const auto* line = reinterpret_cast<const juce::PixelARGB*> (data.getLinePointer (y));
-            for (int x = 0; x < width; ++x)
-            {
-                auto pixel = line[x];
-                pixel.unpremultiply();
-                *into++ = juce::Colour (pixel.getInARGBMaskOrder());
-            }
-        }
-    }
-
-    juce::Colour at (int x, int y) const { return argb[(size_t) (y * width + x)]; }
-
-    const int width, height;
-
-private:
-    std::vector<juce::Colour> argb;
-};
-
 /** A pixel of the ground, or of its anti-aliased edge where it meets what is painted on it; on a
     transparent ground, one barely painted. */
 bool onGround (juce::Colour pixel, juce::Colour ground)
@@ -78,11 +47,11 @@ bool onGround (juce::Colour pixel, juce::Colour ground)
 
 /** The ground a painting lays its cards on: the colour at its four corners when they agree, or
     nothing where a corner is bare (cards painted on the parent's own ground, reaching the edge). */
-std::optional<juce::Colour> groundOf (const Pixels& pixels)
+std::optional<juce::Colour> groundOf (const PixelRows& pixels)
 {
-    if (pixels.width < 2 || pixels.height < 2)
+    if (pixels.getWidth() < 2 || pixels.getHeight() < 2)
         return std::nullopt;
-    const auto right = pixels.width - 1, bottom = pixels.height - 1;
+    const auto right = pixels.getWidth() - 1, bottom = pixels.getHeight() - 1;
     const auto first = pixels.at (0, 0);
     const juce::Colour corners[] = { first, pixels.at (right, 0), pixels.at (0, bottom), pixels.at (right, bottom) };
     if (std::all_of (std::begin (corners), std::end (corners), [first] (auto c) { return onGround (c, first); }))
@@ -96,9 +65,9 @@ std::optional<juce::Colour> groundOf (const Pixels& pixels)
 /** The regions a painting lays on its ground, each with what it encloses: the ground reached from
     the picture's edge is all that lies outside them, so a card's outline holds a band of another
     shade inside it as the eye sees it, part of the card. */
-std::vector<Region> regionsOn (const Pixels& pixels, juce::Colour ground)
+std::vector<Region> regionsOn (const PixelRows& pixels, juce::Colour ground)
 {
-    const auto width = pixels.width, height = pixels.height;
+    const auto width = pixels.getWidth(), height = pixels.getHeight();
     // Per pixel: ground, not yet reached from the edge; outside; or painted, not yet in a region.
     enum : std::uint8_t
     {
@@ -111,6 +80,9 @@ std::vector<Region> regionsOn (const Pixels& pixels, juce::Colour ground)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             kind[(size_t) (y * width + x)] = onGround (pixels.at (x, y), ground) ? ground_ : painted;
+    // Most panels paint their ground alone, or nothing: no region, and no need to walk the ground.
+    if (std::find (kind.begin(), kind.end(), painted) == kind.end())
+        return {};
 
     // Marks `from` and each pixel joined at its sides to it of kind `joining` as `into`.
     std::vector<int> open;
@@ -177,11 +149,12 @@ std::optional<juce::Rectangle<int>> filledAreaOf (juce::Component& child)
         std::any_of (held.begin(), held.end(), [] (auto* c) { return c->isVisible(); }))
         return std::nullopt;
     constexpr int mostlyOpaque = 0x80;
-    const Pixels pixels (ownPaintingOf (child));
-    int left = pixels.width, top = pixels.height, right = -1, bottom = -1;
+    const auto painting = ownPaintingOf (child);
+    const PixelRows pixels (painting);
+    int left = pixels.getWidth(), top = pixels.getHeight(), right = -1, bottom = -1;
     juce::int64 count = 0;
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x)
+    for (int y = 0; y < pixels.getHeight(); ++y)
+        for (int x = 0; x < pixels.getWidth(); ++x)
             if (pixels.at (x, y).getAlpha() >= mostlyOpaque)
             {
                 left = juce::jmin (left, x), right = juce::jmax (right, x);
@@ -241,7 +214,8 @@ std::vector<HangingBox::Hanging> HangingBox::of (juce::Component& parent)
     if (children.empty())
         return {};
 
-    const Pixels painting (ownPaintingOf (parent));
+    const auto picture = ownPaintingOf (parent);
+    const PixelRows painting (picture);
     const auto ground = groundOf (painting);
     if (!ground.has_value())
         return {};

@@ -565,9 +565,10 @@ private:
     juce::Component& root;
     const LayoutCheck::Rules& rules;
     juce::StringArray faults;
-    TextChecks::Contrast contrast { root };
-    CoveredText covered { root };
-    CrossedText crossed { root };
+    PagePictures pictures { root };
+    TextChecks::Contrast contrast { root, pictures };
+    CoveredText covered { root, pictures };
+    CrossedText crossed { root, pictures };
     CrampedText cramped { root };
     TextInRoundedShape roundedShapes;
     std::vector<std::pair<juce::Component*, std::vector<juce::Rectangle<float>>>> shownGlyphs;

@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "PixelRows.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -186,9 +188,12 @@ bool samePixels (const juce::Image& a, const juce::Image& b)
 {
     if (a.getBounds() != b.getBounds())
         return false;
+    if (!a.isValid())
+        return !b.isValid();
+    const PixelRows one (a), other (b);
     for (int y = 0; y < a.getHeight(); ++y)
         for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+            if (one.at (x, y) != other.at (x, y))
                 return false;
     return true;
 }
@@ -197,10 +202,13 @@ void expectEachShowsMoreThanItsGround (const ContactSheet& sheet)
 {
     const auto showsSomething = [] (const juce::Image& image)
     {
-        const auto ground = image.getPixelAt (0, 0);
+        if (!image.isValid())
+            return false;
+        const PixelRows pixels (image);
+        const auto ground = pixels.at (0, 0);
         for (int y = 0; y < image.getHeight(); y += 3)
             for (int x = 0; x < image.getWidth(); x += 3)
-                if (image.getPixelAt (x, y) != ground)
+                if (pixels.at (x, y) != ground)
                     return true;
         return false;
     };

@@ -30,12 +30,6 @@ private:
     const bool withText;
 };
 
-juce::Image renderingOf (juce::Component& root, bool withText)
-{
-    return TextChecks::pictureOf (root.getLocalBounds(), withText,
-                                  [&root] (juce::Graphics& g) { root.paintEntireComponent (g, true); });
-}
-
 /** The glyphs drawn one after another in one colour and size: one text, measured as a whole so
     that a narrow letter's few pixels do not stand for it. */
 std::vector<std::vector<TextChecks::InkedGlyph>> runsOf (const std::vector<TextChecks::InkedGlyph>& glyphs)
@@ -93,25 +87,16 @@ juce::String TextChecks::spaceFault (juce::Component& painter, juce::Rectangle<f
     return {};
 }
 
-TextChecks::Contrast::Contrast (juce::Component& rootToMeasure)
+TextChecks::Contrast::Contrast (juce::Component& rootToMeasure, PagePictures& picturesOfRoot)
     : root (rootToMeasure)
+    , pictures (picturesOfRoot)
 {
-}
-
-void TextChecks::Contrast::render()
-{
-    if (textless.isNull())
-    {
-        textless = renderingOf (root, false);
-        withText = renderingOf (root, true);
-    }
 }
 
 juce::String TextChecks::Contrast::faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs)
 {
     if (!painter.isEnabled())
         return {};
-    render();
     const auto opacity = opacityIn (painter, root);
     std::optional<GlyphContrast::Measure> lowest;
     juce::Colour lowestInk;
@@ -122,7 +107,7 @@ juce::String TextChecks::Contrast::faultOf (juce::Component& painter, const std:
         for (const auto& glyph : run)
             areas.push_back (root.getLocalArea (&painter, glyph.ink).getSmallestIntegerContainer());
         const auto ink = run.front().colour.withMultipliedAlpha (opacity);
-        const auto found = GlyphContrast::measure (textless, withText, areas, ink);
+        const auto found = GlyphContrast::measure (pictures.textless(), pictures.withText(), areas, ink);
         if (found.has_value() && (!lowest.has_value() || found->ratio < lowest->ratio))
         {
             lowest = found;

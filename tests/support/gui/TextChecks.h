@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PagePictures.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -42,7 +44,7 @@ juce::String spaceFault (juce::Component& painter, juce::Rectangle<float> ink);
 class Contrast
 {
 public:
-    explicit Contrast (juce::Component& root);
+    Contrast (juce::Component& root, PagePictures& pictures);
 
     /** "text contrast 3.62:1 (glyphs #c9d0d6 on #5d7080, ink #f4f6f8, 11.0 px)" for the text of `painter`
         that stands out least as drawn, when under the smallest contrast; empty otherwise. Text of
@@ -51,9 +53,7 @@ public:
     juce::String faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs);
 
 private:
-    void render();
-
     juce::Component& root;
-    juce::Image textless, withText;
+    PagePictures& pictures;
 };
 } // namespace TextChecks
