@@ -93,25 +93,46 @@ juce::String TextChecks::spaceFault (juce::Component& painter, juce::Rectangle<f
     return {};
 }
 
-TextChecks::Contrast::Contrast (juce::Component& rootToMeasure)
-    : root (rootToMeasure)
+TextChecks::PagePictures::PagePictures (juce::Component& rootToDraw)
+    : root (rootToDraw)
 {
 }
 
-void TextChecks::Contrast::render()
+const juce::Image& TextChecks::PagePictures::textless()
 {
-    if (textless.isNull())
-    {
-        textless = renderingOf (root, false);
-        withText = renderingOf (root, true);
-    }
+    if (withoutGlyphs.isNull())
+        withoutGlyphs = renderingOf (root, false);
+    return withoutGlyphs;
+}
+
+const juce::Image& TextChecks::PagePictures::withText()
+{
+    if (whole.isNull())
+        whole = renderingOf (root, true);
+    return whole;
+}
+
+bool TextChecks::carriesInformationWhenDisabled (juce::Component& painter)
+{
+    for (auto* c = &painter; c != nullptr; c = c->getParentComponent())
+        if (dynamic_cast<juce::Slider*> (c) != nullptr || dynamic_cast<juce::ComboBox*> (c) != nullptr ||
+            dynamic_cast<juce::TextEditor*> (c) != nullptr)
+            return true;
+    return false;
+}
+
+TextChecks::Contrast::Contrast (juce::Component& rootToMeasure, PagePictures& picturesOfRoot)
+    : root (rootToMeasure)
+    , pictures (picturesOfRoot)
+{
 }
 
 juce::String TextChecks::Contrast::faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs)
 {
-    if (!painter.isEnabled())
+    if (!painter.isEnabled() && !carriesInformationWhenDisabled (painter))
         return {};
-    render();
+    const auto& textless = pictures.textless();
+    const auto& withText = pictures.withText();
     const auto opacity = opacityIn (painter, root);
     std::optional<GlyphContrast::Measure> lowest;
     juce::Colour lowestInk;
