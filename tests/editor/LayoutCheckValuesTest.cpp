@@ -127,8 +127,7 @@ TEST (LayoutCheckValues, MeasuresCaptionsOverBarsBarValuesAndTheValuesOfControls
         { "a header bar's caption that reads, its halo over the value line",
           [] (BarPage& p) { p.captionOverABar<BarCaption> (juce::Colour (lightInk)); },
           {} },
-        { "a bar's own value with its value line through it",
-          [] (BarPage& p) { p.bar (juce::Slider::TextBoxAbove); },
+        { "a bar's own value with its value line through it", [] (BarPage& p) { p.bar (juce::Slider::TextBoxAbove); },
           "page 1440x810: text crossed by its bar's value line (* pixels touching one letter): * 'value' \"100\" in "
           "Slider 'tempo'* at 50 30 200 24" },
         { "a value bar, its halo over the value line",
