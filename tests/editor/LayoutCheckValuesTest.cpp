@@ -20,7 +20,9 @@ struct ValueLineLook final : juce::LookAndFeel_V4
                            juce::Slider::SliderStyle, juce::Slider& slider) override
     {
         g.fillAll (slider.findColour (juce::Slider::backgroundColourId));
-        g.setColour (juce::Colours::white);
+        // Apart from the ground, and dark enough that a text over it still reads: only the line's
+        // run into the letters is a fault, whatever the typeface.
+        g.setColour (juce::Colour (0xff5e5e5e));
         g.drawLine (sliderPos, 0.0f, sliderPos, (float) height, 2.0f);
         juce::ignoreUnused (width);
     }
