@@ -43,7 +43,8 @@ public:
     bool isPlaying() const { return playButton->getToggleState(); }
     bool isRecording() const { return recordButton->getToggleState(); }
 
-    static constexpr juce::uint32 mutedArgb = 0xCFFF473A;
+    // Lighter than the instrument's own warning red (0xCFFF473A), which reads at 3.2:1 on the bar.
+    static constexpr juce::uint32 mutedArgb = 0xFFFF6B5E;
     static constexpr int mainPageRadioGroup = 3;
     static constexpr int linkedSequenceMaximum = 100;
     enum MainPage

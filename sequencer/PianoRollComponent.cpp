@@ -6,8 +6,11 @@
 namespace
 {
 constexpr float keyLineThickness = 1.5f;
-/** Black keys reach three quarters of the way across; C names sit in the last quarter. */
+/** Black keys reach three quarters of the way across. */
 constexpr float blackKeyWidth = 0.75f;
+/** A C's name fills this share of its row's height, within what reads from the desk and what
+    stays a label beside the grid; it keeps clear of the grid's edge by this share of its height. */
+constexpr float nameShareOfRow = 0.6f, smallestName = 10.0f, largestName = 14.0f, nameGap = 0.6f;
 } // namespace
 
 PianoRollComponent::PianoRollComponent (double lowest, double count)
@@ -72,14 +75,11 @@ void PianoRollComponent::paintRow (juce::Graphics& g, int pitchClass, int note, 
     if (pitchClass != 0)
         return;
 
-    const juce::Rectangle<float> area (keyEnd + 1.0f, top - height / 4.0f + 1.0f,
-                                       juce::jmax (width - keyEnd - 2.0f, 0.0f), juce::jmax (height - 2.0f, 0.0f));
-    const auto label = area.toNearestInt();
-
-    auto font = getLookAndFeel().getPopupMenuFont();
-    font.setHeight ((float) label.getWidth() / 2.0f);
-    g.setFont (font);
+    // A C row has no black key: its name sits at the row's right end, beside the grid.
+    const auto nameHeight = juce::jlimit (smallestName, largestName, height * nameShareOfRow);
+    const juce::Rectangle<float> area (0.0f, top, juce::jmax (width - nameHeight * nameGap, 0.0f), height);
+    g.setFont (getLookAndFeel().getPopupMenuFont().withHeight (nameHeight));
     g.setColour (SequencerColours::of (*this, SequencerColours::pianoRollText));
-    g.drawFittedText (noteName (note), label, juce::Justification::centred, 1);
+    g.drawText (noteName (note), area, juce::Justification::centredRight, false);
     g.setColour (SequencerColours::of (*this, SequencerColours::panelOutline));
 }

@@ -192,7 +192,11 @@ void FamilyLookAndFeelBase::drawLabel (juce::Graphics& g, juce::Label& label)
 
     if (!label.isBeingEdited())
     {
-        const auto alpha = label.isEnabled() ? 1.0f : 0.5f;
+        // A control out of use still reads (a chord's notes while the chord is fixed): only a label
+        // standing alone, a caption, dims.
+        const auto showsAValue = dynamic_cast<juce::Slider*> (label.getParentComponent()) != nullptr ||
+                                 dynamic_cast<juce::ComboBox*> (label.getParentComponent()) != nullptr;
+        const auto alpha = label.isEnabled() || showsAValue ? 1.0f : 0.5f;
         const auto labelFont = labelTextFont (label);
 
         g.setColour (label.findColour (juce::Label::textColourId).withMultipliedAlpha (alpha));

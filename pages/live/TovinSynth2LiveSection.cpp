@@ -60,7 +60,6 @@ TovinSynth2LiveSection::TovinSynth2LiveSection (TovinSynth2Section& owner, int n
     tapButton.addListener (this);
     addAndMakeVisible (tapButton);
 
-    tempoSlider.setSliderStyle (juce::Slider::LinearBar);
     tempoSlider.setRange (LiveTempo::minTempo, LiveTempo::maxTempo, 1);
     tempoSlider.setValue (120, juce::dontSendNotification);
     tempoSlider.setTextValueSuffix (" BPM");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/QVT_Timer_Source.h"
+#include "editor/controls/BarCaption.h"
 #include "editor/controls/TovinPitchBendSlider.h"
 #include "editor/controls/WendraBoxButton.h"
 #include "editor/controls/WendraBoxSlider.h"
@@ -108,7 +109,7 @@ private:
     LiveTempo::TempoReading tempoReading;
     LiveTempo::TapTempo tapTempo;
     juce::TextButton tapButton { "TAP" };
-    juce::Slider tempoSlider;
+    ValueBar tempoSlider;
     juce::ComboBox scaleList;
     WendraTextSlider rootNoteSlider;
     TovinPitchBendSlider pitchBendWheel;

@@ -53,7 +53,6 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
     for (auto* button : { &play, &record, &tap, &setChord, &noteOrder })
         addAndMakeVisible (button);
 
-    tempo.setSliderStyle (juce::Slider::LinearBar);
     tempo.setTextBoxStyle (juce::Slider::TextBoxAbove, false, 100, 100);
     tempo.setRange (LiveTempo::minTempo, LiveTempo::maxTempo, 1);
     tempo.setValue (120, juce::dontSendNotification);
@@ -110,8 +109,8 @@ WendraLiveSection::WendraLiveSection (WendraSection& owner, int number)
         slot->onOff.addListener (this);
     }
 
-    for (auto* slider :
-         { &tempo, (juce::Slider*) &swing, (juce::Slider*) &transpose, (juce::Slider*) &pitchBend, &modWheel })
+    for (auto* slider : { (juce::Slider*) &tempo, (juce::Slider*) &swing, (juce::Slider*) &transpose,
+                          (juce::Slider*) &pitchBend, &modWheel })
         slider->addListener (this);
     for (auto* group : { &octaveCount, &divisions, &directions, &octaveRanges })
         for (auto* button : *group)

@@ -141,7 +141,8 @@ private:
         bool altPress = false;
     };
 
-    juce::Slider tempo, modWheel;
+    ValueBar tempo;
+    juce::Slider modWheel;
     SwingBar swing;
     BarCaption swingLabel { "SWING", swing };
     WendraBoxSlider transpose;

@@ -116,7 +116,7 @@ TEST (ZelkaDravikDispatch, TheFramesOwnControllersMoveItsControlsWithoutAnEcho)
     rig.fromInstrument (cc (7, 0));
     EXPECT_EQ (controls.volumeSlider->getValue(), 0.0);
     EXPECT_EQ (controls.volumeLabel->getText(), "Muted");
-    EXPECT_EQ (controls.volumeLabel->findColour (juce::Label::textColourId), juce::Colour (0xCFFF473A));
+    EXPECT_EQ (controls.volumeLabel->findColour (juce::Label::textColourId), juce::Colour (0xFFFF6B5E));
     rig.fromInstrument (cc (7, 1));
     EXPECT_EQ (controls.volumeLabel->getText(), "Volume");
     EXPECT_EQ (controls.volumeLabel->findColour (juce::Label::textColourId),

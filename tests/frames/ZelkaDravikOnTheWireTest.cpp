@@ -9,6 +9,7 @@
 #include "sequencer/SequencerPageHost.h"
 #include "sequencer/StepSequencerComponent.h"
 #include "sequencer/StepsContainer.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/OnScreen.h"
 #include "support/gui/Pictures.h"
@@ -419,9 +420,10 @@ TEST_F (ZelkaDravikOnTheWire, TheZelka8sSequencerTakesADumpAndSendsDrawnNotesAnd
     EXPECT_EQ (sinceMark(),
                (std::vector<Bytes> { { 0xB0, 99, 0x21 }, { 0xB0, 98, 0 }, { 0xB0, 38, 30 }, { 0xB0, 6, 1 } }));
 
-    // The page as the user sees it, for review.
+    // The page as the user sees it, its layout checked, for review.
     sequencerTab.setVisible (true);
-    Pictures::writeForReview (snapshotOf (sequencerTab), "vaz_frames", "zelka8_sequencer_after_dump");
+    Pictures::writeForReview (LayoutCheck::checkedSnapshotOf (sequencerTab, "Zelka 8 1440x810 sequencer after a dump"),
+                              "vaz_frames", "zelka8_sequencer_after_dump");
 }
 
 TEST_F (ZelkaDravikOnTheWire, ASequencerPageFirstShownAfterADumpShowsItAndSends)

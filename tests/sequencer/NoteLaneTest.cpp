@@ -1,11 +1,13 @@
 // The note lane: the window it shows and reports, its moves at the ends of the sequence, note
 // names, the visible rows that "+" and "-" step through, the gesture modes its panel passes on,
-// and its large layout.
+// its large layout and the roll's octave names.
 
 #include "TabRig.h"
+#include "sequencer/PianoRollComponent.h"
 #include "sequencer/StepSequencerComponent.h"
 #include "sequencer/device/NoteNames.h"
 #include "support/gui/ControlGestures.h"
+#include "support/gui/TextChecks.h"
 
 using namespace TabTest;
 
@@ -188,4 +190,42 @@ TEST (NoteLane, OnALargeScreenTheGridTakesEightNinthsAndTheRollTwoThirdsOfTheRes
     EXPECT_EQ (n.lane.getPianoRoll().getBounds(), juce::Rectangle<int> (34, 0, 66, 600));
     EXPECT_EQ (n.lane.getOctaveSlider().getBounds(), juce::Rectangle<int> (0, 0, 34, 600));
     EXPECT_EQ (n.lane.getLaneParameter(), -1);
+}
+
+TEST (NoteLane, TheRollsOctaveNamesReadAndKeepClearOfTheGrid)
+{
+    // The roll beside the grid at the sizes the Zelka sequencer gives it, 24 rows from C2: each C
+    // row's name is drawn in capitals a musician reads (a 10 px font's, 7 px), clear of the grid's
+    // edge at the roll's right by more than half a name's height.
+    struct Case
+    {
+        const char* window;
+        int width, height;
+    };
+    const Case cases[] = { { "1440x810", 80, 648 }, { "720x405", 40, 324 }, { "1920x1080", 107, 864 } };
+    for (const auto& c : cases)
+    {
+        PianoRollComponent roll (36, 24);
+        roll.setBounds (0, 0, c.width, c.height);
+        const auto paint = [&roll] (juce::Graphics& g) { roll.paintEntireComponent (g, true); };
+        const auto names = TextChecks::pictureOf (roll.getLocalBounds(), true, paint),
+                   keys = TextChecks::pictureOf (roll.getLocalBounds(), false, paint);
+        const juce::Image::BitmapData withNames (names, juce::Image::BitmapData::readOnly),
+            withoutNames (keys, juce::Image::BitmapData::readOnly);
+        const auto rowHeight = (float) c.height / 24.0f;
+        for (const auto [name, row] : { std::pair { "C3", 12 }, { "C2", 0 } })
+        {
+            // The name's pixels: those its glyphs change, within its row and half a row around.
+            const auto rowTop = (float) c.height - rowHeight * (float) (row + 1);
+            juce::Rectangle<int> found;
+            for (int y = juce::jmax (0, (int) (rowTop - rowHeight / 2.0f));
+                 y < juce::jmin (c.height, (int) (rowTop + rowHeight * 1.5f)); ++y)
+                for (int x = 0; x < c.width; ++x)
+                    if (withNames.getPixelColour (x, y) != withoutNames.getPixelColour (x, y))
+                        found = found.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : found.getUnion ({ x, y, 1, 1 });
+            const auto where = juce::String (c.window) + " " + name;
+            EXPECT_GE (found.getHeight(), 7) << where << " at " << found.toString();
+            EXPECT_GE (c.width - found.getRight(), 6) << where << " at " << found.toString();
+        }
+    }
 }

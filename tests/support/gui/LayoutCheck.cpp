@@ -469,6 +469,7 @@ private:
         if (context.glyphs.empty())
         {
             checkCutRow (component, std::nullopt);
+            checkTextDrawnAsGlyphs (component);
             return;
         }
 
@@ -501,6 +502,16 @@ private:
         checkTextsApart (component, context.glyphs);
         dialValueSizes.note (component, smallest);
         textsOf[&component] = { root.getLocalArea (&component, ink), smallest };
+    }
+
+    /** A label shows its text as glyphs, which the rules on how a text reads measure; one stamped
+        on as a picture (a layer drawn aside) would escape them all. */
+    void checkTextDrawnAsGlyphs (juce::Component& component)
+    {
+        const auto* label = dynamic_cast<juce::Label*> (&component);
+        if (label != nullptr && !label->isBeingEdited() && label->getText().trim().isNotEmpty() &&
+            !label->findColour (juce::Label::textColourId).isTransparent())
+            fault ("text drawn as no glyphs to measure: " + placed (component));
     }
 
     /** The dials of one ring size show their values at one height (DialValueSizes.h). */
@@ -589,6 +600,11 @@ juce::String LayoutCheck::describe (juce::Component& component)
     const auto text = ownTextOf (component);
     if (text.isNotEmpty() && text != name)
         description << " \"" << text << "\"";
+    // A control's own label (a slider's value) is told by the control that holds it.
+    if (placedByTheFramework (component))
+        for (auto* holder = component.getParentComponent(); holder != nullptr; holder = holder->getParentComponent())
+            if (isControl (*holder))
+                return description + " in " + describe (*holder);
     return description;
 }
 

@@ -13,7 +13,10 @@
     - the texts of two controls side by side keep apart, not read as one word (RunTogetherText.h);
     - the text each component paints is drawn whole at the font it is drawn with: no glyph cut by
       the component's edge or its clip, no "..." where the text was shortened;
-    - a label that shows a text and is given a place has room to draw it;
+    - a label that shows a text and is given a place has room to draw it, and draws it as glyphs
+      that the rules on reading measure, not as a picture;
+    - a text over a bar keeps the bar's value line out of its letters (CrossedText.h), and a
+      disabled control's value is measured as any text (TextChecks.h);
     - the dials of one ring size show their values at one height (DialValueSizes.h);
     - at every window size, no text under the smallest size a musician reads from the desk.
     Each fault is one line naming where, what, the component (class, name, text) and its rectangle

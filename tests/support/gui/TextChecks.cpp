@@ -87,6 +87,15 @@ juce::String TextChecks::spaceFault (juce::Component& painter, juce::Rectangle<f
     return {};
 }
 
+bool TextChecks::carriesInformationWhenDisabled (juce::Component& painter)
+{
+    for (auto* c = &painter; c != nullptr; c = c->getParentComponent())
+        if (dynamic_cast<juce::Slider*> (c) != nullptr || dynamic_cast<juce::ComboBox*> (c) != nullptr ||
+            dynamic_cast<juce::TextEditor*> (c) != nullptr)
+            return true;
+    return false;
+}
+
 TextChecks::Contrast::Contrast (juce::Component& rootToMeasure, PagePictures& picturesOfRoot)
     : root (rootToMeasure)
     , pictures (picturesOfRoot)
@@ -95,7 +104,7 @@ TextChecks::Contrast::Contrast (juce::Component& rootToMeasure, PagePictures& pi
 
 juce::String TextChecks::Contrast::faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs)
 {
-    if (!painter.isEnabled())
+    if (!painter.isEnabled() && !carriesInformationWhenDisabled (painter))
         return {};
     const auto opacity = opacityIn (painter, root);
     std::optional<GlyphContrast::Measure> lowest;

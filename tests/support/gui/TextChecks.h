@@ -37,19 +37,23 @@ double contrastOf (juce::Colour a, juce::Colour b);
     that `painter` or its parent keeps for it; empty otherwise. */
 juce::String spaceFault (juce::Component& painter, juce::Rectangle<float> ink);
 
-/** Measures painted text against what lies behind it in `root`: the root drawn once with every
-    component but no glyph and once whole, read where each text's glyphs lie; a pixel the text
-    does not change toward its own colour (something covers it, or another text drawn over it
-    changes it) is not measured. */
+/** Whether a text still tells the musician something while its control is out of use: a value
+    (a slider's, a combo box's choice, an editor's text) reads whatever the control's state; a
+    button's or a caption's text only names what cannot be used now, and may dim. */
+bool carriesInformationWhenDisabled (juce::Component& painter);
+
+/** Measures painted text against what lies behind it in the root's `pictures`, read where each
+    text's glyphs lie; a pixel the text does not change toward its own colour (something covers
+    it, or another text drawn over it changes it) is not measured. */
 class Contrast
 {
 public:
     Contrast (juce::Component& root, PagePictures& pictures);
 
     /** "text contrast 3.62:1 (glyphs #c9d0d6 on #5d7080, ink #f4f6f8, 11.0 px)" for the text of `painter`
-        that stands out least as drawn, when under the smallest contrast; empty otherwise. Text of
-        a disabled control is left out (it reads as out of use), and so is text over a ground the
-        root does not paint. */
+        that stands out least as drawn, when under the smallest contrast; empty otherwise. The text
+        of a disabled control is left out where it carries nothing while dimmed
+        (`carriesInformationWhenDisabled`), and so is text over a ground the root does not paint. */
     juce::String faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs);
 
 private:
