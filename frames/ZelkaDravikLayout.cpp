@@ -245,7 +245,8 @@ void ZelkaDravikLayout::layOutLarge()
     const auto margin = juce::roundToInt (outerMargins * marginUnit);
     const juce::Rectangle<int> inner (margin, margin, juce::jmax (0, width - 2 * margin),
                                       juce::jmax (0, height - 2 * margin));
-    publishUnits (sizeUnit, marginUnit, (float) inner.getHeight() / largeFontsPerHeight);
+    publishUnits (sizeUnit, marginUnit,
+                  juce::jmax (smallestTextHeight, (float) inner.getHeight() / largeFontsPerHeight));
 
     const auto cells = largeCells();
     if (largeCellsOf == LargeCells::zelka8)
