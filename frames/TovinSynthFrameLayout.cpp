@@ -4,6 +4,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/layout/ProportionalLayout.h"
+#include "editor/layout/SmallestText.h"
 #include "frames/TovinSynthFrame.h"
 #include "pages/device/TovinSynthPageCodes.h"
 #include "pages/effects/TovinSynthFxSection.h"
@@ -53,12 +54,13 @@ void TovinSynthSection::resized()
 {
     const auto portrait = getWidth() < getHeight();
     // The look's button captions are sized for a frame of this shorter side; another window shows
-    // them in proportion, as its cells are. On a small screen the pixels are real ones: there the
-    // captions keep at least their designed height.
+    // them in proportion, as its cells are, but never under what a musician reads. On a small
+    // screen the pixels are real ones: there the captions keep at least their designed height.
     constexpr float designedShorterSide = 660.0f;
     const auto small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
     const auto scale = (float) juce::jmin (getWidth(), getHeight()) / designedShorterSide;
-    look.setButtonFontScale (small ? juce::jmax (1.0f, scale) : scale);
+    look.setButtonFontScale (small ? juce::jmax (1.0f, scale)
+                                   : juce::jmax (smallestTextHeight / look.flatStyle.buttonFontCap, scale));
 
     if (small)
         layOutSmall (portrait);
@@ -114,7 +116,7 @@ void TovinSynthSection::layOutFull (bool portrait)
                        { &setupButton, 10, 29, 1, 4 } });
 
     for (auto* caption : { &volumeCaption, &liveCaption, &setupCaption })
-        caption->setFont (juce::Font ((float) caption->getHeight() * 0.5f));
+        caption->setFont (juce::Font (juce::jmax (smallestTextHeight, (float) caption->getHeight() * 0.5f)));
 }
 
 void TovinSynthSection::layOutSmall (bool portrait)
