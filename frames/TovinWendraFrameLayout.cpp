@@ -166,7 +166,7 @@ void TovinWendraFrame::scaleFonts (float outline)
             slider->setValueTextHeight (0.3 * syncLabel.getHeight() / slider->getHeight());
 
     if (auto* family = dynamic_cast<FamilyLookAndFeelBase*> (&getLookAndFeel()))
-        family->font.setHeight (juce::jmax (1.0f, syncLabel.getFont().getHeight()));
+        family->font.setHeight (juce::jmax (1.0f, 0.3f * (float) syncLabel.getHeight()));
 }
 
 void TovinWendraFrame::paint (juce::Graphics& g)

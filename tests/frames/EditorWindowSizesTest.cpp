@@ -40,8 +40,7 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
             const ShownParts shown (*tab->getContent());
             if (!shownAtFullSize)
                 shownAtFullSize.emplace (shown);
-            for (const auto& missing : shown.missingOf (*shownAtFullSize))
-                ADD_FAILURE() << where << " leaves out what 1440x810 shows: " << missing;
+            shown.expectAllOf (*shownAtFullSize, where, "1440x810");
         }
     }
 }

@@ -63,8 +63,7 @@ void expectAllShownAtFullSize (juce::Component& frame, const juce::String& famil
     if (size.width == 1440)
         shownAtFullSize.insert_or_assign (key, shown);
     else if (const auto full = shownAtFullSize.find (key); full != shownAtFullSize.end())
-        for (const auto& missing : shown.missingOf (full->second))
-            ADD_FAILURE() << key << " " << size.name << " leaves out what 1440x810 shows: " << missing;
+        shown.expectAllOf (full->second, family + " " + size.name + " " + page, "1440x810");
 }
 
 /** Shows each page of `frame` at `size` and checks its layout, and with `shownAtFullSize` that it

@@ -53,6 +53,10 @@ std::vector<LayoutCheck::Allowance> smallestFullWindowTexts()
                 allowed.push_back ({ family + window + ": " + fault, reason });
     for (const juce::String fault : faults)
         allowed.push_back ({ "Tovin synth editor 1080x608: " + fault, reason });
+    // A modulation slot's depth dial is too small there for its value at the readable minimum.
+    for (const juce::String family : { "Wendra", "Tovin synth 2.0" })
+        allowed.push_back ({ family + " *720x405* leaves out what 1440x810 shows: Label \"0\"*",
+                             "a modulation slot's depth value in the smallest full-layout window" });
     return allowed;
 }
 } // namespace

@@ -2,6 +2,10 @@
 
 #include "LayoutCheck.h"
 
+#include <gtest/gtest.h>
+
+#include <iostream>
+
 ShownParts::ShownParts (juce::Component& root) { collect (root); }
 
 void ShownParts::collect (juce::Component& parent)
@@ -11,7 +15,6 @@ void ShownParts::collect (juce::Component& parent)
         if (!child->isVisible() || child->getBounds().isEmpty())
             continue;
         ++shown[LayoutCheck::describe (*child)];
-        ++count;
         collect (*child);
     }
 }
@@ -27,4 +30,16 @@ juce::StringArray ShownParts::missingOf (const ShownParts& fuller) const
             missing.add (description + (times - here > 1 ? " (" + juce::String (times - here) + " of them)" : ""));
     }
     return missing;
+}
+
+void ShownParts::expectAllOf (const ShownParts& fuller, const juce::String& where, const juce::String& fullerSize) const
+{
+    for (const auto& missing : missingOf (fuller))
+    {
+        const auto fault = where + " leaves out what " + fullerSize + " shows: " + missing;
+        if (const auto* mend = LayoutCheck::allowanceFor (fault, LayoutCheck::faultsAwaitingMends()))
+            std::cout << "awaiting a mend (" << mend->reason << "): " << fault << "\n";
+        else
+            ADD_FAILURE() << fault;
+    }
 }

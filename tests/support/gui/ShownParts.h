@@ -13,14 +13,14 @@ class ShownParts
 public:
     explicit ShownParts (juce::Component& root);
 
-    /** One line per description `fuller` shows more often than this does, with the number missing. */
-    juce::StringArray missingOf (const ShownParts& fuller) const;
-
-    int total() const noexcept { return count; }
+    /** Fails for each part `fuller` (the page at `fullerSize`) shows and this leaves out, as a line
+        beginning with `where`; a line the layout checker awaits a mend for is printed instead. */
+    void expectAllOf (const ShownParts& fuller, const juce::String& where, const juce::String& fullerSize) const;
 
 private:
     void collect (juce::Component& parent);
+    /** One line per description `fuller` shows more often than this does, with the number missing. */
+    juce::StringArray missingOf (const ShownParts& fuller) const;
 
     std::map<juce::String, int> shown;
-    int count = 0;
 };
