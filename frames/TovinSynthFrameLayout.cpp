@@ -54,13 +54,12 @@ void TovinSynthSection::resized()
 {
     const auto portrait = getWidth() < getHeight();
     // The look's button captions are sized for a frame of this shorter side; another window shows
-    // them in proportion, as its cells are, but never under what a musician reads. On a small
-    // screen the pixels are real ones: there the captions keep at least their designed height.
+    // them in proportion, as its cells are. On a small screen the pixels are real ones: there the
+    // captions keep at least their designed height.
     constexpr float designedShorterSide = 660.0f;
     const auto small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
     const auto scale = (float) juce::jmin (getWidth(), getHeight()) / designedShorterSide;
-    look.setButtonFontScale (small ? juce::jmax (1.0f, scale)
-                                   : juce::jmax (smallestTextHeight / look.flatStyle.buttonFontCap, scale));
+    look.setButtonFontScale (small ? juce::jmax (1.0f, scale) : scale);
 
     if (small)
         layOutSmall (portrait);
