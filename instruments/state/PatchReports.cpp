@@ -26,8 +26,17 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
         return false;
     }
 
-    if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate ({ OwedAnswers::Kind::patch, bank, slot }, messageType))
-        return false;
+    if (ownDumps == OwnDumps::nameNoPlace)
+    {
+        const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
+        if (gate.isCopyOrLate (patch, messageType))
+            return false;
+        if (gate.ledger().isWrongAnswer (patch))
+        {
+            now = { Last::heldDump, bank, slot };
+            return false;
+        }
+    }
 
     now = { Last::ownDump, bank, slot };
     return true;

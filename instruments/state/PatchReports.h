@@ -22,7 +22,9 @@
     - A dump that follows no name of its place is the instrument's own report, even where a page
       fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
-      dump alone, though: there the ledger's echo rule tells a copy or late answer by its bytes.
+      dump alone, though: there the ledger's echo rule tells a copy or late answer by its bytes,
+      and a dump of a kind still owed is held (`holdsDump`) until the next message: a name
+      after it shows it the instrument's own (`onHeldDumpIsOwn`), anything else a wrong answer.
 
     Message thread only, like the state object that holds it. */
 class PatchReports
@@ -57,6 +59,11 @@ public:
     template <typename HandOver>
     bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, HandOver&& handOver)
     {
+        if (justBefore.what == Last::heldDump && onHeldDumpIsOwn)
+        {
+            onHeldDumpIsOwn();
+            justBefore.what = Last::ownDump;
+        }
         const auto afterOwnDump = justBefore.what == Last::ownDump &&
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
         const auto current = afterOwnDump || !gate.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch,
@@ -71,6 +78,11 @@ public:
         put elsewhere: the state object takes its current name back. */
     std::function<void()> onAnswerForElsewhere;
 
+    /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`. */
+    bool holdsDump() const { return now.what == Last::heldDump; }
+    /** Runs when a name follows the held dump: the dump was the instrument's own report. */
+    std::function<void()> onHeldDumpIsOwn;
+
 private:
     bool tookOwnDump (int bank, int slot, int messageType);
 
@@ -81,6 +93,7 @@ private:
             other,
             ownDump,
             currentName,
+            heldDump,  // a dump of a kind still owed, until the next message tells whose it is
             loneName,  // taken as current, with no dump before it
             otherName, // a page's, a closed page's or a stray answer's
         };

@@ -78,6 +78,11 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
     , answeredSequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
 {
     patchReports.onAnswerForElsewhere = [this] { takeBackCurrentPatchName(); };
+    patchReports.onHeldDumpIsOwn = [this]
+    {
+        const juce::MidiMessage dump (heldDump.data(), (int) heldDump.size());
+        takeCurrentPatch (Message (dump));
+    };
 }
 
 void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
@@ -115,6 +120,8 @@ void ZelkaDravikState::onPatchDump (const Message& message)
     if (patchReports.isCurrentPatchDump (message.at (6), message.at (7), message.type(),
                                          [&] { StateSysEx::forwardWhole (owner, message); }))
         takeCurrentPatch (message);
+    else if (patchReports.holdsDump())
+        heldDump.assign (message.bytes, message.bytes + message.size);
 }
 
 void ZelkaDravikState::takeWrittenCurrentPatch (const juce::MidiMessage& dump)

@@ -141,6 +141,8 @@ private:
     bool reading = false;
     /** The list a name being passed on belongs to, while it is passed on. */
     std::optional<OwedAnswers::Question> listNamePassedOn;
+    /** A patch dump held until the message after it tells whether it is the instrument's own. */
+    std::vector<juce::uint8> heldDump;
     /** The bytes of the reports of the current patch's name: the latest, and the one before it;
         empty for none. */
     std::vector<juce::uint8> currentNameReport, formerNameReport;
