@@ -15,6 +15,12 @@ bool fits (const OwedAnswers::Question& asked, const OwedAnswers::Question& answ
     return asked.kind == answered.kind && fits (asked.bank, answered.bank) && fits (asked.slot, answered.slot);
 }
 
+/** A list in slot order is met by its next slot only. */
+bool fits (const OwedAnswers::Entry& entry, const OwedAnswers::Question& answered)
+{
+    return fits (entry.question, answered) && entry.order.admits (answered.slot);
+}
+
 OwedAnswers::Match matchOf (const OwedAnswers::Entry& entry)
 {
     return { entry.orphaned ? OwedAnswers::Owner::orphan : OwedAnswers::Owner::asker, entry.askerId, entry.ticket,
@@ -38,6 +44,13 @@ OwedAnswers::Asker::~Asker()
 int OwedAnswers::Asker::ask (Question question, double timeoutMs, std::function<void()> ifUnanswered)
 {
     return ledger != nullptr ? ledger->add (askerId, question, timeoutMs, std::move (ifUnanswered)) : 0;
+}
+
+int OwedAnswers::Asker::askInOrder (Question first, int lastSlot, double waitMs, std::function<void()> ifUnanswered)
+{
+    return ledger != nullptr ? ledger->add (askerId, { first.kind, first.bank, any }, waitMs, std::move (ifUnanswered),
+                                            { first.slot, first.slot, lastSlot })
+                             : 0;
 }
 
 void OwedAnswers::Asker::withdrawAll()
@@ -64,27 +77,45 @@ OwedAnswers::~OwedAnswers() = default;
 
 int OwedAnswers::nextAskerId() { return ++lastAskerId; }
 
-int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered)
+int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered,
+                      InOrder order)
 {
-    entries.push_back (
-        { question, askerId, ++lastTicket, clock.nowMs() + timeoutMs, false, std::move (ifUnanswered), timeoutMs });
+    entries.push_back ({ question,
+                         askerId,
+                         ++lastTicket,
+                         clock.nowMs() + timeoutMs,
+                         false,
+                         std::move (ifUnanswered),
+                         timeoutMs,
+                         {},
+                         order });
     return lastTicket;
 }
 
-OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, const Bytes& message)
+bool OwedAnswers::ends (Entry& entry, const Question& answer, bool endsTheAnswer)
+{
+    if (!entry.order.applies())
+        return endsTheAnswer;
+    if (answer.slot == entry.order.last)
+        return true;
+    entry.order.next = answer.slot + 1;
+    entry.deadlineMs = clock.nowMs() + entry.timeoutMs; // the wait counts from the list's latest name
+    return false;
+}
+
+OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, BytesView message)
 {
     expire();
 
-    const auto entry =
-        std::find_if (entries.begin(), entries.end(), [&] (const Entry& e) { return fits (e.question, answer); });
+    const auto entry = std::find_if (entries.begin(), entries.end(), [&] (const Entry& e) { return fits (e, answer); });
     if (entry == entries.end())
         return {};
 
-    if (!message.empty())
-        entry->answer.push_back (message);
+    if (!message.empty() && !entry->order.applies())
+        entry->answer.push_back (message.copy());
 
     const auto match = matchOf (*entry);
-    if (endsTheAnswer)
+    if (ends (*entry, answer, endsTheAnswer))
     {
         remember (*entry, clock.nowMs(), true);
         entries.erase (entry);
@@ -96,7 +127,10 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
     const auto untilMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
-    ended.push_back ({ entry.question, untilMs, answered, answered ? std::move (entry.answer) : std::vector<Bytes>() });
+    auto order = entry.order;
+    order.next = order.first; // a list's copy comes from its first slot again
+    ended.push_back ({ entry.question, untilMs, answered, answered ? std::move (entry.answer) : std::vector<Bytes>(), 0,
+                       order, entry.timeoutMs });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
 
@@ -113,29 +147,40 @@ void OwedAnswers::forgetPastEchoes()
         firstEchoEndsMs = std::min (firstEchoEndsMs, e.untilMs);
 }
 
-bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, const Bytes& message)
+bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, BytesView message)
 {
     return takeEcho (answer, endsTheAnswer, true, message);
 }
 
 bool OwedAnswers::isLateAnswer (Question answer) { return takeEcho (answer, true, false, {}); }
 
-bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, const Bytes& message)
+bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, BytesView message)
 {
     expire();
     forgetPastEchoes();
     // Where in the kept answer the message is, from what was copied on: a copy may leave out a
     // message (a name before its dump) but never goes back.
     const auto placeIn = [&] (const Ended& e)
-    { return std::find (e.answer.begin() + (std::ptrdiff_t) e.copied, e.answer.end(), message); };
+    {
+        return std::find_if (e.answer.begin() + (std::ptrdiff_t) e.copied, e.answer.end(),
+                             [&] (const Bytes& kept) { return message == kept; });
+    };
     const auto copies = [&] (const Ended& e)
     { return e.answer.empty() || message.empty() || placeIn (e) != e.answer.end(); };
-    const auto echoed =
-        std::find_if (ended.begin(), ended.end(),
-                      [&] (const Ended& e)
-                      { return (ofAnAnsweredQuestionToo || !e.answered) && fits (e.question, answer) && copies (e); });
+    const auto echoed = std::find_if (ended.begin(), ended.end(),
+                                      [&] (const Ended& e)
+                                      {
+                                          return (ofAnAnsweredQuestionToo || !e.answered) &&
+                                                 fits (e.question, answer) && e.order.admits (answer.slot) &&
+                                                 copies (e);
+                                      });
     if (echoed == ended.end())
         return false;
+    if (echoed->order.applies())
+    {
+        copiedUpTo (echoed, answer.slot);
+        return true;
+    }
     const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
     if (keptItsAnswer)
         echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
@@ -144,16 +189,58 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
     return true;
 }
 
+void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot)
+{
+    if (slot == record->order.last)
+    {
+        ended.erase (record);
+        return;
+    }
+    record->order.next = slot + 1;
+    record->untilMs = clock.nowMs() + record->waitMs;
+}
+
+bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs)
+{
+    expire();
+    forgetPastEchoes();
+    const auto goingOn =
+        std::find_if (ended.begin(), ended.end(),
+                      [&] (const Ended& e)
+                      { return e.order.applies() && fits (e.question, answer) && e.order.admits (answer.slot); });
+    if (goingOn != ended.end())
+    {
+        copiedUpTo (goingOn, answer.slot);
+        return true;
+    }
+    if (answer.slot != 0)
+        return false;
+
+    // A list asked for any slot: its copy, from slot 0, goes on in slot order from here.
+    const auto list =
+        std::find_if (ended.begin(), ended.end(),
+                      [&] (const Ended& e) { return !e.order.applies() && fits (e.question, { answer.kind }); });
+    if (list == ended.end())
+        return false;
+    list->order = { 0, 0, lastSlot };
+    list->waitMs = waitMs;
+    list->answer.clear();
+    copiedUpTo (list, 0);
+    return true;
+}
+
 bool OwedAnswers::isWrongAnswer (Question answer)
 {
     expire();
-    const auto ofItsKind = [&] (const Entry& e) { return e.question.kind == answer.kind && !e.orphaned; };
-    const auto itFits = [&] (const Entry& e) { return fits (e.question, answer); };
+    // A list in slot order tells what is no part of it by its order: the instrument's own report.
+    const auto ofItsKind = [&] (const Entry& e)
+    { return e.question.kind == answer.kind && !e.orphaned && !e.order.applies(); };
+    const auto itFits = [&] (const Entry& e) { return fits (e, answer); };
     return std::any_of (entries.begin(), entries.end(), ofItsKind) &&
            std::none_of (entries.begin(), entries.end(), itFits);
 }
 
-bool OwedAnswers::isEcho (const std::vector<Reading>& readings, const Bytes& message)
+bool OwedAnswers::isEcho (const std::vector<Reading>& readings, BytesView message)
 {
     return std::any_of (readings.begin(), readings.end(),
                         [&] (const Reading& reading)
@@ -251,11 +338,11 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
     {
         for (const auto& reading : readings)
         {
-            if (!fits (entry->question, reading.answer))
+            if (!fits (*entry, reading.answer))
                 continue;
 
             const auto match = matchOf (*entry);
-            if (reading.endsTheAnswer)
+            if (ends (*entry, reading.answer, reading.endsTheAnswer))
             {
                 remember (*entry, clock.nowMs(), true);
                 entries.erase (entry);

@@ -2,9 +2,47 @@
 
 #include "core/time/QVT_Clock.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <vector>
+
+/** The bytes of the message being read, looked at where they are: only an answer that meets a
+    question is copied, to be kept with it. */
+struct OwedBytesView
+{
+    OwedBytesView() = default;
+    OwedBytesView (const juce::uint8* first, size_t count)
+        : data (first)
+        , size (count)
+    {
+    }
+    OwedBytesView (const std::vector<juce::uint8>& bytes) // NOLINT: a kept answer reads as a view of itself
+        : OwedBytesView (bytes.data(), bytes.size())
+    {
+    }
+
+    bool empty() const { return size == 0; }
+    std::vector<juce::uint8> copy() const { return { data, data + size }; }
+    bool operator== (const std::vector<juce::uint8>& kept) const
+    {
+        return kept.size() == size && std::equal (kept.begin(), kept.end(), data);
+    }
+
+    const juce::uint8* data = nullptr;
+    size_t size = 0;
+};
+
+/** Where a list asked in slot order stands: -1 (any) everywhere for every other question. */
+struct OwedListOrder
+{
+    int first = -1;
+    int next = -1;
+    int last = -1;
+
+    bool applies() const { return next != -1; }
+    bool admits (int slot) const { return !applies() || slot == next; }
+};
 
 /** The one ledger of what an instrument still owes: every question a page or transfer put to it
     (a patch, a sequence, a bank's names, an effect preset, a sample upload's go-ahead), with what
@@ -20,6 +58,9 @@
       kind is still open (`isWrongAnswer`): then it changes nothing. An instrument's own report of
       an owed kind is lost that way where nothing else tells it from a wrong answer (a state
       object may read the order of the messages first, as `PatchReports` does).
+    A list of names asked in slot order (`askInOrder`) is met only by its next slot, so a lone name
+    before or among it (the instrument reports what the musician picks) is no part of it, and no
+    wrong answer either; a copy of it is told the same way, from its first slot on.
     A new page never inherits another's entry: an asker's entries are its own, and its going
     leaves them orphaned until their answer or their time-out.
 
@@ -45,6 +86,8 @@ public:
     /** A message's bytes, as an answer kept for telling its copy by. */
     using Bytes = std::vector<juce::uint8>;
 
+    using BytesView = OwedBytesView;
+
     /** What was asked, or what an answer says it is. `any` in a question matches every bank or
         slot; an answer always names its own where the message carries them. */
     struct Question
@@ -66,6 +109,11 @@ public:
             when its time-out ends it (what the instrument must be sent so it is not left waiting).
             Returns the entry's ticket. */
         int ask (Question question, double timeoutMs, std::function<void()> ifUnanswered = {});
+
+        /** Puts a question for a list that comes one name per slot, in slot order from
+            `first.slot` to `lastSlot`: only the next slot's name meets it, each renews its wait of
+            `waitMs`, and the last one ends it. */
+        int askInOrder (Question first, int lastSlot, double waitMs, std::function<void()> ifUnanswered = {});
 
         /** Takes back every question still open (the asker cancelled, or starts over). */
         void withdrawAll();
@@ -117,7 +165,7 @@ public:
         the entry open (a bank's names come sixteen messages long; the last one ends it). Entries
         past their time-out are ended first. `message`, when given, is kept with the entry as part
         of its answer: a copy of it is told from the instrument's own report by its bytes. */
-    Match take (Question answer, bool endsTheAnswer = true, const Bytes& message = {});
+    Match take (Question answer, bool endsTheAnswer = true, BytesView message = {});
 
     /** Ends the entries whose time-out has passed, running what each must send. */
     void expire();
@@ -127,6 +175,8 @@ public:
 
     /** True while anything at all is open. */
     bool owesAnything();
+
+    using InOrder = OwedListOrder;
 
     /** For the diagnostics of the tests: the open entries, oldest first. */
     struct Entry
@@ -138,8 +188,10 @@ public:
         bool orphaned;
         std::function<void()> ifUnanswered;
         double timeoutMs = 0;
-        /** The messages that met it so far, in order (those given to `take`). */
+        /** The messages that met it so far, in order (those given to `take`); none for a list in
+            slot order, whose order tells its copy. */
         std::vector<Bytes> answer;
+        InOrder order;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -175,7 +227,7 @@ public:
         show one the instrument may not play, while the musician's next pick sets a missed report
         right. A question ended unanswered kept no bytes; anything of its form is its late answer.
         `message` empty: matched by form alone. */
-    bool isEcho (Question answer, bool endsTheAnswer = true, const Bytes& message = {});
+    bool isEcho (Question answer, bool endsTheAnswer = true, BytesView message = {});
 
     /** `isEcho` for the answer of a question that ended unanswered only (left past its time-out,
         withdrawn or orphaned): for an instrument that reports its own state in the very messages
@@ -190,11 +242,19 @@ public:
         waiting, what the instrument reports is its own again. */
     bool isWrongAnswer (Question answer);
     /** `isEcho` for an answer that may take several forms: true when any reading is an echo. */
-    bool isEcho (const std::vector<Reading>& readings, const Bytes& message = {});
+    bool isEcho (const std::vector<Reading>& readings, BytesView message = {});
+
+    /** True for each name of a list of `answer.kind` sent again after its question ended: a copy
+        comes in slot order from slot 0 within the question's echo wait, up to `lastSlot`, each
+        name within `waitMs` of the one before. A name out of that order is no copy. (A list asked
+        in slot order is told so by `isEcho` already.) */
+    bool isListCopy (Question answer, int lastSlot, double waitMs);
 
 private:
     int nextAskerId();
-    int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered);
+    int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered, InOrder order = {});
+    /** Whether meeting `answer` ends `entry`; a list in slot order moves on to its next slot instead. */
+    bool ends (Entry& entry, const Question& answer, bool endsTheAnswer);
     void withdrawAllOf (int askerId);
     void orphanAllOf (int askerId);
     void renewAllOf (int askerId, double timeoutMs);
@@ -205,7 +265,7 @@ private:
         `answered` one with the messages of its answer, which it takes from the entry: every
         caller drops the entry next. */
     void remember (Entry& entry, double endedAtMs, bool answered);
-    bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, const Bytes& message);
+    bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, BytesView message);
     void forgetPastEchoes();
 
     const QVT_Clock& clock;
@@ -220,7 +280,12 @@ private:
         std::vector<Bytes> answer;
         /** How many messages of `answer` were sent again so far. */
         size_t copied = 0;
+        /** For a list: the slot its copy goes on with; the wait between two of its names. */
+        InOrder order;
+        double waitMs = 0;
     };
+    /** Moves a list's copy on past `slot`: its last slot ends the record. */
+    void copiedUpTo (std::vector<Ended>::iterator record, int slot);
     std::vector<Ended> ended;
     /** No later than the first of `ended` to be forgotten (a taken echo may have gone earlier). */
     double firstEchoEndsMs = std::numeric_limits<double>::infinity();

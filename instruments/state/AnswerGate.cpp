@@ -3,8 +3,7 @@
 #include <algorithm>
 
 AnswerGate::AnswerGate (const QVT_Clock& clockToUse, juce::String logNameToUse)
-    : clock (clockToUse)
-    , owed (clockToUse)
+    : owed (clockToUse)
     , logName (std::move (logNameToUse))
 {
 }
@@ -29,8 +28,9 @@ OwedAnswers::Match AnswerGate::matchOldest (const Readings& readings, int messag
     return logged (owed.takeOldest (readings), messageType);
 }
 
-OwedAnswers::Match AnswerGate::logged (OwedAnswers::Match match, int messageType) const
+OwedAnswers::Match AnswerGate::logged (OwedAnswers::Match match, int messageType)
 {
+    latest = match;
     if (match.owner == OwedAnswers::Owner::orphan)
         juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
                                   juce::String::toHexString (messageType) + " a closed page asked for");
@@ -59,6 +59,14 @@ bool AnswerGate::isStray (const Readings& readings, int messageType)
                         { return isWrongAnswer (reading.answer, messageType); });
 }
 
+bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType)
+{
+    if (!owed.isEcho (answer, true, bytesRead))
+        return false;
+    logPastItsWait (messageType);
+    return true;
+}
+
 bool AnswerGate::isLateOrWrong (OwedAnswers::Question answer, int messageType)
 {
     if (owed.isLateAnswer (answer))
@@ -83,20 +91,9 @@ AnswerGate::Readings AnswerGate::nameReadings (OwedAnswers::Kind item, OwedAnswe
 
 bool AnswerGate::isNameListCopy (OwedAnswers::Kind list, int slot, int lastSlot, double waitMs)
 {
-    const auto now = clock.nowMs();
-    if (nameListCopy.has_value() && nameListCopy->kind == list && now < nameListCopy->untilMs)
-    {
-        if (slot == lastSlot)
-            nameListCopy.reset();
-        else
-            nameListCopy->untilMs = now + waitMs;
-        return true;
-    }
-
-    if (slot != 0 || !owed.isEcho ({ list }))
+    if (!owed.isListCopy ({ list, OwedAnswers::any, slot }, lastSlot, waitMs))
         return false;
-
-    nameListCopy = NameListCopy { list, now + waitMs };
-    juce::Logger::writeToLog ("[" + logName + "] dropped a list of names sent again");
+    if (slot == 0)
+        juce::Logger::writeToLog ("[" + logName + "] dropped a list of names sent again");
     return true;
 }

@@ -4,8 +4,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include <optional>
-
 /** Where a state object's incoming answers meet its ledger of owed answers. It tells a page's
     answer from the instrument's own report, drops an answer whose page has gone and one that fits
     no question of its owed kind (each with a line), and marks the time a page's answer is handed
@@ -67,10 +65,15 @@ public:
     }
 
     /** True for each name of a list of `list`'s kind the instrument sends again after the list
-        ended: a copy that starts at slot 0 within the list's echo wait, and runs until `lastSlot`
-        or until `waitMs` pass without a name of it. A lone name after a list is no copy: it
-        reports the instrument's current preset. */
+        ended (`OwedAnswers::isListCopy`): a copy that starts at slot 0 within the list's echo wait,
+        and runs until `lastSlot` or until `waitMs` pass without a name of it. A lone name after a
+        list is no copy: it reports the instrument's current preset. */
     bool isNameListCopy (OwedAnswers::Kind list, int slot, int lastSlot, double waitMs);
+
+    /** True when `answer`, which met no open question, is a copy or late answer of a question
+        that ended (`OwedAnswers::isEcho`, by the bytes being read): it changes nothing, and is
+        logged. A message of a kind still owed is no wrong answer here: the caller knows better. */
+    bool isCopyOrLate (OwedAnswers::Question answer, int messageType);
 
     /** True when `answer`, which met no open question, is the late answer of a question that
         ended unanswered (`OwedAnswers::isLateAnswer`) or a wrong answer: it changes nothing, and
@@ -89,9 +92,9 @@ public:
     /** While the result lives, the ledger keeps the bytes of the message being read with the
         answer it meets, and tells a copy of an answer from the instrument's own report by them
         (`OwedAnswers::isEcho`). Unset, answers are matched by their form alone. */
-    juce::ScopedValueSetter<OwedAnswers::Bytes> reading (const juce::MidiMessage& message)
+    juce::ScopedValueSetter<OwedAnswers::BytesView> reading (const juce::MidiMessage& message)
     {
-        return { bytesRead, { message.getRawData(), message.getRawData() + message.getRawDataSize() } };
+        return { bytesRead, { message.getRawData(), (size_t) message.getRawDataSize() } };
     }
 
     /** `OwedAnswers::isEcho` for the message being read. */
@@ -107,6 +110,10 @@ public:
             logPastItsWait (messageType);
     }
 
+    /** The question the latest answer met (`ownerOf`, `matchOf`, `matchOldest`): whose it was and
+        of which kind, for a caller whose hand-over depends on it. */
+    const OwedAnswers::Match& lastMatch() const { return latest; }
+
     /** While the result lives, what goes to the editor is marked as a page's answer (or not). */
     juce::ScopedValueSetter<bool> markAnswer (bool isAnswer = true) { return { answering, isAnswer }; }
 
@@ -114,19 +121,12 @@ public:
     const bool& passingOnAnAnswer() const { return answering; }
 
 private:
-    OwedAnswers::Match logged (OwedAnswers::Match match, int messageType) const;
+    OwedAnswers::Match logged (OwedAnswers::Match match, int messageType);
     void logPastItsWait (int messageType) const;
 
-    const QVT_Clock& clock;
     OwedAnswers owed;
     const juce::String logName;
-    OwedAnswers::Bytes bytesRead;
+    OwedAnswers::BytesView bytesRead;
+    OwedAnswers::Match latest;
     bool answering = false;
-    /** A list of names being sent again, until its last name or a wait without one. */
-    struct NameListCopy
-    {
-        OwedAnswers::Kind kind;
-        double untilMs;
-    };
-    std::optional<NameListCopy> nameListCopy;
 };

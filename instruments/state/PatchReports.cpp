@@ -1,7 +1,8 @@
 #include "instruments/state/PatchReports.h"
 
-PatchReports::PatchReports (AnswerGate& gateToUse)
+PatchReports::PatchReports (AnswerGate& gateToUse, OwnDumps ownDumpsToUse)
     : gate (gateToUse)
+    , ownDumps (ownDumpsToUse)
 {
 }
 
@@ -14,6 +15,29 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
     if (justBefore.is (Last::otherName, bank, slot) &&
         gate.isStray ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType))
         return false;
+
+    // Name first, then its dump: an answer, though no one here asked for it.
+    if (justBefore.is (Last::loneName, bank, slot))
+    {
+        juce::Logger::writeToLog ("[PatchReports] left the patch of bank " + juce::String (bank) + " slot " +
+                                  juce::String (slot) + " to whoever asked for it elsewhere");
+        if (onAnswerForElsewhere)
+            onAnswerForElsewhere();
+        return false;
+    }
+
+    if (ownDumps == OwnDumps::nameNoPlace)
+    {
+        const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
+        if (gate.isCopyOrLate (patch, messageType))
+            return false;
+        if (gate.ledger().isWrongAnswer (patch))
+        {
+            now = { Last::heldDump, bank, slot };
+            return false;
+        }
+    }
+
     now = { Last::ownDump, bank, slot };
     return true;
 }

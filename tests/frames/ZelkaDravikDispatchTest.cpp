@@ -327,9 +327,9 @@ TEST (ZelkaDravikDispatch, NameRepliesShowThePatchUnlessTheStateHoldsThemBack)
 
     // While the preset list collects names, the display stays; the list keeps the name it asked for.
     rig.state().awaitNames (OwedAnswers::Kind::patchNames, 2);
-    rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 2, 9, "Choir"), 10);
+    rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 2, 0, "Choir"), 10);
     EXPECT_EQ (controls.presetNameLabel->getText(), "Pluck");
-    EXPECT_EQ (nameIn (*presetPage, 0, 2, 9), "Choir");
+    EXPECT_EQ (nameIn (*presetPage, 0, 2, 0), "Choir");
     rig.state().stopAwaitingNames();
 
     // Replies cut short are read only as far as they go: a name without its F7, a name reply

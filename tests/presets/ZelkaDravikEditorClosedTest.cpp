@@ -315,8 +315,8 @@ TEST_P (ClosedEditor, WhileABanksNamesAreAwaitedANameOfAnotherBankOrKindIsWhatTh
     EXPECT_EQ (state().patchBank, other);
     EXPECT_EQ (state().patchSlot, 7);
 
-    // A name of the awaited bank is the list's.
-    plugin.instrument->sendToHost (SimulatedDumps::zelkaDravikName (model, 0x03, awaited, 3, "Listed"));
+    // The awaited bank's name of the list's next slot is the list's.
+    plugin.instrument->sendToHost (SimulatedDumps::zelkaDravikName (model, 0x03, awaited, 0, "Listed"));
     settle();
     EXPECT_EQ (state().patchName, "Brass");
 }

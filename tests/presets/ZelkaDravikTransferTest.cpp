@@ -387,11 +387,11 @@ struct CurrentSound
     int sequenceSlot;
 };
 
-/** The instrument reports patch 0-10 and sequence 20 as its own. */
+/** The instrument reports patch 0-10 (its dump, then its name) and sequence 20 as its own. */
 void reportOwnSound (ZelkaDravikTransferRig& rig)
 {
-    rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 0, 10, "Current"));
     rig.fromInstrument (SimulatedPresetMemory::patchDump (0, 10));
+    rig.fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 0, 10, "Current"));
     for (const auto& part : SimulatedPresetMemory::sequence (20))
         rig.fromInstrument (part);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.state().patchSlot == 10 && rig.state().sequenceSlot == 20; }));

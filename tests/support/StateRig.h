@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -106,21 +108,53 @@ struct StateRig
         handle->setUiListener (&tab);
     }
 
+    /** Another instance on the same instrument, as a second plug-in that chose it: its own device
+        on the same ports, with its own handle, state object and editor frame. */
+    struct Instance
+    {
+        std::unique_ptr<QVT_Velto_Device> device;
+        MidiDevice* handle = nullptr;
+        State* state = nullptr;
+        RecordingTab tab;
+    };
+
+    Instance& openAnotherInstance()
+    {
+        auto& other = *others.emplace_back (std::make_unique<Instance>());
+        other.device =
+            factory.createDevice (modelId, instrument.getHostInput().identifier, instrument.getHostOutput().identifier);
+        other.handle = Velto_Device_Legacy::findMidiDevice (*other.device);
+        other.state = dynamic_cast<State*> (other.handle->getState());
+        other.handle->setUiListener (&other.tab);
+        return other;
+    }
+
     /** The instrument sends the messages; returns what the editor frame got for them. A message
         every state object forwards closes the batch, so a batch that gives nothing is seen to end. */
     std::vector<Relay> deliver (const std::vector<juce::MidiMessage>& messages)
     {
         const auto sentinel = SimulatedModels::frame (modelId, { sentinelType(), 0x55, 0x2A });
         tab.relays.clear();
+        for (auto& other : others)
+            other->tab.relays.clear();
 
         for (const auto& message : messages)
             instrument.sendToHost (message);
 
         instrument.sendToHost (sentinel);
         const auto expectedLast = forwarded (sentinel);
-        delivered = pumpMessagesUntil ([&] { return !tab.relays.empty() && tab.relays.back() == expectedLast; });
+        const auto ended = [&] (const RecordingTab& t) { return !t.relays.empty() && t.relays.back() == expectedLast; };
+        delivered = pumpMessagesUntil (
+            [&] {
+                return ended (tab) &&
+                       std::all_of (others.begin(), others.end(), [&] (auto& o) { return ended (o->tab); });
+            });
         EXPECT_TRUE (delivered);
 
+        // Every instance's frame keeps what it got, without the batch's end.
+        for (auto& other : others)
+            if (!other->tab.relays.empty())
+                other->tab.relays.pop_back();
         auto relays = std::exchange (tab.relays, {});
         if (!relays.empty())
             relays.pop_back();
@@ -169,6 +203,7 @@ struct StateRig
     MidiDevice* handle = nullptr;
     State* state = nullptr;
     RecordingTab tab;
+    std::vector<std::unique_ptr<Instance>> others;
     std::vector<Relay> played;
     bool delivered = false;
 };

@@ -3,6 +3,7 @@
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace
@@ -76,6 +77,12 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
     , answers (ownerToUse.getClock(), modelToUse.logName)
     , answeredSequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
 {
+    patchReports.onAnswerForElsewhere = [this] { takeBackCurrentPatchName(); };
+    patchReports.onHeldDumpIsOwn = [this]
+    {
+        const juce::MidiMessage dump (heldDump.data(), (int) heldDump.size());
+        takeCurrentPatch (Message (dump));
+    };
 }
 
 void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
@@ -83,6 +90,8 @@ void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
     // A wait that ran out while nothing came ends before this message is read by it.
     answers.ledger().expire();
     const auto read = answers.reading (message);
+    const juce::ScopedValueSetter<bool> inside (reading, true);
+    patchReports.messageArrives();
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, model.logName);
 }
@@ -106,15 +115,13 @@ void ZelkaDravikState::onPatchDump (const Message& message)
 
     StateSysEx::notePatchAnswer (owner);
 
-    const OwedAnswers::Question patch { OwedAnswers::Kind::patch, message.at (6), message.at (7) };
-    if (answers.settled (patch, true, message.type(), [&] { StateSysEx::forwardWhole (owner, message); }))
-        return;
-
-    // A question's second, late or wrong answer is no report of the patch the instrument plays.
-    if (answers.isStray (patch, true, message.type()))
-        return;
-
-    takeCurrentPatch (message);
+    // A page's answer, a question's second, late or wrong answer, or one asked elsewhere, is no
+    // report of the patch the instrument plays.
+    if (patchReports.isCurrentPatchDump (message.at (6), message.at (7), message.type(),
+                                         [&] { StateSysEx::forwardWhole (owner, message); }))
+        takeCurrentPatch (message);
+    else if (patchReports.holdsDump())
+        heldDump.assign (message.bytes, message.bytes + message.size);
 }
 
 void ZelkaDravikState::takeWrittenCurrentPatch (const juce::MidiMessage& dump)
@@ -127,9 +134,6 @@ void ZelkaDravikState::takeWrittenCurrentPatch (const juce::MidiMessage& dump)
 
 void ZelkaDravikState::takeCurrentPatch (const Message& message)
 {
-    // The dump names no slot; the name after it is the current patch's, whatever list is awaited.
-    ownPatchNameDue = true;
-
     if (model.printsPatchNumber)
         std::cout << "Got current patch num: " << patchSlot << std::endl;
 
@@ -152,90 +156,95 @@ void ZelkaDravikState::takeCurrentPatch (const Message& message)
 
 void ZelkaDravikState::onPatchName (const Message& message)
 {
-    const auto ofList = isAwaitedName (message.type(), message.at (6));
-    if (!ofList)
+    if (!patchReports.isCurrentPatchName (message.at (6), message.at (7), message.at (7) == lastNameSlot,
+                                          message.type(), [&] { passOnAnsweredName (message); }))
+        return;
+
+    patchName = message.textFrom (zelkaDravikNameOffset);
+    patchSlot = message.at (7);
+    patchBank = message.at (6);
+    formerNameReport = std::exchange (currentNameReport, { message.bytes, message.bytes + message.size });
+    StateSysEx::forward (owner, message);
+}
+
+void ZelkaDravikState::takeBackCurrentPatchName()
+{
+    currentNameReport = std::exchange (formerNameReport, {});
+    if (currentNameReport.empty())
     {
-        // The name after the instrument's own dump is its current patch's, even of the slot a page
-        // just read or a list's first slot: an answer and its copy bring the name first, a list none.
-        if (!ownPatchNameDue && isSettledOrStrayName (message))
-            return;
-        patchName = message.textFrom (zelkaDravikNameOffset);
-        patchSlot = message.at (7);
-        patchBank = message.at (6);
+        patchName = "Patch 0";
+        patchBank = patchSlot = 0;
+        return;
     }
 
+    const juce::MidiMessage report (currentNameReport.data(), (int) currentNameReport.size());
+    const Message former (report);
+    patchName = former.textFrom (zelkaDravikNameOffset);
+    patchSlot = former.at (7);
+    patchBank = former.at (6);
+    StateSysEx::forward (owner, former);
+}
+
+void ZelkaDravikState::passOnAnsweredName (const Message& message)
+{
+    const auto& met = answers.lastMatch();
+    const auto ofList = met.met (OwedAnswers::Kind::patchNames) || met.met (OwedAnswers::Kind::sequenceNames) ||
+                        met.met (OwedAnswers::Kind::fxPresetNames);
+    const juce::ScopedValueSetter<std::optional<OwedAnswers::Question>> passing (
+        listNamePassedOn,
+        ofList ? std::optional (OwedAnswers::Question { met.kind, message.at (6), message.at (7) }) : std::nullopt);
     StateSysEx::forward (owner, message);
-    // Only now: the editor tells the name from the list's by it while it reads the message.
-    ownPatchNameDue = false;
-    if (ofList)
-        endNameListAt (message);
 }
 
-bool ZelkaDravikState::isSettledOrStrayName (const Message& message)
+bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list)
 {
-    if (isNameListCopy (message, OwedAnswers::Kind::patchNames))
-        return true;
+    const OwedAnswers::Question name { list, message.at (6), message.at (7) };
+    if (answers.settled (name, message.at (7) == lastNameSlot, message.type(), [&] { passOnAnsweredName (message); }))
+        return false;
 
-    // A name that comes with a patch a page fetches is part of that page's answer; one of a
-    // patch answered twice, late or for another slot is no one's.
-    const OwedAnswers::Question patch { OwedAnswers::Kind::patch, message.at (6), message.at (7) };
-    return answers.settled (patch, false, message.type(), [&] { StateSysEx::forward (owner, message); }) ||
-           answers.isStray (patch, false, message.type());
-}
-
-bool ZelkaDravikState::isNameListCopy (const Message& message, OwedAnswers::Kind list)
-{
-    return answers.isNameListCopy (list, message.at (7), lastNameSlot, nameListTimeoutMs);
+    // The list's copy comes in the list's order too; a name out of it is the instrument's own.
+    if (answers.isEcho (name, false))
+    {
+        juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a list of names sent again");
+        return false;
+    }
+    return true;
 }
 
 void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind, int bank)
 {
     nameListAsker.withdrawAll();
-    // A name after this question is the list's, even when the instrument's own dump came before
-    // it and its name before the dump.
-    ownPatchNameDue = false;
     // The sequences and the effect presets are one list each.
-    awaitedNames = OwedAnswers::Question { kind, kind == OwedAnswers::Kind::patchNames ? bank : OwedAnswers::any };
-    nameListAsker.ask (*awaitedNames, nameListTimeoutMs,
-                       [this]
-                       {
-                           awaitedNames.reset();
-                           juce::Logger::writeToLog (juce::String ("[") + model.logName +
-                                                     "] preset names stopped arriving");
-                       });
+    nameListAsker.askInOrder (
+        { kind, kind == OwedAnswers::Kind::patchNames ? bank : OwedAnswers::any, 0 }, lastNameSlot, nameListTimeoutMs,
+        [logName = model.logName]
+        { juce::Logger::writeToLog (juce::String ("[") + logName + "] preset names stopped arriving"); });
 }
 
 bool ZelkaDravikState::awaitsNames()
 {
     answers.ledger().expire();
-    return awaitedNames.has_value();
+    using Kind = OwedAnswers::Kind;
+    return nameListAsker.awaits (Kind::patchNames) || nameListAsker.awaits (Kind::sequenceNames) ||
+           nameListAsker.awaits (Kind::fxPresetNames);
 }
 
 bool ZelkaDravikState::isAwaitedName (int messageType, int bank)
 {
     const auto list = nameListOf (messageType);
-    if (!awaitsNames() || !list || *list != awaitedNames->kind)
-        return false;
-    if (*list == OwedAnswers::Kind::patchNames && ownPatchNameDue)
-        return false;
-    return awaitedNames->bank == OwedAnswers::any || awaitedNames->bank == bank;
+    if (reading)
+        return listNamePassedOn.has_value() && list == listNamePassedOn->kind && listNamePassedOn->bank == bank;
+
+    const auto& open = answers.ledger().openEntries();
+    return list && std::any_of (open.begin(), open.end(),
+                                [&] (const OwedAnswers::Entry& e)
+                                {
+                                    return e.askerId == nameListAsker.id() && e.question.kind == *list &&
+                                           (e.question.bank == OwedAnswers::any || e.question.bank == bank);
+                                });
 }
 
-void ZelkaDravikState::stopAwaitingNames()
-{
-    awaitedNames.reset();
-    nameListAsker.withdrawAll();
-}
-
-void ZelkaDravikState::endNameListAt (const Message& message)
-{
-    // Ended here, after the editor has seen it, and not only by the page that asked: the page may
-    // have gone meanwhile, and a request left open holds back every later current-preset report.
-    if (message.at (7) == lastNameSlot)
-        stopAwaitingNames();
-    else if (awaitedNames)
-        nameListAsker.renew (nameListTimeoutMs); // the wait counts from the list's last name
-}
+void ZelkaDravikState::stopAwaitingNames() { nameListAsker.withdrawAll(); }
 
 void ZelkaDravikState::onMuteSlots (const Message& message)
 {
@@ -319,17 +328,11 @@ void ZelkaDravikState::relayDumpComplete()
 
 void ZelkaDravikState::onSequenceName (const Message& message)
 {
-    // Read first: the page ends the list as it takes its last name.
-    const auto ofList = isAwaitedName (message.type(), message.at (6));
-    if (!ofList && isNameListCopy (message, OwedAnswers::Kind::sequenceNames))
+    if (!isOwnName (message, OwedAnswers::Kind::sequenceNames))
         return;
 
     StateSysEx::forward (owner, message);
-
-    if (!ofList)
-        sequenceName = message.textFrom (zelkaDravikNameOffset);
-    else
-        endNameListAt (message);
+    sequenceName = message.textFrom (zelkaDravikNameOffset);
 }
 
 void ZelkaDravikState::onMpe (const Message& message)
@@ -359,21 +362,12 @@ void ZelkaDravikState::onSettingsDump (const Message& message)
 
 void ZelkaDravikState::onFxPresetName (const Message& message)
 {
-    const auto ofList = isAwaitedName (message.type(), message.at (6)); // as for a sequence's name
-    if (!ofList && isNameListCopy (message, OwedAnswers::Kind::fxPresetNames))
+    if (!isOwnName (message, OwedAnswers::Kind::fxPresetNames)) // as for a sequence's name
         return;
 
     StateSysEx::forward (owner, message);
-
-    if (!ofList)
-    {
-        fxPresetNameReceived = true;
-        fxPresetName = message.textFrom (zelkaDravikNameOffset);
-    }
-    else
-    {
-        endNameListAt (message);
-    }
+    fxPresetNameReceived = true;
+    fxPresetName = message.textFrom (zelkaDravikNameOffset);
 }
 
 void ZelkaDravikState::onFxPresetDump (const Message& message)

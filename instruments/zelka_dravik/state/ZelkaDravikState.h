@@ -5,6 +5,7 @@
 #include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/decoding/QVT_Zelka_Dravik_Tables.h"
 #include "instruments/state/AnswerGate.h"
+#include "instruments/state/PatchReports.h"
 #include "instruments/state/StateSysEx.h"
 
 #include <memory>
@@ -47,9 +48,10 @@ public:
     bool isPassingOnAnAnswer() const { return answers.passingOnAnAnswer(); }
 
     /** A page asks for the names of `bank` of `kind` (the sequences and the effect presets are
-        one list each, whatever `bank`). They are awaited until the list's last name, or until
-        `nameListTimeoutMs` pass without a name of it, whether the page that asked is still there
-        or not (its own wait ends with it). */
+        one list each, whatever `bank`). The ledger awaits them in slot order from 0, until the
+        list's last name, or until `nameListTimeoutMs` pass without a name of it, whether the page
+        that asked is still there or not (its own wait ends with it). A name out of that order is
+        the instrument's own report of what the musician picks. */
     void awaitNames (OwedAnswers::Kind kind, int bank);
     /** Whether a list of names is awaited, a wait past its time-out ended first: for whoever
         decides by it between two of the instrument's messages. */
@@ -59,9 +61,11 @@ public:
         now this, whatever the ledger owes (the dump names the slot it was read from). */
     void takeWrittenCurrentPatch (const juce::MidiMessage& dump);
 
-    /** Whether a name report (message type 0x03, 0x11 or 0x31) for `bank` belongs to the awaited
-        list. A name of another bank or kind is no part of it: the instrument reports what it
-        plays now. So is the name that follows the instrument's own patch dump of that slot. */
+    /** Whether the name report (message type 0x03, 0x11 or 0x31) for `bank` being passed on to
+        the editor belongs to the awaited list, as the ledger took it. A name of another bank or
+        kind, or out of the list's order, is no part of it: the instrument reports what it plays
+        now. So is the name that follows the instrument's own patch dump. Asked while no message
+        is read: whether a list of that kind and bank is awaited. */
     bool isAwaitedName (int messageType, int bank);
     /** The page that asked gives up on the names. */
     void stopAwaitingNames();
@@ -113,13 +117,15 @@ private:
     void onMpeChannels (const Message&);
     void onForward (const Message&);
     void onForwardWhole (const Message&);
-    void endNameListAt (const Message&);
     void takeCurrentPatch (const Message&);
-    /** True for a name that is a page's answer (handed over), a closed page's, or a copy, late or
-        wrong answer: no report of the current patch's name. */
-    bool isSettledOrStrayName (const Message&);
-    /** `AnswerGate::isNameListCopy` for a name of a `list` of this instrument's banks. */
-    bool isNameListCopy (const Message&, OwedAnswers::Kind list);
+    /** Passes on a name that answered a question, marked as the awaited list's when it is one. */
+    void passOnAnsweredName (const Message&);
+    /** A sequence's or effect preset's name: true when the instrument reports its own (what the
+        musician picks); a name of the awaited list is passed on, a copy of a list dropped. */
+    bool isOwnName (const Message&, OwedAnswers::Kind list);
+    /** The patch name just taken as current answered a question put elsewhere: the one before is
+        current again, and the editor is shown it again. */
+    void takeBackCurrentPatchName();
 
     void relay (const std::vector<QVT_Editor_Relay>& relays);
     void relayDumpComplete();
@@ -128,12 +134,18 @@ private:
     const Rows& rows;
     QVT_Sequence_Dump_Assembler sequence; // timed on the handle's clock
     AnswerGate answers;
+    PatchReports patchReports { answers, PatchReports::OwnDumps::nameNoPlace };
     /** The state object's own asker for a list of names: the list outlives the page that asked. */
     OwedAnswers::Asker nameListAsker { answers.ledger() };
-    /** The list of names awaited, by its kind and bank; none while no list is awaited. */
-    std::optional<OwedAnswers::Question> awaitedNames;
-    /** Set by the instrument's own patch dump: the patch name after it is its current patch's. */
-    bool ownPatchNameDue = false;
+    /** True while a message of the instrument is read. */
+    bool reading = false;
+    /** The list a name being passed on belongs to, while it is passed on. */
+    std::optional<OwedAnswers::Question> listNamePassedOn;
+    /** A patch dump held until the message after it tells whether it is the instrument's own. */
+    std::vector<juce::uint8> heldDump;
+    /** The bytes of the reports of the current patch's name: the latest, and the one before it;
+        empty for none. */
+    std::vector<juce::uint8> currentNameReport, formerNameReport;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
 };

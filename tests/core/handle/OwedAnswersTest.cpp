@@ -85,6 +85,49 @@ TEST (OwedAnswers, ANameListStaysOwedUntilItsLastName)
     EXPECT_FALSE (l.owed.owes (Kind::patchNames));
 }
 
+TEST (OwedAnswers, AListAskedInSlotOrderTakesOnlyItsNextSlotAndItsCopyComesInThatOrderToo)
+{
+    Ledger l;
+    OwedAnswers::Asker page (l.owed);
+    page.askInOrder ({ Kind::fxPresetNames, OwedAnswers::any, 0 }, 3, 1000.0);
+
+    // A name out of the list's order is the instrument's own report: not the list's, no wrong answer.
+    for (const auto lone : { 2, 3 })
+    {
+        EXPECT_TRUE (l.owed.take ({ Kind::fxPresetNames, 0, lone }).isUnasked()) << lone;
+        EXPECT_FALSE (l.owed.isWrongAnswer ({ Kind::fxPresetNames, 0, lone })) << lone;
+    }
+    for (const auto slot : { 0, 1, 2 })
+    {
+        l.clock.advance (900.0); // each name renews the list's wait
+        EXPECT_EQ (l.owed.take ({ Kind::fxPresetNames, 0, slot }).owner, Owner::asker) << slot;
+        EXPECT_EQ (l.owed.take ({ Kind::fxPresetNames, 0, slot + 2 }).owner, Owner::nobody) << "after " << slot;
+    }
+    EXPECT_TRUE (l.owed.owes (Kind::fxPresetNames));
+    EXPECT_EQ (l.owed.take ({ Kind::fxPresetNames, 0, 3 }, false).owner, Owner::asker) << "its last slot ends it";
+    EXPECT_FALSE (l.owed.owes (Kind::fxPresetNames));
+
+    EXPECT_FALSE (l.owed.isEcho ({ Kind::fxPresetNames, 0, 2 })) << "a lone name after the list";
+    for (const auto slot : { 0, 1, 2, 3 })
+        EXPECT_TRUE (l.owed.isEcho ({ Kind::fxPresetNames, 0, slot })) << "the copy's slot " << slot;
+    EXPECT_FALSE (l.owed.isEcho ({ Kind::fxPresetNames, 0, 0 })) << "one copy per list";
+}
+
+TEST (OwedAnswers, AListAskedForAnySlotIsCopiedFromItsFirstSlotOnInOrder)
+{
+    Ledger l;
+    OwedAnswers::Asker page (l.owed);
+    page.ask ({ Kind::patchNames, 1 }, 1000.0);
+    l.owed.take ({ Kind::patchNames, 1, 0 }, false);
+    l.owed.take ({ Kind::patchNames, 1, 1 }, true);
+
+    EXPECT_FALSE (l.owed.isListCopy ({ Kind::patchNames, 1, 1 }, 1, 200.0)) << "a copy begins at slot 0";
+    EXPECT_TRUE (l.owed.isListCopy ({ Kind::patchNames, 1, 0 }, 1, 200.0));
+    l.clock.advance (150.0);
+    EXPECT_TRUE (l.owed.isListCopy ({ Kind::patchNames, 1, 1 }, 1, 200.0));
+    EXPECT_FALSE (l.owed.isListCopy ({ Kind::patchNames, 1, 1 }, 1, 200.0)) << "the copy ended at its last slot";
+}
+
 TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
 {
     Ledger l;

@@ -259,7 +259,7 @@ TEST (ZelkaDravikState, NamesAreKeptUnlessTheEditorCollectsABanksNames)
         EXPECT_EQ (c.taken(), c.expected) << c.what;
         EXPECT_TRUE (rig.state->awaitsNames()) << c.what << " ended the awaited list";
     }
-    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x03, 5, 10, "Listed") });
+    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x03, 5, 8, "Listed") });
     EXPECT_EQ (rig.state->patchName, "W");
 
     // An effect-preset dump clears the name flag and takes its slot; its walk relays under the
@@ -273,6 +273,138 @@ TEST (ZelkaDravikState, NamesAreKeptUnlessTheEditorCollectsABanksNames)
                (std::vector { cc (1, 41, 10), cc (1, 99, 34), cc (1, 98, 1), cc (1, 38, 11), cc (1, 6, 0) }));
     EXPECT_FALSE (rig.state->fxPresetNameReceived);
     EXPECT_EQ (rig.state->fxPresetSlot, 9);
+}
+
+TEST (ZelkaDravikState, TheMusiciansOwnPatchIsCurrentWhileAPageAwaitsAnotherAndThePagesAnswerStaysItsOwn)
+{
+    // The instrument reports the patch the musician picks as its dump, then its name; an answer
+    // brings its name first. Whatever a page awaits meanwhile, the order tells them apart.
+    using Kind = OwedAnswers::Kind;
+    struct Case
+    {
+        const char* what;
+        std::function<void (ZelkaDravikState&, OwedAnswers::Asker&)> ask;
+    };
+    const Case cases[] {
+        { "a patch of another slot",
+          [] (auto&, auto& page) {
+              page.ask ({ Kind::patch, 1, 4 }, 2000.0);
+          } },
+        { "a patch of any slot",
+          [] (auto&, auto& page) {
+              page.ask ({ Kind::patch, 1, OwedAnswers::any }, 2000.0);
+          } },
+        { "the names of the picked patch's bank",
+          [] (auto& state, auto& page)
+          {
+              page.ask ({ Kind::patch, 1, 4 }, 2000.0);
+              state.awaitNames (Kind::patchNames, 1);
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ZelkaDravikStateRig rig (24);
+        OwedAnswers::Asker page (*rig.state->owedAnswers());
+        c.ask (*rig.state, page);
+
+        const auto own = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
+        const auto ownName = SimulatedDumps::zelkaDravikName (24, 0x03, 1, 7, "Picked");
+        const auto relays = rig.deliver ({ own, ownName });
+        ASSERT_EQ (rig.state->patchImage.size(), 128);
+        EXPECT_EQ (rig.state->patchImage[5], 15);
+        EXPECT_EQ (rig.state->patchName, "Picked");
+        EXPECT_EQ (rig.state->patchSlot, 7);
+        ASSERT_GE (relays.size(), 2u);
+        EXPECT_EQ (relays[relays.size() - 2], forwardedWhole (own));
+        EXPECT_EQ (relays.back(), forwarded (ownName));
+        EXPECT_TRUE (page.awaits (Kind::patch)) << "the pick answered the page's question";
+
+        const auto asked = SimulatedDumps::zelkaDravikPatchDump (24, 1, 4, [] (int p) { return p; });
+        const auto askedName = SimulatedDumps::zelkaDravikName (24, 0x03, 1, 4, "Asked");
+        EXPECT_EQ (rig.deliver ({ askedName, asked }), (std::vector { forwarded (askedName), forwardedWhole (asked) }));
+        EXPECT_EQ (rig.state->patchName, "Picked");
+        EXPECT_EQ (rig.state->patchImage[5], 15);
+        EXPECT_FALSE (page.awaits (Kind::patch));
+    }
+}
+
+TEST (ZelkaDravikState, AnEffectPresetOrSequenceTheMusicianPicksWhileTheirNamesAreOwedIsCurrentAndTheWholeListFollows)
+{
+    using Kind = OwedAnswers::Kind;
+    struct Case
+    {
+        const char* what;
+        Kind list;
+        int type;
+        juce::String ZelkaDravikState::*current;
+    };
+    const Case cases[] {
+        { "effect preset", Kind::fxPresetNames, 0x31, &ZelkaDravikState::fxPresetName },
+        { "sequence", Kind::sequenceNames, 0x11, &ZelkaDravikState::sequenceName },
+    };
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("L" + juce::String (slot));
+
+    for (const auto& c : cases)
+    {
+        for (const auto pickedSlot : { 42, 99 })
+        {
+            SCOPED_TRACE (juce::String (c.what) + " " + juce::String (pickedSlot));
+            ZelkaDravikStateRig rig (24);
+            rig.state->awaitNames (c.list, 0);
+
+            const auto pick = SimulatedDumps::zelkaDravikName (24, c.type, 0, pickedSlot, "Picked");
+            EXPECT_EQ (rig.deliver (pick), std::vector { forwarded (pick) });
+            EXPECT_EQ ((*rig.state).*c.current, "Picked");
+            EXPECT_TRUE (rig.state->awaitsNames()) << "the pick ended the list";
+
+            const auto list = SimulatedDumps::zelkaDravikNameList (24, c.type, 0, names);
+            std::vector<Relay> expected;
+            for (const auto& name : list)
+                expected.push_back (forwarded (name));
+            EXPECT_EQ (rig.deliver (list), expected) << "names of the list were dropped";
+            EXPECT_EQ ((*rig.state).*c.current, "Picked");
+            EXPECT_FALSE (rig.state->awaitsNames());
+        }
+    }
+}
+
+TEST (ZelkaDravikState, AnInstanceThatAskedNothingKeepsItsSoundWhileAnotherOnTheSameInstrumentFetchesPatches)
+{
+    ZelkaDravikStateRig rig (24);
+    auto& other = rig.openAnotherInstance();
+    ASSERT_NE (other.state, nullptr);
+
+    const auto own = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
+    const auto ownName = SimulatedDumps::zelkaDravikName (24, 0x03, 1, 7, "Own");
+    rig.deliver ({ own, ownName });
+    ASSERT_EQ (other.state->patchName, "Own");
+    const auto ownImage = other.state->patchImage;
+
+    // The first instance exports two patches: each answer is the name, then the dump.
+    OwedAnswers::Asker exporter (*rig.state->owedAnswers());
+    for (const auto slot : { 4, 5 })
+    {
+        SCOPED_TRACE (slot);
+        exporter.ask ({ OwedAnswers::Kind::patch, 2, slot }, 2000.0);
+        const auto name = SimulatedDumps::zelkaDravikName (24, 0x03, 2, slot, "Fetched");
+        const auto dump = SimulatedDumps::zelkaDravikPatchDump (24, 2, slot, [] (int p) { return p; });
+        EXPECT_EQ (rig.deliver ({ name, dump }), (std::vector { forwarded (name), forwardedWhole (dump) }));
+
+        for (auto* state : { rig.state, other.state })
+        {
+            EXPECT_EQ (state->patchName, "Own");
+            EXPECT_EQ (state->patchSlot, 7);
+            EXPECT_EQ (state->patchImage, ownImage);
+        }
+        EXPECT_EQ (std::count (other.tab.relays.begin(), other.tab.relays.end(), forwardedWhole (dump)), 0)
+            << "the other instance's editor was handed the fetched patch";
+        ASSERT_FALSE (other.tab.relays.empty());
+        EXPECT_EQ (other.tab.relays.back(), forwarded (ownName)) << "the other instance's editor shows another name";
+    }
 }
 
 TEST (ZelkaDravikState, MuteSlotsBecomeEightNrpnsOnTheHandlesChannel)
