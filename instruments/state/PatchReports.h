@@ -15,6 +15,9 @@
       instrument's own dump of that place is no pair: the ledger knows no patch question there.)
     - A dump that follows no name of its place is the instrument's own report, even where a page
       fetched that place lately: a copy or late answer of that fetch would begin with its name.
+    - A dump right after a lone name of its place (one that followed no dump, taken as the current
+      patch's since nothing here asked) is an answer's pair all the same: another instance on the
+      same instrument asked for it. It is not the patch the instrument plays.
 
     Message thread only, like the state object that holds it. */
 class PatchReports
@@ -43,12 +46,15 @@ public:
     template <typename HandOver>
     bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, HandOver&& handOver)
     {
-        const auto current =
-            justBefore.is (Last::ownDump, bank, slot) ||
-            !gate.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank,
-                                                      slot, lastOfList),
-                            messageType, std::forward<HandOver> (handOver));
-        now = { current ? Last::currentName : Last::otherName, bank, slot };
+        if (justBefore.is (Last::ownDump, bank, slot))
+        {
+            now = { Last::currentName, bank, slot };
+            return true;
+        }
+        const auto current = !gate.answered (
+            AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot, lastOfList),
+            messageType, std::forward<HandOver> (handOver));
+        now = { current ? Last::loneName : Last::otherName, bank, slot };
         return current;
     }
 
@@ -61,8 +67,9 @@ private:
         {
             other,
             ownDump,
-            currentName,
-            otherName, // a page's, a closed page's or a stray answer's
+            currentName, // right after the instrument's own dump
+            loneName,    // the current patch's too, though no dump came before it
+            otherName,   // a page's, a closed page's or a stray answer's
         };
         What what = other;
         int bank = -1, slot = -1;

@@ -231,7 +231,7 @@ void WendraPresetSection::receivedSequence (int& bank, int& slot, juce::Array<ju
     {
         bank = wendra->arrivingSequenceBank();
         slot = wendra->arrivingSequenceSlot();
-        notes = wendra->sequenceNotes;
-        settings = wendra->sequenceSettings;
+        notes = wendra->answeredSequenceNotes();
+        settings = wendra->answeredSequenceSettings();
     }
 }

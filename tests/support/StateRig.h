@@ -118,8 +118,12 @@ struct StateRig
 
         instrument.sendToHost (sentinel);
         const auto expectedLast = forwarded (sentinel);
-        delivered = pumpMessagesUntil ([&] { return !tab.relays.empty() && tab.relays.back() == expectedLast; });
+        const auto heardAll = [&] (const RecordingTab& t)
+        { return !t.relays.empty() && t.relays.back() == expectedLast; };
+        delivered = pumpMessagesUntil ([&] { return heardAll (tab) && (second == nullptr || heardAll (second->tab)); });
         EXPECT_TRUE (delivered);
+        if (second != nullptr && delivered)
+            second->tab.relays.pop_back();
 
         auto relays = std::exchange (tab.relays, {});
         if (!relays.empty())
@@ -138,6 +142,26 @@ struct StateRig
     }
 
     std::vector<Relay> takeRelays() { return std::exchange (played, {}); }
+
+    /** A second device on the instrument's ports, as a second plug-in instance that chose the same
+        instrument: its own handle, state object and editor frame hear all the instrument sends. */
+    struct SecondInstance
+    {
+        RecordingTab tab; // first in, last out: the device hands it messages until it goes
+        std::unique_ptr<QVT_Velto_Device> device;
+        State* state = nullptr;
+    };
+
+    SecondInstance& addSecondInstance()
+    {
+        second = std::make_unique<SecondInstance>();
+        second->device =
+            factory.createDevice (modelId, instrument.getHostInput().identifier, instrument.getHostOutput().identifier);
+        auto* secondHandle = Velto_Device_Legacy::findMidiDevice (*second->device);
+        second->state = dynamic_cast<State*> (secondHandle->getState());
+        secondHandle->setUiListener (&second->tab);
+        return *second;
+    }
 
     /** Straight into the handle, past the device's own checks (for bytes the device would drop). */
     std::vector<Relay> route (const juce::MidiMessage& message)
@@ -169,6 +193,7 @@ struct StateRig
     MidiDevice* handle = nullptr;
     State* state = nullptr;
     RecordingTab tab;
+    std::unique_ptr<SecondInstance> second;
     std::vector<Relay> played;
     bool delivered = false;
 };

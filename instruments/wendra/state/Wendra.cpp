@@ -85,7 +85,9 @@ void Wendra::heardControlChange (const juce::MidiMessage& controlChange)
 Wendra::Wendra (MidiDevice& owner, const juce::String& name)
     : modelName (name)
     , device (&owner)
+    , clock (owner.getClock())
     , sequenceDump (QVT_Sequence_Layout::wendra(), owner.getClock())
+    , answeredDump (QVT_Sequence_Layout::wendra(), owner.getClock())
     , upload ([this] (const juce::MidiMessage& chunk) { return sendUploadChunk (chunk); }, owner.getClock())
     , answers (owner.getClock(), "Wendra")
 {
@@ -218,14 +220,14 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
     const auto readings = AnswerGate::nameReadings (OwedAnswers::Kind::sequence, OwedAnswers::Kind::sequenceNames, bank,
                                                     slot, slot == wendraLastSlot);
 
-    // The dump behind a fetched sequence's name is that sequence: whose it is, it takes from here.
+    // The dump behind a fetched sequence's name, or a stray one's, is that answer to its last part.
     const auto match = answers.matchOf (readings, data[5]);
-    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence) ? match.owner : OwedAnswers::Owner::nobody };
+    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence), clock.nowMs() };
     if (answers.settled (match.owner, [&] { forward (data, size); }))
         return;
     if (answers.isStray (readings, data[5]))
     {
-        arriving.stray = true;
+        arriving.isAnswer = true;
         return;
     }
 
@@ -274,27 +276,14 @@ void Wendra::handleMidiChannel (const juce::uint8* data, int size)
 
 void Wendra::handleSequenceDump (const juce::uint8* data, int size)
 {
+    const auto now = clock.nowMs();
+    if (now - std::exchange (arriving.lastHeardMs, now) > QVT_Sequence_Dump_Assembler::interruptionGapMs)
+        arriving.isAnswer = false;
+    if (arriving.isAnswer)
+        return takeAnsweredSequencePart (data, size);
+
     using Result = QVT_Sequence_Dump_Assembler::Result;
     const auto result = sequenceDump.addMessage (data, size);
-    const auto complete = result == Result::settingsComplete;
-
-    // Asked again part by part: the question may have ended at its time-out meanwhile.
-    const auto owner =
-        arriving.owner == OwedAnswers::Owner::nobody
-            ? OwedAnswers::Owner::nobody
-            : answers.ledger().take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner;
-    const auto stray = arriving.stray;
-    if (complete)
-    {
-        // Its place stays for the page to read.
-        arriving.owner = OwedAnswers::Owner::nobody;
-        arriving.stray = false;
-    }
-
-    // A closed page's sequence, or a stray one, is no one's: the last one kept stays.
-    if (owner == OwedAnswers::Owner::orphan || stray)
-        return;
-
     if (result == Result::notesComplete)
     {
         sequenceNotes = sequenceDump.notes();
@@ -302,12 +291,34 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     else if (result == Result::settingsComplete)
     {
         sequenceSettings = sequenceDump.settings();
-
-        // The editor's notice that a whole sequence has arrived.
-        const auto marked = answers.markAnswer (owner == OwedAnswers::Owner::asker);
-        relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false);
+        relaySequenceNotice();
     }
 }
+
+void Wendra::takeAnsweredSequencePart (const juce::uint8* data, int size)
+{
+    const auto complete = answeredDump.addMessage (data, size) == QVT_Sequence_Dump_Assembler::Result::settingsComplete;
+    const OwedAnswers::Question part { OwedAnswers::Kind::sequence, arriving.bank, arriving.slot };
+
+    // Each part asks whether a page still awaits it; past its wait, or once its page has gone, it is
+    // no one's and ends unannounced. Its place stays for the page to read.
+    const auto owner = complete ? answers.ownerOf (part, true, data[5]) : answers.ledger().take (part, false).owner;
+    if (!complete)
+        return;
+
+    // A late or repeated answer ends the record of the question it answered, which its name kept.
+    arriving.isAnswer = false;
+    if (owner == OwedAnswers::Owner::nobody)
+        answers.isEcho (part, true);
+    if (owner == OwedAnswers::Owner::asker)
+    {
+        const auto marked = answers.markAnswer();
+        relaySequenceNotice();
+    }
+}
+
+// The editor's notice that a whole sequence has arrived.
+void Wendra::relaySequenceNotice() { relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false); }
 
 void Wendra::handleReport19 (const juce::uint8* data, int size)
 {
