@@ -48,9 +48,6 @@ public:
     /** True while the message being passed on to the editor answers a page's question: it reports
         no current sound. */
     const bool& passingOnAnAnswer() const { return answers.passingOnAnAnswer(); }
-    /** The bank and slot of the sequence whose dump arrives now (its name comes first). */
-    int arrivingSequenceBank() const { return arriving.bank; }
-    int arrivingSequenceSlot() const { return arriving.slot; }
     /** The last sequence a page asked for, once its dump is complete. */
     const juce::Array<juce::uint8>& answeredSequenceNotes() const { return answeredDump.notes(); }
     const juce::Array<juce::uint8>& answeredSequenceSettings() const { return answeredDump.settings(); }
