@@ -14,9 +14,6 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
     if (justBefore.is (Last::otherName, bank, slot) &&
         gate.isStray ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType))
         return false;
-    // Name first, then its dump: an answer's order, though not to a question put here.
-    if (justBefore.is (Last::loneName, bank, slot))
-        return false;
     now = { Last::ownDump, bank, slot };
     return true;
 }

@@ -17,7 +17,8 @@
       fetched that place lately: a copy or late answer of that fetch would begin with its name.
     - A dump right after a lone name of its place (one that followed no dump, taken as the current
       patch's since nothing here asked) is an answer's pair all the same: another instance on the
-      same instrument asked for it. It is not the patch the instrument plays.
+      same instrument asked for it. It is not the patch the instrument plays, and the name current
+      before that one is current again.
 
     Message thread only, like the state object that holds it. */
 class PatchReports
@@ -30,32 +31,45 @@ public:
     void messageArrives();
 
     /** A page's answer runs `handOver` (marked as an answer); a closed page's or a stray dump is
-        dropped. Returns true when the dump reports the patch the instrument plays. */
-    template <typename HandOver>
-    bool isCurrentPatchDump (int bank, int slot, int messageType, HandOver&& handOver)
+        dropped. Returns true when the dump reports the patch the instrument plays. A dump that
+        shows the name before it to be an answer's runs `takeBackName` with the bytes of the name
+        message current before that one, when there was one, for the state object to take again. */
+    template <typename HandOver, typename TakeBackName>
+    bool isCurrentPatchDump (int bank, int slot, int messageType, HandOver&& handOver, TakeBackName&& takeBackName)
     {
         if (gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
                           std::forward<HandOver> (handOver)))
             return false;
-        return tookOwnDump (bank, slot, messageType);
+        if (!justBefore.is (Last::loneName, bank, slot))
+            return tookOwnDump (bank, slot, messageType);
+
+        // Name first, then its dump: an answer's order, though not to a question put here.
+        currentName = previousName;
+        if (!currentName.empty())
+            takeBackName (currentName.data(), (int) currentName.size());
+        return false;
     }
 
     /** A fetched patch's name or one of a list a page asked for runs `handOver` (marked as an
-        answer); a closed page's or a stray name is dropped. Returns true when the name is the
-        current patch's. `lastOfList` ends a list question. */
+        answer); a closed page's or a stray name is dropped. Returns true when the name, whose
+        message is `bytes`, is the current patch's. `lastOfList` ends a list question. */
     template <typename HandOver>
-    bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, HandOver&& handOver)
+    bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, const juce::uint8* bytes, int size,
+                             HandOver&& handOver)
     {
-        if (justBefore.is (Last::ownDump, bank, slot))
-        {
-            now = { Last::currentName, bank, slot };
-            return true;
-        }
-        const auto current = !gate.answered (
-            AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot, lastOfList),
-            messageType, std::forward<HandOver> (handOver));
-        now = { current ? Last::loneName : Last::otherName, bank, slot };
-        return current;
+        auto what = Last::currentName;
+        if (!justBefore.is (Last::ownDump, bank, slot))
+            what = gate.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames,
+                                                            bank, slot, lastOfList),
+                                  messageType, std::forward<HandOver> (handOver))
+                       ? Last::otherName
+                       : Last::loneName;
+        now = { what, bank, slot };
+        if (what == Last::otherName)
+            return false;
+        previousName.swap (currentName);
+        currentName.assign (bytes, bytes + size);
+        return true;
     }
 
 private:
@@ -79,4 +93,6 @@ private:
 
     AnswerGate& gate;
     Last justBefore, now;
+    /** The messages of the current patch's name and of the one current before it. */
+    OwedAnswers::Bytes currentName, previousName;
 };

@@ -72,8 +72,10 @@ void TovinSynth2::onPatchDump (const Message& message)
 
     // A page's patch goes to the page; a closed page's, and one that goes with the name of a copy,
     // a late or a wrong answer, are no report of the patch the instrument plays.
-    if (!patchReports.isCurrentPatchDump (message.at (6), message.at (7), message.type(),
-                                          [&] { StateSysEx::forwardWhole (owner, message); }))
+    if (!patchReports.isCurrentPatchDump (
+            message.at (6), message.at (7), message.type(), [&] { StateSysEx::forwardWhole (owner, message); },
+            [this] (const juce::uint8* name, int size)
+            { takePatchName (Message (juce::MidiMessage (name, size, 0.0))); }))
         return;
 
     patchBank = message.at (6);
@@ -100,13 +102,16 @@ void TovinSynth2::onPatchName (const Message& message)
 
     // A fetched patch's name and a bank's names belong to the page that asked, not to the sound
     // being edited.
-    if (!patchReports.isCurrentPatchName (bank, slot, slot == synth2LastSlot, message.type(),
-                                          [&] { StateSysEx::forward (owner, message); }))
-        return;
+    if (patchReports.isCurrentPatchName (bank, slot, slot == synth2LastSlot, message.type(), message.bytes,
+                                         message.size, [&] { StateSysEx::forward (owner, message); }))
+        takePatchName (message);
+}
 
+void TovinSynth2::takePatchName (const Message& message)
+{
     patchName = message.textFrom (synth2NameOffset);
-    patchSlot = slot;
-    patchBank = bank;
+    patchSlot = message.at (6) & 7;
+    patchBank = message.at (6) >> 3;
     StateSysEx::forward (owner, message);
 }
 

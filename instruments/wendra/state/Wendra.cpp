@@ -87,9 +87,9 @@ Wendra::Wendra (MidiDevice& owner, const juce::String& name)
     , device (&owner)
     , clock (owner.getClock())
     , sequenceDump (QVT_Sequence_Layout::wendra(), owner.getClock())
-    , answeredDump (QVT_Sequence_Layout::wendra(), owner.getClock())
     , upload ([this] (const juce::MidiMessage& chunk) { return sendUploadChunk (chunk); }, owner.getClock())
     , answers (owner.getClock(), "Wendra")
+    , answeredDump (QVT_Sequence_Layout::wendra(), owner.getClock())
 {
 }
 
@@ -168,7 +168,9 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
 
     // A page's patch goes to the page; a closed page's, and one that goes with the name of a copy,
     // a late or a wrong answer, are no report of the patch the instrument plays.
-    if (!patchReports.isCurrentPatchDump (data[6], data[7], data[5], [&] { toEditor (data, size, size); }))
+    if (!patchReports.isCurrentPatchDump (
+            data[6], data[7], data[5], [&] { toEditor (data, size, size); },
+            [this] (const juce::uint8* name, int nameSize) { takePatchName (name, nameSize); }))
         return;
 
     patchBank = data[6];
@@ -205,11 +207,15 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
 
     // A fetched patch's name and a bank's names belong to the page that asked, not to the sound
     // being edited.
-    if (!patchReports.isCurrentPatchName (bank, slot, slot == wendraLastSlot, data[5], [&] { forward (data, size); }))
-        return;
+    if (patchReports.isCurrentPatchName (bank, slot, slot == wendraLastSlot, data[5], data, size,
+                                         [&] { forward (data, size); }))
+        takePatchName (data, size);
+}
 
-    patchBank = bank;
-    patchSlot = slot;
+void Wendra::takePatchName (const juce::uint8* data, int size)
+{
+    patchBank = data[6] >> 4;
+    patchSlot = data[6] & 0x0F;
     patchName = nameOf (data, size);
     forward (data, size);
 }
@@ -300,14 +306,13 @@ void Wendra::takeAnsweredSequencePart (const juce::uint8* data, int size)
     const auto complete = answeredDump.addMessage (data, size) == QVT_Sequence_Dump_Assembler::Result::settingsComplete;
     const OwedAnswers::Question part { OwedAnswers::Kind::sequence, arriving.bank, arriving.slot };
 
-    // Each part asks whether a page still awaits it; past its wait, or once its page has gone, it is
-    // no one's and ends unannounced. Its place stays for the page to read.
-    const auto owner = complete ? answers.ownerOf (part, true, data[5]) : answers.ledger().take (part, false).owner;
     if (!complete)
         return;
 
-    // A late or repeated answer ends the record of the question it answered, which its name kept.
+    // Its last part ends the question: past its wait, or once its page has gone, it is no one's and
+    // ends unannounced. A late or repeated answer ends the record its name kept of the question.
     arriving.isAnswer = false;
+    const auto owner = answers.ownerOf (part, true, data[5]);
     if (owner == OwedAnswers::Owner::nobody)
         answers.isEcho (part, true);
     if (owner == OwedAnswers::Owner::asker)

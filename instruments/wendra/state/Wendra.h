@@ -81,6 +81,7 @@ private:
     void forwardAcknowledgement (const juce::uint8* data, int size);
     void handlePatchDump (const juce::uint8* data, int size);
     void handlePatchName (const juce::uint8* data, int size);
+    void takePatchName (const juce::uint8* data, int size);
     void handleSequenceName (const juce::uint8* data, int size);
     void handleFlagReport (const juce::uint8* data, int size);
     void handleFirmwareVersion (const juce::uint8* data, int size);
@@ -108,7 +109,7 @@ private:
 
     /** The sequence dump on its way, as its name announced it (its parts name no slot): its place,
         and whether it answers a question. An answer stays one to its last part, whoever asked it
-        and whenever its wait ended; the ledger says, part by part, whether a page still awaits it. */
+        and whenever its wait ended; at that part the ledger says whether a page still awaits it. */
     struct ArrivingSequence
     {
         int bank = 0, slot = 0;

@@ -194,7 +194,8 @@ TEST (TovinSynth2State, AnotherInstancesFetchLeavesTheCurrentPatchAlone)
     Synth2StateRig rig (synth2ModelId);
     auto& other = rig.addSecondInstance();
     const auto own = SimulatedDumps::tovinSynth2PatchDump (2, 6, [] (int i) { return 127 - i; });
-    rig.deliver ({ own, SimulatedDumps::tovinSynth2PatchName (2, 6, "Mine") });
+    const auto mine = SimulatedDumps::tovinSynth2PatchName (2, 6, "Mine");
+    rig.deliver ({ own, mine });
     other.tab.relays.clear();
 
     OwedAnswers::Asker page (*rig.state->owedAnswers());
@@ -203,6 +204,11 @@ TEST (TovinSynth2State, AnotherInstancesFetchLeavesTheCurrentPatchAlone)
     rig.deliver ({ SimulatedDumps::tovinSynth2PatchName (4, 1, "Fetched"), fetched });
 
     EXPECT_EQ (other.state->patchImage[70], 57);
+    EXPECT_EQ (other.state->patchName, "Mine");
+    EXPECT_EQ (other.state->patchBank, 2);
+    EXPECT_EQ (other.state->patchSlot, 6);
+    ASSERT_FALSE (other.tab.relays.empty());
+    EXPECT_EQ (other.tab.relays.back(), forwarded (mine));
     EXPECT_EQ (std::count_if (other.tab.relays.begin(), other.tab.relays.end(),
                               [] (const Relay& relay) { return relay.kind == 3; }),
                0);

@@ -320,14 +320,21 @@ TEST (WendraState, AnotherInstancesFetchLeavesTheCurrentPatchAlone)
     // Two plug-in instances chose one instrument: the first one's librarian fetches a patch.
     WendraRig r;
     auto& other = r.addSecondInstance();
-    ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), wendraName (0x03, 2, 5, "Mine") }));
+    const auto mine = wendraName (0x03, 2, 5, "Mine");
+    ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), mine }));
     other.tab.relays.clear();
 
     OwedAnswers::Asker page (*r.state->owedAnswers());
     page.ask ({ OwedAnswers::Kind::patch, 6, 1 }, 2000.0);
     ASSERT_TRUE (r.play ({ wendraName (0x03, 6, 1, "Fetched"), wendraPatchDump (6, 1, std::vector<int> (81, 9)) }));
 
+    // Its name looked like the current patch's until its dump showed it an answer.
     EXPECT_EQ (other.state->patchImage[0], patchValues()[0]);
+    EXPECT_EQ (other.state->patchName, "Mine");
+    EXPECT_EQ (other.state->patchBank, 2);
+    EXPECT_EQ (other.state->patchSlot, 5);
+    ASSERT_FALSE (other.tab.relays.empty());
+    EXPECT_EQ (other.tab.relays.back(), forwarded (mine)) << "its editor shows the current name again";
     EXPECT_EQ (
         std::count_if (other.tab.relays.begin(), other.tab.relays.end(), [] (auto& relay) { return relay.kind == 3; }),
         0);
