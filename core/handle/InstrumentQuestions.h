@@ -11,14 +11,17 @@
 class InstrumentQuestions
 {
 public:
-    /** Nothing is asked without a ledger (no instrument, or one without a state object). */
-    void ask (OwedAnswers* ledger, OwedAnswers::Question question, double timeoutMs)
+    /** Nothing is asked without a ledger (no instrument, or one without a state object): returns
+        whether it was. `ifUnanswered` runs when the ledger ends the question at its time-out. */
+    bool ask (OwedAnswers* ledger, OwedAnswers::Question question, double timeoutMs,
+              std::function<void()> ifUnanswered = {})
     {
         if (ledger == nullptr)
-            return;
+            return false;
         if (asker == nullptr || !asker->asks (*ledger))
             asker = std::make_unique<OwedAnswers::Asker> (*ledger);
-        asker->ask (question, timeoutMs);
+        asker->ask (question, timeoutMs, std::move (ifUnanswered));
+        return true;
     }
 
     /** The work ends, finished or not: an answer still on its way belongs to no one. */

@@ -21,8 +21,9 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
     {
         juce::Logger::writeToLog ("[PatchReports] left the patch of bank " + juce::String (bank) + " slot " +
                                   juce::String (slot) + " to whoever asked for it elsewhere");
+        currentName = std::exchange (formerName, {});
         if (onAnswerForElsewhere)
-            onAnswerForElsewhere();
+            onAnswerForElsewhere (currentName);
         return false;
     }
 

@@ -18,7 +18,8 @@
       instrument's own dump of that place is no pair: the ledger knows no patch question there.)
     - A dump right after a name of its place that no one here asked for is an answer too, of a
       question put elsewhere (another instance on the same instrument): neither is the current
-      patch, and `onAnswerForElsewhere` takes the name back.
+      patch, and `onAnswerForElsewhere` hands the state object the name current before that one to
+      take again.
     - A dump that follows no name of its place is the instrument's own report, even where a page
       fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
@@ -54,10 +55,11 @@ public:
     }
 
     /** A fetched patch's name or one of a list a page asked for runs `handOver` (marked as an
-        answer); a closed page's or a stray name is dropped. Returns true when the name is the
-        current patch's. `lastOfList` ends a list question. */
+        answer); a closed page's or a stray name is dropped. Returns true when the name, whose
+        message is `bytes`, is the current patch's. `lastOfList` ends a list question. */
     template <typename HandOver>
-    bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, HandOver&& handOver)
+    bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, const juce::uint8* bytes, int size,
+                             HandOver&& handOver)
     {
         if (justBefore.what == Last::heldDump && onHeldDumpIsOwn)
         {
@@ -71,12 +73,15 @@ public:
                                                                                        bank, slot, lastOfList),
                                                              messageType, std::forward<HandOver> (handOver));
         now = { current ? (afterOwnDump ? Last::currentName : Last::loneName) : Last::otherName, bank, slot };
+        if (current)
+            formerName = std::exchange (currentName, OwedAnswers::Bytes (bytes, bytes + size));
         return current;
     }
 
     /** Runs when the name just taken as the current patch's proves the first half of an answer
-        put elsewhere: the state object takes its current name back. */
-    std::function<void()> onAnswerForElsewhere;
+        put elsewhere, with the message of the name current before it (empty when there was none)
+        for the state object to take again. */
+    std::function<void (const OwedAnswers::Bytes& formerName)> onAnswerForElsewhere;
 
     /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`. */
     bool holdsDump() const { return now.what == Last::heldDump; }
@@ -106,4 +111,6 @@ private:
     AnswerGate& gate;
     const OwnDumps ownDumps;
     Last justBefore, now;
+    /** The messages of the current patch's name and of the one current before it. */
+    OwedAnswers::Bytes currentName, formerName;
 };

@@ -117,6 +117,12 @@ void TovinSynth2PresetSection::sendToInstrument (const juce::MidiMessage& messag
 
 void TovinSynth2PresetSection::pauseOnDeviceClock (int milliseconds) { frame.getClock().sleepMs (milliseconds); }
 
+bool TovinSynth2PresetSection::instrumentPassesOnAnAnswer() const
+{
+    const auto* synth = state();
+    return synth != nullptr && synth->passingOnAnAnswer();
+}
+
 OwedAnswers* TovinSynth2PresetSection::instrumentLedger()
 {
     auto* synth = state();

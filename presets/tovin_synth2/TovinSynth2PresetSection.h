@@ -49,6 +49,7 @@ private:
     void sendNameToInstrument (const juce::MidiMessage& message) override { sendToInstrument (message); }
     void pauseOnDeviceClock (int milliseconds) override;
     OwedAnswers* instrumentLedger() override;
+    bool instrumentPassesOnAnAnswer() const override;
     void setFrameEnabled (bool enabled) override;
 
     TovinSynth2* state() const;

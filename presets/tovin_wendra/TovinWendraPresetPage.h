@@ -209,8 +209,10 @@ protected:
     virtual void setFrameEnabled (bool enabled) = 0;
     virtual bool uploadSequence (const juce::Array<juce::uint8>&, int) { return false; }
     virtual bool isSequenceUploading() const { return false; }
-    /** The instrument's last sequence dump: its bank and slot, its step data and settings. */
-    virtual void receivedSequence (int&, int&, juce::Array<juce::uint8>&, juce::Array<juce::uint8>&) {}
+    /** The last sequence dump the instrument sent as the answer to a page: its step data and settings. */
+    virtual void receivedSequence (juce::Array<juce::uint8>&, juce::Array<juce::uint8>&) {}
+    /** True while the instrument's state object hands on the answer to a page's question. */
+    virtual bool instrumentPassesOnAnAnswer() const = 0;
     /** The file model of a single import and of every export. */
     virtual const PatchFileModel& singleFileModel() const = 0;
 
@@ -305,12 +307,17 @@ private:
     }
     bool isUploading() const override { return isSequenceUploading(); }
     void showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name) override;
-    void owe (MoveItemType type, int bank, int slot) override
+    bool owe (MoveItemType type, int bank, int slot, double waitMs, std::function<void()> ifUnanswered) override
     {
-        questions.ask (
+        return questions.ask (
             instrumentLedger(),
             { type == MoveItemType::patch ? OwedAnswers::Kind::patch : OwedAnswers::Kind::sequence, bank, slot },
-            PresetMoveQueue::timeoutMs);
+            waitMs, std::move (ifUnanswered));
+    }
+    void expireQuestions() override
+    {
+        if (auto* ledger = instrumentLedger())
+            ledger->expire();
     }
     void letGoOfQuestions() override { questions.letGo(); }
     void setEditorEnabled (bool enabled) override { setFrameEnabled (enabled); }

@@ -117,8 +117,9 @@ void PRESET_PAGE::presetButtonRenamed (Slot& button, const juce::String& newName
 PRESET_PAGE_TEMPLATE
 bool PRESET_PAGE::handleTransferReply (const juce::MidiMessage& message)
 {
+    const auto isAnswer = instrumentPassesOnAnAnswer();
     if (message.isSysEx())
-        return moveQueue->handleReply (message);
+        return moveQueue->handleReply (message, isAnswer);
 
     // The state object's notice that a whole sequence dump has arrived.
     juce::MidiRPNMessage notice;
@@ -126,12 +127,11 @@ bool PRESET_PAGE::handleTransferReply (const juce::MidiMessage& message)
         !sequenceNotice.parseControllerMessage (message.getChannel(), message.getControllerNumber(),
                                                 message.getControllerValue(), notice))
         return false;
-    if (!notice.isNRPN || notice.parameterNumber != 33 * 128 + 127 || (notice.value & 0x7F) != 1)
+    if (!isAnswer || !notice.isNRPN || notice.parameterNumber != 33 * 128 + 127 || (notice.value & 0x7F) != 1)
         return false;
-    int bank = -1, slot = -1;
     juce::Array<juce::uint8> notes, settings;
-    receivedSequence (bank, slot, notes, settings);
-    moveQueue->sequenceReceived (bank, slot, notes, settings);
+    receivedSequence (notes, settings);
+    moveQueue->sequenceReceived (notes, settings);
     return false;
 }
 

@@ -204,6 +204,12 @@ void WendraPresetSection::sendNameToInstrument (const juce::MidiMessage& message
 
 void WendraPresetSection::pauseOnDeviceClock (int milliseconds) { frame.getClock().sleepMs (milliseconds); }
 
+bool WendraPresetSection::instrumentPassesOnAnAnswer() const
+{
+    const auto* wendra = state();
+    return wendra != nullptr && wendra->passingOnAnAnswer();
+}
+
 OwedAnswers* WendraPresetSection::instrumentLedger()
 {
     auto* wendra = state();
@@ -224,14 +230,11 @@ bool WendraPresetSection::isSequenceUploading() const
     return wendra != nullptr && wendra->isUploading();
 }
 
-void WendraPresetSection::receivedSequence (int& bank, int& slot, juce::Array<juce::uint8>& notes,
-                                            juce::Array<juce::uint8>& settings)
+void WendraPresetSection::receivedSequence (juce::Array<juce::uint8>& notes, juce::Array<juce::uint8>& settings)
 {
     if (const auto* wendra = state())
     {
-        bank = wendra->arrivingSequenceBank();
-        slot = wendra->arrivingSequenceSlot();
-        notes = wendra->sequenceNotes;
-        settings = wendra->sequenceSettings;
+        notes = wendra->answeredSequenceNotes();
+        settings = wendra->answeredSequenceSettings();
     }
 }

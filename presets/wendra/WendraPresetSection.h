@@ -58,11 +58,11 @@ private:
     void sendNameToInstrument (const juce::MidiMessage& message) override;
     void pauseOnDeviceClock (int milliseconds) override;
     OwedAnswers* instrumentLedger() override;
+    bool instrumentPassesOnAnAnswer() const override;
     void setFrameEnabled (bool enabled) override;
     bool uploadSequence (const juce::Array<juce::uint8>& data, int number) override;
     bool isSequenceUploading() const override;
-    void receivedSequence (int& bank, int& slot, juce::Array<juce::uint8>& notes,
-                           juce::Array<juce::uint8>& settings) override;
+    void receivedSequence (juce::Array<juce::uint8>& notes, juce::Array<juce::uint8>& settings) override;
 
     void loadLocalSequence (int bank, int slot);
     Wendra* state() const;

@@ -3,6 +3,7 @@
 
 #include "presets/tovin_wendra/device/PresetMoveQueue.h"
 
+#include "core/handle/InstrumentQuestions.h"
 #include "support/models/DeviceProbe.h"
 #include "tests/support/ManualClock.h"
 
@@ -35,9 +36,14 @@ juce::MidiMessage dataReply (const MoveModel& model, int bank, int slot, int fil
     return modelSysEx (model.modelId, bytes);
 }
 
-/** The places of a page, recorded. */
+/** The places of a page, recorded, with the instrument's ledger of owed answers. */
 struct RecordingPlaces : PresetMoveQueue::Places
 {
+    explicit RecordingPlaces (const QVT_Clock& clock)
+        : ledger (clock)
+    {
+    }
+
     void read (MoveOperation& o) override
     {
         o.data = juce::Array<juce::uint8> ((juce::uint8) (o.sourceSlot + 1));
@@ -61,13 +67,22 @@ struct RecordingPlaces : PresetMoveQueue::Places
     {
         shown.add (juce::String (bank) + ":" + juce::String (slot) + " " + name);
     }
-    void owe (MoveItemType type, int bank, int slot) override
+    bool owe (MoveItemType type, int bank, int slot, double waitMs, std::function<void()> ifUnanswered) override
     {
         owed.add ((type == MoveItemType::patch ? "patch " : "sequence ") + juce::String (bank) + ":" +
                   juce::String (slot));
         asking = true;
+        return questions.ask (
+            &ledger,
+            { type == MoveItemType::patch ? OwedAnswers::Kind::patch : OwedAnswers::Kind::sequence, bank, slot },
+            waitMs, std::move (ifUnanswered));
     }
-    void letGoOfQuestions() override { asking = false; }
+    void expireQuestions() override { ledger.expire(); }
+    void letGoOfQuestions() override
+    {
+        asking = false;
+        questions.letGo();
+    }
     void setEditorEnabled (bool enabled) override { editorEnabled = enabled; }
     void transferFailed (const juce::String& text) override { failures.add (text); }
 
@@ -77,6 +92,8 @@ struct RecordingPlaces : PresetMoveQueue::Places
     juce::StringArray shown, failures, owed;
     int pauses = 0;
     bool uploading = false, asking = false, editorEnabled = false;
+    OwedAnswers ledger;
+    InstrumentQuestions questions;
 };
 
 std::unique_ptr<MoveOperation> makeMove (MoveEndpoint from, int fromBank, int fromSlot, MoveEndpoint to, int toBank,
@@ -112,7 +129,7 @@ struct QueueRig
 
     const MoveModel& model;
     ManualClock clock;
-    RecordingPlaces places;
+    RecordingPlaces places { clock };
     PresetMoveQueue queue { model, places, clock };
 };
 } // namespace
@@ -126,11 +143,13 @@ TEST (PresetMoveQueue, AnInstrumentPatchReadIntoALocalSlotTakesTheFirstNameAndIt
     EXPECT_EQ (rig.places.owed, juce::StringArray ("patch 2:5"));
     EXPECT_TRUE (rig.places.asking);
 
-    EXPECT_FALSE (rig.queue.handleReply (dataReply (rig.model, 2, 6, 9))) << "a reply no operation expects";
-    EXPECT_TRUE (rig.queue.handleReply (nameReply (0x78, 2 * 16 + 5, "Bass")));
-    EXPECT_TRUE (rig.queue.handleReply (nameReply (0x78, 2 * 16 + 5, "Later")));
+    // The ledger tells the answers (the state object hands them on marked); the rest is the page's.
+    EXPECT_FALSE (rig.queue.handleReply (dataReply (rig.model, 2, 5, 7), false)) << "the instrument's own report";
+    EXPECT_FALSE (rig.queue.handleReply (nameReply (0x78, 2 * 16 + 4, "Listed"), true)) << "a list's name";
+    EXPECT_TRUE (rig.queue.handleReply (nameReply (0x78, 2 * 16 + 5, "Bass"), true));
+    EXPECT_FALSE (rig.queue.handleReply (nameReply (0x78, 2 * 16 + 5, "Later"), true));
     EXPECT_TRUE (rig.places.written.empty());
-    EXPECT_TRUE (rig.queue.handleReply (dataReply (rig.model, 2, 5, 9)));
+    EXPECT_TRUE (rig.queue.handleReply (dataReply (rig.model, 2, 5, 9), true));
 
     ASSERT_EQ (rig.places.written.size(), 1u);
     const auto& done = rig.places.written[0];
@@ -171,7 +190,7 @@ TEST (PresetMoveQueue, WritesToTheInstrumentAreNamedThenSentAndPacedByTheAcknowl
 
         rig.clock.advance (1000);
         EXPECT_EQ (rig.places.sent.size(), 2u) << "the next write waits for the acknowledgement";
-        EXPECT_TRUE (rig.queue.handleReply (modelSysEx (c.model.modelId, { 0x08, 0x02 })));
+        EXPECT_TRUE (rig.queue.handleReply (modelSysEx (c.model.modelId, { 0x08, 0x02 }), false));
         rig.clock.advance (599);
         EXPECT_EQ (rig.places.sent.size(), 2u);
         rig.clock.advance (1);
@@ -228,7 +247,7 @@ TEST (PresetMoveQueue, ASequenceWriteIsTimedFromTheEndOfItsUploadAndTheNextWaits
     EXPECT_EQ (rig.places.uploads[0].second, 2 * 16 + 3);
 
     // The acknowledgement of the name comes at once, the upload takes three seconds.
-    EXPECT_TRUE (rig.queue.handleReply (modelSysEx (0x78, { 0x13, 0x02 })));
+    EXPECT_TRUE (rig.queue.handleReply (modelSysEx (0x78, { 0x13, 0x02 }), false));
     rig.clock.advance (3000);
     EXPECT_EQ (rig.places.uploads.size(), 1u) << "no second upload while the first runs";
     EXPECT_TRUE (rig.places.failures.isEmpty());
@@ -244,7 +263,7 @@ TEST (PresetMoveQueue, ASequenceWriteIsTimedFromTheEndOfItsUploadAndTheNextWaits
     rig.clock.advance (2500);
     EXPECT_EQ (rig.places.uploads.size(), 2u);
     EXPECT_EQ (rig.places.sent.size(), 2u) << "not even its name goes out";
-    EXPECT_TRUE (rig.queue.handleReply (modelSysEx (0x78, { 0x13, 0x02 })));
+    EXPECT_TRUE (rig.queue.handleReply (modelSysEx (0x78, { 0x13, 0x02 }), false));
     rig.places.uploading = false;
     rig.clock.advance (10 + 25);
     ASSERT_EQ (rig.places.uploads.size(), 3u);
@@ -281,21 +300,24 @@ TEST (PresetMoveQueue, ASequenceWriteTheUploadRefusesWritesNothingAndSaysSo)
     EXPECT_EQ (rig.clock.countRunningTimers(), 0);
 }
 
-TEST (PresetMoveQueue, ASequenceReadTakesOnlyItsOwnSequenceDumpPaddedToItsSizes)
+TEST (PresetMoveQueue, ASequenceReadTakesOnlyASequenceAnswerPaddedToItsSizes)
 {
     QueueRig rig;
     rig.start (
-        QueueRig::list (makeMove (MoveEndpoint::device, 1, 2, MoveEndpoint::toolbox, 0, 7, MoveItemType::sequence)));
-    EXPECT_EQ (bytesOf (rig.places.sent[0]), (std::vector<int> { 0xF0, 0, 0x51, 0x56, 0x78, 0x1B, 0, 18, 0xF7 }));
-    EXPECT_EQ (rig.places.owed, juce::StringArray ("sequence 1:2"));
-
-    for (const auto& [bank, slot] : { std::pair { 1, 3 }, std::pair { 2, 2 } })
-        rig.queue.sequenceReceived (bank, slot, { 9 }, { 9 });
-    EXPECT_TRUE (rig.places.written.empty()) << "another sequence is no answer to this read";
-
-    rig.queue.sequenceReceived (1, 2, {}, { 5, 6 });
+        QueueRig::list (makeMove (MoveEndpoint::device, 0, 4, MoveEndpoint::toolbox, 0, 6),
+                        makeMove (MoveEndpoint::device, 1, 2, MoveEndpoint::toolbox, 0, 7, MoveItemType::sequence)));
+    rig.queue.sequenceReceived ({ 9 }, { 9 });
+    EXPECT_TRUE (rig.places.written.empty()) << "a sequence is no answer to a patch read";
+    EXPECT_TRUE (rig.queue.handleReply (dataReply (rig.model, 0, 4, 3), true));
     ASSERT_EQ (rig.places.written.size(), 1u);
-    const auto& data = rig.places.written[0].data;
+
+    EXPECT_EQ (bytesOf (rig.places.sent[1]), (std::vector<int> { 0xF0, 0, 0x51, 0x56, 0x78, 0x1B, 0, 18, 0xF7 }));
+    EXPECT_EQ (rig.places.owed, juce::StringArray ("patch 0:4", "sequence 1:2"));
+    EXPECT_FALSE (rig.queue.handleReply (dataReply (rig.model, 1, 2, 3), true)) << "a patch is no answer to it";
+
+    rig.queue.sequenceReceived ({}, { 5, 6 });
+    ASSERT_EQ (rig.places.written.size(), 2u);
+    const auto& data = rig.places.written[1].data;
     ASSERT_EQ (data.size(), 1806);
     EXPECT_EQ (data[0], 0);
     EXPECT_EQ (data[1536], 5);
@@ -325,4 +347,29 @@ TEST (PresetMoveQueue, ADiscardedGroupLeavesWhatWasQueuedBeforeIt)
     ASSERT_EQ (rig.queue.size(), 1);
     EXPECT_EQ (rig.queue.head()->sourceSlot, 0);
     EXPECT_TRUE (rig.places.editorEnabled);
+}
+
+TEST (PresetMoveQueue, AReadsWaitIsItsQuestionsAndAnEarlierTransfersQuestionLeavesANewReadAlone)
+{
+    QueueRig rig;
+    rig.start (QueueRig::list (makeMove (MoveEndpoint::device, 0, 0, MoveEndpoint::local, 0, 0)));
+    rig.clock.advance (1000);
+    rig.queue.clear(); // its question is left orphaned, to end at its own wait
+    rig.start (QueueRig::list (makeMove (MoveEndpoint::device, 0, 1, MoveEndpoint::local, 0, 1)));
+
+    rig.clock.advance (1000);
+    rig.places.ledger.expire();
+    EXPECT_TRUE (rig.places.failures.isEmpty());
+    EXPECT_TRUE (rig.queue.isAwaitingItem());
+
+    // Whatever looks at the ledger first at the new question's wait ends the transfer.
+    rig.clock.advance (999);
+    rig.places.ledger.expire();
+    EXPECT_TRUE (rig.places.failures.isEmpty());
+    rig.clock.advance (1);
+    rig.places.ledger.expire();
+    EXPECT_EQ (rig.places.failures, juce::StringArray ("Operation timed out"));
+    EXPECT_FALSE (rig.queue.isRunning());
+    EXPECT_TRUE (rig.places.editorEnabled);
+    EXPECT_EQ (rig.clock.countRunningTimers(), 0);
 }

@@ -112,10 +112,10 @@ struct StateRig
         on the same ports, with its own handle, state object and editor frame. */
     struct Instance
     {
+        RecordingTab tab; // first in, last out: the device hands it messages until it goes
         std::unique_ptr<QVT_Velto_Device> device;
         MidiDevice* handle = nullptr;
         State* state = nullptr;
-        RecordingTab tab;
     };
 
     Instance& openAnotherInstance()

@@ -50,6 +50,11 @@ TovinSynth2::TovinSynth2 (MidiDevice& ownerToUse, const juce::String& name)
     , owner (ownerToUse)
     , answers (ownerToUse.getClock(), "TovinSynth2")
 {
+    patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)
+    {
+        if (!formerName.empty())
+            takePatchName (Message (juce::MidiMessage (formerName.data(), (int) formerName.size(), 0.0)));
+    };
 }
 
 void TovinSynth2::handleSysEx (juce::MidiMessage message)
@@ -100,13 +105,16 @@ void TovinSynth2::onPatchName (const Message& message)
 
     // A fetched patch's name and a bank's names belong to the page that asked, not to the sound
     // being edited.
-    if (!patchReports.isCurrentPatchName (bank, slot, slot == synth2LastSlot, message.type(),
-                                          [&] { StateSysEx::forward (owner, message); }))
-        return;
+    if (patchReports.isCurrentPatchName (bank, slot, slot == synth2LastSlot, message.type(), message.bytes,
+                                         message.size, [&] { StateSysEx::forward (owner, message); }))
+        takePatchName (message);
+}
 
+void TovinSynth2::takePatchName (const Message& message)
+{
     patchName = message.textFrom (synth2NameOffset);
-    patchSlot = slot;
-    patchBank = bank;
+    patchSlot = message.at (6) & 7;
+    patchBank = message.at (6) >> 3;
     StateSysEx::forward (owner, message);
 }
 

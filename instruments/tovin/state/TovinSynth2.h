@@ -51,6 +51,7 @@ private:
 
     void onPatchDump (const Message&);
     void onPatchName (const Message&);
+    void takePatchName (const Message& message);
     void onFlags (const Message&);
     void onVersion (const Message&);
     void onChannel (const Message&);

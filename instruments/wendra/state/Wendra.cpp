@@ -85,10 +85,17 @@ void Wendra::heardControlChange (const juce::MidiMessage& controlChange)
 Wendra::Wendra (MidiDevice& owner, const juce::String& name)
     : modelName (name)
     , device (&owner)
+    , clock (owner.getClock())
     , sequenceDump (QVT_Sequence_Layout::wendra(), owner.getClock())
     , upload ([this] (const juce::MidiMessage& chunk) { return sendUploadChunk (chunk); }, owner.getClock())
     , answers (owner.getClock(), "Wendra")
+    , answeredDump (QVT_Sequence_Layout::wendra(), owner.getClock())
 {
+    patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)
+    {
+        if (!formerName.empty())
+            takePatchName (formerName.data(), (int) formerName.size());
+    };
 }
 
 Wendra::~Wendra()
@@ -203,11 +210,15 @@ void Wendra::handlePatchName (const juce::uint8* data, int size)
 
     // A fetched patch's name and a bank's names belong to the page that asked, not to the sound
     // being edited.
-    if (!patchReports.isCurrentPatchName (bank, slot, slot == wendraLastSlot, data[5], [&] { forward (data, size); }))
-        return;
+    if (patchReports.isCurrentPatchName (bank, slot, slot == wendraLastSlot, data[5], data, size,
+                                         [&] { forward (data, size); }))
+        takePatchName (data, size);
+}
 
-    patchBank = bank;
-    patchSlot = slot;
+void Wendra::takePatchName (const juce::uint8* data, int size)
+{
+    patchBank = data[6] >> 4;
+    patchSlot = data[6] & 0x0F;
     patchName = nameOf (data, size);
     forward (data, size);
 }
@@ -218,14 +229,14 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
     const auto readings = AnswerGate::nameReadings (OwedAnswers::Kind::sequence, OwedAnswers::Kind::sequenceNames, bank,
                                                     slot, slot == wendraLastSlot);
 
-    // The dump behind a fetched sequence's name is that sequence: whose it is, it takes from here.
+    // The dump behind a fetched sequence's name, or a stray one's, is that answer to its last part.
     const auto match = answers.matchOf (readings, data[5]);
-    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence) ? match.owner : OwedAnswers::Owner::nobody };
+    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence), clock.nowMs() };
     if (answers.settled (match.owner, [&] { forward (data, size); }))
         return;
     if (answers.isStray (readings, data[5]))
     {
-        arriving.stray = true;
+        arriving.isAnswer = true;
         return;
     }
 
@@ -274,27 +285,14 @@ void Wendra::handleMidiChannel (const juce::uint8* data, int size)
 
 void Wendra::handleSequenceDump (const juce::uint8* data, int size)
 {
+    const auto now = clock.nowMs();
+    if (now - std::exchange (arriving.lastHeardMs, now) > QVT_Sequence_Dump_Assembler::interruptionGapMs)
+        arriving.isAnswer = false;
+    if (arriving.isAnswer)
+        return takeAnsweredSequencePart (data, size);
+
     using Result = QVT_Sequence_Dump_Assembler::Result;
     const auto result = sequenceDump.addMessage (data, size);
-    const auto complete = result == Result::settingsComplete;
-
-    // Asked again part by part: the question may have ended at its time-out meanwhile.
-    const auto owner =
-        arriving.owner == OwedAnswers::Owner::nobody
-            ? OwedAnswers::Owner::nobody
-            : answers.ledger().take ({ OwedAnswers::Kind::sequence, arriving.bank, arriving.slot }, complete).owner;
-    const auto stray = arriving.stray;
-    if (complete)
-    {
-        // Its place stays for the page to read.
-        arriving.owner = OwedAnswers::Owner::nobody;
-        arriving.stray = false;
-    }
-
-    // A closed page's sequence, or a stray one, is no one's: the last one kept stays.
-    if (owner == OwedAnswers::Owner::orphan || stray)
-        return;
-
     if (result == Result::notesComplete)
     {
         sequenceNotes = sequenceDump.notes();
@@ -302,12 +300,33 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     else if (result == Result::settingsComplete)
     {
         sequenceSettings = sequenceDump.settings();
-
-        // The editor's notice that a whole sequence has arrived.
-        const auto marked = answers.markAnswer (owner == OwedAnswers::Owner::asker);
-        relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false);
+        relaySequenceNotice();
     }
 }
+
+void Wendra::takeAnsweredSequencePart (const juce::uint8* data, int size)
+{
+    const auto complete = answeredDump.addMessage (data, size) == QVT_Sequence_Dump_Assembler::Result::settingsComplete;
+    const OwedAnswers::Question part { OwedAnswers::Kind::sequence, arriving.bank, arriving.slot };
+
+    if (!complete)
+        return;
+
+    // Its last part ends the question: past its wait, or once its page has gone, it is no one's and
+    // ends unannounced. A late or repeated answer ends the record its name kept of the question.
+    arriving.isAnswer = false;
+    const auto owner = answers.ownerOf (part, true, data[5]);
+    if (owner == OwedAnswers::Owner::nobody)
+        answers.isEcho (part, true);
+    if (owner == OwedAnswers::Owner::asker)
+    {
+        const auto marked = answers.markAnswer();
+        relaySequenceNotice();
+    }
+}
+
+// The editor's notice that a whole sequence has arrived.
+void Wendra::relaySequenceNotice() { relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false); }
 
 void Wendra::handleReport19 (const juce::uint8* data, int size)
 {

@@ -48,9 +48,9 @@ public:
     /** True while the message being passed on to the editor answers a page's question: it reports
         no current sound. */
     const bool& passingOnAnAnswer() const { return answers.passingOnAnAnswer(); }
-    /** The bank and slot of the sequence whose dump arrives now (its name comes first). */
-    int arrivingSequenceBank() const { return arriving.bank; }
-    int arrivingSequenceSlot() const { return arriving.slot; }
+    /** The last sequence a page asked for, once its dump is complete. */
+    const juce::Array<juce::uint8>& answeredSequenceNotes() const { return answeredDump.notes(); }
+    const juce::Array<juce::uint8>& answeredSequenceSettings() const { return answeredDump.settings(); }
 
     juce::Array<juce::int16> patchImage;
     juce::String patchName { "Patch 0" };
@@ -81,11 +81,14 @@ private:
     void forwardAcknowledgement (const juce::uint8* data, int size);
     void handlePatchDump (const juce::uint8* data, int size);
     void handlePatchName (const juce::uint8* data, int size);
+    void takePatchName (const juce::uint8* data, int size);
     void handleSequenceName (const juce::uint8* data, int size);
     void handleFlagReport (const juce::uint8* data, int size);
     void handleFirmwareVersion (const juce::uint8* data, int size);
     void handleMidiChannel (const juce::uint8* data, int size);
     void handleSequenceDump (const juce::uint8* data, int size);
+    void takeAnsweredSequencePart (const juce::uint8* data, int size);
+    void relaySequenceNotice();
     void handleReport19 (const juce::uint8* data, int size);
     void handleStateReport (const juce::uint8* data, int size);
     void handleMpeEnabled (const juce::uint8* data, int size);
@@ -98,19 +101,24 @@ private:
     bool sendUploadChunk (const juce::MidiMessage& chunk);
 
     juce::WeakReference<MidiDevice> device;
+    const QVT_Clock& clock;
     QVT_Sequence_Dump_Assembler sequenceDump;
     WendraSequenceUpload upload;
     AnswerGate answers;
     PatchReports patchReports { answers };
 
-    /** The sequence dump on its way: its name says which it is and whose (its parts name no slot),
-        or that it copies an answer already given. */
+    /** The sequence dump on its way, as its name announced it (its parts name no slot): its place,
+        and whether it answers a question. An answer stays one to its last part, whoever asked it
+        and whenever its wait ended; at that part the ledger says whether a page still awaits it. */
     struct ArrivingSequence
     {
         int bank = 0, slot = 0;
-        OwedAnswers::Owner owner = OwedAnswers::Owner::nobody;
-        bool stray = false; // answered twice, late or for another slot: no one's
+        bool isAnswer = false;
+        /** When its name or its last part came: a pause that ends an unfinished dump ends it. */
+        double lastHeardMs = 0;
     } arriving;
+    /** A page's sequence is assembled apart: the instrument's own stays as it was. */
+    QVT_Sequence_Dump_Assembler answeredDump;
 
     JUCE_DECLARE_NON_COPYABLE (Wendra)
 };

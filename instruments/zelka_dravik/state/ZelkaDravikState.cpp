@@ -77,7 +77,8 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
     , answers (ownerToUse.getClock(), modelToUse.logName)
     , answeredSequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
 {
-    patchReports.onAnswerForElsewhere = [this] { takeBackCurrentPatchName(); };
+    patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)
+    { takeBackCurrentPatchName (formerName); };
     patchReports.onHeldDumpIsOwn = [this]
     {
         const juce::MidiMessage dump (heldDump.data(), (int) heldDump.size());
@@ -157,27 +158,26 @@ void ZelkaDravikState::takeCurrentPatch (const Message& message)
 void ZelkaDravikState::onPatchName (const Message& message)
 {
     if (!patchReports.isCurrentPatchName (message.at (6), message.at (7), message.at (7) == lastNameSlot,
-                                          message.type(), [&] { passOnAnsweredName (message); }))
+                                          message.type(), message.bytes, message.size,
+                                          [&] { passOnAnsweredName (message); }))
         return;
 
     patchName = message.textFrom (zelkaDravikNameOffset);
     patchSlot = message.at (7);
     patchBank = message.at (6);
-    formerNameReport = std::exchange (currentNameReport, { message.bytes, message.bytes + message.size });
     StateSysEx::forward (owner, message);
 }
 
-void ZelkaDravikState::takeBackCurrentPatchName()
+void ZelkaDravikState::takeBackCurrentPatchName (const OwedAnswers::Bytes& formerName)
 {
-    currentNameReport = std::exchange (formerNameReport, {});
-    if (currentNameReport.empty())
+    if (formerName.empty())
     {
         patchName = "Patch 0";
         patchBank = patchSlot = 0;
         return;
     }
 
-    const juce::MidiMessage report (currentNameReport.data(), (int) currentNameReport.size());
+    const juce::MidiMessage report (formerName.data(), (int) formerName.size());
     const Message former (report);
     patchName = former.textFrom (zelkaDravikNameOffset);
     patchSlot = former.at (7);

@@ -125,7 +125,7 @@ private:
     bool isOwnName (const Message&, OwedAnswers::Kind list);
     /** The patch name just taken as current answered a question put elsewhere: the one before is
         current again, and the editor is shown it again. */
-    void takeBackCurrentPatchName();
+    void takeBackCurrentPatchName (const OwedAnswers::Bytes& formerName);
 
     void relay (const std::vector<QVT_Editor_Relay>& relays);
     void relayDumpComplete();
@@ -143,9 +143,6 @@ private:
     std::optional<OwedAnswers::Question> listNamePassedOn;
     /** A patch dump held until the message after it tells whether it is the instrument's own. */
     std::vector<juce::uint8> heldDump;
-    /** The bytes of the reports of the current patch's name: the latest, and the one before it;
-        empty for none. */
-    std::vector<juce::uint8> currentNameReport, formerNameReport;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
 };

@@ -29,7 +29,7 @@ PresetMoveQueue::PresetMoveQueue (const MoveModel& m, Places& p, QVT_Timer_Sourc
     , places (p)
 {
     nextTimer = timers.createTimer ([this] { nextFired(); });
-    timeoutTimer = timers.createTimer ([this] { abandon (timedOutText); });
+    timeoutTimer = timers.createTimer ([this] { waitEnded(); });
     uploadTimer = timers.createTimer ([this] { uploadPoll(); });
 }
 
@@ -123,7 +123,7 @@ bool PresetMoveQueue::isAwaitingItem() const
 {
     // The head is the operation under way; a written one waits for an acknowledgement instead.
     const auto* operation = head();
-    return timeoutTimer->isRunning() && operation != nullptr && operation->sourceKind == MoveEndpoint::device &&
+    return openRead != 0 && operation != nullptr && operation->sourceKind == MoveEndpoint::device &&
            operation->data.isEmpty();
 }
 
@@ -169,7 +169,13 @@ void PresetMoveQueue::startMove (MoveOperation& operation)
         case MoveEndpoint::device:
         {
             const auto number = operation.sourceBank * model.slotsPerBank + operation.sourceSlot;
-            places.owe (operation.itemType, operation.sourceBank, operation.sourceSlot);
+            const auto read = openRead = ++lastRead;
+            readOnLedger = places.owe (operation.itemType, operation.sourceBank, operation.sourceSlot, timeoutMs,
+                                       [queue = juce::WeakReference<PresetMoveQueue> (this), read]
+                                       {
+                                           if (queue != nullptr && queue->openRead == read)
+                                               queue->abandon (timedOutText);
+                                       });
             places.send (operation.itemType == MoveItemType::patch
                              ? message ({ requestPatch, operation.sourceBank, operation.sourceSlot })
                              : message ({ requestSequence, 0, number }));
@@ -255,6 +261,7 @@ void PresetMoveQueue::finish (MoveOperation& operation, bool startNext)
 void PresetMoveQueue::endTransfer()
 {
     timeoutTimer->stop();
+    openRead = 0;
     places.letGoOfQuestions();
     places.setEditorEnabled (true);
 }
@@ -267,6 +274,18 @@ void PresetMoveQueue::abandon (const juce::String& text)
     sequenceWrite.reset();
     endTransfer();
     places.transferFailed (text);
+}
+
+void PresetMoveQueue::waitEnded()
+{
+    if (openRead == 0 || !readOnLedger)
+        return abandon (timedOutText);
+
+    // The ledger ends the transfer when it ends the question unanswered; a timer a little early
+    // looks again soon.
+    places.expireQuestions();
+    if (openRead != 0)
+        timeoutTimer->start (uploadPollMs);
 }
 
 void PresetMoveQueue::uploadPoll()
@@ -303,16 +322,20 @@ void PresetMoveQueue::nextFired()
 }
 
 //==============================================================================
-MoveOperation* PresetMoveQueue::findDeviceSource (MoveItemType type,
-                                                  std::function<bool (const MoveOperation&)> matches) const
+MoveOperation* PresetMoveQueue::awaitedRead (MoveItemType type) const
 {
-    for (auto& operation : queue)
-        if (operation->sourceKind == MoveEndpoint::device && operation->itemType == type && matches (*operation))
-            return operation.get();
-    return nullptr;
+    auto* read = head();
+    return isAwaitingItem() && read->itemType == type ? read : nullptr;
 }
 
-bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply)
+void PresetMoveQueue::endRead (MoveOperation& read)
+{
+    timeoutTimer->stop();
+    openRead = 0;
+    completeMove (read);
+}
+
+bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply, bool isAnswer)
 {
     const auto* raw = reply.getRawData();
     const auto size = reply.getRawDataSize();
@@ -320,31 +343,30 @@ bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply)
         !QVT_Shared::matchesModelId (raw, size, model.modelId))
         return false;
 
+    // The ledger matched an answer to the read's question by its bank and slot: the read under way
+    // is the only one asked.
     const auto command = raw[5];
     if (command == patchData)
     {
-        auto* operation = findDeviceSource (MoveItemType::patch, [&] (const MoveOperation& o)
-                                            { return o.sourceBank == raw[6] && o.sourceSlot == raw[7]; });
-        if (operation == nullptr)
+        auto* read = isAnswer ? awaitedRead (MoveItemType::patch) : nullptr;
+        if (read == nullptr)
             return false;
-        timeoutTimer->stop();
         for (int i = 8; i < juce::jmin (size - 1, 8 + model.patchSize); ++i)
-            operation->data.add (raw[i]);
-        completeMove (*operation);
+            read->data.add (raw[i]);
+        endRead (*read);
         return true;
     }
 
+    // An item's name comes before its data; an answer may also be one of a list's names.
     const auto isName = command == patchName || (model.hasSequences && command == sequenceName);
     if (isName)
     {
-        if (queue.empty())
+        auto* read =
+            isAnswer ? awaitedRead (command == patchName ? MoveItemType::patch : MoveItemType::sequence) : nullptr;
+        if (read == nullptr || !read->name.isEmpty() ||
+            raw[6] != read->sourceBank * model.slotsPerBank + read->sourceSlot)
             return false;
-        const auto type = command == patchName ? MoveItemType::patch : MoveItemType::sequence;
-        const auto bank = raw[6] / model.slotsPerBank, slot = raw[6] % model.slotsPerBank;
-        if (auto* operation =
-                findDeviceSource (type, [&] (const MoveOperation& o)
-                                  { return o.sourceBank == bank && o.sourceSlot == slot && o.name.isEmpty(); }))
-            operation->name = juce::String (reinterpret_cast<const char*> (raw + 8), (size_t) juce::jmax (0, size - 9));
+        read->name = juce::String (reinterpret_cast<const char*> (raw + 8), (size_t) juce::jmax (0, size - 9));
         return true;
     }
 
@@ -362,15 +384,12 @@ bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply)
     return false;
 }
 
-void PresetMoveQueue::sequenceReceived (int bank, int slot, const juce::Array<juce::uint8>& notes,
-                                        const juce::Array<juce::uint8>& settings)
+void PresetMoveQueue::sequenceReceived (const juce::Array<juce::uint8>& notes, const juce::Array<juce::uint8>& settings)
 {
-    auto* operation = findDeviceSource (MoveItemType::sequence, [&] (const MoveOperation& o)
-                                        { return o.sourceBank == bank && o.sourceSlot == slot && o.data.isEmpty(); });
-    if (operation == nullptr)
+    auto* read = awaitedRead (MoveItemType::sequence);
+    if (read == nullptr)
         return;
-    timeoutTimer->stop();
-    operation->data.addArray (padded (notes, sequenceNotesSize));
-    operation->data.addArray (padded (settings, sequenceSettingsSize));
-    completeMove (*operation);
+    read->data.addArray (padded (notes, sequenceNotesSize));
+    read->data.addArray (padded (settings, sequenceSettingsSize));
+    endRead (*read);
 }

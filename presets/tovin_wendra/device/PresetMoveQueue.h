@@ -62,8 +62,10 @@ struct MoveModel
     emptied, its questions let go and the editor enabled, so a silent instrument never leaves
     the editor stuck. A sequence write is timed from the end of its upload, not from its start.
 
-    Each item read from the instrument is asked through the page, by its bank and slot, and only
-    the answer that names them fills it.
+    Each item read from the instrument is a question on the instrument's ledger of owed answers,
+    asked through the page by its bank and slot: the ledger decides what answers it (and the state
+    object hands the page that answer marked as one) and when its wait ends unanswered. The queue
+    takes only such an answer for its read, and its own timer only wakes the ledger at the wait's end.
 
     Timers come from the frame's device, so tests drive them. Message thread only. */
 class PresetMoveQueue
@@ -90,8 +92,12 @@ public:
         /** A name the instrument has been written: its button and name list show it (a sequence's once
         the instrument has taken all of it). */
         virtual void showDeviceName (MoveItemType type, int bank, int slot, const juce::String& name) = 0;
-        /** An item of the instrument asked for: its name and data, when they come, are the page's. */
-        virtual void owe (MoveItemType type, int bank, int slot) = 0;
+        /** An item of the instrument asked for: its name and data, when they come, are the page's.
+            `ifUnanswered` runs when the ledger ends the question unanswered at its wait. False when
+            there is no ledger to ask (no instrument). */
+        virtual bool owe (MoveItemType type, int bank, int slot, double waitMs, std::function<void()> ifUnanswered) = 0;
+        /** The ledger ends the questions past their wait. */
+        virtual void expireQuestions() = 0;
         /** The transfer ends: what is still on its way belongs to no one. */
         virtual void letGoOfQuestions() = 0;
         virtual void setEditorEnabled (bool enabled) = 0;
@@ -129,13 +135,14 @@ public:
     void startMove (MoveOperation& operation);
     void completeMove (MoveOperation& operation);
 
-    /** A SysEx reply of the instrument; true when the queue took it (a data reply or name for one of
-        its operations, an acknowledgement). A name with the queue empty is left to the page. */
-    bool handleReply (const juce::MidiMessage& message);
-    /** The instrument's dump of sequence `slot` of `bank` has arrived (its step data and settings,
-        empty when none); only a read of that sequence takes it. */
-    void sequenceReceived (int bank, int slot, const juce::Array<juce::uint8>& notes,
-                           const juce::Array<juce::uint8>& settings);
+    /** A SysEx message of the instrument; true when the queue took it (the data or name of the read
+        under way, an acknowledgement). `isAnswer`: the state object handed it on as the answer to
+        a question of the page. Everything else, the instrument's own reports and the names of a
+        list included, is left to the page. */
+    bool handleReply (const juce::MidiMessage& message, bool isAnswer);
+    /** A whole sequence dump has arrived as the answer to a question of the page (its step data
+        and settings, empty when none): the sequence read under way takes it. */
+    void sequenceReceived (const juce::Array<juce::uint8>& notes, const juce::Array<juce::uint8>& settings);
 
     /** A name as the instrument takes it: characters 1 to 127, at most 16. */
     static juce::String instrumentName (const juce::String& name);
@@ -164,7 +171,11 @@ private:
     void uploadPoll();
     void nextFired();
     void sequenceAcknowledged();
-    MoveOperation* findDeviceSource (MoveItemType type, std::function<bool (const MoveOperation&)> matches) const;
+    /** A wait for the instrument ends: a read's ends in the ledger, which says whether it was answered. */
+    void waitEnded();
+    /** The read under way when an item of `type` is awaited, else null. */
+    MoveOperation* awaitedRead (MoveItemType type) const;
+    void endRead (MoveOperation& read);
 
     const MoveModel& model;
     Places& places;
@@ -173,6 +184,12 @@ private:
     std::unique_ptr<MoveOperation> sequenceWrite;
     std::unique_ptr<QVT_Timer_Source::Timer> nextTimer, timeoutTimer, uploadTimer;
     bool sequenceAcked = false;
+    /** The read whose question is open (counted, so an old question's end leaves a new read alone);
+        0 for none. */
+    int openRead = 0, lastRead = 0;
+    /** False when the read's question found no ledger: then the queue's own timer ends it. */
+    bool readOnLedger = false;
 
+    JUCE_DECLARE_WEAK_REFERENCEABLE (PresetMoveQueue)
     JUCE_DECLARE_NON_COPYABLE (PresetMoveQueue)
 };

@@ -187,3 +187,29 @@ TEST (TovinSynth2State, WithoutAnEditorTheObjectStillFollowsTheInstrument)
     EXPECT_EQ (rig.state->patchImage.size(), 71);
     EXPECT_TRUE (rig.tab.relays.empty());
 }
+
+TEST (TovinSynth2State, AnotherInstancesFetchLeavesTheCurrentPatchAlone)
+{
+    // Two plug-in instances chose one instrument: the first one's librarian fetches a patch.
+    Synth2StateRig rig (synth2ModelId);
+    auto& other = rig.openAnotherInstance();
+    const auto own = SimulatedDumps::tovinSynth2PatchDump (2, 6, [] (int i) { return 127 - i; });
+    const auto mine = SimulatedDumps::tovinSynth2PatchName (2, 6, "Mine");
+    rig.deliver ({ own, mine });
+    other.tab.relays.clear();
+
+    OwedAnswers::Asker page (*rig.state->owedAnswers());
+    page.ask ({ OwedAnswers::Kind::patch, 4, 1 }, 2000.0);
+    const auto fetched = SimulatedDumps::tovinSynth2PatchDump (4, 1, [] (int) { return 1; });
+    rig.deliver ({ SimulatedDumps::tovinSynth2PatchName (4, 1, "Fetched"), fetched });
+
+    EXPECT_EQ (other.state->patchImage[70], 57);
+    EXPECT_EQ (other.state->patchName, "Mine");
+    EXPECT_EQ (other.state->patchBank, 2);
+    EXPECT_EQ (other.state->patchSlot, 6);
+    ASSERT_FALSE (other.tab.relays.empty());
+    EXPECT_EQ (other.tab.relays.back(), forwarded (mine));
+    EXPECT_EQ (std::count_if (other.tab.relays.begin(), other.tab.relays.end(),
+                              [] (const Relay& relay) { return relay.kind == 3; }),
+               0);
+}

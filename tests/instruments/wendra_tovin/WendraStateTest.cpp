@@ -271,3 +271,80 @@ TEST (WendraState, AnInterruptedDumpIsDiscardedSoTheNextOneDecodesInLine)
         EXPECT_EQ (state.sequenceSettings, juce::Array<juce::uint8> (settings.data(), (int) settings.size()));
     }
 }
+
+TEST (WendraState, ASequenceAnswerStaysAnAnswerToItsLastPartPastItsWaitOrItsPage)
+{
+    const auto ownSettings = patternBytes (wendraSettingsSize, 6);
+    const auto own = wendraSequenceDump (patternBytes (wendraNotesSize, 5), ownSettings, 200);
+    const auto fetched =
+        wendraSequenceDump (patternBytes (wendraNotesSize, 7), patternBytes (wendraSettingsSize, 8), 200);
+    const auto notice = std::vector<Relay> { ccRelay (0xB0, 99, 0x21), ccRelay (0xB0, 98, 0x7F), ccRelay (0xB0, 38, 1),
+                                             ccRelay (0xB0, 6, 0) };
+
+    struct Case
+    {
+        const char* what;
+        std::function<void (std::unique_ptr<OwedAnswers::Asker>&, WendraRig&)> duringTheDump;
+        bool pageHearsIt;
+    };
+    const Case cases[] = {
+        { "the whole answer within its wait", [] (auto&, auto&) {}, true },
+        { "its wait runs out while it arrives", [] (auto&, WendraRig& r) { r.rig.clock.advance (1001.0); }, false },
+        { "its page goes while it arrives", [] (auto& page, auto&) { page.reset(); }, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        WendraRig r;
+        ASSERT_TRUE (r.play (own));
+        r.takeRelays();
+
+        auto page = std::make_unique<OwedAnswers::Asker> (*r.state->owedAnswers());
+        page->ask ({ OwedAnswers::Kind::sequence, 1, 3 }, 1000.0);
+        ASSERT_TRUE (r.play ({ wendraName (0x11, 1, 3, "Fetched"), fetched[0], fetched[1], fetched[2] }));
+        c.duringTheDump (page, r);
+        ASSERT_TRUE (r.play ({ fetched.begin() + 3, fetched.end() }));
+
+        // A late or orphaned answer ends unannounced: no editor takes it for the instrument's own.
+        const auto relays = r.takeRelays();
+        EXPECT_EQ (std::vector<Relay> (relays.begin() + 1, relays.end()),
+                   c.pageHearsIt ? notice : std::vector<Relay> {});
+        EXPECT_EQ (r.state->sequenceSettings, juce::Array<juce::uint8> (ownSettings.data(), (int) ownSettings.size()));
+        EXPECT_EQ (r.state->sequenceName, "") << "the instrument's own sequence keeps its name";
+    }
+}
+
+TEST (WendraState, AnotherInstancesFetchLeavesTheCurrentPatchAlone)
+{
+    // Two plug-in instances chose one instrument: the first one's librarian fetches a patch.
+    WendraRig r;
+    auto& other = r.openAnotherInstance();
+    const auto mine = wendraName (0x03, 2, 5, "Mine");
+    ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), mine }));
+    other.tab.relays.clear();
+
+    OwedAnswers::Asker page (*r.state->owedAnswers());
+    page.ask ({ OwedAnswers::Kind::patch, 6, 1 }, 2000.0);
+    ASSERT_TRUE (r.play ({ wendraName (0x03, 6, 1, "Fetched"), wendraPatchDump (6, 1, std::vector<int> (81, 9)) }));
+
+    // Its name looked like the current patch's until its dump showed it an answer.
+    EXPECT_EQ (other.state->patchImage[0], patchValues()[0]);
+    EXPECT_EQ (other.state->patchName, "Mine");
+    EXPECT_EQ (other.state->patchBank, 2);
+    EXPECT_EQ (other.state->patchSlot, 5);
+    ASSERT_FALSE (other.tab.relays.empty());
+    EXPECT_EQ (other.tab.relays.back(), forwarded (mine)) << "its editor shows the current name again";
+    EXPECT_EQ (
+        std::count_if (other.tab.relays.begin(), other.tab.relays.end(), [] (auto& relay) { return relay.kind == 3; }),
+        0);
+
+    // The musician's own pick after it reaches both.
+    ASSERT_TRUE (r.play ({ wendraPatchDump (6, 1, std::vector<int> (81, 9)), wendraName (0x03, 6, 1, "Fetched") }));
+    for (const auto* state : { r.state, other.state })
+    {
+        EXPECT_EQ (state->patchBank, 6);
+        EXPECT_EQ (state->patchImage[0], 9);
+        EXPECT_EQ (state->patchName, "Fetched");
+    }
+}

@@ -463,14 +463,18 @@ TEST_F (WendraLivePage, ASequenceDumpLoadsTheAnimationRows)
     const auto dump = wendraSequenceDump (patternBytes (wendraNotesSize, 3), settings, 200);
 
     const int untouched = rows().graph (0).getStepValue (3);
-    // The sequence the librarian asked for, its name first.
-    OwedAnswers::Asker librarian (*rig.state().owedAnswers());
-    librarian.ask ({ OwedAnswers::Kind::sequence, 1, 2 }, 2000.0);
-    auto asked = dump;
-    asked.insert (asked.begin(), wendraName (0x11, 1, 2, "Asked"));
-    receive (asked);
-    EXPECT_EQ (rig.state().sequenceSettings.size(), wendraSettingsSize);
-    EXPECT_EQ (rows().graph (0).getStepValue (3), untouched) << "no load of the sequence the librarian asked for";
+    // The sequence the librarian asked for, its name first, also when its wait runs out on its way.
+    for (const double pauseMs : { 0.0, 1001.0 })
+    {
+        SCOPED_TRACE (pauseMs);
+        OwedAnswers::Asker librarian (*rig.state().owedAnswers());
+        librarian.ask ({ OwedAnswers::Kind::sequence, 1, 2 }, 1000.0);
+        receive ({ wendraName (0x11, 1, 2, "Asked"), dump[0], dump[1] });
+        rig.clock().advance (pauseMs);
+        receive ({ dump.begin() + 2, dump.end() });
+        EXPECT_EQ (rows().graph (0).getStepValue (3), untouched) << "no load of the sequence the librarian asked for";
+    }
+    EXPECT_EQ (rig.state().answeredSequenceSettings().size(), wendraSettingsSize);
 
     receive (dump);
     const int expectedTargets[] { 1, 0, 9, 0 };
