@@ -7,6 +7,7 @@
 #include "editor/controls/ButtonLooks.h"
 #include "pages/settings/TovinSynth2SettingsSection.h"
 #include "pages/settings/WendraSettingsSection.h"
+#include "support/MessagePump.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
 
@@ -52,6 +53,9 @@ TEST (SettingsPictures, ZelkaAndDravikPagesInBothLayouts)
         ContactSheet sheet;
         for (int sub = 0; sub < 2; ++sub)
         {
+            // The framework flashes a clicked button for a tenth of a second; a musician's clicks
+            // come further apart than that.
+            EXPECT_TRUE (pumpMessagesUntil ([&] { return !page.getPageButton (1 - sub).isDown(); }));
             clickOn (page.getPageButton (sub));
             EXPECT_EQ (page.getShownPage(), sub);
             EXPECT_TRUE (page.getPageButton (sub).getToggleState());
