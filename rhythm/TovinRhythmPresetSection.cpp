@@ -188,8 +188,8 @@ void TovinRhythmPresetSection::setUiVal (const juce::MidiMessage& message, int m
 
 bool TovinRhythmPresetSection::areNamesRequested() const
 {
-    return namesAsker != nullptr &&
-           namesAsker->awaits (kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames : OwedAnswers::Kind::patchNames);
+    return namesAsker != nullptr && namesAsker->awaits (kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames
+                                                                               : OwedAnswers::Kind::patchNames);
 }
 
 void TovinRhythmPresetSection::requestNames()
