@@ -97,9 +97,10 @@ const TovinRhythm::Rows TovinRhythm::rows {
     { { 0x11 }, StateSysEx::headerSize, &TovinRhythm::onPatternSave },
     { { 0x09 }, QVT_Received_Sysex::twoValueSize, &TovinRhythm::onVersion },
     { { 0x0A }, QVT_Received_Sysex::oneValueSize, &TovinRhythm::onChannel },
-    { { 0x17, 0x1B, 0x1E }, StateSysEx::headerSize, &TovinRhythm::onForward },
+    { { 0x17, 0x1E }, StateSysEx::headerSize, &TovinRhythm::onForward },
     { { 0x64 }, StateSysEx::headerSize, &TovinRhythm::onSampleUpload },
     { { 0x19 }, StateSysEx::headerSize, &TovinRhythm::onForwardWhole },
+    { { 0x1B }, StateSysEx::headerSize, &TovinRhythm::onSampleDeleted },
     { { 0x18 }, QVT_Received_Sysex::twoValueSize, &TovinRhythm::onSampleSlots },
     { { 0x1D }, muteStatesSize, &TovinRhythm::onMuteStates },
 };
@@ -621,6 +622,24 @@ void TovinRhythm::onSampleUpload (const Message& message)
         }
     }
 
+    StateSysEx::forward (owner, message);
+}
+
+// A delete's reply names its slot (or every slot) and meets the question that named it: a gone
+// page's moves no other page. The slot is free whoever asked. (The optimisation's messages go on as
+// they are: the instrument runs one at a time, and its progress is the memory's, whoever asked.)
+void TovinRhythm::onSampleDeleted (const Message& message)
+{
+    const auto reply = RhythmSample::parseReply (message.message);
+    if (reply.has_value() && reply->kind == RhythmSample::Reply::Kind::deleted && reply->slot >= 0)
+    {
+        for (int slot = 0; slot < sampleSlots.size(); ++slot)
+            if (slot == reply->slot || reply->slot == RhythmSample::allSlots)
+                sampleSlots.set (slot, false);
+        if (owed.take ({ OwedAnswers::Kind::sampleDeleted, OwedAnswers::any, reply->slot }).owner ==
+            OwedAnswers::Owner::orphan)
+            return;
+    }
     StateSysEx::forward (owner, message);
 }
 

@@ -193,6 +193,7 @@ private:
     bool handleName (const Message&, OwedAnswers::Kind list, int lastSlot);
     void onForward (const Message&);
     void onForwardWhole (const Message&);
+    void onSampleDeleted (const Message&);
 
     bool storeAnimation (const Message&);
     void advanceAnimationTransfer();
