@@ -41,12 +41,6 @@ public:
         its names once. */
     void refreshLocalBank();
 
-    /** How long the list of the instrument's names may go without its next name. */
-    static constexpr int nameListWaitMs = TovinRhythm::transferStallMs;
-
-    /** True while the list of the instrument's names is asked for and not yet whole. */
-    bool areNamesRequested() const;
-
     int getSelectedIndex() const { return selectedIndex; }
     int getSlotCount() const { return slotCount; }
     Kind getKind() const { return kind; }
@@ -87,7 +81,12 @@ private:
     void sendSelectionBack();
     bool isUserSelection() const;
     void fillUserList (int bank);
+    /** How long the list of the instrument's names may go without its next name. */
+    static constexpr int nameListWaitMs = TovinRhythm::transferStallMs;
+
     void requestNames();
+    /** True while the list of the instrument's names is asked for and not yet whole. */
+    bool areNamesRequested() const;
     void showBank (int bank);
 
     /** `ofTheList`: the name is one of the list asked for, not the instrument's current slot's. */
