@@ -126,8 +126,8 @@ TovinRhythmFileSection::~TovinRhythmFileSection()
         stopFollowing();
         listenedState->removeUploadListener (this);
     }
-    if (auto* rhythm = rhythmState();
-        rhythm != nullptr && (sender->isArmed() || sender->isTransferring() || waiting == Wait::done))
+    if (auto* rhythm = rhythmState(); rhythm != nullptr && (sender->isArmed() || sender->isTransferring() ||
+                                                            awaits (OwedAnswers::Kind::sampleStored)))
         rhythm->finishUpload (std::move (sender), targetSlot, openQuestion);
     else
         sender->stop();

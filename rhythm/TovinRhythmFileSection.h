@@ -28,9 +28,11 @@ struct SamplePageServices
     While it waits for the instrument (an upload, a delete, an optimisation) the page is locked
     under a veil and the frame's controls are disabled. Every wait for an answer ends: when the
     instrument stays silent for `answerTimeoutMs` the page unlocks with "Operation timed out". The
-    data phase of an upload, in which the instrument says nothing, is not timed. An upload's
-    questions go through the instrument's ledger of owed answers, so that only the answers to its
-    own start and end move it.
+    data phase of an upload, in which the instrument says nothing, is not timed. Each wait is a
+    question put to the instrument's ledger of owed answers (an upload's start and end, each slot
+    deleted, the optimisation), so that answers move only the page that asked for them: a delete's
+    reply meets the question that named its slot, and the replies to a gone page's questions change
+    nothing here.
 
     The instrument takes one upload at a time: while the upload of a page that went (the plug-in
     editor closed mid-upload) still runs, the page shows it under its veil, with its slot and
@@ -115,15 +117,6 @@ public:
     void mouseDrag (const juce::MouseEvent& event) override;
 
 private:
-    enum class Wait
-    {
-        nothing,
-        ready,    // from the start message
-        done,     // from the end message
-        optimise, // between two progress messages
-        deletion  // from a delete request to its last reply
-    };
-
     void buttonClicked (juce::Button* button) override;
     void sliderValueChanged (juce::Slider* slider) override;
     void selectionChanged() override;
@@ -154,11 +147,16 @@ private:
     void optimise();
     void showBatchConfirmation (bool fromDrop);
     void cancelBatch();
+    /** Puts one of the page's questions to the instrument's ledger, with the wait of an answer. */
+    void askInstrument (OwedAnswers::Question question);
+    /** A reply that leaves more to come (a slot deleted, the optimisation's progress): what is still
+        open gets its whole wait again. */
+    void renewWait();
     void endWaiting();
-    void expectAnswer (Wait what);
+    bool isWaiting() const;
+    bool awaits (OwedAnswers::Kind kind) const;
+    /** The end of the wait: what the page asked is taken back, and the page unlocks. */
     void timedOut();
-    /** Puts one of the upload's questions to the instrument, for the target slot. */
-    void askInstrument (OwedAnswers::Kind kind);
     /** Whether an upload another page started still runs (SEND then does nothing). */
     bool instrumentBusy() const;
     void followUploadInFlight (UploadFinisher& upload);
@@ -232,16 +230,17 @@ private:
     int optimiseSlot = 0;
     std::atomic<int> progressPercent { 0 }; // written by the upload's thread
     int blinkSlot = -1, blinkCount = 0;
-    Wait waiting = Wait::nothing;
-
     std::unique_ptr<OwedAnswers::Asker> asker; // the upload's questions, to the ledger it was made on
     juce::WeakReference<OwedAnswers> askedLedger;
-    int openQuestion = 0;                           // the ticket of the upload's open question, 0 for none
+    int openQuestion = 0;                           // the ticket of the latest open question, 0 for none
     juce::WeakReference<MidiDevice> listenedDevice; // whose state object tells this page of uploads
     TovinRhythm* listenedState = nullptr;
     UploadFinisher* followed = nullptr; // the upload in flight that this page shows
 
-    std::unique_ptr<QVT_Timer_Source::Timer> blinkTimer, answerTimer;
+    std::unique_ptr<QVT_Timer_Source::Timer> blinkTimer;
+    /** Runs while the page's questions wait for their answer; on the timers the page runs on, as
+        every wait the musician sees. */
+    std::unique_ptr<QVT_Timer_Source::Timer> answerTimer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TovinRhythmFileSection)
 };

@@ -16,7 +16,7 @@ void log (const juce::String& line) { juce::Logger::writeToLog ("[FileSection] "
 void TovinRhythmFileSection::send()
 {
     // A start still awaiting its go-ahead is an upload in flight too.
-    if (uploading || waiting != Wait::nothing || instrumentBusy())
+    if (uploading || isWaiting() || instrumentBusy())
         return;
 
     if (queue.isEmpty())
@@ -112,12 +112,12 @@ void TovinRhythmFileSection::uploadCurrentFile()
     }
 
     sendButton.setButtonText ("WAITING...");
-    askInstrument (OwedAnswers::Kind::sampleReady);
-    expectAnswer (Wait::ready);
+    askInstrument ({ OwedAnswers::Kind::sampleReady, OwedAnswers::any, targetSlot });
 }
 
-void TovinRhythmFileSection::askInstrument (OwedAnswers::Kind kind)
+void TovinRhythmFileSection::askInstrument (OwedAnswers::Question question)
 {
+    answerTimer->start (answerTimeoutMs);
     auto* rhythm = rhythmState();
     if (rhythm == nullptr)
         return;
@@ -127,7 +127,7 @@ void TovinRhythmFileSection::askInstrument (OwedAnswers::Kind kind)
         asker = std::make_unique<OwedAnswers::Asker> (*rhythm->owedAnswers());
         askedLedger = rhythm->owedAnswers();
     }
-    openQuestion = asker->ask ({ kind, OwedAnswers::any, targetSlot }, answerTimeoutMs);
+    openQuestion = asker->ask (question, answerTimeoutMs);
 }
 
 bool TovinRhythmFileSection::instrumentBusy() const
@@ -196,8 +196,7 @@ void TovinRhythmFileSection::transferEnded (bool complete)
 
     if (complete)
     {
-        askInstrument (OwedAnswers::Kind::sampleStored);
-        expectAnswer (Wait::done);
+        askInstrument ({ OwedAnswers::Kind::sampleStored, OwedAnswers::any, targetSlot });
         return;
     }
 
@@ -287,7 +286,7 @@ void TovinRhythmFileSection::markSlotUsed (int slot, bool used)
 
 void TovinRhythmFileSection::onError (int code)
 {
-    if (!uploading && waiting == Wait::nothing)
+    if (!uploading && !isWaiting())
         return;
 
     endWaiting();
@@ -364,7 +363,8 @@ void TovinRhythmFileSection::deleteSelected()
     getFrame().sendMidi (sampleSource, RhythmSample::deleteMessage (chosen));
     deleteSlotsButton.setButtonText ("DELETING...");
     setTransferLock (true, false);
-    expectAnswer (Wait::deletion);
+    for (const int slot : chosen)
+        askInstrument ({ OwedAnswers::Kind::sampleDeleted, OwedAnswers::any, slot });
 }
 
 void TovinRhythmFileSection::deleteAll()
@@ -377,7 +377,7 @@ void TovinRhythmFileSection::deleteAll()
         button->setFilled (false);
         button->setToggleable (false);
     }
-    expectAnswer (Wait::deletion);
+    askInstrument ({ OwedAnswers::Kind::sampleDeleted, OwedAnswers::any, RhythmSample::allSlots });
 }
 
 void TovinRhythmFileSection::onDeleted (int slot)
@@ -397,7 +397,7 @@ void TovinRhythmFileSection::onDeleted (int slot)
         markSlotUsed (slot, false);
         slotButtons[slot]->setFilled (false);
         slotButtons[slot]->setToggleable (false);
-        expectAnswer (Wait::deletion);
+        renewWait();
         if (++deleteReplies >= deleteAsked)
         {
             deletingSelected = false;
@@ -423,15 +423,15 @@ void TovinRhythmFileSection::optimise()
     progressBar.setRange (0.0, RhythmSample::memoryBlocks, 0.1);
     resetProgress (juce::dontSendNotification);
     setTransferLock (true, true);
-    expectAnswer (Wait::optimise);
+    askInstrument ({ OwedAnswers::Kind::memoryOptimised });
 }
 
 void TovinRhythmFileSection::onOptimiseProgress (int blocks, int slot)
 {
-    if (waiting != Wait::optimise)
+    if (!awaits (OwedAnswers::Kind::memoryOptimised))
         return;
 
-    expectAnswer (Wait::optimise);
+    renewWait();
     juce::Logger::writeToLog ("Flash Optimisation progress: block " + juce::String (blocks) + "- slot " +
                               juce::String (slot));
     slotButtons[optimiseSlot]->setHighlighted (false);
@@ -445,7 +445,7 @@ void TovinRhythmFileSection::onOptimiseProgress (int blocks, int slot)
 
 void TovinRhythmFileSection::onOptimiseComplete()
 {
-    if (waiting != Wait::optimise)
+    if (!awaits (OwedAnswers::Kind::memoryOptimised))
         return;
 
     endWaiting();
@@ -461,15 +461,19 @@ void TovinRhythmFileSection::onOptimiseComplete()
 }
 
 //==============================================================================
-void TovinRhythmFileSection::expectAnswer (Wait what)
+void TovinRhythmFileSection::renewWait()
 {
-    waiting = what;
     answerTimer->start (answerTimeoutMs);
+    if (asker != nullptr)
+        asker->renew (answerTimeoutMs);
 }
+
+bool TovinRhythmFileSection::isWaiting() const { return answerTimer->isRunning(); }
+
+bool TovinRhythmFileSection::awaits (OwedAnswers::Kind kind) const { return asker != nullptr && asker->awaits (kind); }
 
 void TovinRhythmFileSection::endWaiting()
 {
-    waiting = Wait::nothing;
     answerTimer->stop();
     if (asker != nullptr)
         asker->withdrawAll();
@@ -478,7 +482,7 @@ void TovinRhythmFileSection::endWaiting()
 
 void TovinRhythmFileSection::timedOut()
 {
-    const bool uploadMode = waiting != Wait::deletion;
+    const bool uploadMode = !deletingSelected && !deletingAll;
     endWaiting();
     log ("Operation timed out");
 

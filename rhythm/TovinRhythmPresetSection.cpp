@@ -160,7 +160,7 @@ int TovinRhythmPresetSection::storeType() const
 }
 
 //==============================================================================
-void TovinRhythmPresetSection::setUiVal (const juce::MidiMessage& message, int)
+void TovinRhythmPresetSection::setUiVal (const juce::MidiMessage& message, int messageSource)
 {
     if (message.isController() && message.getControllerNumber() == TovinRhythmMessages::patternSelectCc)
         onCurrentSlot (message.getControllerValue());
@@ -173,17 +173,35 @@ void TovinRhythmPresetSection::setUiVal (const juce::MidiMessage& message, int)
         const auto* bytes = message.getRawData();
         const int type = bytes[5], first = bytes[6];
         if (type == patternNameType || type == TovinRhythmMessages::kitNameType)
-            onNameReply (first, nameFrom (message));
+            onNameReply (first, nameFrom (message), messageSource == TovinRhythm::nameListSource);
         else if (type == patternStoreType || type == TovinRhythmMessages::kitStoreType)
             onStoreReply (first, message.getRawDataSize() > 7 ? bytes[7] : -1);
         else if (type == identityType && first == 2)
-            namesRequested = namesComplete = false;
+        {
+            // The names are asked for again at the next name the instrument reports.
+            namesComplete = false;
+            if (namesAsker != nullptr)
+                namesAsker->withdrawAll();
+        }
     }
+}
+
+bool TovinRhythmPresetSection::areNamesRequested() const
+{
+    return namesAsker != nullptr && namesAsker->awaits (kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames
+                                                                               : OwedAnswers::Kind::patchNames);
 }
 
 void TovinRhythmPresetSection::requestNames()
 {
-    namesRequested = true;
+    if (auto* rhythm = getFrame().getRhythmState())
+    {
+        auto& ledger = *rhythm->owedAnswers();
+        if (namesAsker == nullptr || !namesAsker->asks (ledger))
+            namesAsker = std::make_unique<OwedAnswers::Asker> (ledger);
+        const auto names = kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames : OwedAnswers::Kind::patchNames;
+        namesAsker->askInOrder ({ names, OwedAnswers::any, 0 }, slotCount - 1, nameListWaitMs);
+    }
     send (TovinRhythmMessages::command (kind == Kind::patterns ? patternNameRequest : kitNameRequest, { 0x7F }),
           managerCode);
 }
@@ -202,7 +220,7 @@ void TovinRhythmPresetSection::dumpedName (int slot, const juce::String& name)
     }
 }
 
-void TovinRhythmPresetSection::onNameReply (int slot, const juce::String& name)
+void TovinRhythmPresetSection::onNameReply (int slot, const juce::String& name, bool ofTheList)
 {
     if (bankToInstrument)
     {
@@ -214,30 +232,23 @@ void TovinRhythmPresetSection::onNameReply (int slot, const juce::String& name)
         return;
     }
 
-    if (expectNameEcho)
+    // A store's echo, a name of the list and the instrument's report of its current slot each name
+    // their slot.
+    expectNameEcho = false;
+    instrumentList.setEntryName (slot, name);
+    if (ofTheList)
     {
-        expectNameEcho = false;
-        instrumentList.setEntryName (slot, name);
-    }
-
-    if (namesRequested)
-    {
-        instrumentList.setEntryName (slot, name);
-        if (slot == slotCount - 1)
-        {
-            namesRequested = false;
-            namesComplete = true;
-        }
+        namesComplete = namesComplete || slot == slotCount - 1;
         return;
     }
 
-    // A name outside a request names the instrument's current slot.
+    // A name outside the list names the instrument's current slot.
     selectedIndex = slot;
     selectedBank = -1;
     instrumentList.selectEntry (slot);
     presetLabel.setText (name, juce::dontSendNotification);
     selectedName = name;
-    if (!namesComplete)
+    if (!namesComplete && !areNamesRequested())
         requestNames();
 }
 

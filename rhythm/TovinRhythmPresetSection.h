@@ -16,7 +16,9 @@
     copies the instrument's bank into a user bank; COMPARE (patterns) plays the stored reference,
     INIT (patterns) sends an empty pattern and the TEST pad auditions. One bank transfer runs at a
     time, and each ends: a bank send waits for each store's answer as long as a bank read waits for
-    each item. */
+    each item. The instrument's names are asked for through its ledger of owed answers and waited
+    for as long too; a list left unanswered is asked for again at the next name the instrument
+    reports. */
 class TovinRhythmPresetSection : public TovinRhythmPage,
                                  private juce::Button::Listener,
                                  private juce::Slider::Listener,
@@ -79,10 +81,16 @@ private:
     void sendSelectionBack();
     bool isUserSelection() const;
     void fillUserList (int bank);
+    /** How long the list of the instrument's names may go without its next name. */
+    static constexpr int nameListWaitMs = TovinRhythm::transferStallMs;
+
     void requestNames();
+    /** True while the list of the instrument's names is asked for and not yet whole. */
+    bool areNamesRequested() const;
     void showBank (int bank);
 
-    void onNameReply (int slot, const juce::String& name);
+    /** `ofTheList`: the name is one of the list asked for, not the instrument's current slot's. */
+    void onNameReply (int slot, const juce::String& name, bool ofTheList);
     /** A name the bank dump asked for: its kit or pattern goes into the local bank. */
     void dumpedName (int slot, const juce::String& name) override;
     void onStoreReply (int stage, int slot);
@@ -121,7 +129,8 @@ private:
     TovinRhythmPresetListSection userList, instrumentList;
     juce::Viewport userViewport, instrumentViewport;
 
-    bool namesRequested = false, namesComplete = false, expectNameEcho = false;
+    std::unique_ptr<OwedAnswers::Asker> namesAsker; // the list of names, to the ledger it was asked of
+    bool namesComplete = false, expectNameEcho = false;
     juce::String bankName { "BANK 0" };
     int localBank = 0;
     int selectedBank = -1, selectedIndex = 0;

@@ -78,6 +78,8 @@ public:
         fxPresetNames,
         sampleReady,
         sampleStored,
+        sampleDeleted, // a slot's delete, or every slot's
+        memoryOptimised,
         singleName, // one preset's name, as it follows that preset's dump
     };
 

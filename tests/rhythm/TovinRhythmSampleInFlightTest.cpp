@@ -158,3 +158,42 @@ TEST (TovinRhythmSampleInFlight, SendWhileAStartAwaitsItsGoAheadStartsNoSecondUp
     ASSERT_EQ (uploads.size(), 1u);
     EXPECT_EQ (uploads[0].data.size(), uploads[0].announcedSize);
 }
+
+TEST (TovinRhythmSampleInFlight, AReopenedPagesDeleteEndsOnItsOwnRepliesNotOnTheGonePagesLateOnes)
+{
+    SamplePageRig rig;
+    std::vector<bool> used (64, false);
+    for (const int slot : { 3, 4, 10 })
+        used[(size_t) slot] = true;
+    rig.fromInstrument (SimulatedRhythmSamples::slotTable (30, used));
+    Behaviour silent;
+    silent.answerDelete = false;
+    rig.samples.setBehaviour (silent);
+    const auto deleteChosen = [&rig] (std::initializer_list<int> slots)
+    {
+        clickOn (rig.page->getDeleteSlotsButton());
+        for (const int slot : slots)
+            clickOn (const_cast<juce::TextButton&> (rig.page->getSlotButton (slot).getInnerButton()));
+        clickOn (rig.page->getDeleteButton());
+        ASSERT_TRUE (everythingSentArrived (rig));
+    };
+    const auto deleted = [] (int slot) { return SimulatedRhythmSamples::reply ({ 0x1B, 0x02, slot }); };
+
+    deleteChosen ({ 3, 4 });
+    rig.reopenPage(); // the editor closed while the instrument had not answered
+    deleteChosen ({ 10 });
+    EXPECT_TRUE (rig.page->isLocked());
+
+    // The instrument answers both deletes at last, in order.
+    rig.fromInstrument (deleted (3));
+    rig.fromInstrument (deleted (4));
+    EXPECT_TRUE (rig.page->isLocked()) << "this page deleted slot 10";
+    EXPECT_TRUE (rig.rhythm->sampleSlots[10]);
+
+    rig.fromInstrument (deleted (10));
+    EXPECT_FALSE (rig.page->isLocked());
+    EXPECT_FALSE (showsFilled (*rig.page, 10));
+    for (const int slot : { 3, 4, 10 })
+        EXPECT_FALSE (rig.rhythm->sampleSlots[slot]) << slot;
+    EXPECT_EQ (rig.openAlerts(), std::vector<int> {});
+}

@@ -97,9 +97,10 @@ const TovinRhythm::Rows TovinRhythm::rows {
     { { 0x11 }, StateSysEx::headerSize, &TovinRhythm::onPatternSave },
     { { 0x09 }, QVT_Received_Sysex::twoValueSize, &TovinRhythm::onVersion },
     { { 0x0A }, QVT_Received_Sysex::oneValueSize, &TovinRhythm::onChannel },
-    { { 0x17, 0x1B, 0x1E }, StateSysEx::headerSize, &TovinRhythm::onForward },
+    { { 0x17, 0x1E }, StateSysEx::headerSize, &TovinRhythm::onForward },
     { { 0x64 }, StateSysEx::headerSize, &TovinRhythm::onSampleUpload },
     { { 0x19 }, StateSysEx::headerSize, &TovinRhythm::onForwardWhole },
+    { { 0x1B }, StateSysEx::headerSize, &TovinRhythm::onSampleDeleted },
     { { 0x18 }, QVT_Received_Sysex::twoValueSize, &TovinRhythm::onSampleSlots },
     { { 0x1D }, muteStatesSize, &TovinRhythm::onMuteStates },
 };
@@ -121,6 +122,7 @@ void TovinRhythm::handleSysEx (juce::MidiMessage message)
     if (finishingUpload != nullptr && finishingUpload->hasEnded())
         finishingUpload.reset();
 
+    ownNameDueBefore = std::exchange (ownNameDue, std::nullopt);
     StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
 
     if (transferRunning())
@@ -242,6 +244,8 @@ void TovinRhythm::onAnimation (const Message& message)
     const auto patternOwner = allLanes ? ownerOfLanes (pattern) : OwedAnswers::Match {};
     if (patternOwner.owner == OwedAnswers::Owner::orphan)
         return;
+    if (allLanes && ownNameDueBefore.has_value() && ownNameDueBefore->kind == OwedAnswers::Kind::sequenceNames)
+        ownNameDue = ownNameDueBefore; // an own pattern's lanes: its name comes next
 
     if (!storeAnimation (message))
         return;
@@ -345,6 +349,7 @@ void TovinRhythm::onKit (const Message& message)
         return; // asked for by a dump that has ended
     if (!isDumps (match))
     {
+        ownNameDue = OwedAnswers::Question { OwedAnswers::Kind::patchNames, OwedAnswers::any, message.at (6) };
         relayKit (message);
         return;
     }
@@ -405,26 +410,59 @@ void TovinRhythm::relayKit (const Message& message)
     owner.notifyUiListener (rhythmStateControlChange (selectSoundCc, chosenTrack), 3, true);
 }
 
+// Whose a kit's or pattern's name is, told here alone:
+// - The instrument's own pick brings its name right after its kit, or its pattern and lanes; an
+//   answer never does, so that name is the instrument's own even where a list goes on with its slot.
+// - A bank read asks for its names last, once its items are in, and the instrument answers in
+//   order: a librarian's list still open then was passed over, and the names are the read's.
+// - Any other name goes by the ledger: a librarian's list, asked in slot order, meets only its next
+//   slot, and a gone page's changes nothing. A name that met nothing is the instrument's report of
+//   its current slot, unless it goes on with a list that ended (its late answer, or a copy).
+TovinRhythm::NameOwner TovinRhythm::ownerOfName (OwedAnswers::Kind list, int slot, int lastSlot)
+{
+    if (ownNameDueBefore.has_value() && ownNameDueBefore->kind == list && ownNameDueBefore->slot == slot)
+        return NameOwner::instrument;
+    if (dump != nullptr && dump->awaits (list))
+        return NameOwner::bankRead;
+
+    const OwedAnswers::Question name { list, OwedAnswers::any, slot };
+    const auto match = owed.take (name, slot == lastSlot);
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return NameOwner::nobodyNow;
+    if (match.belongsToAPage() || owed.isEcho (name, slot == lastSlot))
+        return NameOwner::list;
+    return NameOwner::instrument;
+}
+
+bool TovinRhythm::handleName (const Message& message, OwedAnswers::Kind list, int lastSlot)
+{
+    const int slot = message.at (6);
+    switch (ownerOfName (list, slot, lastSlot))
+    {
+        case NameOwner::bankRead:
+            dumpListener->dumpedName (slot, message.textFrom (rhythmDataOffset));
+            if (slot == lastSlot)
+            {
+                dump->withdrawAll(); // taken by their order, not from the ledger: nothing of it is owed now
+                endTransfer();
+            }
+            return false;
+        case NameOwner::nobodyNow:
+            return false;
+        case NameOwner::list:
+            owner.notifyUiListener (message.message, nameListSource, false);
+            return true;
+        case NameOwner::instrument:
+            break;
+    }
+    StateSysEx::forward (owner, message);
+    return true;
+}
+
 void TovinRhythm::onKitName (const Message& message)
 {
-    const int kitNumber = message.at (6);
-
-    const auto match =
-        owed.take ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, kitNumber }, kitNumber == lastKitNumber);
-    if (match.owner == OwedAnswers::Owner::orphan)
-        return;
-    if (isDumps (match))
-    {
-        dumpListener->dumpedName (kitNumber, message.textFrom (rhythmDataOffset));
-        if (kitNumber == lastKitNumber)
-            endTransfer();
-        return;
-    }
-
-    if (kitNumber == currentKit)
+    if (handleName (message, OwedAnswers::Kind::patchNames, lastKitNumber) && message.at (6) == currentKit)
         kitName = message.textFrom (rhythmDataOffset);
-
-    StateSysEx::forward (owner, message);
 }
 
 void TovinRhythm::onPattern (const Message& message)
@@ -452,6 +490,7 @@ void TovinRhythm::onPattern (const Message& message)
         return;
     }
 
+    ownNameDue = OwedAnswers::Question { OwedAnswers::Kind::sequenceNames, OwedAnswers::any, pattern };
     currentPattern = pattern;
     owner.notifyUiListener (rhythmStateControlChange (patternSelectCc, pattern), 3, true);
 
@@ -472,20 +511,7 @@ void TovinRhythm::onPatternName (const Message& message)
     if (nameExpected)
         owner.stateReported = true;
 
-    const int pattern = message.at (6);
-    const auto match =
-        owed.take ({ OwedAnswers::Kind::sequenceNames, OwedAnswers::any, pattern }, pattern == lastPatternNumber);
-    if (match.owner == OwedAnswers::Owner::orphan)
-        return;
-    if (isDumps (match))
-    {
-        dumpListener->dumpedName (pattern, message.textFrom (rhythmDataOffset));
-        if (pattern == lastPatternNumber)
-            endTransfer();
-        return;
-    }
-
-    StateSysEx::forward (owner, message);
+    handleName (message, OwedAnswers::Kind::sequenceNames, lastPatternNumber);
 }
 
 void TovinRhythm::onKitSave (const Message& message)
@@ -596,6 +622,24 @@ void TovinRhythm::onSampleUpload (const Message& message)
         }
     }
 
+    StateSysEx::forward (owner, message);
+}
+
+// A delete's reply names its slot (or every slot) and meets the question that named it: a gone
+// page's moves no other page. The slot is free whoever asked. (The optimisation's messages go on as
+// they are: the instrument runs one at a time, and its progress is the memory's, whoever asked.)
+void TovinRhythm::onSampleDeleted (const Message& message)
+{
+    const auto reply = RhythmSample::parseReply (message.message);
+    if (reply.has_value() && reply->kind == RhythmSample::Reply::Kind::deleted && reply->slot >= 0)
+    {
+        for (int slot = 0; slot < sampleSlots.size(); ++slot)
+            if (slot == reply->slot || reply->slot == RhythmSample::allSlots)
+                sampleSlots.set (slot, false);
+        if (owed.take ({ OwedAnswers::Kind::sampleDeleted, OwedAnswers::any, reply->slot }).owner ==
+            OwedAnswers::Owner::orphan)
+            return;
+    }
     StateSysEx::forward (owner, message);
 }
 

@@ -66,6 +66,10 @@ public:
     /** How long a preset transfer may go without a dump message before it is given up. */
     static constexpr int transferStallMs = 2000;
 
+    /** The code a name of a librarian's list reaches the editor with: it names its slot and moves
+        no selection. */
+    static constexpr int nameListSource = 0x1000;
+
     /** Called when a preset page starts a transfer: an instrument that answers nothing, or a dump
         this object cannot take (a kit of the wrong length, a short animation block), would
         otherwise leave the transfer running for good, and every later kit and pattern would be
@@ -176,8 +180,20 @@ private:
     void onSampleSlots (const Message&);
     void onMuteStates (const Message&);
     void onSampleUpload (const Message&);
+
+    enum class NameOwner
+    {
+        instrument, // its own report of the current slot
+        list,       // a librarian's list, or a list's late answer or copy
+        bankRead,
+        nobodyNow, // a gone page's
+    };
+    NameOwner ownerOfName (OwedAnswers::Kind list, int slot, int lastSlot);
+    /** Hands a name on to whoever it is for; true when it names a slot of the instrument. */
+    bool handleName (const Message&, OwedAnswers::Kind list, int lastSlot);
     void onForward (const Message&);
     void onForwardWhole (const Message&);
+    void onSampleDeleted (const Message&);
 
     bool storeAnimation (const Message&);
     void advanceAnimationTransfer();
@@ -201,6 +217,9 @@ private:
     std::unique_ptr<OwedAnswers::Asker> dump;        // while a bank dump runs
     DumpListener* dumpListener = nullptr;
     std::optional<OwedAnswers::Match> lastPattern; // whose the pattern just in was: its lanes follow
+    /** The name the instrument's own pattern (with its lanes) or kit brings after it: due after the
+        message being read, and after the one before it. */
+    std::optional<OwedAnswers::Question> ownNameDue, ownNameDueBefore;
     juce::ListenerList<UploadListener> uploadListeners;
     static const Rows rows;
 };

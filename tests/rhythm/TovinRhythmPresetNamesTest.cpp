@@ -1,0 +1,171 @@
+// The names of the rhythm machine's slots: the list a librarian asks for, told from the musician's
+// own picks (a pattern with its lanes, or a kit, then its name) and from a bank read's names.
+
+#include "support/gui/MouseEvents.h"
+#include "support/gui/TovinRhythmRig.h"
+
+#include <gtest/gtest.h>
+
+namespace RhythmNameLists
+{
+namespace
+{
+using Kind = TovinRhythmPresetSection::Kind;
+
+struct SlotKind
+{
+    const char* what;
+    Kind kind;
+    int nameType, requestType, slots;
+};
+
+const SlotKind patterns { "patterns", Kind::patterns, 0x0C, 0x0F, 16 };
+const SlotKind kits { "kits", Kind::kits, 0x0E, 0x10, 8 };
+
+struct NamesRig : TovinRhythmRig
+{
+    explicit NamesRig (const SlotKind& slotKind)
+        : of (slotKind)
+    {
+    }
+
+    TovinRhythmPresetSection& librarian()
+    {
+        auto& manager = pages().manager;
+        return of.kind == Kind::patterns ? manager.getPatternSection() : manager.getKitSection();
+    }
+
+    /** The musician picks `slot` on the instrument, which reports it as its own: the pattern and
+        its lanes, or the kit, then the name. */
+    void musicianPicks (int slot, const juce::String& name)
+    {
+        if (of.kind == Kind::patterns)
+        {
+            fromInstrument (SimulatedDumps::rhythmPattern (slot, {}));
+            fromInstrument (SimulatedDumps::rhythmAllLanes ([] (int i) { return i & 0x7F; }));
+        }
+        else
+        {
+            fromInstrument (SimulatedDumps::rhythmKit (slot, [] (int i) { return i % 100; }));
+        }
+        fromInstrument (SimulatedDumps::rhythmName (of.nameType, slot, name));
+    }
+
+    /** The instrument answers a name list, from slot `first` up to the last. */
+    void listsNames (int first = 0)
+    {
+        for (int slot = first; slot < of.slots; ++slot)
+            fromInstrument (SimulatedDumps::rhythmName (of.nameType, slot, "LISTED " + juce::String (slot)));
+    }
+
+    /** How many name lists were asked for since the last call. */
+    int listsAsked()
+    {
+        const auto request = rhythmCommandBytes (of.requestType, { 0x7F });
+        const auto sent = takeReceived();
+        return (int) std::count (sent.begin(), sent.end(), request);
+    }
+
+    void expectCurrent (int slot, const juce::String& name)
+    {
+        EXPECT_EQ (librarian().getInstrumentList().getSelectedEntry(), slot) << of.what;
+        EXPECT_EQ (librarian().getPresetLabel().getText(), name) << of.what;
+    }
+
+    void expectListed()
+    {
+        for (int slot = 0; slot < of.slots; ++slot)
+            EXPECT_EQ (librarian().getInstrumentList().getEntryName (slot), "LISTED " + juce::String (slot))
+                << of.what << " " << slot;
+    }
+
+    const SlotKind& of;
+};
+} // namespace
+
+TEST (TovinRhythmPresetNames, ANameListLeftUnansweredIsAskedForAgainOnceItsWaitHasEnded)
+{
+    for (const auto& slotKind : { patterns, kits })
+    {
+        NamesRig rig (slotKind);
+        rig.musicianPicks (3, "FIRST");
+        EXPECT_EQ (rig.listsAsked(), 1) << slotKind.what;
+
+        // The instrument never answers that list.
+        rig.advance (TovinRhythm::transferStallMs);
+        rig.musicianPicks (2, "SECOND");
+        rig.expectCurrent (2, "SECOND");
+        EXPECT_EQ (rig.listsAsked(), 1) << slotKind.what;
+
+        rig.listsNames();
+        rig.expectListed();
+        rig.expectCurrent (2, "SECOND");
+
+        // The list is whole: a later pick asks for none.
+        rig.musicianPicks (1, "THIRD");
+        rig.expectCurrent (1, "THIRD");
+        EXPECT_EQ (rig.listsAsked(), 0) << slotKind.what;
+    }
+}
+
+TEST (TovinRhythmPresetNames, TheMusiciansPickWhileTheListIsOwedIsCurrentAndTheWholeListFollows)
+{
+    for (const auto& slotKind : { patterns, kits })
+    {
+        for (const int pickedAt : { 0, 5 })
+        {
+            NamesRig rig (slotKind);
+            rig.musicianPicks (3, "FIRST");
+            rig.takeReceived();
+
+            // The pick comes at the very slot the list goes on with, before or among its names.
+            for (int slot = 0; slot < pickedAt; ++slot)
+                rig.fromInstrument (
+                    SimulatedDumps::rhythmName (slotKind.nameType, slot, "LISTED " + juce::String (slot)));
+            rig.musicianPicks (pickedAt, "PICKED");
+            rig.expectCurrent (pickedAt, "PICKED");
+
+            rig.listsNames (pickedAt);
+            rig.expectListed();
+            rig.expectCurrent (pickedAt, "PICKED");
+            EXPECT_EQ (rig.listsAsked(), 0) << slotKind.what << " " << pickedAt;
+        }
+    }
+}
+
+TEST (TovinRhythmPresetNames, ABankReadTakesItsNamesBesideAListTheInstrumentPassedOver)
+{
+    NamesRig rig (patterns);
+    rig.frame.showSection (TovinRhythmSection::Section::manager); // asks for the list, never answered
+    ASSERT_EQ (rig.listsAsked(), 1);
+    auto& librarian = rig.librarian();
+    const auto instrumentNames = [&]
+    {
+        juce::StringArray names;
+        for (int slot = 0; slot < patterns.slots; ++slot)
+            names.add (librarian.getInstrumentList().getEntryName (slot));
+        return names;
+    };
+    const auto namesBefore = instrumentNames();
+
+    librarian.getBankSelector().setValue (4, juce::sendNotificationSync);
+    clickOn (librarian.getButton ("SAVE/MOVE"));
+    clickOn (librarian.getButton ("<<BANK"));
+    clickOn (librarian.getButton ("SAVE"));
+    for (int slot = 0; slot < patterns.slots; ++slot)
+    {
+        rig.fromInstrument (SimulatedDumps::rhythmPattern (slot, {}));
+        rig.fromInstrument (SimulatedDumps::rhythmAllLanes ([slot] (int i) { return (slot + i) & 0x7F; }));
+    }
+    for (int slot = 0; slot < patterns.slots; ++slot)
+        rig.fromInstrument (SimulatedDumps::rhythmName (0x0C, slot, "READ " + juce::String (slot)));
+
+    EXPECT_FALSE (rig.state.handle->presetTransfer.active);
+    for (int slot = 0; slot < patterns.slots; ++slot)
+    {
+        EXPECT_EQ (rig.frame.getLibrary().getPatternName (4, slot), "READ " + juce::String (slot)) << slot;
+        EXPECT_EQ (librarian.getUserList().getEntryName (slot), "READ " + juce::String (slot)) << slot;
+    }
+    EXPECT_EQ (instrumentNames(), namesBefore);
+}
+} // namespace RhythmNameLists
