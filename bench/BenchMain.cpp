@@ -1,6 +1,8 @@
 // The benchmark runner: the calling thread is JUCE's message thread, as in the application, and the
-// run stays off the network and out of the user's data folder, as the tests do.
+// run stays off the network and out of the user's data folder, as the tests do. It fails when a
+// benchmark ended in an error, naming each.
 
+#include "ErrorsFailTheRun.h"
 #include "SuiteCsvReporter.h"
 #include "support/IsolatedRun.h"
 
@@ -8,6 +10,7 @@
 #include <juce_events/juce_events.h>
 
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -36,7 +39,7 @@ std::unique_ptr<SuiteCsvReporter> csvReporterFor (const std::string& format)
 
 int main (int argc, char** argv)
 {
-    const auto display = csvReporterFor (flagValue ("benchmark_format", argc, argv));
+    const auto csv = csvReporterFor (flagValue ("benchmark_format", argc, argv));
     // A file reporter without a file stops the library, so one is made only with --benchmark_out.
     const auto file = flagValue ("benchmark_out", argc, argv).empty()
                           ? nullptr
@@ -48,11 +51,18 @@ int main (int argc, char** argv)
 
     juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
 
+    // The library keeps its default reporter for the whole process.
+    ErrorsFailTheRun display (csv != nullptr ? *csv : *benchmark::CreateDefaultDisplayReporter());
+
     const IsolatedRun isolation;
-    benchmark::RunSpecifiedBenchmarks (display.get(), file.get());
+    benchmark::RunSpecifiedBenchmarks (&display, file.get());
     benchmark::Shutdown();
 
     juce::DeletedAtShutdown::deleteAll();
     juce::MessageManager::deleteInstance();
-    return 0;
+
+    for (const auto& failed : display.failedBenchmarks())
+        std::cerr << "Ended in an error: " << failed << std::endl;
+
+    return display.failedBenchmarks().empty() ? 0 : 1;
 }
