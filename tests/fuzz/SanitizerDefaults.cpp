@@ -4,8 +4,9 @@
 // the allocation-heavy targets a quarter of their inputs. Freed memory waits in a quarantine of
 // 16 MB instead of 256 before it is used again, still hundreds of inputs' worth: the full size kept
 // every target touching fresh pages, and the page faults and cache misses of filling and cycling
-// a quarter of a gigabyte took half the time of the targets that build a device or a state object
-// per input. The runtimes look these up by name, so they stay visible whatever the build hides.
+// a quarter of a gigabyte took nearly half of each input's time, most in the targets that build a
+// device or a state object per input. The runtimes look these up by name, so they stay visible
+// whatever the build hides.
 
 extern "C" __attribute__ ((visibility ("default"))) const char* __asan_default_options()
 {
