@@ -68,6 +68,7 @@ static void threeFileTransferPerMessage (benchmark::State& state)
         const auto prepareTransfer = [&]
         {
             discovery.setProperty ("FirmwareType", "Application", nullptr);
+            discovery.setProperty ("Version", "2.7", nullptr);
             updater.setProperty ("State", "Primed", nullptr);
             return pumpMessagesUntil ([&] { return updater["State"].toString() == "Rebooting"; });
         };
@@ -96,6 +97,8 @@ static void threeFileTransferPerMessage (benchmark::State& state)
                 report (0x77);
             }
 
+            // The instrument comes back running what the update installed, which ends the update well.
+            discovery.setProperty ("Version", "2.8", nullptr);
             discovery.setProperty ("FirmwareType", "Application", nullptr);
         }
 
