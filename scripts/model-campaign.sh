@@ -69,9 +69,11 @@ for family in "${families[@]}"; do
     seconds=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
     # Each campaign ends with "<family>: N runs, F failed, S s, R runs/s"; a failed run's report
     # begins "seed N (replay: ...)".
-    made=$(cat "$logs/$family".*.log | grep -oE ': [0-9]+ runs, [0-9]+ failed' | awk '{ r += $2 } END { print r + 0 }')
-    lost=$(cat "$logs/$family".*.log | grep -oE ': [0-9]+ runs, [0-9]+ failed' | awk '{ f += $4 } END { print f + 0 }')
-    seeds=$(cat "$logs/$family".*.log | grep -oE '^seed [0-9]+ \(replay' | awk '{ print $2 }' | sort -n | tr '\n' ' ')
+    made=$(cat "$logs/$family".*.log | { grep -oE ': [0-9]+ runs, [0-9]+ failed' || true; } | awk '{ r += $2 } END { print r + 0 }')
+    lost=$(cat "$logs/$family".*.log | { grep -oE ': [0-9]+ runs, [0-9]+ failed' || true; } | awk '{ f += $4 } END { print f + 0 }')
+    # A failed run's report comes twice: as it fails, and in the test's failure message.
+    seeds=$(cat "$logs/$family".*.log | { grep -oE '^seed [0-9]+ \(replay' || true; } | awk '{ print $2 }' | sort -nu |
+        tr '\n' ' ')
     crashed=$(grep -L 'runs/s' "$logs/$family".*.log | tr '\n' ' ' || true)
     printf '%-13s %6d runs, %4d failed, %7.1f s, %6.2f runs/s (%d processes)%s\n' "$family" "$made" "$lost" \
         "$seconds" "$(awk -v r="$made" -v s="$seconds" 'BEGIN { print r / s }')" "$processes" "${seeds:+, failed seeds: $seeds}"
