@@ -288,6 +288,8 @@ std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()
         { "save or move on the preset page", 8, [] (auto& f, auto& run) { f.saveOrMove (run); } },
         { "compare the stored sound", 3, [] (auto& f, auto& run) { f.compare (run); } },
         { "the instrument reports its own preset", 3, [] (auto& f, auto& run) { f.reportOwnPreset (run); } },
+        // The instrument answers a program change with the preset it now plays, whoever sent it.
+        { "the host changes program", 2, [] (auto& f, auto& run) { f.hostChangesProgram (run, presets); } },
     };
     actions.insert (actions.end(), own.begin(), own.end());
     return actions;

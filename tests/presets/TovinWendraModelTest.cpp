@@ -118,9 +118,11 @@ public:
     {
     }
 
-    Page* page() const
+    Page* page() const { return pageIn (plugin->host); }
+    static Page* pageIn (const HostedPluginEditor& host)
     {
-        auto* frame = plugin->shownFrame<Section>();
+        auto* tab = host.shownTab();
+        auto* frame = tab != nullptr ? dynamic_cast<Section*> (tab->getContent()) : nullptr;
         return frame != nullptr ? &frame->template get<Page> (TovinWendraFrame::Control::presetPage) : nullptr;
     }
     State& state() const { return plugin->state<State>(); }
@@ -147,28 +149,39 @@ public:
         if (auto* p = page())
             run.check (p->getMoveQueue().isEmpty() && !p->getMoveQueue().isWaiting(), "the page's queue is done");
         checkNothingOwed (run);
-
-        juce::String image;
-        bool same = state().patchImage.size() >= model.values;
-        for (int i = 0; i < juce::jmin (model.values, state().patchImage.size()); ++i)
-        {
-            same = same && (int) state().patchImage[i] == (i * 3 + ownShift) % 128;
-            if (i < 4)
-                image << (int) state().patchImage[i] << " ";
-        }
-        run.check (same, "the current patch is the instrument's own (values from " + juce::String (ownShift) +
-                             "), the state holds " + image + "...");
-        run.check (state().patchBank == ownBank && state().patchSlot == ownSlot,
-                   "the current patch's place is the instrument's own: " + juce::String (state().patchBank) + "-" +
-                       juce::String (state().patchSlot));
-        run.check (state().patchName == ownName,
-                   "the current patch's name is the instrument's own: " + state().patchName + " / " + ownName);
+        checkCurrent (run, state(), "");
+        auto* otherHandle = other != nullptr ? other->findHandle() : nullptr;
+        auto* second = otherHandle != nullptr ? dynamic_cast<State*> (otherHandle->getState()) : nullptr;
+        if (second != nullptr && otherHeardOwnPatch)
+            checkCurrent (run, *second, "the second instance: ");
         checkLocalBanks (run);
         checkTwinUntouched (run);
         checkReopenedEqualsFresh (run, model.ownPatch (ownBank, ownSlot, ownShift, ownName));
     }
 
     void beforeRestart() override { library.reset(); }
+    /** One that opened later heard only the reports sent since. */
+    void afterOtherInstanceOpens() override { otherHeardOwnPatch = false; }
+
+    /** The instance's current patch is what the instrument last reported as its own. */
+    void checkCurrent (ModelRun& run, State& current, const juce::String& whose)
+    {
+        juce::String image;
+        bool same = current.patchImage.size() >= model.values;
+        for (int i = 0; i < juce::jmin (model.values, current.patchImage.size()); ++i)
+        {
+            same = same && (int) current.patchImage[i] == (i * 3 + ownShift) % 128;
+            if (i < 4)
+                image << (int) current.patchImage[i] << " ";
+        }
+        run.check (same, whose + "the current patch is the instrument's own (values from " + juce::String (ownShift) +
+                             "), the state holds " + image + "...");
+        run.check (current.patchBank == ownBank && current.patchSlot == ownSlot,
+                   whose + "the current patch's place is the instrument's own: " + juce::String (current.patchBank) +
+                       "-" + juce::String (current.patchSlot));
+        run.check (current.patchName == ownName,
+                   whose + "the current patch's name is the instrument's own: " + current.patchName + " / " + ownName);
+    }
 
     /** Banks written to the instrument go at their pace, one patch after each acknowledgement and
         its pause: time runs until the queue has ended, but no longer than its every step could wait. */
@@ -232,8 +245,23 @@ public:
 
     void reportOwnPatch (ModelRun& run)
     {
-        ownBank = run.below (model.deviceBanks);
-        ownSlot = run.below (model.slotsPerBank);
+        const auto bank = run.below (model.deviceBanks);
+        reportOwnPatchAt (run, bank, run.below (model.slotsPerBank));
+    }
+
+    /** The host changes program: the instrument plays that slot of the bank it plays and reports
+        it as its own, as it does when the musician picks it. */
+    void hostChangesProgram (ModelRun& run)
+    {
+        LibrarianModelRig::hostChangesProgram (run, model.slotsPerBank,
+                                               [&] (int program) { reportOwnPatchAt (run, ownBank, program); });
+    }
+
+    void reportOwnPatchAt (ModelRun& run, int bank, int slot)
+    {
+        otherHeardOwnPatch = true;
+        ownBank = bank;
+        ownSlot = slot;
         ownShift = run.below (128);
         ownName = "Own " + juce::String (ownBank) + "-" + juce::String (ownSlot);
         run.note ("bank " + juce::String (ownBank) + " slot " + juce::String (ownSlot) + ", values from " +
@@ -293,9 +321,23 @@ public:
         settle();
     }
 
-    void patchToLocal (ModelRun& run)
+    void patchToLocal (ModelRun& run) { patchToLocalIn (run, plugin->host); }
+    void moveSequence (ModelRun& run) { moveSequenceIn (run, plugin->host); }
+
+    /** The second instance (opened when there is none) runs a transfer of its own: it fetches a
+        patch into the shared local library or, on a Wendra, moves a sequence within the instrument. */
+    void otherInstanceTransfers (ModelRun& run)
     {
-        auto* p = page();
+        if (other == nullptr)
+            otherInstanceOpens (run);
+        if (std::is_same_v<Page, WendraPresetSection> && run.oneIn (3))
+            return moveSequenceIn (run, other->host);
+        patchToLocalIn (run, other->host);
+    }
+
+    void patchToLocalIn (ModelRun& run, const HostedPluginEditor& host)
+    {
+        auto* p = pageIn (host);
         if (p == nullptr)
             return run.note ("no page");
         const auto from = run.below (model.slotsPerBank), to = run.below (model.slotsPerBank);
@@ -347,9 +389,9 @@ public:
         settle();
     }
 
-    void moveSequence (ModelRun& run)
+    void moveSequenceIn (ModelRun& run, const HostedPluginEditor& host)
     {
-        auto* p = page();
+        auto* p = pageIn (host);
         if constexpr (std::is_same_v<Page, WendraPresetSection>)
         {
             if (p == nullptr)
@@ -383,6 +425,7 @@ public:
     std::vector<ExpectedBank> expected;
     std::shared_ptr<Library> library;
     int ownBank = 0, ownSlot = 0, ownShift = 0;
+    bool otherHeardOwnPatch = true;
     juce::String ownName;
 };
 
@@ -408,8 +451,10 @@ std::vector<ModelAction<Family>> tovinWendraActions()
         { "answer the open window", 5, [] (Family& f, ModelRun& run) { f.answerWindow (run); } },
         { "move a sequence within the instrument", 2, [] (Family& f, ModelRun& run) { f.moveSequence (run); } },
         { "the instrument reports its own patch", 3, [] (Family& f, ModelRun& run) { f.reportOwnPatch (run); } },
+        { "the host changes program", 2, [] (Family& f, ModelRun& run) { f.hostChangesProgram (run); } },
         { "another instance fetches from the instrument", 2,
           [] (Family& f, ModelRun& run) { f.otherInstanceFetches (run); } },
+        { "the second instance runs a transfer", 4, [] (Family& f, ModelRun& run) { f.otherInstanceTransfers (run); } },
         { "another instance deletes a local bank", 2,
           [] (Family& f, ModelRun& run) { f.otherInstanceDeletesABank (run); } },
         { "another instance adds a local bank", 2, [] (Family& f, ModelRun& run) { f.otherInstanceAddsABank (run); } },

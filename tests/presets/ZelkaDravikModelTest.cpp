@@ -11,6 +11,7 @@
 #include "support/gui/ControlGestures.h"
 #include "support/gui/LibrarianModelRig.h"
 
+#include <map>
 #include <set>
 
 namespace ZelkaDravikModelRuns
@@ -46,13 +47,21 @@ public:
     }
 
     ZelkaDravikFrame* frame() const { return plugin->shownFrame<ZelkaDravikFrame>(); }
-    ZelkaDravikPresetPage* page() const
+    ZelkaDravikPresetPage* page() const { return pageIn (plugin->host); }
+    static ZelkaDravikPresetPage* pageIn (const HostedPluginEditor& host)
     {
-        auto* f = frame();
+        auto* tab = host.shownTab();
+        auto* f = tab != nullptr ? dynamic_cast<ZelkaDravikFrame*> (tab->getContent()) : nullptr;
         return f != nullptr ? dynamic_cast<ZelkaDravikPresetPage*> (f->getPage (ZelkaDravikFrameTables::Role::preset))
                             : nullptr;
     }
     ZelkaDravikState& state() const { return plugin->state<ZelkaDravikState>(); }
+    /** The second instance's state object; null while there is none. */
+    ZelkaDravikState* otherState() const
+    {
+        auto* handle = other != nullptr ? other->findHandle() : nullptr;
+        return handle != nullptr ? dynamic_cast<ZelkaDravikState*> (handle->getState()) : nullptr;
+    }
 
     void begin (ModelRun& run)
     {
@@ -68,28 +77,62 @@ public:
     void end (ModelRun& run)
     {
         run.step ("end: the open question answered no, every answer sent, every time-out run");
-        if (auto* popup = page() != nullptr && !page()->getTransfer().isPanelModeOn()
-                              ? page()->getTransfer().getProgressPopup()
-                              : nullptr)
-            clickOn (*popup->getButton (QVT_Loading_Popup::noButton));
+        answerNo (plugin->host);
+        if (other != nullptr)
+            answerNo (other->host);
         settleAll();
-        run.check (!state().awaitsNames(), "no bank's names are left awaited");
-        checkNothingOwed (run);
         followWritesOverTheOwnPatch();
-        run.check (state().patchImage == ownImage, "the current patch is the instrument's own (" +
-                                                       describeImage (state().patchImage) + " / " +
-                                                       describeImage (ownImage) + ")");
-        run.check (state().patchName == ownName,
-                   "the current patch's name is the instrument's own: " + state().patchName + " / " + ownName);
-        run.check (state().sequenceNotes == ownSequence,
-                   "the current sequence is the instrument's own (slot " + juce::String (state().sequenceSlot) + ")");
-        run.check (state().fxPresetName == ownFxName, "the current effect preset's name is the instrument's own: " +
-                                                          state().fxPresetName + " / " + ownFxName);
+        checkCurrent (run, state(), {}, "");
+        if (auto* second = otherState())
+            checkCurrent (run, *second, otherHeard, "the second instance: ");
+        checkNothingOwed (run);
         checkWritesWereAnsweredYes (run);
         checkExportedFiles (run);
         checkTwinUntouched (run);
         checkNoUpdateBegun (run);
         checkReopenedEqualsFresh (run, ownReports());
+    }
+
+    /** A question the page left open is answered no. */
+    static void answerNo (const HostedPluginEditor& host)
+    {
+        auto* p = pageIn (host);
+        if (auto* popup =
+                p != nullptr && !p->getTransfer().isPanelModeOn() ? p->getTransfer().getProgressPopup() : nullptr)
+            clickOn (*popup->getButton (QVT_Loading_Popup::noButton));
+    }
+
+    /** Which of the instrument's own reports an instance heard: one that opened later heard only
+        those sent since. */
+    struct Heard
+    {
+        bool patch = true, sequence = true, fxPreset = true;
+    };
+
+    void afterOtherInstanceOpens() override { otherHeard = { false, false, false }; }
+
+    /** What the instance's state object holds as current is what the instrument last reported as
+        its own, or wrote over it; no list is awaited. */
+    void checkCurrent (ModelRun& run, ZelkaDravikState& current, Heard heard, const juce::String& whose)
+    {
+        run.check (!current.awaitsNames(), whose + "no bank's names are left awaited");
+        if (heard.patch)
+            checkCurrentPatch (run, current, whose);
+        run.check (!heard.sequence || current.sequenceNotes == ownSequence,
+                   whose + "the current sequence is the instrument's own (slot " + juce::String (current.sequenceSlot) +
+                       ")");
+        run.check (!heard.fxPreset || current.fxPresetName == ownFxName,
+                   whose + "the current effect preset's name is the instrument's own: " + current.fxPresetName + " / " +
+                       ownFxName);
+    }
+
+    void checkCurrentPatch (ModelRun& run, ZelkaDravikState& current, const juce::String& whose)
+    {
+        run.check (current.patchImage == ownImage, whose + "the current patch is the instrument's own (" +
+                                                       describeImage (current.patchImage) + " / " +
+                                                       describeImage (ownImage) + ")");
+        run.check (current.patchName == ownName,
+                   whose + "the current patch's name is the instrument's own: " + current.patchName + " / " + ownName);
     }
 
     /** No update runs: the instrument was sent neither its reboot into the bootloader nor an
@@ -111,7 +154,22 @@ public:
     // The instrument's own reports: the musician picks a patch or a sequence on it.
     void reportOwnPatch (ModelRun& run)
     {
-        const auto bank = run.below (4), slot = run.below (100), shift = run.below (128);
+        const auto bank = run.below (4), slot = run.below (100);
+        reportOwnPatchAt (run, bank, slot);
+    }
+
+    /** The host changes program: the instrument plays that slot of the bank it plays and reports
+        it as its own, as it does when the musician picks it. */
+    void hostChangesProgram (ModelRun& run)
+    {
+        LibrarianModelRig::hostChangesProgram (
+            run, 100, [&] (int program) { reportOwnPatchAt (run, std::get<1> (ownSlot), program); });
+    }
+
+    void reportOwnPatchAt (ModelRun& run, int bank, int slot)
+    {
+        otherHeard.patch = true;
+        const auto shift = run.below (128);
         const auto dump =
             SimulatedDumps::zelkaDravikPatchDump (modelId, [shift] (int p) { return (p * 5 + shift) % 128; });
         const auto name = "Own " + juce::String (bank) + "-" + juce::String (slot);
@@ -128,6 +186,7 @@ public:
 
     void reportOwnSequence (ModelRun& run)
     {
+        otherHeard.sequence = true;
         const auto slot = run.below (100), shift = run.below (256);
         std::vector<juce::uint8> notes (3073), settings (532);
         for (size_t i = 0; i < notes.size(); ++i)
@@ -157,6 +216,7 @@ public:
 
     void reportOwnFxPreset (ModelRun& run)
     {
+        otherHeard.fxPreset = true;
         const auto slot = run.below (100);
         ownFxName = "Own fx " + juce::String (slot);
         run.note ("slot " + juce::String (slot));
@@ -309,16 +369,30 @@ public:
         settle();
     }
 
-    void prepare (ModelRun& run)
+    void prepare (ModelRun& run) { prepareIn (run, plugin->host); }
+    void answerQuestion (ModelRun& run) { answerQuestionIn (run, plugin->host); }
+
+    /** The second instance (opened when there is none) runs a transfer of its own: it fetches (an
+        export) or moves what it chose, and the user says yes at once. */
+    void otherInstanceTransfers (ModelRun& run)
     {
-        auto* p = page();
+        if (other == nullptr)
+            otherInstanceOpens (run);
+        prepareIn (run, other->host);
+        answerQuestionIn (run, other->host);
+    }
+
+    void prepareIn (ModelRun& run, const HostedPluginEditor& host)
+    {
+        auto* p = pageIn (host);
         if (p == nullptr)
             return run.note ("no page");
         auto& transfer = p->getTransfer();
         if (transfer.getOperation() != PresetOperation::idle)
             return run.note ("an operation runs");
         // The user is on the preset page to start one, of every kind of preset the model keeps.
-        frame()->showMainPage (ZelkaDravikControls::presetManager);
+        dynamic_cast<ZelkaDravikFrame*> (host.shownTab()->getContent())
+            ->showMainPage (ZelkaDravikControls::presetManager);
         const auto type = run.below (p->getModel().hasFxPresets ? 3 : 2);
         const auto item = [&] (int slot) { return p->getPresetList().getBank (type, 0)->itemAt (slot); };
         const auto a = run.below (100), b = run.below (100);
@@ -352,13 +426,13 @@ public:
         }
         if (transfer.getOperation() == PresetOperation::idle)
             return run.note ("refused by the page");
-        prepared = overwritten;
+        prepared[&host] = overwritten;
         settle();
     }
 
-    void answerQuestion (ModelRun& run)
+    void answerQuestionIn (ModelRun& run, const HostedPluginEditor& host)
     {
-        auto* p = page();
+        auto* p = pageIn (host);
         auto* popup = p != nullptr ? p->getTransfer().getProgressPopup() : nullptr;
         // Until it is answered the operation is prepared, not started: the panel mode is still off.
         if (popup == nullptr || p->getTransfer().isPanelModeOn())
@@ -366,7 +440,7 @@ public:
         const auto yes = !run.oneIn (4);
         run.note (yes ? "yes" : "no");
         if (yes)
-            allowedWrites.insert (prepared.begin(), prepared.end());
+            allowedWrites.insert (prepared[&host].begin(), prepared[&host].end());
         if (auto* button = popup->getButton (yes ? QVT_Loading_Popup::yesButton : QVT_Loading_Popup::noButton))
             clickOn (*button);
         settle();
@@ -390,8 +464,9 @@ public:
     TemporaryRoot importable { "vaz_model_import_" }, exported { "vaz_model_export_" };
     /** The slots of the prepared operation that it overwrites, and those of every operation the
         user said yes to. */
-    std::vector<Slot> prepared;
+    std::map<const HostedPluginEditor*, std::vector<Slot>> prepared;
     std::set<Slot> allowedWrites;
+    Heard otherHeard;
     juce::String ownFxName;
     juce::Array<juce::uint16> ownImage;
     juce::String ownName;
@@ -426,9 +501,11 @@ std::vector<ModelAction<ZelkaDravikFamily>> zelkaDravikActions()
               f.answerQuestion (run);
           } },
         { "the instrument reports its own patch", 2, [] (auto& f, auto& run) { f.reportOwnPatch (run); } },
+        { "the host changes program", 2, [] (auto& f, auto& run) { f.hostChangesProgram (run); } },
         { "the instrument reports its own sequence", 1, [] (auto& f, auto& run) { f.reportOwnSequence (run); } },
         { "the instrument reports its own effect preset", 1, [] (auto& f, auto& run) { f.reportOwnFxPreset (run); } },
         { "another instance fetches a patch", 2, [] (auto& f, auto& run) { f.otherInstanceFetchesAPatch (run); } },
+        { "the second instance runs a transfer", 4, [] (auto& f, auto& run) { f.otherInstanceTransfers (run); } },
     };
     actions.insert (actions.end(), own.begin(), own.end());
     return actions;

@@ -1,6 +1,7 @@
 #include "support/gui/LibrarianModelRig.h"
 
 #include "core/handle/OwedAnswers.h"
+#include "core/host/QVT_Host_Midi_Queue.h"
 #include "core/midi/QVT_Midi_Receiver.h"
 #include "core/midi/QVT_Midi_Transmitter.h"
 #include "support/gui/ShownValues.h"
@@ -48,6 +49,7 @@ LibrarianModelRig::LibrarianModelRig (int modelIdToUse, AnswerStyles::Questions 
 LibrarianModelRig::~LibrarianModelRig()
 {
     // The pages let go of the run's libraries while they are there.
+    other.reset();
     plugin->closeEditor();
 }
 
@@ -66,6 +68,7 @@ bool LibrarianModelRig::start()
 bool LibrarianModelRig::restart()
 {
     beforeRestart();
+    other.reset();
     twin.reset();
     // The run's library location goes before the rig's, as it came after it.
     plugin->closeEditor();
@@ -150,6 +153,7 @@ void LibrarianModelRig::sendWhatIsHeldBack (int quietMs)
 
 void LibrarianModelRig::beginRun (ModelRun& run)
 {
+    other.reset();
     if (twin != nullptr)
     {
         twin.reset();
@@ -252,19 +256,55 @@ void LibrarianModelRig::twinAppears (ModelRun& run)
     settle();
 }
 
+void LibrarianModelRig::hostChangesProgram (ModelRun& run, int programs, const std::function<void (int)>& plays)
+{
+    auto* handle = plugin->findHandle();
+    if (handle == nullptr)
+        return run.note ("no instrument chosen");
+    const auto program = run.below (programs);
+    run.note ("program " + juce::String (program));
+    const auto asked = [&] (const juce::MidiMessage& m)
+    { return m.isProgramChange() && m.getProgramChangeNumber() == program; };
+    const auto before = plugin->instrument->getReceived().size();
+    plugin->fromHost ({ juce::MidiMessage::programChange (handle->midiChannel, program) });
+    passTime (QVT_Host_Midi_Queue::drainIntervalMs);
+    const auto received = plugin->instrument->getReceived();
+    const auto reached = std::any_of (received.begin() + (std::ptrdiff_t) juce::jmin (before, received.size()),
+                                      received.end(), [&] (const auto& r) { return asked (r.message); });
+    run.check (reached, "the host's program change reached the instrument");
+    if (reached && plays)
+        plays (program);
+}
+
+void LibrarianModelRig::otherInstanceOpens (ModelRun& run)
+{
+    if (other != nullptr)
+        return run.note ("already open");
+    other = std::make_unique<OtherPluginInstance> (*plugin);
+    run.check (other->choose (*plugin), "the second instance runs on the instrument");
+    settle();
+    afterOtherInstanceOpens();
+}
+
 void LibrarianModelRig::checkNothingOwed (ModelRun& run)
 {
     // A state object that keeps no ledger yet owes nothing by it; its family checks what it shows.
-    auto* state = plugin->handle().getState();
-    if (auto* ledger = state != nullptr ? state->owedAnswers() : nullptr)
+    const auto check = [&run] (MidiDevice* handle, const juce::String& whose)
     {
+        auto* state = handle != nullptr ? handle->getState() : nullptr;
+        auto* ledger = state != nullptr ? state->owedAnswers() : nullptr;
+        if (ledger == nullptr)
+            return;
         ledger->expire();
         juce::String open;
         for (const auto& entry : ledger->openEntries())
             open << " kind " << (int) entry.question.kind << " bank " << entry.question.bank << " slot "
                  << entry.question.slot << (entry.orphaned ? " (orphaned)" : "");
-        run.check (!ledger->owesAnything(), "nothing is owed past its time-out, yet the ledger holds" + open);
-    }
+        run.check (!ledger->owesAnything(), "nothing is owed past its time-out, yet " + whose + " ledger holds" + open);
+    };
+    check (plugin->findHandle(), "the first instance's");
+    if (other != nullptr)
+        check (other->findHandle(), "the second instance's");
 }
 
 void LibrarianModelRig::checkTwinUntouched (ModelRun& run)

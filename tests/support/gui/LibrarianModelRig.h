@@ -55,9 +55,16 @@ public:
     void timePasses (ModelRun& run);
     void unplugAndReplug (ModelRun& run);
     void twinAppears (ModelRun& run);
+    /** A second instance of the plug-in opens on the instrument, with its editor; it stays until
+        the run ends. */
+    void otherInstanceOpens (ModelRun& run);
+    /** The host sends a program change of one of `programs` through the plug-in; the instrument,
+        once it has it, plays that program and reports it as `plays` says (none: its answer to a
+        program change is already taught). */
+    void hostChangesProgram (ModelRun& run, int programs, const std::function<void (int program)>& plays = {});
 
     // The checks every family shares, after `settleAll`.
-    /** Nothing is owed past its time-out, by the state object's ledger. */
+    /** Nothing is owed past its time-out, by each instance's state object's ledger. */
     void checkNothingOwed (ModelRun& run);
     /** A second instrument of the model was sent nothing beyond the handshake. */
     void checkTwinUntouched (ModelRun& run);
@@ -72,6 +79,8 @@ public:
     bool restart();
 
     std::unique_ptr<PluginEditorRig> plugin = std::make_unique<PluginEditorRig>();
+    /** The second instance on the instrument, once one has opened in the run. */
+    std::unique_ptr<OtherPluginInstance> other;
     AnswerStyles styles;
     const int modelId;
     /** The names of the parts of the editor whose controls hold the user's own settings, not the
@@ -81,6 +90,8 @@ public:
 protected:
     /** What the instrument reports of its own once it runs again after a replug. */
     virtual void afterReplug (ModelRun&) {}
+    /** A second instance has just opened: it heard none of the instrument's reports before. */
+    virtual void afterOtherInstanceOpens() {}
     /** Lets go of what the family holds of the rig before a restart. */
     virtual void beforeRestart() {}
     /** Whether the editor streams something on a thread of its own that paces itself on the driven
@@ -122,6 +133,8 @@ std::vector<ModelAction<Family>> sharedActions()
         { "time passes", 6, [] (Family& f, ModelRun& run) { f.timePasses (run); } },
         { "unplug and plug in again", 1, [] (Family& f, ModelRun& run) { f.unplugAndReplug (run); } },
         { "a second instrument of the model appears", 1, [] (Family& f, ModelRun& run) { f.twinAppears (run); } },
+        { "a second instance opens on the instrument", 1,
+          [] (Family& f, ModelRun& run) { f.otherInstanceOpens (run); } },
     };
 }
 

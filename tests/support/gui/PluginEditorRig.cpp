@@ -46,9 +46,11 @@ void PluginEditorRig::reopen()
 
 MidiDevice& PluginEditorRig::handle() const { return *findHandle(); }
 
-MidiDevice* PluginEditorRig::findHandle() const
+MidiDevice* PluginEditorRig::findHandle() const { return handleOf (*processor); }
+
+MidiDevice* PluginEditorRig::handleOf (VaziruraV3AudioProcessor& processorToSearch)
 {
-    const auto& devices = processor->getDeviceManager().getDevices();
+    const auto& devices = processorToSearch.getDeviceManager().getDevices();
     return devices.empty() ? nullptr : Velto_Device_Legacy::findMidiDevice (*devices.front());
 }
 
@@ -58,10 +60,40 @@ void PluginEditorRig::fromInstrument (const std::vector<juce::MidiMessage>& mess
         instrument->sendToHost (message);
 }
 
+void PluginEditorRig::fromHost (const std::vector<juce::MidiMessage>& messages)
+{
+    constexpr int blockSamples = 64;
+    juce::AudioBuffer<float> audio (
+        juce::jmax (processor->getTotalNumInputChannels(), processor->getTotalNumOutputChannels()), blockSamples);
+    juce::MidiBuffer block;
+    for (size_t i = 0; i < messages.size(); ++i)
+        block.addEvent (messages[i], (int) i);
+    processor->processBlock (audio, block);
+}
+
 bool PluginEditorRig::received (const std::function<bool (const juce::MidiMessage&)>& matches) const
 {
     for (const auto& r : instrument->getReceived())
         if (matches (r.message))
             return true;
     return false;
+}
+
+OtherPluginInstance::OtherPluginInstance (PluginEditorRig& rig)
+    : processor (std::make_unique<VaziruraV3AudioProcessor> (
+          VaziruraV3AudioProcessor::Environment { rig.rig.context(), rig.folder, {} }))
+{
+}
+
+bool OtherPluginInstance::choose (PluginEditorRig& rig)
+{
+    rig.scan();
+    auto& manager = processor->getDeviceManager();
+    if (!chooseFirstInstrument (manager))
+        return false;
+    const auto list = InstrumentBench::devicesOf (manager);
+    if (!pumpMessagesUntil ([&] { return InstrumentBench::allRunning (list, 1); }, 20000))
+        return false;
+    host.open();
+    return pumpMessagesUntil ([this] { return shownFrame<juce::Component>() != nullptr; }, 20000);
 }

@@ -62,8 +62,15 @@ struct PluginEditorRig : InstrumentBench
 
     void fromInstrument (const std::vector<juce::MidiMessage>& messages);
 
+    /** The host plays `messages` into the plug-in in one audio block, through the processor as a
+        host's audio thread does; they reach the instrument when the manager next drains them. */
+    void fromHost (const std::vector<juce::MidiMessage>& messages);
+
     /** Whether the instrument has received a message that `matches`. */
     bool received (const std::function<bool (const juce::MidiMessage&)>& matches) const;
+
+    /** The device of the first instrument `processorToSearch`'s manager drives; null when none. */
+    static MidiDevice* handleOf (VaziruraV3AudioProcessor& processorToSearch);
 
     const ScopedCreationHook pluginBuild { false };
     TemporaryRoot libraryRoot;
@@ -71,5 +78,30 @@ struct PluginEditorRig : InstrumentBench
     std::unique_ptr<SimulatedInstrument> instrument;
     const std::unique_ptr<VaziruraV3AudioProcessor> processor = std::make_unique<VaziruraV3AudioProcessor> (
         VaziruraV3AudioProcessor::Environment { rig.context(), folder, {} });
+    HostedPluginEditor host { *processor };
+};
+
+/** Another instance of the plug-in in the same host, on the rig's ports and clock: its own
+    processor, device manager, state object and editor. Every instrument's message reaches both
+    instances, as a port shared by two instances delivers it to each. */
+struct OtherPluginInstance
+{
+    explicit OtherPluginInstance (PluginEditorRig& rig);
+    ~OtherPluginInstance() { host.close(); }
+
+    /** Chooses the instrument the rig's instance drives, in this instance's device selector, and
+        opens the editor once its device runs; false when it does not run in time. */
+    bool choose (PluginEditorRig& rig);
+
+    MidiDevice* findHandle() const { return PluginEditorRig::handleOf (*processor); }
+
+    template <typename Frame>
+    Frame* shownFrame() const
+    {
+        auto* tab = host.shownTab();
+        return tab != nullptr ? dynamic_cast<Frame*> (tab->getContent()) : nullptr;
+    }
+
+    const std::unique_ptr<VaziruraV3AudioProcessor> processor;
     HostedPluginEditor host { *processor };
 };
