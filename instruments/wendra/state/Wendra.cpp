@@ -127,6 +127,7 @@ void Wendra::handleSysEx (juce::MidiMessage message)
     if (device != nullptr)
         StateSysEx::releaseChannelInput (*device, message);
     patchReports.messageArrives();
+    sequenceNamedJustBefore = std::exchange (sequenceNamedNow, false);
 
     const auto* row = findRow (data[QVT_Received_Sysex::typeOffset]);
     if (row == nullptr || !QVT_Received_Sysex::isWellFormed (data, size, row->minSize, row->type) ||
@@ -240,8 +241,15 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
         return;
     }
 
-    sequenceBank = bank;
-    sequenceSlot = slot;
+    formerSequenceName = std::exchange (currentSequenceName, OwedAnswers::Bytes (data, data + size));
+    sequenceNamedNow = true;
+    takeSequenceName (data, size);
+}
+
+void Wendra::takeSequenceName (const juce::uint8* data, int size)
+{
+    sequenceBank = data[6] >> 4;
+    sequenceSlot = data[6] & 0x0F;
     sequenceName = nameOf (data, size);
     forward (data, size);
 }
@@ -288,6 +296,19 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     const auto now = clock.nowMs();
     if (now - std::exchange (arriving.lastHeardMs, now) > QVT_Sequence_Dump_Assembler::interruptionGapMs)
         arriving.isAnswer = false;
+    // The instrument's own sequence opens with its dump: a name no one here asked for, then a
+    // dump, is an answer to a question put elsewhere, and the name current before it is again.
+    if (sequenceNamedJustBefore)
+    {
+        juce::Logger::writeToLog ("[Wendra] left the sequence of bank " + juce::String (arriving.bank) + " slot " +
+                                  juce::String (arriving.slot) + " to whoever asked for it elsewhere");
+        arriving.isAnswer = true;
+        currentSequenceName = std::exchange (formerSequenceName, {});
+        if (currentSequenceName.empty())
+            sequenceName = {};
+        else
+            takeSequenceName (currentSequenceName.data(), (int) currentSequenceName.size());
+    }
     if (arriving.isAnswer)
         return takeAnsweredSequencePart (data, size);
 

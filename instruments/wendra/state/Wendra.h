@@ -83,6 +83,7 @@ private:
     void handlePatchName (const juce::uint8* data, int size);
     void takePatchName (const juce::uint8* data, int size);
     void handleSequenceName (const juce::uint8* data, int size);
+    void takeSequenceName (const juce::uint8* data, int size);
     void handleFlagReport (const juce::uint8* data, int size);
     void handleFirmwareVersion (const juce::uint8* data, int size);
     void handleMidiChannel (const juce::uint8* data, int size);
@@ -119,6 +120,10 @@ private:
     } arriving;
     /** A page's sequence is assembled apart: the instrument's own stays as it was. */
     QVT_Sequence_Dump_Assembler answeredDump;
+    /** The messages of the current sequence's name and of the one current before it. */
+    OwedAnswers::Bytes currentSequenceName, formerSequenceName;
+    /** Whether the message being read, and the one before it, is a sequence name taken as current. */
+    bool sequenceNamedNow = false, sequenceNamedJustBefore = false;
 
     JUCE_DECLARE_NON_COPYABLE (Wendra)
 };

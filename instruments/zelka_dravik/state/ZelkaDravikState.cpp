@@ -84,6 +84,7 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
         const juce::MidiMessage dump (heldDump.data(), (int) heldDump.size());
         takeCurrentPatch (Message (dump));
     };
+    patchReports.onDumpForElsewhere = [this] { takeBackCurrentPatch(); };
 }
 
 void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
@@ -134,6 +135,21 @@ void ZelkaDravikState::takeWrittenCurrentPatch (const juce::MidiMessage& dump)
 }
 
 void ZelkaDravikState::takeCurrentPatch (const Message& message)
+{
+    formerDump = std::exchange (currentDump, std::vector<juce::uint8> (message.bytes, message.bytes + message.size));
+    walkCurrentPatch (message);
+}
+
+void ZelkaDravikState::takeBackCurrentPatch()
+{
+    if (formerDump.empty())
+        return;
+    currentDump = std::exchange (formerDump, {});
+    const juce::MidiMessage dump (currentDump.data(), (int) currentDump.size());
+    walkCurrentPatch (Message (dump));
+}
+
+void ZelkaDravikState::walkCurrentPatch (const Message& message)
 {
     if (model.printsPatchNumber)
         std::cout << "Got current patch num: " << patchSlot << std::endl;

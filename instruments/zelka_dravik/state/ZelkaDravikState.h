@@ -118,6 +118,11 @@ private:
     void onForward (const Message&);
     void onForwardWhole (const Message&);
     void takeCurrentPatch (const Message&);
+    /** The patch dump just taken as current proved no report of the instrument's own: the one
+        before it is current again, and the editor is handed it again. */
+    void takeBackCurrentPatch();
+    /** Takes the dump apart into the image and the editor's control changes, and passes it on. */
+    void walkCurrentPatch (const Message&);
     /** Passes on a name that answered a question, marked as the awaited list's when it is one. */
     void passOnAnsweredName (const Message&);
     /** A sequence's or effect preset's name: true when the instrument reports its own (what the
@@ -143,6 +148,8 @@ private:
     std::optional<OwedAnswers::Question> listNamePassedOn;
     /** A patch dump held until the message after it tells whether it is the instrument's own. */
     std::vector<juce::uint8> heldDump;
+    /** The current patch's dump and the one current before it. */
+    std::vector<juce::uint8> currentDump, formerDump;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
 };
