@@ -127,7 +127,7 @@ void Wendra::handleSysEx (juce::MidiMessage message)
     if (device != nullptr)
         StateSysEx::releaseChannelInput (*device, message);
     patchReports.messageArrives();
-    sequenceNamedJustBefore = std::exchange (sequenceNamedNow, false);
+    sequenceNameJustBefore = std::exchange (sequenceNameNow, {});
 
     const auto* row = findRow (data[QVT_Received_Sysex::typeOffset]);
     if (row == nullptr || !QVT_Received_Sysex::isWellFormed (data, size, row->minSize, row->type) ||
@@ -231,6 +231,7 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
                                                     slot, slot == wendraLastSlot);
 
     // The dump behind a fetched sequence's name, or a stray one's, is that answer to its last part.
+    sequenceNameNow = { bank, slot, false };
     const auto match = answers.matchOf (readings, data[5]);
     arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence), clock.nowMs() };
     if (answers.settled (match.owner, [&] { forward (data, size); }))
@@ -241,9 +242,28 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
         return;
     }
 
+    // Names in slot order that no one here asked for are a list asked for elsewhere, or the rest
+    // of one past its wait: the first of them, taken as current, is taken back.
+    if (sequenceNameJustBefore.bank == bank && sequenceNameJustBefore.slot + 1 == slot)
+    {
+        if (sequenceNameJustBefore.taken)
+            takeBackSequenceName();
+        return;
+    }
+
     formerSequenceName = std::exchange (currentSequenceName, OwedAnswers::Bytes (data, data + size));
-    sequenceNamedNow = true;
+    sequenceNameNow.taken = true;
     takeSequenceName (data, size);
+}
+
+void Wendra::takeBackSequenceName()
+{
+    juce::Logger::writeToLog ("[Wendra] left the sequence named last to whoever asked for it elsewhere");
+    currentSequenceName = std::exchange (formerSequenceName, {});
+    if (currentSequenceName.empty())
+        sequenceName = {};
+    else
+        takeSequenceName (currentSequenceName.data(), (int) currentSequenceName.size());
 }
 
 void Wendra::takeSequenceName (const juce::uint8* data, int size)
@@ -298,16 +318,10 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
         arriving.isAnswer = false;
     // The instrument's own sequence opens with its dump: a name no one here asked for, then a
     // dump, is an answer to a question put elsewhere, and the name current before it is again.
-    if (sequenceNamedJustBefore)
+    if (sequenceNameJustBefore.taken)
     {
-        juce::Logger::writeToLog ("[Wendra] left the sequence of bank " + juce::String (arriving.bank) + " slot " +
-                                  juce::String (arriving.slot) + " to whoever asked for it elsewhere");
         arriving.isAnswer = true;
-        currentSequenceName = std::exchange (formerSequenceName, {});
-        if (currentSequenceName.empty())
-            sequenceName = {};
-        else
-            takeSequenceName (currentSequenceName.data(), (int) currentSequenceName.size());
+        takeBackSequenceName();
     }
     if (arriving.isAnswer)
         return takeAnsweredSequencePart (data, size);

@@ -84,6 +84,9 @@ private:
     void takePatchName (const juce::uint8* data, int size);
     void handleSequenceName (const juce::uint8* data, int size);
     void takeSequenceName (const juce::uint8* data, int size);
+    /** The sequence name just taken as current answered a question put elsewhere: the one before
+        it is current again, and the editor is shown it again. */
+    void takeBackSequenceName();
     void handleFlagReport (const juce::uint8* data, int size);
     void handleFirmwareVersion (const juce::uint8* data, int size);
     void handleMidiChannel (const juce::uint8* data, int size);
@@ -122,8 +125,13 @@ private:
     QVT_Sequence_Dump_Assembler answeredDump;
     /** The messages of the current sequence's name and of the one current before it. */
     OwedAnswers::Bytes currentSequenceName, formerSequenceName;
-    /** Whether the message being read, and the one before it, is a sequence name taken as current. */
-    bool sequenceNamedNow = false, sequenceNamedJustBefore = false;
+    /** The sequence name being read and the one just before it (none when another message came
+        between): its place, and whether it was taken as current. */
+    struct SequenceNameRead
+    {
+        int bank = -1, slot = -1;
+        bool taken = false;
+    } sequenceNameNow, sequenceNameJustBefore;
 
     JUCE_DECLARE_NON_COPYABLE (Wendra)
 };

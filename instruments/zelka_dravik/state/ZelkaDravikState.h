@@ -8,6 +8,7 @@
 #include "instruments/state/PatchReports.h"
 #include "instruments/state/StateSysEx.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -128,6 +129,9 @@ private:
     /** A sequence's or effect preset's name: true when the instrument reports its own (what the
         musician picks); a name of the awaited list is passed on, a copy of a list dropped. */
     bool isOwnName (const Message&, OwedAnswers::Kind list);
+    /** The sequence's or effect preset's name just taken as current began a list asked for
+        elsewhere: `former`, the message of the one current before it, is current again. */
+    void takeBackName (OwedAnswers::Kind list, const OwedAnswers::Bytes& former);
     /** The patch name just taken as current answered a question put elsewhere: the one before is
         current again, and the editor is shown it again. */
     void takeBackCurrentPatchName (const OwedAnswers::Bytes& formerName);
@@ -148,6 +152,20 @@ private:
     std::optional<OwedAnswers::Question> listNamePassedOn;
     /** A patch dump held until the message after it tells whether it is the instrument's own. */
     std::vector<juce::uint8> heldDump;
+    /** A sequence's or effect preset's name read, and whether it was taken as current: the one
+        being read and the one just before it (none when another message came between). */
+    struct NameRead
+    {
+        OwedAnswers::Question question { OwedAnswers::Kind::patch, -1, -1 };
+        bool taken = false;
+    } nameNow, nameJustBefore;
+    /** The messages of the current sequence's and effect preset's names (in that order), and of
+        the ones current before them. */
+    struct OwnName
+    {
+        OwedAnswers::Bytes current, former;
+    };
+    std::array<OwnName, 2> ownNames;
     /** The current patch's dump and the one current before it. */
     std::vector<juce::uint8> currentDump, formerDump;
     /** A sequence on its way to a page, assembled apart only to know its last part. */

@@ -479,6 +479,26 @@ TEST (ZelkaDravikState, AnswersAskedElsewhereLeaveTheCurrentPatchAsTheInstrument
     }
 }
 
+TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereLeaveTheCurrentOnesAlone)
+{
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("L" + juce::String (slot));
+
+    ZelkaDravikStateRig rig (24);
+    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x31, 0, 12, "Own fx"),
+                   SimulatedDumps::zelkaDravikName (24, 0x11, 0, 3, "Own sequence") });
+    auto lists = SimulatedDumps::zelkaDravikNameList (24, 0x31, 0, names);
+    for (const auto& name : SimulatedDumps::zelkaDravikNameList (24, 0x11, 0, names))
+        lists.push_back (name);
+    rig.deliver (lists);
+
+    EXPECT_EQ (rig.state->fxPresetName, "Own fx");
+    EXPECT_EQ (rig.state->sequenceName, "Own sequence");
+    EXPECT_EQ (rig.deliver (lists.back()), std::vector { forwarded (lists.back()) }) << "a lone name is current";
+    EXPECT_EQ (rig.state->sequenceName, "L99");
+}
+
 TEST (ZelkaDravikState, MuteSlotsBecomeEightNrpnsOnTheHandlesChannel)
 {
     ZelkaDravikStateRig rig (26);

@@ -353,11 +353,11 @@ TEST (WendraState, AnswersAskedElsewhereLeaveTheCurrentPatchAndSequenceAlone)
 {
     // Another instance on the instrument fetches, or asks for a bank's names, just after this
     // instance's own list of that bank ended: the instrument's own reports open with their dump.
-    const auto list = [] (int bank)
+    const auto list = [] (int bank, int type = 0x03)
     {
         std::vector<juce::MidiMessage> names;
         for (int slot = 0; slot < 16; ++slot)
-            names.push_back (wendraName (0x03, bank, slot, "L" + std::to_string (slot)));
+            names.push_back (wendraName (type, bank, slot, "L" + std::to_string (slot)));
         return names;
     };
     auto sequence = wendraSequenceDump (patternBytes (wendraNotesSize, 7), patternBytes (wendraSettingsSize, 8), 200);
@@ -373,6 +373,7 @@ TEST (WendraState, AnswersAskedElsewhereLeaveTheCurrentPatchAndSequenceAlone)
     const Case cases[] = {
         { "a patch of the bank whose names this page just had", fetch },
         { "a bank's names", list (3) },
+        { "a bank's sequence names", list (1, 0x11) },
         { "a sequence", sequence },
     };
 
