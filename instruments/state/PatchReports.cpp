@@ -16,6 +16,10 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
         gate.isStray ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType))
         return false;
 
+    const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
+    if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))
+        return false;
+
     // Name first, then its dump: an answer, though no one here asked for it.
     const auto nameTaken = justBefore.is (Last::currentName, bank, slot) && ownDumps == OwnDumps::nameNoPlace;
     if (justBefore.is (Last::loneName, bank, slot) || nameTaken || justBefore.is (Last::strayName, bank, slot) ||
@@ -30,9 +34,6 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
 
     if (ownDumps == OwnDumps::nameNoPlace)
     {
-        const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
-        if (gate.isCopyOrLate (patch, messageType))
-            return false;
         // Its own dump comes with its name: two dumps in a row are answers, asked for elsewhere if
         // not here.
         const auto afterADump = justBefore.what == Last::ownDump || justBefore.what == Last::heldDump;

@@ -16,7 +16,8 @@
     - A dump right after an answer's name of its place (a page's, a copy's, a wrong one's) is read
       by the ledger's stray rule: it may be that answer's dump. (A list's last name followed by the
       instrument's own dump of that place is no pair: the ledger knows no patch question there.)
-      One right after a name the ledger dropped, or after a name of a list, is that answer's dump.
+      One right after a name the ledger dropped from a list, or after one of a list asked for
+      elsewhere, is another answer's dump.
     - A dump right after a name of its place that no one here asked for is an answer too, of a
       question put elsewhere (another instance on the same instrument): neither is the current
       patch, and `onAnswerForElsewhere` hands the state object the name current before that one to
@@ -120,11 +121,19 @@ private:
     template <typename HandOver>
     auto readName (const AnswerGate::Readings& readings, int bank, int slot, int messageType, HandOver&& handOver)
     {
-        if (gate.settled (gate.matchOf (readings, messageType).owner, std::forward<HandOver> (handOver)))
+        if (gate.settled (gate.matchOf (readings, messageType).owner, handOver))
             return Last::otherName;
-        if (gate.isStray (readings, messageType))
+        // A fetch's copy or late answer: its dump may follow, for the ledger's stray rule to tell.
+        if (gate.isStray (readings[0].answer, readings[0].endsTheAnswer, messageType))
+            return Last::otherName;
+        if (gate.isStray (readings[1].answer, readings[1].endsTheAnswer, messageType))
             return Last::strayName;
-        return continuesAList (bank, slot) ? Last::listName : Last::loneName;
+        if (!continuesAList (bank, slot))
+            return Last::loneName;
+        // The editor may keep a list's names, but none of them is the current patch's.
+        const auto marked = gate.markAnswer();
+        handOver();
+        return Last::listName;
     }
 
     bool continuesAList (int bank, int slot) const;
@@ -139,7 +148,7 @@ private:
             heldDump,  // a dump of a kind still owed, until the next message tells whose it is
             loneName,  // taken as current, with no dump before it
             otherName, // a page's or a closed page's answer
-            strayName, // a copy, a late or a wrong answer
+            strayName, // a list's copy, late or wrong name
             listName,  // one of a list asked for elsewhere
         };
         What what = other;

@@ -248,6 +248,8 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
     {
         if (sequenceNameJustBefore.taken)
             takeBackSequenceName();
+        const auto marked = answers.markAnswer();
+        forward (data, size);
         return;
     }
 

@@ -235,6 +235,8 @@ bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list
     {
         if (nameJustBefore.taken)
             takeBackName (list, names.current = std::exchange (names.former, {}));
+        const auto marked = answers.markAnswer();
+        StateSysEx::forward (owner, message);
         return false;
     }
     nameNow.taken = true;
