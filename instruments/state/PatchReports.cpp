@@ -12,27 +12,32 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
 {
     // Behind an answer's name (a list's last one, a copy's, a wrong one) it may be that answer's
     // dump: the ledger's stray rule tells. A dump that opens a report is the instrument's own.
-    if (justBefore.is (Last::otherName, bank, slot) &&
-        gate.isStray ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType))
+    const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
+    if (justBefore.is (Last::otherName, bank, slot) && gate.isStray (patch, true, messageType))
+        return false;
+    if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))
         return false;
 
     // Name first, then its dump: an answer, though no one here asked for it.
-    if (justBefore.is (Last::loneName, bank, slot))
+    const auto nameTaken = justBefore.is (Last::currentName, bank, slot) && ownDumps == OwnDumps::nameNoPlace;
+    if (justBefore.is (Last::loneName, bank, slot) || nameTaken || justBefore.is (Last::strayName, bank, slot) ||
+        justBefore.is (Last::listName, bank, slot))
     {
         juce::Logger::writeToLog ("[PatchReports] left the patch of bank " + juce::String (bank) + " slot " +
                                   juce::String (slot) + " to whoever asked for it elsewhere");
-        currentName = std::exchange (formerName, {});
-        if (onAnswerForElsewhere)
-            onAnswerForElsewhere (currentName);
+        if (justBefore.what != Last::strayName && justBefore.what != Last::listName)
+            takeBack (nameTaken);
         return false;
     }
 
     if (ownDumps == OwnDumps::nameNoPlace)
     {
-        const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
-        if (gate.isCopyOrLate (patch, messageType))
-            return false;
-        if (gate.ledger().isWrongAnswer (patch))
+        // Its own dump comes with its name: two dumps in a row are answers, asked for elsewhere if
+        // not here.
+        const auto afterADump = justBefore.what == Last::ownDump || justBefore.what == Last::heldDump;
+        if (justBefore.what == Last::ownDump && onDumpForElsewhere)
+            onDumpForElsewhere();
+        if (afterADump || gate.ledger().isWrongAnswer (patch))
         {
             now = { Last::heldDump, bank, slot };
             return false;
@@ -41,4 +46,21 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
 
     now = { Last::ownDump, bank, slot };
     return true;
+}
+
+void PatchReports::takeBack (bool alsoTheDump)
+{
+    if (alsoTheDump && onDumpForElsewhere)
+        onDumpForElsewhere();
+    currentName = std::exchange (formerName, {});
+    if (onAnswerForElsewhere)
+        onAnswerForElsewhere (currentName);
+}
+
+bool PatchReports::continuesAList (int bank, int slot) const
+{
+    for (const auto what : { Last::loneName, Last::listName, Last::strayName, Last::otherName })
+        if (justBefore.is (what, bank, slot - 1))
+            return true;
+    return false;
 }

@@ -16,16 +16,24 @@
     - A dump right after an answer's name of its place (a page's, a copy's, a wrong one's) is read
       by the ledger's stray rule: it may be that answer's dump. (A list's last name followed by the
       instrument's own dump of that place is no pair: the ledger knows no patch question there.)
+      One right after a name the ledger dropped from a list, or after one of a list asked for
+      elsewhere, is another answer's dump.
     - A dump right after a name of its place that no one here asked for is an answer too, of a
       question put elsewhere (another instance on the same instrument): neither is the current
       patch, and `onAnswerForElsewhere` hands the state object the name current before that one to
-      take again.
+      take again. Where the instrument's own dump names no place, a name taken with the dump before
+      it goes the same way, and that dump with it (`onDumpForElsewhere`).
+    - A name right after the name of the slot before it, of the same bank, that no one here asked
+      for continues a list asked for elsewhere (or the rest of one that came past its wait): no
+      name of it is current, and the first, taken as current, is taken back.
     - A dump that follows no name of its place is the instrument's own report, even where a page
       fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
       dump alone, though: there the ledger's echo rule tells a copy or late answer by its bytes,
-      and a dump of a kind still owed is held (`holdsDump`) until the next message: a name
-      after it shows it the instrument's own (`onHeldDumpIsOwn`), anything else a wrong answer.
+      and a dump of a kind still owed is held (`holdsDump`) until the next message: a name after
+      it that no list here awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything
+      else a wrong answer. Two dumps in a row are answers too (another instance's export): the
+      first, taken as current, is taken back, and the next is held the same way.
 
     Message thread only, like the state object that holds it. */
 class PatchReports
@@ -61,20 +69,31 @@ public:
     bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, const juce::uint8* bytes, int size,
                              HandOver&& handOver)
     {
-        if (justBefore.what == Last::heldDump && onHeldDumpIsOwn)
+        const auto readings =
+            AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot, lastOfList);
+        if (justBefore.what == Last::heldDump)
         {
-            onHeldDumpIsOwn();
+            // A name of a list a page here awaits: the held dump, of a kind still owed, was a wrong
+            // answer. (Any name else after it is the instrument's own report, the musician's pick.)
+            if (gate.settled (gate.ownerOf ({ OwedAnswers::Kind::patchNames, bank, slot }, lastOfList, messageType),
+                              handOver))
+            {
+                now = { Last::otherName, bank, slot };
+                return false;
+            }
+            if (onHeldDumpIsOwn)
+                onHeldDumpIsOwn();
             justBefore.what = Last::ownDump;
         }
+
         const auto afterOwnDump = justBefore.what == Last::ownDump &&
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
-        const auto current = afterOwnDump || !gate.answered (AnswerGate::nameReadings (OwedAnswers::Kind::patch,
-                                                                                       OwedAnswers::Kind::patchNames,
-                                                                                       bank, slot, lastOfList),
-                                                             messageType, std::forward<HandOver> (handOver));
-        now = { current ? (afterOwnDump ? Last::currentName : Last::loneName) : Last::otherName, bank, slot };
+        now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
+        const auto current = now.what == Last::currentName || now.what == Last::loneName;
         if (current)
             formerName = std::exchange (currentName, OwedAnswers::Bytes (bytes, bytes + size));
+        else if (justBefore.is (Last::loneName, bank, slot - 1) && now.what != Last::otherName)
+            takeBack (false);
         return current;
     }
 
@@ -83,6 +102,10 @@ public:
         for the state object to take again. */
     std::function<void (const OwedAnswers::Bytes& formerName)> onAnswerForElsewhere;
 
+    /** Runs when the dump taken as the current patch proves no report of the instrument's own: the
+        state object takes again the one current before it. Only where its own dump names no place. */
+    std::function<void()> onDumpForElsewhere;
+
     /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`. */
     bool holdsDump() const { return now.what == Last::heldDump; }
     /** Runs when a name follows the held dump: the dump was the instrument's own report. */
@@ -90,6 +113,30 @@ public:
 
 private:
     bool tookOwnDump (int bank, int slot, int messageType);
+    /** The name current before the one just taken is current again, and the dump before it too. */
+    void takeBack (bool alsoTheDump);
+
+    /** What a name that follows no own dump is: a page's answer (handed over), a stray one, one of
+        a list asked for elsewhere, or the current patch's. */
+    template <typename HandOver>
+    auto readName (const AnswerGate::Readings& readings, int bank, int slot, int messageType, HandOver&& handOver)
+    {
+        if (gate.settled (gate.matchOf (readings, messageType).owner, handOver))
+            return Last::otherName;
+        // A fetch's copy or late answer: its dump may follow, for the ledger's stray rule to tell.
+        if (gate.isStray (readings[0].answer, readings[0].endsTheAnswer, messageType))
+            return Last::otherName;
+        if (gate.isStray (readings[1].answer, readings[1].endsTheAnswer, messageType))
+            return Last::strayName;
+        if (!continuesAList (bank, slot))
+            return Last::loneName;
+        // The editor may keep a list's names, but none of them is the current patch's.
+        const auto marked = gate.markAnswer();
+        handOver();
+        return Last::listName;
+    }
+
+    bool continuesAList (int bank, int slot) const;
 
     struct Last
     {
@@ -100,7 +147,9 @@ private:
             currentName,
             heldDump,  // a dump of a kind still owed, until the next message tells whose it is
             loneName,  // taken as current, with no dump before it
-            otherName, // a page's, a closed page's or a stray answer's
+            otherName, // a page's or a closed page's answer
+            strayName, // a list's copy, late or wrong name
+            listName,  // one of a list asked for elsewhere
         };
         What what = other;
         int bank = -1, slot = -1;

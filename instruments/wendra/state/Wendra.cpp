@@ -127,6 +127,7 @@ void Wendra::handleSysEx (juce::MidiMessage message)
     if (device != nullptr)
         StateSysEx::releaseChannelInput (*device, message);
     patchReports.messageArrives();
+    sequenceNameJustBefore = std::exchange (sequenceNameNow, {});
 
     const auto* row = findRow (data[QVT_Received_Sysex::typeOffset]);
     if (row == nullptr || !QVT_Received_Sysex::isWellFormed (data, size, row->minSize, row->type) ||
@@ -230,6 +231,7 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
                                                     slot, slot == wendraLastSlot);
 
     // The dump behind a fetched sequence's name, or a stray one's, is that answer to its last part.
+    sequenceNameNow = { bank, slot, false };
     const auto match = answers.matchOf (readings, data[5]);
     arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence), clock.nowMs() };
     if (answers.settled (match.owner, [&] { forward (data, size); }))
@@ -240,8 +242,36 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
         return;
     }
 
-    sequenceBank = bank;
-    sequenceSlot = slot;
+    // Names in slot order that no one here asked for are a list asked for elsewhere, or the rest
+    // of one past its wait: the first of them, taken as current, is taken back.
+    if (sequenceNameJustBefore.bank == bank && sequenceNameJustBefore.slot + 1 == slot)
+    {
+        if (sequenceNameJustBefore.taken)
+            takeBackSequenceName();
+        const auto marked = answers.markAnswer();
+        forward (data, size);
+        return;
+    }
+
+    formerSequenceName = std::exchange (currentSequenceName, OwedAnswers::Bytes (data, data + size));
+    sequenceNameNow.taken = true;
+    takeSequenceName (data, size);
+}
+
+void Wendra::takeBackSequenceName()
+{
+    juce::Logger::writeToLog ("[Wendra] left the sequence named last to whoever asked for it elsewhere");
+    currentSequenceName = std::exchange (formerSequenceName, {});
+    if (currentSequenceName.empty())
+        sequenceName = {};
+    else
+        takeSequenceName (currentSequenceName.data(), (int) currentSequenceName.size());
+}
+
+void Wendra::takeSequenceName (const juce::uint8* data, int size)
+{
+    sequenceBank = data[6] >> 4;
+    sequenceSlot = data[6] & 0x0F;
     sequenceName = nameOf (data, size);
     forward (data, size);
 }
@@ -288,6 +318,13 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     const auto now = clock.nowMs();
     if (now - std::exchange (arriving.lastHeardMs, now) > QVT_Sequence_Dump_Assembler::interruptionGapMs)
         arriving.isAnswer = false;
+    // The instrument's own sequence opens with its dump: a name no one here asked for, then a
+    // dump, is an answer to a question put elsewhere, and the name current before it is again.
+    if (sequenceNameJustBefore.taken)
+    {
+        arriving.isAnswer = true;
+        takeBackSequenceName();
+    }
     if (arriving.isAnswer)
         return takeAnsweredSequencePart (data, size);
 

@@ -83,6 +83,10 @@ private:
     void handlePatchName (const juce::uint8* data, int size);
     void takePatchName (const juce::uint8* data, int size);
     void handleSequenceName (const juce::uint8* data, int size);
+    void takeSequenceName (const juce::uint8* data, int size);
+    /** The sequence name just taken as current answered a question put elsewhere: the one before
+        it is current again, and the editor is shown it again. */
+    void takeBackSequenceName();
     void handleFlagReport (const juce::uint8* data, int size);
     void handleFirmwareVersion (const juce::uint8* data, int size);
     void handleMidiChannel (const juce::uint8* data, int size);
@@ -119,6 +123,15 @@ private:
     } arriving;
     /** A page's sequence is assembled apart: the instrument's own stays as it was. */
     QVT_Sequence_Dump_Assembler answeredDump;
+    /** The messages of the current sequence's name and of the one current before it. */
+    OwedAnswers::Bytes currentSequenceName, formerSequenceName;
+    /** The sequence name being read and the one just before it (none when another message came
+        between): its place, and whether it was taken as current. */
+    struct SequenceNameRead
+    {
+        int bank = -1, slot = -1;
+        bool taken = false;
+    } sequenceNameNow, sequenceNameJustBefore;
 
     JUCE_DECLARE_NON_COPYABLE (Wendra)
 };

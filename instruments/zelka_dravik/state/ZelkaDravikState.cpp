@@ -84,6 +84,7 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
         const juce::MidiMessage dump (heldDump.data(), (int) heldDump.size());
         takeCurrentPatch (Message (dump));
     };
+    patchReports.onDumpForElsewhere = [this] { takeBackCurrentPatch(); };
 }
 
 void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
@@ -93,6 +94,7 @@ void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
     const auto read = answers.reading (message);
     const juce::ScopedValueSetter<bool> inside (reading, true);
     patchReports.messageArrives();
+    nameJustBefore = std::exchange (nameNow, {});
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, model.logName);
 }
@@ -134,6 +136,21 @@ void ZelkaDravikState::takeWrittenCurrentPatch (const juce::MidiMessage& dump)
 }
 
 void ZelkaDravikState::takeCurrentPatch (const Message& message)
+{
+    formerDump = std::exchange (currentDump, std::vector<juce::uint8> (message.bytes, message.bytes + message.size));
+    walkCurrentPatch (message);
+}
+
+void ZelkaDravikState::takeBackCurrentPatch()
+{
+    if (formerDump.empty())
+        return;
+    currentDump = std::exchange (formerDump, {});
+    const juce::MidiMessage dump (currentDump.data(), (int) currentDump.size());
+    walkCurrentPatch (Message (dump));
+}
+
+void ZelkaDravikState::walkCurrentPatch (const Message& message)
 {
     if (model.printsPatchNumber)
         std::cout << "Got current patch num: " << patchSlot << std::endl;
@@ -199,6 +216,7 @@ void ZelkaDravikState::passOnAnsweredName (const Message& message)
 bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list)
 {
     const OwedAnswers::Question name { list, message.at (6), message.at (7) };
+    nameNow = { name, false };
     if (answers.settled (name, message.at (7) == lastNameSlot, message.type(), [&] { passOnAnsweredName (message); }))
         return false;
 
@@ -208,7 +226,37 @@ bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list
         juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a list of names sent again");
         return false;
     }
+
+    // Names in slot order that no one here asked for are a list asked for elsewhere, or the rest
+    // of one past its wait: the first of them, taken as current, is taken back.
+    auto& names = ownNames[list == OwedAnswers::Kind::fxPresetNames];
+    const auto& before = nameJustBefore.question;
+    if (before.kind == list && before.bank == name.bank && before.slot + 1 == name.slot)
+    {
+        if (nameJustBefore.taken)
+            takeBackName (list, names.current = std::exchange (names.former, {}));
+        const auto marked = answers.markAnswer();
+        StateSysEx::forward (owner, message);
+        return false;
+    }
+    nameNow.taken = true;
+    names.former = std::exchange (names.current, OwedAnswers::Bytes (message.bytes, message.bytes + message.size));
     return true;
+}
+
+void ZelkaDravikState::takeBackName (OwedAnswers::Kind list, const OwedAnswers::Bytes& former)
+{
+    juce::Logger::writeToLog (juce::String ("[") + model.logName + "] left a list of names to whoever asked elsewhere");
+    auto& current = list == OwedAnswers::Kind::fxPresetNames ? fxPresetName : sequenceName;
+    if (list == OwedAnswers::Kind::fxPresetNames)
+        fxPresetNameReceived = !former.empty();
+    if (former.empty())
+        return current.clear();
+
+    const juce::MidiMessage report (former.data(), (int) former.size());
+    const Message name (report);
+    current = name.textFrom (zelkaDravikNameOffset);
+    StateSysEx::forward (owner, name);
 }
 
 void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind, int bank)

@@ -8,6 +8,7 @@
 #include "instruments/state/PatchReports.h"
 #include "instruments/state/StateSysEx.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -118,11 +119,19 @@ private:
     void onForward (const Message&);
     void onForwardWhole (const Message&);
     void takeCurrentPatch (const Message&);
+    /** The patch dump just taken as current proved no report of the instrument's own: the one
+        before it is current again, and the editor is handed it again. */
+    void takeBackCurrentPatch();
+    /** Takes the dump apart into the image and the editor's control changes, and passes it on. */
+    void walkCurrentPatch (const Message&);
     /** Passes on a name that answered a question, marked as the awaited list's when it is one. */
     void passOnAnsweredName (const Message&);
     /** A sequence's or effect preset's name: true when the instrument reports its own (what the
         musician picks); a name of the awaited list is passed on, a copy of a list dropped. */
     bool isOwnName (const Message&, OwedAnswers::Kind list);
+    /** The sequence's or effect preset's name just taken as current began a list asked for
+        elsewhere: `former`, the message of the one current before it, is current again. */
+    void takeBackName (OwedAnswers::Kind list, const OwedAnswers::Bytes& former);
     /** The patch name just taken as current answered a question put elsewhere: the one before is
         current again, and the editor is shown it again. */
     void takeBackCurrentPatchName (const OwedAnswers::Bytes& formerName);
@@ -143,6 +152,22 @@ private:
     std::optional<OwedAnswers::Question> listNamePassedOn;
     /** A patch dump held until the message after it tells whether it is the instrument's own. */
     std::vector<juce::uint8> heldDump;
+    /** A sequence's or effect preset's name read, and whether it was taken as current: the one
+        being read and the one just before it (none when another message came between). */
+    struct NameRead
+    {
+        OwedAnswers::Question question { OwedAnswers::Kind::patch, -1, -1 };
+        bool taken = false;
+    } nameNow, nameJustBefore;
+    /** The messages of the current sequence's and effect preset's names (in that order), and of
+        the ones current before them. */
+    struct OwnName
+    {
+        OwedAnswers::Bytes current, former;
+    };
+    std::array<OwnName, 2> ownNames;
+    /** The current patch's dump and the one current before it. */
+    std::vector<juce::uint8> currentDump, formerDump;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
 };

@@ -213,3 +213,25 @@ TEST (TovinSynth2State, AnotherInstancesFetchLeavesTheCurrentPatchAlone)
                               [] (const Relay& relay) { return relay.kind == 3; }),
                0);
 }
+
+TEST (TovinSynth2State, AnotherInstancesFetchJustAfterThisPagesListOfThatBankLeavesTheCurrentPatchAlone)
+{
+    Synth2StateRig rig (synth2ModelId);
+    const auto mine = SimulatedDumps::tovinSynth2PatchName (2, 6, "Mine");
+    rig.deliver ({ SimulatedDumps::tovinSynth2PatchDump (2, 6, [] (int i) { return 127 - i; }), mine });
+
+    OwedAnswers::Asker page (*rig.state->owedAnswers());
+    page.ask ({ OwedAnswers::Kind::patchNames, 7 }, 2000.0);
+    std::vector<juce::MidiMessage> messages;
+    for (int slot = 0; slot < 8; ++slot)
+        messages.push_back (SimulatedDumps::tovinSynth2PatchName (7, slot, "L" + juce::String (slot)));
+    // The other instance's fetch: the name, then the dump.
+    messages.push_back (SimulatedDumps::tovinSynth2PatchName (7, 7, "Other"));
+    messages.push_back (SimulatedDumps::tovinSynth2PatchDump (7, 7, [] (int) { return 1; }));
+    rig.deliver (messages);
+
+    EXPECT_EQ (rig.state->patchImage[70], 57);
+    EXPECT_EQ (rig.state->patchName, "Mine");
+    EXPECT_EQ (rig.state->patchBank, 2);
+    EXPECT_EQ (rig.state->patchSlot, 6);
+}

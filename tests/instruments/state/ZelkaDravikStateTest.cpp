@@ -407,6 +407,98 @@ TEST (ZelkaDravikState, AnInstanceThatAskedNothingKeepsItsSoundWhileAnotherOnThe
     }
 }
 
+TEST (ZelkaDravikState, AnswersAskedElsewhereLeaveTheCurrentPatchAsTheInstrumentReportedIt)
+{
+    // What another instance on the same instrument asked for, or the rest of a list that came too
+    // late, passes this instance by: the instrument's own report is a dump, then its name.
+    using Kind = OwedAnswers::Kind;
+    using Batch = std::vector<juce::MidiMessage>;
+    const auto dump = [] (int bank, int slot)
+    { return SimulatedDumps::zelkaDravikPatchDump (24, bank, slot, [=] (int p) { return (bank + slot + p) % 128; }); };
+    const auto name = [] (int bank, int slot)
+    { return SimulatedDumps::zelkaDravikName (24, 0x03, bank, slot, "N" + juce::String (bank * 100 + slot)); };
+    const auto list = [&] (int bank, int from)
+    {
+        Batch names;
+        for (int slot = from; slot < 100; ++slot)
+            names.push_back (name (bank, slot));
+        return names;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void (ZelkaDravikState&, OwedAnswers::Asker&)> ask;
+        Batch messages;
+    };
+    const Case cases[] {
+        { "a bank's names", [] (auto&, auto&) {}, list (2, 0) },
+        { "the rest of a bank's names", [] (auto&, auto&) {}, list (2, 50) },
+        { "an export's dumps", [] (auto&, auto&) {}, { dump (2, 4), dump (2, 5), dump (2, 6) } },
+        { "a fetch's name and dump after a wrong answer to this page",
+          [] (auto&, auto& page) {
+              page.ask ({ Kind::patch, 0, 13 }, 2000.0);
+          },
+          { dump (0, 14), name (1, 8), dump (1, 8) } },
+        { "this page's list after a wrong answer to its fetch",
+          [] (auto& state, auto& page)
+          {
+              page.ask ({ Kind::patch, 0, 62 }, 2000.0);
+              state.awaitNames (Kind::patchNames, 0);
+          },
+          [&]
+          {
+              auto messages = list (0, 0);
+              messages.insert (messages.begin(), dump (0, 63));
+              return messages;
+          }() },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ZelkaDravikStateRig rig (24);
+        const auto own = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
+        const auto ownName = SimulatedDumps::zelkaDravikName (24, 0x03, 1, 7, "Own");
+        rig.deliver ({ own, ownName });
+        const auto ownImage = rig.state->patchImage;
+
+        OwedAnswers::Asker page (*rig.state->owedAnswers());
+        c.ask (*rig.state, page);
+        rig.deliver (c.messages);
+        EXPECT_EQ (rig.state->patchName, "Own");
+        EXPECT_EQ (rig.state->patchBank, 1);
+        EXPECT_EQ (rig.state->patchSlot, 7);
+        EXPECT_EQ (rig.state->patchImage, ownImage);
+
+        // The musician's next pick is the current patch again.
+        const auto picked = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; });
+        rig.deliver ({ picked, SimulatedDumps::zelkaDravikName (24, 0x03, 3, 9, "Picked") });
+        EXPECT_EQ (rig.state->patchName, "Picked");
+        ASSERT_EQ (rig.state->patchImage.size(), 128);
+        EXPECT_EQ (rig.state->patchImage[9], 9);
+    }
+}
+
+TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereLeaveTheCurrentOnesAlone)
+{
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("L" + juce::String (slot));
+
+    ZelkaDravikStateRig rig (24);
+    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x31, 0, 12, "Own fx"),
+                   SimulatedDumps::zelkaDravikName (24, 0x11, 0, 3, "Own sequence") });
+    auto lists = SimulatedDumps::zelkaDravikNameList (24, 0x31, 0, names);
+    for (const auto& name : SimulatedDumps::zelkaDravikNameList (24, 0x11, 0, names))
+        lists.push_back (name);
+    rig.deliver (lists);
+
+    EXPECT_EQ (rig.state->fxPresetName, "Own fx");
+    EXPECT_EQ (rig.state->sequenceName, "Own sequence");
+    EXPECT_EQ (rig.deliver (lists.back()), std::vector { forwarded (lists.back()) }) << "a lone name is current";
+    EXPECT_EQ (rig.state->sequenceName, "L99");
+}
+
 TEST (ZelkaDravikState, MuteSlotsBecomeEightNrpnsOnTheHandlesChannel)
 {
     ZelkaDravikStateRig rig (26);

@@ -348,3 +348,60 @@ TEST (WendraState, AnotherInstancesFetchLeavesTheCurrentPatchAlone)
         EXPECT_EQ (state->patchName, "Fetched");
     }
 }
+
+TEST (WendraState, AnswersAskedElsewhereLeaveTheCurrentPatchAndSequenceAlone)
+{
+    // Another instance on the instrument fetches, or asks for a bank's names, just after this
+    // instance's own list of that bank ended: the instrument's own reports open with their dump.
+    const auto list = [] (int bank, int type = 0x03)
+    {
+        std::vector<juce::MidiMessage> names;
+        for (int slot = 0; slot < 16; ++slot)
+            names.push_back (wendraName (type, bank, slot, "L" + std::to_string (slot)));
+        return names;
+    };
+    auto sequence = wendraSequenceDump (patternBytes (wendraNotesSize, 7), patternBytes (wendraSettingsSize, 8), 200);
+    sequence.insert (sequence.begin(), wendraName (0x11, 2, 4, "Other"));
+    const std::vector<juce::MidiMessage> fetch { wendraName (0x03, 1, 6, "Other"),
+                                                 wendraPatchDump (1, 6, std::vector<int> (81, 9)) };
+
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::MidiMessage> messages;
+    };
+    const Case cases[] = {
+        { "a patch of the bank whose names this page just had", fetch },
+        { "a bank's names", list (3) },
+        { "a bank's sequence names", list (1, 0x11) },
+        { "a sequence", sequence },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        WendraRig r;
+        const auto ownSettings = patternBytes (wendraSettingsSize, 6);
+        const auto mine = wendraName (0x03, 2, 5, "Mine");
+        ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), mine }));
+        ASSERT_TRUE (r.play (wendraSequenceDump (patternBytes (wendraNotesSize, 5), ownSettings, 200)));
+        ASSERT_TRUE (r.play ({ wendraName (0x11, 1, 3, "Mine") }));
+        r.takeRelays();
+
+        OwedAnswers::Asker page (*r.state->owedAnswers());
+        page.ask ({ OwedAnswers::Kind::patchNames, 1 }, 2000.0);
+        ASSERT_TRUE (r.play (list (1)));
+        ASSERT_TRUE (r.play (c.messages));
+
+        EXPECT_EQ (r.state->patchImage[0], patchValues()[0]);
+        EXPECT_EQ (r.state->patchName, "Mine");
+        EXPECT_EQ (r.state->patchBank, 2);
+        EXPECT_EQ (r.state->patchSlot, 5);
+        EXPECT_EQ (r.state->sequenceName, "Mine");
+        EXPECT_EQ (r.state->sequenceSlot, 3);
+        EXPECT_EQ (r.state->sequenceSettings, juce::Array<juce::uint8> (ownSettings.data(), (int) ownSettings.size()));
+        const auto relays = r.takeRelays();
+        EXPECT_EQ (std::count (relays.begin(), relays.end(), ccRelay (0xB0, 99, 0x21)), 0)
+            << "the editor was told a sequence arrived";
+    }
+}
