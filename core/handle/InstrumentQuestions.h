@@ -24,6 +24,14 @@ public:
         return true;
     }
 
+    /** Takes back what is still open: a late answer changes nothing, and what comes after it
+        is the instrument's own again. */
+    void withdraw()
+    {
+        if (asker != nullptr)
+            asker->withdrawAll();
+    }
+
     /** The work ends, finished or not: an answer still on its way belongs to no one. */
     void letGo() { asker.reset(); }
 
