@@ -174,7 +174,7 @@ TEST (OwedAnswers, WithTheDevicesTimersASilentInstrumentsQuestionsEndAtTheirWait
     EXPECT_EQ (owed.take ({ Kind::patchNames, 1, 0 }, false).owner, Owner::asker); // its wait starts again
     clock.advance (200.0);
     EXPECT_EQ (ended, (std::vector<const char*> { "patch", "ready" }));
-    clock.advance (999.0);
+    clock.advance (799.0);
     EXPECT_EQ (ended.size(), 2u) << "the list waits from its latest name";
     clock.advance (1.0);
     EXPECT_EQ (ended, (std::vector<const char*> { "patch", "ready", "names" }));
