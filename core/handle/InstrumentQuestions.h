@@ -24,6 +24,13 @@ public:
         return true;
     }
 
+    /** Gives what is still open `timeoutMs` from now. */
+    void renew (double timeoutMs)
+    {
+        if (asker != nullptr)
+            asker->renew (timeoutMs);
+    }
+
     /** Takes back what is still open: a late answer changes nothing, and what comes after it
         is the instrument's own again. */
     void withdraw()
