@@ -24,6 +24,21 @@ public:
         return true;
     }
 
+    /** Gives what is still open `timeoutMs` from now. */
+    void renew (double timeoutMs)
+    {
+        if (asker != nullptr)
+            asker->renew (timeoutMs);
+    }
+
+    /** Takes back what is still open: a late answer changes nothing, and what comes after it
+        is the instrument's own again. */
+    void withdraw()
+    {
+        if (asker != nullptr)
+            asker->withdrawAll();
+    }
+
     /** The work ends, finished or not: an answer still on its way belongs to no one. */
     void letGo() { asker.reset(); }
 

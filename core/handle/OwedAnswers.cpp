@@ -1,6 +1,7 @@
 #include "core/handle/OwedAnswers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace
@@ -68,8 +69,9 @@ void OwedAnswers::Asker::renew (double timeoutMs)
 bool OwedAnswers::Asker::awaits (Kind kind) const { return ledger != nullptr && ledger->awaits (askerId, kind); }
 
 //==============================================================================
-OwedAnswers::OwedAnswers (const QVT_Clock& clockToUse)
+OwedAnswers::OwedAnswers (const QVT_Clock& clockToUse, QVT_Timer_Source* timers)
     : clock (clockToUse)
+    , wake (timers != nullptr ? timers->createTimer ([this] { woken(); }) : nullptr)
 {
 }
 
@@ -89,7 +91,38 @@ int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::fun
                          timeoutMs,
                          {},
                          order });
+    wakeBy (entries.back().deadlineMs);
     return lastTicket;
+}
+
+void OwedAnswers::wakeBy (double deadlineMs)
+{
+    if (wake == nullptr || deadlineMs >= wakeAtMs)
+        return;
+    wakeAtMs = deadlineMs;
+    wake->start (juce::jmax (1, (int) std::ceil (deadlineMs - clock.nowMs())));
+}
+
+void OwedAnswers::woken()
+{
+    const juce::WeakReference<OwedAnswers> self (this);
+    wake->stop();
+    wakeAtMs = std::numeric_limits<double>::infinity();
+    expire(); // what an ended question sends may end this ledger's owner
+    if (self == nullptr)
+        return;
+    // A renewed wait, or a list that moved on, ends later than the wake-up it had.
+    for (const auto& e : entries)
+        wakeBy (e.deadlineMs);
+}
+
+void OwedAnswers::restIfNothingIsOwed()
+{
+    if (wake != nullptr && entries.empty())
+    {
+        wake->stop();
+        wakeAtMs = std::numeric_limits<double>::infinity();
+    }
 }
 
 bool OwedAnswers::ends (Entry& entry, const Question& answer, bool endsTheAnswer)
@@ -119,6 +152,7 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, Bytes
     {
         remember (*entry, clock.nowMs(), true);
         entries.erase (entry);
+        restIfNothingIsOwed();
     }
     return match;
 }
@@ -126,7 +160,11 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, Bytes
 void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
-    const auto untilMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
+    if (!answered && entry.mayHaveBeenAnswered)
+        return;
+    const auto untilMs = !answered && entry.question.kind == Kind::stored
+                             ? std::numeric_limits<double>::infinity()
+                             : std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
     auto order = entry.order;
     order.next = order.first; // a list's copy comes from its first slot again
     ended.push_back ({ entry.question, untilMs, answered, answered ? std::move (entry.answer) : std::vector<Bytes>(), 0,
@@ -176,6 +214,9 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
                                       });
     if (echoed == ended.end())
         return false;
+    if (!echoed->answered)
+        for (auto& e : entries)
+            e.mayHaveBeenAnswered = e.mayHaveBeenAnswered || fits (e, answer);
     if (echoed->order.applies())
     {
         copiedUpTo (echoed, answer.slot);
@@ -265,6 +306,7 @@ void OwedAnswers::expire()
                                    }),
                    entries.end());
 
+    restIfNothingIsOwed();
     for (auto& send : toSend)
         send();
 }
@@ -289,6 +331,7 @@ void OwedAnswers::withdrawAllOf (int askerId)
     entries.erase (
         std::remove_if (entries.begin(), entries.end(), [askerId] (const Entry& e) { return e.askerId == askerId; }),
         entries.end());
+    restIfNothingIsOwed();
 }
 
 void OwedAnswers::orphanAllOf (int askerId)
@@ -307,6 +350,7 @@ void OwedAnswers::renewAllOf (int askerId, double timeoutMs)
         {
             e.deadlineMs = now + timeoutMs;
             e.timeoutMs = timeoutMs;
+            wakeBy (e.deadlineMs);
         }
     }
 }
@@ -346,6 +390,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
             {
                 remember (*entry, clock.nowMs(), true);
                 entries.erase (entry);
+                restIfNothingIsOwed();
             }
             return match;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/QVT_Clock.h"
+#include "core/time/QVT_Timer_Source.h"
 
 #include <algorithm>
 #include <functional>
@@ -81,6 +82,8 @@ public:
         sampleDeleted, // a slot's delete, or every slot's
         memoryOptimised,
         singleName, // one preset's name, as it follows that preset's dump
+        stored,     // a store's acknowledgement: it names nothing, and comes however late it comes
+        storedName, // the name an instrument sends back when a preset was stored
     };
 
     static constexpr int any = -1;
@@ -160,7 +163,10 @@ public:
         bool met (Kind k) const { return owner != Owner::nobody && kind == k; }
     };
 
-    explicit OwedAnswers (const QVT_Clock& clockToUse);
+    /** With `timers`, each question ends at its wait even while the instrument stays silent and
+        nothing calls: a wake-up at the earliest wait's end runs `expire`. Without, a question ends
+        only when the ledger is next called. */
+    explicit OwedAnswers (const QVT_Clock& clockToUse, QVT_Timer_Source* timers = nullptr);
     ~OwedAnswers();
 
     /** Matches an answer against the oldest open question it fits. `endsTheAnswer` false leaves
@@ -194,6 +200,9 @@ public:
             slot order, whose order tells its copy. */
         std::vector<Bytes> answer;
         InOrder order;
+        /** A late answer of its form came while it was open: it may have been this one's, so
+            should this one end unanswered, no late answer is owed for it. */
+        bool mayHaveBeenAnswered = false;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -269,8 +278,14 @@ private:
     void remember (Entry& entry, double endedAtMs, bool answered);
     bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, BytesView message);
     void forgetPastEchoes();
+    /** Wakes the ledger when the earliest open question's wait ends (nothing to do without timers). */
+    void wakeBy (double deadlineMs);
+    void woken();
+    void restIfNothingIsOwed();
 
     const QVT_Clock& clock;
+    std::unique_ptr<QVT_Timer_Source::Timer> wake;
+    double wakeAtMs = std::numeric_limits<double>::infinity();
     std::vector<Entry> entries;
     /** The questions ended lately, each until the time its echo may still come. */
     struct Ended

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-AnswerGate::AnswerGate (const QVT_Clock& clockToUse, juce::String logNameToUse)
-    : owed (clockToUse)
+AnswerGate::AnswerGate (const QVT_Clock& clockToUse, QVT_Timer_Source& timers, juce::String logNameToUse)
+    : owed (clockToUse, &timers)
     , logName (std::move (logNameToUse))
 {
 }

@@ -13,7 +13,8 @@ class AnswerGate
 public:
     using Readings = std::vector<OwedAnswers::Reading>;
 
-    AnswerGate (const QVT_Clock& clock, juce::String logName);
+    /** `timers` end each question at its wait while the instrument stays silent (the device's). */
+    AnswerGate (const QVT_Clock& clock, QVT_Timer_Source& timers, juce::String logName);
 
     OwedAnswers& ledger() { return owed; }
 

@@ -38,7 +38,6 @@ TovinSynthPresetSection::TovinSynthPresetSection (TovinSynthSection& frame, int 
 {
     setUpAppearance();
     bankName = "Factory";
-    bankAnswerTimer = frame.getTimers().createTimer ([this] { bankTransferTimedOut(); });
 }
 
 TovinSynthPresetSection::~TovinSynthPresetSection()
@@ -53,7 +52,7 @@ void TovinSynthPresetSection::endWork()
     // the sound being edited.
     if (fetchBank >= 0)
         endBankFetch();
-    if (bankSendPending && bankAnswerTimer->isRunning())
+    if (bankSendPending && stores.awaits (OwedAnswers::Kind::stored))
         endBankSend();
     if (compareButton.getToggleState())
     {
@@ -287,7 +286,7 @@ void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message, int
     if (const auto report = PresetMessages::readNameReport (message))
     {
         if (report->slot <= lastPreset)
-            handleNameReport (report->slot, report->name, source == TovinSynth::nameListSource);
+            handleNameReport (report->slot, report->name, source);
     }
     else if (PresetMessages::isStoreAcknowledged (message))
     {
@@ -302,22 +301,23 @@ void TovinSynthPresetSection::handleSysEx (const juce::MidiMessage& message, int
     }
 }
 
-void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& name, bool ofTheList)
+void TovinSynthPresetSection::handleNameReport (int slot, const juce::String& name, int source)
 {
+    // The state object hands on a store's echo and the names of this page's list as what they
+    // answer: the list's last name ended its question already.
+    const auto echo = source == TovinSynth::storeEchoSource;
     if (bankSendPending)
     {
-        if (std::exchange (expectNameEcho, false))
+        if (echo)
             tovinList.setPresetName (slot, name);
         return;
     }
 
     // A store's echo renames the current preset's row, whatever slot it carries.
-    if (std::exchange (expectNameEcho, false))
+    if (echo)
         tovinList.setPresetName (preset, name);
 
-    // The state object hands on only the names of this page's list: its last one ended the
-    // question already.
-    if (ofTheList)
+    if (source == TovinSynth::nameListSource)
     {
         tovinList.setPresetName (slot, name);
         namesComplete = namesComplete || slot == lastPreset;
@@ -378,15 +378,12 @@ void TovinSynthPresetSection::presetFetched (int slot, const juce::String& name)
                                   "; local bank " + juce::String (fetchBank) + " keeps its preset there.");
     }
 
-    if (slot != lastPreset)
-        return bankAnswerTimer->start (bankAnswerTimeoutMs);
-
-    endBankFetch();
+    if (slot == lastPreset)
+        endBankFetch();
 }
 
 void TovinSynthPresetSection::endBankFetch()
 {
-    bankAnswerTimer->stop();
     if (auto* transferring = synthState())
         transferring->endBankTransfer();
     library->savePatchFile();
@@ -399,14 +396,13 @@ void TovinSynthPresetSection::endBankFetch()
 
 void TovinSynthPresetSection::endBankSend()
 {
-    bankAnswerTimer->stop();
     // The rows the instrument did not take show what it still holds there.
     for (int slot = bankSendIndex; slot < LocalPatchManager::patchesPerBank; ++slot)
         tovinList.setPresetName (slot, savedTovinNames[slot]);
     bankSendIndex = 0;
     bankSendPending = false;
     // An echo still awaited belongs to the send: the next name report is the instrument's own.
-    expectNameEcho = false;
+    stores.withdraw();
     bankFetchButton.setEnabled (!localOnly);
     reapplySelection();
 }
@@ -414,14 +410,10 @@ void TovinSynthPresetSection::endBankSend()
 void TovinSynthPresetSection::bankTransferTimedOut()
 {
     juce::Logger::writeToLog ("[" + getName() + "] The instrument stopped answering; the bank transfer ends.");
+    // The store it waited for may still be acknowledged: the ledger keeps its question until
+    // then, so that answer moves no later send on.
     if (bankSendPending)
-    {
-        // The store it waited for may still be acknowledged; that answer must not move a later
-        // send on. An answer taken as that late one during this wait may have been this store's,
-        // so then none is owed any more.
-        lateAcknowledgementOwed = !lateAcknowledgementTaken;
         endBankSend();
-    }
     else
         endBankFetch();
     new QVT_Info_Popup (this, 0, "Transfer Failed", "Operation timed out", { "OK" });
@@ -429,21 +421,29 @@ void TovinSynthPresetSection::bankTransferTimedOut()
 
 void TovinSynthPresetSection::handleStoreAcknowledged()
 {
+    auto* synth = synthState();
+    auto* ledger = synth != nullptr ? synth->owedAnswers() : nullptr;
+    const OwedAnswers::Question acknowledged { OwedAnswers::Kind::stored };
+
     // Outside a send an acknowledgement is of the musician's own store. A late one still owed
     // could only have moved a later send on: it is owed no longer.
     if (!bankSendPending)
     {
-        lateAcknowledgementOwed = false;
+        if (ledger != nullptr)
+            ledger->isLateAnswer (acknowledged);
         send (commonSource, PresetMessages::storeFlash());
         return;
     }
 
-    if (std::exchange (lateAcknowledgementOwed, false))
+    // A store that timed out is acknowledged before the one now awaited (which it may have been,
+    // should this one time out too).
+    if (ledger != nullptr && ledger->isLateAnswer (acknowledged))
     {
-        lateAcknowledgementTaken = true;
         juce::Logger::writeToLog ("[" + getName() + "] A store acknowledged after its time-out; nothing moves on.");
         return;
     }
+    if (ledger == nullptr || !ledger->take (acknowledged).belongsToAPage())
+        return;
 
     if (++bankSendIndex >= LocalPatchManager::patchesPerBank)
     {
@@ -458,10 +458,18 @@ void TovinSynthPresetSection::handleStoreAcknowledged()
 void TovinSynthPresetSection::sendBankStore (int slot, int source)
 {
     loadLocalPatch (bank, slot);
-    expectNameEcho = true;
-    lateAcknowledgementTaken = false;
+    awaitStore ([this] { bankTransferTimedOut(); });
     send (source, PresetMessages::store (slot, library->getPatchName (bank, slot)));
-    bankAnswerTimer->start (bankAnswerTimeoutMs);
+}
+
+void TovinSynthPresetSection::awaitStore (std::function<void()> ifUnacknowledged)
+{
+    auto* synth = synthState();
+    auto* ledger = synth != nullptr ? synth->owedAnswers() : nullptr;
+    stores.withdraw(); // an echo of the store before this one no longer comes
+    if (ifUnacknowledged)
+        stores.ask (ledger, { OwedAnswers::Kind::stored }, bankAnswerTimeoutMs, std::move (ifUnacknowledged));
+    stores.ask (ledger, { OwedAnswers::Kind::storedName }, bankAnswerTimeoutMs);
 }
 
 void TovinSynthPresetSection::handleStepPad (int step)
@@ -616,7 +624,6 @@ void TovinSynthPresetSection::save()
             fetchBank = bank;
             synth->startBankTransfer (bank, getSendSource(), *this);
             sendProgramChange (getSendSource(), 0);
-            bankAnswerTimer->start (bankAnswerTimeoutMs);
         }
         else
         {
@@ -657,7 +664,7 @@ void TovinSynthPresetSection::storeSingle()
     }
     else
     {
-        expectNameEcho = true;
+        awaitStore();
         send (getSendSource(), PresetMessages::store (preset, presetName));
         tovinList.setPresetName (preset, presetName);
     }

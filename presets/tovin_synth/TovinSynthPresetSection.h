@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/handle/OwedAnswers.h"
-#include "core/time/QVT_Timer_Source.h"
+#include "core/handle/InstrumentQuestions.h"
 #include "editor/controls/TovinBoxSlider.h"
 #include "editor/controls/TovinImageButton.h"
 #include "editor/controls/TovinPresetButton.h"
@@ -146,8 +145,10 @@ private:
     void sendProgramChange (int source, int number);
     void handleSysEx (const juce::MidiMessage& message, int source);
     /** `ofTheList`: a name of the list the page asked for; any other names the current preset. */
-    void handleNameReport (int slot, const juce::String& name, bool ofTheList);
+    /** `source`: the state object's, which tells a list's name and a store's echo. */
+    void handleNameReport (int slot, const juce::String& name, int source);
     void presetFetched (int slot, const juce::String& name) override;
+    void presetsStoppedArriving() override { bankTransferTimedOut(); }
     /** Asks the instrument for its 16 preset names, through the ledger. */
     void requestNames();
     void handleStoreAcknowledged();
@@ -170,6 +171,9 @@ private:
     void bankTransferTimedOut();
     /** One store of a bank send, awaited for at most `bankAnswerTimeoutMs`. */
     void sendBankStore (int slot, int source);
+    /** A store goes out: the ledger awaits the name the instrument sends back and, with
+        `ifUnacknowledged`, the acknowledgement, for `bankAnswerTimeoutMs`. */
+    void awaitStore (std::function<void()> ifUnacknowledged = {});
     void storeSingle();
     void showBank (int newBank);
     void showPresetButton (int number, const juce::String& name, bool showName);
@@ -208,7 +212,7 @@ private:
     juce::Viewport userViewport, tovinViewport;
     juce::Label overlay;
 
-    bool localOnly = false, namesComplete = false, expectNameEcho = false;
+    bool localOnly = false, namesComplete = false;
     juce::String bankName;
     int bank = 0, localBank = -1, preset = 0;
     PresetListenerList<Listener> listeners;
@@ -219,17 +223,12 @@ private:
     bool destinationIsLocal = false;
     bool bankFetchPending = false, bankSendPending = false;
     int bankSendIndex = 0;
-    /** A bank send's store went unanswered: its acknowledgement may still come, and while a later
-        send runs it moves nothing on. */
-    bool lateAcknowledgementOwed = false;
-    /** An acknowledgement was taken as that late one while the current store waits. */
-    bool lateAcknowledgementTaken = false;
     /** The local bank a running fetch fills, kept from the moment the fetch starts. */
     int fetchBank = -1;
     juce::StringArray savedTovinNames;
     int stepValue = 0;
-    /** Runs while a bank transfer waits for the instrument's next answer. */
-    std::unique_ptr<QVT_Timer_Source::Timer> bankAnswerTimer;
+    /** A store's acknowledgement (during a bank send) and the name it sends back, on the ledger. */
+    InstrumentQuestions stores;
     std::unique_ptr<OwedAnswers::Asker> namesAsker; // on the ledger of the state object it was made for
     juce::WeakReference<OwedAnswers> namesLedger;
 };

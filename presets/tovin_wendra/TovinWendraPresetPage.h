@@ -314,11 +314,6 @@ private:
             { type == MoveItemType::patch ? OwedAnswers::Kind::patch : OwedAnswers::Kind::sequence, bank, slot },
             waitMs, std::move (ifUnanswered));
     }
-    void expireQuestions() override
-    {
-        if (auto* ledger = instrumentLedger())
-            ledger->expire();
-    }
     void letGoOfQuestions() override { questions.letGo(); }
     void setEditorEnabled (bool enabled) override { setFrameEnabled (enabled); }
     void transferFailed (const juce::String& text) override;

@@ -257,9 +257,34 @@ void PresetTransfer::requestPreset (const PresetItem& item)
                                         operationType == patchPreset ? (int) item.bank : OwedAnswers::any,
                                         item.number };
     auto* state = frame.getModelState();
-    questions.ask (state != nullptr ? state->owedAnswers() : nullptr, asked, timeoutMs);
     awaitingReply = true;
-    restartTimeout();
+    const auto read = ++lastRead;
+    const auto onLedger = questions.ask (state != nullptr ? state->owedAnswers() : nullptr, asked, timeoutMs,
+                                         [transfer = juce::WeakReference<PresetTransfer> (this), read]
+                                         {
+                                             if (transfer != nullptr && transfer->openRead == read)
+                                                 transfer->timedOut();
+                                         });
+    openRead = onLedger ? read : 0;
+    if (onLedger)
+        timer (PresetTimer::timeout).stop(); // the step before this request is over
+    else
+        restartTimeout();
+}
+
+void PresetTransfer::restartTimeout()
+{
+    if (openRead != 0)
+        questions.renew (timeoutMs);
+    else
+        timer (PresetTimer::timeout).start (timeoutMs);
+}
+
+void PresetTransfer::timedOut()
+{
+    timer (PresetTimer::timeout).stop();
+    setFailureText (timedOutText);
+    finishOperation (false);
 }
 
 void PresetTransfer::startWriting()
@@ -301,9 +326,7 @@ void PresetTransfer::timerFired (PresetTimer id)
     switch (id)
     {
         case PresetTimer::timeout:
-            timer (id).stop();
-            setFailureText (timedOutText);
-            finishOperation (false);
+            timedOut();
             break;
 
         case PresetTimer::patchData:
@@ -394,6 +417,7 @@ bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, 
 
     queue.remove (0);
     awaitingReply = false;
+    openRead = 0;
     into.push_back (message);
     step();
     return true;
@@ -407,7 +431,10 @@ bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& qu
         return false;
 
     if (++partsReceived == sequenceParts)
+    {
         queue.remove (0);
+        openRead = 0;
+    }
     awaitingReply = false;
     into.push_back (part);
     step();
@@ -619,6 +646,7 @@ void PresetTransfer::finishOperation (bool completed)
     completionText.clear();
     partsReceived = 0;
     partsSent = 0;
+    openRead = 0;
     questions.letGo();
 
     requestQueue.clear();

@@ -47,7 +47,8 @@ enum class PresetTimer
     operation ends in `finishOperation`, which leaves everything idle; a transfer that goes while an
     operation runs (its page gone with a closed editor) ends it there, as failed. Each preset
     requested is put to the state object's ledger: its dump reaches this transfer and never the
-    sound being edited, and one still on its way when the operation ends is dropped there. Only a reply for
+    sound being edited, and one still on its way when the operation ends is dropped there; the
+    ledger also ends the request's wait, on the device's timers. Only a reply for
     the preset or slot the step waits for advances it: a dump, sequence part or acknowledgement for
     another one only restarts the time-out. Items are sent by the bank and slot they carry, so only items
     taken by position from a bank record may be handed in (the default item is refused).
@@ -154,7 +155,9 @@ private:
     void timerFired (PresetTimer id);
     void closeFinishedPopup();
     QVT_Timer_Source::Timer& timer (PresetTimer id);
-    void restartTimeout() { timer (PresetTimer::timeout).start (timeoutMs); }
+    /** The step's wait starts again: a read's on the ledger, any other step's on the transfer's timer. */
+    void restartTimeout();
+    void timedOut();
     void send (const juce::MidiMessage& message);
     void step();
 
@@ -183,6 +186,10 @@ private:
     int requestPhase = 0;
     bool transferActive = false;
     bool awaitingReply = false;
+    /** The read whose question waits on the ledger, which ends it unanswered (counted, so an ended
+        read's time-out leaves a later one alone); 0 while none does and the transfer's own
+        time-out runs. */
+    int openRead = 0, lastRead = 0;
     int partsReceived = 0;
     int partsSent = 0;
     int totalSteps = 0;
@@ -197,5 +204,6 @@ private:
     Items requestQueue, sourceItems, swapRequestQueue, destinationItems;
     Queue sendQueue, swapDumps;
 
+    JUCE_DECLARE_WEAK_REFERENCEABLE (PresetTransfer)
     JUCE_DECLARE_NON_COPYABLE (PresetTransfer)
 };

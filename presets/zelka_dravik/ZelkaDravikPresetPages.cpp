@@ -99,9 +99,8 @@ ZelkaDravikPresetPage::ZelkaDravikPresetPage (ZelkaDravikFrame& frame, int devic
           [this]
           {
               nameRequestTimer->stop();
-              sendNameRequest (pendingNameRequestType, pendingNameRequestBank);
+              getFrame().requestPresetNames (pendingNameRequestType, pendingNameRequestBank);
           }))
-    , nameReplyTimer (frame.getTimers().createTimer ([this] { namesDidNotArrive(); }))
     , autoScrollTimer (frame.getTimers().createTimer ([this] { autoScroll(); }))
     , errorLabelTimer (frame.getTimers().createTimer (
           [this]
@@ -210,20 +209,11 @@ void ZelkaDravikPresetPage::setUiVal (const juce::MidiMessage& message, int size
     if (!message.isSysEx() || message.getRawDataSize() <= 5)
         return;
 
+    // The ledger of the state object awaits the names a page asks for, and ends that wait.
     if (isNameReply (message.getRawData()[5]))
-    {
         presetList->setUiVal (message, size);
-        auto* state = getFrame().getModelState();
-        // A name of another list (the instrument's own report) leaves the wait as it runs.
-        if (state != nullptr && state->isAwaitedName (message.getRawData()[5], message.getRawData()[6]))
-            nameReplyTimer->start (nameReplyTimeoutMs);
-        else if (state == nullptr || !state->awaitsNames())
-            nameReplyTimer->stop();
-    }
     else
-    {
         transfer->handleReply (message, size);
-    }
 }
 
 void ZelkaDravikPresetPage::setPresetName (int type, const juce::String& name, int bank, int number)
@@ -340,24 +330,7 @@ void ZelkaDravikPresetPage::requestBankNames (int type, int bank)
         return;
     }
 
-    sendNameRequest (type, bank);
-}
-
-void ZelkaDravikPresetPage::sendNameRequest (int type, int bank)
-{
     getFrame().requestPresetNames (type, bank);
-    if (getFrame().getModelState() != nullptr)
-        nameReplyTimer->start (nameReplyTimeoutMs);
-}
-
-void ZelkaDravikPresetPage::namesDidNotArrive()
-{
-    nameReplyTimer->stop();
-    if (auto* state = getFrame().getModelState(); state != nullptr && state->awaitsNames())
-    {
-        state->stopAwaitingNames();
-        juce::Logger::writeToLog ("[ZelkaDravikPresetPage] preset names stopped arriving");
-    }
 }
 
 //==============================================================================

@@ -130,7 +130,6 @@ public:
     static constexpr int autoScrollSpeed = 10;
     static constexpr int errorLabelMs = 2000;
     static const juce::String swapRefusedText;
-    static constexpr int nameReplyTimeoutMs = 2000;
 
 protected:
     /** A drag of the selection is under way; the list ignores presses meanwhile. */
@@ -144,8 +143,6 @@ private:
     void showBank (int bank);
     void showNamesOrAsk (int type, int bank);
     void requestBankNames (int type, int bank);
-    void sendNameRequest (int type, int bank);
-    void namesDidNotArrive();
     void layOutColumns();
     void layOutProportionally();
 
@@ -181,7 +178,6 @@ private:
     int pendingNameRequestType = patchPreset;
     int pendingNameRequestBank = 0;
     std::unique_ptr<QVT_Timer_Source::Timer> nameRequestTimer;
-    std::unique_ptr<QVT_Timer_Source::Timer> nameReplyTimer;
 
     std::unique_ptr<PresetTransfer> transfer;
 

@@ -39,8 +39,8 @@ juce::MidiMessage dataReply (const MoveModel& model, int bank, int slot, int fil
 /** The places of a page, recorded, with the instrument's ledger of owed answers. */
 struct RecordingPlaces : PresetMoveQueue::Places
 {
-    explicit RecordingPlaces (const QVT_Clock& clock)
-        : ledger (clock)
+    explicit RecordingPlaces (ManualClock& clock)
+        : ledger (clock, &clock)
     {
     }
 
@@ -77,7 +77,6 @@ struct RecordingPlaces : PresetMoveQueue::Places
             { type == MoveItemType::patch ? OwedAnswers::Kind::patch : OwedAnswers::Kind::sequence, bank, slot },
             waitMs, std::move (ifUnanswered));
     }
-    void expireQuestions() override { ledger.expire(); }
     void letGoOfQuestions() override
     {
         asking = false;
@@ -149,6 +148,7 @@ TEST (PresetMoveQueue, AnInstrumentPatchReadIntoALocalSlotTakesTheFirstNameAndIt
     EXPECT_TRUE (rig.queue.handleReply (nameReply (0x78, 2 * 16 + 5, "Bass"), true));
     EXPECT_FALSE (rig.queue.handleReply (nameReply (0x78, 2 * 16 + 5, "Later"), true));
     EXPECT_TRUE (rig.places.written.empty());
+    rig.places.ledger.take ({ OwedAnswers::Kind::patch, 2, 5 }); // as the state object hands it on
     EXPECT_TRUE (rig.queue.handleReply (dataReply (rig.model, 2, 5, 9), true));
 
     ASSERT_EQ (rig.places.written.size(), 1u);

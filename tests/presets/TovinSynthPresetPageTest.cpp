@@ -383,9 +383,26 @@ TEST_F (TovinSynthPresets, StoringIntoTheLibraryAndIntoTheInstrument)
     EXPECT_EQ (page.getPreset(), 7);
 
     // The instrument's echo renames the current preset's row, whatever slot it names.
-    frame.receiveMidi (StateObjectRig::rawMessage (sysEx ({ 0x03, 3, 'E', 'c', 'h', 'o' })), 6);
-    EXPECT_EQ (page.getTovinList().getPresetName (7), "Echo");
+    nameReport (3, "Echo", [&] { return page.getTovinList().getPresetName (7) == "Echo"; });
     EXPECT_EQ (page.getTovinList().getPresetName (3), "USER 3");
+}
+
+TEST_F (TovinSynthPresets, ThePresetTheMusicianPicksAfterAStoreLeavesTheStoredRowItsName)
+{
+    openList();
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getTovinList().getRowButton (7));
+    clickOn (page.getRenameButton());
+    page.getPresetNameLabel().setText ("Warm Pad", juce::sendNotificationSync);
+    clickOn (page.getSaveButton());
+    ASSERT_EQ (page.getTovinList().getPresetName (7), "Warm Pad");
+
+    // No echo of the store comes; the instrument reports the preset the musician picks: its dump,
+    // then its name.
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (3, std::vector<int> (32, 70)));
+    nameReport (3, "Bright", [&] { return page.getPreset() == 3; });
+    EXPECT_EQ (page.getPresetName(), "Bright");
+    EXPECT_EQ (page.getTovinList().getPresetName (7), "Warm Pad");
 }
 
 TEST_F (TovinSynthPresets, ExitLeavesSaveModeWithoutStoringAndBringsTheNamesBack)

@@ -271,7 +271,7 @@ TEST (ZelkaDravikPresetList, TheCurrentPresetIsMarkedOnlyInItsBank)
 
     // The effect preset's mark follows the effects page's "loaded" and "edited".
     // Bank 1's request waited for bank 2's; neither list of names ever comes.
-    rig.wait (ZelkaDravikPresetPage::nameRequestDelayMs + ZelkaDravikPresetPage::nameReplyTimeoutMs);
+    rig.wait (ZelkaDravikPresetPage::nameRequestDelayMs + ZelkaDravikState::nameListTimeoutMs);
     EXPECT_FALSE (rig.state().awaitsNames());
     rig.page.showPresetType (fxPreset);
     rig.state().stopAwaitingNames();

@@ -48,7 +48,7 @@ void TovinSynth2::heardControlChange (const juce::MidiMessage& controlChange)
 TovinSynth2::TovinSynth2 (MidiDevice& ownerToUse, const juce::String& name)
     : modelName (name)
     , owner (ownerToUse)
-    , answers (ownerToUse.getClock(), "TovinSynth2")
+    , answers (ownerToUse.getClock(), ownerToUse.getTimers(), "TovinSynth2")
 {
     patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)
     {

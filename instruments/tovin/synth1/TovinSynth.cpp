@@ -42,7 +42,7 @@ TovinSynth::TovinSynth (MidiDevice& owner, const juce::String& name, juce::Value
     : displayName (name)
     , discovery (tree.getChildWithName (QVT_Tree_Ids::discovery))
     , device (&owner)
-    , answers (owner.getClock(), "TovinSynth")
+    , answers (owner.getClock(), owner.getTimers(), "TovinSynth")
 {
     discovery.addListener (this);
     imageA.insertMultiple (0, 0, patchSize);
@@ -140,7 +140,13 @@ void TovinSynth::endBankTransfer()
 void TovinSynth::askForPreset (int patch)
 {
     fetch->ask ({ OwedAnswers::Kind::patch, OwedAnswers::any, patch }, fetchAnswerTimeoutMs);
-    fetch->ask ({ OwedAnswers::Kind::singleName, OwedAnswers::any, patch }, fetchAnswerTimeoutMs);
+    // The name ends each preset's answer, also when its dump was lost.
+    fetch->ask ({ OwedAnswers::Kind::singleName, OwedAnswers::any, patch }, fetchAnswerTimeoutMs,
+                [this]
+                {
+                    if (fetchListener != nullptr)
+                        fetchListener->presetsStoppedArriving();
+                });
 }
 
 bool TovinSynth::isFetchs (const OwedAnswers::Match& match) const
@@ -221,7 +227,8 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
                            ? answers.matchOf ({ { single } }, type)
                            : answers.matchOldest ({ { single },
                                                     { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number },
-                                                      number == lastTransferPatch } },
+                                                      number == lastTransferPatch },
+                                                    { { OwedAnswers::Kind::storedName } } },
                                                   type);
     if (isFetchs (match))
     {
@@ -241,7 +248,7 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         return;
     }
     if (match.belongsToAPage())
-        return toEditor (data, size, nameListSource);
+        return toEditor (data, size, match.kind == OwedAnswers::Kind::storedName ? storeEchoSource : nameListSource);
     // A gone page's, a copy of a whole list, one past its wait, or another preset's while the
     // fetch waits.
     if (match.owner == OwedAnswers::Owner::orphan ||

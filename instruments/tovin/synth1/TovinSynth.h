@@ -38,6 +38,9 @@ public:
         (the instrument's own, right after its dump, or one nobody asked for) names its current
         preset and comes with its length as usual. */
     static constexpr int nameListSource = 0x1000;
+    /** The source of the name the instrument sends back for a store a page awaits it for
+        (`OwedAnswers::Kind::storedName`): a name with no dump before it. */
+    static constexpr int storeEchoSource = 0x1001;
 
     /** How long a bank fetch waits for each preset's dump and name. */
     static constexpr int fetchAnswerTimeoutMs = 2000;
@@ -48,6 +51,8 @@ public:
     {
         virtual ~BankFetchListener() = default;
         virtual void presetFetched (int patch, const juce::String& name) = 0;
+        /** The preset asked for last did not arrive within `fetchAnswerTimeoutMs`. */
+        virtual void presetsStoppedArriving() {}
     };
 
     void setSecondImageActive (bool active) { secondImageActive = active; }

@@ -88,7 +88,7 @@ Wendra::Wendra (MidiDevice& owner, const juce::String& name)
     , clock (owner.getClock())
     , sequenceDump (QVT_Sequence_Layout::wendra(), owner.getClock())
     , upload ([this] (const juce::MidiMessage& chunk) { return sendUploadChunk (chunk); }, owner.getClock())
-    , answers (owner.getClock(), "Wendra")
+    , answers (owner.getClock(), owner.getTimers(), "Wendra")
     , answeredDump (QVT_Sequence_Layout::wendra(), owner.getClock())
 {
     patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)

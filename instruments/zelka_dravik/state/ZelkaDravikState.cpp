@@ -74,7 +74,7 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
     , owner (ownerToUse)
     , rows (modelRows)
     , sequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
-    , answers (ownerToUse.getClock(), modelToUse.logName)
+    , answers (ownerToUse.getClock(), ownerToUse.getTimers(), modelToUse.logName)
     , answeredSequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
 {
     patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)

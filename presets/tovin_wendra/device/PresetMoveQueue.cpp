@@ -29,7 +29,7 @@ PresetMoveQueue::PresetMoveQueue (const MoveModel& m, Places& p, QVT_Timer_Sourc
     , places (p)
 {
     nextTimer = timers.createTimer ([this] { nextFired(); });
-    timeoutTimer = timers.createTimer ([this] { waitEnded(); });
+    timeoutTimer = timers.createTimer ([this] { abandon (timedOutText); });
     uploadTimer = timers.createTimer ([this] { uploadPoll(); });
 }
 
@@ -116,7 +116,8 @@ void PresetMoveQueue::clear()
 
 bool PresetMoveQueue::isWaiting() const
 {
-    return sequenceWrite != nullptr || nextTimer->isRunning() || timeoutTimer->isRunning() || uploadTimer->isRunning();
+    return openRead != 0 || sequenceWrite != nullptr || nextTimer->isRunning() || timeoutTimer->isRunning() ||
+           uploadTimer->isRunning();
 }
 
 bool PresetMoveQueue::isAwaitingItem() const
@@ -179,7 +180,8 @@ void PresetMoveQueue::startMove (MoveOperation& operation)
             places.send (operation.itemType == MoveItemType::patch
                              ? message ({ requestPatch, operation.sourceBank, operation.sourceSlot })
                              : message ({ requestSequence, 0, number }));
-            timeoutTimer->start (timeoutMs);
+            if (!readOnLedger)
+                timeoutTimer->start (timeoutMs);
             return;
         }
         case MoveEndpoint::file:
@@ -274,18 +276,6 @@ void PresetMoveQueue::abandon (const juce::String& text)
     sequenceWrite.reset();
     endTransfer();
     places.transferFailed (text);
-}
-
-void PresetMoveQueue::waitEnded()
-{
-    if (openRead == 0 || !readOnLedger)
-        return abandon (timedOutText);
-
-    // The ledger ends the transfer when it ends the question unanswered; a timer a little early
-    // looks again soon.
-    places.expireQuestions();
-    if (openRead != 0)
-        timeoutTimer->start (uploadPollMs);
 }
 
 void PresetMoveQueue::uploadPoll()

@@ -64,8 +64,8 @@ struct MoveModel
 
     Each item read from the instrument is a question on the instrument's ledger of owed answers,
     asked through the page by its bank and slot: the ledger decides what answers it (and the state
-    object hands the page that answer marked as one) and when its wait ends unanswered. The queue
-    takes only such an answer for its read, and its own timer only wakes the ledger at the wait's end.
+    object hands the page that answer marked as one) and when its wait ends unanswered, on the
+    device's timers. The queue takes only such an answer for its read.
 
     Timers come from the frame's device, so tests drive them. Message thread only. */
 class PresetMoveQueue
@@ -96,8 +96,6 @@ public:
             `ifUnanswered` runs when the ledger ends the question unanswered at its wait. False when
             there is no ledger to ask (no instrument). */
         virtual bool owe (MoveItemType type, int bank, int slot, double waitMs, std::function<void()> ifUnanswered) = 0;
-        /** The ledger ends the questions past their wait. */
-        virtual void expireQuestions() = 0;
         /** The transfer ends: what is still on its way belongs to no one. */
         virtual void letGoOfQuestions() = 0;
         virtual void setEditorEnabled (bool enabled) = 0;
@@ -171,8 +169,6 @@ private:
     void uploadPoll();
     void nextFired();
     void sequenceAcknowledged();
-    /** A wait for the instrument ends: a read's ends in the ledger, which says whether it was answered. */
-    void waitEnded();
     /** The read under way when an item of `type` is awaited, else null. */
     MoveOperation* awaitedRead (MoveItemType type) const;
     void endRead (MoveOperation& read);
@@ -187,7 +183,9 @@ private:
     /** The read whose question is open (counted, so an old question's end leaves a new read alone);
         0 for none. */
     int openRead = 0, lastRead = 0;
-    /** False when the read's question found no ledger: then the queue's own timer ends it. */
+    /** False when the read's question found no ledger: then the queue's own timer ends it. The
+        timer also awaits a write's acknowledgement, which names no slot: only its order after the
+        name write tells whose it is, so it is no question for the ledger. */
     bool readOnLedger = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (PresetMoveQueue)

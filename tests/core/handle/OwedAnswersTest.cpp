@@ -156,6 +156,60 @@ TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
     EXPECT_EQ (sent, 1);
 }
 
+TEST (OwedAnswers, WithTheDevicesTimersASilentInstrumentsQuestionsEndAtTheirWaitsUncalled)
+{
+    ManualClock clock;
+    OwedAnswers owed { clock, &clock };
+    std::vector<const char*> ended;
+    OwedAnswers::Asker page (owed);
+    page.ask ({ Kind::sampleReady }, 500.0, [&] { ended.push_back ("ready"); });
+    page.ask ({ Kind::patch, 0, 0 }, 300.0, [&] { ended.push_back ("patch"); });
+    OwedAnswers::Asker names (owed);
+    names.askInOrder ({ Kind::patchNames, 1, 0 }, 2, 1000.0, [&] { ended.push_back ("names"); });
+
+    clock.advance (299.0);
+    EXPECT_TRUE (ended.empty());
+    clock.advance (1.0);
+    EXPECT_EQ (ended, (std::vector<const char*> { "patch" }));
+    EXPECT_EQ (owed.take ({ Kind::patchNames, 1, 0 }, false).owner, Owner::asker); // its wait starts again
+    clock.advance (200.0);
+    EXPECT_EQ (ended, (std::vector<const char*> { "patch", "ready" }));
+    clock.advance (799.0);
+    EXPECT_EQ (ended.size(), 2u) << "the list waits from its latest name";
+    clock.advance (1.0);
+    EXPECT_EQ (ended, (std::vector<const char*> { "patch", "ready", "names" }));
+    EXPECT_EQ (clock.countRunningTimers(), 0);
+
+    // A question answered in time leaves no wake-up running.
+    page.ask ({ Kind::patch, 0, 1 }, 300.0, [&] { ended.push_back ("answered"); });
+    EXPECT_EQ (owed.take ({ Kind::patch, 0, 1 }).owner, Owner::asker);
+    EXPECT_EQ (clock.countRunningTimers(), 0);
+    clock.advance (1000.0);
+    EXPECT_EQ (ended.size(), 3u);
+}
+
+TEST (OwedAnswers, AStoreLeftUnacknowledgedAwaitsItsLateAcknowledgementHoweverLongItTakes)
+{
+    Ledger l;
+    const OwedAnswers::Question acknowledged { Kind::stored };
+    OwedAnswers::Asker send (l.owed);
+    send.ask (acknowledged, 2000.0);
+    l.clock.advance (2000.0);
+    EXPECT_FALSE (l.owed.owes (Kind::stored));
+    l.clock.advance (3'600'000.0);
+    EXPECT_TRUE (l.owed.isLateAnswer (acknowledged));
+    EXPECT_FALSE (l.owed.isLateAnswer (acknowledged)) << "each store is acknowledged once";
+
+    // A late acknowledgement that comes while the next store waits may have been that one's: should
+    // it time out too, no further late one is owed.
+    send.ask (acknowledged, 2000.0);
+    l.clock.advance (2000.0);
+    send.ask (acknowledged, 2000.0);
+    EXPECT_TRUE (l.owed.isLateAnswer (acknowledged));
+    l.clock.advance (2000.0);
+    EXPECT_FALSE (l.owed.isLateAnswer (acknowledged));
+}
+
 TEST (OwedAnswers, AnAnswerOfSeveralReadingsMeetsTheOldestQuestionAnyOfThemFits)
 {
     Ledger l;
