@@ -81,15 +81,6 @@ public:
         is logged. `isStray` for an instrument whose own reports take the form of its answers. */
     bool isLateOrWrong (OwedAnswers::Question answer, int messageType);
 
-    /** `settled`, and a stray answer is dropped too: what returns false is the instrument's report
-        of its own state. */
-    template <typename HandOver>
-    bool answered (const Readings& readings, int messageType, HandOver&& handOver)
-    {
-        return settled (matchOf (readings, messageType).owner, std::forward<HandOver> (handOver)) ||
-               isStray (readings, messageType);
-    }
-
     /** While the result lives, the ledger keeps the bytes of the message being read with the
         answer it meets, and tells a copy of an answer from the instrument's own report by them
         (`OwedAnswers::isEcho`). Unset, answers are matched by their form alone. */
