@@ -59,10 +59,16 @@ float opacityIn (juce::Component& component, juce::Component& root)
 /** The sheets the checker draws its pictures on, kept from one picture to the next: a fresh
     page-sized picture cost more than drawing it (the first touch of its memory, and the sanitizer's
     bookkeeping of each large block). A picture is the top left of a sheet that no other picture
-    holds, cleared. Message thread only. */
-class Sheets
+    holds, cleared. Message thread only; they go with the framework's shutdown, before its count of
+    the pictures left alive. */
+class Sheets final : public juce::DeletedAtShutdown
 {
 public:
+    Sheets() = default;
+    ~Sheets() override { clearSingletonInstance(); }
+
+    JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (Sheets)
+
     juce::Image blank (int width, int height)
     {
         auto found = std::find_if (sheets.begin(), sheets.end(),
@@ -92,13 +98,14 @@ public:
 private:
     std::vector<juce::Image> sheets;
 };
+
+JUCE_IMPLEMENT_SINGLETON (Sheets)
 } // namespace
 
 juce::Image TextChecks::pictureOf (juce::Rectangle<int> area, bool withText,
                                    const std::function<void (juce::Graphics&)>& paint)
 {
-    static Sheets sheets;
-    auto image = sheets.blank (juce::jmax (1, area.getWidth()), juce::jmax (1, area.getHeight()));
+    auto image = Sheets::getInstance()->blank (juce::jmax (1, area.getWidth()), juce::jmax (1, area.getHeight()));
     Renderer renderer (image, withText);
     juce::Graphics g (renderer);
     paint (g);
