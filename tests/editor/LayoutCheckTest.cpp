@@ -156,16 +156,6 @@ struct CheckedPage final : juce::Component
 
     std::vector<std::unique_ptr<juce::Component>> owned;
 };
-
-/** A case's faults: the one its `expected` wildcard names, or none when that is empty. */
-void expectOneFaultOrNone (const juce::StringArray& faults, const juce::String& expected, const char* what)
-{
-    if (expected.isEmpty())
-        EXPECT_TRUE (faults.isEmpty()) << what << ": " << faults.joinIntoString ("\n");
-    else
-        EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (expected, false))
-            << what << ": " << faults.joinIntoString ("\n");
-}
 } // namespace
 
 TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
@@ -353,7 +343,7 @@ TEST (LayoutCheck, FindsEachFaultAndNamesPageComponentAndRectangle)
         rules.meant = { { "page *: overlap: Slider 'track'* and TextButton 'thumb'*", "the thumb rides its track" },
                         { "page *: overlap: Slider 'level'* and Label 'LEVEL'*", "the caption lies over its bar" } };
         const auto faults = LayoutCheck::faultsOf (page, rules);
-        expectOneFaultOrNone (faults, c.fault, c.what);
+        LayoutCheck::expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }
 
@@ -435,7 +425,7 @@ TEST (LayoutCheck, MeasuresContrastOnTheGlyphsAsDrawn)
             .setFont (juce::Font (c.face).withHeight (c.height));
         // Only contrast is asked of these captions, at the 8 px they were measured at on the pages.
         const auto faults = LayoutCheck::faultsOf (page, { "page 1440x810", 8.0f, {} });
-        expectOneFaultOrNone (faults, c.fault, c.what);
+        LayoutCheck::expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }
 
@@ -646,7 +636,7 @@ TEST (LayoutCheck, SeesTextThatABoxAListOrARoundedEndSpoils)
         rules.where = "page 1440x810";
         rules.smallestText = LayoutCheck::smallestReadableText;
         const auto faults = LayoutCheck::faultsOf (page, rules);
-        expectOneFaultOrNone (faults, c.fault, c.what);
+        LayoutCheck::expectOneFaultOrNone (faults, c.fault, c.what);
         for (auto* child : page.getChildren())
             if (auto* made = dynamic_cast<juce::ComboBox*> (child))
                 made->setLookAndFeel (nullptr);
@@ -704,7 +694,7 @@ TEST (LayoutCheck, SeesDialValuesInRingsOfOneSizeDrawnAtSeveralHeights)
             page.add (std::make_unique<ValueDial> (dial.text, dial.fontHeight), dial.bounds, dial.text, &card);
         }
         const auto faults = LayoutCheck::faultsOf (page, { "page 1440x810", LayoutCheck::smallestReadableText, {} });
-        expectOneFaultOrNone (faults, c.fault, c.what);
+        LayoutCheck::expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }
 
@@ -739,8 +729,8 @@ TEST (LayoutCheck, SeesALabelWithATextButNoRoomToDrawIt)
     {
         CheckedPage page;
         page.label (c.text, c.bounds).setVisible (c.visible);
-        expectOneFaultOrNone (LayoutCheck::faultsOf (page, { "page 1440x810", LayoutCheck::smallestReadableText, {} }),
-                              c.fault, c.what);
+        LayoutCheck::expectOneFaultOrNone (
+            LayoutCheck::faultsOf (page, { "page 1440x810", LayoutCheck::smallestReadableText, {} }), c.fault, c.what);
     }
 }
 
@@ -805,7 +795,7 @@ TEST (LayoutCheck, SeesTextRunIntoAnEdgeDrawnOverIt)
         page.add (std::make_unique<PlainPanel>(), { 10, 10, c.coverWidth, 40 }, "end")
             .setInterceptsMouseClicks (false, false);
         const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
-        expectOneFaultOrNone (faults, c.fault, c.what);
+        LayoutCheck::expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }
 
@@ -849,7 +839,7 @@ TEST (LayoutCheck, SeesTextsOneComponentDrawsRunTogether)
         const auto size = values->getBounds().withPosition (10, 10);
         page.add (std::move (values), size, "lane");
         const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
-        expectOneFaultOrNone (
+        LayoutCheck::expectOneFaultOrNone (
             faults, c.runTogether ? "page 390x844: texts run together (* px apart): StepValues 'lane' *" : "", c.what);
     }
 }
@@ -878,11 +868,12 @@ TEST (LayoutCheck, SeesTheTextsOfNeighbouringControlsRunTogether)
             x += width;
         }
         const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
-        expectOneFaultOrNone (faults,
-                              c.runTogether ? "page 390x844: texts of neighbouring controls run together (* px apart): "
-                                              "Label 'SYNC' * and Label 'AUTO' *"
-                                            : "",
-                              c.what);
+        LayoutCheck::expectOneFaultOrNone (
+            faults,
+            c.runTogether ? "page 390x844: texts of neighbouring controls run together (* px apart): "
+                            "Label 'SYNC' * and Label 'AUTO' *"
+                          : "",
+            c.what);
     }
 }
 
@@ -1000,7 +991,7 @@ TEST (LayoutCheck, SeesAnyTextRunIntoTheRoundedEndOfTheShapeItIsDrawnIn)
         CheckedPage page;
         addTextInCapsule (page, c.drawn, c.inset);
         const auto faults = LayoutCheck::faultsOf (page, { "page 390x844", LayoutCheck::smallestReadableText, {} });
-        expectOneFaultOrNone (faults, c.fault, c.what);
+        LayoutCheck::expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }
 
@@ -1137,7 +1128,7 @@ TEST (LayoutCheck, SeesABoxThatHangsOutsideTheCardItBelongsTo)
                 boxes.push_back (box);
         page.add (std::make_unique<PaintedPanel> (boxes, c.knobs, c.texts), page.getLocalBounds(), "panel");
         const auto faults = LayoutCheck::faultsOf (page, { "page 800x450", LayoutCheck::smallestReadableText, {} });
-        expectOneFaultOrNone (faults, c.fault, c.what);
+        LayoutCheck::expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }
 
@@ -1163,6 +1154,6 @@ TEST (LayoutCheck, SeesAListCutWithNoSignItScrolls)
         CheckedPage page;
         listOfRows (page, c.rows, 40, 160).setScrollBarsShown (c.barShown, false, true, false);
         const auto faults = LayoutCheck::faultsOf (page, { "page 1440x810", LayoutCheck::smallestReadableText, {} });
-        expectOneFaultOrNone (faults, c.fault, c.what);
+        LayoutCheck::expectOneFaultOrNone (faults, c.fault, c.what);
     }
 }

@@ -163,11 +163,6 @@ TEST (LayoutCheckValues, MeasuresCaptionsOverBarsBarValuesAndTheValuesOfControls
         LayoutCheck::Rules rules;
         rules.where = "page 1440x810";
         rules.meant.push_back ({ "*: overlap: Slider 'tempo' * and * 'volume' *", "the caption lies over its bar" });
-        const auto faults = LayoutCheck::faultsOf (page, rules);
-        if (c.fault.isEmpty())
-            EXPECT_TRUE (faults.isEmpty()) << c.what << ": " << faults.joinIntoString ("\n");
-        else
-            EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (c.fault, false))
-                << c.what << ": " << faults.joinIntoString ("\n");
+        LayoutCheck::expectOneFaultOrNone (LayoutCheck::faultsOf (page, rules), c.fault, c.what);
     }
 }

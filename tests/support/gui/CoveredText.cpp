@@ -29,21 +29,22 @@ bool alike (juce::Colour shown, juce::Colour expected)
            std::abs (shown.getBlue() - expected.getBlue()) <= slack;
 }
 
-/** What `painter` draws itself, as it draws at `origin` on the page: the renderer rounds a glyph
-    half a pixel off the grid to the even row or column, so an odd origin moves it by a pixel. */
-juce::Image ownPaintingOf (juce::Component& painter, juce::Point<int> origin, bool withText)
+/** What `painter` draws itself in `area` (of its own), as it draws at `origin` on the page: the
+    renderer rounds a glyph half a pixel off the grid to the even row or column, so the picture is
+    drawn from an even place at the parity of `origin`, and a pixel of `area` sits where it would. */
+juce::Image ownPaintingOf (juce::Component& painter, juce::Point<int> origin, juce::Rectangle<int> area, bool withText)
 {
-    const juce::Point<int> parity (origin.x & 1, origin.y & 1);
-    const auto bounds = painter.getLocalBounds();
-    const auto picture =
-        TextChecks::pictureOf (bounds.withSize (bounds.getWidth() + parity.x, bounds.getHeight() + parity.y), withText,
-                               [&painter, parity] (juce::Graphics& g)
-                               {
-                                   g.setOrigin (parity);
-                                   painter.paint (g);
-                                   painter.paintOverChildren (g);
-                               });
-    return picture.getClippedImage (bounds + parity);
+    const juce::Point<int> parity (origin.x & 1, origin.y & 1), start (area.getX() & ~1, area.getY() & ~1);
+    const auto shift = parity - start;
+    const auto picture = TextChecks::pictureOf ({ area.getRight() + shift.x, area.getBottom() + shift.y }, withText,
+                                                [&painter, shift, area] (juce::Graphics& g)
+                                                {
+                                                    g.setOrigin (shift);
+                                                    g.reduceClipRegion (area);
+                                                    painter.paint (g);
+                                                    painter.paintOverChildren (g);
+                                                });
+    return picture.getClippedImage (area + shift);
 }
 
 /** The page as it shows with `painter` faded out whole: where a cover lies over its text, this is
@@ -122,7 +123,20 @@ CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::
     const auto& textless = pictures.textless();
     const auto& withText = pictures.withText();
     const auto origin = root.getLocalPoint (&painter, juce::Point<int>());
-    const auto ownText = ownPaintingOf (painter, origin, true), ownGround = ownPaintingOf (painter, origin, false);
+    // Its own text differs from its ground only where its glyphs lie (a few pixels of slack for the
+    // renderer's rounding of their places): the rest of what it paints is not drawn again.
+    auto area = painter.getLocalBounds();
+    if (!glyphs.empty())
+    {
+        auto ink = glyphs.front().ink;
+        for (const auto& glyph : glyphs)
+            ink = ink.getUnion (glyph.ink);
+        area = area.getIntersection (ink.getSmallestIntegerContainer().expanded (3));
+    }
+    if (area.isEmpty())
+        return {};
+    const auto ownText = ownPaintingOf (painter, origin, area, true),
+               ownGround = ownPaintingOf (painter, origin, area, false);
     const PixelRows own (ownText), ground (ownGround), shown (withText), behind (textless);
     std::optional<PixelRows> without;
     if (pageWithoutIt != nullptr)
@@ -135,13 +149,14 @@ CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::
     Pixels pixels;
     // Each glyph's pixels, hidden and all, by the box of its ink.
     std::vector<std::pair<int, int>> perGlyph (glyphs.size());
-    for (int y = 0; y < ownText.getHeight(); ++y)
-        for (int x = 0; x < ownText.getWidth(); ++x)
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
         {
             const auto onRoot = origin + juce::Point<int> (x, y);
-            if (!rootArea.contains (onRoot) || !inked (own.at (x, y), ground.at (x, y)))
+            const auto ownX = x - area.getX(), ownY = y - area.getY();
+            if (!rootArea.contains (onRoot) || !inked (own.at (ownX, ownY), ground.at (ownX, ownY)))
                 continue;
-            const auto expected = behind.at (onRoot.x, onRoot.y).overlaidWith (own.at (x, y));
+            const auto expected = behind.at (onRoot.x, onRoot.y).overlaidWith (own.at (ownX, ownY));
             const auto onPage = shown.at (onRoot.x, onRoot.y);
             // A cover's own text of the same colour may match the hidden text here and there; the
             // text shows only where the page changes without it.

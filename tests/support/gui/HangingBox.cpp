@@ -32,31 +32,35 @@ struct Region
     bool filled() const { return pixels * 100 >= filledPercent * areaOf (bounds); }
 };
 
+/** The channel of a 32-bit ARGB colour at `shift`. */
+int channelOf (juce::uint32 argb, int shift) { return (int) ((argb >> shift) & 0xff); }
+
 /** A pixel of the ground, or of its anti-aliased edge where it meets what is painted on it; on a
-    transparent ground, one barely painted. */
-bool onGround (juce::Colour pixel, juce::Colour ground)
+    transparent ground, one barely painted. Both are 32-bit ARGB colours. */
+bool onGround (juce::uint32 pixel, juce::uint32 ground)
 {
     constexpr int slack = 8;
-    if (ground.getAlpha() <= slack)
-        return pixel.getAlpha() <= slack;
-    return std::abs (pixel.getAlpha() - ground.getAlpha()) <= slack &&
-           std::abs (pixel.getRed() - ground.getRed()) <= slack &&
-           std::abs (pixel.getGreen() - ground.getGreen()) <= slack &&
-           std::abs (pixel.getBlue() - ground.getBlue()) <= slack;
+    if (channelOf (ground, 24) <= slack)
+        return channelOf (pixel, 24) <= slack;
+    for (const auto shift : { 24, 16, 8, 0 })
+        if (std::abs (channelOf (pixel, shift) - channelOf (ground, shift)) > slack)
+            return false;
+    return true;
 }
 
 /** The ground a painting lays its cards on: the colour at its four corners when they agree, or
     nothing where a corner is bare (cards painted on the parent's own ground, reaching the edge). */
-std::optional<juce::Colour> groundOf (const PixelRows& pixels)
+std::optional<juce::uint32> groundOf (const PixelRows& pixels)
 {
     if (pixels.getWidth() < 2 || pixels.getHeight() < 2)
         return std::nullopt;
     const auto right = pixels.getWidth() - 1, bottom = pixels.getHeight() - 1;
-    const auto first = pixels.at (0, 0);
-    const juce::Colour corners[] = { first, pixels.at (right, 0), pixels.at (0, bottom), pixels.at (right, bottom) };
+    const auto first = pixels.argbAt (0, 0);
+    const juce::uint32 corners[] = { first, pixels.argbAt (right, 0), pixels.argbAt (0, bottom),
+                                     pixels.argbAt (right, bottom) };
     if (std::all_of (std::begin (corners), std::end (corners), [first] (auto c) { return onGround (c, first); }))
         return first;
-    const auto bare = juce::Colours::transparentBlack;
+    const juce::uint32 bare = 0;
     if (std::any_of (std::begin (corners), std::end (corners), [bare] (auto c) { return onGround (c, bare); }))
         return bare;
     return std::nullopt;
@@ -65,9 +69,21 @@ std::optional<juce::Colour> groundOf (const PixelRows& pixels)
 /** The regions a painting lays on its ground, each with what it encloses: the ground reached from
     the picture's edge is all that lies outside them, so a card's outline holds a band of another
     shade inside it as the eye sees it, part of the card. */
-std::vector<Region> regionsOn (const PixelRows& pixels, juce::Colour ground)
+std::vector<Region> regionsOn (const PixelRows& pixels, juce::uint32 ground)
 {
     const auto width = pixels.getWidth(), height = pixels.getHeight();
+    // Most panels paint their ground alone, or nothing: no region, and no need to walk the ground.
+    const auto paintsOnlyItsGround = [&]
+    {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (!onGround (pixels.argbAt (x, y), ground))
+                    return false;
+        return true;
+    };
+    if (paintsOnlyItsGround())
+        return {};
+
     // Per pixel: ground, not yet reached from the edge; outside; or painted, not yet in a region.
     enum : std::uint8_t
     {
@@ -76,42 +92,47 @@ std::vector<Region> regionsOn (const PixelRows& pixels, juce::Colour ground)
         painted,
         inRegion
     };
-    std::vector<std::uint8_t> kind ((size_t) (width * height));
+    // Kept from one panel to the next: a fresh page-sized block cost more than the walk over it.
+    static std::vector<std::uint8_t> kind;
+    kind.resize ((size_t) (width * height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            kind[(size_t) (y * width + x)] = onGround (pixels.at (x, y), ground) ? ground_ : painted;
-    // Most panels paint their ground alone, or nothing: no region, and no need to walk the ground.
-    if (std::find (kind.begin(), kind.end(), painted) == kind.end())
-        return {};
+            kind[(size_t) (y * width + x)] = onGround (pixels.argbAt (x, y), ground) ? ground_ : painted;
 
-    // Marks `from` and each pixel joined at its sides to it of kind `joining` as `into`.
-    std::vector<int> open;
-    const auto flood = [&] (int from, std::uint8_t joining, std::uint8_t into)
+    // Marks `from` and each pixel joined at its sides to it of kind `joining` as `into`, a run of a
+    // row at a time.
+    static std::vector<juce::Point<int>> open;
+    const auto flood = [&] (juce::Point<int> from, std::uint8_t joining, std::uint8_t into)
     {
         Region region;
         int left = width, top = height, right = -1, bottom = -1;
-        kind[(size_t) from] = into;
         open.push_back (from);
         while (!open.empty())
         {
-            const auto i = open.back();
+            const auto [x, y] = open.back();
             open.pop_back();
-            const auto x = i % width, y = i / width;
-            left = juce::jmin (left, x), right = juce::jmax (right, x);
+            auto* row = kind.data() + y * width;
+            if (row[x] != joining)
+                continue;
+            auto start = x, end = x;
+            while (start > 0 && row[start - 1] == joining)
+                --start;
+            while (end + 1 < width && row[end + 1] == joining)
+                ++end;
+            std::fill (row + start, row + end + 1, into);
+            region.pixels += end - start + 1;
+            left = juce::jmin (left, start), right = juce::jmax (right, end);
             top = juce::jmin (top, y), bottom = juce::jmax (bottom, y);
-            ++region.pixels;
-            const auto reach = [&] (bool inside, int n)
+            // The first pixel of each run of the rows above and below that joins this one.
+            for (const auto next : { y - 1, y + 1 })
             {
-                if (inside && kind[(size_t) n] == joining)
-                {
-                    kind[(size_t) n] = into;
-                    open.push_back (n);
-                }
-            };
-            reach (x > 0, i - 1);
-            reach (x + 1 < width, i + 1);
-            reach (y > 0, i - width);
-            reach (y + 1 < height, i + width);
+                if (next < 0 || next >= height)
+                    continue;
+                const auto* nextRow = kind.data() + next * width;
+                for (auto i = start; i <= end; ++i)
+                    if (nextRow[i] == joining && (i == start || nextRow[i - 1] != joining))
+                        open.push_back ({ i, next });
+            }
         }
         region.bounds = { left, top, right - left + 1, bottom - top + 1 };
         return region;
@@ -120,11 +141,11 @@ std::vector<Region> regionsOn (const PixelRows& pixels, juce::Colour ground)
     for (int y = 0; y < height; ++y)
         for (const auto x : { 0, width - 1 })
             if (kind[(size_t) (y * width + x)] == ground_)
-                flood (y * width + x, ground_, outside);
+                flood ({ x, y }, ground_, outside);
     for (int x = 0; x < width; ++x)
         for (const auto y : { 0, height - 1 })
             if (kind[(size_t) (y * width + x)] == ground_)
-                flood (y * width + x, ground_, outside);
+                flood ({ x, y }, ground_, outside);
 
     // The ground a region encloses is part of it.
     for (auto& k : kind)
@@ -133,7 +154,7 @@ std::vector<Region> regionsOn (const PixelRows& pixels, juce::Colour ground)
     std::vector<Region> regions;
     for (int i = 0; i < width * height; ++i)
         if (kind[(size_t) i] == painted)
-            regions.push_back (flood (i, painted, inRegion));
+            regions.push_back (flood ({ i % width, i / width }, painted, inRegion));
     return regions;
 }
 
@@ -155,7 +176,7 @@ std::optional<juce::Rectangle<int>> filledAreaOf (juce::Component& child)
     juce::int64 count = 0;
     for (int y = 0; y < pixels.getHeight(); ++y)
         for (int x = 0; x < pixels.getWidth(); ++x)
-            if (pixels.at (x, y).getAlpha() >= mostlyOpaque)
+            if (channelOf (pixels.argbAt (x, y), 24) >= mostlyOpaque)
             {
                 left = juce::jmin (left, x), right = juce::jmax (right, x);
                 top = juce::jmin (top, y), bottom = juce::jmax (bottom, y);

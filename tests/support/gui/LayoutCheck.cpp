@@ -641,6 +641,15 @@ void LayoutCheck::expectSoundLayout (juce::Component& root, const juce::String& 
     expectSoundLayout (root, rules);
 }
 
+void LayoutCheck::expectOneFaultOrNone (const juce::StringArray& faults, const juce::String& expected, const char* what)
+{
+    if (expected.isEmpty())
+        EXPECT_TRUE (faults.isEmpty()) << what << ": " << faults.joinIntoString ("\n");
+    else
+        EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (expected, false))
+            << what << ": " << faults.joinIntoString ("\n");
+}
+
 juce::Image LayoutCheck::checkedSnapshotOf (juce::Component& component, const juce::String& where)
 {
     expectSoundLayout (component, where);

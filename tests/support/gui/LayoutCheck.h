@@ -69,6 +69,10 @@ void expectSoundLayout (juce::Component& root, const Rules& rules,
 /** The same for `where`, holding text to `smallestReadableText`. */
 void expectSoundLayout (juce::Component& root, const juce::String& where);
 
+/** For the checker's own tests: `faults` hold the one line the wildcard `expected` matches, or
+    none when `expected` is empty; a failure names the case (`what`) and lists the faults. */
+void expectOneFaultOrNone (const juce::StringArray& faults, const juce::String& expected, const char* what);
+
 /** The component's picture, its layout checked first (`expectSoundLayout`). */
 juce::Image checkedSnapshotOf (juce::Component& component, const juce::String& where);
 } // namespace LayoutCheck

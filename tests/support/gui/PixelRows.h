@@ -20,23 +20,27 @@ public:
     juce::Rectangle<int> getBounds() const noexcept { return { pixels.width, pixels.height }; }
 
     /** The colour of the pixel at (x, y), which lies inside the picture. */
-    juce::Colour at (int x, int y) const noexcept
+    juce::Colour at (int x, int y) const noexcept { return juce::Colour (argbAt (x, y)); }
+
+    /** The same colour as a 32-bit ARGB value (`juce::Colour::getARGB`), read without a call into
+        the framework: for the rules' loops over a whole page. */
+    juce::uint32 argbAt (int x, int y) const noexcept
     {
         jassert (juce::isPositiveAndBelow (x, pixels.width) && juce::isPositiveAndBelow (y, pixels.height));
         const auto* pixel = pixels.getLinePointer (y) + x * pixels.pixelStride;
         switch (pixels.pixelFormat)
         {
             case juce::Image::ARGB:
-                return juce::Colour (reinterpret_cast<const juce::PixelARGB*> (pixel)->getUnpremultiplied());
+                return reinterpret_cast<const juce::PixelARGB*> (pixel)->getUnpremultiplied().getInARGBMaskOrder();
             case juce::Image::RGB:
-                return juce::Colour (*reinterpret_cast<const juce::PixelRGB*> (pixel));
+                return reinterpret_cast<const juce::PixelRGB*> (pixel)->getInARGBMaskOrder();
             case juce::Image::SingleChannel:
-                return juce::Colour (*reinterpret_cast<const juce::PixelAlpha*> (pixel));
+                return reinterpret_cast<const juce::PixelAlpha*> (pixel)->getInARGBMaskOrder();
             case juce::Image::UnknownFormat:
                 break;
         }
         jassertfalse;
-        return {};
+        return 0;
     }
 
 private:

@@ -3,6 +3,8 @@
 #include "GlyphContrast.h"
 #include "editor/controls/InsideTextSpace.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace
@@ -53,13 +55,57 @@ float opacityIn (juce::Component& component, juce::Component& root)
         opacity *= c->getAlpha();
     return opacity;
 }
+
+/** The sheets the checker draws its pictures on, kept from one picture to the next: a fresh
+    page-sized picture cost more than drawing it (the first touch of its memory, and the sanitizer's
+    bookkeeping of each large block). A picture is the top left of a sheet that no other picture
+    holds, cleared. Message thread only; they go with the framework's shutdown, before its count of
+    the pictures left alive. */
+class Sheets final : public juce::DeletedAtShutdown
+{
+public:
+    Sheets() = default;
+    ~Sheets() override { clearSingletonInstance(); }
+
+    JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (Sheets)
+
+    juce::Image blank (int width, int height)
+    {
+        auto found = std::find_if (sheets.begin(), sheets.end(),
+                                   [=] (const juce::Image& sheet) {
+                                       return sheet.getReferenceCount() == 1 && sheet.getWidth() >= width &&
+                                              sheet.getHeight() >= height;
+                                   });
+        if (found == sheets.end())
+        {
+            // The free sheets the new one holds are of no more use.
+            sheets.erase (std::remove_if (sheets.begin(), sheets.end(),
+                                          [=] (const juce::Image& sheet) {
+                                              return sheet.getReferenceCount() == 1 && sheet.getWidth() <= width &&
+                                                     sheet.getHeight() <= height;
+                                          }),
+                          sheets.end());
+            sheets.emplace_back (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+            return sheets.back();
+        }
+        auto picture = found->getClippedImage ({ width, height });
+        const juce::Image::BitmapData pixels (picture, juce::Image::BitmapData::writeOnly);
+        for (int y = 0; y < pixels.height; ++y)
+            std::memset (pixels.getLinePointer (y), 0, (size_t) (pixels.width * pixels.pixelStride));
+        return picture;
+    }
+
+private:
+    std::vector<juce::Image> sheets;
+};
+
+JUCE_IMPLEMENT_SINGLETON (Sheets)
 } // namespace
 
 juce::Image TextChecks::pictureOf (juce::Rectangle<int> area, bool withText,
                                    const std::function<void (juce::Graphics&)>& paint)
 {
-    juce::Image image (juce::Image::ARGB, juce::jmax (1, area.getWidth()), juce::jmax (1, area.getHeight()), true,
-                       juce::SoftwareImageType());
+    auto image = Sheets::getInstance()->blank (juce::jmax (1, area.getWidth()), juce::jmax (1, area.getHeight()));
     Renderer renderer (image, withText);
     juce::Graphics g (renderer);
     paint (g);
