@@ -159,10 +159,7 @@ TEST_F (TovinSynthPictures, EveryPageDrawsItsCaptionsWholeInBothLayouts)
     showEach ({ "full", 1100, 660 }, "tovin_synth_captions_full");
     for (const auto& [size, sheetName] : { std::pair { Size { "1440 x 810", 1440, 810 }, "tovin_synth_captions_1440" },
                                            { Size { "720 x 405", 720, 405 }, "tovin_synth_captions_720" } })
-    {
-        const EditorWindowHeight window (size.height);
         showEach (size, sheetName);
-    }
     showEach ({ "full portrait", 660, 1100 }, "tovin_synth_captions_full_portrait");
     const SmallScreen small;
     showEach ({ "small landscape", 720, 405 }, "tovin_synth_captions_small_landscape");
@@ -211,7 +208,6 @@ TEST (TovinSynthPresetPictures, APresetOfTheInstrumentAtTheSizesAMusicianUses)
     ContactSheet sheet;
     for (const auto size : { Size { "720x405", 720, 405 }, Size { "1440x810", 1440, 810 } })
     {
-        const EditorWindowHeight window (size.height);
         frame.setSize (size.width, size.height);
         const auto take = [&] (const juce::String& page)
         {

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace
 {
 using Section = TovinRhythmSection::Section;
@@ -33,9 +31,6 @@ juce::Image managerPicture (TovinRhythmRig& rig, Tab tab)
 void showRhythmPages (bool small, int width, int height, const juce::String& sheetName)
 {
     ContactSheet sheet;
-    std::optional<EditorWindowHeight> window;
-    if (!small)
-        window.emplace (height);
     TovinRhythmRig rig;
     rig.frame.setSize (width, height);
     const juce::String layout = small ? "small " : "";
@@ -149,7 +144,6 @@ TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheSizesAMusicianUses
     for (const auto& [name, width, height] :
          { std::tuple { "1200x700", 1200, 700 }, { "720x405", 720, 405 }, { "1440x810", 1440, 810 } })
     {
-        const EditorWindowHeight window (height);
         rig.frame.setSize (width, height);
         for (const auto& [section, page] :
              { std::pair { Section::kit, "kit" }, { Section::pattern, "pattern" }, { Section::manager, "manager" } })

@@ -67,7 +67,6 @@ Shots shotsOf (RigType& rig, const juce::String& family, int width, int height)
 {
     auto& frame = *rig.frame;
     auto& page = modPage (frame);
-    const EditorWindowHeight window (height);
     frame.setSize (width, height);
     frame.resized();
     // The small layout shows one page at a time: the matrix's.
