@@ -5,6 +5,41 @@
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/layout/ProportionalGrid.h"
 
+namespace
+{
+struct ReadableFloor
+{
+    int modelId, width, height;
+};
+
+// Measured on every page: there each family's smallest text (a dial's value, a box's caption) is
+// 1 to 2 % above the readable minimum. The 5S models' filter graphs keep their points, and their
+// pads' captions their contrast, only from the larger floor.
+const ReadableFloor readableFloors[] = {
+    { 24, 1080, 558 },  // Zelka 8
+    { 25, 1080, 558 },  // Dravik 8
+    { 26, 1227, 640 },  // Dravik 5S
+    { 27, 1227, 640 },  // Zelka 5S
+    { 100, 1227, 640 }, // Tovin synthesizer
+    { 102, 1253, 655 }, // Tovin rhythm machine
+    { 104, 1080, 558 }, // Tovin synthesizer 2.0
+    { 120, 1080, 558 }, // Wendra
+};
+} // namespace
+
+juce::Rectangle<int> Velto_Tab::readableFloorOf (int modelId)
+{
+    juce::Rectangle<int> largest;
+    for (const auto& floor : readableFloors)
+    {
+        const juce::Rectangle<int> area (floor.width, floor.height);
+        if (floor.modelId == modelId)
+            return area;
+        largest = largest.getUnion (area);
+    }
+    return largest;
+}
+
 Velto_Tab::Velto_Tab (juce::ValueTree tree)
     : tabButton (std::make_unique<Velto_Tab_Button> (tree.getParent(), tree))
     , deviceTree (tree)
@@ -15,6 +50,14 @@ Velto_Tab::Velto_Tab (juce::ValueTree tree)
     discovery.addListener (this);
 
     addChildComponent (updaterView);
+    // The wheel and the scroll bars scroll; keys and drags stay with the controls (a pen turning
+    // a dial must not move the page).
+    pageView.setWantsKeyboardFocus (false);
+    pageView.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
+    // A thumb that stands out from the dark ground, so the page is seen to go on.
+    for (auto* bar : { &pageView.getVerticalScrollBar(), &pageView.getHorizontalScrollBar() })
+        bar->setColour (juce::ScrollBar::thumbColourId, juce::Colour (pageScrollThumbColour));
+    addChildComponent (pageView);
     statusLabel.setJustificationType (juce::Justification::centredBottom);
     statusLabel.setText ("Setting up your " + deviceTree[QVT_Tree_Ids::name].toString() + "...",
                          juce::dontSendNotification);
@@ -39,8 +82,7 @@ void Velto_Tab::updateVisibility()
 {
     display = displayFor (discovery);
 
-    if (auto* content = getContent())
-        content->setVisible (display == Display::editor);
+    showEditor (display == Display::editor);
     updaterView.setVisible (display == Display::updater);
     progressBar.setVisible (display == Display::settingUp);
     statusLabel.setVisible (display == Display::settingUp);
@@ -56,9 +98,24 @@ void Velto_Tab::resized()
     auto area = getLocalBounds();
     grid.performLayout (area);
 
+    pageView.setBounds (getLocalBounds());
     if (auto* content = getContent())
-        content->setBounds (getLocalBounds());
+        content->setBounds (getLocalBounds().getUnion (readableFloorOf (discovery[QVT_Tree_Ids::modelId])));
     updaterView.setBounds (getLocalBounds());
+}
+
+void Velto_Tab::showEditor (bool shown)
+{
+    auto* content = getContent();
+    if (content != nullptr)
+        content->setVisible (shown);
+    pageView.setVisible (shown && content != nullptr);
+}
+
+void Velto_Tab::showInPageView (juce::Component& editor)
+{
+    pageView.setViewedComponent (&editor, false);
+    editor.setVisible (false);
 }
 
 void Velto_Tab::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

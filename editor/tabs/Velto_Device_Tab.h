@@ -69,7 +69,7 @@ protected:
         device.setUiListener (hold.get());
 
         if (build == EditorBuild::atOnce && buildFrame())
-            frame->setVisible (discovery()[QVT_Tree_Ids::state].toString() == "Waiting");
+            this->showEditor (discovery()[QVT_Tree_Ids::state].toString() == "Waiting");
     }
 
 private:
@@ -83,7 +83,7 @@ private:
             return false;
 
         frame = makeFrame (*device);
-        this->addChildComponent (*frame);
+        this->showInPageView (*frame);
         hold->attach (*frame, *frame);
         return true;
     }

@@ -1,9 +1,11 @@
 // Every frame of every family, every page it shows, at the window sizes a musician uses (the full
-// 1440 x 810, a laptop's 1253 x 705 and 1227 x 690, the smallest window 720 x 405, and the
-// small-screen layout in portrait and landscape): the layout checker finds no control outside its
-// parent, no overlapping controls the page does not mean, no text cut or shortened and no text too
-// small to read, and every window shows all that the page shows at 1440 x 810.
+// 1440 x 810, a laptop's 1253 x 705 and 1227 x 690, the smallest window 720 x 405, where the frame
+// keeps its family's readable floor and the page scrolls, and the small-screen layout in portrait
+// and landscape): the layout checker finds no control outside its parent, no overlapping controls
+// the page does not mean, no text cut or shortened and no text too small to read, and every window
+// shows all that the page shows at 1440 x 810.
 
+#include "app/tabs/Velto_Tab.h"
 #include "editor/controls/InsideTextSpace.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "support/gui/LayoutCheck.h"
@@ -31,13 +33,15 @@ struct FrameLayoutSize
     const char* name;
     bool small;
     int width, height;
+    /** A window smaller than every family's readable floor: the frame keeps its family's floor. */
+    bool atFloor = false;
 };
 
 // The full size first: the others are held to what each page shows there.
 const FrameLayoutSize frameLayoutSizes[] = { { "1440x810", false, 1440, 810 },
                                              { "1253x705", false, 1253, 705 },
                                              { "1227x690", false, 1227, 690 },
-                                             { "720x405", false, 720, 405 },
+                                             { "720x405", false, 720, 405, true },
                                              { "small portrait 405x720", true, 405, 720 },
                                              { "small landscape 720x405", true, 720, 405 } };
 
@@ -47,6 +51,22 @@ struct ShownPage
     juce::String name;
     std::function<void()> show;
 };
+
+/** The frame's place at `size`: the window's, or in the smallest window its family's floor. */
+juce::Rectangle<int> frameAreaAt (const FrameLayoutSize& size, const juce::String& family)
+{
+    if (!size.atFloor)
+        return { size.width, size.height };
+    const std::pair<const char*, int> models[] = { { "Zelka 8", 24 },          { "Dravik 8", 25 },
+                                                   { "Dravik 5S", 26 },        { "Zelka 5S", 27 },
+                                                   { "Tovin synth", 100 },     { "Tovin rhythm", 102 },
+                                                   { "Tovin synth 2.0", 104 }, { "Wendra", 120 } };
+    for (const auto& [name, modelId] : models)
+        if (family == name)
+            return Velto_Tab::readableFloorOf (modelId);
+    ADD_FAILURE() << "no model for " << family;
+    return {};
+}
 
 /** What each page of each family shows at 1440 x 810, by family and page. */
 using ShownAtFullSize = std::map<juce::String, ShownParts>;
@@ -72,7 +92,7 @@ void checkEachPageLayout (juce::Component& frame, const juce::String& family, co
                           const std::vector<ShownPage>& pages, ShownAtFullSize* shownAtFullSize = nullptr,
                           ContactSheet* sheet = nullptr)
 {
-    frame.setBounds (0, 0, size.width, size.height);
+    frame.setBounds (frameAreaAt (size, family));
     for (const auto& page : pages)
     {
         page.show();
@@ -210,7 +230,7 @@ TEST (FrameLayouts, TheNameOfAnOpenPresetViewReadsOnItsLitButton)
         [] (auto& rig, const juce::String& family, const FrameLayoutSize& size)
         {
             auto& frame = *rig.frame;
-            frame.setBounds (0, 0, size.width, size.height);
+            frame.setBounds (frameAreaAt (size, family));
             auto& nameButton = dynamic_cast<juce::Button&> (*frame.getControl (Control::patchNameButton));
             nameButton.triggerClick();
             ASSERT_TRUE (pumpMessagesUntil ([&] { return nameButton.getToggleState(); }));
@@ -376,7 +396,7 @@ TEST (FrameLayouts, EveryValueTextOfTheWendraAndTovinSynth2StaysInsideItsDial)
     const auto check = [] (auto& rig, const juce::String& family, const FrameLayoutSize& size)
     {
         auto& frame = *rig.frame;
-        frame.setBounds (0, 0, size.width, size.height);
+        frame.setBounds (frameAreaAt (size, family));
         clickIfShown (frame, frame.getControl (Control::editorView));
         for (int page = 0; page < 9; ++page)
         {
