@@ -12,18 +12,18 @@ struct ReadableFloor
     int modelId, width, height;
 };
 
-// Measured on every page: there each family's smallest text (a dial's value, a box's caption) is
-// 1 to 2 % above the readable minimum. The 5S models' filter graphs keep their points, and their
-// pads' captions their contrast, only from the larger floor.
+// Measured on every page: there each family's smallest text that scales with the page (a dial's
+// value, a box's caption) is 1 to 5 % above the readable minimum. The 5S models' filter graphs keep
+// their points, and their pads' captions their contrast, only from the larger floor.
 const ReadableFloor readableFloors[] = {
-    { 24, 1080, 558 },  // Zelka 8
-    { 25, 1080, 558 },  // Dravik 8
+    { 24, 1120, 580 },  // Zelka 8
+    { 25, 1120, 580 },  // Dravik 8
     { 26, 1227, 640 },  // Dravik 5S
     { 27, 1227, 640 },  // Zelka 5S
     { 100, 1227, 640 }, // Tovin synthesizer
     { 102, 1253, 655 }, // Tovin rhythm machine
     { 104, 1080, 558 }, // Tovin synthesizer 2.0
-    { 120, 1080, 558 }, // Wendra
+    { 120, 1120, 580 }, // Wendra
 };
 } // namespace
 
