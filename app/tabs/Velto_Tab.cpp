@@ -82,7 +82,8 @@ void Velto_Tab::updateVisibility()
 {
     display = displayFor (discovery);
 
-    showEditor (display == Display::editor);
+    if (auto* content = getContent())
+        content->setVisible (display == Display::editor);
     updaterView.setVisible (display == Display::updater);
     progressBar.setVisible (display == Display::settingUp);
     statusLabel.setVisible (display == Display::settingUp);
@@ -104,18 +105,17 @@ void Velto_Tab::resized()
     updaterView.setBounds (getLocalBounds());
 }
 
-void Velto_Tab::showEditor (bool shown)
-{
-    auto* content = getContent();
-    if (content != nullptr)
-        content->setVisible (shown);
-    pageView.setVisible (shown && content != nullptr);
-}
-
 void Velto_Tab::showInPageView (juce::Component& editor)
 {
     pageView.setViewedComponent (&editor, false);
+    editor.addComponentListener (this);
     editor.setVisible (false);
+}
+
+void Velto_Tab::componentVisibilityChanged (juce::Component& component)
+{
+    if (&component == getContent())
+        pageView.setVisible (component.isVisible());
 }
 
 void Velto_Tab::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

@@ -17,7 +17,10 @@ class Velto_Tab_Button;
     a small window shows the whole full layout with every text readable instead of shrinking it.
     The tab bar owns every tab; the tab manager parents a tab only while it is shown. The tab owns
     its button, which the tab bar parents in the header strip. */
-class Velto_Tab : public juce::Component, public juce::ValueTree::Listener, public QVT_Popup::Listener
+class Velto_Tab : public juce::Component,
+                  public juce::ValueTree::Listener,
+                  public QVT_Popup::Listener,
+                  private juce::ComponentListener
 {
 public:
     /** When a per-model tab builds its editor: at once (a tab on its own), or when the tab is first
@@ -78,12 +81,11 @@ public:
 
 protected:
     /** Shows `editor` (which the per-model tab owns) in the page view, hidden until
-        `updateVisibility` shows it. */
+        `updateVisibility` shows it; the page view shows while the editor does. */
     void showInPageView (juce::Component& editor);
-    /** Shows or hides the editor with its page view. */
-    void showEditor (bool shown);
 
 private:
+    void componentVisibilityChanged (juce::Component& component) override;
     static Display displayFor (const juce::ValueTree& states);
 
     std::unique_ptr<Velto_Tab_Button> tabButton;

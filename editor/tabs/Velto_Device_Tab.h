@@ -69,7 +69,7 @@ protected:
         device.setUiListener (hold.get());
 
         if (build == EditorBuild::atOnce && buildFrame())
-            this->showEditor (discovery()[QVT_Tree_Ids::state].toString() == "Waiting");
+            frame->setVisible (discovery()[QVT_Tree_Ids::state].toString() == "Waiting");
     }
 
 private:

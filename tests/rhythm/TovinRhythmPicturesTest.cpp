@@ -1,3 +1,4 @@
+#include "app/tabs/Velto_Tab.h"
 #include "rhythm/TovinRhythmParamSection.h"
 #include "support/gui/CaptionsFit.h"
 #include "support/gui/LayoutCheck.h"
@@ -139,10 +140,12 @@ TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheSizesAMusicianUses
     for (const auto tab : { Tab::kits, Tab::patterns })
         manager.getTab (tab).setState (juce::Button::buttonNormal);
 
-    // The default window, the smallest and the full one.
+    // The default window, the smallest (which holds the frame at its readable floor) and the full one.
     ContactSheet sheet;
-    for (const auto& [name, width, height] :
-         { std::tuple { "1200x700", 1200, 700 }, { "720x405", 720, 405 }, { "1440x810", 1440, 810 } })
+    const auto floor = Velto_Tab::readableFloorOf (SimulatedDumps::rhythmModel);
+    for (const auto& [name, width, height] : { std::tuple { "1200x700", 1200, 700 },
+                                               { "720x405", floor.getWidth(), floor.getHeight() },
+                                               { "1440x810", 1440, 810 } })
     {
         rig.frame.setSize (width, height);
         for (const auto& [section, page] :
