@@ -27,21 +27,11 @@ VaziruraV3AudioProcessorEditor::VaziruraV3AudioProcessorEditor (VaziruraV3AudioP
     setLookAndFeel (&TovinAppLayoutHelper::getInstance()->globalLookAndFeel);
 }
 
-VaziruraV3AudioProcessorEditor::~VaziruraV3AudioProcessorEditor()
-{
-    // Frames shown without this window (none in the application) go back to the screen's layout.
-    if (auto* helper = TovinAppLayoutHelper::getInstanceWithoutCreating())
-        helper->setWindowHeight (this, 0);
-}
+VaziruraV3AudioProcessorEditor::~VaziruraV3AudioProcessorEditor() = default;
 
 void VaziruraV3AudioProcessorEditor::paint (juce::Graphics& g)
 {
     g.fillAll (getLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId));
 }
 
-void VaziruraV3AudioProcessorEditor::resized()
-{
-    // The layout class first, so that every frame lays itself out in the class of this height.
-    TovinAppLayoutHelper::getInstance()->setWindowHeight (this, getHeight());
-    tabManager.setBounds (getLocalBounds());
-}
+void VaziruraV3AudioProcessorEditor::resized() { tabManager.setBounds (getLocalBounds()); }

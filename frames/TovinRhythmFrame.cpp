@@ -2,6 +2,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "core/shared/QVT_Rounding.h"
+#include "editor/layout/SmallestText.h"
 #include "frames/device/TovinRhythmMessages.h"
 #include "library/device/KitTransferBuffer.h"
 #include "library/device/LocalRhythmFileManager.h"
@@ -364,7 +365,7 @@ void TovinRhythmSection::layOutFull()
     for (size_t i = 0; i < sectionButtons.size(); ++i)
         sectionButtons[i]->setLabelText (sectionLooks[i].caption);
     clockCaption.setVisible (true);
-    clockCaption.setFont ((float) clockCaption.getHeight() / 2.0f);
+    clockCaption.setFont (juce::jmax (smallestTextHeight, (float) clockCaption.getHeight() / 2.0f));
 }
 
 void TovinRhythmSection::layOutSmall()

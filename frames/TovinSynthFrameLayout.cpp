@@ -4,6 +4,7 @@
 
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/layout/ProportionalLayout.h"
+#include "editor/layout/SmallestText.h"
 #include "frames/TovinSynthFrame.h"
 #include "pages/device/TovinSynthPageCodes.h"
 #include "pages/effects/TovinSynthFxSection.h"
@@ -114,7 +115,7 @@ void TovinSynthSection::layOutFull (bool portrait)
                        { &setupButton, 10, 29, 1, 4 } });
 
     for (auto* caption : { &volumeCaption, &liveCaption, &setupCaption })
-        caption->setFont (juce::Font ((float) caption->getHeight() * 0.5f));
+        caption->setFont (juce::Font (juce::jmax (smallestTextHeight, (float) caption->getHeight() * 0.5f)));
 }
 
 void TovinSynthSection::layOutSmall (bool portrait)

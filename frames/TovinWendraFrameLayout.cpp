@@ -6,6 +6,7 @@
 #include "core/shared/QVT_Rounding.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/DialValueHeights.h"
+#include "editor/layout/SmallestText.h"
 #include "editor/lookandfeel/FamilyLookAndFeelBase.h"
 
 #include <cmath>
@@ -140,21 +141,24 @@ void TovinWendraFrame::selectSynthPageForSmallLayout()
 void TovinWendraFrame::scaleFonts (float outline)
 {
     const auto labelBorder = roundHalfEven (8.0 * outline);
+    // A text in proportion to its cell, but in a window short enough to take it under what a
+    // musician reads, held there: the cells keep room for it.
+    const auto readable = [] (double height) { return juce::Font (juce::jmax (smallestTextHeight, (float) height)); };
 
     for (auto* bar : bars())
     {
-        bar->number.setFont (juce::Font ((float) bar->number.getHeight() * 0.4f));
+        bar->number.setFont (readable (bar->number.getHeight() * 0.4));
         // A name keeps to one line: its text area is lower than two lines of its font, so a long
         // name is narrowed, never wrapped.
         const auto nameHeight = bar->name.getHeight();
         const auto lineBorder = roundHalfEven (nameHeight * 0.15);
-        bar->name.setFont (juce::Font ((float) nameHeight * 0.4f));
+        bar->name.setFont (readable (nameHeight * 0.4));
         bar->name.setBorderSize ({ lineBorder, labelBorder, lineBorder, labelBorder });
         bar->name.setMinimumHorizontalScale (0.7f);
     }
 
-    volumeLabel.setFont (juce::Font ((float) volumeLabel.getHeight() * 0.3f));
-    syncLabel.setFont (juce::Font ((float) syncLabel.getHeight() * 0.3f));
+    volumeLabel.setFont (readable (volumeLabel.getHeight() * 0.3));
+    syncLabel.setFont (readable (syncLabel.getHeight() * 0.3));
 
     // A text dial's value without a ring stays a third of a row high, however many rows it takes.
     for (auto* slider : textSliders)
@@ -162,7 +166,7 @@ void TovinWendraFrame::scaleFonts (float outline)
             slider->setValueTextHeight (0.3 * syncLabel.getHeight() / slider->getHeight());
 
     if (auto* family = dynamic_cast<FamilyLookAndFeelBase*> (&getLookAndFeel()))
-        family->font.setHeight (juce::jmax (1.0f, syncLabel.getFont().getHeight()));
+        family->font.setHeight (juce::jmax (1.0f, 0.3f * (float) syncLabel.getHeight()));
 }
 
 void TovinWendraFrame::paint (juce::Graphics& g)

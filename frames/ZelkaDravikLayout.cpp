@@ -4,6 +4,7 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/controls/TovinImageTextButton.h"
 #include "editor/layout/ProportionalLayout.h"
+#include "editor/layout/SmallestText.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "frames/ZelkaDravikPageSelector.h"
 #include "pages/ZelkaDravikPage.h"
@@ -245,7 +246,9 @@ void ZelkaDravikLayout::layOutLarge()
     const auto margin = juce::roundToInt (outerMargins * marginUnit);
     const juce::Rectangle<int> inner (margin, margin, juce::jmax (0, width - 2 * margin),
                                       juce::jmax (0, height - 2 * margin));
-    publishUnits (sizeUnit, marginUnit, (float) inner.getHeight() / largeFontsPerHeight);
+    // In proportion to the window, but held at what a musician reads in the shortest ones.
+    publishUnits (sizeUnit, marginUnit,
+                  juce::jmax (smallestTextHeight, (float) inner.getHeight() / largeFontsPerHeight));
 
     const auto cells = largeCells();
     if (largeCellsOf == LargeCells::zelka8)

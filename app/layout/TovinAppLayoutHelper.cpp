@@ -56,33 +56,15 @@ void TovinAppLayoutHelper::updateLayoutMode (const juce::Array<juce::Displays::D
     screenWidth = primary->totalArea.getWidth();
     screenHeight = primary->totalArea.getHeight();
 
-    smallScreen = screenWidth < smallScreenLimit || screenHeight < smallScreenLimit;
+    const auto wasSmall = smallLayout;
+    smallLayout = screenWidth < smallScreenLimit || screenHeight < smallScreenLimit;
     landscape = screenWidth > screenHeight;
-    // A short window on a large screen turns with the desk, not with a hand-held screen.
-    allowedOrientations = smallScreen ? portraitOrientations : landscapeOrientations;
+    allowedOrientations = smallLayout ? portraitOrientations : landscapeOrientations;
 
     auto& desktop = juce::Desktop::getInstance();
     if (desktop.getOrientationsEnabled() != allowedOrientations)
         desktop.setOrientationsEnabled (allowedOrientations);
 
-    chooseLayout();
-}
-
-void TovinAppLayoutHelper::setWindowHeight (const void* window, int height)
-{
-    windows.erase (
-        std::remove_if (windows.begin(), windows.end(), [window] (const auto& w) { return w.window == window; }),
-        windows.end());
-    if (height > 0)
-        windows.push_back ({ window, height });
-    chooseLayout();
-}
-
-void TovinAppLayoutHelper::chooseLayout()
-{
-    const auto wasSmall = smallLayout;
-    const auto tooShort = [] (const EditorWindow& w) { return w.height < shortestFullLayoutHeight; };
-    smallLayout = smallScreen || std::any_of (windows.begin(), windows.end(), tooShort);
     if (smallLayout == wasSmall)
         return;
 

@@ -6,10 +6,9 @@
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
 
-#include <vector>
-
 /** The process-wide layout singleton: the look-and-feels that every editor of one family shares,
-    whether the primary display is small enough for the editors' small layout, the desktop
+    whether the primary display is small enough for the editors' small layout (a window's size never
+    chooses it: every desk window, down to the smallest, shows the full layout), the desktop
     orientations allowed for that class of screen, and two metrics that the editor frames publish
     for their pages. Created on first use and deleted at shut-down; message thread only (or under
     the message manager's lock, as a plug-in wrapper builds an editor). */
@@ -36,20 +35,6 @@ public:
         hear only a real change of the small-layout flag. A list without a main display changes
         nothing. */
     void updateLayoutMode (const juce::Array<juce::Displays::Display>& displays);
-
-    /** Tells the height of an editor's window, which each editor gives before it lays out its
-        tabs, and 0 as it closes. A window shorter than `shortestFullLayoutHeight` gets the small
-        layout as a small screen does: the full layout, drawn in proportion to the window, would
-        shrink its text below what a musician reads there. The layout is one for the process (two
-        plug-in editors in one host share it), so while any open window is that short, every
-        editor shows the small layout, which reads in a tall window too. Listeners hear only a
-        real change of the small-layout flag. */
-    void setWindowHeight (const void* window, int height);
-
-    /** The shortest window in which every family's full layout keeps its smallest text readable:
-        the full layouts are drawn for the default window and their smallest captions reach the
-        readable minimum there. */
-    static constexpr int shortestFullLayoutHeight = 810;
 
     /** Appends the listener (twice means called twice) and tells it the current flag at once. */
     void addListener (Listener* listener);
@@ -84,19 +69,9 @@ public:
 private:
     TovinAppLayoutHelper();
 
-    /** The small layout for a small screen or a short window; tells the listeners of a change. */
-    void chooseLayout();
-
     int screenWidth = 0, screenHeight = 0;
     int allowedOrientations = juce::Desktop::allOrientations;
     bool landscape = false;
-    bool smallScreen = false;
-    struct EditorWindow
-    {
-        const void* window;
-        int height;
-    };
-    std::vector<EditorWindow> windows; // the open ones
     bool smallLayout = false;
     float edgeWidth = 0.0f;
     float cornerRadius = 0.0f;

@@ -5,6 +5,41 @@
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/layout/ProportionalGrid.h"
 
+namespace
+{
+struct ReadableFloor
+{
+    int modelId, width, height;
+};
+
+// Measured on every page: there each family's smallest text that scales with the page (a dial's
+// value, a box's caption) is 1 to 5 % above the readable minimum. The 5S models' filter graphs keep
+// their points, and their pads' captions their contrast, only from the larger floor.
+const ReadableFloor readableFloors[] = {
+    { 24, 1120, 580 },  // Zelka 8
+    { 25, 1120, 580 },  // Dravik 8
+    { 26, 1227, 640 },  // Dravik 5S
+    { 27, 1227, 640 },  // Zelka 5S
+    { 100, 1227, 640 }, // Tovin synthesizer
+    { 102, 1253, 655 }, // Tovin rhythm machine
+    { 104, 1080, 558 }, // Tovin synthesizer 2.0
+    { 120, 1120, 580 }, // Wendra
+};
+} // namespace
+
+juce::Rectangle<int> Velto_Tab::readableFloorOf (int modelId)
+{
+    juce::Rectangle<int> largest;
+    for (const auto& floor : readableFloors)
+    {
+        const juce::Rectangle<int> area (floor.width, floor.height);
+        if (floor.modelId == modelId)
+            return area;
+        largest = largest.getUnion (area);
+    }
+    return largest;
+}
+
 Velto_Tab::Velto_Tab (juce::ValueTree tree)
     : tabButton (std::make_unique<Velto_Tab_Button> (tree.getParent(), tree))
     , deviceTree (tree)
@@ -15,6 +50,14 @@ Velto_Tab::Velto_Tab (juce::ValueTree tree)
     discovery.addListener (this);
 
     addChildComponent (updaterView);
+    // The wheel and the scroll bars scroll; keys and drags stay with the controls (a pen turning
+    // a dial must not move the page).
+    pageView.setWantsKeyboardFocus (false);
+    pageView.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
+    // A thumb that stands out from the dark ground, so the page is seen to go on.
+    for (auto* bar : { &pageView.getVerticalScrollBar(), &pageView.getHorizontalScrollBar() })
+        bar->setColour (juce::ScrollBar::thumbColourId, juce::Colour (pageScrollThumbColour));
+    addChildComponent (pageView);
     statusLabel.setJustificationType (juce::Justification::centredBottom);
     statusLabel.setText ("Setting up your " + deviceTree[QVT_Tree_Ids::name].toString() + "...",
                          juce::dontSendNotification);
@@ -56,9 +99,23 @@ void Velto_Tab::resized()
     auto area = getLocalBounds();
     grid.performLayout (area);
 
+    pageView.setBounds (getLocalBounds());
     if (auto* content = getContent())
-        content->setBounds (getLocalBounds());
+        content->setBounds (getLocalBounds().getUnion (readableFloorOf (discovery[QVT_Tree_Ids::modelId])));
     updaterView.setBounds (getLocalBounds());
+}
+
+void Velto_Tab::showInPageView (juce::Component& editor)
+{
+    pageView.setViewedComponent (&editor, false);
+    editor.addComponentListener (this);
+    editor.setVisible (false);
+}
+
+void Velto_Tab::componentVisibilityChanged (juce::Component& component)
+{
+    if (&component == getContent())
+        pageView.setVisible (component.isVisible());
 }
 
 void Velto_Tab::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

@@ -11,10 +11,16 @@ class Velto_Tab_Button;
     running and identified as running its application firmware; the firmware update panel while an
     update runs; otherwise a spinning indicator with "Setting up your " and the instrument's name.
 
-    The per-model tabs derive from it, create their editor as a child and return it from
-    `getContent`. The tab bar owns every tab; the tab manager parents a tab only while it is shown.
-    The tab owns its button, which the tab bar parents in the header strip. */
-class Velto_Tab : public juce::Component, public juce::ValueTree::Listener, public QVT_Popup::Listener
+    The per-model tabs derive from it, create their editor, hand it to `showInPageView` and return
+    it from `getContent`. The editor fills the tab but is never laid out smaller than its model's
+    `readableFloorOf`: in a smaller tab it keeps that size in a scrolling view under the header, so
+    a small window shows the whole full layout with every text readable instead of shrinking it.
+    The tab bar owns every tab; the tab manager parents a tab only while it is shown. The tab owns
+    its button, which the tab bar parents in the header strip. */
+class Velto_Tab : public juce::Component,
+                  public juce::ValueTree::Listener,
+                  public QVT_Popup::Listener,
+                  private juce::ComponentListener
 {
 public:
     /** When a per-model tab builds its editor: at once (a tab on its own), or when the tab is first
@@ -28,9 +34,20 @@ public:
     explicit Velto_Tab (juce::ValueTree deviceTree);
     ~Velto_Tab() override;
 
-    /** The per-model editor, a child of this tab; null while a model has none or its tab has not
-        built it yet. */
+    /** The per-model editor, in this tab's page view; null while a model has none or its tab has
+        not built it yet. */
     virtual juce::Component* getContent() = 0;
+
+    /** The smallest page area the model's editor is laid out in: its full layout, drawn in
+        proportion to it, keeps every text at the readable minimum there and leaves nothing out.
+        Each is the page area of a 16:9 window under the header; a model without a row gets the
+        largest. */
+    static juce::Rectangle<int> readableFloorOf (int modelId);
+
+    /** What scrolls the editor in a tab smaller than the floor; it shows no scroll bars otherwise. */
+    juce::Viewport& getPageView() noexcept { return pageView; }
+    /** About 3.6:1 on the window's ground. */
+    static constexpr juce::uint32 pageScrollThumbColour = 0xff707070;
 
     /** Shows the editor, the update panel or the set-up indicator, as the instrument's discovery
         state calls for. */
@@ -62,7 +79,13 @@ public:
     void resized() override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
+protected:
+    /** Shows `editor` (which the per-model tab owns) in the page view, hidden until
+        `updateVisibility` shows it; the page view shows while the editor does. */
+    void showInPageView (juce::Component& editor);
+
 private:
+    void componentVisibilityChanged (juce::Component& component) override;
     static Display displayFor (const juce::ValueTree& states);
 
     std::unique_ptr<Velto_Tab_Button> tabButton;
@@ -70,6 +93,7 @@ private:
     juce::ValueTree discovery;
     juce::ValueTree managerTree;
     Velto_Updater_View updaterView;
+    juce::Viewport pageView;
     double progress = -1.0; // spins without a percentage
     juce::ProgressBar progressBar { progress };
     juce::Label statusLabel;

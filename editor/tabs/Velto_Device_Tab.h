@@ -83,7 +83,7 @@ private:
             return false;
 
         frame = makeFrame (*device);
-        this->addChildComponent (*frame);
+        this->showInPageView (*frame);
         hold->attach (*frame, *frame);
         return true;
     }

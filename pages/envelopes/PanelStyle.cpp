@@ -46,7 +46,7 @@ void dressNormalTitle (juce::Label& title)
     title.setColour (juce::Label::outlineColourId, juce::Colour());
     const auto border = titleBorder();
     title.setBorderSize ({ 0, border, 0, border });
-    title.setFont (juce::Font ((float) title.getHeight() * 0.5f, juce::Font::plain));
+    title.setFont (juce::Font (ZelkaDravikPage::smallTextHeight (title, 0.5f), juce::Font::plain));
 }
 
 int titleBorder() { return roundEven (TovinAppLayoutHelper::getInstance()->getEdgeWidth() * 8.0f); }

@@ -3,6 +3,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/ProportionalLayout.h"
+#include "editor/layout/SmallestText.h"
 #include "frames/ZelkaDravikFrames.h"
 #include "frames/device/ZelkaDravikControllers.h"
 
@@ -111,7 +112,7 @@ void ZelkaDravikDepthPage::layOutTitleStripAndColumns()
     const auto border = juce::roundToInt (8.0f * layoutHelper.getEdgeWidth());
     titleLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
     titleLabel.setBorderSize ({ 0, border, 0, border });
-    titleLabel.setFont (juce::Font (0.5f * (float) strip));
+    titleLabel.setFont (juce::Font (juce::jmax (smallestTextHeight, 0.5f * (float) strip)));
 }
 
 void ZelkaDravikDepthPage::layOutGrid()

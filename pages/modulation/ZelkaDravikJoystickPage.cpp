@@ -270,7 +270,7 @@ void ZelkaJoystickSection::resized()
     titleLabel.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
     const auto border = juce::roundToInt (8.0f * layoutHelper.getEdgeWidth());
     titleLabel.setBorderSize ({ 0, border, 0, border });
-    titleLabel.setFont (juce::Font (0.5f * (float) titleLabel.getHeight()));
+    titleLabel.setFont (juce::Font (smallTextHeight (titleLabel, 0.5f)));
 
     const auto padArea = juce::roundToInt (0.75f * width);
     const auto side = juce::roundToInt (8.0f * row);

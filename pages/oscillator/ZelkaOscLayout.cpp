@@ -3,6 +3,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "editor/colours/AppColourIds.h"
 #include "editor/layout/ProportionalLayout.h"
+#include "editor/layout/SmallestText.h"
 #include "pages/oscillator/ZelkaOscPages.h"
 
 #include <cmath>
@@ -118,7 +119,7 @@ void ZelkaWaveOscPage::layOutNormal()
     c.title.setJustificationType (juce::Justification::bottomLeft);
     c.title.setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
     c.title.setBorderSize ({ 0, border, 0, border });
-    c.title.setFont (link.getLook().font.withHeight ((float) nearest (u) * 0.5f));
+    c.title.setFont (link.getLook().font.withHeight (juce::jmax (smallestTextHeight, (float) nearest (u) * 0.5f)));
 }
 
 juce::Line<float> ZelkaWaveOscPage::percentLine() const

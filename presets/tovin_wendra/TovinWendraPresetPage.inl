@@ -611,8 +611,10 @@ void PRESET_PAGE::layOutLarge()
         for (int k = 0; k < area->deviceBanks.size(); ++k)
             area->deviceBanks[k]->setBounds (grid.cell (9.5, 11.0, 4.0 + 2.0 * k, 6.0 + 2.0 * k));
 
+        // Eight banks fill the viewport whole: a row rounded up on its own would push the last one
+        // past the edge, a list that seems to scroll with nothing more to show.
         area->viewport.setBounds (grid.cell (0.0, 1.5, 4.0, 20.0));
-        const auto rowHeight = grid.cell (0.0, 1.0, 4.0, 6.0).getHeight();
+        const auto rowHeight = area->viewport.getHeight() / 8;
         area->localBanks->setBounds (0, 0, area->viewport.getWidth(), area->localBanks->getNumBanks() * rowHeight);
 
         const auto actions = area->actionControls();

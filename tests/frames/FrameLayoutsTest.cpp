@@ -1,13 +1,17 @@
 // Every frame of every family, every page it shows, at the window sizes a musician uses (the full
-// 1440 x 810, the smallest window 720 x 405, and the small-screen layout in portrait and
-// landscape): the layout checker finds no control outside its parent, no overlapping controls the
-// page does not mean, no text cut or shortened and no text too small to read.
+// 1440 x 810, a laptop's 1253 x 705 and 1227 x 690, the smallest window 720 x 405, where the frame
+// keeps its family's readable floor and the page scrolls, and the small-screen layout in portrait
+// and landscape): the layout checker finds no control outside its parent, no overlapping controls
+// the page does not mean, no text cut or shortened and no text too small to read, and every window
+// shows all that the page shows at 1440 x 810.
 
+#include "app/tabs/Velto_Tab.h"
 #include "editor/controls/InsideTextSpace.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/NamedChildren.h"
 #include "support/gui/Pictures.h"
+#include "support/gui/ShownParts.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TovinRhythmRig.h"
 #include "support/gui/TovinSynthRig.h"
@@ -18,6 +22,7 @@
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace
@@ -28,10 +33,15 @@ struct FrameLayoutSize
     const char* name;
     bool small;
     int width, height;
+    /** A window smaller than every family's readable floor: the frame keeps its family's floor. */
+    bool atFloor = false;
 };
 
+// The full size first: the others are held to what each page shows there.
 const FrameLayoutSize frameLayoutSizes[] = { { "1440x810", false, 1440, 810 },
-                                             { "720x405", false, 720, 405 },
+                                             { "1253x705", false, 1253, 705 },
+                                             { "1227x690", false, 1227, 690 },
+                                             { "720x405", false, 720, 405, true },
                                              { "small portrait 405x720", true, 405, 720 },
                                              { "small landscape 720x405", true, 720, 405 } };
 
@@ -42,12 +52,47 @@ struct ShownPage
     std::function<void()> show;
 };
 
-/** Shows each page of `frame` at `size` and checks its layout; with a `sheet`, adds each page's
-    picture to it for review. */
-void checkEachPageLayout (juce::Component& frame, const juce::String& family, const FrameLayoutSize& size,
-                          const std::vector<ShownPage>& pages, ContactSheet* sheet = nullptr)
+/** The frame's place at `size`: the window's, or in the smallest window its family's floor. */
+juce::Rectangle<int> frameAreaAt (const FrameLayoutSize& size, const juce::String& family)
 {
-    frame.setBounds (0, 0, size.width, size.height);
+    if (!size.atFloor)
+        return { size.width, size.height };
+    const std::pair<const char*, int> models[] = { { "Zelka 8", 24 },          { "Dravik 8", 25 },
+                                                   { "Dravik 5S", 26 },        { "Zelka 5S", 27 },
+                                                   { "Tovin synth", 100 },     { "Tovin rhythm", 102 },
+                                                   { "Tovin synth 2.0", 104 }, { "Wendra", 120 } };
+    for (const auto& [name, modelId] : models)
+        if (family == name)
+            return Velto_Tab::readableFloorOf (modelId);
+    ADD_FAILURE() << "no model for " << family;
+    return {};
+}
+
+/** What each page of each family shows at 1440 x 810, by family and page. */
+using ShownAtFullSize = std::map<juce::String, ShownParts>;
+
+/** At 1440 x 810 notes what the page shows; at another size of the full layout, fails for each
+    part the page showed there and leaves out here. */
+void expectAllShownAtFullSize (juce::Component& frame, const juce::String& family, const FrameLayoutSize& size,
+                               const juce::String& page, ShownAtFullSize& shownAtFullSize)
+{
+    if (size.small)
+        return;
+    const auto key = family + " " + page;
+    const ShownParts shown (frame);
+    if (size.width == 1440)
+        shownAtFullSize.insert_or_assign (key, shown);
+    else if (const auto full = shownAtFullSize.find (key); full != shownAtFullSize.end())
+        shown.expectAllOf (full->second, family + " " + size.name + " " + page, "1440x810");
+}
+
+/** Shows each page of `frame` at `size` and checks its layout, and with `shownAtFullSize` that it
+    shows all it shows at 1440 x 810; with a `sheet`, adds each page's picture to it for review. */
+void checkEachPageLayout (juce::Component& frame, const juce::String& family, const FrameLayoutSize& size,
+                          const std::vector<ShownPage>& pages, ShownAtFullSize* shownAtFullSize = nullptr,
+                          ContactSheet* sheet = nullptr)
+{
+    frame.setBounds (frameAreaAt (size, family));
     for (const auto& page : pages)
     {
         page.show();
@@ -55,24 +100,22 @@ void checkEachPageLayout (juce::Component& frame, const juce::String& family, co
         frame.resized();
         const auto where = family + " " + size.name + " " + page.name;
         LayoutCheck::expectSoundLayout (frame, where);
+        if (shownAtFullSize != nullptr)
+            expectAllShownAtFullSize (frame, family, size, page.name, *shownAtFullSize);
         if (sheet != nullptr && Pictures::forReview())
             sheet->push_back ({ where, snapshotOf (frame) });
     }
 }
 
-/** Runs `check (size)` for each size, with the small-screen layout in force for the small ones and
-    the editor's window of that height for the others; what `check` builds goes before the layout
-    goes back. */
+/** Runs `check (size)` for each size, with the small-screen layout in force for the small ones;
+    what `check` builds goes before the layout goes back. */
 void atEachFrameLayoutSize (const std::function<void (const FrameLayoutSize&)>& check)
 {
     for (const auto& size : frameLayoutSizes)
     {
         std::optional<SmallScreen> smallScreen;
-        std::optional<EditorWindowHeight> window;
         if (size.small)
             smallScreen.emplace();
-        else
-            window.emplace (size.height);
         check (size);
     }
 }
@@ -104,6 +147,7 @@ void clickIfShown (juce::Component& frame, juce::Component* control)
 
 TEST (FrameLayouts, ZelkaAndDravikFramesOnEveryPage)
 {
+    ShownAtFullSize shownAtFullSize;
     for (const auto& [modelId, family] :
          { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" } })
         atEachFrameLayoutSize (
@@ -123,14 +167,15 @@ TEST (FrameLayouts, ZelkaAndDravikFramesOnEveryPage)
                 else
                     for (auto& button : controls.mainPageButtons)
                         pages.push_back ({ button->getButtonText(), [&button] { button->triggerClick(); } });
-                checkEachPageLayout (*rig.frame, family, size, pages);
+                checkEachPageLayout (*rig.frame, family, size, pages, &shownAtFullSize);
             });
 }
 
 TEST (FrameLayouts, WendraAndTovinSynth2FramesOnEveryPage)
 {
     using TovinWendraFrameRig::Control;
-    const auto check = [] (auto& rig, const juce::String& family, const FrameLayoutSize& size)
+    ShownAtFullSize shownAtFullSize;
+    const auto check = [&shownAtFullSize] (auto& rig, const juce::String& family, const FrameLayoutSize& size)
     {
         auto& frame = *rig.frame;
         std::vector<ShownPage> pages;
@@ -148,7 +193,7 @@ TEST (FrameLayouts, WendraAndTovinSynth2FramesOnEveryPage)
                                } });
         pages.push_back (
             { "sequence mode", [&frame] { clickIfShown (frame, frame.getControl (Control::sequenceMode)); } });
-        checkEachPageLayout (frame, family, size, pages);
+        checkEachPageLayout (frame, family, size, pages, &shownAtFullSize);
     };
 
     onWendraAndSynth2AtEachSize (check);
@@ -167,7 +212,8 @@ TEST (FrameLayouts, WendraAndTovinSynth2SettingsInAPhonesLandscapeWindow)
         auto& frame = *rig.frame;
         checkEachPageLayout (
             frame, family, phone,
-            { { "settings", [&frame] { clickIfShown (frame, frame.getControl (Control::settingsView)); } } }, &sheet);
+            { { "settings", [&frame] { clickIfShown (frame, frame.getControl (Control::settingsView)); } } }, nullptr,
+            &sheet);
     };
     TovinWendraFrameRig::WendraRig wendra;
     check (wendra, "Wendra");
@@ -184,7 +230,7 @@ TEST (FrameLayouts, TheNameOfAnOpenPresetViewReadsOnItsLitButton)
         [] (auto& rig, const juce::String& family, const FrameLayoutSize& size)
         {
             auto& frame = *rig.frame;
-            frame.setBounds (0, 0, size.width, size.height);
+            frame.setBounds (frameAreaAt (size, family));
             auto& nameButton = dynamic_cast<juce::Button&> (*frame.getControl (Control::patchNameButton));
             nameButton.triggerClick();
             ASSERT_TRUE (pumpMessagesUntil ([&] { return nameButton.getToggleState(); }));
@@ -231,7 +277,7 @@ TEST (FrameLayouts, EveryFamilysPresetViewWithTheInstrumentsNames)
                                    pumpMessagesUntil ([&frame]
                                                       { return frame.getControl (Control::presetPage)->isVisible(); });
                                } });
-        checkEachPageLayout (frame, family, size, pages, &sheet);
+        checkEachPageLayout (frame, family, size, pages, nullptr, &sheet);
     };
     const auto taught = [] (int modelId)
     {
@@ -255,7 +301,7 @@ TEST (FrameLayouts, EveryFamilysPresetViewWithTheInstrumentsNames)
                   isSmallLayout() ? (juce::Button*) controls.tabButtons[controls.tabNames.indexOf ("Manager")]
                                   : controls.mainPageButtons[0].get();
               checkEachPageLayout (*rig.frame, family, size, { { "presets", [opener] { opener->triggerClick(); } } },
-                                   &sheet);
+                                   nullptr, &sheet);
           } },
         { "Wendra",
           [&] (const juce::String& family, const FrameLayoutSize& size, ContactSheet& sheet)
@@ -281,7 +327,7 @@ TEST (FrameLayouts, EveryFamilysPresetViewWithTheInstrumentsNames)
                   { { "presets", [&rig] { rig.frame.getPageButton (7).triggerClick(); } },
                     { "presets, the list", [&page] { page.getPresetButton().triggerClick(); } },
                     { "presets, the user list", [&page] { page.getUserListButton().triggerClick(); } } },
-                  &sheet);
+                  nullptr, &sheet);
           } },
     };
 
@@ -350,7 +396,7 @@ TEST (FrameLayouts, EveryValueTextOfTheWendraAndTovinSynth2StaysInsideItsDial)
     const auto check = [] (auto& rig, const juce::String& family, const FrameLayoutSize& size)
     {
         auto& frame = *rig.frame;
-        frame.setBounds (0, 0, size.width, size.height);
+        frame.setBounds (frameAreaAt (size, family));
         clickIfShown (frame, frame.getControl (Control::editorView));
         for (int page = 0; page < 9; ++page)
         {
@@ -369,8 +415,9 @@ TEST (FrameLayouts, EveryValueTextOfTheWendraAndTovinSynth2StaysInsideItsDial)
 
 TEST (FrameLayouts, TovinSynthFrameOnEveryPage)
 {
+    ShownAtFullSize shownAtFullSize;
     atEachFrameLayoutSize (
-        [] (const FrameLayoutSize& size)
+        [&shownAtFullSize] (const FrameLayoutSize& size)
         {
             TovinSynthRig rig;
             auto& frame = rig.frame;
@@ -384,15 +431,16 @@ TEST (FrameLayouts, TovinSynthFrameOnEveryPage)
                                    frame.closeLivePage();
                                    frame.getSetupButton().triggerClick();
                                } });
-            checkEachPageLayout (frame, "Tovin synth", size, pages);
+            checkEachPageLayout (frame, "Tovin synth", size, pages, &shownAtFullSize);
         });
 }
 
 TEST (FrameLayouts, TovinRhythmFrameOnEveryPage)
 {
     using Section = TovinRhythmSection::Section;
+    ShownAtFullSize shownAtFullSize;
     atEachFrameLayoutSize (
-        [] (const FrameLayoutSize& size)
+        [&shownAtFullSize] (const FrameLayoutSize& size)
         {
             TovinRhythmRig rig;
             for (int slot = 0; slot < 16; ++slot)
@@ -406,6 +454,6 @@ TEST (FrameLayouts, TovinRhythmFrameOnEveryPage)
                                                  { Section::live, "live" },
                                                  { Section::setup, "setup" } })
                 pages.push_back ({ name, [&rig, section = section] { rig.frame.showSection (section); } });
-            checkEachPageLayout (rig.frame, "Tovin rhythm", size, pages);
+            checkEachPageLayout (rig.frame, "Tovin rhythm", size, pages, &shownAtFullSize);
         });
 }

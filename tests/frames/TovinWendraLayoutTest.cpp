@@ -309,11 +309,8 @@ TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAndUnco
     for (const auto& window : windows)
     {
         std::optional<SmallScreen> smallScreen;
-        std::optional<EditorWindowHeight> editorWindow;
         if (window.small)
             smallScreen.emplace();
-        else
-            editorWindow.emplace (window.height);
         WendraRig rig;
         auto& frame = *rig.frame;
         frame.setSize (window.width, window.height);
@@ -514,25 +511,13 @@ TEST (TovinWendraLayout, PicturesOfEveryLayoutAndView)
     bringToLife (wendra, SimulatedWendraTovinDumps::wendraName (0x03, 2, 5, "Glass Choir"));
     bringToLife (synth2, SimulatedDumps::tovinSynth2PatchName (3, 4, "Night Drive"));
 
-    // Below the full layout the editor shows one card at a time: the keyboard's arpeggiator, the
-    // LFOs and the effects each get a picture of their own.
-    const std::vector<View> cards { { "KEYB", Control::selector1 },
-                                    { "LFO", Control::selector6 },
-                                    { "FX", Control::selector8 } };
-    const auto withCards = [&cards] (std::vector<View> views)
+    // The full layout in every window, from the default one down to the smallest and the laptops'
+    // between them.
+    for (const auto& [width, height] : { std::pair { 1440, 810 }, { 1253, 705 }, { 1227, 690 }, { 720, 405 } })
     {
-        views.insert (views.begin() + 1, cards.begin(), cards.end());
-        return views;
-    };
-    {
-        const EditorWindowHeight window (810);
-        writeContactSheet ("wendra_frame_1440", picturesOf (wendra, wendraViews, 1440, 810), 3);
-        writeContactSheet ("tovin_synth2_frame_1440", picturesOf (synth2, synth2Views, 1440, 810), 2);
-    }
-    {
-        const EditorWindowHeight window (405);
-        writeContactSheet ("wendra_frame_720", picturesOf (wendra, withCards (wendraViews), 720, 405), 4);
-        writeContactSheet ("tovin_synth2_frame_720", picturesOf (synth2, withCards (synth2Views), 720, 405), 4);
+        writeContactSheet ("wendra_frame_" + juce::String (width), picturesOf (wendra, wendraViews, width, height), 3);
+        writeContactSheet ("tovin_synth2_frame_" + juce::String (width),
+                           picturesOf (synth2, synth2Views, width, height), 2);
     }
 
     SmallScreen small;
@@ -546,6 +531,16 @@ TEST (TovinWendraLayout, PicturesOfEveryLayoutAndView)
                                     { "LFO", Control::selector6 },
                                     { "MOD", Control::selector7 } };
     smallSynth2.insert (smallSynth2.end(), synth2Views.begin() + 1, synth2Views.end());
+    // The small landscape shows one card at a time: the keyboard's arpeggiator, the LFOs and the
+    // effects each get a picture of their own.
+    const std::vector<View> cards { { "KEYB", Control::selector1 },
+                                    { "LFO", Control::selector6 },
+                                    { "FX", Control::selector8 } };
+    const auto withCards = [&cards] (std::vector<View> views)
+    {
+        views.insert (views.begin() + 1, cards.begin(), cards.end());
+        return views;
+    };
 
     writeContactSheet ("wendra_frame_portrait", picturesOf (wendra, smallWendra, 390, 844), 4);
     writeContactSheet ("tovin_synth2_frame_portrait", picturesOf (synth2, smallSynth2, 390, 844), 4);

@@ -14,7 +14,6 @@
 #include "support/gui/FrameRigPerModel.h"
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
-#include "support/gui/SmallScreen.h"
 #include "support/gui/ZelkaDravikFrameRig.h"
 #include "support/models/InstrumentControllers.h"
 #include "support/models/SimulatedDumps.h"
@@ -499,7 +498,6 @@ TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
          { std::tuple { 1440, 810, "zelka_dravik_frames" }, { 720, 405, "zelka_dravik_frames_720" } })
     {
         ContactSheet sheet;
-        const EditorWindowHeight window (height);
         for (const auto& [modelId, name] :
              { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" } })
         {

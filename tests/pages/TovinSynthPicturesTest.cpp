@@ -1,6 +1,7 @@
 // Pictures of the first Tovin synthesizer's frame with its sound pages, in the full and the small
 // layouts, landscape and portrait, for a person to look at; every caption on them drawn whole.
 
+#include "app/tabs/Velto_Tab.h"
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "pages/device/TovinSynthPageCodes.h"
 #include "pages/lfo/TovinSynthLfoSection.h"
@@ -157,12 +158,12 @@ TEST_F (TovinSynthPictures, EveryPageDrawsItsCaptionsWholeInBothLayouts)
     };
 
     showEach ({ "full", 1100, 660 }, "tovin_synth_captions_full");
-    for (const auto& [size, sheetName] : { std::pair { Size { "1440 x 810", 1440, 810 }, "tovin_synth_captions_1440" },
-                                           { Size { "720 x 405", 720, 405 }, "tovin_synth_captions_720" } })
-    {
-        const EditorWindowHeight window (size.height);
+    // The smallest window holds the frame at its readable floor.
+    const auto floor = Velto_Tab::readableFloorOf (100);
+    for (const auto& [size, sheetName] :
+         { std::pair { Size { "1440 x 810", 1440, 810 }, "tovin_synth_captions_1440" },
+           { Size { "720 x 405", floor.getWidth(), floor.getHeight() }, "tovin_synth_captions_720" } })
         showEach (size, sheetName);
-    }
     showEach ({ "full portrait", 660, 1100 }, "tovin_synth_captions_full_portrait");
     const SmallScreen small;
     showEach ({ "small landscape", 720, 405 }, "tovin_synth_captions_small_landscape");
@@ -209,9 +210,9 @@ TEST (TovinSynthPresetPictures, APresetOfTheInstrumentAtTheSizesAMusicianUses)
     rig.fromInstrument (TovinSynthPageCodes::Cc::spread, 90);
 
     ContactSheet sheet;
-    for (const auto size : { Size { "720x405", 720, 405 }, Size { "1440x810", 1440, 810 } })
+    const auto floor = Velto_Tab::readableFloorOf (100);
+    for (const auto size : { Size { "720x405", floor.getWidth(), floor.getHeight() }, Size { "1440x810", 1440, 810 } })
     {
-        const EditorWindowHeight window (size.height);
         frame.setSize (size.width, size.height);
         const auto take = [&] (const juce::String& page)
         {

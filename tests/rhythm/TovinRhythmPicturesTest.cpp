@@ -1,3 +1,4 @@
+#include "app/tabs/Velto_Tab.h"
 #include "rhythm/TovinRhythmParamSection.h"
 #include "support/gui/CaptionsFit.h"
 #include "support/gui/LayoutCheck.h"
@@ -6,8 +7,6 @@
 #include "support/gui/TovinRhythmRig.h"
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace
 {
@@ -33,9 +32,6 @@ juce::Image managerPicture (TovinRhythmRig& rig, Tab tab)
 void showRhythmPages (bool small, int width, int height, const juce::String& sheetName)
 {
     ContactSheet sheet;
-    std::optional<EditorWindowHeight> window;
-    if (!small)
-        window.emplace (height);
     TovinRhythmRig rig;
     rig.frame.setSize (width, height);
     const juce::String layout = small ? "small " : "";
@@ -144,12 +140,13 @@ TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheSizesAMusicianUses
     for (const auto tab : { Tab::kits, Tab::patterns })
         manager.getTab (tab).setState (juce::Button::buttonNormal);
 
-    // The default window, the smallest and the full one.
+    // The default window, the smallest (which holds the frame at its readable floor) and the full one.
     ContactSheet sheet;
-    for (const auto& [name, width, height] :
-         { std::tuple { "1200x700", 1200, 700 }, { "720x405", 720, 405 }, { "1440x810", 1440, 810 } })
+    const auto floor = Velto_Tab::readableFloorOf (SimulatedDumps::rhythmModel);
+    for (const auto& [name, width, height] : { std::tuple { "1200x700", 1200, 700 },
+                                               { "720x405", floor.getWidth(), floor.getHeight() },
+                                               { "1440x810", 1440, 810 } })
     {
-        const EditorWindowHeight window (height);
         rig.frame.setSize (width, height);
         for (const auto& [section, page] :
              { std::pair { Section::kit, "kit" }, { Section::pattern, "pattern" }, { Section::manager, "manager" } })

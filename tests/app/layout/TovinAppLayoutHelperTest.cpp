@@ -30,15 +30,8 @@ protected:
     TovinAppLayoutHelper& helper = *TovinAppLayoutHelper::getInstance();
 
     void SetUp() override { helper.updateLayoutMode ({ display (1920, 1080) }); }
-    // Other suites in this process see the real screen again, and no window.
-    void TearDown() override
-    {
-        for (const auto* window : { &editor, &otherEditor })
-            helper.setWindowHeight (window, 0);
-        helper.updateLayoutMode();
-    }
-
-    const int editor = 0, otherEditor = 0; // two editor windows, told apart by address
+    // Other suites in this process see the real screen again.
+    void TearDown() override { helper.updateLayoutMode(); }
 };
 } // namespace
 
@@ -51,7 +44,9 @@ TEST_F (LayoutHelper, ClassifiesThePrimaryDisplay)
         int orientations;
     };
 
-    for (const auto& c : { Case { 1920, 1080, false, true, 12 }, Case { 500, 900, true, false, 3 },
+    // A laptop's screen (its editor window a little shorter than the default one) is a desk.
+    for (const auto& c : { Case { 1920, 1080, false, true, 12 }, Case { 1366, 768, false, true, 12 },
+                           Case { 1280, 720, false, true, 12 }, Case { 500, 900, true, false, 3 },
                            Case { 501, 501, false, false, 12 }, Case { 1280, 500, true, true, 3 } })
     {
         SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height));
@@ -138,42 +133,6 @@ TEST_F (LayoutHelper, AListenerThatRemovesAnotherDuringANoticeDoesNotReachIt)
     helper.updateLayoutMode ({ display (480, 800) });
     EXPECT_EQ (victim.heard, (std::vector<bool> { false }));
     helper.removeListener (&remover);
-}
-
-TEST_F (LayoutHelper, AWindowTooShortForTheFullLayoutsGetsTheSmallLayoutButTurnsWithTheDesk)
-{
-    Recorder listener;
-    helper.addListener (&listener);
-    for (const auto& [height, small] :
-         { std::pair { 810, false }, { 1080, false }, { 809, true }, { 405, true }, { 608, true }, { 0, false } })
-    {
-        helper.setWindowHeight (&editor, height);
-        EXPECT_EQ (helper.isSmallLayout(), small) << height;
-        EXPECT_EQ (helper.getAllowedOrientations(), TovinAppLayoutHelper::landscapeOrientations) << height;
-    }
-    EXPECT_EQ (listener.heard, (std::vector<bool> { false, true, false }));
-
-    // A small screen keeps its small layout in a window of any height.
-    helper.updateLayoutMode ({ display (480, 800) });
-    helper.setWindowHeight (&editor, 1080);
-    EXPECT_TRUE (helper.isSmallLayout());
-    helper.removeListener (&listener);
-}
-
-// Two plug-in editors in one host share the layout: the one resized last must not give the other,
-// still short, window the full layout drawn too small to read.
-TEST_F (LayoutHelper, WhileAnyEditorsWindowIsTooShortEveryEditorShowsTheSmallLayout)
-{
-    helper.setWindowHeight (&editor, 405);
-    helper.setWindowHeight (&otherEditor, 1080);
-    EXPECT_TRUE (helper.isSmallLayout()) << "the short window still shows";
-    helper.setWindowHeight (&editor, 900);
-    EXPECT_FALSE (helper.isSmallLayout()) << "both windows tall";
-    helper.setWindowHeight (&otherEditor, 600);
-    helper.setWindowHeight (&editor, 0);
-    EXPECT_TRUE (helper.isSmallLayout()) << "the short one stays open";
-    helper.setWindowHeight (&otherEditor, 0);
-    EXPECT_FALSE (helper.isSmallLayout()) << "no window";
 }
 
 TEST_F (LayoutHelper, MetricsAreStoredAndTheGlobalLookAndFeelCarriesThePopupColours)

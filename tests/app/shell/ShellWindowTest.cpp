@@ -98,6 +98,18 @@ TEST_F (ShellWindow, ShowsThePromptThenTheSetUpThenTheRunningInstrument)
         for (auto x = setUpArea.getX(); x < setUpArea.getRight(); ++x)
             differing += running.getPixelAt (x, y) != editorAlone.getPixelAt (x - offset.x, y - offset.y) ? 1 : 0;
     EXPECT_EQ (differing, 0) << "the set-up text has gone";
+
+    // The smallest window: the editor keeps the size its texts read at, and the page area under
+    // the header scrolls over it.
+    window.setBoundsConstrained (window.getBounds().withSize (300, 200));
+    pumpPendingMessages();
+    ASSERT_EQ (content.getWidth(), 720);
+    writeScreen (content, "4_instrument_running_smallest_window");
+    EXPECT_EQ (editor->getBounds(), Velto_Tab::readableFloorOf (25));
+    auto& pageView = bar.getTab (1)->getPageView();
+    EXPECT_TRUE (pageView.getVerticalScrollBar().isVisible() && pageView.getHorizontalScrollBar().isVisible());
+    EXPECT_EQ (pageView.getScreenBounds().getBottomRight(), content.getScreenBounds().getBottomRight());
+    EXPECT_GE (pageView.getScreenY(), content.getScreenY() + Velto_Tab_Manager::headerHeight) << "the header stays";
 }
 
 TEST_F (ShellWindow, KeepsSixteenByNineWithinItsLimitsAndTheEditorFillsIt)

@@ -200,10 +200,13 @@ TEST_F (FrameOnDevice, FramesDrawWithTheirFamilysLookAndTheZelkaDravikFramesSize
     EXPECT_EQ (&WendraSection (handle, tree).getLookAndFeel(), &layout.wendraLookAndFeel);
     EXPECT_NE (dynamic_cast<TovinLookAndFeel*> (&TovinSynthSection (handle, tree).getLookAndFeel()), nullptr);
 
-    // A 60th of the inner height (520 less twice the margin of 4), or in the small layout a 52nd of
-    // the height.
+    // A 60th of the inner height (608 less twice the margin of 5), or in the small layout a 52nd of
+    // the height; held at the readable minimum in a shorter frame.
     const auto before = layout.zelkaLookAndFeel.font.getHeight();
-    zelka.setSize (900, 520);
-    EXPECT_FLOAT_EQ (layout.zelkaLookAndFeel.font.getHeight(), layout.isSmallLayout() ? 10.0f : 512.0f / 60.0f);
+    zelka.setSize (1080, 608);
+    EXPECT_FLOAT_EQ (layout.zelkaLookAndFeel.font.getHeight(),
+                     layout.isSmallLayout() ? 608.0f / 52.0f : 598.0f / 60.0f);
+    zelka.setSize (900, 480);
+    EXPECT_FLOAT_EQ (layout.zelkaLookAndFeel.font.getHeight(), layout.isSmallLayout() ? 480.0f / 52.0f : 9.0f);
     layout.zelkaLookAndFeel.font.setHeight (before);
 }

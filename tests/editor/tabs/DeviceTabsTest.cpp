@@ -148,7 +148,7 @@ TEST_F (DeviceTabs, EachModelsTabHostsItsFrameWhosePagesHearTheInstrumentOnTheMe
         auto* frame = dynamic_cast<EditorFrame*> (tab->getContent());
         ASSERT_NE (frame, nullptr) << row.modelId;
         EXPECT_EQ (frame->getName(), row.frameName);
-        EXPECT_EQ (tab->getChildComponent (tab->getNumChildComponents() - 1), frame) << row.modelId;
+        EXPECT_EQ (tab->getPageView().getViewedComponent(), frame) << row.modelId;
         EXPECT_EQ (frame->getMidiDevice(), Velto_Device_Legacy::findMidiDevice (device)) << row.modelId;
         if (hasPorts)
         {
@@ -185,7 +185,8 @@ TEST_F (DeviceTabs, EachModelsTabHostsItsFrameWhosePagesHearTheInstrumentOnTheMe
         tab->updateVisibility();
         EXPECT_EQ (frame->isVisible(), hasPorts) << row.modelId;
         frame->setVisible (true);
-        EXPECT_EQ (frame->getBounds(), tab->getLocalBounds()) << row.modelId;
+        EXPECT_EQ (frame->getBounds(), tab->getLocalBounds().getUnion (Velto_Tab::readableFloorOf (row.modelId)))
+            << "a tab smaller than the floor scrolls over the frame at its floor: " << row.modelId;
         sheet.push_back ({ row.frameName, snapshotOf (*tab) });
 
         // The tab goes, its frame first: the instrument's messages are no longer delivered.

@@ -3,6 +3,7 @@
 // layout shows no synth page.)
 
 #include "TovinWendraModRig.h"
+#include "app/tabs/Velto_Tab.h"
 
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
@@ -67,7 +68,6 @@ Shots shotsOf (RigType& rig, const juce::String& family, int width, int height)
 {
     auto& frame = *rig.frame;
     auto& page = modPage (frame);
-    const EditorWindowHeight window (height);
     frame.setSize (width, height);
     frame.resized();
     // The small layout shows one page at a time: the matrix's.
@@ -109,9 +109,12 @@ TEST (TovinWendraModPictures, BothMatricesInEveryViewAndLayout)
     bringToLife (synth2);
     bringToLife (wendra);
 
-    for (const auto& [width, height] : { std::pair { 1440, 810 }, std::pair { 720, 405 } })
-        writeTables (shotsOf (synth2, "Tovin synth 2.0", width, height), shotsOf (wendra, "Wendra", width, height),
-                     "tovin_wendra_mod_" + juce::String (width));
+    writeTables (shotsOf (synth2, "Tovin synth 2.0", 1440, 810), shotsOf (wendra, "Wendra", 1440, 810),
+                 "tovin_wendra_mod_1440");
+    // The smallest window holds each frame at its family's readable floor.
+    const auto synth2Floor = Velto_Tab::readableFloorOf (104), wendraFloor = Velto_Tab::readableFloorOf (120);
+    writeTables (shotsOf (synth2, "Tovin synth 2.0", synth2Floor.getWidth(), synth2Floor.getHeight()),
+                 shotsOf (wendra, "Wendra", wendraFloor.getWidth(), wendraFloor.getHeight()), "tovin_wendra_mod_720");
 
     SmallScreen small;
     for (auto* frame : std::initializer_list<TovinWendraFrame*> { synth2.frame.get(), wendra.frame.get() })

@@ -143,7 +143,7 @@ CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::
         without.emplace (*pageWithoutIt);
     // What a viewport scrolls out of its view is not shown, nor hidden: its edge is the list's rule.
     auto rootArea = textless.getBounds();
-    for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr;
+    for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr && root.isParentOf (view);
          view = view->findParentComponentOfClass<juce::Viewport>())
         rootArea = rootArea.getIntersection (root.getLocalArea (view, view->getLocalBounds()));
     Pixels pixels;

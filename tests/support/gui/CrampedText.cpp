@@ -106,7 +106,7 @@ juce::String CrampedText::faultOf (juce::Component& painter, const std::vector<T
     if (!painter.isEnabled() || glyphs.empty() || !showsAValue (painter))
         return {};
     auto shown = root.getLocalBounds();
-    for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr;
+    for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr && root.isParentOf (view);
          view = view->findParentComponentOfClass<juce::Viewport>())
         shown = shown.getIntersection (root.getLocalArea (view, view->getLocalBounds()));
     const auto sides = sidesOf (painter, root, glyphs, shown);

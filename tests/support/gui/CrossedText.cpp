@@ -123,7 +123,7 @@ int pixelsTouchingStrokes (const juce::Image::BitmapData& textless, const juce::
 juce::Rectangle<int> shownAreaOf (juce::Component& painter, juce::Component& root)
 {
     auto area = root.getLocalBounds();
-    for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr;
+    for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr && root.isParentOf (view);
          view = view->findParentComponentOfClass<juce::Viewport>())
         area = area.getIntersection (root.getLocalArea (view, view->getLocalBounds()));
     return area;

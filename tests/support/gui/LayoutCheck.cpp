@@ -396,11 +396,11 @@ private:
     void checkShownWhole (juce::Component& control)
     {
         auto* view = control.findParentComponentOfClass<juce::Viewport>();
-        if (view == nullptr)
+        if (view == nullptr || !root.isParentOf (view))
             return;
         const auto area = root.getLocalArea (&control, control.getLocalBounds());
         auto shown = area;
-        for (; view != nullptr; view = view->findParentComponentOfClass<juce::Viewport>())
+        for (; view != nullptr && root.isParentOf (view); view = view->findParentComponentOfClass<juce::Viewport>())
             shown = shown.getIntersection (
                 root.getLocalArea (view, juce::Rectangle<int> (view->getViewWidth(), view->getViewHeight())));
         // One pixel of slack for the rounding of proportional rows.
@@ -555,8 +555,8 @@ private:
     void noteShownGlyphs (juce::Component& painter, const std::vector<TextChecks::InkedGlyph>& glyphs)
     {
         auto shown = root.getLocalBounds().toFloat();
-        for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr;
-             view = view->findParentComponentOfClass<juce::Viewport>())
+        for (auto* view = painter.findParentComponentOfClass<juce::Viewport>();
+             view != nullptr && root.isParentOf (view); view = view->findParentComponentOfClass<juce::Viewport>())
             shown = shown.getIntersection (root.getLocalArea (view, view->getLocalBounds()).toFloat());
         std::vector<juce::Rectangle<float>> inks;
         for (const auto& glyph : glyphs)

@@ -33,18 +33,6 @@ inline const std::vector<std::pair<int, int>>& phoneScreensInLandscape()
     return screens;
 }
 
-/** While it lives, the layout singleton knows the editor's window as `height` pixels high, as the
-    editor tells it before it lays out its tabs (a window shorter than the full layouts keep their
-    text readable in shows the small layout); afterwards, no window. */
-struct EditorWindowHeight
-{
-    explicit EditorWindowHeight (int height) { TovinAppLayoutHelper::getInstance()->setWindowHeight (this, height); }
-    ~EditorWindowHeight() { TovinAppLayoutHelper::getInstance()->setWindowHeight (this, 0); }
-
-    EditorWindowHeight (const EditorWindowHeight&) = delete;
-    EditorWindowHeight& operator= (const EditorWindowHeight&) = delete;
-};
-
 /** Runs `body` in the normal layout, then in the small one, telling it which; what the body builds
     goes before the layout goes back. */
 template <typename Body>
