@@ -173,6 +173,13 @@ TEST (TovinRhythmPictures, TheKitViewsOfASmallScreenAreReadable)
             expectCaptionsAtLeast (rig.frame, 8.0f, where);
         };
         take ("kit page");
+        // The polyphony caption shares its row with COPY, PASTE and INIT: it reads in their size,
+        // not one that fills its cell to the edges.
+        auto& mixer = rig.kit().getMixer();
+        auto& copy = mixer.getCopyButton();
+        EXPECT_NEAR (mixer.getPolyphonyLabel().getFont().getHeight(),
+                     copy.getLookAndFeel().getTextButtonFont (copy, copy.getHeight()).getHeight(), 0.01f)
+            << name;
         for (int group = 0; group < TovinRhythmChannelSection::groupCount; ++group)
         {
             clickOn (sound.getTabButton (group));
