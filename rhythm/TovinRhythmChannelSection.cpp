@@ -253,6 +253,10 @@ void TovinRhythmChannelSection::addGraphs()
         box->toFront (false);
     for (auto* caption : { &sampleCaption, &modeCaption, &filterCaption, &mixerCaption, &fegCaption, &aegCaption })
         caption->toFront (false);
+    // An envelope draws nothing past its cell but its handles, which sit on the cell's top and
+    // bottom edges: in front, they show whole over the caption above and the boxes below.
+    for (auto [graph, attack] : envelopes)
+        graph->toFront (false);
 }
 
 TovinBoxSlider& TovinRhythmChannelSection::getBox (Slot slot) const { return *boxBySlot[(size_t) slot]; }

@@ -355,8 +355,15 @@ void TovinRhythmMixerSection::resized()
             placePage (*page);
 
     polyphonyLabel.toFront (false);
-    // The small layout's cell is a single short row: its caption takes a readable share of it.
-    fitFont (polyphonyLabel, isSmallLayout() ? 0.5f : 0.3f);
+    if (isSmallLayout())
+    {
+        // On a small screen the caption shares a row with COPY, PASTE and INIT: it reads in their
+        // size, where a share of its cell's height would fill a tall cell to its edges.
+        const auto rowFont = copyButton.getLookAndFeel().getTextButtonFont (copyButton, copyButton.getHeight());
+        polyphonyLabel.setFont (juce::Font (rowFont.getHeight(), juce::Font::plain));
+    }
+    else
+        fitFont (polyphonyLabel, 0.3f);
 }
 
 void TovinRhythmMixerSection::placePage (TovinRhythmChannelSection& page) const

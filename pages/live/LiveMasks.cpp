@@ -20,6 +20,16 @@ bool inLayout (const LiveMasks::Place& where, bool small, bool portrait)
 }
 } // namespace
 
+LiveMasks::Cell LiveMasks::gridCells (float column, float row)
+{
+    return [column, row] (float x, float y, float w, float h)
+    {
+        const auto edge = [] (float units, float size) { return juce::roundToInt (units * size); };
+        return juce::Rectangle<int>::leftTopRightBottom (edge (x, column), edge (y, row), edge (x + w, column),
+                                                         edge (y + h, row));
+    };
+}
+
 void LiveMasks::place (const Cell& cell, bool small, bool portrait)
 {
     for (size_t i = 0; i < places.size(); ++i)

@@ -28,6 +28,12 @@ public:
 
     using Cell = std::function<juce::Rectangle<int> (float, float, float, float)>;
 
+    /** The cells of a grid of `column` x `row` pixel cells. Each edge is rounded on its own, so
+        cells side by side share their edge and a frame over a group of cells ends where the group's
+        last control ends: a control a pixel wider would show its edge beside the frame's rounded
+        end. */
+    static Cell gridCells (float column, float row);
+
     /** Adds one frame per place to `page`, hidden; add them after the controls they lie over. */
     LiveMasks (juce::Component& page, std::vector<Place> places);
 

@@ -500,8 +500,7 @@ void TovinSynth2LiveSection::resized()
     const bool small = TovinAppLayoutHelper::getInstance()->isSmallLayout();
     const float columns = small ? 8.0f : 11.0f, rows = small ? 14.0f : 30.0f;
     const float column = (float) getWidth() / columns, row = (float) getHeight() / rows;
-    auto cell = [&] (float x, float y, float w, float h)
-    { return juce::Rectangle<float> (x * column, y * row, w * column, h * row).toNearestInt(); };
+    const auto cell = LiveMasks::gridCells (column, row);
 
     const float top = small ? 4.0f : 2.0f;
     const float zoomWidth = small ? 2.0f / 3.0f : 1.0f;

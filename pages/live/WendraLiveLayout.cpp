@@ -168,8 +168,7 @@ void WendraLiveSection::resized()
     const auto layout = portrait ? portraitLayout : small ? smallLayout : fullLayout;
     const auto& grid = grids[layout];
     const float column = (float) getWidth() / grid.columns, row = (float) getHeight() / grid.rows;
-    const auto cell = [=] (float x, float y, float w, float h)
-    { return juce::Rectangle<float> (x * column, y * row, w * column, h * row).toNearestInt(); };
+    const auto cell = LiveMasks::gridCells (column, row);
     const auto at = [&] (const Cells& cells)
     {
         const auto& c = cells[layout];

@@ -159,6 +159,36 @@ TEST (TovinRhythmPictures, AKitAndTheNamesOfTheInstrumentAtTheSizesAMusicianUses
     writeContactSheet ("tovin_rhythm_instrument", sheet, 3);
 }
 
+TEST (TovinRhythmPictures, TheKitPagesEnvelopeHandlesShowWhole)
+{
+    // Each envelope's peak handle sits on its graph's top edge, under the caption bar: the caption
+    // must not cut it in half. Checked a few pixels above the edge, in the handle's colour.
+    InstrumentKitRig rig;
+    auto& sound = rig.kit().getMixer().getChannelPage (rig.kit().getMixer().getSelectedTrack());
+    for (const auto& [name, width, height] : { std::tuple { "1227x690", 1227, 690 }, { "1920x1080", 1920, 1080 } })
+    {
+        rig.frame.setSize (width, height);
+        rig.frame.showSection (Section::kit);
+        rig.frame.resized();
+        const auto picture = snapshotOf (sound);
+        const auto& overlay = sound.getOffOverlay();
+        int graphs = 0;
+        for (auto* child : sound.getChildren())
+            if (auto* graph = dynamic_cast<TovinAHDEnvelopeGraph*> (child); graph != nullptr && graph->isVisible())
+            {
+                // The graph draws 20 pixels inside its bounds.
+                const auto peak =
+                    sound.getLocalPoint (graph, juce::Point<float> (graph->getAttackEndX(), 20.0f)).roundToInt();
+                if (overlay.isVisible() && overlay.getBounds().contains (peak))
+                    continue; // the pitch envelope, dimmed while its mode is off
+                ++graphs;
+                EXPECT_TRUE (coloursClose (picture.getPixelAt (peak.x, peak.y - 3), juce::Colour (0xfff47b20), 40))
+                    << name << ", the graph at " << graph->getBounds().toString();
+            }
+        EXPECT_EQ (graphs, 2) << name << ": the amplitude and filter envelopes";
+    }
+}
+
 TEST (TovinRhythmPictures, TheKitViewsOfASmallScreenAreReadable)
 {
     const SmallScreen small;
@@ -176,6 +206,13 @@ TEST (TovinRhythmPictures, TheKitViewsOfASmallScreenAreReadable)
             expectCaptionsAtLeast (rig.frame, 8.0f, where);
         };
         take ("kit page");
+        // The polyphony caption shares its row with COPY, PASTE and INIT: it reads in their size,
+        // not one that fills its cell to the edges.
+        auto& mixer = rig.kit().getMixer();
+        auto& copy = mixer.getCopyButton();
+        EXPECT_NEAR (mixer.getPolyphonyLabel().getFont().getHeight(),
+                     copy.getLookAndFeel().getTextButtonFont (copy, copy.getHeight()).getHeight(), 0.01f)
+            << name;
         for (int group = 0; group < TovinRhythmChannelSection::groupCount; ++group)
         {
             clickOn (sound.getTabButton (group));

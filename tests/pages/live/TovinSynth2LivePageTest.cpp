@@ -214,6 +214,13 @@ TEST_F (TovinSynth2LivePage, AReassignedSlotShowsWhatTheInstrumentLastSentOfItsP
     EXPECT_TRUE (rig.sent().empty());
 }
 
+TEST_F (TovinSynth2LivePage, EveryControlLiesWhollyInARoundedFrameAtEveryWindowSize)
+{
+    // The small layout leaves its zoom buttons unframed: no control may reach past a frame.
+    expectEachControlInAFrameAtEveryWindowSize (
+        page(), Framed::controlsUnderAFrame, [this] (bool editing) { page().setAnimationEditModeForTest (editing); });
+}
+
 TEST_F (TovinSynth2LivePage, Pictures)
 {
     ContactSheet images;

@@ -535,33 +535,12 @@ TEST_F (WendraLivePage, ViewsInBothLayouts)
                                {} });
 }
 
-TEST_F (WendraLivePage, EverySmallViewsControlLiesInARoundedFrame)
+TEST_F (WendraLivePage, EveryControlLiesWhollyInARoundedFrameAtEveryWindowSize)
 {
-    // A control outside every frame shows square ends and may reach the page's edge.
-    SmallScreen small;
-    for (const auto& [width, height] : { std::pair { 800, 451 }, { 390, 700 } })
-        for (bool editing : { false, true })
-        {
-            page().setAnimationEditMode (editing);
-            page().setBounds (0, 0, width, height);
-            std::vector<juce::Rectangle<int>> frames;
-            for (auto* child : page().getChildren())
-                if (child->isVisible() && dynamic_cast<WendraRoundRectangleMask*> (child) != nullptr)
-                    frames.push_back (child->getBounds());
-            for (auto* child : page().getChildren())
-            {
-                const auto isControl =
-                    dynamic_cast<juce::Button*> (child) != nullptr || dynamic_cast<juce::Slider*> (child) != nullptr;
-                if (!child->isVisible() || !isControl)
-                    continue;
-                // A pixel of slack for the cells' rounding.
-                const auto inFrame =
-                    std::any_of (frames.begin(), frames.end(),
-                                 [child] (auto frame) { return frame.expanded (1).contains (child->getBounds()); });
-                EXPECT_TRUE (inFrame) << width << " x " << height << (editing ? ", sequencer: " : ", controller: ")
-                                      << child->getName() << " at " << child->getBounds().toString();
-            }
-        }
+    // A control outside every frame shows square ends and may reach the page's edge; one a pixel
+    // past its frame shows its edge as a line beside the frame's rounded end.
+    expectEachControlInAFrameAtEveryWindowSize (page(), Framed::everyControl,
+                                                [this] (bool editing) { page().setAnimationEditMode (editing); });
 }
 
 TEST_F (WendraLivePage, OctaveCountSetsTheKeyWidthAndKeepsTheView)
