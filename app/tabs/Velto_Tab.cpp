@@ -57,12 +57,13 @@ Velto_Tab::Velto_Tab (juce::ValueTree tree)
     // A thumb that stands out from the dark ground, so the page is seen to go on.
     for (auto* bar : { &pageView.getVerticalScrollBar(), &pageView.getHorizontalScrollBar() })
         bar->setColour (juce::ScrollBar::thumbColourId, juce::Colour (pageScrollThumbColour));
-    addChildComponent (pageView);
     statusLabel.setJustificationType (juce::Justification::centredBottom);
     statusLabel.setText ("Setting up your " + deviceTree[QVT_Tree_Ids::name].toString() + "...",
                          juce::dontSendNotification);
     addAndMakeVisible (progressBar);
     addAndMakeVisible (statusLabel);
+    // In front of the set-up text, as the editor always was: an editor shown by hand takes the clicks.
+    addChildComponent (pageView);
 }
 
 Velto_Tab::~Velto_Tab() { discovery.removeListener (this); }

@@ -5,6 +5,7 @@
 
 #include "support/gui/TovinWendraFrameRig.h"
 
+#include "app/tabs/Velto_Tab.h"
 #include "pages/settings/TovinSynth2SettingsSection.h"
 #include "pages/settings/WendraSettingsSection.h"
 #include "support/gui/CaptionsFit.h"
@@ -304,7 +305,11 @@ TEST (TovinWendraLayout, TheWendraSettingsWriteEveryCaptionWholeInOneSizeAndUnco
         int width, height;
         bool small;
     };
-    const Window windows[] { { 720, 405, false }, { 1440, 810, false }, { 390, 844, true }, { 844, 390, true } };
+    // The smallest window holds the frame at its readable floor.
+    const auto floor = Velto_Tab::readableFloorOf (120);
+    const Window windows[] {
+        { floor.getWidth(), floor.getHeight(), false }, { 1440, 810, false }, { 390, 844, true }, { 844, 390, true }
+    };
 
     for (const auto& window : windows)
     {
@@ -512,12 +517,16 @@ TEST (TovinWendraLayout, PicturesOfEveryLayoutAndView)
     bringToLife (synth2, SimulatedDumps::tovinSynth2PatchName (3, 4, "Night Drive"));
 
     // The full layout in every window, from the default one down to the smallest and the laptops'
-    // between them.
+    // between them; the smallest window holds each frame at its readable floor.
+    const auto sized = [] (int width, int height, int modelId)
+    { return width > 720 ? juce::Rectangle<int> (width, height) : Velto_Tab::readableFloorOf (modelId); };
     for (const auto& [width, height] : { std::pair { 1440, 810 }, { 1253, 705 }, { 1227, 690 }, { 720, 405 } })
     {
-        writeContactSheet ("wendra_frame_" + juce::String (width), picturesOf (wendra, wendraViews, width, height), 3);
+        const auto wendraArea = sized (width, height, 120), synth2Area = sized (width, height, 104);
+        writeContactSheet ("wendra_frame_" + juce::String (width),
+                           picturesOf (wendra, wendraViews, wendraArea.getWidth(), wendraArea.getHeight()), 3);
         writeContactSheet ("tovin_synth2_frame_" + juce::String (width),
-                           picturesOf (synth2, synth2Views, width, height), 2);
+                           picturesOf (synth2, synth2Views, synth2Area.getWidth(), synth2Area.getHeight()), 2);
     }
 
     SmallScreen small;

@@ -4,6 +4,7 @@
 // name requests, the patch display); firmware notices; and teardown with a queue still sending.
 
 #include "BinaryData.h"
+#include "app/tabs/Velto_Tab.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/colours/AppColourIds.h"
 #include "pages/ZelkaDravikPage.h"
@@ -494,15 +495,18 @@ double captionContrastRatio (juce::Colour a, juce::Colour b)
 
 TEST (ZelkaDravikFrame, PicturesOfTheFourFramesForReview)
 {
-    for (const auto& [width, height, file] :
-         { std::tuple { 1440, 810, "zelka_dravik_frames" }, { 720, 405, "zelka_dravik_frames_720" } })
+    // The smallest window holds each frame at its readable floor.
+    for (const auto& [smallest, file] :
+         { std::pair { false, "zelka_dravik_frames" }, { true, "zelka_dravik_frames_720" } })
     {
         ContactSheet sheet;
         for (const auto& [modelId, name] :
              { std::pair { 24, "Zelka 8" }, { 25, "Dravik 8" }, { 26, "Dravik 5S" }, { 27, "Zelka 5S" } })
         {
+            const auto area = smallest ? Velto_Tab::readableFloorOf (modelId) : juce::Rectangle<int> (1440, 810);
+            const auto width = area.getWidth(), height = area.getHeight();
             ZelkaDravikFrameRig rig (modelId);
-            rig.frame->setBounds (0, 0, width, height);
+            rig.frame->setBounds (area);
             rig.fromInstrument ({ cc (7, 0), cc (76, 41), cc (77, 64) });
             rig.frame->setPatchDisplay ("Glass Bells", 1, 5);
             sheet.push_back (
