@@ -185,9 +185,11 @@ void LibrarianModelRig::beginRun (ModelRun& run)
     // A run starts on the instrument's old version, and with no twin the last run's update left.
     if (update != nullptr)
     {
+        // The instrument it handed over goes first, as it calls it when sent into its bootloader.
         auto lastRuns = std::move (update);
         updateInUse = nullptr;
         EXPECT_TRUE (plugInAgain()) << "the instrument runs again on its old version";
+        lastRuns.reset();
         plugin->scan();
     }
     // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the one
