@@ -271,6 +271,11 @@ public:
     }
 
     void afterReplug (ModelRun& run) override { reportOwnPatch (run); }
+    // The Wendra is put into its bootloader by hand, which the runs do not model.
+    const ServedModel* servedUpdate() const override
+    {
+        return model.modelId == ServedUpdates::tovin2.modelId ? &ServedUpdates::tovin2 : nullptr;
+    }
 
     /** Another plug-in instance on the instrument fetches a patch, or on a Wendra a sequence: its
         answer (the name, then the dump) reaches this instance too, which asked nothing. */

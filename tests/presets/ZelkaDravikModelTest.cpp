@@ -453,6 +453,8 @@ public:
         return reports;
     }
 
+    const ServedModel* servedUpdate() const override { return &ServedUpdates::zelka8; }
+
     void afterReplug (ModelRun& run) override
     {
         reportOwnPatch (run);

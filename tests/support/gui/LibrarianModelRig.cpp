@@ -1,10 +1,14 @@
 #include "support/gui/LibrarianModelRig.h"
 
+#include "app/plugin/QVT_Velto_Device_Plugin_Manager.h"
 #include "core/handle/OwedAnswers.h"
 #include "core/host/QVT_Host_Midi_Queue.h"
 #include "core/midi/QVT_Midi_Receiver.h"
 #include "core/midi/QVT_Midi_Transmitter.h"
 #include "support/gui/ShownValues.h"
+#include "support/models/DeviceProbe.h"
+#include "updates/engine/QVT_Updater.h"
+#include "updates/net/QVT_File_Downloader.h"
 
 namespace
 {
@@ -51,6 +55,8 @@ LibrarianModelRig::~LibrarianModelRig()
     // The pages let go of the run's libraries while they are there.
     other.reset();
     plugin->closeEditor();
+    dropUpdate();
+    QVT_Updater::useTimeForTesting (nullptr, nullptr);
 }
 
 void LibrarianModelRig::teachAll (SimulatedInstrument& instrument)
@@ -58,10 +64,24 @@ void LibrarianModelRig::teachAll (SimulatedInstrument& instrument)
     if (teach)
         teach (instrument);
     styles.attach (instrument);
+    // Sent into its bootloader, the instrument is taken over by the run's update.
+    instrument.addReply (
+        [this] (const juce::MidiMessage& m)
+        {
+            auto* running = updateInUse.load();
+            return running != nullptr && running->isReboot (m);
+        },
+        [this, &instrument] (const juce::MidiMessage&)
+        {
+            updateInUse.load()->rebootFrom (instrument);
+            return std::vector<juce::MidiMessage> {};
+        });
 }
 
 bool LibrarianModelRig::start()
 {
+    // The update engine a device makes runs on the driven clock, as the librarians do.
+    QVT_Updater::useTimeForTesting (&plugin->rig.clock, &plugin->rig.clock);
     return plugin->start (modelId, [this] (SimulatedInstrument& instrument) { teachAll (instrument); });
 }
 
@@ -70,6 +90,7 @@ bool LibrarianModelRig::restart()
     beforeRestart();
     other.reset();
     twin.reset();
+    dropUpdate();
     // The run's library location goes before the rig's, as it came after it.
     plugin->closeEditor();
     fresh.reset();
@@ -113,6 +134,8 @@ void LibrarianModelRig::passTime (int milliseconds)
     {
         const auto next = clock.nextDueMs().value_or (end);
         clock.advance (juce::jmin (end - clock.nowMs(), juce::jmax (minimumStepMs, next - clock.nowMs())));
+        if (update != nullptr)
+            update->poll();
         settle();
     }
 }
@@ -157,6 +180,16 @@ void LibrarianModelRig::beginRun (ModelRun& run)
     if (twin != nullptr)
     {
         twin.reset();
+        plugin->scan();
+    }
+    // A run starts on the instrument's old version, and with no twin the last run's update left.
+    if (update != nullptr)
+    {
+        // The instrument it handed over goes first, as it calls it when sent into its bootloader.
+        auto lastRuns = std::move (update);
+        updateInUse = nullptr;
+        EXPECT_TRUE (plugInAgain()) << "the instrument runs again on its old version";
+        lastRuns.reset();
         plugin->scan();
     }
     // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the one
@@ -219,6 +252,12 @@ void LibrarianModelRig::timePasses (ModelRun& run)
 
 void LibrarianModelRig::unplugAndReplug (ModelRun& run)
 {
+    run.check (plugInAgain(), "the instrument runs again after its replug");
+    afterReplug (run);
+}
+
+bool LibrarianModelRig::plugInAgain()
+{
     // The same port comes back, as when the cable is plugged into the same socket again.
     const auto input = plugin->instrument->getHostInput(), output = plugin->instrument->getHostOutput();
     plugin->instrument->withdraw();
@@ -229,17 +268,103 @@ void LibrarianModelRig::unplugAndReplug (ModelRun& run)
     settle();
     plugin->instrument = std::make_unique<SimulatedInstrument> (
         plugin->rig.ports, input.name, plugin->rig.clock, juce::StringArray { input.identifier, output.identifier });
-    SimulatedModels::teach (*plugin->instrument, SimulatedModels::forModel (modelId),
-                            SimulatedModels::Firmware::application);
+    if (update != nullptr)
+        update->teachUpdated (*plugin->instrument);
+    else
+        SimulatedModels::teach (*plugin->instrument, SimulatedModels::forModel (modelId),
+                                SimulatedModels::Firmware::application);
     teachAll (*plugin->instrument);
     SimulatedModels::acceptCommands (*plugin->instrument, modelId);
     plugin->instrument->acceptSilently ([] (const juce::MidiMessage&) { return true; });
 
     plugin->scan();
     const auto list = InstrumentBench::devicesOf (plugin->processor->getDeviceManager());
-    run.check (pumpMessagesUntil ([&] { return InstrumentBench::allRunning (list, 1); }, 20000),
-               "the instrument runs again after its replug");
+    const auto runs = pumpMessagesUntil ([&] { return InstrumentBench::allRunning (list, 1); }, 20000);
     settle();
+    return runs;
+}
+
+void LibrarianModelRig::dropUpdate()
+{
+    if (update == nullptr)
+        return;
+    // The instrument, which may be the one it handed over and so call it, goes first.
+    updateInUse = nullptr;
+    plugin->instrument.reset();
+    update.reset();
+}
+
+juce::ValueTree LibrarianModelRig::deviceTree() const
+{
+    return plugin->processor->getDeviceManager().getStateTree().getChildWithName ("Device").getChild (0);
+}
+
+void LibrarianModelRig::anUpdateRuns (ModelRun& run)
+{
+    const auto* model = servedUpdate();
+    if (model == nullptr)
+        return run.note ("the model takes no update beside a librarian");
+    if (update != nullptr)
+        return run.note ("already updated");
+    const auto device = deviceTree();
+    if (!device.isValid())
+        return run.note ("no instrument chosen");
+
+    update = std::make_unique<UpdateTakingOver> (plugin->rig.ports, plugin->rig.clock, *model,
+                                                 [this] (SimulatedInstrument& instrument)
+                                                 {
+                                                     teachAll (instrument);
+                                                     instrument.acceptSilently ([] (const juce::MidiMessage&)
+                                                                                { return true; });
+                                                 });
+    updateInUse = update.get();
+    auto* state = plugin->handle().getState();
+    auto* ledger = state != nullptr ? state->owedAnswers() : nullptr;
+    run.note (juce::String (ledger != nullptr ? (int) ledger->openEntries().size() : 0) + " answers owed");
+
+    // The musician starts it on the card and confirms it when asked.
+    auto updater = device.getChildWithName ("Updater");
+    updater.setProperty ("State", "Primed", nullptr);
+    constexpr int stepMs = 50, longestUpdateMs = 40000;
+    for (int waited = 0; updater["Success"].toString() == "-" && waited < longestUpdateMs; waited += stepMs)
+    {
+        if (updater["State"].toString() == "Confirm")
+            updater.setProperty ("State", "Confirmed", nullptr);
+        passTime (stepMs);
+        // The downloads run in real time.
+        pumpMessagesUntil ([this] { return update->idle() && !QVT_File_Downloader::anyBusy(); }, 10000);
+    }
+    run.note (juce::String ((int) update->getTwins().getTwins().size()) + " twins switched on");
+    run.check (updater["Success"].toString() == "True",
+               "the update ended well: " + updater["Success"].toString() + ", " + updater["Error"].toString());
+    run.check (!update->getTwins().anyWasSentAnUpdate(), "no twin was sent anything of the update");
+
+    // The instrument that came back is the one the librarian talks to from now on; what the one
+    // that went held back went with it.
+    auto running = update->handOver();
+    const auto cameBack = running != nullptr;
+    if (cameBack)
+        plugin->instrument = std::move (running);
+    styles.takeLate();
+    settle();
+    if (!cameBack)
+        return run.fail ("the updated instrument did not come back");
+
+    const auto updatedPort = plugin->instrument->getHostInput().identifier;
+    const auto now = deviceTree();
+    run.check (now == device, "the device that was updated is the one the editor follows");
+    run.check (DeviceProbe::discoveryText (now, "Version") == juce::String (model->newVersion),
+               "the device reports the installed version, not " + DeviceProbe::discoveryText (now, "Version"));
+    run.check (DeviceProbe::discoveryText (now, "InputUUID") == updatedPort,
+               "the device is on the updated instrument's ports");
+    juce::StringArray chosen;
+    for (const auto& stub :
+         dynamic_cast<QVT_Velto_Device_Plugin_Manager&> (plugin->processor->getDeviceManager()).getStubs())
+        if (stub["Selected"].toString() == "True")
+            chosen.add (stub["InputUUID"].toString());
+    run.check (chosen == juce::StringArray (updatedPort),
+               "the instance's chosen instrument is the updated one: " + chosen.joinIntoString (", "));
+    // It restarted: what it reports of its own then, as after a replug.
     afterReplug (run);
 }
 

@@ -10,6 +10,9 @@
 #include "support/TemporaryRoot.h"
 #include "support/gui/PluginEditorRig.h"
 #include "support/models/AnswerStyles.h"
+#include "support/models/UpdateTakingOver.h"
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,13 @@ public:
         program change is already taught). */
     void hostChangesProgram (ModelRun& run, int programs, const std::function<void (int program)>& plays = {});
 
+    /** The instrument's update runs to its end through the plug-in's update engine, whatever the
+        librarian has open or queued, with another instrument of the model switched on at each of its
+        reboots; then the editor follows the updated instrument, on its new version. Once a run. */
+    void anUpdateRuns (ModelRun& run);
+    /** Whether an update ran in this run. */
+    bool updateRan() const { return update != nullptr; }
+
     // The checks every family shares, after `settleAll`.
     /** Nothing is owed past its time-out, by each instance's state object's ledger. */
     void checkNothingOwed (ModelRun& run);
@@ -92,6 +102,9 @@ protected:
     virtual void afterReplug (ModelRun&) {}
     /** A second instance has just opened: it heard none of the instrument's reports before. */
     virtual void afterOtherInstanceOpens() {}
+    /** The update its instrument's model takes; none when it takes none the librarian could run
+        beside (its bootloader is entered by hand). */
+    virtual const ServedModel* servedUpdate() const { return nullptr; }
     /** Lets go of what the family holds of the rig before a restart. */
     virtual void beforeRestart() {}
     /** Whether the editor streams something on a thread of its own that paces itself on the driven
@@ -104,6 +117,12 @@ protected:
 
 private:
     void teachAll (SimulatedInstrument& instrument);
+    /** Unplugs the instrument and plugs a fresh one of the model in on its ports, on the version
+        it runs now; whether it runs. */
+    bool plugInAgain();
+    /** Lets go of the run's update, and of the instrument it handed over. */
+    void dropUpdate();
+    juce::ValueTree deviceTree() const;
     /** Time passes until the state object owes nothing. */
     void letOwedAnswersEnd();
 
@@ -118,6 +137,9 @@ private:
     Teach teach;
     std::unique_ptr<SimulatedInstrument> twin;
     std::unique_ptr<FreshFolders> fresh;
+    std::unique_ptr<UpdateTakingOver> update;
+    /** `update`, for the instrument's reply thread. */
+    std::atomic<UpdateTakingOver*> updateInUse { nullptr };
 };
 
 /** The actions every family shares, as rows for its table. */
@@ -135,6 +157,8 @@ std::vector<ModelAction<Family>> sharedActions()
         { "a second instrument of the model appears", 1, [] (Family& f, ModelRun& run) { f.twinAppears (run); } },
         { "a second instance opens on the instrument", 1,
           [] (Family& f, ModelRun& run) { f.otherInstanceOpens (run); } },
+        { "an update runs, a second instrument switched on at each reboot", 2,
+          [] (Family& f, ModelRun& run) { f.anUpdateRuns (run); } },
     };
 }
 

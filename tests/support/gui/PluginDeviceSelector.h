@@ -15,3 +15,17 @@ inline bool chooseFirstInstrument (QVT_Velto_Device_Manager& manager)
     stubs.getChild (0).setProperty ("Selected", "True", nullptr);
     return true;
 }
+
+/** Picks the port pair whose input is `inputIdentifier` in the device selector, once it is listed:
+    the instrument another instance drives, among others of its model. False when it is not listed in
+    time. */
+inline bool chooseInstrumentOn (QVT_Velto_Device_Manager& manager, const juce::String& inputIdentifier)
+{
+    const auto stubs = dynamic_cast<QVT_Velto_Device_Plugin_Manager&> (manager).getStubs();
+    const auto listed = [&] { return stubs.getChildWithProperty ("InputUUID", inputIdentifier); };
+    if (!pumpMessagesUntil ([&] { return listed().isValid(); }, 20000))
+        return false;
+
+    listed().setProperty ("Selected", "True", nullptr);
+    return true;
+}

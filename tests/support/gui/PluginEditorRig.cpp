@@ -89,7 +89,7 @@ bool OtherPluginInstance::choose (PluginEditorRig& rig)
 {
     rig.scan();
     auto& manager = processor->getDeviceManager();
-    if (!chooseFirstInstrument (manager))
+    if (!chooseInstrumentOn (manager, rig.instrument->getHostInput().identifier))
         return false;
     const auto list = InstrumentBench::devicesOf (manager);
     if (!pumpMessagesUntil ([&] { return InstrumentBench::allRunning (list, 1); }, 20000))

@@ -1,5 +1,7 @@
 #include "SimulatedBootloader.h"
 
+#include <utility>
+
 namespace
 {
 constexpr int reportController = 127;
@@ -82,6 +84,8 @@ void SimulatedBootloader::plugIn (Firmware firmwareToRun)
         teachBootloader (*fresh);
 
     SimulatedModels::acceptCommands (*fresh, protocol.modelId);
+    if (firmwareToRun == Firmware::application && applicationTeach)
+        applicationTeach (*fresh);
 
     const std::lock_guard<std::mutex> lock (mutex);
     instrument = std::move (fresh);
@@ -119,6 +123,24 @@ void SimulatedBootloader::markUpdated()
     updated = true;
 }
 
+void SimulatedBootloader::whenApplicationStarts (std::function<void (SimulatedInstrument&)> teach)
+{
+    applicationTeach = std::move (teach);
+}
+
+void SimulatedBootloader::rebootFrom (SimulatedInstrument& running)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    rebootingFrom = &running;
+    onReboot();
+}
+
+std::unique_ptr<SimulatedInstrument> SimulatedBootloader::handOver()
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return std::move (instrument);
+}
+
 void SimulatedBootloader::whenPortsGoForReboot (std::function<void (Reboot)> hook) { rebootHook = std::move (hook); }
 
 juce::StringArray SimulatedBootloader::getPortIdentifiers() const
@@ -144,14 +166,17 @@ void SimulatedBootloader::misbehave (Misbehaviour newMisbehaviour)
 void SimulatedBootloader::poll()
 {
     std::unique_ptr<SimulatedInstrument> dropped;
+    SimulatedInstrument* takenOver = nullptr;
     auto comeBack = false;
     Reboot reboot {};
     {
         const std::lock_guard<std::mutex> lock (mutex);
 
-        if (pending != Pending::nothing && instrument != nullptr && clock.nowMs() >= pendingSinceMs + settleMs)
+        if (pending != Pending::nothing && (instrument != nullptr || rebootingFrom != nullptr) &&
+            clock.nowMs() >= pendingSinceMs + settleMs)
         {
             dropped = std::move (instrument);
+            takenOver = std::exchange (rebootingFrom, nullptr);
             reappearAs = pending == Pending::rebootToApplication ? Firmware::application : Firmware::bootloader;
             updated = updated || pending == Pending::rebootToApplication;
             pending = Pending::nothing;
@@ -167,8 +192,13 @@ void SimulatedBootloader::poll()
     // What it said last (an installation report, say) reaches the host before the ports go.
     if (dropped != nullptr)
         dropped->waitUntilRepliesSent();
+    if (takenOver != nullptr)
+    {
+        takenOver->waitUntilRepliesSent();
+        takenOver->withdraw();
+    }
 
-    const auto wentForReboot = dropped != nullptr;
+    const auto wentForReboot = dropped != nullptr || takenOver != nullptr;
     dropped.reset();
 
     if (wentForReboot && rebootHook)

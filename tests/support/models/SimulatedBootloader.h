@@ -67,6 +67,24 @@ public:
         Firmware comingBackAs;
     };
 
+    /** Teaches every application it starts after a reboot more than the update needs: the answers
+        of an instrument a librarian talks to, say. Called after the update's own rows. */
+    void whenApplicationStarts (std::function<void (SimulatedInstrument&)> teach);
+
+    /** Takes over an instrument of its model that runs its application in another simulation (one
+        taught all a librarian asks) and was just sent the reboot message: it drops `running`'s
+        ports as its own reboot does and comes back in its bootloader. Any thread; `running` must
+        stay until the ports go. */
+    void rebootFrom (SimulatedInstrument& running);
+
+    /** Teaches `instrument` its application as it runs now (on the new version once updated),
+        with the update's rows: another simulation of it, plugged in anew. Test thread. */
+    void teachApplication (SimulatedInstrument& instrument);
+
+    /** Hands over the instrument it runs now, which it no longer drives; the rows it taught it
+        still call it, so it must outlive it. */
+    std::unique_ptr<SimulatedInstrument> handOver();
+
     /** Called on the polling thread each time the instrument's ports go for a reboot, before it
         comes back: the moment to switch on another instrument of the model beside it, say. */
     void whenPortsGoForReboot (std::function<void (Reboot)> hook);
@@ -122,7 +140,6 @@ private:
     using Replies = std::vector<juce::MidiMessage>;
 
     juce::StringArray keptPortIdentifiers() const;
-    void teachApplication (SimulatedInstrument& instrument);
     void teachBootloader (SimulatedInstrument& instrument);
 
     // Reply-thread side, under `mutex`.
@@ -171,5 +188,7 @@ private:
     int reboots = 0;
     int portDrops = 0;
     std::function<void (Reboot)> rebootHook;
+    std::function<void (SimulatedInstrument&)> applicationTeach;
+    SimulatedInstrument* rebootingFrom = nullptr; // another simulation's instrument, taken over
     std::vector<std::vector<int>> protocolMessages;
 };
