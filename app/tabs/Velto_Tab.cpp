@@ -1,5 +1,6 @@
 #include "app/tabs/Velto_Tab.h"
 
+#include "app/layout/TovinAppLayoutHelper.h"
 #include "app/tabbar/Velto_Tab_Button.h"
 #include "core/shared/QVT_Text_Helpers.h"
 #include "core/trees/QVT_Tree_Ids.h"
@@ -101,8 +102,12 @@ void Velto_Tab::resized()
     grid.performLayout (area);
 
     pageView.setBounds (getLocalBounds());
+    // A small screen's layout is made for its size: only the full layout keeps a floor.
+    const auto floor = TovinAppLayoutHelper::getInstance()->isSmallLayout()
+                           ? juce::Rectangle<int>()
+                           : readableFloorOf (discovery[QVT_Tree_Ids::modelId]);
     if (auto* content = getContent())
-        content->setBounds (getLocalBounds().getUnion (readableFloorOf (discovery[QVT_Tree_Ids::modelId])));
+        content->setBounds (getLocalBounds().getUnion (floor));
     updaterView.setBounds (getLocalBounds());
 }
 

@@ -12,9 +12,10 @@ class Velto_Tab_Button;
     update runs; otherwise a spinning indicator with "Setting up your " and the instrument's name.
 
     The per-model tabs derive from it, create their editor, hand it to `showInPageView` and return
-    it from `getContent`. The editor fills the tab but is never laid out smaller than its model's
-    `readableFloorOf`: in a smaller tab it keeps that size in a scrolling view under the header, so
-    a small window shows the whole full layout with every text readable instead of shrinking it.
+    it from `getContent`. The editor fills the tab; in the full layout it is never laid out smaller
+    than its model's `readableFloorOf`: in a smaller tab it keeps that size in a scrolling view
+    under the header, so a small window shows the whole full layout with every text readable
+    instead of shrinking it. A small screen's layout fills the tab as it is.
     The tab bar owns every tab; the tab manager parents a tab only while it is shown. The tab owns
     its button, which the tab bar parents in the header strip. */
 class Velto_Tab : public juce::Component,

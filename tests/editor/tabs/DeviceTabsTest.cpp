@@ -9,6 +9,7 @@
 #include "instruments/legacy/Velto_Device_Legacy.h"
 #include "support/ManagerRig.h"
 #include "support/gui/Pictures.h"
+#include "support/gui/SmallScreen.h"
 
 using DeviceProbe::bytesOf;
 
@@ -187,6 +188,13 @@ TEST_F (DeviceTabs, EachModelsTabHostsItsFrameWhosePagesHearTheInstrumentOnTheMe
         frame->setVisible (true);
         EXPECT_EQ (frame->getBounds(), tab->getLocalBounds().getUnion (Velto_Tab::readableFloorOf (row.modelId)))
             << "a tab smaller than the floor scrolls over the frame at its floor: " << row.modelId;
+        {
+            // A small screen's layout is made for it: it fills the tab, with nothing to scroll.
+            const SmallScreen small;
+            tab->resized();
+            EXPECT_EQ (frame->getBounds(), tab->getLocalBounds()) << "small layout: " << row.modelId;
+        }
+        tab->resized();
         sheet.push_back ({ row.frameName, snapshotOf (*tab) });
 
         // The tab goes, its frame first: the instrument's messages are no longer delivered.
