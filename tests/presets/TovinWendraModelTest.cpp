@@ -245,6 +245,8 @@ public:
 
     void reportOwnPatch (ModelRun& run)
     {
+        if (instrumentUpdating (run))
+            return;
         const auto bank = run.below (model.deviceBanks);
         reportOwnPatchAt (run, bank, run.below (model.slotsPerBank));
     }
@@ -281,6 +283,8 @@ public:
         answer (the name, then the dump) reaches this instance too, which asked nothing. */
     void otherInstanceFetches (ModelRun& run)
     {
+        if (instrumentUpdating (run))
+            return;
         const auto bank = run.below (model.deviceBanks), slot = run.below (model.slotsPerBank);
         const auto name = "Other " + juce::String (bank) + "-" + juce::String (slot);
         Messages answer;
@@ -335,6 +339,8 @@ public:
     {
         if (other == nullptr)
             otherInstanceOpens (run);
+        if (other == nullptr)
+            return;
         if (std::is_same_v<Page, WendraPresetSection> && run.oneIn (3))
             return moveSequenceIn (run, other->host);
         patchToLocalIn (run, other->host);

@@ -154,6 +154,8 @@ public:
     // The instrument's own reports: the musician picks a patch or a sequence on it.
     void reportOwnPatch (ModelRun& run)
     {
+        if (instrumentUpdating (run))
+            return;
         const auto bank = run.below (4), slot = run.below (100);
         reportOwnPatchAt (run, bank, slot);
     }
@@ -186,6 +188,8 @@ public:
 
     void reportOwnSequence (ModelRun& run)
     {
+        if (instrumentUpdating (run))
+            return;
         otherHeard.sequence = true;
         const auto slot = run.below (100), shift = run.below (256);
         std::vector<juce::uint8> notes (3073), settings (532);
@@ -206,6 +210,8 @@ public:
         dump) reaches this instance too, which asked nothing. */
     void otherInstanceFetchesAPatch (ModelRun& run)
     {
+        if (instrumentUpdating (run))
+            return;
         const auto bank = run.below (4), slot = run.below (100);
         run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot));
         plugin->fromInstrument ({ SimulatedDumps::zelkaDravikName (modelId, 0x03, bank, slot,
@@ -216,6 +222,8 @@ public:
 
     void reportOwnFxPreset (ModelRun& run)
     {
+        if (instrumentUpdating (run))
+            return;
         otherHeard.fxPreset = true;
         const auto slot = run.below (100);
         ownFxName = "Own fx " + juce::String (slot);
@@ -378,6 +386,8 @@ public:
     {
         if (other == nullptr)
             otherInstanceOpens (run);
+        if (other == nullptr)
+            return;
         prepareIn (run, other->host);
         answerQuestionIn (run, other->host);
     }

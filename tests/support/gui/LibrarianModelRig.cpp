@@ -16,6 +16,8 @@ namespace
 constexpr int pastEveryTimeoutMs = 6000;
 /** Long enough for what a fresh editor asks for on its timers to be answered. */
 constexpr int freshEditorAsksMs = 1000;
+/** How far an update moves on at a time while time passes for nothing else. */
+constexpr int updateStepMs = 50;
 /** The shortest step of the driven clock: a timer due sooner fires with the next. */
 constexpr double minimumStepMs = 5;
 
@@ -137,6 +139,8 @@ void LibrarianModelRig::passTime (int milliseconds)
         if (update != nullptr)
             update->poll();
         settle();
+        if (updateUnderway())
+            keepUpdateGoing();
     }
 }
 
@@ -146,6 +150,7 @@ void LibrarianModelRig::settleAll()
     styles.set (AnswerStyles::Style::answers);
     plugin->fromInstrument (styles.takeLate());
     settle();
+    letUpdateEnd();
     passTime (pastEveryTimeoutMs);
 }
 
@@ -176,6 +181,7 @@ void LibrarianModelRig::sendWhatIsHeldBack (int quietMs)
 
 void LibrarianModelRig::beginRun (ModelRun& run)
 {
+    playing = &run;
     other.reset();
     if (twin != nullptr)
     {
@@ -188,6 +194,7 @@ void LibrarianModelRig::beginRun (ModelRun& run)
         // The instrument it handed over goes first, as it calls it when sent into its bootloader.
         auto lastRuns = std::move (update);
         updateInUse = nullptr;
+        updateOver = false;
         EXPECT_TRUE (plugInAgain()) << "the instrument runs again on its old version";
         lastRuns.reset();
         plugin->scan();
@@ -252,6 +259,9 @@ void LibrarianModelRig::timePasses (ModelRun& run)
 
 void LibrarianModelRig::unplugAndReplug (ModelRun& run)
 {
+    // No musician pulls the cable of an instrument being updated.
+    if (instrumentUpdating (run))
+        return;
     run.check (plugInAgain(), "the instrument runs again after its replug");
     afterReplug (run);
 }
@@ -290,6 +300,7 @@ void LibrarianModelRig::dropUpdate()
         return;
     // The instrument, which may be the one it handed over and so call it, goes first.
     updateInUse = nullptr;
+    updateOver = false;
     plugin->instrument.reset();
     update.reset();
 }
@@ -299,15 +310,15 @@ juce::ValueTree LibrarianModelRig::deviceTree() const
     return plugin->processor->getDeviceManager().getStateTree().getChildWithName ("Device").getChild (0);
 }
 
-void LibrarianModelRig::anUpdateRuns (ModelRun& run)
+void LibrarianModelRig::anUpdateBegins (ModelRun& run)
 {
     const auto* model = servedUpdate();
     if (model == nullptr)
         return run.note ("the model takes no update beside a librarian");
     if (update != nullptr)
         return run.note ("already updated");
-    const auto device = deviceTree();
-    if (!device.isValid())
+    updatedDevice = deviceTree();
+    if (!updatedDevice.isValid())
         return run.note ("no instrument chosen");
 
     update = std::make_unique<UpdateTakingOver> (plugin->rig.ports, plugin->rig.clock, *model,
@@ -318,25 +329,85 @@ void LibrarianModelRig::anUpdateRuns (ModelRun& run)
                                                                                 { return true; });
                                                  });
     updateInUse = update.get();
+    updateOver = metOpenQuestion = metWork = false;
+    updateBeganMs = plugin->rig.clock.nowMs();
+    ++updateFigures.begun;
     auto* state = plugin->handle().getState();
     auto* ledger = state != nullptr ? state->owedAnswers() : nullptr;
-    run.note (juce::String (ledger != nullptr ? (int) ledger->openEntries().size() : 0) + " answers owed");
+    const auto owed = ledger != nullptr ? (int) ledger->openEntries().size() : 0;
+    updateFigures.answerOwed += owed > 0 ? 1 : 0;
+    run.note (juce::String (owed) + " answers owed");
 
-    // The musician starts it on the card and confirms it when asked.
-    auto updater = device.getChildWithName ("Updater");
-    updater.setProperty ("State", "Primed", nullptr);
-    constexpr int stepMs = 50, longestUpdateMs = 40000;
-    for (int waited = 0; updater["Success"].toString() == "-" && waited < longestUpdateMs; waited += stepMs)
+    // The musician starts it on the card; it runs on as time passes.
+    updatedDevice.getChildWithName ("Updater").setProperty ("State", "Primed", nullptr);
+    passTime (updateStepMs);
+}
+
+bool LibrarianModelRig::instrumentUpdating (ModelRun& run) const
+{
+    if (!updateUnderway())
+        return false;
+    run.note ("the instrument is being updated");
+    heldOff = true;
+    return true;
+}
+
+void LibrarianModelRig::actionBegins (const juce::String& name)
+{
+    const auto onlyTime = name == "time passes" || name == "the instrument changes how it answers";
+    actionBetweenReboots = !onlyTime && updateUnderway() && update->tookOver();
+    heldOff = false;
+}
+
+void LibrarianModelRig::actionEnded() { metWork = metWork || (actionBetweenReboots && !heldOff); }
+
+bool LibrarianModelRig::anythingOwed() const
+{
+    const auto owes = [] (MidiDevice* handle)
     {
-        if (updater["State"].toString() == "Confirm")
-            updater.setProperty ("State", "Confirmed", nullptr);
-        passTime (stepMs);
-        // The downloads run in real time.
-        pumpMessagesUntil ([this] { return update->idle() && !QVT_File_Downloader::anyBusy(); }, 10000);
-    }
-    run.note (juce::String ((int) update->getTwins().getTwins().size()) + " twins switched on");
+        auto* state = handle != nullptr ? handle->getState() : nullptr;
+        auto* ledger = state != nullptr ? state->owedAnswers() : nullptr;
+        return ledger != nullptr && ledger->owesAnything();
+    };
+    return owes (plugin->findHandle()) || (other != nullptr && owes (other->findHandle()));
+}
+
+void LibrarianModelRig::keepUpdateGoing()
+{
+    // The downloads run in real time.
+    pumpMessagesUntil ([this] { return update->idle() && !QVT_File_Downloader::anyBusy(); }, 10000);
+    auto updater = updatedDevice.getChildWithName ("Updater");
+    // The musician confirms it when asked.
+    if (updater["State"].toString() == "Confirm")
+        updater.setProperty ("State", "Confirmed", nullptr);
+    metOpenQuestion = metOpenQuestion || (update->tookOver() && anythingOwed());
+    if (updater["Success"].toString() != "-" && playing != nullptr)
+        updateEnded (*playing);
+}
+
+void LibrarianModelRig::letUpdateEnd()
+{
+    constexpr int longestUpdateMs = 40000;
+    for (int waited = 0; updateUnderway() && waited < longestUpdateMs; waited += updateStepMs)
+        passTime (updateStepMs);
+    if (updateUnderway() && playing != nullptr)
+        updateEnded (*playing);
+}
+
+void LibrarianModelRig::updateEnded (ModelRun& run)
+{
+    updateOver = true;
+    updateFigures.openQuestionBetweenReboots += metOpenQuestion ? 1 : 0;
+    updateFigures.workBetweenReboots += metWork ? 1 : 0;
+    const auto updater = updatedDevice.getChildWithName ("Updater");
+    run.step ("the update ends");
+    run.note (juce::String (juce::roundToInt (plugin->rig.clock.nowMs() - updateBeganMs)) + " ms after it began, " +
+              juce::String ((int) update->getTwins().getTwins().size()) + " twins switched on" +
+              (metOpenQuestion ? ", an answer owed between its reboots" : "") +
+              (metWork ? ", librarian work between its reboots" : ""));
     run.check (updater["Success"].toString() == "True",
                "the update ended well: " + updater["Success"].toString() + ", " + updater["Error"].toString());
+    run.check (update->installedWhole(), "every file arrived whole, and nothing else reached the bootloader");
     run.check (!update->getTwins().anyWasSentAnUpdate(), "no twin was sent anything of the update");
 
     // The instrument that came back is the one the librarian talks to from now on; what the one
@@ -352,8 +423,8 @@ void LibrarianModelRig::anUpdateRuns (ModelRun& run)
 
     const auto updatedPort = plugin->instrument->getHostInput().identifier;
     const auto now = deviceTree();
-    run.check (now == device, "the device that was updated is the one the editor follows");
-    run.check (DeviceProbe::discoveryText (now, "Version") == juce::String (model->newVersion),
+    run.check (now == updatedDevice, "the device that was updated is the one the editor follows");
+    run.check (DeviceProbe::discoveryText (now, "Version") == juce::String (update->getModel().newVersion),
                "the device reports the installed version, not " + DeviceProbe::discoveryText (now, "Version"));
     run.check (DeviceProbe::discoveryText (now, "InputUUID") == updatedPort,
                "the device is on the updated instrument's ports");
@@ -388,6 +459,8 @@ void LibrarianModelRig::hostChangesProgram (ModelRun& run, int programs, const s
         return run.note ("no instrument chosen");
     const auto program = run.below (programs);
     run.note ("program " + juce::String (program));
+    // An instrument being updated plays nothing; what reaches it must not break the update.
+    const auto updating = instrumentUpdating (run);
     const auto asked = [&] (const juce::MidiMessage& m)
     { return m.isProgramChange() && m.getProgramChangeNumber() == program; };
     const auto before = plugin->instrument->getReceived().size();
@@ -396,6 +469,8 @@ void LibrarianModelRig::hostChangesProgram (ModelRun& run, int programs, const s
     const auto received = plugin->instrument->getReceived();
     const auto reached = std::any_of (received.begin() + (std::ptrdiff_t) juce::jmin (before, received.size()),
                                       received.end(), [&] (const auto& r) { return asked (r.message); });
+    if (updating)
+        return;
     run.check (reached, "the host's program change reached the instrument");
     if (reached && plays)
         plays (program);
@@ -405,6 +480,9 @@ void LibrarianModelRig::otherInstanceOpens (ModelRun& run)
 {
     if (other != nullptr)
         return run.note ("already open");
+    // It chooses the instrument by its ports, which an update renews.
+    if (instrumentUpdating (run))
+        return;
     other = std::make_unique<OtherPluginInstance> (*plugin);
     run.check (other->choose (*plugin), "the second instance runs on the instrument");
     settle();
@@ -464,4 +542,13 @@ void LibrarianModelRig::checkReopenedEqualsFresh (ModelRun& run, const std::vect
     const auto fresh = shownSoundOf (*plugin->host.shownTab()->getContent(), userSettings, showsSound);
     const auto differ = shownValuesDiffer (fresh, lived, 3);
     run.check (differ.isEmpty(), "the editor that lived through the run shows what a fresh one shows: " + differ);
+}
+
+juce::String LibrarianModelRig::UpdateFigures::summary (const juce::String& family) const
+{
+    juce::String text;
+    text << family << " updates: " << begun << " begun, " << answerOwed << " while an answer was owed, "
+         << openQuestionBetweenReboots << " met an owed answer between their reboots, " << workBetweenReboots
+         << " met librarian work between their reboots";
+    return text;
 }

@@ -66,12 +66,36 @@ public:
         program change is already taught). */
     void hostChangesProgram (ModelRun& run, int programs, const std::function<void (int program)>& plays = {});
 
-    /** The instrument's update runs to its end through the plug-in's update engine, whatever the
-        librarian has open or queued, with another instrument of the model switched on at each of its
-        reboots; then the editor follows the updated instrument, on its new version. Once a run. */
-    void anUpdateRuns (ModelRun& run);
+    /** The musician starts the instrument's update on the card, with another instrument of the
+        model switched on at each of its reboots, and confirms it when asked. It runs on as time
+        passes, its reboots and files among the run's next actions; once it ends (at the latest in
+        `settleAll`) the run checks that it ended well and the editor follows the updated
+        instrument, on its new version. Once a run. */
+    void anUpdateBegins (ModelRun& run);
     /** Whether an update ran in this run. */
     bool updateRan() const { return update != nullptr; }
+    /** Whether the instrument is taken by an update that has not ended: it plays and reports
+        nothing of its own, and once in its bootloader answers no librarian. Notes it in `run`. */
+    bool instrumentUpdating (ModelRun& run) const;
+
+    /** How the campaign's updates met the librarian's work. */
+    struct UpdateFigures
+    {
+        int begun = 0;
+        /** Begun while an answer was owed. */
+        int answerOwed = 0;
+        /** Between their reboots, an instance owed an answer. */
+        int openQuestionBetweenReboots = 0;
+        /** Between their reboots, the run took an action of the librarian's (not only time passing,
+            nor one held off until the instrument runs again). */
+        int workBetweenReboots = 0;
+
+        juce::String summary (const juce::String& family) const;
+    };
+    const UpdateFigures& getUpdateFigures() const { return updateFigures; }
+    /** The run takes the action named `name` next; `actionEnded` once it has. */
+    void actionBegins (const juce::String& name);
+    void actionEnded();
 
     // The checks every family shares, after `settleAll`.
     /** Nothing is owed past its time-out, by each instance's state object's ledger. */
@@ -125,6 +149,18 @@ private:
     juce::ValueTree deviceTree() const;
     /** Time passes until the state object owes nothing. */
     void letOwedAnswersEnd();
+    /** Whether an update has begun and not yet ended. */
+    bool updateUnderway() const { return update != nullptr && !updateOver; }
+    /** The update takes its next step at the time the driven clock shows: the musician confirms
+        it when asked, the instrument reboots, the downloads run; once it has ended, its checks. */
+    void keepUpdateGoing();
+    /** Time passes until the update has ended. */
+    void letUpdateEnd();
+    /** The update has ended: the instrument it hands over is the one the librarian talks to from
+        now on, and the run checks how it ended. */
+    void updateEnded (ModelRun& run);
+    /** Whether any instance's ledger owes an answer. */
+    bool anythingOwed() const;
 
     /** What a run starts on, so that nothing an earlier run wrote shapes it. */
     struct FreshFolders
@@ -138,6 +174,18 @@ private:
     std::unique_ptr<SimulatedInstrument> twin;
     std::unique_ptr<FreshFolders> fresh;
     std::unique_ptr<UpdateTakingOver> update;
+    /** The run being played, whose update ends while time passes. */
+    ModelRun* playing = nullptr;
+    /** The device the update is for, as the editor followed it when it began. */
+    juce::ValueTree updatedDevice;
+    bool updateOver = false;
+    double updateBeganMs = 0;
+    /** What the update met between its reboots so far. */
+    bool metOpenQuestion = false, metWork = false;
+    /** The action being taken began between the update's reboots, and was held off. */
+    bool actionBetweenReboots = false;
+    mutable bool heldOff = false;
+    UpdateFigures updateFigures;
     /** `update`, for the instrument's reply thread. */
     std::atomic<UpdateTakingOver*> updateInUse { nullptr };
 };
@@ -157,8 +205,8 @@ std::vector<ModelAction<Family>> sharedActions()
         { "a second instrument of the model appears", 1, [] (Family& f, ModelRun& run) { f.twinAppears (run); } },
         { "a second instance opens on the instrument", 1,
           [] (Family& f, ModelRun& run) { f.otherInstanceOpens (run); } },
-        { "an update runs, a second instrument switched on at each reboot", 2,
-          [] (Family& f, ModelRun& run) { f.anUpdateRuns (run); } },
+        { "an update begins, a second instrument switched on at each reboot", 2,
+          [] (Family& f, ModelRun& run) { f.anUpdateBegins (run); } },
     };
 }
 
@@ -168,7 +216,18 @@ void runCampaign (Family& family, const char* name, const std::vector<ModelActio
                   int stepsPerRun)
 {
     ASSERT_TRUE (family.start()) << name;
-    const auto figures = ModelRuns::campaign (family, actions, defaultSeeds, stepsPerRun);
+    // The rig hears each action's name, to tell what ran while an update was between its reboots.
+    auto told = actions;
+    for (auto& action : told)
+        action.act = [act = action.act, actionName = juce::String (action.name)] (Family& f, ModelRun& run)
+        {
+            f.actionBegins (actionName);
+            act (f, run);
+            f.actionEnded();
+        };
+    const auto figures = ModelRuns::campaign (family, told, defaultSeeds, stepsPerRun);
     std::cout << figures.summary (name) << std::endl;
+    if (family.getUpdateFigures().begun > 0)
+        std::cout << family.getUpdateFigures().summary (name) << std::endl;
     EXPECT_EQ (figures.failed, 0) << name << "\n" << figures.firstFailure;
 }

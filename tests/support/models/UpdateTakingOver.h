@@ -12,7 +12,8 @@
     taken-over one was, so the librarian goes on where it was.
 
     Use: while it lives, let the running instrument's reboot message reach `rebootFrom`; call `poll`
-    as driven time passes; once the update has ended, `handOver` gives the instrument it runs.
+    as driven time passes (it may pass across much other work); once the update has ended,
+    `handOver` gives the instrument it runs.
     Test thread, but for `rebootFrom`. */
 class UpdateTakingOver
 {
@@ -26,6 +27,15 @@ public:
     void rebootFrom (SimulatedInstrument& running) { bootloader.rebootFrom (running); }
 
     void poll();
+    /** Whether the instrument was sent into its bootloader: from then on it answers nothing but the
+        update until the update hands it over. */
+    bool tookOver() const { return bootloader.getRebootsTaken() > 0; }
+    /** Whether every file arrived whole, and nothing else reached the bootloader as firmware. */
+    bool installedWhole() const
+    {
+        return bootloader.getMismatches() == 0 && bootloader.getInstalledFiles().size() == files.size();
+    }
+
     /** Whether the downloads it serves are all over. */
     bool idle() const { return !server.isServing(); }
 
