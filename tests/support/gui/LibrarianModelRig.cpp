@@ -460,7 +460,9 @@ void LibrarianModelRig::hostChangesProgram (ModelRun& run, int programs, const s
     const auto program = run.below (programs);
     run.note ("program " + juce::String (program));
     // An instrument being updated plays nothing; what reaches it must not break the update.
-    const auto updating = instrumentUpdating (run);
+    const auto updating = updateUnderway();
+    if (updating)
+        run.note ("the instrument is being updated");
     const auto asked = [&] (const juce::MidiMessage& m)
     { return m.isProgramChange() && m.getProgramChangeNumber() == program; };
     const auto before = plugin->instrument->getReceived().size();
