@@ -227,12 +227,15 @@ bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list
         return false;
     }
 
-    // Names in slot order that no one here asked for are a list asked for elsewhere, or the rest
-    // of one past its wait: the first of them, taken as current, is taken back.
+    // Names in slot order from the first that no one here asked for are a list asked for
+    // elsewhere (every list starts at slot 0): the first of them, taken as current, is taken back.
+    // A name one slot past any other is the musician stepping the instrument to the next one.
     auto& names = ownNames[list == OwedAnswers::Kind::fxPresetNames];
     const auto& before = nameJustBefore.question;
-    if (before.kind == list && before.bank == name.bank && before.slot + 1 == name.slot)
+    if (nameJustBefore.inListFromFirstSlot && before.kind == list && before.bank == name.bank &&
+        before.slot + 1 == name.slot)
     {
+        nameNow.inListFromFirstSlot = true;
         if (nameJustBefore.taken)
             takeBackName (list, names.current = std::exchange (names.former, {}));
         const auto marked = answers.markAnswer();
@@ -240,6 +243,7 @@ bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list
         return false;
     }
     nameNow.taken = true;
+    nameNow.inListFromFirstSlot = name.slot == 0;
     names.former = std::exchange (names.current, OwedAnswers::Bytes (message.bytes, message.bytes + message.size));
     return true;
 }

@@ -152,12 +152,14 @@ private:
     std::optional<OwedAnswers::Question> listNamePassedOn;
     /** A patch dump held until the message after it tells whether it is the instrument's own. */
     std::vector<juce::uint8> heldDump;
-    /** A sequence's or effect preset's name read, and whether it was taken as current: the one
-        being read and the one just before it (none when another message came between). */
+    /** A sequence's or effect preset's name read, whether it was taken as current, and whether it
+        may be one of a list asked for elsewhere (unasked names in slot order from the first): the
+        one being read and the one just before it (none when another message came between). */
     struct NameRead
     {
         OwedAnswers::Question question { OwedAnswers::Kind::patch, -1, -1 };
         bool taken = false;
+        bool inListFromFirstSlot = false;
     } nameNow, nameJustBefore;
     /** The messages of the current sequence's and effect preset's names (in that order), and of
         the ones current before them. */

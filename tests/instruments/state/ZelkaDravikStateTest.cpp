@@ -499,6 +499,20 @@ TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereLeaveTh
     EXPECT_EQ (rig.state->sequenceName, "L99");
 }
 
+TEST (ZelkaDravikState, TheMusicianSteppingToTheNextEffectPresetOrSequencePicksItAndDoesNotStartAList)
+{
+    // The instrument reports a pick as its name alone; a list asked elsewhere starts at slot 0.
+    for (const int type : { 0x31, 0x11 })
+    {
+        SCOPED_TRACE (type);
+        ZelkaDravikStateRig rig (24);
+        const auto step = SimulatedDumps::zelkaDravikName (24, type, 0, 25, "Stepped");
+        rig.deliver ({ SimulatedDumps::zelkaDravikName (24, type, 0, 24, "Before"), step });
+
+        EXPECT_EQ (type == 0x31 ? rig.state->fxPresetName : rig.state->sequenceName, "Stepped");
+    }
+}
+
 TEST (ZelkaDravikState, MuteSlotsBecomeEightNrpnsOnTheHandlesChannel)
 {
     ZelkaDravikStateRig rig (26);
