@@ -84,6 +84,7 @@ public:
         singleName, // one preset's name, as it follows that preset's dump
         stored,     // a store's acknowledgement: it names nothing, and comes however late it comes
         storedName, // the name an instrument sends back when a preset was stored
+        written,    // a slot's write acknowledged: it names the bank and slot its data went to
     };
 
     static constexpr int any = -1;

@@ -251,30 +251,38 @@ void PresetTransfer::requestPreset (const PresetItem& item)
 
     // A patch's dump names its bank and slot, a sequence's parts and an effect preset's dump their slot only.
     using Kind = OwedAnswers::Kind;
-    const OwedAnswers::Question asked { operationType == patchPreset      ? Kind::patch
-                                        : operationType == sequencePreset ? Kind::sequence
-                                                                          : Kind::fxPreset,
-                                        operationType == patchPreset ? (int) item.bank : OwedAnswers::any,
-                                        item.number };
+    await ({ operationType == patchPreset      ? Kind::patch
+             : operationType == sequencePreset ? Kind::sequence
+                                               : Kind::fxPreset,
+             operationType == patchPreset ? (int) item.bank : OwedAnswers::any, item.number });
+}
+
+void PresetTransfer::awaitAcknowledgement()
+{
+    const auto& destination = destinationItems.getReference (0);
+    await ({ OwedAnswers::Kind::written, destination.bank, destination.number });
+}
+
+void PresetTransfer::await (OwedAnswers::Question asked)
+{
     auto* state = frame.getModelState();
-    awaitingReply = true;
-    const auto read = ++lastRead;
+    const auto question = ++lastQuestion;
     const auto onLedger = questions.ask (state != nullptr ? state->owedAnswers() : nullptr, asked, timeoutMs,
-                                         [transfer = juce::WeakReference<PresetTransfer> (this), read]
+                                         [transfer = juce::WeakReference<PresetTransfer> (this), question]
                                          {
-                                             if (transfer != nullptr && transfer->openRead == read)
+                                             if (transfer != nullptr && transfer->openQuestion == question)
                                                  transfer->timedOut();
                                          });
-    openRead = onLedger ? read : 0;
+    openQuestion = onLedger ? question : 0;
     if (onLedger)
-        timer (PresetTimer::timeout).stop(); // the step before this request is over
+        timer (PresetTimer::timeout).stop();
     else
-        restartTimeout();
+        timer (PresetTimer::timeout).start (timeoutMs);
 }
 
 void PresetTransfer::restartTimeout()
 {
-    if (openRead != 0)
+    if (openQuestion != 0)
         questions.renew (timeoutMs);
     else
         timer (PresetTimer::timeout).start (timeoutMs);
@@ -335,18 +343,19 @@ void PresetTransfer::timerFired (PresetTimer id)
             timer (id).stop();
             if (!sendQueue.empty())
                 send (sendQueue.front());
-            awaitingReply = true;
-            restartTimeout();
+            awaitAcknowledgement();
             break;
 
         case PresetTimer::sequenceData:
+            // An acknowledgement before the last part is not this write's: it is awaited from there.
             if (!sendQueue.empty() && partsSent < sequenceParts)
             {
                 send (sendQueue.front());
                 sendQueue.pop_front();
                 ++partsSent;
                 step();
-                restartTimeout();
+                if (partsSent == sequenceParts || sendQueue.empty())
+                    awaitAcknowledgement();
             }
             break;
 
@@ -416,8 +425,7 @@ bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, 
         return false;
 
     queue.remove (0);
-    awaitingReply = false;
-    openRead = 0;
+    openQuestion = 0;
     into.push_back (message);
     step();
     return true;
@@ -433,9 +441,8 @@ bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& qu
     if (++partsReceived == sequenceParts)
     {
         queue.remove (0);
-        openRead = 0;
+        openQuestion = 0;
     }
-    awaitingReply = false;
     into.push_back (part);
     step();
     return true;
@@ -549,15 +556,9 @@ bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
     if (destinationItems.isEmpty() || transferTypeByte (message) != writeTypes[operationType])
         return false;
 
+    // The ledger handed it on as the awaited write's; its kind tells a patch's from a sequence's.
     const auto& destination = destinationItems.getReference (0);
     if (dataByte (message, 7) != destination.bank || dataByte (message, 8) != destination.number)
-        return false;
-
-    // A slot is done only once its data has gone out: a sequence's parts all, a patch's or fx
-    // preset's dump (an acknowledgement before it, a late one, is not for this write).
-    if (operationType == sequencePreset && partsSent < sequenceParts && !(sendQueue.empty() && partsSent > 0))
-        return false;
-    if (operationType != sequencePreset && !awaitingReply)
         return false;
 
     if (operationType == patchPreset)
@@ -574,7 +575,7 @@ bool PresetTransfer::matchWriteAck (const juce::MidiMessage& message)
     if (operationType != sequencePreset && !sendQueue.empty())
         sendQueue.pop_front();
 
-    awaitingReply = false;
+    openQuestion = 0;
     step();
     return true;
 }
@@ -584,9 +585,11 @@ void PresetTransfer::handleWriteAck (const juce::MidiMessage& message)
     if (!transferActive || requestPhase != 0)
         return;
 
+    // Another kind's acknowledgement of this slot met the question: the write awaits its own.
     if (!matchWriteAck (message))
     {
-        restartTimeout();
+        if (openQuestion != 0 && !questions.awaits (OwedAnswers::Kind::written))
+            awaitAcknowledgement();
         return;
     }
 
@@ -646,7 +649,7 @@ void PresetTransfer::finishOperation (bool completed)
     completionText.clear();
     partsReceived = 0;
     partsSent = 0;
-    openRead = 0;
+    openQuestion = 0;
     questions.letGo();
 
     requestQueue.clear();
@@ -660,7 +663,6 @@ void PresetTransfer::finishOperation (bool completed)
     importCheck = nullptr;
 
     transferActive = false;
-    awaitingReply = false;
     requestPhase = 0;
     operationKind = PresetOperation::idle;
 

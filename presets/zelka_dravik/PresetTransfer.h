@@ -46,12 +46,14 @@ enum class PresetTimer
     Replace and Swap are prepared from a drop, Export and Import from the page's menu; every
     operation ends in `finishOperation`, which leaves everything idle; a transfer that goes while an
     operation runs (its page gone with a closed editor) ends it there, as failed. Each preset
-    requested is put to the state object's ledger: its dump reaches this transfer and never the
-    sound being edited, and one still on its way when the operation ends is dropped there; the
-    ledger also ends the request's wait, on the device's timers. Only a reply for
-    the preset or slot the step waits for advances it: a dump, sequence part or acknowledgement for
-    another one only restarts the time-out. Items are sent by the bank and slot they carry, so only items
-    taken by position from a bank record may be handed in (the default item is refused).
+    requested, and each slot's write once its data has gone out, is put to the state object's
+    ledger: the dump reaches this transfer and never the sound being edited, the acknowledgement
+    only when it meets this write's question (a closed page's write of the slot, still owed, takes
+    its own first), and what is still on its way when the operation ends is dropped there; the
+    ledger also ends each wait, on the device's timers. Only a reply for the preset the read waits for
+    advances it: a dump or sequence part of another one only restarts the time-out. Items are sent
+    by the bank and slot they carry, so only items taken by position from a bank record may be
+    handed in (the default item is refused).
 
     Message thread only. */
 class PresetTransfer : private QVT_Popup::Listener
@@ -155,7 +157,12 @@ private:
     void timerFired (PresetTimer id);
     void closeFinishedPopup();
     QVT_Timer_Source::Timer& timer (PresetTimer id);
-    /** The step's wait starts again: a read's on the ledger, any other step's on the transfer's timer. */
+    /** Puts the step's question to the state object's ledger, whose time-out ends the operation
+        with `timedOutText`; without a ledger (no state object) the transfer's own time-out runs. */
+    void await (OwedAnswers::Question asked);
+    /** The write's data has all gone out: its acknowledgement is awaited. */
+    void awaitAcknowledgement();
+    /** The step's wait starts again. */
     void restartTimeout();
     void timedOut();
     void send (const juce::MidiMessage& message);
@@ -185,11 +192,9 @@ private:
     int operationType = patchPreset;
     int requestPhase = 0;
     bool transferActive = false;
-    bool awaitingReply = false;
-    /** The read whose question waits on the ledger, which ends it unanswered (counted, so an ended
-        read's time-out leaves a later one alone); 0 while none does and the transfer's own
-        time-out runs. */
-    int openRead = 0, lastRead = 0;
+    /** The step whose question waits on the ledger, which ends it unanswered (counted, so an ended
+        step's time-out leaves a later one alone); 0 while none does. */
+    int openQuestion = 0, lastQuestion = 0;
     int partsReceived = 0;
     int partsSent = 0;
     int totalSteps = 0;

@@ -394,6 +394,109 @@ TEST_P (ClosedEditor, WhatTheClosedPageWasStillOwedBecomesNeitherTheCurrentSound
     }
 }
 
+/** One kind of preset written into a slot: what one preset's messages are, and how long its
+    name and data take to go out. */
+struct Write
+{
+    const char* name;
+    int type;
+    std::function<juce::Array<juce::MidiMessage> (int model)> messages;
+    int sendingMs;
+};
+
+TEST_P (ClosedEditor, AWriteOfTheClosedPageAcknowledgedLateEndsNoWriteOfTheReopenedOne)
+{
+    const auto dataOf = [] (int type) { return std::array { 0x02, 0x10, 0x32 }[(size_t) type]; };
+    const std::vector<Write> writes {
+        { "a patch", patchPreset,
+          [] (int model) { return juce::Array<juce::MidiMessage> { SimulatedPresetMemory::patchDump (0, 1, model) }; },
+          PresetTransfer::nextWriteMs + PresetTransfer::nameToDataMs },
+        { "a sequence", sequencePreset,
+          [] (int model)
+          {
+              juce::Array<juce::MidiMessage> parts;
+              for (const auto& part : SimulatedPresetMemory::sequence (1, model))
+                  parts.add (part);
+              return parts;
+          },
+          PresetTransfer::nextWriteMs + PresetTransfer::sequenceParts * PresetTransfer::sequencePartMs },
+    };
+
+    for (const auto& write : writes)
+    {
+        SCOPED_TRACE (write.name);
+
+        // The instrument is slow to acknowledge a write: each acknowledgement waits here.
+        std::mutex mutex;
+        std::vector<juce::MidiMessage> acknowledgements;
+        plugin.instrument->filterReplies (
+            [&, data = dataOf (write.type)] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies,
+                                             const auto&)
+            {
+                if (request.getRawData()[5] != data)
+                    return replies;
+                const std::scoped_lock lock (mutex);
+                acknowledgements.insert (acknowledgements.end(), replies.begin(), replies.end());
+                return std::vector<juce::MidiMessage>();
+            });
+        const auto acknowledged = [&]
+        {
+            const std::scoped_lock lock (mutex);
+            return acknowledgements.size();
+        };
+        const auto importInto = [&] (std::initializer_list<int> slots)
+        {
+            juce::Array<PresetItem> destinations;
+            for (const auto slot : slots)
+                destinations.add (page().getPresetList().getBank (write.type, 0)->itemAt (slot));
+            ASSERT_TRUE (transfer().prepareImport (write.type, destinations));
+            for (int file = 0; file < (int) slots.size(); ++file)
+                transfer().addImportedPreset ({ "File " + juce::String (file), 0, 0 }, write.messages (GetParam()));
+            confirm();
+            run (write.sendingMs + 5);
+        };
+
+        // The editor closes while the instrument still owes the acknowledgement of slot 10.
+        openPresetPage();
+        importInto ({ 10 });
+        ASSERT_EQ (acknowledged(), 1u) << "the data never went out";
+        plugin.closeEditor();
+
+        // The reopened editor writes slot 10 again, then slot 11; the closed page's acknowledgement
+        // of slot 10 comes once the new data has gone out.
+        plugin.openEditor();
+        openPresetPage();
+        plugin.instrument->clearReceived();
+        importInto ({ 10, 11 });
+        ASSERT_EQ (acknowledged(), 2u);
+        plugin.instrument->sendToHost (acknowledgements[0]);
+        settle();
+        run (PresetTransfer::nextWriteMs + 5);
+
+        const auto received = receivedByNow();
+        const auto namesSlot11 = [writeType = std::array { 0x08, 0x13, 0x3D }[(size_t) write.type]] (const Bytes& m)
+        { return m.size() > 9 && m[5] == writeType && m[6] == 1 && m[8] == 11; };
+        EXPECT_TRUE (std::none_of (received.begin(), received.end(), namesSlot11))
+            << "slot 11 was written before the instrument acknowledged slot 10";
+
+        // The instrument's own acknowledgement ends the write of slot 10, and the import goes on.
+        plugin.instrument->filterReplies ({});
+        plugin.instrument->sendToHost (acknowledgements[1]);
+        settle();
+        auto* popup = transfer().getProgressPopup();
+        ASSERT_NE (popup, nullptr);
+        run (write.sendingMs + 100);
+        const auto all = receivedByNow();
+        EXPECT_EQ (std::count_if (all.begin(), all.end(), namesSlot11), 1);
+        EXPECT_EQ (popup->getMessageLabel().getText(), "All operations complete!");
+        EXPECT_EQ (transfer().getOperation(), PresetOperation::idle);
+        EXPECT_FALSE (state().owedAnswers()->owesAnything());
+        clickOn (*popup->getButton (QVT_Loading_Popup::doneButton));
+        plugin.closeEditor();
+        plugin.openEditor();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (Models, ClosedEditor,
                           testing::Values (ZelkaDravikModels::zelka8, ZelkaDravikModels::dravik5S),
                           [] (const auto& info) { return std::string (ZelkaDravikModels::nameOf (info.param)); });

@@ -174,6 +174,71 @@ TEST_F (ZelkaDravikTransferRig, ASilentInstrumentEndsTheOperationAfter2000MsWith
     EXPECT_EQ (takeSent(), Messages {});
 }
 
+TEST_F (ZelkaDravikTransferRig,
+        AWriteLeftUnacknowledgedEndsTheOperation2000MsAfterItsLastDataAndItsLateAckChangesNothing)
+{
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+
+    // The instrument takes every write but acknowledges none in time.
+    std::mutex mutex;
+    std::vector<juce::MidiMessage> acknowledgements;
+    instrument->filterReplies (
+        [&] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const auto&)
+        {
+            const auto type = request.getRawData()[5];
+            if (type != 0x02 && type != 0x10)
+                return replies;
+            const std::scoped_lock lock (mutex);
+            acknowledgements.insert (acknowledgements.end(), replies.begin(), replies.end());
+            return std::vector<juce::MidiMessage>();
+        });
+
+    struct Case
+    {
+        const char* what;
+        int type;
+        std::vector<juce::MidiMessage> data;
+        int nameToDataMs;
+    };
+    const auto sequence = SimulatedPresetMemory::sequence (3);
+    const std::vector<Case> cases {
+        { "a patch", patchPreset, { SimulatedPresetMemory::patchDump (3, 4) }, PresetTransfer::nameToDataMs },
+        { "a sequence", sequencePreset, sequence, PresetTransfer::sequencePartMs },
+    };
+
+    for (const auto& write : cases)
+    {
+        SCOPED_TRACE (write.what);
+        ASSERT_TRUE (transfer().prepareImport (write.type, { bank (write.type, 0).itemAt (20) }));
+        transfer().addImportedPreset ({ "File", 0, 0 },
+                                      juce::Array<juce::MidiMessage> (write.data.data(), (int) write.data.size()));
+        auto& popup = confirm();
+        after (PresetTransfer::nextWriteMs);
+        for (size_t message = 0; message < write.data.size(); ++message)
+            ASSERT_EQ (after (message == 0 ? write.nameToDataMs : PresetTransfer::sequencePartMs).size(), 1u);
+
+        EXPECT_EQ (after (PresetTransfer::timeoutMs - 1), Messages {});
+        EXPECT_NE (transfer().getOperation(), PresetOperation::idle);
+        EXPECT_EQ (after (1), Messages { panelMode (4) });
+        EXPECT_EQ (popup.getMessageLabel().getText(), "Operation timed out");
+        EXPECT_TRUE (frame().isEnabled());
+        EXPECT_FALSE (transfer().isTiming());
+        EXPECT_FALSE (state().owedAnswers()->owesAnything());
+
+        // The acknowledgement that comes after all ends nothing more and sends nothing.
+        {
+            const std::scoped_lock lock (mutex);
+            ASSERT_EQ (acknowledgements.size(), 1u);
+            fromInstrument (acknowledgements.front());
+            acknowledgements.clear();
+        }
+        EXPECT_EQ (after (PresetTransfer::nextWriteMs), Messages {});
+        EXPECT_EQ (popup.getMessageLabel().getText(), "Operation timed out");
+        clickOn (*popup.getButton (QVT_Loading_Popup::doneButton));
+    }
+}
+
 TEST_F (ZelkaDravikTransferRig, AForeignAcknowledgementNeverWritesAnItemAgain)
 {
     SimulatedPresetMemory memory;

@@ -16,6 +16,8 @@ constexpr int settingsDumpMinSize = 50;                // up to byte 48 and F7
 constexpr int highestChannelByte = 15;
 constexpr int lastNameSlot = 99; // a requested list of names ends with the bank's last slot
 constexpr int patchDumpType = 0x02;
+constexpr int acknowledged = 2;
+constexpr int acknowledgementSize = 10; // its bank and slot in bytes 7 and 8
 
 bool isChannelByte (int byte) { return byte <= highestChannelByte; }
 
@@ -306,8 +308,11 @@ void ZelkaDravikState::onMuteSlots (const Message& message)
 
 void ZelkaDravikState::onAnswer (const Message& message)
 {
-    if (message.at (6) == 2)
-        StateSysEx::forward (owner, message);
+    // An acknowledgement reaches only the transfer awaiting that slot's write: one for a write
+    // given up, asked elsewhere or never made changes nothing.
+    if (message.at (6) == acknowledged && message.size >= acknowledgementSize)
+        answers.settled ({ OwedAnswers::Kind::written, message.at (7), message.at (8) }, true, message.type(),
+                         [&] { StateSysEx::forward (owner, message); });
 }
 
 void ZelkaDravikState::onVersion (const Message& message)

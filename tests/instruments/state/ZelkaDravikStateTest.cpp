@@ -30,9 +30,9 @@ std::vector<ZelkaDravikTypeRow> typeRows()
     const std::vector<int> all (std::begin (allModels), std::end (allModels));
     std::vector<ZelkaDravikTypeRow> rows {
         { "patch name", { 0x03, 1, 2, 0, 'A', 'b' }, all, Relayed::forward },
-        { "answer 2", { 0x08, 2 }, all, Relayed::forward },
+        { "acknowledgement no write awaits", { 0x08, 2, 0, 5 }, all, Relayed::nothing },
         { "answer 1", { 0x08, 1 }, all, Relayed::nothing },
-        { "answer 2 of type 13", { 0x13, 2, 9 }, all, Relayed::forward },
+        { "acknowledgement of type 13 no write awaits", { 0x13, 2, 0, 9 }, all, Relayed::nothing },
         { "answer 0 of type 3D", { 0x3D, 0 }, all, Relayed::nothing },
         { "answer without its byte", { 0x3D }, all, Relayed::nothing },
         { "firmware version", { 0x09, 1, 12 }, all, Relayed::nothing },
