@@ -186,10 +186,25 @@ public:
         settle();
     }
 
+    /** True while a page of either instance awaits a sequence: a sequence the musician picks then
+        cannot be told from a wrong answer (both are a slot no one asked for, in the same messages),
+        and the state object takes it for one. */
+    bool aSequenceIsAwaited() const
+    {
+        for (auto* instance : { &state(), otherState() })
+            if (instance != nullptr)
+                for (const auto& entry : instance->owedAnswers()->openEntries())
+                    if (!entry.orphaned && entry.question.kind == OwedAnswers::Kind::sequence)
+                        return true;
+        return false;
+    }
+
     void reportOwnSequence (ModelRun& run)
     {
         if (instrumentUpdating (run))
             return;
+        if (aSequenceIsAwaited())
+            return run.note ("held: a sequence is awaited");
         otherHeard.sequence = true;
         const auto slot = run.below (100), shift = run.below (256);
         std::vector<juce::uint8> notes (3073), settings (532);
