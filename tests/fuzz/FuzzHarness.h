@@ -137,8 +137,11 @@ inline bool isWellFormed (const juce::MidiMessage& message)
               : size != juce::MidiMessage::getMessageLengthFromFirstByte (bytes[0]))
         return false;
 
-    const auto dataBytes = (sysEx ? size - 1 : size) - 1;
-    return QVT_Shared::findStatusByte (bytes + 1, dataBytes) == dataBytes;
+    // A frame's data bytes are looked at a word at a time; a short message's two at most, one by one.
+    if (sysEx)
+        return QVT_Shared::findStatusByte (bytes + 1, size - 2) == size - 2;
+
+    return (size < 2 || bytes[1] < 0x80) && (size < 3 || bytes[2] < 0x80);
 }
 
 /** An editor frame that takes what a handle relays and requires each message to be well formed. */
