@@ -6,8 +6,18 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (configure with -DCMAKE_CXX_COMPILER=clang++)")
 endif()
 
-add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-add_link_options(-fsanitize=address,undefined)
+# The sanitizers the targets run with. A tree without them (-DVAZ_FUZZ_SANITIZERS=none) runs the
+# same targets under callgrind, which counts their instructions per input whatever the machine's
+# load; AddressSanitizer's shadow memory keeps valgrind out, as does clang's DWARF 5.
+set(VAZ_FUZZ_SANITIZERS "address,undefined" CACHE STRING "Sanitizers of the fuzz targets, or none")
+
+if(VAZ_FUZZ_SANITIZERS STREQUAL "none")
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-omit-frame-pointer -gdwarf-4)
+    add_link_options(-fsanitize=fuzzer-no-link) # the coverage counters' runtime, which ASan brings otherwise
+else()
+    add_compile_options(-fsanitize=fuzzer-no-link,${VAZ_FUZZ_SANITIZERS} -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${VAZ_FUZZ_SANITIZERS})
+endif()
 
 # Optimised, as libFuzzer targets are meant to be: at JUCE's -O0 every byte of a 4 KB sequence dump
 # crosses several out-of-line accessors. The -O2 comes after JUCE's own flags, so it wins; Debug's

@@ -46,8 +46,8 @@ void TovinRhythmPages::show (Page section)
     pattern.setUnderAnimationPage (section == Page::anim);
 }
 
-void TovinRhythmPages::deliver (const std::vector<TovinRhythmRouting::Delivery>& deliveries,
-                                const juce::MidiMessage& message, int incomingSource)
+void TovinRhythmPages::deliver (const TovinRhythmRouting::Deliveries& deliveries, const juce::MidiMessage& message,
+                                int incomingSource)
 {
     for (const auto& delivery : deliveries)
         get (delivery.page)

@@ -39,7 +39,7 @@ public:
 
     /** Hands `message` to each page of `deliveries`, with the code it is to hear it with
         (`incomingSource` where the table keeps the code it came with). */
-    void deliver (const std::vector<TovinRhythmRouting::Delivery>& deliveries, const juce::MidiMessage& message,
+    void deliver (const TovinRhythmRouting::Deliveries& deliveries, const juce::MidiMessage& message,
                   int incomingSource);
 
 private:

@@ -64,11 +64,7 @@ bool QVT_Sysex_Reader::isWholeFrame() const
     if (numBytes < 2 || bytes[0] != QVT_Sysex::start || bytes[numBytes - 1] != QVT_Sysex::end)
         return false;
 
-    for (int i = 1; i < numBytes - 1; ++i)
-        if (bytes[i] > QVT_Sysex::maxDataByte)
-            return false;
-
-    return true;
+    return QVT_Shared::findStatusByte (bytes + 1, numBytes - 2) == numBytes - 2;
 }
 
 bool QVT_Sysex_Reader::hasMakerId() const { return QVT_Shared::hasMakerId (bytes, numBytes); }

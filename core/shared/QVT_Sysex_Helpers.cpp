@@ -2,6 +2,9 @@
 
 #include "core/shared/QVT_Sysex_Constants.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace QVT_Shared
 {
 namespace
@@ -33,6 +36,26 @@ bool hasMakerId (const juce::uint8* message, int size)
 {
     return message != nullptr && size > 3 && message[1] == QVT_Sysex::manufacturerId[0] &&
            message[2] == QVT_Sysex::manufacturerId[1] && message[3] == QVT_Sysex::manufacturerId[2];
+}
+
+int findStatusByte (const juce::uint8* bytes, int size)
+{
+    constexpr int wordSize = (int) sizeof (std::uint64_t);
+    auto i = 0;
+
+    for (; i + wordSize <= size; i += wordSize)
+    {
+        std::uint64_t word;
+        std::memcpy (&word, bytes + i, sizeof (word));
+
+        if ((word & 0x8080808080808080u) != 0)
+            break;
+    }
+
+    while (i < size && bytes[i] <= QVT_Sysex::maxDataByte)
+        ++i;
+
+    return i;
 }
 
 bool matchesModelId (const juce::uint8* message, int size, int modelId)

@@ -35,6 +35,11 @@ bool hasMakerId (const juce::uint8* message, int size);
 /** True when byte 4 equals the model id or the model id is anyModel; false when there is no byte 4. */
 bool matchesModelId (const juce::uint8* message, int size, int modelId);
 
+/** The index of the first byte of `bytes` above 0x7F, a status byte among data bytes, or `size`
+    when there is none. Reads eight bytes at a time: dumps run to kilobytes, and each of their
+    readers checks every byte. */
+int findStatusByte (const juce::uint8* bytes, int size);
+
 /** Splits a firmware file into its SysEx messages, appending them to `messages`.
     Returns ok, noCompleteMessage (nothing split) or malformedSysExFile: a message that does not
     start with F0, carries a byte above 0x7F inside, reaches 256 bytes without F7, or trailing bytes

@@ -37,23 +37,24 @@ const QVT_App_Data_Location& QVT_App_Data_Location::system()
 namespace QVT_Shared
 {
 // Searched in place: a copy of the text after the declaration cost an allocation per file, and the
-// framework's copy overruns a text whose bytes are not UTF-8.
+// framework's copy overruns a text whose bytes are not UTF-8. Searched as bytes: "<?" and "?>" are
+// ASCII, which UTF-8 never uses inside a longer character, so the bytes find what the characters
+// would, without decoding the text again at every place the search tries.
 bool hasProcessingInstructionInside (const juce::String& text)
 {
-    auto body = text.getCharPointer().findEndOfWhitespace();
-    const juce::CharPointer_ASCII declaration ("<?xml");
+    const auto* body = text.getCharPointer().findEndOfWhitespace().getAddress();
 
-    if (body.compareUpTo (declaration, 5) == 0)
+    if (std::strncmp (body, "<?xml", 5) == 0)
     {
-        const auto end = juce::CharacterFunctions::find (body, juce::CharPointer_ASCII ("?>"));
+        const auto* end = std::strstr (body, "?>");
 
-        if (end.isEmpty())
+        if (end == nullptr)
             return false;
 
         body = end + 2;
     }
 
-    return juce::CharacterFunctions::indexOf (body, juce::CharPointer_ASCII ("<?")) >= 0;
+    return std::strstr (body, "<?") != nullptr;
 }
 
 bool isWellFormedUtf8 (const juce::String& text)

@@ -8,7 +8,7 @@ constexpr int routedLaneBlockType = 0x1C;
 constexpr int liveChainType = 0x17;
 constexpr int liveSlotType = 0x18;
 
-std::vector<Delivery> forIncomingController (int controller)
+Deliveries forIncomingController (int controller)
 {
     constexpr int in = Heard::asReceived;
     constexpr int value = Heard::value;
@@ -48,25 +48,25 @@ std::vector<Delivery> forIncomingController (int controller)
     return { { Page::kit, in } };
 }
 
-std::vector<Delivery> forIncomingSysEx (const juce::MidiMessage& message)
+Deliveries forIncomingSysEx (const juce::MidiMessage& message)
 {
-    std::vector<Delivery> pages { { Page::manager, Heard::asReceived }, { Page::setup, Heard::asReceived } };
+    Deliveries pages { { Page::manager, Heard::asReceived }, { Page::setup, Heard::asReceived } };
     const auto* bytes = message.getRawData();
     if (message.getRawDataSize() > 5)
     {
         if (bytes[5] == routedLaneBlockType)
-            pages.push_back ({ Page::anim, Heard::asReceived });
+            pages.add ({ Page::anim, Heard::asReceived });
         else if (bytes[5] == liveChainType || bytes[5] == liveSlotType)
-            pages.push_back ({ Page::live, Heard::asReceived });
+            pages.add ({ Page::live, Heard::asReceived });
     }
     return pages;
 }
 
 /** A program change reaches the program pages other than its sender's. */
-std::vector<Delivery> forSentProgramChange (int source)
+Deliveries forSentProgramChange (int source)
 {
-    std::vector<Delivery> pages;
-    const auto add = [&pages] (Page page) { pages.push_back ({ page, Heard::programChange }); };
+    Deliveries pages;
+    const auto add = [&pages] (Page page) { pages.add ({ page, Heard::programChange }); };
     if (source != Source::manager)
         add (Page::manager);
     if (source != Source::kit)
@@ -77,7 +77,7 @@ std::vector<Delivery> forSentProgramChange (int source)
 }
 } // namespace
 
-std::vector<Delivery> forIncoming (const juce::MidiMessage& message)
+Deliveries forIncoming (const juce::MidiMessage& message)
 {
     if (message.isController())
         return forIncomingController (message.getControllerNumber());
@@ -98,20 +98,19 @@ std::vector<Delivery> forIncoming (const juce::MidiMessage& message)
     return {};
 }
 
-std::vector<Delivery> forPlayButton()
+Deliveries forPlayButton()
 {
     return { { Page::manager, Heard::transport },
              { Page::anim, Heard::transport },
              { Page::pattern, Heard::transport } };
 }
 
-std::vector<Delivery> forSent (int source, const juce::MidiMessage& message)
+Deliveries forSent (int source, const juce::MidiMessage& message)
 {
     if (message.isProgramChange())
         return forSentProgramChange (source);
     if (message.isMidiStart() || message.isMidiStop())
-        return source == Source::live ? std::vector<Delivery> {}
-                                      : std::vector<Delivery> { { Page::live, Heard::transport } };
+        return source == Source::live ? Deliveries {} : Deliveries { { Page::live, Heard::transport } };
     if (!message.isController())
         return {};
 

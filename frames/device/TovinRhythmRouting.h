@@ -2,7 +2,9 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 
 /** Who hears what in the rhythm machine's editor: the seven pages, the code each page sends with,
     and which pages show a message that came from the instrument or that one page sent. */
@@ -52,12 +54,40 @@ struct Delivery
     bool operator== (const Delivery& other) const { return page == other.page && heard == other.heard; }
 };
 
+/** The deliveries of one message, at most one per page, kept in place: the routing runs for
+    every message the instrument sends, and a list on the heap for each cost more than the
+    routing itself. */
+class Deliveries
+{
+public:
+    Deliveries() = default;
+
+    Deliveries (std::initializer_list<Delivery> deliveries)
+    {
+        for (const auto& delivery : deliveries)
+            add (delivery);
+    }
+
+    void add (Delivery delivery)
+    {
+        jassert (count < items.size());
+        items[count++] = delivery;
+    }
+
+    const Delivery* begin() const { return items.data(); }
+    const Delivery* end() const { return items.data() + count; }
+
+private:
+    std::array<Delivery, pageCount> items {};
+    std::size_t count = 0;
+};
+
 /** The pages that show a message from the instrument, in the order they hear it. */
-std::vector<Delivery> forIncoming (const juce::MidiMessage& message);
+Deliveries forIncoming (const juce::MidiMessage& message);
 
 /** The pages that follow the transport when the frame's play button starts or stops it. */
-std::vector<Delivery> forPlayButton();
+Deliveries forPlayButton();
 
 /** The other pages that show what the page with code `source` sent (the sender is left out). */
-std::vector<Delivery> forSent (int source, const juce::MidiMessage& message);
+Deliveries forSent (int source, const juce::MidiMessage& message);
 } // namespace TovinRhythmRouting

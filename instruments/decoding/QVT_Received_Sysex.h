@@ -27,10 +27,6 @@ inline bool isWellFormed (const juce::uint8* message, int size, int minSize, int
     if (!QVT_Shared::hasMakerId (message, size) || message[typeOffset] != type)
         return false;
 
-    for (int i = 1; i < size - 1; ++i)
-        if (message[i] > QVT_Sysex::maxDataByte)
-            return false;
-
-    return true;
+    return QVT_Shared::findStatusByte (message + 1, size - 2) == size - 2;
 }
 } // namespace QVT_Received_Sysex

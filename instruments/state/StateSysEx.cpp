@@ -30,9 +30,8 @@ bool isFramed (const Message& message)
     if (message.bytes[0] != QVT_Sysex::start || message.bytes[message.size - 1] != QVT_Sysex::end)
         return false;
 
-    for (int i = 1; i < message.size - 1; ++i)
-        if (message.bytes[i] > QVT_Sysex::maxDataByte)
-            return false;
+    if (QVT_Shared::findStatusByte (message.bytes + 1, message.size - 2) != message.size - 2)
+        return false;
 
     return QVT_Shared::hasMakerId (message.bytes, message.size);
 }

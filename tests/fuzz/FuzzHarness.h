@@ -6,6 +6,7 @@
 
 #include "core/catalogue/QVT_Device_Catalogue.h"
 #include "core/handle/DeviceUiTab.h"
+#include "core/shared/QVT_Sysex_Helpers.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_events/juce_events.h>
@@ -136,11 +137,11 @@ inline bool isWellFormed (const juce::MidiMessage& message)
               : size != juce::MidiMessage::getMessageLengthFromFirstByte (bytes[0]))
         return false;
 
-    for (int i = 1; i < (sysEx ? size - 1 : size); ++i)
-        if (bytes[i] > 0x7F)
-            return false;
+    // A frame's data bytes are looked at a word at a time; a short message's two at most, one by one.
+    if (sysEx)
+        return QVT_Shared::findStatusByte (bytes + 1, size - 2) == size - 2;
 
-    return true;
+    return (size < 2 || bytes[1] < 0x80) && (size < 3 || bytes[2] < 0x80);
 }
 
 /** An editor frame that takes what a handle relays and requires each message to be well formed. */

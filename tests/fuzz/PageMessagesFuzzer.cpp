@@ -107,7 +107,15 @@ void readRhythmMessage (const juce::MidiMessage& message)
                            isDataByte (value->position) && isDataByte (value->value),
                        "a lane value names a lane and carries data bytes");
 
-    TovinRhythmRouting::forIncoming (message);
+    int pagesReached = 0;
+
+    for (const auto& delivery : TovinRhythmRouting::forIncoming (message))
+    {
+        const auto bit = 1 << (int) delivery.page;
+        Fuzz::require ((int) delivery.page < TovinRhythmRouting::pageCount && (pagesReached & bit) == 0,
+                       "a message reaches each rhythm page at most once");
+        pagesReached |= bit;
+    }
 }
 
 void readLiveMessage (const juce::MidiMessage& message)

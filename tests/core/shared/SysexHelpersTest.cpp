@@ -101,6 +101,27 @@ TEST (SysexHelpers, SingleTestsNeverReadPastTheMessage)
     EXPECT_TRUE (QVT_Shared::hasSysExHeaderLength (6));
 }
 
+// Every length around a word's eight bytes and every place, with a second status byte after the
+// first: the word-wise search must neither miss nor pass the first, nor read past the last byte
+// (each buffer is exactly its length, for the sanitizer).
+TEST (SysexHelpers, FindStatusByteFindsTheFirstByteAbove7FAndReadsNoFurtherThanTheSize)
+{
+    for (int size = 0; size <= 20; ++size)
+    {
+        for (int first = 0; first <= size; ++first)
+        {
+            Bytes bytes ((size_t) size, 0x7F);
+
+            if (first < size)
+                bytes[(size_t) first] = 0x80;
+            if (first + 1 < size)
+                bytes[(size_t) first + 1] = 0xF7;
+
+            EXPECT_EQ (QVT_Shared::findStatusByte (bytes.data(), size), first) << "size " << size;
+        }
+    }
+}
+
 TEST (SysexHelpers, SplitFirmwareFile)
 {
     const auto first = makerFrame (24, { 0x01, 0x02, 0xF7 });

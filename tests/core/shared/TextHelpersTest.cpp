@@ -149,6 +149,7 @@ TEST (TextHelpers, ProcessingInstructionsInsideAreFoundPastTheDeclarationAndBrok
         { "<?xml?><a/><?", true },
         { "<?xml version=\"1.0\"?>\r\n<a n=\"B\xC0\x80NK\"/>", false },
         { "<?xml version=\"1.0\"?><a>x<?p?>\xC0\x80</a>", true },
+        { "<?xml version=\"1.0\"?><a>\xE2\x82\xAC<?p?></a>", true }, // right after a character of three bytes
         { "<?xml version=\"1.0\"?>\xE2\x82<a/>", false },
     };
 

@@ -5,7 +5,6 @@
 namespace
 {
 using namespace TovinRhythmRouting;
-using Deliveries = std::vector<Delivery>;
 
 constexpr int in = TovinRhythmRouting::Heard::asReceived;
 constexpr int value = TovinRhythmRouting::Heard::value;
