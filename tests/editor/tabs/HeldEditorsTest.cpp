@@ -466,6 +466,24 @@ const std::vector<SoundingCase>& soundingCases()
                                       WendraTovin::wendraPatchDump (0, 9, std::vector<int> (81, 40)) };
           },
           "PATCH 9/PRESET SLOT: on" },
+        { "WendraSequenceThatLeavesTheBarLengthAsTheOneBeforeSetIt", 120,
+          [] (juce::Component&, int)
+          {
+              // The first sequence sets 4 bars (length byte 0x40); the second's byte of 128 or more
+              // leaves the length as it was.
+              auto sequence = [] (std::uint8_t lengthByte)
+              {
+                  auto settings = WendraTovin::patternBytes (WendraTovin::wendraSettingsSize, 3);
+                  settings[268] = lengthByte;
+                  return WendraTovin::wendraSequenceDump (WendraTovin::patternBytes (WendraTovin::wendraNotesSize, 2),
+                                                          settings, 200);
+              };
+              auto played = sequence (0x40);
+              const auto unchanged = sequence (0x80);
+              played.insert (played.end(), unchanged.begin(), unchanged.end());
+              return played;
+          },
+          "/4 BAR: on" },
     };
     return cases;
 }
