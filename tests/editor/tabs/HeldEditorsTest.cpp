@@ -91,6 +91,14 @@ bool isLaidOut (const juce::Component& control, const juce::Component& editor)
     return true;
 }
 
+/** Where `control` stands: a slider's value, or the index of a box's item. */
+double placeOf (const juce::Component& control)
+{
+    if (const auto* slider = dynamic_cast<const juce::Slider*> (&control))
+        return slider->getValue();
+    return dynamic_cast<const juce::ComboBox&> (control).getSelectedItemIndex();
+}
+
 /** The user sets `control` to the place `proportion` of its range names: drags a slider there, or
     picks an item of a box. */
 void setByUser (juce::Component& control, double proportion)
@@ -397,8 +405,18 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
             const auto proportion = run.below (1001) / 1000.0;
             run.note (pathOf (*heldControls[index]) + " #" + juce::String ((int) index) + " to " +
                       juce::String (proportion));
+            const auto heldBefore = placeOf (*heldControls[index]);
             setByUser (*heldControls[index], proportion);
+            const auto heldAfter = placeOf (*heldControls[index]);
             inHearing = [control = hearingControls[index], proportion] { setByUser (*control, proportion); };
+            // Set where it already stands, the held control sends nothing, and the instrument's value
+            // still waiting there lands after it; the other editor, which shows that value, would send
+            // the user's and its instrument would part from the held one's. The user sets neither.
+            if (heldAfter == heldBefore && placeOf (*hearingControls[index]) != heldAfter)
+            {
+                run.note ("it stands there already in the held editor, which waits for the instrument's value");
+                inHearing = [] {};
+            }
         }
 
         displayFramePasses();
