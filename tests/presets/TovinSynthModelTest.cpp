@@ -238,9 +238,11 @@ public:
         if (what == 0)
         {
             run.note ("fetch the instrument's bank");
+            // While a bank send runs, "<<BANK" is off and SAVE goes on with the send.
             clickOn (p->getBankFetchButton());
-            fetch = Fetch { styles.asked().size(), timeOuts.count.load(), plugin->instrument.get(),
-                            styles.get() == AnswerStyles::Style::answers && !styles.holdsLate() };
+            if (p->isBankFetchPending())
+                fetch = Fetch { styles.asked().size(), timeOuts.count.load(), plugin->instrument.get(),
+                                styles.get() == AnswerStyles::Style::answers && !styles.holdsLate() };
         }
         else if (what == 1)
         {

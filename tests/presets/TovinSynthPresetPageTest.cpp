@@ -547,6 +547,32 @@ TEST_F (TovinSynthPresetsBesideAnOpenList, ANameListLeftUnansweredIsAskedForAgai
     EXPECT_TRUE (page.areNamesRequested());
 }
 
+TEST_F (TovinSynthPresets, AClosedEditorsStoreLeavesTheNextListEveryName)
+{
+    // The plug-in editor that stored the sound into slot 11 closed before the instrument sent the
+    // name back; this one asks for the list, whose names all come before that echo's wait ends.
+    {
+        RecordingTovinSynthFrame closed { handle(), state.device->getState() };
+        handle().setUiListener (&closed);
+        auto& closedPage = closed.getPresetPage();
+        clickOn (closedPage.getPresetButton());
+        clickOn (closedPage.getSaveMoveButton());
+        clickOn (closedPage.getTovinList().getRowButton (11));
+        clickOn (closedPage.getSaveButton());
+        ASSERT_TRUE (synth().owedAnswers()->owes (OwedAnswers::Kind::storedName));
+        handle().setUiListener (&frame);
+    }
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (4, std::vector<int> (32, 70)));
+    nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
+
+    for (int slot = 0; slot < 16; ++slot)
+        nameReport (slot, "N" + std::to_string (slot),
+                    [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    EXPECT_TRUE (page.areNamesComplete());
+    EXPECT_EQ (page.getPreset(), 4);
+    EXPECT_EQ (page.getPresetName(), "Brass");
+}
+
 TEST_F (TovinSynthPresets, ANameListOnItsWayWhenABankFetchStartsStaysTheLists)
 {
     nameReport (4, "Brass", [&] { return page.areNamesRequested(); });

@@ -220,16 +220,17 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     if (followsItsDump && !dumpBefore.fetched)
         return showCurrentName (data, size);
 
-    // A list comes sixteen names long and ends with its last name.
+    // A list comes sixteen names long and ends with its last name. A store's echo names no slot:
+    // it takes only a name no fetch or list awaits, so a gone page's store leaves a list its names.
     const auto type = data[QVT_Received_Sysex::typeOffset];
     const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, number };
-    const auto match = followsItsDump
-                           ? answers.matchOf ({ { single } }, type)
-                           : answers.matchOldest ({ { single },
-                                                    { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number },
-                                                      number == lastTransferPatch },
-                                                    { { OwedAnswers::Kind::storedName } } },
-                                                  type);
+    auto match = followsItsDump ? answers.matchOf ({ { single } }, type)
+                                : answers.matchOldest ({ { single },
+                                                         { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number },
+                                                           number == lastTransferPatch } },
+                                                       type);
+    if (match.isUnasked() && !followsItsDump)
+        match = answers.matchOf ({ { { OwedAnswers::Kind::storedName } } }, type);
     if (isFetchs (match))
     {
         // Each name asks for the next patch of the bank; the last one ends the transfer.

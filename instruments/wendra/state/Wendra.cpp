@@ -4,6 +4,8 @@
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
 #include "instruments/state/StateSysEx.h"
+#include "pages/device/TovinWendraSoundCodes.h"
+#include "pages/live/device/WendraLiveRules.h"
 
 namespace
 {
@@ -338,6 +340,7 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     {
         sequenceSettings = sequenceDump.settings();
         relaySequenceNotice();
+        relayBarLength();
     }
 }
 
@@ -364,6 +367,17 @@ void Wendra::takeAnsweredSequencePart (const juce::uint8* data, int size)
 
 // The editor's notice that a whole sequence has arrived.
 void Wendra::relaySequenceNotice() { relayNrpn (1, { 0x21, 0x7F, 0, 1 }, false); }
+
+// An editor reads the sequence kept here when it hears the notice: one built later reads only the
+// latest, whose length byte may leave the bar length as an earlier one set it. The control change
+// that sets the bar length puts each sequence's length in its place among the rest.
+void Wendra::relayBarLength()
+{
+    const auto lengthByte = (int) sequenceSettings[WendraLiveRules::lengthByte]; // 0 past the end
+    if (lengthByte < 128)
+        relayControlChange (QVT_Controller_Messages::controlChangeOnChannelOne, TovinWendraSoundCodes::Cc::animationBar,
+                            lengthByte, false);
+}
 
 void Wendra::handleReport19 (const juce::uint8* data, int size)
 {

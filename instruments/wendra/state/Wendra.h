@@ -93,6 +93,8 @@ private:
     void handleSequenceDump (const juce::uint8* data, int size);
     void takeAnsweredSequencePart (const juce::uint8* data, int size);
     void relaySequenceNotice();
+    /** The bar length an own sequence sets, as the control change the instrument sets it with. */
+    void relayBarLength();
     void handleReport19 (const juce::uint8* data, int size);
     void handleStateReport (const juce::uint8* data, int size);
     void handleMpeEnabled (const juce::uint8* data, int size);

@@ -91,6 +91,14 @@ bool isLaidOut (const juce::Component& control, const juce::Component& editor)
     return true;
 }
 
+/** Where `control` stands: a slider's value, or the index of a box's item. */
+double placeOf (const juce::Component& control)
+{
+    if (const auto* slider = dynamic_cast<const juce::Slider*> (&control))
+        return slider->getValue();
+    return dynamic_cast<const juce::ComboBox&> (control).getSelectedItemIndex();
+}
+
 /** The user sets `control` to the place `proportion` of its range names: drags a slider there, or
     picks an item of a box. */
 void setByUser (juce::Component& control, double proportion)
@@ -397,8 +405,18 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
             const auto proportion = run.below (1001) / 1000.0;
             run.note (pathOf (*heldControls[index]) + " #" + juce::String ((int) index) + " to " +
                       juce::String (proportion));
+            const auto heldBefore = placeOf (*heldControls[index]);
             setByUser (*heldControls[index], proportion);
+            const auto heldAfter = placeOf (*heldControls[index]);
             inHearing = [control = hearingControls[index], proportion] { setByUser (*control, proportion); };
+            // Set where it already stands, the held control sends nothing, and the instrument's value
+            // still waiting there lands after it; the other editor, which shows that value, would send
+            // the user's and its instrument would part from the held one's. The user sets neither.
+            if (heldAfter == heldBefore && placeOf (*hearingControls[index]) != heldAfter)
+            {
+                run.note ("it stands there already in the held editor, which waits for the instrument's value");
+                inHearing = [] {};
+            }
         }
 
         displayFramePasses();
@@ -466,6 +484,24 @@ const std::vector<SoundingCase>& soundingCases()
                                       WendraTovin::wendraPatchDump (0, 9, std::vector<int> (81, 40)) };
           },
           "PATCH 9/PRESET SLOT: on" },
+        { "WendraSequenceThatLeavesTheBarLengthAsTheOneBeforeSetIt", 120,
+          [] (juce::Component&, int)
+          {
+              // The first sequence sets 4 bars (length byte 0x40); the second's byte of 128 or more
+              // leaves the length as it was.
+              auto sequence = [] (std::uint8_t lengthByte)
+              {
+                  auto settings = WendraTovin::patternBytes (WendraTovin::wendraSettingsSize, 3);
+                  settings[268] = lengthByte;
+                  return WendraTovin::wendraSequenceDump (WendraTovin::patternBytes (WendraTovin::wendraNotesSize, 2),
+                                                          settings, 200);
+              };
+              auto played = sequence (0x40);
+              const auto unchanged = sequence (0x80);
+              played.insert (played.end(), unchanged.begin(), unchanged.end());
+              return played;
+          },
+          "/4 BAR: on" },
     };
     return cases;
 }

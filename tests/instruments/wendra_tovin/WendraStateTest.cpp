@@ -217,7 +217,8 @@ TEST (WendraState, ASequenceDumpDecodesOnceAndTellsTheEditorWhenComplete)
 {
     WendraRig r;
     const auto notes = patternBytes (wendraNotesSize, 1);
-    const auto settings = patternBytes (wendraSettingsSize, 2);
+    auto settings = patternBytes (wendraSettingsSize, 2);
+    settings[268] = 0x60; // 8 bars
     const auto messages = wendraSequenceDump (notes, settings, 200);
     ASSERT_EQ (messages.size(), 9u + 2u); // 1760 and 312 packed bytes
 
@@ -228,8 +229,10 @@ TEST (WendraState, ASequenceDumpDecodesOnceAndTellsTheEditorWhenComplete)
     EXPECT_TRUE (r.state->sequenceSettings.isEmpty());
 
     ASSERT_TRUE (r.play ({ messages.back() }));
-    EXPECT_EQ (r.takeRelays(), (std::vector<Relay> { ccRelay (0xB0, 99, 0x21), ccRelay (0xB0, 98, 0x7F),
-                                                     ccRelay (0xB0, 38, 1), ccRelay (0xB0, 6, 0) }));
+    // The notice, then the bar length the sequence sets, as the instrument's control change 67.
+    EXPECT_EQ (r.takeRelays(),
+               (std::vector<Relay> { ccRelay (0xB0, 99, 0x21), ccRelay (0xB0, 98, 0x7F), ccRelay (0xB0, 38, 1),
+                                     ccRelay (0xB0, 6, 0), ccRelay (0xB0, 67, 0x60) }));
     EXPECT_EQ (r.state->sequenceSettings, juce::Array<juce::uint8> (settings.data(), (int) settings.size()));
 }
 
