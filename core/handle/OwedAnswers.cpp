@@ -146,6 +146,7 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, Bytes
 
     if (!message.empty() && !entry->order.applies())
         entry->answer.push_back (message.copy());
+    heardIn (*entry);
 
     const auto match = matchOf (*entry);
     if (ends (*entry, answer, endsTheAnswer))
@@ -168,7 +169,8 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
     auto order = entry.order;
     order.next = order.first; // a list's copy comes from its first slot again
     ended.push_back ({ entry.question, untilMs, answered, answered ? std::move (entry.answer) : std::vector<Bytes>(), 0,
-                       order, entry.timeoutMs });
+                       order, entry.timeoutMs, entry.firstHeard < 0 ? messagesHeard : entry.firstHeard,
+                       messagesHeard });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
 
@@ -226,7 +228,11 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
     if (keptItsAnswer)
         echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
     if (endsTheAnswer || (keptItsAnswer && echoed->copied == echoed->answer.size()))
+    {
+        if (neighbours != nullptr)
+            lastEcho = { answer, message.copy(), echoed->untilMs, messagesHeard };
         ended.erase (echoed);
+    }
     return true;
 }
 
@@ -386,6 +392,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
                 continue;
 
             const auto match = matchOf (*entry);
+            heardIn (*entry);
             if (ends (*entry, reading.answer, reading.endsTheAnswer))
             {
                 remember (*entry, clock.nowMs(), true);
@@ -396,4 +403,68 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
         }
     }
     return {};
+}
+
+bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message) const
+{
+    if (neighbours == nullptr || neighbours->size() < 2)
+        return false;
+    return std::any_of (neighbours->begin(), neighbours->end(),
+                        [&] (const juce::WeakReference<OwedAnswers>& other) {
+                            return other != nullptr && other.get() != this &&
+                                   other->asked (answer, message, messagesHeard);
+                        });
+}
+
+void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers)
+{
+    neighbours = std::move (ledgers);
+    if (neighbours != nullptr)
+        for (const auto& other : *neighbours)
+            if (other != nullptr)
+                messagesHeard = std::max (messagesHeard, other->messagesHeard);
+}
+
+void OwedAnswers::heardIn (Entry& entry) const
+{
+    if (entry.firstHeard < 0)
+        entry.firstHeard = messagesHeard;
+}
+
+bool OwedAnswers::asked (Question answer, BytesView message, long heardThere) const
+{
+    // Still open: this ledger may read the message after the neighbour. (Past its wait, not yet
+    // ended, it is as one ended unanswered.) A list in slot order owns its next slot, or the one
+    // it took just now.
+    const auto now = clock.nowMs();
+    const auto open = [&] (const Entry& e)
+    {
+        return e.deadlineMs + e.timeoutMs > now && fits (e.question, answer) &&
+               (!e.order.applies() || answer.slot == e.order.next || answer.slot == e.order.next - 1);
+    };
+    if (std::any_of (entries.begin(), entries.end(), open))
+        return true;
+
+    const auto holds = [&] (const std::vector<Bytes>& answerKept)
+    {
+        return answerKept.empty() || message.empty() ||
+               std::any_of (answerKept.begin(), answerKept.end(), [&] (const Bytes& kept) { return message == kept; });
+    };
+    // Ended lately: unanswered (its answer comes late or split), or answered by this very message
+    // (its count and bytes), which the neighbour read first. The same bytes again after it are a
+    // copy, or the instrument's own report of that slot.
+    const auto endedLately = [&] (const Ended& e)
+    {
+        if (e.untilMs <= now || !fits (e.question, answer))
+            return false;
+        if (!e.answered)
+            return true;
+        if (heardThere < e.heardFrom || heardThere > e.heardTo)
+            return false;
+        return e.order.applies() ? answer.slot == e.order.last : holds (e.answer);
+    };
+    if (std::any_of (ended.begin(), ended.end(), endedLately))
+        return true;
+    return lastEcho.untilMs > now && lastEcho.heard == heardThere && fits (lastEcho.question, answer) &&
+           (message.empty() || message == lastEcho.message);
 }

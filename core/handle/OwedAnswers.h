@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 /** The bytes of the message being read, looked at where they are: only an answer that meets a
@@ -203,6 +204,8 @@ public:
         /** A late answer of its form came while it was open: it may have been this one's, so
             should this one end unanswered, no late answer is owed for it. */
         bool mayHaveBeenAnswered = false;
+        /** The count of the message that first met it; -1 while none has. */
+        long firstHeard = -1;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -261,6 +264,25 @@ public:
         in slot order is told so by `isEcho` already.) */
     bool isListCopy (Question answer, int lastSlot, double waitMs);
 
+    /** The ledgers of every instance on this ledger's instrument, this one among them. */
+    using Neighbours = std::vector<juce::WeakReference<OwedAnswers>>;
+
+    /** Set by the instrument's registry while this ledger's handle lives; null: alone. A ledger
+        that joins counts on from where its neighbours' counts are (`messageArrives`). */
+    void listenBeside (std::shared_ptr<const Neighbours> ledgers);
+
+    /** Counts each message of the instrument as the state object begins to read it. Every
+        instance on one instrument reads the same messages, so the count tells a neighbour which
+        message a question was answered by: the one being read, or an earlier one. */
+    void messageArrives() { ++messagesHeard; }
+
+    /** True when `answer`, which met no question of this ledger, is another instance's: it fits a
+        question another ledger of the same instrument has open, or one it ended lately, answered
+        with `message` (it read the message first) or unanswered within its echo wait (a late or
+        split answer). Both instances read every message, in either order. Such an answer is no
+        report of the instrument's own state. */
+    bool isAskedElsewhere (Question answer, BytesView message = {}) const;
+
 private:
     int nextAskerId();
     int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered, InOrder order = {});
@@ -282,6 +304,9 @@ private:
     void wakeBy (double deadlineMs);
     void woken();
     void restIfNothingIsOwed();
+    /** `isAskedElsewhere` from the side of the ledger that may have asked. */
+    bool asked (Question answer, BytesView message, long heardThere) const;
+    void heardIn (Entry& entry) const;
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;
@@ -300,6 +325,8 @@ private:
         /** For a list: the slot its copy goes on with; the wait between two of its names. */
         InOrder order;
         double waitMs = 0;
+        /** The counts of the messages its answer came in, first and last. */
+        long heardFrom = 0, heardTo = 0;
     };
     /** Moves a list's copy on past `slot`: its last slot ends the record. */
     void copiedUpTo (std::vector<Ended>::iterator record, int slot);
@@ -308,6 +335,18 @@ private:
     double firstEchoEndsMs = std::numeric_limits<double>::infinity();
     int lastAskerId = 0;
     int lastTicket = 0;
+    std::shared_ptr<const Neighbours> neighbours;
+    long messagesHeard = 0;
+    /** The last copy or late answer taken whole, until its echo wait ends: a neighbour may read
+        the same message after this ledger did. */
+    struct Echoed
+    {
+        Question question;
+        Bytes message;
+        double untilMs = 0;
+        long heard = 0;
+    };
+    Echoed lastEcho;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (OwedAnswers)
     JUCE_DECLARE_NON_COPYABLE (OwedAnswers)

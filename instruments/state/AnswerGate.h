@@ -65,6 +65,13 @@ public:
         return isStray (Readings { { answer, ends } }, messageType);
     }
 
+    /** True when `answer`, which met no question here, is another instance's on the same
+        instrument, by the bytes being read (`OwedAnswers::isAskedElsewhere`): it changes nothing
+        here, and is logged. */
+    bool isAskedElsewhere (OwedAnswers::Question answer, int messageType);
+    /** `isAskedElsewhere` for an answer that may take several forms. */
+    bool isAskedElsewhere (const Readings& readings, int messageType);
+
     /** True for each name of a list of `list`'s kind the instrument sends again after the list
         ended (`OwedAnswers::isListCopy`): a copy that starts at slot 0 within the list's echo wait,
         and runs until `lastSlot` or until `waitMs` pass without a name of it. A lone name after a

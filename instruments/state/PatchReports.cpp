@@ -6,13 +6,25 @@ PatchReports::PatchReports (AnswerGate& gateToUse, OwnDumps ownDumpsToUse)
 {
 }
 
-void PatchReports::messageArrives() { justBefore = std::exchange (now, {}); }
+void PatchReports::messageArrives()
+{
+    justBefore = std::exchange (now, {});
+    gate.ledger().messageArrives();
+}
 
 bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
 {
     // Behind an answer's name (a list's last one, a copy's, a wrong one) it may be that answer's
     // dump: the ledger's stray rule tells. A dump that opens a report is the instrument's own.
     const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
+    if (gate.isAskedElsewhere (patch, messageType))
+    {
+        // Its name, taken as current just before, goes with it.
+        if (justBefore.is (Last::loneName, bank, slot))
+            takeBack (false);
+        now = { Last::elsewhereDump, bank, slot };
+        return false;
+    }
     if (justBefore.is (Last::otherName, bank, slot) && gate.isStray (patch, true, messageType))
         return false;
     if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))

@@ -26,6 +26,10 @@
     - A name right after the name of the slot before it, of the same bank, that no one here asked
       for continues a list asked for elsewhere (or the rest of one that came past its wait): no
       name of it is current, and the first, taken as current, is taken back.
+    - An answer that fits a question another instance on this instrument asked (`AnswerGate::
+      isAskedElsewhere`) is that instance's, and so is the name after such a dump: what the
+      other rules guess from the order is known there. They still serve an instance of another
+      process.
     - A dump that follows no name of its place is the instrument's own report, even where a page
       fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
@@ -71,6 +75,13 @@ public:
     {
         const auto readings =
             AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot, lastOfList);
+        // A dump another instance here asked for brings its name after it too.
+        if (justBefore.what == Last::elsewhereDump &&
+            (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::elsewhereDump, bank, slot)))
+        {
+            now = { Last::otherName, bank, slot };
+            return false;
+        }
         if (justBefore.what == Last::heldDump)
         {
             // A name of a list a page here awaits: the held dump, of a kind still owed, was a wrong
@@ -123,6 +134,9 @@ private:
     {
         if (gate.settled (gate.matchOf (readings, messageType).owner, handOver))
             return Last::otherName;
+        // What another instance on this instrument asked for is known, not guessed from the order.
+        if (gate.isAskedElsewhere (readings, messageType))
+            return Last::otherName;
         // A fetch's copy or late answer: its dump may follow, for the ledger's stray rule to tell.
         if (gate.isStray (readings[0].answer, readings[0].endsTheAnswer, messageType))
             return Last::otherName;
@@ -145,11 +159,12 @@ private:
             other,
             ownDump,
             currentName,
-            heldDump,  // a dump of a kind still owed, until the next message tells whose it is
-            loneName,  // taken as current, with no dump before it
-            otherName, // a page's or a closed page's answer
-            strayName, // a list's copy, late or wrong name
-            listName,  // one of a list asked for elsewhere
+            heldDump,      // a dump of a kind still owed, until the next message tells whose it is
+            elsewhereDump, // another instance's answer here
+            loneName,      // taken as current, with no dump before it
+            otherName,     // a page's or a closed page's answer
+            strayName,     // a list's copy, late or wrong name
+            listName,      // one of a list asked for elsewhere
         };
         What what = other;
         int bank = -1, slot = -1;

@@ -236,7 +236,7 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
     arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence), clock.nowMs() };
     if (answers.settled (match.owner, [&] { forward (data, size); }))
         return;
-    if (answers.isStray (readings, data[5]))
+    if (answers.isAskedElsewhere (readings, data[5]) || answers.isStray (readings, data[5]))
     {
         arriving.isAnswer = true;
         return;

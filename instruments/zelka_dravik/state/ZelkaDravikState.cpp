@@ -226,6 +226,8 @@ bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list
         juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a list of names sent again");
         return false;
     }
+    if (answers.isAskedElsewhere (name, message.type()))
+        return false;
 
     // Names in slot order that no one here asked for are a list asked for elsewhere, or the rest
     // of one past its wait: the first of them, taken as current, is taken back.
@@ -341,7 +343,8 @@ void ZelkaDravikState::onSequencePart (const Message& message)
             answers.endLateAnswer (part, message.type());
         return;
     }
-    if (answers.isWrongAnswer (part, message.type()))
+    // Another instance's sequence, to its last part: the same messages as the musician's pick.
+    if (answers.isAskedElsewhere (part, message.type()) || answers.isWrongAnswer (part, message.type()))
         return;
 
     const auto result = sequence.addMessage (message.bytes, message.size);
@@ -430,7 +433,8 @@ void ZelkaDravikState::onFxPresetDump (const Message& message)
     const OwedAnswers::Question preset { OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) };
     const auto whose = answers.ownerOf (preset, true, message.type());
     if (whose == OwedAnswers::Owner::orphan ||
-        (whose == OwedAnswers::Owner::nobody && answers.isStray (preset, true, message.type())))
+        (whose == OwedAnswers::Owner::nobody &&
+         (answers.isAskedElsewhere (preset, message.type()) || answers.isStray (preset, true, message.type()))))
         return;
 
     if (!answers.settled (whose, [&] { StateSysEx::forwardWhole (owner, message); }))

@@ -326,15 +326,15 @@ TEST (WendraState, AnotherInstancesFetchLeavesTheCurrentPatchAlone)
 
     OwedAnswers::Asker page (*r.state->owedAnswers());
     page.ask ({ OwedAnswers::Kind::patch, 6, 1 }, 2000.0);
-    ASSERT_TRUE (r.play ({ wendraName (0x03, 6, 1, "Fetched"), wendraPatchDump (6, 1, std::vector<int> (81, 9)) }));
+    const auto fetchedName = wendraName (0x03, 6, 1, "Fetched");
+    ASSERT_TRUE (r.play ({ fetchedName, wendraPatchDump (6, 1, std::vector<int> (81, 9)) }));
 
-    // Its name looked like the current patch's until its dump showed it an answer.
     EXPECT_EQ (other.state->patchImage[0], patchValues()[0]);
     EXPECT_EQ (other.state->patchName, "Mine");
     EXPECT_EQ (other.state->patchBank, 2);
     EXPECT_EQ (other.state->patchSlot, 5);
-    ASSERT_FALSE (other.tab.relays.empty());
-    EXPECT_EQ (other.tab.relays.back(), forwarded (mine)) << "its editor shows the current name again";
+    EXPECT_EQ (std::count (other.tab.relays.begin(), other.tab.relays.end(), forwarded (fetchedName)), 0)
+        << "its editor was handed another name";
     EXPECT_EQ (
         std::count_if (other.tab.relays.begin(), other.tab.relays.end(), [] (auto& relay) { return relay.kind == 3; }),
         0);
@@ -403,5 +403,28 @@ TEST (WendraState, AnswersAskedElsewhereLeaveTheCurrentPatchAndSequenceAlone)
         const auto relays = r.takeRelays();
         EXPECT_EQ (std::count (relays.begin(), relays.end(), ccRelay (0xB0, 99, 0x21)), 0)
             << "the editor was told a sequence arrived";
+    }
+}
+
+TEST (WendraState, AnotherInstancesFetchAnsweredInPartsPastItsWaitLeavesThisOnesPatchAloneWhicheverReadsFirst)
+{
+    for (const auto askerReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (askerReadsFirst ? "the asker reads first" : "read here first");
+        WendraRig r;
+        auto& other = r.openAnotherInstance();
+        ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), wendraName (0x03, 2, 5, "Mine") }));
+        auto* here = askerReadsFirst ? other.state : r.state;
+
+        OwedAnswers::Asker page (*(askerReadsFirst ? r.state : other.state)->owedAnswers());
+        page.ask ({ OwedAnswers::Kind::patch, 6, 1 }, 1000.0);
+        ASSERT_TRUE (r.play ({ wendraName (0x03, 6, 1, "Fetched") }));
+        r.rig.clock.advance (1001.0);
+        ASSERT_TRUE (r.play ({ wendraPatchDump (6, 1, std::vector<int> (81, 9)) }));
+
+        EXPECT_EQ (here->patchImage[0], patchValues()[0]);
+        EXPECT_EQ (here->patchName, "Mine");
+        EXPECT_EQ (here->patchBank, 2);
+        EXPECT_EQ (here->patchSlot, 5);
     }
 }
