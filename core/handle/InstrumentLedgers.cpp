@@ -9,7 +9,7 @@ std::vector<InstrumentLedgers::Instrument>& InstrumentLedgers::registered()
 }
 
 std::shared_ptr<OwedAnswers::Neighbours> InstrumentLedgers::ledgersOf (const QVT_Midi_Port_Layer& ports,
-                                                                      const juce::String& inputPort)
+                                                                       const juce::String& inputPort)
 {
     auto& instruments = registered();
     // An instrument whose last handle went is forgotten here.

@@ -169,8 +169,8 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
     auto order = entry.order;
     order.next = order.first; // a list's copy comes from its first slot again
     ended.push_back ({ entry.question, untilMs, answered, answered ? std::move (entry.answer) : std::vector<Bytes>(), 0,
-                       order, entry.timeoutMs, entry.firstHeard < 0 ? messagesHeard : entry.firstHeard,
-                       messagesHeard });
+                       order, entry.timeoutMs, entry.firstHeard < 0 ? messagesHeard : entry.firstHeard, messagesHeard,
+                       !answered && entry.firstHeard >= 0 });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
 
@@ -229,8 +229,7 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
         echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
     if (endsTheAnswer || (keptItsAnswer && echoed->copied == echoed->answer.size()))
     {
-        if (neighbours != nullptr)
-            lastEcho = { answer, message.copy(), echoed->untilMs, messagesHeard };
+        keepForNeighbours (answer, message, echoed->untilMs);
         ended.erase (echoed);
     }
     return true;
@@ -273,6 +272,19 @@ bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs)
     list->waitMs = waitMs;
     list->answer.clear();
     copiedUpTo (list, 0);
+    return true;
+}
+
+bool OwedAnswers::isRestOfABegunAnswer (Question answer)
+{
+    expire();
+    forgetPastEchoes();
+    const auto rest = std::find_if (ended.begin(), ended.end(),
+                                    [&] (const Ended& e) { return e.begun && fits (e.question, answer); });
+    if (rest == ended.end())
+        return false;
+    keepForNeighbours (answer, {}, rest->untilMs);
+    ended.erase (rest);
     return true;
 }
 
@@ -425,6 +437,12 @@ void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers)
                 messagesHeard = std::max (messagesHeard, other->messagesHeard);
 }
 
+void OwedAnswers::keepForNeighbours (Question answer, BytesView message, double untilMs)
+{
+    if (neighbours != nullptr)
+        lastEcho = { answer, message.copy(), untilMs, messagesHeard };
+}
+
 void OwedAnswers::heardIn (Entry& entry) const
 {
     if (entry.firstHeard < 0)
@@ -466,5 +484,5 @@ bool OwedAnswers::asked (Question answer, BytesView message, long heardThere) co
     if (std::any_of (ended.begin(), ended.end(), endedLately))
         return true;
     return lastEcho.untilMs > now && lastEcho.heard == heardThere && fits (lastEcho.question, answer) &&
-           (message.empty() || message == lastEcho.message);
+           (message.empty() || lastEcho.message.empty() || message == lastEcho.message);
 }

@@ -59,7 +59,8 @@ struct OwedListOrder
       sound, a program change), unless it echoes an ended question (`isEcho`) or a question of its
       kind is still open (`isWrongAnswer`): then it changes nothing. An instrument's own report of
       an owed kind is lost that way where nothing else tells it from a wrong answer (a state
-      object may read the order of the messages first, as `PatchReports` does).
+      object may read the order of the messages first, as `PatchReports` does). Nor is an answer
+      another instance on the same instrument asked for (`isAskedElsewhere`).
     A list of names asked in slot order (`askInOrder`) is met only by its next slot, so a lone name
     before or among it (the instrument reports what the musician picks) is no part of it, and no
     wrong answer either; a copy of it is told the same way, from its first slot on.
@@ -249,6 +250,11 @@ public:
         report of the same preset, while an answer past its wait can. */
     bool isLateAnswer (Question answer);
 
+    /** True when `answer`, which met no open question, is the rest of an answer that began while
+        its question was open (a fetch's name met it) and did not end there: the dump that comes
+        behind its name past the wait. The question's record ends with it. */
+    bool isRestOfABegunAnswer (Question answer);
+
     /** True when `answer`, which met no open question, is of a kind still owed: the instrument
         answered a question with what no one asked (another slot's patch). While a live asker's
         question of its kind is open, such a message is no report of the instrument's own state
@@ -307,6 +313,9 @@ private:
     /** `isAskedElsewhere` from the side of the ledger that may have asked. */
     bool asked (Question answer, BytesView message, long heardThere) const;
     void heardIn (Entry& entry) const;
+    /** An ended question's record this ledger takes with the message being read, kept for a
+        neighbour that reads the message after it. */
+    void keepForNeighbours (Question answer, BytesView message, double untilMs);
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;
@@ -327,6 +336,8 @@ private:
         double waitMs = 0;
         /** The counts of the messages its answer came in, first and last. */
         long heardFrom = 0, heardTo = 0;
+        /** Ended unanswered after the first message of its answer met it. */
+        bool begun = false;
     };
     /** Moves a list's copy on past `slot`: its last slot ends the record. */
     void copiedUpTo (std::vector<Ended>::iterator record, int slot);
@@ -337,8 +348,8 @@ private:
     int lastTicket = 0;
     std::shared_ptr<const Neighbours> neighbours;
     long messagesHeard = 0;
-    /** The last copy or late answer taken whole, until its echo wait ends: a neighbour may read
-        the same message after this ledger did. */
+    /** The last copy or late answer that ended its question's record, until its echo wait ends:
+        a neighbour may read the same message after this ledger did. */
     struct Echoed
     {
         Question question;

@@ -83,6 +83,14 @@ bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType)
     return true;
 }
 
+bool AnswerGate::isRestOfABegunAnswer (OwedAnswers::Question answer, int messageType)
+{
+    if (!owed.isRestOfABegunAnswer (answer))
+        return false;
+    logPastItsWait (messageType);
+    return true;
+}
+
 bool AnswerGate::isLateOrWrong (OwedAnswers::Question answer, int messageType)
 {
     if (owed.isLateAnswer (answer))

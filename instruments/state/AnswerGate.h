@@ -83,6 +83,11 @@ public:
         logged. A message of a kind still owed is no wrong answer here: the caller knows better. */
     bool isCopyOrLate (OwedAnswers::Question answer, int messageType);
 
+    /** True when `answer`, which met no open question, is the rest of an answer whose first
+        message met its question within its wait (`OwedAnswers::isRestOfABegunAnswer`): it changes
+        nothing, and is logged. */
+    bool isRestOfABegunAnswer (OwedAnswers::Question answer, int messageType);
+
     /** True when `answer`, which met no open question, is the late answer of a question that
         ended unanswered (`OwedAnswers::isLateAnswer`) or a wrong answer: it changes nothing, and
         is logged. `isStray` for an instrument whose own reports take the form of its answers. */

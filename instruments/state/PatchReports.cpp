@@ -25,10 +25,20 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
         now = { Last::elsewhereDump, bank, slot };
         return false;
     }
+    // A fetch's dump behind its name, past the wait: an answer that began stays one.
+    if (gate.isRestOfABegunAnswer (patch, messageType))
+        return false;
     if (justBefore.is (Last::otherName, bank, slot) && gate.isStray (patch, true, messageType))
         return false;
     if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))
         return false;
+    // Behind a page's list name of its place: the musician's pick if its name follows, else an
+    // answer to a fetch put elsewhere (name, then dump).
+    if (ownDumps == OwnDumps::nameTheirPlace && justBefore.is (Last::otherName, bank, slot) && justBefore.ofAPagesList)
+    {
+        now = { Last::heldDump, bank, slot };
+        return false;
+    }
 
     // Name first, then its dump: an answer, though no one here asked for it.
     const auto nameTaken = justBefore.is (Last::currentName, bank, slot) && ownDumps == OwnDumps::nameNoPlace;

@@ -14,8 +14,11 @@
       copy never follows a dump the instrument sent of its own). Where the instrument's own dump
       names no place (`OwnDumps::nameNoPlace`), any name right after it is; else one of its place.
     - A dump right after an answer's name of its place (a page's, a copy's, a wrong one's) is read
-      by the ledger's stray rule: it may be that answer's dump. (A list's last name followed by the
-      instrument's own dump of that place is no pair: the ledger knows no patch question there.)
+      by the ledger's stray rule: it may be that answer's dump. Where the instrument's own dump
+      names its place, one right after a page's list name of that place is held until the next
+      message: its name after it shows it the musician's pick (`onHeldDumpIsOwn`), anything else
+      an answer to a fetch put elsewhere. A dump behind a fetch's name whose question's wait ran
+      out between them is still that answer (`AnswerGate::isRestOfABegunAnswer`).
       One right after a name the ledger dropped from a list, or after one of a list asked for
       elsewhere, is another answer's dump.
     - A dump right after a name of its place that no one here asked for is an answer too, of a
@@ -75,14 +78,17 @@ public:
     {
         const auto readings =
             AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot, lastOfList);
-        // A dump another instance here asked for brings its name after it too.
-        if (justBefore.what == Last::elsewhereDump &&
-            (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::elsewhereDump, bank, slot)))
+        if (justBefore.what == Last::heldDump && ownDumps == OwnDumps::nameTheirPlace)
         {
-            now = { Last::otherName, bank, slot };
-            return false;
+            // Its own name after it: the musician's pick. Anything else leaves it an answer.
+            if (justBefore.is (Last::heldDump, bank, slot))
+            {
+                if (onHeldDumpIsOwn)
+                    onHeldDumpIsOwn();
+                justBefore.what = Last::ownDump;
+            }
         }
-        if (justBefore.what == Last::heldDump)
+        else if (justBefore.what == Last::heldDump)
         {
             // A name of a list a page here awaits: the held dump, of a kind still owed, was a wrong
             // answer. (Any name else after it is the instrument's own report, the musician's pick.)
@@ -100,6 +106,12 @@ public:
         const auto afterOwnDump = justBefore.what == Last::ownDump &&
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
         now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
+        now.ofAPagesList = now.what == Last::otherName && gate.lastMatch().belongsToAPage() &&
+                           gate.lastMatch().met (OwedAnswers::Kind::patchNames);
+        // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
+        if (now.what == Last::loneName && justBefore.what == Last::elsewhereDump &&
+            (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::elsewhereDump, bank, slot)))
+            now.what = Last::otherName;
         const auto current = now.what == Last::currentName || now.what == Last::loneName;
         if (current)
             formerName = std::exchange (currentName, OwedAnswers::Bytes (bytes, bytes + size));
@@ -117,7 +129,8 @@ public:
         state object takes again the one current before it. Only where its own dump names no place. */
     std::function<void()> onDumpForElsewhere;
 
-    /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`. */
+    /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`, and the
+        last kept is the one it runs for. */
     bool holdsDump() const { return now.what == Last::heldDump; }
     /** Runs when a name follows the held dump: the dump was the instrument's own report. */
     std::function<void()> onHeldDumpIsOwn;
@@ -168,6 +181,7 @@ private:
         };
         What what = other;
         int bank = -1, slot = -1;
+        bool ofAPagesList = false; // an `otherName` a page here asked for as one of a list
 
         bool is (What w, int b, int s) const { return what == w && bank == b && slot == s; }
     };

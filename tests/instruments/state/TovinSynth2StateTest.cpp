@@ -237,7 +237,7 @@ TEST (TovinSynth2State, AnotherInstancesFetchJustAfterThisPagesListOfThatBankLea
     EXPECT_EQ (rig.state->patchSlot, 6);
 }
 
-TEST (TovinSynth2State, AnotherInstancesFetchAnsweredInPartsPastItsWaitLeavesThisOnesPatchAloneWhicheverReadsFirst)
+TEST (TovinSynth2State, AFetchAnsweredInPartsPastItsWaitLeavesEachInstancesPatchAloneWhicheverReadsFirst)
 {
     for (const auto askerReadsFirst : { true, false })
     {
@@ -246,17 +246,19 @@ TEST (TovinSynth2State, AnotherInstancesFetchAnsweredInPartsPastItsWaitLeavesThi
         auto& other = rig.openAnotherInstance();
         rig.deliver ({ SimulatedDumps::tovinSynth2PatchDump (2, 6, [] (int i) { return 127 - i; }),
                        SimulatedDumps::tovinSynth2PatchName (2, 6, "Mine") });
-        auto* here = askerReadsFirst ? other.state : rig.state;
-
         OwedAnswers::Asker page (*(askerReadsFirst ? rig.state : other.state)->owedAnswers());
         page.ask ({ OwedAnswers::Kind::patch, 4, 1 }, 1000.0);
         rig.deliver (SimulatedDumps::tovinSynth2PatchName (4, 1, "Fetched"));
         rig.rig.clock.advance (1001.0);
         rig.deliver (SimulatedDumps::tovinSynth2PatchDump (4, 1, [] (int) { return 1; }));
 
-        EXPECT_EQ (here->patchImage[70], 57);
-        EXPECT_EQ (here->patchName, "Mine");
-        EXPECT_EQ (here->patchBank, 2);
-        EXPECT_EQ (here->patchSlot, 6);
+        // Neither the asker, whose answer it stays, nor the other instance takes it for its own.
+        for (const auto* state : { rig.state, other.state })
+        {
+            EXPECT_EQ (state->patchImage[70], 57);
+            EXPECT_EQ (state->patchName, "Mine");
+            EXPECT_EQ (state->patchBank, 2);
+            EXPECT_EQ (state->patchSlot, 6);
+        }
     }
 }

@@ -406,7 +406,7 @@ TEST (WendraState, AnswersAskedElsewhereLeaveTheCurrentPatchAndSequenceAlone)
     }
 }
 
-TEST (WendraState, AnotherInstancesFetchAnsweredInPartsPastItsWaitLeavesThisOnesPatchAloneWhicheverReadsFirst)
+TEST (WendraState, AFetchAnsweredInPartsPastItsWaitLeavesEachInstancesPatchAloneWhicheverReadsFirst)
 {
     for (const auto askerReadsFirst : { true, false })
     {
@@ -414,17 +414,51 @@ TEST (WendraState, AnotherInstancesFetchAnsweredInPartsPastItsWaitLeavesThisOnes
         WendraRig r;
         auto& other = r.openAnotherInstance();
         ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), wendraName (0x03, 2, 5, "Mine") }));
-        auto* here = askerReadsFirst ? other.state : r.state;
-
         OwedAnswers::Asker page (*(askerReadsFirst ? r.state : other.state)->owedAnswers());
         page.ask ({ OwedAnswers::Kind::patch, 6, 1 }, 1000.0);
         ASSERT_TRUE (r.play ({ wendraName (0x03, 6, 1, "Fetched") }));
         r.rig.clock.advance (1001.0);
         ASSERT_TRUE (r.play ({ wendraPatchDump (6, 1, std::vector<int> (81, 9)) }));
 
-        EXPECT_EQ (here->patchImage[0], patchValues()[0]);
-        EXPECT_EQ (here->patchName, "Mine");
-        EXPECT_EQ (here->patchBank, 2);
-        EXPECT_EQ (here->patchSlot, 5);
+        // Neither the asker, whose answer it stays, nor the other instance takes it for its own.
+        for (const auto* state : { r.state, other.state })
+        {
+            EXPECT_EQ (state->patchImage[0], patchValues()[0]);
+            EXPECT_EQ (state->patchName, "Mine");
+            EXPECT_EQ (state->patchBank, 2);
+            EXPECT_EQ (state->patchSlot, 5);
+        }
+    }
+}
+
+TEST (WendraState, ADumpRightAfterAPagesListNameOfItsPlaceIsTheMusiciansPickOnlyWhenItsNameFollows)
+{
+    // A fetch put by another program answers with the name, then the dump; the musician's pick
+    // comes as the dump, then the name. Either may come while a page here reads that bank's names.
+    const auto fetched = wendraPatchDump (1, 6, std::vector<int> (81, 9));
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::MidiMessage> messages;
+        bool picked;
+    };
+    const Case cases[] = {
+        { "another program's fetch", { wendraName (0x03, 1, 6, "Other"), fetched }, false },
+        { "the musician's pick", { wendraName (0x03, 1, 6, "L6"), fetched, wendraName (0x03, 1, 6, "Picked") }, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        WendraRig r;
+        ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), wendraName (0x03, 2, 5, "Mine") }));
+        OwedAnswers::Asker page (*r.state->owedAnswers());
+        page.ask ({ OwedAnswers::Kind::patchNames, 1 }, 2000.0);
+        ASSERT_TRUE (r.play ({ wendraName (0x03, 1, 0, "L0"), wendraName (0x03, 1, 1, "L1") }));
+        ASSERT_TRUE (r.play (c.messages));
+
+        EXPECT_EQ (r.state->patchImage[0], c.picked ? 9 : patchValues()[0]);
+        EXPECT_EQ (r.state->patchName, c.picked ? "Picked" : "Mine");
+        EXPECT_EQ (r.state->patchBank, c.picked ? 1 : 2);
+        EXPECT_EQ (r.state->patchSlot, c.picked ? 6 : 5);
     }
 }
