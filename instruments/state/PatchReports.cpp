@@ -32,9 +32,9 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
         return false;
     if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))
         return false;
-    // Behind a page's list name of its place: the musician's pick if its name follows, else an
-    // answer to a fetch put elsewhere (name, then dump).
-    if (ownDumps == OwnDumps::nameTheirPlace && justBefore.is (Last::otherName, bank, slot) && justBefore.ofAPagesList)
+    // Behind a list's name of its place: the musician's pick if its name follows, else an answer
+    // to a fetch put elsewhere (name, then dump).
+    if (ownDumps == OwnDumps::nameTheirPlace && justBefore.is (Last::otherName, bank, slot) && justBefore.ofAList)
     {
         now = { Last::heldDump, bank, slot };
         return false;

@@ -15,7 +15,8 @@
       names no place (`OwnDumps::nameNoPlace`), any name right after it is; else one of its place.
     - A dump right after an answer's name of its place (a page's, a copy's, a wrong one's) is read
       by the ledger's stray rule: it may be that answer's dump. Where the instrument's own dump
-      names its place, one right after a page's list name of that place is held until the next
+      names its place, one right after a list name of that place (a list asked here or by another
+      instance) is held until the next
       message: its name after it shows it the musician's pick (`onHeldDumpIsOwn`), anything else
       an answer to a fetch put elsewhere. A dump behind a fetch's name whose question's wait ran
       out between them is still that answer (`AnswerGate::isRestOfABegunAnswer`).
@@ -106,8 +107,7 @@ public:
         const auto afterOwnDump = justBefore.what == Last::ownDump &&
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
         now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
-        now.ofAPagesList = now.what == Last::otherName && gate.lastMatch().belongsToAPage() &&
-                           gate.lastMatch().met (OwedAnswers::Kind::patchNames);
+        now.ofAList = now.what == Last::otherName && readAListsName;
         // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
         if (now.what == Last::loneName && justBefore.what == Last::elsewhereDump &&
             (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::elsewhereDump, bank, slot)))
@@ -145,10 +145,14 @@ private:
     template <typename HandOver>
     auto readName (const AnswerGate::Readings& readings, int bank, int slot, int messageType, HandOver&& handOver)
     {
-        if (gate.settled (gate.matchOf (readings, messageType).owner, handOver))
+        const auto match = gate.matchOf (readings, messageType);
+        readAListsName = match.belongsToAPage() && match.met (OwedAnswers::Kind::patchNames);
+        if (gate.settled (match.owner, handOver))
             return Last::otherName;
         // What another instance on this instrument asked for is known, not guessed from the order.
-        if (gate.isAskedElsewhere (readings, messageType))
+        if (gate.isAskedElsewhere (readings[0].answer, messageType))
+            return Last::otherName;
+        if ((readAListsName = gate.isAskedElsewhere (readings[1].answer, messageType)))
             return Last::otherName;
         // A fetch's copy or late answer: its dump may follow, for the ledger's stray rule to tell.
         if (gate.isStray (readings[0].answer, readings[0].endsTheAnswer, messageType))
@@ -181,7 +185,7 @@ private:
         };
         What what = other;
         int bank = -1, slot = -1;
-        bool ofAPagesList = false; // an `otherName` a page here asked for as one of a list
+        bool ofAList = false; // an `otherName` of a list a page here or another instance asked for
 
         bool is (What w, int b, int s) const { return what == w && bank == b && slot == s; }
     };
@@ -189,6 +193,8 @@ private:
     AnswerGate& gate;
     const OwnDumps ownDumps;
     Last justBefore, now;
+    /** Set by `readName`: the name met a list question, here or elsewhere. */
+    bool readAListsName = false;
     /** The messages of the current patch's name and of the one current before it. */
     OwedAnswers::Bytes currentName, formerName;
 };

@@ -431,10 +431,11 @@ TEST (WendraState, AFetchAnsweredInPartsPastItsWaitLeavesEachInstancesPatchAlone
     }
 }
 
-TEST (WendraState, ADumpRightAfterAPagesListNameOfItsPlaceIsTheMusiciansPickOnlyWhenItsNameFollows)
+TEST (WendraState, ADumpRightAfterAListNameOfItsPlaceIsTheMusiciansPickOnlyWhenItsNameFollows)
 {
     // A fetch put by another program answers with the name, then the dump; the musician's pick
-    // comes as the dump, then the name. Either may come while a page here reads that bank's names.
+    // comes as the dump, then the name. Either may come while a page here, or one of another
+    // instance on the instrument, reads that bank's names.
     const auto fetched = wendraPatchDump (1, 6, std::vector<int> (81, 9));
     struct Case
     {
@@ -447,18 +448,20 @@ TEST (WendraState, ADumpRightAfterAPagesListNameOfItsPlaceIsTheMusiciansPickOnly
         { "the musician's pick", { wendraName (0x03, 1, 6, "L6"), fetched, wendraName (0x03, 1, 6, "Picked") }, true },
     };
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.what);
-        WendraRig r;
-        ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), wendraName (0x03, 2, 5, "Mine") }));
-        OwedAnswers::Asker page (*r.state->owedAnswers());
-        page.ask ({ OwedAnswers::Kind::patchNames, 1 }, 2000.0);
-        ASSERT_TRUE (r.play ({ wendraName (0x03, 1, 0, "L0"), wendraName (0x03, 1, 1, "L1") }));
-        ASSERT_TRUE (r.play (c.messages));
+        for (const auto askedHere : { true, false })
+        {
+            SCOPED_TRACE (std::string (c.what) + (askedHere ? ", names asked here" : ", names asked elsewhere"));
+            WendraRig r;
+            auto& other = r.openAnotherInstance();
+            ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), wendraName (0x03, 2, 5, "Mine") }));
+            OwedAnswers::Asker page (*(askedHere ? r.state : other.state)->owedAnswers());
+            page.ask ({ OwedAnswers::Kind::patchNames, 1 }, 2000.0);
+            ASSERT_TRUE (r.play ({ wendraName (0x03, 1, 0, "L0"), wendraName (0x03, 1, 1, "L1") }));
+            ASSERT_TRUE (r.play (c.messages));
 
-        EXPECT_EQ (r.state->patchImage[0], c.picked ? 9 : patchValues()[0]);
-        EXPECT_EQ (r.state->patchName, c.picked ? "Picked" : "Mine");
-        EXPECT_EQ (r.state->patchBank, c.picked ? 1 : 2);
-        EXPECT_EQ (r.state->patchSlot, c.picked ? 6 : 5);
-    }
+            EXPECT_EQ (r.state->patchImage[0], c.picked ? 9 : patchValues()[0]);
+            EXPECT_EQ (r.state->patchName, c.picked ? "Picked" : "Mine");
+            EXPECT_EQ (r.state->patchBank, c.picked ? 1 : 2);
+            EXPECT_EQ (r.state->patchSlot, c.picked ? 6 : 5);
+        }
 }
