@@ -168,8 +168,15 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
                              : std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
     auto order = entry.order;
     order.next = order.first; // a list's copy comes from its first slot again
-    ended.push_back ({ entry.question, untilMs, answered, answered ? std::move (entry.answer) : std::vector<Bytes>(), 0,
-                       order, entry.timeoutMs, entry.firstHeard < 0 ? messagesHeard : entry.firstHeard, messagesHeard,
+    ended.push_back ({ entry.question,
+                       untilMs,
+                       answered,
+                       answered ? std::move (entry.answer) : std::vector<Bytes>(),
+                       0,
+                       order,
+                       entry.timeoutMs,
+                       { entry.firstHeard < 0 ? messagesHeard : entry.firstHeard, messagesHeard },
+                       {},
                        !answered && entry.firstHeard >= 0 });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
@@ -224,12 +231,13 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
         copiedUpTo (echoed, answer.slot);
         return true;
     }
+    echoed->echoHeard.take (messagesHeard);
     const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
     if (keptItsAnswer)
         echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
     if (endsTheAnswer || (keptItsAnswer && echoed->copied == echoed->answer.size()))
     {
-        keepForNeighbours (answer, message, echoed->untilMs);
+        keepForNeighbours (*echoed);
         ended.erase (echoed);
     }
     return true;
@@ -283,7 +291,8 @@ bool OwedAnswers::isRestOfABegunAnswer (Question answer)
                                     [&] (const Ended& e) { return e.begun && fits (e.question, answer); });
     if (rest == ended.end())
         return false;
-    keepForNeighbours (answer, {}, rest->untilMs);
+    rest->echoHeard.take (messagesHeard);
+    keepForNeighbours (*rest);
     ended.erase (rest);
     return true;
 }
@@ -437,10 +446,15 @@ void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers)
                 messagesHeard = std::max (messagesHeard, other->messagesHeard);
 }
 
-void OwedAnswers::keepForNeighbours (Question answer, BytesView message, double untilMs)
+void OwedAnswers::keepForNeighbours (Ended& record)
 {
-    if (neighbours != nullptr)
-        lastEcho = { answer, message.copy(), untilMs, messagesHeard };
+    if (neighbours == nullptr)
+        return;
+    // From its answer's first message on: a neighbour may read all of them after this ledger.
+    auto heard = record.echoHeard;
+    if (record.answered)
+        heard.first = record.answerHeard.first;
+    lastEcho = { record.question, std::move (record.answer), record.untilMs, heard };
 }
 
 void OwedAnswers::heardIn (Entry& entry) const
@@ -477,12 +491,12 @@ bool OwedAnswers::asked (Question answer, BytesView message, long heardThere) co
             return false;
         if (!e.answered)
             return true;
-        if (heardThere < e.heardFrom || heardThere > e.heardTo)
+        if (!e.answerHeard.holds (heardThere) && !e.echoHeard.holds (heardThere))
             return false;
         return e.order.applies() ? answer.slot == e.order.last : holds (e.answer);
     };
     if (std::any_of (ended.begin(), ended.end(), endedLately))
         return true;
-    return lastEcho.untilMs > now && lastEcho.heard == heardThere && fits (lastEcho.question, answer) &&
-           (message.empty() || lastEcho.message.empty() || message == lastEcho.message);
+    return lastEcho.untilMs > now && lastEcho.heard.holds (heardThere) && fits (lastEcho.question, answer) &&
+           holds (lastEcho.answer);
 }

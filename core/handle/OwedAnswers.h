@@ -35,6 +35,21 @@ struct OwedBytesView
     size_t size = 0;
 };
 
+/** The counts of the messages a ledger read (`OwedAnswers::messageArrives`) from one to another;
+    empty until it takes one. */
+struct OwedHeardRange
+{
+    long first = -1, last = -1;
+
+    void take (long count)
+    {
+        if (first < 0)
+            first = count;
+        last = count;
+    }
+    bool holds (long count) const { return first >= 0 && first <= count && count <= last; }
+};
+
 /** Where a list asked in slot order stands: -1 (any) everywhere for every other question. */
 struct OwedListOrder
 {
@@ -187,6 +202,7 @@ public:
     bool owesAnything();
 
     using InOrder = OwedListOrder;
+    using HeardRange = OwedHeardRange;
 
     /** For the diagnostics of the tests: the open entries, oldest first. */
     struct Entry
@@ -313,9 +329,6 @@ private:
     /** `isAskedElsewhere` from the side of the ledger that may have asked. */
     bool asked (Question answer, BytesView message, long heardThere) const;
     void heardIn (Entry& entry) const;
-    /** An ended question's record this ledger takes with the message being read, kept for a
-        neighbour that reads the message after it. */
-    void keepForNeighbours (Question answer, BytesView message, double untilMs);
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;
@@ -334,14 +347,18 @@ private:
         /** For a list: the slot its copy goes on with; the wait between two of its names. */
         InOrder order;
         double waitMs = 0;
-        /** The counts of the messages its answer came in, first and last. */
-        long heardFrom = 0, heardTo = 0;
+        /** The counts of the messages its answer came in, and of those its copy or late answer
+            came in so far. */
+        HeardRange answerHeard, echoHeard;
         /** Ended unanswered after the first message of its answer met it. */
         bool begun = false;
     };
     /** Moves a list's copy on past `slot`: its last slot ends the record. */
     void copiedUpTo (std::vector<Ended>::iterator record, int slot);
     std::vector<Ended> ended;
+    /** An ended question's record this ledger takes with the message being read, kept for a
+        neighbour that reads the message after it. */
+    void keepForNeighbours (Ended& record);
     /** No later than the first of `ended` to be forgotten (a taken echo may have gone earlier). */
     double firstEchoEndsMs = std::numeric_limits<double>::infinity();
     int lastAskerId = 0;
@@ -353,9 +370,9 @@ private:
     struct Echoed
     {
         Question question;
-        Bytes message;
+        std::vector<Bytes> answer;
         double untilMs = 0;
-        long heard = 0;
+        HeardRange heard;
     };
     Echoed lastEcho;
 

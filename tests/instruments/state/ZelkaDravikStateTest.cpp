@@ -499,6 +499,15 @@ TEST (ZelkaDravikState, WhatAnotherInstanceOnTheInstrumentAskedForLeavesThisOnes
         { "a sequence",
           { Kind::sequence, OwedAnswers::any, 28 },
           SimulatedDumps::zelkaDravikSequence (24, 28, notes, settings, 2) },
+        { "a sequence answered twice",
+          { Kind::sequence, OwedAnswers::any, 28 },
+          [&]
+          {
+              auto twice = SimulatedDumps::zelkaDravikSequence (24, 28, notes, settings, 2);
+              const auto again = twice;
+              twice.insert (twice.end(), again.begin(), again.end());
+              return twice;
+          }() },
         { "a lone patch dump",
           { Kind::patch, 2, 5 },
           { SimulatedDumps::zelkaDravikPatchDump (24, 2, 5, [] (int p) { return p; }) } },
