@@ -457,7 +457,7 @@ void OwedAnswers::keepForNeighbours (Ended& record)
     lastEcho = { record.question, std::move (record.answer), record.untilMs, heard };
 }
 
-void OwedAnswers::heardIn (Entry& entry) const
+void OwedAnswers::heardIn (Entry& entry)
 {
     if (entry.firstHeard < 0)
         entry.firstHeard = messagesHeard;
@@ -491,7 +491,9 @@ bool OwedAnswers::asked (Question answer, BytesView message, long heardThere) co
             return false;
         if (!e.answered)
             return true;
-        if (!e.answerHeard.holds (heardThere) && !e.echoHeard.holds (heardThere))
+        // Not read there yet: it will take a message of the answer it kept as that answer's copy.
+        const auto aheadOfIt = heardThere > messagesHeard && !message.empty() && !e.answer.empty();
+        if (!e.answerHeard.holds (heardThere) && !e.echoHeard.holds (heardThere) && !aheadOfIt)
             return false;
         return e.order.applies() ? answer.slot == e.order.last : holds (e.answer);
     };

@@ -328,7 +328,7 @@ private:
     void restIfNothingIsOwed();
     /** `isAskedElsewhere` from the side of the ledger that may have asked. */
     bool asked (Question answer, BytesView message, long heardThere) const;
-    void heardIn (Entry& entry) const;
+    void heardIn (Entry& entry);
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;

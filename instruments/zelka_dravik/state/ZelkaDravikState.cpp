@@ -343,9 +343,9 @@ void ZelkaDravikState::onSequencePart (const Message& message)
             answers.endLateAnswer (part, message.type());
         return;
     }
-    // Another instance's sequence, to its last part: the same messages as the musician's pick,
-    // which is the instrument's own whenever no one asked for that slot, here or elsewhere.
-    if (answers.isAskedElsewhere (part, message.type()))
+    // Another instance's sequence, to its last part: the same messages as the musician's pick.
+    // While a page here awaits another sequence, nothing tells its wrong answer from a pick.
+    if (answers.isAskedElsewhere (part, message.type()) || answers.isWrongAnswer (part, message.type()))
         return;
 
     const auto result = sequence.addMessage (message.bytes, message.size);

@@ -548,9 +548,7 @@ TEST (ZelkaDravikState, WhatAnotherInstanceOnTheInstrumentAskedForLeavesThisOnes
             EXPECT_EQ (std::count (answered.begin(), answered.end(), notice), 0)
                 << "the editor was told a sequence arrived";
 
-            // The musician's own picks are current while either instance asks for another slot.
-            OwedAnswers::Asker pageHere (*here->owedAnswers());
-            pageHere.ask ({ Kind::sequence, OwedAnswers::any, 41 }, 2000.0);
+            // The musician's own picks are current while the other instance asks for another slot.
             page.ask ({ Kind::sequence, OwedAnswers::any, 40 }, 2000.0);
             page.ask ({ Kind::patch, 3, 3 }, 2000.0);
             page.ask ({ Kind::fxPreset, OwedAnswers::any, 41 }, 2000.0);
