@@ -37,6 +37,8 @@ MidiDevice::MidiDevice (int modelIdToUse, const juce::String& input, const juce:
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
     juce::Logger::writeToLog ("MidiDevice: " + inputName + " + " + outputName);
     state = createMidiDeviceState (modelId, *this, tree);
+    if (auto* ledger = state != nullptr ? state->owedAnswers() : nullptr)
+        ledgerMembership = std::make_unique<InstrumentLedgers::Membership> (context.ports, inputName, *ledger);
     port.callback = [this] (const juce::MidiMessage& message) { handleIncoming (message); };
 }
 
@@ -49,6 +51,7 @@ MidiDevice::~MidiDevice()
     masterReference.clear();
     uiListener = nullptr;
     port.callback = nullptr;
+    ledgerMembership.reset();
     state.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handle/DeviceUiTab.h"
+#include "core/handle/InstrumentLedgers.h"
 #include "core/handle/MidiDeviceState.h"
 #include "core/handle/SoundingNotes.h"
 #include "core/midi/QVT_Midi_Context.h"
@@ -146,6 +147,8 @@ private:
     QVTV2_Value_IO& valueIO;
     juce::WeakReference<DeviceUiTab> uiListener;
     std::unique_ptr<MidiDeviceState> state;
+    /** Its state object's ledger among the others of this instrument in this process. */
+    std::unique_ptr<InstrumentLedgers::Membership> ledgerMembership;
     std::vector<std::unique_ptr<Leftover>> leftovers;
     SoundingNotes soundingNotes;
 

@@ -146,6 +146,7 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, Bytes
 
     if (!message.empty() && !entry->order.applies())
         entry->answer.push_back (message.copy());
+    heardIn (*entry);
 
     const auto match = matchOf (*entry);
     if (ends (*entry, answer, endsTheAnswer))
@@ -167,8 +168,16 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
                              : std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
     auto order = entry.order;
     order.next = order.first; // a list's copy comes from its first slot again
-    ended.push_back ({ entry.question, untilMs, answered, answered ? std::move (entry.answer) : std::vector<Bytes>(), 0,
-                       order, entry.timeoutMs });
+    ended.push_back ({ entry.question,
+                       untilMs,
+                       answered,
+                       answered ? std::move (entry.answer) : std::vector<Bytes>(),
+                       0,
+                       order,
+                       entry.timeoutMs,
+                       { entry.firstHeard < 0 ? messagesHeard : entry.firstHeard, messagesHeard },
+                       {},
+                       !answered && entry.firstHeard >= 0 });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
 
@@ -222,11 +231,15 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
         copiedUpTo (echoed, answer.slot);
         return true;
     }
+    echoed->echoHeard.take (messagesHeard);
     const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
     if (keptItsAnswer)
         echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
     if (endsTheAnswer || (keptItsAnswer && echoed->copied == echoed->answer.size()))
+    {
+        keepForNeighbours (*echoed);
         ended.erase (echoed);
+    }
     return true;
 }
 
@@ -267,6 +280,20 @@ bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs)
     list->waitMs = waitMs;
     list->answer.clear();
     copiedUpTo (list, 0);
+    return true;
+}
+
+bool OwedAnswers::isRestOfABegunAnswer (Question answer)
+{
+    expire();
+    forgetPastEchoes();
+    const auto rest = std::find_if (ended.begin(), ended.end(),
+                                    [&] (const Ended& e) { return e.begun && fits (e.question, answer); });
+    if (rest == ended.end())
+        return false;
+    rest->echoHeard.take (messagesHeard);
+    keepForNeighbours (*rest);
+    ended.erase (rest);
     return true;
 }
 
@@ -386,6 +413,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
                 continue;
 
             const auto match = matchOf (*entry);
+            heardIn (*entry);
             if (ends (*entry, reading.answer, reading.endsTheAnswer))
             {
                 remember (*entry, clock.nowMs(), true);
@@ -396,4 +424,81 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
         }
     }
     return {};
+}
+
+bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message) const
+{
+    if (neighbours == nullptr || neighbours->size() < 2)
+        return false;
+    return std::any_of (neighbours->begin(), neighbours->end(),
+                        [&] (const juce::WeakReference<OwedAnswers>& other) {
+                            return other != nullptr && other.get() != this &&
+                                   other->asked (answer, message, messagesHeard);
+                        });
+}
+
+void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers)
+{
+    neighbours = std::move (ledgers);
+    if (neighbours != nullptr)
+        for (const auto& other : *neighbours)
+            if (other != nullptr)
+                messagesHeard = std::max (messagesHeard, other->messagesHeard);
+}
+
+void OwedAnswers::keepForNeighbours (Ended& record)
+{
+    if (neighbours == nullptr)
+        return;
+    // From its answer's first message on: a neighbour may read all of them after this ledger.
+    auto heard = record.echoHeard;
+    if (record.answered)
+        heard.first = record.answerHeard.first;
+    lastEcho = { record.question, std::move (record.answer), record.untilMs, heard };
+}
+
+void OwedAnswers::heardIn (Entry& entry)
+{
+    if (entry.firstHeard < 0)
+        entry.firstHeard = messagesHeard;
+}
+
+bool OwedAnswers::asked (Question answer, BytesView message, long heardThere) const
+{
+    // Still open: this ledger may read the message after the neighbour. (Past its wait, not yet
+    // ended, it is as one ended unanswered.) A list in slot order owns its next slot, or the one
+    // it took just now.
+    const auto now = clock.nowMs();
+    const auto open = [&] (const Entry& e)
+    {
+        return e.deadlineMs + e.timeoutMs > now && fits (e.question, answer) &&
+               (!e.order.applies() || answer.slot == e.order.next || answer.slot == e.order.next - 1);
+    };
+    if (std::any_of (entries.begin(), entries.end(), open))
+        return true;
+
+    const auto holds = [&] (const std::vector<Bytes>& answerKept)
+    {
+        return answerKept.empty() || message.empty() ||
+               std::any_of (answerKept.begin(), answerKept.end(), [&] (const Bytes& kept) { return message == kept; });
+    };
+    // Ended lately: unanswered (its answer comes late or split), or answered by this very message
+    // (its count and bytes), which the neighbour read first. The same bytes again after it are a
+    // copy, or the instrument's own report of that slot.
+    const auto endedLately = [&] (const Ended& e)
+    {
+        if (e.untilMs <= now || !fits (e.question, answer))
+            return false;
+        if (!e.answered)
+            return true;
+        // Not read there yet: it will take a message of the answer it kept as that answer's copy.
+        const auto aheadOfIt = heardThere > messagesHeard && !message.empty() && !e.answer.empty();
+        if (!e.answerHeard.holds (heardThere) && !e.echoHeard.holds (heardThere) && !aheadOfIt)
+            return false;
+        return e.order.applies() ? answer.slot == e.order.last : holds (e.answer);
+    };
+    if (std::any_of (ended.begin(), ended.end(), endedLately))
+        return true;
+    return lastEcho.untilMs > now && lastEcho.heard.holds (heardThere) && fits (lastEcho.question, answer) &&
+           holds (lastEcho.answer);
 }

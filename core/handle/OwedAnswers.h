@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 /** The bytes of the message being read, looked at where they are: only an answer that meets a
@@ -34,6 +35,21 @@ struct OwedBytesView
     size_t size = 0;
 };
 
+/** The counts of the messages a ledger read (`OwedAnswers::messageArrives`) from one to another;
+    empty until it takes one. */
+struct OwedHeardRange
+{
+    long first = -1, last = -1;
+
+    void take (long count)
+    {
+        if (first < 0)
+            first = count;
+        last = count;
+    }
+    bool holds (long count) const { return first >= 0 && first <= count && count <= last; }
+};
+
 /** Where a list asked in slot order stands: -1 (any) everywhere for every other question. */
 struct OwedListOrder
 {
@@ -58,7 +74,8 @@ struct OwedListOrder
       sound, a program change), unless it echoes an ended question (`isEcho`) or a question of its
       kind is still open (`isWrongAnswer`): then it changes nothing. An instrument's own report of
       an owed kind is lost that way where nothing else tells it from a wrong answer (a state
-      object may read the order of the messages first, as `PatchReports` does).
+      object may read the order of the messages first, as `PatchReports` does). Nor is an answer
+      another instance on the same instrument asked for (`isAskedElsewhere`).
     A list of names asked in slot order (`askInOrder`) is met only by its next slot, so a lone name
     before or among it (the instrument reports what the musician picks) is no part of it, and no
     wrong answer either; a copy of it is told the same way, from its first slot on.
@@ -186,6 +203,7 @@ public:
     bool owesAnything();
 
     using InOrder = OwedListOrder;
+    using HeardRange = OwedHeardRange;
 
     /** For the diagnostics of the tests: the open entries, oldest first. */
     struct Entry
@@ -204,6 +222,8 @@ public:
         /** A late answer of its form came while it was open: it may have been this one's, so
             should this one end unanswered, no late answer is owed for it. */
         bool mayHaveBeenAnswered = false;
+        /** The count of the message that first met it; -1 while none has. */
+        long firstHeard = -1;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -247,6 +267,11 @@ public:
         report of the same preset, while an answer past its wait can. */
     bool isLateAnswer (Question answer);
 
+    /** True when `answer`, which met no open question, is the rest of an answer that began while
+        its question was open (a fetch's name met it) and did not end there: the dump that comes
+        behind its name past the wait. The question's record ends with it. */
+    bool isRestOfABegunAnswer (Question answer);
+
     /** True when `answer`, which met no open question, is of a kind still owed: the instrument
         answered a question with what no one asked (another slot's patch). While a live asker's
         question of its kind is open, such a message is no report of the instrument's own state
@@ -261,6 +286,25 @@ public:
         name within `waitMs` of the one before. A name out of that order is no copy. (A list asked
         in slot order is told so by `isEcho` already.) */
     bool isListCopy (Question answer, int lastSlot, double waitMs);
+
+    /** The ledgers of every instance on this ledger's instrument, this one among them. */
+    using Neighbours = std::vector<juce::WeakReference<OwedAnswers>>;
+
+    /** Set by the instrument's registry while this ledger's handle lives; null: alone. A ledger
+        that joins counts on from where its neighbours' counts are (`messageArrives`). */
+    void listenBeside (std::shared_ptr<const Neighbours> ledgers);
+
+    /** Counts each message of the instrument as the state object begins to read it. Every
+        instance on one instrument reads the same messages, so the count tells a neighbour which
+        message a question was answered by: the one being read, or an earlier one. */
+    void messageArrives() { ++messagesHeard; }
+
+    /** True when `answer`, which met no question of this ledger, is another instance's: it fits a
+        question another ledger of the same instrument has open, or one it ended lately, answered
+        with `message` (it read the message first) or unanswered within its echo wait (a late or
+        split answer). Both instances read every message, in either order. Such an answer is no
+        report of the instrument's own state. */
+    bool isAskedElsewhere (Question answer, BytesView message = {}) const;
 
 private:
     int nextAskerId();
@@ -283,6 +327,9 @@ private:
     void wakeBy (double deadlineMs);
     void woken();
     void restIfNothingIsOwed();
+    /** `isAskedElsewhere` from the side of the ledger that may have asked. */
+    bool asked (Question answer, BytesView message, long heardThere) const;
+    void heardIn (Entry& entry);
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;
@@ -301,14 +348,34 @@ private:
         /** For a list: the slot its copy goes on with; the wait between two of its names. */
         InOrder order;
         double waitMs = 0;
+        /** The counts of the messages its answer came in, and of those its copy or late answer
+            came in so far. */
+        HeardRange answerHeard, echoHeard;
+        /** Ended unanswered after the first message of its answer met it. */
+        bool begun = false;
     };
     /** Moves a list's copy on past `slot`: its last slot ends the record. */
     void copiedUpTo (std::vector<Ended>::iterator record, int slot);
     std::vector<Ended> ended;
+    /** An ended question's record this ledger takes with the message being read, kept for a
+        neighbour that reads the message after it. */
+    void keepForNeighbours (Ended& record);
     /** No later than the first of `ended` to be forgotten (a taken echo may have gone earlier). */
     double firstEchoEndsMs = std::numeric_limits<double>::infinity();
     int lastAskerId = 0;
     int lastTicket = 0;
+    std::shared_ptr<const Neighbours> neighbours;
+    long messagesHeard = 0;
+    /** The last copy or late answer that ended its question's record, until its echo wait ends:
+        a neighbour may read the same message after this ledger did. */
+    struct Echoed
+    {
+        Question question;
+        std::vector<Bytes> answer;
+        double untilMs = 0;
+        HeardRange heard;
+    };
+    Echoed lastEcho;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (OwedAnswers)
     JUCE_DECLARE_NON_COPYABLE (OwedAnswers)

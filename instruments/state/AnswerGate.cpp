@@ -59,9 +59,33 @@ bool AnswerGate::isStray (const Readings& readings, int messageType)
                         { return isWrongAnswer (reading.answer, messageType); });
 }
 
+bool AnswerGate::isAskedElsewhere (OwedAnswers::Question answer, int messageType)
+{
+    if (!owed.isAskedElsewhere (answer, bytesRead))
+        return false;
+    juce::Logger::writeToLog ("[" + logName + "] left the answer of type " + juce::String::toHexString (messageType) +
+                              " to the instance on this instrument that asked for it");
+    return true;
+}
+
+bool AnswerGate::isAskedElsewhere (const Readings& readings, int messageType)
+{
+    return std::any_of (readings.begin(), readings.end(),
+                        [&] (const OwedAnswers::Reading& reading)
+                        { return isAskedElsewhere (reading.answer, messageType); });
+}
+
 bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType)
 {
     if (!owed.isEcho (answer, true, bytesRead))
+        return false;
+    logPastItsWait (messageType);
+    return true;
+}
+
+bool AnswerGate::isRestOfABegunAnswer (OwedAnswers::Question answer, int messageType)
+{
+    if (!owed.isRestOfABegunAnswer (answer))
         return false;
     logPastItsWait (messageType);
     return true;

@@ -65,6 +65,13 @@ public:
         return isStray (Readings { { answer, ends } }, messageType);
     }
 
+    /** True when `answer`, which met no question here, is another instance's on the same
+        instrument, by the bytes being read (`OwedAnswers::isAskedElsewhere`): it changes nothing
+        here, and is logged. */
+    bool isAskedElsewhere (OwedAnswers::Question answer, int messageType);
+    /** `isAskedElsewhere` for an answer that may take several forms. */
+    bool isAskedElsewhere (const Readings& readings, int messageType);
+
     /** True for each name of a list of `list`'s kind the instrument sends again after the list
         ended (`OwedAnswers::isListCopy`): a copy that starts at slot 0 within the list's echo wait,
         and runs until `lastSlot` or until `waitMs` pass without a name of it. A lone name after a
@@ -75,6 +82,11 @@ public:
         that ended (`OwedAnswers::isEcho`, by the bytes being read): it changes nothing, and is
         logged. A message of a kind still owed is no wrong answer here: the caller knows better. */
     bool isCopyOrLate (OwedAnswers::Question answer, int messageType);
+
+    /** True when `answer`, which met no open question, is the rest of an answer whose first
+        message met its question within its wait (`OwedAnswers::isRestOfABegunAnswer`): it changes
+        nothing, and is logged. */
+    bool isRestOfABegunAnswer (OwedAnswers::Question answer, int messageType);
 
     /** True when `answer`, which met no open question, is the late answer of a question that
         ended unanswered (`OwedAnswers::isLateAnswer`) or a wrong answer: it changes nothing, and

@@ -6,17 +6,39 @@ PatchReports::PatchReports (AnswerGate& gateToUse, OwnDumps ownDumpsToUse)
 {
 }
 
-void PatchReports::messageArrives() { justBefore = std::exchange (now, {}); }
+void PatchReports::messageArrives()
+{
+    justBefore = std::exchange (now, {});
+    gate.ledger().messageArrives();
+}
 
 bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
 {
     // Behind an answer's name (a list's last one, a copy's, a wrong one) it may be that answer's
     // dump: the ledger's stray rule tells. A dump that opens a report is the instrument's own.
     const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
+    if (gate.isAskedElsewhere (patch, messageType))
+    {
+        // Its name, taken as current just before, goes with it.
+        if (justBefore.is (Last::loneName, bank, slot))
+            takeBack (false);
+        now = { Last::elsewhereDump, bank, slot };
+        return false;
+    }
+    // A fetch's dump behind its name, past the wait: an answer that began stays one.
+    if (gate.isRestOfABegunAnswer (patch, messageType))
+        return false;
     if (justBefore.is (Last::otherName, bank, slot) && gate.isStray (patch, true, messageType))
         return false;
     if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))
         return false;
+    // Behind a list's name of its place: the musician's pick if its name follows, else an answer
+    // to a fetch put elsewhere (name, then dump).
+    if (ownDumps == OwnDumps::nameTheirPlace && justBefore.is (Last::otherName, bank, slot) && justBefore.ofAList)
+    {
+        now = { Last::heldDump, bank, slot };
+        return false;
+    }
 
     // Name first, then its dump: an answer, though no one here asked for it.
     const auto nameTaken = justBefore.is (Last::currentName, bank, slot) && ownDumps == OwnDumps::nameNoPlace;

@@ -14,8 +14,12 @@
       copy never follows a dump the instrument sent of its own). Where the instrument's own dump
       names no place (`OwnDumps::nameNoPlace`), any name right after it is; else one of its place.
     - A dump right after an answer's name of its place (a page's, a copy's, a wrong one's) is read
-      by the ledger's stray rule: it may be that answer's dump. (A list's last name followed by the
-      instrument's own dump of that place is no pair: the ledger knows no patch question there.)
+      by the ledger's stray rule: it may be that answer's dump. Where the instrument's own dump
+      names its place, one right after a list name of that place (a list asked here or by another
+      instance) is held until the next
+      message: its name after it shows it the musician's pick (`onHeldDumpIsOwn`), anything else
+      an answer to a fetch put elsewhere. A dump behind a fetch's name whose question's wait ran
+      out between them is still that answer (`AnswerGate::isRestOfABegunAnswer`).
       One right after a name the ledger dropped from a list, or after one of a list asked for
       elsewhere, is another answer's dump.
     - A dump right after a name of its place that no one here asked for is an answer too, of a
@@ -26,6 +30,10 @@
     - A name right after the name of the slot before it, of the same bank, that no one here asked
       for continues a list asked for elsewhere (or the rest of one that came past its wait): no
       name of it is current, and the first, taken as current, is taken back.
+    - An answer that fits a question another instance on this instrument asked (`AnswerGate::
+      isAskedElsewhere`) is that instance's, and so is the name after such a dump: what the
+      other rules guess from the order is known there. They still serve an instance of another
+      process.
     - A dump that follows no name of its place is the instrument's own report, even where a page
       fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
@@ -71,7 +79,17 @@ public:
     {
         const auto readings =
             AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot, lastOfList);
-        if (justBefore.what == Last::heldDump)
+        if (justBefore.what == Last::heldDump && ownDumps == OwnDumps::nameTheirPlace)
+        {
+            // Its own name after it: the musician's pick. Anything else leaves it an answer.
+            if (justBefore.is (Last::heldDump, bank, slot))
+            {
+                if (onHeldDumpIsOwn)
+                    onHeldDumpIsOwn();
+                justBefore.what = Last::ownDump;
+            }
+        }
+        else if (justBefore.what == Last::heldDump)
         {
             // A name of a list a page here awaits: the held dump, of a kind still owed, was a wrong
             // answer. (Any name else after it is the instrument's own report, the musician's pick.)
@@ -89,6 +107,11 @@ public:
         const auto afterOwnDump = justBefore.what == Last::ownDump &&
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
         now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
+        now.ofAList = now.what == Last::otherName && readAListsName;
+        // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
+        if (now.what == Last::loneName && justBefore.what == Last::elsewhereDump &&
+            (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::elsewhereDump, bank, slot)))
+            now.what = Last::otherName;
         const auto current = now.what == Last::currentName || now.what == Last::loneName;
         if (current)
             formerName = std::exchange (currentName, OwedAnswers::Bytes (bytes, bytes + size));
@@ -106,7 +129,8 @@ public:
         state object takes again the one current before it. Only where its own dump names no place. */
     std::function<void()> onDumpForElsewhere;
 
-    /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`. */
+    /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`, and the
+        last kept is the one it runs for. */
     bool holdsDump() const { return now.what == Last::heldDump; }
     /** Runs when a name follows the held dump: the dump was the instrument's own report. */
     std::function<void()> onHeldDumpIsOwn;
@@ -121,7 +145,14 @@ private:
     template <typename HandOver>
     auto readName (const AnswerGate::Readings& readings, int bank, int slot, int messageType, HandOver&& handOver)
     {
-        if (gate.settled (gate.matchOf (readings, messageType).owner, handOver))
+        const auto match = gate.matchOf (readings, messageType);
+        readAListsName = match.belongsToAPage() && match.met (OwedAnswers::Kind::patchNames);
+        if (gate.settled (match.owner, handOver))
+            return Last::otherName;
+        // What another instance on this instrument asked for is known, not guessed from the order.
+        if (gate.isAskedElsewhere (readings[0].answer, messageType))
+            return Last::otherName;
+        if ((readAListsName = gate.isAskedElsewhere (readings[1].answer, messageType)))
             return Last::otherName;
         // A fetch's copy or late answer: its dump may follow, for the ledger's stray rule to tell.
         if (gate.isStray (readings[0].answer, readings[0].endsTheAnswer, messageType))
@@ -145,14 +176,16 @@ private:
             other,
             ownDump,
             currentName,
-            heldDump,  // a dump of a kind still owed, until the next message tells whose it is
-            loneName,  // taken as current, with no dump before it
-            otherName, // a page's or a closed page's answer
-            strayName, // a list's copy, late or wrong name
-            listName,  // one of a list asked for elsewhere
+            heldDump,      // a dump of a kind still owed, until the next message tells whose it is
+            elsewhereDump, // another instance's answer here
+            loneName,      // taken as current, with no dump before it
+            otherName,     // a page's or a closed page's answer
+            strayName,     // a list's copy, late or wrong name
+            listName,      // one of a list asked for elsewhere
         };
         What what = other;
         int bank = -1, slot = -1;
+        bool ofAList = false; // an `otherName` of a list a page here or another instance asked for
 
         bool is (What w, int b, int s) const { return what == w && bank == b && slot == s; }
     };
@@ -160,6 +193,8 @@ private:
     AnswerGate& gate;
     const OwnDumps ownDumps;
     Last justBefore, now;
+    /** Set by `readName`: the name met a list question, here or elsewhere. */
+    bool readAListsName = false;
     /** The messages of the current patch's name and of the one current before it. */
     OwedAnswers::Bytes currentName, formerName;
 };

@@ -55,6 +55,8 @@ TovinSynth2::TovinSynth2 (MidiDevice& ownerToUse, const juce::String& name)
         if (!formerName.empty())
             takePatchName (Message (juce::MidiMessage (formerName.data(), (int) formerName.size(), 0.0)));
     };
+    patchReports.onHeldDumpIsOwn = [this]
+    { takePatchDump (Message (juce::MidiMessage (heldDump.data(), (int) heldDump.size(), 0.0))); };
 }
 
 void TovinSynth2::handleSysEx (juce::MidiMessage message)
@@ -77,10 +79,15 @@ void TovinSynth2::onPatchDump (const Message& message)
 
     // A page's patch goes to the page; a closed page's, and one that goes with the name of a copy,
     // a late or a wrong answer, are no report of the patch the instrument plays.
-    if (!patchReports.isCurrentPatchDump (message.at (6), message.at (7), message.type(),
-                                          [&] { StateSysEx::forwardWhole (owner, message); }))
-        return;
+    if (patchReports.isCurrentPatchDump (message.at (6), message.at (7), message.type(),
+                                         [&] { StateSysEx::forwardWhole (owner, message); }))
+        takePatchDump (message);
+    else if (patchReports.holdsDump())
+        heldDump.assign (message.bytes, message.bytes + message.size);
+}
 
+void TovinSynth2::takePatchDump (const Message& message)
+{
     patchBank = message.at (6);
     patchSlot = message.at (7);
 

@@ -50,6 +50,7 @@ private:
     using Rows = std::vector<StateSysEx::Row<TovinSynth2>>;
 
     void onPatchDump (const Message&);
+    void takePatchDump (const Message& message);
     void onPatchName (const Message&);
     void takePatchName (const Message& message);
     void onFlags (const Message&);
@@ -63,5 +64,7 @@ private:
     MidiDevice& owner;
     AnswerGate answers;
     PatchReports patchReports { answers };
+    /** A dump `patchReports` holds until the next message shows whose it is. */
+    std::vector<juce::uint8> heldDump;
     static const Rows rows;
 };

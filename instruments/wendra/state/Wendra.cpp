@@ -98,6 +98,7 @@ Wendra::Wendra (MidiDevice& owner, const juce::String& name)
         if (!formerName.empty())
             takePatchName (formerName.data(), (int) formerName.size());
     };
+    patchReports.onHeldDumpIsOwn = [this] { takePatchDump (heldDump.data()); };
 }
 
 Wendra::~Wendra()
@@ -176,9 +177,14 @@ void Wendra::handlePatchDump (const juce::uint8* data, int size)
 
     // A page's patch goes to the page; a closed page's, and one that goes with the name of a copy,
     // a late or a wrong answer, are no report of the patch the instrument plays.
-    if (!patchReports.isCurrentPatchDump (data[6], data[7], data[5], [&] { toEditor (data, size, size); }))
-        return;
+    if (patchReports.isCurrentPatchDump (data[6], data[7], data[5], [&] { toEditor (data, size, size); }))
+        takePatchDump (data);
+    else if (patchReports.holdsDump())
+        heldDump.assign (data, data + size);
+}
 
+void Wendra::takePatchDump (const juce::uint8* data)
+{
     patchBank = data[6];
     patchSlot = data[7];
 
@@ -238,7 +244,7 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
     arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence), clock.nowMs() };
     if (answers.settled (match.owner, [&] { forward (data, size); }))
         return;
-    if (answers.isStray (readings, data[5]))
+    if (answers.isAskedElsewhere (readings, data[5]) || answers.isStray (readings, data[5]))
     {
         arriving.isAnswer = true;
         return;

@@ -80,6 +80,7 @@ private:
     void forward (const juce::uint8* data, int size);
     void forwardAcknowledgement (const juce::uint8* data, int size);
     void handlePatchDump (const juce::uint8* data, int size);
+    void takePatchDump (const juce::uint8* data);
     void handlePatchName (const juce::uint8* data, int size);
     void takePatchName (const juce::uint8* data, int size);
     void handleSequenceName (const juce::uint8* data, int size);
@@ -112,6 +113,8 @@ private:
     WendraSequenceUpload upload;
     AnswerGate answers;
     PatchReports patchReports { answers };
+    /** A dump `patchReports` holds until the next message shows whose it is. */
+    std::vector<juce::uint8> heldDump;
 
     /** The sequence dump on its way, as its name announced it (its parts name no slot): its place,
         and whether it answers a question. An answer stays one to its last part, whoever asked it

@@ -228,6 +228,8 @@ bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list
         juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a list of names sent again");
         return false;
     }
+    if (answers.isAskedElsewhere (name, message.type()))
+        return false;
 
     // Names in slot order from the first that no one here asked for are a list asked for
     // elsewhere (every list starts at slot 0): the first of them, taken as current, is taken back.
@@ -350,7 +352,9 @@ void ZelkaDravikState::onSequencePart (const Message& message)
             answers.endLateAnswer (part, message.type());
         return;
     }
-    if (answers.isWrongAnswer (part, message.type()))
+    // Another instance's sequence, to its last part: the same messages as the musician's pick.
+    // While a page here awaits another sequence, nothing tells its wrong answer from a pick.
+    if (answers.isAskedElsewhere (part, message.type()) || answers.isWrongAnswer (part, message.type()))
         return;
 
     const auto result = sequence.addMessage (message.bytes, message.size);
@@ -439,7 +443,8 @@ void ZelkaDravikState::onFxPresetDump (const Message& message)
     const OwedAnswers::Question preset { OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) };
     const auto whose = answers.ownerOf (preset, true, message.type());
     if (whose == OwedAnswers::Owner::orphan ||
-        (whose == OwedAnswers::Owner::nobody && answers.isStray (preset, true, message.type())))
+        (whose == OwedAnswers::Owner::nobody &&
+         (answers.isAskedElsewhere (preset, message.type()) || answers.isStray (preset, true, message.type()))))
         return;
 
     if (!answers.settled (whose, [&] { StateSysEx::forwardWhole (owner, message); }))

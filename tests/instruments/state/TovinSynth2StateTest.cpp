@@ -201,14 +201,15 @@ TEST (TovinSynth2State, AnotherInstancesFetchLeavesTheCurrentPatchAlone)
     OwedAnswers::Asker page (*rig.state->owedAnswers());
     page.ask ({ OwedAnswers::Kind::patch, 4, 1 }, 2000.0);
     const auto fetched = SimulatedDumps::tovinSynth2PatchDump (4, 1, [] (int) { return 1; });
-    rig.deliver ({ SimulatedDumps::tovinSynth2PatchName (4, 1, "Fetched"), fetched });
+    const auto fetchedName = SimulatedDumps::tovinSynth2PatchName (4, 1, "Fetched");
+    rig.deliver ({ fetchedName, fetched });
 
     EXPECT_EQ (other.state->patchImage[70], 57);
     EXPECT_EQ (other.state->patchName, "Mine");
     EXPECT_EQ (other.state->patchBank, 2);
     EXPECT_EQ (other.state->patchSlot, 6);
-    ASSERT_FALSE (other.tab.relays.empty());
-    EXPECT_EQ (other.tab.relays.back(), forwarded (mine));
+    EXPECT_EQ (std::count (other.tab.relays.begin(), other.tab.relays.end(), forwarded (fetchedName)), 0)
+        << "its editor was handed another name";
     EXPECT_EQ (std::count_if (other.tab.relays.begin(), other.tab.relays.end(),
                               [] (const Relay& relay) { return relay.kind == 3; }),
                0);
@@ -234,4 +235,30 @@ TEST (TovinSynth2State, AnotherInstancesFetchJustAfterThisPagesListOfThatBankLea
     EXPECT_EQ (rig.state->patchName, "Mine");
     EXPECT_EQ (rig.state->patchBank, 2);
     EXPECT_EQ (rig.state->patchSlot, 6);
+}
+
+TEST (TovinSynth2State, AFetchAnsweredInPartsPastItsWaitLeavesEachInstancesPatchAloneWhicheverReadsFirst)
+{
+    for (const auto askerReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (askerReadsFirst ? "the asker reads first" : "read here first");
+        Synth2StateRig rig (synth2ModelId);
+        auto& other = rig.openAnotherInstance();
+        rig.deliver ({ SimulatedDumps::tovinSynth2PatchDump (2, 6, [] (int i) { return 127 - i; }),
+                       SimulatedDumps::tovinSynth2PatchName (2, 6, "Mine") });
+        OwedAnswers::Asker page (*(askerReadsFirst ? rig.state : other.state)->owedAnswers());
+        page.ask ({ OwedAnswers::Kind::patch, 4, 1 }, 1000.0);
+        rig.deliver (SimulatedDumps::tovinSynth2PatchName (4, 1, "Fetched"));
+        rig.rig.clock.advance (1001.0);
+        rig.deliver (SimulatedDumps::tovinSynth2PatchDump (4, 1, [] (int) { return 1; }));
+
+        // Neither the asker, whose answer it stays, nor the other instance takes it for its own.
+        for (const auto* state : { rig.state, other.state })
+        {
+            EXPECT_EQ (state->patchImage[70], 57);
+            EXPECT_EQ (state->patchName, "Mine");
+            EXPECT_EQ (state->patchBank, 2);
+            EXPECT_EQ (state->patchSlot, 6);
+        }
+    }
 }

@@ -402,8 +402,8 @@ TEST (ZelkaDravikState, AnInstanceThatAskedNothingKeepsItsSoundWhileAnotherOnThe
         }
         EXPECT_EQ (std::count (other.tab.relays.begin(), other.tab.relays.end(), forwardedWhole (dump)), 0)
             << "the other instance's editor was handed the fetched patch";
-        ASSERT_FALSE (other.tab.relays.empty());
-        EXPECT_EQ (other.tab.relays.back(), forwarded (ownName)) << "the other instance's editor shows another name";
+        EXPECT_EQ (std::count (other.tab.relays.begin(), other.tab.relays.end(), forwarded (name)), 0)
+            << "the other instance's editor was handed another name";
     }
 }
 
@@ -476,6 +476,94 @@ TEST (ZelkaDravikState, AnswersAskedElsewhereLeaveTheCurrentPatchAsTheInstrument
         EXPECT_EQ (rig.state->patchName, "Picked");
         ASSERT_EQ (rig.state->patchImage.size(), 128);
         EXPECT_EQ (rig.state->patchImage[9], 9);
+    }
+}
+
+TEST (ZelkaDravikState, WhatAnotherInstanceOnTheInstrumentAskedForLeavesThisOnesCurrentSoundWhicheverReadsFirst)
+{
+    // A sequence's answer is its parts, as the musician's own pick of it is, and an effect preset
+    // or a patch may come as its dump alone: only the other instance's question tells them apart.
+    using Kind = OwedAnswers::Kind;
+    juce::Random random (5);
+    const auto notes = randomBlock (random, 3073);
+    const auto settings = randomBlock (random, 532);
+    const auto ownSettings = randomBlock (random, 532);
+
+    struct Case
+    {
+        const char* what;
+        OwedAnswers::Question asked;
+        std::vector<juce::MidiMessage> answer;
+    };
+    const Case cases[] {
+        { "a sequence",
+          { Kind::sequence, OwedAnswers::any, 28 },
+          SimulatedDumps::zelkaDravikSequence (24, 28, notes, settings, 2) },
+        { "a sequence answered twice",
+          { Kind::sequence, OwedAnswers::any, 28 },
+          [&]
+          {
+              auto twice = SimulatedDumps::zelkaDravikSequence (24, 28, notes, settings, 2);
+              const auto again = twice;
+              twice.insert (twice.end(), again.begin(), again.end());
+              return twice;
+          }() },
+        { "a lone patch dump",
+          { Kind::patch, 2, 5 },
+          { SimulatedDumps::zelkaDravikPatchDump (24, 2, 5, [] (int p) { return p; }) } },
+        { "an effect preset",
+          { Kind::fxPreset, OwedAnswers::any, 9 },
+          { SimulatedDumps::zelkaDravikFxDump (24, 9, [] (int p) { return p; }) } },
+    };
+    const auto notice = cc (1, 99, 0x21);
+
+    for (const auto& c : cases)
+    {
+        for (const auto askerReadsFirst : { true, false })
+        {
+            SCOPED_TRACE (std::string (c.what) + (askerReadsFirst ? ", the asker reads first" : ", read here first"));
+            ZelkaDravikStateRig rig (24);
+            auto& other = rig.openAnotherInstance();
+            const auto ownDump = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
+            rig.deliver ({ ownDump, SimulatedDumps::zelkaDravikName (24, 0x03, 1, 7, "Own"),
+                           SimulatedDumps::zelkaDravikFxDump (24, 3, [] (int p) { return 100 - p; }) });
+            rig.deliver (SimulatedDumps::zelkaDravikSequence (24, 6, notes, ownSettings, 2));
+
+            // The first instance reads each message before the second.
+            auto* asking = askerReadsFirst ? rig.state : other.state;
+            auto* here = askerReadsFirst ? other.state : rig.state;
+            // What this instance's editor was handed (the rig hands the first one's back).
+            const auto handedHere = [&] (std::vector<Relay> firstOnes)
+            { return askerReadsFirst ? other.tab.relays : firstOnes; };
+            const auto image = here->patchImage;
+
+            OwedAnswers::Asker page (*asking->owedAnswers());
+            page.ask (c.asked, 2000.0);
+            const auto answered = handedHere (rig.deliver (c.answer));
+            EXPECT_EQ (here->patchImage, image);
+            EXPECT_EQ (here->patchName, "Own");
+            EXPECT_EQ (here->fxPresetSlot, 3);
+            EXPECT_EQ (here->sequenceSlot, 6);
+            EXPECT_EQ (here->sequenceSettings, juce::Array<juce::uint8> (ownSettings.data(), (int) ownSettings.size()));
+            EXPECT_EQ (std::count (answered.begin(), answered.end(), notice), 0)
+                << "the editor was told a sequence arrived";
+
+            // The musician's own picks are current while the other instance asks for another slot.
+            page.ask ({ Kind::sequence, OwedAnswers::any, 40 }, 2000.0);
+            page.ask ({ Kind::patch, 3, 3 }, 2000.0);
+            page.ask ({ Kind::fxPreset, OwedAnswers::any, 41 }, 2000.0);
+            const auto picked =
+                handedHere (rig.deliver (SimulatedDumps::zelkaDravikSequence (24, 12, notes, settings, 2)));
+            EXPECT_EQ (here->sequenceSlot, 12);
+            EXPECT_EQ (std::count (picked.begin(), picked.end(), notice), 1);
+            rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
+                           SimulatedDumps::zelkaDravikName (24, 0x03, 3, 9, "Picked") });
+            EXPECT_EQ (here->patchName, "Picked");
+            ASSERT_EQ (here->patchImage.size(), 128);
+            EXPECT_EQ (here->patchImage[9], 9);
+            rig.deliver (SimulatedDumps::zelkaDravikFxDump (24, 14, [] (int p) { return p; }));
+            EXPECT_EQ (here->fxPresetSlot, 14);
+        }
     }
 }
 

@@ -329,15 +329,15 @@ TEST (WendraState, AnotherInstancesFetchLeavesTheCurrentPatchAlone)
 
     OwedAnswers::Asker page (*r.state->owedAnswers());
     page.ask ({ OwedAnswers::Kind::patch, 6, 1 }, 2000.0);
-    ASSERT_TRUE (r.play ({ wendraName (0x03, 6, 1, "Fetched"), wendraPatchDump (6, 1, std::vector<int> (81, 9)) }));
+    const auto fetchedName = wendraName (0x03, 6, 1, "Fetched");
+    ASSERT_TRUE (r.play ({ fetchedName, wendraPatchDump (6, 1, std::vector<int> (81, 9)) }));
 
-    // Its name looked like the current patch's until its dump showed it an answer.
     EXPECT_EQ (other.state->patchImage[0], patchValues()[0]);
     EXPECT_EQ (other.state->patchName, "Mine");
     EXPECT_EQ (other.state->patchBank, 2);
     EXPECT_EQ (other.state->patchSlot, 5);
-    ASSERT_FALSE (other.tab.relays.empty());
-    EXPECT_EQ (other.tab.relays.back(), forwarded (mine)) << "its editor shows the current name again";
+    EXPECT_EQ (std::count (other.tab.relays.begin(), other.tab.relays.end(), forwarded (fetchedName)), 0)
+        << "its editor was handed another name";
     EXPECT_EQ (
         std::count_if (other.tab.relays.begin(), other.tab.relays.end(), [] (auto& relay) { return relay.kind == 3; }),
         0);
@@ -407,4 +407,64 @@ TEST (WendraState, AnswersAskedElsewhereLeaveTheCurrentPatchAndSequenceAlone)
         EXPECT_EQ (std::count (relays.begin(), relays.end(), ccRelay (0xB0, 99, 0x21)), 0)
             << "the editor was told a sequence arrived";
     }
+}
+
+TEST (WendraState, AFetchAnsweredInPartsPastItsWaitLeavesEachInstancesPatchAloneWhicheverReadsFirst)
+{
+    for (const auto askerReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (askerReadsFirst ? "the asker reads first" : "read here first");
+        WendraRig r;
+        auto& other = r.openAnotherInstance();
+        ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), wendraName (0x03, 2, 5, "Mine") }));
+        OwedAnswers::Asker page (*(askerReadsFirst ? r.state : other.state)->owedAnswers());
+        page.ask ({ OwedAnswers::Kind::patch, 6, 1 }, 1000.0);
+        ASSERT_TRUE (r.play ({ wendraName (0x03, 6, 1, "Fetched") }));
+        r.rig.clock.advance (1001.0);
+        ASSERT_TRUE (r.play ({ wendraPatchDump (6, 1, std::vector<int> (81, 9)) }));
+
+        // Neither the asker, whose answer it stays, nor the other instance takes it for its own.
+        for (const auto* state : { r.state, other.state })
+        {
+            EXPECT_EQ (state->patchImage[0], patchValues()[0]);
+            EXPECT_EQ (state->patchName, "Mine");
+            EXPECT_EQ (state->patchBank, 2);
+            EXPECT_EQ (state->patchSlot, 5);
+        }
+    }
+}
+
+TEST (WendraState, ADumpRightAfterAListNameOfItsPlaceIsTheMusiciansPickOnlyWhenItsNameFollows)
+{
+    // A fetch put by another program answers with the name, then the dump; the musician's pick
+    // comes as the dump, then the name. Either may come while a page here, or one of another
+    // instance on the instrument, reads that bank's names.
+    const auto fetched = wendraPatchDump (1, 6, std::vector<int> (81, 9));
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::MidiMessage> messages;
+        bool picked;
+    };
+    const Case cases[] = {
+        { "another program's fetch", { wendraName (0x03, 1, 6, "Other"), fetched }, false },
+        { "the musician's pick", { wendraName (0x03, 1, 6, "L6"), fetched, wendraName (0x03, 1, 6, "Picked") }, true },
+    };
+    for (const auto& c : cases)
+        for (const auto askedHere : { true, false })
+        {
+            SCOPED_TRACE (std::string (c.what) + (askedHere ? ", names asked here" : ", names asked elsewhere"));
+            WendraRig r;
+            auto& other = r.openAnotherInstance();
+            ASSERT_TRUE (r.play ({ wendraPatchDump (2, 5, patchValues()), wendraName (0x03, 2, 5, "Mine") }));
+            OwedAnswers::Asker page (*(askedHere ? r.state : other.state)->owedAnswers());
+            page.ask ({ OwedAnswers::Kind::patchNames, 1 }, 2000.0);
+            ASSERT_TRUE (r.play ({ wendraName (0x03, 1, 0, "L0"), wendraName (0x03, 1, 1, "L1") }));
+            ASSERT_TRUE (r.play (c.messages));
+
+            EXPECT_EQ (r.state->patchImage[0], c.picked ? 9 : patchValues()[0]);
+            EXPECT_EQ (r.state->patchName, c.picked ? "Picked" : "Mine");
+            EXPECT_EQ (r.state->patchBank, c.picked ? 1 : 2);
+            EXPECT_EQ (r.state->patchSlot, c.picked ? 6 : 5);
+        }
 }

@@ -1,0 +1,126 @@
+// The ledgers of one instrument in one process: each knows what the others asked, and no other
+// instrument's, for as long as its handle lives, whichever of them goes first.
+
+#include "core/handle/InstrumentLedgers.h"
+#include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using Kind = OwedAnswers::Kind;
+using Membership = InstrumentLedgers::Membership;
+
+const OwedAnswers::Question patch25 { Kind::patch, 2, 5 };
+
+struct Instance
+{
+    Instance (ManualClock& clock, const QVT_Midi_Port_Layer& ports, const juce::String& input)
+        : ledger (std::make_unique<OwedAnswers> (clock))
+        , membership (std::make_unique<Membership> (ports, input, *ledger))
+    {
+    }
+
+    std::unique_ptr<OwedAnswers> ledger;
+    std::unique_ptr<Membership> membership;
+};
+} // namespace
+
+TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnswerOrLateAnswerMayStillCome)
+{
+    ManualClock clock;
+    QVT_Virtual_Midi_Port_Layer ports;
+    Instance asking (clock, ports, "in"), here (clock, ports, "in");
+    const OwedAnswers::Bytes answer { 0xF0, 1, 2, 0xF7 }, another { 0xF0, 1, 3, 0xF7 };
+    OwedAnswers::Asker page (*asking.ledger);
+
+    page.ask (patch25, 1000.0);
+    EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer)) << "open";
+    EXPECT_FALSE (asking.ledger->isAskedElsewhere (patch25, answer)) << "asked here is not elsewhere";
+    EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::patch, 2, 6 }, answer)) << "another slot";
+    EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, 2, 5 }, answer)) << "another kind";
+
+    // The asker read the answer first: only that message is its, and only its bytes.
+    const auto bothRead = [&]
+    {
+        asking.ledger->messageArrives();
+        here.ledger->messageArrives();
+    };
+    bothRead();
+    asking.ledger->take (patch25, true, answer);
+    EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer));
+    EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, another)) << "the instrument's own report of the slot";
+    bothRead();
+    EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, answer)) << "the same bytes in the next message";
+
+    // Unanswered: anything of its form is its late or split answer, until its echo wait ends.
+    page.ask ({ Kind::sequence, OwedAnswers::any, 7 }, 1000.0);
+    clock.advance (1500.0);
+    EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
+    clock.advance (600.0);
+    EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
+
+    // The asker took it as a late answer before this ledger read it.
+    page.ask ({ Kind::fxPreset, OwedAnswers::any, 9 }, 1000.0);
+    clock.advance (1001.0);
+    bothRead();
+    ASSERT_TRUE (asking.ledger->isEcho ({ Kind::fxPreset, OwedAnswers::any, 9 }, true, answer));
+    EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer));
+    bothRead();
+    EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer));
+}
+
+TEST (InstrumentLedgers, InstrumentsAndTwinsOnOtherPortsOrPortLayersNeverMeet)
+{
+    ManualClock clock;
+    QVT_Virtual_Midi_Port_Layer ports, otherRigsPorts;
+    struct Case
+    {
+        const char* what;
+        const QVT_Midi_Port_Layer& ports;
+        juce::String input;
+    };
+    const Case cases[] {
+        { "a twin on another port", ports, "in 2" },
+        { "a port of the same name in another port layer", otherRigsPorts, "in" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Instance asking (clock, ports, "in"), elsewhere (clock, c.ports, c.input);
+        OwedAnswers::Asker page (*asking.ledger);
+        page.ask (patch25, 1000.0);
+        EXPECT_FALSE (elsewhere.ledger->isAskedElsewhere (patch25));
+        EXPECT_EQ (InstrumentLedgers::instrumentsHeard(), 2u);
+    }
+    EXPECT_EQ (InstrumentLedgers::instrumentsHeard(), 0u);
+}
+
+TEST (InstrumentLedgers, ALedgerOrAPortLayerThatWentFirstIsPassedOverAndAHandleThatWentLeavesItsLedgerAlone)
+{
+    ManualClock clock;
+    auto ports = std::make_unique<QVT_Virtual_Midi_Port_Layer>();
+    Instance asking (clock, *ports, "in"), here (clock, *ports, "in"), third (clock, *ports, "in");
+    OwedAnswers::Asker page (*asking.ledger);
+    page.ask (patch25, 1000.0);
+
+    // The port layer goes before the handles: it is never read, only told apart.
+    ports.reset();
+    EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25));
+
+    // A state object's ledger goes before its handle: passed over, and its handle leaves cleanly.
+    third.ledger.reset();
+    EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25));
+    third.membership.reset();
+
+    // The asker's handle goes: its ledger, still alive, is no neighbour any more.
+    asking.membership.reset();
+    EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25));
+    EXPECT_FALSE (asking.ledger->isAskedElsewhere (patch25));
+
+    here.membership.reset();
+    EXPECT_EQ (InstrumentLedgers::instrumentsHeard(), 0u);
+}
