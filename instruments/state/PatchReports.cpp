@@ -40,8 +40,12 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
         return false;
     }
 
-    // Name first, then its dump: an answer, though no one here asked for it.
-    const auto nameTaken = justBefore.is (Last::currentName, bank, slot) && ownDumps == OwnDumps::nameNoPlace;
+    // Name first, then its dump: an answer, though no one here asked for it. Where the
+    // instrument's own dump names no place, its place bytes are zero, as an answer for bank 0
+    // slot 0 has them: such a dump after that slot's name opens the instrument's next report.
+    const auto namesAPlace = bank != 0 || slot != 0;
+    const auto nameTaken =
+        justBefore.is (Last::currentName, bank, slot) && ownDumps == OwnDumps::nameNoPlace && namesAPlace;
     if (justBefore.is (Last::loneName, bank, slot) || nameTaken || justBefore.is (Last::strayName, bank, slot) ||
         justBefore.is (Last::listName, bank, slot))
     {

@@ -587,6 +587,23 @@ TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereLeaveTh
     EXPECT_EQ (rig.state->sequenceName, "L99");
 }
 
+TEST (ZelkaDravikState, TheMusiciansPickAfterThePatchOfTheFirstSlotIsCurrent)
+{
+    // The instrument's own dump leaves its place bytes zero, as an answer for bank 0 slot 0 has
+    // them: after the first slot's own report, the next own dump starts the next report.
+    ZelkaDravikStateRig rig (24);
+    rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 5) % 128; }),
+                   SimulatedDumps::zelkaDravikName (24, 0x03, 2, 83, "Own 2-83"),
+                   SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; }),
+                   SimulatedDumps::zelkaDravikName (24, 0x03, 0, 0, "Own 0-0"),
+                   SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
+                   SimulatedDumps::zelkaDravikName (24, 0x03, 2, 9, "Own 2-9") });
+
+    EXPECT_EQ (rig.state->patchName, "Own 2-9");
+    ASSERT_EQ (rig.state->patchImage.size(), 128);
+    EXPECT_EQ (rig.state->patchImage[9], 9);
+}
+
 TEST (ZelkaDravikState, TheMusicianSteppingToTheNextEffectPresetOrSequencePicksItAndDoesNotStartAList)
 {
     // The instrument reports a pick as its name alone; a list asked elsewhere starts at slot 0.
