@@ -28,7 +28,12 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
     // A fetch's dump behind its name, past the wait: an answer that began stays one.
     if (gate.isRestOfABegunAnswer (patch, messageType))
         return false;
-    if (justBefore.is (Last::otherName, bank, slot) && gate.isStray (patch, true, messageType))
+    // Behind an answer's name of its place, the ledger's stray rule tells whether it is that
+    // answer's dump. Where the instrument's own dump names no place (its place bytes are zero, as
+    // an answer's for bank 0 slot 0 are), one that names the name's place is that answer's.
+    const auto namesAPlace = bank != 0 || slot != 0;
+    if (justBefore.is (Last::otherName, bank, slot) &&
+        (gate.isStray (patch, true, messageType) || (ownDumps == OwnDumps::nameNoPlace && namesAPlace)))
         return false;
     if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))
         return false;
@@ -40,10 +45,8 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
         return false;
     }
 
-    // Name first, then its dump: an answer, though no one here asked for it. Where the
-    // instrument's own dump names no place, its place bytes are zero, as an answer for bank 0
-    // slot 0 has them: such a dump after that slot's name opens the instrument's next report.
-    const auto namesAPlace = bank != 0 || slot != 0;
+    // Name first, then its dump: an answer, though no one here asked for it. A dump that names no
+    // place after the first slot's name opens the instrument's next report.
     const auto nameTaken =
         justBefore.is (Last::currentName, bank, slot) && ownDumps == OwnDumps::nameNoPlace && namesAPlace;
     if (justBefore.is (Last::loneName, bank, slot) || nameTaken || justBefore.is (Last::strayName, bank, slot) ||

@@ -587,6 +587,30 @@ TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereLeaveTh
     EXPECT_EQ (rig.state->sequenceName, "L99");
 }
 
+TEST (ZelkaDravikState, AFetchAfterAListAskedElsewhereLeavesTheCurrentPatch)
+{
+    // Its name reads as one of the other instance's list; the instrument's own dump names no
+    // place, so one that names its name's place is that answer's too.
+    for (const bool listEnded : { false, true })
+    {
+        SCOPED_TRACE (listEnded ? "the list's wait ended" : "the list is open");
+        ZelkaDravikStateRig rig (24);
+        auto& other = rig.openAnotherInstance();
+        rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; }),
+                       SimulatedDumps::zelkaDravikName (24, 0x03, 1, 7, "Own 1-7") });
+        const auto ownImage = rig.state->patchImage;
+
+        other.state->awaitNames (OwedAnswers::Kind::patchNames, 0);
+        if (listEnded)
+            other.state->stopAwaitingNames();
+        rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x03, 0, 7, "Fetched 0-7"),
+                       SimulatedDumps::zelkaDravikPatchDump (24, 0, 7, [] (int p) { return p; }) });
+
+        EXPECT_EQ (rig.state->patchName, "Own 1-7");
+        EXPECT_EQ (rig.state->patchImage, ownImage);
+    }
+}
+
 TEST (ZelkaDravikState, TheMusiciansPickAfterThePatchOfTheFirstSlotIsCurrent)
 {
     // The instrument's own dump leaves its place bytes zero, as an answer for bank 0 slot 0 has
