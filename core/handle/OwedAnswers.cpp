@@ -437,6 +437,25 @@ bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message) const
                         });
 }
 
+bool OwedAnswers::isWrongAnswerElsewhere (Question answer) const
+{
+    if (neighbours == nullptr || neighbours->size() < 2)
+        return false;
+    return std::any_of (neighbours->begin(), neighbours->end(),
+                        [&] (const juce::WeakReference<OwedAnswers>& other)
+                        { return other != nullptr && other.get() != this && other->makesWrongAnswer (answer); });
+}
+
+bool OwedAnswers::makesWrongAnswer (Question answer) const
+{
+    const auto now = clock.nowMs();
+    const auto ofItsKind = [&] (const Entry& e)
+    { return e.question.kind == answer.kind && !e.orphaned && !e.order.applies() && e.deadlineMs > now; };
+    const auto itFits = [&] (const Entry& e) { return e.deadlineMs > now && fits (e, answer); };
+    return std::any_of (entries.begin(), entries.end(), ofItsKind) &&
+           std::none_of (entries.begin(), entries.end(), itFits);
+}
+
 void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers)
 {
     neighbours = std::move (ledgers);

@@ -306,6 +306,12 @@ public:
         report of the instrument's own state. */
     bool isAskedElsewhere (Question answer, BytesView message = {}) const;
 
+    /** True when `answer`, which met no question of this ledger, is of a kind another ledger of
+        the same instrument still awaits from a live asker, and fits none of its questions: that
+        instance's wrong answer (`isWrongAnswer` there). For the messages whose order cannot tell
+        an answer from the instrument's own report, so every instance leaves them alike. */
+    bool isWrongAnswerElsewhere (Question answer) const;
+
 private:
     int nextAskerId();
     int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered, InOrder order = {});
@@ -327,6 +333,8 @@ private:
     void wakeBy (double deadlineMs);
     void woken();
     void restIfNothingIsOwed();
+    /** `isWrongAnswer` as a neighbour sees it: questions past their wait count as ended. */
+    bool makesWrongAnswer (Question answer) const;
     /** `isAskedElsewhere` from the side of the ledger that may have asked. */
     bool asked (Question answer, BytesView message, long heardThere) const;
     void heardIn (Entry& entry);

@@ -62,11 +62,11 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
     if (ownDumps == OwnDumps::nameNoPlace)
     {
         // Its own dump comes with its name: two dumps in a row are answers, asked for elsewhere if
-        // not here.
+        // not here. A dump of a kind a page here or in another instance awaits is held too.
         const auto afterADump = justBefore.what == Last::ownDump || justBefore.what == Last::heldDump;
         if (justBefore.what == Last::ownDump && onDumpForElsewhere)
             onDumpForElsewhere();
-        if (afterADump || gate.ledger().isWrongAnswer (patch))
+        if (afterADump || gate.ledger().isWrongAnswer (patch) || gate.ledger().isWrongAnswerElsewhere (patch))
         {
             now = { Last::heldDump, bank, slot };
             return false;

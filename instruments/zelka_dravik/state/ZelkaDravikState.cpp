@@ -353,8 +353,10 @@ void ZelkaDravikState::onSequencePart (const Message& message)
         return;
     }
     // Another instance's sequence, to its last part: the same messages as the musician's pick.
-    // While a page here awaits another sequence, nothing tells its wrong answer from a pick.
-    if (answers.isAskedElsewhere (part, message.type()) || answers.isWrongAnswer (part, message.type()))
+    // While a page here or in another instance awaits another sequence, nothing tells its wrong
+    // answer from a pick: every instance leaves it alike.
+    if (answers.isAskedElsewhere (part, message.type()) || answers.isWrongAnswer (part, message.type()) ||
+        answers.ledger().isWrongAnswerElsewhere (part))
         return;
 
     const auto result = sequence.addMessage (message.bytes, message.size);

@@ -548,8 +548,18 @@ TEST (ZelkaDravikState, WhatAnotherInstanceOnTheInstrumentAskedForLeavesThisOnes
             EXPECT_EQ (std::count (answered.begin(), answered.end(), notice), 0)
                 << "the editor was told a sequence arrived";
 
-            // The musician's own picks are current while the other instance asks for another slot.
+            // While the other instance awaits another sequence, nothing tells its wrong answer
+            // from the musician's pick: both instances leave it alike.
+            const auto sequenceBefore = here->sequenceSlot;
             page.ask ({ Kind::sequence, OwedAnswers::any, 40 }, 2000.0);
+            const auto wrong =
+                handedHere (rig.deliver (SimulatedDumps::zelkaDravikSequence (24, 13, notes, settings, 2)));
+            EXPECT_EQ (here->sequenceSlot, sequenceBefore);
+            EXPECT_EQ (asking->sequenceSlot, sequenceBefore);
+            EXPECT_EQ (std::count (wrong.begin(), wrong.end(), notice), 0);
+            page.withdrawAll();
+
+            // The musician's own picks are current while the other instance asks for another slot.
             page.ask ({ Kind::patch, 3, 3 }, 2000.0);
             page.ask ({ Kind::fxPreset, OwedAnswers::any, 41 }, 2000.0);
             const auto picked =
