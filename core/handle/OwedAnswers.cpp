@@ -300,12 +300,7 @@ bool OwedAnswers::isRestOfABegunAnswer (Question answer)
 bool OwedAnswers::isWrongAnswer (Question answer)
 {
     expire();
-    // A list in slot order tells what is no part of it by its order: the instrument's own report.
-    const auto ofItsKind = [&] (const Entry& e)
-    { return e.question.kind == answer.kind && !e.orphaned && !e.order.applies(); };
-    const auto itFits = [&] (const Entry& e) { return fits (e, answer); };
-    return std::any_of (entries.begin(), entries.end(), ofItsKind) &&
-           std::none_of (entries.begin(), entries.end(), itFits);
+    return makesWrongAnswer (answer);
 }
 
 bool OwedAnswers::isEcho (const std::vector<Reading>& readings, BytesView message)
@@ -426,28 +421,29 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
     return {};
 }
 
-bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message) const
-{
-    if (neighbours == nullptr || neighbours->size() < 2)
-        return false;
-    return std::any_of (neighbours->begin(), neighbours->end(),
-                        [&] (const juce::WeakReference<OwedAnswers>& other) {
-                            return other != nullptr && other.get() != this &&
-                                   other->asked (answer, message, messagesHeard);
-                        });
-}
-
-bool OwedAnswers::isWrongAnswerElsewhere (Question answer) const
+template <typename Says>
+bool OwedAnswers::anyNeighbour (Says&& says) const
 {
     if (neighbours == nullptr || neighbours->size() < 2)
         return false;
     return std::any_of (neighbours->begin(), neighbours->end(),
                         [&] (const juce::WeakReference<OwedAnswers>& other)
-                        { return other != nullptr && other.get() != this && other->makesWrongAnswer (answer); });
+                        { return other != nullptr && other.get() != this && says (*other); });
+}
+
+bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message) const
+{
+    return anyNeighbour ([&] (const OwedAnswers& other) { return other.asked (answer, message, messagesHeard); });
+}
+
+bool OwedAnswers::isWrongAnswerElsewhere (Question answer) const
+{
+    return anyNeighbour ([&] (const OwedAnswers& other) { return other.makesWrongAnswer (answer); });
 }
 
 bool OwedAnswers::makesWrongAnswer (Question answer) const
 {
+    // A list in slot order tells what is no part of it by its order: the instrument's own report.
     const auto now = clock.nowMs();
     const auto ofItsKind = [&] (const Entry& e)
     { return e.question.kind == answer.kind && !e.orphaned && !e.order.applies() && e.deadlineMs > now; };

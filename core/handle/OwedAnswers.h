@@ -335,6 +335,9 @@ private:
     void restIfNothingIsOwed();
     /** `isWrongAnswer` as a neighbour sees it: questions past their wait count as ended. */
     bool makesWrongAnswer (Question answer) const;
+    /** True when `says` holds for another live ledger of the same instrument. */
+    template <typename Says>
+    bool anyNeighbour (Says&& says) const;
     /** `isAskedElsewhere` from the side of the ledger that may have asked. */
     bool asked (Question answer, BytesView message, long heardThere) const;
     void heardIn (Entry& entry);

@@ -14,8 +14,7 @@ void PatchReports::messageArrives()
 
 bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
 {
-    // Behind an answer's name (a list's last one, a copy's, a wrong one) it may be that answer's
-    // dump: the ledger's stray rule tells. A dump that opens a report is the instrument's own.
+    // Whatever the rules below leave is a dump that opens a report: the instrument's own.
     const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
     if (gate.isAskedElsewhere (patch, messageType))
     {
@@ -28,9 +27,9 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
     // A fetch's dump behind its name, past the wait: an answer that began stays one.
     if (gate.isRestOfABegunAnswer (patch, messageType))
         return false;
-    // Behind an answer's name of its place, the ledger's stray rule tells whether it is that
-    // answer's dump. Where the instrument's own dump names no place (its place bytes are zero, as
-    // an answer's for bank 0 slot 0 are), one that names the name's place is that answer's.
+    // Behind an answer's name of its place (a list's last one, a copy's, a wrong one), the
+    // ledger's stray rule tells whether it is that answer's dump. Where the instrument's own dump names no place (its
+    // place bytes are zero, as an answer's for bank 0 slot 0 are), one that names the name's place is that answer's.
     const auto namesAPlace = bank != 0 || slot != 0;
     if (justBefore.is (Last::otherName, bank, slot) &&
         (gate.isStray (patch, true, messageType) || (ownDumps == OwnDumps::nameNoPlace && namesAPlace)))
