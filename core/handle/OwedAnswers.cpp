@@ -140,7 +140,8 @@ OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, Bytes
 {
     expire();
 
-    const auto entry = std::find_if (entries.begin(), entries.end(), [&] (const Entry& e) { return fits (e, answer); });
+    const auto entry = std::find_if (entries.begin(), entries.end(),
+                                     [&] (const Entry& e) { return mayMeet (e, answer, endsTheAnswer); });
     if (entry == entries.end())
         return {};
 
@@ -254,7 +255,7 @@ void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot)
     record->untilMs = clock.nowMs() + record->waitMs;
 }
 
-bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs)
+bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs, BytesView message)
 {
     expire();
     forgetPastEchoes();
@@ -270,10 +271,13 @@ bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs)
     if (answer.slot != 0)
         return false;
 
-    // A list asked for any slot: its copy, from slot 0, goes on in slot order from here.
-    const auto list =
-        std::find_if (ended.begin(), ended.end(),
-                      [&] (const Ended& e) { return !e.order.applies() && fits (e.question, { answer.kind }); });
+    // A list asked for any slot: its copy, from slot 0, goes on in slot order from here. Its
+    // first name is the list's first again: another at slot 0 is the instrument's own report.
+    const auto opensACopy = [&] (const Ended& e)
+    { return e.answer.empty() || message.empty() || message == e.answer.front(); };
+    const auto list = std::find_if (
+        ended.begin(), ended.end(),
+        [&] (const Ended& e) { return !e.order.applies() && fits (e.question, { answer.kind }) && opensACopy (e); });
     if (list == ended.end())
         return false;
     list->order = { 0, 0, lastSlot };
@@ -396,7 +400,7 @@ double OwedAnswers::msLeft (int ticket) const
     return entry != entries.end() ? juce::jmax (0.0, entry->deadlineMs - clock.nowMs()) : 0.0;
 }
 
-OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings)
+OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings, BytesView message)
 {
     expire();
 
@@ -404,9 +408,11 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
     {
         for (const auto& reading : readings)
         {
-            if (!fits (*entry, reading.answer))
+            if (!mayMeet (*entry, reading.answer, reading.endsTheAnswer))
                 continue;
 
+            if (!message.empty() && !entry->order.applies())
+                entry->answer.push_back (message.copy());
             const auto match = matchOf (*entry);
             heardIn (*entry);
             if (ends (*entry, reading.answer, reading.endsTheAnswer))
@@ -431,9 +437,10 @@ bool OwedAnswers::anyNeighbour (Says&& says) const
                         { return other != nullptr && other.get() != this && says (*other); });
 }
 
-bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message) const
+bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message, bool endsTheAnswer) const
 {
-    return anyNeighbour ([&] (const OwedAnswers& other) { return other.asked (answer, message, messagesHeard); });
+    return anyNeighbour ([&] (const OwedAnswers& other)
+                         { return other.asked (answer, message, endsTheAnswer, messagesHeard); });
 }
 
 bool OwedAnswers::isWrongAnswerElsewhere (Question answer) const
@@ -478,7 +485,17 @@ void OwedAnswers::heardIn (Entry& entry)
         entry.firstHeard = messagesHeard;
 }
 
-bool OwedAnswers::asked (Question answer, BytesView message, long heardThere) const
+bool OwedAnswers::mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const
+{
+    return fits (entry, answer) && begunIfItMust (entry, answer, endsTheAnswer);
+}
+
+bool OwedAnswers::begunIfItMust (const Entry& entry, const Question& answer, bool endsTheAnswer) const
+{
+    return !endsTheAnswer || entry.firstHeard >= 0 || !opensBeforeItEnds (answer.kind);
+}
+
+bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer, long heardThere) const
 {
     // Still open: this ledger may read the message after the neighbour. (Past its wait, not yet
     // ended, it is as one ended unanswered.) A list in slot order owns its next slot, or the one
@@ -487,6 +504,7 @@ bool OwedAnswers::asked (Question answer, BytesView message, long heardThere) co
     const auto open = [&] (const Entry& e)
     {
         return e.deadlineMs + e.timeoutMs > now && fits (e.question, answer) &&
+               begunIfItMust (e, answer, endsTheAnswer) &&
                (!e.order.applies() || answer.slot == e.order.next || answer.slot == e.order.next - 1);
     };
     if (std::any_of (entries.begin(), entries.end(), open))
@@ -504,8 +522,9 @@ bool OwedAnswers::asked (Question answer, BytesView message, long heardThere) co
     {
         if (e.untilMs <= now || !fits (e.question, answer))
             return false;
+        // Its late answer, or the rest of one, opens as any answer does.
         if (!e.answered)
-            return true;
+            return !endsTheAnswer || !opensBeforeItEnds (answer.kind) || e.begun || e.echoHeard.first >= 0;
         // Not read there yet: it will take a message of the answer it kept as that answer's copy.
         const auto aheadOfIt = heardThere > messagesHeard && !message.empty() && !e.answer.empty();
         if (!e.answerHeard.holds (heardThere) && !e.echoHeard.holds (heardThere) && !aheadOfIt)

@@ -205,6 +205,12 @@ public:
     using InOrder = OwedListOrder;
     using HeardRange = OwedHeardRange;
 
+    /** Every answer of `kind` opens with a message that does not end it (a patch fetched from an
+        instrument that sends its name before its dump): a message that would end one meets only a
+        question a message before it began, here and, for `isAskedElsewhere`, in a neighbour. The
+        instrument's own report in that message alone, of a slot just asked for, is no answer. */
+    void answersOpenBeforeTheyEnd (Kind kind) { openedBeforeEnding |= 1u << (unsigned) kind; }
+
     /** For the diagnostics of the tests: the open entries, oldest first. */
     struct Entry
     {
@@ -243,7 +249,7 @@ public:
     /** `take` for an answer that may meet questions of several kinds (a name report answers one
         fetched preset's name or one name of a list): matched against the oldest open question that
         any reading fits. */
-    Match takeOldest (const std::vector<Reading>& readings);
+    Match takeOldest (const std::vector<Reading>& readings, BytesView message = {});
 
     /** True when `answer`, which met no open question, fits one asked within twice its wait (its
         wait, and as long again, however soon it ended): answered already (the instrument answers twice) or left
@@ -283,9 +289,10 @@ public:
 
     /** True for each name of a list of `answer.kind` sent again after its question ended: a copy
         comes in slot order from slot 0 within the question's echo wait, up to `lastSlot`, each
-        name within `waitMs` of the one before. A name out of that order is no copy. (A list asked
-        in slot order is told so by `isEcho` already.) */
-    bool isListCopy (Question answer, int lastSlot, double waitMs);
+        name within `waitMs` of the one before. A name out of that order is no copy, nor is a slot 0
+        name other than the bytes the list began with (`message`; empty: by its slot alone). (A
+        list asked in slot order is told so by `isEcho` already.) */
+    bool isListCopy (Question answer, int lastSlot, double waitMs, BytesView message = {});
 
     /** The ledgers of every instance on this ledger's instrument, this one among them. */
     using Neighbours = std::vector<juce::WeakReference<OwedAnswers>>;
@@ -304,7 +311,7 @@ public:
         with `message` (it read the message first) or unanswered within its echo wait (a late or
         split answer). Both instances read every message, in either order. Such an answer is no
         report of the instrument's own state. */
-    bool isAskedElsewhere (Question answer, BytesView message = {}) const;
+    bool isAskedElsewhere (Question answer, BytesView message = {}, bool endsTheAnswer = true) const;
 
     /** True when `answer`, which met no question of this ledger, is of a kind another ledger of
         the same instrument still awaits from a live asker, and fits none of its questions: that
@@ -339,7 +346,12 @@ private:
     template <typename Says>
     bool anyNeighbour (Says&& says) const;
     /** `isAskedElsewhere` from the side of the ledger that may have asked. */
-    bool asked (Question answer, BytesView message, long heardThere) const;
+    bool asked (Question answer, BytesView message, bool endsTheAnswer, long heardThere) const;
+    /** Whether a message of `answer` may meet `entry`: it fits, and it may open the answer or the
+        entry's answer has begun (`answersOpenBeforeTheyEnd`). */
+    bool mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const;
+    bool begunIfItMust (const Entry& entry, const Question& answer, bool endsTheAnswer) const;
+    bool opensBeforeItEnds (Kind kind) const { return (openedBeforeEnding & (1u << (unsigned) kind)) != 0; }
     void heardIn (Entry& entry);
 
     const QVT_Clock& clock;
@@ -377,6 +389,8 @@ private:
     int lastTicket = 0;
     std::shared_ptr<const Neighbours> neighbours;
     long messagesHeard = 0;
+    /** The kinds set by `answersOpenBeforeTheyEnd`, one bit each. */
+    unsigned openedBeforeEnding = 0;
     /** The last copy or late answer that ended its question's record, until its echo wait ends:
         a neighbour may read the same message after this ledger did. */
     struct Echoed

@@ -25,7 +25,7 @@ OwedAnswers::Match AnswerGate::matchOf (const Readings& readings, int messageTyp
 
 OwedAnswers::Match AnswerGate::matchOldest (const Readings& readings, int messageType)
 {
-    return logged (owed.takeOldest (readings), messageType);
+    return logged (owed.takeOldest (readings, bytesRead), messageType);
 }
 
 OwedAnswers::Match AnswerGate::logged (OwedAnswers::Match match, int messageType)
@@ -59,9 +59,9 @@ bool AnswerGate::isStray (const Readings& readings, int messageType)
                         { return isWrongAnswer (reading.answer, messageType); });
 }
 
-bool AnswerGate::isAskedElsewhere (OwedAnswers::Question answer, int messageType)
+bool AnswerGate::isAskedElsewhere (OwedAnswers::Question answer, int messageType, bool endsTheAnswer)
 {
-    if (!owed.isAskedElsewhere (answer, bytesRead))
+    if (!owed.isAskedElsewhere (answer, bytesRead, endsTheAnswer))
         return false;
     juce::Logger::writeToLog ("[" + logName + "] left the answer of type " + juce::String::toHexString (messageType) +
                               " to the instance on this instrument that asked for it");
@@ -72,7 +72,7 @@ bool AnswerGate::isAskedElsewhere (const Readings& readings, int messageType)
 {
     return std::any_of (readings.begin(), readings.end(),
                         [&] (const OwedAnswers::Reading& reading)
-                        { return isAskedElsewhere (reading.answer, messageType); });
+                        { return isAskedElsewhere (reading.answer, messageType, reading.endsTheAnswer); });
 }
 
 bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType)
@@ -115,7 +115,7 @@ AnswerGate::Readings AnswerGate::nameReadings (OwedAnswers::Kind item, OwedAnswe
 
 bool AnswerGate::isNameListCopy (OwedAnswers::Kind list, int slot, int lastSlot, double waitMs)
 {
-    if (!owed.isListCopy ({ list, OwedAnswers::any, slot }, lastSlot, waitMs))
+    if (!owed.isListCopy ({ list, OwedAnswers::any, slot }, lastSlot, waitMs, bytesRead))
         return false;
     if (slot == 0)
         juce::Logger::writeToLog ("[" + logName + "] dropped a list of names sent again");

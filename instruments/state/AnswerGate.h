@@ -68,7 +68,7 @@ public:
     /** True when `answer`, which met no question here, is another instance's on the same
         instrument, by the bytes being read (`OwedAnswers::isAskedElsewhere`): it changes nothing
         here, and is logged. */
-    bool isAskedElsewhere (OwedAnswers::Question answer, int messageType);
+    bool isAskedElsewhere (OwedAnswers::Question answer, int messageType, bool endsTheAnswer = true);
     /** `isAskedElsewhere` for an answer that may take several forms. */
     bool isAskedElsewhere (const Readings& readings, int messageType);
 

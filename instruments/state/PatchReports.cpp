@@ -4,6 +4,10 @@ PatchReports::PatchReports (AnswerGate& gateToUse, OwnDumps ownDumpsToUse)
     : gate (gateToUse)
     , ownDumps (ownDumpsToUse)
 {
+    // A dump then meets only a fetch its name began: the musician's pick of the very slot a page
+    // (here or in another instance) asks for is the musician's, not that page's answer.
+    if (ownDumps == OwnDumps::nameTheirPlace)
+        gate.ledger().answersOpenBeforeTheyEnd (OwedAnswers::Kind::patch);
 }
 
 void PatchReports::messageArrives()
@@ -16,7 +20,9 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
 {
     // Whatever the rules below leave is a dump that opens a report: the instrument's own.
     const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
-    if (gate.isAskedElsewhere (patch, messageType))
+    // Right behind a name of its place it goes as that name went, which may have opened another
+    // instance's answer (that instance may read both after this one). Else it opens none.
+    if (gate.isAskedElsewhere (patch, messageType, !justBefore.isANameOf (bank, slot)))
     {
         // Its name, taken as current just before, goes with it.
         if (justBefore.is (Last::loneName, bank, slot))

@@ -47,10 +47,11 @@
 class PatchReports
 {
 public:
+    /** What the family's own dump names, and with it how its answers come. */
     enum class OwnDumps
     {
-        nameTheirPlace,
-        nameNoPlace,
+        nameTheirPlace, // and a fetch's answer always opens with its name: a dump alone is no answer
+        nameNoPlace,    // and a fetch may be answered with the dump alone
     };
 
     explicit PatchReports (AnswerGate& gate, OwnDumps ownDumps = OwnDumps::nameTheirPlace);
@@ -150,9 +151,9 @@ private:
         if (gate.settled (match.owner, handOver))
             return Last::otherName;
         // What another instance on this instrument asked for is known, not guessed from the order.
-        if (gate.isAskedElsewhere (readings[0].answer, messageType))
+        if (gate.isAskedElsewhere (readings[0].answer, messageType, readings[0].endsTheAnswer))
             return Last::otherName;
-        if ((readAListsName = gate.isAskedElsewhere (readings[1].answer, messageType)))
+        if ((readAListsName = gate.isAskedElsewhere (readings[1].answer, messageType, readings[1].endsTheAnswer)))
             return Last::otherName;
         // A fetch's copy or late answer: its dump may follow, for the ledger's stray rule to tell.
         if (gate.isStray (readings[0].answer, readings[0].endsTheAnswer, messageType))
@@ -188,6 +189,10 @@ private:
         bool ofAList = false; // an `otherName` of a list a page here or another instance asked for
 
         bool is (What w, int b, int s) const { return what == w && bank == b && slot == s; }
+        bool isANameOf (int b, int s) const
+        {
+            return bank == b && slot == s && what != ownDump && what != heldDump && what != elsewhereDump;
+        }
     };
 
     AnswerGate& gate;

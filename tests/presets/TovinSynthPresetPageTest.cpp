@@ -318,6 +318,19 @@ TEST_F (TovinSynthPresets, ThePresetTheInstrumentReportsWhileItsNamesAreAwaitedI
     EXPECT_FALSE (synth().owedAnswers()->owesAnything());
 }
 
+TEST_F (TovinSynthPresets, ANameOfTheFirstSlotRightAfterAListIsTheCurrentPresetUnlessItIsTheListsAgain)
+{
+    nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
+    for (int slot = 0; slot < 16; ++slot)
+        nameReport (slot, "N" + std::to_string (slot),
+                    [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    ASSERT_TRUE (page.areNamesComplete());
+
+    // The list's first name again opens its copy; another name of that slot is the instrument's own.
+    nameReport (0, "Pad", [&] { return page.getPreset() == 0; });
+    EXPECT_EQ (page.getPresetName(), "Pad");
+}
+
 TEST_F (TovinSynthPresets, AListOfNamesSentAgainNamesNoCurrentPreset)
 {
     nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
@@ -331,7 +344,7 @@ TEST_F (TovinSynthPresets, AListOfNamesSentAgainNamesNoCurrentPreset)
     // the copy has passed.
     state.rig.clock.advance (1000);
     for (int slot = 0; slot < 16; ++slot)
-        state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinName (slot, "C" + std::to_string (slot)));
+        state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinName (slot, "N" + std::to_string (slot)));
     fromInstrument (StateObjectRig::rawMessage (sysEx ({ 0x09, 2, 7 })),
                     [&] { return synth().firmwareVersion == "2.7"; });
     EXPECT_EQ (page.getPreset(), 4);

@@ -62,6 +62,9 @@ TovinSynth2::TovinSynth2 (MidiDevice& ownerToUse, const juce::String& name)
 void TovinSynth2::handleSysEx (juce::MidiMessage message)
 {
     StateSysEx::releaseChannelInput (owner, message);
+    // The ledger keeps an answer's bytes: its copy, and another instance's answer read there
+    // first, are told by them.
+    const auto read = answers.reading (message);
     patchReports.messageArrives();
     StateSysEx::dispatch (*this, rows, message, "TovinSynth2", &TovinSynth2::onForwardWhole);
 }

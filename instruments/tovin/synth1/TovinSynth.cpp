@@ -82,6 +82,8 @@ void TovinSynth::handleSysEx (juce::MidiMessage message)
     dumpBefore = std::exchange (lastDump, {});
     if (size <= QVT_Received_Sysex::typeOffset)
         return;
+    // The ledger keeps an answer's bytes: a list's copy is told from the instrument's own name by them.
+    const auto read = answers.reading (message);
 
     for (const auto& row : rows)
         if (row.type == data[QVT_Received_Sysex::typeOffset])

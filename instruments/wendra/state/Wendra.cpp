@@ -129,6 +129,9 @@ void Wendra::handleSysEx (juce::MidiMessage message)
 
     if (device != nullptr)
         StateSysEx::releaseChannelInput (*device, message);
+    // The ledger keeps an answer's bytes: its copy, and another instance's answer read there
+    // first, are told by them.
+    const auto read = answers.reading (message);
     patchReports.messageArrives();
     sequenceNameJustBefore = std::exchange (sequenceNameNow, {});
 

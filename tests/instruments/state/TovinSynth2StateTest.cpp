@@ -81,10 +81,11 @@ TEST (TovinSynth2State, PatchDumpBecomesOneControlChangePerValueOnChannelOne)
     ASSERT_EQ (rig.state->patchImage.size(), 71);
     EXPECT_EQ (rig.state->patchImage[70], 57);
 
-    // The dump a preset page asked for goes to the editor whole and changes nothing here.
+    // The dump a preset page asked for, behind its name, goes to the editor whole and changes nothing here.
     OwedAnswers::Asker page (*rig.state->owedAnswers());
     page.ask ({ OwedAnswers::Kind::patch, 4, 1 }, 2000.0);
     const auto other = SimulatedDumps::tovinSynth2PatchDump (4, 1, [] (int) { return 1; });
+    rig.deliver (SimulatedDumps::tovinSynth2PatchName (4, 1, "Asked"));
     EXPECT_EQ (rig.deliver (other), std::vector { forwardedWhole (other) });
     EXPECT_EQ (rig.state->patchBank, 2);
     EXPECT_EQ (rig.state->patchImage[70], 57);
@@ -153,7 +154,9 @@ TEST (TovinSynth2State, WhatAClosedPageWasOwedIsDroppedUntilItComesOrItsTimeOutE
     closedPageAsks ({ OwedAnswers::Kind::patch, 1, 1 });
     OwedAnswers::Asker reopened (*rig.state->owedAnswers());
     reopened.ask ({ OwedAnswers::Kind::patch, 1, 1 }, 2000.0);
-    EXPECT_TRUE (rig.deliver ({ owedDump, owedDump }).empty());
+    const auto owedName = SimulatedDumps::tovinSynth2PatchName (1, 1, "Owed");
+    EXPECT_TRUE (rig.deliver ({ owedName, owedDump, owedName, owedDump }).empty());
+    rig.deliver (owedName);
     EXPECT_EQ (rig.deliver (owedDump), std::vector { forwardedWhole (owedDump) });
     EXPECT_TRUE (rig.state->patchImage.isEmpty());
     EXPECT_FALSE (rig.state->owedAnswers()->owesAnything());
@@ -235,6 +238,41 @@ TEST (TovinSynth2State, AnotherInstancesFetchJustAfterThisPagesListOfThatBankLea
     EXPECT_EQ (rig.state->patchName, "Mine");
     EXPECT_EQ (rig.state->patchBank, 2);
     EXPECT_EQ (rig.state->patchSlot, 6);
+}
+
+TEST (TovinSynth2State, WhatAnotherInstanceFetchesLeavesThePicksCurrentWhicheverReadsFirst)
+{
+    const auto mine = SimulatedDumps::tovinSynth2PatchDump (4, 1, [] (int i) { return 127 - i; });
+    const auto fetchedName = SimulatedDumps::tovinSynth2PatchName (4, 3, "Fetched");
+    const auto fetchedDump = SimulatedDumps::tovinSynth2PatchDump (4, 3, [] (int) { return 1; });
+    for (const auto askerReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (askerReadsFirst ? "the asker reads first" : "read here first");
+        Synth2StateRig rig (synth2ModelId);
+        auto& other = rig.openAnotherInstance();
+        OwedAnswers::Asker page (*(askerReadsFirst ? other.state : rig.state)->owedAnswers());
+
+        // The musician picks the very slot a fetch awaits, before the instrument answers it.
+        page.ask ({ OwedAnswers::Kind::patch, 4, 1 }, 2000.0);
+        rig.deliver ({ mine, SimulatedDumps::tovinSynth2PatchName (4, 1, "Mine") });
+        rig.deliver ({ SimulatedDumps::tovinSynth2PatchName (4, 1, "Mine"), mine });
+        EXPECT_FALSE (page.awaits (OwedAnswers::Kind::patch)) << "the answer met the fetch";
+
+        // The next fetch is answered, and the one after with that answer again (the slot after it
+        // asked for): neither is the current patch of either instance.
+        page.ask ({ OwedAnswers::Kind::patch, 4, 3 }, 2000.0);
+        rig.deliver ({ fetchedName, fetchedDump });
+        page.ask ({ OwedAnswers::Kind::patch, 4, 2 }, 2000.0);
+        rig.deliver ({ fetchedName, fetchedDump });
+
+        for (const auto* state : { rig.state, other.state })
+        {
+            EXPECT_EQ (state->patchImage[70], 57);
+            EXPECT_EQ (state->patchName, "Mine");
+            EXPECT_EQ (state->patchBank, 4);
+            EXPECT_EQ (state->patchSlot, 1);
+        }
+    }
 }
 
 TEST (TovinSynth2State, AFetchAnsweredInPartsPastItsWaitLeavesEachInstancesPatchAloneWhicheverReadsFirst)

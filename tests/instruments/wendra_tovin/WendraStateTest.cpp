@@ -115,10 +115,12 @@ TEST (WendraState, APatchDumpBecomesEightyOneControlChangesOrPassesWholeDuringAT
     ASSERT_EQ (r.state->patchImage.size(), 81);
     EXPECT_EQ (r.state->patchImage[80], patchValues()[80]);
 
-    // The dump a preset page asked for reaches the editor whole and changes nothing.
+    // The dump a preset page asked for, behind its name, reaches the editor whole and changes nothing.
     OwedAnswers::Asker page (*r.state->owedAnswers());
     page.ask ({ OwedAnswers::Kind::patch, 3, 9 }, 2000.0);
     const auto other = wendraPatchDump (3, 9, std::vector<int> (81, 1));
+    ASSERT_TRUE (r.play ({ wendraName (0x03, 3, 9, "Asked") }));
+    r.takeRelays();
     ASSERT_TRUE (r.play ({ other }));
     EXPECT_EQ (r.takeRelays(), std::vector<Relay> { sysExRelay (other, 90) });
     EXPECT_EQ (r.state->patchBank, 2);
@@ -430,6 +432,32 @@ TEST (WendraState, AFetchAnsweredInPartsPastItsWaitLeavesEachInstancesPatchAlone
             EXPECT_EQ (state->patchName, "Mine");
             EXPECT_EQ (state->patchBank, 2);
             EXPECT_EQ (state->patchSlot, 5);
+        }
+    }
+}
+
+TEST (WendraState, TheMusiciansPickOfTheSlotAFetchAwaitsIsCurrentInEveryInstanceWhicheverReadsFirst)
+{
+    // The instrument reports the pick as its dump, then its name; the fetch's answer comes as the
+    // name, then the dump, after it.
+    for (const auto askerReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (askerReadsFirst ? "the asker reads first" : "read here first");
+        WendraRig r;
+        auto& other = r.openAnotherInstance();
+        OwedAnswers::Asker page (*(askerReadsFirst ? r.state : other.state)->owedAnswers());
+        page.ask ({ OwedAnswers::Kind::patch, 6, 1 }, 2000.0);
+        const auto picked = wendraPatchDump (6, 1, patchValues());
+        ASSERT_TRUE (r.play ({ picked, wendraName (0x03, 6, 1, "Picked") }));
+        ASSERT_TRUE (r.play ({ wendraName (0x03, 6, 1, "Fetched"), wendraPatchDump (6, 1, std::vector<int> (81, 9)) }));
+
+        EXPECT_FALSE (page.awaits (OwedAnswers::Kind::patch)) << "the answer met the fetch";
+        for (const auto* state : { r.state, other.state })
+        {
+            EXPECT_EQ (state->patchImage[0], patchValues()[0]);
+            EXPECT_EQ (state->patchName, "Picked");
+            EXPECT_EQ (state->patchBank, 6);
+            EXPECT_EQ (state->patchSlot, 1);
         }
     }
 }
