@@ -178,7 +178,8 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
                        entry.timeoutMs,
                        { entry.firstHeard < 0 ? messagesHeard : entry.firstHeard, messagesHeard },
                        {},
-                       !answered && entry.firstHeard >= 0 });
+                       !answered && entry.firstHeard >= 0,
+                       std::move (entry.slotsHeard) });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
 
@@ -483,6 +484,8 @@ void OwedAnswers::heardIn (Entry& entry)
 {
     if (entry.firstHeard < 0)
         entry.firstHeard = messagesHeard;
+    if (entry.order.applies() && neighbours != nullptr)
+        entry.slotsHeard.push_back (messagesHeard);
 }
 
 bool OwedAnswers::mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const
@@ -498,14 +501,20 @@ bool OwedAnswers::begunIfItMust (const Entry& entry, const Question& answer, boo
 bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer, long heardThere) const
 {
     // Still open: this ledger may read the message after the neighbour. (Past its wait, not yet
-    // ended, it is as one ended unanswered.) A list in slot order owns its next slot, or the one
-    // it took just now.
+    // ended, it is as one ended unanswered.)
     const auto now = clock.nowMs();
     const auto open = [&] (const Entry& e)
     {
-        return e.deadlineMs + e.timeoutMs > now && fits (e.question, answer) &&
-               begunIfItMust (e, answer, endsTheAnswer) &&
-               (!e.order.applies() || answer.slot == e.order.next || answer.slot == e.order.next - 1);
+        if (e.deadlineMs + e.timeoutMs <= now || !fits (e.question, answer) ||
+            !begunIfItMust (e, answer, endsTheAnswer))
+            return false;
+        // A list in slot order owns the slot it takes next or just took, the one it took with this
+        // very message, and, while it has yet to read this message and those before it, the slots
+        // it takes with them (the instances may read a run of names each in turn).
+        const auto unread = heardThere - messagesHeard;
+        return !e.order.applies() || answer.slot == e.order.next || answer.slot == e.order.next - 1 ||
+               tookSlotWith (e.slotsHeard, e.order, answer.slot, heardThere) ||
+               (answer.slot > e.order.next && answer.slot < e.order.next + unread);
     };
     if (std::any_of (entries.begin(), entries.end(), open))
         return true;
@@ -529,10 +538,18 @@ bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer,
         const auto aheadOfIt = heardThere > messagesHeard && !message.empty() && !e.answer.empty();
         if (!e.answerHeard.holds (heardThere) && !e.echoHeard.holds (heardThere) && !aheadOfIt)
             return false;
-        return e.order.applies() ? answer.slot == e.order.last : holds (e.answer);
+        return e.order.applies()
+                   ? answer.slot == e.order.last || tookSlotWith (e.slotsHeard, e.order, answer.slot, heardThere)
+                   : holds (e.answer);
     };
     if (std::any_of (ended.begin(), ended.end(), endedLately))
         return true;
     return lastEcho.untilMs > now && lastEcho.heard.holds (heardThere) && fits (lastEcho.question, answer) &&
            holds (lastEcho.answer);
+}
+
+bool OwedAnswers::tookSlotWith (const std::vector<long>& slotsHeard, const InOrder& order, int slot, long count)
+{
+    const auto index = (size_t) (slot - order.first);
+    return slot >= order.first && index < slotsHeard.size() && slotsHeard[index] == count;
 }

@@ -230,6 +230,9 @@ public:
         bool mayHaveBeenAnswered = false;
         /** The count of the message that first met it; -1 while none has. */
         long firstHeard = -1;
+        /** For a list in slot order, while other instances listen beside: the count of the
+            message each of its slots came in, from its first slot on. */
+        std::vector<long> slotsHeard;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -353,6 +356,8 @@ private:
     bool begunIfItMust (const Entry& entry, const Question& answer, bool endsTheAnswer) const;
     bool opensBeforeItEnds (Kind kind) const { return (openedBeforeEnding & (1u << (unsigned) kind)) != 0; }
     void heardIn (Entry& entry);
+    /** True when a list in slot order took its name of `slot` with the message counted `count`. */
+    static bool tookSlotWith (const std::vector<long>& slotsHeard, const InOrder& order, int slot, long count);
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;
@@ -376,6 +381,8 @@ private:
         HeardRange answerHeard, echoHeard;
         /** Ended unanswered after the first message of its answer met it. */
         bool begun = false;
+        /** A list's `Entry::slotsHeard`. */
+        std::vector<long> slotsHeard;
     };
     /** Moves a list's copy on past `slot`: its last slot ends the record. */
     void copiedUpTo (std::vector<Ended>::iterator record, int slot);

@@ -110,9 +110,11 @@ public:
         now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
         now.ofAList = now.what == Last::otherName && readAListsName;
         // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
+        // Where an answer opens with its name, such a name opens another (a copy, or another program's fetch of the
+        // slot): the dump behind it goes with it.
         if (now.what == Last::loneName && justBefore.what == Last::elsewhereDump &&
             (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::elsewhereDump, bank, slot)))
-            now.what = Last::otherName;
+            now.what = ownDumps == OwnDumps::nameNoPlace ? Last::otherName : Last::strayName;
         const auto current = now.what == Last::currentName || now.what == Last::loneName;
         if (current)
             formerName = std::exchange (currentName, OwedAnswers::Bytes (bytes, bytes + size));

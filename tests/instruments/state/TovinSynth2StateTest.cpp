@@ -265,6 +265,13 @@ TEST (TovinSynth2State, WhatAnotherInstanceFetchesLeavesThePicksCurrentWhichever
         page.ask ({ OwedAnswers::Kind::patch, 4, 2 }, 2000.0);
         rig.deliver ({ fetchedName, fetchedDump });
 
+        // Right behind an answer, another program's fetch of that slot, changed meanwhile.
+        page.ask ({ OwedAnswers::Kind::patch, 4, 5 }, 2000.0);
+        rig.deliver ({ SimulatedDumps::tovinSynth2PatchName (4, 5, "Fetched"),
+                       SimulatedDumps::tovinSynth2PatchDump (4, 5, [] (int) { return 1; }),
+                       SimulatedDumps::tovinSynth2PatchName (4, 5, "Changed"),
+                       SimulatedDumps::tovinSynth2PatchDump (4, 5, [] (int) { return 2; }) });
+
         for (const auto* state : { rig.state, other.state })
         {
             EXPECT_EQ (state->patchImage[70], 57);

@@ -577,6 +577,32 @@ TEST (ZelkaDravikState, WhatAnotherInstanceOnTheInstrumentAskedForLeavesThisOnes
     }
 }
 
+TEST (ZelkaDravikState, AListAnotherInstanceReadsARunOfNamesAheadOfThisOneLeavesTheCurrentPatchName)
+{
+    // Each instance reads what came in one turn before the next does: the asker may be a name or
+    // a whole list ahead.
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("L" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 2, names);
+
+    for (const size_t run : { 2, 3, 100 })
+    {
+        SCOPED_TRACE ("runs of " + std::to_string (run));
+        ZelkaDravikStateRig rig (24);
+        auto& other = rig.openAnotherInstance();
+        rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
+                       SimulatedDumps::zelkaDravikName (24, 0x03, 1, 7, "Own") });
+        rig.state->awaitNames (OwedAnswers::Kind::patchNames, 2);
+        for (size_t first = 0; first < list.size(); first += run)
+            rig.deliver ({ list.begin() + (std::ptrdiff_t) first,
+                           list.begin() + (std::ptrdiff_t) std::min (first + run, list.size()) });
+
+        EXPECT_EQ (other.state->patchName, "Own");
+        EXPECT_FALSE (rig.state->owedAnswers()->owesAnything());
+    }
+}
+
 TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereLeaveTheCurrentOnesAlone)
 {
     std::vector<juce::String> names;

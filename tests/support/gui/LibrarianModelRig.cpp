@@ -182,31 +182,16 @@ void LibrarianModelRig::sendWhatIsHeldBack (int quietMs)
 void LibrarianModelRig::beginRun (ModelRun& run)
 {
     playing = &run;
-    other.reset();
-    if (twin != nullptr)
-    {
-        twin.reset();
-        plugin->scan();
-    }
-    // A run starts on the instrument's old version, and with no twin the last run's update left.
-    if (update != nullptr)
-    {
-        // The instrument it handed over goes first, as it calls it when sent into its bootloader.
-        auto lastRuns = std::move (update);
-        updateInUse = nullptr;
-        updateOver = false;
-        EXPECT_TRUE (plugInAgain()) << "the instrument runs again on its old version";
-        lastRuns.reset();
-        plugin->scan();
-    }
-    // A run starts on a fresh editor, so that it replays alone as it ran in its campaign: the one
-    // the last run's check left open has heard that run's instrument. Its pages open the run's
-    // own local libraries, which hold what a first start writes.
+    // Every run after the first starts on a new processor, instrument and clock, with no second
+    // instance, twin or update: nothing an earlier run left (a store its ledger still awaits, an
+    // answer held back, the time) shapes it, so a seed replays alone as it ran in its campaign.
+    if (std::exchange (runBegun, true))
+        EXPECT_TRUE (restart()) << "a new plug-in finds the instrument";
+    // Its pages open the run's own local libraries, which hold what a first start writes.
     plugin->closeEditor();
     fresh.reset();
     fresh = std::make_unique<FreshFolders>();
     plugin->openEditor();
-    styles.set (AnswerStyles::Style::answers);
     settle();
     plugin->instrument->clearReceived();
     run.step ("begin: a fresh editor open, the instrument answering");

@@ -108,8 +108,8 @@ public:
 
     bool editorOpen() const { return plugin->host.getEditor() != nullptr && plugin->host.shownTab() != nullptr; }
 
-    /** After a failed run: a new processor, editor and instrument, so that what the failure left
-        behind does not spill into the next run and each failing seed replays alone as it ran. */
+    /** A new processor, editor, instrument and clock: every run begins on them, and a failed run
+        leaves them behind too. */
     bool restart();
 
     std::unique_ptr<PluginEditorRig> plugin = std::make_unique<PluginEditorRig>();
@@ -179,6 +179,8 @@ private:
     /** The device the update is for, as the editor followed it when it began. */
     juce::ValueTree updatedDevice;
     bool updateOver = false;
+    /** Whether a run began on the rig already: the next one restarts it. */
+    bool runBegun = false;
     double updateBeganMs = 0;
     /** What the update met between its reboots so far. */
     bool metOpenQuestion = false, metWork = false;
