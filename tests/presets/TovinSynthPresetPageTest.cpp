@@ -74,6 +74,14 @@ struct TovinSynthPresets : testing::Test, TovinSynthRig
         fromInstrument (SimulatedWendraTovinDumps::tovinName (slot, name), until);
     }
 
+    /** The bank's names in slot order, "N0" to "N15", each shown in its row before the next comes. */
+    void listArrives()
+    {
+        for (int slot = 0; slot < 16; ++slot)
+            nameReport (slot, "N" + std::to_string (slot),
+                        [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    }
+
     /** The 32 patch control changes of a local preset, in table order. */
     std::vector<Sent> patchOf (int bank, int preset)
     {
@@ -270,9 +278,7 @@ TEST_F (TovinSynthPresets, NameReportsAreReadInTheirOrder)
     EXPECT_EQ (frame.getLivePage().getPresetLeds().getLedBits(), 4);
     EXPECT_EQ (namesRequested (frame.takeSent()), 1) << "the first report asks for every name";
 
-    for (int slot = 0; slot < 16; ++slot)
-        nameReport (slot, "N" + std::to_string (slot),
-                    [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    listArrives();
     EXPECT_EQ (page.getPreset(), 4) << "the names do not change the current preset";
     EXPECT_TRUE (page.areNamesComplete());
 
@@ -308,9 +314,7 @@ TEST_F (TovinSynthPresets, ThePresetTheInstrumentReportsWhileItsNamesAreAwaitedI
     EXPECT_TRUE (page.areNamesRequested()) << "the list is still awaited";
 
     // The list follows, whole; its names do not move the current preset, its name of 9 included.
-    for (int slot = 0; slot < 16; ++slot)
-        nameReport (slot, "N" + std::to_string (slot),
-                    [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    listArrives();
     EXPECT_TRUE (page.areNamesComplete());
     EXPECT_EQ (page.getPreset(), 9);
     EXPECT_EQ (page.getPresetName(), "Own");
@@ -321,9 +325,7 @@ TEST_F (TovinSynthPresets, ThePresetTheInstrumentReportsWhileItsNamesAreAwaitedI
 TEST_F (TovinSynthPresets, ANameOfTheFirstSlotRightAfterAListIsTheCurrentPresetUnlessItIsTheListsAgain)
 {
     nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
-    for (int slot = 0; slot < 16; ++slot)
-        nameReport (slot, "N" + std::to_string (slot),
-                    [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    listArrives();
     ASSERT_TRUE (page.areNamesComplete());
 
     // The list's first name again opens its copy; another name of that slot is the instrument's own.
@@ -334,9 +336,7 @@ TEST_F (TovinSynthPresets, ANameOfTheFirstSlotRightAfterAListIsTheCurrentPresetU
 TEST_F (TovinSynthPresets, AListOfNamesSentAgainNamesNoCurrentPreset)
 {
     nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
-    for (int slot = 0; slot < 16; ++slot)
-        nameReport (slot, "N" + std::to_string (slot),
-                    [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    listArrives();
     ASSERT_TRUE (page.areNamesComplete());
     const auto stateName = synth().patchName;
 
@@ -578,9 +578,7 @@ TEST_F (TovinSynthPresets, AClosedEditorsStoreLeavesTheNextListEveryName)
     state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (4, std::vector<int> (32, 70)));
     nameReport (4, "Brass", [&] { return page.areNamesRequested(); });
 
-    for (int slot = 0; slot < 16; ++slot)
-        nameReport (slot, "N" + std::to_string (slot),
-                    [&] { return page.getTovinList().getPresetName (slot) == "N" + juce::String (slot); });
+    listArrives();
     EXPECT_TRUE (page.areNamesComplete());
     EXPECT_EQ (page.getPreset(), 4);
     EXPECT_EQ (page.getPresetName(), "Brass");
