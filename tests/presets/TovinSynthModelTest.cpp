@@ -259,6 +259,26 @@ public:
         settle();
     }
 
+    /** The second instance (opened when there is none) fetches the instrument's bank on its preset
+        page: its presets come as the instrument's own reports do, dump and then name. */
+    void otherInstanceFetchesTheBank (ModelRun& run)
+    {
+        if (other == nullptr)
+            otherInstanceOpens (run);
+        auto* frame = other != nullptr ? other->shownFrame<TovinSynthSection>() : nullptr;
+        if (frame == nullptr)
+            return run.note ("no page");
+        auto& p = frame->getPresetPage();
+        clickOn (p.getPresetButton());
+        clickOn (p.getSaveMoveButton());
+        clickOn (p.getBankFetchButton());
+        clickOn (p.getSaveButton());
+        // Its time-outs count with this page's.
+        if (fetch.has_value())
+            fetch->answeredSoFar = false;
+        settle();
+    }
+
     void compare (ModelRun& run)
     {
         auto* p = page();
@@ -289,6 +309,7 @@ std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()
     const std::vector<ModelAction<TovinSynthFamily>> own {
         { "save or move on the preset page", 8, [] (auto& f, auto& run) { f.saveOrMove (run); } },
         { "compare the stored sound", 3, [] (auto& f, auto& run) { f.compare (run); } },
+        { "the second instance fetches the bank", 3, [] (auto& f, auto& run) { f.otherInstanceFetchesTheBank (run); } },
         { "the instrument reports its own preset", 3, [] (auto& f, auto& run) { f.reportOwnPreset (run); } },
         // The instrument answers a program change with the preset it now plays, whoever sent it.
         { "the host changes program", 2, [] (auto& f, auto& run) { f.hostChangesProgram (run, presets); } },

@@ -68,8 +68,8 @@ void TovinSynth::handleSysEx (juce::MidiMessage message)
 {
     // clang-format off
     static const Row rows[] = {
-        { 0x02, QVT_Received_Sysex::oneValueSize, &TovinSynth::handlePatchDump },
-        { 0x03, QVT_Received_Sysex::oneValueSize, &TovinSynth::handlePatchName },
+        { patchDumpType, QVT_Received_Sysex::oneValueSize, &TovinSynth::handlePatchDump },
+        { patchNameType, QVT_Received_Sysex::oneValueSize, &TovinSynth::handlePatchName },
         { 0x04, QVT_Received_Sysex::oneValueSize, &TovinSynth::handleValueReport },
         { 0x08, QVT_Received_Sysex::bareSize,    &TovinSynth::handleReport08 },
         { 0x09, QVT_Received_Sysex::twoValueSize, &TovinSynth::handleFirmwareVersion },
@@ -79,14 +79,18 @@ void TovinSynth::handleSysEx (juce::MidiMessage message)
 
     const auto* data = message.getRawData();
     const int size = message.getRawDataSize();
-    dumpBefore = std::exchange (lastDump, {});
     if (size <= QVT_Received_Sysex::typeOffset)
         return;
+    // A preset's name goes with the dump before it, whatever reports of other kinds (a version, a
+    // channel, a value) the instrument sends between them.
+    const auto type = data[QVT_Received_Sysex::typeOffset];
+    if (type == patchDumpType || type == patchNameType)
+        dumpBefore = std::exchange (lastDump, {});
     // The ledger keeps an answer's bytes: a list's copy is told from the instrument's own name by them.
     const auto read = answers.reading (message);
 
     for (const auto& row : rows)
-        if (row.type == data[QVT_Received_Sysex::typeOffset])
+        if (row.type == type)
             if (QVT_Received_Sysex::isWellFormed (data, size, row.minSize, row.type))
                 (this->*(row.handle)) (data, size);
 }

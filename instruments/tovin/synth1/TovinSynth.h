@@ -109,7 +109,7 @@ private:
     juce::WeakReference<MidiDevice> device;
     bool secondImageActive = false;
     std::array<juce::Array<juce::int16>, 16> transferDumps;
-    /** A dump while no other SysEx has followed it: the name right after it is of the same answer
+    /** A dump while no other dump or name has followed it: the name after it is of the same answer
         (the fetch's) or report (the instrument's own), whatever else is owed meanwhile. */
     struct Dump
     {
@@ -117,6 +117,7 @@ private:
         bool fetched = false;
     };
     static constexpr int noPreset = -1;
+    static constexpr juce::uint8 patchDumpType = 0x02, patchNameType = 0x03;
     /** The dump just handled, and the one of the SysEx before the message being handled. */
     Dump lastDump, dumpBefore;
     AnswerGate answers;

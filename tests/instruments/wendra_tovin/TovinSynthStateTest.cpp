@@ -186,6 +186,19 @@ TEST (TovinSynthState, NameRepliesNameTheCurrentPatchOrWalkATransfer)
     EXPECT_EQ (r.state->patchName, "Pad");
 }
 
+TEST (TovinSynthState, APresetsNameGoesWithItsDumpWhateverReportsComeBetween)
+{
+    // A closed page's store still awaits its echo, which takes a lone name.
+    TovinRig r;
+    OwedAnswers::Asker (*r.state->owedAnswers()).ask ({ OwedAnswers::Kind::storedName }, 2000.0);
+
+    ASSERT_TRUE (r.play ({ tovinPatchDump (4, values (32, 3)), frame (100, { 0x09, 1, 4 }), frame (100, { 0x0A, 2 }),
+                           tovinName (4, "Picked") }));
+    EXPECT_EQ (r.state->patchNumber, 4);
+    EXPECT_EQ (r.state->patchName, "Picked");
+    EXPECT_TRUE (r.state->owedAnswers()->owes (OwedAnswers::Kind::storedName)) << "the echo is still owed";
+}
+
 TEST (TovinSynthState, OtherMessagesByType)
 {
     TovinRig r;

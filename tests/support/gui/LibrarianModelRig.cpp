@@ -157,9 +157,16 @@ void LibrarianModelRig::settleAll()
 void LibrarianModelRig::letOwedAnswersEnd()
 {
     constexpr int stepMs = 100;
-    auto* state = plugin->handle().getState();
-    auto* ledger = state != nullptr ? state->owedAnswers() : nullptr;
-    for (int waited = 0; ledger != nullptr && ledger->owesAnything() && waited < pastEveryTimeoutMs; waited += stepMs)
+    // The second instance's questions are put to the same instrument.
+    const auto owes = [this]
+    {
+        for (auto* handle : { &plugin->handle(), other != nullptr ? other->findHandle() : nullptr })
+            if (auto* state = handle != nullptr ? handle->getState() : nullptr;
+                state != nullptr && state->owedAnswers()->owesAnything())
+                return true;
+        return false;
+    };
+    for (int waited = 0; owes() && waited < pastEveryTimeoutMs; waited += stepMs)
         passTime (stepMs);
 }
 
