@@ -490,12 +490,12 @@ void OwedAnswers::heardIn (Entry& entry)
 
 bool OwedAnswers::mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const
 {
-    return fits (entry, answer) && begunIfItMust (entry, answer, endsTheAnswer);
+    return fits (entry, answer) && mayEnd (entry.firstHeard >= 0, answer.kind, endsTheAnswer);
 }
 
-bool OwedAnswers::begunIfItMust (const Entry& entry, const Question& answer, bool endsTheAnswer) const
+bool OwedAnswers::mayEnd (bool begun, Kind kind, bool endsTheAnswer) const
 {
-    return !endsTheAnswer || entry.firstHeard >= 0 || !opensBeforeItEnds (answer.kind);
+    return !endsTheAnswer || begun || !opensBeforeItEnds (kind);
 }
 
 bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer, long heardThere) const
@@ -506,7 +506,7 @@ bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer,
     const auto open = [&] (const Entry& e)
     {
         if (e.deadlineMs + e.timeoutMs <= now || !fits (e.question, answer) ||
-            !begunIfItMust (e, answer, endsTheAnswer))
+            !mayEnd (e.firstHeard >= 0, answer.kind, endsTheAnswer))
             return false;
         // A list in slot order owns the slot it takes next or just took, the one it took with this
         // very message, and, while it has yet to read this message and those before it, the slots
@@ -533,7 +533,7 @@ bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer,
             return false;
         // Its late answer, or the rest of one, opens as any answer does.
         if (!e.answered)
-            return !endsTheAnswer || !opensBeforeItEnds (answer.kind) || e.begun || e.echoHeard.first >= 0;
+            return mayEnd (e.begun || e.echoHeard.first >= 0, answer.kind, endsTheAnswer);
         // Not read there yet: it will take a message of the answer it kept as that answer's copy.
         const auto aheadOfIt = heardThere > messagesHeard && !message.empty() && !e.answer.empty();
         if (!e.answerHeard.holds (heardThere) && !e.echoHeard.holds (heardThere) && !aheadOfIt)

@@ -353,7 +353,9 @@ private:
     /** Whether a message of `answer` may meet `entry`: it fits, and it may open the answer or the
         entry's answer has begun (`answersOpenBeforeTheyEnd`). */
     bool mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const;
-    bool begunIfItMust (const Entry& entry, const Question& answer, bool endsTheAnswer) const;
+    /** Whether a message of `kind` that ends the answer or not (`endsTheAnswer`) may be part of
+        one that `begun` or not: an answer that opens before it ends is ended only once begun. */
+    bool mayEnd (bool begun, Kind kind, bool endsTheAnswer) const;
     bool opensBeforeItEnds (Kind kind) const { return (openedBeforeEnding & (1u << (unsigned) kind)) != 0; }
     void heardIn (Entry& entry);
     /** True when a list in slot order took its name of `slot` with the message counted `count`. */
