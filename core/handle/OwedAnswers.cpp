@@ -138,25 +138,7 @@ bool OwedAnswers::ends (Entry& entry, const Question& answer, bool endsTheAnswer
 
 OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, BytesView message)
 {
-    expire();
-
-    const auto entry = std::find_if (entries.begin(), entries.end(),
-                                     [&] (const Entry& e) { return mayMeet (e, answer, endsTheAnswer); });
-    if (entry == entries.end())
-        return {};
-
-    if (!message.empty() && !entry->order.applies())
-        entry->answer.push_back (message.copy());
-    heardIn (*entry);
-
-    const auto match = matchOf (*entry);
-    if (ends (*entry, answer, endsTheAnswer))
-    {
-        remember (*entry, clock.nowMs(), true);
-        entries.erase (entry);
-        restIfNothingIsOwed();
-    }
-    return match;
+    return takeOldest ({ { answer, endsTheAnswer } }, message);
 }
 
 void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
@@ -164,9 +146,7 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
     forgetPastEchoes();
     if (!answered && entry.mayHaveBeenAnswered)
         return;
-    const auto untilMs = !answered && entry.question.kind == Kind::stored
-                             ? std::numeric_limits<double>::infinity()
-                             : std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
+    const auto untilMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
     auto order = entry.order;
     order.next = order.first; // a list's copy comes from its first slot again
     ended.push_back ({ entry.question,
@@ -405,18 +385,25 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
 {
     expire();
 
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+    // A live asker's question before an orphan's: a gone page's answer still on its way may be
+    // lost, while a page that asks the same again waits for it.
+    for (const auto orphans : { false, true })
     {
-        for (const auto& reading : readings)
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry)
         {
-            if (!mayMeet (*entry, reading.answer, reading.endsTheAnswer))
+            if (entry->orphaned != orphans)
+                continue;
+            const auto reading =
+                std::find_if (readings.begin(), readings.end(),
+                              [&] (const Reading& r) { return mayMeet (*entry, r.answer, r.endsTheAnswer); });
+            if (reading == readings.end())
                 continue;
 
             if (!message.empty() && !entry->order.applies())
                 entry->answer.push_back (message.copy());
             const auto match = matchOf (*entry);
             heardIn (*entry);
-            if (ends (*entry, reading.answer, reading.endsTheAnswer))
+            if (ends (*entry, reading->answer, reading->endsTheAnswer))
             {
                 remember (*entry, clock.nowMs(), true);
                 entries.erase (entry);

@@ -80,7 +80,10 @@ struct OwedListOrder
     before or among it (the instrument reports what the musician picks) is no part of it, and no
     wrong answer either; a copy of it is told the same way, from its first slot on.
     A new page never inherits another's entry: an asker's entries are its own, and its going
-    leaves them orphaned until their answer or their time-out.
+    leaves them orphaned until their answer or their time-out. A live asker's question is met
+    before an orphaned one's, so a page that asks again what a gone one asked is answered first.
+    Nothing is remembered for ever: an ended question takes its copy or late answer only within its
+    wait and as long again.
 
     Message thread only; owned by the instrument's state object, which outlives every page. */
 class OwedAnswers
@@ -99,7 +102,7 @@ public:
         sampleDeleted, // a slot's delete, or every slot's
         memoryOptimised,
         singleName, // one preset's name, as it follows that preset's dump
-        stored,     // a store's acknowledgement: it names nothing, and comes however late it comes
+        stored,     // a store's acknowledgement: it names nothing, so it meets the oldest store awaited
         storedName, // the name an instrument sends back when a preset was stored
         written,    // a slot's write acknowledged: it names the bank and slot its data went to
     };
@@ -187,10 +190,11 @@ public:
     explicit OwedAnswers (const QVT_Clock& clockToUse, QVT_Timer_Source* timers = nullptr);
     ~OwedAnswers();
 
-    /** Matches an answer against the oldest open question it fits. `endsTheAnswer` false leaves
-        the entry open (a bank's names come sixteen messages long; the last one ends it). Entries
-        past their time-out are ended first. `message`, when given, is kept with the entry as part
-        of its answer: a copy of it is told from the instrument's own report by its bytes. */
+    /** Matches an answer against the oldest open question it fits, a live asker's before an
+        orphaned one's (a page that asks again what a gone one asked meets its answer first).
+        `endsTheAnswer` false leaves the entry open (a bank's names come sixteen messages long; the
+        last one ends it). Entries past their time-out are ended first. `message`, when given, is kept with the entry as
+       part of its answer: a copy of it is told from the instrument's own report by its bytes. */
     Match take (Question answer, bool endsTheAnswer = true, BytesView message = {});
 
     /** Ends the entries whose time-out has passed, running what each must send. */
@@ -251,7 +255,7 @@ public:
 
     /** `take` for an answer that may meet questions of several kinds (a name report answers one
         fetched preset's name or one name of a list): matched against the oldest open question that
-        any reading fits. */
+        any reading fits, a live asker's before an orphaned one's. */
     Match takeOldest (const std::vector<Reading>& readings, BytesView message = {});
 
     /** True when `answer`, which met no open question, fits one asked within twice its wait (its

@@ -410,8 +410,6 @@ void TovinSynthPresetSection::endBankSend()
 void TovinSynthPresetSection::bankTransferTimedOut()
 {
     juce::Logger::writeToLog ("[" + getName() + "] The instrument stopped answering; the bank transfer ends.");
-    // The store it waited for may still be acknowledged: the ledger keeps its question until
-    // then, so that answer moves no later send on.
     if (bankSendPending)
         endBankSend();
     else
@@ -421,28 +419,18 @@ void TovinSynthPresetSection::bankTransferTimedOut()
 
 void TovinSynthPresetSection::handleStoreAcknowledged()
 {
-    auto* synth = synthState();
-    auto* ledger = synth != nullptr ? synth->owedAnswers() : nullptr;
-    const OwedAnswers::Question acknowledged { OwedAnswers::Kind::stored };
-
-    // Outside a send an acknowledgement is of the musician's own store. A late one still owed
-    // could only have moved a later send on: it is owed no longer.
+    // Outside a send an acknowledgement is of the musician's own store. Within one it names
+    // nothing, so it is the oldest store's awaited: a send that ended took its stores left
+    // unacknowledged with it, and a later send is not held back by them.
     if (!bankSendPending)
     {
-        if (ledger != nullptr)
-            ledger->isLateAnswer (acknowledged);
         send (commonSource, PresetMessages::storeFlash());
         return;
     }
 
-    // A store that timed out is acknowledged before the one now awaited (which it may have been,
-    // should this one time out too).
-    if (ledger != nullptr && ledger->isLateAnswer (acknowledged))
-    {
-        juce::Logger::writeToLog ("[" + getName() + "] A store acknowledged after its time-out; nothing moves on.");
-        return;
-    }
-    if (ledger == nullptr || !ledger->take (acknowledged).belongsToAPage())
+    auto* synth = synthState();
+    auto* ledger = synth != nullptr ? synth->owedAnswers() : nullptr;
+    if (ledger == nullptr || !ledger->take ({ OwedAnswers::Kind::stored }).belongsToAPage())
         return;
 
     if (++bankSendIndex >= LocalPatchManager::patchesPerBank)

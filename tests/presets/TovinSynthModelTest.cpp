@@ -76,6 +76,8 @@ public:
                              [this] (SimulatedInstrument& instrument)
                              {
                                  teachOwnPreset (instrument);
+                                 teachSilenceMidSend (instrument);
+                                 teachLostProgramChanges (instrument);
                                  SimulatedTovinSynthPresets::teach (instrument);
                              })
     {
@@ -99,6 +101,52 @@ public:
                              { return m.isProgramChange() && m.getProgramChangeNumber() == ownNow.load().preset; },
                              [this] (const juce::MidiMessage&) { return report (ownNow.load()); });
     }
+
+    /** The last bank fetch or send asked for since the instrument's own report: how many
+        questions and time-outs came before it, on which connection, and whether all before it
+        was answered. */
+    struct Transfer
+    {
+        size_t askedBefore;
+        int timeOutsBefore;
+        const SimulatedInstrument* instrument;
+        bool answeredSoFar;
+    };
+    /** While `storesBeforeSilence` is 0 or more, the instrument acknowledges that many stores more
+        and then none (its cable is out): their acknowledgements are lost. */
+    void teachSilenceMidSend (SimulatedInstrument& instrument)
+    {
+        instrument.addReply (
+            [this] (const juce::MidiMessage& m)
+            {
+                return storesBeforeSilence.load() >= 0 && m.isSysEx() && m.getRawDataSize() > 6 &&
+                       m.getRawData()[5] == 0x08 && m.getRawData()[6] == 0x01;
+            },
+            [this] (const juce::MidiMessage&)
+            {
+                const auto left = storesBeforeSilence.load();
+                if (left == 0)
+                    return std::vector<juce::MidiMessage>();
+                storesBeforeSilence = left - 1;
+                const juce::uint8 body[] = { 0x00, 0x51, 0x56, Dumps::tovinSynthModel, 0x08, 0x02 };
+                return std::vector<juce::MidiMessage> { juce::MidiMessage::createSysExMessage (body,
+                                                                                               (int) sizeof (body)) };
+            });
+    }
+    std::atomic<int> storesBeforeSilence { -1 };
+
+    /** The next `programChangesLost` program changes reach the instrument but not their answers. */
+    void teachLostProgramChanges (SimulatedInstrument& instrument)
+    {
+        instrument.addReply ([this] (const juce::MidiMessage& m)
+                             { return m.isProgramChange() && programChangesLost.load() > 0; },
+                             [this] (const juce::MidiMessage&)
+                             {
+                                 --programChangesLost;
+                                 return std::vector<juce::MidiMessage>();
+                             });
+    }
+    std::atomic<int> programChangesLost { 0 };
 
     /** The instrument's own preset and its values, read on the thread that answers. */
     struct Own
@@ -179,7 +227,8 @@ public:
                 same = same && state().imageA[i] == ownValue;
             run.check (same, "the current sound is the instrument's own (all " + juce::String (ownValue) + ")");
         }
-        checkAnsweredFetchEnded (run);
+        checkAnsweredTransferEnded (run, fetch, "fetch");
+        checkAnsweredTransferEnded (run, send, "send");
         checkTwinUntouched (run);
         checkReopenedEqualsFresh (run, ownReport());
         // A compare the user left on ends with the page.
@@ -188,23 +237,40 @@ public:
 
     std::vector<juce::MidiMessage> ownReport() const { return report ({ ownPreset, ownValue }); }
 
-    /** A bank fetch the instrument answered at once, question by question, on one connection and
-        with nothing held back from before, does not end as "Transfer Failed". */
-    void checkAnsweredFetchEnded (ModelRun& run)
+    /** A bank transfer the instrument answered at once, question by question, on one connection
+        and with nothing held back from before, does not end as "Transfer Failed". */
+    void checkAnsweredTransferEnded (ModelRun& run, const std::optional<Transfer>& transfer, const char* what)
     {
-        if (!fetch.has_value())
+        if (!transfer.has_value())
             return;
         const auto asked = styles.asked();
-        auto answered = fetch->answeredSoFar && fetch->instrument == plugin->instrument.get();
-        for (auto i = fetch->askedBefore; i < asked.size(); ++i)
+        auto answered = transfer->answeredSoFar && transfer->instrument == plugin->instrument.get();
+        for (auto i = transfer->askedBefore; i < asked.size(); ++i)
             answered = answered && asked[i].style == AnswerStyles::Style::answers;
-        run.check (!answered || timeOuts.count == fetch->timeOutsBefore,
-                   "a bank fetch the instrument answered in full ended as \"Transfer Failed\"");
+        run.check (!answered || timeOuts.count == transfer->timeOutsBefore,
+                   "a bank " + juce::String (what) + " the instrument answered in full ended as \"Transfer Failed\"");
     }
 
-    void reportOwnPreset (ModelRun& run)
+    /** A transfer begins now: what it meets from here on decides whether it must end well. */
+    Transfer transferBegins() const
     {
-        ownPreset = run.below (presets);
+        return { styles.asked().size(), timeOuts.count.load(), plugin->instrument.get(),
+                 styles.get() == AnswerStyles::Style::answers && !styles.holdsLate() };
+    }
+
+    /** Whatever runs now may leave the transfers' questions unanswered. */
+    void transfersMayFail()
+    {
+        for (auto* transfer : { &fetch, &send })
+            if (transfer->has_value())
+                (*transfer)->answeredSoFar = false;
+    }
+
+    void reportOwnPreset (ModelRun& run) { reportOwnPreset (run, run.below (presets)); }
+
+    void reportOwnPreset (ModelRun& run, int preset)
+    {
+        ownPreset = preset;
         ownValue = run.below (128);
         ownNow = { ownPreset, ownValue };
         ownName = ownNameOf ({ ownPreset, ownValue });
@@ -215,6 +281,7 @@ public:
         sendWhatIsHeldBack (TovinSynth::fetchAnswerTimeoutMs);
         styles.forgetAsked();
         fetch.reset();
+        send.reset();
         plugin->fromInstrument (ownReport());
         settle();
     }
@@ -227,27 +294,30 @@ public:
     }
 
     /** SAVE/MOVE, one of its targets, SAVE: a bank fetched or sent, or the sound stored in a slot. */
-    void saveOrMove (ModelRun& run)
+    void saveOrMove (ModelRun& run) { saveOrMove (run, run.below (3)); }
+
+    /** `what`: 0 fetches the bank, 1 sends the local bank, 2 stores the sound in a slot. */
+    void saveOrMove (ModelRun& run, int what)
     {
         auto* p = page();
         if (p == nullptr)
             return run.note ("no page");
         clickOn (p->getPresetButton());
         clickOn (p->getSaveMoveButton());
-        const auto what = run.below (3);
         if (what == 0)
         {
             run.note ("fetch the instrument's bank");
             // While a bank send runs, "<<BANK" is off and SAVE goes on with the send.
             clickOn (p->getBankFetchButton());
             if (p->isBankFetchPending())
-                fetch = Fetch { styles.asked().size(), timeOuts.count.load(), plugin->instrument.get(),
-                                styles.get() == AnswerStyles::Style::answers && !styles.holdsLate() };
+                fetch = transferBegins();
         }
         else if (what == 1)
         {
             run.note ("send the local bank");
             clickOn (p->getBankSendButton());
+            if (p->isBankSendPending() && !p->isBankFetchPending())
+                send = transferBegins();
         }
         else
         {
@@ -274,8 +344,63 @@ public:
         clickOn (p.getBankFetchButton());
         clickOn (p.getSaveButton());
         // Its time-outs count with this page's.
-        if (fetch.has_value())
-            fetch->answeredSoFar = false;
+        transfersMayFail();
+        settle();
+    }
+
+    /** The editor closes in the middle of whatever it does (a bank fetch the instrument has yet
+        to answer) and, opened again at once, fetches the bank. */
+    void closeAndFetchAgain (ModelRun& run)
+    {
+        auto* p = page();
+        if (p == nullptr)
+            return run.note ("no page");
+        // Half the time the answer to the fetch's first question is lost on its way.
+        const auto lost = run.below (2) == 0;
+        run.note (lost ? "its first answer lost" : "its first answer on its way");
+        programChangesLost = lost ? 1 : 0;
+        transfersMayFail();
+        clickOn (p->getPresetButton());
+        clickOn (p->getSaveMoveButton());
+        clickOn (p->getBankFetchButton());
+        clickOn (p->getSaveButton());
+        closeEditor (run);
+        programChangesLost = 0;
+        openEditor (run);
+        saveOrMove (run, 0);
+    }
+
+    /** The musician sends the local bank; the instrument acknowledges some of its stores and then
+        falls silent (the cable is out) until the send has ended, unanswered. */
+    void fallsSilentMidSend (ModelRun& run)
+    {
+        const auto acknowledged = run.below (presets);
+        run.note ("acknowledges " + juce::String (acknowledged) + " stores");
+        transfersMayFail();
+        storesBeforeSilence = acknowledged;
+        saveOrMove (run, 1);
+        transfersMayFail();
+        passTime (TovinSynth::fetchAnswerTimeoutMs);
+        storesBeforeSilence = -1;
+        settle();
+    }
+
+    /** The musician steps the instrument's preset one up or down: it reports the preset it now plays. */
+    void stepsOwnPreset (ModelRun& run)
+    {
+        const auto up = run.below (2) == 0;
+        reportOwnPreset (run, (ownPreset + (up ? 1 : presets - 1)) % presets);
+    }
+
+    /** The editor's "+" or "-" steps the preset one up or down. */
+    void stepsPresetOnThePage (ModelRun& run)
+    {
+        auto* p = page();
+        if (p == nullptr)
+            return run.note ("no page");
+        const auto up = run.below (2) == 0;
+        run.note (up ? "up" : "down");
+        clickOn (up ? p->getPresetUpButton() : p->getPresetDownButton());
         settle();
     }
 
@@ -291,16 +416,7 @@ public:
     int ownPreset = 0, ownValue = 0;
     juce::String ownName;
     TransferTimeOuts timeOuts;
-    /** The last bank fetch asked for since the instrument's own report: how many questions and
-        time-outs came before it, on which connection, and whether all before it was answered. */
-    struct Fetch
-    {
-        size_t askedBefore;
-        int timeOutsBefore;
-        const SimulatedInstrument* instrument;
-        bool answeredSoFar;
-    };
-    std::optional<Fetch> fetch;
+    std::optional<Transfer> fetch, send;
 };
 
 std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()
@@ -311,6 +427,10 @@ std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()
         { "compare the stored sound", 3, [] (auto& f, auto& run) { f.compare (run); } },
         { "the second instance fetches the bank", 3, [] (auto& f, auto& run) { f.otherInstanceFetchesTheBank (run); } },
         { "the instrument reports its own preset", 3, [] (auto& f, auto& run) { f.reportOwnPreset (run); } },
+        { "the musician steps the instrument's preset", 2, [] (auto& f, auto& run) { f.stepsOwnPreset (run); } },
+        { "the page steps the preset", 2, [] (auto& f, auto& run) { f.stepsPresetOnThePage (run); } },
+        { "the editor closes and fetches again at once", 2, [] (auto& f, auto& run) { f.closeAndFetchAgain (run); } },
+        { "the instrument falls silent mid-send", 2, [] (auto& f, auto& run) { f.fallsSilentMidSend (run); } },
         // The instrument answers a program change with the preset it now plays, whoever sent it.
         { "the host changes program", 2, [] (auto& f, auto& run) { f.hostChangesProgram (run, presets); } },
     };

@@ -117,8 +117,8 @@ struct TovinSynthPresetTransfers : TovinSynthPresets
 /** The page over an instrument that answers six program changes or stores and then falls silent. */
 struct TovinSynthPresetTransfersCutShort : TovinSynthPresets
 {
-    TovinSynthPresetTransfersCutShort()
-        : TovinSynthPresets (true, { {}, 6 })
+    explicit TovinSynthPresetTransfersCutShort (Presets::Faults faults = { {}, 6 })
+        : TovinSynthPresets (true, std::move (faults))
     {
         editor.page.addAndMakeVisible (frame);
     }
@@ -154,20 +154,49 @@ struct TovinSynthPresetTransfersCutShort : TovinSynthPresets
     }
 
     /** Whether a send of bank 3 has sent its seventh store, the first the instrument leaves unanswered. */
-    bool theSeventhStoreWentOut()
+    bool theSeventhStoreWentOut() { return storeWentOut (6); }
+
+    /** Whether a send of bank 3 has sent its store of `slot`. */
+    bool storeWentOut (int slot)
     {
-        const auto seventh = store (6, library->getPatchName (3, 6).toStdString());
+        const auto sent = store (slot, library->getPatchName (3, slot).toStdString());
         return pumpMessagesUntil (
             [&]
             {
                 const auto received = DeviceProbe::receivedBytes (state.instrument);
-                return std::find (received.begin(), received.end(), seventh) != received.end();
+                return std::find (received.begin(), received.end(), sent) != received.end();
             });
+    }
+
+    /** SAVE/MOVE, then `target` (the bank send's or the bank fetch's button), then SAVE. */
+    void startTransfer (juce::Button& target)
+    {
+        clickOn (page.getSaveMoveButton());
+        clickOn (target);
+        clickOn (page.getSaveButton());
     }
 
     ManualClock& clock() { return state.rig.clock; }
 
     popup_test::EditorStandIn editor;
+};
+
+/** The instrument leaves one program change or store unanswered (the cable was out for it), after
+    six answered ones or from the first, and answers again after it. */
+struct TovinSynthPresetTransfersSilentOnce : TovinSynthPresetTransfersCutShort
+{
+    TovinSynthPresetTransfersSilentOnce()
+        : TovinSynthPresetTransfersCutShort ({ {}, 6, false, 1 })
+    {
+    }
+};
+
+struct TovinSynthPresetTransfersFirstUnanswered : TovinSynthPresetTransfersCutShort
+{
+    TovinSynthPresetTransfersFirstUnanswered()
+        : TovinSynthPresetTransfersCutShort ({ {}, 0, false, 1 })
+    {
+    }
 };
 
 /** The page over an instrument that answers its presets but leaves its list of names unanswered:
@@ -836,7 +865,7 @@ TEST_F (TovinSynthPresetTransfersCutShort, AStoreAcknowledgedOutsideASendAfterOn
     EXPECT_EQ (std::count (received.begin(), received.end(), sysEx ({ 0x06, 0x08, 0x20 })), 1);
 }
 
-TEST_F (TovinSynthPresetTransfersCutShort, AfterABankSendTimedOutLateAnswersChangeNoRowAndMoveNoSendOn)
+TEST_F (TovinSynthPresetTransfersCutShort, AfterABankSendTimedOutLateAnswersChangeNoRowAndTheNextSendTakesItsOwn)
 {
     openList();
     page.getBankSlider().setValue (3, juce::sendNotificationSync);
@@ -857,14 +886,73 @@ TEST_F (TovinSynthPresetTransfersCutShort, AfterABankSendTimedOutLateAnswersChan
     nameReport (other, "Other Preset", [&] { return page.getPreset() == other; });
     EXPECT_FALSE (page.getTovinList().getPresetNames().contains ("Other Preset"));
 
-    // The timed-out store's acknowledgement arrives during the next send: it moves nothing on.
+    // An acknowledgement that arrives during the next send is that send's, the timed-out store's
+    // or not: the send that left it unacknowledged ended, and took it along.
     startBankSend();
     takeReceived();
-    const LogCapture log;
-    fromInstrument (StateObjectRig::rawMessage (sysEx ({ 0x08, 0x02 })), [&]
-                    { return !log.linesStartingWith ("[TovinSynthPresetSection] A store acknowledged").isEmpty(); });
-    const auto second = store (1, library->getPatchName (3, 1).toStdString());
-    const auto received = takeReceived();
-    EXPECT_EQ (std::find (received.begin(), received.end(), second), received.end());
+    fromInstrument (StateObjectRig::rawMessage (sysEx ({ 0x08, 0x02 })), [&] { return storeWentOut (1); });
     EXPECT_TRUE (page.isBankSendPending());
+}
+
+TEST_F (TovinSynthPresetTransfersSilentOnce, ABankSentAgainAfterOneTimedOutStoresEveryPreset)
+{
+    openList();
+    page.getBankSlider().setValue (3, juce::sendNotificationSync);
+    startTransfer (page.getBankSendButton());
+    ASSERT_TRUE (theSeventhStoreWentOut());
+    letTheInstrumentStaySilent();
+    expectEndedAndUsable();
+
+    // A minute later, the cable back in, the musician sends the bank again: the instrument
+    // acknowledges each store, and the send goes on to its end.
+    clock().advance (60'000);
+    takeReceived();
+    startTransfer (page.getBankSendButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankSendPending(); }));
+    EXPECT_EQ (openWindow (editor), nullptr) << "the send failed";
+    MessageBytes stores, expected;
+    for (const auto& bytes : takeReceived())
+        if (bytes.size() == 25)
+            stores.push_back (bytes);
+    for (int slot = 0; slot < 16; ++slot)
+        expected.push_back (store (slot, library->getPatchName (3, slot).toStdString()));
+    EXPECT_EQ (stores, expected);
+}
+
+TEST_F (TovinSynthPresetTransfersFirstUnanswered, AFetchStartedAsAClosedEditorsFetchStillWaitsTakesEveryPreset)
+{
+    // The plug-in editor that fetched the bank closed while its first preset was on its way (and
+    // lost: the instrument left that program change unanswered); this one fetches a second later.
+    {
+        RecordingTovinSynthFrame closed { handle(), state.device->getState() };
+        handle().setUiListener (&closed);
+        auto& closedPage = closed.getPresetPage();
+        state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (4, std::vector<int> (32, 70)));
+        nameReport (4, "Brass", [&] { return closedPage.getPreset() == 4; });
+        clickOn (closedPage.getPresetButton());
+        clickOn (closedPage.getSaveMoveButton());
+        clickOn (closedPage.getBankFetchButton());
+        clickOn (closedPage.getSaveButton());
+        ASSERT_TRUE (closedPage.isBankFetchPending());
+        handle().setUiListener (&frame);
+    }
+    clock().advance (1000);
+    state.instrument.holdRepliesFrom ([] (const juce::MidiMessage& m)
+                                      { return m.isProgramChange() && m.getProgramChangeNumber() == 5; });
+    openList();
+    page.getBankSlider().setValue (5, juce::sendNotificationSync);
+    startTransfer (page.getBankFetchButton());
+    ASSERT_TRUE (
+        pumpMessagesUntil ([&] { return page.getUserList().getPresetName (4) == juce::String (Presets::nameOf (4)); }))
+        << "the first presets came to this fetch";
+
+    // The closed editor's question ends unanswered while this fetch waits for its sixth preset.
+    clock().advance (1000);
+    EXPECT_TRUE (page.isBankFetchPending());
+    EXPECT_EQ (openWindow (editor), nullptr);
+    state.instrument.holdReplies (false);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); }));
+    EXPECT_EQ (openWindow (editor), nullptr) << "the fetch failed";
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ (library->getPatchName (5, slot), juce::String (Presets::nameOf (slot))) << slot;
 }

@@ -146,11 +146,12 @@ void TovinSynth::endBankTransfer()
 void TovinSynth::askForPreset (int patch)
 {
     fetch->ask ({ OwedAnswers::Kind::patch, OwedAnswers::any, patch }, fetchAnswerTimeoutMs);
-    // The name ends each preset's answer, also when its dump was lost.
+    // The name ends each preset's answer, also when its dump was lost. A fetch that ended leaves
+    // its question orphaned: its wait's end is no concern of a fetch started since.
     fetch->ask ({ OwedAnswers::Kind::singleName, OwedAnswers::any, patch }, fetchAnswerTimeoutMs,
-                [this]
+                [this, asker = fetch->id()]
                 {
-                    if (fetchListener != nullptr)
+                    if (fetch != nullptr && fetch->id() == asker)
                         fetchListener->presetsStoppedArriving();
                 });
 }

@@ -63,13 +63,24 @@ TEST (OwedAnswers, AGonePagesAnswerEndsItsEntryAndReachesNoNewPage)
     reopened.ask ({ Kind::patch, 1, 5 }, 1000.0);
     EXPECT_FALSE (reopened.awaits (Kind::sequence));
 
-    // Each owed dump ends its own entry: two in a row are both the gone page's.
+    // Each owed dump ends its own entry; the page that asks what the gone one asked meets the
+    // first answer (the gone page's may have been lost on its way), the gone page the next.
     EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 4 }).owner, Owner::orphan);
-    EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::orphan);
     const auto own = l.owed.take ({ Kind::patch, 1, 5 });
     EXPECT_EQ (own.owner, Owner::asker);
     EXPECT_EQ (own.askerId, reopened.id());
+    EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::orphan);
     EXPECT_EQ (l.owed.take ({ Kind::patch, 1, 5 }).owner, Owner::nobody);
+
+    // So for an answer of several readings.
+    auto gone = std::make_unique<OwedAnswers::Asker> (l.owed);
+    gone->ask ({ Kind::singleName, OwedAnswers::any, 0 }, 1000.0);
+    gone.reset();
+    OwedAnswers::Asker fetch (l.owed);
+    fetch.ask ({ Kind::singleName, OwedAnswers::any, 0 }, 1000.0);
+    const std::vector<OwedAnswers::Reading> name { { { Kind::singleName, OwedAnswers::any, 0 } } };
+    EXPECT_EQ (l.owed.takeOldest (name).askerId, fetch.id());
+    EXPECT_EQ (l.owed.takeOldest (name).owner, Owner::orphan);
 }
 
 TEST (OwedAnswers, ANameListStaysOwedUntilItsLastName)
@@ -188,7 +199,7 @@ TEST (OwedAnswers, WithTheDevicesTimersASilentInstrumentsQuestionsEndAtTheirWait
     EXPECT_EQ (ended.size(), 3u);
 }
 
-TEST (OwedAnswers, AStoreLeftUnacknowledgedAwaitsItsLateAcknowledgementHoweverLongItTakes)
+TEST (OwedAnswers, AStoreLeftUnacknowledgedAwaitsItsLateAcknowledgementForItsWaitAgainOnly)
 {
     Ledger l;
     const OwedAnswers::Question acknowledged { Kind::stored };
@@ -196,9 +207,14 @@ TEST (OwedAnswers, AStoreLeftUnacknowledgedAwaitsItsLateAcknowledgementHoweverLo
     send.ask (acknowledged, 2000.0);
     l.clock.advance (2000.0);
     EXPECT_FALSE (l.owed.owes (Kind::stored));
-    l.clock.advance (3'600'000.0);
+    l.clock.advance (1999.0);
     EXPECT_TRUE (l.owed.isLateAnswer (acknowledged));
     EXPECT_FALSE (l.owed.isLateAnswer (acknowledged)) << "each store is acknowledged once";
+
+    // Nothing waits for ever: past its wait and as long again, an acknowledgement is no late one.
+    send.ask (acknowledged, 2000.0);
+    l.clock.advance (4000.0);
+    EXPECT_FALSE (l.owed.isLateAnswer (acknowledged));
 
     // A late acknowledgement that comes while the next store waits may have been that one's: should
     // it time out too, no further late one is owed.

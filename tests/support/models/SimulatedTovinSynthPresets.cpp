@@ -43,12 +43,21 @@ void teach (SimulatedInstrument& instrument, Faults faults)
 
     // Shared by the rows, which the instrument's receive thread calls one at a time.
     const auto answersLeft = std::make_shared<std::atomic<int>> (faults.answersBeforeSilence);
-    const auto answers = [answersLeft]
+    const auto silentLeft = std::make_shared<std::atomic<int>> (faults.silentFor);
+    const auto answers = [answersLeft, silentLeft]
     {
         const auto left = answersLeft->load();
         if (left > 0)
             answersLeft->store (left - 1);
-        return left != 0;
+        if (left != 0)
+            return true;
+        // Silent: for good, or until it has left its share unanswered.
+        const auto silent = silentLeft->load();
+        if (silent > 0)
+            silentLeft->store (silent - 1);
+        if (silent == 1)
+            answersLeft->store (-1);
+        return false;
     };
 
     instrument.addReply (

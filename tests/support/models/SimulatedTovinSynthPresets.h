@@ -26,6 +26,9 @@ struct Faults
     int answersBeforeSilence = -1;
     /** "07 7F" goes unanswered: the page's question for the names stays open until its wait ends. */
     bool namesUnanswered = false;
+    /** Once silent, how many program changes and stores it leaves unanswered before it answers
+        again (the cable was out for them); -1: for good. */
+    int silentFor = -1;
 };
 
 void teach (SimulatedInstrument& instrument, Faults faults = {});
