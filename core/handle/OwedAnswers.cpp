@@ -22,6 +22,32 @@ bool fits (const OwedAnswers::Entry& entry, const OwedAnswers::Question& answere
     return fits (entry.question, answered) && entry.order.admits (answered.slot);
 }
 
+/** An answer that says what the instrument did with what it was sent, not what it holds. */
+bool isAcknowledgement (OwedAnswers::Kind kind)
+{
+    using Kind = OwedAnswers::Kind;
+    switch (kind)
+    {
+        case Kind::patch:
+        case Kind::patchNames:
+        case Kind::sequence:
+        case Kind::sequenceNames:
+        case Kind::fxPreset:
+        case Kind::fxPresetNames:
+        case Kind::singleName:
+            return false;
+        case Kind::sampleReady:
+        case Kind::sampleStored:
+        case Kind::sampleDeleted:
+        case Kind::memoryOptimised:
+        case Kind::stored:
+        case Kind::storedName:
+        case Kind::written:
+            return true;
+    }
+    return true;
+}
+
 OwedAnswers::Match matchOf (const OwedAnswers::Entry& entry)
 {
     return { entry.orphaned ? OwedAnswers::Owner::orphan : OwedAnswers::Owner::asker, entry.askerId, entry.ticket,
@@ -385,13 +411,15 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
 {
     expire();
 
-    // A live asker's question before an orphan's: a gone page's answer still on its way may be
-    // lost, while a page that asks the same again waits for it.
+    // A read's live asker before an orphan: any answer of the place tells what the instrument
+    // holds, a gone page's may have been lost on its way, and the live one waits for it. The
+    // instrument acknowledges what it was sent in the order it came: those meet the oldest.
+    const auto deferred = [] (const Entry& e) { return e.orphaned && !isAcknowledgement (e.question.kind); };
     for (const auto orphans : { false, true })
     {
         for (auto entry = entries.begin(); entry != entries.end(); ++entry)
         {
-            if (entry->orphaned != orphans)
+            if (deferred (*entry) != orphans)
                 continue;
             const auto reading =
                 std::find_if (readings.begin(), readings.end(),

@@ -80,8 +80,11 @@ struct OwedListOrder
     before or among it (the instrument reports what the musician picks) is no part of it, and no
     wrong answer either; a copy of it is told the same way, from its first slot on.
     A new page never inherits another's entry: an asker's entries are its own, and its going
-    leaves them orphaned until their answer or their time-out. A live asker's question is met
-    before an orphaned one's, so a page that asks again what a gone one asked is answered first.
+    leaves them orphaned until their answer or their time-out. A read (a patch, a list of names)
+    meets a live asker's question before an orphaned one's: any answer of the place tells what the
+    instrument holds, and a gone page's may have been lost on its way. An acknowledgement (a store,
+    a write, a sample's step) meets the oldest question, live or orphaned: the instrument
+    acknowledges what it was sent in the order it came.
     Nothing is remembered for ever: an ended question takes its copy or late answer only within its
     wait and as long again.
 
@@ -190,8 +193,8 @@ public:
     explicit OwedAnswers (const QVT_Clock& clockToUse, QVT_Timer_Source* timers = nullptr);
     ~OwedAnswers();
 
-    /** Matches an answer against the oldest open question it fits, a live asker's before an
-        orphaned one's (a page that asks again what a gone one asked meets its answer first).
+    /** Matches an answer against the oldest open question it fits, a read's live asker's before
+        an orphaned one's (a page that asks again what a gone one asked meets its answer first).
         `endsTheAnswer` false leaves the entry open (a bank's names come sixteen messages long; the
         last one ends it). Entries past their time-out are ended first. `message`, when given, is kept with the entry as
        part of its answer: a copy of it is told from the instrument's own report by its bytes. */
@@ -255,7 +258,7 @@ public:
 
     /** `take` for an answer that may meet questions of several kinds (a name report answers one
         fetched preset's name or one name of a list): matched against the oldest open question that
-        any reading fits, a live asker's before an orphaned one's. */
+        any reading fits, a read's live asker's before an orphaned one's. */
     Match takeOldest (const std::vector<Reading>& readings, BytesView message = {});
 
     /** True when `answer`, which met no open question, fits one asked within twice its wait (its

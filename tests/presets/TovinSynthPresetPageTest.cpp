@@ -901,11 +901,15 @@ TEST_F (TovinSynthPresetTransfersSilentOnce, ABankSentAgainAfterOneTimedOutStore
     startTransfer (page.getBankSendButton());
     ASSERT_TRUE (theSeventhStoreWentOut());
     letTheInstrumentStaySilent();
-    expectEndedAndUsable();
+    auto* failed = openWindow (editor);
+    ASSERT_NE (failed, nullptr);
+    failed->reportResult (0, true);
+    EXPECT_FALSE (page.isBankSendPending());
 
     // A minute later, the cable back in, the musician sends the bank again: the instrument
     // acknowledges each store, and the send goes on to its end.
     clock().advance (60'000);
+    EXPECT_TRUE (state.instrument.waitUntilExchangesRest());
     takeReceived();
     startTransfer (page.getBankSendButton());
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankSendPending(); }));

@@ -81,6 +81,16 @@ TEST (OwedAnswers, AGonePagesAnswerEndsItsEntryAndReachesNoNewPage)
     const std::vector<OwedAnswers::Reading> name { { { Kind::singleName, OwedAnswers::any, 0 } } };
     EXPECT_EQ (l.owed.takeOldest (name).askerId, fetch.id());
     EXPECT_EQ (l.owed.takeOldest (name).owner, Owner::orphan);
+
+    // An acknowledgement meets the oldest write, the gone page's first: the instrument
+    // acknowledges what it was sent in the order it came.
+    auto writer = std::make_unique<OwedAnswers::Asker> (l.owed);
+    writer->ask ({ Kind::written, 0, 10 }, 1000.0);
+    writer.reset();
+    OwedAnswers::Asker rewriter (l.owed);
+    rewriter.ask ({ Kind::written, 0, 10 }, 1000.0);
+    EXPECT_EQ (l.owed.take ({ Kind::written, 0, 10 }).owner, Owner::orphan);
+    EXPECT_EQ (l.owed.take ({ Kind::written, 0, 10 }).askerId, rewriter.id());
 }
 
 TEST (OwedAnswers, ANameListStaysOwedUntilItsLastName)

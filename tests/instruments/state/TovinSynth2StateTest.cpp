@@ -149,15 +149,16 @@ TEST (TovinSynth2State, WhatAClosedPageWasOwedIsDroppedUntilItComesOrItsTimeOutE
     EXPECT_EQ (rig.state->patchName, "Pad");
 
     // Two pages closed in a row, each owed the same patch, then a reopened page asking for it:
-    // each answer meets its own question, and only the reopened page's reaches the editor.
+    // the reopened page's question is met first (a closed page's answer may have been lost on its
+    // way), the closed pages' by the answers after it, which reach no one.
     closedPageAsks ({ OwedAnswers::Kind::patch, 1, 1 });
     closedPageAsks ({ OwedAnswers::Kind::patch, 1, 1 });
     OwedAnswers::Asker reopened (*rig.state->owedAnswers());
     reopened.ask ({ OwedAnswers::Kind::patch, 1, 1 }, 2000.0);
     const auto owedName = SimulatedDumps::tovinSynth2PatchName (1, 1, "Owed");
-    EXPECT_TRUE (rig.deliver ({ owedName, owedDump, owedName, owedDump }).empty());
     rig.deliver (owedName);
     EXPECT_EQ (rig.deliver (owedDump), std::vector { forwardedWhole (owedDump) });
+    EXPECT_TRUE (rig.deliver ({ owedName, owedDump, owedName, owedDump }).empty());
     EXPECT_TRUE (rig.state->patchImage.isEmpty());
     EXPECT_FALSE (rig.state->owedAnswers()->owesAnything());
 }
