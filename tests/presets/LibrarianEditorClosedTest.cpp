@@ -461,7 +461,8 @@ TEST (LibrarianEditorClosed, TheReopenedEditorsBankFetchTakesOnlyThePresetsItAsk
 
     std::map<int, int> asked;
     const auto received = rig.instrument->getReceived();
-    for (auto r = received.begin() + (long) atReopen; r != received.end(); ++r)
+    // Up to the fetch's last question: after it the page chooses the preset it shows again.
+    for (auto r = received.begin() + (long) atReopen; r != received.end() && asked[15] == 0; ++r)
         if (r->message.isProgramChange())
             ++asked[r->message.getProgramChangeNumber()];
     for (int slot = 1; slot < 16; ++slot)

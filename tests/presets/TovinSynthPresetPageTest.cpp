@@ -197,6 +197,23 @@ struct TovinSynthPresetTransfersFirstUnanswered : TovinSynthPresetTransfersCutSh
         : TovinSynthPresetTransfersCutShort ({ {}, 0, false, 1 })
     {
     }
+
+    /** A plug-in editor on preset 4 fetched the bank and closed while its first preset was on its
+        way (and lost: the instrument left that program change unanswered). */
+    void aClosedEditorsFetchLostItsFirstPreset()
+    {
+        RecordingTovinSynthFrame closed { handle(), state.device->getState() };
+        handle().setUiListener (&closed);
+        auto& closedPage = closed.getPresetPage();
+        state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (4, std::vector<int> (32, 70)));
+        nameReport (4, "Brass", [&] { return closedPage.getPreset() == 4; });
+        clickOn (closedPage.getPresetButton());
+        clickOn (closedPage.getSaveMoveButton());
+        clickOn (closedPage.getBankFetchButton());
+        clickOn (closedPage.getSaveButton());
+        ASSERT_TRUE (closedPage.isBankFetchPending());
+        handle().setUiListener (&frame);
+    }
 };
 
 /** The page over an instrument that answers its presets but leaves its list of names unanswered:
@@ -925,21 +942,8 @@ TEST_F (TovinSynthPresetTransfersSilentOnce, ABankSentAgainAfterOneTimedOutStore
 
 TEST_F (TovinSynthPresetTransfersFirstUnanswered, AFetchStartedAsAClosedEditorsFetchStillWaitsTakesEveryPreset)
 {
-    // The plug-in editor that fetched the bank closed while its first preset was on its way (and
-    // lost: the instrument left that program change unanswered); this one fetches a second later.
-    {
-        RecordingTovinSynthFrame closed { handle(), state.device->getState() };
-        handle().setUiListener (&closed);
-        auto& closedPage = closed.getPresetPage();
-        state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (4, std::vector<int> (32, 70)));
-        nameReport (4, "Brass", [&] { return closedPage.getPreset() == 4; });
-        clickOn (closedPage.getPresetButton());
-        clickOn (closedPage.getSaveMoveButton());
-        clickOn (closedPage.getBankFetchButton());
-        clickOn (closedPage.getSaveButton());
-        ASSERT_TRUE (closedPage.isBankFetchPending());
-        handle().setUiListener (&frame);
-    }
+    // This editor fetches the bank a second after the closed one.
+    aClosedEditorsFetchLostItsFirstPreset();
     clock().advance (1000);
     state.instrument.holdRepliesFrom ([] (const juce::MidiMessage& m)
                                       { return m.isProgramChange() && m.getProgramChangeNumber() == 5; });
@@ -959,4 +963,17 @@ TEST_F (TovinSynthPresetTransfersFirstUnanswered, AFetchStartedAsAClosedEditorsF
     EXPECT_EQ (openWindow (editor), nullptr) << "the fetch failed";
     for (int slot = 0; slot < 16; ++slot)
         EXPECT_EQ (library->getPatchName (5, slot), juce::String (Presets::nameOf (slot))) << slot;
+}
+
+TEST_F (TovinSynthPresetTransfersFirstUnanswered, ThePresetPickedAsAClosedEditorsFetchStillWaitsIsTheCurrentSound)
+{
+    // The musician picks preset 0, the one the closed editor's fetch still waits for: whichever
+    // program change the instrument answers, it now plays preset 0.
+    aClosedEditorsFetchLostItsFirstPreset();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return synth().patchName == "Brass"; }));
+    openList();
+    clickOn (page.getTovinList().getRowButton (0));
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return synth().patchName == juce::String (Presets::nameOf (0)); }));
+    EXPECT_EQ (synth().patchNumber, 0);
+    EXPECT_EQ (valuesOf (synth().imageA), Presets::valuesOf (0));
 }

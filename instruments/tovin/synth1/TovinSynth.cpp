@@ -185,9 +185,10 @@ void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
         keepTransferDump (data, size);
         return;
     }
-    // A gone fetch's, one past its wait or another preset's while the fetch waits: not the sound
-    // the instrument plays for this editor.
-    if (!match.isUnasked() || answers.isLateOrWrong (patch, type))
+    // One past its wait or another preset's while the fetch waits: not the sound the instrument
+    // plays for this editor. A gone fetch's answer is: the instrument plays each preset it is
+    // asked for, and answers the program changes sent after it after it.
+    if (match.isUnasked() && answers.isLateOrWrong (patch, type))
         return;
 
     patchNumber = data[6];
@@ -257,8 +258,10 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     }
     if (match.belongsToAPage())
         return toEditor (data, size, match.kind == OwedAnswers::Kind::storedName ? storeEchoSource : nameListSource);
-    // A gone page's, a copy of a whole list, one past its wait, or another preset's while the
-    // fetch waits.
+    // A gone page's list or store, a copy of a whole list, one past its wait, or another preset's
+    // while the fetch waits. A gone fetch's preset is the one the instrument now plays.
+    if (match.met (OwedAnswers::Kind::singleName))
+        return showCurrentName (data, size);
     if (match.owner == OwedAnswers::Owner::orphan ||
         answers.isNameListCopy (OwedAnswers::Kind::patchNames, number, lastTransferPatch, fetchAnswerTimeoutMs) ||
         answers.isLateOrWrong (single, type))
