@@ -8,7 +8,8 @@
     before. A name no list asked for starts no run, however it follows another: the musician
     stepping the instrument from one slot to the next reports the same names in the same order.
 
-    Each kind of name is a run of its own; a name of that kind that is no list's ends its run. */
+    It reads the list's names alone: another report between them (the musician's pick, its name
+    after its dump) leaves the run as it stood. */
 class ListNameRun
 {
 public:
@@ -18,14 +19,8 @@ public:
     {
     }
 
-    /** A name read: `ofAList` when it met a list question here or elsewhere, or copied one. */
-    void read (OwedAnswers::Question name, bool ofAList)
-    {
-        if (ofAList)
-            last = { name, clock.nowMs() };
-        else if (last.name.kind == name.kind)
-            last = {};
-    }
+    /** A name read that met a list question here or elsewhere, or copied one. */
+    void listed (OwedAnswers::Question name) { last = { name, clock.nowMs() }; }
 
     /** True when `name` is the next slot of the list whose name was read last of its kind. */
     bool continues (OwedAnswers::Question name) const

@@ -138,7 +138,7 @@ public:
                               handOver))
             {
                 now = { Last::otherName, bank, slot };
-                listRun.read ({ OwedAnswers::Kind::patchNames, bank, slot }, true);
+                listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
                 return false;
             }
             if (onHeldDumpIsOwn)
@@ -150,8 +150,8 @@ public:
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
         now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
         now.ofAList = now.what == Last::otherName && readAListsName;
-        listRun.read ({ OwedAnswers::Kind::patchNames, bank, slot },
-                      now.ofAList || now.what == Last::strayName || now.what == Last::listName);
+        if (now.ofAList || now.what == Last::strayName || now.what == Last::listName)
+            listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
         // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
         // Where an answer opens with its name, such a name opens another (a copy, or another program's fetch of the
         // slot): the dump behind it goes with it.

@@ -256,7 +256,8 @@ bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list
         StateSysEx::forward (owner, message);
         return true;
     }();
-    run.read (name, ofAList);
+    if (ofAList)
+        run.listed (name);
     return !ofAList;
 }
 

@@ -26,20 +26,36 @@ struct Between
 
 const Between zelkaBetween[] {
     { "nothing", [] (int) { return Messages {}; } },
-    { "a version reply", [] (int id) { return Messages { frame (id, { 0x09, 1, 12 }) }; } },
-    { "a channel reply", [] (int id) { return Messages { frame (id, { 0x0A, 0 }) }; } },
+    { "a version reply",
+      [] (int id) {
+          return Messages { frame (id, { 0x09, 1, 12 }) };
+      } },
+    { "a channel reply",
+      [] (int id) {
+          return Messages { frame (id, { 0x0A, 0 }) };
+      } },
     { "a settings reply",
       [] (int id) { return Messages { SimulatedDumps::zelkaDravikSettings (id, 0, 0, 0, 0, 1) }; } },
     { "an effect preset's name and a version reply",
-      [] (int id) { return Messages { SimulatedDumps::zelkaDravikName (id, 0x31, 0, 3, "Fx"), frame (id, { 0x09, 1, 2 }) }; } },
+      [] (int id) {
+          return Messages { SimulatedDumps::zelkaDravikName (id, 0x31, 0, 3, "Fx"), frame (id, { 0x09, 1, 2 }) };
+      } },
 };
 
 const Between wendraBetween[] {
     { "nothing", [] (int) { return Messages {}; } },
-    { "a version reply", [] (int id) { return Messages { frame (id, { 0x09, 1, 12 }) }; } },
-    { "a channel reply", [] (int id) { return Messages { frame (id, { 0x0A, 0 }) }; } },
+    { "a version reply",
+      [] (int id) {
+          return Messages { frame (id, { 0x09, 1, 12 }) };
+      } },
+    { "a channel reply",
+      [] (int id) {
+          return Messages { frame (id, { 0x0A, 0 }) };
+      } },
     { "a version and a channel reply",
-      [] (int id) { return Messages { frame (id, { 0x09, 1, 2 }), frame (id, { 0x0A, 0 }) }; } },
+      [] (int id) {
+          return Messages { frame (id, { 0x09, 1, 2 }), frame (id, { 0x0A, 0 }) };
+      } },
 };
 } // namespace
 

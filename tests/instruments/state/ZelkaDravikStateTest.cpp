@@ -707,6 +707,30 @@ TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereOrLateL
         }
 }
 
+TEST (ZelkaDravikState, TheMusiciansPickBetweenAListAndItsLateRestIsCurrent)
+{
+    // The list's rest reads on from its last name, whatever other report came between.
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("L" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    for (const auto askedHere : { true, false })
+    {
+        SCOPED_TRACE (askedHere ? "asked here" : "asked elsewhere");
+        ZelkaDravikStateRig rig (24);
+        auto& other = rig.openAnotherInstance();
+        (askedHere ? rig.state : other.state)->awaitNames (OwedAnswers::Kind::patchNames, 0);
+        rig.deliver ({ list.begin(), list.begin() + 50 });
+        rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs + 500);
+        rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
+                       SimulatedDumps::zelkaDravikName (24, 0x03, 0, 61, "Picked") });
+        rig.deliver ({ list.begin() + 50, list.end() });
+
+        for (auto* state : { rig.state, other.state })
+            EXPECT_EQ (state->patchName, "Picked");
+    }
+}
+
 TEST (ZelkaDravikState, AFetchAfterAListAskedElsewhereLeavesTheCurrentPatch)
 {
     // Its name reads as one of the other instance's list; the instrument's own dump names no
