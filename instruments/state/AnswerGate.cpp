@@ -3,7 +3,8 @@
 #include <algorithm>
 
 AnswerGate::AnswerGate (const QVT_Clock& clockToUse, QVT_Timer_Source& timers, juce::String logNameToUse)
-    : owed (clockToUse, &timers)
+    : clockUsed (clockToUse)
+    , owed (clockToUse, &timers)
     , logName (std::move (logNameToUse))
 {
 }

@@ -17,6 +17,7 @@ public:
     AnswerGate (const QVT_Clock& clock, QVT_Timer_Source& timers, juce::String logName);
 
     OwedAnswers& ledger() { return owed; }
+    const QVT_Clock& clock() const { return clockUsed; }
 
     /** Whose `answer` is by the ledger; `ends` false leaves the question open for the rest of its
         answer. An orphaned answer is logged under its message type. */
@@ -128,6 +129,7 @@ private:
     OwedAnswers::Match logged (OwedAnswers::Match match, int messageType);
     void logPastItsWait (int messageType) const;
 
+    const QVT_Clock& clockUsed;
     OwedAnswers owed;
     const juce::String logName;
     OwedAnswers::BytesView bytesRead;

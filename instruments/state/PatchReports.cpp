@@ -1,5 +1,7 @@
 #include "instruments/state/PatchReports.h"
 
+#include <algorithm>
+
 PatchReports::PatchReports (AnswerGate& gateToUse, OwnDumps ownDumpsToUse)
     : gate (gateToUse)
     , ownDumps (ownDumpsToUse)
@@ -10,10 +12,24 @@ PatchReports::PatchReports (AnswerGate& gateToUse, OwnDumps ownDumpsToUse)
         gate.ledger().answersOpenBeforeTheyEnd (OwedAnswers::Kind::patch);
 }
 
-void PatchReports::messageArrives()
+bool PatchReports::firstSlotIsAskedHere()
 {
-    justBefore = std::exchange (now, {});
-    gate.ledger().messageArrives();
+    const auto& open = gate.ledger().openEntries();
+    return std::any_of (open.begin(), open.end(),
+                        [] (const OwedAnswers::Entry& e)
+                        {
+                            const auto& q = e.question;
+                            return q.kind == OwedAnswers::Kind::patch && (q.bank == OwedAnswers::any || q.bank == 0) &&
+                                   (q.slot == OwedAnswers::any || q.slot == 0);
+                        });
+}
+
+void PatchReports::step()
+{
+    const auto at = gate.clock().nowMs();
+    justBefore = at - nowReadAtMs <= lateWithinMs ? now : Last {};
+    now = {};
+    nowReadAtMs = at;
 }
 
 bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
@@ -22,12 +38,14 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
     const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
     // Right behind a name of its place it goes as that name went, which may have opened another
     // instance's answer (that instance may read both after this one). Else it opens none.
+    const auto namesAPlace = bank != 0 || slot != 0;
     if (gate.isAskedElsewhere (patch, messageType, !justBefore.isANameOf (bank, slot)))
     {
         // Its name, taken as current just before, goes with it.
         if (justBefore.is (Last::loneName, bank, slot))
             takeBack (false);
-        now = { Last::elsewhereDump, bank, slot };
+        // Where the instrument's own dump names no place, a name after the first slot's shows it the musician's pick.
+        now = { ownDumps == OwnDumps::nameNoPlace && !namesAPlace ? Last::heldDump : Last::elsewhereDump, bank, slot };
         return false;
     }
     // A fetch's dump behind its name, past the wait: an answer that began stays one.
@@ -36,12 +54,16 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
     // Behind an answer's name of its place (a list's last one, a copy's, a wrong one), the
     // ledger's stray rule tells whether it is that answer's dump. Where the instrument's own dump names no place (its
     // place bytes are zero, as an answer's for bank 0 slot 0 are), one that names the name's place is that answer's.
-    const auto namesAPlace = bank != 0 || slot != 0;
     if (justBefore.is (Last::otherName, bank, slot) &&
         (gate.isStray (patch, true, messageType) || (ownDumps == OwnDumps::nameNoPlace && namesAPlace)))
         return false;
     if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))
+    {
+        // The first slot's late answer reads as the instrument's own dump: a name after it shows it that.
+        if (!namesAPlace)
+            now = { Last::heldDump, bank, slot };
         return false;
+    }
     // Behind a list's name of its place: the musician's pick if its name follows, else an answer
     // to a fetch put elsewhere (name, then dump).
     if (ownDumps == OwnDumps::nameTheirPlace && justBefore.is (Last::otherName, bank, slot) && justBefore.ofAList)
@@ -89,12 +111,4 @@ void PatchReports::takeBack (bool alsoTheDump)
     currentName = std::exchange (formerName, {});
     if (onAnswerForElsewhere)
         onAnswerForElsewhere (currentName);
-}
-
-bool PatchReports::continuesAList (int bank, int slot) const
-{
-    for (const auto what : { Last::loneName, Last::listName, Last::strayName, Last::otherName })
-        if (justBefore.is (what, bank, slot - 1))
-            return true;
-    return false;
 }

@@ -1,35 +1,38 @@
 #pragma once
 
 #include "instruments/state/AnswerGate.h"
+#include "instruments/state/ListNameRun.h"
 
 #include <functional>
 
 /** Whose a patch dump or patch name is, for an instrument that reports the patch it plays as its
     dump and then its name, and answers a fetch with the name and then the dump.
 
-    The ledger tells most answers by what was asked; where it cannot, the order on the wire does,
-    as a musician hears it: a patch comes with the name that follows its dump.
-    - A name right after the instrument's own dump is the current patch's name, even while a page
+    The ledger tells most answers by what was asked; where it cannot, the order of the patch's own
+    messages does, as a musician hears it: a patch comes with the name that follows its dump. The
+    exchange is a small state machine that reads the patch dumps and names alone (`Last`, the one
+    read before): a version, channel, settings or any other report between a dump and its name
+    leaves the pair whole.
+    - A name after the instrument's own dump is the current patch's name, even while a page
       awaits that bank's names or just did (their copy or late list would look the same, but a
       copy never follows a dump the instrument sent of its own). Where the instrument's own dump
-      names no place (`OwnDumps::nameNoPlace`), any name right after it is; else one of its place.
-    - A dump right after an answer's name of its place (a page's, a copy's, a wrong one's) is read
-      by the ledger's stray rule: it may be that answer's dump. Where the instrument's own dump
-      names its place, one right after a list name of that place (a list asked here or by another
-      instance) is held until the next
-      message: its name after it shows it the musician's pick (`onHeldDumpIsOwn`), anything else
-      an answer to a fetch put elsewhere. A dump behind a fetch's name whose question's wait ran
-      out between them is still that answer (`AnswerGate::isRestOfABegunAnswer`).
-      One right after a name the ledger dropped from a list, or after one of a list asked for
-      elsewhere, is another answer's dump.
-    - A dump right after a name of its place that no one here asked for is an answer too, of a
-      question put elsewhere (another instance on the same instrument): neither is the current
+      names no place (`OwnDumps::nameNoPlace`), any name after it is; else one of its place.
+    - A dump after an answer's name of its place (a page's, a copy's, a wrong one's) is read by
+      the ledger's stray rule: it may be that answer's dump. Where the instrument's own dump names
+      its place, one after a list name of that place (a list asked here or by another instance) is
+      held until the next dump or name: its name after it shows it the musician's pick
+      (`onHeldDumpIsOwn`), anything else an answer to a fetch put elsewhere. A dump behind a
+      fetch's name whose question's wait ran out between them is still that answer
+      (`AnswerGate::isRestOfABegunAnswer`). One after a name of a list asked for elsewhere is
+      another answer's dump.
+    - A dump after a name of its place that no one here asked for is an answer too, of a question
+      put elsewhere (another instance or program on the same instrument): neither is the current
       patch, and `onAnswerForElsewhere` hands the state object the name current before that one to
       take again. Where the instrument's own dump names no place, a name taken with the dump before
       it goes the same way, and that dump with it (`onDumpForElsewhere`).
-    - A name right after the name of the slot before it, of the same bank, that no one here asked
-      for continues a list asked for elsewhere (or the rest of one that came past its wait): no
-      name of it is current, and the first, taken as current, is taken back.
+    - A name of the next slot of a list that was asked for, here or by another instance, is the
+      rest of that list (`ListNameRun`), however late it comes within its window. Names in slot
+      order that no one asked for are the musician's picks: each is current in turn.
     - An answer that fits a question another instance on this instrument asked (`AnswerGate::
       isAskedElsewhere`) is that instance's, and so is the name after such a dump: what the
       other rules guess from the order is known there. They still serve an instance of another
@@ -38,8 +41,8 @@
       fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
       dump alone, though: there the ledger's echo rule tells a copy or late answer by its bytes,
-      and a dump of a kind still owed is held (`holdsDump`) until the next message: a name after
-      it that no list here awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything
+      and a dump of a kind still owed is held (`holdsDump`) until the next dump or name: a name
+      after it that no list here awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything
       else a wrong answer. Two dumps in a row are answers too (another instance's export): the
       first, taken as current, is taken back, and the next is held the same way.
 
@@ -56,19 +59,48 @@ public:
 
     explicit PatchReports (AnswerGate& gate, OwnDumps ownDumps = OwnDumps::nameTheirPlace);
 
-    /** Every SysEx message of the instrument passes here before it is read: the order is read from
-        the message just before, whatever it was. */
-    void messageArrives();
+    /** How long after one message of a patch's report or answer the next of it may still come:
+        twice the wait a page gives a question, within which a late rest of an answer comes. Past
+        it, the next dump or name opens a new exchange, and the next slot's name no longer continues
+        a list. */
+    static constexpr double lateWithinMs = 4000;
+
+    /** Every SysEx message of the instrument passes here before it is read (the ledger counts
+        them for its neighbours); only the patch's dumps and names move the exchange on. */
+    void messageArrives() { gate.ledger().messageArrives(); }
 
     /** A page's answer runs `handOver` (marked as an answer); a closed page's or a stray dump is
         dropped. Returns true when the dump reports the patch the instrument plays. */
     template <typename HandOver>
     bool isCurrentPatchDump (int bank, int slot, int messageType, HandOver&& handOver)
     {
-        if (gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
-                          std::forward<HandOver> (handOver)))
+        step();
+        // Where the instrument's own dump names no place, it reads as the first slot's answer: a
+        // name after it shows it the musician's pick, so the answer waits for the next dump or name.
+        if (ownDumps == OwnDumps::nameNoPlace && bank == 0 && slot == 0 && firstSlotIsAskedHere())
+        {
+            now = { Last::firstSlotDump, bank, slot };
             return false;
-        return tookOwnDump (bank, slot, messageType);
+        }
+        return readDump (bank, slot, messageType, std::forward<HandOver> (handOver));
+    }
+
+    /** True right after a dump held as the first slot's possible answer (`holdsDump` too): unless
+        its name follows, the caller hands it to `releaseFirstSlotDump` before the next dump, or
+        once `ownNameWithinMs` passed. */
+    bool holdsFirstSlotDump() const { return now.what == Last::firstSlotDump; }
+    /** How soon the instrument's own dump is followed by its name (and what it reports between). */
+    static constexpr int ownNameWithinMs = 150;
+
+    /** The dump held as the first slot's answer got no name after it: it is read as an answer now,
+        `handOver` running for a page's. Returns true when it proves the instrument's own report. */
+    template <typename HandOver>
+    bool releaseFirstSlotDump (int messageType, HandOver&& handOver)
+    {
+        if (!holdsFirstSlotDump())
+            return false;
+        now = {};
+        return readDump (0, 0, messageType, std::forward<HandOver> (handOver));
     }
 
     /** A fetched patch's name or one of a list a page asked for runs `handOver` (marked as an
@@ -78,9 +110,17 @@ public:
     bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, const juce::uint8* bytes, int size,
                              HandOver&& handOver)
     {
+        step();
         const auto readings =
             AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot, lastOfList);
-        if (justBefore.what == Last::heldDump && ownDumps == OwnDumps::nameTheirPlace)
+        if (justBefore.what == Last::firstSlotDump)
+        {
+            // Its name: the held dump was the instrument's own report, and the first slot is still owed.
+            if (onHeldDumpIsOwn)
+                onHeldDumpIsOwn();
+            justBefore.what = Last::ownDump;
+        }
+        else if (justBefore.what == Last::heldDump && ownDumps == OwnDumps::nameTheirPlace)
         {
             // Its own name after it: the musician's pick. Anything else leaves it an answer.
             if (justBefore.is (Last::heldDump, bank, slot))
@@ -98,6 +138,7 @@ public:
                               handOver))
             {
                 now = { Last::otherName, bank, slot };
+                listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
                 return false;
             }
             if (onHeldDumpIsOwn)
@@ -109,6 +150,8 @@ public:
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
         now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
         now.ofAList = now.what == Last::otherName && readAListsName;
+        if (now.ofAList || now.what == Last::strayName || now.what == Last::listName)
+            listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
         // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
         // Where an answer opens with its name, such a name opens another (a copy, or another program's fetch of the
         // slot): the dump behind it goes with it.
@@ -118,8 +161,6 @@ public:
         const auto current = now.what == Last::currentName || now.what == Last::loneName;
         if (current)
             formerName = std::exchange (currentName, OwedAnswers::Bytes (bytes, bytes + size));
-        else if (justBefore.is (Last::loneName, bank, slot - 1) && now.what != Last::otherName)
-            takeBack (false);
         return current;
     }
 
@@ -134,11 +175,23 @@ public:
 
     /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`, and the
         last kept is the one it runs for. */
-    bool holdsDump() const { return now.what == Last::heldDump; }
+    bool holdsDump() const { return now.what == Last::heldDump || now.what == Last::firstSlotDump; }
     /** Runs when a name follows the held dump: the dump was the instrument's own report. */
     std::function<void()> onHeldDumpIsOwn;
 
 private:
+    /** A dump or name is read: the one read before it stays the exchange's unless it came too long ago. */
+    void step();
+    template <typename HandOver>
+    bool readDump (int bank, int slot, int messageType, HandOver&& handOver)
+    {
+        if (gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
+                          std::forward<HandOver> (handOver)))
+            return false;
+        return tookOwnDump (bank, slot, messageType);
+    }
+    /** True while a page here awaits the first slot's patch (or one of any slot of the first bank). */
+    bool firstSlotIsAskedHere();
     bool tookOwnDump (int bank, int slot, int messageType);
     /** The name current before the one just taken is current again, and the dump before it too. */
     void takeBack (bool alsoTheDump);
@@ -162,15 +215,13 @@ private:
             return Last::otherName;
         if (gate.isStray (readings[1].answer, readings[1].endsTheAnswer, messageType))
             return Last::strayName;
-        if (!continuesAList (bank, slot))
+        if (!listRun.continues ({ OwedAnswers::Kind::patchNames, bank, slot }))
             return Last::loneName;
-        // The editor may keep a list's names, but none of them is the current patch's.
+        // The rest of a list past its wait: the editor may keep its names, but none is the current patch's.
         const auto marked = gate.markAnswer();
         handOver();
         return Last::listName;
     }
-
-    bool continuesAList (int bank, int slot) const;
 
     struct Last
     {
@@ -179,12 +230,13 @@ private:
             other,
             ownDump,
             currentName,
-            heldDump,      // a dump of a kind still owed, until the next message tells whose it is
+            heldDump,      // a dump of a kind still owed, until the next dump or name tells whose it is
+            firstSlotDump, // one that may answer the first slot, until the next dump or name tells
             elsewhereDump, // another instance's answer here
             loneName,      // taken as current, with no dump before it
-            otherName,     // a page's or a closed page's answer
+            otherName,     // a page's or a closed page's answer, or one asked elsewhere
             strayName,     // a list's copy, late or wrong name
-            listName,      // one of a list asked for elsewhere
+            listName,      // the rest of a list that came past its wait
         };
         What what = other;
         int bank = -1, slot = -1;
@@ -193,13 +245,18 @@ private:
         bool is (What w, int b, int s) const { return what == w && bank == b && slot == s; }
         bool isANameOf (int b, int s) const
         {
-            return bank == b && slot == s && what != ownDump && what != heldDump && what != elsewhereDump;
+            return bank == b && slot == s && what != ownDump && what != heldDump && what != firstSlotDump &&
+                   what != elsewhereDump;
         }
     };
 
     AnswerGate& gate;
     const OwnDumps ownDumps;
+    /** The patch dump or name read before the one being read, and the one being read (and when). */
     Last justBefore, now;
+    double nowReadAtMs = 0;
+    /** Where a list of patch names stood at its last name read. */
+    ListNameRun listRun { gate.clock(), lateWithinMs };
     /** Set by `readName`: the name met a list question, here or elsewhere. */
     bool readAListsName = false;
     /** The messages of the current patch's name and of the one current before it. */

@@ -25,6 +25,7 @@ constexpr int zelka8 = 24;
 constexpr int nameWriteTypes[] = { 0x08, 0x13, 0x3D };
 constexpr int nameWriteMarker = 1;
 constexpr int patchDumpType = 0x02;
+constexpr int sequenceRequest = 0x1B;
 
 juce::MemoryBlock bytesOf (const std::vector<juce::MidiMessage>& messages)
 {
@@ -69,6 +70,9 @@ public:
         exported.folder.deleteRecursively();
         allowedWrites.clear();
         prepared.clear();
+        // Each run steps on from the first slots, whatever the run before it left.
+        ownSlot = { patchPreset, 0, 0 };
+        ownSequenceSlot = ownFxSlot = 0;
         reportOwnPatch (run);
         reportOwnSequence (run);
         reportOwnFxPreset (run);
@@ -118,9 +122,10 @@ public:
         run.check (!current.awaitsNames(), whose + "no bank's names are left awaited");
         if (heard.patch)
             checkCurrentPatch (run, current, whose);
-        run.check (!heard.sequence || current.sequenceNotes == ownSequence,
-                   whose + "the current sequence is the instrument's own (slot " + juce::String (current.sequenceSlot) +
-                       ")");
+        const auto sequences = currentSequences();
+        run.check (
+            !heard.sequence || std::find (sequences.begin(), sequences.end(), current.sequenceNotes) != sequences.end(),
+            whose + "the current sequence is the instrument's own (slot " + juce::String (current.sequenceSlot) + ")");
         run.check (!heard.fxPreset || current.fxPresetName == ownFxName,
                    whose + "the current effect preset's name is the instrument's own: " + current.fxPresetName + " / " +
                        ownFxName);
@@ -151,13 +156,49 @@ public:
                 return run.fail ("the instrument was sent a bootloader message");
     }
 
+    /** The slot the musician picks: any, or one up or down from the current one (round the ends). */
+    static int pickFrom (ModelRun& run, int current)
+    {
+        switch (run.below (3))
+        {
+            case 0:
+                return (current + 1) % 100;
+            case 1:
+                return (current + 99) % 100;
+            default:
+                return run.below (100);
+        }
+    }
+
+    /** What the instrument may report between the messages of its own report: its answers to the
+        editor's questions of its version, channel and MPE setting, as it holds them. */
+    std::vector<juce::MidiMessage> reportsBetween (ModelRun& run) const
+    {
+        auto* handle = plugin->findHandle();
+        if (handle == nullptr || !run.oneIn (3))
+            return {};
+        const auto version = juce::StringArray::fromTokens (state().firmwareVersion, ".", "");
+        const std::vector<juce::MidiMessage> replies {
+            SimulatedModels::version (modelId, version[0].getIntValue(), version[1].getIntValue()),
+            SimulatedModels::frame (modelId, { 0x0A, handle->midiChannel - 1 }),
+            SimulatedModels::frame (modelId, { 0x25, handle->mpeEnabled ? 1 : 0 }),
+        };
+        std::vector<juce::MidiMessage> between;
+        for (const auto& reply : replies)
+            if (run.oneIn (2))
+                between.push_back (reply);
+        run.note (juce::String ((int) between.size()) + " other reports between");
+        return between;
+    }
+
     // The instrument's own reports: the musician picks a patch or a sequence on it.
     void reportOwnPatch (ModelRun& run)
     {
         if (instrumentUpdating (run))
             return;
-        const auto bank = run.below (4), slot = run.below (100);
-        reportOwnPatchAt (run, bank, slot);
+        const auto stepping = run.oneIn (2);
+        const auto bank = stepping ? std::get<1> (ownSlot) : run.below (4);
+        reportOwnPatchAt (run, bank, stepping ? pickFrom (run, std::get<2> (ownSlot)) : run.below (100));
     }
 
     /** The host changes program: the instrument plays that slot of the bank it plays and reports
@@ -182,31 +223,39 @@ public:
         ownSlot = { patchPreset, bank, slot };
         ownPatchReportedAt = plugin->instrument->getReceived().size();
         ownPatchReport = { dump, SimulatedDumps::zelkaDravikName (modelId, 0x03, bank, slot, name) };
-        plugin->fromInstrument (ownPatchReport);
+        auto report = ownPatchReport;
+        const auto between = reportsBetween (run);
+        report.insert (report.begin() + 1, between.begin(), between.end());
+        plugin->fromInstrument (report);
         settle();
     }
 
-    /** True while a page of either instance awaits a sequence: a sequence the musician picks then
-        cannot be told from a wrong answer (both are a slot no one asked for, in the same messages),
-        and the state object takes it for one. */
-    bool aSequenceIsAwaited() const
+    /** The sequences a state object may hold as current: the instrument's own, or one it sent for
+        another slot than a question asked since then (that slot's, which no one asked for: nothing
+        on the wire tells it from the musician's pick). */
+    std::vector<juce::Array<juce::uint8>> currentSequences() const
     {
-        for (auto* instance : { &state(), otherState() })
-            if (instance != nullptr)
-                for (const auto& entry : instance->owedAnswers()->openEntries())
-                    if (!entry.orphaned && entry.question.kind == OwedAnswers::Kind::sequence)
-                        return true;
-        return false;
+        std::vector<juce::Array<juce::uint8>> sequences { ownSequence };
+        const auto asked = styles.asked();
+        for (auto i = askedBeforeOwnSequence; i < asked.size(); ++i)
+        {
+            const auto& question = asked[i].question;
+            if (asked[i].style == AnswerStyles::Style::forAnotherSlot && question.getRawData()[5] == sequenceRequest)
+            {
+                const auto notes = SimulatedPresetMemory::sequenceNotes ((question.getRawData()[7] + 1) % 100);
+                sequences.emplace_back (notes.data(), (int) notes.size());
+            }
+        }
+        return sequences;
     }
 
     void reportOwnSequence (ModelRun& run)
     {
         if (instrumentUpdating (run))
             return;
-        if (aSequenceIsAwaited())
-            return run.note ("held: a sequence is awaited");
         otherHeard.sequence = true;
-        const auto slot = run.below (100), shift = run.below (256);
+        const auto slot = ownSequenceSlot = pickFrom (run, ownSequenceSlot);
+        const auto shift = run.below (256);
         std::vector<juce::uint8> notes (3073), settings (532);
         for (size_t i = 0; i < notes.size(); ++i)
             notes[i] = (juce::uint8) ((int) i * 3 + shift);
@@ -217,6 +266,7 @@ public:
         for (const auto byte : notes)
             ownSequence.add (byte);
         ownSequenceReport = SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
+        askedBeforeOwnSequence = styles.asked().size();
         plugin->fromInstrument (ownSequenceReport);
         settle();
     }
@@ -240,7 +290,7 @@ public:
         if (instrumentUpdating (run))
             return;
         otherHeard.fxPreset = true;
-        const auto slot = run.below (100);
+        const auto slot = ownFxSlot = pickFrom (run, ownFxSlot);
         ownFxName = "Own fx " + juce::String (slot);
         run.note ("slot " + juce::String (slot));
         plugin->fromInstrument ({ SimulatedDumps::zelkaDravikName (modelId, 0x31, 0, slot, ownFxName) });
@@ -501,6 +551,9 @@ public:
     Slot ownSlot;
     size_t ownPatchReportedAt = 0;
     juce::Array<juce::uint8> ownSequence;
+    int ownSequenceSlot = 0, ownFxSlot = 0;
+    /** How many questions the instrument was asked before its own sequence report. */
+    size_t askedBeforeOwnSequence = 0;
     std::vector<juce::MidiMessage> ownPatchReport, ownSequenceReport;
 
 private:

@@ -34,14 +34,20 @@ struct SimulatedPresetMemory
                                                      [=] (int position) { return valueOf (bank, slot, position); });
     }
 
-    static std::vector<juce::MidiMessage> sequence (int slot, int modelId = 24)
+    static std::vector<juce::uint8> sequenceNotes (int slot)
     {
-        std::vector<juce::uint8> notes (3073), settings (532);
+        std::vector<juce::uint8> notes (3073);
         for (size_t i = 0; i < notes.size(); ++i)
             notes[i] = (juce::uint8) (slot + (int) i);
+        return notes;
+    }
+
+    static std::vector<juce::MidiMessage> sequence (int slot, int modelId = 24)
+    {
+        std::vector<juce::uint8> settings (532);
         for (size_t i = 0; i < settings.size(); ++i)
             settings[i] = (juce::uint8) (2 * slot + (int) i);
-        return SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
+        return SimulatedDumps::zelkaDravikSequence (modelId, slot, sequenceNotes (slot), settings, 11);
     }
 
     /** Its questions for `AnswerStyles`: a patch, sequence or effect preset and a bank's names,

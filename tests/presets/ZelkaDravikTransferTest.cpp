@@ -477,9 +477,9 @@ struct ZelkaDravikStyledAnswers : ZelkaDravikTransferRig
 };
 } // namespace
 
-TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceOrForAnotherSlotLeavesTheInstrumentsOwnSound)
+TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceLeavesTheInstrumentsOwnSoundAndAnotherSlotsSequenceIsItsReport)
 {
-    const CurrentSound own (state());
+    auto own = CurrentSound (state());
 
     for (const auto type : { patchPreset, sequencePreset })
     {
@@ -501,6 +501,15 @@ TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceOrForAnotherSlotLeavesTheIn
             const auto twice = style == AnswerStyles::Style::twice;
             EXPECT_EQ (exported, twice ? 1 : 0) << "only slot 4's answer is the export's, once";
             EXPECT_EQ (popup.getMessageLabel().getText(), twice ? "All operations complete!" : "Operation timed out");
+            // A sequence of a slot no one asked for is the instrument's own report, as the musician's
+            // pick of it would be: nothing on the wire tells it from a wrong answer. A patch's answer
+            // names its place, which the instrument's own dump never does.
+            if (type == sequencePreset && !twice)
+            {
+                own.sequenceSlot = 5;
+                const auto notes = SimulatedPresetMemory::sequenceNotes (5);
+                own.notes = juce::Array<juce::uint8> (notes.data(), (int) notes.size());
+            }
             EXPECT_TRUE (CurrentSound (state()) == own)
                 << "now at slot " << state().patchSlot << ", sequence " << state().sequenceSlot;
             after (PresetTransfer::timeoutMs * 2);

@@ -78,11 +78,13 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
     , sequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
     , answers (ownerToUse.getClock(), ownerToUse.getTimers(), modelToUse.logName)
     , answeredSequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
+    , firstSlotWait (ownerToUse.getTimers().createTimer ([this] { releaseFirstSlotDump(); }))
 {
     patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)
     { takeBackCurrentPatchName (formerName); };
     patchReports.onHeldDumpIsOwn = [this]
     {
+        firstSlotWait->stop();
         const juce::MidiMessage dump (heldDump.data(), (int) heldDump.size());
         takeCurrentPatch (Message (dump));
     };
@@ -96,7 +98,6 @@ void ZelkaDravikState::handleSysEx (juce::MidiMessage message)
     const auto read = answers.reading (message);
     const juce::ScopedValueSetter<bool> inside (reading, true);
     patchReports.messageArrives();
-    nameJustBefore = std::exchange (nameNow, {});
     StateSysEx::releaseChannelInput (owner, message);
     StateSysEx::dispatch (*this, rows, message, model.logName);
 }
@@ -119,6 +120,7 @@ void ZelkaDravikState::onPatchDump (const Message& message)
     }
 
     StateSysEx::notePatchAnswer (owner);
+    releaseFirstSlotDump();
 
     // A page's answer, a question's second, late or wrong answer, or one asked elsewhere, is no
     // report of the patch the instrument plays.
@@ -127,6 +129,20 @@ void ZelkaDravikState::onPatchDump (const Message& message)
         takeCurrentPatch (message);
     else if (patchReports.holdsDump())
         heldDump.assign (message.bytes, message.bytes + message.size);
+    if (patchReports.holdsFirstSlotDump())
+        firstSlotWait->start (PatchReports::ownNameWithinMs);
+}
+
+void ZelkaDravikState::releaseFirstSlotDump()
+{
+    firstSlotWait->stop();
+    if (!patchReports.holdsFirstSlotDump())
+        return;
+    const juce::MidiMessage dump (heldDump.data(), (int) heldDump.size());
+    const Message held (dump);
+    const auto read = answers.reading (dump);
+    if (patchReports.releaseFirstSlotDump (held.type(), [&] { StateSysEx::forwardWhole (owner, held); }))
+        takeCurrentPatch (held);
 }
 
 void ZelkaDravikState::takeWrittenCurrentPatch (const juce::MidiMessage& dump)
@@ -218,53 +234,31 @@ void ZelkaDravikState::passOnAnsweredName (const Message& message)
 bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list)
 {
     const OwedAnswers::Question name { list, message.at (6), message.at (7) };
-    nameNow = { name, false };
-    if (answers.settled (name, message.at (7) == lastNameSlot, message.type(), [&] { passOnAnsweredName (message); }))
-        return false;
-
-    // The list's copy comes in the list's order too; a name out of it is the instrument's own.
-    if (answers.isEcho (name, false))
+    auto& run = listRuns[list == OwedAnswers::Kind::fxPresetNames];
+    const auto ofAList = [&]
     {
-        juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a list of names sent again");
-        return false;
-    }
-    if (answers.isAskedElsewhere (name, message.type()))
-        return false;
-
-    // Names in slot order from the first that no one here asked for are a list asked for
-    // elsewhere (every list starts at slot 0): the first of them, taken as current, is taken back.
-    // A name one slot past any other is the musician stepping the instrument to the next one.
-    auto& names = ownNames[list == OwedAnswers::Kind::fxPresetNames];
-    const auto& before = nameJustBefore.question;
-    if (nameJustBefore.inListFromFirstSlot && before.kind == list && before.bank == name.bank &&
-        before.slot + 1 == name.slot)
-    {
-        nameNow.inListFromFirstSlot = true;
-        if (nameJustBefore.taken)
-            takeBackName (list, names.current = std::exchange (names.former, {}));
+        if (answers.settled (name, message.at (7) == lastNameSlot, message.type(),
+                             [&] { passOnAnsweredName (message); }))
+            return true;
+        // The list's copy comes in the list's order too; a name out of it is the instrument's own.
+        if (answers.isEcho (name, false))
+        {
+            juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a list of names sent again");
+            return true;
+        }
+        if (answers.isAskedElsewhere (name, message.type()))
+            return true;
+        // The rest of a list asked here or elsewhere, come past its wait. A name one slot past one
+        // no list asked for is the musician stepping the instrument on.
+        if (!run.continues (name))
+            return false;
         const auto marked = answers.markAnswer();
         StateSysEx::forward (owner, message);
-        return false;
-    }
-    nameNow.taken = true;
-    nameNow.inListFromFirstSlot = name.slot == 0;
-    names.former = std::exchange (names.current, OwedAnswers::Bytes (message.bytes, message.bytes + message.size));
-    return true;
-}
-
-void ZelkaDravikState::takeBackName (OwedAnswers::Kind list, const OwedAnswers::Bytes& former)
-{
-    juce::Logger::writeToLog (juce::String ("[") + model.logName + "] left a list of names to whoever asked elsewhere");
-    auto& current = list == OwedAnswers::Kind::fxPresetNames ? fxPresetName : sequenceName;
-    if (list == OwedAnswers::Kind::fxPresetNames)
-        fxPresetNameReceived = !former.empty();
-    if (former.empty())
-        return current.clear();
-
-    const juce::MidiMessage report (former.data(), (int) former.size());
-    const Message name (report);
-    current = name.textFrom (zelkaDravikNameOffset);
-    StateSysEx::forward (owner, name);
+        return true;
+    }();
+    if (ofAList)
+        run.listed (name);
+    return !ofAList;
 }
 
 void ZelkaDravikState::awaitNames (OwedAnswers::Kind kind, int bank)
@@ -353,10 +347,8 @@ void ZelkaDravikState::onSequencePart (const Message& message)
         return;
     }
     // Another instance's sequence, to its last part: the same messages as the musician's pick.
-    // While a page here or in another instance awaits another sequence, nothing tells its wrong
-    // answer from a pick: every instance leaves it alike.
-    if (answers.isAskedElsewhere (part, message.type()) || answers.isWrongAnswer (part, message.type()) ||
-        answers.ledger().isWrongAnswerElsewhere (part))
+    // One of a slot no question names is the musician's pick, whatever sequence is awaited.
+    if (answers.isAskedElsewhere (part, message.type()))
         return;
 
     const auto result = sequence.addMessage (message.bytes, message.size);
@@ -444,9 +436,10 @@ void ZelkaDravikState::onFxPresetDump (const Message& message)
 
     const OwedAnswers::Question preset { OwedAnswers::Kind::fxPreset, OwedAnswers::any, message.at (6) };
     const auto whose = answers.ownerOf (preset, true, message.type());
+    // One of a slot no question names is the musician's pick, whatever preset is awaited.
     if (whose == OwedAnswers::Owner::orphan ||
         (whose == OwedAnswers::Owner::nobody &&
-         (answers.isAskedElsewhere (preset, message.type()) || answers.isStray (preset, true, message.type()))))
+         (answers.isAskedElsewhere (preset, message.type()) || answers.isCopyOrLate (preset, message.type()))))
         return;
 
     if (!answers.settled (whose, [&] { StateSysEx::forwardWhole (owner, message); }))

@@ -119,6 +119,8 @@ private:
     void onForward (const Message&);
     void onForwardWhole (const Message&);
     void takeCurrentPatch (const Message&);
+    /** The held dump that may answer the first slot got no name after it: it is read as an answer. */
+    void releaseFirstSlotDump();
     /** The patch dump just taken as current proved no report of the instrument's own: the one
         before it is current again, and the editor is handed it again. */
     void takeBackCurrentPatch();
@@ -129,9 +131,6 @@ private:
     /** A sequence's or effect preset's name: true when the instrument reports its own (what the
         musician picks); a name of the awaited list is passed on, a copy of a list dropped. */
     bool isOwnName (const Message&, OwedAnswers::Kind list);
-    /** The sequence's or effect preset's name just taken as current began a list asked for
-        elsewhere: `former`, the message of the one current before it, is current again. */
-    void takeBackName (OwedAnswers::Kind list, const OwedAnswers::Bytes& former);
     /** The patch name just taken as current answered a question put elsewhere: the one before is
         current again, and the editor is shown it again. */
     void takeBackCurrentPatchName (const OwedAnswers::Bytes& formerName);
@@ -152,24 +151,13 @@ private:
     std::optional<OwedAnswers::Question> listNamePassedOn;
     /** A patch dump held until the message after it tells whether it is the instrument's own. */
     std::vector<juce::uint8> heldDump;
-    /** A sequence's or effect preset's name read, whether it was taken as current, and whether it
-        may be one of a list asked for elsewhere (unasked names in slot order from the first): the
-        one being read and the one just before it (none when another message came between). */
-    struct NameRead
-    {
-        OwedAnswers::Question question { OwedAnswers::Kind::patch, -1, -1 };
-        bool taken = false;
-        bool inListFromFirstSlot = false;
-    } nameNow, nameJustBefore;
-    /** The messages of the current sequence's and effect preset's names (in that order), and of
-        the ones current before them. */
-    struct OwnName
-    {
-        OwedAnswers::Bytes current, former;
-    };
-    std::array<OwnName, 2> ownNames;
+    /** Where the lists of sequence names and of effect preset names stood (in that order). */
+    std::array<ListNameRun, 2> listRuns { ListNameRun (owner.getClock(), PatchReports::lateWithinMs),
+                                          ListNameRun (owner.getClock(), PatchReports::lateWithinMs) };
     /** The current patch's dump and the one current before it. */
     std::vector<juce::uint8> currentDump, formerDump;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
+    /** Ends the hold of a dump that may answer the first slot (`PatchReports::holdsFirstSlotDump`). */
+    std::unique_ptr<QVT_Timer_Source::Timer> firstSlotWait;
 };

@@ -427,12 +427,22 @@ TEST (ZelkaDravikState, AnswersAskedElsewhereLeaveTheCurrentPatchAsTheInstrument
     struct Case
     {
         const char* what;
-        std::function<void (ZelkaDravikState&, OwedAnswers::Asker&)> ask;
+        std::function<void (ZelkaDravikStateRig&, OwedAnswers::Asker&)> ask;
         Batch messages;
     };
+    const auto listAskedElsewhere = [] (ZelkaDravikStateRig& rig, auto&)
+    { rig.openAnotherInstance().state->awaitNames (Kind::patchNames, 2); };
     const Case cases[] {
-        { "a bank's names", [] (auto&, auto&) {}, list (2, 0) },
-        { "the rest of a bank's names", [] (auto&, auto&) {}, list (2, 50) },
+        { "a bank's names asked elsewhere", listAskedElsewhere, list (2, 0) },
+        { "the rest of a bank's names asked here, past its wait",
+          [&] (ZelkaDravikStateRig& rig, auto&)
+          {
+              rig.state->awaitNames (Kind::patchNames, 2);
+              const auto first = list (2, 0);
+              rig.deliver ({ first.begin(), first.begin() + 50 });
+              rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs + 500);
+          },
+          list (2, 50) },
         { "an export's dumps", [] (auto&, auto&) {}, { dump (2, 4), dump (2, 5), dump (2, 6) } },
         { "a fetch's name and dump after a wrong answer to this page",
           [] (auto&, auto& page) {
@@ -440,10 +450,10 @@ TEST (ZelkaDravikState, AnswersAskedElsewhereLeaveTheCurrentPatchAsTheInstrument
           },
           { dump (0, 14), name (1, 8), dump (1, 8) } },
         { "this page's list after a wrong answer to its fetch",
-          [] (auto& state, auto& page)
+          [] (ZelkaDravikStateRig& rig, auto& page)
           {
               page.ask ({ Kind::patch, 0, 62 }, 2000.0);
-              state.awaitNames (Kind::patchNames, 0);
+              rig.state->awaitNames (Kind::patchNames, 0);
           },
           [&]
           {
@@ -463,7 +473,7 @@ TEST (ZelkaDravikState, AnswersAskedElsewhereLeaveTheCurrentPatchAsTheInstrument
         const auto ownImage = rig.state->patchImage;
 
         OwedAnswers::Asker page (*rig.state->owedAnswers());
-        c.ask (*rig.state, page);
+        c.ask (rig, page);
         rig.deliver (c.messages);
         EXPECT_EQ (rig.state->patchName, "Own");
         EXPECT_EQ (rig.state->patchBank, 1);
@@ -548,15 +558,14 @@ TEST (ZelkaDravikState, WhatAnotherInstanceOnTheInstrumentAskedForLeavesThisOnes
             EXPECT_EQ (std::count (answered.begin(), answered.end(), notice), 0)
                 << "the editor was told a sequence arrived";
 
-            // While the other instance awaits another sequence, nothing tells its wrong answer
-            // from the musician's pick: both instances leave it alike.
-            const auto sequenceBefore = here->sequenceSlot;
+            // A sequence of a slot no one asked for, while the other instance awaits another, is
+            // the musician's pick in both instances.
             page.ask ({ Kind::sequence, OwedAnswers::any, 40 }, 2000.0);
-            const auto wrong =
+            const auto pickedWhileAwaited =
                 handedHere (rig.deliver (SimulatedDumps::zelkaDravikSequence (24, 13, notes, settings, 2)));
-            EXPECT_EQ (here->sequenceSlot, sequenceBefore);
-            EXPECT_EQ (asking->sequenceSlot, sequenceBefore);
-            EXPECT_EQ (std::count (wrong.begin(), wrong.end(), notice), 0);
+            EXPECT_EQ (here->sequenceSlot, 13);
+            EXPECT_EQ (asking->sequenceSlot, 13);
+            EXPECT_EQ (std::count (pickedWhileAwaited.begin(), pickedWhileAwaited.end(), notice), 1);
             page.withdrawAll();
 
             // The musician's own picks are current while the other instance asks for another slot.
@@ -575,6 +584,55 @@ TEST (ZelkaDravikState, WhatAnotherInstanceOnTheInstrumentAskedForLeavesThisOnes
             EXPECT_EQ (here->fxPresetSlot, 14);
         }
     }
+}
+
+TEST (ZelkaDravikState, ASequenceOrEffectPresetTheMusicianPicksWhileAPageAwaitsAnotherIsCurrent)
+{
+    // Its messages name a slot no open question names: the instrument's own report. The awaited
+    // answer after it still reaches only the page.
+    using Kind = OwedAnswers::Kind;
+    juce::Random random (7);
+    const auto notes = randomBlock (random, 3073);
+    const auto settings = randomBlock (random, 532);
+    struct Case
+    {
+        const char* what;
+        OwedAnswers::Question asked;
+        std::vector<juce::MidiMessage> picked, answer;
+        std::function<int (const ZelkaDravikState&)> slot;
+    };
+    const Case cases[] {
+        { "a sequence",
+          { Kind::sequence, OwedAnswers::any, 40 },
+          SimulatedDumps::zelkaDravikSequence (24, 13, notes, settings, 2),
+          SimulatedDumps::zelkaDravikSequence (24, 40, notes, settings, 2),
+          [] (const ZelkaDravikState& s) { return s.sequenceSlot; } },
+        { "an effect preset",
+          { Kind::fxPreset, OwedAnswers::any, 41 },
+          { SimulatedDumps::zelkaDravikFxDump (24, 14, [] (int p) { return p; }) },
+          { SimulatedDumps::zelkaDravikFxDump (24, 41, [] (int p) { return 127 - p; }) },
+          [] (const ZelkaDravikState& s) { return s.fxPresetSlot; } },
+    };
+    for (const auto& c : cases)
+        for (const auto askedHere : { true, false })
+        {
+            SCOPED_TRACE (std::string (c.what) + (askedHere ? ", awaited here" : ", awaited elsewhere"));
+            ZelkaDravikStateRig rig (24);
+            auto& other = rig.openAnotherInstance();
+            OwedAnswers::Asker page (*(askedHere ? rig.state : other.state)->owedAnswers());
+            page.ask (c.asked, 2000.0);
+
+            rig.deliver (c.picked);
+            for (auto* state : { rig.state, other.state })
+                EXPECT_EQ (c.slot (*state), c.asked.slot == 40 ? 13 : 14);
+            EXPECT_TRUE (page.awaits (c.asked.kind)) << "the pick answered the page";
+
+            const auto answered = rig.deliver (c.answer);
+            EXPECT_EQ (c.slot (*(askedHere ? other.state : rig.state)), c.asked.slot == 40 ? 13 : 14);
+            EXPECT_FALSE (page.awaits (c.asked.kind));
+            if (askedHere)
+                EXPECT_EQ (answered.front(), forwardedWhole (c.answer.front()));
+        }
 }
 
 TEST (ZelkaDravikState, AListAnotherInstanceReadsARunOfNamesAheadOfThisOneLeavesTheCurrentPatchName)
@@ -603,24 +661,74 @@ TEST (ZelkaDravikState, AListAnotherInstanceReadsARunOfNamesAheadOfThisOneLeaves
     }
 }
 
-TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereLeaveTheCurrentOnesAlone)
+TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereOrLateLeaveTheCurrentOnesAlone)
 {
+    // A list asked by another instance, or one asked here whose rest comes past its wait: the
+    // next slot of a list that was asked is the list's; a lone name after it is current.
+    using Kind = OwedAnswers::Kind;
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
         names.push_back ("L" + juce::String (slot));
+    struct Case
+    {
+        const char* what;
+        Kind list;
+        int type;
+        juce::String ZelkaDravikState::*current;
+    };
+    const Case cases[] {
+        { "effect presets", Kind::fxPresetNames, 0x31, &ZelkaDravikState::fxPresetName },
+        { "sequences", Kind::sequenceNames, 0x11, &ZelkaDravikState::sequenceName },
+    };
 
-    ZelkaDravikStateRig rig (24);
-    rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x31, 0, 12, "Own fx"),
-                   SimulatedDumps::zelkaDravikName (24, 0x11, 0, 3, "Own sequence") });
-    auto lists = SimulatedDumps::zelkaDravikNameList (24, 0x31, 0, names);
-    for (const auto& name : SimulatedDumps::zelkaDravikNameList (24, 0x11, 0, names))
-        lists.push_back (name);
-    rig.deliver (lists);
+    for (const auto& c : cases)
+        for (const auto askedHere : { false, true })
+        {
+            SCOPED_TRACE (juce::String (c.what) + (askedHere ? ", asked here, its rest late" : ", asked elsewhere"));
+            ZelkaDravikStateRig rig (24);
+            auto& other = rig.openAnotherInstance();
+            rig.deliver ({ SimulatedDumps::zelkaDravikName (24, 0x31, 0, 12, "Own"),
+                           SimulatedDumps::zelkaDravikName (24, 0x11, 0, 3, "Own") });
+            const auto list = SimulatedDumps::zelkaDravikNameList (24, c.type, 0, names);
+            const auto half = list.begin() + 50;
+            (askedHere ? rig.state : other.state)->awaitNames (c.list, 0);
+            rig.deliver ({ list.begin(), half });
+            if (askedHere)
+            {
+                rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs + 500);
+                EXPECT_FALSE (rig.state->awaitsNames());
+            }
+            rig.deliver ({ half, list.end() });
 
-    EXPECT_EQ (rig.state->fxPresetName, "Own fx");
-    EXPECT_EQ (rig.state->sequenceName, "Own sequence");
-    EXPECT_EQ (rig.deliver (lists.back()), std::vector { forwarded (lists.back()) }) << "a lone name is current";
-    EXPECT_EQ (rig.state->sequenceName, "L99");
+            for (auto* state : { rig.state, other.state })
+                EXPECT_EQ (state->*c.current, "Own");
+            EXPECT_EQ (rig.deliver (list.back()), std::vector { forwarded (list.back()) }) << "a lone name is current";
+            EXPECT_EQ (rig.state->*c.current, "L99");
+        }
+}
+
+TEST (ZelkaDravikState, TheMusiciansPickBetweenAListAndItsLateRestIsCurrent)
+{
+    // The list's rest reads on from its last name, whatever other report came between.
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("L" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    for (const auto askedHere : { true, false })
+    {
+        SCOPED_TRACE (askedHere ? "asked here" : "asked elsewhere");
+        ZelkaDravikStateRig rig (24);
+        auto& other = rig.openAnotherInstance();
+        (askedHere ? rig.state : other.state)->awaitNames (OwedAnswers::Kind::patchNames, 0);
+        rig.deliver ({ list.begin(), list.begin() + 50 });
+        rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs + 500);
+        rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
+                       SimulatedDumps::zelkaDravikName (24, 0x03, 0, 61, "Picked") });
+        rig.deliver ({ list.begin() + 50, list.end() });
+
+        for (auto* state : { rig.state, other.state })
+            EXPECT_EQ (state->patchName, "Picked");
+    }
 }
 
 TEST (ZelkaDravikState, AFetchAfterAListAskedElsewhereLeavesTheCurrentPatch)
@@ -664,18 +772,96 @@ TEST (ZelkaDravikState, TheMusiciansPickAfterThePatchOfTheFirstSlotIsCurrent)
     EXPECT_EQ (rig.state->patchImage[9], 9);
 }
 
+TEST (ZelkaDravikState, TheMusiciansPickWhileAPageFetchesTheFirstSlotIsCurrentAndTheFetchStillGetsItsAnswer)
+{
+    // The instrument's own dump leaves its place bytes zero, as the first slot's answer has them:
+    // only the name after it tells the musician's pick, whatever the instrument reports between.
+    using Kind = OwedAnswers::Kind;
+    using Batch = std::vector<juce::MidiMessage>;
+    const auto own = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
+    const auto ownName = SimulatedDumps::zelkaDravikName (24, 0x03, 1, 3, "Picked");
+    const auto answer = SimulatedDumps::zelkaDravikPatchDump (24, 0, 0, [] (int p) { return (p + 50) % 128; });
+    struct Case
+    {
+        const char* what;
+        Batch first, second; // time passes between them
+        bool picked;
+    };
+    const Case cases[] {
+        { "the pick, then the answer", { own, ownName }, { answer }, true },
+        { "the pick with a version reply between, then the answer",
+          { own, frame (24, { 0x09, 1, 2 }), ownName },
+          { answer },
+          true },
+        { "the answer alone", { answer }, {}, false },
+        { "the answer, then the pick at once", { answer, own, ownName }, {}, true },
+        { "the answer, its wait, then the pick", { answer }, { own, ownName }, true },
+    };
+    for (const auto& c : cases)
+        for (const auto askedHere : { true, false })
+        {
+            SCOPED_TRACE (std::string (c.what) + (askedHere ? ", fetched here" : ", fetched elsewhere"));
+            ZelkaDravikStateRig rig (24);
+            auto& other = rig.openAnotherInstance();
+            auto* asking = askedHere ? rig.state : other.state;
+            rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
+                           SimulatedDumps::zelkaDravikName (24, 0x03, 2, 9, "Before") });
+            OwedAnswers::Asker page (*asking->owedAnswers());
+            page.ask ({ Kind::patch, 0, 0 }, 2000.0);
+
+            // What the asking instance's editor was handed, batch by batch and as time passes.
+            std::vector<Relay> handed;
+            const auto keep = [&] (std::vector<Relay> firstOnes)
+            {
+                const auto relays = askedHere ? firstOnes : std::exchange (other.tab.relays, {});
+                handed.insert (handed.end(), relays.begin(), relays.end());
+            };
+            const auto passTime = [&]
+            {
+                rig.rig.clock.advance (500);
+                keep (std::exchange (rig.tab.relays, {}));
+            };
+            keep (rig.deliver (c.first));
+            passTime();
+            keep (rig.deliver (c.second));
+            passTime();
+
+            EXPECT_FALSE (page.awaits (Kind::patch)) << "the fetch got no answer";
+            EXPECT_EQ (std::count (handed.begin(), handed.end(), forwardedWhole (answer)), 1)
+                << "the page was not handed its answer once";
+            for (auto* state : { rig.state, other.state })
+            {
+                ASSERT_EQ (state->patchImage.size(), 128);
+                EXPECT_EQ (state->patchImage[5], c.picked ? 15 : 5);
+                EXPECT_EQ (state->patchName, c.picked ? "Picked" : "Before");
+            }
+        }
+}
+
 TEST (ZelkaDravikState, TheMusicianSteppingToTheNextEffectPresetOrSequencePicksItAndDoesNotStartAList)
 {
-    // The instrument reports a pick as its name alone; a list asked elsewhere starts at slot 0.
+    // The instrument reports a pick as its name alone: names in slot order that no list asked for
+    // are the musician stepping on, from the first slot or round from the last, each current in turn.
+    const std::vector<int> steps[] { { 24, 25 }, { 0, 1, 2 }, { 98, 99, 0, 1 } };
     for (const int type : { 0x31, 0x11 })
-    {
-        SCOPED_TRACE (type);
-        ZelkaDravikStateRig rig (24);
-        const auto step = SimulatedDumps::zelkaDravikName (24, type, 0, 25, "Stepped");
-        rig.deliver ({ SimulatedDumps::zelkaDravikName (24, type, 0, 24, "Before"), step });
-
-        EXPECT_EQ (type == 0x31 ? rig.state->fxPresetName : rig.state->sequenceName, "Stepped");
-    }
+        for (const auto& slots : steps)
+        {
+            SCOPED_TRACE (juce::String (type) + " from " + juce::String (slots.front()));
+            ZelkaDravikStateRig rig (24);
+            auto& other = rig.openAnotherInstance();
+            std::vector<juce::MidiMessage> names;
+            std::vector<Relay> passedOn;
+            for (const auto slot : slots)
+            {
+                names.push_back (SimulatedDumps::zelkaDravikName (24, type, 0, slot, "Step " + juce::String (slot)));
+                passedOn.push_back (forwarded (names.back()));
+            }
+            EXPECT_EQ (rig.deliver (names), passedOn);
+            EXPECT_EQ (other.tab.relays, passedOn);
+            for (auto* state : { rig.state, other.state })
+                EXPECT_EQ (type == 0x31 ? state->fxPresetName : state->sequenceName,
+                           "Step " + juce::String (slots.back()));
+        }
 }
 
 TEST (ZelkaDravikState, MuteSlotsBecomeEightNrpnsOnTheHandlesChannel)

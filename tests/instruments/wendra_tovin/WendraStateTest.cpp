@@ -374,10 +374,11 @@ TEST (WendraState, AnswersAskedElsewhereLeaveTheCurrentPatchAndSequenceAlone)
     {
         const char* what;
         std::vector<juce::MidiMessage> messages;
+        bool namesAskedElsewhere = false; // names no one asked for are the musician's picks
     };
     const Case cases[] = {
         { "a patch of the bank whose names this page just had", fetch },
-        { "a bank's names", list (3) },
+        { "a bank's names", list (3), true },
         { "a bank's sequence names", list (1, 0x11) },
         { "a sequence", sequence },
     };
@@ -396,6 +397,10 @@ TEST (WendraState, AnswersAskedElsewhereLeaveTheCurrentPatchAndSequenceAlone)
         OwedAnswers::Asker page (*r.state->owedAnswers());
         page.ask ({ OwedAnswers::Kind::patchNames, 1 }, 2000.0);
         ASSERT_TRUE (r.play (list (1)));
+        std::optional<OwedAnswers::Asker> elsewhere;
+        if (c.namesAskedElsewhere)
+            elsewhere.emplace (*r.openAnotherInstance().state->owedAnswers())
+                .ask ({ OwedAnswers::Kind::patchNames, 3 }, 2000.0);
         ASSERT_TRUE (r.play (c.messages));
 
         EXPECT_EQ (r.state->patchImage[0], patchValues()[0]);

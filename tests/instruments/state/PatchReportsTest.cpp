@@ -1,0 +1,122 @@
+// The instrument's own patch report, its dump and then its name, told from a page's answer by the
+// state objects of both families that report so: whatever other reports the instrument sends
+// between the dump and the name, the pair stays whole, while a page awaits something else.
+
+#include "core/handle/OwedAnswers.h"
+#include "instruments/wendra/state/Wendra.h"
+#include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
+#include "support/StateRig.h"
+#include "support/models/SimulatedDumps.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
+
+using namespace StateObjectRig;
+using SimulatedModels::frame;
+
+namespace
+{
+using Kind = OwedAnswers::Kind;
+using Messages = std::vector<juce::MidiMessage>;
+
+/** What the instrument may report between a patch's dump and its name. */
+struct Between
+{
+    const char* what;
+    Messages (*messages) (int modelId);
+};
+
+const Between zelkaBetween[] {
+    { "nothing", [] (int) { return Messages {}; } },
+    { "a version reply",
+      [] (int id) {
+          return Messages { frame (id, { 0x09, 1, 12 }) };
+      } },
+    { "a channel reply",
+      [] (int id) {
+          return Messages { frame (id, { 0x0A, 0 }) };
+      } },
+    { "a settings reply",
+      [] (int id) { return Messages { SimulatedDumps::zelkaDravikSettings (id, 0, 0, 0, 0, 1) }; } },
+    { "an effect preset's name and a version reply",
+      [] (int id) {
+          return Messages { SimulatedDumps::zelkaDravikName (id, 0x31, 0, 3, "Fx"), frame (id, { 0x09, 1, 2 }) };
+      } },
+};
+
+const Between wendraBetween[] {
+    { "nothing", [] (int) { return Messages {}; } },
+    { "a version reply",
+      [] (int id) {
+          return Messages { frame (id, { 0x09, 1, 12 }) };
+      } },
+    { "a channel reply",
+      [] (int id) {
+          return Messages { frame (id, { 0x0A, 0 }) };
+      } },
+    { "a version and a channel reply",
+      [] (int id) {
+          return Messages { frame (id, { 0x09, 1, 2 }), frame (id, { 0x0A, 0 }) };
+      } },
+};
+} // namespace
+
+TEST (PatchReports, AZelkaPatchTheMusicianPicksIsCurrentWhateverComesBetweenItsDumpAndItsName)
+{
+    // The instrument's own dump names no place; the page fetches another slot, so the dump is held
+    // until its name shows it the instrument's own.
+    for (const auto& between : zelkaBetween)
+    {
+        SCOPED_TRACE (between.what);
+        StateRig<ZelkaDravikState> rig (24);
+        OwedAnswers::Asker page (*rig.state->owedAnswers());
+        page.ask ({ Kind::patch, 1, 4 }, 2000.0);
+
+        auto report = Messages { SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; }) };
+        for (const auto& m : between.messages (24))
+            report.push_back (m);
+        report.push_back (SimulatedDumps::zelkaDravikName (24, 0x03, 2, 7, "Picked"));
+        rig.deliver (report);
+
+        ASSERT_EQ (rig.state->patchImage.size(), 128);
+        EXPECT_EQ (rig.state->patchImage[5], 15);
+        EXPECT_EQ (rig.state->patchName, "Picked");
+        EXPECT_EQ (rig.state->patchBank, 2);
+        EXPECT_EQ (rig.state->patchSlot, 7);
+        EXPECT_TRUE (page.awaits (Kind::patch)) << "the pick answered the page's fetch";
+
+        // The page's answer, name then dump, still reaches only the page.
+        const auto name = SimulatedDumps::zelkaDravikName (24, 0x03, 1, 4, "Fetched");
+        const auto dump = SimulatedDumps::zelkaDravikPatchDump (24, 1, 4, [] (int p) { return p; });
+        EXPECT_EQ (rig.deliver ({ name, dump }), (std::vector { forwarded (name), forwardedWhole (dump) }));
+        EXPECT_EQ (rig.state->patchName, "Picked");
+        EXPECT_EQ (rig.state->patchImage[5], 15);
+    }
+}
+
+TEST (PatchReports, AWendraPatchTheMusicianPicksIsCurrentWhateverComesBetweenItsDumpAndItsNameAndStaysOutOfAList)
+{
+    // The page reads the names of the bank the musician picks from: the pick's name, after its
+    // dump, is the current patch's and no name of the list.
+    using namespace SimulatedWendraTovinDumps;
+    for (const auto& between : wendraBetween)
+    {
+        SCOPED_TRACE (between.what);
+        StateRig<Wendra> rig (Wendra::modelId);
+        SimulatedModels::acceptCommands (rig.instrument, Wendra::modelId);
+        OwedAnswers::Asker page (*rig.state->owedAnswers());
+        page.ask ({ Kind::patchNames, 1 }, 2000.0);
+
+        const std::vector<int> values (Wendra::patchDataSize, 9);
+        auto report = Messages { wendraPatchDump (1, 6, values) };
+        for (const auto& m : between.messages (Wendra::modelId))
+            report.push_back (m);
+        const auto name = wendraName (0x03, 1, 6, "Picked");
+        report.push_back (name);
+        const auto relays = rig.deliver (report);
+
+        EXPECT_EQ (rig.state->patchImage[0], 9);
+        EXPECT_EQ (rig.state->patchName, "Picked");
+        EXPECT_EQ (rig.state->patchBank, 1);
+        EXPECT_EQ (rig.state->patchSlot, 6);
+        EXPECT_TRUE (page.awaits (Kind::patchNames)) << "the pick's name ended the list";
+    }
+}
