@@ -70,7 +70,40 @@ void aBankCopiedWithStrayAcknowledgements (Rig& rig, Page& page, int modelId, in
         EXPECT_FALSE (rig.frame->isEnabled()) << "the copy goes on";
     }
 }
+/** A rename written just before a local bank goes onto the instrument: the first acknowledgement is
+    the rename's, the second the first patch's, which alone lets the next one go. */
+template <typename Rig, typename Page>
+void aRenameAcknowledgedBeforeABankWrite (Rig& rig, Page& page, int modelId, int deviceAlert)
+{
+    auto& patches = page.area (0);
+    const auto acknowledgement = SimulatedModels::frame (modelId, { 0x08, 2 });
+    page.presetButtonRenamed (*patches.device[0], "Renamed");
+    drop (*patches.deviceBanks[2], *patches.localBanks->getBank (0));
+    page.alertWindowResult (deviceAlert, 2);
+    rig.markSent();
+
+    rig.fromInstrument ({ acknowledgement });
+    rig.clock().advance (PresetMoveQueue::patchAckMs + 1);
+    EXPECT_TRUE (rig.sent().empty()) << "the rename's acknowledgement lets no patch go";
+    rig.fromInstrument ({ acknowledgement });
+    rig.clock().advance (PresetMoveQueue::patchAckMs);
+    const auto sent = rig.sent();
+    ASSERT_EQ (sentOfType (sent, 0x08), 1) << "the first patch's lets the next go";
+    EXPECT_EQ (sent.front()[7], 2 * patches.spec.slots + 1);
+}
 } // namespace
+
+TEST (TovinWendraAcknowledgements, ARenamesAcknowledgementComesInItsTurn)
+{
+    {
+        WendraRig rig;
+        aRenameAcknowledgedBeforeABankWrite (rig, wendraPage (rig), 120, MoveVocabulary::wendra.deviceAlert);
+    }
+    {
+        TovinSynth2Rig rig;
+        aRenameAcknowledgedBeforeABankWrite (rig, synth2Page (rig), 104, MoveVocabulary::tovinSynth2.deviceAlert);
+    }
+}
 
 TEST (TovinWendraAcknowledgements, AnAcknowledgementNoWriteAwaitsNeitherRestartsNorAdvancesTheQueue)
 {
