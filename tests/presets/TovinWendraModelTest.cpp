@@ -325,14 +325,19 @@ public:
             lateAnswersArrive (run);
         }
         const auto [bank, slot] = pickedPlace (run, ownSequence.bank, ownSequence.slot, model.deviceBanks, 16);
-        otherHeardOwnSequence = true;
         ownSequence = { bank, slot, run.below (128), "Seq " + juce::String (bank) + "-" + juce::String (slot) };
         run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot) + ", settings from " +
                   juce::String (ownSequence.shift));
+        reportOwnSequence (run);
+    }
+
+    void reportOwnSequence (ModelRun& run)
+    {
+        otherHeardOwnSequence = true;
         auto report =
             Dumps::wendraSequenceDump (Dumps::patternBytes (Dumps::wendraNotesSize, ownSequence.shift),
                                        Dumps::patternBytes (Dumps::wendraSettingsSize, ownSequence.shift), 250);
-        report.push_back (Dumps::wendraName (0x11, bank, slot, ownSequence.name.toStdString()));
+        report.push_back (Dumps::wendraName (0x11, ownSequence.bank, ownSequence.slot, ownSequence.name.toStdString()));
         reportOwn (run, report);
     }
 
@@ -356,7 +361,16 @@ public:
         reportOwn (run, model.ownPatch (ownBank, ownSlot, ownShift, ownName));
     }
 
-    void afterReplug (ModelRun& run) override { reportOwnPatch (run); }
+    void afterReplug (ModelRun& run) override
+    {
+        reportOwnPatch (run);
+        // The state object is new: the sequence the instrument plays reaches it once the musician picks it again.
+        if (ownSequence.name.isNotEmpty())
+        {
+            run.note ("the sequence picked again");
+            reportOwnSequence (run);
+        }
+    }
     // The Wendra is put into its bootloader by hand, which the runs do not model.
     const ServedModel* servedUpdate() const override
     {

@@ -377,8 +377,9 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
             break;
     }
 
-    // The instrument's own report opens with its dump.
-    sequenceReport.stage = Stage::ownDump;
+    // The instrument's own report opens with its dump; its name follows the whole of it (a part
+    // alone, as the instrument sends one when it is identified, opens no report).
+    sequenceReport.stage = Stage::none;
     using Result = QVT_Sequence_Dump_Assembler::Result;
     const auto result = sequenceDump.addMessage (data, size);
     if (result == Result::notesComplete)
@@ -387,6 +388,7 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     }
     else if (result == Result::settingsComplete)
     {
+        sequenceReport.stage = Stage::ownDump;
         sequenceSettings = sequenceDump.settings();
         relaySequenceNotice();
         relayBarLength();

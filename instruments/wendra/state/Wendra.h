@@ -126,8 +126,8 @@ private:
     {
         enum class Stage
         {
-            none,          // a dump part opens the instrument's own report
-            ownDump,       // the instrument's own dump came: the next name is its name
+            none,          // a dump part opens (or goes on with) the instrument's own report
+            ownDump,       // the instrument's own dump came whole: the next name is its name
             nameTaken,     // a name no one asked for, taken as current: a dump part after it shows it
                            // opened an answer put elsewhere, the next slot's name a list asked elsewhere
             listElsewhere, // a name of a list asked elsewhere: the next slot's name goes on with it

@@ -504,6 +504,7 @@ TEST (WendraState, EachSequenceReportIsReadFromItsOwnMessagesWhateverComesBetwee
     // put elsewhere, as the name, then the dump; a bank's names one per slot. Any other report may
     // come between their messages.
     const auto between = frame (Wendra::modelId, { 0x09, 2, 7 }); // the firmware version
+    const auto lonePart = SimulatedModels::sizedFrame (Wendra::modelId, 0x10, { 0 }, 121);
     const auto ownSettings = patternBytes (wendraSettingsSize, 6);
     const auto pickedSettings = patternBytes (wendraSettingsSize, 3);
     const auto otherSettings = patternBytes (wendraSettingsSize, 8);
@@ -533,6 +534,9 @@ TEST (WendraState, EachSequenceReportIsReadFromItsOwnMessagesWhateverComesBetwee
         list.push_back (between);
     }
 
+    auto partThenFetch = fetchAnswer (2, 9, "Other");
+    partThenFetch.insert (partThenFetch.begin(), lonePart);
+
     struct Case
     {
         const char* what;
@@ -546,6 +550,7 @@ TEST (WendraState, EachSequenceReportIsReadFromItsOwnMessagesWhateverComesBetwee
         { "the musician's pick", false, pick (2, 9), "Picked", 9, true },
         { "another program's fetch", false, fetchAnswer (2, 9, "Other"), "Mine", 3, false },
         { "another program's list", false, list, "Mine", 3, false },
+        { "a part alone, as when identified, then another program's fetch", false, partThenFetch, "Mine", 3, false },
         { "a pick while a page awaits another sequence", true, pick (2, 9), "Picked", 9, true },
         { "a pick of the sequence a page awaits, then its answer", true, pick (1, 3), "Picked", 3, true },
     };
