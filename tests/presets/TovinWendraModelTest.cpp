@@ -297,16 +297,18 @@ public:
     }
 
     /** The instrument's own report, now and then with another report (its MIDI channel, as it
-        answers the settings page) between two of its messages. */
+        answers the settings page and the handshake) between two of its messages. */
     void reportOwn (ModelRun& run, Messages report)
     {
         if (run.oneIn (3))
         {
-            auto* handle = plugin->findHandle();
-            const auto channel = handle != nullptr ? handle->midiChannel : 1;
+            const auto& answers = SimulatedModels::forModel (model.modelId).syncAnswers;
+            const auto channel = std::find_if (answers.begin(), answers.end(),
+                                               [] (const juce::MidiMessage& m)
+                                               { return m.getRawDataSize() > 6 && m.getRawData()[5] == 0x0A; });
             const auto at = 1 + run.below ((int) report.size() - 1);
             run.note ("its channel between its messages");
-            report.insert (report.begin() + at, SimulatedModels::frame (model.modelId, { 0x0A, channel - 1 }));
+            report.insert (report.begin() + at, *channel);
         }
         plugin->fromInstrument (report);
         settle();
