@@ -104,8 +104,7 @@ void PRESET_PAGE::presetButtonRenamed (Slot& button, const juce::String& newName
         if (deviceSlot >= 0)
         {
             const auto type = (MoveItemType) kind;
-            sendNameToInstrument (
-                moveQueue->nameWrite (type, area->shownDevice * area->spec.slots + deviceSlot, newName));
+            moveQueue->sendNameWrite (type, area->shownDevice * area->spec.slots + deviceSlot, newName);
             showNameOnFrame (kind, newName);
             area->deviceNames[(size_t) area->shownDevice].set (deviceSlot, newName);
             return;

@@ -1,10 +1,11 @@
 // Seeded random runs of the Wendra and Tovin synthesizer 2.0 librarians in the plug-in: names
 // asked, patches and banks moved between the instrument and the local library, sequences moved,
 // windows answered or cancelled, the editor closed and reopened, the instrument answering in every
-// style and reporting its own patch at any moment, another instance's answers passing by; after
-// each run the state object holds the instrument's own
-// patch, no transfer waits, the local library changed only where the user moved something into it,
-// and the editor shows what a fresh one shows.
+// style and reporting its own patch (and on a Wendra its own sequence) at any moment, a pick often
+// one slot up or down from the last, another report now and then between its messages, another
+// instance's answers passing by; after each run the state object holds the instrument's own patch
+// and sequence, no transfer waits, the local library changed only where the user moved something
+// into it, and the editor shows what a fresh one shows.
 
 #include "TovinWendraPresetPages.h"
 #include "frames/TovinSynthFrame.h"
@@ -14,6 +15,7 @@
 #include "support/gui/ControlGestures.h"
 #include "support/gui/LibrarianModelRig.h"
 #include "support/models/SimulatedDumps.h"
+#include "support/models/SimulatedModels.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <algorithm>
@@ -48,6 +50,21 @@ Messages synth2Patch (int bank, int slot, int shift, const juce::String& name)
 {
     return { SimulatedDumps::tovinSynth2PatchDump (bank, slot, [shift] (int i) { return (i * 3 + shift) % 128; }),
              SimulatedDumps::tovinSynth2PatchName (bank, slot, name) };
+}
+
+/** A place one up or down from `bank`/`slot` among all of the instrument's, round from the last
+    to the first, as the musician steps through them; or, as often, any. */
+std::pair<int, int> pickedPlace (ModelRun& run, int bank, int slot, int banks, int slots)
+{
+    const auto places = banks * slots;
+    const auto number =
+        run.oneIn (2) ? run.below (places) : (bank * slots + slot + (run.oneIn (2) ? 1 : -1) + places) % places;
+    return { number / slots, number % slots };
+}
+
+bool isSequenceDumpPart (const juce::MidiMessage& m)
+{
+    return m.isSysEx() && m.getRawDataSize() > 6 && m.getRawData()[5] == 0x10;
 }
 
 /** Patch, sequence and name questions; a patch question names its slot in byte 7. */
@@ -132,6 +149,9 @@ public:
         library.reset();
         beginRun (run);
         windowOpen = 0;
+        ownBank = ownSlot = 0;
+        ownSequence = {};
+        otherHeardOwnSequence = true;
         reportOwnPatch (run);
         expected.clear();
         for (int bank = 0; bank < banks().getNumBanks(); ++bank)
@@ -150,10 +170,13 @@ public:
             run.check (p->getMoveQueue().isEmpty() && !p->getMoveQueue().isWaiting(), "the page's queue is done");
         checkNothingOwed (run);
         checkCurrent (run, state(), "");
+        checkCurrentSequence (run, state(), "");
         auto* otherHandle = other != nullptr ? other->findHandle() : nullptr;
         auto* second = otherHandle != nullptr ? dynamic_cast<State*> (otherHandle->getState()) : nullptr;
         if (second != nullptr && otherHeardOwnPatch)
             checkCurrent (run, *second, "the second instance: ");
+        if (second != nullptr && otherHeardOwnSequence)
+            checkCurrentSequence (run, *second, "the second instance: ");
         checkLocalBanks (run);
         checkTwinUntouched (run);
         checkReopenedEqualsFresh (run, model.ownPatch (ownBank, ownSlot, ownShift, ownName));
@@ -161,7 +184,29 @@ public:
 
     void beforeRestart() override { library.reset(); }
     /** One that opened later heard only the reports sent since. */
-    void afterOtherInstanceOpens() override { otherHeardOwnPatch = false; }
+    void afterOtherInstanceOpens() override { otherHeardOwnPatch = otherHeardOwnSequence = false; }
+
+    /** The instance's current sequence is what the instrument last reported as its own, once it
+        reported one in the run. */
+    void checkCurrentSequence (ModelRun& run, State& current, const juce::String& whose)
+    {
+        if constexpr (std::is_same_v<State, Wendra>)
+        {
+            if (ownSequence.name.isEmpty())
+                return;
+            const auto settings = Dumps::patternBytes (Dumps::wendraSettingsSize, ownSequence.shift);
+            run.check (current.sequenceSettings == juce::Array<juce::uint8> (settings.data(), (int) settings.size()),
+                       whose + "the current sequence is the instrument's own (settings from " +
+                           juce::String (ownSequence.shift) + ")");
+            run.check (current.sequenceBank == ownSequence.bank && current.sequenceSlot == ownSequence.slot &&
+                           current.sequenceName == ownSequence.name,
+                       whose + "the current sequence's place and name are the instrument's own: " +
+                           juce::String (current.sequenceBank) + "-" + juce::String (current.sequenceSlot) + " " +
+                           current.sequenceName + " / " + ownSequence.name);
+        }
+        else
+            juce::ignoreUnused (run, current, whose);
+    }
 
     /** The instance's current patch is what the instrument last reported as its own. */
     void checkCurrent (ModelRun& run, State& current, const juce::String& whose)
@@ -247,8 +292,55 @@ public:
     {
         if (instrumentUpdating (run))
             return;
-        const auto bank = run.below (model.deviceBanks);
-        reportOwnPatchAt (run, bank, run.below (model.slotsPerBank));
+        const auto [bank, slot] = pickedPlace (run, ownBank, ownSlot, model.deviceBanks, model.slotsPerBank);
+        reportOwnPatchAt (run, bank, slot);
+    }
+
+    /** The instrument's own report, now and then with another report (its MIDI channel, as it
+        answers the settings page and the handshake) between two of its messages. */
+    void reportOwn (ModelRun& run, Messages report)
+    {
+        if (run.oneIn (3))
+        {
+            const auto& answers = SimulatedModels::forModel (model.modelId).syncAnswers;
+            const auto channel = std::find_if (answers.begin(), answers.end(),
+                                               [] (const juce::MidiMessage& m)
+                                               { return m.getRawDataSize() > 6 && m.getRawData()[5] == 0x0A; });
+            const auto at = 1 + run.below ((int) report.size() - 1);
+            run.note ("its channel between its messages");
+            report.insert (report.begin() + at, *channel);
+        }
+        plugin->fromInstrument (report);
+        settle();
+    }
+
+    /** The musician picks a sequence on a Wendra: the instrument reports it as its dump, then its
+        name, whatever a page awaits. */
+    void musicianPicksASequence (ModelRun& run)
+    {
+        if (!std::is_same_v<State, Wendra>)
+            return run.note ("the model keeps no sequences");
+        // A dump's parts name no slot: the instrument ends the dump it is sending before it reports.
+        if (styles.holdsLate (isSequenceDumpPart))
+        {
+            run.note ("the dump under way first");
+            lateAnswersArrive (run);
+        }
+        const auto [bank, slot] = pickedPlace (run, ownSequence.bank, ownSequence.slot, model.deviceBanks, 16);
+        ownSequence = { bank, slot, run.below (128), "Seq " + juce::String (bank) + "-" + juce::String (slot) };
+        run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot) + ", settings from " +
+                  juce::String (ownSequence.shift));
+        reportOwnSequence (run);
+    }
+
+    void reportOwnSequence (ModelRun& run)
+    {
+        otherHeardOwnSequence = true;
+        auto report =
+            Dumps::wendraSequenceDump (Dumps::patternBytes (Dumps::wendraNotesSize, ownSequence.shift),
+                                       Dumps::patternBytes (Dumps::wendraSettingsSize, ownSequence.shift), 250);
+        report.push_back (Dumps::wendraName (0x11, ownSequence.bank, ownSequence.slot, ownSequence.name.toStdString()));
+        reportOwn (run, report);
     }
 
     /** The host changes program: the instrument plays that slot of the bank it plays and reports
@@ -268,11 +360,19 @@ public:
         ownName = "Own " + juce::String (ownBank) + "-" + juce::String (ownSlot);
         run.note ("bank " + juce::String (ownBank) + " slot " + juce::String (ownSlot) + ", values from " +
                   juce::String (ownShift));
-        plugin->fromInstrument (model.ownPatch (ownBank, ownSlot, ownShift, ownName));
-        settle();
+        reportOwn (run, model.ownPatch (ownBank, ownSlot, ownShift, ownName));
     }
 
-    void afterReplug (ModelRun& run) override { reportOwnPatch (run); }
+    void afterReplug (ModelRun& run) override
+    {
+        reportOwnPatch (run);
+        // The state object is new: the sequence the instrument plays reaches it once the musician picks it again.
+        if (ownSequence.name.isNotEmpty())
+        {
+            run.note ("the sequence picked again");
+            reportOwnSequence (run);
+        }
+    }
     // The Wendra is put into its bootloader by hand, which the runs do not model.
     const ServedModel* servedUpdate() const override
     {
@@ -436,8 +536,14 @@ public:
     std::vector<ExpectedBank> expected;
     std::shared_ptr<Library> library;
     int ownBank = 0, ownSlot = 0, ownShift = 0;
-    bool otherHeardOwnPatch = true;
+    bool otherHeardOwnPatch = true, otherHeardOwnSequence = true;
     juce::String ownName;
+    /** The sequence the instrument last reported as its own; none yet while its name is empty. */
+    struct OwnSequence
+    {
+        int bank = 0, slot = 0, shift = 0;
+        juce::String name;
+    } ownSequence;
 };
 
 template <typename Family>
@@ -462,6 +568,7 @@ std::vector<ModelAction<Family>> tovinWendraActions()
         { "answer the open window", 5, [] (Family& f, ModelRun& run) { f.answerWindow (run); } },
         { "move a sequence within the instrument", 2, [] (Family& f, ModelRun& run) { f.moveSequence (run); } },
         { "the instrument reports its own patch", 3, [] (Family& f, ModelRun& run) { f.reportOwnPatch (run); } },
+        { "the musician picks a sequence", 2, [] (Family& f, ModelRun& run) { f.musicianPicksASequence (run); } },
         { "the host changes program", 2, [] (Family& f, ModelRun& run) { f.hostChangesProgram (run); } },
         { "another instance fetches from the instrument", 2,
           [] (Family& f, ModelRun& run) { f.otherInstanceFetches (run); } },

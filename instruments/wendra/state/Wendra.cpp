@@ -133,7 +133,6 @@ void Wendra::handleSysEx (juce::MidiMessage message)
     // first, are told by them.
     const auto read = answers.reading (message);
     patchReports.messageArrives();
-    sequenceNameJustBefore = std::exchange (sequenceNameNow, {});
 
     const auto* row = findRow (data[QVT_Received_Sysex::typeOffset]);
     if (row == nullptr || !QVT_Received_Sysex::isWellFormed (data, size, row->minSize, row->type) ||
@@ -235,37 +234,71 @@ void Wendra::takePatchName (const juce::uint8* data, int size)
     forward (data, size);
 }
 
+void Wendra::SequenceReport::heardAt (double nowMs)
+{
+    // An answer may pause as long as a question waits, and come late by as much again.
+    const auto gap = QVT_Sequence_Dump_Assembler::interruptionGapMs;
+    if (nowMs - std::exchange (lastHeardMs, nowMs) > (stage == Stage::answer ? 2 * gap : gap))
+        stage = Stage::none;
+}
+
 void Wendra::handleSequenceName (const juce::uint8* data, int size)
 {
+    using Stage = SequenceReport::Stage;
     const int bank = data[6] >> 4, slot = data[6] & 0x0F;
+    sequenceReport.heardAt (clock.nowMs());
+    const auto previous = sequenceReport;
+    sequenceReport.bank = bank;
+    sequenceReport.slot = slot;
+    sequenceReport.stage = Stage::none;
+
+    // Right behind the instrument's own dump: its name, whatever a page awaits (the page's answer
+    // opens with its name, which is still to come).
+    if (previous.stage == Stage::ownDump)
+    {
+        formerSequenceName = std::exchange (currentSequenceName, OwedAnswers::Bytes (data, data + size));
+        return takeSequenceName (data, size);
+    }
+
     const auto readings = AnswerGate::nameReadings (OwedAnswers::Kind::sequence, OwedAnswers::Kind::sequenceNames, bank,
                                                     slot, slot == wendraLastSlot);
-
-    // The dump behind a fetched sequence's name, or a stray one's, is that answer to its last part.
-    sequenceNameNow = { bank, slot, false };
+    const auto& item = readings[0];
+    const auto& list = readings[1];
+    // A fetch's name opens its answer: the dump behind it is that answer's to its last part.
     const auto match = answers.matchOf (readings, data[5]);
-    arriving = { bank, slot, match.met (OwedAnswers::Kind::sequence), clock.nowMs() };
     if (answers.settled (match.owner, [&] { forward (data, size); }))
-        return;
-    if (answers.isAskedElsewhere (readings, data[5]) || answers.isStray (readings, data[5]))
     {
-        arriving.isAnswer = true;
+        sequenceReport.stage = match.met (OwedAnswers::Kind::sequence) ? Stage::answer : Stage::none;
+        return;
+    }
+    if (answers.isAskedElsewhere (item.answer, data[5], item.endsTheAnswer) ||
+        answers.isEcho (item.answer, item.endsTheAnswer))
+    {
+        sequenceReport.stage = Stage::answer;
+        return;
+    }
+    if (answers.isAskedElsewhere (list.answer, data[5], list.endsTheAnswer) ||
+        answers.isEcho (list.answer, list.endsTheAnswer))
+    {
+        sequenceReport.stage = Stage::listElsewhere;
         return;
     }
 
     // Names in slot order that no one here asked for are a list asked for elsewhere, or the rest
     // of one past its wait: the first of them, taken as current, is taken back.
-    if (sequenceNameJustBefore.bank == bank && sequenceNameJustBefore.slot + 1 == slot)
+    const auto continuesTaken = previous.isNextSlotAfter (Stage::nameTaken, bank, slot);
+    if (continuesTaken || previous.isNextSlotAfter (Stage::listElsewhere, bank, slot))
     {
-        if (sequenceNameJustBefore.taken)
+        if (continuesTaken)
             takeBackSequenceName();
+        sequenceReport.stage = Stage::listElsewhere;
         const auto marked = answers.markAnswer();
-        forward (data, size);
-        return;
+        return forward (data, size);
     }
 
+    // A slot no open question names is the instrument's own report, never a wrong answer.
     formerSequenceName = std::exchange (currentSequenceName, OwedAnswers::Bytes (data, data + size));
-    sequenceNameNow.taken = true;
+    sequenceReport.stage = Stage::nameTaken;
     takeSequenceName (data, size);
 }
 
@@ -326,19 +359,27 @@ void Wendra::handleMidiChannel (const juce::uint8* data, int size)
 
 void Wendra::handleSequenceDump (const juce::uint8* data, int size)
 {
-    const auto now = clock.nowMs();
-    if (now - std::exchange (arriving.lastHeardMs, now) > QVT_Sequence_Dump_Assembler::interruptionGapMs)
-        arriving.isAnswer = false;
-    // The instrument's own sequence opens with its dump: a name no one here asked for, then a
-    // dump, is an answer to a question put elsewhere, and the name current before it is again.
-    if (sequenceNameJustBefore.taken)
+    using Stage = SequenceReport::Stage;
+    sequenceReport.heardAt (clock.nowMs());
+    switch (sequenceReport.stage)
     {
-        arriving.isAnswer = true;
-        takeBackSequenceName();
+        case Stage::nameTaken:
+            // The name no one here asked for opened an answer to a question put elsewhere: the
+            // name current before it is again.
+            takeBackSequenceName();
+            sequenceReport.stage = Stage::answer;
+            return takeAnsweredSequencePart (data, size);
+        case Stage::answer:
+            return takeAnsweredSequencePart (data, size);
+        case Stage::none:
+        case Stage::ownDump:
+        case Stage::listElsewhere:
+            break;
     }
-    if (arriving.isAnswer)
-        return takeAnsweredSequencePart (data, size);
 
+    // The instrument's own report opens with its dump; its name follows the whole of it (a part
+    // alone, as the instrument sends one when it is identified, opens no report).
+    sequenceReport.stage = Stage::none;
     using Result = QVT_Sequence_Dump_Assembler::Result;
     const auto result = sequenceDump.addMessage (data, size);
     if (result == Result::notesComplete)
@@ -347,6 +388,7 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
     }
     else if (result == Result::settingsComplete)
     {
+        sequenceReport.stage = Stage::ownDump;
         sequenceSettings = sequenceDump.settings();
         relaySequenceNotice();
         relayBarLength();
@@ -356,14 +398,14 @@ void Wendra::handleSequenceDump (const juce::uint8* data, int size)
 void Wendra::takeAnsweredSequencePart (const juce::uint8* data, int size)
 {
     const auto complete = answeredDump.addMessage (data, size) == QVT_Sequence_Dump_Assembler::Result::settingsComplete;
-    const OwedAnswers::Question part { OwedAnswers::Kind::sequence, arriving.bank, arriving.slot };
+    const OwedAnswers::Question part { OwedAnswers::Kind::sequence, sequenceReport.bank, sequenceReport.slot };
 
     if (!complete)
         return;
 
     // Its last part ends the question: past its wait, or once its page has gone, it is no one's and
     // ends unannounced. A late or repeated answer ends the record its name kept of the question.
-    arriving.isAnswer = false;
+    sequenceReport.stage = SequenceReport::Stage::none;
     const auto owner = answers.ownerOf (part, true, data[5]);
     if (owner == OwedAnswers::Owner::nobody)
         answers.isEcho (part, true);

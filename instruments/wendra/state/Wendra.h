@@ -116,27 +116,35 @@ private:
     /** A dump `patchReports` holds until the next message shows whose it is. */
     std::vector<juce::uint8> heldDump;
 
-    /** The sequence dump on its way, as its name announced it (its parts name no slot): its place,
-        and whether it answers a question. An answer stays one to its last part, whoever asked it
-        and whenever its wait ended; at that part the ledger says whether a page still awaits it. */
-    struct ArrivingSequence
+    /** Whose the sequence names and dump parts are, read from those messages alone: another report
+        between them (a patch, a version, a channel, settings) leaves it where it stands. The
+        instrument reports the sequence the musician picks as its dump, then its name; a fetch, a
+        page's here or one put elsewhere, is answered with the name, then the dump; a bank's names
+        come one per slot. A pause longer than a dump's interruption gap ends what was under way,
+        one twice as long an answer's. */
+    struct SequenceReport
     {
-        int bank = 0, slot = 0;
-        bool isAnswer = false;
-        /** When its name or its last part came: a pause that ends an unfinished dump ends it. */
+        enum class Stage
+        {
+            none,          // a dump part opens (or goes on with) the instrument's own report
+            ownDump,       // the instrument's own dump came whole: the next name is its name
+            nameTaken,     // a name no one asked for, taken as current: a dump part after it shows it
+                           // opened an answer put elsewhere, the next slot's name a list asked elsewhere
+            listElsewhere, // a name of a list asked elsewhere: the next slot's name goes on with it
+            answer,        // a fetch's name: the dump parts after it are its answer's, to the last
+        };
+        Stage stage = Stage::none;
+        int bank = -1, slot = -1;
         double lastHeardMs = 0;
-    } arriving;
+
+        /** A message of the report is heard now: past the gap, nothing is under way any more. */
+        void heardAt (double nowMs);
+        bool isNextSlotAfter (Stage s, int b, int sl) const { return stage == s && bank == b && slot + 1 == sl; }
+    } sequenceReport;
     /** A page's sequence is assembled apart: the instrument's own stays as it was. */
     QVT_Sequence_Dump_Assembler answeredDump;
     /** The messages of the current sequence's name and of the one current before it. */
     OwedAnswers::Bytes currentSequenceName, formerSequenceName;
-    /** The sequence name being read and the one just before it (none when another message came
-        between): its place, and whether it was taken as current. */
-    struct SequenceNameRead
-    {
-        int bank = -1, slot = -1;
-        bool taken = false;
-    } sequenceNameNow, sequenceNameJustBefore;
 
     JUCE_DECLARE_NON_COPYABLE (Wendra)
 };

@@ -24,9 +24,40 @@ juce::Array<juce::uint8> padded (const juce::Array<juce::uint8>& bytes, int size
 }
 } // namespace
 
+PresetMoveQueue::OwedAcknowledgements::OwedAcknowledgements (QVT_Timer_Source& timers)
+    : window (timers.createTimer ([this] { forget(); }))
+{
+}
+
+void PresetMoveQueue::OwedAcknowledgements::forget()
+{
+    window->stop();
+    owed = 0;
+}
+
+void PresetMoveQueue::OwedAcknowledgements::nameSent()
+{
+    ++owed;
+    window->stop();
+}
+
+void PresetMoveQueue::OwedAcknowledgements::sentWhole() { window->start (timeoutMs); }
+
+bool PresetMoveQueue::OwedAcknowledgements::acknowledgesTheLatest()
+{
+    if (owed == 0)
+        return false;
+    if (--owed > 0)
+        return false;
+    window->stop();
+    return true;
+}
+
 PresetMoveQueue::PresetMoveQueue (const MoveModel& m, Places& p, QVT_Timer_Source& timers)
     : model (m)
     , places (p)
+    , patchNamesTaken (timers)
+    , sequenceNamesTaken (timers)
 {
     nextTimer = timers.createTimer ([this] { nextFired(); });
     timeoutTimer = timers.createTimer ([this] { abandon (timedOutText); });
@@ -60,6 +91,15 @@ juce::MidiMessage PresetMoveQueue::nameWrite (MoveItemType type, int number, con
         characters.add ((juce::uint8) c);
     return message ({ type == MoveItemType::patch ? writePatchName : writeSequenceName, writeName, number },
                     characters);
+}
+
+void PresetMoveQueue::sendNameWrite (MoveItemType type, int number, const juce::String& name, bool whole)
+{
+    auto& owed = type == MoveItemType::patch ? patchNamesTaken : sequenceNamesTaken;
+    owed.nameSent();
+    if (whole)
+        owed.sentWhole();
+    places.sendName (nameWrite (type, number, name));
 }
 
 //==============================================================================
@@ -109,6 +149,9 @@ void PresetMoveQueue::clear()
 {
     nextTimer->stop();
     uploadTimer->stop();
+    // What the instrument has not acknowledged by now is no one's.
+    patchNamesTaken.forget();
+    sequenceNamesTaken.forget();
     queue.clear();
     sequenceWrite.reset();
     endTransfer();
@@ -214,7 +257,7 @@ void PresetMoveQueue::writeToDevice (MoveOperation& operation)
     if (!patch && places.isUploading())
         return abandon (failedText);
 
-    places.sendName (nameWrite (operation.itemType, number, operation.name));
+    sendNameWrite (operation.itemType, number, operation.name, patch);
     if (model.pauseBeforeData)
         places.pause (pauseMs);
 
@@ -225,7 +268,7 @@ void PresetMoveQueue::writeToDevice (MoveOperation& operation)
         places.send (message ({ patchData, operation.destinationSlot, operation.destinationBank },
                               padded (operation.data, model.patchSize)));
         finish (operation, false);
-        if (!queue.empty())
+        if ((awaitsPatchAcknowledgement = !queue.empty()))
             timeoutTimer->start (timeoutMs);
         return;
     }
@@ -263,6 +306,7 @@ void PresetMoveQueue::finish (MoveOperation& operation, bool startNext)
 void PresetMoveQueue::endTransfer()
 {
     timeoutTimer->stop();
+    awaitsPatchAcknowledgement = false;
     openRead = 0;
     places.letGoOfQuestions();
     places.setEditorEnabled (true);
@@ -270,11 +314,7 @@ void PresetMoveQueue::endTransfer()
 
 void PresetMoveQueue::abandon (const juce::String& text)
 {
-    nextTimer->stop();
-    uploadTimer->stop();
-    queue.clear();
-    sequenceWrite.reset();
-    endTransfer();
+    clear();
     places.transferFailed (text);
 }
 
@@ -284,6 +324,7 @@ void PresetMoveQueue::uploadPoll()
         return;
     uploadTimer->stop();
     // The instrument's acknowledgement is timed from the moment the last chunk was handed over.
+    sequenceNamesTaken.sentWhole();
     if (sequenceAcked)
         nextTimer->start (sequenceAckMs);
     else
@@ -360,14 +401,19 @@ bool PresetMoveQueue::handleReply (const juce::MidiMessage& reply, bool isAnswer
         return true;
     }
 
-    if (command == writePatchName && raw[6] == nameTaken && !queue.empty())
+    // A write's acknowledgement names nothing: it is the awaited write's only in its turn.
+    if (command == writePatchName && raw[6] == nameTaken)
     {
+        if (!patchNamesTaken.acknowledgesTheLatest() || !std::exchange (awaitsPatchAcknowledgement, false))
+            return false;
         timeoutTimer->stop();
         nextTimer->start (patchAckMs);
         return true;
     }
-    if (model.hasSequences && command == writeSequenceName && raw[6] == nameTaken && sequenceWrite != nullptr)
+    if (model.hasSequences && command == writeSequenceName && raw[6] == nameTaken)
     {
+        if (!sequenceNamesTaken.acknowledgesTheLatest() || sequenceWrite == nullptr || sequenceAcked)
+            return false;
         sequenceAcknowledged();
         return true;
     }

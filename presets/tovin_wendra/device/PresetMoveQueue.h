@@ -147,6 +147,9 @@ public:
     /** The name write of a patch or sequence `number` (bank x slots + slot): 08 (13), 01, number,
         the characters of `instrumentName (name)`. */
     juce::MidiMessage nameWrite (MoveItemType type, int number, const juce::String& name) const;
+    /** Sends `nameWrite`, a move's or a rename's: the instrument acknowledges each in its turn.
+        `whole`: nothing more of the write follows (a sequence's upload does). */
+    void sendNameWrite (MoveItemType type, int number, const juce::String& name, bool whole = true);
 
     static constexpr int timeoutMs = 2000;
     static constexpr int patchAckMs = 600;
@@ -158,6 +161,26 @@ public:
     static const juce::String timedOutText, failedText;
 
 private:
+    /** The "name taken" acknowledgements the instrument owes for one kind's name writes. They name
+        nothing, so they are matched by order: each one the instrument sends takes the oldest write
+        still owed one, and one that comes with none owed (a duplicate, another program's) is no
+        one's. What is owed is forgotten `timeoutMs` after the latest write has gone out whole (a
+        sequence's once its upload has), and when a transfer is abandoned. */
+    class OwedAcknowledgements
+    {
+    public:
+        explicit OwedAcknowledgements (QVT_Timer_Source& timers);
+        void nameSent();
+        void sentWhole();
+        void forget();
+        /** An acknowledgement came: true when it is the latest write's, every earlier one in. */
+        bool acknowledgesTheLatest();
+
+    private:
+        int owed = 0;
+        std::unique_ptr<QVT_Timer_Source::Timer> window;
+    };
+
     juce::MidiMessage message (std::initializer_list<int> bytes, const juce::Array<juce::uint8>& tail = {}) const;
     void writeToDevice (MoveOperation& operation);
     /** Removes a written operation and starts the next one, or ends the transfer. */
@@ -179,6 +202,10 @@ private:
     /** The sequence write whose upload or acknowledgement is awaited, out of the queue. */
     std::unique_ptr<MoveOperation> sequenceWrite;
     std::unique_ptr<QVT_Timer_Source::Timer> nextTimer, timeoutTimer, uploadTimer;
+    OwedAcknowledgements patchNamesTaken, sequenceNamesTaken;
+    /** A patch write with more of the move behind it awaits its acknowledgement: only that one
+        starts the next operation, the head's once. */
+    bool awaitsPatchAcknowledgement = false;
     bool sequenceAcked = false;
     /** The read whose question is open (counted, so an old question's end leaves a new read alone);
         0 for none. */

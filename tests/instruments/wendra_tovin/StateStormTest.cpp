@@ -92,8 +92,9 @@ TEST (WendraTovinStorm, WendraKeepsItsShapeThroughRandomAndInterruptedDumps)
         tab.relays.clear();
     }
 
-    // After the storm a whole dump still decodes exactly.
-    rig.clock.advance (2001);
+    // After the storm a whole dump still decodes exactly, once the rest of an answer begun in it
+    // can no longer come.
+    rig.clock.advance (4001);
     for (const auto& m : dump)
         state.handleSysEx (m);
     EXPECT_EQ (state.sequenceNotes[1539], SimulatedWendraTovinDumps::patternBytes (1540, 1)[1539]);

@@ -303,6 +303,7 @@ TEST (WendraState, ASequenceAnswerStaysAnAnswerToItsLastPartPastItsWaitOrItsPage
         SCOPED_TRACE (c.what);
         WendraRig r;
         ASSERT_TRUE (r.play (own));
+        ASSERT_TRUE (r.play ({ wendraName (0x11, 2, 8, "Own") }));
         r.takeRelays();
 
         auto page = std::make_unique<OwedAnswers::Asker> (*r.state->owedAnswers());
@@ -316,7 +317,7 @@ TEST (WendraState, ASequenceAnswerStaysAnAnswerToItsLastPartPastItsWaitOrItsPage
         EXPECT_EQ (std::vector<Relay> (relays.begin() + 1, relays.end()),
                    c.pageHearsIt ? notice : std::vector<Relay> {});
         EXPECT_EQ (r.state->sequenceSettings, juce::Array<juce::uint8> (ownSettings.data(), (int) ownSettings.size()));
-        EXPECT_EQ (r.state->sequenceName, "") << "the instrument's own sequence keeps its name";
+        EXPECT_EQ (r.state->sequenceName, "Own") << "the instrument's own sequence keeps its name";
     }
 }
 
@@ -500,4 +501,87 @@ TEST (WendraState, ADumpRightAfterAListNameOfItsPlaceIsTheMusiciansPickOnlyWhenI
             EXPECT_EQ (r.state->patchBank, c.picked ? 1 : 2);
             EXPECT_EQ (r.state->patchSlot, c.picked ? 6 : 5);
         }
+}
+
+TEST (WendraState, EachSequenceReportIsReadFromItsOwnMessagesWhateverComesBetween)
+{
+    // The musician's pick comes as the dump, then the name; a fetch's answer, a page's here or one
+    // put elsewhere, as the name, then the dump; a bank's names one per slot. Any other report may
+    // come between their messages.
+    const auto between = frame (Wendra::modelId, { 0x09, 2, 7 }); // the firmware version
+    const auto lonePart = SimulatedModels::sizedFrame (Wendra::modelId, 0x10, { 0 }, 121);
+    const auto ownSettings = patternBytes (wendraSettingsSize, 6);
+    const auto pickedSettings = patternBytes (wendraSettingsSize, 3);
+    const auto otherSettings = patternBytes (wendraSettingsSize, 8);
+    const auto withBetween = [&] (std::vector<juce::MidiMessage> messages, size_t at)
+    {
+        messages.insert (messages.begin() + (long) at, between);
+        return messages;
+    };
+    const auto dump = [] (const std::vector<juce::uint8>& settings)
+    { return wendraSequenceDump (patternBytes (wendraNotesSize, 5), settings, 200); };
+    const auto pick = [&] (int bank, int slot)
+    {
+        auto messages = dump (pickedSettings);
+        messages.push_back (wendraName (0x11, bank, slot, "Picked"));
+        return withBetween (messages, messages.size() - 1);
+    };
+    const auto fetchAnswer = [&] (int bank, int slot, const char* name)
+    {
+        auto messages = dump (otherSettings);
+        messages.insert (messages.begin(), wendraName (0x11, bank, slot, name));
+        return withBetween (messages, 1);
+    };
+    std::vector<juce::MidiMessage> list;
+    for (int slot = 0; slot < 16; ++slot)
+    {
+        list.push_back (wendraName (0x11, 4, slot, "L" + std::to_string (slot)));
+        list.push_back (between);
+    }
+
+    auto partThenFetch = fetchAnswer (2, 9, "Other");
+    partThenFetch.insert (partThenFetch.begin(), lonePart);
+
+    struct Case
+    {
+        const char* what;
+        bool pageAwaits; // a page here awaits sequence 1-3
+        std::vector<juce::MidiMessage> messages;
+        const char* name;
+        int slot;
+        bool picked;
+    };
+    const Case cases[] = {
+        { "the musician's pick", false, pick (2, 9), "Picked", 9, true },
+        { "another program's fetch", false, fetchAnswer (2, 9, "Other"), "Mine", 3, false },
+        { "another program's list", false, list, "Mine", 3, false },
+        { "a part alone, as when identified, then another program's fetch", false, partThenFetch, "Mine", 3, false },
+        { "a pick while a page awaits another sequence", true, pick (2, 9), "Picked", 9, true },
+        { "a pick of the sequence a page awaits, then its answer", true, pick (1, 3), "Picked", 3, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        WendraRig r;
+        ASSERT_TRUE (r.play (dump (ownSettings)));
+        ASSERT_TRUE (r.play ({ wendraName (0x11, 1, 3, "Mine") }));
+        OwedAnswers::Asker page (*r.state->owedAnswers());
+        if (c.pageAwaits)
+            page.ask ({ OwedAnswers::Kind::sequence, 1, 3 }, 2000.0);
+        r.takeRelays();
+
+        ASSERT_TRUE (r.play (c.messages));
+        if (c.pageAwaits)
+        {
+            ASSERT_TRUE (r.play (fetchAnswer (1, 3, "Fetched")));
+            EXPECT_FALSE (page.awaits (OwedAnswers::Kind::sequence)) << "the page has its answer";
+            EXPECT_EQ (r.state->answeredSequenceSettings(),
+                       juce::Array<juce::uint8> (otherSettings.data(), (int) otherSettings.size()));
+        }
+
+        EXPECT_EQ (r.state->sequenceName, c.name);
+        EXPECT_EQ (r.state->sequenceSlot, c.slot);
+        const auto& settings = c.picked ? pickedSettings : ownSettings;
+        EXPECT_EQ (r.state->sequenceSettings, juce::Array<juce::uint8> (settings.data(), (int) settings.size()));
+    }
 }

@@ -1,5 +1,6 @@
 #include "AnswerStyles.h"
 
+#include <algorithm>
 #include <cstring>
 
 const char* AnswerStyles::nameOf (Style style)
@@ -68,6 +69,12 @@ bool AnswerStyles::holdsLate() const
 {
     const std::lock_guard<std::mutex> lock (mutex);
     return !late.empty();
+}
+
+bool AnswerStyles::holdsLate (const SimulatedInstrument::Matcher& matches) const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return std::any_of (late.begin(), late.end(), [&] (const Held& held) { return matches (held.answer); });
 }
 
 std::vector<juce::MidiMessage> AnswerStyles::takeLate()
