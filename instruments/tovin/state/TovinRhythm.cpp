@@ -131,6 +131,12 @@ void TovinRhythm::handleSysEx (juce::MidiMessage message)
         stallTimer->stop();
 }
 
+void TovinRhythm::heardControlChange (const juce::MidiMessage& controlChange)
+{
+    if (controlChange.isControllerOfType (selectSoundCc))
+        selectedTrack = (juce::uint8) controlChange.getControllerValue();
+}
+
 void TovinRhythm::watchTransfer() { stallTimer->start (transferStallMs); }
 
 void TovinRhythm::startDump (int kind, int bank, int source, DumpListener& listener)

@@ -62,6 +62,9 @@ public:
     ~TovinRhythm() override;
 
     void handleSysEx (juce::MidiMessage message) override;
+    /** Keeps the track the instrument chose (CC 95), which a kit it reports puts back after its
+        sounds: it is the instrument's whether or not an editor has heard it yet. */
+    void heardControlChange (const juce::MidiMessage& controlChange) override;
 
     /** How long a preset transfer may go without a dump message before it is given up. */
     static constexpr int transferStallMs = 2000;
