@@ -163,8 +163,12 @@ void TovinRhythm::askForItem (int slot)
     if (slot <= last)
         dump->ask ({ kits ? Kind::patch : Kind::sequence, OwedAnswers::any, slot }, transferStallMs);
     else
+    {
+        // An item's own name came before the names asked for now, if it brought one.
+        dueNameOf (kits ? Kind::patchNames : Kind::sequenceNames).reset();
         dump->askInOrder ({ kits ? Kind::patchNames : Kind::sequenceNames, OwedAnswers::any, 0 }, last,
                           transferStallMs);
+    }
 }
 
 bool TovinRhythm::isDumps (const OwedAnswers::Match& match) const
@@ -348,6 +352,7 @@ void TovinRhythm::advanceAnimationTransfer()
 
 void TovinRhythm::onKit (const Message& message)
 {
+    kitNameDue.reset(); // the next kit comes after the name of the one before, if it brings one
     const auto match = owed.take ({ OwedAnswers::Kind::patch, OwedAnswers::any, message.at (6) });
     if (match.owner == OwedAnswers::Owner::orphan)
         return; // asked for by a dump that has ended
@@ -422,8 +427,9 @@ std::optional<TovinRhythm::DueName>& TovinRhythm::dueNameOf (OwedAnswers::Kind l
 // Whose a kit's or pattern's name is, told here alone:
 // - A report that brings its slot's name after it (the instrument's own kit, or its pattern and
 //   lanes; the reply to a page's store) owns the next name of its kind if it names that slot,
-//   whatever other messages come between. An answer to a selection brings no name: its slot's next
-//   name, should it come, is the instrument's report of that slot again.
+//   whatever other messages come between, up to the next item of its kind or the names a bank read
+//   asks for. An answer to a selection brings no name: its slot's next name, should it come, is the
+//   instrument's report of that slot again.
 // - A list asked for in slot order (a librarian's, or a bank read's names) owns only its next slot
 //   while it is open; a gone page's changes nothing.
 // - Any other name is the instrument's report of the slot the musician picked: a list that has
@@ -479,6 +485,7 @@ void TovinRhythm::onPattern (const Message& message)
     const auto stepIsSet = [&message] (int track, int step)
     { return (message.at (rhythmDataOffset + 4 * track + step / 4) >> (3 - step % 4)) & 1; };
 
+    patternNameDue.reset(); // the next pattern comes after the name of the one before, if it brings one
     const auto match = owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, pattern });
     lastPattern = match;
     if (match.owner == OwedAnswers::Owner::orphan)
