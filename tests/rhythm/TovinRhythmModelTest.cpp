@@ -1,6 +1,7 @@
 // Seeded random runs of the rhythm machine's librarians and sample page in the plug-in: patterns
 // and kits requested, sent, stored, fetched and compared, samples sent, the editor closed and
-// reopened, the instrument answering in every style and reporting its own pattern and kit; after
+// reopened, the instrument answering in every style (its stores too) and reporting its own pattern
+// and kit, or only the name of the one the musician picks, at any time; after
 // each run the state object holds what the instrument plays, no transfer waits, the instrument took
 // one sample upload at a time and none was left half-way, and the editor shows what a fresh one shows.
 
@@ -24,12 +25,20 @@ bool isSampleStart (const juce::MidiMessage& m)
     return m.isSysEx() && m.getRawDataSize() == 13 && m.getRawData()[5] == 0x64 && m.getRawData()[6] == 0x01;
 }
 
-/** A pattern (CC 0) or kit (program change) selection, a names request, or a sample's start. */
+/** A pattern (0x11) or kit (0x12) store: stage 1, the slot, the name. */
+bool isStore (const juce::MidiMessage& m)
+{
+    const auto* bytes = m.getRawData();
+    return m.isSysEx() && m.getRawDataSize() > 8 && bytes[4] == rhythmModel && (bytes[5] == 0x11 || bytes[5] == 0x12) &&
+           bytes[6] == 1;
+}
+
+/** A pattern (CC 0) or kit (program change) selection, a names request, a store, or a sample's start. */
 bool isQuestion (const juce::MidiMessage& m)
 {
     if (m.isProgramChange() || m.isControllerOfType (0))
         return true;
-    return isSampleStart (m) ||
+    return isSampleStart (m) || isStore (m) ||
            (m.isSysEx() && m.getRawDataSize() == 8 && (m.getRawData()[5] == 0x0F || m.getRawData()[5] == 0x10));
 }
 
@@ -39,6 +48,12 @@ juce::MidiMessage aboutNextSlot (const juce::MidiMessage& m)
         return juce::MidiMessage::programChange (m.getChannel(), (m.getProgramChangeNumber() + 1) % kits);
     if (m.isControllerOfType (0))
         return juce::MidiMessage::controllerEvent (m.getChannel(), 0, (m.getControllerValue() + 1) % patterns);
+    if (isStore (m))
+    {
+        std::vector<juce::uint8> bytes (m.getRawData(), m.getRawData() + m.getRawDataSize());
+        bytes[7] = (juce::uint8) ((bytes[7] + 1) % (bytes[5] == 0x11 ? patterns : kits));
+        return { bytes.data(), (int) bytes.size() };
+    }
     return m;
 }
 
@@ -364,6 +379,48 @@ public:
         settle();
     }
 
+    /** The musician picks a pattern or kit on the instrument, which reports only its name: at any
+        time, a bank read just ended or a list of names owed among them. The librarian shows it
+        picked, unless the list it asked for goes on with that very slot (the wire cannot tell them
+        apart): then its row has the name, picked or not. While a bank send runs the rows show the
+        bank sent, and its end puts the musician's selection back on the instrument. */
+    void musicianPicksByName (ModelRun& run)
+    {
+        sendHeldBack();
+        const auto kind = run.oneIn (2) ? Kind::patterns : Kind::kits;
+        const auto slot = run.below (kind == Kind::patterns ? patterns : kits);
+        const auto name = juce::String (kind == Kind::patterns ? "LONE P" : "LONE K") + juce::String (slot);
+        run.note (name);
+        const auto listGoesOnWith = listAwaits (kind, slot);
+        mark ({ styles.asked().size(), kind, false });
+        plugin->fromInstrument (std::vector<juce::MidiMessage> {
+            SimulatedDumps::rhythmName (kind == Kind::patterns ? 0x0C : 0x0E, slot, name) });
+        settle();
+
+        auto* l = librarian (kind);
+        if (l == nullptr)
+            return run.note ("no editor");
+        if (!l->getButton ("SAVE/MOVE").isEnabled())
+            return run.note ("a bank transfer runs");
+        run.check (l->getInstrumentList().getEntryName (slot) == name, "the picked slot's row has its name");
+        if (listGoesOnWith)
+            return run.note ("the list asked for goes on with that slot");
+        run.check (l->getInstrumentList().getSelectedEntry() == slot && l->getPresetLabel().getText() == name,
+                   "the librarian shows the musician's pick: " +
+                       juce::String (l->getInstrumentList().getSelectedEntry()) + " " + l->getPresetLabel().getText());
+    }
+
+    /** Whether a list of names of `kind` this editor asked for (a librarian's, or a bank read's) is
+        open and takes `slot` next. */
+    bool listAwaits (Kind kind, int slot) const
+    {
+        const auto names = kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames : OwedAnswers::Kind::patchNames;
+        const auto& entries = state().owedAnswers()->openEntries();
+        return std::any_of (entries.begin(), entries.end(),
+                            [&] (const OwedAnswers::Entry& e)
+                            { return e.question.kind == names && (!e.order.applies() || e.order.next == slot); });
+    }
+
     void afterReplug (ModelRun& run) override
     {
         checkUploads (run, true);
@@ -519,6 +576,8 @@ std::vector<ModelAction<TovinRhythmFamily>> rhythmActions()
         { "the sample memory changes how it answers", 2, [] (auto& f, auto& run) { f.sampleMemoryChanges (run); } },
         { "the instrument reports its own pattern", 2, [] (auto& f, auto& run) { f.reportOwnPattern (run); } },
         { "the instrument reports its own kit", 2, [] (auto& f, auto& run) { f.reportOwnKit (run); } },
+        { "the musician picks on the instrument, which sends the name alone", 2,
+          [] (auto& f, auto& run) { f.musicianPicksByName (run); } },
     };
     actions.insert (actions.end(), own.begin(), own.end());
     return actions;
