@@ -402,7 +402,20 @@ TEST (TovinRhythmPresetSection, ABankSendMovesOnOnlyAtTheStoredReplyOfTheItemItW
         rig.fromInstrument (SimulatedDumps::rhythmName (0x0E, slot, "STORED " + juce::String (slot)));
     };
 
-    // The first send stops answering at its third kit.
+    // A send the instrument answers whole, each store with its progress, its reply and its name.
+    sendBank();
+    for (int kit = 0; kit < 8; ++kit)
+        stores (kit);
+    EXPECT_EQ (storesSent(), (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7 }));
+    EXPECT_EQ (kits.getInstrumentList().getEntryName (7), "STORED 7");
+
+    // Once it has ended, the page is as before it: a click picks the instrument's kit.
+    clickOn (*kits.getInstrumentList().getEntryButton (6));
+    const auto picked = rig.takeReceived();
+    ASSERT_FALSE (picked.empty());
+    EXPECT_EQ (picked.front(), (std::vector<int> { 0xC0, 6 }));
+
+    // The next send stops answering at its third kit.
     sendBank();
     stores (0);
     stores (1);
@@ -422,13 +435,6 @@ TEST (TovinRhythmPresetSection, ABankSendMovesOnOnlyAtTheStoredReplyOfTheItemItW
     for (int kit = 1; kit < 8; ++kit)
         stores (kit);
     EXPECT_EQ (storesSent(), (std::vector<int> { 2, 3, 4, 5, 6, 7 }));
-
-    // Once it has ended, the page is as before it: a click picks the instrument's kit.
-    rig.takeReceived();
-    clickOn (*kits.getInstrumentList().getEntryButton (6));
-    const auto picked = rig.takeReceived();
-    ASSERT_FALSE (picked.empty());
-    EXPECT_EQ (picked.front(), (std::vector<int> { 0xC0, 6 }));
 }
 
 TEST (TovinRhythmPresetSection, BankDumpsAreWrittenIntoTheArmedBank)
