@@ -381,17 +381,23 @@ public:
 
     /** The musician picks a pattern or kit on the instrument, which reports only its name: at any
         time, a bank read just ended or a list of names owed among them. The librarian shows it
-        picked, unless the list it asked for goes on with that very slot (the wire cannot tell them
-        apart): then its row has the name, picked or not. While a bank send runs the rows show the
+        picked, unless a list asked for goes on with that very slot, or a whole list's copy may
+        begin with it (the first slot at once after a list): the wire cannot tell them apart, and
+        its row has the name, picked or not. While a bank send runs the rows show the
         bank sent, and its end puts the musician's selection back on the instrument. */
     void musicianPicksByName (ModelRun& run)
     {
         sendHeldBack();
+        // At once, or half a second on (a list's copy begins right behind its last name).
+        const auto atOnce = run.oneIn (2);
+        if (!atOnce)
+            passTime (500);
         const auto kind = run.oneIn (2) ? Kind::patterns : Kind::kits;
         const auto slot = run.below (kind == Kind::patterns ? patterns : kits);
-        const auto name = juce::String (kind == Kind::patterns ? "LONE P" : "LONE K") + juce::String (slot);
+        // Its name on the instrument, as the instrument lists it too.
+        const auto name = juce::String (kind == Kind::patterns ? "Pattern " : "Kit ") + juce::String (slot);
         run.note (name);
-        const auto listGoesOnWith = listAwaits (kind, slot);
+        const auto listGoesOnWith = listAwaits (kind, slot) || (atOnce && slot == 0);
         mark ({ styles.asked().size(), kind, false });
         plugin->fromInstrument (std::vector<juce::MidiMessage> {
             SimulatedDumps::rhythmName (kind == Kind::patterns ? 0x0C : 0x0E, slot, name) });
@@ -402,23 +408,33 @@ public:
             return run.note ("no editor");
         if (!l->getButton ("SAVE/MOVE").isEnabled())
             return run.note ("a bank transfer runs");
-        run.check (l->getInstrumentList().getEntryName (slot) == name, "the picked slot's row has its name");
+        run.check (l->getInstrumentList().getEntryName (slot) == name,
+                   "the picked slot's row has its name: " + l->getInstrumentList().getEntryName (slot));
         if (listGoesOnWith)
-            return run.note ("the list asked for goes on with that slot");
+            return run.note ("a list asked for, or its copy, may go on with that slot");
         run.check (l->getInstrumentList().getSelectedEntry() == slot && l->getPresetLabel().getText() == name,
                    "the librarian shows the musician's pick: " +
                        juce::String (l->getInstrumentList().getSelectedEntry()) + " " + l->getPresetLabel().getText());
     }
 
-    /** Whether a list of names of `kind` this editor asked for (a librarian's, or a bank read's) is
-        open and takes `slot` next. */
+    /** Whether a list of names of `kind` either instance asked for (a librarian's, or a bank
+        read's) is open and takes `slot` next. */
     bool listAwaits (Kind kind, int slot) const
     {
         const auto names = kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames : OwedAnswers::Kind::patchNames;
-        const auto& entries = state().owedAnswers()->openEntries();
-        return std::any_of (entries.begin(), entries.end(),
-                            [&] (const OwedAnswers::Entry& e)
-                            { return e.question.kind == names && (!e.order.applies() || e.order.next == slot); });
+        for (auto* handle : { &plugin->handle(), other != nullptr ? other->findHandle() : nullptr })
+        {
+            auto* ledger =
+                handle != nullptr && handle->getState() != nullptr ? handle->getState()->owedAnswers() : nullptr;
+            if (ledger == nullptr)
+                continue;
+            const auto& entries = ledger->openEntries();
+            if (std::any_of (entries.begin(), entries.end(),
+                             [&] (const OwedAnswers::Entry& e)
+                             { return e.question.kind == names && (!e.order.applies() || e.order.next == slot); }))
+                return true;
+        }
+        return false;
     }
 
     void afterReplug (ModelRun& run) override

@@ -120,7 +120,9 @@ TEST (TovinRhythmPresetNames, ANameTheInstrumentSendsAloneAfterABankReadIsTheMus
             rig.listsNames();
             rig.readsBank();
 
-            // The musician steps to another slot on the instrument at once, and again a second later.
+            // The musician steps to another slot on the instrument half a second on, and again a
+            // second later.
+            rig.advance (500);
             rig.fromInstrument (SimulatedDumps::rhythmName (slotKind.nameType, slot, "PICKED"));
             rig.expectCurrent (slot, "PICKED");
             EXPECT_EQ (rig.librarian().getInstrumentList().getEntryName (slot), "PICKED") << slotKind.what;

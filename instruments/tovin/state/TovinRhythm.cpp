@@ -122,6 +122,7 @@ void TovinRhythm::handleSysEx (juce::MidiMessage message)
     if (finishingUpload != nullptr && finishingUpload->hasEnded())
         finishingUpload.reset();
 
+    owed.messageArrives(); // another instance's ledger tells by the count which message answered it
     StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
 
     if (transferRunning())
@@ -431,27 +432,52 @@ std::optional<TovinRhythm::DueName>& TovinRhythm::dueNameOf (OwedAnswers::Kind l
 //   asks for. An answer to a selection brings no name: its slot's next name, should it come, is the
 //   instrument's report of that slot again.
 // - A list asked for in slot order (a librarian's, or a bank read's names) owns only its next slot
-//   while it is open; a gone page's changes nothing.
-// - Any other name is the instrument's report of the slot the musician picked: a list that has
-//   ended, whole or not, takes no more names.
-TovinRhythm::NameOwner TovinRhythm::ownerOfName (OwedAnswers::Kind list, int slot, int lastSlot)
+//   while it is open; a gone page's changes nothing. Another instance's list on the same instrument
+//   names its slots here too, as a list: it moves no selection.
+// - A whole list's copy (the instrument answers twice, or answers two instances' requests) begins
+//   at its first slot right after the list's last name and goes on in slot order, each name within
+//   a list's wait of the one before.
+// - Any other name is the instrument's report of the slot the musician picked: a list that ended
+//   before its last slot takes no more names.
+TovinRhythm::NameOwner TovinRhythm::ownerOfName (const Message& message, OwedAnswers::Kind list, int lastSlot)
 {
+    const int slot = message.at (6);
     const auto due = std::exchange (dueNameOf (list), std::nullopt);
     if (due.has_value() && due->slot == slot)
         return due->owner;
 
+    auto& copy = list == OwedAnswers::Kind::patchNames ? kitListCopy : patternListCopy;
+    const auto now = owner.getClock().nowMs();
+    const auto goesOn = [&] (NameOwner who)
+    {
+        // After a list's last name its copy may follow.
+        copy = { slot == lastSlot ? 0 : ListCopy::none, now };
+        return who;
+    };
     const auto match = owed.take ({ list, OwedAnswers::any, slot }, slot == lastSlot);
     if (match.owner == OwedAnswers::Owner::orphan)
-        return NameOwner::nobodyNow;
+        return goesOn (NameOwner::nobodyNow);
     if (isDumps (match))
-        return NameOwner::bankRead;
-    return match.belongsToAPage() ? NameOwner::list : NameOwner::instrument;
+        return goesOn (NameOwner::bankRead);
+    const OwedAnswers::BytesView bytes (message.message.getRawData(), (size_t) message.message.getRawDataSize());
+    if (match.belongsToAPage() || owed.isAskedElsewhere ({ list, OwedAnswers::any, slot }, bytes, slot == lastSlot))
+        return goesOn (NameOwner::list);
+
+    const auto copies =
+        slot == copy.next && now - copy.heardAtMs <= (slot == 0 ? ListCopy::beginsWithinMs : transferStallMs);
+    if (!copies)
+    {
+        copy.next = ListCopy::none;
+        return NameOwner::instrument;
+    }
+    copy = { slot == lastSlot ? ListCopy::none : slot + 1, now };
+    return NameOwner::list;
 }
 
 bool TovinRhythm::handleName (const Message& message, OwedAnswers::Kind list, int lastSlot)
 {
     const int slot = message.at (6);
-    switch (ownerOfName (list, slot, lastSlot))
+    switch (ownerOfName (message, list, lastSlot))
     {
         case NameOwner::bankRead:
             dumpListener->dumpedName (slot, message.textFrom (rhythmDataOffset));

@@ -202,7 +202,7 @@ private:
         bankRead,
         nobodyNow, // a gone page's
     };
-    NameOwner ownerOfName (OwedAnswers::Kind list, int slot, int lastSlot);
+    NameOwner ownerOfName (const Message&, OwedAnswers::Kind list, int lastSlot);
     /** A report that brings the name of its slot after it (whatever other messages come between):
         a kit or pattern of the instrument's own, or the reply to a page's store. */
     struct DueName
@@ -242,6 +242,16 @@ private:
     std::optional<OwedAnswers::Match> lastPattern; // whose the pattern just in was: its lanes follow
     /** The kit name and the pattern name due next, each until the next name of its kind. */
     std::optional<DueName> kitNameDue, patternNameDue;
+    /** Where a whole list's copy would go on: its next slot, and when the name before came. */
+    struct ListCopy
+    {
+        static constexpr int none = -1;
+        /** A copy begins as the instrument sends a whole list: right behind its last name. */
+        static constexpr double beginsWithinMs = 250;
+        int next = none;
+        double heardAtMs = 0;
+    };
+    ListCopy kitListCopy, patternListCopy;
     juce::ListenerList<UploadListener> uploadListeners;
     static const Rows rows;
 };
