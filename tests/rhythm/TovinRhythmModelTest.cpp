@@ -363,6 +363,7 @@ public:
             ownLanes[(size_t) (settings + 12 + lane)] = (juce::uint8) run.below (2); // on
         }
         run.note ("pattern " + juce::String (ownPattern));
+        copies[0] = {};
         mark ({ styles.asked().size(), Kind::patterns, true });
         plugin->fromInstrument (ownPatternReport());
         settle();
@@ -374,6 +375,7 @@ public:
         ownKit = run.below (kits);
         ownKitShift = run.below (100);
         run.note ("kit " + juce::String (ownKit));
+        copies[1] = {};
         mark ({ styles.asked().size(), Kind::kits, true });
         plugin->fromInstrument (ownKitReport());
         settle();
@@ -397,7 +399,7 @@ public:
         // Its name on the instrument, as the instrument lists it too.
         const auto name = juce::String (kind == Kind::patterns ? "Pattern " : "Kit ") + juce::String (slot);
         run.note (name);
-        const auto listGoesOnWith = listAwaits (kind, slot) || (atOnce && slot == 0);
+        const auto listGoesOnWith = listAwaits (kind, slot) || mayGoOnWithACopy (kind, slot, atOnce);
         mark ({ styles.asked().size(), kind, false });
         plugin->fromInstrument (std::vector<juce::MidiMessage> {
             SimulatedDumps::rhythmName (kind == Kind::patterns ? 0x0C : 0x0E, slot, name) });
@@ -415,6 +417,18 @@ public:
         run.check (l->getInstrumentList().getSelectedEntry() == slot && l->getPresetLabel().getText() == name,
                    "the librarian shows the musician's pick: " +
                        juce::String (l->getInstrumentList().getSelectedEntry()) + " " + l->getPresetLabel().getText());
+    }
+
+    /** Whether a whole list's copy may go on with `slot`: its first slot at once after a list, and
+        each next slot within a list's wait of the one before. */
+    bool mayGoOnWithACopy (Kind kind, int slot, bool atOnce)
+    {
+        auto& copy = copies[kind == Kind::patterns ? 0 : 1];
+        const auto now = plugin->rig.clock.nowMs();
+        const auto goesOn =
+            (slot == 0 && atOnce) || (slot == copy.next && now - copy.atMs <= TovinRhythm::transferStallMs);
+        copy = { goesOn ? slot + 1 : -1, now };
+        return goesOn;
     }
 
     /** Whether a list of names of `kind` either instance asked for (a librarian's, or a bank
@@ -577,6 +591,13 @@ public:
     std::mutex marksLock;
     std::vector<Mark> marks;
     int samplesMade = 0;
+    /** Where a copy the lone names may be taken for would go on, patterns and kits. */
+    struct CopyGoingOn
+    {
+        int next = -1;
+        double atMs = 0;
+    };
+    std::array<CopyGoingOn, 2> copies {};
     int ownPattern = 0, ownKit = 0, ownKitShift = 0;
     SimulatedDumps::RhythmSteps ownSteps {};
     TovinRhythm::AnimationBlock ownLanes {};

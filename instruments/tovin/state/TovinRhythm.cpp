@@ -442,11 +442,14 @@ std::optional<TovinRhythm::DueName>& TovinRhythm::dueNameOf (OwedAnswers::Kind l
 TovinRhythm::NameOwner TovinRhythm::ownerOfName (const Message& message, OwedAnswers::Kind list, int lastSlot)
 {
     const int slot = message.at (6);
+    auto& copy = list == OwedAnswers::Kind::patchNames ? kitListCopy : patternListCopy;
     const auto due = std::exchange (dueNameOf (list), std::nullopt);
     if (due.has_value() && due->slot == slot)
+    {
+        copy.next = ListCopy::none;
         return due->owner;
+    }
 
-    auto& copy = list == OwedAnswers::Kind::patchNames ? kitListCopy : patternListCopy;
     const auto now = owner.getClock().nowMs();
     const auto goesOn = [&] (NameOwner who)
     {
