@@ -173,9 +173,9 @@ void TovinRhythmPresetSection::setUiVal (const juce::MidiMessage& message, int m
         const auto* bytes = message.getRawData();
         const int type = bytes[5], first = bytes[6];
         if (type == patternNameType || type == TovinRhythmMessages::kitNameType)
-            onNameReply (first, nameFrom (message), messageSource == TovinRhythm::nameListSource);
+            onNameReply (first, nameFrom (message), messageSource);
         else if (type == patternStoreType || type == TovinRhythmMessages::kitStoreType)
-            onStoreReply (first, message.getRawDataSize() > 7 ? bytes[7] : -1);
+            onStoreReply (first, messageSource == TovinRhythm::storeAnswerSource);
         else if (type == identityType && first == 2)
         {
             // The names are asked for again at the next name the instrument reports.
@@ -192,13 +192,21 @@ bool TovinRhythmPresetSection::areNamesRequested() const
                                                                                : OwedAnswers::Kind::patchNames);
 }
 
+OwedAnswers* TovinRhythmPresetSection::ledgerFor (std::unique_ptr<OwedAnswers::Asker>& asker)
+{
+    auto* rhythm = getFrame().getRhythmState();
+    if (rhythm == nullptr)
+        return nullptr;
+    auto& ledger = *rhythm->owedAnswers();
+    if (asker == nullptr || !asker->asks (ledger))
+        asker = std::make_unique<OwedAnswers::Asker> (ledger);
+    return &ledger;
+}
+
 void TovinRhythmPresetSection::requestNames()
 {
-    if (auto* rhythm = getFrame().getRhythmState())
+    if (ledgerFor (namesAsker) != nullptr)
     {
-        auto& ledger = *rhythm->owedAnswers();
-        if (namesAsker == nullptr || !namesAsker->asks (ledger))
-            namesAsker = std::make_unique<OwedAnswers::Asker> (ledger);
         const auto names = kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames : OwedAnswers::Kind::patchNames;
         namesAsker->askInOrder ({ names, OwedAnswers::any, 0 }, slotCount - 1, nameListWaitMs);
     }
@@ -220,23 +228,19 @@ void TovinRhythmPresetSection::dumpedName (int slot, const juce::String& name)
     }
 }
 
-void TovinRhythmPresetSection::onNameReply (int slot, const juce::String& name, bool ofTheList)
+void TovinRhythmPresetSection::onNameReply (int slot, const juce::String& name, int messageSource)
 {
-    if (bankToInstrument)
-    {
-        if (expectNameEcho)
-        {
-            expectNameEcho = false;
-            instrumentList.setEntryName (slot, name);
-        }
+    // While a bank send runs the rows show the bank sent: only each store's name renames its row.
+    const auto ofTheStore = messageSource == TovinRhythm::storeEchoSource;
+    if (bankToInstrument && !ofTheStore)
         return;
-    }
 
-    // A store's echo, a name of the list and the instrument's report of its current slot each name
+    // A store's name, a name of the list and the instrument's report of its current slot each name
     // their slot.
-    expectNameEcho = false;
     instrumentList.setEntryName (slot, name);
-    if (ofTheList)
+    if (ofTheStore)
+        return;
+    if (messageSource == TovinRhythm::nameListSource)
     {
         namesComplete = namesComplete || slot == slotCount - 1;
         return;
@@ -248,7 +252,7 @@ void TovinRhythmPresetSection::onNameReply (int slot, const juce::String& name, 
     instrumentList.selectEntry (slot);
     presetLabel.setText (name, juce::dontSendNotification);
     selectedName = name;
-    if (!namesComplete && !areNamesRequested())
+    if (!namesComplete && !areNamesRequested() && !armedDump)
         requestNames();
 }
 
@@ -300,26 +304,29 @@ void TovinRhythmPresetSection::dumpGivenUp()
     enableTransferButtons();
 }
 
-void TovinRhythmPresetSection::onStoreReply (int stage, int slot)
+// The instrument's own store holds the selection back until it has stored; a bank send's stores
+// are the page's, which moves on only at the "stored" reply that answers the store it waits for.
+void TovinRhythmPresetSection::onStoreReply (int stage, bool answered)
 {
-    juce::ignoreUnused (slot);
-    if (stage == storing)
-    {
-        if (!userSelected)
-            saveMoveMode = expectNameEcho = true;
-        return;
-    }
-    if (stage != stored)
-        return;
-
     if (bankToInstrument)
     {
+        if (!answered)
+            return;
         if (++bankSendCounter < slotCount)
             sendBankItem (bankSendCounter);
         else
             endBankSend();
         return;
     }
+
+    if (stage == storing)
+    {
+        if (!userSelected)
+            saveMoveMode = true;
+        return;
+    }
+    if (stage != stored)
+        return;
 
     if (!userSelected && saveMoveMode)
         userList.clearSelection();
@@ -451,11 +458,12 @@ void TovinRhythmPresetSection::sendLocalItemToSlot (int bank, int slot)
     auto& library = getFrame().getLibrary();
     const auto name = kind == Kind::patterns ? library.getPatternName (bank, slot) : library.getKitName (bank, slot);
     send (TovinRhythmMessages::store (storeType(), slot, nameOrError (name)), source);
-    expectNameEcho = true;
 }
 
 void TovinRhythmPresetSection::sendBankItem (int slot)
 {
+    if (ledgerFor (storeAsker) != nullptr)
+        storeAsker->ask (TovinRhythm::storeOf (kind == Kind::patterns ? 0 : 1, slot), TovinRhythm::transferStallMs);
     sendLocalItemToSlot (localBank, slot);
     bankSendTimer->start (TovinRhythm::transferStallMs);
 }
@@ -473,6 +481,8 @@ void TovinRhythmPresetSection::bankSendTimedOut()
 void TovinRhythmPresetSection::endBankSend()
 {
     bankSendTimer->stop();
+    if (storeAsker != nullptr)
+        storeAsker->withdrawAll(); // a reply that comes now is the instrument's own
     bankSendCounter = 0;
     bankToInstrument = false;
     enableTransferButtons();
@@ -682,6 +692,10 @@ void TovinRhythmPresetSection::save()
     {
         if (rhythm != nullptr)
         {
+            // The read asks for the names itself, after its items: a list still owed was passed
+            // over, and is asked for again at the next name the instrument reports after the read.
+            if (namesAsker != nullptr)
+                namesAsker->withdrawAll();
             writtenItems.clear();
             armedDump = true;
             dumpBank = localBank;

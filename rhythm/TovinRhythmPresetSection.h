@@ -71,6 +71,8 @@ private:
     void sendLocalItemToSlot (int bank, int slot);
     /** BANK>> sends the user bank's item `slot` and waits for the instrument to store it. */
     void sendBankItem (int slot);
+    /** The instrument's ledger, and `asker` put to it (made anew for a new ledger). */
+    OwedAnswers* ledgerFor (std::unique_ptr<OwedAnswers::Asker>& asker);
     void bankSendTimedOut();
     void endBankSend();
     /** SAVE/MOVE and the bank buttons start a transfer only while none runs: the instrument takes
@@ -89,11 +91,13 @@ private:
     bool areNamesRequested() const;
     void showBank (int bank);
 
-    /** `ofTheList`: the name is one of the list asked for, not the instrument's current slot's. */
-    void onNameReply (int slot, const juce::String& name, bool ofTheList);
+    /** `messageSource` tells whose the name is (`TovinRhythm`'s codes): the list's, the store's,
+        or else the instrument's report of its current slot. */
+    void onNameReply (int slot, const juce::String& name, int messageSource);
     /** A name the bank dump asked for: its kit or pattern goes into the local bank. */
     void dumpedName (int slot, const juce::String& name) override;
-    void onStoreReply (int stage, int slot);
+    /** `answered`: a "stored" reply that answers the store this page waits for. */
+    void onStoreReply (int stage, bool answered);
     void onCurrentSlot (int slot);
     void onProgramChange (int slot);
     void writeDumpedItem (int slot, const juce::String& name);
@@ -130,7 +134,8 @@ private:
     juce::Viewport userViewport, instrumentViewport;
 
     std::unique_ptr<OwedAnswers::Asker> namesAsker; // the list of names, to the ledger it was asked of
-    bool namesComplete = false, expectNameEcho = false;
+    std::unique_ptr<OwedAnswers::Asker> storeAsker; // the bank send's store, to the same ledger
+    bool namesComplete = false;
     juce::String bankName { "BANK 0" };
     int localBank = 0;
     int selectedBank = -1, selectedIndex = 0;

@@ -1,6 +1,7 @@
 // Seeded random runs of the rhythm machine's librarians and sample page in the plug-in: patterns
 // and kits requested, sent, stored, fetched and compared, samples sent, the editor closed and
-// reopened, the instrument answering in every style and reporting its own pattern and kit; after
+// reopened, the instrument answering in every style (its stores too) and reporting its own pattern
+// and kit, or only the name of the one the musician picks, at any time; after
 // each run the state object holds what the instrument plays, no transfer waits, the instrument took
 // one sample upload at a time and none was left half-way, and the editor shows what a fresh one shows.
 
@@ -24,12 +25,20 @@ bool isSampleStart (const juce::MidiMessage& m)
     return m.isSysEx() && m.getRawDataSize() == 13 && m.getRawData()[5] == 0x64 && m.getRawData()[6] == 0x01;
 }
 
-/** A pattern (CC 0) or kit (program change) selection, a names request, or a sample's start. */
+/** A pattern (0x11) or kit (0x12) store: stage 1, the slot, the name. */
+bool isStore (const juce::MidiMessage& m)
+{
+    const auto* bytes = m.getRawData();
+    return m.isSysEx() && m.getRawDataSize() > 8 && bytes[4] == rhythmModel && (bytes[5] == 0x11 || bytes[5] == 0x12) &&
+           bytes[6] == 1;
+}
+
+/** A pattern (CC 0) or kit (program change) selection, a names request, a store, or a sample's start. */
 bool isQuestion (const juce::MidiMessage& m)
 {
     if (m.isProgramChange() || m.isControllerOfType (0))
         return true;
-    return isSampleStart (m) ||
+    return isSampleStart (m) || isStore (m) ||
            (m.isSysEx() && m.getRawDataSize() == 8 && (m.getRawData()[5] == 0x0F || m.getRawData()[5] == 0x10));
 }
 
@@ -39,6 +48,12 @@ juce::MidiMessage aboutNextSlot (const juce::MidiMessage& m)
         return juce::MidiMessage::programChange (m.getChannel(), (m.getProgramChangeNumber() + 1) % kits);
     if (m.isControllerOfType (0))
         return juce::MidiMessage::controllerEvent (m.getChannel(), 0, (m.getControllerValue() + 1) % patterns);
+    if (isStore (m))
+    {
+        std::vector<juce::uint8> bytes (m.getRawData(), m.getRawData() + m.getRawDataSize());
+        bytes[7] = (juce::uint8) ((bytes[7] + 1) % (bytes[5] == 0x11 ? patterns : kits));
+        return { bytes.data(), (int) bytes.size() };
+    }
     return m;
 }
 
@@ -348,6 +363,7 @@ public:
             ownLanes[(size_t) (settings + 12 + lane)] = (juce::uint8) run.below (2); // on
         }
         run.note ("pattern " + juce::String (ownPattern));
+        copies[0] = {};
         mark ({ styles.asked().size(), Kind::patterns, true });
         plugin->fromInstrument (ownPatternReport());
         settle();
@@ -359,9 +375,80 @@ public:
         ownKit = run.below (kits);
         ownKitShift = run.below (100);
         run.note ("kit " + juce::String (ownKit));
+        copies[1] = {};
         mark ({ styles.asked().size(), Kind::kits, true });
         plugin->fromInstrument (ownKitReport());
         settle();
+    }
+
+    /** The musician picks a pattern or kit on the instrument, which reports only its name: at any
+        time, a bank read just ended or a list of names owed among them. The librarian shows it
+        picked, unless a list asked for goes on with that very slot, or a whole list's copy may
+        begin with it (the first slot at once after a list): the wire cannot tell them apart, and
+        its row has the name, picked or not. While a bank send runs the rows show the
+        bank sent, and its end puts the musician's selection back on the instrument. */
+    void musicianPicksByName (ModelRun& run)
+    {
+        sendHeldBack();
+        // At once, or half a second on (a list's copy begins right behind its last name).
+        const auto atOnce = run.oneIn (2);
+        if (!atOnce)
+            passTime (500);
+        const auto kind = run.oneIn (2) ? Kind::patterns : Kind::kits;
+        const auto slot = run.below (kind == Kind::patterns ? patterns : kits);
+        // Its name on the instrument, as the instrument lists it too.
+        const auto name = juce::String (kind == Kind::patterns ? "Pattern " : "Kit ") + juce::String (slot);
+        run.note (name);
+        const auto listGoesOnWith = listAwaits (kind, slot) || mayGoOnWithACopy (kind, slot, atOnce);
+        mark ({ styles.asked().size(), kind, false });
+        plugin->fromInstrument (std::vector<juce::MidiMessage> {
+            SimulatedDumps::rhythmName (kind == Kind::patterns ? 0x0C : 0x0E, slot, name) });
+        settle();
+
+        auto* l = librarian (kind);
+        if (l == nullptr)
+            return run.note ("no editor");
+        if (!l->getButton ("SAVE/MOVE").isEnabled())
+            return run.note ("a bank transfer runs");
+        run.check (l->getInstrumentList().getEntryName (slot) == name,
+                   "the picked slot's row has its name: " + l->getInstrumentList().getEntryName (slot));
+        if (listGoesOnWith)
+            return run.note ("a list asked for, or its copy, may go on with that slot");
+        run.check (l->getInstrumentList().getSelectedEntry() == slot && l->getPresetLabel().getText() == name,
+                   "the librarian shows the musician's pick: " +
+                       juce::String (l->getInstrumentList().getSelectedEntry()) + " " + l->getPresetLabel().getText());
+    }
+
+    /** Whether a whole list's copy may go on with `slot`: its first slot at once after a list, and
+        each next slot within a list's wait of the one before. */
+    bool mayGoOnWithACopy (Kind kind, int slot, bool atOnce)
+    {
+        auto& copy = copies[kind == Kind::patterns ? 0 : 1];
+        const auto now = plugin->rig.clock.nowMs();
+        const auto goesOn =
+            (slot == 0 && atOnce) || (slot == copy.next && now - copy.atMs <= TovinRhythm::transferStallMs);
+        copy = { goesOn ? slot + 1 : -1, now };
+        return goesOn;
+    }
+
+    /** Whether a list of names of `kind` either instance asked for (a librarian's, or a bank
+        read's) is open and takes `slot` next. */
+    bool listAwaits (Kind kind, int slot) const
+    {
+        const auto names = kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames : OwedAnswers::Kind::patchNames;
+        for (auto* handle : { &plugin->handle(), other != nullptr ? other->findHandle() : nullptr })
+        {
+            auto* ledger =
+                handle != nullptr && handle->getState() != nullptr ? handle->getState()->owedAnswers() : nullptr;
+            if (ledger == nullptr)
+                continue;
+            const auto& entries = ledger->openEntries();
+            if (std::any_of (entries.begin(), entries.end(),
+                             [&] (const OwedAnswers::Entry& e)
+                             { return e.question.kind == names && (!e.order.applies() || e.order.next == slot); }))
+                return true;
+        }
+        return false;
     }
 
     void afterReplug (ModelRun& run) override
@@ -504,6 +591,13 @@ public:
     std::mutex marksLock;
     std::vector<Mark> marks;
     int samplesMade = 0;
+    /** Where a copy the lone names may be taken for would go on, patterns and kits. */
+    struct CopyGoingOn
+    {
+        int next = -1;
+        double atMs = 0;
+    };
+    std::array<CopyGoingOn, 2> copies {};
     int ownPattern = 0, ownKit = 0, ownKitShift = 0;
     SimulatedDumps::RhythmSteps ownSteps {};
     TovinRhythm::AnimationBlock ownLanes {};
@@ -519,6 +613,8 @@ std::vector<ModelAction<TovinRhythmFamily>> rhythmActions()
         { "the sample memory changes how it answers", 2, [] (auto& f, auto& run) { f.sampleMemoryChanges (run); } },
         { "the instrument reports its own pattern", 2, [] (auto& f, auto& run) { f.reportOwnPattern (run); } },
         { "the instrument reports its own kit", 2, [] (auto& f, auto& run) { f.reportOwnKit (run); } },
+        { "the musician picks on the instrument, which sends the name alone", 2,
+          [] (auto& f, auto& run) { f.musicianPicksByName (run); } },
     };
     actions.insert (actions.end(), own.begin(), own.end());
     return actions;

@@ -79,9 +79,93 @@ struct NamesRig : TovinRhythmRig
                 << of.what << " " << slot;
     }
 
+    /** The librarian reads the instrument's bank into user bank 4, and the instrument answers it
+        whole: each item, then the names. */
+    void readsBank()
+    {
+        auto& l = librarian();
+        l.getBankSelector().setValue (4, juce::sendNotificationSync);
+        clickOn (l.getButton ("SAVE/MOVE"));
+        clickOn (l.getButton ("<<BANK"));
+        clickOn (l.getButton ("SAVE"));
+        for (int slot = 0; slot < of.slots; ++slot)
+        {
+            if (of.kind == Kind::patterns)
+            {
+                fromInstrument (SimulatedDumps::rhythmPattern (slot, {}));
+                fromInstrument (SimulatedDumps::rhythmAllLanes ([slot] (int i) { return (slot + i) & 0x7F; }));
+            }
+            else
+            {
+                fromInstrument (SimulatedDumps::rhythmKit (slot, [slot] (int i) { return (slot + i) % 100; }));
+            }
+        }
+        for (int slot = 0; slot < of.slots; ++slot)
+            fromInstrument (SimulatedDumps::rhythmName (of.nameType, slot, "READ " + juce::String (slot)));
+        ASSERT_FALSE (state.handle->presetTransfer.active) << of.what;
+    }
+
     const SlotKind& of;
 };
 } // namespace
+
+TEST (TovinRhythmPresetNames, ANameTheInstrumentSendsAloneAfterABankReadIsTheMusiciansPick)
+{
+    for (const auto& slotKind : { patterns, kits })
+    {
+        for (const int slot : { 0, 3, slotKind.slots - 1 })
+        {
+            NamesRig rig (slotKind);
+            rig.musicianPicks (1, "FIRST");
+            rig.listsNames();
+            rig.readsBank();
+
+            // The musician steps to another slot on the instrument half a second on, and again a
+            // second later.
+            rig.advance (500);
+            rig.fromInstrument (SimulatedDumps::rhythmName (slotKind.nameType, slot, "PICKED"));
+            rig.expectCurrent (slot, "PICKED");
+            EXPECT_EQ (rig.librarian().getInstrumentList().getEntryName (slot), "PICKED") << slotKind.what;
+            rig.advance (1000);
+            rig.fromInstrument (SimulatedDumps::rhythmName (slotKind.nameType, 2, "NEXT"));
+            rig.expectCurrent (2, "NEXT");
+        }
+    }
+}
+
+TEST (TovinRhythmPresetNames, AnOwnReportsNameComesAfterItsItemWhateverComesBetween)
+{
+    for (const auto& slotKind : { patterns, kits })
+    {
+        NamesRig rig (slotKind);
+        rig.musicianPicks (3, "FIRST");
+        rig.takeReceived();
+        for (int slot = 0; slot < 5; ++slot)
+            rig.fromInstrument (SimulatedDumps::rhythmName (slotKind.nameType, slot, "LISTED " + juce::String (slot)));
+
+        // The musician picks the very slot the list goes on with; the instrument's channel and version
+        // replies come between the item and its name.
+        if (slotKind.kind == Kind::patterns)
+        {
+            rig.fromInstrument (SimulatedDumps::rhythmPattern (5, {}));
+            rig.fromInstrument (TovinRhythmMessages::command (0x0A, { 4 }));
+            rig.fromInstrument (SimulatedDumps::rhythmAllLanes ([] (int i) { return i & 0x7F; }));
+        }
+        else
+        {
+            rig.fromInstrument (SimulatedDumps::rhythmKit (5, [] (int i) { return i % 100; }));
+            rig.fromInstrument (TovinRhythmMessages::command (0x0A, { 4 }));
+        }
+        rig.fromInstrument (TovinRhythmMessages::command (0x09, { 1, 2 }));
+        rig.fromInstrument (SimulatedDumps::rhythmName (slotKind.nameType, 5, "PICKED"));
+        rig.expectCurrent (5, "PICKED");
+
+        rig.listsNames (5);
+        rig.expectListed();
+        rig.expectCurrent (5, "PICKED");
+        EXPECT_EQ (rig.listsAsked(), 0) << slotKind.what;
+    }
+}
 
 TEST (TovinRhythmPresetNames, ANameListLeftUnansweredIsAskedForAgainOnceItsWaitHasEnded)
 {

@@ -377,6 +377,66 @@ TEST (TovinRhythmPresetSection, ABankSendEndsWhenTheInstrumentStopsStoringAndOne
     EXPECT_TRUE (rig.takeReceived().empty());
 }
 
+TEST (TovinRhythmPresetSection, ABankSendMovesOnOnlyAtTheStoredReplyOfTheItemItWaitsFor)
+{
+    PresetRig rig;
+    auto& kits = rig.section (Kind::kits);
+    const auto storesSent = [&rig]
+    {
+        std::vector<int> slots;
+        for (const auto& bytes : rig.takeReceived())
+            if (typeOf (bytes) == 0x12 && bytes.size() > 7)
+                slots.push_back (bytes[7]);
+        return slots;
+    };
+    const auto sendBank = [&rig]
+    {
+        rig.clickButton (Kind::kits, "SAVE/MOVE");
+        rig.clickButton (Kind::kits, "BANK>>");
+        rig.clickButton (Kind::kits, "SAVE");
+    };
+    const auto stores = [&rig] (int slot)
+    {
+        rig.fromInstrument (TovinRhythmMessages::command (0x12, { 2 }));
+        rig.fromInstrument (TovinRhythmMessages::command (0x12, { 3, slot }));
+        rig.fromInstrument (SimulatedDumps::rhythmName (0x0E, slot, "STORED " + juce::String (slot)));
+    };
+
+    // A send the instrument answers whole, each store with its progress, its reply and its name.
+    sendBank();
+    for (int kit = 0; kit < 8; ++kit)
+        stores (kit);
+    EXPECT_EQ (storesSent(), (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7 }));
+    EXPECT_EQ (kits.getInstrumentList().getEntryName (7), "STORED 7");
+
+    // Once it has ended, the page is as before it: a click picks the instrument's kit.
+    clickOn (*kits.getInstrumentList().getEntryButton (6));
+    const auto picked = rig.takeReceived();
+    ASSERT_FALSE (picked.empty());
+    EXPECT_EQ (picked.front(), (std::vector<int> { 0xC0, 6 }));
+
+    // The next send stops answering at its third kit.
+    sendBank();
+    stores (0);
+    stores (1);
+    rig.advance (TovinRhythm::transferStallMs);
+    EXPECT_EQ (storesSent(), (std::vector<int> { 0, 1, 2 }));
+
+    // A later send waits for its own first kit: the late reply to the kit before it moves nothing.
+    sendBank();
+    EXPECT_EQ (storesSent(), std::vector<int> { 0 });
+    stores (2);
+    EXPECT_EQ (storesSent(), std::vector<int> {});
+    EXPECT_EQ (kits.getInstrumentList().getEntryName (2), rig.library().getKitName (0, 2))
+        << "the row shows the bank being sent";
+    stores (0);
+    EXPECT_EQ (storesSent(), std::vector<int> { 1 });
+    EXPECT_EQ (kits.getInstrumentList().getEntryName (0), "STORED 0");
+    for (int kit = 1; kit < 8; ++kit)
+        stores (kit);
+    EXPECT_EQ (storesSent(), (std::vector<int> { 2, 3, 4, 5, 6, 7 }));
+}
+
 TEST (TovinRhythmPresetSection, BankDumpsAreWrittenIntoTheArmedBank)
 {
     SimulatedDumps::RhythmSteps pattern7 {};

@@ -122,13 +122,19 @@ void TovinRhythm::handleSysEx (juce::MidiMessage message)
     if (finishingUpload != nullptr && finishingUpload->hasEnded())
         finishingUpload.reset();
 
-    ownNameDueBefore = std::exchange (ownNameDue, std::nullopt);
+    owed.messageArrives(); // another instance's ledger tells by the count which message answered it
     StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
 
     if (transferRunning())
         watchTransfer();
     else
         stallTimer->stop();
+}
+
+void TovinRhythm::heardControlChange (const juce::MidiMessage& controlChange)
+{
+    if (controlChange.isControllerOfType (selectSoundCc))
+        selectedTrack = (juce::uint8) controlChange.getControllerValue();
 }
 
 void TovinRhythm::watchTransfer() { stallTimer->start (transferStallMs); }
@@ -158,7 +164,12 @@ void TovinRhythm::askForItem (int slot)
     if (slot <= last)
         dump->ask ({ kits ? Kind::patch : Kind::sequence, OwedAnswers::any, slot }, transferStallMs);
     else
-        dump->ask ({ kits ? Kind::patchNames : Kind::sequenceNames }, transferStallMs);
+    {
+        // An item's own name came before the names asked for now, if it brought one.
+        dueNameOf (kits ? Kind::patchNames : Kind::sequenceNames).reset();
+        dump->askInOrder ({ kits ? Kind::patchNames : Kind::sequenceNames, OwedAnswers::any, 0 }, last,
+                          transferStallMs);
+    }
 }
 
 bool TovinRhythm::isDumps (const OwedAnswers::Match& match) const
@@ -244,8 +255,6 @@ void TovinRhythm::onAnimation (const Message& message)
     const auto patternOwner = allLanes ? ownerOfLanes (pattern) : OwedAnswers::Match {};
     if (patternOwner.owner == OwedAnswers::Owner::orphan)
         return;
-    if (allLanes && ownNameDueBefore.has_value() && ownNameDueBefore->kind == OwedAnswers::Kind::sequenceNames)
-        ownNameDue = ownNameDueBefore; // an own pattern's lanes: its name comes next
 
     if (!storeAnimation (message))
         return;
@@ -344,12 +353,13 @@ void TovinRhythm::advanceAnimationTransfer()
 
 void TovinRhythm::onKit (const Message& message)
 {
+    kitNameDue.reset(); // the next kit comes after the name of the one before, if it brings one
     const auto match = owed.take ({ OwedAnswers::Kind::patch, OwedAnswers::any, message.at (6) });
     if (match.owner == OwedAnswers::Owner::orphan)
         return; // asked for by a dump that has ended
     if (!isDumps (match))
     {
-        ownNameDue = OwedAnswers::Question { OwedAnswers::Kind::patchNames, OwedAnswers::any, message.at (6) };
+        kitNameDue = DueName { message.at (6), NameOwner::instrument };
         relayKit (message);
         return;
     }
@@ -410,47 +420,80 @@ void TovinRhythm::relayKit (const Message& message)
     owner.notifyUiListener (rhythmStateControlChange (selectSoundCc, chosenTrack), 3, true);
 }
 
-// Whose a kit's or pattern's name is, told here alone:
-// - The instrument's own pick brings its name right after its kit, or its pattern and lanes; an
-//   answer never does, so that name is the instrument's own even where a list goes on with its slot.
-// - A bank read asks for its names last, once its items are in, and the instrument answers in
-//   order: a librarian's list still open then was passed over, and the names are the read's.
-// - Any other name goes by the ledger: a librarian's list, asked in slot order, meets only its next
-//   slot, and a gone page's changes nothing. A name that met nothing is the instrument's report of
-//   its current slot, unless it goes on with a list that ended (its late answer, or a copy).
-TovinRhythm::NameOwner TovinRhythm::ownerOfName (OwedAnswers::Kind list, int slot, int lastSlot)
+std::optional<TovinRhythm::DueName>& TovinRhythm::dueNameOf (OwedAnswers::Kind list)
 {
-    if (ownNameDueBefore.has_value() && ownNameDueBefore->kind == list && ownNameDueBefore->slot == slot)
-        return NameOwner::instrument;
-    if (dump != nullptr && dump->awaits (list))
-        return NameOwner::bankRead;
+    return list == OwedAnswers::Kind::patchNames ? kitNameDue : patternNameDue;
+}
 
-    const OwedAnswers::Question name { list, OwedAnswers::any, slot };
-    const auto match = owed.take (name, slot == lastSlot);
+// Whose a kit's or pattern's name is, told here alone:
+// - A report that brings its slot's name after it (the instrument's own kit, or its pattern and
+//   lanes; the reply to a page's store) owns the next name of its kind if it names that slot,
+//   whatever other messages come between, up to the next item of its kind or the names a bank read
+//   asks for. An answer to a selection brings no name: its slot's next name, should it come, is the
+//   instrument's report of that slot again.
+// - A list asked for in slot order (a librarian's, or a bank read's names) owns only its next slot
+//   while it is open; a gone page's changes nothing. Another instance's list on the same instrument
+//   names its slots here too, as a list: it moves no selection.
+// - A whole list's copy (the instrument answers twice, or answers two instances' requests) begins
+//   at its first slot right after the list's last name and goes on in slot order, each name within
+//   a list's wait of the one before.
+// - Any other name is the instrument's report of the slot the musician picked: a list that ended
+//   before its last slot takes no more names.
+TovinRhythm::NameOwner TovinRhythm::ownerOfName (const Message& message, OwedAnswers::Kind list, int lastSlot)
+{
+    const int slot = message.at (6);
+    auto& copy = list == OwedAnswers::Kind::patchNames ? kitListCopy : patternListCopy;
+    const auto due = std::exchange (dueNameOf (list), std::nullopt);
+    if (due.has_value() && due->slot == slot)
+    {
+        copy.next = ListCopy::none;
+        return due->owner;
+    }
+
+    const auto now = owner.getClock().nowMs();
+    const auto goesOn = [&] (NameOwner who)
+    {
+        // After a list's last name its copy may follow.
+        copy = { slot == lastSlot ? 0 : ListCopy::none, now };
+        return who;
+    };
+    const auto match = owed.take ({ list, OwedAnswers::any, slot }, slot == lastSlot);
     if (match.owner == OwedAnswers::Owner::orphan)
-        return NameOwner::nobodyNow;
-    if (match.belongsToAPage() || owed.isEcho (name, slot == lastSlot))
-        return NameOwner::list;
-    return NameOwner::instrument;
+        return goesOn (NameOwner::nobodyNow);
+    if (isDumps (match))
+        return goesOn (NameOwner::bankRead);
+    const OwedAnswers::BytesView bytes (message.message.getRawData(), (size_t) message.message.getRawDataSize());
+    if (match.belongsToAPage() || owed.isAskedElsewhere ({ list, OwedAnswers::any, slot }, bytes, slot == lastSlot))
+        return goesOn (NameOwner::list);
+
+    const auto copies =
+        slot == copy.next && now - copy.heardAtMs <= (slot == 0 ? ListCopy::beginsWithinMs : transferStallMs);
+    if (!copies)
+    {
+        copy.next = ListCopy::none;
+        return NameOwner::instrument;
+    }
+    copy = { slot == lastSlot ? ListCopy::none : slot + 1, now };
+    return NameOwner::list;
 }
 
 bool TovinRhythm::handleName (const Message& message, OwedAnswers::Kind list, int lastSlot)
 {
     const int slot = message.at (6);
-    switch (ownerOfName (list, slot, lastSlot))
+    switch (ownerOfName (message, list, lastSlot))
     {
         case NameOwner::bankRead:
             dumpListener->dumpedName (slot, message.textFrom (rhythmDataOffset));
             if (slot == lastSlot)
-            {
-                dump->withdrawAll(); // taken by their order, not from the ledger: nothing of it is owed now
                 endTransfer();
-            }
             return false;
         case NameOwner::nobodyNow:
             return false;
         case NameOwner::list:
             owner.notifyUiListener (message.message, nameListSource, false);
+            return true;
+        case NameOwner::storedItem:
+            owner.notifyUiListener (message.message, storeEchoSource, false);
             return true;
         case NameOwner::instrument:
             break;
@@ -471,6 +514,7 @@ void TovinRhythm::onPattern (const Message& message)
     const auto stepIsSet = [&message] (int track, int step)
     { return (message.at (rhythmDataOffset + 4 * track + step / 4) >> (3 - step % 4)) & 1; };
 
+    patternNameDue.reset(); // the next pattern comes after the name of the one before, if it brings one
     const auto match = owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, pattern });
     lastPattern = match;
     if (match.owner == OwedAnswers::Owner::orphan)
@@ -490,7 +534,7 @@ void TovinRhythm::onPattern (const Message& message)
         return;
     }
 
-    ownNameDue = OwedAnswers::Question { OwedAnswers::Kind::sequenceNames, OwedAnswers::any, pattern };
+    patternNameDue = DueName { pattern, NameOwner::instrument };
     currentPattern = pattern;
     owner.notifyUiListener (rhythmStateControlChange (patternSelectCc, pattern), 3, true);
 
@@ -514,20 +558,38 @@ void TovinRhythm::onPatternName (const Message& message)
     handleName (message, OwedAnswers::Kind::sequenceNames, lastPatternNumber);
 }
 
-void TovinRhythm::onKitSave (const Message& message)
+void TovinRhythm::onKitSave (const Message& message) { onStored (message, 1); }
+
+void TovinRhythm::onPatternSave (const Message& message) { onStored (message, 0); }
+
+// A store's progress ("storing") is passed on as it comes. Its "stored" reply names the slot stored:
+// it answers the page's store of that slot alone, and that store's name follows it. One that meets
+// no store a page awaits (the musician stored on the instrument, or a store whose wait has ended) is
+// the instrument's report. Either way the instrument now plays the slot stored. A gone page's
+// changes nothing.
+void TovinRhythm::onStored (const Message& message, int kind)
 {
-    StateSysEx::forward (owner, message);
+    if (message.size < QVT_Received_Sysex::twoValueSize || message.at (6) != 3)
+        return StateSysEx::forward (owner, message);
 
-    if (message.size >= QVT_Received_Sysex::twoValueSize && message.at (6) == 3)
-        owner.notifyUiListener (juce::MidiMessage::programChange (1, message.at (7)), 3, false);
-}
-
-void TovinRhythm::onPatternSave (const Message& message)
-{
-    StateSysEx::forward (owner, message);
-
-    if (message.size >= QVT_Received_Sysex::twoValueSize && message.at (6) == 3)
-        owner.notifyUiListener (rhythmStateControlChange (patternSelectCc, message.at (7)), 3, true);
+    const int slot = message.at (7);
+    const auto match = owed.take (storeOf (kind, slot));
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return;
+    if (match.belongsToAPage())
+    {
+        dueNameOf (kind == 1 ? OwedAnswers::Kind::patchNames : OwedAnswers::Kind::sequenceNames) =
+            DueName { slot, NameOwner::storedItem };
+        owner.notifyUiListener (message.message, storeAnswerSource, false);
+    }
+    else
+    {
+        StateSysEx::forward (owner, message);
+    }
+    if (kind == 1)
+        owner.notifyUiListener (juce::MidiMessage::programChange (1, slot), 3, false);
+    else
+        owner.notifyUiListener (rhythmStateControlChange (patternSelectCc, slot), 3, true);
 }
 
 void TovinRhythm::onVersion (const Message& message)

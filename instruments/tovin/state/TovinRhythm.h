@@ -62,6 +62,9 @@ public:
     ~TovinRhythm() override;
 
     void handleSysEx (juce::MidiMessage message) override;
+    /** Keeps the track the instrument chose (CC 95), which a kit it reports puts back after its
+        sounds: it is the instrument's whether or not an editor has heard it yet. */
+    void heardControlChange (const juce::MidiMessage& controlChange) override;
 
     /** How long a preset transfer may go without a dump message before it is given up. */
     static constexpr int transferStallMs = 2000;
@@ -69,6 +72,16 @@ public:
     /** The code a name of a librarian's list reaches the editor with: it names its slot and moves
         no selection. */
     static constexpr int nameListSource = 0x1000;
+    /** The code the name a page's store brings back reaches the editor with: it names the slot
+        stored and moves no selection. */
+    static constexpr int storeEchoSource = 0x1001;
+    /** The code a "stored" reply reaches the editor with when it answers the store a page is
+        waiting for (the slot it names is that store's). */
+    static constexpr int storeAnswerSource = 0x1002;
+
+    /** What a page asks when it stores its item in the instrument's pattern (kind 0) or kit (kind
+        1) `slot`: only the "stored" reply that names that slot answers it. */
+    static OwedAnswers::Question storeOf (int kind, int slot) { return { OwedAnswers::Kind::written, kind, slot }; }
 
     /** Called when a preset page starts a transfer: an instrument that answers nothing, or a dump
         this object cannot take (a kit of the wrong length, a short animation block), would
@@ -184,11 +197,21 @@ private:
     enum class NameOwner
     {
         instrument, // its own report of the current slot
-        list,       // a librarian's list, or a list's late answer or copy
+        list,       // a librarian's list
+        storedItem, // the name of a page's store, after the reply that answered it
         bankRead,
         nobodyNow, // a gone page's
     };
-    NameOwner ownerOfName (OwedAnswers::Kind list, int slot, int lastSlot);
+    NameOwner ownerOfName (const Message&, OwedAnswers::Kind list, int lastSlot);
+    /** A report that brings the name of its slot after it (whatever other messages come between):
+        a kit or pattern of the instrument's own, or the reply to a page's store. */
+    struct DueName
+    {
+        int slot;
+        NameOwner owner;
+    };
+    std::optional<DueName>& dueNameOf (OwedAnswers::Kind list);
+    void onStored (const Message&, int kind);
     /** Hands a name on to whoever it is for; true when it names a slot of the instrument. */
     bool handleName (const Message&, OwedAnswers::Kind list, int lastSlot);
     void onForward (const Message&);
@@ -217,9 +240,18 @@ private:
     std::unique_ptr<OwedAnswers::Asker> dump;        // while a bank dump runs
     DumpListener* dumpListener = nullptr;
     std::optional<OwedAnswers::Match> lastPattern; // whose the pattern just in was: its lanes follow
-    /** The name the instrument's own pattern (with its lanes) or kit brings after it: due after the
-        message being read, and after the one before it. */
-    std::optional<OwedAnswers::Question> ownNameDue, ownNameDueBefore;
+    /** The kit name and the pattern name due next, each until the next name of its kind. */
+    std::optional<DueName> kitNameDue, patternNameDue;
+    /** Where a whole list's copy would go on: its next slot, and when the name before came. */
+    struct ListCopy
+    {
+        static constexpr int none = -1;
+        /** A copy begins as the instrument sends a whole list: right behind its last name. */
+        static constexpr double beginsWithinMs = 250;
+        int next = none;
+        double heardAtMs = 0;
+    };
+    ListCopy kitListCopy, patternListCopy;
     juce::ListenerList<UploadListener> uploadListeners;
     static const Rows rows;
 };

@@ -476,6 +476,14 @@ const std::vector<SoundingCase>& soundingCases()
                                       M::noteOff (channel, pad (0), (juce::uint8) 0),
                                       M::noteOn (channel, pad (2), (juce::uint8) 80) };
           } },
+        { "RhythmKitAfterTheInstrumentChoseATrack", 102,
+          [] (juce::Component&, int channel)
+          {
+              // The kit selects each of its sounds in turn, then puts back the track chosen before it.
+              return std::vector<M> { M::controllerEvent (channel, 95, 5),
+                                      Dumps::rhythmKit (2, [] (int i) { return (i * 5) % 128; }) };
+          },
+          "/6: on" },
         { "WendraPatchDumpAfterAnotherPatchsName", 120,
           [] (juce::Component&, int)
           {
