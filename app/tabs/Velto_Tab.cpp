@@ -6,6 +6,7 @@
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/layout/ProportionalGrid.h"
 #include "editor/layout/SmallestText.h"
+#include "frames/EditorFrame.h"
 
 #include <algorithm>
 
@@ -127,6 +128,8 @@ void Velto_Tab::resized()
         content->setBounds (fit.layout);
         // Bars only where the page scrolls: a page scaled to fit may round a pixel over the view.
         pageView.setScrolling (fit.scrolls);
+        const auto* frame = dynamic_cast<EditorFrame*> (content);
+        pageView.keepHeaderStrip (frame != nullptr ? frame->getHeaderStripHeight() : 0);
     }
     updaterView.setBounds (getLocalBounds());
 }

@@ -77,7 +77,8 @@ private:
 
     void hold (juce::Component& component)
     {
-        if (auto* slider = dynamic_cast<juce::Slider*> (&component); slider != nullptr && slider->isScrollWheelEnabled())
+        if (auto* slider = dynamic_cast<juce::Slider*> (&component);
+            slider != nullptr && slider->isScrollWheelEnabled())
         {
             slider->setScrollWheelEnabled (false);
             held.emplace_back (slider);
@@ -121,6 +122,7 @@ PageView::PageView()
 PageView::~PageView()
 {
     wheelHold->watch (nullptr);
+    headerStrip.keep (nullptr, 0);
     for (auto* bar : { &getVerticalScrollBar(), &getHorizontalScrollBar() })
         bar->setLookAndFeel (nullptr);
 }
@@ -145,7 +147,19 @@ bool PageView::isThePagesWheel (const juce::Component& control, const juce::Mous
     return view != nullptr && view->isScrolling() && !controlMayTake (wheelEvent);
 }
 
-void PageView::viewedComponentChanged (juce::Component* newViewed) { wheelHold->watch (newViewed); }
+void PageView::viewedComponentChanged (juce::Component* newViewed)
+{
+    wheelHold->watch (newViewed);
+    headerStrip.keep (newViewed, 0);
+}
+
+void PageView::keepHeaderStrip (int stripHeight) { headerStrip.keep (getViewedComponent(), stripHeight); }
+
+void PageView::visibleAreaChanged (const juce::Rectangle<int>&)
+{
+    if (auto* page = getViewedComponent())
+        headerStrip.follow (page->getLocalPoint (page->getParentComponent(), juce::Point<int>()).y);
+}
 
 void PageView::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {

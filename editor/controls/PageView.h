@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/controls/KeptHeaderStrip.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
@@ -10,6 +12,9 @@
     scrolling and changes no sound. A control takes the wheel only while Alt, Ctrl or Command is
     held (`controlMayTake`). Where the page does not scroll, the control under the pointer takes the
     wheel as everywhere else.
+
+    The strip along the page's top that holds its patch bar (and the page switches, where the page
+    has them there) stays at the top of the view as the page scrolls under it (`keepHeaderStrip`).
 
     Its bars are drawn to be seen and hit: as wide as the framework's corner resizer, so their
     corner square is where a plug-in's resizer lies, with a thumb that stands 3:1 and more from the
@@ -24,6 +29,11 @@ public:
     /** Scrolls the page (bars shown where it is larger than the view) or shows it without. */
     void setScrolling (bool shouldScroll);
     bool isScrolling() const noexcept { return scrolling; }
+
+    /** Keeps the viewed page's top `stripHeight` pixels (in its own coordinates) at the top of the
+        view as the page scrolls. */
+    void keepHeaderStrip (int stripHeight);
+    const KeptHeaderStrip& getHeaderStrip() const noexcept { return headerStrip; }
 
     /** The rule a page that scrolls keeps: a control takes the wheel only with Alt, Ctrl or Command
         held (the keys with which the view does not scroll). */
@@ -41,6 +51,7 @@ public:
 
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     void viewedComponentChanged (juce::Component* newViewed) override;
+    void visibleAreaChanged (const juce::Rectangle<int>& newVisibleArea) override;
 
 private:
     class BarLook;
@@ -50,6 +61,7 @@ private:
 
     std::unique_ptr<BarLook> barLook;
     std::unique_ptr<WheelHold> wheelHold;
+    KeptHeaderStrip headerStrip;
     bool scrolling = false, handing = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PageView)

@@ -8,6 +8,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/tabs/Velto_Tab.h"
 #include "editor/layout/SmallestText.h"
+#include "frames/EditorFrame.h"
 #include "support/MessagePump.h"
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 namespace
 {
@@ -116,6 +118,60 @@ void expectThePageScrollsByItsWheel (PageView& view, juce::Component& frame, con
     view.setViewPosition (0, 0);
 }
 
+/** In a page that scrolls, the strip along the frame's top (patch bar, and switches where the frame
+    has them there) stays at the top of the view however far down it scrolls (sideways it scrolls
+    with the page), and each of the frame's switches below the strip shows whole under it at one of
+    the view's corners. */
+void expectTheHeaderStripKeptInView (PageView& view, juce::Component& frame, const juce::String& where)
+{
+    auto* editorFrame = dynamic_cast<EditorFrame*> (&frame);
+    ASSERT_NE (editorFrame, nullptr) << where;
+    const auto strip = editorFrame->getHeaderStripHeight();
+    if (strip == 0)
+        return;
+
+    view.setViewPosition (0, 0);
+    std::vector<juce::Component*> stripParts, switches;
+    for (auto* child : frame.getChildren())
+        if (child->isVisible() && !child->getBounds().isEmpty())
+        {
+            if (child->getBottom() <= strip)
+                stripParts.push_back (child);
+            else if (dynamic_cast<juce::Button*> (child) != nullptr)
+                switches.push_back (child);
+        }
+    ASSERT_FALSE (stripParts.empty()) << where;
+
+    const auto scale = frame.getTransform().getScaleFactor();
+    const juce::Rectangle<int> shown (view.getMaximumVisibleWidth(), view.getMaximumVisibleHeight());
+    const auto underStrip = shown.withTrimmedTop (juce::roundToInt (strip * scale));
+    std::set<juce::Component*> reached;
+    for (const auto& corner : { juce::Point<int> (0, 1), { 1, 1 }, { 1, 0 }, { 0, 0 } })
+    {
+        view.setViewPosition (corner.x * frame.getWidth(), corner.y * frame.getHeight());
+        pumpPendingMessages();
+        const auto at = where + " scrolled to " + view.getViewPosition().toString();
+        if (corner == juce::Point<int> (0, 1))
+            Pictures::writeForReview (snapshotOf (*view.getTopLevelComponent()), "vaz_editor_windows",
+                                      where.replace (" editor ", "_").replaceCharacter (' ', '_').toLowerCase() +
+                                          "_scrolled_down");
+        for (auto* part : stripParts)
+        {
+            const auto onView = view.getLocalArea (part, part->getLocalBounds());
+            EXPECT_TRUE (onView.getY() >= 0 && onView.getBottom() <= juce::roundToInt (strip * scale) + 1)
+                << at << ": " << LayoutCheck::describe (*part) << " stays at the top, at " << onView.toString();
+        }
+        for (auto* button : switches)
+            if (underStrip.expanded (1).contains (view.getLocalArea (button, button->getLocalBounds())))
+                reached.insert (button);
+    }
+    for (auto* button : switches)
+        EXPECT_EQ (reached.count (button), 1u) << where << ": " << LayoutCheck::describe (*button)
+                                               << " shows whole under the strip at a corner of the view";
+    view.setViewPosition (0, 0);
+    pumpPendingMessages();
+}
+
 /** Where the page does not scroll, the wheel over a dial the view shows turns it, as drawn at its
     scale. */
 void expectTheDialTakesTheWheel (PageView& view, juce::Component& frame, const juce::String& where)
@@ -172,7 +228,10 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
                 EXPECT_FALSE (fit.scrolls) << where << ": a laptop's window shows the whole page";
             EXPECT_EQ (pageView.isScrolling(), fit.scrolls) << where;
             if (fit.scrolls)
+            {
                 expectThePageScrollsByItsWheel (pageView, frame, where);
+                expectTheHeaderStripKeptInView (pageView, frame, where);
+            }
             else
             {
                 EXPECT_FALSE (pageView.getVerticalScrollBar().isVisible() ||
