@@ -14,6 +14,7 @@
 #include "support/gui/Pictures.h"
 #include "support/gui/PluginEditorRig.h"
 #include "support/gui/ShownParts.h"
+#include "support/gui/TextChecks.h"
 #include "support/models/SimulatedDumps.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,42 @@ void expectThePageScrollsByItsWheel (PageView& view, juce::Component& frame, con
     EXPECT_LE (std::abs (view.getViewArea().getBottom() - drawn.getBottom()), 1)
         << where << ": the view reaches the bottom";
     view.setViewPosition (0, 0);
+}
+
+/** The page's scroll bars are wide enough to hit, clear of the plug-in's corner resizer, and show a
+    thumb of 3:1 and more on a track that lies between it and the page. */
+void expectBarsSeenAndClearOfTheResizer (PageView& view, const juce::String& where)
+{
+    view.setViewPosition (0, 0);
+    auto* editor = view.findParentComponentOfClass<juce::AudioProcessorEditor>();
+    ASSERT_NE (editor, nullptr) << where;
+    auto& window = *editor;
+    juce::Component* resizer = nullptr;
+    for (auto* child : window.getChildren())
+        if (dynamic_cast<juce::ResizableCornerComponent*> (child) != nullptr)
+            resizer = child;
+    ASSERT_NE (resizer, nullptr) << where << ": the plug-in's editor has its corner resizer";
+    const auto corner = resizer->getBoundsInParent();
+    const auto picture = snapshotOf (window);
+    for (auto* bar : { &view.getVerticalScrollBar(), &view.getHorizontalScrollBar() })
+    {
+        const auto vertical = bar->isVertical();
+        const auto onWindow = window.getLocalArea (bar, bar->getLocalBounds());
+        EXPECT_GE (vertical ? onWindow.getWidth() : onWindow.getHeight(), 12) << where << ": a bar wide enough to hit";
+        EXPECT_FALSE (onWindow.intersects (corner))
+            << where << ": the bar at " << onWindow.toString() << " is clear of the resizer at " << corner.toString();
+        // With the view at the start, the thumb begins at the bar's start and the track shows at its end.
+        const auto middle = vertical ? onWindow.getCentreX() : onWindow.getCentreY();
+        const auto at = [&] (int along, int across)
+        { return vertical ? picture.getPixelAt (across, along) : picture.getPixelAt (along, across); };
+        const auto start = vertical ? onWindow.getY() : onWindow.getX();
+        const auto end = vertical ? onWindow.getBottom() : onWindow.getRight();
+        const auto edge = vertical ? onWindow.getX() : onWindow.getY();
+        const auto thumb = at (start + 12, middle), track = at (end - 3, middle), besideThumb = at (start + 12, edge);
+        EXPECT_GE (TextChecks::contrastOf (thumb, track), 3.0)
+            << where << ": thumb " << thumb.toDisplayString (false) << " on track " << track.toDisplayString (false);
+        EXPECT_EQ (besideThumb, track) << where << ": the track lies between the thumb and the page";
+    }
 }
 
 /** In a page that scrolls, the strip along the frame's top (patch bar, and switches where the frame
@@ -231,6 +268,7 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
             {
                 expectThePageScrollsByItsWheel (pageView, frame, where);
                 expectTheHeaderStripKeptInView (pageView, frame, where);
+                expectBarsSeenAndClearOfTheResizer (pageView, where);
             }
             else
             {
