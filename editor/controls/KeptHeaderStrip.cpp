@@ -79,8 +79,9 @@ void KeptHeaderStrip::apply()
         const auto known = parts.find (child);
         // Where the page put it: a child at the place it was kept at is still at its home.
         const auto home = known != parts.end() && child->getPosition() == known->second.placed ? known->second.home
-                                                                                              : child->getPosition();
-        const auto inStrip = height > 0 && child->getHeight() > 0 && home.y >= 0 && home.y + child->getHeight() <= height;
+                                                                                               : child->getPosition();
+        const auto inStrip =
+            height > 0 && child->getHeight() > 0 && home.y >= 0 && home.y + child->getHeight() <= height;
         if (!inStrip)
         {
             if (known != parts.end())

@@ -52,8 +52,25 @@ void movePointerAway (juce::Component& component)
 /** Turns the wheel over the dial the way that changes its value. */
 float notchesThatTurn (const juce::Slider& dial) { return dial.getValue() > dial.getMinimum() ? 2.0f : -2.0f; }
 
-/** The first enabled value slider of the frame whose centre the view shows, or null. */
-juce::Slider* dialInView (PageView& view, juce::Component& frame)
+/** The frame's value sliders that take the wheel where the page does not scroll. */
+using WheelTakers = std::set<juce::Slider*>;
+
+WheelTakers wheelTakersOf (juce::Component& parent)
+{
+    WheelTakers found;
+    for (auto* child : parent.getChildren())
+    {
+        auto* slider = dynamic_cast<juce::Slider*> (child);
+        if (slider != nullptr && slider->isScrollWheelEnabled() &&
+            slider->getSliderStyle() < juce::Slider::TwoValueHorizontal && slider->getMinimum() < slider->getMaximum())
+            found.insert (slider);
+        found.merge (wheelTakersOf (*child));
+    }
+    return found;
+}
+
+/** The first enabled slider of `takers` whose centre the view shows, or null. */
+juce::Slider* dialInView (PageView& view, juce::Component& frame, const WheelTakers& takers)
 {
     juce::Slider* found = nullptr;
     std::function<void (juce::Component&)> search = [&] (juce::Component& parent)
@@ -64,10 +81,8 @@ juce::Slider* dialInView (PageView& view, juce::Component& frame)
                 continue;
             auto* slider = dynamic_cast<juce::Slider*> (child);
             const auto centre = view.getLocalPoint (child, child->getLocalBounds().getCentre());
-            if (slider != nullptr && slider->isEnabled() && slider->isScrollWheelEnabled() == !view.isScrolling() &&
-                slider->getSliderStyle() < juce::Slider::TwoValueHorizontal &&
-                view.getLocalBounds().reduced (PageView::barThickness).contains (centre) &&
-                slider->getMinimum() < slider->getMaximum())
+            if (slider != nullptr && takers.count (slider) > 0 && slider->isEnabled() &&
+                view.getLocalBounds().reduced (PageView::barThickness).contains (centre))
                 found = slider;
             search (*child);
         }
@@ -80,13 +95,14 @@ juce::Slider* dialInView (PageView& view, juce::Component& frame)
     in its middle) scrolls the page and leaves the dial's value, and a second turn goes on scrolling
     over whatever then lies under the pointer; with Ctrl held the dial takes the wheel and the page
     stays. The view reaches every edge of the frame. */
-void expectThePageScrollsByItsWheel (PageView& view, juce::Component& frame, const juce::String& where)
+void expectThePageScrollsByItsWheel (PageView& view, juce::Component& frame, const WheelTakers& takers,
+                                     const juce::String& where)
 {
     ASSERT_TRUE (view.getVerticalScrollBar().isVisible()) << where;
     ASSERT_TRUE (view.getHorizontalScrollBar().isVisible()) << where;
 
     view.setViewPosition (0, 0);
-    auto* dial = dialInView (view, frame);
+    auto* dial = dialInView (view, frame, takers);
     const auto value = dial != nullptr ? dial->getValue() : 0.0;
     const auto pointer = dial != nullptr
                              ? view.getLocalPoint (dial, dial->getLocalBounds().getCentre())
@@ -211,9 +227,10 @@ void expectTheHeaderStripKeptInView (PageView& view, juce::Component& frame, con
 
 /** Where the page does not scroll, the wheel over a dial the view shows turns it, as drawn at its
     scale. */
-void expectTheDialTakesTheWheel (PageView& view, juce::Component& frame, const juce::String& where)
+void expectTheDialTakesTheWheel (PageView& view, juce::Component& frame, const WheelTakers& takers,
+                                 const juce::String& where)
 {
-    auto* dial = dialInView (view, frame);
+    auto* dial = dialInView (view, frame, takers);
     if (dial == nullptr)
         return;
     const auto value = dial->getValue();
@@ -238,6 +255,7 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
         auto& editor = *plugin.host.getEditor();
         const auto floor = Velto_Tab::readableFloorOf (modelId);
         std::optional<ShownParts> shownAtFullSize;
+        WheelTakers wheelTakers;
         for (const auto& [width, height] : { std::pair { 1440, 810 },
                                              { 1253, 705 },
                                              { 1227, 690 },
@@ -254,6 +272,8 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
             ASSERT_NE (tab, nullptr) << where;
             auto& frame = *tab->getContent();
             auto& pageView = tab->getPageView();
+            if (wheelTakers.empty())
+                wheelTakers = wheelTakersOf (frame);
 
             const auto pageArea = tab->getLocalBounds();
             const auto fit = Velto_Tab::pageFitOf (modelId, pageArea);
@@ -266,7 +286,7 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
             EXPECT_EQ (pageView.isScrolling(), fit.scrolls) << where;
             if (fit.scrolls)
             {
-                expectThePageScrollsByItsWheel (pageView, frame, where);
+                expectThePageScrollsByItsWheel (pageView, frame, wheelTakers, where);
                 expectTheHeaderStripKeptInView (pageView, frame, where);
                 expectBarsSeenAndClearOfTheResizer (pageView, where);
             }
@@ -282,7 +302,7 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
                              drawn.getHeight() >= pageArea.getHeight() - 1)
                     << where << ": the page fills the view one way, drawn at " << drawn.toString();
                 if (fit.scale < 1.0f)
-                    expectTheDialTakesTheWheel (pageView, frame, where);
+                    expectTheDialTakesTheWheel (pageView, frame, wheelTakers, where);
             }
 
             LayoutCheck::Rules rules;
