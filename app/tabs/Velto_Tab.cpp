@@ -8,54 +8,39 @@
 #include "editor/layout/SmallestText.h"
 #include "frames/EditorFrame.h"
 
-#include <algorithm>
-
 namespace
 {
 struct ReadableFloor
 {
     int modelId, width, height;
-    /** The smallest text any page of the model draws there, in pixels. */
-    float smallestText;
 };
 
 // Measured on every page: there each family's smallest text that scales with the page (a dial's
 // value, a box's caption) is 1 to 5 % above the readable minimum. The 5S models' filter graphs keep
 // their points, and their pads' captions their contrast, only from the larger floor.
 const ReadableFloor readableFloors[] = {
-    { 24, 1120, 580, 9.0f },  // Zelka 8
-    { 25, 1120, 580, 9.0f },  // Dravik 8
-    { 26, 1227, 640, 9.0f },  // Dravik 5S
-    { 27, 1227, 640, 9.0f },  // Zelka 5S
-    { 100, 1227, 640, 9.0f }, // Tovin synthesizer
-    { 102, 1253, 655, 9.0f }, // Tovin rhythm machine
-    { 104, 1080, 558, 9.0f }, // Tovin synthesizer 2.0
-    { 120, 1120, 580, 9.0f }, // Wendra
+    { 24, 1120, 580 },  // Zelka 8
+    { 25, 1120, 580 },  // Dravik 8
+    { 26, 1227, 640 },  // Dravik 5S
+    { 27, 1227, 640 },  // Zelka 5S
+    { 100, 1227, 640 }, // Tovin synthesizer
+    { 102, 1253, 655 }, // Tovin rhythm machine
+    { 104, 1080, 558 }, // Tovin synthesizer 2.0
+    { 120, 1120, 580 }, // Wendra
 };
-
-const ReadableFloor& readableFloorRowOf (int modelId)
-{
-    const auto* row = std::find_if (std::begin (readableFloors), std::end (readableFloors),
-                                    [modelId] (const ReadableFloor& floor) { return floor.modelId == modelId; });
-    if (row != std::end (readableFloors))
-        return *row;
-    // The largest floor, with the smallest text any model draws there.
-    static const ReadableFloor largest = []
-    {
-        ReadableFloor union_ { 0, 0, 0, smallestTextHeight };
-        for (const auto& floor : readableFloors)
-            union_ = { 0, juce::jmax (union_.width, floor.width), juce::jmax (union_.height, floor.height),
-                       juce::jmin (union_.smallestText, floor.smallestText) };
-        return union_;
-    }();
-    return largest;
-}
 } // namespace
 
 juce::Rectangle<int> Velto_Tab::readableFloorOf (int modelId)
 {
-    const auto& row = readableFloorRowOf (modelId);
-    return { row.width, row.height };
+    juce::Rectangle<int> largest;
+    for (const auto& floor : readableFloors)
+    {
+        const juce::Rectangle<int> area (floor.width, floor.height);
+        if (floor.modelId == modelId)
+            return area;
+        largest = largest.getUnion (area);
+    }
+    return largest;
 }
 
 PageFit Velto_Tab::pageFitOf (int modelId, juce::Rectangle<int> pageArea)
@@ -63,8 +48,8 @@ PageFit Velto_Tab::pageFitOf (int modelId, juce::Rectangle<int> pageArea)
     // A small screen's layout is made for its size: only the full layout keeps a floor.
     if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
         return PageFit::of (pageArea, {}, 1.0f);
-    const auto& row = readableFloorRowOf (modelId);
-    return PageFit::of (pageArea, { row.width, row.height }, smallestScaledText / row.smallestText);
+    // At its floor every text of the page is at least the smallest text height.
+    return PageFit::of (pageArea, readableFloorOf (modelId), smallestScaledText / smallestTextHeight);
 }
 
 Velto_Tab::Velto_Tab (juce::ValueTree tree)
