@@ -55,6 +55,11 @@ public:
         life (they are its children). */
     void addPage (UiSection& page);
 
+    /** How high the strip along the frame's top is that holds its patch bar (and its page switches,
+        where the frame has them there), in its own coordinates: a view that scrolls over the frame
+        keeps the strip in view at its top. None (0) unless a family's frame has one. */
+    virtual int getHeaderStripHeight() const { return 0; }
+
     MidiDevice* getMidiDevice() const { return device.get(); }
     juce::ValueTree getDeviceTree() const { return deviceTree; }
     const Model& getModel() const { return model; }

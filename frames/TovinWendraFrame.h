@@ -160,6 +160,8 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    /** The full layout's top row: patch bar, page switches and volume. */
+    int getHeaderStripHeight() const override;
 
     static constexpr juce::uint32 outlineArgb = 0xff505050;
 

@@ -91,6 +91,12 @@ void TovinWendraFrame::resized()
     DialValueHeights::share (*this);
 }
 
+int TovinWendraFrame::getHeaderStripHeight() const
+{
+    // As far below the row as the row lies below the frame's top.
+    return TovinAppLayoutHelper::getInstance()->isSmallLayout() ? 0 : volume.getBottom() + volume.getY();
+}
+
 void TovinWendraFrame::layOut (const Grid& grid, juce::Rectangle<int> area, bool liveShown, double outline)
 {
     const auto columnUnit = area.getWidth() / (double) grid.columns;

@@ -336,6 +336,15 @@ void ZelkaDravikFrame::showMainPage (int index) { pageSelector->showMainPage (in
 
 void ZelkaDravikFrame::showTabPage (int index) { pageSelector->showTabPage (index); }
 
+int ZelkaDravikFrame::getHeaderStripHeight() const
+{
+    if (isSmallLayout())
+        return 0;
+    // As far below the band as the band lies below the frame's top.
+    const auto& number = *controls->presetNumberLabel;
+    return number.getBottom() + number.getY();
+}
+
 void ZelkaDravikFrame::resized()
 {
     if (layout != nullptr)

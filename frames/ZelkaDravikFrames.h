@@ -109,6 +109,8 @@ public:
 
     void resized() override;
     void paint (juce::Graphics& g) override;
+    /** The full layout's top band: patch bar, transport, tempo and levels. */
+    int getHeaderStripHeight() const override;
     /** Becoming visible re-reads the screen, so the next layout follows the display it is on. */
     void visibilityChanged() override;
 

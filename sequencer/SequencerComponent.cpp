@@ -1,5 +1,7 @@
 #include "sequencer/SequencerComponent.h"
 
+#include "editor/controls/PageView.h"
+
 namespace
 {
 /** Adds `delta` to the sum; once the sum passes 1 either way, starts it again at 0 and returns
@@ -17,8 +19,11 @@ int accumulate (double& sum, double delta)
 }
 } // namespace
 
-void SequencerComponent::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+void SequencerComponent::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {
+    if (PageView::isThePagesWheel (*this, event))
+        return juce::Component::mouseWheelMove (event, wheel);
+
     if (const auto octave = accumulate (verticalWheel, 2.0 * wheel.deltaY))
         changeOctave (octave);
 

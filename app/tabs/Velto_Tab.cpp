@@ -5,6 +5,8 @@
 #include "core/shared/QVT_Text_Helpers.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/layout/ProportionalGrid.h"
+#include "editor/layout/SmallestText.h"
+#include "frames/EditorFrame.h"
 
 namespace
 {
@@ -41,6 +43,15 @@ juce::Rectangle<int> Velto_Tab::readableFloorOf (int modelId)
     return largest;
 }
 
+PageFit Velto_Tab::pageFitOf (int modelId, juce::Rectangle<int> pageArea)
+{
+    // A small screen's layout is made for its size: only the full layout keeps a floor.
+    if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
+        return PageFit::of (pageArea, {}, 1.0f);
+    // At its floor every text of the page is at least the smallest text height.
+    return PageFit::of (pageArea, readableFloorOf (modelId), smallestScaledText / smallestTextHeight);
+}
+
 Velto_Tab::Velto_Tab (juce::ValueTree tree)
     : tabButton (std::make_unique<Velto_Tab_Button> (tree.getParent(), tree))
     , deviceTree (tree)
@@ -51,13 +62,6 @@ Velto_Tab::Velto_Tab (juce::ValueTree tree)
     discovery.addListener (this);
 
     addChildComponent (updaterView);
-    // The wheel and the scroll bars scroll; keys and drags stay with the controls (a pen turning
-    // a dial must not move the page).
-    pageView.setWantsKeyboardFocus (false);
-    pageView.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
-    // A thumb that stands out from the dark ground, so the page is seen to go on.
-    for (auto* bar : { &pageView.getVerticalScrollBar(), &pageView.getHorizontalScrollBar() })
-        bar->setColour (juce::ScrollBar::thumbColourId, juce::Colour (pageScrollThumbColour));
     statusLabel.setJustificationType (juce::Justification::centredBottom);
     statusLabel.setText ("Setting up your " + deviceTree[QVT_Tree_Ids::name].toString() + "...",
                          juce::dontSendNotification);
@@ -102,12 +106,16 @@ void Velto_Tab::resized()
     grid.performLayout (area);
 
     pageView.setBounds (getLocalBounds());
-    // A small screen's layout is made for its size: only the full layout keeps a floor.
-    const auto floor = TovinAppLayoutHelper::getInstance()->isSmallLayout()
-                           ? juce::Rectangle<int>()
-                           : readableFloorOf (discovery[QVT_Tree_Ids::modelId]);
     if (auto* content = getContent())
-        content->setBounds (getLocalBounds().getUnion (floor));
+    {
+        const auto fit = pageFitOf (discovery[QVT_Tree_Ids::modelId], getLocalBounds());
+        content->setTransform (fit.transform());
+        content->setBounds (fit.layout);
+        // Bars only where the page scrolls: a page scaled to fit may round a pixel over the view.
+        pageView.setScrolling (fit.scrolls);
+        const auto* frame = dynamic_cast<EditorFrame*> (content);
+        pageView.keepHeaderStrip (frame != nullptr ? frame->getHeaderStripHeight() : 0);
+    }
     updaterView.setBounds (getLocalBounds());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/popups/QVT_Popup.h"
+#include "app/tabs/PageFit.h"
+#include "editor/controls/PageView.h"
 #include "updates/view/Velto_Updater_View.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -13,9 +15,10 @@ class Velto_Tab_Button;
 
     The per-model tabs derive from it, create their editor, hand it to `showInPageView` and return
     it from `getContent`. The editor fills the tab; in the full layout it is never laid out smaller
-    than its model's `readableFloorOf`: in a smaller tab it keeps that size in a scrolling view
-    under the header, so a small window shows the whole full layout with every text readable
-    instead of shrinking it. A small screen's layout fills the tab as it is.
+    than its model's `readableFloorOf`: in a smaller tab it is drawn scaled down to fit, and only
+    where that would take its smallest text under `smallestScaledText` does it scroll (`pageFitOf`),
+    so a small window shows the whole full layout with every text readable instead of relaying it
+    out. A small screen's layout fills the tab as it is.
     The tab bar owns every tab; the tab manager parents a tab only while it is shown. The tab owns
     its button, which the tab bar parents in the header strip. */
 class Velto_Tab : public juce::Component,
@@ -45,10 +48,13 @@ public:
         largest. */
     static juce::Rectangle<int> readableFloorOf (int modelId);
 
-    /** What scrolls the editor in a tab smaller than the floor; it shows no scroll bars otherwise. */
-    juce::Viewport& getPageView() noexcept { return pageView; }
-    /** About 3.6:1 on the window's ground. */
-    static constexpr juce::uint32 pageScrollThumbColour = 0xff707070;
+    /** How the model's editor fills `pageArea`: laid out at least at its floor, drawn scaled down
+        to fit while its smallest text stays `smallestScaledText` high, scrolled below that. A small
+        screen's layout fills the page area as it is. */
+    static PageFit pageFitOf (int modelId, juce::Rectangle<int> pageArea);
+
+    /** What shows the editor, and scrolls it where even scaled down it does not fit. */
+    PageView& getPageView() noexcept { return pageView; }
 
     /** Shows the editor, the update panel or the set-up indicator, as the instrument's discovery
         state calls for. */
@@ -94,7 +100,7 @@ private:
     juce::ValueTree discovery;
     juce::ValueTree managerTree;
     Velto_Updater_View updaterView;
-    juce::Viewport pageView;
+    PageView pageView;
     double progress = -1.0; // spins without a percentage
     juce::ProgressBar progressBar { progress };
     juce::Label statusLabel;

@@ -1,5 +1,7 @@
 #include "editor/graphs/KnobFilterGraph.h"
 
+#include "editor/controls/PageView.h"
+
 KnobFilterGraph::~KnobFilterGraph()
 {
     stopTimer();
@@ -71,8 +73,11 @@ void KnobFilterGraph::applyDragPosition (int x, int y)
         applyProportion (resonanceKnob, resonance, resonanceProportionAt (y), Parameter::resonance);
 }
 
-void KnobFilterGraph::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+void KnobFilterGraph::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {
+    if (PageView::isThePagesWheel (*this, event))
+        return juce::Component::mouseWheelMove (event, wheel);
+
     auto* knob = morphKnob.get();
     if (knob == nullptr)
         return;

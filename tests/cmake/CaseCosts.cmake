@@ -10,7 +10,7 @@ set(vaz_heavy_case_costs
     "FrameLayouts.EveryFamilysPresetViewWithTheInstrumentsNames=95"
     "FrameLayouts.WendraAndTovinSynth2FramesOnEveryPage=95"
     "ZelkaDravikLayoutPictures.LargeLayoutWithEachMainPage=85"
-    "EditorWindowSizes.EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextAtEverySize=45"
+    "EditorWindowSizes.EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextAtEverySize=50"
     "FrameLayouts.TovinSynthFrameOnEveryPage=40"
     "FrameLayouts.EveryValueTextOfTheWendraAndTovinSynth2StaysInsideItsDial=30"
     "FrameLayouts.TovinRhythmFrameOnEveryPage=28"

@@ -4,6 +4,7 @@
 
 #include "support/gui/LayoutCheck.h"
 #include "editor/controls/InsideTextSpace.h"
+#include "editor/layout/SmallestText.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
 #include "support/gui/GlyphContrast.h"
 #include "support/gui/SmallScreen.h"
@@ -389,6 +390,32 @@ TEST (LayoutCheck, EveryWindowSizeHoldsTextToTheSmallestReadableSize)
             check (where);
         const SmallScreen smallScreen;
         check ("page small landscape 720x405");
+    }
+}
+
+TEST (LayoutCheck, MeasuresTextAtTheSizeItIsDrawnOnAPageShownScaledDown)
+{
+    // A page a small window shows scaled down draws its 9 px text smaller: the scale counts, whether
+    // the page or a view around it is scaled.
+    struct Case
+    {
+        float scale;
+        const char* fault;
+    };
+    const Case cases[] = { { 1.0f, "" }, { 0.9f, "" }, { 0.85f, "page 1080x608: text of 7.* px: Label 'Gain' at *" } };
+    for (const auto& c : cases)
+    {
+        juce::Component view;
+        CheckedPage page;
+        page.label ("Gain", { 10, 10, 80, 20 }, 9.0f);
+        view.addAndMakeVisible (page);
+        view.setTransform (juce::AffineTransform::scale (c.scale));
+        LayoutCheck::Rules rules;
+        rules.where = "page 1080x608";
+        rules.smallestText = smallestScaledText;
+        LayoutCheck::expectOneFaultOrNone (LayoutCheck::faultsOf (page, rules), c.fault,
+                                           juce::String (c.scale, 2).toRawUTF8());
+        view.removeChildComponent (&page);
     }
 }
 

@@ -488,6 +488,8 @@ private:
             inked.push_back ({ glyph.ink, glyph.colour, glyph.textHeight });
         }
         shortened = (shortened && !ownTextOf (component).contains ("...")) || endsShortened (component, context.glyphs);
+        // As drawn on the screen: a page shown scaled down draws its text smaller than it lays it out.
+        smallest *= juce::Component::getApproximateScaleFactorForComponent (&component);
 
         const auto inkArea = root.getLocalArea (&component, ink.getSmallestIntegerContainer());
         const auto inkOnRoot = inkArea.toString();

@@ -18,7 +18,8 @@
     - a text over a bar keeps the bar's value line out of its letters (CrossedText.h), and a
       disabled control's value is measured as any text (TextChecks.h);
     - the dials of one ring size show their values at one height (DialValueSizes.h);
-    - at every window size, no text under the smallest size a musician reads from the desk.
+    - at every window size, no text under the smallest size a musician reads from the desk, as
+      drawn (a page shown scaled down counts its scale).
     Each fault is one line naming where, what, the component (class, name, text) and its rectangle
     in the root's coordinates, so that a failure says what to move. */
 namespace LayoutCheck

@@ -1,0 +1,185 @@
+#include "editor/controls/PageView.h"
+
+#include "editor/lookandfeel/NamedTypefaces.h"
+
+/** Bars a musician sees: the track filled in the window's ground, the thumb inset in it. */
+class PageView::BarLook : public juce::LookAndFeel_V4
+{
+public:
+    // Building a look hands the framework's typeface hook back to the default look: take it again.
+    BarLook() { ScopedNamedTypefaces::reclaimHook(); }
+
+    int getDefaultScrollbarWidth() override { return barThickness; }
+
+    void drawScrollbar (juce::Graphics& g, juce::ScrollBar&, int x, int y, int width, int height, bool vertical,
+                        int thumbStart, int thumbSize, bool isMouseOver, bool) override
+    {
+        g.setColour (juce::Colour (trackColour));
+        g.fillRect (x, y, width, height);
+        const auto thumb = vertical ? juce::Rectangle<int> (x, thumbStart, width, thumbSize)
+                                    : juce::Rectangle<int> (thumbStart, y, thumbSize, height);
+        const auto colour = juce::Colour (thumbColour);
+        g.setColour (isMouseOver ? colour.brighter (0.25f) : colour);
+        g.fillRoundedRectangle (thumb.reduced (3).toFloat(), 4.0f);
+    }
+};
+
+/** While the page scrolls, takes the wheel from each slider of the page, so a turn over one passes
+    on to the view, and gives it back when the page no longer scrolls. */
+class PageView::WheelHold : private juce::MouseListener
+{
+public:
+    ~WheelHold() override
+    {
+        watch (nullptr);
+        release();
+    }
+
+    void watch (juce::Component* newPage)
+    {
+        if (page != nullptr)
+            page->removeMouseListener (this);
+        page = newPage;
+        if (page != nullptr)
+            page->addMouseListener (this, true);
+        setHolding (holding);
+    }
+
+    void setHolding (bool shouldHold)
+    {
+        holding = shouldHold;
+        if (!holding)
+            release();
+        else if (page != nullptr)
+            holdWithin (*page);
+    }
+
+    /** The held slider at or around `component`, which the wheel reached the view past. */
+    juce::Slider* heldAround (juce::Component* component) const
+    {
+        for (; component != nullptr && component != page.getComponent(); component = component->getParentComponent())
+            for (const auto& slider : held)
+                if (slider.getComponent() == component)
+                    return slider.getComponent();
+        return nullptr;
+    }
+
+private:
+    /** Every slider there now, the one the pointer rests on too. */
+    void holdWithin (juce::Component& parent)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            hold (*child);
+            holdWithin (*child);
+        }
+    }
+
+    void hold (juce::Component& component)
+    {
+        if (auto* slider = dynamic_cast<juce::Slider*> (&component);
+            slider != nullptr && slider->isScrollWheelEnabled())
+        {
+            slider->setScrollWheelEnabled (false);
+            held.emplace_back (slider);
+        }
+    }
+
+    /** A slider a page adds later, or lets take the wheel again, is held as the pointer comes. */
+    void mouseEnter (const juce::MouseEvent& event) override
+    {
+        if (!holding)
+            return;
+        for (auto* c = event.eventComponent; c != nullptr && c != page.getComponent(); c = c->getParentComponent())
+            hold (*c);
+    }
+
+    void release()
+    {
+        for (auto& slider : held)
+            if (slider != nullptr)
+                slider->setScrollWheelEnabled (true);
+        held.clear();
+    }
+
+    juce::Component::SafePointer<juce::Component> page;
+    std::vector<juce::Component::SafePointer<juce::Slider>> held;
+    bool holding = false;
+};
+
+PageView::PageView()
+    : barLook (std::make_unique<BarLook>())
+    , wheelHold (std::make_unique<WheelHold>())
+{
+    setWantsKeyboardFocus (false);
+    setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
+    for (auto* bar : { &getVerticalScrollBar(), &getHorizontalScrollBar() })
+        bar->setLookAndFeel (barLook.get());
+    setScrollBarThickness (barThickness);
+    setScrolling (false);
+}
+
+PageView::~PageView()
+{
+    wheelHold->watch (nullptr);
+    headerStrip.keep (nullptr, 0);
+    for (auto* bar : { &getVerticalScrollBar(), &getHorizontalScrollBar() })
+        bar->setLookAndFeel (nullptr);
+}
+
+void PageView::setScrolling (bool shouldScroll)
+{
+    scrolling = shouldScroll;
+    wheelHold->setHolding (scrolling);
+    setScrollBarsShown (scrolling, scrolling);
+    if (!scrolling)
+        setViewPosition (0, 0);
+}
+
+bool PageView::controlMayTake (const juce::MouseEvent& wheelEvent)
+{
+    return wheelEvent.mods.isAltDown() || wheelEvent.mods.isCtrlDown() || wheelEvent.mods.isCommandDown();
+}
+
+bool PageView::isThePagesWheel (const juce::Component& control, const juce::MouseEvent& wheelEvent)
+{
+    const auto* view = control.findParentComponentOfClass<PageView>();
+    return view != nullptr && view->isScrolling() && !controlMayTake (wheelEvent);
+}
+
+void PageView::viewedComponentChanged (juce::Component* newViewed)
+{
+    wheelHold->watch (newViewed);
+    headerStrip.keep (newViewed, 0);
+}
+
+void PageView::keepHeaderStrip (int stripHeight) { headerStrip.keep (getViewedComponent(), stripHeight); }
+
+void PageView::visibleAreaChanged (const juce::Rectangle<int>&)
+{
+    if (auto* page = getViewedComponent())
+        headerStrip.follow (page->getLocalPoint (page->getParentComponent(), juce::Point<int>()).y);
+}
+
+void PageView::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
+{
+    if (event.eventComponent == this && scrolling && controlMayTake (event))
+    {
+        // A control that does not take the turn passes it back here: it goes no further.
+        if (!handing)
+            handToControl (event, wheel);
+        return;
+    }
+    juce::Viewport::mouseWheelMove (event, wheel);
+}
+
+void PageView::handToControl (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
+{
+    auto* slider = wheelHold->heldAround (event.originalComponent);
+    if (slider == nullptr)
+        return;
+    const juce::ScopedValueSetter<bool> handingOver (handing, true);
+    slider->setScrollWheelEnabled (true);
+    slider->mouseWheelMove (event.getEventRelativeTo (slider), wheel);
+    slider->setScrollWheelEnabled (false);
+}
