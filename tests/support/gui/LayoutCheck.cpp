@@ -5,6 +5,7 @@
 #include "CrampedText.h"
 #include "CrossedText.h"
 #include "DialValueSizes.h"
+#include "GlyphContrast.h"
 #include "HangingBox.h"
 #include "Pictures.h"
 #include "RunTogetherText.h"
@@ -223,6 +224,18 @@ private:
     std::map<juce::Typeface*, int> dots;
     juce::ReferenceCountedArray<juce::Typeface> typefaces;
 };
+
+/** The glyphs `painter` paints itself, in its own coordinates. */
+std::vector<PaintedGlyph> glyphsPaintedBy (juce::Component& painter)
+{
+    GlyphRecordingContext context (painter.getLocalBounds());
+    {
+        juce::Graphics g (context);
+        painter.paint (g);
+        painter.paintOverChildren (g);
+    }
+    return context.glyphs;
+}
 
 juce::String unqualifiedClassName (const juce::Component& component)
 {
@@ -537,7 +550,8 @@ private:
     {
         // A text a page lies over whole is not read; the glyphs measured there would be another's.
         const auto unseen = covered.hidesWhole (component, glyphs);
-        const auto contrastFault = unseen ? juce::String() : contrast.faultOf (component, glyphs);
+        const auto contrastFault =
+            unseen ? juce::String() : contrast.faultOf (component, glyphs, covered.veilOver (component));
         const auto crossedFault = unseen ? juce::String() : crossed.faultOf (component, glyphs);
         const auto coveredFault = covered.faultOf (component, glyphs);
         const auto crampedFault =
@@ -648,6 +662,51 @@ void LayoutCheck::expectOneFaultOrNone (const juce::StringArray& faults, const j
     else
         EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (expected, false))
             << what << ": " << faults.joinIntoString ("\n");
+}
+
+std::optional<float> LayoutCheck::drawnTextHeightOf (juce::Component& painter)
+{
+    const auto glyphs = glyphsPaintedBy (painter);
+    if (glyphs.empty())
+        return std::nullopt;
+    return std::min_element (glyphs.begin(), glyphs.end(),
+                             [] (const PaintedGlyph& a, const PaintedGlyph& b) { return a.textHeight < b.textHeight; })
+        ->textHeight;
+}
+
+std::vector<double> LayoutCheck::strokeContrastsOf (juce::Component& root, juce::Component& painter)
+{
+    auto shown = root.getLocalBounds();
+    for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr && root.isParentOf (view);
+         view = view->findParentComponentOfClass<juce::Viewport>())
+        shown = shown.getIntersection (root.getLocalArea (view, view->getLocalBounds()));
+    PagePictures pictures (root);
+    std::vector<double> contrasts;
+    for (const auto& glyph : glyphsPaintedBy (painter))
+    {
+        const auto area = root.getLocalArea (&painter, glyph.ink).getSmallestIntegerContainer();
+        if (!shown.contains (area))
+            continue;
+        const auto ink = glyph.colour;
+        if (const auto found = GlyphContrast::measure (
+                pictures.textless(), pictures.withText(), { area }, [ink] (juce::Point<int>) { return ink; }, 0.5))
+            contrasts.push_back (found->ratio);
+    }
+    return contrasts;
+}
+
+std::optional<double> LayoutCheck::textContrastOf (juce::Component& root, juce::Component& painter)
+{
+    const auto glyphs = glyphsPaintedBy (painter);
+    std::vector<TextChecks::InkedGlyph> inked;
+    for (const auto& glyph : glyphs)
+        inked.push_back ({ glyph.ink, glyph.colour, glyph.textHeight });
+    PagePictures pictures (root);
+    CoveredText covered (root, pictures);
+    if (inked.empty() || covered.hidesWhole (painter, inked))
+        return std::nullopt;
+    const auto lowest = TextChecks::Contrast (root, pictures).lowestOf (painter, inked, covered.veilOver (painter));
+    return lowest.has_value() ? std::optional<double> (lowest->measure.ratio) : std::nullopt;
 }
 
 juce::Image LayoutCheck::checkedSnapshotOf (juce::Component& component, const juce::String& where)

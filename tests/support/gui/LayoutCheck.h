@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
 #include <vector>
 
 /** What a shown page's layout must hold, checked on its component tree and what its components paint:
@@ -72,6 +73,22 @@ void expectSoundLayout (juce::Component& root, const juce::String& where);
 /** For the checker's own tests: `faults` hold the one line the wildcard `expected` matches, or
     none when `expected` is empty; a failure names the case (`what`) and lists the faults. */
 void expectOneFaultOrNone (const juce::StringArray& faults, const juce::String& expected, const char* what);
+
+/** How the text `painter` draws stands out from its ground as the page under `root` shows it (the
+    contrast ratio of its run that stands out least, read through any see-through cover), as the
+    checker measures it, and whether or not the painter is in use; none where the page shows none
+    of it. */
+std::optional<double> textContrastOf (juce::Component& root, juce::Component& painter);
+
+/** How each glyph `painter` draws stands out from its ground in every stroke, as the page under
+    `root` shows it: the contrast of the pixels nearest its ink that hold half of it (where the
+    checker reads a text at the tenth that comes out strongest), one per glyph the page shows whole,
+    in the order drawn. */
+std::vector<double> strokeContrastsOf (juce::Component& root, juce::Component& painter);
+
+/** The height on the screen of the smallest font `painter` draws its own text in, as the checker
+    reads it; none where it draws no text. */
+std::optional<float> drawnTextHeightOf (juce::Component& painter);
 
 /** The component's picture, its layout checked first (`expectSoundLayout`). */
 juce::Image checkedSnapshotOf (juce::Component& component, const juce::String& where);
