@@ -32,16 +32,3 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
     };
     return meant;
 }
-
-const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
-{
-    // Faults whose mends are under way, each with the fault lines it covers, what is wrong and the
-    // work that mends it. An entry is removed when its mend lands, so the check holds those pages
-    // again.
-    static const std::vector<Allowance> awaited {
-        { "Zelka 8 1440x810 sequencer after a dump: text contrast 4.*:1 *: TextButton 'X' at *",
-          "the sequencer panel's thin \"X\" reads just under 4.5:1 as drawn after the suites that change the "
-          "default typeface run before it; a heavier face for the panel's one-letter buttons is to come" },
-    };
-    return awaited;
-}

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +37,8 @@ struct PaintedGlyph
     /** Where it was drawn and how far its font moves on after it and after a space, on the screen. */
     juce::Point<float> origin;
     float advance, space;
+    /** How far its font is squeezed (below 1) or stretched sideways, on the screen. */
+    float horizontalScale;
 };
 
 /** A graphics context that draws nothing and keeps the glyphs drawn into it: it follows origin,
@@ -132,7 +133,8 @@ public:
             const auto width = height * state.font.getHorizontalScale() * std::hypot (onScreen.mat00, onScreen.mat10);
             const auto [advance, space] = advanceOf (glyph);
             glyphs.push_back ({ ink, state.clip, height * scale, glyph == dotGlyph(), colourOfFill(),
-                                juce::Point<float>().transformedBy (onScreen), advance * width, space * width });
+                                juce::Point<float>().transformedBy (onScreen), advance * width, space * width,
+                                width / juce::jmax (1.0e-6f, height * scale) });
         }
     }
 
@@ -637,15 +639,10 @@ const LayoutCheck::Allowance* LayoutCheck::allowanceFor (const juce::String& fau
     return found == allowances.end() ? nullptr : &*found;
 }
 
-void LayoutCheck::expectSoundLayout (juce::Component& root, const Rules& rules, const std::vector<Allowance>& awaited)
+void LayoutCheck::expectSoundLayout (juce::Component& root, const Rules& rules)
 {
     for (const auto& fault : faultsOf (root, rules))
-    {
-        if (const auto* mend = allowanceFor (fault, awaited))
-            std::cout << "awaiting a mend (" << mend->reason << "): " << fault << "\n";
-        else
-            ADD_FAILURE() << fault;
-    }
+        ADD_FAILURE() << fault;
 }
 
 void LayoutCheck::expectSoundLayout (juce::Component& root, const juce::String& where)
@@ -664,14 +661,16 @@ void LayoutCheck::expectOneFaultOrNone (const juce::StringArray& faults, const j
             << what << ": " << faults.joinIntoString ("\n");
 }
 
-std::optional<float> LayoutCheck::drawnTextHeightOf (juce::Component& painter)
+std::optional<LayoutCheck::DrawnSize> LayoutCheck::drawnTextSizeOf (juce::Component& painter)
 {
     const auto glyphs = glyphsPaintedBy (painter);
     if (glyphs.empty())
         return std::nullopt;
-    return std::min_element (glyphs.begin(), glyphs.end(),
-                             [] (const PaintedGlyph& a, const PaintedGlyph& b) { return a.textHeight < b.textHeight; })
-        ->textHeight;
+    const auto smallest =
+        std::min_element (glyphs.begin(), glyphs.end(),
+                          [] (const PaintedGlyph& a, const PaintedGlyph& b)
+                          { return a.textHeight * a.horizontalScale < b.textHeight * b.horizontalScale; });
+    return DrawnSize { smallest->textHeight, smallest->horizontalScale };
 }
 
 std::vector<double> LayoutCheck::strokeContrastsOf (juce::Component& root, juce::Component& painter)

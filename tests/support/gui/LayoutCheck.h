@@ -25,8 +25,8 @@
 namespace LayoutCheck
 {
 /** Fault lines that a rule lets pass: those matching `fault` (a wildcard, case-insensitive, on the
-    whole line: page, fault, components), for `reason`. An overlap a page means (a thumb over its
-    track) is one; a fault whose mend is under way elsewhere another. */
+    whole line: page, fault, components), for `reason`: an overlap a page means (a thumb over its
+    track). */
 struct Allowance
 {
     juce::String fault, reason;
@@ -34,9 +34,6 @@ struct Allowance
 
 /** What the editor's pages mean, though the checker would call it a fault (LayoutAllowances.cpp). */
 const std::vector<Allowance>& layoutsMeanIt();
-
-/** The layout faults of pages whose mends are under way (LayoutAllowances.cpp). */
-const std::vector<Allowance>& faultsAwaitingMends();
 
 /** The smallest text a page may draw, at every window size and in the small-screen layouts: what a
     phone shows the small layouts at, unscaled, and so what the smallest window must keep too. */
@@ -62,10 +59,8 @@ const Allowance* allowanceFor (const juce::String& fault, const std::vector<Allo
     parent. */
 juce::StringArray faultsOf (juce::Component& root, const Rules& rules);
 
-/** Each fault of `root` not awaited fails the test (a gtest failure per line); awaited ones are
-    printed. */
-void expectSoundLayout (juce::Component& root, const Rules& rules,
-                        const std::vector<Allowance>& awaited = faultsAwaitingMends());
+/** Each fault of `root` fails the test (a gtest failure per line). */
+void expectSoundLayout (juce::Component& root, const Rules& rules);
 
 /** The same for `where`, holding text to `smallestReadableText`. */
 void expectSoundLayout (juce::Component& root, const juce::String& where);
@@ -86,9 +81,15 @@ std::optional<double> textContrastOf (juce::Component& root, juce::Component& pa
     in the order drawn. */
 std::vector<double> strokeContrastsOf (juce::Component& root, juce::Component& painter);
 
-/** The height on the screen of the smallest font `painter` draws its own text in, as the checker
-    reads it; none where it draws no text. */
-std::optional<float> drawnTextHeightOf (juce::Component& painter);
+/** A font as drawn on the screen: its height, and how far it is squeezed (below 1) sideways. */
+struct DrawnSize
+{
+    float height = 0.0f, horizontalScale = 1.0f;
+};
+
+/** The smallest font `painter` draws its own text in, as the checker reads it (the narrowest,
+    height times squeeze); none where it draws no text. */
+std::optional<DrawnSize> drawnTextSizeOf (juce::Component& painter);
 
 /** The component's picture, its layout checked first (`expectSoundLayout`). */
 juce::Image checkedSnapshotOf (juce::Component& component, const juce::String& where);

@@ -112,7 +112,8 @@ const Veil* Veils::over (juce::Component& painter, juce::Rectangle<int> area)
     const auto drawings = drawnAfter (root, painter, area);
     if (area.isEmpty() || drawings.empty())
         return nullptr;
-    auto white = drawnOver (juce::Colours::white, area, drawings), black = drawnOver (juce::Colours::black, area, drawings);
+    auto white = drawnOver (juce::Colours::white, area, drawings),
+         black = drawnOver (juce::Colours::black, area, drawings);
     if (coversNothing (white, black))
         return nullptr;
     veil.emplace (area, std::move (white), std::move (black));
