@@ -185,7 +185,7 @@ CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::
             const auto onPage = shown.at (onRoot.x, onRoot.y);
             // A cover's own text of the same colour may match the hidden text here and there; the
             // text shows only where the page changes without it.
-            const auto showsIt = onPage != behind.at (onRoot.x, onRoot.y) &&
+            const auto showsIt = !ownPixel.isTransparent() && onPage != behind.at (onRoot.x, onRoot.y) &&
                                  (!without.has_value() || onPage != without->at (onRoot.x, onRoot.y));
             const auto hidden = !(showsIt && alike (onPage, expected));
             ++(hidden ? pixels.hidden : pixels.seen);

@@ -22,7 +22,9 @@ std::vector<Drawing> drawnAfter (juce::Component& root, juce::Component& painter
     {
         return [&root, &c] (juce::Graphics& g)
         {
+            // As its parent draws it: inside its bounds (a fill fills the clip).
             g.setOrigin (root.getLocalPoint (&c, juce::Point<int>()));
+            g.reduceClipRegion (c.getLocalBounds());
             c.paintEntireComponent (g, false);
         };
     };
@@ -31,6 +33,7 @@ std::vector<Drawing> drawnAfter (juce::Component& root, juce::Component& painter
         return [&root, &c] (juce::Graphics& g)
         {
             g.setOrigin (root.getLocalPoint (&c, juce::Point<int>()));
+            g.reduceClipRegion (c.getLocalBounds());
             c.paintOverChildren (g);
         };
     };
@@ -88,6 +91,13 @@ juce::Colour Veil::seen (juce::Colour colour, juce::Point<int> pixel) const
         return colour;
     const auto p = pixel - area.getPosition();
     const auto white = PixelRows (overWhite).at (p.x, p.y), black = PixelRows (overBlack).at (p.x, p.y);
+    // Covers that let a fifth or less through hide what lies under them (a banner that dims the
+    // page under its message): nothing of the text shows there to be read. Lighter ones dim a part
+    // of the page out of use, whose texts still inform.
+    constexpr int hiding = 51;
+    if (white.getRed() - black.getRed() <= hiding && white.getGreen() - black.getGreen() <= hiding &&
+        white.getBlue() - black.getBlue() <= hiding)
+        return juce::Colours::transparentBlack;
     const auto channel = [] (juce::uint8 below, juce::uint8 overWhiteChannel, float share)
     { return (float) below / 255.0f + ((float) overWhiteChannel - (float) below) / 255.0f * share; };
     return juce::Colour::fromFloatRGBA (channel (black.getRed(), white.getRed(), colour.getFloatRed()),

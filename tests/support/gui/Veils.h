@@ -8,7 +8,8 @@
 
 /** What the page draws over a text after the component that paints it. A see-through cover (a
     part of the page dimmed while it is out of use) shows the text changed as it changes every
-    colour under it; an opaque one hides it. Each colour channel under the covers maps to
+    colour under it; one that lets a fifth or less through (a banner dimming the page under its
+    message) hides it, as an opaque one does. Each colour channel under the covers maps to
     `below + (overWhite - below) * channel` as shown, where `below` is what the covers make of
     black: read per pixel from everything drawn after the painter, drawn once over white and once
     over black. */
@@ -18,7 +19,7 @@ public:
     Veil (juce::Rectangle<int> area, juce::Image overWhite, juce::Image overBlack);
 
     /** `colour` (its alpha kept) as it shows under the covers at `pixel`, in the root's
-        coordinates; unchanged outside the covers' area. */
+        coordinates; unchanged outside the covers' area, and transparent where they hide it. */
     juce::Colour seen (juce::Colour colour, juce::Point<int> pixel) const;
 
 private:
