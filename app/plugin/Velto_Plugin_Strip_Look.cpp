@@ -32,8 +32,8 @@ void Velto_Plugin_Strip_Look::drawComboBoxTextWhenNothingSelected (juce::Graphic
     constexpr auto leastContrast = 9.0;
     const auto boxGround = box.findColour (juce::ComboBox::backgroundColourId);
     const auto ground = findColour (juce::ResizableWindow::backgroundColourId).overlaidWith (boxGround);
-    g.setColour (ColourContrast::shadeStandingOut (ground, box.findColour (juce::ComboBox::textColourId),
-                                                   leastContrast, 0.5f));
+    g.setColour (
+        ColourContrast::shadeStandingOut (ground, box.findColour (juce::ComboBox::textColourId), leastContrast, 0.5f));
     g.setFont (font);
     const auto textArea = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds());
     g.drawFittedText (box.getTextWhenNothingSelected(), textArea, label.getJustificationType(),

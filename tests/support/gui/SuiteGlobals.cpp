@@ -42,8 +42,10 @@ struct LayoutState
     std::array<juce::Font, 4> fonts;
 };
 
+} // namespace
+
 /** The globals as a suite found them. */
-struct Globals
+struct SuiteGlobalsRestorer::Globals
 {
     Globals()
         : defaultLook (&juce::LookAndFeel::getDefaultLookAndFeel())
@@ -59,57 +61,60 @@ struct Globals
     std::optional<LayoutState> layout;
 };
 
-class GlobalsRestorer final : public testing::EmptyTestEventListener
+namespace
 {
-    void OnTestSuiteStart (const testing::TestSuite&) override { found.emplace(); }
-
-    void OnTestSuiteEnd (const testing::TestSuite& suite) override
-    {
-        if (!found.has_value())
-            return;
-        const auto leftChanged = [&suite] (const char* what)
-        {
-            ADD_FAILURE() << suite.name() << " leaves " << what
-                          << " changed; the guard that changes it (support/gui) sets it back";
-        };
-
-        if (&juce::LookAndFeel::getDefaultLookAndFeel() != found->defaultLook)
-        {
-            leftChanged ("the default look-and-feel");
-            juce::LookAndFeel::setDefaultLookAndFeel (found->defaultLook);
-        }
-        if (juce::Desktop::getInstance().getGlobalScaleFactor() != found->desktopScale)
-        {
-            leftChanged ("the desktop's scale");
-            juce::Desktop::getInstance().setGlobalScaleFactor (found->desktopScale);
-        }
-        if (auto* layout = TovinAppLayoutHelper::getInstanceWithoutCreating())
-        {
-            if (layout->isSmallLayout() != (found->layout.has_value() ? found->layout->small : isSmallLayoutOfDisplay()))
-            {
-                leftChanged ("the layout singleton's small layout");
-                layout->updateLayoutMode();
-            }
-            if (found->layout.has_value())
-                found->layout->restore (*layout);
-        }
-        juce::Font::setDefaultMinimumHorizontalScaleFactor (found->squeeze);
-        // Names resolved under another default look or hook are cached with that face.
-        ScopedNamedTypefaces::reclaimHook();
-        juce::Typeface::clearTypefaceCache();
-        found.reset();
-    }
-
-    /** The small layout the real display gives a singleton made during the suite. */
-    static bool isSmallLayoutOfDisplay()
-    {
-        const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
-        return display != nullptr && (display->totalArea.getWidth() < TovinAppLayoutHelper::smallScreenLimit ||
-                                      display->totalArea.getHeight() < TovinAppLayoutHelper::smallScreenLimit);
-    }
-
-    std::optional<Globals> found;
-};
+/** The small layout the real display gives a singleton made during the suite. */
+bool isSmallLayoutOfDisplay()
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    return display != nullptr && (display->totalArea.getWidth() < TovinAppLayoutHelper::smallScreenLimit ||
+                                  display->totalArea.getHeight() < TovinAppLayoutHelper::smallScreenLimit);
+}
 } // namespace
 
-void restoreGlobalsAfterEachSuite() { testing::UnitTest::GetInstance()->listeners().Append (new GlobalsRestorer()); }
+SuiteGlobalsRestorer::SuiteGlobalsRestorer() = default;
+SuiteGlobalsRestorer::~SuiteGlobalsRestorer() = default;
+
+void SuiteGlobalsRestorer::OnTestSuiteStart (const testing::TestSuite&) { found = std::make_unique<Globals>(); }
+
+void SuiteGlobalsRestorer::OnTestSuiteEnd (const testing::TestSuite& suite)
+{
+    if (found == nullptr)
+        return;
+    const auto leftChanged = [&suite] (const char* what)
+    {
+        ADD_FAILURE() << suite.name() << " leaves " << what
+                      << " changed; the guard that changes it (support/gui) sets it back";
+    };
+
+    if (&juce::LookAndFeel::getDefaultLookAndFeel() != found->defaultLook)
+    {
+        leftChanged ("the default look-and-feel");
+        juce::LookAndFeel::setDefaultLookAndFeel (found->defaultLook);
+    }
+    if (juce::Desktop::getInstance().getGlobalScaleFactor() != found->desktopScale)
+    {
+        leftChanged ("the desktop's scale");
+        juce::Desktop::getInstance().setGlobalScaleFactor (found->desktopScale);
+    }
+    if (auto* layout = TovinAppLayoutHelper::getInstanceWithoutCreating())
+    {
+        if (layout->isSmallLayout() != (found->layout.has_value() ? found->layout->small : isSmallLayoutOfDisplay()))
+        {
+            leftChanged ("the layout singleton's small layout");
+            layout->updateLayoutMode();
+        }
+        if (found->layout.has_value())
+            found->layout->restore (*layout);
+    }
+    juce::Font::setDefaultMinimumHorizontalScaleFactor (found->squeeze);
+    // Names resolved under another default look or hook are cached with that face.
+    ScopedNamedTypefaces::reclaimHook();
+    juce::Typeface::clearTypefaceCache();
+    found.reset();
+}
+
+void restoreGlobalsAfterEachSuite()
+{
+    testing::UnitTest::GetInstance()->listeners().Append (new SuiteGlobalsRestorer());
+}
