@@ -5,9 +5,9 @@
 const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
 {
     static const std::vector<Allowance> meant {
-        { "*: outside its parent: MidiKeyboardComponent at * in Component at *",
+        { "*: outside its parent: *Keyboard* at * in Component at *",
           "a live keyboard is wider than its window and scrolls under it; the zoom chooses how many keys show" },
-        { "*: text partly covered *: MidiKeyboardComponent *",
+        { "*: text partly covered *: *Keyboard* *",
           "a live keyboard's octave names scroll under its window's edge with the keys" },
         { "*: overlap: * and Label 'MOD ERROR'*",
           "the modulation matrix's duplicate-assignment message lies over the whole matrix until the routing changes" },
