@@ -2,8 +2,8 @@
 // changed fails the suite and goes back; one the editor's own code changes as it lays out goes back
 // without a fault.
 
-#include "app/layout/TovinAppLayoutHelper.h"
 #include "support/gui/SuiteGlobals.h"
+#include "app/layout/TovinAppLayoutHelper.h"
 
 #include <gtest/gtest-spi.h>
 
