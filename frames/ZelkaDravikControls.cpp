@@ -1,6 +1,7 @@
 #include "frames/ZelkaDravikControls.h"
 
 #include "editor/colours/AppColourIds.h"
+#include "editor/colours/ColourContrast.h"
 #include "editor/controls/BarCaption.h"
 #include "editor/layout/EditorWidgets.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
@@ -39,6 +40,19 @@ void setAll (std::initializer_list<juce::Component*> components, int colourId, j
 {
     for (auto* component : components)
         component->setColour (colourId, colour);
+}
+
+/** A header bar shows its value by how far its fill reaches: a shade of the warm ink that stands
+    out from the bar's empty part as a graphic must (3:1, with a margin). Its caption reads on the
+    halo it draws in the empty part's colour, whichever part lies under it. */
+void fillBarsToStandOut (std::initializer_list<juce::Component*> bars)
+{
+    constexpr juce::uint32 warmInk = 0xFFF5E7DD;
+    constexpr double leastContrast = 3.2;
+    for (auto* bar : bars)
+        bar->setColour (juce::Slider::trackColourId,
+                        ColourContrast::shadeStandingOut (bar->findColour (juce::Slider::backgroundColourId),
+                                                          juce::Colour (warmInk), leastContrast));
 }
 } // namespace
 
@@ -182,6 +196,7 @@ void ZelkaDravikControls::applyColours (const ZelkaDravikFrameTables::Model& mod
                                       AppColourIds::find (look, AppColourIds::buttonOffInkColourId));
         presetNameLabel->setColour (Label::backgroundColourId, transparent);
         presetNameLabel->setColour (Label::outlineColourId, transparent);
+        fillBarsToStandOut (sliders);
         return;
     }
 
@@ -189,7 +204,6 @@ void ZelkaDravikControls::applyColours (const ZelkaDravikFrameTables::Model& mod
     const juce::Colour buttonOver (0xFF343332);
 
     setAll (sliders, Slider::backgroundColourId, programOn);
-    setAll (sliders, Slider::trackColourId, juce::Colour (0x10F5E7DD));
     setAll (sliders, AppColourIds::buttonOffColourId, AppColourIds::find (look, AppColourIds::buttonOffColourId));
     setAll (sliders, AppColourIds::frameLineColourId, outline);
 
@@ -211,6 +225,7 @@ void ZelkaDravikControls::applyColours (const ZelkaDravikFrameTables::Model& mod
         label->setColour (Label::backgroundColourId, programOn);
         label->setColour (Label::outlineColourId, outline);
     }
+    fillBarsToStandOut (sliders);
 }
 
 void ZelkaDravikControls::showVolume (int value) { volumeSlider->setValue (value, juce::dontSendNotification); }

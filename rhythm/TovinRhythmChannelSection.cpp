@@ -17,7 +17,9 @@ constexpr int firstTriggerNote = 36;
 constexpr juce::uint8 triggerVelocity = 127;
 
 constexpr juce::uint32 graphGround = 0xff1a1a1a, graphGrid = 0xff505050, curve = 0xfff47b20, curveFill = 0x30f47b20;
-constexpr juce::uint32 channelOverlayColour = 0x90000000, channelFrameColour = 0xff404040;
+// The OFF overlay dims the pitch envelope as a whole; the heading (the tune layout kept) and the
+// values it dims still read, as the values of any control out of use do.
+constexpr juce::uint32 channelOverlayColour = 0x60000000, channelFrameColour = 0xff404040;
 
 /** The boxes in the order the page adds them, with their captions, ranges and first values. */
 struct BoxRow
@@ -539,7 +541,7 @@ void TovinRhythmChannelSection::applyModeButton (int index)
 {
     const int layout = modeRows[index].layout;
     offOverlay.setVisible (layout < 0);
-    // Under the overlay the pitch controls are out of use: it takes their clicks and dims their texts.
+    // Under the overlay the pitch controls are out of use: it takes their clicks and dims them.
     for (auto* control : pitchControls())
         control->setEnabled (layout >= 0);
     setTuneLayout (layout < 0 ? tuneLayout : layout);
@@ -547,10 +549,13 @@ void TovinRhythmChannelSection::applyModeButton (int index)
 
 std::vector<juce::Component*> TovinRhythmChannelSection::pitchControls()
 {
-    std::vector<juce::Component*> controls { &modeCaption,          &tuneBar,
-                                             &pitchAmountBar,       pitchGraph.get(),
-                                             &getBox (tune),        &getBox (pitchAmount),
-                                             &getBox (pitchAttack), &getBox (pitchHold),
+    std::vector<juce::Component*> controls { &tuneBar,
+                                             &pitchAmountBar,
+                                             pitchGraph.get(),
+                                             &getBox (tune),
+                                             &getBox (pitchAmount),
+                                             &getBox (pitchAttack),
+                                             &getBox (pitchHold),
                                              &getBox (pitchDecay) };
     for (auto& preset : presetButtons)
         controls.push_back (preset.get());
@@ -642,6 +647,7 @@ void TovinRhythmChannelSection::showGroup (int group, bool visible)
             else
             {
                 members = pitchControls();
+                members.push_back (&modeCaption);
                 members.push_back (&offOverlay);
             }
             for (auto& mode : modeButtons)

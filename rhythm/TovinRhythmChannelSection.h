@@ -118,7 +118,8 @@ private:
     void showBank (int newBank);
     void showTuneMode (TovinRhythmKit::TuneMode mode);
     void applyModeButton (int index);
-    /** The pitch group's controls, all but its mode buttons: what the OFF overlay lies over. */
+    /** The pitch group's controls, all but its mode buttons and its heading: what the OFF overlay
+        lies over and puts out of use. */
     std::vector<juce::Component*> pitchControls();
     int modeButtonOn() const;
     TovinRhythmKit::TuneMode tuneCoding() const;

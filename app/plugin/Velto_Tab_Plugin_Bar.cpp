@@ -11,6 +11,11 @@ bool isSending (const juce::ValueTree& filterTree, const juce::Identifier& name)
 {
     return filterTree[name].toString() == "False";
 }
+
+juce::String captionOf (const juce::Identifier& name, bool sending)
+{
+    return name.toString() + ": " + (sending ? "Sending" : "Blocked");
+}
 } // namespace
 
 Velto_Tab_Plugin_Bar::Velto_Tab_Plugin_Bar (QVT_Velto_Device_Manager& manager, QVT_Clock& clockToUse)
@@ -18,6 +23,7 @@ Velto_Tab_Plugin_Bar::Velto_Tab_Plugin_Bar (QVT_Velto_Device_Manager& manager, Q
     , filterTree (manager.getStateTree().getChildWithName (QVT_Tree_Ids::filter))
     , deviceSelector (manager.getStateTree())
 {
+    setLookAndFeel (&look);
     addAndMakeVisible (deviceSelector);
 
     for (int i = 0; i < filterTree.getNumProperties(); ++i)
@@ -28,6 +34,7 @@ Velto_Tab_Plugin_Bar::~Velto_Tab_Plugin_Bar()
 {
     while (!filterButtons.empty())
         filterButtons.pop_back();
+    setLookAndFeel (nullptr);
 }
 
 void Velto_Tab_Plugin_Bar::createButton (const juce::Identifier& filterName)
@@ -47,7 +54,7 @@ void Velto_Tab_Plugin_Bar::showFlag (FilterButton& record)
 {
     const auto sending = isSending (filterTree, record.name);
     record.button->setToggleState (sending, juce::dontSendNotification);
-    record.button->setButtonText (record.name.toString() + ": " + (sending ? "Sending" : "Blocked"));
+    record.button->setButtonText (captionOf (record.name, sending));
 }
 
 void Velto_Tab_Plugin_Bar::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
@@ -76,4 +83,19 @@ void Velto_Tab_Plugin_Bar::resized()
 
     auto area = getLocalBounds();
     strip.performLayout (area);
+    fitFont();
+}
+
+void Velto_Tab_Plugin_Bar::fitFont()
+{
+    // Both captions of each toggle fit, so a click never changes the strip's type size.
+    std::vector<std::pair<juce::TextButton*, juce::StringArray>> captions;
+    for (auto& record : filterButtons)
+        captions.push_back ({ record.button.get(), { captionOf (record.name, true), captionOf (record.name, false) } });
+    const auto font = Velto_Plugin_Strip_Look::largestFontFitting (captions);
+    if (font.getHeight() == look.getFont().getHeight())
+        return;
+    look.setFont (font);
+    // The selector's box takes the font into its text as it is told its look changed.
+    sendLookAndFeelChange();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/plugin/QVT_Device_Selector.h"
+#include "app/plugin/Velto_Plugin_Strip_Look.h"
 #include "app/tabbar/Velto_Tab_Bar.h"
 
 #include <memory>
@@ -10,6 +11,8 @@
     device selector, so the strip shows that selector and, beside it, one toggle per host MIDI filter
     reading "<filter>: Sending" or "<filter>: Blocked"; clicking a toggle switches the filter's flag.
     The toggles follow the flags, also when they change elsewhere (a host restoring its project).
+    The strip's texts share one font, the largest at which every toggle shows its whole caption in
+    either state at the strip's size.
 
     Tabs still come and go with the device trees as in the standalone strip; only their buttons and
     the scroll buttons are given no place. Message thread only. */
@@ -45,7 +48,10 @@ private:
     };
 
     void showFlag (FilterButton& record);
+    /** One font for the strip, chosen anew for the toggles' sizes. */
+    void fitFont();
 
+    Velto_Plugin_Strip_Look look;
     juce::ValueTree filterTree;
     QVT_Device_Selector deviceSelector;
     std::vector<FilterButton> filterButtons;

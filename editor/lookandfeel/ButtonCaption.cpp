@@ -19,10 +19,8 @@ int sideIndent (int indentCap, int cornerSize, bool connected, bool narrow)
     return juce::jmin (indentCap, narrow ? 2 / divisor : 2 + cornerSize / divisor);
 }
 
-void draw (juce::Graphics& g, juce::TextButton& button, const juce::Font& font, int indentCap, int narrowWidth)
+juce::Rectangle<int> textArea (const juce::TextButton& button, const juce::Font& font, int indentCap, int narrowWidth)
 {
-    g.setColour (inkFor (button));
-
     const auto width = button.getWidth(), height = button.getHeight();
     const auto yIndent = juce::jmin (4, juce::roundToInt ((float) height * 0.3f));
     const auto cornerSize = juce::jmin (width, height) / 2;
@@ -33,14 +31,16 @@ void draw (juce::Graphics& g, juce::TextButton& button, const juce::Font& font, 
     const auto leftIndent = juce::jmax (clear, sideIndent (indentCap, cornerSize, button.isConnectedOnLeft(), narrow));
     const auto rightIndent =
         juce::jmax (clear, sideIndent (indentCap, cornerSize, button.isConnectedOnRight(), narrow));
-    const auto textWidth = width - leftIndent - rightIndent;
+    return { leftIndent, yIndent, width - leftIndent - rightIndent, height - 2 * yIndent };
+}
 
-    if (textWidth > 0)
-        KeptCaption::of (button).draw (g, { button.getButtonText(),
-                                            { leftIndent, yIndent, textWidth, height - 2 * yIndent },
-                                            font,
-                                            juce::Justification::centred,
-                                            2,
-                                            CaptionLines::defaultSqueeze });
+void draw (juce::Graphics& g, juce::TextButton& button, const juce::Font& font, int indentCap, int narrowWidth)
+{
+    g.setColour (inkFor (button));
+
+    const auto area = textArea (button, font, indentCap, narrowWidth);
+    if (area.getWidth() > 0)
+        KeptCaption::of (button).draw (
+            g, { button.getButtonText(), area, font, juce::Justification::centred, 2, CaptionLines::defaultSqueeze });
 }
 } // namespace ButtonCaption

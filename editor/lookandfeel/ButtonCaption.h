@@ -15,6 +15,10 @@ juce::Colour inkFor (const juce::TextButton& button);
     for a narrow button min(indentCap, 2 / d). */
 int sideIndent (int indentCap, int cornerSize, bool connected, bool narrow);
 
+/** Where the caption is drawn in the button with the given font (`draw`), in its own coordinates. */
+juce::Rectangle<int> textArea (const juce::TextButton& button, const juce::Font& font, int indentCap,
+                               int narrowWidth = 0);
+
 /** Draws the caption with the given font; indentCap bounds the side indents. A button narrower
     than narrowWidth gets side indents of min(indentCap, 2 / divisor) only, leaving room for text,
     but no less than a sixth of the font's height. */

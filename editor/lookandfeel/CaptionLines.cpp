@@ -48,6 +48,19 @@ juce::StringArray linesOf (const juce::Font& font, const juce::String& caption, 
     return lines;
 }
 
+bool fitsWhole (const juce::Font& font, const juce::String& caption, juce::Rectangle<int> area, int maxLines)
+{
+    const auto width = (float) area.getWidth();
+    const auto linesThatFit =
+        juce::jmin (maxLines, area.getHeight() / juce::jmax (1, juce::roundToInt (font.getHeight())));
+    if (linesThatFit < 1 || fontFitting (font, caption, width, 1.0f).getHeight() < font.getHeight())
+        return false;
+    for (const auto& line : linesOf (font, caption, width, linesThatFit, 1.0f))
+        if (squeezedWidthOf (font, line, 1.0f) > width)
+            return false;
+    return true;
+}
+
 std::vector<PlacedLine> layOut (const juce::String& caption, juce::Rectangle<int> area, const juce::Font& font,
                                 juce::Justification justification, int maxLines, float squeeze)
 {

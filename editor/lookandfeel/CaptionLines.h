@@ -24,6 +24,11 @@ juce::Font fontFitting (const juce::Font& font, const juce::String& caption, flo
 juce::StringArray linesOf (const juce::Font& font, const juce::String& caption, float width, int maxLines,
                            float squeeze = defaultSqueeze);
 
+/** Whether the caption lies in the area at the font itself, in whole words and at most maxLines
+    lines that each fit its width unsqueezed: `layOut` then neither makes it smaller nor squeezes
+    or shortens a line. */
+bool fitsWhole (const juce::Font& font, const juce::String& caption, juce::Rectangle<int> area, int maxLines);
+
 /** A line of a laid-out caption: its glyphs and the box they were fitted in. */
 struct PlacedLine
 {

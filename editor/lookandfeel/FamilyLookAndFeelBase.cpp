@@ -1,6 +1,7 @@
 #include "editor/lookandfeel/FamilyLookAndFeelBase.h"
 
 #include "editor/colours/AppColourIds.h"
+#include "editor/colours/ColourContrast.h"
 #include "editor/lookandfeel/KeptCaption.h"
 #include "editor/lookandfeel/KeyboardScrollBar.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
@@ -220,32 +221,13 @@ void FamilyLookAndFeelBase::drawLabel (juce::Graphics& g, juce::Label& label)
 
 namespace
 {
-double luminanceOf (juce::Colour colour)
-{
-    const auto linear = [] (juce::uint8 level)
-    {
-        const auto c = level / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow ((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear (colour.getRed()) + 0.7152 * linear (colour.getGreen()) + 0.0722 * linear (colour.getBlue());
-}
-
-double contrastBetween (juce::Colour a, juce::Colour b)
-{
-    const auto la = luminanceOf (a), lb = luminanceOf (b);
-    return (juce::jmax (la, lb) + 0.05) / (juce::jmin (la, lb) + 0.05);
-}
-
 /** Halfway from `ground` to `ink`, or nearer `ink` where halfway falls under 7.5:1: small glyphs'
     strokes stay between their colour and the ground, so the colour keeps a margin over the 4.5:1
     that the drawn text must reach. */
 juce::Colour dimmedInk (juce::Colour ink, juce::Colour ground)
 {
     constexpr auto leastContrast = 7.5;
-    auto shade = ground.interpolatedWith (ink, 0.5f);
-    for (auto share = 0.5f; share < 1.0f && contrastBetween (shade, ground) < leastContrast; share += 1.0f / 128.0f)
-        shade = ground.interpolatedWith (ink, share);
-    return shade;
+    return ColourContrast::shadeStandingOut (ground, ink, leastContrast, 0.5f);
 }
 } // namespace
 

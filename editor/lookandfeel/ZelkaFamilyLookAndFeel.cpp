@@ -129,6 +129,13 @@ void ZelkaFamilyLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Butt
     g.strokePath (shape, thinMitered);
 }
 
+juce::Font ZelkaFamilyLookAndFeel::getTextButtonFont (juce::TextButton& button, int)
+{
+    if (button.getButtonText().trim().length() == 1)
+        return juce::Font (LookAndFeelResources::boldTypeface()).withHeight (font.getHeight());
+    return textFont (font.getHeight());
+}
+
 void ZelkaFamilyLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
     const auto buttonFont = getTextButtonFont (button, button.getHeight());

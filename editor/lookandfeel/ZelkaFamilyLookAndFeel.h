@@ -8,7 +8,10 @@
 class ZelkaFamilyLookAndFeel : public FamilyLookAndFeelBase
 {
 public:
-    juce::Font getTextButtonFont (juce::TextButton&, int) override { return textFont (font.getHeight()); }
+    /** The family font; a caption of one letter ("X", "+") takes the heavy face at any height: a
+        lone glyph has no neighbours to read by, and the light face's strokes read fainter than its
+        ink. */
+    juce::Font getTextButtonFont (juce::TextButton&, int) override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour, bool isHighlighted,
                                bool isDown) override;
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool isHighlighted, bool isDown) override;

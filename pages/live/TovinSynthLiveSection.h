@@ -8,6 +8,7 @@
 #include "editor/controls/TovinViewport.h"
 #include "editor/framework/HeldNotes.h"
 #include "pages/envelopes/TovinSynthEnvelopeSections.h"
+#include "pages/live/OctaveNamedKeyboard.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
 
 #include <array>
@@ -101,7 +102,7 @@ private:
 
     HeldNotes heldNotes;
     juce::MidiKeyboardState keyboardState;
-    juce::MidiKeyboardComponent keyboard { keyboardState, juce::MidiKeyboardComponent::horizontalKeyboard };
+    OctaveNamedKeyboard keyboard { keyboardState, juce::MidiKeyboardComponent::horizontalKeyboard };
     TovinViewport viewport;
     int keyWidth = 0;
 

@@ -1,6 +1,6 @@
 // The layout checker reads every text a musician reads: a caption laid over a bar, a bar's own
-// value with its value line behind it, and the value of a control out of use; only a text that
-// names what cannot be used now may dim.
+// value with its value line behind it, and the value of a control out of use, also where a cover
+// dims it; only a text that names what cannot be used now may dim.
 
 #include "editor/controls/BarCaption.h"
 #include "support/gui/LayoutCheck.h"
@@ -103,6 +103,22 @@ struct BarPage final : juce::Component
         return caption;
     }
 
+    /** A dial showing its value, 64, under a cover in `colour` (a page part dimmed while out of
+        use). */
+    void valueUnderACover (juce::Colour colour)
+    {
+        auto& dial = add (
+            std::make_unique<juce::Slider> (juce::Slider::RotaryHorizontalVerticalDrag, juce::Slider::TextBoxBelow),
+            { 10, 10, 80, 80 }, "note");
+        dial.setRange (0, 127, 1);
+        dial.setValue (64, juce::dontSendNotification);
+        dial.setColour (juce::Slider::textBoxTextColourId, juce::Colour (lightInk));
+        if (auto* value = dial.getChildComponent (0))
+            value->setName ("value");
+        auto& cover = add (std::make_unique<juce::Label>(), { 0, 0, 100, 100 }, "cover");
+        cover.setColour (juce::Label::backgroundColourId, colour);
+    }
+
     ValueLineLook look;
     std::vector<std::unique_ptr<juce::Component>> owned;
 };
@@ -145,6 +161,15 @@ TEST (LayoutCheckValues, MeasuresCaptionsOverBarsBarValuesAndTheValuesOfControls
               dial.setEnabled (false);
           },
           "page 1440x810: text contrast *:1 (glyphs #* on #*, *): * at *" },
+        { "a value seen through a cover that dims it past reading",
+          [] (BarPage& p) { p.valueUnderACover (juce::Colour (0xb0000000)); },
+          "page 1440x810: text contrast *:1 (glyphs #* on #*, *): * 'value' \"64\" in Slider 'note'* at *" },
+        { "a value seen through a cover that dims it and still reads",
+          [] (BarPage& p) { p.valueUnderACover (juce::Colour (0x50000000)); },
+          {} },
+        { "a value hidden whole under an opaque cover",
+          [] (BarPage& p) { p.valueUnderACover (juce::Colours::black); },
+          {} },
         { "a disabled button's name dimmed",
           [] (BarPage& p)
           {

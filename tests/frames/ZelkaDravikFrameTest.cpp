@@ -159,7 +159,7 @@ TEST (ZelkaDravikFrame, EachModelBuildsItsTabsPagesAndControlsAndSendsOrStartsNo
         }
 
         // The colours of the family: the Zelka 8 swaps the look's button colours, the others take
-        // the program's button colour and a faint track.
+        // the program's button colour (the header bars' fills: ZelkaDravikLayoutPicturesTest).
         const auto& look = frame->getLookAndFeel();
         if (c.modelId == 24)
         {
@@ -170,7 +170,6 @@ TEST (ZelkaDravikFrame, EachModelBuildsItsTabsPagesAndControlsAndSendsOrStartsNo
         }
         else
         {
-            EXPECT_EQ (controls.tempoSlider->findColour (juce::Slider::trackColourId), juce::Colour (0x10F5E7DD));
             EXPECT_EQ (controls.presetNameLabel->findColour (juce::Label::backgroundColourId),
                        AppColourIds::find (look, AppColourIds::buttonOnColourId));
         }

@@ -3,6 +3,7 @@
 // (720 x 405, where its text is smallest) with the strip and several tabs.
 
 #include "support/MessagePump.h"
+#include "support/gui/GlyphContrast.h"
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 #include "support/gui/SmallScreen.h"
@@ -76,5 +77,33 @@ TEST (ZelkaDravikLayoutPictures, SmallLayoutPortraitAndLandscape)
             writeContactSheet ("zelka_dravik_small_" + orientation + "_" + size + "_" + juce::String (modelId), sheet,
                                width < height ? 9 : 3);
         }
+    }
+}
+
+TEST (ZelkaDravikLayoutPictures, TheHeaderBarsShowTheirValuesByAFillThatStandsOut)
+{
+    // A header bar shows its value by how far its fill reaches: the fill stands out from the empty
+    // part at the contrast of a graphic (3:1), as seen beside the caption, near each end of the bar.
+    for (const auto& [modelId, name] : pictureModels)
+    {
+        ZelkaDravikFrameRig rig (modelId);
+        rig.frame->setBounds (0, 0, 1440, 810);
+        auto& c = rig.frame->getControls();
+        for (auto* bar : { c.volumeSlider.get(), c.patchGainSlider.get(), c.tempoSlider.get() })
+            bar->setValue (bar->proportionOfLengthToValue (0.5), juce::dontSendNotification);
+        const auto picture = snapshotOf (*rig.frame);
+        for (const auto& [barName, bar] : { std::pair { "Volume", c.volumeSlider.get() },
+                                            { "Patch Gain", c.patchGainSlider.get() },
+                                            { "Tempo", c.tempoSlider.get() } })
+        {
+            const auto area = rig.frame->getLocalArea (bar, bar->getLocalBounds());
+            const auto y = area.getCentreY();
+            const auto fill = picture.getPixelAt (area.getX() + area.getWidth() / 8, y),
+                       empty = picture.getPixelAt (area.getRight() - area.getWidth() / 8, y);
+            const auto contrast = GlyphContrast::ratioOf (fill, empty);
+            EXPECT_GE (contrast, 3.0) << name << " " << barName << ": fill #" << fill.toDisplayString (false) << " on #"
+                                      << empty.toDisplayString (false);
+        }
+        Pictures::writeForReview (picture, "zelka_dravik_bars", name);
     }
 }

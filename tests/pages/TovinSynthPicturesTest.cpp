@@ -232,3 +232,34 @@ TEST (TovinSynthPresetPictures, APresetOfTheInstrumentAtTheSizesAMusicianUses)
     }
     writeContactSheet ("tovin_synth_preset", sheet, 3);
 }
+
+TEST (TovinSynthPresetPictures, TheKeyboardsKeyNamesReadInEveryStroke)
+{
+    // The octave names on the white keys are the keyboard strip's only orientation: each letter
+    // reads at the contrast of text in most of its pixels, not only in its strongest few.
+    const auto expectKeyNamesRead = [] (TovinSynthRig& rig, const juce::String& where)
+    {
+        rig.frame.getLiveButton().triggerClick();
+        pumpPendingMessages();
+        auto& live = rig.frame.getLivePage();
+        const auto picture = snapshotOf (rig.frame);
+        Pictures::writeForReview (picture, "tovin_synth_keys", where);
+        const auto contrasts = LayoutCheck::strokeContrastsOf (rig.frame, live.getKeyboard());
+        ASSERT_FALSE (contrasts.empty()) << where << ": no key name shown";
+        const auto lowest = *std::min_element (contrasts.begin(), contrasts.end());
+        EXPECT_GE (lowest, 4.5) << where << ": a key name's letter at " << lowest << ":1";
+        rig.frame.closeLivePage();
+    };
+
+    const auto floor = Velto_Tab::readableFloorOf (100);
+    for (const auto size : { Size { "720x405", floor.getWidth(), floor.getHeight() }, Size { "1440x810", 1440, 810 } })
+    {
+        TovinSynthRig rig (true);
+        rig.frame.setSize (size.width, size.height);
+        expectKeyNamesRead (rig, size.name);
+    }
+    const SmallScreen small;
+    TovinSynthRig rig (true);
+    rig.frame.setSize (720, 405);
+    expectKeyNamesRead (rig, "small 720x405");
+}

@@ -204,7 +204,7 @@ TEST (TovinRhythmChannelSection, UnderTheOffOverlayThePitchControlsAreOutOfUse)
     const auto pitchInUse = [&] (bool inUse, const char* what)
     {
         const juce::Component* pitchControls[] = { &page.getBox (tune), &page.getBox (pitchDecay), &page.getBar (tune),
-                                                   &page.getPresetButton (3), &page.getModeCaption() };
+                                                   &page.getPresetButton (3) };
         for (const auto* control : pitchControls)
             EXPECT_EQ (control->isEnabled(), inUse) << what;
         for (int mode = 0; mode < 4; ++mode)

@@ -221,3 +221,57 @@ TEST (TovinRhythmPictures, TheKitViewsOfASmallScreenAreReadable)
         writeContactSheet (juce::String ("tovin_rhythm_instrument_small_") + name, sheet, 4);
     }
 }
+
+TEST (TovinRhythmPictures, ThePitchEnvelopeReadsWhileItsModeIsOff)
+{
+    // The overlay of the mode OFF says the envelope is out of use; what it shows still informs: the
+    // tune layout kept and the values that come back with it. Each reads at the contrast of text.
+    const auto expectPitchTextsRead = [] (InstrumentKitRig& rig, const juce::String& where)
+    {
+        auto& sound = rig.kit().getMixer().getChannelPage (rig.kit().getMixer().getSelectedTrack());
+        ASSERT_TRUE (sound.getOffOverlay().isVisible()) << where;
+        auto& heading = const_cast<juce::Label&> (sound.getModeCaption());
+        std::vector<std::pair<juce::String, juce::Component*>> texts { { "heading " + heading.getText(), &heading } };
+        for (const auto slot : { TovinRhythmKit::tune, TovinRhythmKit::pitchAmount, TovinRhythmKit::pitchAttack,
+                                 TovinRhythmKit::pitchHold, TovinRhythmKit::pitchDecay })
+        {
+            auto& box = sound.getBox (slot);
+            texts.push_back ({ box.nameLabel.getText(), &box.nameLabel });
+            texts.push_back ({ box.nameLabel.getText() + " value", &const_cast<juce::Label&> (box.getValueLabel()) });
+        }
+        const auto shown = [&rig] (juce::Component& c)
+        {
+            for (auto* shownOne = &c; shownOne != &rig.frame; shownOne = shownOne->getParentComponent())
+                if (!shownOne->isVisible())
+                    return false;
+            return true;
+        };
+        for (const auto& [name, text] : texts)
+            if (shown (*text))
+            {
+                const auto contrast = LayoutCheck::textContrastOf (rig.frame, *text);
+                ASSERT_TRUE (contrast.has_value()) << where << ", " << name << " is not seen";
+                EXPECT_GE (*contrast, 4.5) << where << ", " << name;
+            }
+    };
+
+    {
+        InstrumentKitRig rig;
+        const auto floor = Velto_Tab::readableFloorOf (SimulatedDumps::rhythmModel);
+        for (const auto& [name, width, height] :
+             { std::tuple { "1227x690", 1227, 690 }, { "720x405", floor.getWidth(), floor.getHeight() } })
+        {
+            rig.frame.setSize (width, height);
+            rig.checkedPicture (Section::kit, juce::String ("Tovin rhythm ") + name + " kit, pitch off");
+            expectPitchTextsRead (rig, name);
+        }
+    }
+    const SmallScreen small;
+    InstrumentKitRig rig;
+    rig.frame.setSize (720, 405);
+    auto& sound = rig.kit().getMixer().getChannelPage (rig.kit().getMixer().getSelectedTrack());
+    clickOn (sound.getTabButton (TovinRhythmChannelSection::pitchGroup));
+    const auto where = juce::String ("Tovin rhythm small 720x405 kit, pitch off");
+    Pictures::writeForReview (rig.checkedPicture (Section::kit, where), "tovin_rhythm_instrument", "small pitch off");
+    expectPitchTextsRead (rig, where);
+}

@@ -6,6 +6,7 @@
 #include "app/layout/TovinAppLayoutHelper.h"
 #include "app/plugin/Velto_Tab_Plugin_Bar.h"
 #include "support/gui/AppLookAndFeel.h"
+#include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
 
 using namespace plugin_test;
@@ -212,4 +213,45 @@ TEST_F (DeviceSelectorTest, RendersTheStripWithAndWithoutAChosenInstrument)
     writePluginPicture (renderList (view.strip.getDeviceSelector()), "plugin_device_list");
 
     EXPECT_EQ (view.strip.getDeviceSelector().getBox().getText(), "DRAVIK8 [Connected]");
+}
+
+TEST_F (DeviceSelectorTest, TheStripReadsInOneTypeSizeAtEveryWindowWidth)
+{
+    // The strip fills the editor's header right of its 50-pixel menu button, from the smallest
+    // window to the largest; each toggle reads whole in either state, all in one size with the
+    // selector's text.
+    const ScopedGlobalLookAndFeel lookAndFeel;
+    auto processor = makeProcessor();
+    StripOnBackground view (*processor->manager);
+    for (const auto width : { 720, 900, 1080, 1152, 1227, 1440, 1920 })
+        for (const auto blocked : { false, true })
+        {
+            for (const auto* name : { "Clock", "PerformanceCCs", "Aftertouch" })
+                filters (*processor).setProperty (name, blocked ? "True" : "False", nullptr);
+            view.setSize (width - 50, 50);
+            const auto where = "plug-in strip " + juce::String (width) + (blocked ? " blocked" : " sending");
+            LayoutCheck::expectSoundLayout (view, where);
+
+            auto& strip = view.strip;
+            std::vector<std::pair<juce::String, LayoutCheck::DrawnSize>> sizes;
+            for (int i = 0; i < strip.getNumFilterButtons(); ++i)
+                if (const auto size = LayoutCheck::drawnTextSizeOf (strip.getFilterButton (i)))
+                    sizes.push_back ({ strip.getFilterButton (i).getButtonText(), *size });
+            // The selector's text: its prompt, which the box draws, or the chosen instrument in its label.
+            auto& box = strip.getDeviceSelector().getBox();
+            auto selectorPainters = box.getChildren();
+            selectorPainters.add (&box);
+            for (auto* painter : selectorPainters)
+                if (const auto size = LayoutCheck::drawnTextSizeOf (*painter))
+                    sizes.push_back ({ "the selector", *size });
+            ASSERT_EQ (sizes.size(), (size_t) strip.getNumFilterButtons() + 1) << where;
+            for (const auto& [text, size] : sizes)
+                EXPECT_TRUE (std::abs (size.height - sizes.front().second.height) < 0.05f &&
+                             std::abs (size.horizontalScale - 1.0f) < 0.01f)
+                    << where << ": \"" << text << "\" at " << size.height << " px, squeezed to " << size.horizontalScale
+                    << "; \"" << sizes.front().first << "\" at " << sizes.front().second.height << " px";
+        }
+    writePluginPicture (view, "plugin_strip_1920");
+    view.setSize (670, 50);
+    writePluginPicture (view, "plugin_strip_720");
 }

@@ -89,7 +89,7 @@ TEST (LookAndFeelDrawing, ComboTextWhenNothingIsChosenReadsOnEveryGround)
         box.setBounds (10, 8, 140, 24);
         page.addAndMakeVisible (box);
 
-        LayoutCheck::expectSoundLayout (page, { c.where }, {});
+        LayoutCheck::expectSoundLayout (page, juce::String (c.where));
         page.setLookAndFeel (nullptr);
     }
 }

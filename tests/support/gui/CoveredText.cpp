@@ -47,6 +47,22 @@ juce::Image ownPaintingOf (juce::Component& painter, juce::Point<int> origin, ju
     return picture.getClippedImage (area + shift);
 }
 
+/** Where the text of `painter` lies, in its own coordinates: its own text differs from its ground
+    only where its glyphs lie (a few pixels of slack for the renderer's rounding of their places),
+    and the rest of what it paints is not drawn again. */
+juce::Rectangle<int> ownTextArea (juce::Component& painter, const std::vector<TextChecks::InkedGlyph>& glyphs)
+{
+    auto area = painter.getLocalBounds();
+    if (!glyphs.empty())
+    {
+        auto ink = glyphs.front().ink;
+        for (const auto& glyph : glyphs)
+            ink = ink.getUnion (glyph.ink);
+        area = area.getIntersection (ink.getSmallestIntegerContainer().expanded (3));
+    }
+    return area;
+}
+
 /** The page as it shows with `painter` faded out whole: where a cover lies over its text, this is
     what shows there all the same. */
 juce::Image pageWithout (juce::Component& root, juce::Component& painter)
@@ -110,11 +126,25 @@ bool CoveredText::hidesWhole (juce::Component& painter, const std::vector<TextCh
     return pixels.seen == 0 || pixels.seen * 4 < pixels.hidden + pixels.seen;
 }
 
+const Veil* CoveredText::veilOver (juce::Component& painter) const
+{
+    const auto known = veiled.find (&painter);
+    return known == veiled.end() ? nullptr : known->second;
+}
+
 CoveredText::Pixels CoveredText::pixelsOf (juce::Component& painter, const std::vector<TextChecks::InkedGlyph>& glyphs)
 {
     if (const auto known = counted.find (&painter); known != counted.end())
         return known->second;
-    return counted[&painter] = countOf (painter, nullptr, glyphs);
+    auto pixels = countOf (painter, nullptr, glyphs);
+    // Only a text something is drawn over is looked at again through what covers it.
+    if (pixels.hidden > 0)
+        if (const auto* veil = veils.over (painter, root.getLocalArea (&painter, ownTextArea (painter, glyphs))))
+        {
+            veiled[&painter] = veil;
+            pixels = countOf (painter, nullptr, glyphs);
+        }
+    return counted[&painter] = pixels;
 }
 
 CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::Image* pageWithoutIt,
@@ -123,16 +153,8 @@ CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::
     const auto& textless = pictures.textless();
     const auto& withText = pictures.withText();
     const auto origin = root.getLocalPoint (&painter, juce::Point<int>());
-    // Its own text differs from its ground only where its glyphs lie (a few pixels of slack for the
-    // renderer's rounding of their places): the rest of what it paints is not drawn again.
-    auto area = painter.getLocalBounds();
-    if (!glyphs.empty())
-    {
-        auto ink = glyphs.front().ink;
-        for (const auto& glyph : glyphs)
-            ink = ink.getUnion (glyph.ink);
-        area = area.getIntersection (ink.getSmallestIntegerContainer().expanded (3));
-    }
+    const auto area = ownTextArea (painter, glyphs);
+    const auto* veil = veilOver (painter);
     if (area.isEmpty())
         return {};
     const auto ownText = ownPaintingOf (painter, origin, area, true),
@@ -156,11 +178,14 @@ CoveredText::Pixels CoveredText::countOf (juce::Component& painter, const juce::
             const auto ownX = x - area.getX(), ownY = y - area.getY();
             if (!rootArea.contains (onRoot) || !inked (own.at (ownX, ownY), ground.at (ownX, ownY)))
                 continue;
-            const auto expected = behind.at (onRoot.x, onRoot.y).overlaidWith (own.at (ownX, ownY));
+            auto ownPixel = own.at (ownX, ownY);
+            if (veil != nullptr)
+                ownPixel = veil->seen (ownPixel, onRoot);
+            const auto expected = behind.at (onRoot.x, onRoot.y).overlaidWith (ownPixel);
             const auto onPage = shown.at (onRoot.x, onRoot.y);
             // A cover's own text of the same colour may match the hidden text here and there; the
             // text shows only where the page changes without it.
-            const auto showsIt = onPage != behind.at (onRoot.x, onRoot.y) &&
+            const auto showsIt = !ownPixel.isTransparent() && onPage != behind.at (onRoot.x, onRoot.y) &&
                                  (!without.has_value() || onPage != without->at (onRoot.x, onRoot.y));
             const auto hidden = !(showsIt && alike (onPage, expected));
             ++(hidden ? pixels.hidden : pixels.seen);

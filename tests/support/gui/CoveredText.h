@@ -4,6 +4,7 @@
 
 #include "PagePictures.h"
 #include "TextChecks.h"
+#include "Veils.h"
 
 #include <map>
 #include <vector>
@@ -11,7 +12,8 @@
 /** The layout checker's rule on text something else hides in part: a rounded frame, a page or a
     sibling drawn over some of a text's letters leaves a word the user cannot read ("IOTE" for
     "NOTE"), and so does one letter lost whole under a rounded end ("NTERNAL"). A text hidden whole
-    (a page laid over it) is no fault. */
+    (a page laid over it) is no fault. A text under a see-through cover (a part of the page dimmed
+    while out of use) is not hidden: it is read as it shows through (Veils.h). */
 class CoveredText
 {
 public:
@@ -25,6 +27,10 @@ public:
     /** Whether what is drawn after `painter` hides the text it draws itself, all but a few pixels
         (a page laid over it): a text nobody sees is not read, so its contrast is not measured. */
     bool hidesWhole (juce::Component& painter, const std::vector<TextChecks::InkedGlyph>& glyphs = {});
+
+    /** The see-through cover over the text of `painter`, once `hidesWhole` or `faultOf` has read
+        it; null where nothing is drawn over the text. */
+    const Veil* veilOver (juce::Component& painter) const;
 
     /** How many pixels of a painter's own text the page shows, and how many something hides. */
     struct Pixels
@@ -43,5 +49,8 @@ private:
 
     juce::Component& root;
     PagePictures& pictures;
+    Veils veils { root };
     std::map<const juce::Component*, Pixels> counted;
+    /** The veil over each painter's text that something covers. */
+    std::map<const juce::Component*, const Veil*> veiled;
 };

@@ -95,6 +95,14 @@ std::optional<GlyphContrast::Measure> GlyphContrast::measure (const juce::Image&
                                                               const std::vector<juce::Rectangle<int>>& areas,
                                                               juce::Colour ink)
 {
+    return measure (textless, withText, areas, [ink] (juce::Point<int>) { return ink; });
+}
+
+std::optional<GlyphContrast::Measure>
+GlyphContrast::measure (const juce::Image& textless, const juce::Image& withText,
+                        const std::vector<juce::Rectangle<int>>& areas,
+                        const std::function<juce::Colour (juce::Point<int>)>& inkAt, double share)
+{
     const PixelRows ground (textless), shown (withText);
     std::vector<GlyphPixel> glyphPixels;
     auto inkAmount = 0.0;
@@ -105,7 +113,7 @@ std::optional<GlyphContrast::Measure> GlyphContrast::measure (const juce::Image&
         const auto behind = ground.at (p.x, p.y), pixel = shown.at (p.x, p.y);
         if (behind == pixel || !behind.isOpaque())
             continue;
-        if (const auto share = shareToward (behind, behind.overlaidWith (ink), pixel))
+        if (const auto share = shareToward (behind, behind.overlaidWith (inkAt (p)), pixel))
         {
             glyphPixels.push_back ({ *share, pixel, behind });
             inkAmount += *share;
@@ -114,20 +122,20 @@ std::optional<GlyphContrast::Measure> GlyphContrast::measure (const juce::Image&
     if (glyphPixels.empty())
         return std::nullopt;
 
-    // The pixels nearest the ink, each weighing as much ink as it holds, until they hold a tenth of
-    // the text's: a stroke's faint edges add pixels but little ink, so they choose nothing.
+    // The pixels nearest the ink, each weighing as much ink as it holds, until they hold the share
+    // of the text's: a stroke's faint edges add pixels but little ink, so they choose nothing.
     std::stable_sort (glyphPixels.begin(), glyphPixels.end(),
                       [] (const GlyphPixel& a, const GlyphPixel& b) { return a.share > b.share; });
-    const auto tenth = inkAmount / 10.0;
+    const auto measured = inkAmount * share;
     auto taken = 0.0;
     ColourMean glyphs, behind;
     for (const auto& pixel : glyphPixels)
     {
-        const auto weight = juce::jmin ((double) pixel.share, tenth - taken);
+        const auto weight = juce::jmin ((double) pixel.share, measured - taken);
         glyphs.add (pixel.shown, weight);
         behind.add (pixel.behind, weight);
         taken += weight;
-        if (taken >= tenth)
+        if (taken >= measured)
             break;
     }
     Measure found { glyphs.of (taken), behind.of (taken) };

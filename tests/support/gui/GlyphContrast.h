@@ -2,6 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,4 +30,12 @@ double ratioOf (juce::Colour a, juce::Colour b);
     no pixel counts (something covers the text) or the ground is not opaque. */
 std::optional<Measure> measure (const juce::Image& textless, const juce::Image& withText,
                                 const std::vector<juce::Rectangle<int>>& areas, juce::Colour ink);
+
+/** The same for a text whose ink shows differently from pixel to pixel (under a see-through
+    cover): `inkAt` gives it as it shows at a pixel of the pictures. The measured pixels are those
+    nearest the ink that hold `share` of the text's ink: a tenth reads the text where its strokes
+    come out strongest, a half reads its strokes as most of their pixels show them. */
+std::optional<Measure> measure (const juce::Image& textless, const juce::Image& withText,
+                                const std::vector<juce::Rectangle<int>>& areas,
+                                const std::function<juce::Colour (juce::Point<int>)>& inkAt, double share = 0.1);
 } // namespace GlyphContrast

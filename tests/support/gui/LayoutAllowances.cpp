@@ -5,9 +5,9 @@
 const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
 {
     static const std::vector<Allowance> meant {
-        { "*: outside its parent: MidiKeyboardComponent at * in Component at *",
+        { "*: outside its parent: *Keyboard* at * in Component at *",
           "a live keyboard is wider than its window and scrolls under it; the zoom chooses how many keys show" },
-        { "*: text partly covered *: MidiKeyboardComponent *",
+        { "*: text partly covered *: *Keyboard* *",
           "a live keyboard's octave names scroll under its window's edge with the keys" },
         { "*: overlap: * and Label 'MOD ERROR'*",
           "the modulation matrix's duplicate-assignment message lies over the whole matrix until the routing changes" },
@@ -26,22 +26,15 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
           "a live knob slot's parameter selector is its caption, over the name band of its knob or switch" },
         { "*: overlap: TileButton 'PRESET SLOT' at * and Label \"*\" at *",
           "a preset slot's name is the caption of the slot's button, which lies under it without a look of its own" },
+        { "* ASSIGN *: text contrast *: Label \"*\" in WendraBoxSlider \"*\" at *",
+          "a modulation slot switched off is shaded whole by its switch, its depth values with it: the shade is "
+          "the only sign the slot is off" },
+        { "* MUTE *: text contrast *: Label \"*\" in WendraBoxSlider \"*\" at *",
+          "a modulation slot switched off is shaded whole by its switch, its depth values with it: the shade is "
+          "the only sign the slot is off" },
         { "*: overlap: * and TextButton 'SLOT * SWITCH' at *",
           "a modulation slot's switch lies over the whole slot: it shades a slot switched off and takes the "
           "clicks in MUTE, letting them through to the slot's controls in ASSIGN" },
     };
     return meant;
-}
-
-const std::vector<LayoutCheck::Allowance>& LayoutCheck::faultsAwaitingMends()
-{
-    // Faults whose mends are under way, each with the fault lines it covers, what is wrong and the
-    // work that mends it. An entry is removed when its mend lands, so the check holds those pages
-    // again.
-    static const std::vector<Allowance> awaited {
-        { "Zelka 8 1440x810 sequencer after a dump: text contrast 4.*:1 *: TextButton 'X' at *",
-          "the sequencer panel's thin \"X\" reads just under 4.5:1 as drawn after the suites that change the "
-          "default typeface run before it; a heavier face for the panel's one-letter buttons is to come" },
-    };
-    return awaited;
 }

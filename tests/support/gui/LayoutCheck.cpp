@@ -5,6 +5,7 @@
 #include "CrampedText.h"
 #include "CrossedText.h"
 #include "DialValueSizes.h"
+#include "GlyphContrast.h"
 #include "HangingBox.h"
 #include "Pictures.h"
 #include "RunTogetherText.h"
@@ -18,7 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +37,8 @@ struct PaintedGlyph
     /** Where it was drawn and how far its font moves on after it and after a space, on the screen. */
     juce::Point<float> origin;
     float advance, space;
+    /** How far its font is squeezed (below 1) or stretched sideways, on the screen. */
+    float horizontalScale;
 };
 
 /** A graphics context that draws nothing and keeps the glyphs drawn into it: it follows origin,
@@ -131,7 +133,8 @@ public:
             const auto width = height * state.font.getHorizontalScale() * std::hypot (onScreen.mat00, onScreen.mat10);
             const auto [advance, space] = advanceOf (glyph);
             glyphs.push_back ({ ink, state.clip, height * scale, glyph == dotGlyph(), colourOfFill(),
-                                juce::Point<float>().transformedBy (onScreen), advance * width, space * width });
+                                juce::Point<float>().transformedBy (onScreen), advance * width, space * width,
+                                width / juce::jmax (1.0e-6f, height * scale) });
         }
     }
 
@@ -223,6 +226,18 @@ private:
     std::map<juce::Typeface*, int> dots;
     juce::ReferenceCountedArray<juce::Typeface> typefaces;
 };
+
+/** The glyphs `painter` paints itself, in its own coordinates. */
+std::vector<PaintedGlyph> glyphsPaintedBy (juce::Component& painter)
+{
+    GlyphRecordingContext context (painter.getLocalBounds());
+    {
+        juce::Graphics g (context);
+        painter.paint (g);
+        painter.paintOverChildren (g);
+    }
+    return context.glyphs;
+}
 
 juce::String unqualifiedClassName (const juce::Component& component)
 {
@@ -539,7 +554,8 @@ private:
     {
         // A text a page lies over whole is not read; the glyphs measured there would be another's.
         const auto unseen = covered.hidesWhole (component, glyphs);
-        const auto contrastFault = unseen ? juce::String() : contrast.faultOf (component, glyphs);
+        const auto contrastFault =
+            unseen ? juce::String() : contrast.faultOf (component, glyphs, covered.veilOver (component));
         const auto crossedFault = unseen ? juce::String() : crossed.faultOf (component, glyphs);
         const auto coveredFault = covered.faultOf (component, glyphs);
         const auto crampedFault =
@@ -625,15 +641,10 @@ const LayoutCheck::Allowance* LayoutCheck::allowanceFor (const juce::String& fau
     return found == allowances.end() ? nullptr : &*found;
 }
 
-void LayoutCheck::expectSoundLayout (juce::Component& root, const Rules& rules, const std::vector<Allowance>& awaited)
+void LayoutCheck::expectSoundLayout (juce::Component& root, const Rules& rules)
 {
     for (const auto& fault : faultsOf (root, rules))
-    {
-        if (const auto* mend = allowanceFor (fault, awaited))
-            std::cout << "awaiting a mend (" << mend->reason << "): " << fault << "\n";
-        else
-            ADD_FAILURE() << fault;
-    }
+        ADD_FAILURE() << fault;
 }
 
 void LayoutCheck::expectSoundLayout (juce::Component& root, const juce::String& where)
@@ -650,6 +661,53 @@ void LayoutCheck::expectOneFaultOrNone (const juce::StringArray& faults, const j
     else
         EXPECT_TRUE (faults.size() == 1 && faults[0].matchesWildcard (expected, false))
             << what << ": " << faults.joinIntoString ("\n");
+}
+
+std::optional<LayoutCheck::DrawnSize> LayoutCheck::drawnTextSizeOf (juce::Component& painter)
+{
+    const auto glyphs = glyphsPaintedBy (painter);
+    if (glyphs.empty())
+        return std::nullopt;
+    const auto smallest =
+        std::min_element (glyphs.begin(), glyphs.end(),
+                          [] (const PaintedGlyph& a, const PaintedGlyph& b)
+                          { return a.textHeight * a.horizontalScale < b.textHeight * b.horizontalScale; });
+    return DrawnSize { smallest->textHeight, smallest->horizontalScale };
+}
+
+std::vector<double> LayoutCheck::strokeContrastsOf (juce::Component& root, juce::Component& painter)
+{
+    auto shown = root.getLocalBounds();
+    for (auto* view = painter.findParentComponentOfClass<juce::Viewport>(); view != nullptr && root.isParentOf (view);
+         view = view->findParentComponentOfClass<juce::Viewport>())
+        shown = shown.getIntersection (root.getLocalArea (view, view->getLocalBounds()));
+    PagePictures pictures (root);
+    std::vector<double> contrasts;
+    for (const auto& glyph : glyphsPaintedBy (painter))
+    {
+        const auto area = root.getLocalArea (&painter, glyph.ink).getSmallestIntegerContainer();
+        if (!shown.contains (area))
+            continue;
+        const auto ink = glyph.colour;
+        if (const auto found = GlyphContrast::measure (
+                pictures.textless(), pictures.withText(), { area }, [ink] (juce::Point<int>) { return ink; }, 0.5))
+            contrasts.push_back (found->ratio);
+    }
+    return contrasts;
+}
+
+std::optional<double> LayoutCheck::textContrastOf (juce::Component& root, juce::Component& painter)
+{
+    const auto glyphs = glyphsPaintedBy (painter);
+    std::vector<TextChecks::InkedGlyph> inked;
+    for (const auto& glyph : glyphs)
+        inked.push_back ({ glyph.ink, glyph.colour, glyph.textHeight });
+    PagePictures pictures (root);
+    CoveredText covered (root, pictures);
+    if (inked.empty() || covered.hidesWhole (painter, inked))
+        return std::nullopt;
+    const auto lowest = TextChecks::Contrast (root, pictures).lowestOf (painter, inked, covered.veilOver (painter));
+    return lowest.has_value() ? std::optional<double> (lowest->measure.ratio) : std::nullopt;
 }
 
 juce::Image LayoutCheck::checkedSnapshotOf (juce::Component& component, const juce::String& where)

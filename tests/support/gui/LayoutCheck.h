@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
 #include <vector>
 
 /** What a shown page's layout must hold, checked on its component tree and what its components paint:
@@ -25,8 +26,8 @@
 namespace LayoutCheck
 {
 /** Fault lines that a rule lets pass: those matching `fault` (a wildcard, case-insensitive, on the
-    whole line: page, fault, components), for `reason`. An overlap a page means (a thumb over its
-    track) is one; a fault whose mend is under way elsewhere another. */
+    whole line: page, fault, components), for `reason`: an overlap a page means (a thumb over its
+    track). */
 struct Allowance
 {
     juce::String fault, reason;
@@ -34,9 +35,6 @@ struct Allowance
 
 /** What the editor's pages mean, though the checker would call it a fault (LayoutAllowances.cpp). */
 const std::vector<Allowance>& layoutsMeanIt();
-
-/** The layout faults of pages whose mends are under way (LayoutAllowances.cpp). */
-const std::vector<Allowance>& faultsAwaitingMends();
 
 /** The smallest text a page may draw, at every window size and in the small-screen layouts: what a
     phone shows the small layouts at, unscaled, and so what the smallest window must keep too. */
@@ -62,10 +60,8 @@ const Allowance* allowanceFor (const juce::String& fault, const std::vector<Allo
     parent. */
 juce::StringArray faultsOf (juce::Component& root, const Rules& rules);
 
-/** Each fault of `root` not awaited fails the test (a gtest failure per line); awaited ones are
-    printed. */
-void expectSoundLayout (juce::Component& root, const Rules& rules,
-                        const std::vector<Allowance>& awaited = faultsAwaitingMends());
+/** Each fault of `root` fails the test (a gtest failure per line). */
+void expectSoundLayout (juce::Component& root, const Rules& rules);
 
 /** The same for `where`, holding text to `smallestReadableText`. */
 void expectSoundLayout (juce::Component& root, const juce::String& where);
@@ -73,6 +69,28 @@ void expectSoundLayout (juce::Component& root, const juce::String& where);
 /** For the checker's own tests: `faults` hold the one line the wildcard `expected` matches, or
     none when `expected` is empty; a failure names the case (`what`) and lists the faults. */
 void expectOneFaultOrNone (const juce::StringArray& faults, const juce::String& expected, const char* what);
+
+/** How the text `painter` draws stands out from its ground as the page under `root` shows it (the
+    contrast ratio of its run that stands out least, read through any see-through cover), as the
+    checker measures it, and whether or not the painter is in use; none where the page shows none
+    of it. */
+std::optional<double> textContrastOf (juce::Component& root, juce::Component& painter);
+
+/** How each glyph `painter` draws stands out from its ground in every stroke, as the page under
+    `root` shows it: the contrast of the pixels nearest its ink that hold half of it (where the
+    checker reads a text at the tenth that comes out strongest), one per glyph the page shows whole,
+    in the order drawn. */
+std::vector<double> strokeContrastsOf (juce::Component& root, juce::Component& painter);
+
+/** A font as drawn on the screen: its height, and how far it is squeezed (below 1) sideways. */
+struct DrawnSize
+{
+    float height = 0.0f, horizontalScale = 1.0f;
+};
+
+/** The smallest font `painter` draws its own text in, as the checker reads it (the narrowest,
+    height times squeeze); none where it draws no text. */
+std::optional<DrawnSize> drawnTextSizeOf (juce::Component& painter);
 
 /** The component's picture, its layout checked first (`expectSoundLayout`). */
 juce::Image checkedSnapshotOf (juce::Component& component, const juce::String& where);

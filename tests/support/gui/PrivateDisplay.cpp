@@ -10,9 +10,11 @@
 //
 // This file is compiled into each GUI suite rather than taken from the support library, which
 // would leave it out: nothing refers to it. For the same reason it is where each GUI suite asks
-// for the application's named fonts (support/gui/NamedFonts.h).
+// for the application's named fonts (support/gui/NamedFonts.h) and for each suite to leave the
+// globals as it found them (support/gui/SuiteGlobals.h).
 
 #include "support/gui/NamedFonts.h"
+#include "support/gui/SuiteGlobals.h"
 
 #include <csignal>
 #include <cstdio>
@@ -127,4 +129,5 @@ private:
 
 const PrivateDisplay privateDisplay __attribute__ ((init_priority (101)));
 [[maybe_unused]] const auto namedFonts = (resolveNamedFontsForTheWholeRun(), true);
+[[maybe_unused]] const auto restoredGlobals = (restoreGlobalsAfterEachSuite(), true);
 } // namespace

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 ShownParts::ShownParts (juce::Component& root) { collect (root); }
 
 void ShownParts::collect (juce::Component& parent)
@@ -35,11 +33,5 @@ juce::StringArray ShownParts::missingOf (const ShownParts& fuller) const
 void ShownParts::expectAllOf (const ShownParts& fuller, const juce::String& where, const juce::String& fullerSize) const
 {
     for (const auto& missing : missingOf (fuller))
-    {
-        const auto fault = where + " leaves out what " + fullerSize + " shows: " + missing;
-        if (const auto* mend = LayoutCheck::allowanceFor (fault, LayoutCheck::faultsAwaitingMends()))
-            std::cout << "awaiting a mend (" << mend->reason << "): " << fault << "\n";
-        else
-            ADD_FAILURE() << fault;
-    }
+        ADD_FAILURE() << where << " leaves out what " << fullerSize << " shows: " << missing;
 }

@@ -148,30 +148,37 @@ TextChecks::Contrast::Contrast (juce::Component& rootToMeasure, PagePictures& pi
 {
 }
 
-juce::String TextChecks::Contrast::faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs)
+std::optional<TextChecks::Contrast::Lowest>
+TextChecks::Contrast::lowestOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs, const Veil* veil)
 {
-    if (!painter.isEnabled() && !carriesInformationWhenDisabled (painter))
-        return {};
     const auto opacity = opacityIn (painter, root);
-    std::optional<GlyphContrast::Measure> lowest;
-    juce::Colour lowestInk;
-    auto lowestHeight = 0.0f;
+    std::optional<Lowest> lowest;
     for (const auto& run : runsOf (glyphs))
     {
         std::vector<juce::Rectangle<int>> areas;
         for (const auto& glyph : run)
             areas.push_back (root.getLocalArea (&painter, glyph.ink).getSmallestIntegerContainer());
         const auto ink = run.front().colour.withMultipliedAlpha (opacity);
-        const auto found = GlyphContrast::measure (pictures.textless(), pictures.withText(), areas, ink);
-        if (found.has_value() && (!lowest.has_value() || found->ratio < lowest->ratio))
-        {
-            lowest = found;
-            lowestInk = found->ground.overlaidWith (ink);
-            lowestHeight = run.front().textHeight;
-        }
+        const auto inkAt = [ink, veil] (juce::Point<int> pixel)
+        { return veil == nullptr ? ink : veil->seen (ink, pixel); };
+        const auto found = GlyphContrast::measure (pictures.textless(), pictures.withText(), areas, inkAt);
+        if (found.has_value() && (!lowest.has_value() || found->ratio < lowest->measure.ratio))
+            lowest = Lowest { *found, found->ground.overlaidWith (inkAt (areas.front().getCentre())),
+                              run.front().textHeight };
     }
-    if (!lowest.has_value() || lowest->ratio >= smallestContrast)
+    return lowest;
+}
+
+juce::String TextChecks::Contrast::faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs,
+                                            const Veil* veil)
+{
+    if (!painter.isEnabled() && !carriesInformationWhenDisabled (painter))
         return {};
-    return "text contrast " + juce::String (lowest->ratio, 2) + ":1 (glyphs " + hexOf (lowest->glyphs) + " on " +
-           hexOf (lowest->ground) + ", ink " + hexOf (lowestInk) + ", " + juce::String (lowestHeight, 1) + " px)";
+    const auto lowest = lowestOf (painter, glyphs, veil);
+    if (!lowest.has_value() || lowest->measure.ratio >= smallestContrast)
+        return {};
+    const auto& measure = lowest->measure;
+    return "text contrast " + juce::String (measure.ratio, 2) + ":1 (glyphs " + hexOf (measure.glyphs) + " on " +
+           hexOf (measure.ground) + ", ink " + hexOf (lowest->ink) + ", " + juce::String (lowest->textHeight, 1) +
+           " px)";
 }

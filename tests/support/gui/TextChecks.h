@@ -1,10 +1,13 @@
 #pragma once
 
+#include "GlyphContrast.h"
 #include "PagePictures.h"
+#include "Veils.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 /** The layout checker's rules on how a painted text reads:
@@ -53,8 +56,20 @@ public:
     /** "text contrast 3.62:1 (glyphs #c9d0d6 on #5d7080, ink #f4f6f8, 11.0 px)" for the text of `painter`
         that stands out least as drawn, when under the smallest contrast; empty otherwise. The text
         of a disabled control is left out where it carries nothing while dimmed
-        (`carriesInformationWhenDisabled`), and so is text over a ground the root does not paint. */
-    juce::String faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs);
+        (`carriesInformationWhenDisabled`), and so is text over a ground the root does not paint.
+        A text under `veil` is read as it shows through it. */
+    juce::String faultOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs, const Veil* veil = nullptr);
+
+    /** The run of `glyphs` (one colour and size) that stands out least as drawn, whether or not
+        the painter is in use: its measure, its ink over its ground, its height. */
+    struct Lowest
+    {
+        GlyphContrast::Measure measure;
+        juce::Colour ink;
+        float textHeight = 0.0f;
+    };
+    std::optional<Lowest> lowestOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs,
+                                    const Veil* veil = nullptr);
 
 private:
     juce::Component& root;

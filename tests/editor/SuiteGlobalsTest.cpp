@@ -1,0 +1,46 @@
+// Each GUI suite leaves the process's globals as it found them: one a suite sets itself and leaves
+// changed fails the suite and goes back; one the editor's own code changes as it lays out goes back
+// without a fault.
+
+#include "support/gui/SuiteGlobals.h"
+#include "app/layout/TovinAppLayoutHelper.h"
+
+#include <gtest/gtest-spi.h>
+
+TEST (SuiteGlobals, WhatASuiteChangesGoesBackAndWhatItSetItselfAndLeftFailsIt)
+{
+    auto& layout = *TovinAppLayoutHelper::getInstance();
+    const auto& suite = *testing::UnitTest::GetInstance()->current_test_suite();
+    const auto* look = &juce::LookAndFeel::getDefaultLookAndFeel();
+    const auto zelkaFont = layout.zelkaLookAndFeel.font.getHeight();
+    const auto edge = layout.getEdgeWidth(), corner = layout.getCornerRadius();
+    const auto squeeze = juce::Font::getDefaultMinimumHorizontalScaleFactor();
+    const auto small = layout.isSmallLayout();
+    SuiteGlobalsRestorer restorer;
+
+    // As a frame publishes its metrics and family font, and a combo box stops fitted text squeezing.
+    restorer.OnTestSuiteStart (suite);
+    layout.zelkaLookAndFeel.font.setHeight (zelkaFont + 7.0f);
+    layout.setEdgeWidth (edge + 3.0f);
+    layout.setCornerRadius (corner + 5.0f);
+    juce::Font::setDefaultMinimumHorizontalScaleFactor (squeeze == 1.0f ? 0.7f : 1.0f);
+    restorer.OnTestSuiteEnd (suite);
+    EXPECT_EQ (layout.zelkaLookAndFeel.font.getHeight(), zelkaFont);
+    EXPECT_EQ (layout.getEdgeWidth(), edge);
+    EXPECT_EQ (layout.getCornerRadius(), corner);
+    EXPECT_EQ (juce::Font::getDefaultMinimumHorizontalScaleFactor(), squeeze);
+
+    juce::LookAndFeel_V4 another;
+    restorer.OnTestSuiteStart (suite);
+    juce::LookAndFeel::setDefaultLookAndFeel (&another);
+    EXPECT_NONFATAL_FAILURE (restorer.OnTestSuiteEnd (suite), "leaves the default look-and-feel changed");
+    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), look);
+
+    restorer.OnTestSuiteStart (suite);
+    juce::Displays::Display display {};
+    display.isMain = true;
+    display.totalArea = display.userArea = small ? juce::Rectangle<int> (1920, 1080) : juce::Rectangle<int> (480, 320);
+    layout.updateLayoutMode ({ display });
+    EXPECT_NONFATAL_FAILURE (restorer.OnTestSuiteEnd (suite), "leaves the layout singleton's small layout changed");
+    EXPECT_EQ (layout.isSmallLayout(), small);
+}
