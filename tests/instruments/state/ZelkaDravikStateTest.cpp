@@ -17,6 +17,20 @@ namespace
 {
 constexpr int allModels[] = { 24, 25, 26, 27 };
 
+/** The lists of names the instrument sends one per slot, with the type byte of their names and
+    the state's current name of that kind. */
+struct NamedList
+{
+    const char* what;
+    OwedAnswers::Kind list;
+    int type;
+    juce::String ZelkaDravikState::*current;
+};
+const NamedList namedLists[] {
+    { "effect presets", OwedAnswers::Kind::fxPresetNames, 0x31, &ZelkaDravikState::fxPresetName },
+    { "sequences", OwedAnswers::Kind::sequenceNames, 0x11, &ZelkaDravikState::sequenceName },
+};
+
 struct ZelkaDravikTypeRow
 {
     const char* what;
@@ -332,18 +346,7 @@ TEST (ZelkaDravikState, TheMusiciansOwnPatchIsCurrentWhileAPageAwaitsAnotherAndT
 
 TEST (ZelkaDravikState, AnEffectPresetOrSequenceTheMusicianPicksWhileTheirNamesAreOwedIsCurrentAndTheWholeListFollows)
 {
-    using Kind = OwedAnswers::Kind;
-    struct Case
-    {
-        const char* what;
-        Kind list;
-        int type;
-        juce::String ZelkaDravikState::*current;
-    };
-    const Case cases[] {
-        { "effect preset", Kind::fxPresetNames, 0x31, &ZelkaDravikState::fxPresetName },
-        { "sequence", Kind::sequenceNames, 0x11, &ZelkaDravikState::sequenceName },
-    };
+    const auto& cases = namedLists;
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
         names.push_back ("L" + juce::String (slot));
@@ -665,21 +668,10 @@ TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereOrLateL
 {
     // A list asked by another instance, or one asked here whose rest comes past its wait: the
     // next slot of a list that was asked is the list's; a lone name after it is current.
-    using Kind = OwedAnswers::Kind;
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
         names.push_back ("L" + juce::String (slot));
-    struct Case
-    {
-        const char* what;
-        Kind list;
-        int type;
-        juce::String ZelkaDravikState::*current;
-    };
-    const Case cases[] {
-        { "effect presets", Kind::fxPresetNames, 0x31, &ZelkaDravikState::fxPresetName },
-        { "sequences", Kind::sequenceNames, 0x11, &ZelkaDravikState::sequenceName },
-    };
+    const auto& cases = namedLists;
 
     for (const auto& c : cases)
         for (const auto askedHere : { false, true })
