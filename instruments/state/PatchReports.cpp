@@ -32,7 +32,23 @@ void PatchReports::step()
     nowReadAtMs = at;
 }
 
-bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
+void PatchReports::owesDump (int bank, int slot)
+{
+    const auto at = gate.clock().nowMs();
+    const auto samePlace = owedDumps.bank == bank && owedDumps.slot == slot && at - owedDumps.sinceMs <= lateWithinMs;
+    owedDumps = { bank, slot, samePlace ? owedDumps.count + 1 : 1, at };
+}
+
+bool PatchReports::paysOwedDump (int bank, int slot)
+{
+    if (ownDumps != OwnDumps::nameTheirPlace || owedDumps.bank != bank || owedDumps.slot != slot ||
+        owedDumps.count == 0 || gate.clock().nowMs() - owedDumps.sinceMs > lateWithinMs)
+        return false;
+    --owedDumps.count;
+    return true;
+}
+
+bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedByAnAnswer)
 {
     // Whatever the rules below leave is a dump that opens a report: the instrument's own.
     const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
@@ -83,6 +99,15 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType)
                                   juce::String (slot) + " to whoever asked for it elsewhere");
         if (justBefore.what != Last::strayName && justBefore.what != Last::listName)
             takeBack (nameTaken);
+        return false;
+    }
+
+    // An answer its name opened still owes the dump of its place (two names of a place, one
+    // dump: another program's fetch beside this one). Late and behind no new name of its place,
+    // that dump is held: its name after it shows it the musician's pick, anything else the rest.
+    if (owedByAnAnswer && !justBefore.isANameOf (bank, slot))
+    {
+        now = { Last::heldDump, bank, slot };
         return false;
     }
 

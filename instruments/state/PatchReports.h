@@ -37,8 +37,12 @@
       isAskedElsewhere`) is that instance's, and so is the name after such a dump: what the
       other rules guess from the order is known there. They still serve an instance of another
       process.
-    - A dump that follows no name of its place is the instrument's own report, even where a page
-      fetched that place lately: a copy or late answer of that fetch would begin with its name.
+    - An answer its name opened owes the dump of its place within `lateWithinMs` of that name:
+      where two names of a place came (this page's fetch and another program's) and one dump, a
+      later dump of that place behind no new name of its place is held like the one after a list
+      name, its own name after it showing it the musician's pick, anything else that answer's rest.
+    - Else a dump that follows no name of its place is the instrument's own report, even where a
+      page fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
       dump alone, though: there the ledger's echo rule tells a copy or late answer by its bytes,
       and a dump of a kind still owed is held (`holdsDump`) until the next dump or name: a name
@@ -150,6 +154,8 @@ public:
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
         now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
         now.ofAList = now.what == Last::otherName && readAListsName;
+        if (now.what == Last::otherName && !now.ofAList)
+            owesDump (bank, slot);
         if (now.ofAList || now.what == Last::strayName || now.what == Last::listName)
             listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
         // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
@@ -185,14 +191,19 @@ private:
     template <typename HandOver>
     bool readDump (int bank, int slot, int messageType, HandOver&& handOver)
     {
+        const auto owedByAnAnswer = paysOwedDump (bank, slot);
         if (gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
                           std::forward<HandOver> (handOver)))
             return false;
-        return tookOwnDump (bank, slot, messageType);
+        return tookOwnDump (bank, slot, messageType, owedByAnAnswer);
     }
     /** True while a page here awaits the first slot's patch (or one of any slot of the first bank). */
     bool firstSlotIsAskedHere();
-    bool tookOwnDump (int bank, int slot, int messageType);
+    bool tookOwnDump (int bank, int slot, int messageType, bool owedByAnAnswer);
+    /** A name of `bank` and `slot` read as an answer's opening: the dump of its place is owed. */
+    void owesDump (int bank, int slot);
+    /** True when a dump of `bank` and `slot` is one an answer's name still owed: it is paid. */
+    bool paysOwedDump (int bank, int slot);
     /** The name current before the one just taken is current again, and the dump before it too. */
     void takeBack (bool alsoTheDump);
 
@@ -259,6 +270,14 @@ private:
     ListNameRun listRun { gate.clock(), lateWithinMs };
     /** Set by `readName`: the name met a list question, here or elsewhere. */
     bool readAListsName = false;
+    /** The dumps still owed by the answers their names opened at one place (each name opens one,
+        each dump of the place pays one), until `lateWithinMs` after the last of those names. */
+    struct OwedDumps
+    {
+        int bank = -1, slot = -1, count = 0;
+        double sinceMs = 0;
+    };
+    OwedDumps owedDumps;
     /** The messages of the current patch's name and of the one current before it. */
     OwedAnswers::Bytes currentName, formerName;
 };

@@ -3,6 +3,7 @@
 // between the dump and the name, the pair stays whole, while a page awaits something else.
 
 #include "core/handle/OwedAnswers.h"
+#include "instruments/tovin/state/TovinSynth2.h"
 #include "instruments/wendra/state/Wendra.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikStates.h"
 #include "support/StateRig.h"
@@ -57,7 +58,89 @@ const Between wendraBetween[] {
           return Messages { frame (id, { 0x09, 1, 2 }), frame (id, { 0x0A, 0 }) };
       } },
 };
+
+/** A family whose own patch report names its place, and how its instrument sends a patch. */
+struct Family
+{
+    int modelId;
+    juce::MidiMessage (*dump) (int bank, int slot, int value);
+    juce::MidiMessage (*name) (int bank, int slot, const char* text);
+};
+
+const Family wendra {
+    Wendra::modelId,
+    [] (int bank, int slot, int value) {
+        return SimulatedWendraTovinDumps::wendraPatchDump (bank, slot, std::vector<int> (Wendra::patchDataSize, value));
+    },
+    [] (int bank, int slot, const char* text) { return SimulatedWendraTovinDumps::wendraName (0x03, bank, slot, text); }
+};
+
+const Family tovinSynth2 { 104,
+                           [] (int bank, int slot, int value)
+                           { return SimulatedDumps::tovinSynth2PatchDump (bank, slot, [=] (int) { return value; }); },
+                           [] (int bank, int slot, const char* text)
+                           { return SimulatedDumps::tovinSynth2PatchName (bank, slot, text); } };
+
+/** What comes after a fetch of bank 0 slot 3 was answered twice by name (this page's, then another
+    program's) and once by dump, and after the musician then picked bank 5 slot 4. */
+struct AfterTheFetch
+{
+    const char* what;
+    Messages (*messages) (const Family&);
+    int image, bank;
+    const char* name;
+};
+
+const AfterTheFetch afterTheFetch[] {
+    { "the dump the fetch still owed, late", [] (const Family& f) { return Messages { f.dump (0, 3, 9) }; }, 7, 5,
+      "Own" },
+    { "the musician's pick of the fetched slot",
+      [] (const Family& f) {
+          return Messages { f.dump (0, 3, 11), f.name (0, 3, "Picked") };
+      },
+      11, 0, "Picked" },
+};
+
+template <typename State>
+void expectTheOwedDumpOfAFetchAnsweredTwiceIsNoReport (const Family& family)
+{
+    for (const auto& after : afterTheFetch)
+        for (const auto askerReadsFirst : { true, false })
+        {
+            SCOPED_TRACE (juce::String (after.what) + (askerReadsFirst ? ", asked by the first instance" : ""));
+            StateRig<State> rig (family.modelId);
+            auto& other = rig.openAnotherInstance();
+            OwedAnswers::Asker page (*(askerReadsFirst ? rig.state : other.state)->owedAnswers());
+            page.ask ({ Kind::patch, 0, 3 }, 2000.0);
+            rig.deliver (family.name (0, 3, "Asked"));
+            rig.deliver ({ family.name (0, 3, "Other"), family.dump (0, 3, 2) });
+            rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
+            rig.rig.clock.advance (2500.0);
+            rig.deliver (after.messages (family));
+
+            for (const auto* state : { rig.state, other.state })
+            {
+                EXPECT_EQ (state->patchImage[0], after.image);
+                EXPECT_EQ (state->patchName, after.name);
+                EXPECT_EQ (state->patchBank, after.bank);
+            }
+        }
+}
 } // namespace
+
+TEST (PatchReports, TheDumpAFetchAnsweredTwiceByNameStillOwesIsNoReportButThePickOfItsSlotIs)
+{
+    // Another program fetched the slot this page fetched: two names came and one dump, and the
+    // other dump comes late, behind the musician's pick of another patch.
+    {
+        SCOPED_TRACE ("Wendra");
+        expectTheOwedDumpOfAFetchAnsweredTwiceIsNoReport<Wendra> (wendra);
+    }
+    {
+        SCOPED_TRACE ("synth 2.0");
+        expectTheOwedDumpOfAFetchAnsweredTwiceIsNoReport<TovinSynth2> (tovinSynth2);
+    }
+}
 
 TEST (PatchReports, AZelkaPatchTheMusicianPicksIsCurrentWhateverComesBetweenItsDumpAndItsName)
 {
