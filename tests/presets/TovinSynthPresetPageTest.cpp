@@ -617,8 +617,9 @@ TEST_F (TovinSynthPresetsBesideAnOpenList, ALoneNameOfAnotherSlotThanTheListsNex
     EXPECT_TRUE (page.getTovinList().getRowButton (4).getToggleState());
     EXPECT_TRUE (page.areNamesRequested()) << "the list is still awaited";
 
-    // A name of slot 0 cannot be told from the list's first: the list takes it, and its next
-    // slot's name is the list's too.
+    // A name of slot 0, even right after a dump of preset 0, cannot be told from the list's first:
+    // the list takes it, and its next slot's name is the list's too.
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (0, Presets::valuesOf (0)));
     nameReport (0, "N0", [&] { return page.getTovinList().getPresetName (0) == "N0"; });
     nameReport (1, "N1", [&] { return page.getTovinList().getPresetName (1) == "N1"; });
     EXPECT_EQ (page.getPreset(), 4);
