@@ -48,6 +48,15 @@ bool isAcknowledgement (OwedAnswers::Kind kind)
     return true;
 }
 
+/** A list's copy opens with the name its first slot was answered with: another name of that slot
+    is the instrument's own report. */
+template <typename Record>
+bool opensAListCopy (const Record& list, const OwedAnswers::Question& answer, const OwedBytesView& message)
+{
+    return answer.slot != list.order.first || list.order.next != list.order.first || list.firstOfList.empty() ||
+           message.empty() || message == list.firstOfList;
+}
+
 OwedAnswers::Match matchOf (const OwedAnswers::Entry& entry)
 {
     return { entry.orphaned ? OwedAnswers::Owner::orphan : OwedAnswers::Owner::asker, entry.askerId, entry.ticket,
@@ -185,7 +194,8 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
                        { entry.firstHeard < 0 ? messagesHeard : entry.firstHeard, messagesHeard },
                        {},
                        !answered && entry.firstHeard >= 0,
-                       std::move (entry.slotsHeard) });
+                       std::move (entry.slotsHeard),
+                       answered ? std::move (entry.firstOfList) : Bytes() });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
 
@@ -221,7 +231,11 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
                              [&] (const Bytes& kept) { return message == kept; });
     };
     const auto copies = [&] (const Ended& e)
-    { return e.answer.empty() || message.empty() || placeIn (e) != e.answer.end(); };
+    {
+        if (e.order.applies())
+            return opensAListCopy (e, answer, message);
+        return e.answer.empty() || message.empty() || placeIn (e) != e.answer.end();
+    };
     const auto echoed = std::find_if (ended.begin(), ended.end(),
                                       [&] (const Ended& e)
                                       {
@@ -266,10 +280,12 @@ bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs, Byte
 {
     expire();
     forgetPastEchoes();
-    const auto goingOn =
-        std::find_if (ended.begin(), ended.end(),
-                      [&] (const Ended& e)
-                      { return e.order.applies() && fits (e.question, answer) && e.order.admits (answer.slot); });
+    const auto goingOn = std::find_if (ended.begin(), ended.end(),
+                                       [&] (const Ended& e)
+                                       {
+                                           return e.order.applies() && fits (e.question, answer) &&
+                                                  e.order.admits (answer.slot) && opensAListCopy (e, answer, message);
+                                       });
     if (goingOn != ended.end())
     {
         copiedUpTo (goingOn, answer.slot);
@@ -348,6 +364,13 @@ bool OwedAnswers::owes (Kind kind)
 {
     expire();
     return std::any_of (entries.begin(), entries.end(), [kind] (const Entry& e) { return e.question.kind == kind; });
+}
+
+bool OwedAnswers::awaitsNextInOrder (Question answer)
+{
+    expire();
+    return std::any_of (entries.begin(), entries.end(),
+                        [&] (const Entry& e) { return e.order.applies() && fits (e, answer); });
 }
 
 bool OwedAnswers::owesAnything()
@@ -429,6 +452,8 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
 
             if (!message.empty() && !entry->order.applies())
                 entry->answer.push_back (message.copy());
+            else if (!message.empty() && entry->order.next == entry->order.first)
+                entry->firstOfList = message.copy();
             const auto match = matchOf (*entry);
             heardIn (*entry);
             if (ends (*entry, reading->answer, reading->endsTheAnswer))

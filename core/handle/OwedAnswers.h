@@ -209,6 +209,9 @@ public:
     /** True while anything at all is open. */
     bool owesAnything();
 
+    /** True while a list asked in slot order (`askInOrder`) waits for `answer`'s slot next. */
+    bool awaitsNextInOrder (Question answer);
+
     using InOrder = OwedListOrder;
     using HeardRange = OwedHeardRange;
 
@@ -240,6 +243,9 @@ public:
         /** For a list in slot order, while other instances listen beside: the count of the
             message each of its slots came in, from its first slot on. */
         std::vector<long> slotsHeard;
+        /** For a list in slot order: the message its first slot came in, which tells its copy
+            from the instrument's own report of that slot. */
+        Bytes firstOfList;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -390,8 +396,9 @@ private:
         HeardRange answerHeard, echoHeard;
         /** Ended unanswered after the first message of its answer met it. */
         bool begun = false;
-        /** A list's `Entry::slotsHeard`. */
+        /** A list's `Entry::slotsHeard` and `Entry::firstOfList`. */
         std::vector<long> slotsHeard;
+        Bytes firstOfList;
     };
     /** Moves a list's copy on past `slot`: its last slot ends the record. */
     void copiedUpTo (std::vector<Ended>::iterator record, int slot);

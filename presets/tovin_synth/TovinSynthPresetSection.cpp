@@ -353,7 +353,9 @@ void TovinSynthPresetSection::requestNames()
             namesAsker = std::make_unique<OwedAnswers::Asker> (*synth->owedAnswers());
             namesLedger = synth->owedAnswers();
         }
-        namesAsker->ask ({ OwedAnswers::Kind::patchNames }, bankAnswerTimeoutMs);
+        // The list comes in slot order: a lone name of another slot is the preset the musician picked.
+        namesAsker->askInOrder ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, 0 }, lastPreset,
+                                bankAnswerTimeoutMs);
     }
     send (commonSource, PresetMessages::requestNames());
 }

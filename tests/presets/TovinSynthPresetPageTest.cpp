@@ -606,6 +606,26 @@ TEST_F (TovinSynthPresetsBesideAnOpenList, ANameListLeftUnansweredIsAskedForAgai
     EXPECT_TRUE (page.areNamesRequested());
 }
 
+TEST_F (TovinSynthPresetsBesideAnOpenList, ALoneNameOfAnotherSlotThanTheListsNextIsThePresetTheMusicianPicked)
+{
+    nameReport (0, "Pad", [&] { return page.areNamesRequested(); });
+
+    // The list comes from its first slot on: a name of slot 4 while it waits for slot 0 is the
+    // instrument's report of the preset it now plays, not a row of the list.
+    nameReport (4, "RUN 107", [&] { return page.getPreset() == 4; });
+    EXPECT_EQ (page.getPresetName(), "RUN 107");
+    EXPECT_TRUE (page.getTovinList().getRowButton (4).getToggleState());
+    EXPECT_TRUE (page.areNamesRequested()) << "the list is still awaited";
+
+    // A name of slot 0, even right after a dump of preset 0, cannot be told from the list's first:
+    // the list takes it, and its next slot's name is the list's too.
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (0, Presets::valuesOf (0)));
+    nameReport (0, "N0", [&] { return page.getTovinList().getPresetName (0) == "N0"; });
+    nameReport (1, "N1", [&] { return page.getTovinList().getPresetName (1) == "N1"; });
+    EXPECT_EQ (page.getPreset(), 4);
+    EXPECT_EQ (page.getPresetName(), "RUN 107");
+}
+
 TEST_F (TovinSynthPresets, AClosedEditorsStoreLeavesTheNextListEveryName)
 {
     // The plug-in editor that stored the sound into slot 11 closed before the instrument sent the

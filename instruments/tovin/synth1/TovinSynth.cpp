@@ -223,8 +223,12 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     // A preset comes as its dump and then its name, whether the instrument reports the preset it
     // plays or answers a fetch: the name right after a dump goes with that dump, whatever list a
     // page awaits meanwhile. Only a name with no dump before it (one of a list, or a fetched
-    // preset's whose dump was lost) meets the oldest question it fits.
-    const auto followsItsDump = dumpBefore.preset == number;
+    // preset's whose dump was lost) meets the oldest question it fits. A list's first name cannot
+    // be told from the name of a preset 0 just picked: while a list waits for its first slot, it
+    // takes it.
+    const auto opensAnAwaitedList =
+        number == 0 && answers.ledger().awaitsNextInOrder ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, 0 });
+    const auto followsItsDump = dumpBefore.preset == number && (dumpBefore.fetched || !opensAnAwaitedList);
     if (followsItsDump && !dumpBefore.fetched)
         return showCurrentName (data, size);
 
