@@ -25,39 +25,40 @@ struct Between
     Messages (*messages) (int modelId);
 };
 
-const Between zelkaBetween[] {
-    { "nothing", [] (int) { return Messages {}; } },
-    { "a version reply",
-      [] (int id) {
-          return Messages { frame (id, { 0x09, 1, 12 }) };
-      } },
-    { "a channel reply",
-      [] (int id) {
-          return Messages { frame (id, { 0x0A, 0 }) };
-      } },
+/** Nothing, or a version or channel reply: what every family's instrument may send between them,
+    followed by what only `ownExtras`' family sends. */
+std::vector<Between> betweenAnd (std::initializer_list<Between> ownExtras)
+{
+    std::vector<Between> between {
+        { "nothing", [] (int) { return Messages {}; } },
+        { "a version reply",
+          [] (int id) {
+              return Messages { frame (id, { 0x09, 1, 12 }) };
+          } },
+        { "a channel reply",
+          [] (int id) {
+              return Messages { frame (id, { 0x0A, 0 }) };
+          } },
+    };
+    between.insert (between.end(), ownExtras);
+    return between;
+}
+
+const auto zelkaBetween = betweenAnd ({
     { "a settings reply",
       [] (int id) { return Messages { SimulatedDumps::zelkaDravikSettings (id, 0, 0, 0, 0, 1) }; } },
     { "an effect preset's name and a version reply",
       [] (int id) {
           return Messages { SimulatedDumps::zelkaDravikName (id, 0x31, 0, 3, "Fx"), frame (id, { 0x09, 1, 2 }) };
       } },
-};
+});
 
-const Between wendraBetween[] {
-    { "nothing", [] (int) { return Messages {}; } },
-    { "a version reply",
-      [] (int id) {
-          return Messages { frame (id, { 0x09, 1, 12 }) };
-      } },
-    { "a channel reply",
-      [] (int id) {
-          return Messages { frame (id, { 0x0A, 0 }) };
-      } },
+const auto wendraBetween = betweenAnd ({
     { "a version and a channel reply",
       [] (int id) {
           return Messages { frame (id, { 0x09, 1, 2 }), frame (id, { 0x0A, 0 }) };
       } },
-};
+});
 
 /** A family whose own patch report names its place, and how its instrument sends a patch. */
 struct Family
