@@ -184,17 +184,8 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
     const auto untilMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
     auto order = entry.order;
     order.next = order.first; // a list's copy comes from its first slot again
-    ended.push_back ({ entry.question,
-                       untilMs,
-                       answered,
-                       answered ? std::move (entry.answer) : std::vector<Bytes>(),
-                       0,
-                       order,
-                       entry.timeoutMs,
-                       { entry.firstHeard < 0 ? messagesHeard : entry.firstHeard, messagesHeard },
-                       {},
-                       !answered && entry.firstHeard >= 0,
-                       std::move (entry.slotsHeard),
+    ended.push_back ({ entry.question, untilMs, answered, answered ? std::move (entry.answer) : std::vector<Bytes>(), 0,
+                       order, entry.timeoutMs, !answered && entry.firstHeard >= 0, false, std::move (entry.listReads),
                        answered ? std::move (entry.firstOfList) : Bytes() });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
@@ -253,7 +244,7 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
         copiedUpTo (echoed, answer.slot);
         return true;
     }
-    echoed->echoHeard.take (messagesHeard);
+    echoed->echoBegun = true;
     const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
     if (keptItsAnswer)
         echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
@@ -318,7 +309,6 @@ bool OwedAnswers::isRestOfABegunAnswer (Question answer)
                                     [&] (const Ended& e) { return e.begun && fits (e.question, answer); });
     if (rest == ended.end())
         return false;
-    rest->echoHeard.take (messagesHeard);
     keepForNeighbours (*rest);
     ended.erase (rest);
     return true;
@@ -455,7 +445,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
             else if (!message.empty() && entry->order.next == entry->order.first)
                 entry->firstOfList = message.copy();
             const auto match = matchOf (*entry);
-            heardIn (*entry);
+            heardIn (*entry, message, reading->answer.slot);
             if (ends (*entry, reading->answer, reading->endsTheAnswer))
             {
                 remember (*entry, clock.nowMs(), true);
@@ -475,13 +465,12 @@ bool OwedAnswers::anyNeighbour (Says&& says) const
         return false;
     return std::any_of (neighbours->begin(), neighbours->end(),
                         [&] (const juce::WeakReference<OwedAnswers>& other)
-                        { return other != nullptr && other.get() != this && says (*other); });
+                        { return other != nullptr && other.get() != this && says (*other.get()); });
 }
 
-bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message, bool endsTheAnswer) const
+bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message, bool endsTheAnswer)
 {
-    return anyNeighbour ([&] (const OwedAnswers& other)
-                         { return other.asked (answer, message, endsTheAnswer, messagesHeard); });
+    return anyNeighbour ([&] (OwedAnswers& other) { return other.asked (answer, message, endsTheAnswer, *this); });
 }
 
 bool OwedAnswers::isWrongAnswerElsewhere (Question answer) const
@@ -500,32 +489,22 @@ bool OwedAnswers::makesWrongAnswer (Question answer) const
            std::none_of (entries.begin(), entries.end(), itFits);
 }
 
-void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers)
-{
-    neighbours = std::move (ledgers);
-    if (neighbours != nullptr)
-        for (const auto& other : *neighbours)
-            if (other != nullptr)
-                messagesHeard = std::max (messagesHeard, other->messagesHeard);
-}
+void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers) { neighbours = std::move (ledgers); }
 
 void OwedAnswers::keepForNeighbours (Ended& record)
 {
     if (neighbours == nullptr)
         return;
-    // From its answer's first message on: a neighbour may read all of them after this ledger.
-    auto heard = record.echoHeard;
-    if (record.answered)
-        heard.first = record.answerHeard.first;
-    lastEcho = { record.question, std::move (record.answer), record.untilMs, heard };
+    // With its answer's messages: a neighbour may read all of them after this ledger.
+    lastEcho = { record.question, std::move (record.answer), record.untilMs, std::move (record.answerReads) };
 }
 
-void OwedAnswers::heardIn (Entry& entry)
+void OwedAnswers::heardIn (Entry& entry, BytesView message, int slot)
 {
     if (entry.firstHeard < 0)
         entry.firstHeard = messagesHeard;
     if (entry.order.applies() && neighbours != nullptr)
-        entry.slotsHeard.push_back (messagesHeard);
+        entry.listReads.took (slot, message.copy());
 }
 
 bool OwedAnswers::mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const
@@ -538,58 +517,51 @@ bool OwedAnswers::mayEnd (bool begun, Kind kind, bool endsTheAnswer) const
     return !endsTheAnswer || begun || !opensBeforeItEnds (kind);
 }
 
-bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer, long heardThere) const
+bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer, const OwedAnswers& reader)
 {
     // Still open: this ledger may read the message after the neighbour. (Past its wait, not yet
-    // ended, it is as one ended unanswered.)
+    // ended, it is as one ended unanswered.) A list in slot order owns the names it took that the
+    // neighbour has yet to read, and those the neighbour reads ahead of it.
     const auto now = clock.nowMs();
-    const auto open = [&] (const Entry& e)
+    const auto open = [&] (Entry& e)
     {
         if (e.deadlineMs + e.timeoutMs <= now || !fits (e.question, answer) ||
             !mayEnd (e.firstHeard >= 0, answer.kind, endsTheAnswer))
             return false;
-        // A list in slot order owns the slot it takes next or just took, the one it took with this
-        // very message, and, while it has yet to read this message and those before it, the slots
-        // it takes with them (the instances may read a run of names each in turn).
-        const auto unread = heardThere - messagesHeard;
-        return !e.order.applies() || answer.slot == e.order.next || answer.slot == e.order.next - 1 ||
-               tookSlotWith (e.slotsHeard, e.order, answer.slot, heardThere) ||
-               (answer.slot > e.order.next && answer.slot < e.order.next + unread);
+        return !e.order.applies() ||
+               e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message, e.order.next, e.order.last);
     };
     if (std::any_of (entries.begin(), entries.end(), open))
         return true;
 
-    const auto holds = [&] (const std::vector<Bytes>& answerKept)
-    {
-        return answerKept.empty() || message.empty() ||
-               std::any_of (answerKept.begin(), answerKept.end(), [&] (const Bytes& kept) { return message == kept; });
-    };
-    // Ended lately: unanswered (its answer comes late or split), or answered by this very message
-    // (its count and bytes), which the neighbour read first. The same bytes again after it are a
-    // copy, or the instrument's own report of that slot.
-    const auto endedLately = [&] (const Ended& e)
+    // Ended lately: unanswered (its answer comes late or split), or answered by this message's
+    // bytes. A list's names are read as it took them, each once.
+    const auto endedLately = [&] (Ended& e)
     {
         if (e.untilMs <= now || !fits (e.question, answer))
             return false;
         // Its late answer, or the rest of one, opens as any answer does.
         if (!e.answered)
-            return mayEnd (e.begun || e.echoHeard.first >= 0, answer.kind, endsTheAnswer);
-        // Not read there yet: it will take a message of the answer it kept as that answer's copy.
-        const auto aheadOfIt = heardThere > messagesHeard && !message.empty() && !e.answer.empty();
-        if (!e.answerHeard.holds (heardThere) && !e.echoHeard.holds (heardThere) && !aheadOfIt)
-            return false;
-        return e.order.applies()
-                   ? answer.slot == e.order.last || tookSlotWith (e.slotsHeard, e.order, answer.slot, heardThere)
-                   : holds (e.answer);
+            return mayEnd (e.begun || e.echoBegun, answer.kind, endsTheAnswer);
+        return e.order.applies() ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                                                          OwedAnswers::any, e.order.last)
+                                 : readsAnswer (reader, message, e.answer, e.answerReads, e.copied);
     };
     if (std::any_of (ended.begin(), ended.end(), endedLately))
         return true;
-    return lastEcho.untilMs > now && lastEcho.heard.holds (heardThere) && fits (lastEcho.question, answer) &&
-           holds (lastEcho.answer);
+    return lastEcho.untilMs > now && fits (lastEcho.question, answer) &&
+           readsAnswer (reader, message, lastEcho.answer, lastEcho.answerReads, lastEcho.answer.size());
 }
 
-bool OwedAnswers::tookSlotWith (const std::vector<long>& slotsHeard, const InOrder& order, int slot, long count)
+bool OwedAnswers::readsAnswer (const OwedAnswers& reader, BytesView message, const std::vector<Bytes>& answer,
+                               OwedAnswerReads& reads, size_t copied) const
 {
-    const auto index = (size_t) (slot - order.first);
-    return slot >= order.first && index < slotsHeard.size() && slotsHeard[index] == count;
+    // A late answer or an answer's rest kept no bytes: it is any message of its form, once.
+    if (answer.empty())
+        return reads.reads (&reader, reader.messagesHeard, 0, 1);
+    // The messages before where the copy stands were taken twice: as the answer, then as its copy.
+    for (size_t index = 0; index < answer.size() && !message.empty(); ++index)
+        if (message == answer[index] && reads.reads (&reader, reader.messagesHeard, index, index < copied ? 2 : 1))
+            return true;
+    return false;
 }

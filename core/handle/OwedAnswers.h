@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/handle/OwedListReads.h"
 #include "core/time/QVT_Clock.h"
 #include "core/time/QVT_Timer_Source.h"
 
@@ -33,21 +34,6 @@ struct OwedBytesView
 
     const juce::uint8* data = nullptr;
     size_t size = 0;
-};
-
-/** The counts of the messages a ledger read (`OwedAnswers::messageArrives`) from one to another;
-    empty until it takes one. */
-struct OwedHeardRange
-{
-    long first = -1, last = -1;
-
-    void take (long count)
-    {
-        if (first < 0)
-            first = count;
-        last = count;
-    }
-    bool holds (long count) const { return first >= 0 && first <= count && count <= last; }
 };
 
 /** Where a list asked in slot order stands: -1 (any) everywhere for every other question. */
@@ -213,7 +199,6 @@ public:
     bool awaitsNextInOrder (Question answer);
 
     using InOrder = OwedListOrder;
-    using HeardRange = OwedHeardRange;
 
     /** Every answer of `kind` opens with a message that does not end it (a patch fetched from an
         instrument that sends its name before its dump): a message that would end one meets only a
@@ -238,11 +223,11 @@ public:
         /** A late answer of its form came while it was open: it may have been this one's, so
             should this one end unanswered, no late answer is owed for it. */
         bool mayHaveBeenAnswered = false;
-        /** The count of the message that first met it; -1 while none has. */
+        /** The number (`messageArrives`) of the message that first met it; -1 while none has. */
         long firstHeard = -1;
-        /** For a list in slot order, while other instances listen beside: the count of the
-            message each of its slots came in, from its first slot on. */
-        std::vector<long> slotsHeard;
+        /** For a list in slot order, while other instances listen beside: the message each of
+            its slots came in, and which of them each neighbour read. */
+        OwedListReads listReads;
         /** For a list in slot order: the message its first slot came in, which tells its copy
             from the instrument's own report of that slot. */
         Bytes firstOfList;
@@ -313,21 +298,21 @@ public:
     /** The ledgers of every instance on this ledger's instrument, this one among them. */
     using Neighbours = std::vector<juce::WeakReference<OwedAnswers>>;
 
-    /** Set by the instrument's registry while this ledger's handle lives; null: alone. A ledger
-        that joins counts on from where its neighbours' counts are (`messageArrives`). */
+    /** Set by the instrument's registry while this ledger's handle lives; null: alone. */
     void listenBeside (std::shared_ptr<const Neighbours> ledgers);
 
-    /** Counts each message of the instrument as the state object begins to read it. Every
-        instance on one instrument reads the same messages, so the count tells a neighbour which
-        message a question was answered by: the one being read, or an earlier one. */
+    /** Numbers each message of the instrument as the state object begins to read it: a neighbour
+        asked twice about one message this ledger reads answers alike. The numbers of two ledgers
+        are never compared (one may have opened later, or missed a message the other read). */
     void messageArrives() { ++messagesHeard; }
 
     /** True when `answer`, which met no question of this ledger, is another instance's: it fits a
         question another ledger of the same instrument has open, or one it ended lately, answered
-        with `message` (it read the message first) or unanswered within its echo wait (a late or
-        split answer). Both instances read every message, in either order. Such an answer is no
-        report of the instrument's own state. */
-    bool isAskedElsewhere (Question answer, BytesView message = {}, bool endsTheAnswer = true) const;
+        with `message`'s bytes (it read the message first, or will take it as its copy) or
+        unanswered within its echo wait (a late or split answer). A list's name is its slot's
+        message as that list took it, read once here (`OwedListReads`). Both instances read every
+        message, in either order. Such an answer is no report of the instrument's own state. */
+    bool isAskedElsewhere (Question answer, BytesView message = {}, bool endsTheAnswer = true);
 
     /** True when `answer`, which met no question of this ledger, is of a kind another ledger of
         the same instrument still awaits from a live asker, and fits none of its questions: that
@@ -361,8 +346,12 @@ private:
     /** True when `says` holds for another live ledger of the same instrument. */
     template <typename Says>
     bool anyNeighbour (Says&& says) const;
-    /** `isAskedElsewhere` from the side of the ledger that may have asked. */
-    bool asked (Question answer, BytesView message, bool endsTheAnswer, long heardThere) const;
+    /** `isAskedElsewhere` from the side of the ledger that may have asked, `reader` the one that asks. */
+    bool asked (Question answer, BytesView message, bool endsTheAnswer, const OwedAnswers& reader);
+    /** Whether `reader` reads `message` as one of `answer`, the messages a question here was
+        answered with (`copied` of them copied since; none kept: any message of its form, once). */
+    bool readsAnswer (const OwedAnswers& reader, BytesView message, const std::vector<Bytes>& answer,
+                      OwedAnswerReads& reads, size_t copied) const;
     /** Whether a message of `answer` may meet `entry`: it fits, and it may open the answer or the
         entry's answer has begun (`answersOpenBeforeTheyEnd`). */
     bool mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const;
@@ -370,9 +359,7 @@ private:
         one that `begun` or not: an answer that opens before it ends is ended only once begun. */
     bool mayEnd (bool begun, Kind kind, bool endsTheAnswer) const;
     bool opensBeforeItEnds (Kind kind) const { return (openedBeforeEnding & (1u << (unsigned) kind)) != 0; }
-    void heardIn (Entry& entry);
-    /** True when a list in slot order took its name of `slot` with the message counted `count`. */
-    static bool tookSlotWith (const std::vector<long>& slotsHeard, const InOrder& order, int slot, long count);
+    void heardIn (Entry& entry, BytesView message, int slot);
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;
@@ -391,14 +378,15 @@ private:
         /** For a list: the slot its copy goes on with; the wait between two of its names. */
         InOrder order;
         double waitMs = 0;
-        /** The counts of the messages its answer came in, and of those its copy or late answer
-            came in so far. */
-        HeardRange answerHeard, echoHeard;
         /** Ended unanswered after the first message of its answer met it. */
         bool begun = false;
-        /** A list's `Entry::slotsHeard` and `Entry::firstOfList`. */
-        std::vector<long> slotsHeard;
+        /** Its copy or late answer began to come. */
+        bool echoBegun = false;
+        /** A list's `Entry::listReads` and `Entry::firstOfList`. */
+        OwedListReads listReads;
         Bytes firstOfList;
+        /** Which of `answer`'s messages each neighbour read. */
+        OwedAnswerReads answerReads;
     };
     /** Moves a list's copy on past `slot`: its last slot ends the record. */
     void copiedUpTo (std::vector<Ended>::iterator record, int slot);
@@ -421,7 +409,7 @@ private:
         Question question;
         std::vector<Bytes> answer;
         double untilMs = 0;
-        HeardRange heard;
+        OwedAnswerReads answerReads;
     };
     Echoed lastEcho;
 

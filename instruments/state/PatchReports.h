@@ -69,8 +69,9 @@ public:
         a list. */
     static constexpr double lateWithinMs = 4000;
 
-    /** Every SysEx message of the instrument passes here before it is read (the ledger counts
-        them for its neighbours); only the patch's dumps and names move the exchange on. */
+    /** Every SysEx message of the instrument passes here before it is read (the ledger numbers
+        them, so a neighbour asking twice about one is answered alike); only the patch's dumps and
+        names move the exchange on. */
     void messageArrives() { gate.ledger().messageArrives(); }
 
     /** A page's answer runs `handOver` (marked as an answer); a closed page's or a stray dump is

@@ -122,7 +122,7 @@ void TovinRhythm::handleSysEx (juce::MidiMessage message)
     if (finishingUpload != nullptr && finishingUpload->hasEnded())
         finishingUpload.reset();
 
-    owed.messageArrives(); // another instance's ledger tells by the count which message answered it
+    owed.messageArrives(); // a neighbour asking twice about this message is answered alike
     StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
 
     if (transferRunning())

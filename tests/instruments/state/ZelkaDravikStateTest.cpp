@@ -664,6 +664,58 @@ TEST (ZelkaDravikState, AListAnotherInstanceReadsARunOfNamesAheadOfThisOneLeaves
     }
 }
 
+TEST (ZelkaDravikState, AListAnotherInstanceAskedIsToldByItsNamesWhicheverMessagesEachInstanceReadBefore)
+{
+    // One instance read a message the other never did (it came while the other opened): each
+    // still tells the other's list by its names, and the musician's pick of the slot the list just
+    // named, the same bytes again, is current in both.
+    struct List
+    {
+        const char* what;
+        OwedAnswers::Kind kind;
+        int type, bank;
+        juce::String ZelkaDravikState::*current;
+    };
+    const List lists[] {
+        { "patch names", OwedAnswers::Kind::patchNames, 0x03, 3, &ZelkaDravikState::patchName },
+        { "effect preset names", OwedAnswers::Kind::fxPresetNames, 0x31, 0, &ZelkaDravikState::fxPresetName },
+        { "sequence names", OwedAnswers::Kind::sequenceNames, 0x11, 0, &ZelkaDravikState::sequenceName },
+    };
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("L" + juce::String (slot));
+
+    for (const auto& l : lists)
+        for (const auto askedByTheFirst : { true, false })
+            for (const auto firstReadMore : { true, false })
+                for (const size_t run : { size_t (3), size_t (100) })
+                {
+                    SCOPED_TRACE (juce::String (l.what) +
+                                  (askedByTheFirst ? ", asked by the first" : ", by the second") +
+                                  (firstReadMore ? ", the first" : ", the second") + " read one more, runs of " +
+                                  juce::String ((int) run));
+                    ZelkaDravikStateRig rig (24);
+                    auto& other = rig.openAnotherInstance();
+                    rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
+                                   SimulatedDumps::zelkaDravikName (24, 0x03, 1, 7, "Own"),
+                                   SimulatedDumps::zelkaDravikName (24, 0x31, 0, 12, "Own"),
+                                   SimulatedDumps::zelkaDravikName (24, 0x11, 0, 3, "Own") });
+                    (firstReadMore ? rig.handle : other.handle)->routeSysExToState (frame (24, { 0x09, 2, 7 }));
+
+                    (askedByTheFirst ? rig.state : other.state)->awaitNames (l.kind, l.bank);
+                    const auto list = SimulatedDumps::zelkaDravikNameList (24, l.type, l.bank, names);
+                    for (size_t first = 0; first < list.size(); first += run)
+                        rig.deliver ({ list.begin() + (std::ptrdiff_t) first,
+                                       list.begin() + (std::ptrdiff_t) std::min (first + run, list.size()) });
+                    for (auto* state : { rig.state, other.state })
+                        EXPECT_EQ (state->*l.current, "Own") << (state == rig.state ? "the first" : "the second");
+
+                    rig.deliver (list.back());
+                    for (auto* state : { rig.state, other.state })
+                        EXPECT_EQ (state->*l.current, "L99") << (state == rig.state ? "the first" : "the second");
+                }
+}
+
 TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereOrLateLeaveTheCurrentOnesAlone)
 {
     // A list asked by another instance, or one asked here whose rest comes past its wait: the

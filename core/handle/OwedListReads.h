@@ -1,0 +1,132 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <algorithm>
+#include <vector>
+
+/** For a list of names asked in slot order while other instances on the instrument listen beside
+    it: which slot each of its messages filled, and which of those messages each neighbour has read
+    as the list's. Every instance reads every message once and in the same order, but each in its
+    own turn (one may read a run of names ahead of another), and an instance opened later never
+    read what came before it. So a neighbour tells the list's names by what they are, never by
+    counting messages: a name the list took with these bytes that the neighbour has not read yet,
+    or the next one it has yet to read of the list while the list still awaits it. A name read
+    again with the same bytes (the musician picks the slot the list just named) is read once only.
+
+    A reader is told apart by its address and reads one message at a time, each numbered by
+    itself: a question asked twice of one message gets the same reply. */
+class OwedListReads
+{
+public:
+    using Bytes = std::vector<juce::uint8>;
+
+    /** The list took its name of `slot` with `message` (empty: known by its slot alone). */
+    void took (int slot, Bytes message)
+    {
+        Slot taken { slot, std::move (message), {} };
+        // A neighbour that read it before the list did has read it.
+        for (const auto& a : ahead)
+            if (a.slot >= slot)
+                taken.readBy.push_back ({ a.reader, readBefore });
+        slots.push_back (std::move (taken));
+    }
+
+    /** Whether the message `reader` reads now (its `messageNumber`, `message` its bytes) is this
+        list's name of `slot`. `next` is the slot the list awaits (none once it ended), `last` its
+        last one. */
+    template <typename View>
+    bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int last)
+    {
+        for (auto& s : slots)
+        {
+            if (s.slot != slot || !(s.message.empty() || message.empty() || message == s.message))
+                continue;
+            const auto read = std::find_if (s.readBy.begin(), s.readBy.end(),
+                                            [&] (const ReadBy& r) { return r.reader == reader; });
+            if (read == s.readBy.end())
+            {
+                s.readBy.push_back ({ reader, messageNumber });
+                return true;
+            }
+            if (read->messageNumber == messageNumber)
+                return true;
+        }
+        if (next < 0)
+            return false;
+
+        // Ahead of the list: its next name, then one past the last name the reader read ahead.
+        auto a = std::find_if (ahead.begin(), ahead.end(), [&] (const Ahead& r) { return r.reader == reader; });
+        if (a != ahead.end() && a->messageNumber == messageNumber)
+            return a->slot == slot;
+        const auto expected = a != ahead.end() ? std::max (next, a->slot + 1) : next;
+        if (slot != expected || slot > last)
+            return false;
+        if (a == ahead.end())
+            ahead.push_back ({ reader, slot, messageNumber });
+        else
+            *a = { reader, slot, messageNumber };
+        return true;
+    }
+
+private:
+    static constexpr long readBefore = -1;
+
+    struct ReadBy
+    {
+        const void* reader;
+        long messageNumber;
+    };
+    struct Slot
+    {
+        int slot;
+        Bytes message;
+        std::vector<ReadBy> readBy;
+    };
+    struct Ahead
+    {
+        const void* reader;
+        int slot;
+        long messageNumber;
+    };
+    std::vector<Slot> slots;
+    std::vector<Ahead> ahead;
+};
+
+/** For an answer a ledger kept (the messages a question was answered with), while other instances
+    on the instrument listen beside it: how often each neighbour read each of its messages, against
+    how often the ledger took it (as the answer, then as its copy). Every instance reads every
+    message once and in the same order, each in its own turn: a neighbour that read a message fewer
+    times than the ledger took it reads one the ledger took; else a message of the same bytes that
+    is no part of it as far as the neighbour can tell (the instrument's own report of that slot).
+    No count of messages is compared between ledgers. */
+class OwedAnswerReads
+{
+public:
+    /** Whether `reader`, reading its `messageNumber`, reads the kept message `index`, which the
+        ledger took `taken` times so far. */
+    bool reads (const void* reader, long messageNumber, size_t index, int taken)
+    {
+        auto read = std::find_if (readsSoFar.begin(), readsSoFar.end(),
+                                  [&] (const Read& r) { return r.reader == reader && r.index == index; });
+        if (read == readsSoFar.end())
+            read = readsSoFar.insert (readsSoFar.end(), { reader, index, 0, -1 });
+        if (read->lastNumber == messageNumber)
+            return true;
+        if (read->times >= taken)
+            return false;
+        ++read->times;
+        read->lastNumber = messageNumber;
+        return true;
+    }
+
+private:
+    struct Read
+    {
+        const void* reader;
+        size_t index;
+        int times;
+        long lastNumber;
+    };
+    std::vector<Read> readsSoFar;
+};
