@@ -12,15 +12,16 @@ class InstrumentQuestions
 {
 public:
     /** Nothing is asked without a ledger (no instrument, or one without a state object): returns
-        whether it was. `ifUnanswered` runs when the ledger ends the question at its time-out. */
+        whether it was. `ifUnanswered` runs when the ledger ends the question at its time-out;
+        `written` is what a write awaiting its acknowledgement wrote (`OwedAnswers::Asker::ask`). */
     bool ask (OwedAnswers* ledger, OwedAnswers::Question question, double timeoutMs,
-              std::function<void()> ifUnanswered = {})
+              std::function<void()> ifUnanswered = {}, OwedAnswers::Bytes written = {})
     {
         if (ledger == nullptr)
             return false;
         if (asker == nullptr || !asker->asks (*ledger))
             asker = std::make_unique<OwedAnswers::Asker> (*ledger);
-        asker->ask (question, timeoutMs, std::move (ifUnanswered));
+        asker->ask (question, timeoutMs, std::move (ifUnanswered), std::move (written));
         return true;
     }
 

@@ -77,9 +77,11 @@ OwedAnswers::Asker::~Asker()
         ledger->orphanAllOf (askerId);
 }
 
-int OwedAnswers::Asker::ask (Question question, double timeoutMs, std::function<void()> ifUnanswered)
+int OwedAnswers::Asker::ask (Question question, double timeoutMs, std::function<void()> ifUnanswered, Bytes written)
 {
-    return ledger != nullptr ? ledger->add (askerId, question, timeoutMs, std::move (ifUnanswered)) : 0;
+    return ledger != nullptr
+               ? ledger->add (askerId, question, timeoutMs, std::move (ifUnanswered), {}, std::move (written))
+               : 0;
 }
 
 int OwedAnswers::Asker::askInOrder (Question first, int lastSlot, double waitMs, std::function<void()> ifUnanswered)
@@ -115,7 +117,7 @@ OwedAnswers::~OwedAnswers() = default;
 int OwedAnswers::nextAskerId() { return ++lastAskerId; }
 
 int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered,
-                      InOrder order)
+                      InOrder order, Bytes written)
 {
     entries.push_back ({ question,
                          askerId,
@@ -126,6 +128,7 @@ int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::fun
                          timeoutMs,
                          {},
                          order });
+    entries.back().written = std::move (written);
     wakeBy (entries.back().deadlineMs);
     return lastTicket;
 }
@@ -184,9 +187,19 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
     const auto untilMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
     auto order = entry.order;
     order.next = order.first; // a list's copy comes from its first slot again
-    ended.push_back ({ entry.question, untilMs, answered, answered ? std::move (entry.answer) : std::vector<Bytes>(), 0,
-                       order, entry.timeoutMs, !answered && entry.firstHeard >= 0, false, std::move (entry.listReads),
-                       answered ? std::move (entry.firstOfList) : Bytes() });
+    ended.push_back ({ entry.question,
+                       untilMs,
+                       answered,
+                       answered ? std::move (entry.answer) : std::vector<Bytes>(),
+                       0,
+                       order,
+                       entry.timeoutMs,
+                       !answered && entry.firstHeard >= 0,
+                       false,
+                       std::move (entry.listReads),
+                       answered ? std::move (entry.firstOfList) : Bytes(),
+                       {},
+                       std::move (entry.written) });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
 }
 
@@ -476,6 +489,25 @@ bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message, bool end
 bool OwedAnswers::isWrongAnswerElsewhere (Question answer) const
 {
     return anyNeighbour ([&] (const OwedAnswers& other) { return other.makesWrongAnswer (answer); });
+}
+
+const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
+{
+    const Bytes* found = nullptr;
+    anyNeighbour (
+        [&] (const OwedAnswers& other)
+        {
+            const auto now = other.clock.nowMs();
+            for (const auto& e : other.entries)
+                if (fits (e.question, written) && !e.written.empty())
+                    return (found = &e.written) != nullptr;
+            // The latest it ended, should it have read the acknowledgement first.
+            for (auto e = other.ended.rbegin(); e != other.ended.rend(); ++e)
+                if (e->untilMs > now && fits (e->question, written) && !e->written.empty())
+                    return (found = &e->written) != nullptr;
+            return false;
+        });
+    return found;
 }
 
 bool OwedAnswers::makesWrongAnswer (Question answer) const

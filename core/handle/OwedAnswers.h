@@ -122,8 +122,9 @@ public:
 
         /** Puts a question: answered, withdrawn or past `timeoutMs`, it ends. `ifUnanswered` runs
             when its time-out ends it (what the instrument must be sent so it is not left waiting).
-            Returns the entry's ticket. */
-        int ask (Question question, double timeoutMs, std::function<void()> ifUnanswered = {});
+            For a write's acknowledgement, `written` is the message written, for the neighbours
+            (`writtenElsewhere`). Returns the entry's ticket. */
+        int ask (Question question, double timeoutMs, std::function<void()> ifUnanswered = {}, Bytes written = {});
 
         /** Puts a question for a list that comes one name per slot, in slot order from
             `first.slot` to `lastSlot`: only the next slot's name meets it, each renews its wait of
@@ -231,6 +232,8 @@ public:
         /** For a list in slot order: the message its first slot came in, which tells its copy
             from the instrument's own report of that slot. */
         Bytes firstOfList;
+        /** For a write's acknowledgement: the message written. */
+        Bytes written;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -308,7 +311,7 @@ public:
 
     /** True when `answer`, which met no question of this ledger, is another instance's: it fits a
         question another ledger of the same instrument has open, or one it ended lately, answered
-        with `message`'s bytes (it read the message first, or will take it as its copy) or
+        with `message`'s bytes (it read the message first, or took it again as its copy) or
         unanswered within its echo wait (a late or split answer). A list's name is its slot's
         message as that list took it, read once here (`OwedListReads`). Both instances read every
         message, in either order. Such an answer is no report of the instrument's own state. */
@@ -320,9 +323,16 @@ public:
         an answer from the instrument's own report, so every instance leaves them alike. */
     bool isWrongAnswerElsewhere (Question answer) const;
 
+    /** The message another instance on this instrument wrote into the bank and slot `written`
+        names, whose acknowledgement (which met no question here) is being read: the instrument
+        holds it there now, though the message went out of that instance alone. Null when no
+        neighbour awaits or just took that acknowledgement with what it wrote. */
+    const Bytes* writtenElsewhere (Question written) const;
+
 private:
     int nextAskerId();
-    int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered, InOrder order = {});
+    int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered, InOrder order = {},
+             Bytes written = {});
     /** Whether meeting `answer` ends `entry`; a list in slot order moves on to its next slot instead. */
     bool ends (Entry& entry, const Question& answer, bool endsTheAnswer);
     void withdrawAllOf (int askerId);
@@ -387,6 +397,8 @@ private:
         Bytes firstOfList;
         /** Which of `answer`'s messages each neighbour read. */
         OwedAnswerReads answerReads;
+        /** `Entry::written`. */
+        Bytes written;
     };
     /** Moves a list's copy on past `slot`: its last slot ends the record. */
     void copiedUpTo (std::vector<Ended>::iterator record, int slot);

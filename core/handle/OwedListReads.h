@@ -42,8 +42,8 @@ public:
         {
             if (s.slot != slot || !(s.message.empty() || message.empty() || message == s.message))
                 continue;
-            const auto read = std::find_if (s.readBy.begin(), s.readBy.end(),
-                                            [&] (const ReadBy& r) { return r.reader == reader; });
+            const auto read =
+                std::find_if (s.readBy.begin(), s.readBy.end(), [&] (const ReadBy& r) { return r.reader == reader; });
             if (read == s.readBy.end())
             {
                 s.readBy.push_back ({ reader, messageNumber });

@@ -260,19 +260,26 @@ void PresetTransfer::requestPreset (const PresetItem& item)
 void PresetTransfer::awaitAcknowledgement()
 {
     const auto& destination = destinationItems.getReference (0);
-    await ({ OwedAnswers::Kind::written, destination.bank, destination.number });
+    // A patch written into the slot the instrument plays is its sound in every instance on it.
+    OwedAnswers::Bytes written;
+    if (operationType == patchPreset && !sendQueue.empty())
+        written.assign (sendQueue.front().getRawData(),
+                        sendQueue.front().getRawData() + sendQueue.front().getRawDataSize());
+    await ({ OwedAnswers::Kind::written, destination.bank, destination.number }, std::move (written));
 }
 
-void PresetTransfer::await (OwedAnswers::Question asked)
+void PresetTransfer::await (OwedAnswers::Question asked, OwedAnswers::Bytes written)
 {
     auto* state = frame.getModelState();
     const auto question = ++lastQuestion;
-    const auto onLedger = questions.ask (state != nullptr ? state->owedAnswers() : nullptr, asked, timeoutMs,
-                                         [transfer = juce::WeakReference<PresetTransfer> (this), question]
-                                         {
-                                             if (transfer != nullptr && transfer->openQuestion == question)
-                                                 transfer->timedOut();
-                                         });
+    const auto onLedger = questions.ask (
+        state != nullptr ? state->owedAnswers() : nullptr, asked, timeoutMs,
+        [transfer = juce::WeakReference<PresetTransfer> (this), question]
+        {
+            if (transfer != nullptr && transfer->openQuestion == question)
+                transfer->timedOut();
+        },
+        std::move (written));
     openQuestion = onLedger ? question : 0;
     if (onLedger)
         timer (PresetTimer::timeout).stop();

@@ -158,8 +158,9 @@ private:
     void closeFinishedPopup();
     QVT_Timer_Source::Timer& timer (PresetTimer id);
     /** Puts the step's question to the state object's ledger, whose time-out ends the operation
-        with `timedOutText`; without a ledger (no state object) the transfer's own time-out runs. */
-    void await (OwedAnswers::Question asked);
+        with `timedOutText`; without a ledger (no state object) the transfer's own time-out runs.
+        `written`: what a write awaiting its acknowledgement wrote. */
+    void await (OwedAnswers::Question asked, OwedAnswers::Bytes written = {});
     /** The write's data has all gone out: its acknowledgement is awaited. */
     void awaitAcknowledgement();
     /** The step's wait starts again. */

@@ -591,6 +591,40 @@ std::vector<ModelAction<ZelkaDravikFamily>> zelkaDravikActions()
     return actions;
 }
 
+TEST (LibrarianModel, APatchEitherInstanceWritesIntoTheSlotTheZelkaPlaysIsItsSoundInBoth)
+{
+    // Two instances on one instrument: the write and its data go out of one alone, and the
+    // instrument acknowledges the slot to both.
+    ZelkaDravikFamily family;
+    ASSERT_TRUE (family.start());
+    for (const auto writtenByTheSecond : { false, true })
+    {
+        SCOPED_TRACE (writtenByTheSecond ? "the second instance writes" : "the first instance writes");
+        ModelRun run (1);
+        family.beginRun (run);
+        family.otherInstanceOpens (run);
+        ASSERT_NE (family.otherState(), nullptr);
+        family.reportOwnPatchAt (run, 0, 99);
+
+        const auto& host = writtenByTheSecond ? family.other->host : family.plugin->host;
+        dynamic_cast<ZelkaDravikFrame*> (host.shownTab()->getContent())
+            ->showMainPage (ZelkaDravikControls::presetManager);
+        auto* page = ZelkaDravikFamily::pageIn (host);
+        ASSERT_NE (page, nullptr);
+        const auto item = [&] (int slot) { return page->getPresetList().getBank (patchPreset, 0)->itemAt (slot); };
+        page->movePresets (PresetOperation::replace, patchPreset, { item (92) }, { item (99) });
+        auto* popup = page->getTransfer().getProgressPopup();
+        ASSERT_NE (popup, nullptr);
+        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
+        family.settleAll();
+
+        const auto written = family.imageOf (SimulatedPresetMemory::patchDump (0, 92));
+        EXPECT_EQ (family.state().patchImage, written) << "the first instance";
+        EXPECT_EQ (family.otherState()->patchImage, written) << "the second instance";
+        family.other.reset();
+    }
+}
+
 TEST (LibrarianModel, ZelkaDravikRunsKeepTheInstrumentsOwnState)
 {
     ZelkaDravikFamily family;

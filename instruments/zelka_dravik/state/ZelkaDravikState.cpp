@@ -17,6 +17,7 @@ constexpr int highestChannelByte = 15;
 constexpr int lastNameSlot = 99; // a requested list of names ends with the bank's last slot
 constexpr int patchDumpType = 0x02;
 constexpr int acknowledged = 2;
+constexpr int patchWriteType = 0x08;    // a patch's name write, and its acknowledgement
 constexpr int acknowledgementSize = 10; // its bank and slot in bytes 7 and 8
 
 bool isChannelByte (int byte) { return byte <= highestChannelByte; }
@@ -305,10 +306,17 @@ void ZelkaDravikState::onMuteSlots (const Message& message)
 void ZelkaDravikState::onAnswer (const Message& message)
 {
     // An acknowledgement reaches only the transfer awaiting that slot's write: one for a write
-    // given up, asked elsewhere or never made changes nothing.
-    if (message.at (6) == acknowledged && message.size >= acknowledgementSize)
-        answers.settled ({ OwedAnswers::Kind::written, message.at (7), message.at (8) }, true, message.type(),
-                         [&] { StateSysEx::forward (owner, message); });
+    // given up, asked elsewhere or never made changes nothing here, unless another instance wrote
+    // a patch into the slot the instrument plays: that patch is its sound now.
+    if (message.at (6) != acknowledged || message.size < acknowledgementSize)
+        return;
+    const OwedAnswers::Question written { OwedAnswers::Kind::written, message.at (7), message.at (8) };
+    if (answers.settled (written, true, message.type(), [&] { StateSysEx::forward (owner, message); }))
+        return;
+    if (message.type() != patchWriteType || written.bank != patchBank || written.slot != patchSlot)
+        return;
+    if (const auto* dump = answers.ledger().writtenElsewhere (written))
+        takeWrittenCurrentPatch (juce::MidiMessage (dump->data(), (int) dump->size()));
 }
 
 void ZelkaDravikState::onVersion (const Message& message)
