@@ -171,7 +171,8 @@ public:
     }
 
     /** What the instrument may report between the messages of its own report: its answers to the
-        editor's questions of its version, channel and MPE setting, as it holds them. */
+        editor's questions of its version, channel and MPE setting, and its settings dump, as it
+        holds them. */
     std::vector<juce::MidiMessage> reportsBetween (ModelRun& run) const
     {
         auto* handle = plugin->findHandle();
@@ -182,6 +183,9 @@ public:
             SimulatedModels::version (modelId, version[0].getIntValue(), version[1].getIntValue()),
             SimulatedModels::frame (modelId, { 0x0A, handle->midiChannel - 1 }),
             SimulatedModels::frame (modelId, { 0x25, handle->mpeEnabled ? 1 : 0 }),
+            SimulatedDumps::zelkaDravikSettings (modelId, handle->midiChannel - 1, state().omniEnabled ? 1 : 0,
+                                                 handle->mpeEnabled ? 1 : 0, handle->mpeMasterChannel == 16 ? 1 : 0,
+                                                 handle->mpeChannels),
         };
         std::vector<juce::MidiMessage> between;
         for (const auto& reply : replies)
