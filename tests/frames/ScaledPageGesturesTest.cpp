@@ -22,8 +22,7 @@ namespace
 {
 /** A pointer event at `point` of `component` as the window's system delivers it: moved, or with
     `buttons` held; its messages delivered unless `pump` is false. */
-void pointerAt (juce::Component& component, juce::Point<float> point, juce::ModifierKeys buttons = {},
-                bool pump = true)
+void pointerAt (juce::Component& component, juce::Point<float> point, juce::ModifierKeys buttons = {}, bool pump = true)
 {
     auto* peer = component.getPeer();
     ASSERT_NE (peer, nullptr);
@@ -66,9 +65,9 @@ Type* firstInView (Velto_Tab& tab, const std::function<bool (Type&)>& suits)
             if (found != nullptr || !child->isShowing())
                 continue;
             const auto centre = view.getLocalPoint (child, child->getLocalBounds().getCentre());
-            if (auto* typed = dynamic_cast<Type*> (child); typed != nullptr && typed->isEnabled() &&
-                                                           view.getLocalBounds().reduced (PageView::barThickness).contains (centre) &&
-                                                           suits (*typed))
+            if (auto* typed = dynamic_cast<Type*> (child);
+                typed != nullptr && typed->isEnabled() &&
+                view.getLocalBounds().reduced (PageView::barThickness).contains (centre) && suits (*typed))
                 found = typed;
             search (*child);
         }
@@ -96,8 +95,8 @@ std::optional<float> smallestDrawnTextUnder (juce::Component& parent)
     {
         if (const auto size = LayoutCheck::drawnTextSizeOf (*child))
         {
-            const auto drawn = size->height * size->horizontalScale *
-                               juce::Component::getApproximateScaleFactorForComponent (child);
+            const auto drawn =
+                size->height * size->horizontalScale * juce::Component::getApproximateScaleFactorForComponent (child);
             smallest = juce::jmin (smallest.value_or (drawn), drawn);
         }
         if (const auto below = smallestDrawnTextUnder (*child))
@@ -142,10 +141,7 @@ struct ScaledEditor
     }
 
     Velto_Tab& tab() const { return *plugin.host.shownTab(); }
-    float pageScale() const
-    {
-        return Velto_Tab::pageFitOf (window.modelId, tab().getLocalBounds()).scale;
-    }
+    float pageScale() const { return Velto_Tab::pageFitOf (window.modelId, tab().getLocalBounds()).scale; }
     juce::String where() const
     {
         return juce::String (window.family) + " " + juce::String (window.width) + "x" + juce::String (window.height);
@@ -175,8 +171,7 @@ TEST (ScaledPageGestures, AMenuOrTextEditorAPageOpensShowsAtItsControlAtThePages
             clickAt (*box, box->getLocalBounds().getCentre().toFloat());
             ASSERT_TRUE (pumpMessagesUntil ([] { return shownMenuWindow() != nullptr; }, 20000))
                 << where << ": no menu opened by " << LayoutCheck::describe (*box) << " at "
-                << box->getScreenBounds().toString() << ", popup active " << (int) box->isPopupActive()
-                << ", hit "
+                << box->getScreenBounds().toString() << ", popup active " << (int) box->isPopupActive() << ", hit "
                 << LayoutCheck::describe (*box->getTopLevelComponent()->getComponentAt (
                        box->getTopLevelComponent()->getLocalPoint (box, box->getLocalBounds().getCentre())));
             auto& menu = *shownMenuWindow();
@@ -259,9 +254,9 @@ TEST (ScaledPageGestures, ADialDraggedOnThePageDrawnScaledDownFollowsThePointerT
         const auto dragBy = [&] (float distance)
         {
             const auto centre = dial->getLocalBounds().getCentre().toFloat();
-            const auto end =
-                centre + dial->getLocalPoint (nullptr, juce::Point<float> (0.0f, upwards ? -distance : distance)) -
-                dial->getLocalPoint (nullptr, juce::Point<float>());
+            const auto end = centre +
+                             dial->getLocalPoint (nullptr, juce::Point<float> (0.0f, upwards ? -distance : distance)) -
+                             dial->getLocalPoint (nullptr, juce::Point<float>());
             pointerAt (*dial, centre);
             pointerAt (*dial, centre, juce::ModifierKeys::leftButtonModifier);
             for (int step = 1; step <= 4; ++step)
