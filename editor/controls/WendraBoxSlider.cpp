@@ -102,4 +102,15 @@ void WendraBoxSlider::paint (juce::Graphics& g)
                  Dial::arcAnchorOf (*this));
 
     BoxDrawing::drawWendraFrame (g, bounds, lookAndFeelColour (*this, AppColourIds::frameLineColourId), nameHidden);
+
+    g.setColour (valueShade);
+    g.fillRect (valueLabel.getBounds());
+}
+
+void WendraBoxSlider::shadeUnderValue (juce::Colour shade)
+{
+    if (shade == valueShade)
+        return;
+    valueShade = shade;
+    repaint();
 }

@@ -20,6 +20,10 @@ public:
     float heightFittingEveryValue (float height) const override;
     void showValueAt (float height) override;
 
+    /** Lays `shade` over the box where its value lies, under the value: a see-through cover that
+        shades the rest of the box leaves the value its full colour. */
+    void shadeUnderValue (juce::Colour shade);
+
 private:
     /** Where the ring goes: round the value, or the whole box with the name hidden. */
     juce::Rectangle<int> ringArea() const;
@@ -29,4 +33,5 @@ private:
     float widestValuePerPixel() const;
 
     mutable WidestValueText widestValue;
+    juce::Colour valueShade;
 };

@@ -18,6 +18,33 @@ void prepareDepthKnob (WendraBoxSlider& knob)
     knob.setRange (-depthLimit, depthLimit, 1.0);
     knob.setValueAndRefresh (0.0, juce::dontSendNotification);
 }
+
+/** A slot's on/off switch, lying over its whole slot: switched off, it shades the slot. Its depth
+    value, which tells what the slot does when it is switched on again, keeps its full colour: the
+    knob lays the shade under the digits, and the switch leaves them out. */
+class SlotSwitch : public juce::TextButton
+{
+public:
+    explicit SlotSwitch (WendraBoxSlider& knob)
+        : depthKnob (knob)
+    {
+    }
+
+    void paintButton (juce::Graphics& g, bool highlighted, bool down) override
+    {
+        const auto& value = depthKnob.getValueLabel();
+        g.excludeClipRegion (getLocalArea (&value, value.getLocalBounds()));
+        juce::TextButton::paintButton (g, highlighted, down);
+    }
+
+    void buttonStateChanged() override
+    {
+        depthKnob.shadeUnderValue (findColour (getToggleState() ? buttonOnColourId : buttonColourId));
+    }
+
+private:
+    WendraBoxSlider& depthKnob;
+};
 } // namespace
 
 TovinWendraModSection::TovinWendraModSection (TovinWendraFrame& owner, int number, const ModTables::Model& modelToUse)
@@ -49,12 +76,12 @@ TovinWendraModSection::TovinWendraModSection (TovinWendraFrame& owner, int numbe
         sourceDepth->nameLabel.setText (ModTables::sources()[(size_t) slot].name, juce::dontSendNotification);
 
         // It lies over its whole slot: the shade of a slot switched off, and the click target in MUTE.
-        auto* slotSwitch = slotSwitches.add (new juce::TextButton());
+        auto* slotSwitch = slotSwitches.add (new SlotSwitch (*depth));
         slotSwitch->setName ("SLOT " + juce::String (slot + 1) + " SWITCH");
         slotSwitch->setClickingTogglesState (true);
-        slotSwitch->setToggleState (true, juce::dontSendNotification);
         slotSwitch->setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
         slotSwitch->setColour (juce::TextButton::buttonColourId, juce::Colour (slotOffArgb));
+        slotSwitch->setToggleState (true, juce::dontSendNotification);
         slotSwitch->setInterceptsMouseClicks (false, false);
     }
 

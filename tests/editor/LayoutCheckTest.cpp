@@ -456,6 +456,34 @@ TEST (LayoutCheck, MeasuresContrastOnTheGlyphsAsDrawn)
     }
 }
 
+TEST (LayoutCheck, MeasuresContrastOnTheTextAsAPageShownScaledDownDrawsIt)
+{
+    // Drawn smaller, a thin caption's strokes cover less of their pixels: a caption that reads at
+    // its own size may read too faint on a page shown scaled down, as the screen shows it.
+    struct Case
+    {
+        float scale;
+        const char* fault;
+    };
+    const Case cases[] = {
+        { 1.0f, "" },
+        { 0.889f, "page 1152x648: text contrast *:1 (glyphs #* on #50606e, ink #f4f6f8, 9.0 px): Label 'Velo' at *" },
+    };
+    for (const auto& c : cases)
+    {
+        juce::Component view;
+        CheckedPage page;
+        page.add (std::make_unique<PlainPanel> (juce::Colour (0xff50606e)), page.getLocalBounds(), "ground");
+        page.label ("Velo", { 10, 10, 120, 20 }, 9.0f, juce::Colour (0xfff4f6f8))
+            .setFont (juce::Font (LookAndFeelResources::regularTypeface()).withHeight (9.0f));
+        view.addAndMakeVisible (page);
+        view.setTransform (juce::AffineTransform::scale (c.scale));
+        const auto faults = LayoutCheck::faultsOf (page, { "page 1152x648", smallestScaledText, {} });
+        LayoutCheck::expectOneFaultOrNone (faults, c.fault, juce::String (c.scale, 3).toRawUTF8());
+        view.removeChildComponent (&page);
+    }
+}
+
 TEST (LayoutCheck, TheGlyphMeasureHoldsWhereverTheTextFallsOnThePixelGrid)
 {
     // The same caption moved by fractions of a pixel covers other pixels; what it measures moves a

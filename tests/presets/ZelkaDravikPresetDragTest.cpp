@@ -226,3 +226,22 @@ TEST_F (ZelkaDravikDragRig, AutoScrollFollowsThePointerAtTheListsEdge)
     EXPECT_EQ (viewport.getViewPositionX() - before, moved) << "auto-scroll ends with the drag";
     takeQuestion();
 }
+
+TEST_F (ZelkaDravikDragRig, OnAPageShownScaledDownADropLandsOnTheSlotUnderThePointer)
+{
+    // A window under the Zelka 8's readable floor shows its page scaled down; the drag follows the
+    // pointer through the scale, onto the slot drawn under it.
+    tab->setSize (1008, 567);
+    window.setSize (1008, 567);
+    pumpPendingMessages();
+    const auto scale = juce::Component::getApproximateScaleFactorForComponent (&slot (12));
+    ASSERT_LT (scale, 0.95f) << "the page is shown scaled down";
+
+    select ({ { 0, 5 }, { 0, 6 } });
+    rig.clock.advance (600);
+    dragFromTo (slot (5), centreOf (slot (12)));
+    EXPECT_EQ (marks(), "12 13") << "the slots under the pointer are marked";
+    pictureOf ("drag over slot 12, scaled by " + juce::String (scale, 3));
+    screen->release (centreOf (slot (12)));
+    EXPECT_EQ (takeQuestion(), "Are you sure you want to replace patches 012 to 013?");
+}

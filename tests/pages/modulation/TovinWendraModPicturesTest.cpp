@@ -7,6 +7,7 @@
 
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
+#include "support/gui/PixelRows.h"
 #include "support/gui/SmallScreen.h"
 
 using namespace TovinWendraModRig;
@@ -87,6 +88,54 @@ Shots shotsOf (RigType& rig, const juce::String& family, int width, int height)
     return shots;
 }
 
+/** The mean brightness (0 to 1) of `area` of `picture`. */
+float brightnessOf (const juce::Image& picture, juce::Rectangle<int> area)
+{
+    const PixelRows pixels (picture);
+    double sum = 0.0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            sum += pixels.at (x, y).getPerceivedBrightness();
+    return (float) (sum / juce::jmax (1, area.getWidth() * area.getHeight()));
+}
+
+/** Slot 3 switched off (`bringToLife`) beside slot 2 on: in ASSIGN and MUTE, the off slot shows darker as a whole, its
+    depth value reads at the contrast of text, and a click on the value reaches what it reaches in an on slot. */
+template <typename RigType>
+void expectSlotOffShadedWithItsValueRead (RigType& rig, const juce::String& family)
+{
+    auto& frame = *rig.frame;
+    auto& page = modPage (frame);
+    frame.setSize (1440, 810);
+    frame.resized();
+    ASSERT_FALSE (page.getSlotSwitch (2).getToggleState());
+    ASSERT_TRUE (page.getSlotSwitch (1).getToggleState());
+
+    for (const auto& view : { views()[0], views()[1] })
+    {
+        view.show (frame, page);
+        const auto where = family + " " + view.name;
+        const auto picture = snapshotOf (page);
+        EXPECT_LT (brightnessOf (picture, page.getSlotSwitch (2).getBounds()),
+                   0.8f * brightnessOf (picture, page.getSlotSwitch (1).getBounds()))
+            << where << ": the slot switched off shows darker";
+
+        auto& offKnob = page.getSlotDepthKnob (2);
+        auto& value = const_cast<juce::Label&> (offKnob.getValueLabel());
+        const auto contrast = LayoutCheck::textContrastOf (page, value);
+        ASSERT_TRUE (contrast.has_value()) << where << ": the off slot's depth value is not seen";
+        EXPECT_GE (*contrast, 4.5) << where << ": the off slot's depth value";
+
+        const auto valueCentre = page.getLocalArea (&value, value.getLocalBounds()).getCentre();
+        auto* clicked = page.getComponentAt (valueCentre);
+        if (page.isMuteMode())
+            EXPECT_EQ (clicked, &page.getSlotSwitch (2)) << where << ": a click toggles the slot";
+        else
+            EXPECT_TRUE (clicked == &offKnob || offKnob.isParentOf (clicked)) << where << ": a click reaches the knob";
+    }
+    click (frame, Control::assign);
+}
+
 /** Two tables, the pages and the frames: a row per view, the 2.0 left of the Wendra. */
 void writeTables (const Shots& synth2, const Shots& wendra, const juce::String& name)
 {
@@ -101,6 +150,17 @@ void writeTables (const Shots& synth2, const Shots& wendra, const juce::String& 
     Pictures::writeForReview (pictureTable (headings, frames), "vaz_editor_snapshots", name + "_frames");
 }
 } // namespace
+
+TEST (TovinWendraModPictures, ASlotSwitchedOffIsShadedButItsDepthValueReads)
+{
+    // The shade says the slot is off; its depth value, what the slot does once switched on again, keeps its colour.
+    TovinSynth2Rig synth2;
+    WendraRig wendra;
+    bringToLife (synth2);
+    bringToLife (wendra);
+    expectSlotOffShadedWithItsValueRead (synth2, "Tovin synth 2.0");
+    expectSlotOffShadedWithItsValueRead (wendra, "Wendra");
+}
 
 TEST (TovinWendraModPictures, BothMatricesInEveryViewAndLayout)
 {

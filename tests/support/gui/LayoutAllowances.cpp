@@ -26,13 +26,7 @@ const std::vector<LayoutCheck::Allowance>& LayoutCheck::layoutsMeanIt()
           "a live knob slot's parameter selector is its caption, over the name band of its knob or switch" },
         { "*: overlap: TileButton 'PRESET SLOT' at * and Label \"*\" at *",
           "a preset slot's name is the caption of the slot's button, which lies under it without a look of its own" },
-        { "* ASSIGN *: text contrast *: Label \"*\" in WendraBoxSlider \"*\" at *",
-          "a modulation slot switched off is shaded whole by its switch, its depth values with it: the shade is "
-          "the only sign the slot is off" },
-        { "* MUTE *: text contrast *: Label \"*\" in WendraBoxSlider \"*\" at *",
-          "a modulation slot switched off is shaded whole by its switch, its depth values with it: the shade is "
-          "the only sign the slot is off" },
-        { "*: overlap: * and TextButton 'SLOT * SWITCH' at *",
+        { "*: overlap: * and * 'SLOT * SWITCH' at *",
           "a modulation slot's switch lies over the whole slot: it shades a slot switched off and takes the "
           "clicks in MUTE, letting them through to the slot's controls in ASSIGN" },
     };

@@ -152,16 +152,19 @@ std::optional<TextChecks::Contrast::Lowest>
 TextChecks::Contrast::lowestOf (juce::Component& painter, const std::vector<InkedGlyph>& glyphs, const Veil* veil)
 {
     const auto opacity = opacityIn (painter, root);
+    // Read as the screen shows the page: scaled down, a glyph's thin strokes cover less of their pixels.
+    const auto scale = pictures.drawnScale();
     std::optional<Lowest> lowest;
     for (const auto& run : runsOf (glyphs))
     {
         std::vector<juce::Rectangle<int>> areas;
         for (const auto& glyph : run)
-            areas.push_back (root.getLocalArea (&painter, glyph.ink).getSmallestIntegerContainer());
+            areas.push_back ((root.getLocalArea (&painter, glyph.ink) * scale).getSmallestIntegerContainer());
         const auto ink = run.front().colour.withMultipliedAlpha (opacity);
-        const auto inkAt = [ink, veil] (juce::Point<int> pixel)
-        { return veil == nullptr ? ink : veil->seen (ink, pixel); };
-        const auto found = GlyphContrast::measure (pictures.textless(), pictures.withText(), areas, inkAt);
+        const auto inkAt = [ink, veil, scale] (juce::Point<int> pixel)
+        { return veil == nullptr ? ink : veil->seen (ink, (pixel.toFloat() / scale).roundToInt()); };
+        const auto found =
+            GlyphContrast::measure (pictures.textlessAsDrawn(), pictures.withTextAsDrawn(), areas, inkAt);
         if (found.has_value() && (!lowest.has_value() || found->ratio < lowest->measure.ratio))
             lowest = Lowest { *found, found->ground.overlaidWith (inkAt (areas.front().getCentre())),
                               run.front().textHeight };
