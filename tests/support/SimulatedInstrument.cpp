@@ -8,6 +8,9 @@
 
 namespace
 {
+/** A byte on a MIDI cable: ten bits at 31,250 a second. */
+constexpr int bytesOnACableUs = 320;
+
 juce::String describe (const juce::MidiMessage& message)
 {
     return juce::String::toHexString (message.getRawData(), message.getRawDataSize());
@@ -94,6 +97,12 @@ bool SimulatedInstrument::waitForReceived (size_t count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock (mutex);
     return changed.wait_for (lock, std::chrono::milliseconds (timeoutMs), [&] { return received.size() >= count; });
+}
+
+void SimulatedInstrument::sendAtCableSpeed()
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    atCableSpeed = true;
 }
 
 bool SimulatedInstrument::waitUntilRepliesSent (int timeoutMs) const
@@ -195,6 +204,16 @@ void SimulatedInstrument::replyLoop()
         if (quitting)
             return;
 
+        if (atCableSpeed)
+        {
+            // On the cable, and so still unsent, while its bytes go.
+            const auto bytes = pendingReplies.front().getRawDataSize();
+            lock.unlock();
+            std::this_thread::sleep_for (std::chrono::microseconds (bytesOnACableUs * bytes));
+            lock.lock();
+            if (quitting)
+                return;
+        }
         // Sent under the lock, so `withdraw` cannot take the port away mid-delivery, and the queue
         // reads empty only once the last reply has reached the host's input.
         if (source != nullptr)

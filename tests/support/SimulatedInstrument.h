@@ -74,6 +74,11 @@ public:
         request's own replies included: catches the host at one exact step of an exchange. */
     void holdRepliesFrom (Matcher request);
 
+    /** From now on each reply, and each message of its own accord, leaves at a MIDI cable's pace
+        (320 microseconds a byte, real time), as a real instrument's do: a long answer is still on its
+        way while the host goes on with what comes next. */
+    void sendAtCableSpeed();
+
     /** Waits until every queued reply has been handed to the host's input. */
     bool waitUntilRepliesSent (int timeoutMs = 5000) const;
 
@@ -122,6 +127,7 @@ private:
     std::deque<juce::MidiMessage> pendingReplies;
     bool quitting = false;
     bool held = false;
+    bool atCableSpeed = false;
     Matcher holdFrom;
 
     std::thread replyThread;

@@ -421,7 +421,8 @@ struct HeldEditors : HeldEditorPair, testing::WithParamInterface<int>
 
         displayFramePasses();
         inHearing();
-        pumpPendingMessages();
+        // What the edit asked of the instruments (a preset picked) is answered before both are compared.
+        letExchangesRest();
         if (heldShown())
             run.check (heldShowsOtherwise().isEmpty(),
                        "after the user's edit both show what the user set:\n" + heldShowsOtherwise());
@@ -518,6 +519,11 @@ struct EditorBuiltWhenFirstShown : HeldEditorPair, testing::WithParamInterface<S
 {
 };
 
+/** Instruments whose messages take a cable's time, as real ones do. */
+struct HeldEditorsOnACable : HeldEditorPair
+{
+};
+
 using Action = ModelAction<HeldEditors>;
 
 const std::vector<Action>& actions()
@@ -586,6 +592,34 @@ TEST_P (EditorBuiltWhenFirstShown, ShowsWhatTheInstrumentPlayedBeforeIt)
     ASSERT_TRUE (heldShown());
     EXPECT_EQ (heldShowsOtherwise(), "");
     EXPECT_TRUE (shownValuesOf (*held().getContent()).joinIntoString ("\n").contains (GetParam().shows));
+}
+
+TEST_F (HeldEditorsOnACable, EndAlikeWhileAnInstrumentStillAnswersItsEditor)
+{
+    // A preset page asks for the instrument's sixteen names when the preset is first reported, the
+    // held one when it is built: that answer is still on the cable as the instrument plays on.
+    ASSERT_NO_FATAL_FAILURE (connect (100));
+    for (auto& instrument : instruments)
+        instrument->sendAtCableSpeed();
+    ASSERT_NO_FATAL_FAILURE (openTabs (Velto_Tab::EditorBuild::whenFirstShown));
+    ASSERT_NO_FATAL_FAILURE (fromInstruments ({ WendraTovin::tovinName (4, "RUN 4") }));
+    for (auto& instrument : instruments)
+        ASSERT_TRUE (instrument->waitUntilExchangesRest());
+
+    // The answer sets out once the editor is built, whatever building it takes.
+    const auto askedBefore = instruments[0]->getReceived().size();
+    instruments[0]->holdReplies (true);
+    held().setVisible (true);
+    held().updateVisibility();
+    ASSERT_TRUE (instruments[0]->waitForReceived (askedBefore + 1));
+    instruments[0]->holdReplies (false);
+
+    const auto value = [this] (int controller, int v)
+    { return juce::MidiMessage::controllerEvent (channel(), controller, v); };
+    ASSERT_NO_FATAL_FAILURE (fromInstruments ({ value (20, 31), value (28, 15) }));
+    displayFramePasses();
+    ASSERT_TRUE (heldShown());
+    EXPECT_EQ (heldShowsOtherwise(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P (Sounding, EditorBuiltWhenFirstShown, testing::ValuesIn (soundingCases()),

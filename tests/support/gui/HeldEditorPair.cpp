@@ -1,10 +1,14 @@
 #include "support/gui/HeldEditorPair.h"
 
 #include "app/tabs/Velto_Tab_Factory.h"
+#include "core/midi/QVT_Midi_Receiver.h"
+#include "core/midi/QVT_Midi_Transmitter.h"
 #include "core/trees/QVT_Tree_Ids.h"
 #include "editor/tabs/HiddenFrameHold.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "support/gui/ShownValues.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -85,6 +89,8 @@ void HeldEditorPair::openTabs (Velto_Tab::EditorBuild heldBuild)
 
 void HeldEditorPair::fromInstruments (const std::vector<juce::MidiMessage>& messages)
 {
+    if (exchangeUnderWay())
+        ASSERT_NO_FATAL_FAILURE (letExchangesRest());
     for (size_t i = 0; i < taps.size(); ++i)
     {
         auto& heard = taps[i]->heard;
@@ -98,19 +104,52 @@ void HeldEditorPair::fromInstruments (const std::vector<juce::MidiMessage>& mess
         }
         ASSERT_TRUE (pumpMessagesUntil ([&] { return (size_t) heard.size() >= expected; })) << modelId;
     }
-    pumpPendingMessages();
+    letExchangesRest();
 }
 
 void HeldEditorPair::displayFramePasses()
 {
     rig.clock.advance (HiddenFrameHold::displayFrameMs);
-    pumpPendingMessages();
+    letExchangesRest();
 }
 
 void HeldEditorPair::showHeld (bool shown)
 {
     held().setVisible (shown);
     held().updateVisibility();
+    letExchangesRest();
+}
+
+bool HeldEditorPair::exchangeUnderWay() const
+{
+    return QVT_Midi_Transmitter::anyHoldsUnsent() || QVT_Midi_Receiver::anyHoldsUndelivered() ||
+           std::any_of (instruments.begin(), instruments.end(),
+                        [] (const auto& instrument) { return !instrument->waitUntilRepliesSent (0); });
+}
+
+size_t HeldEditorPair::requestsReceived() const
+{
+    size_t count = 0;
+    for (const auto& instrument : instruments)
+        count += instrument->getReceived().size();
+    return count;
+}
+
+void HeldEditorPair::letExchangesRest()
+{
+    // An answer may draw another question: rounds until one brings the instruments nothing new.
+    for (int round = 0; round < 100; ++round)
+    {
+        const auto before = requestsReceived();
+        ASSERT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Transmitter::anyHoldsUnsent(); })) << modelId;
+        for (auto& instrument : instruments)
+            ASSERT_TRUE (instrument->waitUntilRepliesSent()) << modelId;
+        ASSERT_TRUE (pumpMessagesUntil ([] { return !QVT_Midi_Receiver::anyHoldsUndelivered(); })) << modelId;
+        pumpPendingMessages(); // what the state objects passed on to the editors
+        if (!QVT_Midi_Transmitter::anyHoldsUnsent() && requestsReceived() == before)
+            return;
+    }
+    FAIL() << "the editors of model " << modelId << " and their instruments kept answering each other";
 }
 
 bool HeldEditorPair::heldShown() const

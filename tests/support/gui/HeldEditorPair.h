@@ -37,14 +37,24 @@ struct HeldEditorPair : ManagerRig
         hearing one built at once and shown. */
     void openTabs (Velto_Tab::EditorBuild heldBuild);
 
-    /** The messages from both instruments, in order; returns once both devices have handed them on. */
+    /** The messages from both instruments, in order; returns once both devices have handed them on
+        and the exchanges they drew have come to rest. What the instruments still owed the editors
+        lands first, so it never comes among them. */
     void fromInstruments (const std::vector<juce::MidiMessage>& messages);
 
-    /** The driven clock moves by one display frame, and what it lets go lands. */
+    /** The driven clock moves by one display frame, and what it lets go lands, with the answers to
+        what it made the editors ask. */
     void displayFramePasses();
 
-    /** The held tab is shown or hidden, as the tab strip switches tabs. */
+    /** The held tab is shown or hidden, as the tab strip switches tabs; an editor built then asks
+        its instrument what it shows, and the answers land. */
     void showHeld (bool shown);
+
+    /** Every exchange between the editors and their instruments comes to rest: what the editors
+        sent has arrived, and every answer it drew has reached both editors. Each instrument answers
+        from a thread of its own, so without this how far its answers got, and where they land among
+        the messages that follow, would depend on how busy the machine is. */
+    void letExchangesRest();
     bool heldShown() const;
 
     /** Where the held editor's shown values part from the hearing one's; empty when they agree. */
@@ -64,6 +74,9 @@ struct HeldEditorPair : ManagerRig
 
 private:
     bool hasPorts() const { return !instruments.empty(); }
+    /** Whether an editor's message or an instrument's answer is on its way. */
+    bool exchangeUnderWay() const;
+    size_t requestsReceived() const;
     void makeLegacyManager();
 
     std::optional<ScopedHome> home;
