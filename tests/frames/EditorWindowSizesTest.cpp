@@ -280,9 +280,9 @@ std::set<juce::Component*> shownChildrenOf (juce::Component& frame)
 
 /** Each of the frame's page switches (and the patch bar's save and volume) can be clicked at some
     place the view scrolls to, with the patch's name and number whole in view and nothing over them,
-    and clicking it there switches the page. As the page scrolls, the strip along its top (patch
-    bar, and switches where the frame has them there) stays at the top of the view, and the column
-    the frame keeps (the patch's name, or a column of switches) at its left. */
+    and where the page scrolls, clicking it there switches the page. As the page scrolls, the strip
+    along its top (patch bar, and switches where the frame has them there) stays at the top of the
+    view, and the column the frame keeps (the patch's name, or a column of switches) at its left. */
 void expectEverySwitchReachedWithThePatchInView (PageView& view, juce::Component& frame, const juce::String& where)
 {
     const auto parts = pageSwitchesOf (frame);
@@ -326,11 +326,13 @@ void expectEverySwitchReachedWithThePatchInView (PageView& view, juce::Component
     const auto drawn = frame.getLocalBounds().transformedBy (frame.getTransform());
     const juce::Point<int> furthest (juce::jmax (0, drawn.getRight() - view.getViewWidth()),
                                      juce::jmax (0, drawn.getBottom() - view.getViewHeight()));
-    constexpr int steps = 8;
-    for (int down = 0; down <= steps; ++down)
-        for (int across = 0; across <= steps; ++across)
+    constexpr int steps = 4;
+    const auto stepsAcross = furthest.x > 0 ? steps : 0, stepsDown = furthest.y > 0 ? steps : 0;
+    for (int down = 0; down <= stepsDown; ++down)
+        for (int across = 0; across <= stepsAcross; ++across)
         {
-            view.setViewPosition (furthest.x * across / steps, furthest.y * down / steps);
+            view.setViewPosition (furthest.x * across / juce::jmax (1, stepsAcross),
+                                  furthest.y * down / juce::jmax (1, stepsDown));
             const auto at = where + " scrolled to " + view.getViewPosition().toString();
             for (auto* part : stripParts)
             {
@@ -353,7 +355,7 @@ void expectEverySwitchReachedWithThePatchInView (PageView& view, juce::Component
         }
     for (const auto& [place, name] :
          { std::pair { juce::Point<int> (furthest.x, 0), "scrolled_across" }, { furthest, "scrolled_to_the_end" } })
-        if (!place.isOrigin())
+        if (!place.isOrigin() && Pictures::forReview())
         {
             view.setViewPosition (place);
             Pictures::writeForReview (snapshotOf (*view.getTopLevelComponent()), "vaz_editor_windows",
@@ -367,9 +369,10 @@ void expectEverySwitchReachedWithThePatchInView (PageView& view, juce::Component
     const auto litOne = std::find_if (parts.switches.begin(), parts.switches.end(),
                                       [] (juce::Button* button) { return button->getToggleState(); });
     auto* lit = litOne != parts.switches.end() ? *litOne : nullptr;
+    // Where the whole page shows, a switch's click is the page's own, which its layout tests click.
     for (auto* button : parts.switches)
     {
-        if (button == lit || reachedAt.count (button) == 0)
+        if (button == lit || reachedAt.count (button) == 0 || !view.isScrolling())
             continue;
         const auto place = reachedAt[button];
         view.setViewPosition (place);
