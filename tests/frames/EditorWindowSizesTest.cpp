@@ -422,20 +422,21 @@ struct FamilyWithPatch
 
 std::vector<FamilyWithPatch> familiesWithPatches()
 {
-    const auto labelReads = [] (const juce::String& text)
+    // The patch bar reads the patch's name.
+    const auto nameReads = [] (const juce::String& text)
     {
         return [text] (PluginEditorRig& plugin)
         {
             auto* tab = plugin.host.shownTab();
-            std::function<bool (juce::Component&)> search = [&] (juce::Component& parent)
-            {
-                for (auto* child : parent.getChildren())
-                    if (auto* label = dynamic_cast<juce::Label*> (child);
-                        (label != nullptr && label->getText() == text) || search (*child))
-                        return true;
-                return false;
-            };
-            return tab != nullptr && tab->getContent() != nullptr && search (*tab->getContent());
+            auto* frame = tab != nullptr ? tab->getContent() : nullptr;
+            const auto parts = frame != nullptr ? pageSwitchesOf (*frame) : PageSwitches {};
+            auto* label = parts.patch.empty() ? nullptr : dynamic_cast<juce::Label*> (parts.patch.back());
+            if (auto* button = parts.patch.empty() ? nullptr : parts.patch.back();
+                label == nullptr && button != nullptr)
+                for (auto* child : button->getChildren())
+                    if (auto* face = dynamic_cast<juce::Label*> (child))
+                        label = face;
+            return label != nullptr && label->getText() == text;
         };
     };
     SimulatedDumps::RhythmSteps steps {};
@@ -447,16 +448,16 @@ std::vector<FamilyWithPatch> familiesWithPatches()
         tovinPatch[i] = (int) (i * 37 % 128);
 
     return {
-        { 24, "Zelka 8", { SimulatedDumps::zelkaDravikName (24, 0x03, 2, 17, "Deep Pad") }, labelReads ("Deep Pad") },
-        { 26, "Dravik 5S", { SimulatedDumps::zelkaDravikName (26, 0x03, 2, 17, "Deep Pad") }, labelReads ("Deep Pad") },
+        { 24, "Zelka 8", { SimulatedDumps::zelkaDravikName (24, 0x03, 2, 17, "Deep Pad") }, nameReads ("Deep Pad") },
+        { 26, "Dravik 5S", { SimulatedDumps::zelkaDravikName (26, 0x03, 2, 17, "Deep Pad") }, nameReads ("Deep Pad") },
         { 120,
           "Wendra",
           { SimulatedWendraTovinDumps::wendraName (0x03, 2, 5, "Glass Choir") },
-          labelReads ("Glass Choir") },
+          nameReads ("Glass Choir") },
         { 104,
           "Tovin synth 2.0",
           { SimulatedDumps::tovinSynth2PatchName (3, 4, "Night Drive") },
-          labelReads ("Night Drive") },
+          nameReads ("Night Drive") },
         { 100,
           "Tovin synth",
           { SimulatedWendraTovinDumps::tovinPatchDump (4, tovinPatch),
