@@ -60,6 +60,12 @@ public:
         keeps the strip in view at its top. None (0) unless a family's frame has one. */
     virtual int getHeaderStripHeight() const { return 0; }
 
+    /** The column at the frame's left, from its top-left, that a view scrolling sideways keeps at its
+        left: the patch's name and number in the header strip, or a column of page switches, so each
+        part of the frame can be reached with them in view. None (empty) unless a family's frame has
+        one. */
+    virtual juce::Rectangle<int> getKeptColumn() const { return {}; }
+
     MidiDevice* getMidiDevice() const { return device.get(); }
     juce::ValueTree getDeviceTree() const { return deviceTree; }
     const Model& getModel() const { return model; }

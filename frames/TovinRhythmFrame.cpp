@@ -331,6 +331,13 @@ void TovinRhythmSection::resized()
         layOutFull();
 }
 
+juce::Rectangle<int> TovinRhythmSection::getKeptColumn() const
+{
+    if (isSmallLayout())
+        return {};
+    return { sectionButtons.front()->getRight(), getHeight() };
+}
+
 void TovinRhythmSection::layOutFull()
 {
     const int margin = roundHalfEven (0.02 * getHeight());

@@ -97,6 +97,8 @@ public:
 
     void mouseDown (const juce::MouseEvent& event) override;
     void resized() override;
+    /** The full layout's column of the transport and section switches. */
+    juce::Rectangle<int> getKeptColumn() const override;
     /** Draws nothing; in the small layout it restores the orientations the layout allows. */
     void paint (juce::Graphics&) override;
 

@@ -162,6 +162,7 @@ public:
     void resized() override;
     /** The full layout's top row: patch bar, page switches and volume. */
     int getHeaderStripHeight() const override;
+    juce::Rectangle<int> getKeptColumn() const override;
 
     static constexpr juce::uint32 outlineArgb = 0xff505050;
 

@@ -97,6 +97,13 @@ int TovinWendraFrame::getHeaderStripHeight() const
     return TovinAppLayoutHelper::getInstance()->isSmallLayout() ? 0 : volume.getBottom() + volume.getY();
 }
 
+juce::Rectangle<int> TovinWendraFrame::getKeptColumn() const
+{
+    // The mode switches, the number and the name; the sequence's share their places.
+    const auto strip = getHeaderStripHeight();
+    return strip > 0 ? juce::Rectangle<int> (patchBar.nameButton.getRight(), strip) : juce::Rectangle<int>();
+}
+
 void TovinWendraFrame::layOut (const Grid& grid, juce::Rectangle<int> area, bool liveShown, double outline)
 {
     const auto columnUnit = area.getWidth() / (double) grid.columns;

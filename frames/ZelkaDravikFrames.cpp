@@ -345,6 +345,12 @@ int ZelkaDravikFrame::getHeaderStripHeight() const
     return number.getBottom() + number.getY();
 }
 
+juce::Rectangle<int> ZelkaDravikFrame::getKeptColumn() const
+{
+    const auto strip = getHeaderStripHeight();
+    return strip > 0 ? juce::Rectangle<int> (controls->nameEditButton->getRight(), strip) : juce::Rectangle<int>();
+}
+
 void ZelkaDravikFrame::resized()
 {
     if (layout != nullptr)

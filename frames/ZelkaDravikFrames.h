@@ -111,6 +111,8 @@ public:
     void paint (juce::Graphics& g) override;
     /** The full layout's top band: patch bar, transport, tempo and levels. */
     int getHeaderStripHeight() const override;
+    /** The patch's number and name. */
+    juce::Rectangle<int> getKeptColumn() const override;
     /** Becoming visible re-reads the screen, so the next layout follows the display it is on. */
     void visibilityChanged() override;
 

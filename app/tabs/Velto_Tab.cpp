@@ -114,7 +114,8 @@ void Velto_Tab::resized()
         // Bars only where the page scrolls: a page scaled to fit may round a pixel over the view.
         pageView.setScrolling (fit.scrolls);
         const auto* frame = dynamic_cast<EditorFrame*> (content);
-        pageView.keepHeaderStrip (frame != nullptr ? frame->getHeaderStripHeight() : 0);
+        pageView.keepHeaderStrip (frame != nullptr ? frame->getHeaderStripHeight() : 0,
+                                  frame != nullptr ? frame->getKeptColumn() : juce::Rectangle<int>());
     }
     updaterView.setBounds (getLocalBounds());
 }

@@ -1,7 +1,8 @@
 #include "editor/controls/KeptHeaderStrip.h"
 
-/** What the page paints along its top, drawn behind the kept strip where it lies now, so the page
-    scrolling under it does not show through. It takes the clicks between the strip's controls. */
+/** What lies along the page's top or left, drawn behind the kept strip or column where it lies now,
+    so the page scrolling under it does not show through: the window's ground, then what the page
+    paints at its home. It takes the clicks between the kept controls. */
 class KeptHeaderStrip::Ground : public juce::Component
 {
 public:
@@ -11,7 +12,12 @@ public:
         setInterceptsMouseClicks (true, false);
     }
 
-    void paint (juce::Graphics& g) override { page.paint (g); }
+    void paint (juce::Graphics& g) override
+    {
+        if (auto* behind = page.getParentComponent())
+            g.fillAll (behind->findColour (juce::ResizableWindow::backgroundColourId));
+        page.paint (g);
+    }
 
 private:
     juce::Component& page;
@@ -25,29 +31,33 @@ KeptHeaderStrip::~KeptHeaderStrip()
     keep (nullptr, 0);
 }
 
-void KeptHeaderStrip::keep (juce::Component* newPage, int stripHeight)
+void KeptHeaderStrip::keep (juce::Component* newPage, int stripHeight, juce::Rectangle<int> newColumn)
 {
     if (newPage != page.getComponent())
     {
         forget();
         if (page != nullptr)
             page->removeComponentListener (this);
-        ground.reset();
+        stripGround.reset();
+        columnGround.reset();
         page = newPage;
         if (page != nullptr)
         {
             page->addComponentListener (this);
-            ground = std::make_unique<Ground> (*page);
-            page->addChildComponent (*ground);
+            stripGround = std::make_unique<Ground> (*page);
+            columnGround = std::make_unique<Ground> (*page);
+            page->addChildComponent (*stripGround);
+            page->addChildComponent (*columnGround);
         }
     }
     height = juce::jmax (0, stripHeight);
+    column = newColumn.withPosition (0, 0);
     apply();
 }
 
-void KeptHeaderStrip::follow (int newViewTop)
+void KeptHeaderStrip::follow (juce::Point<int> newViewTopLeft)
 {
-    viewTop = newViewTop;
+    viewTopLeft = newViewTopLeft;
     apply();
 }
 
@@ -68,21 +78,27 @@ void KeptHeaderStrip::apply()
 {
     if (page == nullptr)
         return;
-    offset = height > 0 ? juce::jlimit (0, juce::jmax (0, page->getHeight() - height), viewTop) : 0;
+    const auto kept = [] (int extent, int pageExtent, int viewStart)
+    { return extent > 0 ? juce::jlimit (0, juce::jmax (0, pageExtent - extent), viewStart) : 0; };
+    offset = { kept (column.getWidth(), page->getWidth(), viewTopLeft.x),
+               kept (height, page->getHeight(), viewTopLeft.y) };
+    const auto columnInStrip = column.getBottom() <= height;
 
     std::map<juce::Component*, Part> now;
-    std::vector<juce::Component*> inFront;
+    std::vector<juce::Component*> stripParts, columnParts;
     for (auto* child : page->getChildren())
     {
-        if (child == ground.get())
+        if (child == stripGround.get() || child == columnGround.get())
             continue;
         const auto known = parts.find (child);
         // Where the page put it: a child at the place it was kept at is still at its home.
         const auto home = known != parts.end() && child->getPosition() == known->second.placed ? known->second.home
                                                                                                : child->getPosition();
-        const auto inStrip =
-            height > 0 && child->getHeight() > 0 && home.y >= 0 && home.y + child->getHeight() <= height;
-        if (!inStrip)
+        const auto homeBounds = child->getBounds().withPosition (home);
+        const auto shown = child->getHeight() > 0 && child->getWidth() > 0;
+        const auto inStrip = shown && height > 0 && home.y >= 0 && homeBounds.getBottom() <= height;
+        const auto inColumn = shown && !column.isEmpty() && column.contains (homeBounds);
+        if (!inStrip && !inColumn)
         {
             if (known != parts.end())
                 child->removeComponentListener (this);
@@ -90,31 +106,36 @@ void KeptHeaderStrip::apply()
         }
         if (known == parts.end())
             child->addComponentListener (this);
-        const auto placed = home.translated (0, offset);
+        const auto placed = home.translated (inColumn ? offset.x : 0, inStrip ? offset.y : 0);
         {
             const juce::ScopedValueSetter<bool> ours (moving, true);
             child->setTopLeftPosition (placed);
         }
         now[child] = { child, home, placed };
-        inFront.push_back (child);
+        (inColumn ? columnParts : stripParts).push_back (child);
     }
     parts = std::move (now);
 
-    ground->setBounds (0, offset, page->getWidth(), height);
-    ground->setVisible (offset > 0);
-    if (offset > 0)
-    {
-        // In front of the page scrolling under it, in their own order.
-        const juce::ScopedValueSetter<bool> ours (moving, true);
-        ground->toFront (false);
-        for (auto* part : inFront)
-            part->toFront (false);
-    }
+    stripGround->setBounds (0, offset.y, page->getWidth(), height);
+    stripGround->setVisible (offset.y > 0);
+    columnGround->setBounds (column.translated (offset.x, columnInStrip ? offset.y : 0));
+    columnGround->setVisible (offset.x > 0 || (columnInStrip && offset.y > 0));
+
+    // In front of the page scrolling under them, the column in front of the strip, each in its own order.
+    const juce::ScopedValueSetter<bool> ours (moving, true);
+    for (auto [ground, inFront] :
+         { std::pair { stripGround.get(), &stripParts }, { columnGround.get(), &columnParts } })
+        if (ground->isVisible())
+        {
+            ground->toFront (false);
+            for (auto* part : *inFront)
+                part->toFront (false);
+        }
 }
 
 void KeptHeaderStrip::componentMovedOrResized (juce::Component& component, bool, bool)
 {
-    // The page laid itself out again: take the strip's children at their new places.
+    // The page laid itself out again: take the kept children at their new places.
     if (!moving && (&component == page.getComponent() || parts.count (&component) > 0))
         triggerAsyncUpdate();
 }

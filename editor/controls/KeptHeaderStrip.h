@@ -4,24 +4,28 @@
 
 #include <map>
 
-/** Keeps the strip along the top of a page (its patch bar and the page switches it holds) at the
-    top of the view as the page scrolls under it: every child of the page that lies wholly inside
-    the strip moves down by as far as the view has scrolled, in front of the rest, over a ground
-    the page paints as at its top. The page lays them out as ever; a child the page moves is taken
-    at its new place. */
+/** Keeps what a musician finds their way by in view as a page scrolls under the view: the strip
+    along the page's top (its patch bar, and the page switches it holds) stays at the view's top as
+    the page scrolls down, and the column at the page's left (the patch's name and number in the
+    strip, or a column of page switches that runs down the page) stays at the view's left as it
+    scrolls sideways, so every part of the page can be reached with them in view. Every child of the
+    page that lies wholly inside the strip or the column moves with the view, in front of the rest,
+    over a ground the page paints as at its home: the column's in front of the strip's. The page lays
+    them out as ever; a child the page moves is taken at its new place. */
 class KeptHeaderStrip : private juce::ComponentListener, private juce::AsyncUpdater
 {
 public:
     KeptHeaderStrip();
     ~KeptHeaderStrip() override;
 
-    /** The page and its strip's height, in the page's coordinates (0: no strip). */
-    void keep (juce::Component* page, int stripHeight);
-    /** The view's top, in the page's coordinates. */
-    void follow (int viewTop);
+    /** The page, its strip's height and its column (from the page's top-left), in the page's
+        coordinates; a column that lies within the strip stays at the top with it. */
+    void keep (juce::Component* page, int stripHeight, juce::Rectangle<int> column = {});
+    /** The view's top-left, in the page's coordinates. */
+    void follow (juce::Point<int> viewTopLeft);
 
-    /** How far the strip lies below its place now. */
-    int getOffset() const noexcept { return offset; }
+    /** How far the strip lies below its place now (y) and the column right of its place (x). */
+    juce::Point<int> getOffset() const noexcept { return offset; }
 
 private:
     class Ground;
@@ -38,8 +42,10 @@ private:
     };
 
     juce::Component::SafePointer<juce::Component> page;
-    std::unique_ptr<Ground> ground;
+    std::unique_ptr<Ground> stripGround, columnGround;
     std::map<juce::Component*, Part> parts;
-    int height = 0, viewTop = 0, offset = 0;
+    juce::Rectangle<int> column;
+    int height = 0;
+    juce::Point<int> viewTopLeft, offset;
     bool moving = false;
 };

@@ -153,12 +153,15 @@ void PageView::viewedComponentChanged (juce::Component* newViewed)
     headerStrip.keep (newViewed, 0);
 }
 
-void PageView::keepHeaderStrip (int stripHeight) { headerStrip.keep (getViewedComponent(), stripHeight); }
+void PageView::keepHeaderStrip (int stripHeight, juce::Rectangle<int> column)
+{
+    headerStrip.keep (getViewedComponent(), stripHeight, column);
+}
 
 void PageView::visibleAreaChanged (const juce::Rectangle<int>&)
 {
     if (auto* page = getViewedComponent())
-        headerStrip.follow (page->getLocalPoint (page->getParentComponent(), juce::Point<int>()).y);
+        headerStrip.follow (page->getLocalPoint (page->getParentComponent(), juce::Point<int>()));
 }
 
 void PageView::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)

@@ -14,7 +14,8 @@
     wheel as everywhere else.
 
     The strip along the page's top that holds its patch bar (and the page switches, where the page
-    has them there) stays at the top of the view as the page scrolls under it (`keepHeaderStrip`).
+    has them there) stays at the top of the view as the page scrolls under it, and the column at its
+    left that holds the patch's name (or the page switches) at the view's left (`keepHeaderStrip`).
 
     Its bars are drawn to be seen and hit: as wide as the framework's corner resizer, so their
     corner square is where a plug-in's resizer lies, with a thumb that stands 3:1 and more from the
@@ -30,9 +31,9 @@ public:
     void setScrolling (bool shouldScroll);
     bool isScrolling() const noexcept { return scrolling; }
 
-    /** Keeps the viewed page's top `stripHeight` pixels (in its own coordinates) at the top of the
-        view as the page scrolls. */
-    void keepHeaderStrip (int stripHeight);
+    /** Keeps the viewed page's top `stripHeight` pixels at the top of the view and its `column` at
+        the view's left as the page scrolls (both in the page's coordinates). */
+    void keepHeaderStrip (int stripHeight, juce::Rectangle<int> column);
     const KeptHeaderStrip& getHeaderStrip() const noexcept { return headerStrip; }
 
     /** The rule a page that scrolls keeps: a control takes the wheel only with Alt, Ctrl or Command

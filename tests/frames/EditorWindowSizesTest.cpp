@@ -9,6 +9,12 @@
 #include "app/tabs/Velto_Tab.h"
 #include "editor/layout/SmallestText.h"
 #include "frames/EditorFrame.h"
+#include "frames/TovinRhythmFrame.h"
+#include "frames/TovinSynthFrame.h"
+#include "frames/TovinWendraFrame.h"
+#include "frames/ZelkaDravikFrames.h"
+#include "instruments/tovin/state/TovinRhythm.h"
+#include "presets/tovin_synth/TovinSynthPresetSection.h"
 #include "support/MessagePump.h"
 #include "support/gui/LayoutCheck.h"
 #include "support/gui/Pictures.h"
@@ -16,9 +22,12 @@
 #include "support/gui/ShownParts.h"
 #include "support/gui/TextChecks.h"
 #include "support/models/SimulatedDumps.h"
+#include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -171,56 +180,219 @@ void expectBarsSeenAndClearOfTheResizer (PageView& view, const juce::String& whe
     }
 }
 
-/** In a page that scrolls, the strip along the frame's top (patch bar, and switches where the frame
-    has them there) stays at the top of the view however far down it scrolls (sideways it scrolls
-    with the page), and each of the frame's switches below the strip shows whole under it at one of
-    the view's corners. */
-void expectTheHeaderStripKeptInView (PageView& view, juce::Component& frame, const juce::String& where)
+/** A click of the mouse's left button over `position` of `component`, as the window's system
+    delivers it. */
+void clickOver (juce::Component& component, juce::Point<int> position)
 {
+    auto* peer = component.getPeer();
+    ASSERT_NE (peer, nullptr);
+    const auto at = peer->getComponent().getLocalPoint (&component, position).toFloat();
+    for (const auto buttons : { juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons,
+                                juce::MouseInputSource::defaultPressure, 0.0f, juce::Time::currentTimeMillis());
+    pumpPendingMessages();
+}
+
+/** What a musician finds their place by on a frame, and the switches that change its page. */
+struct PageSwitches
+{
+    /** The patch's name and number, where the frame shows them beside its switches. */
+    std::vector<juce::Component*> patch;
+    std::vector<juce::Button*> switches;
+    /** Other controls of the frame's patch bar a musician reaches for with the switches. */
+    std::vector<juce::Component*> alsoReached;
+    /** Back from the page `shown` switched to, where clicking the switch that was lit does not. */
+    std::function<void (juce::Button& shown)> back;
+};
+
+PageSwitches pageSwitchesOf (juce::Component& frame)
+{
+    PageSwitches found;
+    if (auto* zelkaDravik = dynamic_cast<ZelkaDravikFrame*> (&frame))
+    {
+        auto& c = zelkaDravik->getControls();
+        found.patch = { c.presetNumberLabel.get(), c.nameEditButton.get() };
+        for (auto& button : c.mainPageButtons)
+            found.switches.push_back (button.get());
+        found.alsoReached = { c.saveButton.get(), c.volumeSlider.get() };
+    }
+    else if (auto* tovinWendra = dynamic_cast<TovinWendraFrame*> (&frame))
+    {
+        using Control = TovinWendraFrame::Control;
+        found.patch = { tovinWendra->getControl (Control::patchNumber),
+                        tovinWendra->getControl (Control::patchNameButton) };
+        for (const auto view :
+             { Control::editorView, Control::liveView, Control::sequencerView, Control::settingsView })
+            if (auto* button = dynamic_cast<juce::Button*> (tovinWendra->getControl (view));
+                button != nullptr && button->isVisible())
+                found.switches.push_back (button);
+        found.alsoReached = { tovinWendra->getControl (Control::save), tovinWendra->getControl (Control::volume) };
+    }
+    else if (auto* tovin = dynamic_cast<TovinSynthSection*> (&frame))
+    {
+        found.patch = { &tovin->getPresetPage().getPresetButton() };
+        found.switches = { &tovin->getLiveButton(), &tovin->getSetupButton() };
+        found.back = [tovin] (juce::Button& shown)
+        {
+            if (&shown == &tovin->getSetupButton())
+                shown.triggerClick();
+            else
+                tovin->closeLivePage();
+        };
+    }
+    else if (auto* rhythm = dynamic_cast<TovinRhythmSection*> (&frame))
+    {
+        // The rhythm machine shows no patch or kit name beside its section switches.
+        for (int section = 0; section < TovinRhythmSection::sectionCount; ++section)
+            found.switches.push_back (&rhythm->getSectionButton ((TovinRhythmSection::Section) section));
+        found.alsoReached = { &rhythm->getPlayButton() };
+    }
+    return found;
+}
+
+/** Whether `other` is drawn before `component`, under it: one of its parents, or below it in their
+    common parent's order. */
+bool drawnUnder (juce::Component& other, juce::Component& component)
+{
+    for (auto* branch = &component; auto* parent = branch->getParentComponent(); branch = parent)
+    {
+        if (parent == &other)
+            return true;
+        if (!parent->isParentOf (&other))
+            continue;
+        auto* otherBranch = &other;
+        while (otherBranch->getParentComponent() != parent)
+            otherBranch = otherBranch->getParentComponent();
+        return parent->getIndexOfChildComponent (otherBranch) < parent->getIndexOfChildComponent (branch);
+    }
+    return false;
+}
+
+/** The frame's children shown: which page it shows. */
+std::set<juce::Component*> shownChildrenOf (juce::Component& frame)
+{
+    std::set<juce::Component*> shown;
+    for (auto* child : frame.getChildren())
+        if (child->isVisible())
+            shown.insert (child);
+    return shown;
+}
+
+/** Each of the frame's page switches (and the patch bar's save and volume) can be clicked at some
+    place the view scrolls to, with the patch's name and number whole in view and nothing over them,
+    and where the page scrolls, clicking it there switches the page. As the page scrolls, the strip
+    along its top (patch bar, and switches where the frame has them there) stays at the top of the
+    view, and the column the frame keeps (the patch's name, or a column of switches) at its left. */
+void expectEverySwitchReachedWithThePatchInView (PageView& view, juce::Component& frame, const juce::String& where)
+{
+    const auto parts = pageSwitchesOf (frame);
+    ASSERT_FALSE (parts.switches.empty()) << where;
+    // The page's last pixel may round past the view's reach.
+    const auto shown = juce::Rectangle<int> (view.getViewWidth(), view.getViewHeight()).expanded (1);
+    const auto takesItsClicks = [&] (juce::Component& component)
+    {
+        const auto area = view.getLocalArea (&component, component.getLocalBounds());
+        auto* hit = view.getComponentAt (area.getCentre());
+        return shown.contains (area) && hit != nullptr && (hit == &component || component.isParentOf (hit));
+    };
+    // A name that lets the clicks through is seen where what takes them lies under it.
+    const auto seen = [&] (juce::Component& component)
+    {
+        const auto area = view.getLocalArea (&component, component.getLocalBounds());
+        auto* hit = view.getComponentAt (area.getCentre());
+        return shown.contains (area) && hit != nullptr &&
+               (hit == &component || component.isParentOf (hit) || drawnUnder (*hit, component));
+    };
+
     auto* editorFrame = dynamic_cast<EditorFrame*> (&frame);
     ASSERT_NE (editorFrame, nullptr) << where;
-    const auto strip = editorFrame->getHeaderStripHeight();
-    if (strip == 0)
-        return;
-
     view.setViewPosition (0, 0);
-    std::vector<juce::Component*> stripParts, switches;
+    const auto strip = editorFrame->getHeaderStripHeight();
+    const auto column = editorFrame->getKeptColumn();
+    std::vector<juce::Component*> stripParts, columnParts;
     for (auto* child : frame.getChildren())
         if (child->isVisible() && !child->getBounds().isEmpty())
         {
-            if (child->getBottom() <= strip)
+            if (strip > 0 && child->getBottom() <= strip)
                 stripParts.push_back (child);
-            else if (dynamic_cast<juce::Button*> (child) != nullptr)
-                switches.push_back (child);
+            if (column.contains (child->getBounds()))
+                columnParts.push_back (child);
         }
-    ASSERT_FALSE (stripParts.empty()) << where;
-
     const auto scale = frame.getTransform().getScaleFactor();
-    const juce::Rectangle<int> shown (view.getMaximumVisibleWidth(), view.getMaximumVisibleHeight());
-    const auto underStrip = shown.withTrimmedTop (juce::roundToInt (strip * scale));
-    std::set<juce::Component*> reached;
-    for (const auto& corner : { juce::Point<int> (0, 1), { 1, 1 }, { 1, 0 }, { 0, 0 } })
-    {
-        view.setViewPosition (corner.x * frame.getWidth(), corner.y * frame.getHeight());
-        pumpPendingMessages();
-        const auto at = where + " scrolled to " + view.getViewPosition().toString();
-        if (corner == juce::Point<int> (0, 1))
-            Pictures::writeForReview (snapshotOf (*view.getTopLevelComponent()), "vaz_editor_windows",
-                                      where.replace (" editor ", "_").replaceCharacter (' ', '_').toLowerCase() +
-                                          "_scrolled_down");
-        for (auto* part : stripParts)
+
+    std::vector<juce::Component*> sought (parts.switches.begin(), parts.switches.end());
+    sought.insert (sought.end(), parts.alsoReached.begin(), parts.alsoReached.end());
+    std::map<juce::Component*, juce::Point<int>> reachedAt;
+    const auto drawn = frame.getLocalBounds().transformedBy (frame.getTransform());
+    const juce::Point<int> furthest (juce::jmax (0, drawn.getRight() - view.getViewWidth()),
+                                     juce::jmax (0, drawn.getBottom() - view.getViewHeight()));
+    constexpr int steps = 4;
+    const auto stepsAcross = furthest.x > 0 ? steps : 0, stepsDown = furthest.y > 0 ? steps : 0;
+    for (int down = 0; down <= stepsDown; ++down)
+        for (int across = 0; across <= stepsAcross; ++across)
         {
-            const auto onView = view.getLocalArea (part, part->getLocalBounds());
-            EXPECT_TRUE (onView.getY() >= 0 && onView.getBottom() <= juce::roundToInt (strip * scale) + 1)
-                << at << ": " << LayoutCheck::describe (*part) << " stays at the top, at " << onView.toString();
+            view.setViewPosition (furthest.x * across / juce::jmax (1, stepsAcross),
+                                  furthest.y * down / juce::jmax (1, stepsDown));
+            const auto at = where + " scrolled to " + view.getViewPosition().toString();
+            for (auto* part : stripParts)
+            {
+                const auto onView = view.getLocalArea (part, part->getLocalBounds());
+                EXPECT_TRUE (onView.getY() >= 0 && onView.getBottom() <= juce::roundToInt ((float) strip * scale) + 1)
+                    << at << ": " << LayoutCheck::describe (*part) << " stays at the top, at " << onView.toString();
+            }
+            for (auto* part : columnParts)
+            {
+                const auto onView = view.getLocalArea (part, part->getLocalBounds());
+                EXPECT_TRUE (onView.getX() >= 0 &&
+                             onView.getRight() <= juce::roundToInt ((float) column.getRight() * scale) + 1)
+                    << at << ": " << LayoutCheck::describe (*part) << " stays at the left, at " << onView.toString();
+            }
+            if (std::all_of (parts.patch.begin(), parts.patch.end(),
+                             [&] (juce::Component* part) { return seen (*part); }))
+                for (auto* part : sought)
+                    if (reachedAt.count (part) == 0 && takesItsClicks (*part))
+                        reachedAt[part] = view.getViewPosition();
         }
-        for (auto* button : switches)
-            if (underStrip.expanded (1).contains (view.getLocalArea (button, button->getLocalBounds())))
-                reached.insert (button);
+    for (const auto& [place, name] :
+         { std::pair { juce::Point<int> (furthest.x, 0), "scrolled_across" }, { furthest, "scrolled_to_the_end" } })
+        if (!place.isOrigin() && Pictures::forReview())
+        {
+            view.setViewPosition (place);
+            Pictures::writeForReview (snapshotOf (*view.getTopLevelComponent()), "vaz_editor_windows",
+                                      where.replace (" editor ", "_").replaceCharacter (' ', '_').toLowerCase() + "_" +
+                                          name);
+        }
+    for (auto* part : sought)
+        EXPECT_EQ (reachedAt.count (part), 1u)
+            << where << ": " << LayoutCheck::describe (*part) << " can be clicked with the patch's name in view";
+
+    const auto litOne = std::find_if (parts.switches.begin(), parts.switches.end(),
+                                      [] (juce::Button* button) { return button->getToggleState(); });
+    auto* lit = litOne != parts.switches.end() ? *litOne : nullptr;
+    // Where the whole page shows, a switch's click is the page's own, which its layout tests click.
+    for (auto* button : parts.switches)
+    {
+        if (button == lit || reachedAt.count (button) == 0 || !view.isScrolling())
+            continue;
+        const auto place = reachedAt[button];
+        view.setViewPosition (place);
+        const auto before = shownChildrenOf (frame);
+        clickOver (view, view.getLocalArea (button, button->getLocalBounds()).getCentre());
+        EXPECT_NE (shownChildrenOf (frame), before)
+            << where << ": " << LayoutCheck::describe (*button) << " switches the page";
+        if (parts.back)
+            parts.back (*button);
+        else if (lit != nullptr && reachedAt.count (lit) > 0)
+        {
+            view.setViewPosition (reachedAt[lit]);
+            clickOver (view, view.getLocalArea (lit, lit->getLocalBounds()).getCentre());
+        }
+        pumpPendingMessages();
+        view.setViewPosition (place);
+        EXPECT_EQ (shownChildrenOf (frame), before)
+            << where << ": " << (lit != nullptr ? LayoutCheck::describe (*lit) : "closing") << " switches back";
     }
-    for (auto* button : switches)
-        EXPECT_EQ (reached.count (button), 1u) << where << ": " << LayoutCheck::describe (*button)
-                                               << " shows whole under the strip at a corner of the view";
+    movePointerAway (view);
     view.setViewPosition (0, 0);
     pumpPendingMessages();
 }
@@ -239,19 +411,79 @@ void expectTheDialTakesTheWheel (PageView& view, juce::Component& frame, const W
     dial->setValue (value, juce::sendNotificationSync);
     movePointerAway (view);
 }
+/** A family's instrument and the patch it reports as the editor opens, with what shows it arrived. */
+struct FamilyWithPatch
+{
+    int modelId;
+    const char* family;
+    std::vector<juce::MidiMessage> patch;
+    std::function<bool (PluginEditorRig&)> arrived;
+};
+
+std::vector<FamilyWithPatch> familiesWithPatches()
+{
+    // The patch bar reads the patch's name.
+    const auto nameReads = [] (const juce::String& text)
+    {
+        return [text] (PluginEditorRig& plugin)
+        {
+            auto* tab = plugin.host.shownTab();
+            auto* frame = tab != nullptr ? tab->getContent() : nullptr;
+            const auto parts = frame != nullptr ? pageSwitchesOf (*frame) : PageSwitches {};
+            auto* label = parts.patch.empty() ? nullptr : dynamic_cast<juce::Label*> (parts.patch.back());
+            if (auto* button = parts.patch.empty() ? nullptr : parts.patch.back();
+                label == nullptr && button != nullptr)
+                for (auto* child : button->getChildren())
+                    if (auto* face = dynamic_cast<juce::Label*> (child))
+                        label = face;
+            return label != nullptr && label->getText() == text;
+        };
+    };
+    SimulatedDumps::RhythmSteps steps {};
+    for (size_t track = 0; track < steps.size(); ++track)
+        for (size_t step = track % 4; step < steps[track].size(); step += 4)
+            steps[track][step] = true;
+    std::vector<int> tovinPatch (32);
+    for (size_t i = 0; i < tovinPatch.size(); ++i)
+        tovinPatch[i] = (int) (i * 37 % 128);
+
+    return {
+        { 24, "Zelka 8", { SimulatedDumps::zelkaDravikName (24, 0x03, 2, 17, "Deep Pad") }, nameReads ("Deep Pad") },
+        { 26, "Dravik 5S", { SimulatedDumps::zelkaDravikName (26, 0x03, 2, 17, "Deep Pad") }, nameReads ("Deep Pad") },
+        { 120,
+          "Wendra",
+          { SimulatedWendraTovinDumps::wendraName (0x03, 2, 5, "Glass Choir") },
+          nameReads ("Glass Choir") },
+        { 104,
+          "Tovin synth 2.0",
+          { SimulatedDumps::tovinSynth2PatchName (3, 4, "Night Drive") },
+          nameReads ("Night Drive") },
+        { 100,
+          "Tovin synth",
+          { SimulatedWendraTovinDumps::tovinPatchDump (4, tovinPatch),
+            SimulatedWendraTovinDumps::tovinName (4, "Brass") },
+          [] (PluginEditorRig& plugin)
+          {
+              auto* frame = plugin.shownFrame<TovinSynthSection>();
+              return frame != nullptr && frame->getPresetPage().getPresetName() == "Brass";
+          } },
+        { SimulatedDumps::rhythmModel,
+          "Tovin rhythm",
+          { SimulatedDumps::rhythmPattern (0, steps) },
+          [] (PluginEditorRig& plugin) { return plugin.state<TovinRhythm>().steps[7][15] == 1; } },
+    };
+}
 } // namespace
 
 TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextAtEverySize)
 {
-    for (const auto& [modelId, family] : { std::pair { 24, "Zelka 8" },
-                                           { 26, "Dravik 5S" },
-                                           { 120, "Wendra" },
-                                           { 104, "Tovin synth 2.0" },
-                                           { 100, "Tovin synth" },
-                                           { SimulatedDumps::rhythmModel, "Tovin rhythm" } })
+    for (const auto& [modelId, family, patch, arrived] : familiesWithPatches())
     {
         PluginEditorRig plugin;
         ASSERT_TRUE (plugin.start (modelId)) << family;
+        plugin.fromInstrument (patch);
+        ASSERT_TRUE (pumpMessagesUntil ([&plugin, &arrived = arrived] { return arrived (plugin); }))
+            << family << ": the instrument's patch shows";
         auto& editor = *plugin.host.getEditor();
         const auto floor = Velto_Tab::readableFloorOf (modelId);
         std::optional<ShownParts> shownAtFullSize;
@@ -287,7 +519,6 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
             if (fit.scrolls)
             {
                 expectThePageScrollsByItsWheel (pageView, frame, wheelTakers, where);
-                expectTheHeaderStripKeptInView (pageView, frame, where);
                 expectBarsSeenAndClearOfTheResizer (pageView, where);
             }
             else
@@ -304,6 +535,8 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
                 if (fit.scale < 1.0f)
                     expectTheDialTakesTheWheel (pageView, frame, wheelTakers, where);
             }
+
+            expectEverySwitchReachedWithThePatchInView (pageView, frame, where);
 
             LayoutCheck::Rules rules;
             rules.where = where;
