@@ -193,7 +193,6 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
                        entry.timeoutMs,
                        { entry.firstHeard < 0 ? messagesHeard : entry.firstHeard, messagesHeard },
                        {},
-                       !answered && entry.firstHeard >= 0,
                        std::move (entry.slotsHeard),
                        answered ? std::move (entry.firstOfList) : Bytes() });
     firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
@@ -274,54 +273,6 @@ void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot)
     }
     record->order.next = slot + 1;
     record->untilMs = clock.nowMs() + record->waitMs;
-}
-
-bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs, BytesView message)
-{
-    expire();
-    forgetPastEchoes();
-    const auto goingOn = std::find_if (ended.begin(), ended.end(),
-                                       [&] (const Ended& e)
-                                       {
-                                           return e.order.applies() && fits (e.question, answer) &&
-                                                  e.order.admits (answer.slot) && opensAListCopy (e, answer, message);
-                                       });
-    if (goingOn != ended.end())
-    {
-        copiedUpTo (goingOn, answer.slot);
-        return true;
-    }
-    if (answer.slot != 0)
-        return false;
-
-    // A list asked for any slot: its copy, from slot 0, goes on in slot order from here. Its
-    // first name is the list's first again: another at slot 0 is the instrument's own report.
-    const auto opensACopy = [&] (const Ended& e)
-    { return e.answer.empty() || message.empty() || message == e.answer.front(); };
-    const auto list = std::find_if (
-        ended.begin(), ended.end(),
-        [&] (const Ended& e) { return !e.order.applies() && fits (e.question, { answer.kind }) && opensACopy (e); });
-    if (list == ended.end())
-        return false;
-    list->order = { 0, 0, lastSlot };
-    list->waitMs = waitMs;
-    list->answer.clear();
-    copiedUpTo (list, 0);
-    return true;
-}
-
-bool OwedAnswers::isRestOfABegunAnswer (Question answer)
-{
-    expire();
-    forgetPastEchoes();
-    const auto rest = std::find_if (ended.begin(), ended.end(),
-                                    [&] (const Ended& e) { return e.begun && fits (e.question, answer); });
-    if (rest == ended.end())
-        return false;
-    rest->echoHeard.take (messagesHeard);
-    keepForNeighbours (*rest);
-    ended.erase (rest);
-    return true;
 }
 
 bool OwedAnswers::isWrongAnswer (Question answer)
@@ -444,9 +395,8 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
         {
             if (deferred (*entry) != orphans)
                 continue;
-            const auto reading =
-                std::find_if (readings.begin(), readings.end(),
-                              [&] (const Reading& r) { return mayMeet (*entry, r.answer, r.endsTheAnswer); });
+            const auto reading = std::find_if (readings.begin(), readings.end(),
+                                               [&] (const Reading& r) { return fits (*entry, r.answer); });
             if (reading == readings.end())
                 continue;
 
@@ -478,10 +428,9 @@ bool OwedAnswers::anyNeighbour (Says&& says) const
                         { return other != nullptr && other.get() != this && says (*other); });
 }
 
-bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message, bool endsTheAnswer) const
+bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message) const
 {
-    return anyNeighbour ([&] (const OwedAnswers& other)
-                         { return other.asked (answer, message, endsTheAnswer, messagesHeard); });
+    return anyNeighbour ([&] (const OwedAnswers& other) { return other.asked (answer, message, messagesHeard); });
 }
 
 bool OwedAnswers::isWrongAnswerElsewhere (Question answer) const
@@ -528,25 +477,14 @@ void OwedAnswers::heardIn (Entry& entry)
         entry.slotsHeard.push_back (messagesHeard);
 }
 
-bool OwedAnswers::mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const
-{
-    return fits (entry, answer) && mayEnd (entry.firstHeard >= 0, answer.kind, endsTheAnswer);
-}
-
-bool OwedAnswers::mayEnd (bool begun, Kind kind, bool endsTheAnswer) const
-{
-    return !endsTheAnswer || begun || !opensBeforeItEnds (kind);
-}
-
-bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer, long heardThere) const
+bool OwedAnswers::asked (Question answer, BytesView message, long heardThere) const
 {
     // Still open: this ledger may read the message after the neighbour. (Past its wait, not yet
     // ended, it is as one ended unanswered.)
     const auto now = clock.nowMs();
     const auto open = [&] (const Entry& e)
     {
-        if (e.deadlineMs + e.timeoutMs <= now || !fits (e.question, answer) ||
-            !mayEnd (e.firstHeard >= 0, answer.kind, endsTheAnswer))
+        if (e.deadlineMs + e.timeoutMs <= now || !fits (e.question, answer))
             return false;
         // A list in slot order owns the slot it takes next or just took, the one it took with this
         // very message, and, while it has yet to read this message and those before it, the slots
@@ -571,9 +509,9 @@ bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer,
     {
         if (e.untilMs <= now || !fits (e.question, answer))
             return false;
-        // Its late answer, or the rest of one, opens as any answer does.
+        // Its late answer, or the rest of one.
         if (!e.answered)
-            return mayEnd (e.begun || e.echoHeard.first >= 0, answer.kind, endsTheAnswer);
+            return true;
         // Not read there yet: it will take a message of the answer it kept as that answer's copy.
         const auto aheadOfIt = heardThere > messagesHeard && !message.empty() && !e.answer.empty();
         if (!e.answerHeard.holds (heardThere) && !e.echoHeard.holds (heardThere) && !aheadOfIt)
