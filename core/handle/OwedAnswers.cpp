@@ -194,8 +194,6 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
                        0,
                        order,
                        entry.timeoutMs,
-                       !answered && entry.firstHeard >= 0,
-                       false,
                        std::move (entry.listReads),
                        answered ? std::move (entry.firstOfList) : Bytes(),
                        {},
@@ -257,7 +255,6 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
         copiedUpTo (echoed, answer.slot);
         return true;
     }
-    echoed->echoBegun = true;
     const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
     if (keptItsAnswer)
         echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
@@ -278,53 +275,6 @@ void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot)
     }
     record->order.next = slot + 1;
     record->untilMs = clock.nowMs() + record->waitMs;
-}
-
-bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs, BytesView message)
-{
-    expire();
-    forgetPastEchoes();
-    const auto goingOn = std::find_if (ended.begin(), ended.end(),
-                                       [&] (const Ended& e)
-                                       {
-                                           return e.order.applies() && fits (e.question, answer) &&
-                                                  e.order.admits (answer.slot) && opensAListCopy (e, answer, message);
-                                       });
-    if (goingOn != ended.end())
-    {
-        copiedUpTo (goingOn, answer.slot);
-        return true;
-    }
-    if (answer.slot != 0)
-        return false;
-
-    // A list asked for any slot: its copy, from slot 0, goes on in slot order from here. Its
-    // first name is the list's first again: another at slot 0 is the instrument's own report.
-    const auto opensACopy = [&] (const Ended& e)
-    { return e.answer.empty() || message.empty() || message == e.answer.front(); };
-    const auto list = std::find_if (
-        ended.begin(), ended.end(),
-        [&] (const Ended& e) { return !e.order.applies() && fits (e.question, { answer.kind }) && opensACopy (e); });
-    if (list == ended.end())
-        return false;
-    list->order = { 0, 0, lastSlot };
-    list->waitMs = waitMs;
-    list->answer.clear();
-    copiedUpTo (list, 0);
-    return true;
-}
-
-bool OwedAnswers::isRestOfABegunAnswer (Question answer)
-{
-    expire();
-    forgetPastEchoes();
-    const auto rest = std::find_if (ended.begin(), ended.end(),
-                                    [&] (const Ended& e) { return e.begun && fits (e.question, answer); });
-    if (rest == ended.end())
-        return false;
-    keepForNeighbours (*rest);
-    ended.erase (rest);
-    return true;
 }
 
 bool OwedAnswers::isWrongAnswer (Question answer)
@@ -447,9 +397,8 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
         {
             if (deferred (*entry) != orphans)
                 continue;
-            const auto reading =
-                std::find_if (readings.begin(), readings.end(),
-                              [&] (const Reading& r) { return mayMeet (*entry, r.answer, r.endsTheAnswer); });
+            const auto reading = std::find_if (readings.begin(), readings.end(),
+                                               [&] (const Reading& r) { return fits (*entry, r.answer); });
             if (reading == readings.end())
                 continue;
 
@@ -481,9 +430,9 @@ bool OwedAnswers::anyNeighbour (Says&& says) const
                         { return other != nullptr && other.get() != this && says (*other.get()); });
 }
 
-bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message, bool endsTheAnswer)
+bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message)
 {
-    return anyNeighbour ([&] (OwedAnswers& other) { return other.asked (answer, message, endsTheAnswer, *this); });
+    return anyNeighbour ([&] (OwedAnswers& other) { return other.asked (answer, message, *this); });
 }
 
 bool OwedAnswers::isWrongAnswerElsewhere (Question answer) const
@@ -539,17 +488,7 @@ void OwedAnswers::heardIn (Entry& entry, BytesView message, int slot)
         entry.listReads.took (slot, message.copy());
 }
 
-bool OwedAnswers::mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const
-{
-    return fits (entry, answer) && mayEnd (entry.firstHeard >= 0, answer.kind, endsTheAnswer);
-}
-
-bool OwedAnswers::mayEnd (bool begun, Kind kind, bool endsTheAnswer) const
-{
-    return !endsTheAnswer || begun || !opensBeforeItEnds (kind);
-}
-
-bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer, const OwedAnswers& reader)
+bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& reader)
 {
     // Still open: this ledger may read the message after the neighbour. (Past its wait, not yet
     // ended, it is as one ended unanswered.) A list in slot order owns the names it took that the
@@ -557,8 +496,7 @@ bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer,
     const auto now = clock.nowMs();
     const auto open = [&] (Entry& e)
     {
-        if (e.deadlineMs + e.timeoutMs <= now || !fits (e.question, answer) ||
-            !mayEnd (e.firstHeard >= 0, answer.kind, endsTheAnswer))
+        if (e.deadlineMs + e.timeoutMs <= now || !fits (e.question, answer))
             return false;
         return !e.order.applies() ||
                e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message, e.order.next, e.order.last);
@@ -572,9 +510,9 @@ bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer,
     {
         if (e.untilMs <= now || !fits (e.question, answer))
             return false;
-        // Its late answer, or the rest of one, opens as any answer does.
+        // Its late answer, or the rest of one.
         if (!e.answered)
-            return mayEnd (e.begun || e.echoBegun, answer.kind, endsTheAnswer);
+            return true;
         return e.order.applies() ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
                                                           OwedAnswers::any, e.order.last)
                                  : readsAnswer (reader, message, e.answer, e.answerReads, e.copied);

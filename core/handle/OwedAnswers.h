@@ -201,12 +201,6 @@ public:
 
     using InOrder = OwedListOrder;
 
-    /** Every answer of `kind` opens with a message that does not end it (a patch fetched from an
-        instrument that sends its name before its dump): a message that would end one meets only a
-        question a message before it began, here and, for `isAskedElsewhere`, in a neighbour. The
-        instrument's own report in that message alone, of a slot just asked for, is no answer. */
-    void answersOpenBeforeTheyEnd (Kind kind) { openedBeforeEnding |= 1u << (unsigned) kind; }
-
     /** For the diagnostics of the tests: the open entries, oldest first. */
     struct Entry
     {
@@ -277,11 +271,6 @@ public:
         report of the same preset, while an answer past its wait can. */
     bool isLateAnswer (Question answer);
 
-    /** True when `answer`, which met no open question, is the rest of an answer that began while
-        its question was open (a fetch's name met it) and did not end there: the dump that comes
-        behind its name past the wait. The question's record ends with it. */
-    bool isRestOfABegunAnswer (Question answer);
-
     /** True when `answer`, which met no open question, is of a kind still owed: the instrument
         answered a question with what no one asked (another slot's patch). While a live asker's
         question of its kind is open, such a message is no report of the instrument's own state
@@ -290,13 +279,6 @@ public:
     bool isWrongAnswer (Question answer);
     /** `isEcho` for an answer that may take several forms: true when any reading is an echo. */
     bool isEcho (const std::vector<Reading>& readings, BytesView message = {});
-
-    /** True for each name of a list of `answer.kind` sent again after its question ended: a copy
-        comes in slot order from slot 0 within the question's echo wait, up to `lastSlot`, each
-        name within `waitMs` of the one before. A name out of that order is no copy, nor is a slot 0
-        name other than the bytes the list began with (`message`; empty: by its slot alone). (A
-        list asked in slot order is told so by `isEcho` already.) */
-    bool isListCopy (Question answer, int lastSlot, double waitMs, BytesView message = {});
 
     /** The ledgers of every instance on this ledger's instrument, this one among them. */
     using Neighbours = std::vector<juce::WeakReference<OwedAnswers>>;
@@ -315,7 +297,7 @@ public:
         unanswered within its echo wait (a late or split answer). A list's name is its slot's
         message as that list took it, read once here (`OwedListReads`). Both instances read every
         message, in either order. Such an answer is no report of the instrument's own state. */
-    bool isAskedElsewhere (Question answer, BytesView message = {}, bool endsTheAnswer = true);
+    bool isAskedElsewhere (Question answer, BytesView message = {});
 
     /** True when `answer`, which met no question of this ledger, is of a kind another ledger of
         the same instrument still awaits from a live asker, and fits none of its questions: that
@@ -357,18 +339,11 @@ private:
     template <typename Says>
     bool anyNeighbour (Says&& says) const;
     /** `isAskedElsewhere` from the side of the ledger that may have asked, `reader` the one that asks. */
-    bool asked (Question answer, BytesView message, bool endsTheAnswer, const OwedAnswers& reader);
+    bool asked (Question answer, BytesView message, const OwedAnswers& reader);
     /** Whether `reader` reads `message` as one of `answer`, the messages a question here was
         answered with (`copied` of them copied since; none kept: any message of its form, once). */
     bool readsAnswer (const OwedAnswers& reader, BytesView message, const std::vector<Bytes>& answer,
                       OwedAnswerReads& reads, size_t copied) const;
-    /** Whether a message of `answer` may meet `entry`: it fits, and it may open the answer or the
-        entry's answer has begun (`answersOpenBeforeTheyEnd`). */
-    bool mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const;
-    /** Whether a message of `kind` that ends the answer or not (`endsTheAnswer`) may be part of
-        one that `begun` or not: an answer that opens before it ends is ended only once begun. */
-    bool mayEnd (bool begun, Kind kind, bool endsTheAnswer) const;
-    bool opensBeforeItEnds (Kind kind) const { return (openedBeforeEnding & (1u << (unsigned) kind)) != 0; }
     void heardIn (Entry& entry, BytesView message, int slot);
 
     const QVT_Clock& clock;
@@ -388,10 +363,6 @@ private:
         /** For a list: the slot its copy goes on with; the wait between two of its names. */
         InOrder order;
         double waitMs = 0;
-        /** Ended unanswered after the first message of its answer met it. */
-        bool begun = false;
-        /** Its copy or late answer began to come. */
-        bool echoBegun = false;
         /** A list's `Entry::listReads` and `Entry::firstOfList`. */
         OwedListReads listReads;
         Bytes firstOfList;
@@ -412,8 +383,6 @@ private:
     int lastTicket = 0;
     std::shared_ptr<const Neighbours> neighbours;
     long messagesHeard = 0;
-    /** The kinds set by `answersOpenBeforeTheyEnd`, one bit each. */
-    unsigned openedBeforeEnding = 0;
     /** The last copy or late answer that ended its question's record, until its echo wait ends:
         a neighbour may read the same message after this ledger did. */
     struct Echoed

@@ -60,20 +60,13 @@ bool AnswerGate::isStray (const Readings& readings, int messageType)
                         { return isWrongAnswer (reading.answer, messageType); });
 }
 
-bool AnswerGate::isAskedElsewhere (OwedAnswers::Question answer, int messageType, bool endsTheAnswer)
+bool AnswerGate::isAskedElsewhere (OwedAnswers::Question answer, int messageType)
 {
-    if (!owed.isAskedElsewhere (answer, bytesRead, endsTheAnswer))
+    if (!owed.isAskedElsewhere (answer, bytesRead))
         return false;
     juce::Logger::writeToLog ("[" + logName + "] left the answer of type " + juce::String::toHexString (messageType) +
                               " to the instance on this instrument that asked for it");
     return true;
-}
-
-bool AnswerGate::isAskedElsewhere (const Readings& readings, int messageType)
-{
-    return std::any_of (readings.begin(), readings.end(),
-                        [&] (const OwedAnswers::Reading& reading)
-                        { return isAskedElsewhere (reading.answer, messageType, reading.endsTheAnswer); });
 }
 
 bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType)
@@ -84,9 +77,9 @@ bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType)
     return true;
 }
 
-bool AnswerGate::isRestOfABegunAnswer (OwedAnswers::Question answer, int messageType)
+bool AnswerGate::isLateAnswer (OwedAnswers::Question answer, int messageType)
 {
-    if (!owed.isRestOfABegunAnswer (answer))
+    if (!owed.isLateAnswer (answer))
         return false;
     logPastItsWait (messageType);
     return true;
@@ -94,12 +87,7 @@ bool AnswerGate::isRestOfABegunAnswer (OwedAnswers::Question answer, int message
 
 bool AnswerGate::isLateOrWrong (OwedAnswers::Question answer, int messageType)
 {
-    if (owed.isLateAnswer (answer))
-    {
-        logPastItsWait (messageType);
-        return true;
-    }
-    return isWrongAnswer (answer, messageType);
+    return isLateAnswer (answer, messageType) || isWrongAnswer (answer, messageType);
 }
 
 void AnswerGate::logPastItsWait (int messageType) const
@@ -112,13 +100,4 @@ AnswerGate::Readings AnswerGate::nameReadings (OwedAnswers::Kind item, OwedAnswe
                                                bool lastOfList)
 {
     return { { { item, bank, slot }, false }, { { list, bank, slot }, lastOfList } };
-}
-
-bool AnswerGate::isNameListCopy (OwedAnswers::Kind list, int slot, int lastSlot, double waitMs)
-{
-    if (!owed.isListCopy ({ list, OwedAnswers::any, slot }, lastSlot, waitMs, bytesRead))
-        return false;
-    if (slot == 0)
-        juce::Logger::writeToLog ("[" + logName + "] dropped a list of names sent again");
-    return true;
 }

@@ -69,29 +69,19 @@ public:
     /** True when `answer`, which met no question here, is another instance's on the same
         instrument, by the bytes being read (`OwedAnswers::isAskedElsewhere`): it changes nothing
         here, and is logged. */
-    bool isAskedElsewhere (OwedAnswers::Question answer, int messageType, bool endsTheAnswer = true);
-    /** `isAskedElsewhere` for an answer that may take several forms. */
-    bool isAskedElsewhere (const Readings& readings, int messageType);
-
-    /** True for each name of a list of `list`'s kind the instrument sends again after the list
-        ended (`OwedAnswers::isListCopy`): a copy that starts at slot 0 within the list's echo wait,
-        and runs until `lastSlot` or until `waitMs` pass without a name of it. A lone name after a
-        list is no copy: it reports the instrument's current preset. */
-    bool isNameListCopy (OwedAnswers::Kind list, int slot, int lastSlot, double waitMs);
+    bool isAskedElsewhere (OwedAnswers::Question answer, int messageType);
 
     /** True when `answer`, which met no open question, is a copy or late answer of a question
         that ended (`OwedAnswers::isEcho`, by the bytes being read): it changes nothing, and is
         logged. A message of a kind still owed is no wrong answer here: the caller knows better. */
     bool isCopyOrLate (OwedAnswers::Question answer, int messageType);
 
-    /** True when `answer`, which met no open question, is the rest of an answer whose first
-        message met its question within its wait (`OwedAnswers::isRestOfABegunAnswer`): it changes
-        nothing, and is logged. */
-    bool isRestOfABegunAnswer (OwedAnswers::Question answer, int messageType);
-
     /** True when `answer`, which met no open question, is the late answer of a question that
-        ended unanswered (`OwedAnswers::isLateAnswer`) or a wrong answer: it changes nothing, and
-        is logged. `isStray` for an instrument whose own reports take the form of its answers. */
+        ended unanswered (`OwedAnswers::isLateAnswer`): it changes nothing, and is logged. The rest
+        of an answer its first message began within its wait is one, past it. */
+    bool isLateAnswer (OwedAnswers::Question answer, int messageType);
+    /** `isLateAnswer`, or a wrong answer. `isStray` for an instrument whose own reports take the
+        form of its answers. */
     bool isLateOrWrong (OwedAnswers::Question answer, int messageType);
 
     /** While the result lives, the ledger keeps the bytes of the message being read with the
@@ -104,16 +94,6 @@ public:
 
     /** `OwedAnswers::isEcho` for the message being read. */
     bool isEcho (OwedAnswers::Question answer, bool ends) { return owed.isEcho (answer, ends, bytesRead); }
-
-    /** For an answer that comes in several messages, each taken by `isEcho` with `ends` false: its
-        last message ends the record of the question it answered late, with a line. A copy's record
-        ended already with the last message it copied; a second look would take the record of
-        another question answered alike. */
-    void endLateAnswer (OwedAnswers::Question answer, int messageType)
-    {
-        if (owed.isLateAnswer (answer))
-            logPastItsWait (messageType);
-    }
 
     /** The question the latest answer met (`ownerOf`, `matchOf`, `matchOldest`): whose it was and
         of which kind, for a caller whose hand-over depends on it. */

@@ -6,10 +6,14 @@ PatchReports::PatchReports (AnswerGate& gateToUse, OwnDumps ownDumpsToUse)
     : gate (gateToUse)
     , ownDumps (ownDumpsToUse)
 {
-    // A dump then meets only a fetch its name began: the musician's pick of the very slot a page
-    // (here or in another instance) asks for is the musician's, not that page's answer.
-    if (ownDumps == OwnDumps::nameTheirPlace)
-        gate.ledger().answersOpenBeforeTheyEnd (OwedAnswers::Kind::patch);
+}
+
+bool PatchReports::mayAnswer (int bank, int slot) const
+{
+    // Where a fetch's answer opens with its name, a dump meets only a fetch its name began: the
+    // musician's pick of the very slot a page (here or in another instance) asks for is the
+    // musician's, not that page's answer.
+    return ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::otherName, bank, slot);
 }
 
 bool PatchReports::firstSlotIsAskedHere()
@@ -55,7 +59,7 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
     // Right behind a name of its place it goes as that name went, which may have opened another
     // instance's answer (that instance may read both after this one). Else it opens none.
     const auto namesAPlace = bank != 0 || slot != 0;
-    if (gate.isAskedElsewhere (patch, messageType, !justBefore.isANameOf (bank, slot)))
+    if (mayAnswer (bank, slot) && gate.isAskedElsewhere (patch, messageType))
     {
         // Its name, taken as current just before, goes with it.
         if (justBefore.is (Last::loneName, bank, slot))
@@ -65,7 +69,7 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
         return false;
     }
     // A fetch's dump behind its name, past the wait: an answer that began stays one.
-    if (gate.isRestOfABegunAnswer (patch, messageType))
+    if (justBefore.is (Last::otherName, bank, slot) && gate.isLateAnswer (patch, messageType))
         return false;
     // Behind an answer's name of its place (a list's last one, a copy's, a wrong one), the
     // ledger's stray rule tells whether it is that answer's dump. Where the instrument's own dump names no place (its

@@ -23,7 +23,7 @@
       held until the next dump or name: its name after it shows it the musician's pick
       (`onHeldDumpIsOwn`), anything else an answer to a fetch put elsewhere. A dump behind a
       fetch's name whose question's wait ran out between them is still that answer
-      (`AnswerGate::isRestOfABegunAnswer`). One after a name of a list asked for elsewhere is
+      (`AnswerGate::isLateAnswer`). One after a name of a list asked for elsewhere is
       another answer's dump.
     - A dump after a name of its place that no one here asked for is an answer too, of a question
       put elsewhere (another instance or program on the same instrument): neither is the current
@@ -193,11 +193,13 @@ private:
     bool readDump (int bank, int slot, int messageType, HandOver&& handOver)
     {
         const auto owedByAnAnswer = paysOwedDump (bank, slot);
-        if (gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
-                          std::forward<HandOver> (handOver)))
+        if (mayAnswer (bank, slot) && gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
+                                                    std::forward<HandOver> (handOver)))
             return false;
         return tookOwnDump (bank, slot, messageType, owedByAnAnswer);
     }
+    /** True when a dump of `bank` and `slot` may be an answer's, here or elsewhere. */
+    bool mayAnswer (int bank, int slot) const;
     /** True while a page here awaits the first slot's patch (or one of any slot of the first bank). */
     bool firstSlotIsAskedHere();
     bool tookOwnDump (int bank, int slot, int messageType, bool owedByAnAnswer);
@@ -218,9 +220,9 @@ private:
         if (gate.settled (match.owner, handOver))
             return Last::otherName;
         // What another instance on this instrument asked for is known, not guessed from the order.
-        if (gate.isAskedElsewhere (readings[0].answer, messageType, readings[0].endsTheAnswer))
+        if (gate.isAskedElsewhere (readings[0].answer, messageType))
             return Last::otherName;
-        if ((readAListsName = gate.isAskedElsewhere (readings[1].answer, messageType, readings[1].endsTheAnswer)))
+        if ((readAListsName = gate.isAskedElsewhere (readings[1].answer, messageType)))
             return Last::otherName;
         // A fetch's copy or late answer: its dump may follow, for the ledger's stray rule to tell.
         if (gate.isStray (readings[0].answer, readings[0].endsTheAnswer, messageType))

@@ -463,7 +463,7 @@ TovinRhythm::NameOwner TovinRhythm::ownerOfName (const Message& message, OwedAns
     if (isDumps (match))
         return goesOn (NameOwner::bankRead);
     const OwedAnswers::BytesView bytes (message.message.getRawData(), (size_t) message.message.getRawDataSize());
-    if (match.belongsToAPage() || owed.isAskedElsewhere ({ list, OwedAnswers::any, slot }, bytes, slot == lastSlot))
+    if (match.belongsToAPage() || owed.isAskedElsewhere ({ list, OwedAnswers::any, slot }, bytes))
         return goesOn (NameOwner::list);
 
     const auto copies =

@@ -266,8 +266,9 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     // while the fetch waits. A gone fetch's preset is the one the instrument now plays.
     if (match.met (OwedAnswers::Kind::singleName))
         return showCurrentName (data, size);
+    // The list is asked in slot order: its copy comes in that order too, from the bytes of its first name.
     if (match.owner == OwedAnswers::Owner::orphan ||
-        answers.isNameListCopy (OwedAnswers::Kind::patchNames, number, lastTransferPatch, fetchAnswerTimeoutMs) ||
+        answers.isEcho ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, number == lastTransferPatch) ||
         answers.isLateOrWrong (single, type))
         return;
 

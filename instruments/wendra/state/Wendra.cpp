@@ -271,14 +271,12 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
         sequenceReport.stage = match.met (OwedAnswers::Kind::sequence) ? Stage::answer : Stage::none;
         return;
     }
-    if (answers.isAskedElsewhere (item.answer, data[5], item.endsTheAnswer) ||
-        answers.isEcho (item.answer, item.endsTheAnswer))
+    if (answers.isAskedElsewhere (item.answer, data[5]) || answers.isEcho (item.answer, item.endsTheAnswer))
     {
         sequenceReport.stage = Stage::answer;
         return;
     }
-    if (answers.isAskedElsewhere (list.answer, data[5], list.endsTheAnswer) ||
-        answers.isEcho (list.answer, list.endsTheAnswer))
+    if (answers.isAskedElsewhere (list.answer, data[5]) || answers.isEcho (list.answer, list.endsTheAnswer))
     {
         sequenceReport.stage = Stage::listElsewhere;
         return;

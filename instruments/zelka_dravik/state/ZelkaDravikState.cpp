@@ -347,11 +347,12 @@ void ZelkaDravikState::onSequencePart (const Message& message)
         return;
     }
 
-    // A sequence answered twice or late is assembled apart too.
+    // A sequence answered twice or late is assembled apart too. Its last part ends the record of
+    // the question it answered late; a copy's record ended already with the last part it copied.
     if (answers.isEcho (part, false))
     {
         if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
-            answers.endLateAnswer (part, message.type());
+            answers.isLateAnswer (part, message.type());
         return;
     }
     // Another instance's sequence, to its last part: the same messages as the musician's pick.

@@ -134,21 +134,6 @@ TEST (OwedAnswers, AListAskedInSlotOrderTakesOnlyItsNextSlotAndItsCopyComesInTha
     EXPECT_FALSE (l.owed.isEcho ({ Kind::fxPresetNames, 0, 0 })) << "one copy per list";
 }
 
-TEST (OwedAnswers, AListAskedForAnySlotIsCopiedFromItsFirstSlotOnInOrder)
-{
-    Ledger l;
-    OwedAnswers::Asker page (l.owed);
-    page.ask ({ Kind::patchNames, 1 }, 1000.0);
-    l.owed.take ({ Kind::patchNames, 1, 0 }, false);
-    l.owed.take ({ Kind::patchNames, 1, 1 }, true);
-
-    EXPECT_FALSE (l.owed.isListCopy ({ Kind::patchNames, 1, 1 }, 1, 200.0)) << "a copy begins at slot 0";
-    EXPECT_TRUE (l.owed.isListCopy ({ Kind::patchNames, 1, 0 }, 1, 200.0));
-    l.clock.advance (150.0);
-    EXPECT_TRUE (l.owed.isListCopy ({ Kind::patchNames, 1, 1 }, 1, 200.0));
-    EXPECT_FALSE (l.owed.isListCopy ({ Kind::patchNames, 1, 1 }, 1, 200.0)) << "the copy ended at its last slot";
-}
-
 TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
 {
     Ledger l;
