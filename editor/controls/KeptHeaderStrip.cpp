@@ -82,7 +82,7 @@ void KeptHeaderStrip::apply()
     { return extent > 0 ? juce::jlimit (0, juce::jmax (0, pageExtent - extent), viewStart) : 0; };
     offset = { kept (column.getWidth(), page->getWidth(), viewTopLeft.x),
                kept (height, page->getHeight(), viewTopLeft.y) };
-    const auto columnInStrip = column.getBottom() <= height;
+    const auto columnInStrip = !column.isEmpty() && column.getBottom() <= height;
 
     std::map<juce::Component*, Part> now;
     std::vector<juce::Component*> stripParts, columnParts;
