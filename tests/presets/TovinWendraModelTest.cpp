@@ -297,7 +297,9 @@ public:
     }
 
     /** The instrument's own report, now and then with another report (its MIDI channel, as it
-        answers the settings page and the handshake) between two of its messages. */
+        answers the settings page and the handshake) between two of its messages; half of those
+        name another channel, the musician's turn of its channel knob there and back, the way back
+        reported after the report. */
     void reportOwn (ModelRun& run, Messages report)
     {
         if (run.oneIn (3))
@@ -307,8 +309,13 @@ public:
                                                [] (const juce::MidiMessage& m)
                                                { return m.getRawDataSize() > 6 && m.getRawData()[5] == 0x0A; });
             const auto at = 1 + run.below ((int) report.size() - 1);
-            run.note ("its channel between its messages");
-            report.insert (report.begin() + at, *channel);
+            auto between = juce::MemoryBlock (channel->getRawData(), (size_t) channel->getRawDataSize());
+            if (run.oneIn (2))
+                between[6] = (char) run.below (16);
+            run.note ("its channel " + juce::String ((int) between[6] + 1) + " between its messages");
+            report.insert (report.begin() + at, juce::MidiMessage (between.getData(), (int) between.getSize()));
+            if ((int) between[6] != (int) channel->getRawData()[6])
+                report.push_back (*channel);
         }
         plugin->fromInstrument (report);
         settle();
