@@ -15,4 +15,6 @@ set(vaz_heavy_case_costs
     "FrameLayouts.EveryValueTextOfTheWendraAndTovinSynth2StaysInsideItsDial=30"
     "FrameLayouts.TovinRhythmFrameOnEveryPage=28"
     "ZelkaDravikFrame.PicturesOfTheFourFramesForReview=15"
+    "ScaledPageGestures.ADialDraggedOnThePageDrawnScaledDownFollowsThePointerThroughTheScale=13"
+    "ScaledPageGestures.AMenuOrTextEditorAPageOpensShowsAtItsControlAtThePagesScale=7"
 )
