@@ -14,10 +14,17 @@ VAZ_SANITIZER_HOOK const char* __ubsan_default_options() { return "print_stacktr
 // Freed memory waits in a quarantine of 64 MB rather than 256 before it is reused: that still holds
 // the last dozen editor frames a suite built and let go, and the suites that build one frame after
 // another no longer spend a third of their time faulting in fresh pages.
+// Nor does the allocator hand freed pages back to the system every few seconds: each time it did,
+// on every size class at once, each call flushed the page tables of the display's and the MIDI
+// threads' cores and the pages faulted in again at the next picture, an eighth of a layout suite's
+// time on a busy machine. A suite's memory stays at its peak instead.
 // The leak check at exit does not follow the thread-local blocks of libraries loaded at run time
 // (curl and its own, at the first web request): following them, it crashes now and then on a
 // block a finishing thread is freeing, failing a suite that passed.
-VAZ_SANITIZER_HOOK const char* __asan_default_options() { return "quarantine_size_mb=64:intercept_tls_get_addr=0"; }
+VAZ_SANITIZER_HOOK const char* __asan_default_options()
+{
+    return "quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1:intercept_tls_get_addr=0";
+}
 
 // JUCE's LV2 hosting loads lilv's world again on every plug-in search; the lilv copy it carries
 // replaces the earlier plug-in classes and path option without freeing them.

@@ -41,6 +41,77 @@ struct PaintedGlyph
     float horizontalScale;
 };
 
+/** What the checker learns of each typeface it meets: a glyph's outline bounds, its dot, how far
+    it moves on after each glyph. Kept for one check, as every component's paint asks again and the
+    learning cost more than the recording; it holds the typefaces, so no address it knows is taken
+    by another meanwhile. */
+class GlyphMeasures
+{
+public:
+    /** The glyph's outline bounds at a font height of 1. */
+    juce::Rectangle<float> inkOf (const juce::Font& font, int glyph)
+    {
+        auto typeface = font.getTypefacePtr();
+        if (typeface == nullptr)
+            return {};
+        auto& known = inks[{ typeface.get(), glyph }];
+        if (!known.has_value())
+        {
+            juce::Path path;
+            typeface->getOutlineForGlyph (glyph, path);
+            known = path.getBounds();
+            typefaces.add (typeface);
+        }
+        return *known;
+    }
+
+    /** The glyph of "." in the font's typeface, which the framework repeats three times where it
+        shortens a text. */
+    int dotGlyphOf (const juce::Font& font)
+    {
+        auto typeface = font.getTypefacePtr();
+        const auto known = dots.find (typeface.get());
+        if (known != dots.end())
+            return known->second;
+        juce::Array<int> dot;
+        juce::Array<float> offsets;
+        font.getGlyphPositions (".", dot, offsets);
+        typefaces.add (typeface);
+        return dots[typeface.get()] = dot.isEmpty() ? -1 : dot.getFirst();
+    }
+
+    /** How far the font's typeface moves on after `glyph` and after a space, at a height of 1:
+        learnt once per typeface from the printable characters. */
+    std::pair<float, float> advanceOf (const juce::Font& font, int glyph)
+    {
+        auto typeface = font.getTypefacePtr();
+        auto& known = advances[typeface.get()];
+        if (known.empty())
+        {
+            auto unscaled = font.withHeight (1.0f);
+            unscaled.setHorizontalScale (1.0f);
+            juce::String printable;
+            for (juce::juce_wchar c = 32; c < 127; ++c)
+                printable << juce::String::charToString (c);
+            juce::Array<int> ids;
+            juce::Array<float> offsets;
+            unscaled.getGlyphPositions (printable, ids, offsets);
+            for (int i = 0; i + 1 < offsets.size() && i < ids.size(); ++i)
+                known.emplace (ids[i], offsets[i + 1] - offsets[i]);
+            known.emplace (-1, unscaled.getStringWidthFloat (" "));
+            typefaces.add (typeface);
+        }
+        const auto found = known.find (glyph);
+        return { found == known.end() ? 0.0f : found->second, known[-1] };
+    }
+
+private:
+    std::map<juce::Typeface*, std::map<int, float>> advances;
+    std::map<std::pair<juce::Typeface*, int>, std::optional<juce::Rectangle<float>>> inks;
+    std::map<juce::Typeface*, int> dots;
+    juce::ReferenceCountedArray<juce::Typeface> typefaces;
+};
+
 /** A graphics context that draws nothing and keeps the glyphs drawn into it: it follows origin,
     transform, clip and font as the software renderer does, so a glyph's place is where the screen
     would show it. The clip is kept as a rectangle around the real region (enough to tell text cut
@@ -48,7 +119,11 @@ struct PaintedGlyph
 class GlyphRecordingContext final : public juce::LowLevelGraphicsContext
 {
 public:
-    explicit GlyphRecordingContext (juce::Rectangle<int> area) { state.clip = area.toFloat(); }
+    GlyphRecordingContext (juce::Rectangle<int> area, GlyphMeasures& glyphMeasures)
+        : measures (glyphMeasures)
+    {
+        state.clip = area.toFloat();
+    }
 
     std::vector<PaintedGlyph> glyphs;
     /** The paths filled in a colour that shows, and the rectangles filled opaque, in the
@@ -126,15 +201,15 @@ public:
         const auto height = state.font.getHeight();
         const auto outline =
             juce::AffineTransform::scale (height * state.font.getHorizontalScale(), height).followedBy (onScreen);
-        const auto ink = inkOf (glyph).transformedBy (outline);
+        const auto ink = measures.inkOf (state.font, glyph).transformedBy (outline);
         const auto scale = std::hypot (onScreen.mat01, onScreen.mat11);
         if (!ink.isEmpty())
         {
             const auto width = height * state.font.getHorizontalScale() * std::hypot (onScreen.mat00, onScreen.mat10);
-            const auto [advance, space] = advanceOf (glyph);
-            glyphs.push_back ({ ink, state.clip, height * scale, glyph == dotGlyph(), colourOfFill(),
-                                juce::Point<float>().transformedBy (onScreen), advance * width, space * width,
-                                width / juce::jmax (1.0e-6f, height * scale) });
+            const auto [advance, space] = measures.advanceOf (state.font, glyph);
+            glyphs.push_back ({ ink, state.clip, height * scale, glyph == measures.dotGlyphOf (state.font),
+                                colourOfFill(), juce::Point<float>().transformedBy (onScreen), advance * width,
+                                space * width, width / juce::jmax (1.0e-6f, height * scale) });
         }
     }
 
@@ -162,75 +237,16 @@ private:
         return !state.clip.isEmpty();
     }
 
-    /** The glyph's outline bounds at a font height of 1, once per typeface and glyph. */
-    juce::Rectangle<float> inkOf (int glyph)
-    {
-        auto typeface = state.font.getTypefacePtr();
-        if (typeface == nullptr)
-            return {};
-        auto& known = inks[{ typeface.get(), glyph }];
-        if (!known.has_value())
-        {
-            juce::Path path;
-            typeface->getOutlineForGlyph (glyph, path);
-            known = path.getBounds();
-            typefaces.add (typeface);
-        }
-        return *known;
-    }
-
-    /** The glyph of "." in the current typeface, which the framework repeats three times where it
-        shortens a text. */
-    int dotGlyph()
-    {
-        auto typeface = state.font.getTypefacePtr();
-        const auto known = dots.find (typeface.get());
-        if (known != dots.end())
-            return known->second;
-        juce::Array<int> dot;
-        juce::Array<float> offsets;
-        state.font.getGlyphPositions (".", dot, offsets);
-        typefaces.add (typeface);
-        return dots[typeface.get()] = dot.isEmpty() ? -1 : dot.getFirst();
-    }
-
-    /** How far the current typeface moves on after `glyph` and after a space, at a height of 1:
-        learnt once per typeface from the printable characters. */
-    std::pair<float, float> advanceOf (int glyph)
-    {
-        auto typeface = state.font.getTypefacePtr();
-        auto& known = advances[typeface.get()];
-        if (known.empty())
-        {
-            auto font = state.font.withHeight (1.0f);
-            font.setHorizontalScale (1.0f);
-            juce::String printable;
-            for (juce::juce_wchar c = 32; c < 127; ++c)
-                printable << juce::String::charToString (c);
-            juce::Array<int> ids;
-            juce::Array<float> offsets;
-            font.getGlyphPositions (printable, ids, offsets);
-            for (int i = 0; i + 1 < offsets.size() && i < ids.size(); ++i)
-                known.emplace (ids[i], offsets[i + 1] - offsets[i]);
-            known.emplace (-1, font.getStringWidthFloat (" "));
-            typefaces.add (typeface);
-        }
-        const auto found = known.find (glyph);
-        return { found == known.end() ? 0.0f : found->second, known[-1] };
-    }
-
+    GlyphMeasures& measures;
     State state;
     std::vector<State> saved;
-    std::map<juce::Typeface*, std::map<int, float>> advances;
-    std::map<std::pair<juce::Typeface*, int>, std::optional<juce::Rectangle<float>>> inks;
-    std::map<juce::Typeface*, int> dots;
-    juce::ReferenceCountedArray<juce::Typeface> typefaces;
 };
 
 /** The glyphs `painter` paints itself, in its own coordinates. */
 std::vector<PaintedGlyph> glyphsPaintedBy (juce::Component& painter)
 {
-    GlyphRecordingContext context (painter.getLocalBounds());
+    GlyphMeasures measures;
+    GlyphRecordingContext context (painter.getLocalBounds(), measures);
     {
         juce::Graphics g (context);
         painter.paint (g);
@@ -474,7 +490,7 @@ private:
     {
         if (&component != &root && !shows (component))
             return;
-        GlyphRecordingContext context (component.getLocalBounds());
+        GlyphRecordingContext context (component.getLocalBounds(), glyphMeasures);
         {
             juce::Graphics g (context);
             component.paint (g);
@@ -594,6 +610,7 @@ private:
     juce::Component& root;
     const LayoutCheck::Rules& rules;
     juce::StringArray faults;
+    GlyphMeasures glyphMeasures;
     PagePictures pictures { root };
     TextChecks::Contrast contrast { root, pictures };
     CoveredText covered { root, pictures };
