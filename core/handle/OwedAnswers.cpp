@@ -187,6 +187,7 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
     const auto untilMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
     auto order = entry.order;
     order.next = order.first; // a list's copy comes from its first slot again
+    entry.listReads.startAgain();
     ended.push_back ({ entry.question,
                        untilMs,
                        answered,
@@ -254,7 +255,7 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
             e.mayHaveBeenAnswered = e.mayHaveBeenAnswered || fits (e, answer);
     if (echoed->order.applies())
     {
-        copiedUpTo (echoed, answer.slot);
+        copiedUpTo (echoed, answer.slot, message);
         return true;
     }
     echoed->echoBegun = true;
@@ -269,9 +270,13 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
     return true;
 }
 
-void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot)
+void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot, BytesView message)
 {
-    if (slot == record->order.last)
+    if (neighbours != nullptr)
+        record->listReads.took (slot, message.copy());
+    // A neighbour may read an answered list's copy after this ledger: the record stays for it,
+    // taking no more copy past its last slot.
+    if (slot == record->order.last && !record->answered)
     {
         ended.erase (record);
         return;
@@ -292,7 +297,7 @@ bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs, Byte
                                        });
     if (goingOn != ended.end())
     {
-        copiedUpTo (goingOn, answer.slot);
+        copiedUpTo (goingOn, answer.slot, message);
         return true;
     }
     if (answer.slot != 0)
@@ -310,7 +315,7 @@ bool OwedAnswers::isListCopy (Question answer, int lastSlot, double waitMs, Byte
     list->order = { 0, 0, lastSlot };
     list->waitMs = waitMs;
     list->answer.clear();
-    copiedUpTo (list, 0);
+    copiedUpTo (list, 0, message);
     return true;
 }
 
@@ -575,9 +580,12 @@ bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer,
         // Its late answer, or the rest of one, opens as any answer does.
         if (!e.answered)
             return mayEnd (e.begun || e.echoBegun, answer.kind, endsTheAnswer);
-        return e.order.applies() ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
-                                                          OwedAnswers::any, e.order.last)
-                                 : readsAnswer (reader, message, e.answer, e.answerReads, e.copied);
+        // A list's copy: each name as it took it, or the next one its copy awaits.
+        return e.order.applies()
+                   ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                                            opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
+                                            e.order.last)
+                   : readsAnswer (reader, message, e.answer, e.answerReads, e.copied);
     };
     if (std::any_of (ended.begin(), ended.end(), endedLately))
         return true;

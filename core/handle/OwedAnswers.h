@@ -400,8 +400,8 @@ private:
         /** `Entry::written`. */
         Bytes written;
     };
-    /** Moves a list's copy on past `slot`: its last slot ends the record. */
-    void copiedUpTo (std::vector<Ended>::iterator record, int slot);
+    /** Moves a list's copy on past `slot`, read with `message`: its last slot ends the copy. */
+    void copiedUpTo (std::vector<Ended>::iterator record, int slot, BytesView message);
     std::vector<Ended> ended;
     /** An ended question's record this ledger takes with the message being read, kept for a
         neighbour that reads the message after it. */

@@ -32,6 +32,10 @@ public:
         slots.push_back (std::move (taken));
     }
 
+    /** The list ended, every name it took read ahead by whoever read them ahead: its copy, should
+        it come, begins from its first slot again. */
+    void startAgain() { ahead.clear(); }
+
     /** Whether the message `reader` reads now (its `messageNumber`, `message` its bytes) is this
         list's name of `slot`. `next` is the slot the list awaits (none once it ended), `last` its
         last one. */
