@@ -565,8 +565,8 @@ bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer,
         if (e.deadlineMs + e.timeoutMs <= now || !fits (e.question, answer) ||
             !mayEnd (e.firstHeard >= 0, answer.kind, endsTheAnswer))
             return false;
-        return !e.order.applies() ||
-               e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message, e.order.next, e.order.last);
+        return !e.order.applies() || e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                                                            e.order.next, e.order.first, e.order.last);
     };
     if (std::any_of (entries.begin(), entries.end(), open))
         return true;
@@ -584,7 +584,7 @@ bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer,
         return e.order.applies()
                    ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
                                             opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
-                                            e.order.last)
+                                            e.order.first, e.order.last)
                    : readsAnswer (reader, message, e.answer, e.answerReads, e.copied);
     };
     if (std::any_of (ended.begin(), ended.end(), endedLately))

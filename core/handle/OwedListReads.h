@@ -24,23 +24,30 @@ public:
     /** The list took its name of `slot` with `message` (empty: known by its slot alone). */
     void took (int slot, Bytes message)
     {
+        // The list itself, or its copy (the slot taken once already).
+        const auto copy = std::any_of (slots.begin(), slots.end(), [slot] (const Slot& s) { return s.slot == slot; });
         Slot taken { slot, std::move (message), {} };
         // A neighbour that read it before the list did has read it.
         for (const auto& a : ahead)
-            if (a.slot >= slot)
+            if ((a.inCopy && !copy) || (a.inCopy == copy && a.slot >= slot))
                 taken.readBy.push_back ({ a.reader, readBefore });
         slots.push_back (std::move (taken));
     }
 
-    /** The list ended, every name it took read ahead by whoever read them ahead: its copy, should
-        it come, begins from its first slot again. */
-    void startAgain() { ahead.clear(); }
+    /** The list ended, every name it took read by whoever read them ahead of it: its copy, should
+        it come, begins from its first slot again, and only a reader ahead in the copy is still ahead. */
+    void startAgain()
+    {
+        ahead.erase (std::remove_if (ahead.begin(), ahead.end(), [] (const Ahead& a) { return !a.inCopy; }),
+                     ahead.end());
+    }
 
     /** Whether the message `reader` reads now (its `messageNumber`, `message` its bytes) is this
-        list's name of `slot`. `next` is the slot the list awaits (none once it ended), `last` its
-        last one. */
+        list's name of `slot`. `next` is the slot the list (or its copy) awaits (none once it
+        ended), `first` and `last` its first and last ones. */
     template <typename View>
-    bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int last)
+    bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
+                    int last)
     {
         for (auto& s : slots)
         {
@@ -63,13 +70,16 @@ public:
         auto a = std::find_if (ahead.begin(), ahead.end(), [&] (const Ahead& r) { return r.reader == reader; });
         if (a != ahead.end() && a->messageNumber == messageNumber)
             return a->slot == slot;
+        // Past its last slot, the list's copy begins again from its first, with the same first name.
+        const auto copyBegins = a != ahead.end() && !a->inCopy && a->slot == last && slot == first &&
+                                (a->firstName.empty() || message.empty() || message == a->firstName);
         const auto expected = a != ahead.end() ? std::max (next, a->slot + 1) : next;
-        if (slot != expected || slot > last)
+        if (!copyBegins && (slot != expected || slot > last))
             return false;
         if (a == ahead.end())
-            ahead.push_back ({ reader, slot, messageNumber });
+            ahead.push_back ({ reader, slot, messageNumber, slot == first ? Bytes (message.copy()) : Bytes(), false });
         else
-            *a = { reader, slot, messageNumber };
+            *a = { reader, slot, messageNumber, std::move (a->firstName), a->inCopy || copyBegins };
         return true;
     }
 
@@ -92,6 +102,8 @@ private:
         const void* reader;
         int slot;
         long messageNumber;
+        Bytes firstName; // the list's first name, read ahead
+        bool inCopy;     // ahead in the list's copy
     };
     std::vector<Slot> slots;
     std::vector<Ahead> ahead;

@@ -726,31 +726,36 @@ TEST (ZelkaDravikState, AListAnotherInstanceAskedIsToldByItsNamesWhicheverMessag
 
 TEST (ZelkaDravikState, AListAnotherInstanceAskedThatTheInstrumentSendsTwiceLeavesTheCurrentNamesInBoth)
 {
-    // The copy comes in the list's order from its first slot, as the asker takes it.
+    // The copy comes in the list's order from its first slot, as the asker takes it; an instance
+    // may read the whole list and its copy before the other reads any.
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
         names.push_back ("L" + juce::String (slot));
     for (const auto& l : listsOfNames)
         for (const auto askedByTheFirst : { true, false })
-        {
-            SCOPED_TRACE (juce::String (l.what) + (askedByTheFirst ? ", asked by the first" : ", by the second"));
-            ZelkaDravikStateRig rig (24);
-            auto& other = rig.openAnotherInstance();
-            rig.deliver (ownReports());
-            (askedByTheFirst ? rig.state : other.state)->awaitNames (l.kind, l.bank);
-            const auto list = SimulatedDumps::zelkaDravikNameList (24, l.type, l.bank, names);
-            for (const auto time : { "the list", "its copy" })
+            for (const auto inOneBatch : { false, true })
             {
-                rig.deliver (list);
+                SCOPED_TRACE (juce::String (l.what) + (askedByTheFirst ? ", asked by the first" : ", by the second") +
+                              (inOneBatch ? ", list and copy at once" : ""));
+                ZelkaDravikStateRig rig (24);
+                auto& other = rig.openAnotherInstance();
+                rig.deliver (ownReports());
+                (askedByTheFirst ? rig.state : other.state)->awaitNames (l.kind, l.bank);
+                const auto list = SimulatedDumps::zelkaDravikNameList (24, l.type, l.bank, names);
+                auto twice = list;
+                twice.insert (twice.end(), list.begin(), list.end());
+                using Batches = std::vector<std::vector<juce::MidiMessage>>;
+                for (const auto& batch : inOneBatch ? Batches { twice } : Batches { list, list })
+                {
+                    rig.deliver (batch);
+                    for (auto* state : { rig.state, other.state })
+                        EXPECT_EQ (state->*l.current, "Own") << (state == rig.state ? "the first" : "the second");
+                }
+                rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs * 2 + 1);
+                rig.deliver (list.back());
                 for (auto* state : { rig.state, other.state })
-                    EXPECT_EQ (state->*l.current, "Own")
-                        << time << (state == rig.state ? ", the first" : ", the second");
+                    EXPECT_EQ (state->*l.current, "L99") << (state == rig.state ? "the first" : "the second");
             }
-            rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs * 2 + 1);
-            rig.deliver (list.back());
-            for (auto* state : { rig.state, other.state })
-                EXPECT_EQ (state->*l.current, "L99") << (state == rig.state ? "the first" : "the second");
-        }
 }
 
 TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereOrLateLeaveTheCurrentOnesAlone)
