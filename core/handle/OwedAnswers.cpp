@@ -585,23 +585,24 @@ bool OwedAnswers::asked (Question answer, BytesView message, bool endsTheAnswer,
                    ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
                                             opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
                                             e.order.first, e.order.last)
-                   : readsAnswer (reader, message, e.answer, e.answerReads, e.copied);
+                   : readsAnswer (reader, message, e.answer, e.answerReads, e.copied, true);
     };
     if (std::any_of (ended.begin(), ended.end(), endedLately))
         return true;
     return lastEcho.untilMs > now && fits (lastEcho.question, answer) &&
-           readsAnswer (reader, message, lastEcho.answer, lastEcho.answerReads, lastEcho.answer.size());
+           readsAnswer (reader, message, lastEcho.answer, lastEcho.answerReads, lastEcho.answer.size(), false);
 }
 
 bool OwedAnswers::readsAnswer (const OwedAnswers& reader, BytesView message, const std::vector<Bytes>& answer,
-                               OwedAnswerReads& reads, size_t copied) const
+                               OwedAnswerReads& reads, size_t copied, bool copyDue) const
 {
     // A late answer or an answer's rest kept no bytes: it is any message of its form, once.
     if (answer.empty())
-        return reads.reads (&reader, reader.messagesHeard, 0, 1);
+        return reads.reads (&reader, reader.messagesHeard, 0, 1, 1);
     // The messages before where the copy stands were taken twice: as the answer, then as its copy.
     for (size_t index = 0; index < answer.size() && !message.empty(); ++index)
-        if (message == answer[index] && reads.reads (&reader, reader.messagesHeard, index, index < copied ? 2 : 1))
+        if (message == answer[index] && reads.reads (&reader, reader.messagesHeard, index, index < copied ? 2 : 1,
+                                                     copyDue ? copied : answer.size()))
             return true;
     return false;
 }

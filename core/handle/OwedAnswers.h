@@ -359,9 +359,10 @@ private:
     /** `isAskedElsewhere` from the side of the ledger that may have asked, `reader` the one that asks. */
     bool asked (Question answer, BytesView message, bool endsTheAnswer, const OwedAnswers& reader);
     /** Whether `reader` reads `message` as one of `answer`, the messages a question here was
-        answered with (`copied` of them copied since; none kept: any message of its form, once). */
+        answered with (`copied` of them copied since, a copy still taken when `copyDue`; none
+        kept: any message of its form, once). */
     bool readsAnswer (const OwedAnswers& reader, BytesView message, const std::vector<Bytes>& answer,
-                      OwedAnswerReads& reads, size_t copied) const;
+                      OwedAnswerReads& reads, size_t copied, bool copyDue) const;
     /** Whether a message of `answer` may meet `entry`: it fits, and it may open the answer or the
         entry's answer has begun (`answersOpenBeforeTheyEnd`). */
     bool mayMeet (const Entry& entry, const Question& answer, bool endsTheAnswer) const;

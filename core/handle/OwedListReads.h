@@ -113,15 +113,17 @@ private:
     on the instrument listen beside it: how often each neighbour read each of its messages, against
     how often the ledger took it (as the answer, then as its copy). Every instance reads every
     message once and in the same order, each in its own turn: a neighbour that read a message fewer
-    times than the ledger took it reads one the ledger took; else a message of the same bytes that
-    is no part of it as far as the neighbour can tell (the instrument's own report of that slot).
+    times than the ledger took it reads one the ledger took; as often, the copy's next message in
+    order, read ahead of the ledger, which takes it as its copy; else a message of the same bytes
+    that is no part of it (the instrument's own report of that slot, its dump before its name).
     No count of messages is compared between ledgers. */
 class OwedAnswerReads
 {
 public:
     /** Whether `reader`, reading its `messageNumber`, reads the kept message `index`, which the
-        ledger took `taken` times so far. */
-    bool reads (const void* reader, long messageNumber, size_t index, int taken)
+        ledger took `taken` times so far; `copyAt` is where the ledger's copy stands, none past the
+        answer's end (no copy is due). */
+    bool reads (const void* reader, long messageNumber, size_t index, int taken, size_t copyAt)
     {
         auto read = std::find_if (readsSoFar.begin(), readsSoFar.end(),
                                   [&] (const Read& r) { return r.reader == reader && r.index == index; });
@@ -129,8 +131,17 @@ public:
             read = readsSoFar.insert (readsSoFar.end(), { reader, index, 0, -1 });
         if (read->lastNumber == messageNumber)
             return true;
-        if (read->times >= taken)
+        auto ahead = std::find_if (copiesAhead.begin(), copiesAhead.end(),
+                                   [&] (const CopyAhead& c) { return c.reader == reader; });
+        const auto nextOfTheCopy = std::max (copyAt, ahead != copiesAhead.end() ? ahead->next : 0);
+        if (read->times >= taken && (read->times > taken || index != nextOfTheCopy))
             return false;
+        if (read->times >= taken)
+        {
+            if (ahead == copiesAhead.end())
+                ahead = copiesAhead.insert (copiesAhead.end(), { reader, 0 });
+            ahead->next = index + 1;
+        }
         ++read->times;
         read->lastNumber = messageNumber;
         return true;
@@ -145,4 +156,11 @@ private:
         long lastNumber;
     };
     std::vector<Read> readsSoFar;
+    /** Where a neighbour that reads the copy ahead of the ledger stands in it. */
+    struct CopyAhead
+    {
+        const void* reader;
+        size_t next;
+    };
+    std::vector<CopyAhead> copiesAhead;
 };
