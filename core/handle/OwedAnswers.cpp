@@ -187,6 +187,7 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
     const auto untilMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
     auto order = entry.order;
     order.next = order.first; // a list's copy comes from its first slot again
+    entry.listReads.startAgain();
     ended.push_back ({ entry.question,
                        untilMs,
                        answered,
@@ -252,7 +253,7 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
             e.mayHaveBeenAnswered = e.mayHaveBeenAnswered || fits (e, answer);
     if (echoed->order.applies())
     {
-        copiedUpTo (echoed, answer.slot);
+        copiedUpTo (echoed, answer.slot, message);
         return true;
     }
     const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
@@ -266,9 +267,13 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
     return true;
 }
 
-void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot)
+void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot, BytesView message)
 {
-    if (slot == record->order.last)
+    if (neighbours != nullptr)
+        record->listReads.took (slot, message.copy());
+    // A neighbour may read an answered list's copy after this ledger: the record stays for it,
+    // taking no more copy past its last slot.
+    if (slot == record->order.last && !record->answered)
     {
         ended.erase (record);
         return;
@@ -498,8 +503,8 @@ bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& 
     {
         if (e.deadlineMs + e.timeoutMs <= now || !fits (e.question, answer))
             return false;
-        return !e.order.applies() ||
-               e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message, e.order.next, e.order.last);
+        return !e.order.applies() || e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                                                            e.order.next, e.order.first, e.order.last);
     };
     if (std::any_of (entries.begin(), entries.end(), open))
         return true;
@@ -513,25 +518,29 @@ bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& 
         // Its late answer, or the rest of one.
         if (!e.answered)
             return true;
-        return e.order.applies() ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
-                                                          OwedAnswers::any, e.order.last)
-                                 : readsAnswer (reader, message, e.answer, e.answerReads, e.copied);
+        // A list's copy: each name as it took it, or the next one its copy awaits.
+        return e.order.applies()
+                   ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                                            opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
+                                            e.order.first, e.order.last)
+                   : readsAnswer (reader, message, e.answer, e.answerReads, e.copied, true);
     };
     if (std::any_of (ended.begin(), ended.end(), endedLately))
         return true;
     return lastEcho.untilMs > now && fits (lastEcho.question, answer) &&
-           readsAnswer (reader, message, lastEcho.answer, lastEcho.answerReads, lastEcho.answer.size());
+           readsAnswer (reader, message, lastEcho.answer, lastEcho.answerReads, lastEcho.answer.size(), false);
 }
 
 bool OwedAnswers::readsAnswer (const OwedAnswers& reader, BytesView message, const std::vector<Bytes>& answer,
-                               OwedAnswerReads& reads, size_t copied) const
+                               OwedAnswerReads& reads, size_t copied, bool copyDue) const
 {
     // A late answer or an answer's rest kept no bytes: it is any message of its form, once.
     if (answer.empty())
-        return reads.reads (&reader, reader.messagesHeard, 0, 1);
+        return reads.reads (&reader, reader.messagesHeard, 0, 1, 1);
     // The messages before where the copy stands were taken twice: as the answer, then as its copy.
     for (size_t index = 0; index < answer.size() && !message.empty(); ++index)
-        if (message == answer[index] && reads.reads (&reader, reader.messagesHeard, index, index < copied ? 2 : 1))
+        if (message == answer[index] && reads.reads (&reader, reader.messagesHeard, index, index < copied ? 2 : 1,
+                                                     copyDue ? copied : answer.size()))
             return true;
     return false;
 }

@@ -341,9 +341,10 @@ private:
     /** `isAskedElsewhere` from the side of the ledger that may have asked, `reader` the one that asks. */
     bool asked (Question answer, BytesView message, const OwedAnswers& reader);
     /** Whether `reader` reads `message` as one of `answer`, the messages a question here was
-        answered with (`copied` of them copied since; none kept: any message of its form, once). */
+        answered with (`copied` of them copied since, a copy still taken when `copyDue`; none
+        kept: any message of its form, once). */
     bool readsAnswer (const OwedAnswers& reader, BytesView message, const std::vector<Bytes>& answer,
-                      OwedAnswerReads& reads, size_t copied) const;
+                      OwedAnswerReads& reads, size_t copied, bool copyDue) const;
     void heardIn (Entry& entry, BytesView message, int slot);
 
     const QVT_Clock& clock;
@@ -371,8 +372,8 @@ private:
         /** `Entry::written`. */
         Bytes written;
     };
-    /** Moves a list's copy on past `slot`: its last slot ends the record. */
-    void copiedUpTo (std::vector<Ended>::iterator record, int slot);
+    /** Moves a list's copy on past `slot`, read with `message`: its last slot ends the copy. */
+    void copiedUpTo (std::vector<Ended>::iterator record, int slot, BytesView message);
     std::vector<Ended> ended;
     /** An ended question's record this ledger takes with the message being read, kept for a
         neighbour that reads the message after it. */

@@ -24,19 +24,30 @@ public:
     /** The list took its name of `slot` with `message` (empty: known by its slot alone). */
     void took (int slot, Bytes message)
     {
+        // The list itself, or its copy (the slot taken once already).
+        const auto copy = std::any_of (slots.begin(), slots.end(), [slot] (const Slot& s) { return s.slot == slot; });
         Slot taken { slot, std::move (message), {} };
         // A neighbour that read it before the list did has read it.
         for (const auto& a : ahead)
-            if (a.slot >= slot)
+            if ((a.inCopy && !copy) || (a.inCopy == copy && a.slot >= slot))
                 taken.readBy.push_back ({ a.reader, readBefore });
         slots.push_back (std::move (taken));
     }
 
+    /** The list ended, every name it took read by whoever read them ahead of it: its copy, should
+        it come, begins from its first slot again, and only a reader ahead in the copy is still ahead. */
+    void startAgain()
+    {
+        ahead.erase (std::remove_if (ahead.begin(), ahead.end(), [] (const Ahead& a) { return !a.inCopy; }),
+                     ahead.end());
+    }
+
     /** Whether the message `reader` reads now (its `messageNumber`, `message` its bytes) is this
-        list's name of `slot`. `next` is the slot the list awaits (none once it ended), `last` its
-        last one. */
+        list's name of `slot`. `next` is the slot the list (or its copy) awaits (none once it
+        ended), `first` and `last` its first and last ones. */
     template <typename View>
-    bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int last)
+    bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
+                    int last)
     {
         for (auto& s : slots)
         {
@@ -59,13 +70,16 @@ public:
         auto a = std::find_if (ahead.begin(), ahead.end(), [&] (const Ahead& r) { return r.reader == reader; });
         if (a != ahead.end() && a->messageNumber == messageNumber)
             return a->slot == slot;
+        // Past its last slot, the list's copy begins again from its first, with the same first name.
+        const auto copyBegins = a != ahead.end() && !a->inCopy && a->slot == last && slot == first &&
+                                (a->firstName.empty() || message.empty() || message == a->firstName);
         const auto expected = a != ahead.end() ? std::max (next, a->slot + 1) : next;
-        if (slot != expected || slot > last)
+        if (!copyBegins && (slot != expected || slot > last))
             return false;
         if (a == ahead.end())
-            ahead.push_back ({ reader, slot, messageNumber });
+            ahead.push_back ({ reader, slot, messageNumber, slot == first ? Bytes (message.copy()) : Bytes(), false });
         else
-            *a = { reader, slot, messageNumber };
+            *a = { reader, slot, messageNumber, std::move (a->firstName), a->inCopy || copyBegins };
         return true;
     }
 
@@ -88,6 +102,8 @@ private:
         const void* reader;
         int slot;
         long messageNumber;
+        Bytes firstName; // the list's first name, read ahead
+        bool inCopy;     // ahead in the list's copy
     };
     std::vector<Slot> slots;
     std::vector<Ahead> ahead;
@@ -97,15 +113,17 @@ private:
     on the instrument listen beside it: how often each neighbour read each of its messages, against
     how often the ledger took it (as the answer, then as its copy). Every instance reads every
     message once and in the same order, each in its own turn: a neighbour that read a message fewer
-    times than the ledger took it reads one the ledger took; else a message of the same bytes that
-    is no part of it as far as the neighbour can tell (the instrument's own report of that slot).
+    times than the ledger took it reads one the ledger took; as often, the copy's next message in
+    order, read ahead of the ledger, which takes it as its copy; else a message of the same bytes
+    that is no part of it (the instrument's own report of that slot, its dump before its name).
     No count of messages is compared between ledgers. */
 class OwedAnswerReads
 {
 public:
     /** Whether `reader`, reading its `messageNumber`, reads the kept message `index`, which the
-        ledger took `taken` times so far. */
-    bool reads (const void* reader, long messageNumber, size_t index, int taken)
+        ledger took `taken` times so far; `copyAt` is where the ledger's copy stands, none past the
+        answer's end (no copy is due). */
+    bool reads (const void* reader, long messageNumber, size_t index, int taken, size_t copyAt)
     {
         auto read = std::find_if (readsSoFar.begin(), readsSoFar.end(),
                                   [&] (const Read& r) { return r.reader == reader && r.index == index; });
@@ -113,8 +131,17 @@ public:
             read = readsSoFar.insert (readsSoFar.end(), { reader, index, 0, -1 });
         if (read->lastNumber == messageNumber)
             return true;
-        if (read->times >= taken)
+        auto ahead = std::find_if (copiesAhead.begin(), copiesAhead.end(),
+                                   [&] (const CopyAhead& c) { return c.reader == reader; });
+        const auto nextOfTheCopy = std::max (copyAt, ahead != copiesAhead.end() ? ahead->next : 0);
+        if (read->times >= taken && (read->times > taken || index != nextOfTheCopy))
             return false;
+        if (read->times >= taken)
+        {
+            if (ahead == copiesAhead.end())
+                ahead = copiesAhead.insert (copiesAhead.end(), { reader, 0 });
+            ahead->next = index + 1;
+        }
         ++read->times;
         read->lastNumber = messageNumber;
         return true;
@@ -129,4 +156,11 @@ private:
         long lastNumber;
     };
     std::vector<Read> readsSoFar;
+    /** Where a neighbour that reads the copy ahead of the ledger stands in it. */
+    struct CopyAhead
+    {
+        const void* reader;
+        size_t next;
+    };
+    std::vector<CopyAhead> copiesAhead;
 };

@@ -54,7 +54,9 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer));
     EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, another)) << "the instrument's own report of the slot";
     bothRead();
-    EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, answer)) << "the same bytes in the next message";
+    EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, answer)) << "the same bytes next: the asker's copy";
+    bothRead();
+    EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, answer)) << "the same bytes once more";
 
     // Unanswered: anything of its form is its late or split answer, until its echo wait ends.
     page.ask ({ Kind::sequence, OwedAnswers::any, 7 }, 1000.0);

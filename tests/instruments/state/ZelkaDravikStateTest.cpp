@@ -85,6 +85,29 @@ std::vector<ZelkaDravikTypeRow> typeRows()
 
 using ZelkaDravikStateRig = StateRig<ZelkaDravikState>;
 
+/** Every list of names a page asks for, one bank of each, with the state's current name of its kind. */
+struct ListOfNames
+{
+    const char* what;
+    OwedAnswers::Kind kind;
+    int type, bank;
+    juce::String ZelkaDravikState::*current;
+};
+const ListOfNames listsOfNames[] {
+    { "patch names", OwedAnswers::Kind::patchNames, 0x03, 3, &ZelkaDravikState::patchName },
+    { "effect preset names", OwedAnswers::Kind::fxPresetNames, 0x31, 0, &ZelkaDravikState::fxPresetName },
+    { "sequence names", OwedAnswers::Kind::sequenceNames, 0x11, 0, &ZelkaDravikState::sequenceName },
+};
+
+/** The instrument's own patch (1-7), effect preset (12) and sequence (3), each named "Own". */
+std::vector<juce::MidiMessage> ownReports()
+{
+    return { SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
+             SimulatedDumps::zelkaDravikName (24, 0x03, 1, 7, "Own"),
+             SimulatedDumps::zelkaDravikName (24, 0x31, 0, 12, "Own"),
+             SimulatedDumps::zelkaDravikName (24, 0x11, 0, 3, "Own") };
+}
+
 std::vector<juce::uint8> randomBlock (juce::Random& random, int size)
 {
     std::vector<juce::uint8> block ((size_t) size);
@@ -669,23 +692,11 @@ TEST (ZelkaDravikState, AListAnotherInstanceAskedIsToldByItsNamesWhicheverMessag
     // One instance read a message the other never did (it came while the other opened): each
     // still tells the other's list by its names, and the musician's pick of the slot the list just
     // named, the same bytes again, is current in both.
-    struct List
-    {
-        const char* what;
-        OwedAnswers::Kind kind;
-        int type, bank;
-        juce::String ZelkaDravikState::*current;
-    };
-    const List lists[] {
-        { "patch names", OwedAnswers::Kind::patchNames, 0x03, 3, &ZelkaDravikState::patchName },
-        { "effect preset names", OwedAnswers::Kind::fxPresetNames, 0x31, 0, &ZelkaDravikState::fxPresetName },
-        { "sequence names", OwedAnswers::Kind::sequenceNames, 0x11, 0, &ZelkaDravikState::sequenceName },
-    };
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
         names.push_back ("L" + juce::String (slot));
 
-    for (const auto& l : lists)
+    for (const auto& l : listsOfNames)
         for (const auto askedByTheFirst : { true, false })
             for (const auto firstReadMore : { true, false })
                 for (const size_t run : { size_t (3), size_t (100) })
@@ -696,10 +707,7 @@ TEST (ZelkaDravikState, AListAnotherInstanceAskedIsToldByItsNamesWhicheverMessag
                                   juce::String ((int) run));
                     ZelkaDravikStateRig rig (24);
                     auto& other = rig.openAnotherInstance();
-                    rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
-                                   SimulatedDumps::zelkaDravikName (24, 0x03, 1, 7, "Own"),
-                                   SimulatedDumps::zelkaDravikName (24, 0x31, 0, 12, "Own"),
-                                   SimulatedDumps::zelkaDravikName (24, 0x11, 0, 3, "Own") });
+                    rig.deliver (ownReports());
                     (firstReadMore ? rig.handle : other.handle)->routeSysExToState (frame (24, { 0x09, 2, 7 }));
 
                     (askedByTheFirst ? rig.state : other.state)->awaitNames (l.kind, l.bank);
@@ -714,6 +722,40 @@ TEST (ZelkaDravikState, AListAnotherInstanceAskedIsToldByItsNamesWhicheverMessag
                     for (auto* state : { rig.state, other.state })
                         EXPECT_EQ (state->*l.current, "L99") << (state == rig.state ? "the first" : "the second");
                 }
+}
+
+TEST (ZelkaDravikState, AListAnotherInstanceAskedThatTheInstrumentSendsTwiceLeavesTheCurrentNamesInBoth)
+{
+    // The copy comes in the list's order from its first slot, as the asker takes it; an instance
+    // may read the whole list and its copy before the other reads any.
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("L" + juce::String (slot));
+    for (const auto& l : listsOfNames)
+        for (const auto askedByTheFirst : { true, false })
+            for (const auto inOneBatch : { false, true })
+            {
+                SCOPED_TRACE (juce::String (l.what) + (askedByTheFirst ? ", asked by the first" : ", by the second") +
+                              (inOneBatch ? ", list and copy at once" : ""));
+                ZelkaDravikStateRig rig (24);
+                auto& other = rig.openAnotherInstance();
+                rig.deliver (ownReports());
+                (askedByTheFirst ? rig.state : other.state)->awaitNames (l.kind, l.bank);
+                const auto list = SimulatedDumps::zelkaDravikNameList (24, l.type, l.bank, names);
+                auto twice = list;
+                twice.insert (twice.end(), list.begin(), list.end());
+                using Batches = std::vector<std::vector<juce::MidiMessage>>;
+                for (const auto& batch : inOneBatch ? Batches { twice } : Batches { list, list })
+                {
+                    rig.deliver (batch);
+                    for (auto* state : { rig.state, other.state })
+                        EXPECT_EQ (state->*l.current, "Own") << (state == rig.state ? "the first" : "the second");
+                }
+                rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs * 2 + 1);
+                rig.deliver (list.back());
+                for (auto* state : { rig.state, other.state })
+                    EXPECT_EQ (state->*l.current, "L99") << (state == rig.state ? "the first" : "the second");
+            }
 }
 
 TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereOrLateLeaveTheCurrentOnesAlone)
