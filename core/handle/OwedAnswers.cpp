@@ -271,15 +271,19 @@ void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot, Byt
 {
     if (neighbours != nullptr)
         record->listReads.took (slot, message.copy());
+    if (slot == record->order.first && record->firstOfList.empty())
+        record->firstOfList = message.copy();
     // A neighbour may read an answered list's copy after this ledger: the record stays for it,
-    // taking no more copy past its last slot.
-    if (slot == record->order.last && !record->answered)
-    {
-        ended.erase (record);
-        return;
-    }
+    // taking no more copy past its last slot. A list answered late is answered now: its copy may
+    // follow from its first slot, as an answered list's may.
     record->order.next = slot + 1;
     record->untilMs = clock.nowMs() + record->waitMs;
+    if (slot == record->order.last && !record->answered)
+    {
+        record->answered = true;
+        record->order.next = record->order.first;
+        record->listReads.startAgain();
+    }
 }
 
 bool OwedAnswers::isWrongAnswer (Question answer)

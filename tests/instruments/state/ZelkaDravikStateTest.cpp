@@ -758,6 +758,31 @@ TEST (ZelkaDravikState, AListAnotherInstanceAskedThatTheInstrumentSendsTwiceLeav
             }
 }
 
+TEST (ZelkaDravikState, AListThatCameAfterItsWaitAndThenAgainLeavesTheCurrentNames)
+{
+    // Its late answer, then its copy: neither is the musician stepping through every slot.
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("L" + juce::String (slot));
+    for (const auto& l : listsOfNames)
+    {
+        SCOPED_TRACE (l.what);
+        ZelkaDravikStateRig rig (24);
+        rig.deliver (ownReports());
+        rig.state->awaitNames (l.kind, l.bank);
+        rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs + 1);
+        const auto list = SimulatedDumps::zelkaDravikNameList (24, l.type, l.bank, names);
+        for (const auto time : { "late", "again" })
+        {
+            rig.deliver (list);
+            EXPECT_EQ (rig.state->*l.current, "Own") << time;
+        }
+        rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs * 2 + 1);
+        rig.deliver (list.back());
+        EXPECT_EQ (rig.state->*l.current, "L99");
+    }
+}
+
 TEST (ZelkaDravikState, ListsOfSequenceAndEffectPresetNamesAskedElsewhereOrLateLeaveTheCurrentOnesAlone)
 {
     // A list asked by another instance, or one asked here whose rest comes past its wait: the
