@@ -6,6 +6,7 @@
 #include "editor/controls/InsideTextSpace.h"
 #include "editor/layout/SmallestText.h"
 #include "editor/lookandfeel/LookAndFeelResources.h"
+#include "editor/lookandfeel/NamedTypefaces.h"
 #include "support/gui/GlyphContrast.h"
 #include "support/gui/SmallScreen.h"
 #include "support/gui/TextChecks.h"
@@ -596,7 +597,12 @@ struct TracedLane final : juce::Component
 /** A combo box that draws its arrow in the middle of its box, where its text goes. */
 struct ArrowAcrossTheText final : juce::LookAndFeel_V4
 {
-    ArrowAcrossTheText() { setColour (juce::ComboBox::textColourId, juce::Colours::white); }
+    ArrowAcrossTheText()
+    {
+        setColour (juce::ComboBox::textColourId, juce::Colours::white);
+        // As our own looks do: building a framework look takes the hook our font names resolve by.
+        ScopedNamedTypefaces::reclaimHook();
+    }
 
     void drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int, juce::ComboBox&) override
     {

@@ -44,3 +44,25 @@ TEST (SuiteGlobals, WhatASuiteChangesGoesBackAndWhatItSetItselfAndLeftFailsIt)
     EXPECT_NONFATAL_FAILURE (restorer.OnTestSuiteEnd (suite), "leaves the layout singleton's small layout changed");
     EXPECT_EQ (layout.isSmallLayout(), small);
 }
+
+TEST (SuiteGlobals, AFontDrawsInOurFaceInTheTestAfterOneThatBuiltAFrameworkLook)
+{
+    // A framework look built in one test takes the hook by which our font names find their faces;
+    // the next test's default font would then draw in the system's face.
+    const auto faceNow = []
+    {
+        juce::Typeface::clearTypefaceCache();
+        return juce::Font (16.0f).getTypefacePtr()->getName();
+    };
+    const auto ours = faceNow();
+    const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
+    SuiteGlobalsRestorer restorer;
+
+    restorer.OnTestStart (test);
+    {
+        const juce::LookAndFeel_V4 frameworkLook;
+        ASSERT_NE (faceNow(), ours) << "the framework's look takes the hook";
+    }
+    restorer.OnTestEnd (test);
+    EXPECT_EQ (faceNow(), ours);
+}

@@ -77,6 +77,12 @@ SuiteGlobalsRestorer::~SuiteGlobalsRestorer() = default;
 
 void SuiteGlobalsRestorer::OnTestSuiteStart (const testing::TestSuite&) { found = std::make_unique<Globals>(); }
 
+void SuiteGlobalsRestorer::OnTestEnd (const testing::TestInfo&)
+{
+    // Clears the typefaces cached under the framework's hook along with it.
+    ScopedNamedTypefaces::reclaimHook();
+}
+
 void SuiteGlobalsRestorer::OnTestSuiteEnd (const testing::TestSuite& suite)
 {
     if (found == nullptr)

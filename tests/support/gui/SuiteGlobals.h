@@ -11,7 +11,9 @@
     that leaves one changed fails, naming it. What the editor's own code changes as it draws and lays
     out (the layout singleton's metrics and family fonts, which every frame publishes for its pages;
     the framework's squeeze of fitted text; the typefaces cached under a font name) goes back as each
-    suite ends. */
+    suite ends. The hook by which our font names find their faces goes back after each test: any
+    look-and-feel the framework builds takes it (a test's own plain look), and a later test would
+    then draw its default font in the system's face instead of ours. */
 class SuiteGlobalsRestorer final : public testing::EmptyTestEventListener
 {
 public:
@@ -19,6 +21,7 @@ public:
     ~SuiteGlobalsRestorer() override;
 
     void OnTestSuiteStart (const testing::TestSuite& suite) override;
+    void OnTestEnd (const testing::TestInfo& test) override;
     void OnTestSuiteEnd (const testing::TestSuite& suite) override;
 
 private:
