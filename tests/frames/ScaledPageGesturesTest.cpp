@@ -168,12 +168,13 @@ TEST (ScaledPageGestures, AMenuOrTextEditorAPageOpensShowsAtItsControlAtThePages
         auto* box = firstInView<juce::ComboBox> (editor.tab(), [] (juce::ComboBox& b) { return b.getNumItems() > 1; });
         ASSERT_NE (box, nullptr) << where << ": no combo box in view";
         {
-            clickAt (*box, box->getLocalBounds().getCentre().toFloat());
+            // The box opens its menu itself, as a click on it does. A synthetic click would leave the
+            // menu to a timer that reads the display's real pointer: on a loaded machine it sees the
+            // release past its 250 ms press-and-drag window and closes the menu where that pointer is.
+            box->showPopup();
             ASSERT_TRUE (pumpMessagesUntil ([] { return shownMenuWindow() != nullptr; }, 20000))
                 << where << ": no menu opened by " << LayoutCheck::describe (*box) << " at "
-                << box->getScreenBounds().toString() << ", popup active " << (int) box->isPopupActive() << ", hit "
-                << LayoutCheck::describe (*box->getTopLevelComponent()->getComponentAt (
-                       box->getTopLevelComponent()->getLocalPoint (box, box->getLocalBounds().getCentre())));
+                << box->getScreenBounds().toString() << ", popup active " << (int) box->isPopupActive();
             auto& menu = *shownMenuWindow();
             const auto boxOnScreen = box->getScreenBounds(), menuOnScreen = menu.getScreenBounds();
             EXPECT_NEAR (menuOnScreen.getX(), boxOnScreen.getX(), 3)
