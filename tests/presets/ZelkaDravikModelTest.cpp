@@ -234,17 +234,17 @@ public:
         settle();
     }
 
-    /** The sequences a state object may hold as current: the instrument's own, or one it sent for
-        another slot than a question asked since then (that slot's, which no one asked for: nothing
-        on the wire tells it from the musician's pick). */
+    /** The sequences a state object may hold as current: the instrument's own, or one it sent
+        since then for another slot than a question asked, whenever that was asked (that slot's,
+        which no one asked for: nothing on the wire tells it from the musician's pick). */
     std::vector<juce::Array<juce::uint8>> currentSequences() const
     {
         std::vector<juce::Array<juce::uint8>> sequences { ownSequence };
-        const auto asked = styles.asked();
-        for (auto i = askedBeforeOwnSequence; i < asked.size(); ++i)
+        const auto answered = styles.answeredForAnotherSlot();
+        for (auto i = answeredBeforeOwnSequence; i < answered.size(); ++i)
         {
-            const auto& question = asked[i].question;
-            if (asked[i].style == AnswerStyles::Style::forAnotherSlot && question.getRawData()[5] == sequenceRequest)
+            const auto& question = answered[i];
+            if (question.getRawData()[5] == sequenceRequest)
             {
                 const auto notes = SimulatedPresetMemory::sequenceNotes ((question.getRawData()[7] + 1) % 100);
                 sequences.emplace_back (notes.data(), (int) notes.size());
@@ -270,7 +270,7 @@ public:
         for (const auto byte : notes)
             ownSequence.add (byte);
         ownSequenceReport = SimulatedDumps::zelkaDravikSequence (modelId, slot, notes, settings, 11);
-        askedBeforeOwnSequence = styles.asked().size();
+        answeredBeforeOwnSequence = styles.answeredForAnotherSlot().size();
         plugin->fromInstrument (ownSequenceReport);
         settle();
     }
@@ -556,8 +556,8 @@ public:
     size_t ownPatchReportedAt = 0;
     juce::Array<juce::uint8> ownSequence;
     int ownSequenceSlot = 0, ownFxSlot = 0;
-    /** How many questions the instrument was asked before its own sequence report. */
-    size_t askedBeforeOwnSequence = 0;
+    /** How many questions the instrument had answered for another slot before its own sequence report. */
+    size_t answeredBeforeOwnSequence = 0;
     std::vector<juce::MidiMessage> ownPatchReport, ownSequenceReport;
 
 private:
@@ -627,6 +627,47 @@ TEST (LibrarianModel, APatchEitherInstanceWritesIntoTheSlotTheZelkaPlaysIsItsSou
         EXPECT_EQ (family.otherState()->patchImage, written) << "the second instance";
         family.other.reset();
     }
+}
+
+TEST (LibrarianModel, ASequenceAnsweredForAnotherSlotAfterTheInstrumentsOwnIsTheCurrentOneWheneverItWasAsked)
+{
+    // Both instances export a sequence before the musician picks one on the instrument; the
+    // answers come after the pick, the second one for the slot after the one it asked.
+    ZelkaDravikFamily family;
+    ASSERT_TRUE (family.start());
+    ModelRun run (1);
+    family.begin (run);
+    family.otherInstanceOpens (run);
+    ASSERT_NE (family.otherState(), nullptr);
+    const auto exportSequence = [&] (const HostedPluginEditor& host, int slot)
+    {
+        dynamic_cast<ZelkaDravikFrame*> (host.shownTab()->getContent())
+            ->showMainPage (ZelkaDravikControls::presetManager);
+        auto* page = ZelkaDravikFamily::pageIn (host);
+        ASSERT_NE (page, nullptr);
+        family.exportFolder (sequencePreset).createDirectory();
+        page->exportPresets (sequencePreset, { page->getPresetList().getBank (sequencePreset, 0)->itemAt (slot) },
+                             family.exportFolder (sequencePreset));
+        auto* popup = page->getTransfer().getProgressPopup();
+        ASSERT_NE (popup, nullptr);
+        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
+        family.settle();
+    };
+    family.styles.set (AnswerStyles::Style::late);
+    exportSequence (family.plugin->host, 97);
+    family.styles.set (AnswerStyles::Style::forAnotherSlot);
+    exportSequence (family.other->host, 75);
+    family.reportOwnSequence (run);
+    family.settleAll();
+
+    const auto slot76 = SimulatedPresetMemory::sequenceNotes (76);
+    const juce::Array<juce::uint8> answered (slot76.data(), (int) slot76.size());
+    EXPECT_TRUE (family.state().sequenceNotes == answered)
+        << "no one asked for slot 76: the musician's pick, not slot " << family.state().sequenceSlot;
+    EXPECT_TRUE (family.otherState()->sequenceNotes == answered)
+        << "the second instance, not slot " << family.otherState()->sequenceSlot;
+    family.end (run);
+    EXPECT_FALSE (run.failed()) << run.report();
 }
 
 TEST (LibrarianModel, ZelkaDravikRunsKeepTheInstrumentsOwnState)

@@ -65,6 +65,12 @@ void AnswerStyles::forgetAsked()
     questionsAsked.clear();
 }
 
+std::vector<juce::MidiMessage> AnswerStyles::answeredForAnotherSlot() const
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    return anotherSlotsAnswersSent;
+}
+
 bool AnswerStyles::holdsLate() const
 {
     const std::lock_guard<std::mutex> lock (mutex);
@@ -81,9 +87,14 @@ std::vector<juce::MidiMessage> AnswerStyles::takeLate()
 {
     const std::lock_guard<std::mutex> lock (mutex);
     std::vector<juce::MidiMessage> due;
-    for (const auto& held : std::exchange (late, {}))
-        if (clock == nullptr || clock->nowMs() - held.askedAtMs <= longestLateMs)
-            due.push_back (held.answer);
+    for (auto& held : std::exchange (late, {}))
+    {
+        if (clock != nullptr && clock->nowMs() - held.askedAtMs > longestLateMs)
+            continue;
+        due.push_back (held.answer);
+        if (held.anotherSlotsAnswerTo)
+            anotherSlotsAnswersSent.push_back (*held.anotherSlotsAnswerTo);
+    }
     return due;
 }
 
@@ -101,11 +112,26 @@ std::vector<juce::MidiMessage> AnswerStyles::filter (const juce::MidiMessage& re
     questionsAsked.push_back ({ request, held && !answer.empty() ? Style::late : style });
     // The part sent now: none while answers wait, else all but what an answer in parts holds back.
     const auto now = held ? 0 : style == Style::inParts ? (answer.size() + 1) / 2 : answer.size();
+    const auto anotherSlots = !answer.empty() && answersAnotherSlot (style, request);
+    if (anotherSlots && now > 0)
+        anotherSlotsAnswersSent.push_back (request);
     const auto askedAtMs = clock != nullptr ? clock->nowMs() : 0.0;
     for (auto i = now; i < answer.size(); ++i)
-        late.push_back ({ std::move (answer[i]), askedAtMs });
+        late.push_back ({ std::move (answer[i]), askedAtMs,
+                          anotherSlots && i == 0 ? std::optional<juce::MidiMessage> (request) : std::nullopt });
     answer.resize (now);
     return answer;
+}
+
+bool AnswerStyles::answersAnotherSlot (Style answerStyle, const juce::MidiMessage& request) const
+{
+    if (answerStyle != Style::forAnotherSlot || !questions.aboutAnotherSlot)
+        return false;
+    // A question that names no slot keeps its answer: asking the table again would take it twice
+    // (an upload's start, a store).
+    const auto other = questions.aboutAnotherSlot (request);
+    return other.getRawDataSize() != request.getRawDataSize() ||
+           std::memcmp (other.getRawData(), request.getRawData(), (size_t) request.getRawDataSize()) != 0;
 }
 
 std::vector<juce::MidiMessage> AnswerStyles::answerIn (Style answerStyle, const juce::MidiMessage& request,
@@ -127,17 +153,7 @@ std::vector<juce::MidiMessage> AnswerStyles::answerIn (Style answerStyle, const 
         case Style::never:
             return {};
         case Style::forAnotherSlot:
-        {
-            if (!questions.aboutAnotherSlot)
-                return replies;
-            // A question that names no slot keeps its answer: asking the table again would take it
-            // twice (an upload's start, a store).
-            const auto other = questions.aboutAnotherSlot (request);
-            const auto same =
-                other.getRawDataSize() == request.getRawDataSize() &&
-                std::memcmp (other.getRawData(), request.getRawData(), (size_t) request.getRawDataSize()) == 0;
-            return same ? replies : table (other);
-        }
+            return answersAnotherSlot (answerStyle, request) ? table (questions.aboutAnotherSlot (request)) : replies;
         case Style::refuses:
             return questions.refusal ? questions.refusal (request) : std::vector<juce::MidiMessage>();
     }

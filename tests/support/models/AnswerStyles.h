@@ -3,6 +3,7 @@
 #include "support/SimulatedInstrument.h"
 
 #include <mutex>
+#include <optional>
 
 /** How an instrument answers the questions a librarian puts to it: at once, late (held until the
     test lets them go), in parts (the first half of an answer's messages at once, the rest late),
@@ -61,6 +62,10 @@ public:
     std::vector<Asked> asked() const;
     void forgetAsked();
 
+    /** The questions answered with another slot's answer, in the order those answers were sent:
+        at once, or when `takeLate` took them. */
+    std::vector<juce::MidiMessage> answeredForAnotherSlot() const;
+
     /** Whether answers are held back. */
     bool holdsLate() const;
     /** Whether a message held back is one `matches` takes. */
@@ -73,6 +78,8 @@ public:
 private:
     std::vector<juce::MidiMessage> filter (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies,
                                            const SimulatedInstrument::Responder& table);
+    /** Whether the instrument answers `request` in `answerStyle` with another slot's answer. */
+    bool answersAnotherSlot (Style answerStyle, const juce::MidiMessage& request) const;
     /** What the instrument answers in `answerStyle`, whenever it sends it. */
     std::vector<juce::MidiMessage> answerIn (Style answerStyle, const juce::MidiMessage& request,
                                              std::vector<juce::MidiMessage> replies,
@@ -86,7 +93,10 @@ private:
     {
         juce::MidiMessage answer;
         double askedAtMs;
+        /** The question, on the first message of another slot's answer. */
+        std::optional<juce::MidiMessage> anotherSlotsAnswerTo;
     };
     std::vector<Held> late;
     std::vector<Asked> questionsAsked;
+    std::vector<juce::MidiMessage> anotherSlotsAnswersSent;
 };
