@@ -56,6 +56,7 @@ QVT_Velto_Device::QVT_Velto_Device (juce::ValueTree deviceTree, UpdaterMaker upd
 {
     valueIO->setNetwork (getNetwork());
     discovery.addListener (this);
+    updaterTree.addListener (this);
 
     if (updater != nullptr)
         updater->setListener (this);
@@ -72,6 +73,7 @@ QVT_Velto_Device::~QVT_Velto_Device()
     resendTimer->stop();
     giveUpTimer->stop();
     discovery.removeListener (this);
+    updaterTree.removeListener (this);
     updater.reset();
     valueIO.reset();
 }
@@ -371,6 +373,12 @@ void QVT_Velto_Device::addZelkaDravikCommonRuleBookPages()
 void QVT_Velto_Device::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
     QVT_Midi_Device::valueTreePropertyChanged (tree, property);
+
+    // From the update's start to its end, through the instrument's reboots and handshakes, the
+    // instrument hears the update alone: a bootloader takes any message in the model's frame for
+    // firmware, and the editors are hidden behind the update panel.
+    if (tree == updaterTree && property == QVT_Tree_Ids::state)
+        closeToOthers (tree[property].toString() != "Waiting");
 
     if (!tree.hasType (QVT_Tree_Ids::discovery))
         return;

@@ -13,6 +13,8 @@
     from "Connecting" to "Running"; it acts on the commands written into `Discovery` (`Stable`,
     `Resync`, `Panic`, `FactoryReset`, `MillisecondSendThrottle`, `Opened`); and it routes every
     accepted message to its value mapping, over its bus and, during an update, to its updater.
+    While its `Updater` `State` is anything but "Waiting", what others send (its bus's ports, the
+    host) does not reach the instrument.
 
     The models derive from it: each creates its updater, registers its SysEx handlers and rules and
     classifies the handshake replies (`identify`, `silentInBootloader`). The display functions are

@@ -481,7 +481,7 @@ void QVT_Velto_Device_Manager::forwardMidiToDevices (const juce::MidiMessage& me
 
         // A poly chain member's chain logic decides what the instrument plays.
         if (!isPolyMember)
-            device.send (message);
+            device.sendFromOthers (message);
         device.handleMidiMessage (message);
     }
 }

@@ -10,7 +10,7 @@ QVT_Midi_Device::QVT_Midi_Device (juce::ValueTree deviceTree, const QVT_Midi_Con
     transmitter = std::make_unique<QVT_Midi_Transmitter> (discovery[QVT_Tree_Ids::outputUUID].toString(), context);
 
     network.addPort (port);
-    port.callback = [this] (const juce::MidiMessage& message) { send (message); };
+    port.callback = [this] (const juce::MidiMessage& message) { sendFromOthers (message); };
 }
 
 // The members go in reverse order: the port leaves the bus, the bus goes, then the send thread is
@@ -18,6 +18,12 @@ QVT_Midi_Device::QVT_Midi_Device (juce::ValueTree deviceTree, const QVT_Midi_Con
 QVT_Midi_Device::~QVT_Midi_Device() = default;
 
 void QVT_Midi_Device::send (const juce::MidiMessage& message) { transmitter->send (message); }
+
+void QVT_Midi_Device::sendFromOthers (const juce::MidiMessage& message)
+{
+    if (!closedToOthers)
+        send (message);
+}
 
 void QVT_Midi_Device::swapPorts (QVT_Midi_Device& other)
 {

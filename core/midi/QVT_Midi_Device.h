@@ -6,6 +6,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <atomic>
+
 /** The base of every device object: binds one device tree to one MIDI port pair. It opens a
     receiver on the tree's `InputUUID` and a send thread on its `OutputUUID`, owns the device's bus
     with one port that feeds the send thread, hands every received message to `handleMidiMessage`,
@@ -25,6 +27,10 @@ public:
     /** Queues the message for the instrument. Any thread. */
     void send (const juce::MidiMessage& message);
 
+    /** Queues a message others send the instrument (the ports on the bus, the host), unless the
+        device is closed to them (`closeToOthers`). Any thread. */
+    void sendFromOthers (const juce::MidiMessage& message);
+
     /** This device's bus, for the other parts that put their ports on it. */
     QVT_Midi_Network& getNetwork() { return network; }
 
@@ -39,6 +45,10 @@ public:
 protected:
     QVT_Midi_Transmitter& getTransmitter() { return *transmitter; }
 
+    /** While closed, what others send (`sendFromOthers`) no longer reaches the instrument; what the
+        device sends itself still does. */
+    void closeToOthers (bool closed) { closedToOthers = closed; }
+
     /** The device's own port on its bus, which feeds the send thread. */
     QVT_Midi_Network::Port& getPort() { return port; }
 
@@ -51,6 +61,7 @@ private:
     std::unique_ptr<QVT_Midi_Transmitter> transmitter;
     QVT_Midi_Network network;
     QVT_Midi_Network::Port port;
+    std::atomic<bool> closedToOthers { false };
 
     JUCE_DECLARE_NON_COPYABLE (QVT_Midi_Device)
 };

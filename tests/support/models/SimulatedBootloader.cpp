@@ -348,6 +348,14 @@ void SimulatedBootloader::teachBootloader (SimulatedInstrument& target)
                          const std::lock_guard<std::mutex> lock (mutex);
                          return onFirmwareMessage (m);
                      });
+    // Any other channel or system message is no part of an update: it is kept, to be seen.
+    target.addReply ([] (const juce::MidiMessage& m) { return !m.isSysEx(); },
+                     [this] (const juce::MidiMessage& m)
+                     {
+                         const std::lock_guard<std::mutex> lock (mutex);
+                         record (m);
+                         return Replies();
+                     });
 
     SimulatedModels::teach (target, protocol, Firmware::bootloader);
 }

@@ -129,3 +129,42 @@ TEST_F (UpdateInPluginLetGo, AnInstrumentLetGoDuringItsRebootIsNotTakenUpWhenItR
     for (const auto& deviceTree : devices())
         EXPECT_NE (DeviceProbe::discoveryText (deviceTree, "InputUUID"), returned) << "a device on the returned ports";
 }
+
+using UpdateInPluginBesideItsEditors = UpdateInPlugin;
+
+// The host plays on and an editor's page keeps sending through an update: neither reaches the
+// instrument until the update has ended. A bootloader takes any message in the model's frame for
+// firmware.
+TEST_F (UpdateInPluginBesideItsEditors, WhatTheHostAndThePagesSendNeverReachesAnInstrumentBeingUpdated)
+{
+    startChosen (zelka8);
+    QVT_Midi_Device* updated = nullptr;
+    ASSERT_TRUE (managerInUse->getDeviceForTree (device, updated));
+    QVT_Midi_Network::Port page;
+    updated->getNetwork().addPort (page);
+    ASSERT_TRUE (runUntilState ("Confirm"));
+    setUpdater ("State", "Confirmed");
+
+    const auto channel = discovery ("MidiChannel").getIntValue();
+    juce::AudioBuffer<float> audio (
+        juce::jmax (processor->getTotalNumInputChannels(), processor->getTotalNumOutputChannels()), 64);
+    const auto bothSend = [&]
+    {
+        juce::MidiBuffer block;
+        block.addEvent (juce::MidiMessage::noteOn (channel, 60, (juce::uint8) 100), 0);
+        processor->processBlock (audio, block);
+        page.send (SimulatedModels::frame (zelka8.modelId, { 0x06, 0 }));
+        page.send (juce::MidiMessage::controllerEvent (channel, 74, 64));
+        return updater ("Success") != "-";
+    };
+    ASSERT_TRUE (runUntil (bothSend, 30000)) << states.seen.joinIntoString (" | ");
+
+    EXPECT_EQ (updater ("Success"), "True") << updater ("Error");
+    EXPECT_EQ (instrument->getInstalledFiles(), (std::vector<int> { 2, 1, 0 }));
+    EXPECT_EQ (instrument->getMismatches(), 0);
+    EXPECT_EQ (instrument->getProtocolMessages(),
+               (std::vector<std::vector<int>> {
+                   DeviceProbe::bytesOf (SimulatedModels::frame (zelka8.modelId, { 0x7F })),
+                   DeviceProbe::bytesOf (SimulatedModels::frame (zelka8.modelId, { 0x01, 0x04, 0x01 })) }))
+        << "the reboot and the start, nothing else";
+}
