@@ -215,7 +215,9 @@ private:
     template <typename HandOver>
     auto readName (const AnswerGate::Readings& readings, int bank, int slot, int messageType, HandOver&& handOver)
     {
-        const auto match = gate.matchOf (readings, messageType);
+        // The instrument answers in the order it is asked: a list's name of the slot a fetch asked
+        // after it (the same bytes as that fetch's name) is the list's.
+        const auto match = gate.matchOldest (readings, messageType);
         readAListsName = match.belongsToAPage() && match.met (OwedAnswers::Kind::patchNames);
         if (gate.settled (match.owner, handOver))
             return Last::otherName;

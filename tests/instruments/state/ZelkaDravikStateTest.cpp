@@ -866,6 +866,29 @@ TEST (ZelkaDravikState, AFetchAfterAListAskedElsewhereLeavesTheCurrentPatch)
     }
 }
 
+TEST (ZelkaDravikState, AListsNameOfTheSlotAPageFetchesAfterItIsTheListsAndTheFetchGetsItsOwnAnswer)
+{
+    // The instrument answers in the order it was asked: the list's rest before the fetch's answer,
+    // whose name has the same bytes as the list's name of that slot.
+    std::vector<juce::String> names;
+    for (int slot = 0; slot < 100; ++slot)
+        names.push_back ("L" + juce::String (slot));
+    const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    ZelkaDravikStateRig rig (24);
+    auto& other = rig.openAnotherInstance();
+    rig.deliver (ownReports());
+    rig.state->awaitNames (OwedAnswers::Kind::patchNames, 0);
+    rig.deliver ({ list.begin(), list.begin() + 50 });
+    OwedAnswers::Asker exporter (*rig.state->owedAnswers());
+    exporter.ask ({ OwedAnswers::Kind::patch, 0, 57 }, 2000.0);
+    rig.deliver ({ list.begin() + 50, list.end() });
+    rig.deliver ({ list[57], SimulatedDumps::zelkaDravikPatchDump (24, 0, 57, [] (int p) { return p; }) });
+
+    for (auto* state : { rig.state, other.state })
+        EXPECT_EQ (state->patchName, "Own") << (state == rig.state ? "the first" : "the second");
+    EXPECT_FALSE (rig.state->owedAnswers()->owesAnything()) << "the list and the fetch were both answered";
+}
+
 TEST (ZelkaDravikState, TheMusiciansPickAfterThePatchOfTheFirstSlotIsCurrent)
 {
     // The instrument's own dump leaves its place bytes zero, as an answer for bank 0 slot 0 has
