@@ -312,7 +312,8 @@ public:
     }
 
     /** A patch written into the slot the instrument plays since its own report is its sound now:
-        the last such write's dump, the one sent after its name. */
+        the last such write's dump. The instrument fills the slot the latest name write named, of
+        whatever preset type: another writer's name write between a name and its data moves it. */
     void followWritesOverTheOwnPatch()
     {
         const auto received = plugin->instrument->getReceived();
@@ -323,8 +324,9 @@ public:
             if (!m.isSysEx() || m.getRawDataSize() < 10)
                 continue;
             const auto* bytes = m.getRawData();
-            if (bytes[5] == nameWriteTypes[patchPreset] && bytes[6] == nameWriteMarker)
-                overTheOwnSlot = Slot { patchPreset, bytes[7], bytes[8] } == ownSlot;
+            const auto* type = std::find (std::begin (nameWriteTypes), std::end (nameWriteTypes), bytes[5]);
+            if (type != std::end (nameWriteTypes) && bytes[6] == nameWriteMarker)
+                overTheOwnSlot = Slot { (int) (type - std::begin (nameWriteTypes)), bytes[7], bytes[8] } == ownSlot;
             else if (overTheOwnSlot && bytes[5] == patchDumpType)
             {
                 ownImage = imageOf (m);
@@ -627,6 +629,30 @@ TEST (LibrarianModel, APatchEitherInstanceWritesIntoTheSlotTheZelkaPlaysIsItsSou
         EXPECT_EQ (family.otherState()->patchImage, written) << "the second instance";
         family.other.reset();
     }
+}
+
+TEST (LibrarianModel, APatchWriteIntoTheSlotTheZelkaPlaysThatAnotherWriteCutsIntoLeavesItsSound)
+{
+    // Two writers on one instrument: an effect preset's name write comes between a patch's name
+    // write into the playing slot and the patch's data, which then fills the effect preset's slot.
+    ZelkaDravikFamily family;
+    ASSERT_TRUE (family.start());
+    ModelRun run (1);
+    family.begin (run);
+    family.reportOwnPatchAt (run, 0, 46);
+    const auto ownImage = family.state().patchImage;
+
+    for (const auto& m :
+         { SimulatedModels::frame (zelka8, { 0x08, 1, 0, 46, 'W' }),
+           SimulatedModels::frame (zelka8, { 0x3D, 1, 0, 65, 'F' }), SimulatedPresetMemory::patchDump (1, 7),
+           SimulatedDumps::zelkaDravikFxDump (zelka8, 65, [] (int p) { return p; }) })
+        family.plugin->handle().getPort().send (m);
+    family.settleAll();
+    family.followWritesOverTheOwnPatch();
+    family.checkCurrent (run, family.state(), {}, "");
+
+    EXPECT_EQ (family.state().patchImage, ownImage) << "the instrument acknowledged no write into its slot";
+    EXPECT_FALSE (run.failed()) << run.report();
 }
 
 TEST (LibrarianModel, ASequenceAnsweredForAnotherSlotAfterTheInstrumentsOwnIsTheCurrentOneWheneverItWasAsked)
