@@ -402,7 +402,7 @@ void TovinRhythmPresetSection::entrySelected (int slot, const juce::String& name
         if (!userSelected)
             instrumentList.clearSelection();
         userSelected = true;
-        loadLocalItem (localBank, slot);
+        playLocalItem (localBank, slot);
     }
 
     presetLabel.setText (selectedName, juce::dontSendNotification);
@@ -450,6 +450,13 @@ void TovinRhythmPresetSection::loadLocalItem (int bank, int slot)
         rhythm->kit = TovinRhythmMessages::clamped (kitTransferBuffer);
     frame.applyKit();
     frame.receiveMidi (juce::MidiMessage::programChange (1, noSlot), 2);
+}
+
+void TovinRhythmPresetSection::playLocalItem (int bank, int slot)
+{
+    loadLocalItem (bank, slot);
+    if (auto* rhythm = getFrame().getRhythmState())
+        (kind == Kind::patterns ? rhythm->currentPattern : rhythm->currentKit) = slot;
 }
 
 void TovinRhythmPresetSection::sendLocalItemToSlot (int bank, int slot)
@@ -514,7 +521,7 @@ void TovinRhythmPresetSection::sendSelectionBack()
 {
     if (isUserSelection())
     {
-        loadLocalItem (selectedBank, selectedIndex);
+        playLocalItem (selectedBank, selectedIndex);
         return;
     }
 

@@ -68,6 +68,10 @@ private:
     void entrySelected (int slot, const juce::String& name, bool fromUserList);
     void selectInstrumentItem (int slot);
     void loadLocalItem (int bank, int slot);
+    /** The musician's user item goes into the instrument slot of its index, which the instrument
+        plays from then on: the state's current pattern or kit is that slot (a compare goes there).
+        A bank send's items are no selection: its end puts the selection back. */
+    void playLocalItem (int bank, int slot);
     void sendLocalItemToSlot (int bank, int slot);
     /** BANK>> sends the user bank's item `slot` and waits for the instrument to store it. */
     void sendBankItem (int slot);

@@ -84,9 +84,9 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
             now = { Last::heldDump, bank, slot };
         return false;
     }
-    // Behind a list's name of its place: the musician's pick if its name follows, else an answer
-    // to a fetch put elsewhere (name, then dump).
-    if (ownDumps == OwnDumps::nameTheirPlace && justBefore.is (Last::otherName, bank, slot) && justBefore.ofAList)
+    // Behind a list's name of its place (asked for, or its copy or late rest): the musician's pick
+    // if its name follows, else an answer to a fetch put elsewhere (name, then dump).
+    if (ownDumps == OwnDumps::nameTheirPlace && justBefore.isAListsNameOf (bank, slot))
     {
         now = { Last::heldDump, bank, slot };
         return false;

@@ -19,8 +19,8 @@
       names no place (`OwnDumps::nameNoPlace`), any name after it is; else one of its place.
     - A dump after an answer's name of its place (a page's, a copy's, a wrong one's) is read by
       the ledger's stray rule: it may be that answer's dump. Where the instrument's own dump names
-      its place, one after a list name of that place (a list asked here or by another instance) is
-      held until the next dump or name: its name after it shows it the musician's pick
+      its place, one after a list name of that place (a list asked here or by another instance,
+      its copy or its late rest) is held until the next dump or name: its name after it shows it the musician's pick
       (`onHeldDumpIsOwn`), anything else an answer to a fetch put elsewhere. A dump behind a
       fetch's name whose question's wait ran out between them is still that answer
       (`AnswerGate::isLateAnswer`). One after a name of a list asked for elsewhere is
@@ -259,6 +259,10 @@ private:
         bool ofAList = false; // an `otherName` of a list a page here or another instance asked for
 
         bool is (What w, int b, int s) const { return what == w && bank == b && slot == s; }
+        bool isAListsNameOf (int b, int s) const
+        {
+            return bank == b && slot == s && ((what == otherName && ofAList) || what == strayName || what == listName);
+        }
         bool isANameOf (int b, int s) const
         {
             return bank == b && slot == s && what != ownDump && what != heldDump && what != firstSlotDump &&

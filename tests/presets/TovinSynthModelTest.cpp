@@ -1,6 +1,7 @@
 // Seeded random runs of the first Tovin synthesizer's librarian in the plug-in: banks fetched and
 // sent, sounds stored and compared, the editor closed and reopened, the instrument answering in
-// every style and reporting its own preset; after each run the state object holds the preset the
+// every style and reporting its own preset (now and then its channel between the preset's dump and
+// name); after each run the state object holds the preset the
 // instrument plays, nothing is left running, and the editor shows what a fresh one shows.
 
 #include "editor/controls/TovinPWSlider.h"
@@ -282,7 +283,7 @@ public:
         styles.forgetAsked();
         fetch.reset();
         send.reset();
-        plugin->fromInstrument (ownReport());
+        plugin->fromInstrument (withAChannelReplyBetween (run, ownReport(), 1));
         settle();
     }
 

@@ -15,7 +15,6 @@
 #include "support/gui/ControlGestures.h"
 #include "support/gui/LibrarianModelRig.h"
 #include "support/models/SimulatedDumps.h"
-#include "support/models/SimulatedModels.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <algorithm>
@@ -56,9 +55,7 @@ Messages synth2Patch (int bank, int slot, int shift, const juce::String& name)
     to the first, as the musician steps through them; or, as often, any. */
 std::pair<int, int> pickedPlace (ModelRun& run, int bank, int slot, int banks, int slots)
 {
-    const auto places = banks * slots;
-    const auto number =
-        run.oneIn (2) ? run.below (places) : (bank * slots + slot + (run.oneIn (2) ? 1 : -1) + places) % places;
+    const auto number = run.pickNear (bank * slots + slot, banks * slots);
     return { number / slots, number % slots };
 }
 
@@ -296,28 +293,9 @@ public:
         reportOwnPatchAt (run, bank, slot);
     }
 
-    /** The instrument's own report, now and then with another report (its MIDI channel, as it
-        answers the settings page and the handshake) between two of its messages; half of those
-        name another channel, the musician's turn of its channel knob there and back, the way back
-        reported after the report. */
-    void reportOwn (ModelRun& run, Messages report)
+    void reportOwn (ModelRun& run, const Messages& report)
     {
-        if (run.oneIn (3))
-        {
-            const auto& answers = SimulatedModels::forModel (model.modelId).syncAnswers;
-            const auto channel = std::find_if (answers.begin(), answers.end(),
-                                               [] (const juce::MidiMessage& m)
-                                               { return m.getRawDataSize() > 6 && m.getRawData()[5] == 0x0A; });
-            const auto at = 1 + run.below ((int) report.size() - 1);
-            auto between = juce::MemoryBlock (channel->getRawData(), (size_t) channel->getRawDataSize());
-            if (run.oneIn (2))
-                between[6] = (char) run.below (16);
-            run.note ("its channel " + juce::String ((int) between[6] + 1) + " between its messages");
-            report.insert (report.begin() + at, juce::MidiMessage (between.getData(), (int) between.getSize()));
-            if ((int) between[6] != (int) channel->getRawData()[6])
-                report.push_back (*channel);
-        }
-        plugin->fromInstrument (report);
+        plugin->fromInstrument (withAChannelReplyBetween (run, report, 0));
         settle();
     }
 

@@ -203,6 +203,8 @@ void checkOwnReportsAmidLists (const char* modelName, int modelId, int slots)
         std::function<void (Rig&)> before, after;
         /** The bank whose names the page shows in the end; -1: none checked. */
         int shownBank = -1;
+        /** The patch played is the bank's last, whose name ends the list. */
+        bool lastSlot = false;
     };
     const Case cases[] = {
         { "while the bank's names are awaited", [] (Rig& r) { r.askForBank (3); },
@@ -230,6 +232,40 @@ void checkOwnReportsAmidLists (const char* modelName, int modelId, int slots)
               r.rig.closeEditor();
           },
           [] (Rig& r) { r.rig.openEditor(); } },
+        { "the bank's last, right after the bank's names came",
+          [] (Rig& r)
+          {
+              r.askForBank (3);
+              r.deliver (r.list (3));
+          },
+          {},
+          -1,
+          true },
+        { "the bank's last, right after the bank's names came twice",
+          [] (Rig& r)
+          {
+              r.askForBank (3);
+              r.deliver (r.list (3));
+              r.deliver (r.list (3));
+          },
+          {},
+          -1,
+          true },
+        { "the bank's last, right after the bank's names came past their wait",
+          [] (Rig& r)
+          {
+              r.askForBank (3);
+              auto names = r.list (3);
+              const auto last = names.back();
+              names.pop_back();
+              r.deliver (names);
+              r.rig.rig.clock.advance (TovinWendraFrame::nameListTimeoutMs + 100);
+              pumpPendingMessages();
+              r.deliver ({ last });
+          },
+          {},
+          -1,
+          true },
     };
 
     for (const auto& c : cases)
@@ -237,11 +273,13 @@ void checkOwnReportsAmidLists (const char* modelName, int modelId, int slots)
         SCOPED_TRACE (std::string (modelName) + ": " + c.name);
         Rig r (modelId, slots);
         c.before (r);
-        r.deliver (r.ownReport (3, 2, "Played"));
+        const auto slot = c.lastSlot ? slots - 1 : 2;
+        r.deliver (r.ownReport (3, slot, "Played"));
         if (c.after)
             c.after (r);
 
-        EXPECT_EQ (r.currentPatch(), "Played 3-2") << "the name after the instrument's own dump is its patch's";
+        EXPECT_EQ (r.currentPatch(), "Played 3-" + juce::String (slot))
+            << "the name after the instrument's own dump is its patch's";
         EXPECT_EQ (r.rig.template state<State>().patchImage[0], 9);
         if (c.shownBank >= 0)
             EXPECT_EQ (r.shownNames(), r.listedNames (c.shownBank));

@@ -1,7 +1,8 @@
 // Seeded random runs of the rhythm machine's librarians and sample page in the plug-in: patterns
 // and kits requested, sent, stored, fetched and compared, samples sent, the editor closed and
 // reopened, the instrument answering in every style (its stores too) and reporting its own pattern
-// and kit, or only the name of the one the musician picks, at any time; after
+// and kit (now and then its channel between their messages), or only the name of the one the
+// musician picks, at any time, a pick often one slot up or down from the last; after
 // each run the state object holds what the instrument plays, no transfer waits, the instrument took
 // one sample upload at a time and none was left half-way, and the editor shows what a fresh one shows.
 
@@ -141,6 +142,7 @@ public:
         uploadsBefore = samples.uploads().size();
         styles.forgetAsked();
         takeMarks();
+        lastPicked = {};
         reportOwnPattern (run);
         reportOwnKit (run);
     }
@@ -345,7 +347,7 @@ public:
     void reportOwnPattern (ModelRun& run)
     {
         sendHeldBack();
-        ownPattern = run.below (patterns);
+        ownPattern = lastPicked[0] = run.pickNear (lastPicked[0], patterns);
         ownSteps = {};
         for (auto& track : ownSteps)
             for (auto&& step : track)
@@ -365,19 +367,19 @@ public:
         run.note ("pattern " + juce::String (ownPattern));
         copies[0] = {};
         mark ({ styles.asked().size(), Kind::patterns, true });
-        plugin->fromInstrument (ownPatternReport());
+        plugin->fromInstrument (withAChannelReplyBetween (run, ownPatternReport(), 1));
         settle();
     }
 
     void reportOwnKit (ModelRun& run)
     {
         sendHeldBack();
-        ownKit = run.below (kits);
+        ownKit = lastPicked[1] = run.pickNear (lastPicked[1], kits);
         ownKitShift = run.below (100);
         run.note ("kit " + juce::String (ownKit));
         copies[1] = {};
         mark ({ styles.asked().size(), Kind::kits, true });
-        plugin->fromInstrument (ownKitReport());
+        plugin->fromInstrument (withAChannelReplyBetween (run, ownKitReport(), 1));
         settle();
     }
 
@@ -395,7 +397,9 @@ public:
         if (!atOnce)
             passTime (500);
         const auto kind = run.oneIn (2) ? Kind::patterns : Kind::kits;
-        const auto slot = run.below (kind == Kind::patterns ? patterns : kits);
+        auto& last = lastPicked[kind == Kind::patterns ? 0 : 1];
+        last = run.pickNear (last, kind == Kind::patterns ? patterns : kits);
+        const auto slot = last;
         // Its name on the instrument, as the instrument lists it too.
         const auto name = juce::String (kind == Kind::patterns ? "Pattern " : "Kit ") + juce::String (slot);
         run.note (name);
@@ -599,6 +603,8 @@ public:
     };
     std::array<CopyGoingOn, 2> copies {};
     int ownPattern = 0, ownKit = 0, ownKitShift = 0;
+    /** The pattern and kit the musician last picked, from which the next pick often steps. */
+    std::array<int, 2> lastPicked {};
     SimulatedDumps::RhythmSteps ownSteps {};
     TovinRhythm::AnimationBlock ownLanes {};
 };

@@ -193,6 +193,31 @@ TEST (TovinRhythmPresetSection, AUserPatternGoesToItsSlotWithItsLanesThenTheCue)
     EXPECT_EQ (rig.rhythm().animation, lanes);
 }
 
+TEST (TovinRhythmPresetSection, AUserItemPlayedMakesItsSlotTheCurrentOneWhereACompareGoes)
+{
+    // The instrument reported its own pattern 9 and kit 3; the musician then plays user items of
+    // index 15 and 5, which go into those slots of the instrument.
+    PresetRig rig;
+    rig.fromInstrument (SimulatedDumps::rhythmPattern (9, {}));
+    rig.fromInstrument (SimulatedDumps::rhythmKit (3, [] (int) { return 0; }));
+    for (const auto kind : { Kind::patterns, Kind::kits })
+    {
+        auto& section = rig.section (kind);
+        section.getBankSelector().setValue (2, juce::sendNotificationSync);
+        clickOn (*section.getUserList().getEntryButton (kind == Kind::patterns ? 15 : 5));
+    }
+    EXPECT_EQ (rig.rhythm().currentPattern, 15);
+    EXPECT_EQ (rig.rhythm().currentKit, 5);
+    rig.takeReceived();
+
+    rig.rhythm().secondSteps[2][3] = 1;
+    rig.clickButton (Kind::patterns, "COMPARE");
+    const auto received = rig.takeReceived();
+    ASSERT_FALSE (received.empty());
+    EXPECT_EQ (received.front(), DeviceProbe::bytesOf (TovinRhythmMessages::pattern (15, rig.rhythm().secondSteps)))
+        << "the compare went to another slot than the one played";
+}
+
 TEST (TovinRhythmPresetSection, AUserPatternSendsTheKitValuesOfItsOwnLaneTargets)
 {
     // Kit byte i is i % 100: LEVEL of instrument 2 is 38, CUTOFF of instrument 5 is 98.

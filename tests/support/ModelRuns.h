@@ -29,6 +29,12 @@ public:
     int below (int count);
     /** True one time in `count`. */
     bool oneIn (int count) { return below (count) == 0; }
+    /** One of `count` places the musician picks from `current`: half the time one up or down
+        (round from the last to the first), else any. */
+    int pickNear (int current, int count)
+    {
+        return oneIn (2) ? below (count) : (current + (oneIn (2) ? 1 : -1) + count) % count;
+    }
     /** One of the choices. */
     template <typename T>
     const T& pick (const std::vector<T>& choices)

@@ -7,8 +7,11 @@
 #include "core/midi/QVT_Midi_Transmitter.h"
 #include "support/gui/ShownValues.h"
 #include "support/models/DeviceProbe.h"
+#include "support/models/SimulatedModels.h"
 #include "updates/engine/QVT_Updater.h"
 #include "updates/net/QVT_File_Downloader.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -333,6 +336,27 @@ void LibrarianModelRig::anUpdateBegins (ModelRun& run)
     // The musician starts it on the card; it runs on as time passes.
     updatedDevice.getChildWithName ("Updater").setProperty ("State", "Primed", nullptr);
     passTime (updateStepMs);
+}
+
+std::vector<juce::MidiMessage> LibrarianModelRig::withAChannelReplyBetween (ModelRun& run,
+                                                                            std::vector<juce::MidiMessage> report,
+                                                                            int channelOneByte) const
+{
+    if (report.size() < 2 || !run.oneIn (3))
+        return report;
+    const auto& answers = SimulatedModels::forModel (modelId).syncAnswers;
+    const auto channel =
+        std::find_if (answers.begin(), answers.end(),
+                      [] (const juce::MidiMessage& m) { return m.getRawDataSize() > 6 && m.getRawData()[5] == 0x0A; });
+    const auto at = 1 + run.below ((int) report.size() - 1);
+    auto between = juce::MemoryBlock (channel->getRawData(), (size_t) channel->getRawDataSize());
+    if (run.oneIn (2))
+        between[6] = (char) (channelOneByte + run.below (16));
+    run.note ("its channel " + juce::String ((int) between[6] - channelOneByte + 1) + " between its messages");
+    report.insert (report.begin() + at, juce::MidiMessage (between.getData(), (int) between.getSize()));
+    if ((int) between[6] != (int) channel->getRawData()[6])
+        report.push_back (*channel);
+    return report;
 }
 
 bool LibrarianModelRig::instrumentUpdating (ModelRun& run) const

@@ -66,6 +66,13 @@ public:
         program change is already taught). */
     void hostChangesProgram (ModelRun& run, int programs, const std::function<void (int program)>& plays = {});
 
+    /** The instrument's own report `report` as it comes: now and then with its channel reply (as
+        it answers the settings page and the handshake) between two of its messages; half of those
+        name another channel, the musician's turn of its channel knob there and back, the way back
+        reported after the report. `channelOneByte`: the byte the model's reply names channel 1 by. */
+    std::vector<juce::MidiMessage> withAChannelReplyBetween (ModelRun& run, std::vector<juce::MidiMessage> report,
+                                                             int channelOneByte) const;
+
     /** The musician starts the instrument's update on the card, with another instrument of the
         model switched on at each of its reboots, and confirms it when asked. It runs on as time
         passes, its reboots and files among the run's next actions; once it ends (at the latest in
