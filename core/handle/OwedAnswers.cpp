@@ -286,19 +286,6 @@ void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot, Byt
     }
 }
 
-bool OwedAnswers::isWrongAnswer (Question answer)
-{
-    expire();
-    return makesWrongAnswer (answer);
-}
-
-bool OwedAnswers::isEcho (const std::vector<Reading>& readings, BytesView message)
-{
-    return std::any_of (readings.begin(), readings.end(),
-                        [&] (const Reading& reading)
-                        { return isEcho (reading.answer, reading.endsTheAnswer, message); });
-}
-
 void OwedAnswers::expire()
 {
     const auto now = clock.nowMs();
@@ -444,11 +431,6 @@ bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message)
     return anyNeighbour ([&] (OwedAnswers& other) { return other.asked (answer, message, *this); });
 }
 
-bool OwedAnswers::isWrongAnswerElsewhere (Question answer) const
-{
-    return anyNeighbour ([&] (const OwedAnswers& other) { return other.makesWrongAnswer (answer); });
-}
-
 const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
 {
     const Bytes* found = nullptr;
@@ -466,17 +448,6 @@ const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
             return false;
         });
     return found;
-}
-
-bool OwedAnswers::makesWrongAnswer (Question answer) const
-{
-    // A list in slot order tells what is no part of it by its order: the instrument's own report.
-    const auto now = clock.nowMs();
-    const auto ofItsKind = [&] (const Entry& e)
-    { return e.question.kind == answer.kind && !e.orphaned && !e.order.applies() && e.deadlineMs > now; };
-    const auto itFits = [&] (const Entry& e) { return e.deadlineMs > now && fits (e, answer); };
-    return std::any_of (entries.begin(), entries.end(), ofItsKind) &&
-           std::none_of (entries.begin(), entries.end(), itFits);
 }
 
 void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers) { neighbours = std::move (ledgers); }

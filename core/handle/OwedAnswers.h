@@ -57,14 +57,13 @@ struct OwedListOrder
     - `Owner::orphan`: the asker went while it was on its way; it ends the entry and changes
       nothing else (not the current sound, not another page's read).
     - `Owner::nobody`: nothing asked for it; the instrument reports its own state (the current
-      sound, a program change), unless it echoes an ended question (`isEcho`) or a question of its
-      kind is still open (`isWrongAnswer`): then it changes nothing. An instrument's own report of
-      an owed kind is lost that way where nothing else tells it from a wrong answer (a state
-      object may read the order of the messages first, as `PatchReports` does). Nor is an answer
-      another instance on the same instrument asked for (`isAskedElsewhere`).
+      sound, a program change), unless it echoes an ended question (`isEcho`) or is an answer
+      another instance on the same instrument asked for (`isAskedElsewhere`). A message that names
+      a place no open question names is that report whatever is owed meanwhile: the musician may
+      pick any slot while a fetch waits, and the fetch still waits for its own answer.
     A list of names asked in slot order (`askInOrder`) is met only by its next slot, so a lone name
-    before or among it (the instrument reports what the musician picks) is no part of it, and no
-    wrong answer either; a copy of it is told the same way, from its first slot on.
+    before or among it (the instrument reports what the musician picks) is no part of it; a copy of
+    it is told the same way, from its first slot on.
     A new page never inherits another's entry: an asker's entries are its own, and its going
     leaves them orphaned until their answer or their time-out. A read (a patch, a list of names)
     meets a live asker's question before an orphaned one's: any answer of the place tells what the
@@ -271,15 +270,6 @@ public:
         report of the same preset, while an answer past its wait can. */
     bool isLateAnswer (Question answer);
 
-    /** True when `answer`, which met no open question, is of a kind still owed: the instrument
-        answered a question with what no one asked (another slot's patch). While a live asker's
-        question of its kind is open, such a message is no report of the instrument's own state
-        either: it changes nothing. An orphaned question makes no wrong answers: with no one
-        waiting, what the instrument reports is its own again. */
-    bool isWrongAnswer (Question answer);
-    /** `isEcho` for an answer that may take several forms: true when any reading is an echo. */
-    bool isEcho (const std::vector<Reading>& readings, BytesView message = {});
-
     /** The ledgers of every instance on this ledger's instrument, this one among them. */
     using Neighbours = std::vector<juce::WeakReference<OwedAnswers>>;
 
@@ -298,12 +288,6 @@ public:
         message as that list took it, read once here (`OwedListReads`). Both instances read every
         message, in either order. Such an answer is no report of the instrument's own state. */
     bool isAskedElsewhere (Question answer, BytesView message = {});
-
-    /** True when `answer`, which met no question of this ledger, is of a kind another ledger of
-        the same instrument still awaits from a live asker, and fits none of its questions: that
-        instance's wrong answer (`isWrongAnswer` there). For the messages whose order cannot tell
-        an answer from the instrument's own report, so every instance leaves them alike. */
-    bool isWrongAnswerElsewhere (Question answer) const;
 
     /** The message another instance on this instrument wrote into the bank and slot `written`
         names, whose acknowledgement (which met no question here) is being read: the instrument
@@ -333,8 +317,6 @@ private:
     void wakeBy (double deadlineMs);
     void woken();
     void restIfNothingIsOwed();
-    /** `isWrongAnswer` as a neighbour sees it: questions past their wait count as ended. */
-    bool makesWrongAnswer (Question answer) const;
     /** True when `says` holds for another live ledger of the same instrument. */
     template <typename Says>
     bool anyNeighbour (Says&& says) const;

@@ -1,7 +1,5 @@
 #include "instruments/state/AnswerGate.h"
 
-#include <algorithm>
-
 AnswerGate::AnswerGate (const QVT_Clock& clockToUse, QVT_Timer_Source& timers, juce::String logNameToUse)
     : clockUsed (clockToUse)
     , owed (clockToUse, &timers)
@@ -38,28 +36,6 @@ OwedAnswers::Match AnswerGate::logged (OwedAnswers::Match match, int messageType
     return match;
 }
 
-bool AnswerGate::isWrongAnswer (OwedAnswers::Question answer, int messageType)
-{
-    if (!owed.isWrongAnswer (answer))
-        return false;
-    juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
-                              juce::String::toHexString (messageType) + " for bank " + juce::String (answer.bank) +
-                              " slot " + juce::String (answer.slot) + ": no open question asked for it");
-    return true;
-}
-
-bool AnswerGate::isStray (const Readings& readings, int messageType)
-{
-    if (owed.isEcho (readings, bytesRead))
-    {
-        logPastItsWait (messageType);
-        return true;
-    }
-    return std::any_of (readings.begin(), readings.end(),
-                        [&] (const OwedAnswers::Reading& reading)
-                        { return isWrongAnswer (reading.answer, messageType); });
-}
-
 bool AnswerGate::isAskedElsewhere (OwedAnswers::Question answer, int messageType)
 {
     if (!owed.isAskedElsewhere (answer, bytesRead))
@@ -69,9 +45,9 @@ bool AnswerGate::isAskedElsewhere (OwedAnswers::Question answer, int messageType
     return true;
 }
 
-bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType)
+bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends)
 {
-    if (!owed.isEcho (answer, true, bytesRead))
+    if (!owed.isEcho (answer, ends, bytesRead))
         return false;
     logPastItsWait (messageType);
     return true;
@@ -83,11 +59,6 @@ bool AnswerGate::isLateAnswer (OwedAnswers::Question answer, int messageType)
         return false;
     logPastItsWait (messageType);
     return true;
-}
-
-bool AnswerGate::isLateOrWrong (OwedAnswers::Question answer, int messageType)
-{
-    return isLateAnswer (answer, messageType) || isWrongAnswer (answer, messageType);
 }
 
 void AnswerGate::logPastItsWait (int messageType) const

@@ -5,9 +5,9 @@
 #include <juce_core/juce_core.h>
 
 /** Where a state object's incoming answers meet its ledger of owed answers. It tells a page's
-    answer from the instrument's own report, drops an answer whose page has gone and one that fits
-    no question of its owed kind (each with a line), and marks the time a page's answer is handed
-    to the editor, which the editor reads to keep that answer out of the sound being edited. */
+    answer from the instrument's own report, drops an answer whose page has gone and a copy or late
+    answer of an ended question (each with a line), and marks the time a page's answer is handed to
+    the editor, which the editor reads to keep that answer out of the sound being edited. */
 class AnswerGate
 {
 public:
@@ -53,19 +53,6 @@ public:
         return settled (ownerOf (answer, ends, messageType), std::forward<HandOver> (handOver));
     }
 
-    /** True when `answer`, which met no open question, is of a kind still owed (see
-        `OwedAnswers::isWrongAnswer`): it changes nothing, and is logged under its message type. */
-    bool isWrongAnswer (OwedAnswers::Question answer, int messageType);
-
-    /** True when an answer that met no open question is no report of the instrument's own state:
-        a copy or late answer of a question that ended (`OwedAnswers::isEcho`), or a wrong answer
-        in any of its forms. Either changes nothing; each is logged. */
-    bool isStray (const Readings& readings, int messageType);
-    bool isStray (OwedAnswers::Question answer, bool ends, int messageType)
-    {
-        return isStray (Readings { { answer, ends } }, messageType);
-    }
-
     /** True when `answer`, which met no question here, is another instance's on the same
         instrument, by the bytes being read (`OwedAnswers::isAskedElsewhere`): it changes nothing
         here, and is logged. */
@@ -73,16 +60,13 @@ public:
 
     /** True when `answer`, which met no open question, is a copy or late answer of a question
         that ended (`OwedAnswers::isEcho`, by the bytes being read): it changes nothing, and is
-        logged. A message of a kind still owed is no wrong answer here: the caller knows better. */
-    bool isCopyOrLate (OwedAnswers::Question answer, int messageType);
+        logged. `ends` false leaves the ended question's record for the rest of its answer. */
+    bool isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends = true);
 
     /** True when `answer`, which met no open question, is the late answer of a question that
         ended unanswered (`OwedAnswers::isLateAnswer`): it changes nothing, and is logged. The rest
         of an answer its first message began within its wait is one, past it. */
     bool isLateAnswer (OwedAnswers::Question answer, int messageType);
-    /** `isLateAnswer`, or a wrong answer. `isStray` for an instrument whose own reports take the
-        form of its answers. */
-    bool isLateOrWrong (OwedAnswers::Question answer, int messageType);
 
     /** While the result lives, the ledger keeps the bytes of the message being read with the
         answer it meets, and tells a copy of an answer from the instrument's own report by them

@@ -72,10 +72,10 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
     if (justBefore.is (Last::otherName, bank, slot) && gate.isLateAnswer (patch, messageType))
         return false;
     // Behind an answer's name of its place (a list's last one, a copy's, a wrong one), the
-    // ledger's stray rule tells whether it is that answer's dump. Where the instrument's own dump names no place (its
+    // ledger's copy rule tells whether it is that answer's dump. Where the instrument's own dump names no place (its
     // place bytes are zero, as an answer's for bank 0 slot 0 are), one that names the name's place is that answer's.
     if (justBefore.is (Last::otherName, bank, slot) &&
-        (gate.isStray (patch, true, messageType) || (ownDumps == OwnDumps::nameNoPlace && namesAPlace)))
+        (gate.isCopyOrLate (patch, messageType) || (ownDumps == OwnDumps::nameNoPlace && namesAPlace)))
         return false;
     if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))
     {
@@ -118,11 +118,11 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
     if (ownDumps == OwnDumps::nameNoPlace)
     {
         // Its own dump comes with its name: two dumps in a row are answers, asked for elsewhere if
-        // not here. A dump of a kind a page here or in another instance awaits is held too.
+        // not here.
         const auto afterADump = justBefore.what == Last::ownDump || justBefore.what == Last::heldDump;
         if (justBefore.what == Last::ownDump && onDumpForElsewhere)
             onDumpForElsewhere();
-        if (afterADump || gate.ledger().isWrongAnswer (patch) || gate.ledger().isWrongAnswerElsewhere (patch))
+        if (afterADump)
         {
             now = { Last::heldDump, bank, slot };
             return false;

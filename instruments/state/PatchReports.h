@@ -18,7 +18,7 @@
       copy never follows a dump the instrument sent of its own). Where the instrument's own dump
       names no place (`OwnDumps::nameNoPlace`), any name after it is; else one of its place.
     - A dump after an answer's name of its place (a page's, a copy's, a wrong one's) is read by
-      the ledger's stray rule: it may be that answer's dump. Where the instrument's own dump names
+      the ledger's copy rule: it may be that answer's dump. Where the instrument's own dump names
       its place, one after a list name of that place (a list asked here or by another instance,
       its copy or its late rest) is held until the next dump or name: its name after it shows it the musician's pick
       (`onHeldDumpIsOwn`), anything else an answer to a fetch put elsewhere. A dump behind a
@@ -44,11 +44,11 @@
     - Else a dump that follows no name of its place is the instrument's own report, even where a
       page fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
-      dump alone, though: there the ledger's echo rule tells a copy or late answer by its bytes,
-      and a dump of a kind still owed is held (`holdsDump`) until the next dump or name: a name
-      after it that no list here awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything
-      else a wrong answer. Two dumps in a row are answers too (another instance's export): the
-      first, taken as current, is taken back, and the next is held the same way.
+      dump alone, though: there the ledger's echo rule tells a copy or late answer by its bytes.
+      Two dumps in a row are answers (another instance's export): the first, taken as current, is
+      taken back, and the next is held (`holdsDump`) until the next dump or name: a name after it
+      that no list here awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything else an
+      answer. A dump of a place no open question names is the instrument's own, whatever is owed.
 
     Message thread only, like the state object that holds it. */
 class PatchReports
@@ -137,8 +137,8 @@ public:
         }
         else if (justBefore.what == Last::heldDump)
         {
-            // A name of a list a page here awaits: the held dump, of a kind still owed, was a wrong
-            // answer. (Any name else after it is the instrument's own report, the musician's pick.)
+            // A name of a list a page here awaits: the held dump was an answer. (Any name else
+            // after it is the instrument's own report, the musician's pick.)
             if (gate.settled (gate.ownerOf ({ OwedAnswers::Kind::patchNames, bank, slot }, lastOfList, messageType),
                               handOver))
             {
@@ -151,6 +151,16 @@ public:
             justBefore.what = Last::ownDump;
         }
 
+        // A dump that names its place, where the instrument's own names none, goes with a name of
+        // that place only: a name of another place after it shows it an answer (a wrong one, or
+        // one put elsewhere), and that name goes on as it would have without it.
+        if (ownDumps == OwnDumps::nameNoPlace && justBefore.what == Last::ownDump &&
+            (justBefore.bank != 0 || justBefore.slot != 0) && !justBefore.is (Last::ownDump, bank, slot))
+        {
+            if (onDumpForElsewhere)
+                onDumpForElsewhere();
+            justBefore = {};
+        }
         const auto afterOwnDump = justBefore.what == Last::ownDump &&
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
         now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
@@ -226,10 +236,10 @@ private:
             return Last::otherName;
         if ((readAListsName = gate.isAskedElsewhere (readings[1].answer, messageType)))
             return Last::otherName;
-        // A fetch's copy or late answer: its dump may follow, for the ledger's stray rule to tell.
-        if (gate.isStray (readings[0].answer, readings[0].endsTheAnswer, messageType))
+        // A fetch's copy or late answer: its dump may follow, for the ledger's copy rule to tell.
+        if (gate.isCopyOrLate (readings[0].answer, messageType, readings[0].endsTheAnswer))
             return Last::otherName;
-        if (gate.isStray (readings[1].answer, readings[1].endsTheAnswer, messageType))
+        if (gate.isCopyOrLate (readings[1].answer, messageType, readings[1].endsTheAnswer))
             return Last::strayName;
         if (!listRun.continues ({ OwedAnswers::Kind::patchNames, bank, slot }))
             return Last::loneName;

@@ -528,6 +528,33 @@ TEST_F (TovinSynthPresetTransfers, ABankSendStoresSixteenLocalPresetsOnTheAcknow
     EXPECT_TRUE (flashed);
 }
 
+TEST_F (TovinSynthPresetTransfers, APresetPickedWhileTheFetchWaitsForAnotherIsTheCurrentSoundAndTheFetchTakesItsOwn)
+{
+    state.instrument.holdRepliesFrom ([] (const juce::MidiMessage& m)
+                                      { return m.isProgramChange() && m.getProgramChangeNumber() == 5; });
+    openList();
+    page.getBankSlider().setValue (5, juce::sendNotificationSync);
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankFetchButton());
+    clickOn (page.getSaveButton());
+    ASSERT_TRUE (
+        pumpMessagesUntil ([&] { return page.getUserList().getPresetName (4) == juce::String (Presets::nameOf (4)); }));
+
+    // While the fetch waits for a preset, the musician picks preset 12 on the instrument: its dump,
+    // then its name, as a fetched preset's answer comes. It names no preset the fetch waits for.
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (12, Presets::valuesOf (12)));
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinName (12, Presets::nameOf (12)));
+    state.instrument.holdReplies (false);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); }));
+    EXPECT_EQ (synth().patchName, juce::String (Presets::nameOf (12)));
+    EXPECT_EQ (synth().patchNumber, 12);
+    EXPECT_EQ (valuesOf (synth().imageA), Presets::valuesOf (12));
+    for (int slot = 0; slot < 16; ++slot)
+        if (slot != 9) // its dump is lost
+            EXPECT_EQ (library->getPatchName (5, slot), juce::String (Presets::nameOf (slot))) << slot;
+    EXPECT_EQ (valuesOf (library->getPatch (5, 12)), Presets::valuesOf (12));
+}
+
 TEST_F (TovinSynthPresetTransfers, ABankFetchStoresTheInstrumentsPresetsInTheTargetBank)
 {
     const auto keptName = library->getPatchName (5, 9);

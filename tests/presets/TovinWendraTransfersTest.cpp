@@ -224,16 +224,19 @@ void aPatchAnsweredTwiceOrLateLeavesTheCurrentPatch (bool late)
     EXPECT_EQ (rig.state().patchName, "Picked");
 }
 
-/** The instrument answers a fetched patch with the next slot's: neither the current patch nor the
-    page's read takes it, and the question waits on for its own answer. */
+/** The instrument answers a fetched patch with the next slot's, a name and then its dump: the
+    answer to a question put elsewhere (another program's fetch), not the musician's pick, whose
+    report opens with the dump. Neither the current patch nor the page's read takes it, and the
+    question waits on for its own answer. */
 template <typename Family>
-void aPatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndTheRead()
+void aPatchAnsweredForAnotherSlotIsAnAnswerPutElsewhereAndLeavesTheCurrentPatchAndTheRead()
 {
     typename Family::Rig rig; // silent until the test answers
     auto& patches = Family::page (rig).area (0);
-    rig.state().patchBank = 5;
-    rig.state().patchSlot = 1;
-    rig.state().patchName = "Own";
+    auto own = Family::patchAnswer (5, 1, "Own");
+    std::reverse (own.begin(), own.end());
+    rig.fromInstrument (own);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.state().patchName == "Own"; }));
     const auto current = rig.state().patchImage;
     const auto read = patches.local[0]->getPresetName();
 
@@ -246,7 +249,7 @@ void aPatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndTheRead()
     EXPECT_EQ (rig.state().patchImage, current);
     EXPECT_EQ (patches.local[0]->getPresetName(), read);
     EXPECT_TRUE (rig.state().owedAnswers()->owes (OwedAnswers::Kind::patch));
-    EXPECT_FALSE (log.getLines().isEmpty()) << "a wrong answer is logged";
+    EXPECT_FALSE (log.getLines().isEmpty()) << "an answer put elsewhere is logged";
 
     rig.fromInstrument (Family::patchAnswer (0, 3, "Arrived"));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return patches.local[0]->getPresetName() == "Arrived"; }));
@@ -794,10 +797,10 @@ TEST (TovinWendraTransfers, APatchAnsweredTwiceOrPastItsWaitIsNoReportOfThePatch
     }
 }
 
-TEST (TovinWendraTransfers, APatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndThePagesRead)
+TEST (TovinWendraTransfers, APatchAnsweredForAnotherSlotIsAnAnswerPutElsewhereAndLeavesTheCurrentPatchAndThePagesRead)
 {
-    aPatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndTheRead<WendraFamily>();
-    aPatchAnsweredForAnotherSlotLeavesTheCurrentPatchAndTheRead<TovinSynth2Family>();
+    aPatchAnsweredForAnotherSlotIsAnAnswerPutElsewhereAndLeavesTheCurrentPatchAndTheRead<WendraFamily>();
+    aPatchAnsweredForAnotherSlotIsAnAnswerPutElsewhereAndLeavesTheCurrentPatchAndTheRead<TovinSynth2Family>();
 }
 
 TEST (TovinWendraTransfers, TheInstrumentsOwnReportOfAPatchJustFetchedIsThePatchItPlays)

@@ -477,7 +477,7 @@ struct ZelkaDravikStyledAnswers : ZelkaDravikTransferRig
 };
 } // namespace
 
-TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceLeavesTheInstrumentsOwnSoundAndAnotherSlotsSequenceIsItsReport)
+TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceLeavesTheInstrumentsOwnSoundAndAnotherSlotsPresetIsItsReport)
 {
     auto own = CurrentSound (state());
 
@@ -501,14 +501,20 @@ TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceLeavesTheInstrumentsOwnSoun
             const auto twice = style == AnswerStyles::Style::twice;
             EXPECT_EQ (exported, twice ? 1 : 0) << "only slot 4's answer is the export's, once";
             EXPECT_EQ (popup.getMessageLabel().getText(), twice ? "All operations complete!" : "Operation timed out");
-            // A sequence of a slot no one asked for is the instrument's own report, as the musician's
-            // pick of it would be: nothing on the wire tells it from a wrong answer. A patch's answer
-            // names its place, which the instrument's own dump never does.
+            // A preset of a slot no open question names is the instrument's own report, whatever
+            // is awaited meanwhile: a sequence, as the musician's pick of it would be, and a patch's
+            // dump, as one that comes while nothing is awaited is. A dump carries no name.
             if (type == sequencePreset && !twice)
             {
                 own.sequenceSlot = 5;
                 const auto notes = SimulatedPresetMemory::sequenceNotes (5);
                 own.notes = juce::Array<juce::uint8> (notes.data(), (int) notes.size());
+            }
+            if (type == patchPreset && !twice)
+            {
+                own.image.clearQuick();
+                for (int position = 0; position < 128; ++position)
+                    own.image.add ((juce::uint16) SimulatedPresetMemory::valueOf (0, 5, position));
             }
             EXPECT_TRUE (CurrentSound (state()) == own)
                 << "now at slot " << state().patchSlot << ", sequence " << state().sequenceSlot;
@@ -520,7 +526,7 @@ TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceLeavesTheInstrumentsOwnSoun
 
     // Once the waits are over, the instrument's report is its own sound again.
     styles.set (AnswerStyles::Style::answers);
-    fromInstrument (SimulatedPresetMemory::patchDump (0, 5));
+    fromInstrument (SimulatedPresetMemory::patchDump (0, 7));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return state().patchImage != own.image; }));
 }
 

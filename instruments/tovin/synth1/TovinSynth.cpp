@@ -186,10 +186,10 @@ void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
         keepTransferDump (data, size);
         return;
     }
-    // One past its wait or another preset's while the fetch waits: not the sound the instrument
-    // plays for this editor. A gone fetch's answer is: the instrument plays each preset it is
-    // asked for, and answers the program changes sent after it after it.
-    if (match.isUnasked() && answers.isLateOrWrong (patch, type))
+    // One past its wait: not the sound the instrument plays for this editor. A gone fetch's answer
+    // is: the instrument plays each preset it is asked for, and answers the program changes sent
+    // after it after it. So is another preset's while the fetch waits: the musician picked it.
+    if (match.isUnasked() && answers.isLateAnswer (patch, type))
         return;
 
     patchNumber = data[6];
@@ -267,14 +267,14 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     }
     if (match.belongsToAPage())
         return toEditor (data, size, match.kind == OwedAnswers::Kind::storedName ? storeEchoSource : nameListSource);
-    // A gone page's list or store, a copy of a whole list, one past its wait, or another preset's
-    // while the fetch waits. A gone fetch's preset is the one the instrument now plays.
+    // A gone page's list or store, a copy of a whole list, or one past its wait. A gone fetch's
+    // preset is the one the instrument now plays, and so is another preset's while the fetch waits.
     if (match.met (OwedAnswers::Kind::singleName))
         return showCurrentName (data, size);
     // The list is asked in slot order: its copy comes in that order too, from the bytes of its first name.
     if (match.owner == OwedAnswers::Owner::orphan ||
         answers.isEcho ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, number == lastTransferPatch) ||
-        answers.isLateOrWrong (single, type))
+        answers.isLateAnswer (single, type))
         return;
 
     showCurrentName (data, size);

@@ -112,12 +112,9 @@ TEST (OwedAnswers, AListAskedInSlotOrderTakesOnlyItsNextSlotAndItsCopyComesInTha
     OwedAnswers::Asker page (l.owed);
     page.askInOrder ({ Kind::fxPresetNames, OwedAnswers::any, 0 }, 3, 1000.0);
 
-    // A name out of the list's order is the instrument's own report: not the list's, no wrong answer.
+    // A name out of the list's order is the instrument's own report, not the list's.
     for (const auto lone : { 2, 3 })
-    {
         EXPECT_TRUE (l.owed.take ({ Kind::fxPresetNames, 0, lone }).isUnasked()) << lone;
-        EXPECT_FALSE (l.owed.isWrongAnswer ({ Kind::fxPresetNames, 0, lone })) << lone;
-    }
     for (const auto slot : { 0, 1, 2 })
     {
         l.clock.advance (900.0); // each name renews the list's wait
@@ -335,21 +332,21 @@ TEST (OwedAnswers, AnAnsweredQuestionsCopyIsItsAnswerAgainByteForByteALateAnswer
     }
 }
 
-TEST (OwedAnswers, AnAnswerOfAnOwedKindThatFitsNoOpenQuestionIsAWrongAnswer)
+TEST (OwedAnswers, AnAnswerOfAnOwedKindThatFitsNoOpenQuestionIsTheInstrumentsReportAndEndsNone)
 {
     struct Case
     {
         const char* what;
         OwedAnswers::Question answered;
-        bool wrong;
+        Owner owner;
     };
     // While bank 2 slot 5's patch and any slot's sequence are owed.
     const Case cases[] {
-        { "another slot's patch", { Kind::patch, 2, 6 }, true },
-        { "another bank's patch", { Kind::patch, 3, 5 }, true },
-        { "a kind nobody asked for", { Kind::fxPreset, OwedAnswers::any, 5 }, false },
-        { "the patch asked for", { Kind::patch, 2, 5 }, false },
-        { "any sequence", { Kind::sequence, 0, 9 }, false },
+        { "another slot's patch", { Kind::patch, 2, 6 }, Owner::nobody },
+        { "another bank's patch", { Kind::patch, 3, 5 }, Owner::nobody },
+        { "a kind nobody asked for", { Kind::fxPreset, OwedAnswers::any, 5 }, Owner::nobody },
+        { "the patch asked for", { Kind::patch, 2, 5 }, Owner::asker },
+        { "any sequence", { Kind::sequence, 0, 9 }, Owner::asker },
     };
 
     for (const auto& c : cases)
@@ -359,24 +356,22 @@ TEST (OwedAnswers, AnAnswerOfAnOwedKindThatFitsNoOpenQuestionIsAWrongAnswer)
         OwedAnswers::Asker page (l.owed);
         page.ask ({ Kind::patch, 2, 5 }, 1000.0);
         page.ask ({ Kind::sequence }, 1000.0);
-        EXPECT_EQ (l.owed.isWrongAnswer (c.answered), c.wrong);
-        EXPECT_TRUE (l.owed.owes (Kind::patch)) << "a wrong answer ends no question";
+        EXPECT_EQ (l.owed.take (c.answered).owner, c.owner);
+        if (c.owner != Owner::nobody)
+            continue;
+        EXPECT_FALSE (l.owed.isEcho (c.answered)) << "the instrument's report is no copy of what is owed";
+        EXPECT_EQ (l.owed.take ({ Kind::patch, 2, 5 }).owner, Owner::asker) << "the fetch still waits for its own";
     }
 
-    // Once its asker has gone, or its question has ended, the same message is the instrument's
-    // own report again.
+    // Its asker gone, the question still takes its own answer, and another place's message is the
+    // instrument's report as before.
     Ledger l;
     {
         OwedAnswers::Asker page (l.owed);
         page.ask ({ Kind::patch, 2, 5 }, 1000.0);
-        EXPECT_TRUE (l.owed.isWrongAnswer ({ Kind::patch, 2, 6 }));
     }
-    EXPECT_TRUE (l.owed.owes (Kind::patch));
-    EXPECT_FALSE (l.owed.isWrongAnswer ({ Kind::patch, 2, 6 }));
-    OwedAnswers::Asker next (l.owed);
-    next.ask ({ Kind::patch, 2, 5 }, 1000.0);
-    l.clock.advance (1000.0);
-    EXPECT_FALSE (l.owed.isWrongAnswer ({ Kind::patch, 2, 6 }));
+    EXPECT_TRUE (l.owed.take ({ Kind::patch, 2, 6 }).isUnasked());
+    EXPECT_EQ (l.owed.take ({ Kind::patch, 2, 5 }).owner, Owner::orphan);
 }
 
 TEST (OwedAnswers, ARenewedQuestionWaitsFromItsRenewalAndEchoesOnce)
