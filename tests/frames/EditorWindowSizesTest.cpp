@@ -695,3 +695,88 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
     }
     figures.print();
 }
+
+namespace
+{
+/** The pixels of `drawn` that none of the pixels of `fresh` at or beside them comes near (a pixel's
+    shift, as the scaled page may round its kept column's place): where the two pictures differ. */
+int pixelsApart (const juce::Image& fresh, const juce::Image& drawn)
+{
+    int apart = 0;
+    for (int y = 0; y < drawn.getHeight(); ++y)
+        for (int x = 0; x < drawn.getWidth(); ++x)
+        {
+            const auto pixel = drawn.getPixelAt (x, y);
+            auto near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    if (juce::isPositiveAndBelow (x + dx, fresh.getWidth()) &&
+                        juce::isPositiveAndBelow (y + dy, fresh.getHeight()))
+                        near = coloursClose (pixel, fresh.getPixelAt (x + dx, y + dy), 12);
+            apart += near ? 0 : 1;
+        }
+    return apart;
+}
+} // namespace
+
+TEST (EditorWindowSizes, TheKeptPatchNameDrawsWholeWhereverThePageScrolls)
+{
+    for (const auto& [modelId, family, patch, arrived] : familiesWithPatches())
+    {
+        PluginEditorRig plugin;
+        ASSERT_TRUE (plugin.start (modelId)) << family;
+        plugin.fromInstrument (patch);
+        ASSERT_TRUE (pumpMessagesUntil ([&plugin, &arrived = arrived] { return arrived (plugin); })) << family;
+        auto& editor = *plugin.host.getEditor();
+        editor.setSize (720, 405);
+        pumpPendingMessages();
+        auto* tab = plugin.host.shownTab();
+        ASSERT_NE (tab, nullptr) << family;
+        auto* frame = dynamic_cast<EditorFrame*> (tab->getContent());
+        ASSERT_NE (frame, nullptr) << family;
+        // The column that holds the patch's number and name in boxes its page rounds.
+        const auto column = frame->getKeptColumn();
+        const auto patchParts = pageSwitchesOf (*tab->getContent()).patch;
+        if (column.isEmpty() || patchParts.empty())
+            continue;
+        auto& view = tab->getPageView();
+        ASSERT_TRUE (view.isScrolling()) << family;
+
+        // The column's boxes as the page draws them where it has never scrolled.
+        view.setViewPosition (0, 0);
+        movePointerAway (view);
+        juce::Rectangle<int> boxes;
+        for (auto* child : tab->getContent()->getChildren())
+            if (child->isVisible() && !child->getBounds().isEmpty() && column.contains (child->getBounds()))
+                boxes = boxes.getUnion (child->getBounds());
+        // Inside their outer pixels, which the scaled page shares with what lies beside them.
+        const auto area = view.getLocalArea (tab->getContent(), boxes)
+                              .getIntersection ({ view.getViewWidth(), view.getViewHeight() })
+                              .reduced (1);
+        const auto fresh = view.createComponentSnapshot (area, true, 1.0f);
+
+        const auto drawn = tab->getContent()->getLocalBounds().transformedBy (tab->getContent()->getTransform());
+        const juce::Point<int> furthest (drawn.getRight() - view.getViewWidth(),
+                                         drawn.getBottom() - view.getViewHeight());
+        std::vector<juce::Point<int>> places { { furthest.x, 0 }, { furthest.x / 2, 0 } };
+        // A column in the strip stays at the top as the page scrolls down too.
+        if (column.getBottom() <= frame->getHeaderStripHeight())
+            places.insert (places.end(), { furthest, { 0, furthest.y } });
+        places.push_back ({ 0, 0 });
+        for (const auto place : places)
+        {
+            view.setViewPosition (place);
+            pumpPendingMessages();
+            const auto shown = view.createComponentSnapshot (area, true, 1.0f);
+            const auto where = juce::String (family) + " 720x405 scrolled to " + view.getViewPosition().toString();
+            EXPECT_LE (pixelsApart (fresh, shown), 2)
+                << where << ": the kept column's boxes " << area.toString() << " draw as where they never scrolled";
+            Pictures::writeForReview (shown, "vaz_editor_windows",
+                                      juce::String (family).replaceCharacter (' ', '_').toLowerCase() +
+                                          "_kept_column_at_" + juce::String (place.x) + "_" + juce::String (place.y));
+        }
+        Pictures::writeForReview (fresh, "vaz_editor_windows",
+                                  juce::String (family).replaceCharacter (' ', '_').toLowerCase() +
+                                      "_kept_column_fresh");
+    }
+}
