@@ -47,9 +47,10 @@ PageFit Velto_Tab::pageFitOf (int modelId, juce::Rectangle<int> pageArea)
 {
     // A small screen's layout is made for its size: only the full layout keeps a floor.
     if (TovinAppLayoutHelper::getInstance()->isSmallLayout())
-        return PageFit::of (pageArea, {}, 1.0f);
+        return PageFit::of (pageArea, {}, 1.0f, PageView::barThickness);
     // At its floor every text of the page is at least the smallest text height.
-    return PageFit::of (pageArea, readableFloorOf (modelId), smallestScaledText / smallestTextHeight);
+    return PageFit::of (pageArea, readableFloorOf (modelId), smallestScaledText / smallestTextHeight,
+                        PageView::barThickness);
 }
 
 Velto_Tab::Velto_Tab (juce::ValueTree tree)
@@ -111,8 +112,8 @@ void Velto_Tab::resized()
         const auto fit = pageFitOf (discovery[QVT_Tree_Ids::modelId], getLocalBounds());
         content->setTransform (fit.transform());
         content->setBounds (fit.layout);
-        // Bars only where the page scrolls: a page scaled to fit may round a pixel over the view.
-        pageView.setScrolling (fit.scrolls);
+        // Bars only the ways the page scrolls: a page scaled to fit may round a pixel over the view.
+        pageView.setScrolling (fit.scrollsAcross, fit.scrollsDown);
         const auto* frame = dynamic_cast<EditorFrame*> (content);
         pageView.keepHeaderStrip (frame != nullptr ? frame->getHeaderStripHeight() : 0,
                                   frame != nullptr ? frame->getKeptColumn() : juce::Rectangle<int>());

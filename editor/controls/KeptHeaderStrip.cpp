@@ -1,5 +1,9 @@
 #include "editor/controls/KeptHeaderStrip.h"
 
+#include "editor/controls/WendraRoundRectangleMask.h"
+
+#include <algorithm>
+
 /** What lies along the page's top or left, drawn behind the kept strip or column where it lies now,
     so the page scrolling under it does not show through: the window's ground, then what the page
     paints at its home. It takes the clicks between the kept controls. */
@@ -23,6 +27,42 @@ private:
     juce::Component& page;
 };
 
+/** The masks that round the column's boxes at home, drawn over the column where it lies now, as
+    they lie over it at home. It lets the clicks through to the column. */
+class KeptHeaderStrip::Cover : public juce::Component
+{
+public:
+    Cover() { setInterceptsMouseClicks (false, false); }
+
+    /** Each mask with its place at home, from the column's top-left there. */
+    using Masks = std::vector<std::pair<juce::Component::SafePointer<juce::Component>, juce::Point<int>>>;
+
+    /** The masks, drawn over the column's boxes only (`boxes`, from the column's top-left): around
+        them lies the ground. */
+    void show (Masks newMasks, juce::RectangleList<int> newBoxes)
+    {
+        masks = std::move (newMasks);
+        boxes = std::move (newBoxes);
+        repaint();
+    }
+
+    void paint (juce::Graphics& g) override
+    {
+        for (const auto& [mask, home] : masks)
+            if (mask != nullptr)
+            {
+                const juce::Graphics::ScopedSaveState state (g);
+                g.reduceClipRegion (boxes);
+                g.setOrigin (home);
+                mask->paintEntireComponent (g, false);
+            }
+    }
+
+private:
+    Masks masks;
+    juce::RectangleList<int> boxes;
+};
+
 KeptHeaderStrip::KeptHeaderStrip() = default;
 
 KeptHeaderStrip::~KeptHeaderStrip()
@@ -40,14 +80,17 @@ void KeptHeaderStrip::keep (juce::Component* newPage, int stripHeight, juce::Rec
             page->removeComponentListener (this);
         stripGround.reset();
         columnGround.reset();
+        columnCover.reset();
         page = newPage;
         if (page != nullptr)
         {
             page->addComponentListener (this);
             stripGround = std::make_unique<Ground> (*page);
             columnGround = std::make_unique<Ground> (*page);
+            columnCover = std::make_unique<Cover>();
             page->addChildComponent (*stripGround);
             page->addChildComponent (*columnGround);
+            page->addChildComponent (*columnCover);
         }
     }
     height = juce::jmax (0, stripHeight);
@@ -88,7 +131,7 @@ void KeptHeaderStrip::apply()
     std::vector<juce::Component*> stripParts, columnParts;
     for (auto* child : page->getChildren())
     {
-        if (child == stripGround.get() || child == columnGround.get())
+        if (child == stripGround.get() || child == columnGround.get() || child == columnCover.get())
             continue;
         const auto known = parts.find (child);
         // Where the page put it: a child at the place it was kept at is still at its home.
@@ -131,6 +174,38 @@ void KeptHeaderStrip::apply()
             for (auto* part : *inFront)
                 part->toFront (false);
         }
+    coverColumn (columnParts);
+}
+
+void KeptHeaderStrip::coverColumn (const std::vector<juce::Component*>& columnParts)
+{
+    // Once the column has come in front of the masks that round it at home, they are drawn over it.
+    int frontmostPart = -1;
+    for (auto* part : columnParts)
+        frontmostPart = juce::jmax (frontmostPart, page->getIndexOfChildComponent (part));
+    juce::RectangleList<int> boxes;
+    for (auto* part : columnParts)
+        boxes.add (part->getBounds().withPosition (parts.at (part).home - column.getPosition()));
+    Cover::Masks masks;
+    auto behindThePart = false;
+    for (auto* child : page->getChildren())
+    {
+        // A mask wholly in the column moves with it.
+        if (dynamic_cast<WendraRoundRectangleMask*> (child) == nullptr || !child->isVisible() ||
+            std::find (columnParts.begin(), columnParts.end(), child) != columnParts.end())
+            continue;
+        const auto known = parts.find (child);
+        const auto home = known != parts.end() ? known->second.home : child->getPosition();
+        if (!column.intersects (child->getBounds().withPosition (home)))
+            continue;
+        masks.emplace_back (child, home - column.getPosition());
+        behindThePart = behindThePart || page->getIndexOfChildComponent (child) < frontmostPart;
+    }
+    columnCover->setBounds (columnGround->getBounds());
+    columnCover->setVisible (behindThePart);
+    columnCover->show (behindThePart ? std::move (masks) : Cover::Masks(), std::move (boxes));
+    if (behindThePart)
+        columnCover->toFront (false);
 }
 
 void KeptHeaderStrip::componentMovedOrResized (juce::Component& component, bool, bool)

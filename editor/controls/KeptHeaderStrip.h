@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <map>
+#include <vector>
 
 /** Keeps what a musician finds their way by in view as a page scrolls under the view: the strip
     along the page's top (its patch bar, and the page switches it holds) stays at the view's top as
@@ -10,8 +11,11 @@
     strip, or a column of page switches that runs down the page) stays at the view's left as it
     scrolls sideways, so every part of the page can be reached with them in view. Every child of the
     page that lies wholly inside the strip or the column moves with the view, in front of the rest,
-    over a ground the page paints as at its home: the column's in front of the strip's. The page lays
-    them out as ever; a child the page moves is taken at its new place. */
+    over a ground the page paints as at its home: the column's in front of the strip's. The masks
+    that round the corners of the column's boxes at home (`WendraRoundRectangleMask`, which reach
+    past the column and stay) are drawn again over the column where it lies now, so it draws whole
+    at every place. The page lays them out as ever; a child the page moves is taken at its new
+    place. */
 class KeptHeaderStrip : private juce::ComponentListener, private juce::AsyncUpdater
 {
 public:
@@ -29,8 +33,10 @@ public:
 
 private:
     class Ground;
+    class Cover;
 
     void apply();
+    void coverColumn (const std::vector<juce::Component*>& columnParts);
     void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
     void handleAsyncUpdate() override;
     void forget();
@@ -43,6 +49,7 @@ private:
 
     juce::Component::SafePointer<juce::Component> page;
     std::unique_ptr<Ground> stripGround, columnGround;
+    std::unique_ptr<Cover> columnCover;
     std::map<juce::Component*, Part> parts;
     juce::Rectangle<int> column;
     int height = 0;

@@ -2,6 +2,8 @@
 
 #include "editor/lookandfeel/NamedTypefaces.h"
 
+#include <array>
+
 /** Bars a musician sees: the track filled in the window's ground, the thumb inset in it. */
 class PageView::BarLook : public juce::LookAndFeel_V4
 {
@@ -107,16 +109,63 @@ private:
     bool holding = false;
 };
 
+/** Keeps a bar shown alone clear of the corner the two bars would share, where a plug-in's resizer
+    lies: the view makes a lone bar as long as the view, and this takes the corner's room back. */
+class PageView::CornerClearance : private juce::ComponentListener
+{
+public:
+    explicit CornerClearance (PageView& viewToWatch)
+        : view (viewToWatch)
+    {
+        for (auto* bar : bars())
+            bar->addComponentListener (this);
+    }
+
+    ~CornerClearance() override
+    {
+        for (auto* bar : bars())
+            bar->removeComponentListener (this);
+    }
+
+private:
+    std::array<juce::ScrollBar*, 2> bars() const
+    {
+        return { &view.getVerticalScrollBar(), &view.getHorizontalScrollBar() };
+    }
+
+    void clear()
+    {
+        auto& vertical = view.getVerticalScrollBar();
+        auto& horizontal = view.getHorizontalScrollBar();
+        if (vertical.isVisible() && !horizontal.isVisible())
+            shorten (vertical, vertical.getBounds().withHeight (view.getHeight() - barThickness));
+        if (horizontal.isVisible() && !vertical.isVisible())
+            shorten (horizontal, horizontal.getBounds().withWidth (view.getWidth() - barThickness));
+    }
+
+    static void shorten (juce::ScrollBar& bar, juce::Rectangle<int> clear)
+    {
+        if (bar.getBounds() != clear)
+            bar.setBounds (clear);
+    }
+
+    void componentMovedOrResized (juce::Component&, bool, bool) override { clear(); }
+    void componentVisibilityChanged (juce::Component&) override { clear(); }
+
+    PageView& view;
+};
+
 PageView::PageView()
     : barLook (std::make_unique<BarLook>())
     , wheelHold (std::make_unique<WheelHold>())
+    , cornerClearance (std::make_unique<CornerClearance> (*this))
 {
     setWantsKeyboardFocus (false);
     setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
     for (auto* bar : { &getVerticalScrollBar(), &getHorizontalScrollBar() })
         bar->setLookAndFeel (barLook.get());
     setScrollBarThickness (barThickness);
-    setScrolling (false);
+    setScrolling (false, false);
 }
 
 PageView::~PageView()
@@ -127,11 +176,11 @@ PageView::~PageView()
         bar->setLookAndFeel (nullptr);
 }
 
-void PageView::setScrolling (bool shouldScroll)
+void PageView::setScrolling (bool across, bool down)
 {
-    scrolling = shouldScroll;
+    scrolling = across || down;
     wheelHold->setHolding (scrolling);
-    setScrollBarsShown (scrolling, scrolling);
+    setScrollBarsShown (down, across);
     if (!scrolling)
         setViewPosition (0, 0);
 }

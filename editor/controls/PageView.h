@@ -18,8 +18,8 @@
     left that holds the patch's name (or the page switches) at the view's left (`keepHeaderStrip`).
 
     Its bars are drawn to be seen and hit: as wide as the framework's corner resizer, so their
-    corner square is where a plug-in's resizer lies, with a thumb that stands 3:1 and more from the
-    track around it. Keys and drags stay with the controls (a pen turning a dial does not move the
+    corner square is where a plug-in's resizer lies (a bar shown alone leaves that corner too), with a thumb that stands
+   3:1 and more from the track around it. Keys and drags stay with the controls (a pen turning a dial does not move the
     page). */
 class PageView : public juce::Viewport
 {
@@ -27,8 +27,9 @@ public:
     PageView();
     ~PageView() override;
 
-    /** Scrolls the page (bars shown where it is larger than the view) or shows it without. */
-    void setScrolling (bool shouldScroll);
+    /** Scrolls the page the ways given, with a bar each, or shows it without: a way the page does
+        not scroll has no bar to take room from the other. */
+    void setScrolling (bool across, bool down);
     bool isScrolling() const noexcept { return scrolling; }
 
     /** Keeps the viewed page's top `stripHeight` pixels at the top of the view and its `column` at
@@ -57,11 +58,13 @@ public:
 private:
     class BarLook;
     class WheelHold;
+    class CornerClearance;
 
     void handToControl (const juce::MouseEvent&, const juce::MouseWheelDetails&);
 
     std::unique_ptr<BarLook> barLook;
     std::unique_ptr<WheelHold> wheelHold;
+    std::unique_ptr<CornerClearance> cornerClearance;
     KeptHeaderStrip headerStrip;
     bool scrolling = false, handing = false;
 

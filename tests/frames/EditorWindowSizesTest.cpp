@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -101,14 +103,16 @@ juce::Slider* dialInView (PageView& view, juce::Component& frame, const WheelTak
 }
 
 /** In a page that scrolls: the wheel over a dial (or, where the view shows none, over whatever lies
-    in its middle) scrolls the page and leaves the dial's value, and a second turn goes on scrolling
-    over whatever then lies under the pointer; with Ctrl held the dial takes the wheel and the page
-    stays. The view reaches every edge of the frame. */
+    in its middle) scrolls the page (down, or across where it scrolls only that way) and leaves the
+    dial's value, and a second turn goes on scrolling over whatever then lies under the pointer;
+    with Ctrl held the dial takes the wheel and the page stays. The view reaches every edge of the
+    frame. */
 void expectThePageScrollsByItsWheel (PageView& view, juce::Component& frame, const WheelTakers& takers,
                                      const juce::String& where)
 {
-    ASSERT_TRUE (view.getVerticalScrollBar().isVisible()) << where;
-    ASSERT_TRUE (view.getHorizontalScrollBar().isVisible()) << where;
+    const auto down = view.getVerticalScrollBar().isVisible();
+    ASSERT_TRUE (down || view.getHorizontalScrollBar().isVisible()) << where;
+    const auto scrolledBy = [&view, down] { return down ? view.getViewPositionY() : view.getViewPositionX(); };
 
     view.setViewPosition (0, 0);
     auto* dial = dialInView (view, frame, takers);
@@ -118,19 +122,20 @@ void expectThePageScrollsByItsWheel (PageView& view, juce::Component& frame, con
                              : juce::Point<int> (view.getMaximumVisibleWidth(), view.getMaximumVisibleHeight()) / 2;
     const auto under = LayoutCheck::describe (*frame.getComponentAt (frame.getLocalPoint (&view, pointer)));
     turnWheelOver (view, pointer, 1.0f);
-    const auto scrolled = view.getViewPositionY();
+    const auto scrolled = scrolledBy();
     EXPECT_GT (scrolled, 0) << where << ": the wheel over " << under << " scrolls the page";
     turnWheelOver (view, pointer, 1.0f);
     const auto drawn = frame.getLocalBounds().transformedBy (frame.getTransform());
-    const auto atTheEnd = scrolled + view.getViewHeight() >= drawn.getBottom() - 1;
-    EXPECT_TRUE (view.getViewPositionY() > scrolled || atTheEnd) << where << ": the gesture goes on scrolling";
+    const auto atTheEnd = down ? scrolled + view.getViewHeight() >= drawn.getBottom() - 1
+                               : scrolled + view.getViewWidth() >= drawn.getRight() - 1;
+    EXPECT_TRUE (scrolledBy() > scrolled || atTheEnd) << where << ": the gesture goes on scrolling";
 
     if (dial != nullptr)
     {
         EXPECT_EQ (dial->getValue(), value) << where << ": the wheel that scrolls changes no sound";
         view.setViewPosition (0, 0);
         turnWheelOver (view, pointer, notchesThatTurn (*dial), juce::ModifierKeys::ctrlModifier);
-        EXPECT_EQ (view.getViewPositionY(), 0) << where << ": with Ctrl held the page stays";
+        EXPECT_EQ (scrolledBy(), 0) << where << ": with Ctrl held the page stays";
         EXPECT_NE (dial->getValue(), value) << where << ": with Ctrl held " << under << " takes the wheel";
         dial->setValue (value, juce::sendNotificationSync);
     }
@@ -141,6 +146,90 @@ void expectThePageScrollsByItsWheel (PageView& view, juce::Component& frame, con
         << where << ": the view reaches the right";
     EXPECT_LE (std::abs (view.getViewArea().getBottom() - drawn.getBottom()), 1)
         << where << ": the view reaches the bottom";
+    view.setViewPosition (0, 0);
+}
+
+/** A bar shows only the way the page cannot fit: there the page is laid out at its floor (it can
+    be no smaller) and drawn larger than the room the bars leave. A way with no bar shows the page
+    whole, so no bar lies over a part of it there is no scrolling to. */
+void expectABarOnlyWhereThePageCannotFit (PageView& view, juce::Component& frame, juce::Rectangle<int> floor,
+                                          const juce::String& where)
+{
+    const auto drawn = frame.getLocalBounds().transformedBy (frame.getTransform());
+    for (const auto down : { true, false })
+    {
+        const auto way = down ? " down" : " across";
+        const auto laidOut = down ? frame.getHeight() : frame.getWidth();
+        const auto drawnExtent = down ? drawn.getHeight() : drawn.getWidth();
+        const auto room = down ? view.getViewHeight() : view.getViewWidth();
+        if ((down ? view.getVerticalScrollBar() : view.getHorizontalScrollBar()).isVisible())
+        {
+            EXPECT_EQ (laidOut, down ? floor.getHeight() : floor.getWidth())
+                << where << ": the page scrolls" << way << " only at its floor that way, laid out " << laidOut
+                << " px where the bars leave " << room;
+            EXPECT_GT (drawnExtent, room) << where << ": a bar" << way << " has something to scroll";
+        }
+        else
+            EXPECT_LE (drawnExtent, room + 1)
+                << where << ": the page is whole" << way << ", drawn " << drawnExtent << " px in " << room;
+    }
+}
+
+/** The controls the frame shows (not the panels that hold them, nor the rows of a list that scrolls
+    in its own view). */
+std::vector<juce::Component*> controlsOf (juce::Component& parent)
+{
+    std::vector<juce::Component*> found;
+    for (auto* child : parent.getChildren())
+    {
+        if (!child->isVisible() || child->getBounds().isEmpty() || dynamic_cast<juce::Viewport*> (child) != nullptr)
+            continue;
+        if (dynamic_cast<juce::Button*> (child) != nullptr || dynamic_cast<juce::Slider*> (child) != nullptr ||
+            dynamic_cast<juce::ComboBox*> (child) != nullptr || dynamic_cast<juce::Label*> (child) != nullptr ||
+            dynamic_cast<juce::TextEditor*> (child) != nullptr)
+            found.push_back (child);
+        else
+        {
+            const auto inside = controlsOf (*child);
+            found.insert (found.end(), inside.begin(), inside.end());
+        }
+    }
+    return found;
+}
+
+/** Every control the page shows can be brought whole into the view, clear of its scroll bars:
+    scrolled to lie in the middle of the view (as far as the page lets it), no part of it is under
+    a bar or past the view's edge (but the pixel the scaled page's edge may round past its reach). */
+void expectNoControlOnlyUnderABar (PageView& view, juce::Component& frame, const juce::String& where)
+{
+    const juce::Rectangle<int> room (view.getViewWidth(), view.getViewHeight());
+    std::map<std::pair<int, int>, std::vector<juce::Component*>> byPlace;
+    for (auto* control : controlsOf (frame))
+    {
+        view.setViewPosition (0, 0);
+        const auto atHome = view.getLocalArea (control, control->getLocalBounds());
+        if (atHome.getWidth() > room.getWidth() || atHome.getHeight() > room.getHeight())
+            continue;
+        const auto middle = atHome.getCentre() - room.getCentre();
+        byPlace[{ middle.x, middle.y }].push_back (control);
+    }
+    for (const auto& [place, controls] : byPlace)
+    {
+        view.setViewPosition (place.first, place.second);
+        for (auto* control : controls)
+        {
+            const auto shown = view.getLocalArea (control, control->getLocalBounds());
+            for (auto* bar : { &view.getVerticalScrollBar(), &view.getHorizontalScrollBar() })
+                EXPECT_FALSE (bar->isVisible() && bar->getBounds().intersects (shown.reduced (1)))
+                    << where << " scrolled to " << view.getViewPosition().toString() << ": "
+                    << LayoutCheck::describe (*control) << " at " << shown.toString() << " lies under the bar at "
+                    << bar->getBounds().toString();
+            EXPECT_TRUE (room.expanded (1).contains (shown))
+                << where << " scrolled to " << view.getViewPosition().toString() << ": "
+                << LayoutCheck::describe (*control) << " at " << shown.toString() << " is whole in the view "
+                << room.toString();
+        }
+    }
     view.setViewPosition (0, 0);
 }
 
@@ -161,6 +250,8 @@ void expectBarsSeenAndClearOfTheResizer (PageView& view, const juce::String& whe
     const auto picture = snapshotOf (window);
     for (auto* bar : { &view.getVerticalScrollBar(), &view.getHorizontalScrollBar() })
     {
+        if (!bar->isVisible())
+            continue;
         const auto vertical = bar->isVertical();
         const auto onWindow = window.getLocalArea (bar, bar->getLocalBounds());
         EXPECT_GE (vertical ? onWindow.getWidth() : onWindow.getHeight(), 12) << where << ": a bar wide enough to hit";
@@ -411,6 +502,42 @@ void expectTheDialTakesTheWheel (PageView& view, juce::Component& frame, const W
     dial->setValue (value, juce::sendNotificationSync);
     movePointerAway (view);
 }
+/** What the walk found at each family and window size (the scale, whether the page scrolls, its
+    smallest text as drawn), printed as one table for the figures the layout is judged by. */
+class WalkFigures
+{
+public:
+    void note (const juce::String& family, int width, int height, const juce::String& found)
+    {
+        const auto size = juce::String (width) + "x" + juce::String (height);
+        // The largest window first, then in the walk's order.
+        if (!sizes.contains (size))
+            sizes.insert (width > widest ? 0 : sizes.size(), size);
+        widest = juce::jmax (widest, width);
+        families.addIfNotAlreadyThere (family);
+        cells[family + " " + size] = found;
+    }
+
+    void print() const
+    {
+        juce::String table = "| family | " + sizes.joinIntoString (" | ") + " |\n|---|";
+        for (int i = 0; i < sizes.size(); ++i)
+            table << "---|";
+        for (const auto& family : families)
+        {
+            table << "\n| " << family << " |";
+            for (const auto& size : sizes)
+                table << " " << cells.at (family + " " + size) << " |";
+        }
+        std::cout << "Scale, scrolling and smallest text as drawn, px:\n" << table << std::endl;
+    }
+
+private:
+    juce::StringArray sizes, families;
+    std::map<juce::String, juce::String> cells;
+    int widest = 0;
+};
+
 /** A family's instrument and the patch it reports as the editor opens, with what shows it arrived. */
 struct FamilyWithPatch
 {
@@ -477,6 +604,7 @@ std::vector<FamilyWithPatch> familiesWithPatches()
 
 TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextAtEverySize)
 {
+    WalkFigures figures;
     for (const auto& [modelId, family, patch, arrived] : familiesWithPatches())
     {
         PluginEditorRig plugin;
@@ -494,6 +622,10 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
                                              { 1152, 648 },
                                              { 1080, 608 },
                                              { 720, 405 },
+                                             // A wide, low window and a narrow, tall one: pages that
+                                             // scroll one way only.
+                                             { 1280, 600 },
+                                             { 960, 720 },
                                              { 1920, 1080 } })
         {
             editor.setSize (width, height);
@@ -514,10 +646,12 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
             EXPECT_TRUE (fit.layout.getWidth() >= floor.getWidth() && fit.layout.getHeight() >= floor.getHeight())
                 << where << ": the frame is laid out at least at its readable floor";
             if (width == 1227 || width == 1152)
-                EXPECT_FALSE (fit.scrolls) << where << ": a laptop's window shows the whole page";
-            EXPECT_EQ (pageView.isScrolling(), fit.scrolls) << where;
-            if (fit.scrolls)
+                EXPECT_FALSE (fit.scrolls()) << where << ": a laptop's window shows the whole page";
+            EXPECT_EQ (pageView.isScrolling(), fit.scrolls()) << where;
+            if (fit.scrolls())
             {
+                expectABarOnlyWhereThePageCannotFit (pageView, frame, floor, where);
+                expectNoControlOnlyUnderABar (pageView, frame, where);
                 expectThePageScrollsByItsWheel (pageView, frame, wheelTakers, where);
                 expectBarsSeenAndClearOfTheResizer (pageView, where);
             }
@@ -541,7 +675,16 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
             LayoutCheck::Rules rules;
             rules.where = where;
             rules.smallestText = fit.scale < 1.0f ? smallestScaledText : LayoutCheck::smallestReadableText;
+            auto smallestDrawn = std::numeric_limits<float>::max();
+            rules.smallestDrawn = &smallestDrawn;
             LayoutCheck::expectSoundLayout (frame, rules);
+            figures.note (family, width, height,
+                          juce::String (fit.scale, 3) + ", " +
+                              (fit.scrollsAcross && fit.scrollsDown ? "scrolls"
+                               : fit.scrollsAcross                  ? "scrolls across"
+                               : fit.scrollsDown                    ? "scrolls down"
+                                                                    : "whole") +
+                              ", " + juce::String (smallestDrawn, 1));
             Pictures::writeForReview (snapshotOf (editor), "vaz_editor_windows",
                                       where.replace (" editor ", "_").replaceCharacter (' ', '_').toLowerCase());
             const ShownParts shown (frame);
@@ -549,5 +692,91 @@ TEST (EditorWindowSizes, EveryFamilysFrameShowsTheFullLayoutWithItsSmallestTextA
                 shownAtFullSize.emplace (shown);
             shown.expectAllOf (*shownAtFullSize, where, "1440x810");
         }
+    }
+    figures.print();
+}
+
+namespace
+{
+/** The pixels of `drawn` that none of the pixels of `fresh` at or beside them comes near (a pixel's
+    shift, as the scaled page may round its kept column's place): where the two pictures differ. */
+int pixelsApart (const juce::Image& fresh, const juce::Image& drawn)
+{
+    int apart = 0;
+    for (int y = 0; y < drawn.getHeight(); ++y)
+        for (int x = 0; x < drawn.getWidth(); ++x)
+        {
+            const auto pixel = drawn.getPixelAt (x, y);
+            auto near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    if (juce::isPositiveAndBelow (x + dx, fresh.getWidth()) &&
+                        juce::isPositiveAndBelow (y + dy, fresh.getHeight()))
+                        near = coloursClose (pixel, fresh.getPixelAt (x + dx, y + dy), 12);
+            apart += near ? 0 : 1;
+        }
+    return apart;
+}
+} // namespace
+
+TEST (EditorWindowSizes, TheKeptPatchNameDrawsWholeWhereverThePageScrolls)
+{
+    for (const auto& [modelId, family, patch, arrived] : familiesWithPatches())
+    {
+        PluginEditorRig plugin;
+        ASSERT_TRUE (plugin.start (modelId)) << family;
+        plugin.fromInstrument (patch);
+        ASSERT_TRUE (pumpMessagesUntil ([&plugin, &arrived = arrived] { return arrived (plugin); })) << family;
+        auto& editor = *plugin.host.getEditor();
+        editor.setSize (720, 405);
+        pumpPendingMessages();
+        auto* tab = plugin.host.shownTab();
+        ASSERT_NE (tab, nullptr) << family;
+        auto* frame = dynamic_cast<EditorFrame*> (tab->getContent());
+        ASSERT_NE (frame, nullptr) << family;
+        // The column that holds the patch's number and name in boxes its page rounds.
+        const auto column = frame->getKeptColumn();
+        const auto patchParts = pageSwitchesOf (*tab->getContent()).patch;
+        if (column.isEmpty() || patchParts.empty())
+            continue;
+        auto& view = tab->getPageView();
+        ASSERT_TRUE (view.isScrolling()) << family;
+
+        // The column's boxes as the page draws them where it has never scrolled.
+        view.setViewPosition (0, 0);
+        movePointerAway (view);
+        juce::Rectangle<int> boxes;
+        for (auto* child : tab->getContent()->getChildren())
+            if (child->isVisible() && !child->getBounds().isEmpty() && column.contains (child->getBounds()))
+                boxes = boxes.getUnion (child->getBounds());
+        // Inside their outer pixels, which the scaled page shares with what lies beside them.
+        const auto area = view.getLocalArea (tab->getContent(), boxes)
+                              .getIntersection ({ view.getViewWidth(), view.getViewHeight() })
+                              .reduced (1);
+        const auto fresh = view.createComponentSnapshot (area, true, 1.0f);
+
+        const auto drawn = tab->getContent()->getLocalBounds().transformedBy (tab->getContent()->getTransform());
+        const juce::Point<int> furthest (drawn.getRight() - view.getViewWidth(),
+                                         drawn.getBottom() - view.getViewHeight());
+        std::vector<juce::Point<int>> places { { furthest.x, 0 }, { furthest.x / 2, 0 } };
+        // A column in the strip stays at the top as the page scrolls down too.
+        if (column.getBottom() <= frame->getHeaderStripHeight())
+            places.insert (places.end(), { furthest, { 0, furthest.y } });
+        places.push_back ({ 0, 0 });
+        for (const auto place : places)
+        {
+            view.setViewPosition (place);
+            pumpPendingMessages();
+            const auto shown = view.createComponentSnapshot (area, true, 1.0f);
+            const auto where = juce::String (family) + " 720x405 scrolled to " + view.getViewPosition().toString();
+            EXPECT_LE (pixelsApart (fresh, shown), 2)
+                << where << ": the kept column's boxes " << area.toString() << " draw as where they never scrolled";
+            Pictures::writeForReview (shown, "vaz_editor_windows",
+                                      juce::String (family).replaceCharacter (' ', '_').toLowerCase() +
+                                          "_kept_column_at_" + juce::String (place.x) + "_" + juce::String (place.y));
+        }
+        Pictures::writeForReview (fresh, "vaz_editor_windows",
+                                  juce::String (family).replaceCharacter (' ', '_').toLowerCase() +
+                                      "_kept_column_fresh");
     }
 }

@@ -531,6 +531,8 @@ private:
             fault ("text shortened to \"...\": " + placed (component));
         if (smallest < rules.smallestText - 0.05f)
             fault ("text of " + juce::String (smallest, 1) + " px: " + placed (component));
+        if (rules.smallestDrawn != nullptr)
+            *rules.smallestDrawn = juce::jmin (*rules.smallestDrawn, smallest);
         checkTextReads (component, ink, inked);
         checkTextsApart (component, context.glyphs);
         dialValueSizes.note (component, smallest);

@@ -47,6 +47,9 @@ struct Rules
     /** The smallest text height in pixels. */
     float smallestText = smallestReadableText;
     std::vector<Allowance> meant = layoutsMeanIt();
+    /** Where given, lowered to the height of the smallest text the page draws, in pixels as drawn
+        (for the figures a walk reports). */
+    float* smallestDrawn = nullptr;
 };
 
 /** "Slider 'Cutoff' \"64\"": the class, the component's name (or id) and its text, if any. */
