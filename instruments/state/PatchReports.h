@@ -225,9 +225,11 @@ private:
     template <typename HandOver>
     auto readName (const AnswerGate::Readings& readings, int bank, int slot, int messageType, HandOver&& handOver)
     {
-        // The instrument answers in the order it is asked: a list's name of the slot a fetch asked
-        // after it (the same bytes as that fetch's name) is the list's.
-        const auto match = gate.matchOldest (readings, messageType);
+        // A list asked in slot order that waits for this very slot takes it before a fetch of the
+        // slot does: the fetch still meets its dump, and the list would lose the rest of its names.
+        const auto listFirst = gate.ledger().awaitsNextInOrder (readings[1].answer);
+        const auto match =
+            gate.matchOf (listFirst ? AnswerGate::Readings { readings[1], readings[0] } : readings, messageType);
         readAListsName = match.belongsToAPage() && match.met (OwedAnswers::Kind::patchNames);
         if (gate.settled (match.owner, handOver))
             return Last::otherName;
