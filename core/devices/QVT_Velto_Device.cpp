@@ -378,7 +378,12 @@ void QVT_Velto_Device::valueTreePropertyChanged (juce::ValueTree& tree, const ju
     // instrument hears the update alone: a bootloader takes any message in the model's frame for
     // firmware, and the editors are hidden behind the update panel.
     if (tree == updaterTree && property == QVT_Tree_Ids::state)
+    {
+        const auto wasUpdating = isClosedToOthers();
         closeToOthers (tree[property].toString() != "Waiting");
+        if (wasUpdating && !isClosedToOthers())
+            updateEnded();
+    }
 
     if (!tree.hasType (QVT_Tree_Ids::discovery))
         return;

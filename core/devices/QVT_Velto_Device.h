@@ -77,6 +77,10 @@ public:
     /** The updater's way to the instrument: sent only while "Updating". */
     void sendToDevice (const juce::MidiMessage& message) override;
 
+    /** An update ended: the instrument, restarted, answers nothing asked of it before or during the
+        update (what was asked during it never reached it). */
+    virtual void updateEnded() {}
+
     QVTV2_Value_IO& getValueIO() { return *valueIO; }
 
 protected:

@@ -109,6 +109,13 @@ void MidiDevice::send (const juce::MidiMessage& message)
         mappingPort.send (outgoing, &port);
 }
 
+void MidiDevice::instrumentRestarted()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    if (auto* ledger = state != nullptr ? state->owedAnswers() : nullptr)
+        ledger->instrumentRestarted();
+}
+
 void MidiDevice::routeSysExToState (juce::MidiMessage message)
 {
     JUCE_ASSERT_MESSAGE_THREAD

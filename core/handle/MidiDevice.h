@@ -63,6 +63,10 @@ public:
     /** Message thread: one message the device's bus carried to this handle. */
     void handleIncoming (juce::MidiMessage message);
 
+    /** Message thread. The instrument restarted (an update ended): its state object's ledger owes
+        nothing it asked before (`OwedAnswers::instrumentRestarted`). */
+    void instrumentRestarted();
+
     /** Message thread. Feeds a SysEx message to the state object as if the instrument had sent it;
         only when the message's model byte is this handle's model and the state object exists. */
     void routeSysExToState (juce::MidiMessage message);

@@ -328,6 +328,20 @@ bool OwedAnswers::owesAnything()
     return !entries.empty();
 }
 
+void OwedAnswers::instrumentRestarted()
+{
+    std::vector<std::function<void()>> toSend;
+    for (auto& e : std::exchange (entries, {}))
+        if (e.ifUnanswered)
+            toSend.push_back (std::move (e.ifUnanswered));
+    ended.clear();
+    lastEcho = {};
+    firstEchoEndsMs = std::numeric_limits<double>::infinity();
+    restIfNothingIsOwed();
+    for (auto& send : toSend)
+        send();
+}
+
 void OwedAnswers::withdrawAllOf (int askerId)
 {
     for (auto& e : entries)

@@ -198,6 +198,11 @@ public:
     /** True while a list asked in slot order (`askInOrder`) waits for `answer`'s slot next. */
     bool awaitsNextInOrder (Question answer);
 
+    /** The instrument restarted: it answers nothing asked of it before, late or twice. Every open
+        question ends unanswered now (running what each must send), and no record of an ended one
+        is kept to take a copy or late answer by. */
+    void instrumentRestarted();
+
     using InOrder = OwedListOrder;
 
     /** For the diagnostics of the tests: the open entries, oldest first. */

@@ -48,6 +48,7 @@ protected:
     /** While closed, what others send (`sendFromOthers`) no longer reaches the instrument; what the
         device sends itself still does. */
     void closeToOthers (bool closed) { closedToOthers = closed; }
+    bool isClosedToOthers() const { return closedToOthers; }
 
     /** The device's own port on its bus, which feeds the send thread. */
     QVT_Midi_Network::Port& getPort() { return port; }

@@ -56,4 +56,6 @@ public:
         ModelDevice::resetToBuiltState();
         renewMidiDevice();
     }
+
+    void updateEnded() override { getMidiDevice().instrumentRestarted(); }
 };

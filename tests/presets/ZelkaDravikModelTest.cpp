@@ -696,6 +696,38 @@ TEST (LibrarianModel, ASequenceAnsweredForAnotherSlotAfterTheInstrumentsOwnIsThe
     EXPECT_FALSE (run.failed()) << run.report();
 }
 
+TEST (LibrarianModel, TheSequenceTheZelkaReportsAfterAnUpdateIsCurrentThoughAFetchOfItsSlotWentUnansweredJustBefore)
+{
+    // The fetch's answer stops halfway as the instrument reboots into its bootloader; back on its
+    // new firmware, it reports its own sequence of that slot before the fetch's late answer could
+    // have come.
+    ZelkaDravikFamily family;
+    ASSERT_TRUE (family.start());
+    ModelRun run (1);
+    family.begin (run);
+    dynamic_cast<ZelkaDravikFrame*> (family.plugin->host.shownTab()->getContent())
+        ->showMainPage (ZelkaDravikControls::presetManager);
+    auto* page = family.page();
+    ASSERT_NE (page, nullptr);
+    family.styles.set (AnswerStyles::Style::inParts);
+    family.exportFolder (sequencePreset).createDirectory();
+    page->exportPresets (sequencePreset, { page->getPresetList().getBank (sequencePreset, 0)->itemAt (24) },
+                         family.exportFolder (sequencePreset));
+    clickOn (*page->getTransfer().getProgressPopup()->getButton (QVT_Loading_Popup::yesButton));
+    family.settle();
+
+    family.anUpdateBegins (run);
+    for (int waited = 0; family.instrumentUpdating (run) && waited < 40000; waited += 50)
+        family.passTime (50);
+    ASSERT_FALSE (run.failed()) << run.report();
+
+    std::vector<juce::uint8> notes (3073, 7), settings (532, 9);
+    family.plugin->fromInstrument (SimulatedDumps::zelkaDravikSequence (zelka8, 24, notes, settings, 11));
+    family.settle();
+    EXPECT_TRUE (family.state().sequenceNotes == juce::Array<juce::uint8> (notes.data(), (int) notes.size()))
+        << "the current sequence is slot " << family.state().sequenceSlot;
+}
+
 TEST (LibrarianModel, ZelkaDravikRunsKeepTheInstrumentsOwnState)
 {
     ZelkaDravikFamily family;
