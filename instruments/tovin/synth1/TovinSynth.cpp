@@ -88,6 +88,7 @@ void TovinSynth::handleSysEx (juce::MidiMessage message)
         dumpBefore = std::exchange (lastDump, {});
     // The ledger keeps an answer's bytes: a list's copy is told from the instrument's own name by them.
     const auto read = answers.reading (message);
+    answers.ledger().messageArrives(); // a neighbour asking twice about this message is answered alike
 
     for (const auto& row : rows)
         if (row.type == type)
@@ -235,6 +236,12 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     // A list comes sixteen names long and ends with its last name. A store's echo names no slot:
     // it takes only a name no fetch or list awaits, so a gone page's store leaves a list its names.
     const auto type = data[QVT_Received_Sysex::typeOffset];
+    // A name with no dump before it that a list another instance on this instrument asked for
+    // awaits, and no list here, is that list's, not the fetch's here: its answer brings its dump.
+    const OwedAnswers::Question listed { OwedAnswers::Kind::patchNames, OwedAnswers::any, number };
+    if (!followsItsDump && fetch != nullptr && !answers.ledger().awaitsNextInOrder (listed) &&
+        answers.isAskedElsewhere (listed, type))
+        return;
     const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, number };
     auto match = followsItsDump ? answers.matchOf ({ { single } }, type)
                                 : answers.matchOldest ({ { single },

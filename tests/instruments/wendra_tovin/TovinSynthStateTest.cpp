@@ -186,6 +186,38 @@ TEST (TovinSynthState, NameRepliesNameTheCurrentPatchOrWalkATransfer)
     EXPECT_EQ (r.state->patchName, "Pad");
 }
 
+TEST (TovinSynthState, ABankFetchLeavesTheNamesOfAListAnotherInstanceAskedToThatList)
+{
+    // Two instances on the instrument: one fetches the bank, the other asks for the list of names
+    // as the fetch asks its second preset, and the instrument answers the list first.
+    for (const auto fetcherReadsFirst : { true, false })
+    {
+        SCOPED_TRACE (fetcherReadsFirst ? "the fetcher reads first" : "the list's asker reads first");
+        TovinRig r;
+        auto& other = r.openAnotherInstance();
+        auto* fetcher = fetcherReadsFirst ? r.state : other.state;
+        auto* lister = fetcherReadsFirst ? other.state : r.state;
+        RecordedFetch fetch;
+        fetcher->startBankTransfer (2, 0, fetch);
+        ASSERT_TRUE (r.play ({ tovinPatchDump (0, values (32, 0)), tovinName (0, "P0") }));
+
+        OwedAnswers::Asker list (*lister->owedAnswers());
+        list.askInOrder ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, 0 }, 15, 2000.0);
+        std::vector<juce::MidiMessage> answers;
+        for (int number = 0; number < 16; ++number)
+            answers.push_back (tovinName (number, "N" + std::to_string (number)));
+        answers.push_back (tovinPatchDump (1, values (32, 1)));
+        answers.push_back (tovinName (1, "P1"));
+        ASSERT_TRUE (r.play (answers));
+
+        EXPECT_EQ (fetch.fetched, (std::vector<std::pair<int, juce::String>> { { 0, "P0" }, { 1, "P1" } }));
+        const auto& kept = fetcher->getTransferDump (1);
+        EXPECT_EQ (std::vector<int> (kept.begin(), kept.end()), values (32, 1))
+            << "the fetch lost the second preset's values";
+        EXPECT_FALSE (list.awaits (OwedAnswers::Kind::patchNames)) << "the list missed names";
+    }
+}
+
 TEST (TovinSynthState, APresetsNameGoesWithItsDumpWhateverReportsComeBetween)
 {
     // A closed page's store still awaits its echo, which takes a lone name.
