@@ -114,6 +114,14 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
         now = { Last::heldDump, bank, slot };
         return false;
     }
+    // So does one another instance on the instrument awaits, whose name this one may never have
+    // read (it opened since): that dump, behind no name of its place, is held the same way.
+    if (ownDumps == OwnDumps::nameTheirPlace && !justBefore.isANameOf (bank, slot) &&
+        gate.isAskedElsewhere (patch, messageType))
+    {
+        now = { Last::heldDump, bank, slot };
+        return false;
+    }
 
     if (ownDumps == OwnDumps::nameNoPlace)
     {

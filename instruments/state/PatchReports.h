@@ -41,6 +41,8 @@
       where two names of a place came (this page's fetch and another program's) and one dump, a
       later dump of that place behind no new name of its place is held like the one after a list
       name, its own name after it showing it the musician's pick, anything else that answer's rest.
+      So is one whose place another instance on the instrument still awaits (where the instrument's
+      own dump names its place): this instance may have opened after that answer's name.
     - Else a dump that follows no name of its place is the instrument's own report, even where a
       page fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
