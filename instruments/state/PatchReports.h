@@ -4,6 +4,7 @@
 #include "instruments/state/ListNameRun.h"
 
 #include <functional>
+#include <vector>
 
 /** Whose a patch dump or patch name is, for an instrument that reports the patch it plays as its
     dump and then its name, and answers a fetch with the name and then the dump.
@@ -209,6 +210,7 @@ private:
     void owesDump (int bank, int slot);
     /** True when a dump of `bank` and `slot` is one an answer's name still owed: it is paid. */
     bool paysOwedDump (int bank, int slot);
+    void forgetPaidOrLateDumps (double nowMs);
     /** The name current before the one just taken is current again, and the dump before it too. */
     void takeBack (bool alsoTheDump);
 
@@ -279,14 +281,14 @@ private:
     ListNameRun listRun { gate.clock(), lateWithinMs };
     /** Set by `readName`: the name met a list question, here or elsewhere. */
     bool readAListsName = false;
-    /** The dumps still owed by the answers their names opened at one place (each name opens one,
-        each dump of the place pays one), until `lateWithinMs` after the last of those names. */
+    /** The dumps still owed by the answers their names opened, at each place (each name opens
+        one, each dump of the place pays one), until `lateWithinMs` after the last of its names. */
     struct OwedDumps
     {
         int bank = -1, slot = -1, count = 0;
         double sinceMs = 0;
     };
-    OwedDumps owedDumps;
+    std::vector<OwedDumps> owedDumps;
     /** The messages of the current patch's name and of the one current before it. */
     OwedAnswers::Bytes currentName, formerName;
 };

@@ -143,6 +143,41 @@ TEST (PatchReports, TheDumpAFetchAnsweredTwiceByNameStillOwesIsNoReportButThePic
     }
 }
 
+TEST (PatchReports, TheDumpAFetchStillOwesIsNoReportAfterAnotherProgramFetchedAnotherSlot)
+{
+    // The page's fetch of bank 0 slot 3 came in parts, its name first; another program fetched
+    // slot 4, and the musician picked bank 5 slot 4 before the fetch's dump came late.
+    for (const auto* family : { &wendra, &tovinSynth2 })
+        for (const auto& after : afterTheFetch)
+        {
+            SCOPED_TRACE (juce::String (family == &wendra ? "Wendra: " : "synth 2.0: ") + after.what);
+            const auto check = [&] (auto& rig)
+            {
+                OwedAnswers::Asker page (*rig.state->owedAnswers());
+                page.ask ({ Kind::patch, 0, 3 }, 2000.0);
+                rig.deliver (family->name (0, 3, "Asked"));
+                rig.deliver ({ family->name (0, 4, "Other"), family->dump (0, 4, 2) });
+                rig.deliver ({ family->dump (5, 4, 7), family->name (5, 4, "Own") });
+                rig.rig.clock.advance (2500.0);
+                rig.deliver (after.messages (*family));
+
+                EXPECT_EQ (rig.state->patchImage[0], after.image);
+                EXPECT_EQ (rig.state->patchName, after.name);
+                EXPECT_EQ (rig.state->patchBank, after.bank);
+            };
+            if (family == &wendra)
+            {
+                StateRig<Wendra> rig (family->modelId);
+                check (rig);
+            }
+            else
+            {
+                StateRig<TovinSynth2> rig (family->modelId);
+                check (rig);
+            }
+        }
+}
+
 TEST (PatchReports, AZelkaPatchTheMusicianPicksIsCurrentWhateverComesBetweenItsDumpAndItsName)
 {
     // The instrument's own dump names no place; the page fetches another slot, so the dump is held
