@@ -39,17 +39,34 @@ void PatchReports::step()
 void PatchReports::owesDump (int bank, int slot)
 {
     const auto at = gate.clock().nowMs();
-    const auto samePlace = owedDumps.bank == bank && owedDumps.slot == slot && at - owedDumps.sinceMs <= lateWithinMs;
-    owedDumps = { bank, slot, samePlace ? owedDumps.count + 1 : 1, at };
+    forgetPaidOrLateDumps (at);
+    const auto place = std::find_if (owedDumps.begin(), owedDumps.end(),
+                                     [&] (const OwedDumps& o) { return o.bank == bank && o.slot == slot; });
+    if (place == owedDumps.end())
+        owedDumps.push_back ({ bank, slot, 1, at });
+    else
+        *place = { bank, slot, place->count + 1, at };
 }
 
 bool PatchReports::paysOwedDump (int bank, int slot)
 {
-    if (ownDumps != OwnDumps::nameTheirPlace || owedDumps.bank != bank || owedDumps.slot != slot ||
-        owedDumps.count == 0 || gate.clock().nowMs() - owedDumps.sinceMs > lateWithinMs)
+    if (ownDumps != OwnDumps::nameTheirPlace)
         return false;
-    --owedDumps.count;
+    forgetPaidOrLateDumps (gate.clock().nowMs());
+    const auto place = std::find_if (owedDumps.begin(), owedDumps.end(),
+                                     [&] (const OwedDumps& o) { return o.bank == bank && o.slot == slot; });
+    if (place == owedDumps.end())
+        return false;
+    --place->count;
     return true;
+}
+
+void PatchReports::forgetPaidOrLateDumps (double nowMs)
+{
+    owedDumps.erase (std::remove_if (owedDumps.begin(), owedDumps.end(),
+                                     [&] (const OwedDumps& o)
+                                     { return o.count == 0 || nowMs - o.sinceMs > lateWithinMs; }),
+                     owedDumps.end());
 }
 
 bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedByAnAnswer)
@@ -110,6 +127,14 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
     // dump: another program's fetch beside this one). Late and behind no new name of its place,
     // that dump is held: its name after it shows it the musician's pick, anything else the rest.
     if (owedByAnAnswer && !justBefore.isANameOf (bank, slot))
+    {
+        now = { Last::heldDump, bank, slot };
+        return false;
+    }
+    // So does one another instance on the instrument awaits, whose name this one may never have
+    // read (it opened since): that dump, behind no name of its place, is held the same way.
+    if (ownDumps == OwnDumps::nameTheirPlace && !justBefore.isANameOf (bank, slot) &&
+        gate.isAskedElsewhere (patch, messageType))
     {
         now = { Last::heldDump, bank, slot };
         return false;

@@ -4,6 +4,7 @@
 #include "instruments/state/ListNameRun.h"
 
 #include <functional>
+#include <vector>
 
 /** Whose a patch dump or patch name is, for an instrument that reports the patch it plays as its
     dump and then its name, and answers a fetch with the name and then the dump.
@@ -41,6 +42,8 @@
       where two names of a place came (this page's fetch and another program's) and one dump, a
       later dump of that place behind no new name of its place is held like the one after a list
       name, its own name after it showing it the musician's pick, anything else that answer's rest.
+      So is one whose place another instance on the instrument still awaits (where the instrument's
+      own dump names its place): this instance may have opened after that answer's name.
     - Else a dump that follows no name of its place is the instrument's own report, even where a
       page fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
@@ -217,6 +220,7 @@ private:
     void owesDump (int bank, int slot);
     /** True when a dump of `bank` and `slot` is one an answer's name still owed: it is paid. */
     bool paysOwedDump (int bank, int slot);
+    void forgetPaidOrLateDumps (double nowMs);
     /** The name current before the one just taken is current again, and the dump before it too. */
     void takeBack (bool alsoTheDump);
 
@@ -291,14 +295,14 @@ private:
     ListNameRun listRun { gate.clock(), lateWithinMs };
     /** Set by `readName`: the name met a list question, here or elsewhere. */
     bool readAListsName = false;
-    /** The dumps still owed by the answers their names opened at one place (each name opens one,
-        each dump of the place pays one), until `lateWithinMs` after the last of those names. */
+    /** The dumps still owed by the answers their names opened, at each place (each name opens
+        one, each dump of the place pays one), until `lateWithinMs` after the last of its names. */
     struct OwedDumps
     {
         int bank = -1, slot = -1, count = 0;
         double sinceMs = 0;
     };
-    OwedDumps owedDumps;
+    std::vector<OwedDumps> owedDumps;
     /** The messages of the current patch's name and of the one current before it. */
     OwedAnswers::Bytes currentName, formerName;
 };

@@ -237,8 +237,10 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     // it takes only a name no fetch or list awaits, so a gone page's store leaves a list its names.
     const auto type = data[QVT_Received_Sysex::typeOffset];
     // A name with no dump before it that a list another instance on this instrument asked for
-    // awaits is that list's, even while a fetch here awaits that preset: its answer brings its dump.
-    if (!followsItsDump && answers.isAskedElsewhere ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, type))
+    // awaits, and no list here, is that list's, not the fetch's here: its answer brings its dump.
+    const OwedAnswers::Question listed { OwedAnswers::Kind::patchNames, OwedAnswers::any, number };
+    if (!followsItsDump && fetch != nullptr && !answers.ledger().awaitsNextInOrder (listed) &&
+        answers.isAskedElsewhere (listed, type))
         return;
     const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, number };
     auto match = followsItsDump ? answers.matchOf ({ { single } }, type)

@@ -143,6 +143,41 @@ TEST (PatchReports, TheDumpAFetchAnsweredTwiceByNameStillOwesIsNoReportButThePic
     }
 }
 
+TEST (PatchReports, TheDumpAFetchStillOwesIsNoReportAfterAnotherProgramFetchedAnotherSlot)
+{
+    // The page's fetch of bank 0 slot 3 came in parts, its name first; another program fetched
+    // slot 4, and the musician picked bank 5 slot 4 before the fetch's dump came late.
+    for (const auto* family : { &wendra, &tovinSynth2 })
+        for (const auto& after : afterTheFetch)
+        {
+            SCOPED_TRACE (juce::String (family == &wendra ? "Wendra: " : "synth 2.0: ") + after.what);
+            const auto check = [&] (auto& rig)
+            {
+                OwedAnswers::Asker page (*rig.state->owedAnswers());
+                page.ask ({ Kind::patch, 0, 3 }, 2000.0);
+                rig.deliver (family->name (0, 3, "Asked"));
+                rig.deliver ({ family->name (0, 4, "Other"), family->dump (0, 4, 2) });
+                rig.deliver ({ family->dump (5, 4, 7), family->name (5, 4, "Own") });
+                rig.rig.clock.advance (2500.0);
+                rig.deliver (after.messages (*family));
+
+                EXPECT_EQ (rig.state->patchImage[0], after.image);
+                EXPECT_EQ (rig.state->patchName, after.name);
+                EXPECT_EQ (rig.state->patchBank, after.bank);
+            };
+            if (family == &wendra)
+            {
+                StateRig<Wendra> rig (family->modelId);
+                check (rig);
+            }
+            else
+            {
+                StateRig<TovinSynth2> rig (family->modelId);
+                check (rig);
+            }
+        }
+}
+
 TEST (PatchReports, AZelkaPatchTheMusicianPicksIsCurrentWhateverComesBetweenItsDumpAndItsName)
 {
     // The instrument's own dump names no place; the page fetches another slot, so the dump is held
@@ -203,4 +238,42 @@ TEST (PatchReports, AWendraPatchTheMusicianPicksIsCurrentWhateverComesBetweenIts
         EXPECT_EQ (rig.state->patchSlot, 6);
         EXPECT_TRUE (page.awaits (Kind::patchNames)) << "the pick's name ended the list";
     }
+}
+
+TEST (PatchReports, WhatComesAfterAFetchAnotherInstanceAwaitsReadsAlikeInAnInstanceOpenedSinceItsName)
+{
+    // The first instance fetched bank 0 slot 3 and read its name; the second opened after it, and
+    // the instrument reported its own patch before the fetch's dump came late, or before the
+    // musician picked the fetched slot.
+    for (const auto* family : { &wendra, &tovinSynth2 })
+        for (const auto& after : afterTheFetch)
+        {
+            SCOPED_TRACE (juce::String (family == &wendra ? "Wendra: " : "synth 2.0: ") + after.what);
+            const auto check = [&] (auto& rig)
+            {
+                OwedAnswers::Asker page (*rig.state->owedAnswers());
+                page.ask ({ Kind::patch, 0, 3 }, 2000.0);
+                rig.deliver (family->name (0, 3, "Asked"));
+                auto& other = rig.openAnotherInstance();
+                rig.deliver ({ family->dump (5, 4, 7), family->name (5, 4, "Own") });
+                rig.deliver (after.messages (*family));
+
+                for (const auto* state : { rig.state, other.state })
+                {
+                    EXPECT_EQ (state->patchImage[0], after.image);
+                    EXPECT_EQ (state->patchName, after.name);
+                    EXPECT_EQ (state->patchBank, after.bank);
+                }
+            };
+            if (family == &wendra)
+            {
+                StateRig<Wendra> rig (family->modelId);
+                check (rig);
+            }
+            else
+            {
+                StateRig<TovinSynth2> rig (family->modelId);
+                check (rig);
+            }
+        }
 }

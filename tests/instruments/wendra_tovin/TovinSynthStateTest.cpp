@@ -212,8 +212,7 @@ TEST (TovinSynthState, ABankFetchLeavesTheNamesOfAListAnotherInstanceAskedToThat
 
         EXPECT_EQ (fetch.fetched, (std::vector<std::pair<int, juce::String>> { { 0, "P0" }, { 1, "P1" } }));
         const auto& kept = fetcher->getTransferDump (1);
-        const auto expected = values (32, 1);
-        EXPECT_EQ (std::vector<int> (kept.begin(), kept.end()), expected)
+        EXPECT_EQ (std::vector<int> (kept.begin(), kept.end()), values (32, 1))
             << "the fetch lost the second preset's values";
         EXPECT_FALSE (list.awaits (OwedAnswers::Kind::patchNames)) << "the list missed names";
     }
