@@ -127,7 +127,7 @@ void TovinRhythmFileSection::askInstrument (OwedAnswers::Question question)
         asker = std::make_unique<OwedAnswers::Asker> (*rhythm->owedAnswers());
         askedLedger = rhythm->owedAnswers();
     }
-    openQuestion = asker->ask (question, answerTimeoutMs);
+    openQuestion = asker->awaitAcknowledgement (question, answerTimeoutMs);
 }
 
 bool TovinRhythmFileSection::instrumentBusy() const

@@ -470,7 +470,8 @@ void TovinRhythmPresetSection::sendLocalItemToSlot (int bank, int slot)
 void TovinRhythmPresetSection::sendBankItem (int slot)
 {
     if (ledgerFor (storeAsker) != nullptr)
-        storeAsker->ask (TovinRhythm::storeOf (kind == Kind::patterns ? 0 : 1, slot), TovinRhythm::transferStallMs);
+        storeAsker->awaitAcknowledgement (TovinRhythm::storeOf (kind == Kind::patterns ? 0 : 1, slot),
+                                          TovinRhythm::transferStallMs);
     sendLocalItemToSlot (localBank, slot);
     bankSendTimer->start (TovinRhythm::transferStallMs);
 }

@@ -12,17 +12,22 @@ class InstrumentQuestions
 {
 public:
     /** Nothing is asked without a ledger (no instrument, or one without a state object): returns
-        whether it was. `ifUnanswered` runs when the ledger ends the question at its time-out;
-        `written` is what a write awaiting its acknowledgement wrote (`OwedAnswers::Asker::ask`). */
+        whether it was. `ifUnanswered` runs when the ledger ends the question at its time-out. */
     bool ask (OwedAnswers* ledger, OwedAnswers::Question question, double timeoutMs,
-              std::function<void()> ifUnanswered = {}, OwedAnswers::Bytes written = {})
+              std::function<void()> ifUnanswered = {})
     {
-        if (ledger == nullptr)
-            return false;
-        if (asker == nullptr || !asker->asks (*ledger))
-            asker = std::make_unique<OwedAnswers::Asker> (*ledger);
-        asker->ask (question, timeoutMs, std::move (ifUnanswered), std::move (written));
-        return true;
+        auto* on = askerOn (ledger);
+        return on != nullptr && on->ask (question, timeoutMs, std::move (ifUnanswered)) != 0;
+    }
+
+    /** `ask` for the instrument's acknowledgement of what it was just sent; `written` is what a
+        write wrote (`OwedAnswers::Asker::awaitAcknowledgement`). */
+    bool awaitAcknowledgement (OwedAnswers* ledger, OwedAnswers::Question question, double timeoutMs,
+                               std::function<void()> ifUnanswered = {}, OwedAnswers::Bytes written = {})
+    {
+        auto* on = askerOn (ledger);
+        return on != nullptr &&
+               on->awaitAcknowledgement (question, timeoutMs, std::move (ifUnanswered), std::move (written)) != 0;
     }
 
     /** Gives what is still open `timeoutMs` from now. */
@@ -46,5 +51,14 @@ public:
     bool awaits (OwedAnswers::Kind kind) const { return asker != nullptr && asker->awaits (kind); }
 
 private:
+    OwedAnswers::Asker* askerOn (OwedAnswers* ledger)
+    {
+        if (ledger == nullptr)
+            return nullptr;
+        if (asker == nullptr || !asker->asks (*ledger))
+            asker = std::make_unique<OwedAnswers::Asker> (*ledger);
+        return asker.get();
+    }
+
     std::unique_ptr<OwedAnswers::Asker> asker;
 };

@@ -22,32 +22,6 @@ bool fits (const OwedAnswers::Entry& entry, const OwedAnswers::Question& answere
     return fits (entry.question, answered) && entry.order.admits (answered.slot);
 }
 
-/** An answer that says what the instrument did with what it was sent, not what it holds. */
-bool isAcknowledgement (OwedAnswers::Kind kind)
-{
-    using Kind = OwedAnswers::Kind;
-    switch (kind)
-    {
-        case Kind::patch:
-        case Kind::patchNames:
-        case Kind::sequence:
-        case Kind::sequenceNames:
-        case Kind::fxPreset:
-        case Kind::fxPresetNames:
-        case Kind::singleName:
-            return false;
-        case Kind::sampleReady:
-        case Kind::sampleStored:
-        case Kind::sampleDeleted:
-        case Kind::memoryOptimised:
-        case Kind::stored:
-        case Kind::storedName:
-        case Kind::written:
-            return true;
-    }
-    return true;
-}
-
 /** A list's copy opens with the name its first slot was answered with: another name of that slot
     is the instrument's own report. */
 template <typename Record>
@@ -77,10 +51,16 @@ OwedAnswers::Asker::~Asker()
         ledger->orphanAllOf (askerId);
 }
 
-int OwedAnswers::Asker::ask (Question question, double timeoutMs, std::function<void()> ifUnanswered, Bytes written)
+int OwedAnswers::Asker::ask (Question question, double timeoutMs, std::function<void()> ifUnanswered)
+{
+    return ledger != nullptr ? ledger->add (askerId, question, timeoutMs, std::move (ifUnanswered)) : 0;
+}
+
+int OwedAnswers::Asker::awaitAcknowledgement (Question question, double timeoutMs, std::function<void()> ifUnanswered,
+                                              Bytes written)
 {
     return ledger != nullptr
-               ? ledger->add (askerId, question, timeoutMs, std::move (ifUnanswered), {}, std::move (written))
+               ? ledger->add (askerId, question, timeoutMs, std::move (ifUnanswered), {}, true, std::move (written))
                : 0;
 }
 
@@ -117,7 +97,7 @@ OwedAnswers::~OwedAnswers() = default;
 int OwedAnswers::nextAskerId() { return ++lastAskerId; }
 
 int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered,
-                      InOrder order, Bytes written)
+                      InOrder order, bool acknowledges, Bytes written)
 {
     entries.push_back ({ question,
                          askerId,
@@ -129,6 +109,7 @@ int OwedAnswers::add (int askerId, Question question, double timeoutMs, std::fun
                          {},
                          order });
     entries.back().written = std::move (written);
+    entries.back().acknowledges = acknowledges;
     wakeBy (entries.back().deadlineMs);
     return lastTicket;
 }
@@ -400,7 +381,7 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
     // A read's live asker before an orphan: any answer of the place tells what the instrument
     // holds, a gone page's may have been lost on its way, and the live one waits for it. The
     // instrument acknowledges what it was sent in the order it came: those meet the oldest.
-    const auto deferred = [] (const Entry& e) { return e.orphaned && !isAcknowledgement (e.question.kind); };
+    const auto deferred = [] (const Entry& e) { return e.orphaned && !e.acknowledges; };
     for (const auto orphans : { false, true })
     {
         for (auto entry = entries.begin(); entry != entries.end(); ++entry)

@@ -67,9 +67,9 @@ struct OwedListOrder
     A new page never inherits another's entry: an asker's entries are its own, and its going
     leaves them orphaned until their answer or their time-out. A read (a patch, a list of names)
     meets a live asker's question before an orphaned one's: any answer of the place tells what the
-    instrument holds, and a gone page's may have been lost on its way. An acknowledgement (a store,
-    a write, a sample's step) meets the oldest question, live or orphaned: the instrument
-    acknowledges what it was sent in the order it came.
+    instrument holds, and a gone page's may have been lost on its way. An acknowledgement, which
+    the asker says it awaits when it asks (`awaitAcknowledgement`), meets the oldest question,
+    live or orphaned: the instrument acknowledges what it was sent in the order it came.
     Nothing is remembered for ever: an ended question takes its copy or late answer only within its
     wait and as long again.
 
@@ -119,11 +119,16 @@ public:
         explicit Asker (OwedAnswers& ledger);
         ~Asker();
 
-        /** Puts a question: answered, withdrawn or past `timeoutMs`, it ends. `ifUnanswered` runs
-            when its time-out ends it (what the instrument must be sent so it is not left waiting).
-            For a write's acknowledgement, `written` is the message written, for the neighbours
-            (`writtenElsewhere`). Returns the entry's ticket. */
-        int ask (Question question, double timeoutMs, std::function<void()> ifUnanswered = {}, Bytes written = {});
+        /** Puts a question about what the instrument holds (a read): answered, withdrawn or past
+            `timeoutMs`, it ends. `ifUnanswered` runs when its time-out ends it (what the instrument
+            must be sent so it is not left waiting). Returns the entry's ticket. */
+        int ask (Question question, double timeoutMs, std::function<void()> ifUnanswered = {});
+
+        /** `ask` for the instrument's word on something it was just sent (a store, a write, a
+            sample's step): such questions are met in the order they were put, a gone asker's too.
+            For a write, `written` is the message written, for the neighbours (`writtenElsewhere`). */
+        int awaitAcknowledgement (Question question, double timeoutMs, std::function<void()> ifUnanswered = {},
+                                  Bytes written = {});
 
         /** Puts a question for a list that comes one name per slot, in slot order from
             `first.slot` to `lastSlot`: only the next slot's name meets it, each renews its wait of
@@ -232,6 +237,8 @@ public:
         Bytes firstOfList;
         /** For a write's acknowledgement: the message written. */
         Bytes written;
+        /** It awaits an acknowledgement of something sent, not a read (`awaitAcknowledgement`). */
+        bool acknowledges = false;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -303,7 +310,7 @@ public:
 private:
     int nextAskerId();
     int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered, InOrder order = {},
-             Bytes written = {});
+             bool acknowledges = false, Bytes written = {});
     /** Whether meeting `answer` ends `entry`; a list in slot order moves on to its next slot instead. */
     bool ends (Entry& entry, const Question& answer, bool endsTheAnswer);
     void withdrawAllOf (int askerId);

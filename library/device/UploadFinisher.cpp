@@ -66,7 +66,8 @@ void UploadFinisher::transferEnded (bool complete)
     }
 
     phase = Phase::awaitingStored;
-    awaited = asker.ask ({ OwedAnswers::Kind::sampleStored, OwedAnswers::any, slot }, RhythmSample::answerTimeoutMs);
+    awaited = asker.awaitAcknowledgement ({ OwedAnswers::Kind::sampleStored, OwedAnswers::any, slot },
+                                          RhythmSample::answerTimeoutMs);
     waitUntilDeadline();
 }
 

@@ -458,8 +458,9 @@ void TovinSynthPresetSection::awaitStore (std::function<void()> ifUnacknowledged
     auto* ledger = synth != nullptr ? synth->owedAnswers() : nullptr;
     stores.withdraw(); // an echo of the store before this one no longer comes
     if (ifUnacknowledged)
-        stores.ask (ledger, { OwedAnswers::Kind::stored }, bankAnswerTimeoutMs, std::move (ifUnacknowledged));
-    stores.ask (ledger, { OwedAnswers::Kind::storedName }, bankAnswerTimeoutMs);
+        stores.awaitAcknowledgement (ledger, { OwedAnswers::Kind::stored }, bankAnswerTimeoutMs,
+                                     std::move (ifUnacknowledged));
+    stores.awaitAcknowledgement (ledger, { OwedAnswers::Kind::storedName }, bankAnswerTimeoutMs);
 }
 
 void TovinSynthPresetSection::handleStepPad (int step)

@@ -268,18 +268,19 @@ void PresetTransfer::awaitAcknowledgement()
     await ({ OwedAnswers::Kind::written, destination.bank, destination.number }, std::move (written));
 }
 
-void PresetTransfer::await (OwedAnswers::Question asked, OwedAnswers::Bytes written)
+void PresetTransfer::await (OwedAnswers::Question asked, std::optional<OwedAnswers::Bytes> written)
 {
     auto* state = frame.getModelState();
+    auto* ledger = state != nullptr ? state->owedAnswers() : nullptr;
     const auto question = ++lastQuestion;
-    const auto onLedger = questions.ask (
-        state != nullptr ? state->owedAnswers() : nullptr, asked, timeoutMs,
-        [transfer = juce::WeakReference<PresetTransfer> (this), question]
-        {
-            if (transfer != nullptr && transfer->openQuestion == question)
-                transfer->timedOut();
-        },
-        std::move (written));
+    auto ifUnanswered = [transfer = juce::WeakReference<PresetTransfer> (this), question]
+    {
+        if (transfer != nullptr && transfer->openQuestion == question)
+            transfer->timedOut();
+    };
+    const auto onLedger = written ? questions.awaitAcknowledgement (ledger, asked, timeoutMs, std::move (ifUnanswered),
+                                                                    std::move (*written))
+                                  : questions.ask (ledger, asked, timeoutMs, std::move (ifUnanswered));
     openQuestion = onLedger ? question : 0;
     if (onLedger)
         timer (PresetTimer::timeout).stop();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 
 class ZelkaDravikFrame;
 
@@ -159,8 +160,9 @@ private:
     QVT_Timer_Source::Timer& timer (PresetTimer id);
     /** Puts the step's question to the state object's ledger, whose time-out ends the operation
         with `timedOutText`; without a ledger (no state object) the transfer's own time-out runs.
-        `written`: what a write awaiting its acknowledgement wrote. */
-    void await (OwedAnswers::Question asked, OwedAnswers::Bytes written = {});
+        `written`, for a write awaiting its acknowledgement: what it wrote (empty for a sequence or
+        an effect preset). */
+    void await (OwedAnswers::Question asked, std::optional<OwedAnswers::Bytes> written = std::nullopt);
     /** The write's data has all gone out: its acknowledgement is awaited. */
     void awaitAcknowledgement();
     /** The step's wait starts again. */

@@ -459,7 +459,8 @@ TEST_P (ClosedEditor, AWriteOfTheClosedPageAcknowledgedLateEndsNoWriteOfTheReope
         // The editor closes while the instrument still owes the acknowledgement of slot 10.
         openPresetPage();
         importInto ({ 10 });
-        ASSERT_EQ (acknowledged(), 1u) << "the data never went out";
+        // The data leaves on the device's sending thread: it reaches the instrument in real time.
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return acknowledged() == 1u; })) << "the data never went out";
         plugin.closeEditor();
 
         // The reopened editor writes slot 10 again, then slot 11; the closed page's acknowledgement
@@ -468,7 +469,7 @@ TEST_P (ClosedEditor, AWriteOfTheClosedPageAcknowledgedLateEndsNoWriteOfTheReope
         openPresetPage();
         plugin.instrument->clearReceived();
         importInto ({ 10, 11 });
-        ASSERT_EQ (acknowledged(), 2u);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return acknowledged() == 2u; }));
         plugin.instrument->sendToHost (acknowledgements[0]);
         settle();
         run (PresetTransfer::nextWriteMs + 5);

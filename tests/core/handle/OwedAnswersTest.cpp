@@ -83,14 +83,24 @@ TEST (OwedAnswers, AGonePagesAnswerEndsItsEntryAndReachesNoNewPage)
     EXPECT_EQ (l.owed.takeOldest (name).owner, Owner::orphan);
 
     // An acknowledgement meets the oldest write, the gone page's first: the instrument
-    // acknowledges what it was sent in the order it came.
-    auto writer = std::make_unique<OwedAnswers::Asker> (l.owed);
-    writer->ask ({ Kind::written, 0, 10 }, 1000.0);
-    writer.reset();
-    OwedAnswers::Asker rewriter (l.owed);
-    rewriter.ask ({ Kind::written, 0, 10 }, 1000.0);
-    EXPECT_EQ (l.owed.take ({ Kind::written, 0, 10 }).owner, Owner::orphan);
-    EXPECT_EQ (l.owed.take ({ Kind::written, 0, 10 }).askerId, rewriter.id());
+    // acknowledges what it was sent in the order it came. What the asker said it awaits tells
+    // that, not the kind: the same question put as a read meets the live asker first.
+    for (const auto acknowledgement : { true, false })
+    {
+        SCOPED_TRACE (acknowledgement ? "awaited as an acknowledgement" : "asked as a read");
+        const auto put = [&] (OwedAnswers::Asker& asker)
+        {
+            return acknowledgement ? asker.awaitAcknowledgement ({ Kind::written, 0, 10 }, 1000.0)
+                                   : asker.ask ({ Kind::written, 0, 10 }, 1000.0);
+        };
+        auto writer = std::make_unique<OwedAnswers::Asker> (l.owed);
+        put (*writer);
+        writer.reset();
+        OwedAnswers::Asker rewriter (l.owed);
+        put (rewriter);
+        EXPECT_EQ (l.owed.take ({ Kind::written, 0, 10 }).owner, acknowledgement ? Owner::orphan : Owner::asker);
+        EXPECT_EQ (l.owed.take ({ Kind::written, 0, 10 }).owner, acknowledgement ? Owner::asker : Owner::orphan);
+    }
 }
 
 TEST (OwedAnswers, ANameListStaysOwedUntilItsLastName)
@@ -137,7 +147,7 @@ TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
     int sent = 0, ready = 0;
     {
         OwedAnswers::Asker page (l.owed);
-        ready = page.ask ({ Kind::sampleReady }, 500.0, [&] { ++sent; });
+        ready = page.awaitAcknowledgement ({ Kind::sampleReady }, 500.0, [&] { ++sent; });
         page.ask ({ Kind::patch, 0, 0 }, 2000.0);
     }
     l.clock.advance (100.0);
@@ -165,7 +175,7 @@ TEST (OwedAnswers, WithTheDevicesTimersASilentInstrumentsQuestionsEndAtTheirWait
     OwedAnswers owed { clock, &clock };
     std::vector<const char*> ended;
     OwedAnswers::Asker page (owed);
-    page.ask ({ Kind::sampleReady }, 500.0, [&] { ended.push_back ("ready"); });
+    page.awaitAcknowledgement ({ Kind::sampleReady }, 500.0, [&] { ended.push_back ("ready"); });
     page.ask ({ Kind::patch, 0, 0 }, 300.0, [&] { ended.push_back ("patch"); });
     OwedAnswers::Asker names (owed);
     names.askInOrder ({ Kind::patchNames, 1, 0 }, 2, 1000.0, [&] { ended.push_back ("names"); });
@@ -196,7 +206,7 @@ TEST (OwedAnswers, AStoreLeftUnacknowledgedAwaitsItsLateAcknowledgementForItsWai
     Ledger l;
     const OwedAnswers::Question acknowledged { Kind::stored };
     OwedAnswers::Asker send (l.owed);
-    send.ask (acknowledged, 2000.0);
+    send.awaitAcknowledgement (acknowledged, 2000.0);
     l.clock.advance (2000.0);
     EXPECT_FALSE (l.owed.owes (Kind::stored));
     l.clock.advance (1999.0);
@@ -204,15 +214,15 @@ TEST (OwedAnswers, AStoreLeftUnacknowledgedAwaitsItsLateAcknowledgementForItsWai
     EXPECT_FALSE (l.owed.isLateAnswer (acknowledged)) << "each store is acknowledged once";
 
     // Nothing waits for ever: past its wait and as long again, an acknowledgement is no late one.
-    send.ask (acknowledged, 2000.0);
+    send.awaitAcknowledgement (acknowledged, 2000.0);
     l.clock.advance (4000.0);
     EXPECT_FALSE (l.owed.isLateAnswer (acknowledged));
 
     // A late acknowledgement that comes while the next store waits may have been that one's: should
     // it time out too, no further late one is owed.
-    send.ask (acknowledged, 2000.0);
+    send.awaitAcknowledgement (acknowledged, 2000.0);
     l.clock.advance (2000.0);
-    send.ask (acknowledged, 2000.0);
+    send.awaitAcknowledgement (acknowledged, 2000.0);
     EXPECT_TRUE (l.owed.isLateAnswer (acknowledged));
     l.clock.advance (2000.0);
     EXPECT_FALSE (l.owed.isLateAnswer (acknowledged));

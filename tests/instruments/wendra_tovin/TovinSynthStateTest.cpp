@@ -222,7 +222,7 @@ TEST (TovinSynthState, APresetsNameGoesWithItsDumpWhateverReportsComeBetween)
 {
     // A closed page's store still awaits its echo, which takes a lone name.
     TovinRig r;
-    OwedAnswers::Asker (*r.state->owedAnswers()).ask ({ OwedAnswers::Kind::storedName }, 2000.0);
+    OwedAnswers::Asker (*r.state->owedAnswers()).awaitAcknowledgement ({ OwedAnswers::Kind::storedName }, 2000.0);
 
     ASSERT_TRUE (r.play ({ tovinPatchDump (4, values (32, 3)), frame (100, { 0x09, 1, 4 }), frame (100, { 0x0A, 2 }),
                            tovinName (4, "Picked") }));
