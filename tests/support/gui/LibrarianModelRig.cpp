@@ -84,7 +84,8 @@ bool LibrarianModelRig::start()
 {
     // The update engine a device makes runs on the driven clock, as the librarians do.
     QVT_Updater::useTimeForTesting (&plugin->rig.clock, &plugin->rig.clock);
-    return plugin->start (modelId, [this] (SimulatedInstrument& instrument) { teachAll (instrument); });
+    // Every run opens the editor on its own libraries (`beginRun`).
+    return plugin->startClosed (modelId, [this] (SimulatedInstrument& instrument) { teachAll (instrument); });
 }
 
 bool LibrarianModelRig::restart()

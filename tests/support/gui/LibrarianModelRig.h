@@ -24,7 +24,7 @@ public:
     LibrarianModelRig (int modelIdToUse, AnswerStyles::Questions questions, Teach teachToUse);
     virtual ~LibrarianModelRig();
 
-    /** Plugs the instrument in and opens the editor; false when it does not run. */
+    /** Plugs the instrument in, the editor closed until a run begins; false when it does not run. */
     bool start();
 
     /** Everything on its way has landed: the instrument's answers, the editor's next requests. */

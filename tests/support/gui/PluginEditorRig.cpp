@@ -10,6 +10,14 @@ PluginEditorRig::PluginEditorRig()
 
 bool PluginEditorRig::start (int modelId, const std::function<void (SimulatedInstrument&)>& teach)
 {
+    if (!startClosed (modelId, teach))
+        return false;
+    openEditor();
+    return true;
+}
+
+bool PluginEditorRig::startClosed (int modelId, const std::function<void (SimulatedInstrument&)>& teach)
+{
     const auto& protocol = SimulatedModels::forModel (modelId);
     instrument = std::make_unique<SimulatedInstrument> (rig.ports, protocol.portName, rig.clock);
     SimulatedModels::teach (*instrument, protocol, SimulatedModels::Firmware::application);
@@ -24,11 +32,7 @@ bool PluginEditorRig::start (int modelId, const std::function<void (SimulatedIns
         return false;
 
     const auto list = devicesOf (manager);
-    if (!pumpMessagesUntil ([&] { return allRunning (list, 1); }, 20000))
-        return false;
-
-    openEditor();
-    return true;
+    return pumpMessagesUntil ([&] { return allRunning (list, 1); }, 20000);
 }
 
 void PluginEditorRig::openEditor()

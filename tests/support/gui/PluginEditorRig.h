@@ -23,6 +23,8 @@ struct PluginEditorRig : InstrumentBench
         `teach` adds the instrument's answers after its handshake's, before the rows that take the
         model's other commands silently. */
     bool start (int modelId, const std::function<void (SimulatedInstrument&)>& teach = {});
+    /** As `start`, without opening the editor. */
+    bool startClosed (int modelId, const std::function<void (SimulatedInstrument&)>& teach = {});
 
     /** The host opens the editor in its window; the instrument's tab shows its editor frame. */
     void openEditor();
