@@ -68,7 +68,10 @@ std::optional<long> fromEnvironment (const char* name)
 }
 } // namespace
 
-bool replaying() { return fromEnvironment ("VAZ_MODEL_SEED").has_value(); }
+bool replaying()
+{
+    return fromEnvironment ("VAZ_MODEL_SEED").has_value() || fromEnvironment ("VAZ_MODEL_TELL").value_or (0) != 0;
+}
 
 bool leftOut (const juce::String& name)
 {

@@ -16,7 +16,8 @@
     `VAZ_MODEL_FIRST_SEED=<f>` starts it at seed `f` (so one campaign splits over several processes),
     `VAZ_MODEL_SEED=<s>` runs seed `s` alone. `VAZ_MODEL_LEAVE_OUT=<names>` leaves out the actions
     whose names contain one of the comma-separated `names`, to look past a fault a campaign keeps
-    meeting. */
+    meeting. `VAZ_MODEL_TELL=1` prints every run's steps as a replayed seed does, to compare the runs
+    of two trees seed by seed. */
 class ModelRun
 {
 public:
