@@ -161,7 +161,17 @@ void KeptHeaderStrip::apply()
 
     stripGround->setBounds (0, offset.y, page->getWidth(), height);
     stripGround->setVisible (offset.y > 0);
-    columnGround->setBounds (column.translated (offset.x, columnInStrip ? offset.y : 0));
+    // A column in the strip covers down to its controls only: below them the page shows as it
+    // scrolls, its panels' tops whole, where the strip's ground does not lie over it.
+    auto covered = column;
+    if (columnInStrip && !columnParts.empty())
+    {
+        auto bottom = 0;
+        for (auto* part : columnParts)
+            bottom = juce::jmax (bottom, parts[part].home.y + part->getHeight());
+        covered.setBottom (bottom);
+    }
+    columnGround->setBounds (covered.translated (offset.x, columnInStrip ? offset.y : 0));
     columnGround->setVisible (offset.x > 0 || (columnInStrip && offset.y > 0));
 
     // In front of the page scrolling under them, the column in front of the strip, each in its own order.

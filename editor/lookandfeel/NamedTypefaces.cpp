@@ -126,3 +126,5 @@ void ScopedNamedTypefaces::reclaimHook()
     // Names resolved while the framework held the hook are cached with its fallback face.
     juce::Typeface::clearTypefaceCache();
 }
+
+bool ScopedNamedTypefaces::holdsHook() { return installation().users == 0 || juce::juce_getTypefaceForFont == resolve; }

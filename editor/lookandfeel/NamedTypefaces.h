@@ -41,5 +41,8 @@ public:
     /** Points the framework's hook back at our names if an instance lives. */
     static void reclaimHook();
 
+    /** Whether our names find their faces: no instance lives, or the hook points at them. */
+    static bool holdsHook();
+
     JUCE_DECLARE_NON_COPYABLE (ScopedNamedTypefaces)
 };

@@ -12,6 +12,7 @@
 #include "editor/lookandfeel/NamedTypefaces.h"
 #include "support/MessagePump.h"
 #include "support/ScopedCreationHook.h"
+#include "support/gui/FrameworkLook.h"
 #include "support/gui/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -410,8 +411,7 @@ TEST_P (PluginHostTest, TheEditorDrawsInTheApplicationLook)
     const auto rgb = [] (juce::Colour colour) { return colour.getARGB() & 0xffffffu; };
     const auto applicationBackground = rgb (
         TovinAppLayoutHelper::getInstance()->globalLookAndFeel.findColour (juce::ResizableWindow::backgroundColourId));
-    const auto frameworkBackground =
-        rgb (juce::LookAndFeel_V4().findColour (juce::ResizableWindow::backgroundColourId));
+    const auto frameworkBackground = rgb (FrameworkLook<>().findColour (juce::ResizableWindow::backgroundColourId));
 
     // Watched at one spot of the background until the plug-in has drawn there, then read whole.
     // Each look repaints the host's window as hosts do now and then: the framework's window

@@ -1,4 +1,5 @@
 #include "editor/colours/AppColourIds.h"
+#include "support/gui/FrameworkLook.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST (AppColourIds, OneBaseWithTheLowBytesOfTheTable)
 
 TEST (AppColourIds, LookAndFeelColoursWinOverTheDefaults)
 {
-    juce::LookAndFeel_V4 lookAndFeel;
+    FrameworkLook<> lookAndFeel;
     const auto boxDefault = AppColourIds::defaultColour (AppColourIds::boxColourId);
     EXPECT_EQ (AppColourIds::find (lookAndFeel, AppColourIds::boxColourId), boxDefault);
 

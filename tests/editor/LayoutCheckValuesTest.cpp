@@ -3,6 +3,7 @@
 // dims it; only a text that names what cannot be used now may dim.
 
 #include "editor/controls/BarCaption.h"
+#include "support/gui/FrameworkLook.h"
 #include "support/gui/LayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace
 constexpr juce::uint32 barGround = 0xff272727, lightInk = 0xffe0e0e0, dimInk = 0xff6a6a6a;
 
 /** Draws a bar as the header bars do: its ground, and a line where its value lies. */
-struct ValueLineLook final : juce::LookAndFeel_V4
+struct ValueLineLook final : FrameworkLook<>
 {
     void drawLinearSlider (juce::Graphics& g, int, int, int width, int height, float sliderPos, float, float,
                            juce::Slider::SliderStyle, juce::Slider& slider) override

@@ -2,6 +2,7 @@
 #include "core/trees/QVT_Tree_Ids.h"
 #include "core/values/QVTV2_Value_IO.h"
 #include "support/MessagePump.h"
+#include "support/gui/FrameworkLook.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,7 @@ TEST (QVTV2_Text_Editor, ParsesIntegersAsTyped)
 
 TEST (QVTV2_Text_Editor, TakesFontAndTextColourFromANewLookAndFeel)
 {
-    struct BigMenus : juce::LookAndFeel_V4
+    struct BigMenus : FrameworkLook<>
     {
         juce::Font getPopupMenuFont() override { return juce::Font (23.0f); }
     } lookAndFeel;

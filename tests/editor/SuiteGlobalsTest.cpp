@@ -1,9 +1,10 @@
-// Each GUI suite leaves the process's globals as it found them: one a suite sets itself and leaves
-// changed fails the suite and goes back; one the editor's own code changes as it lays out goes back
-// without a fault.
+// Each GUI test (and each suite's set-up) leaves the process's globals as it found them: one a test
+// sets itself and leaves changed fails the test by name and goes back; one the editor's own code
+// changes as it lays out goes back without a fault.
 
 #include "support/gui/SuiteGlobals.h"
 #include "app/layout/TovinAppLayoutHelper.h"
+#include "support/gui/FrameworkLook.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -31,6 +32,8 @@ TEST (SuiteGlobals, WhatASuiteChangesGoesBackAndWhatItSetItselfAndLeftFailsIt)
     EXPECT_EQ (juce::Font::getDefaultMinimumHorizontalScaleFactor(), squeeze);
 
     juce::LookAndFeel_V4 another;
+    // Built to be the default here, not to take the hook our font names find their faces by.
+    ScopedNamedTypefaces::reclaimHook();
     restorer.OnTestSuiteStart (suite);
     juce::LookAndFeel::setDefaultLookAndFeel (&another);
     EXPECT_NONFATAL_FAILURE (restorer.OnTestSuiteEnd (suite), "leaves the default look-and-feel changed");
@@ -63,6 +66,73 @@ TEST (SuiteGlobals, AFontDrawsInOurFaceInTheTestAfterOneThatBuiltAFrameworkLook)
         const juce::LookAndFeel_V4 frameworkLook;
         ASSERT_NE (faceNow(), ours) << "the framework's look takes the hook";
     }
-    restorer.OnTestEnd (test);
+    EXPECT_NONFATAL_FAILURE (
+        restorer.OnTestEnd (test),
+        "SuiteGlobals.AFontDrawsInOurFaceInTheTestAfterOneThatBuiltAFrameworkLook leaves the hook");
     EXPECT_EQ (faceNow(), ours);
+}
+
+TEST (SuiteGlobals, ATestThatLeavesAGlobalItSetChangedFailsByName)
+{
+    auto& layout = *TovinAppLayoutHelper::getInstance();
+    const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const auto* look = &juce::LookAndFeel::getDefaultLookAndFeel();
+    const auto small = layout.isSmallLayout();
+    const auto zelkaFont = layout.zelkaLookAndFeel.font.getHeight();
+    const auto edge = layout.getEdgeWidth();
+    const auto squeeze = juce::Font::getDefaultMinimumHorizontalScaleFactor();
+    const juce::String name = "SuiteGlobals.ATestThatLeavesAGlobalItSetChangedFailsByName leaves ";
+    SuiteGlobalsRestorer restorer;
+
+    // What the editor's code publishes as a frame lays out goes back after the test, with no fault.
+    restorer.OnTestStart (test);
+    layout.zelkaLookAndFeel.font.setHeight (zelkaFont + 7.0f);
+    layout.setEdgeWidth (edge + 3.0f);
+    juce::Font::setDefaultMinimumHorizontalScaleFactor (squeeze == 1.0f ? 0.7f : 1.0f);
+    restorer.OnTestEnd (test);
+    EXPECT_EQ (layout.zelkaLookAndFeel.font.getHeight(), zelkaFont);
+    EXPECT_EQ (layout.getEdgeWidth(), edge);
+    EXPECT_EQ (juce::Font::getDefaultMinimumHorizontalScaleFactor(), squeeze);
+
+    juce::LookAndFeel_V4 another;
+    ScopedNamedTypefaces::reclaimHook();
+    restorer.OnTestStart (test);
+    juce::LookAndFeel::setDefaultLookAndFeel (&another);
+    EXPECT_NONFATAL_FAILURE (restorer.OnTestEnd (test), (name + "the default look-and-feel changed").toStdString());
+    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), look);
+
+    restorer.OnTestStart (test);
+    juce::Displays::Display display {};
+    display.isMain = true;
+    display.totalArea = display.userArea = small ? juce::Rectangle<int> (1920, 1080) : juce::Rectangle<int> (480, 320);
+    layout.updateLayoutMode ({ display });
+    EXPECT_NONFATAL_FAILURE (restorer.OnTestEnd (test),
+                             (name + "the layout singleton's small layout changed").toStdString());
+    EXPECT_EQ (layout.isSmallLayout(), small);
+
+    restorer.OnTestStart (test);
+    const auto scale = juce::Desktop::getInstance().getGlobalScaleFactor();
+    juce::Desktop::getInstance().setGlobalScaleFactor (scale * 2.0f);
+    EXPECT_NONFATAL_FAILURE (restorer.OnTestEnd (test), (name + "the desktop's scale changed").toStdString());
+    EXPECT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), scale);
+}
+
+TEST (SuiteGlobals, ATestThatBuildsAFrameworkLookThroughItsGuardLeavesOurFacesAndNoFault)
+{
+    const auto faceNow = []
+    {
+        juce::Typeface::clearTypefaceCache();
+        return juce::Font (16.0f).getTypefacePtr()->getName();
+    };
+    const auto ours = faceNow();
+    const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
+    SuiteGlobalsRestorer restorer;
+
+    restorer.OnTestStart (test);
+    {
+        const FrameworkLook<> frameworkLook;
+        EXPECT_NE (faceNow(), ours) << "while it lives, fonts resolve as the framework's look says";
+    }
+    EXPECT_EQ (faceNow(), ours);
+    restorer.OnTestEnd (test);
 }

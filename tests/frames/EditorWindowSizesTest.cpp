@@ -754,6 +754,21 @@ TEST (EditorWindowSizes, TheKeptPatchNameDrawsWholeWhereverThePageScrolls)
                               .getIntersection ({ view.getViewWidth(), view.getViewHeight() })
                               .reduced (1);
         const auto fresh = view.createComponentSnapshot (area, true, 1.0f);
+        // Just below the boxes, in the gap the page leaves above its panels: what the page shows
+        // there takes a click, there as where the page has scrolled.
+        auto* content = tab->getContent();
+        const auto childAt = [&view, content] (juce::Point<int> onView)
+        {
+            auto* hit = view.getComponentAt (onView);
+            while (hit != nullptr && hit != content && hit->getParentComponent() != content)
+                hit = hit->getParentComponent();
+            return hit;
+        };
+        std::set<juce::Component*> shownAtHome { content };
+        for (auto* child : content->getChildren())
+            if (child->isVisible())
+                shownAtHome.insert (child);
+        const juce::Point<int> belowTheBoxes (area.getCentreX(), area.getBottom() + 3);
 
         const auto drawn = tab->getContent()->getLocalBounds().transformedBy (tab->getContent()->getTransform());
         const juce::Point<int> furthest (drawn.getRight() - view.getViewWidth(),
@@ -769,6 +784,10 @@ TEST (EditorWindowSizes, TheKeptPatchNameDrawsWholeWhereverThePageScrolls)
             pumpPendingMessages();
             const auto shown = view.createComponentSnapshot (area, true, 1.0f);
             const auto where = juce::String (family) + " 720x405 scrolled to " + view.getViewPosition().toString();
+            if (place.y == 0)
+                EXPECT_EQ (shownAtHome.count (childAt (belowTheBoxes)), 1u)
+                    << where << ": below the kept boxes at " << belowTheBoxes.toString()
+                    << " the page takes the click, not the column's ground";
             EXPECT_LE (pixelsApart (fresh, shown), 2)
                 << where << ": the kept column's boxes " << area.toString() << " draw as where they never scrolled";
             Pictures::writeForReview (shown, "vaz_editor_windows",

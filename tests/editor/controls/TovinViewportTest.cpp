@@ -3,6 +3,7 @@
 
 #include "editor/controls/TovinViewport.h"
 #include "support/MessagePump.h"
+#include "support/gui/FrameworkLook.h"
 #include "support/gui/MouseEvents.h"
 #include "support/gui/OnScreen.h"
 
@@ -21,7 +22,7 @@ struct WheelListeningPage : juce::Component
 };
 
 /** A look-and-feel with a default scroll-bar width of its own. */
-struct WideBars : juce::LookAndFeel_V4
+struct WideBars : FrameworkLook<>
 {
     explicit WideBars (int widthToUse)
         : width (widthToUse)

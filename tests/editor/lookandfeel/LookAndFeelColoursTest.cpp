@@ -2,6 +2,7 @@
 #include "editor/lookandfeel/TovinGlobalLookAndFeel.h"
 #include "editor/lookandfeel/TovinSynth2LookAndFeel.h"
 #include "editor/lookandfeel/ZelkaFamilyLookAndFeel.h"
+#include "support/gui/FrameworkLook.h"
 #include "tests/editor/lookandfeel/LookAndFeelChecks.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST (LookAndFeelColours, GlobalTableIncludingLaterEntriesAndUntouchedDefaults)
                           { editorBackgroundColourId, 0xffffffff } });
 
     // Ids the table leaves alone keep the framework look's value.
-    juce::LookAndFeel_V4 plain;
+    FrameworkLook<> plain;
     EXPECT_EQ (laf.findColour (juce::Slider::rotarySliderFillColourId),
                plain.findColour (juce::Slider::rotarySliderFillColourId));
     // The note and preset slots belong to the Zelka and Dravik looks only.

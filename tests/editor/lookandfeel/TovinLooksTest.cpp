@@ -4,6 +4,7 @@
 #include "editor/colours/AppColourIds.h"
 #include "editor/lookandfeel/TovinLookAndFeel.h"
 #include "editor/lookandfeel/TovinRhythmLookAndFeel.h"
+#include "support/gui/FrameworkLook.h"
 #include "tests/editor/lookandfeel/LookAndFeelChecks.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST (TovinLooks, ColourTablesThroughFindColour)
                              { juce::AlertWindow::backgroundColourId, 0xff000000 } });
 
     // What a table leaves out keeps the framework look's colour; neither sets the slot colours.
-    juce::LookAndFeel_V4 plain;
+    FrameworkLook<> plain;
     EXPECT_EQ (tovin.findColour (juce::Slider::rotarySliderFillColourId),
                plain.findColour (juce::Slider::rotarySliderFillColourId));
     EXPECT_EQ (tovin.findColour (juce::ComboBox::outlineColourId), plain.findColour (juce::ComboBox::outlineColourId));
@@ -507,8 +508,8 @@ TEST (TovinLooks, TableHeaderAndTheOlderDrawingsTheTovinLookKeeps)
     EXPECT_EQ (context.fillsIn (Colour (0x99ffffff), Kind::rect).front().bounds,
                juce::Rectangle<float> (0, 0, 180, 19));
 
-    juce::LookAndFeel_V3 classic;
-    juce::LookAndFeel_V4 modern;
+    FrameworkLook<juce::LookAndFeel_V3> classic;
+    FrameworkLook<> modern;
     EXPECT_EQ (laf.getCrossShape (10.0f).toString(), classic.getCrossShape (10.0f).toString());
     EXPECT_NE (laf.getCrossShape (10.0f).toString(), modern.getCrossShape (10.0f).toString());
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "support/gui/FrameworkLook.h"
 
 /** A look-and-feel that gives every program colour id, and the framework's rotary-slider colours,
     an opaque colour of its own, so a test can tell from a painted pixel or a label's colour which
-    id a control asked for. */
-class ColourIdProbe : public juce::LookAndFeel_V4
+    id a control asked for. A look of the framework's otherwise (FrameworkLook). */
+class ColourIdProbe : public FrameworkLook<>
 {
 public:
     ColourIdProbe();

@@ -44,7 +44,7 @@ struct LayoutState
 
 } // namespace
 
-/** The globals as a suite found them. */
+/** The globals as a test (or a suite) found them. */
 struct SuiteGlobalsRestorer::Globals
 {
     Globals()
@@ -56,6 +56,9 @@ struct SuiteGlobalsRestorer::Globals
             layout.emplace (*layoutHelper);
     }
 
+    /** Sets back what changed since; what `who` set itself and left changed fails, naming it. */
+    void restore (const std::string& who) const;
+
     juce::LookAndFeel* defaultLook;
     float desktopScale, squeeze;
     std::optional<LayoutState> layout;
@@ -63,7 +66,7 @@ struct SuiteGlobalsRestorer::Globals
 
 namespace
 {
-/** The small layout the real display gives a singleton made during the suite. */
+/** The small layout the real display gives a singleton made since. */
 bool isSmallLayoutOfDisplay()
 {
     const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
@@ -72,52 +75,64 @@ bool isSmallLayoutOfDisplay()
 }
 } // namespace
 
+void SuiteGlobalsRestorer::Globals::restore (const std::string& who) const
+{
+    const auto leftChanged = [&who] (const char* what, const char* guard)
+    { ADD_FAILURE() << who << " leaves " << what << " changed; " << guard << " (support/gui) sets it back"; };
+
+    if (&juce::LookAndFeel::getDefaultLookAndFeel() != defaultLook)
+    {
+        leftChanged ("the default look-and-feel", "ScopedGlobalLookAndFeel");
+        juce::LookAndFeel::setDefaultLookAndFeel (defaultLook);
+    }
+    if (juce::Desktop::getInstance().getGlobalScaleFactor() != desktopScale)
+    {
+        leftChanged ("the desktop's scale", "a guard");
+        juce::Desktop::getInstance().setGlobalScaleFactor (desktopScale);
+    }
+    if (!ScopedNamedTypefaces::holdsHook())
+    {
+        leftChanged ("the hook by which our font names find their faces (a look of the framework's took it)",
+                     "FrameworkLook");
+        // Clears the typefaces cached under the framework's hook along with it.
+        ScopedNamedTypefaces::reclaimHook();
+    }
+    if (auto* helper = TovinAppLayoutHelper::getInstanceWithoutCreating())
+    {
+        if (helper->isSmallLayout() != (layout.has_value() ? layout->small : isSmallLayoutOfDisplay()))
+        {
+            leftChanged ("the layout singleton's small layout", "SmallScreen");
+            helper->updateLayoutMode();
+        }
+        if (layout.has_value())
+            layout->restore (*helper);
+    }
+    juce::Font::setDefaultMinimumHorizontalScaleFactor (squeeze);
+}
+
 SuiteGlobalsRestorer::SuiteGlobalsRestorer() = default;
 SuiteGlobalsRestorer::~SuiteGlobalsRestorer() = default;
 
-void SuiteGlobalsRestorer::OnTestSuiteStart (const testing::TestSuite&) { found = std::make_unique<Globals>(); }
+void SuiteGlobalsRestorer::OnTestSuiteStart (const testing::TestSuite&) { atSuiteStart = std::make_unique<Globals>(); }
 
-void SuiteGlobalsRestorer::OnTestEnd (const testing::TestInfo&)
+void SuiteGlobalsRestorer::OnTestStart (const testing::TestInfo&) { atTestStart = std::make_unique<Globals>(); }
+
+void SuiteGlobalsRestorer::OnTestEnd (const testing::TestInfo& test)
 {
-    // Clears the typefaces cached under the framework's hook along with it.
-    ScopedNamedTypefaces::reclaimHook();
+    if (atTestStart == nullptr)
+        return;
+    atTestStart->restore (std::string (test.test_suite_name()) + "." + test.name());
+    atTestStart.reset();
 }
 
 void SuiteGlobalsRestorer::OnTestSuiteEnd (const testing::TestSuite& suite)
 {
-    if (found == nullptr)
+    if (atSuiteStart == nullptr)
         return;
-    const auto leftChanged = [&suite] (const char* what)
-    {
-        ADD_FAILURE() << suite.name() << " leaves " << what
-                      << " changed; the guard that changes it (support/gui) sets it back";
-    };
-
-    if (&juce::LookAndFeel::getDefaultLookAndFeel() != found->defaultLook)
-    {
-        leftChanged ("the default look-and-feel");
-        juce::LookAndFeel::setDefaultLookAndFeel (found->defaultLook);
-    }
-    if (juce::Desktop::getInstance().getGlobalScaleFactor() != found->desktopScale)
-    {
-        leftChanged ("the desktop's scale");
-        juce::Desktop::getInstance().setGlobalScaleFactor (found->desktopScale);
-    }
-    if (auto* layout = TovinAppLayoutHelper::getInstanceWithoutCreating())
-    {
-        if (layout->isSmallLayout() != (found->layout.has_value() ? found->layout->small : isSmallLayoutOfDisplay()))
-        {
-            leftChanged ("the layout singleton's small layout");
-            layout->updateLayoutMode();
-        }
-        if (found->layout.has_value())
-            found->layout->restore (*layout);
-    }
-    juce::Font::setDefaultMinimumHorizontalScaleFactor (found->squeeze);
+    atSuiteStart->restore (std::string (suite.name()) + "'s set-up or tear-down");
     // Names resolved under another default look or hook are cached with that face.
-    ScopedNamedTypefaces::reclaimHook();
     juce::Typeface::clearTypefaceCache();
-    found.reset();
+    atSuiteStart.reset();
 }
 
 void restoreGlobalsAfterEachSuite()

@@ -4,16 +4,18 @@
 
 #include <memory>
 
-/** Makes a GUI suite leave the process's globals as it found them, so that no test's outcome
-    depends on the suites that ran before it in its process. What a suite's tests set themselves
-    (the default look-and-feel, the desktop's scale, the layout singleton's small layout) must be set
-    back by the suite, through the guards in support/gui (AppLookAndFeel.h, SmallScreen.h): a suite
-    that leaves one changed fails, naming it. What the editor's own code changes as it draws and lays
-    out (the layout singleton's metrics and family fonts, which every frame publishes for its pages;
-    the framework's squeeze of fitted text; the typefaces cached under a font name) goes back as each
-    suite ends. The hook by which our font names find their faces goes back after each test: any
-    look-and-feel the framework builds takes it (a test's own plain look), and a later test would
-    then draw its default font in the system's face instead of ours. */
+/** Makes every GUI test leave the process's globals as it found them, so that no test's outcome
+    depends on the tests that ran before it in its process.
+
+    What a test sets itself (the default look-and-feel, the desktop's scale, the layout singleton's
+    small layout) it must set back, through the guards in support/gui (AppLookAndFeel.h,
+    SmallScreen.h); so must a test that builds a look of the framework's own, which takes the hook
+    by which our font names find their faces (FrameworkLook.h). A test that leaves one changed
+    fails, naming the test and the global, and the global goes back. What the editor's own code
+    changes as it draws and lays out (the layout singleton's metrics and family fonts, which every
+    frame publishes for its pages; the framework's squeeze of fitted text) goes back without a fault
+    as each test ends. A suite's own set-up and tear-down are held to the same as its suite ends,
+    which also drops the typefaces cached under a font name. */
 class SuiteGlobalsRestorer final : public testing::EmptyTestEventListener
 {
 public:
@@ -21,14 +23,16 @@ public:
     ~SuiteGlobalsRestorer() override;
 
     void OnTestSuiteStart (const testing::TestSuite& suite) override;
+    void OnTestStart (const testing::TestInfo& test) override;
     void OnTestEnd (const testing::TestInfo& test) override;
     void OnTestSuiteEnd (const testing::TestSuite& suite) override;
 
-private:
     struct Globals;
-    std::unique_ptr<Globals> found;
+
+private:
+    std::unique_ptr<Globals> atSuiteStart, atTestStart;
 };
 
-/** Has every suite of the process restored as `SuiteGlobalsRestorer` says. Call before the tests
+/** Has every test of the process restored as `SuiteGlobalsRestorer` says. Call before the tests
     run. */
 void restoreGlobalsAfterEachSuite();
