@@ -21,7 +21,7 @@ endif()
 
 # Optimised, as libFuzzer targets are meant to be: at JUCE's -O0 every byte of a 4 KB sequence dump
 # crosses several out-of-line accessors. The -O2 comes after JUCE's own flags, so it wins; Debug's
-# assertions and debug information stay.
+# assertions and its line tables (for the reports' stack traces) stay.
 set_property(TARGET juce_recommended_config_flags APPEND PROPERTY INTERFACE_COMPILE_OPTIONS $<$<CONFIG:Debug>:-O2>)
 
 # For the JUCE library once it exists: coverage steers the fuzzer through our readers and nothing

@@ -13,7 +13,7 @@ using Drawing = std::function<void (juce::Graphics&)>;
 /** What the page draws after what `painter` paints itself (glyphs and all) and over `area` (in
     the root's coordinates), in the order it draws it: the painter's children, the siblings after
     it and after each of its parents, and each parent's drawing over its children. */
-std::vector<Drawing> drawnAfter (juce::Component& root, juce::Component& painter, juce::Rectangle<int> area)
+std::vector<Drawing> drawingsAfter (juce::Component& root, juce::Component& painter, juce::Rectangle<int> area)
 {
     std::vector<Drawing> drawings;
     const auto overArea = [&] (juce::Component& c)
@@ -119,7 +119,7 @@ const Veil* Veils::over (juce::Component& painter, juce::Rectangle<int> area)
 
     auto& veil = found[key];
     area = area.getIntersection (root.getLocalBounds());
-    const auto drawings = drawnAfter (root, painter, area);
+    const auto drawings = drawingsAfter (root, painter, area);
     if (area.isEmpty() || drawings.empty())
         return nullptr;
     auto white = drawnOver (juce::Colours::white, area, drawings),
