@@ -21,9 +21,18 @@ juce::MidiMessage makeFrame (int modelByte, std::initializer_list<int> payload)
     return makeFrame (modelByte, juce::Array<int> (payload));
 }
 
-juce::MidiMessage identityRequest() { return makeFrame (requestModel, { Type::identity, Identity::request }); }
+// Framed once: a handshake sends them again and again.
+juce::MidiMessage identityRequest()
+{
+    static const auto request = makeFrame (requestModel, { Type::identity, Identity::request });
+    return request;
+}
 
-juce::MidiMessage syncRequest() { return makeFrame (requestModel, { Type::identity, Identity::sync }); }
+juce::MidiMessage syncRequest()
+{
+    static const auto request = makeFrame (requestModel, { Type::identity, Identity::sync });
+    return request;
+}
 
 juce::MidiMessage factoryReset (int modelId) { return makeFrame (modelId, { Type::factoryReset }); }
 

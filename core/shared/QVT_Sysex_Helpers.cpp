@@ -2,6 +2,7 @@
 
 #include "core/shared/QVT_Sysex_Constants.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -41,14 +42,28 @@ bool hasMakerId (const juce::uint8* message, int size)
 int findStatusByte (const juce::uint8* bytes, int size)
 {
     constexpr int wordSize = (int) sizeof (std::uint64_t);
+    constexpr int blockSize = 4 * wordSize;
+    constexpr std::uint64_t topBits = 0x8080808080808080u;
     auto i = 0;
+
+    // Four words at a time while a whole block remains, then word by word from the block that
+    // holds a status byte (or the rest), then byte by byte: a long dump takes a quarter of the
+    // steps and tests.
+    for (; i + blockSize <= size; i += blockSize)
+    {
+        std::array<std::uint64_t, 4> words;
+        std::memcpy (words.data(), bytes + i, sizeof (words));
+
+        if (((words[0] | words[1] | words[2] | words[3]) & topBits) != 0)
+            break;
+    }
 
     for (; i + wordSize <= size; i += wordSize)
     {
         std::uint64_t word;
         std::memcpy (&word, bytes + i, sizeof (word));
 
-        if ((word & 0x8080808080808080u) != 0)
+        if ((word & topBits) != 0)
             break;
     }
 

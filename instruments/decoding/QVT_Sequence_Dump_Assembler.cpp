@@ -117,19 +117,19 @@ QVT_Sequence_Dump_Assembler::Result QVT_Sequence_Dump_Assembler::complete (int p
 {
     auto& block = blockOf (part);
     const int packedSize = part == notesPart ? layout.notesPackedSize : layout.settingsPackedSize;
-    const auto decoded = QVT_Seven_In_Eight::unpack (block.getRawDataPointer(), packedSize, groupsFor (packedSize));
+    auto decoded = QVT_Seven_In_Eight::unpack (block.getRawDataPointer(), packedSize, groupsFor (packedSize));
 
     block.clearQuick(); // keeps its storage for the next dump
     unfinishedPart = -1;
 
     if (part == notesPart)
     {
-        decodedNotes = decoded;
+        decodedNotes = std::move (decoded);
         notesCompleted = true;
         return Result::notesComplete;
     }
 
-    decodedSettings = decoded;
+    decodedSettings = std::move (decoded);
     decodedSettings.removeRange (layout.settingsKept, decodedSettings.size());
 
     lastCompletionValue = notesCompleted && decodedSettings.size() > completionSettingsIndex

@@ -1,5 +1,20 @@
 #include "instruments/decoding/QVT_Seven_In_Eight.h"
 
+#include <algorithm>
+#include <array>
+
+namespace
+{
+/** The seven data bytes of one whole group of eight packed bytes. */
+void unpackGroup (const juce::uint8* group, juce::uint8* out)
+{
+    const int topBits = group[QVT_Seven_In_Eight::dataPerGroup];
+
+    for (int j = 0; j < QVT_Seven_In_Eight::dataPerGroup; ++j)
+        out[j] = (juce::uint8) ((group[j] & 0x7F) | (((topBits >> (6 - j)) & 1) << 7));
+}
+} // namespace
+
 namespace QVT_Seven_In_Eight
 {
 int packedSize (int dataSize)
@@ -41,22 +56,24 @@ juce::Array<juce::uint8> pack (const juce::uint8* data, int size)
 
 juce::Array<juce::uint8> unpack (const juce::uint8* packed, int packedSize, int groupCount)
 {
-    const auto byteAt = [packed, packedSize] (int index) -> juce::uint8
-    { return index < packedSize ? packed[index] : 0; };
-
     juce::Array<juce::uint8> data;
-    data.ensureStorageAllocated (juce::jmax (0, groupCount) * dataPerGroup);
+    data.resize (juce::jmax (0, groupCount) * dataPerGroup); // a group past the input stays zero
+    auto* out = data.getRawDataPointer();
 
-    for (int group = 0; group < groupCount; ++group)
+    // The groups wholly within the input are read in place, a dump's every group but at most one;
+    // the one the input ends in is read from a copy filled out with zeros.
+    const int wholeGroups = juce::jlimit (0, juce::jmax (0, groupCount), packedSize / packedPerGroup);
+
+    for (int group = 0; group < wholeGroups; ++group)
+        unpackGroup (packed + group * packedPerGroup, out + group * dataPerGroup);
+
+    const int restOfInput = packedSize - wholeGroups * packedPerGroup;
+
+    if (wholeGroups < groupCount && restOfInput > 0)
     {
-        const int groupStart = group * packedPerGroup;
-        const juce::uint8 topBits = byteAt (groupStart + dataPerGroup);
-
-        for (int j = 0; j < dataPerGroup; ++j)
-        {
-            const bool topBitSet = (topBits & (1 << (6 - j))) != 0;
-            data.add ((juce::uint8) ((byteAt (groupStart + j) & 0x7F) | (topBitSet ? 0x80 : 0)));
-        }
+        std::array<juce::uint8, packedPerGroup> lastGroup {};
+        std::copy (packed + wholeGroups * packedPerGroup, packed + packedSize, lastGroup.begin());
+        unpackGroup (lastGroup.data(), out + wholeGroups * dataPerGroup);
     }
 
     return data;
