@@ -312,8 +312,10 @@ public:
     }
 
     /** A patch written into the slot the instrument plays since its own report is its sound now:
-        the last such write's dump. The instrument fills the slot the latest name write named, of
-        whatever preset type: another writer's name write between a name and its data moves it. */
+        the last dump written there. The instrument fills the slot the latest name write named, of
+        whatever preset type, with every data message until the next name write: another writer's
+        name write between a name and its data moves the data, and another writer's data behind
+        that name write fills the slot it named. */
     void followWritesOverTheOwnPatch()
     {
         const auto received = plugin->instrument->getReceived();
@@ -328,10 +330,7 @@ public:
             if (type != std::end (nameWriteTypes) && bytes[6] == nameWriteMarker)
                 overTheOwnSlot = Slot { (int) (type - std::begin (nameWriteTypes)), bytes[7], bytes[8] } == ownSlot;
             else if (overTheOwnSlot && bytes[5] == patchDumpType)
-            {
                 ownImage = imageOf (m);
-                overTheOwnSlot = false;
-            }
         }
     }
 
