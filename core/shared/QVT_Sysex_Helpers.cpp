@@ -19,6 +19,14 @@ void setOrAppend (juce::Array<juce::uint8>& bytes, int index, juce::uint8 value)
     else
         bytes.add (value);
 }
+
+/** The eight bytes at `bytes` as one word, whatever their alignment. */
+std::uint64_t wordAt (const juce::uint8* bytes)
+{
+    std::uint64_t word;
+    std::memcpy (&word, bytes, sizeof (word));
+    return word;
+}
 } // namespace
 
 void writeSysExHeader (juce::Array<juce::uint8>& body, int modelId)
@@ -41,16 +49,26 @@ bool hasMakerId (const juce::uint8* message, int size)
 int findStatusByte (const juce::uint8* bytes, int size)
 {
     constexpr int wordSize = (int) sizeof (std::uint64_t);
+    constexpr int blockSize = 4 * wordSize;
+    constexpr std::uint64_t topBits = 0x8080808080808080u;
     auto i = 0;
 
-    for (; i + wordSize <= size; i += wordSize)
+    // Four words at a time while a whole block remains, then word by word from the block that
+    // holds a status byte (or the rest), then byte by byte: a long dump takes a quarter of the
+    // steps and tests.
+    for (; i + blockSize <= size; i += blockSize)
     {
-        std::uint64_t word;
-        std::memcpy (&word, bytes + i, sizeof (word));
+        const auto* block = bytes + i;
 
-        if ((word & 0x8080808080808080u) != 0)
+        if (((wordAt (block) | wordAt (block + wordSize) | wordAt (block + 2 * wordSize) |
+              wordAt (block + 3 * wordSize)) &
+             topBits) != 0)
             break;
     }
+
+    for (; i + wordSize <= size; i += wordSize)
+        if ((wordAt (bytes + i) & topBits) != 0)
+            break;
 
     while (i < size && bytes[i] <= QVT_Sysex::maxDataByte)
         ++i;

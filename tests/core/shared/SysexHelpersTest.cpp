@@ -101,12 +101,12 @@ TEST (SysexHelpers, SingleTestsNeverReadPastTheMessage)
     EXPECT_TRUE (QVT_Shared::hasSysExHeaderLength (6));
 }
 
-// Every length around a word's eight bytes and every place, with a second status byte after the
-// first: the word-wise search must neither miss nor pass the first, nor read past the last byte
-// (each buffer is exactly its length, for the sanitizer).
+// Every length up to past two blocks of four words and every place, with a second status byte
+// after the first: the block-, word- and byte-wise search must neither miss nor pass the first,
+// nor read past the last byte (each buffer is exactly its length, for the sanitizer).
 TEST (SysexHelpers, FindStatusByteFindsTheFirstByteAbove7FAndReadsNoFurtherThanTheSize)
 {
-    for (int size = 0; size <= 20; ++size)
+    for (int size = 0; size <= 72; ++size)
     {
         for (int first = 0; first <= size; ++first)
         {
