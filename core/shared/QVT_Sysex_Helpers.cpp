@@ -2,7 +2,6 @@
 
 #include "core/shared/QVT_Sysex_Constants.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -19,6 +18,14 @@ void setOrAppend (juce::Array<juce::uint8>& bytes, int index, juce::uint8 value)
         bytes.set (index, value);
     else
         bytes.add (value);
+}
+
+/** The eight bytes at `bytes` as one word, whatever their alignment. */
+std::uint64_t wordAt (const juce::uint8* bytes)
+{
+    std::uint64_t word;
+    std::memcpy (&word, bytes, sizeof (word));
+    return word;
 }
 } // namespace
 
@@ -51,21 +58,17 @@ int findStatusByte (const juce::uint8* bytes, int size)
     // steps and tests.
     for (; i + blockSize <= size; i += blockSize)
     {
-        std::array<std::uint64_t, 4> words;
-        std::memcpy (words.data(), bytes + i, sizeof (words));
+        const auto* block = bytes + i;
 
-        if (((words[0] | words[1] | words[2] | words[3]) & topBits) != 0)
+        if (((wordAt (block) | wordAt (block + wordSize) | wordAt (block + 2 * wordSize) |
+              wordAt (block + 3 * wordSize)) &
+             topBits) != 0)
             break;
     }
 
     for (; i + wordSize <= size; i += wordSize)
-    {
-        std::uint64_t word;
-        std::memcpy (&word, bytes + i, sizeof (word));
-
-        if ((word & topBits) != 0)
+        if ((wordAt (bytes + i) & topBits) != 0)
             break;
-    }
 
     while (i < size && bytes[i] <= QVT_Sysex::maxDataByte)
         ++i;
