@@ -214,6 +214,19 @@ struct TovinSynthPresetTransfersFirstUnanswered : TovinSynthPresetTransfersCutSh
         ASSERT_TRUE (closedPage.isBankFetchPending());
         handle().setUiListener (&frame);
     }
+
+    /** Whether the instrument has received a program change to `preset`: a fetch asks for a preset
+        only once it has taken the one before. */
+    bool theInstrumentWasAskedFor (int preset)
+    {
+        const std::vector<int> programChange { 0xC0, preset };
+        return pumpMessagesUntil (
+            [&]
+            {
+                const auto received = DeviceProbe::receivedBytes (state.instrument);
+                return std::find (received.begin(), received.end(), programChange) != received.end();
+            });
+    }
 };
 
 /** The page over an instrument that answers its presets but leaves its list of names unanswered:
@@ -989,17 +1002,18 @@ TEST_F (TovinSynthPresetTransfersSilentOnce, ABankSentAgainAfterOneTimedOutStore
 
 TEST_F (TovinSynthPresetTransfersFirstUnanswered, AFetchStartedAsAClosedEditorsFetchStillWaitsTakesEveryPreset)
 {
-    // This editor fetches the bank a second after the closed one.
+    // This editor fetches the bank a second after the closed one, which went back to its preset 4
+    // as it closed and has had the instrument's answer.
     aClosedEditorsFetchLostItsFirstPreset();
+    EXPECT_TRUE (state.instrument.waitUntilExchangesRest());
     clock().advance (1000);
     state.instrument.holdRepliesFrom ([] (const juce::MidiMessage& m)
                                       { return m.isProgramChange() && m.getProgramChangeNumber() == 5; });
     openList();
     page.getBankSlider().setValue (5, juce::sendNotificationSync);
     startTransfer (page.getBankFetchButton());
-    ASSERT_TRUE (
-        pumpMessagesUntil ([&] { return page.getUserList().getPresetName (4) == juce::String (Presets::nameOf (4)); }))
-        << "the first presets came to this fetch";
+    ASSERT_TRUE (theInstrumentWasAskedFor (5)) << "the first presets came to this fetch";
+    EXPECT_EQ (page.getUserList().getPresetName (4), juce::String (Presets::nameOf (4)));
 
     // The closed editor's question ends unanswered while this fetch waits for its sixth preset.
     clock().advance (1000);
@@ -1009,7 +1023,10 @@ TEST_F (TovinSynthPresetTransfersFirstUnanswered, AFetchStartedAsAClosedEditorsF
     ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); }));
     EXPECT_EQ (openWindow (editor), nullptr) << "the fetch failed";
     for (int slot = 0; slot < 16; ++slot)
+    {
+        EXPECT_EQ (valuesOf (library->getPatch (5, slot)), Presets::valuesOf (slot)) << slot;
         EXPECT_EQ (library->getPatchName (5, slot), juce::String (Presets::nameOf (slot))) << slot;
+    }
 }
 
 TEST_F (TovinSynthPresetTransfersFirstUnanswered, ThePresetPickedAsAClosedEditorsFetchStillWaitsIsTheCurrentSound)
