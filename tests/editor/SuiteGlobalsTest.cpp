@@ -8,6 +8,26 @@
 
 #include <gtest/gtest-spi.h>
 
+namespace
+{
+/** The face the default font draws in now, looked up afresh. */
+juce::String defaultFaceNow()
+{
+    juce::Typeface::clearTypefaceCache();
+    return juce::Font (16.0f).getTypefacePtr()->getName();
+}
+
+/** Lays the singleton out for a screen of the other size than the one it was laid out for. */
+void switchSmallLayout (TovinAppLayoutHelper& layout)
+{
+    juce::Displays::Display display {};
+    display.isMain = true;
+    display.totalArea = display.userArea =
+        layout.isSmallLayout() ? juce::Rectangle<int> (1920, 1080) : juce::Rectangle<int> (480, 320);
+    layout.updateLayoutMode ({ display });
+}
+} // namespace
+
 TEST (SuiteGlobals, WhatASuiteChangesGoesBackAndWhatItSetItselfAndLeftFailsIt)
 {
     auto& layout = *TovinAppLayoutHelper::getInstance();
@@ -40,10 +60,7 @@ TEST (SuiteGlobals, WhatASuiteChangesGoesBackAndWhatItSetItselfAndLeftFailsIt)
     EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), look);
 
     restorer.OnTestSuiteStart (suite);
-    juce::Displays::Display display {};
-    display.isMain = true;
-    display.totalArea = display.userArea = small ? juce::Rectangle<int> (1920, 1080) : juce::Rectangle<int> (480, 320);
-    layout.updateLayoutMode ({ display });
+    switchSmallLayout (layout);
     EXPECT_NONFATAL_FAILURE (restorer.OnTestSuiteEnd (suite), "leaves the layout singleton's small layout changed");
     EXPECT_EQ (layout.isSmallLayout(), small);
 }
@@ -52,24 +69,19 @@ TEST (SuiteGlobals, AFontDrawsInOurFaceInTheTestAfterOneThatBuiltAFrameworkLook)
 {
     // A framework look built in one test takes the hook by which our font names find their faces;
     // the next test's default font would then draw in the system's face.
-    const auto faceNow = []
-    {
-        juce::Typeface::clearTypefaceCache();
-        return juce::Font (16.0f).getTypefacePtr()->getName();
-    };
-    const auto ours = faceNow();
+    const auto ours = defaultFaceNow();
     const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
     SuiteGlobalsRestorer restorer;
 
     restorer.OnTestStart (test);
     {
         const juce::LookAndFeel_V4 frameworkLook;
-        ASSERT_NE (faceNow(), ours) << "the framework's look takes the hook";
+        ASSERT_NE (defaultFaceNow(), ours) << "the framework's look takes the hook";
     }
     EXPECT_NONFATAL_FAILURE (
         restorer.OnTestEnd (test),
         "SuiteGlobals.AFontDrawsInOurFaceInTheTestAfterOneThatBuiltAFrameworkLook leaves the hook");
-    EXPECT_EQ (faceNow(), ours);
+    EXPECT_EQ (defaultFaceNow(), ours);
 }
 
 TEST (SuiteGlobals, ATestThatLeavesAGlobalItSetChangedFailsByName)
@@ -102,10 +114,7 @@ TEST (SuiteGlobals, ATestThatLeavesAGlobalItSetChangedFailsByName)
     EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), look);
 
     restorer.OnTestStart (test);
-    juce::Displays::Display display {};
-    display.isMain = true;
-    display.totalArea = display.userArea = small ? juce::Rectangle<int> (1920, 1080) : juce::Rectangle<int> (480, 320);
-    layout.updateLayoutMode ({ display });
+    switchSmallLayout (layout);
     EXPECT_NONFATAL_FAILURE (restorer.OnTestEnd (test),
                              (name + "the layout singleton's small layout changed").toStdString());
     EXPECT_EQ (layout.isSmallLayout(), small);
@@ -119,20 +128,15 @@ TEST (SuiteGlobals, ATestThatLeavesAGlobalItSetChangedFailsByName)
 
 TEST (SuiteGlobals, ATestThatBuildsAFrameworkLookThroughItsGuardLeavesOurFacesAndNoFault)
 {
-    const auto faceNow = []
-    {
-        juce::Typeface::clearTypefaceCache();
-        return juce::Font (16.0f).getTypefacePtr()->getName();
-    };
-    const auto ours = faceNow();
+    const auto ours = defaultFaceNow();
     const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
     SuiteGlobalsRestorer restorer;
 
     restorer.OnTestStart (test);
     {
         const FrameworkLook<> frameworkLook;
-        EXPECT_NE (faceNow(), ours) << "while it lives, fonts resolve as the framework's look says";
+        EXPECT_NE (defaultFaceNow(), ours) << "while it lives, fonts resolve as the framework's look says";
     }
-    EXPECT_EQ (faceNow(), ours);
+    EXPECT_EQ (defaultFaceNow(), ours);
     restorer.OnTestEnd (test);
 }
