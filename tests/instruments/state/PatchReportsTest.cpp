@@ -102,6 +102,34 @@ const AfterTheFetch afterTheFetch[] {
       11, 0, "Picked" },
 };
 
+/** The state ends on the patch the case says the instrument plays. */
+template <typename State>
+void expectEndsAs (const State& state, const AfterTheFetch& after)
+{
+    EXPECT_EQ (state.patchImage[0], after.image);
+    EXPECT_EQ (state.patchName, after.name);
+    EXPECT_EQ (state.patchBank, after.bank);
+}
+
+/** Runs `check (rig, family, after)` on a fresh rig of each family, for each case of what comes after. */
+template <typename Check>
+void forBothFamiliesAndEachCase (Check&& check)
+{
+    for (const auto& after : afterTheFetch)
+    {
+        {
+            SCOPED_TRACE (juce::String ("Wendra: ") + after.what);
+            StateRig<Wendra> rig (wendra.modelId);
+            check (rig, wendra, after);
+        }
+        {
+            SCOPED_TRACE (juce::String ("synth 2.0: ") + after.what);
+            StateRig<TovinSynth2> rig (tovinSynth2.modelId);
+            check (rig, tovinSynth2, after);
+        }
+    }
+}
+
 template <typename State>
 void expectTheOwedDumpOfAFetchAnsweredTwiceIsNoReport (const Family& family)
 {
@@ -120,11 +148,7 @@ void expectTheOwedDumpOfAFetchAnsweredTwiceIsNoReport (const Family& family)
             rig.deliver (after.messages (family));
 
             for (const auto* state : { rig.state, other.state })
-            {
-                EXPECT_EQ (state->patchImage[0], after.image);
-                EXPECT_EQ (state->patchName, after.name);
-                EXPECT_EQ (state->patchBank, after.bank);
-            }
+                expectEndsAs (*state, after);
         }
 }
 } // namespace
@@ -147,35 +171,18 @@ TEST (PatchReports, TheDumpAFetchStillOwesIsNoReportAfterAnotherProgramFetchedAn
 {
     // The page's fetch of bank 0 slot 3 came in parts, its name first; another program fetched
     // slot 4, and the musician picked bank 5 slot 4 before the fetch's dump came late.
-    for (const auto* family : { &wendra, &tovinSynth2 })
-        for (const auto& after : afterTheFetch)
+    forBothFamiliesAndEachCase (
+        [] (auto& rig, const Family& family, const AfterTheFetch& after)
         {
-            SCOPED_TRACE (juce::String (family == &wendra ? "Wendra: " : "synth 2.0: ") + after.what);
-            const auto check = [&] (auto& rig)
-            {
-                OwedAnswers::Asker page (*rig.state->owedAnswers());
-                page.ask ({ Kind::patch, 0, 3 }, 2000.0);
-                rig.deliver (family->name (0, 3, "Asked"));
-                rig.deliver ({ family->name (0, 4, "Other"), family->dump (0, 4, 2) });
-                rig.deliver ({ family->dump (5, 4, 7), family->name (5, 4, "Own") });
-                rig.rig.clock.advance (2500.0);
-                rig.deliver (after.messages (*family));
-
-                EXPECT_EQ (rig.state->patchImage[0], after.image);
-                EXPECT_EQ (rig.state->patchName, after.name);
-                EXPECT_EQ (rig.state->patchBank, after.bank);
-            };
-            if (family == &wendra)
-            {
-                StateRig<Wendra> rig (family->modelId);
-                check (rig);
-            }
-            else
-            {
-                StateRig<TovinSynth2> rig (family->modelId);
-                check (rig);
-            }
-        }
+            OwedAnswers::Asker page (*rig.state->owedAnswers());
+            page.ask ({ Kind::patch, 0, 3 }, 2000.0);
+            rig.deliver (family.name (0, 3, "Asked"));
+            rig.deliver ({ family.name (0, 4, "Other"), family.dump (0, 4, 2) });
+            rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
+            rig.rig.clock.advance (2500.0);
+            rig.deliver (after.messages (family));
+            expectEndsAs (*rig.state, after);
+        });
 }
 
 TEST (PatchReports, AZelkaPatchTheMusicianPicksIsCurrentWhateverComesBetweenItsDumpAndItsName)
@@ -245,35 +252,16 @@ TEST (PatchReports, WhatComesAfterAFetchAnotherInstanceAwaitsReadsAlikeInAnInsta
     // The first instance fetched bank 0 slot 3 and read its name; the second opened after it, and
     // the instrument reported its own patch before the fetch's dump came late, or before the
     // musician picked the fetched slot.
-    for (const auto* family : { &wendra, &tovinSynth2 })
-        for (const auto& after : afterTheFetch)
+    forBothFamiliesAndEachCase (
+        [] (auto& rig, const Family& family, const AfterTheFetch& after)
         {
-            SCOPED_TRACE (juce::String (family == &wendra ? "Wendra: " : "synth 2.0: ") + after.what);
-            const auto check = [&] (auto& rig)
-            {
-                OwedAnswers::Asker page (*rig.state->owedAnswers());
-                page.ask ({ Kind::patch, 0, 3 }, 2000.0);
-                rig.deliver (family->name (0, 3, "Asked"));
-                auto& other = rig.openAnotherInstance();
-                rig.deliver ({ family->dump (5, 4, 7), family->name (5, 4, "Own") });
-                rig.deliver (after.messages (*family));
-
-                for (const auto* state : { rig.state, other.state })
-                {
-                    EXPECT_EQ (state->patchImage[0], after.image);
-                    EXPECT_EQ (state->patchName, after.name);
-                    EXPECT_EQ (state->patchBank, after.bank);
-                }
-            };
-            if (family == &wendra)
-            {
-                StateRig<Wendra> rig (family->modelId);
-                check (rig);
-            }
-            else
-            {
-                StateRig<TovinSynth2> rig (family->modelId);
-                check (rig);
-            }
-        }
+            OwedAnswers::Asker page (*rig.state->owedAnswers());
+            page.ask ({ Kind::patch, 0, 3 }, 2000.0);
+            rig.deliver (family.name (0, 3, "Asked"));
+            auto& other = rig.openAnotherInstance();
+            rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
+            rig.deliver (after.messages (family));
+            for (const auto* state : { rig.state, other.state })
+                expectEndsAs (*state, after);
+        });
 }
