@@ -144,18 +144,29 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
     {
         // Its own dump comes with its name: two dumps in a row are answers, asked for elsewhere if
         // not here.
-        const auto afterADump = justBefore.what == Last::ownDump || justBefore.what == Last::heldDump;
+        const auto afterADump = justBefore.what == Last::ownDump || justBefore.what == Last::heldDump ||
+                                justBefore.what == Last::placedDump;
         if (justBefore.what == Last::ownDump && onDumpForElsewhere)
             onDumpForElsewhere();
-        if (afterADump)
+        if (justBefore.what == Last::placedDump)
+            logAnswerWithoutName (justBefore.bank, justBefore.slot);
+        // One that names a place is an answer's form (to a question here for another slot, or put
+        // elsewhere): only its name right after it shows it the musician's pick.
+        if (afterADump || namesAPlace)
         {
-            now = { Last::heldDump, bank, slot };
+            now = { namesAPlace ? Last::placedDump : Last::heldDump, bank, slot };
             return false;
         }
     }
 
     now = { Last::ownDump, bank, slot };
     return true;
+}
+
+void PatchReports::logAnswerWithoutName (int bank, int slot)
+{
+    juce::Logger::writeToLog ("[PatchReports] the patch of bank " + juce::String (bank) + " slot " +
+                              juce::String (slot) + " came without its name: an answer to a question put elsewhere");
 }
 
 void PatchReports::takeBack (bool alsoTheDump)

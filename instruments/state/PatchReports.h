@@ -17,7 +17,8 @@
     - A name after the instrument's own dump is the current patch's name, even while a page
       awaits that bank's names or just did (their copy or late list would look the same, but a
       copy never follows a dump the instrument sent of its own). Where the instrument's own dump
-      names no place (`OwnDumps::nameNoPlace`), any name after it is; else one of its place.
+      names no place (`OwnDumps::nameNoPlace`), any name after a dump that names none is; else
+      one of its place.
     - A dump after an answer's name of its place (a page's, a copy's, a wrong one's) is read by
       the ledger's copy rule: it may be that answer's dump. Where the instrument's own dump names
       its place, one after a list name of that place (a list asked here or by another instance,
@@ -51,7 +52,10 @@
       Two dumps in a row are answers (another instance's export): the first, taken as current, is
       taken back, and the next is held (`holdsDump`) until the next dump or name: a name after it
       that no list here awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything else an
-      answer. A dump of a place no open question names is the instrument's own, whatever is owed.
+      answer. There a dump that names a place has an answer's form, whatever is owed: it is held
+      until its name (`holdsDumpUntilItsName`), which shows it the musician's pick; another name or
+      dump, or none within `ownNameWithinMs`, shows it an answer put elsewhere (or one for another
+      slot than was asked), which changes nothing.
 
     Message thread only, like the state object that holds it. */
 class PatchReports
@@ -93,21 +97,27 @@ public:
         return readDump (bank, slot, messageType, std::forward<HandOver> (handOver));
     }
 
-    /** True right after a dump held as the first slot's possible answer (`holdsDump` too): unless
-        its name follows, the caller hands it to `releaseFirstSlotDump` before the next dump, or
-        once `ownNameWithinMs` passed. */
+    /** True right after a dump held until its name shows it the instrument's own (`holdsDump`
+        too): one that may answer the first slot, or one that names a place where the instrument's
+        own dump names none. Unless its name follows, the caller hands it to
+        `releaseDumpWithoutItsName` once `ownNameWithinMs` passed, and the first slot's before the
+        next dump too (the next dump reads one that names a place as an answer itself). */
+    bool holdsDumpUntilItsName() const { return holdsFirstSlotDump() || now.what == Last::placedDump; }
     bool holdsFirstSlotDump() const { return now.what == Last::firstSlotDump; }
     /** How soon the instrument's own dump is followed by its name (and what it reports between). */
     static constexpr int ownNameWithinMs = 150;
 
-    /** The dump held as the first slot's answer got no name after it: it is read as an answer now,
-        `handOver` running for a page's. Returns true when it proves the instrument's own report. */
+    /** The dump held until its name got none after it: the first slot's is read as an answer now,
+        `handOver` running for a page's; one that names a place answered a question put elsewhere.
+        Returns true when it proves the instrument's own report. */
     template <typename HandOver>
-    bool releaseFirstSlotDump (int messageType, HandOver&& handOver)
+    bool releaseDumpWithoutItsName (int messageType, HandOver&& handOver)
     {
-        if (!holdsFirstSlotDump())
+        const auto held = std::exchange (now, {});
+        if (held.what == Last::placedDump)
+            logAnswerWithoutName (held.bank, held.slot);
+        if (held.what != Last::firstSlotDump)
             return false;
-        now = {};
         return readDump (0, 0, messageType, std::forward<HandOver> (handOver));
     }
 
@@ -138,6 +148,23 @@ public:
                 justBefore.what = Last::ownDump;
             }
         }
+        else if (justBefore.what == Last::placedDump)
+        {
+            // A dump that names its place, where the instrument's own names none, goes with a name
+            // of that place only: a name of another place after it shows it an answer (a wrong one,
+            // or one put elsewhere), and that name goes on as it would have without it.
+            if (justBefore.is (Last::placedDump, bank, slot))
+            {
+                if (onHeldDumpIsOwn)
+                    onHeldDumpIsOwn();
+                justBefore.what = Last::ownDump;
+            }
+            else
+            {
+                logAnswerWithoutName (justBefore.bank, justBefore.slot);
+                justBefore = {};
+            }
+        }
         else if (justBefore.what == Last::heldDump)
         {
             // A name of a list a page here awaits: the held dump was an answer. (Any name else
@@ -154,16 +181,6 @@ public:
             justBefore.what = Last::ownDump;
         }
 
-        // A dump that names its place, where the instrument's own names none, goes with a name of
-        // that place only: a name of another place after it shows it an answer (a wrong one, or
-        // one put elsewhere), and that name goes on as it would have without it.
-        if (ownDumps == OwnDumps::nameNoPlace && justBefore.what == Last::ownDump &&
-            (justBefore.bank != 0 || justBefore.slot != 0) && !justBefore.is (Last::ownDump, bank, slot))
-        {
-            if (onDumpForElsewhere)
-                onDumpForElsewhere();
-            justBefore = {};
-        }
         const auto afterOwnDump = justBefore.what == Last::ownDump &&
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
         now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
@@ -195,7 +212,7 @@ public:
 
     /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`, and the
         last kept is the one it runs for. */
-    bool holdsDump() const { return now.what == Last::heldDump || now.what == Last::firstSlotDump; }
+    bool holdsDump() const { return now.what == Last::heldDump || holdsDumpUntilItsName(); }
     /** Runs when a name follows the held dump: the dump was the instrument's own report. */
     std::function<void()> onHeldDumpIsOwn;
 
@@ -216,6 +233,8 @@ private:
     /** True while a page here awaits the first slot's patch (or one of any slot of the first bank). */
     bool firstSlotIsAskedHere();
     bool tookOwnDump (int bank, int slot, int messageType, bool owedByAnAnswer);
+    /** A dump that names its place got no name of it after it: an answer to a question put elsewhere. */
+    static void logAnswerWithoutName (int bank, int slot);
     /** A name of `bank` and `slot` read as an answer's opening: the dump of its place is owed. */
     void owesDump (int bank, int slot);
     /** True when a dump of `bank` and `slot` is one an answer's name still owed: it is paid. */
@@ -264,6 +283,7 @@ private:
             currentName,
             heldDump,      // a dump of a kind still owed, until the next dump or name tells whose it is
             firstSlotDump, // one that may answer the first slot, until the next dump or name tells
+            placedDump,    // one that names its place where the instrument's own names none, until its name
             elsewhereDump, // another instance's answer here
             loneName,      // taken as current, with no dump before it
             otherName,     // a page's or a closed page's answer, or one asked elsewhere
@@ -282,7 +302,7 @@ private:
         bool isANameOf (int b, int s) const
         {
             return bank == b && slot == s && what != ownDump && what != heldDump && what != firstSlotDump &&
-                   what != elsewhereDump;
+                   what != placedDump && what != elsewhereDump;
         }
     };
 

@@ -477,7 +477,8 @@ struct ZelkaDravikStyledAnswers : ZelkaDravikTransferRig
 };
 } // namespace
 
-TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceLeavesTheInstrumentsOwnSoundAndAnotherSlotsPresetIsItsReport)
+TEST_F (ZelkaDravikStyledAnswers,
+        AFetchAnsweredTwiceOrForAnotherSlotLeavesTheOwnPatchAndAnotherSlotsSequenceIsItsReport)
 {
     auto own = CurrentSound (state());
 
@@ -501,20 +502,14 @@ TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceLeavesTheInstrumentsOwnSoun
             const auto twice = style == AnswerStyles::Style::twice;
             EXPECT_EQ (exported, twice ? 1 : 0) << "only slot 4's answer is the export's, once";
             EXPECT_EQ (popup.getMessageLabel().getText(), twice ? "All operations complete!" : "Operation timed out");
-            // A preset of a slot no open question names is the instrument's own report, whatever
-            // is awaited meanwhile: a sequence, as the musician's pick of it would be, and a patch's
-            // dump, as one that comes while nothing is awaited is. A dump carries no name.
+            // A sequence of a slot no open question names is the instrument's own report, whatever
+            // is awaited meanwhile, as the musician's pick of it would be. A patch's dump that names
+            // its slot, with no name after it, is an answer's form: the musician's pick brings its name.
             if (type == sequencePreset && !twice)
             {
                 own.sequenceSlot = 5;
                 const auto notes = SimulatedPresetMemory::sequenceNotes (5);
                 own.notes = juce::Array<juce::uint8> (notes.data(), (int) notes.size());
-            }
-            if (type == patchPreset && !twice)
-            {
-                own.image.clearQuick();
-                for (int position = 0; position < 128; ++position)
-                    own.image.add ((juce::uint16) SimulatedPresetMemory::valueOf (0, 5, position));
             }
             EXPECT_TRUE (CurrentSound (state()) == own)
                 << "now at slot " << state().patchSlot << ", sequence " << state().sequenceSlot;
@@ -527,6 +522,7 @@ TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredTwiceLeavesTheInstrumentsOwnSoun
     // Once the waits are over, the instrument's report is its own sound again.
     styles.set (AnswerStyles::Style::answers);
     fromInstrument (SimulatedPresetMemory::patchDump (0, 7));
+    fromInstrument (SimulatedDumps::zelkaDravikName (24, 0x03, 0, 7, "Picked"));
     EXPECT_TRUE (pumpMessagesUntil ([&] { return state().patchImage != own.image; }));
 }
 

@@ -79,13 +79,13 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
     , sequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
     , answers (ownerToUse.getClock(), ownerToUse.getTimers(), modelToUse.logName)
     , answeredSequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
-    , firstSlotWait (ownerToUse.getTimers().createTimer ([this] { releaseFirstSlotDump(); }))
+    , ownNameWait (ownerToUse.getTimers().createTimer ([this] { releaseDumpWithoutItsName(); }))
 {
     patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)
     { takeBackCurrentPatchName (formerName); };
     patchReports.onHeldDumpIsOwn = [this]
     {
-        firstSlotWait->stop();
+        ownNameWait->stop();
         const juce::MidiMessage dump (heldDump.data(), (int) heldDump.size());
         takeCurrentPatch (Message (dump));
     };
@@ -121,7 +121,9 @@ void ZelkaDravikState::onPatchDump (const Message& message)
     }
 
     StateSysEx::notePatchAnswer (owner);
-    releaseFirstSlotDump();
+    ownNameWait->stop();
+    if (patchReports.holdsFirstSlotDump())
+        releaseDumpWithoutItsName();
 
     // A page's answer, a question's second, late or wrong answer, or one asked elsewhere, is no
     // report of the patch the instrument plays.
@@ -130,19 +132,19 @@ void ZelkaDravikState::onPatchDump (const Message& message)
         takeCurrentPatch (message);
     else if (patchReports.holdsDump())
         heldDump.assign (message.bytes, message.bytes + message.size);
-    if (patchReports.holdsFirstSlotDump())
-        firstSlotWait->start (PatchReports::ownNameWithinMs);
+    if (patchReports.holdsDumpUntilItsName())
+        ownNameWait->start (PatchReports::ownNameWithinMs);
 }
 
-void ZelkaDravikState::releaseFirstSlotDump()
+void ZelkaDravikState::releaseDumpWithoutItsName()
 {
-    firstSlotWait->stop();
-    if (!patchReports.holdsFirstSlotDump())
+    ownNameWait->stop();
+    if (!patchReports.holdsDumpUntilItsName())
         return;
     const juce::MidiMessage dump (heldDump.data(), (int) heldDump.size());
     const Message held (dump);
     const auto read = answers.reading (dump);
-    if (patchReports.releaseFirstSlotDump (held.type(), [&] { StateSysEx::forwardWhole (owner, held); }))
+    if (patchReports.releaseDumpWithoutItsName (held.type(), [&] { StateSysEx::forwardWhole (owner, held); }))
         takeCurrentPatch (held);
 }
 

@@ -119,8 +119,8 @@ private:
     void onForward (const Message&);
     void onForwardWhole (const Message&);
     void takeCurrentPatch (const Message&);
-    /** The held dump that may answer the first slot got no name after it: it is read as an answer. */
-    void releaseFirstSlotDump();
+    /** The dump held until its name got none after it: it is read as an answer. */
+    void releaseDumpWithoutItsName();
     /** The patch dump just taken as current proved no report of the instrument's own: the one
         before it is current again, and the editor is handed it again. */
     void takeBackCurrentPatch();
@@ -158,6 +158,6 @@ private:
     std::vector<juce::uint8> currentDump, formerDump;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
-    /** Ends the hold of a dump that may answer the first slot (`PatchReports::holdsFirstSlotDump`). */
-    std::unique_ptr<QVT_Timer_Source::Timer> firstSlotWait;
+    /** Ends the hold of a dump until its name (`PatchReports::holdsDumpUntilItsName`). */
+    std::unique_ptr<QVT_Timer_Source::Timer> ownNameWait;
 };

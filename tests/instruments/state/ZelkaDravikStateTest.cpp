@@ -232,7 +232,7 @@ TEST (ZelkaDravikState, APagesAnswersReachItWholeAndAGonePagesReachNoOneAndNeith
         rig.deliver (sequence);
         EXPECT_TRUE (rig.state->patchImage.isEmpty());
         EXPECT_TRUE (rig.state->sequenceNotes.isEmpty());
-        rig.deliver (dump);
+        rig.deliver ({ dump, name });
         EXPECT_EQ (rig.state->patchImage.size(), 128);
         rig.deliver (sequence);
         EXPECT_FALSE (rig.state->sequenceNotes.isEmpty());
@@ -968,6 +968,74 @@ TEST (ZelkaDravikState, TheMusiciansPickWhileAPageFetchesTheFirstSlotIsCurrentAn
                 ASSERT_EQ (state->patchImage.size(), 128);
                 EXPECT_EQ (state->patchImage[5], c.picked ? 15 : 5);
                 EXPECT_EQ (state->patchName, c.picked ? "Picked" : "Before");
+            }
+        }
+}
+
+TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRightAfterIt)
+{
+    // A fetch's answer is the dump alone, naming its slot, and may be of another slot than was
+    // asked; the musician's pick is a dump, then the name of its place. Whatever is awaited, here,
+    // by another instance or nowhere, a dump that names its slot and gets no name of it right
+    // after it is an answer, and changes nothing.
+    using Kind = OwedAnswers::Kind;
+    using Batch = std::vector<juce::MidiMessage>;
+    const auto answer = SimulatedDumps::zelkaDravikPatchDump (24, 0, 5, [] (int p) { return (p + 50) % 128; });
+    const auto itsName = SimulatedDumps::zelkaDravikName (24, 0x03, 0, 5, "Slot 5");
+    const auto own = SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return (p * 3) % 128; });
+    const auto ownName = SimulatedDumps::zelkaDravikName (24, 0x03, 1, 3, "Picked");
+    enum class Current
+    {
+        before,
+        theDump,
+        thePick
+    };
+    struct Case
+    {
+        const char* what;
+        Batch first, second; // time passes after each
+        Current current;
+    };
+    const Case cases[] {
+        { "the dump alone", { answer }, {}, Current::before },
+        { "two dumps alone",
+          { answer, SimulatedDumps::zelkaDravikPatchDump (24, 0, 6, [] (int p) { return p; }) },
+          {},
+          Current::before },
+        { "the dump, its wait, then the musician's pick", { answer }, { own, ownName }, Current::thePick },
+        { "the dump, then the musician's pick at once", { answer, own, ownName }, {}, Current::thePick },
+        { "the dump and its name, a version reply between",
+          { answer, frame (24, { 0x09, 1, 2 }), itsName },
+          {},
+          Current::theDump },
+    };
+    for (const auto& c : cases)
+        for (const auto* asker : { "here", "by another instance", "nowhere" })
+        {
+            SCOPED_TRACE (juce::String (c.what) + ", slot 4 asked " + asker);
+            ZelkaDravikStateRig rig (24);
+            auto& other = rig.openAnotherInstance();
+            rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (24, [] (int p) { return p; }),
+                           SimulatedDumps::zelkaDravikName (24, 0x03, 2, 9, "Before") });
+            const auto asking = juce::String (asker) == "here" ? rig.state : other.state;
+            OwedAnswers::Asker page (*asking->owedAnswers());
+            if (juce::String (asker) != "nowhere")
+                page.ask ({ Kind::patch, 0, 4 }, 2000.0);
+
+            rig.deliver (c.first);
+            rig.rig.clock.advance (500);
+            rig.deliver (c.second);
+            rig.rig.clock.advance (500);
+
+            for (auto* state : { rig.state, other.state })
+            {
+                ASSERT_EQ (state->patchImage.size(), 128);
+                EXPECT_EQ (state->patchImage[5], c.current == Current::before    ? 5
+                                                 : c.current == Current::theDump ? 55
+                                                                                 : 15);
+                EXPECT_EQ (state->patchName, c.current == Current::before    ? "Before"
+                                             : c.current == Current::theDump ? "Slot 5"
+                                                                             : "Picked");
             }
         }
 }
