@@ -6,6 +6,10 @@ UpdateTakingOver::UpdateTakingOver (QVT_Virtual_Midi_Port_Layer& ports, QVT_Cloc
     , files (filesOf (modelToServe))
     , bootloader (ports, clock, modelToServe.modelId, files, modelToServe.newVersion)
 {
+    // The engine finds the server by a probe that gives up after a second of the machine's time,
+    // which a loaded machine may take to answer: the run's update finds it as long as it listens.
+    QVT_Update_Server::setProbeForTesting ([base = server.getBaseUrl()] (const juce::String& address)
+                                           { return address.isNotEmpty() && address == base; });
     for (size_t i = 0; i < files.size(); ++i)
         server.serveFile (model.filePaths[i], files[i]);
     server.serveText (model.versionPath, juce::String (model.newVersion) + "\n");
