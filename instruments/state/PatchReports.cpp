@@ -16,18 +16,6 @@ bool PatchReports::mayAnswer (int bank, int slot) const
     return ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::otherName, bank, slot);
 }
 
-bool PatchReports::firstSlotIsAskedHere()
-{
-    const auto& open = gate.ledger().openEntries();
-    return std::any_of (open.begin(), open.end(),
-                        [] (const OwedAnswers::Entry& e)
-                        {
-                            const auto& q = e.question;
-                            return q.kind == OwedAnswers::Kind::patch && (q.bank == OwedAnswers::any || q.bank == 0) &&
-                                   (q.slot == OwedAnswers::any || q.slot == 0);
-                        });
-}
-
 void PatchReports::step()
 {
     const auto at = gate.clock().nowMs();
@@ -166,7 +154,8 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
 void PatchReports::logAnswerWithoutName (int bank, int slot)
 {
     juce::Logger::writeToLog ("[PatchReports] the patch of bank " + juce::String (bank) + " slot " +
-                              juce::String (slot) + " came without its name: an answer to a question put elsewhere");
+                              juce::String (slot) +
+                              " came without its name: an answer, for another slot or to a question put elsewhere");
 }
 
 void PatchReports::takeBack (bool alsoTheDump)

@@ -87,9 +87,11 @@ public:
     bool isCurrentPatchDump (int bank, int slot, int messageType, HandOver&& handOver)
     {
         step();
-        // Where the instrument's own dump names no place, it reads as the first slot's answer: a
-        // name after it shows it the musician's pick, so the answer waits for the next dump or name.
-        if (ownDumps == OwnDumps::nameNoPlace && bank == 0 && slot == 0 && firstSlotIsAskedHere())
+        // Where the instrument's own dump names no place, it reads as the first slot's answer, and
+        // an answer for another slot than a page asked may be the first slot's: a name after it
+        // shows it the musician's pick, so while a patch is asked here it waits for its name.
+        if (ownDumps == OwnDumps::nameNoPlace && bank == 0 && slot == 0 &&
+            gate.ledger().owes (OwedAnswers::Kind::patch))
         {
             now = { Last::firstSlotDump, bank, slot };
             return false;
@@ -98,8 +100,8 @@ public:
     }
 
     /** True right after a dump held until its name shows it the instrument's own (`holdsDump`
-        too): one that may answer the first slot, or one that names a place where the instrument's
-        own dump names none. Unless its name follows, the caller hands it to
+        too): one of the first slot's form while a patch is asked here, or one that names a place
+        where the instrument's own dump names none. Unless its name follows, the caller hands it to
         `releaseDumpWithoutItsName` once `ownNameWithinMs` passed, and the first slot's before the
         next dump too (the next dump reads one that names a place as an answer itself). */
     bool holdsDumpUntilItsName() const { return holdsFirstSlotDump() || now.what == Last::placedDump; }
@@ -107,18 +109,17 @@ public:
     /** How soon the instrument's own dump is followed by its name (and what it reports between). */
     static constexpr int ownNameWithinMs = 150;
 
-    /** The dump held until its name got none after it: the first slot's is read as an answer now,
-        `handOver` running for a page's; one that names a place answered a question put elsewhere.
-        Returns true when it proves the instrument's own report. */
+    /** The dump held until its name got none after it is an answer: the first slot's for a page
+        that asked for it (`handOver` running), else one for another slot or put elsewhere. */
     template <typename HandOver>
-    bool releaseDumpWithoutItsName (int messageType, HandOver&& handOver)
+    void releaseDumpWithoutItsName (int messageType, HandOver&& handOver)
     {
         const auto held = std::exchange (now, {});
-        if (held.what == Last::placedDump)
+        if (held.what == Last::firstSlotDump &&
+            gate.settled ({ OwedAnswers::Kind::patch, 0, 0 }, true, messageType, std::forward<HandOver> (handOver)))
+            return;
+        if (held.what == Last::firstSlotDump || held.what == Last::placedDump)
             logAnswerWithoutName (held.bank, held.slot);
-        if (held.what != Last::firstSlotDump)
-            return false;
-        return readDump (0, 0, messageType, std::forward<HandOver> (handOver));
     }
 
     /** A fetched patch's name or one of a list a page asked for runs `handOver` (marked as an
@@ -230,10 +231,8 @@ private:
     }
     /** True when a dump of `bank` and `slot` may be an answer's, here or elsewhere. */
     bool mayAnswer (int bank, int slot) const;
-    /** True while a page here awaits the first slot's patch (or one of any slot of the first bank). */
-    bool firstSlotIsAskedHere();
     bool tookOwnDump (int bank, int slot, int messageType, bool owedByAnAnswer);
-    /** A dump that names its place got no name of it after it: an answer to a question put elsewhere. */
+    /** A dump held until its name got none: an answer, for another slot or to a question put elsewhere. */
     static void logAnswerWithoutName (int bank, int slot);
     /** A name of `bank` and `slot` read as an answer's opening: the dump of its place is owed. */
     void owesDump (int bank, int slot);
@@ -282,7 +281,7 @@ private:
             ownDump,
             currentName,
             heldDump,      // a dump of a kind still owed, until the next dump or name tells whose it is
-            firstSlotDump, // one that may answer the first slot, until the next dump or name tells
+            firstSlotDump, // one of the first slot's form while a patch is asked here, until its name
             placedDump,    // one that names its place where the instrument's own names none, until its name
             elsewhereDump, // another instance's answer here
             loneName,      // taken as current, with no dump before it

@@ -482,17 +482,21 @@ TEST_F (ZelkaDravikStyledAnswers,
 {
     auto own = CurrentSound (state());
 
-    for (const auto type : { patchPreset, sequencePreset })
+    // The last slot's answer for another slot is the first slot's, whose patch names no place, as
+    // the instrument's own does.
+    for (const auto [type, slot] : { std::pair { patchPreset, 4 }, std::pair { sequencePreset, 4 },
+                                     std::pair { patchPreset, 99 }, std::pair { sequencePreset, 99 } })
     {
         for (const auto style : { AnswerStyles::Style::twice, AnswerStyles::Style::forAnotherSlot })
         {
-            SCOPED_TRACE (juce::String (type == patchPreset ? "patch " : "sequence ") + AnswerStyles::nameOf (style));
+            SCOPED_TRACE (juce::String (type == patchPreset ? "patch " : "sequence ") + juce::String (slot) + " " +
+                          AnswerStyles::nameOf (style));
             styles.set (style);
             int exported = 0;
-            ASSERT_TRUE (transfer().prepareExport (type, { bank (type, 0).itemAt (4) },
-                                                   [&] (const PresetItem& preset, const auto&)
+            ASSERT_TRUE (transfer().prepareExport (type, { bank (type, 0).itemAt (slot) },
+                                                   [&, slot = slot] (const PresetItem& preset, const auto&)
                                                    {
-                                                       EXPECT_EQ (preset.number, 4);
+                                                       EXPECT_EQ (preset.number, slot);
                                                        ++exported;
                                                        return PresetTransfer::Written::yes;
                                                    }));
@@ -500,15 +504,15 @@ TEST_F (ZelkaDravikStyledAnswers,
             runToEnd();
 
             const auto twice = style == AnswerStyles::Style::twice;
-            EXPECT_EQ (exported, twice ? 1 : 0) << "only slot 4's answer is the export's, once";
+            EXPECT_EQ (exported, twice ? 1 : 0) << "only the slot's answer is the export's, once";
             EXPECT_EQ (popup.getMessageLabel().getText(), twice ? "All operations complete!" : "Operation timed out");
             // A sequence of a slot no open question names is the instrument's own report, whatever
-            // is awaited meanwhile, as the musician's pick of it would be. A patch's dump that names
-            // its slot, with no name after it, is an answer's form: the musician's pick brings its name.
+            // is awaited meanwhile, as the musician's pick of it would be. A patch's dump with no
+            // name after it is an answer's form: the musician's pick brings its name.
             if (type == sequencePreset && !twice)
             {
-                own.sequenceSlot = 5;
-                const auto notes = SimulatedPresetMemory::sequenceNotes (5);
+                own.sequenceSlot = (slot + 1) % 100;
+                const auto notes = SimulatedPresetMemory::sequenceNotes (own.sequenceSlot);
                 own.notes = juce::Array<juce::uint8> (notes.data(), (int) notes.size());
             }
             EXPECT_TRUE (CurrentSound (state()) == own)

@@ -144,8 +144,7 @@ void ZelkaDravikState::releaseDumpWithoutItsName()
     const juce::MidiMessage dump (heldDump.data(), (int) heldDump.size());
     const Message held (dump);
     const auto read = answers.reading (dump);
-    if (patchReports.releaseDumpWithoutItsName (held.type(), [&] { StateSysEx::forwardWhole (owner, held); }))
-        takeCurrentPatch (held);
+    patchReports.releaseDumpWithoutItsName (held.type(), [&] { StateSysEx::forwardWhole (owner, held); });
 }
 
 void ZelkaDravikState::takeWrittenCurrentPatch (const juce::MidiMessage& dump)
