@@ -82,7 +82,10 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
         if (justBefore.is (Last::loneName, bank, slot))
             takeBack (false);
         // Where the instrument's own dump names no place, a name after the first slot's shows it the musician's pick.
-        now = { ownDumps == OwnDumps::nameNoPlace && !namesAPlace ? Last::heldDump : Last::elsewhereDump, bank, slot };
+        now = { ownDumps == OwnDumps::nameTheirPlace ? Last::answerDump
+                : namesAPlace                        ? Last::elsewhereDump
+                                                     : Last::heldDump,
+                bank, slot };
         return false;
     }
     // A fetch's dump behind its name, past the wait: an answer that began stays one.
@@ -124,11 +127,13 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
     }
 
     // An answer its name opened still owes the dump of its place (two names of a place, one
-    // dump: another program's fetch beside this one). Late and behind no new name of its place,
-    // that dump is held: its name after it shows it the musician's pick, anything else the rest.
-    if (owedByAnAnswer && !justBefore.isANameOf (bank, slot))
+    // dump: another program's fetch beside this one, or the musician's pick of the slot between
+    // the answer's name and its dump). Late and behind no new answer's name of its place, that dump
+    // is held: its name after it shows it the musician's pick, anything else the rest.
+    if (owedByAnAnswer && (!justBefore.isANameOf (bank, slot) || justBefore.what == Last::currentName))
     {
         now = { Last::heldDump, bank, slot };
+        now.restBehindOwnName = justBefore.is (Last::currentName, bank, slot);
         return false;
     }
     // So does one another instance on the instrument awaits, whose name this one may never have

@@ -265,3 +265,69 @@ TEST (PatchReports, WhatComesAfterAFetchAnotherInstanceAwaitsReadsAlikeInAnInsta
                 expectEndsAs (*state, after);
         });
 }
+
+/** What comes after the musician picked the slot a fetch awaits between the fetch's name and its
+    dump, and the patch the instrument then plays. */
+struct AfterThePick
+{
+    const char* what;
+    bool fetchedAgain; // the asker fetches the slot again first
+    Messages (*messages) (const Family&);
+    int image;
+    const char* name;
+};
+
+const AfterThePick afterThePick[] {
+    { "the fetch's dump, late", false, [] (const Family& f) { return Messages { f.dump (0, 1, 3) }; }, 7, "Picked" },
+    { "the fetch's dump, late, and the answer of the slot fetched again", true,
+      [] (const Family& f) {
+          return Messages { f.dump (0, 1, 3), f.name (0, 1, "Fetched"), f.dump (0, 1, 3) };
+      },
+      7, "Picked" },
+    { "the pick of the slot again, before the answer of the slot fetched again", true,
+      [] (const Family& f) {
+          return Messages { f.dump (0, 1, 5), f.name (0, 1, "Again"), f.name (0, 1, "Fetched"), f.dump (0, 1, 3) };
+      },
+      5, "Again" },
+};
+
+TEST (PatchReports, ThePickOfASlotBetweenTheNameAndTheDumpOfItsFetchIsCurrentInEveryInstance)
+{
+    // A fetch of bank 0 slot 1 came in parts: its name, then the musician picked that very slot
+    // (its dump and its name), and the fetch's dump came late.
+    const auto check = [] (auto& rig, const Family& family, bool askerReadsFirst, const AfterThePick& after)
+    {
+        auto& other = rig.openAnotherInstance();
+        OwedAnswers::Asker page (*(askerReadsFirst ? rig.state : other.state)->owedAnswers());
+        page.ask ({ Kind::patch, 0, 1 }, 2000.0);
+        rig.deliver (family.name (0, 1, "Fetched"));
+        rig.deliver ({ family.dump (0, 1, 7), family.name (0, 1, "Picked") });
+        rig.rig.clock.advance (1000.0);
+        if (after.fetchedAgain)
+            page.ask ({ Kind::patch, 0, 1 }, 2000.0);
+        rig.deliver (after.messages (family));
+        for (const auto* state : { rig.state, other.state })
+        {
+            EXPECT_EQ (state->patchImage[0], after.image);
+            EXPECT_EQ (state->patchName, after.name);
+            EXPECT_EQ (state->patchBank, 0);
+            EXPECT_EQ (state->patchSlot, 1);
+        }
+    };
+    for (const auto& after : afterThePick)
+        for (const auto askerReadsFirst : { true, false })
+        {
+            SCOPED_TRACE (juce::String (after.what) +
+                          (askerReadsFirst ? ", asked by the first instance" : ", asked by the second"));
+            {
+                SCOPED_TRACE ("Wendra");
+                StateRig<Wendra> rig (wendra.modelId);
+                check (rig, wendra, askerReadsFirst, after);
+            }
+            {
+                SCOPED_TRACE ("synth 2.0");
+                StateRig<TovinSynth2> rig (tovinSynth2.modelId);
+                check (rig, tovinSynth2, askerReadsFirst, after);
+            }
+        }
+}
