@@ -44,6 +44,13 @@
       name, its own name after it showing it the musician's pick, anything else that answer's rest.
       So is one whose place another instance on the instrument still awaits (where the instrument's
       own dump names its place): this instance may have opened after that answer's name.
+    - Where the instrument's own dump names its place, a name of that place right behind a fetch's
+      dump, no copy of that fetch's name, shows the musician's pick of the slot between the fetch's
+      name and its dump: that dump and the name are the current patch (the dump is kept, `holdsDump`),
+      and the fetch still owes its dump, which is held even behind the pick's name. (Another
+      program's fetch of the slot, changed meanwhile, reads the same: the pick is not lost.) A name
+      after that held rest which a fetch of the place awaits waits for the next message: its dump
+      makes it that fetch's, another name of the place shows the held dump and it a second pick.
     - Else a dump that follows no name of its place is the instrument's own report, even where a
       page fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
