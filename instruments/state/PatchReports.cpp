@@ -90,13 +90,13 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
     }
     // A fetch's dump behind its name, past the wait: an answer that began stays one.
     if (justBefore.is (Last::otherName, bank, slot) && gate.isLateAnswer (patch, messageType))
-        return false;
+        return isTheFetchsDump (bank, slot);
     // Behind an answer's name of its place (a list's last one, a copy's, a wrong one), the
     // ledger's copy rule tells whether it is that answer's dump. Where the instrument's own dump names no place (its
     // place bytes are zero, as an answer's for bank 0 slot 0 are), one that names the name's place is that answer's.
     if (justBefore.is (Last::otherName, bank, slot) &&
         (gate.isCopyOrLate (patch, messageType) || (ownDumps == OwnDumps::nameNoPlace && namesAPlace)))
-        return false;
+        return isTheFetchsDump (bank, slot);
     if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))
     {
         // The first slot's late answer reads as the instrument's own dump: a name after it shows it that.
@@ -104,6 +104,11 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
             now = { Last::heldDump, bank, slot };
         return false;
     }
+    // Where the instrument's own dump names its place, one right behind a fetch's name of its place
+    // is that answer's whatever the ledger still knows of its question (another instance may have
+    // dropped a late answer read there first): the instrument's own report begins with its dump.
+    if (ownDumps == OwnDumps::nameTheirPlace && justBefore.is (Last::otherName, bank, slot) && !justBefore.ofAList)
+        return isTheFetchsDump (bank, slot);
     // Behind a list's name of its place (asked for, or its copy or late rest): the musician's pick
     // if its name follows, else an answer to a fetch put elsewhere (name, then dump).
     if (ownDumps == OwnDumps::nameTheirPlace && justBefore.isAListsNameOf (bank, slot))
@@ -161,6 +166,13 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
 
     now = { Last::ownDump, bank, slot };
     return true;
+}
+
+bool PatchReports::isTheFetchsDump (int bank, int slot)
+{
+    if (ownDumps == OwnDumps::nameTheirPlace && !justBefore.ofAList)
+        now = { Last::answerDump, bank, slot };
+    return false;
 }
 
 void PatchReports::takeBack (bool alsoTheDump)

@@ -273,6 +273,9 @@ private:
     /** True when a dump of `bank` and `slot` is one an answer's name still owed: it is paid. */
     bool paysOwedDump (int bank, int slot);
     void forgetPaidOrLateDumps (double nowMs);
+    /** A dump right behind a fetch's name of its place is that answer's: where the instrument's own
+        dump names its place, a name of the place may still show it the musician's pick. False. */
+    bool isTheFetchsDump (int bank, int slot);
     /** The name current before the one just taken is current again, and the dump before it too. */
     void takeBack (bool alsoTheDump);
 

@@ -111,23 +111,28 @@ void expectEndsAs (const State& state, const AfterTheFetch& after)
     EXPECT_EQ (state.patchBank, after.bank);
 }
 
+/** Runs `check (rig, family)` on a fresh rig of each family, traced as `what`. */
+template <typename Check>
+void forBothFamilies (const juce::String& what, Check&& check)
+{
+    {
+        SCOPED_TRACE ("Wendra: " + what);
+        StateRig<Wendra> rig (wendra.modelId);
+        check (rig, wendra);
+    }
+    {
+        SCOPED_TRACE ("synth 2.0: " + what);
+        StateRig<TovinSynth2> rig (tovinSynth2.modelId);
+        check (rig, tovinSynth2);
+    }
+}
+
 /** Runs `check (rig, family, after)` on a fresh rig of each family, for each case of what comes after. */
 template <typename Check>
 void forBothFamiliesAndEachCase (Check&& check)
 {
     for (const auto& after : afterTheFetch)
-    {
-        {
-            SCOPED_TRACE (juce::String ("Wendra: ") + after.what);
-            StateRig<Wendra> rig (wendra.modelId);
-            check (rig, wendra, after);
-        }
-        {
-            SCOPED_TRACE (juce::String ("synth 2.0: ") + after.what);
-            StateRig<TovinSynth2> rig (tovinSynth2.modelId);
-            check (rig, tovinSynth2, after);
-        }
-    }
+        forBothFamilies (after.what, [&] (auto& rig, const Family& family) { check (rig, family, after); });
 }
 
 template <typename State>
@@ -316,18 +321,30 @@ TEST (PatchReports, ThePickOfASlotBetweenTheNameAndTheDumpOfItsFetchIsCurrentInE
     };
     for (const auto& after : afterThePick)
         for (const auto askerReadsFirst : { true, false })
-        {
-            SCOPED_TRACE (juce::String (after.what) +
-                          (askerReadsFirst ? ", asked by the first instance" : ", asked by the second"));
-            {
-                SCOPED_TRACE ("Wendra");
-                StateRig<Wendra> rig (wendra.modelId);
-                check (rig, wendra, askerReadsFirst, after);
-            }
-            {
-                SCOPED_TRACE ("synth 2.0");
-                StateRig<TovinSynth2> rig (tovinSynth2.modelId);
-                check (rig, tovinSynth2, askerReadsFirst, after);
-            }
-        }
+            forBothFamilies (juce::String (after.what) +
+                                 (askerReadsFirst ? ", asked by the first instance" : ", asked by the second"),
+                             [&] (auto& rig, const Family& family) { check (rig, family, askerReadsFirst, after); });
+}
+
+TEST (PatchReports, AFetchAnsweredPastItsWaitIsNoReportInAnyInstanceWhicheverReadsFirst)
+{
+    // The fetch's wait ran out; its name and dump came late, behind the musician's pick of another
+    // patch. The asker drops them, and the other instance may read them after it did.
+    for (const auto askerReadsFirst : { true, false })
+        forBothFamilies (askerReadsFirst ? "asked by the first instance" : "asked by the second",
+                         [askerReadsFirst] (auto& rig, const Family& family)
+                         {
+                             auto& other = rig.openAnotherInstance();
+                             OwedAnswers::Asker page (*(askerReadsFirst ? rig.state : other.state)->owedAnswers());
+                             page.ask ({ Kind::patch, 0, 4 }, 2000.0);
+                             rig.rig.clock.advance (2500.0);
+                             rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
+                             rig.deliver ({ family.name (0, 4, "Fetched"), family.dump (0, 4, 2) });
+                             for (const auto* state : { rig.state, other.state })
+                             {
+                                 EXPECT_EQ (state->patchImage[0], 7);
+                                 EXPECT_EQ (state->patchName, "Own");
+                                 EXPECT_EQ (state->patchBank, 5);
+                             }
+                         });
 }
