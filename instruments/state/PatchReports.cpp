@@ -70,18 +70,21 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
         if (justBefore.is (Last::loneName, bank, slot))
             takeBack (false);
         // Where the instrument's own dump names no place, a name after the first slot's shows it the musician's pick.
-        now = { ownDumps == OwnDumps::nameNoPlace && !namesAPlace ? Last::heldDump : Last::elsewhereDump, bank, slot };
+        now = { ownDumps == OwnDumps::nameTheirPlace ? Last::answerDump
+                : namesAPlace                        ? Last::elsewhereDump
+                                                     : Last::heldDump,
+                bank, slot };
         return false;
     }
     // A fetch's dump behind its name, past the wait: an answer that began stays one.
     if (justBefore.is (Last::otherName, bank, slot) && gate.isLateAnswer (patch, messageType))
-        return false;
+        return isTheFetchsDump (bank, slot);
     // Behind an answer's name of its place (a list's last one, a copy's, a wrong one), the
     // ledger's copy rule tells whether it is that answer's dump. Where the instrument's own dump names no place (its
     // place bytes are zero, as an answer's for bank 0 slot 0 are), one that names the name's place is that answer's.
     if (justBefore.is (Last::otherName, bank, slot) &&
         (gate.isCopyOrLate (patch, messageType) || (ownDumps == OwnDumps::nameNoPlace && namesAPlace)))
-        return false;
+        return isTheFetchsDump (bank, slot);
     if (ownDumps == OwnDumps::nameNoPlace && gate.isCopyOrLate (patch, messageType))
     {
         // The first slot's late answer reads as the instrument's own dump: a name after it shows it that.
@@ -89,6 +92,11 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
             now = { Last::heldDump, bank, slot };
         return false;
     }
+    // Where the instrument's own dump names its place, one right behind a fetch's name of its place
+    // is that answer's whatever the ledger still knows of its question (another instance may have
+    // dropped a late answer read there first): the instrument's own report begins with its dump.
+    if (ownDumps == OwnDumps::nameTheirPlace && justBefore.is (Last::otherName, bank, slot) && !justBefore.ofAList)
+        return isTheFetchsDump (bank, slot);
     // Behind a list's name of its place (asked for, or its copy or late rest): the musician's pick
     // if its name follows, else an answer to a fetch put elsewhere (name, then dump).
     if (ownDumps == OwnDumps::nameTheirPlace && justBefore.isAListsNameOf (bank, slot))
@@ -112,11 +120,13 @@ bool PatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedBy
     }
 
     // An answer its name opened still owes the dump of its place (two names of a place, one
-    // dump: another program's fetch beside this one). Late and behind no new name of its place,
-    // that dump is held: its name after it shows it the musician's pick, anything else the rest.
-    if (owedByAnAnswer && !justBefore.isANameOf (bank, slot))
+    // dump: another program's fetch beside this one, or the musician's pick of the slot between
+    // the answer's name and its dump). Late and behind no new answer's name of its place, that dump
+    // is held: its name after it shows it the musician's pick, anything else the rest.
+    if (owedByAnAnswer && (!justBefore.isANameOf (bank, slot) || justBefore.what == Last::currentName))
     {
         now = { Last::heldDump, bank, slot };
+        now.restBehindOwnName = justBefore.is (Last::currentName, bank, slot);
         return false;
     }
     // So does one another instance on the instrument awaits, whose name this one may never have
@@ -156,6 +166,13 @@ void PatchReports::logAnswerWithoutName (int bank, int slot)
     juce::Logger::writeToLog ("[PatchReports] the patch of bank " + juce::String (bank) + " slot " +
                               juce::String (slot) +
                               " came without its name: an answer, for another slot or to a question put elsewhere");
+}
+
+bool PatchReports::isTheFetchsDump (int bank, int slot)
+{
+    if (ownDumps == OwnDumps::nameTheirPlace && !justBefore.ofAList)
+        now = { Last::answerDump, bank, slot };
+    return false;
 }
 
 void PatchReports::takeBack (bool alsoTheDump)

@@ -45,6 +45,13 @@
       name, its own name after it showing it the musician's pick, anything else that answer's rest.
       So is one whose place another instance on the instrument still awaits (where the instrument's
       own dump names its place): this instance may have opened after that answer's name.
+    - Where the instrument's own dump names its place, a name of that place right behind a fetch's
+      dump, no copy of that fetch's name, shows the musician's pick of the slot between the fetch's
+      name and its dump: that dump and the name are the current patch (the dump is kept, `holdsDump`),
+      and the fetch still owes its dump, which is held even behind the pick's name. (Another
+      program's fetch of the slot, changed meanwhile, reads the same: the pick is not lost.) A name
+      after that held rest which a fetch of the place awaits waits for the next message: its dump
+      makes it that fetch's, another name of the place shows the held dump and it a second pick.
     - Else a dump that follows no name of its place is the instrument's own report, even where a
       page fetched that place lately: a copy or late answer of that fetch would begin with its name.
       An instrument whose own dump names no place (`OwnDumps::nameNoPlace`) may answer with the
@@ -132,6 +139,7 @@ public:
         step();
         const auto readings =
             AnswerGate::nameReadings (OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, bank, slot, lastOfList);
+        auto opened = false;
         if (justBefore.what == Last::firstSlotDump)
         {
             // Its name: the held dump was the instrument's own report, and the first slot is still owed.
@@ -139,10 +147,39 @@ public:
                 onHeldDumpIsOwn();
             justBefore.what = Last::ownDump;
         }
+        else if (justBefore.is (Last::otherName, bank, slot) && justBefore.behindHeldDump)
+        {
+            if (onHeldDumpIsOwn)
+                onHeldDumpIsOwn();
+            formerName = std::exchange (currentName, answersName);
+            if (onAnswerForElsewhere)
+                onAnswerForElsewhere (currentName);
+        }
+        else if (justBefore.is (Last::answerDump, bank, slot) &&
+                 !(OwedAnswers::BytesView (bytes, (size_t) size) == answersName))
+        {
+            // Another name of its place right behind an answer's dump, and no copy of that answer's
+            // name: the musician picked the fetched slot between the answer's name and its dump, so
+            // that dump and this name are the instrument's own report, and the answer still owes its
+            // dump. (Another program's fetch of the slot, changed meanwhile, reads the same; the pick
+            // is the one not to lose.)
+            if (onHeldDumpIsOwn)
+                onHeldDumpIsOwn();
+            owesDump (bank, slot);
+            justBefore.what = Last::ownDump;
+        }
         else if (justBefore.what == Last::heldDump && ownDumps == OwnDumps::nameTheirPlace)
         {
-            // Its own name after it: the musician's pick. Anything else leaves it an answer.
-            if (justBefore.is (Last::heldDump, bank, slot))
+            // Its own name after it: the musician's pick. But where the dump came right behind the
+            // instrument's own name of its place, an answer's rest still owed, and a fetch of the
+            // place awaits (here or in another instance), the next message tells: its dump shows this
+            // name that fetch's opening and the held dump the rest; another name of the place shows
+            // the held dump and this name a second pick, before the fetch's answer. Anything else
+            // leaves the held dump an answer.
+            if (justBefore.is (Last::heldDump, bank, slot) && justBefore.restBehindOwnName &&
+                opensAFetchsAnswer (readings[0], messageType, handOver))
+                opened = true;
+            else if (justBefore.is (Last::heldDump, bank, slot))
             {
                 if (onHeldDumpIsOwn)
                     onHeldDumpIsOwn();
@@ -184,17 +221,24 @@ public:
 
         const auto afterOwnDump = justBefore.what == Last::ownDump &&
                                   (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::ownDump, bank, slot));
-        now = { afterOwnDump ? Last::currentName : readName (readings, bank, slot, messageType, handOver), bank, slot };
+        now = { afterOwnDump ? Last::currentName
+                : opened     ? Last::otherName
+                             : readName (readings, bank, slot, messageType, handOver),
+                bank, slot };
         now.ofAList = now.what == Last::otherName && readAListsName;
+        now.behindHeldDump = opened;
         if (now.what == Last::otherName && !now.ofAList)
+        {
             owesDump (bank, slot);
+            answersName.assign (bytes, bytes + size);
+        }
         if (now.ofAList || now.what == Last::strayName || now.what == Last::listName)
             listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
         // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
         // Where an answer opens with its name, such a name opens another (a copy, or another program's fetch of the
         // slot): the dump behind it goes with it.
-        if (now.what == Last::loneName && justBefore.what == Last::elsewhereDump &&
-            (ownDumps == OwnDumps::nameNoPlace || justBefore.is (Last::elsewhereDump, bank, slot)))
+        if (now.what == Last::loneName &&
+            (justBefore.what == Last::elsewhereDump || justBefore.is (Last::answerDump, bank, slot)))
             now.what = ownDumps == OwnDumps::nameNoPlace ? Last::otherName : Last::strayName;
         const auto current = now.what == Last::currentName || now.what == Last::loneName;
         if (current)
@@ -204,7 +248,8 @@ public:
 
     /** Runs when the name just taken as the current patch's proves the first half of an answer
         put elsewhere, with the message of the name current before it (empty when there was none)
-        for the state object to take again. */
+        for the state object to take again; and with the message of a name read as an answer's that
+        proves the musician's pick (`onHeldDumpIsOwn` runs first). */
     std::function<void (const OwedAnswers::Bytes& formerName)> onAnswerForElsewhere;
 
     /** Runs when the dump taken as the current patch proves no report of the instrument's own: the
@@ -213,7 +258,10 @@ public:
 
     /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`, and the
         last kept is the one it runs for. */
-    bool holdsDump() const { return now.what == Last::heldDump || holdsDumpUntilItsName(); }
+    bool holdsDump() const
+    {
+        return now.what == Last::heldDump || now.what == Last::answerDump || holdsDumpUntilItsName();
+    }
     /** Runs when a name follows the held dump: the dump was the instrument's own report. */
     std::function<void()> onHeldDumpIsOwn;
 
@@ -226,7 +274,11 @@ private:
         const auto owedByAnAnswer = paysOwedDump (bank, slot);
         if (mayAnswer (bank, slot) && gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
                                                     std::forward<HandOver> (handOver)))
+        {
+            if (ownDumps == OwnDumps::nameTheirPlace)
+                now = { Last::answerDump, bank, slot };
             return false;
+        }
         return tookOwnDump (bank, slot, messageType, owedByAnAnswer);
     }
     /** True when a dump of `bank` and `slot` may be an answer's, here or elsewhere. */
@@ -239,8 +291,21 @@ private:
     /** True when a dump of `bank` and `slot` is one an answer's name still owed: it is paid. */
     bool paysOwedDump (int bank, int slot);
     void forgetPaidOrLateDumps (double nowMs);
+    /** A dump right behind a fetch's name of its place is that answer's: where the instrument's own
+        dump names its place, a name of the place may still show it the musician's pick. False. */
+    bool isTheFetchsDump (int bank, int slot);
     /** The name current before the one just taken is current again, and the dump before it too. */
     void takeBack (bool alsoTheDump);
+
+    /** True when a name opens the answer of a fetch asked here (handed over to its page) or by
+        another instance on this instrument. */
+    template <typename HandOver>
+    bool opensAFetchsAnswer (const OwedAnswers::Reading& fetched, int messageType, HandOver&& handOver)
+    {
+        readAListsName = false;
+        return gate.settled (gate.ownerOf (fetched.answer, fetched.endsTheAnswer, messageType), handOver) ||
+               gate.isAskedElsewhere (fetched.answer, messageType);
+    }
 
     /** What a name that follows no own dump is: a page's answer (handed over), a stray one, one of
         a list asked for elsewhere, or the current patch's. */
@@ -284,6 +349,8 @@ private:
             firstSlotDump, // one of the first slot's form while a patch is asked here, until its name
             placedDump,    // one that names its place where the instrument's own names none, until its name
             elsewhereDump, // another instance's answer here
+            answerDump,    // one right behind a fetch's name of its place, here or in another instance: that
+                           // answer's, unless another name of its place follows
             loneName,      // taken as current, with no dump before it
             otherName,     // a page's or a closed page's answer, or one asked elsewhere
             strayName,     // a list's copy, late or wrong name
@@ -291,7 +358,9 @@ private:
         };
         What what = other;
         int bank = -1, slot = -1;
-        bool ofAList = false; // an `otherName` of a list a page here or another instance asked for
+        bool ofAList = false;           // an `otherName` of a list a page here or another instance asked for
+        bool behindHeldDump = false;    // an `otherName` right behind a held dump of its place
+        bool restBehindOwnName = false; // a `heldDump` owed, right behind the instrument's own name
 
         bool is (What w, int b, int s) const { return what == w && bank == b && slot == s; }
         bool isAListsNameOf (int b, int s) const
@@ -301,7 +370,7 @@ private:
         bool isANameOf (int b, int s) const
         {
             return bank == b && slot == s && what != ownDump && what != heldDump && what != firstSlotDump &&
-                   what != placedDump && what != elsewhereDump;
+                   what != placedDump && what != elsewhereDump && what != answerDump;
         }
     };
 
@@ -324,4 +393,6 @@ private:
     std::vector<OwedDumps> owedDumps;
     /** The messages of the current patch's name and of the one current before it. */
     OwedAnswers::Bytes currentName, formerName;
+    /** The message of the last name read as an answer's opening: its copy is no own report. */
+    OwedAnswers::Bytes answersName;
 };

@@ -9,6 +9,7 @@
 
 #include "TovinWendraPresetPages.h"
 #include "frames/TovinSynthFrame.h"
+#include "instruments/state/PatchReports.h"
 #include "instruments/tovin/state/TovinSynth2.h"
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
@@ -18,6 +19,8 @@
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
 
 namespace TovinWendraModelRuns
 {
@@ -87,6 +90,57 @@ std::function<juce::MidiMessage (const juce::MidiMessage&)> nextSlotOf (int slot
     };
 }
 
+/** The instrument's last two patch dumps or names, as they left for the host: how a state object
+    reads one depends on the one before. Written on the instrument's reply thread. */
+class SentPatches
+{
+public:
+    struct Sent
+    {
+        bool isName = false;
+        int bank = -1, slot = -1;
+        juce::MidiMessage message;
+        double atMs = 0;
+    };
+
+    SentPatches (int modelIdToUse, int slotsPerBankToUse)
+        : modelId (modelIdToUse)
+        , slotsPerBank (slotsPerBankToUse)
+    {
+    }
+
+    /** `instrument` tells `sent` what it sends from now on. */
+    static void watch (SimulatedInstrument& instrument, const std::shared_ptr<SentPatches>& sent)
+    {
+        instrument.watchSent ([sent, &clock = instrument.getClock()] (const juce::MidiMessage& m)
+                              { sent->heard (m, clock.nowMs()); });
+    }
+
+    std::vector<Sent> lastTwo() const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return last;
+    }
+
+private:
+    void heard (const juce::MidiMessage& m, double atMs)
+    {
+        const auto* bytes = m.getRawData();
+        if (!m.isSysEx() || m.getRawDataSize() < 9 || bytes[4] != modelId || (bytes[5] != 0x02 && bytes[5] != 0x03))
+            return;
+        const auto isName = bytes[5] == 0x03;
+        const std::lock_guard<std::mutex> lock (mutex);
+        last.push_back ({ isName, isName ? bytes[6] / slotsPerBank : bytes[6],
+                          isName ? bytes[6] % slotsPerBank : bytes[7], m, atMs });
+        if (last.size() > 2)
+            last.erase (last.begin());
+    }
+
+    const int modelId, slotsPerBank;
+    mutable std::mutex mutex;
+    std::vector<Sent> last;
+};
+
 /** One local bank as the library holds it: its items' names and records. */
 struct LocalBank
 {
@@ -118,10 +172,16 @@ class TovinWendraFamily : public LibrarianModelRig
 {
 public:
     explicit TovinWendraFamily (const TovinWendraModel& modelToUse)
+        : TovinWendraFamily (modelToUse, std::make_shared<SentPatches> (modelToUse.modelId, modelToUse.slotsPerBank))
+    {
+    }
+
+    TovinWendraFamily (const TovinWendraModel& modelToUse, std::shared_ptr<SentPatches> sent)
         : LibrarianModelRig (modelToUse.modelId,
                              { questionsOf (modelToUse.modelId), nextSlotOf (modelToUse.slotsPerBank), {} },
-                             [id = modelToUse.modelId] (SimulatedInstrument& instrument)
+                             [id = modelToUse.modelId, sent] (SimulatedInstrument& instrument)
                              {
+                                 SentPatches::watch (instrument, sent);
                                  Dumps::teachNameRequests (instrument, id);
                                  Dumps::teachPresetTransfers (instrument, id, Dumps::patternBytes (1536, 4),
                                                               Dumps::patternBytes (270, 9));
@@ -129,6 +189,7 @@ public:
                                      Dumps::acceptSequenceUpload (instrument);
                              })
         , model (modelToUse)
+        , sentPatches (std::move (sent))
     {
     }
 
@@ -176,7 +237,13 @@ public:
             checkCurrentSequence (run, *second, "the second instance: ");
         checkLocalBanks (run);
         checkTwinUntouched (run);
-        checkReopenedEqualsFresh (run, model.ownPatch (ownBank, ownSlot, ownShift, ownName));
+        checkReopenedEqualsFresh (run, ownReport());
+    }
+
+    /** The instrument's own report of the patch it plays: its dump, then its name. */
+    Messages ownReport() const
+    {
+        return ownPickedByName.empty() ? model.ownPatch (ownBank, ownSlot, ownShift, ownName) : ownPickedByName;
     }
 
     void beforeRestart() override { library.reset(); }
@@ -208,16 +275,17 @@ public:
     /** The instance's current patch is what the instrument last reported as its own. */
     void checkCurrent (ModelRun& run, State& current, const juce::String& whose)
     {
+        const auto own = ownReport()[0];
         juce::String image;
         bool same = current.patchImage.size() >= model.values;
         for (int i = 0; i < juce::jmin (model.values, current.patchImage.size()); ++i)
         {
-            same = same && (int) current.patchImage[i] == (i * 3 + ownShift) % 128;
+            same = same && (int) current.patchImage[i] == own.getRawData()[patchValuesFrom + i];
             if (i < 4)
                 image << (int) current.patchImage[i] << " ";
         }
-        run.check (same, whose + "the current patch is the instrument's own (values from " + juce::String (ownShift) +
-                             "), the state holds " + image + "...");
+        run.check (same, whose + "the current patch is the instrument's own (values from " +
+                             juce::String (own.getRawData()[patchValuesFrom]) + "), the state holds " + image + "...");
         run.check (current.patchBank == ownBank && current.patchSlot == ownSlot,
                    whose + "the current patch's place is the instrument's own: " + juce::String (current.patchBank) +
                        "-" + juce::String (current.patchSlot));
@@ -339,6 +407,7 @@ public:
     void reportOwnPatchAt (ModelRun& run, int bank, int slot)
     {
         otherHeardOwnPatch = true;
+        ownPickedByName.clear();
         ownBank = bank;
         ownSlot = slot;
         ownShift = run.below (128);
@@ -385,9 +454,43 @@ public:
             run.note ("patch " + juce::String (bank) + "-" + juce::String (slot));
             answer = model.ownPatch (bank, slot, run.below (128), name);
             std::reverse (answer.begin(), answer.end());
+            if (const auto fetched = answeredDumpOf (bank, slot))
+            {
+                // Right behind a fetch's answer of the slot, its name and dump read exactly as the
+                // musician's pick of the slot between that answer's name and its dump, the answer's
+                // dump coming late: the pick is kept, that dump and this name.
+                run.note ("read as the musician's pick of the slot just fetched");
+                otherHeardOwnPatch = true;
+                ownBank = bank;
+                ownSlot = slot;
+                ownName = name;
+                ownPickedByName = { *fetched, answer[0] };
+            }
         }
         plugin->fromInstrument (answer);
         settle();
+    }
+
+    /** The dump of a fetch's answer of `bank` and `slot` (its stored name, then its dump), when
+        those were the instrument's last patch messages, lately; none else. */
+    std::optional<juce::MidiMessage> answeredDumpOf (int bank, int slot) const
+    {
+        const auto last = sentPatches->lastTwo();
+        if (last.size() < 2 || !last[0].isName || last[1].isName)
+            return {};
+        const auto ofThePlace = [&] (const SentPatches::Sent& sent) { return sent.bank == bank && sent.slot == slot; };
+        const auto asked = styles.asked();
+        const auto fetched = std::any_of (asked.begin(), asked.end(),
+                                          [&] (const AnswerStyles::Asked& a)
+                                          {
+                                              const auto* q = a.question.getRawData();
+                                              return q[5] == 0x17 && q[6] == bank && q[7] == slot;
+                                          });
+        const auto storedName = last[0].message.getRawData()[patchValuesFrom] == 'P';
+        if (!ofThePlace (last[0]) || !ofThePlace (last[1]) || !fetched || !storedName ||
+            plugin->instrument->getClock().nowMs() - last[1].atMs > PatchReports::lateWithinMs)
+            return {};
+        return last[1].message;
     }
 
     /** A sequence written to a Wendra goes out in chunks from a thread of its own. */
@@ -515,7 +618,11 @@ public:
         reopenEditor (run);
     }
 
+    /** Where a patch dump's values, and a name's text, begin. */
+    static constexpr int patchValuesFrom = 8;
+
     const TovinWendraModel& model;
+    std::shared_ptr<SentPatches> sentPatches;
     int windowOpen = 0;
     int askedAbout = 0, banksSeen = 0;
     std::vector<ExpectedBank> expected;
@@ -523,6 +630,9 @@ public:
     int ownBank = 0, ownSlot = 0, ownShift = 0;
     bool otherHeardOwnPatch = true, otherHeardOwnSequence = true;
     juce::String ownName;
+    /** The report the instrument's own reads as, where another program's fetch made it: the dump
+        before that fetch's name, then the name. Empty while the instrument reported its own. */
+    Messages ownPickedByName;
     /** The sequence the instrument last reported as its own; none yet while its name is empty. */
     struct OwnSequence
     {

@@ -70,6 +70,12 @@ void SimulatedInstrument::filterReplies (Filter filterToUse)
     filter = std::move (filterToUse);
 }
 
+void SimulatedInstrument::watchSent (std::function<void (const juce::MidiMessage&)> watcher)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+    sentWatcher = std::move (watcher);
+}
+
 void SimulatedInstrument::sendToHost (const juce::MidiMessage& message) { sendToHost (std::vector { message }); }
 
 void SimulatedInstrument::sendToHost (const std::vector<juce::MidiMessage>& messages)
@@ -216,6 +222,8 @@ void SimulatedInstrument::replyLoop()
         }
         // Sent under the lock, so `withdraw` cannot take the port away mid-delivery, and the queue
         // reads empty only once the last reply has reached the host's input.
+        if (sentWatcher)
+            sentWatcher (pendingReplies.front());
         if (source != nullptr)
             source->send (pendingReplies.front());
         pendingReplies.pop_front();

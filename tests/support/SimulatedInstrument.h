@@ -54,6 +54,10 @@ public:
         const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const Responder& table)>;
     void filterReplies (Filter filter);
 
+    /** `watcher` sees each message as it leaves for the host, replies and messages of the
+        instrument's own accord alike, in their order, on the reply thread. */
+    void watchSent (std::function<void (const juce::MidiMessage&)> watcher);
+
     /** Sends a message of the instrument's own accord, from its reply thread. */
     void sendToHost (const juce::MidiMessage& message);
     /** Sends messages in order with one wake of the reply thread, as an instrument streams them. */
@@ -122,6 +126,7 @@ private:
     mutable std::condition_variable changed;
     std::vector<Row> table;
     Filter filter;
+    std::function<void (const juce::MidiMessage&)> sentWatcher;
     std::vector<Received> received;
     std::vector<juce::MidiMessage> unexpected;
     std::deque<juce::MidiMessage> pendingReplies;

@@ -111,23 +111,28 @@ void expectEndsAs (const State& state, const AfterTheFetch& after)
     EXPECT_EQ (state.patchBank, after.bank);
 }
 
+/** Runs `check (rig, family)` on a fresh rig of each family, traced as `what`. */
+template <typename Check>
+void forBothFamilies (const juce::String& what, Check&& check)
+{
+    {
+        SCOPED_TRACE ("Wendra: " + what);
+        StateRig<Wendra> rig (wendra.modelId);
+        check (rig, wendra);
+    }
+    {
+        SCOPED_TRACE ("synth 2.0: " + what);
+        StateRig<TovinSynth2> rig (tovinSynth2.modelId);
+        check (rig, tovinSynth2);
+    }
+}
+
 /** Runs `check (rig, family, after)` on a fresh rig of each family, for each case of what comes after. */
 template <typename Check>
 void forBothFamiliesAndEachCase (Check&& check)
 {
     for (const auto& after : afterTheFetch)
-    {
-        {
-            SCOPED_TRACE (juce::String ("Wendra: ") + after.what);
-            StateRig<Wendra> rig (wendra.modelId);
-            check (rig, wendra, after);
-        }
-        {
-            SCOPED_TRACE (juce::String ("synth 2.0: ") + after.what);
-            StateRig<TovinSynth2> rig (tovinSynth2.modelId);
-            check (rig, tovinSynth2, after);
-        }
-    }
+        forBothFamilies (after.what, [&] (auto& rig, const Family& family) { check (rig, family, after); });
 }
 
 template <typename State>
@@ -264,4 +269,82 @@ TEST (PatchReports, WhatComesAfterAFetchAnotherInstanceAwaitsReadsAlikeInAnInsta
             for (const auto* state : { rig.state, other.state })
                 expectEndsAs (*state, after);
         });
+}
+
+/** What comes after the musician picked the slot a fetch awaits between the fetch's name and its
+    dump, and the patch the instrument then plays. */
+struct AfterThePick
+{
+    const char* what;
+    bool fetchedAgain; // the asker fetches the slot again first
+    Messages (*messages) (const Family&);
+    int image;
+    const char* name;
+};
+
+const AfterThePick afterThePick[] {
+    { "the fetch's dump, late", false, [] (const Family& f) { return Messages { f.dump (0, 1, 3) }; }, 7, "Picked" },
+    { "the fetch's dump, late, and the answer of the slot fetched again", true,
+      [] (const Family& f) {
+          return Messages { f.dump (0, 1, 3), f.name (0, 1, "Fetched"), f.dump (0, 1, 3) };
+      },
+      7, "Picked" },
+    { "the pick of the slot again, before the answer of the slot fetched again", true,
+      [] (const Family& f) {
+          return Messages { f.dump (0, 1, 5), f.name (0, 1, "Again"), f.name (0, 1, "Fetched"), f.dump (0, 1, 3) };
+      },
+      5, "Again" },
+};
+
+TEST (PatchReports, ThePickOfASlotBetweenTheNameAndTheDumpOfItsFetchIsCurrentInEveryInstance)
+{
+    // A fetch of bank 0 slot 1 came in parts: its name, then the musician picked that very slot
+    // (its dump and its name), and the fetch's dump came late.
+    const auto check = [] (auto& rig, const Family& family, bool askerReadsFirst, const AfterThePick& after)
+    {
+        auto& other = rig.openAnotherInstance();
+        OwedAnswers::Asker page (*(askerReadsFirst ? rig.state : other.state)->owedAnswers());
+        page.ask ({ Kind::patch, 0, 1 }, 2000.0);
+        rig.deliver (family.name (0, 1, "Fetched"));
+        rig.deliver ({ family.dump (0, 1, 7), family.name (0, 1, "Picked") });
+        rig.rig.clock.advance (1000.0);
+        if (after.fetchedAgain)
+            page.ask ({ Kind::patch, 0, 1 }, 2000.0);
+        rig.deliver (after.messages (family));
+        for (const auto* state : { rig.state, other.state })
+        {
+            EXPECT_EQ (state->patchImage[0], after.image);
+            EXPECT_EQ (state->patchName, after.name);
+            EXPECT_EQ (state->patchBank, 0);
+            EXPECT_EQ (state->patchSlot, 1);
+        }
+    };
+    for (const auto& after : afterThePick)
+        for (const auto askerReadsFirst : { true, false })
+            forBothFamilies (juce::String (after.what) +
+                                 (askerReadsFirst ? ", asked by the first instance" : ", asked by the second"),
+                             [&] (auto& rig, const Family& family) { check (rig, family, askerReadsFirst, after); });
+}
+
+TEST (PatchReports, AFetchAnsweredPastItsWaitIsNoReportInAnyInstanceWhicheverReadsFirst)
+{
+    // The fetch's wait ran out; its name and dump came late, behind the musician's pick of another
+    // patch. The asker drops them, and the other instance may read them after it did.
+    for (const auto askerReadsFirst : { true, false })
+        forBothFamilies (askerReadsFirst ? "asked by the first instance" : "asked by the second",
+                         [askerReadsFirst] (auto& rig, const Family& family)
+                         {
+                             auto& other = rig.openAnotherInstance();
+                             OwedAnswers::Asker page (*(askerReadsFirst ? rig.state : other.state)->owedAnswers());
+                             page.ask ({ Kind::patch, 0, 4 }, 2000.0);
+                             rig.rig.clock.advance (2500.0);
+                             rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
+                             rig.deliver ({ family.name (0, 4, "Fetched"), family.dump (0, 4, 2) });
+                             for (const auto* state : { rig.state, other.state })
+                             {
+                                 EXPECT_EQ (state->patchImage[0], 7);
+                                 EXPECT_EQ (state->patchName, "Own");
+                                 EXPECT_EQ (state->patchBank, 5);
+                             }
+                         });
 }

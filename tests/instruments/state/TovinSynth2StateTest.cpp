@@ -265,20 +265,29 @@ TEST (TovinSynth2State, WhatAnotherInstanceFetchesLeavesThePicksCurrentWhichever
         rig.deliver ({ fetchedName, fetchedDump });
         page.ask ({ OwedAnswers::Kind::patch, 4, 2 }, 2000.0);
         rig.deliver ({ fetchedName, fetchedDump });
-
-        // Right behind an answer, another program's fetch of that slot, changed meanwhile.
-        page.ask ({ OwedAnswers::Kind::patch, 4, 5 }, 2000.0);
-        rig.deliver ({ SimulatedDumps::tovinSynth2PatchName (4, 5, "Fetched"),
-                       SimulatedDumps::tovinSynth2PatchDump (4, 5, [] (int) { return 1; }),
-                       SimulatedDumps::tovinSynth2PatchName (4, 5, "Changed"),
-                       SimulatedDumps::tovinSynth2PatchDump (4, 5, [] (int) { return 2; }) });
-
         for (const auto* state : { rig.state, other.state })
         {
             EXPECT_EQ (state->patchImage[70], 57);
             EXPECT_EQ (state->patchName, "Mine");
             EXPECT_EQ (state->patchBank, 4);
             EXPECT_EQ (state->patchSlot, 1);
+        }
+
+        // Right behind an answer's dump, another name of its slot and another dump: another
+        // program's fetch of that slot, changed meanwhile, reads exactly as the musician's pick of
+        // the slot between the answer's name and its dump, the answer's dump coming late. The pick
+        // is kept: the dump before that name and the name are current.
+        page.ask ({ OwedAnswers::Kind::patch, 4, 5 }, 2000.0);
+        rig.deliver ({ SimulatedDumps::tovinSynth2PatchName (4, 5, "Fetched"),
+                       SimulatedDumps::tovinSynth2PatchDump (4, 5, [] (int) { return 1; }),
+                       SimulatedDumps::tovinSynth2PatchName (4, 5, "Changed"),
+                       SimulatedDumps::tovinSynth2PatchDump (4, 5, [] (int) { return 2; }) });
+        for (const auto* state : { rig.state, other.state })
+        {
+            EXPECT_EQ (state->patchImage[70], 1);
+            EXPECT_EQ (state->patchName, "Changed");
+            EXPECT_EQ (state->patchBank, 4);
+            EXPECT_EQ (state->patchSlot, 5);
         }
     }
 }
