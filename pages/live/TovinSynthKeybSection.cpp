@@ -86,6 +86,7 @@ void TovinSynthKeybSection::updatePads (int scale)
         padNotes[i] = baseNote + offset;
         pads[i].setLabelText (noteNameOf (offset));
     }
+    lightPads();
 }
 
 void TovinSynthKeybSection::showSpreadStyle (int spread)
@@ -165,26 +166,18 @@ void TovinSynthKeybSection::comboBoxChanged (juce::ComboBox*)
 }
 
 //==============================================================================
-void TovinSynthKeybSection::lightPad (int note, bool on)
+void TovinSynthKeybSection::lightPads()
 {
     for (size_t i = 0; i < pads.size(); ++i)
-        if (padNotes[i] == note)
-        {
-            pads[i].setToggleState (on, juce::dontSendNotification);
-            return;
-        }
+        pads[i].setToggleState (soundingNotes[(size_t) padNotes[i]], juce::dontSendNotification);
 }
 
 void TovinSynthKeybSection::setUiVal (const juce::MidiMessage& message, int)
 {
-    if (message.isNoteOn())
+    if (message.isNoteOnOrOff())
     {
-        lightPad (message.getNoteNumber(), true);
-        return;
-    }
-    if (message.isNoteOff())
-    {
-        lightPad (message.getNoteNumber(), false);
+        soundingNotes[(size_t) message.getNoteNumber()] = message.isNoteOn();
+        lightPads();
         return;
     }
     if (!message.isController())

@@ -7,10 +7,12 @@
 #include "pages/TovinSynthPage.h"
 
 #include <array>
+#include <bitset>
 
 /** The keyboard page of the first Tovin synthesizer: five pads playing a five-note scale from C,
     the scale's choice (CC 41), octave (CC 40), glide (CC 5) and spread (CC 20). It lies beneath the
-    sound pages and is never hidden. A pad lights while its note sounds, whoever plays it. */
+    sound pages and is never hidden. A pad lights while its note sounds, whoever plays it, also when
+    the scale moved the pad onto a note already sounding or off the note that lit it. */
 class TovinSynthKeybSection : public TovinSynthPage,
                               private juce::Slider::Listener,
                               private juce::Button::Listener,
@@ -49,7 +51,8 @@ private:
 
     void updatePads (int scale);
     void showSpreadStyle (int spread);
-    void lightPad (int note, bool on);
+    /** Lights each pad whose note sounds, and only those. */
+    void lightPads();
     int padOf (const juce::Component* component) const;
 
     void layOutNormal();
@@ -66,6 +69,8 @@ private:
     int scaleIndex = 0;
     std::array<int, 5> padNotes {};
     std::array<int, 5> pressedNotes {};
+    /** The notes the instrument reports sounding, on any channel: a note-off of a number ends it. */
+    std::bitset<128> soundingNotes;
     HeldNotes heldNotes;
     bool onlyPads = false;
 };

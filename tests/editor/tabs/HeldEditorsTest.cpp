@@ -477,6 +477,16 @@ const std::vector<SoundingCase>& soundingCases()
                                       M::noteOff (channel, pad (0), (juce::uint8) 0),
                                       M::noteOn (channel, pad (2), (juce::uint8) 80) };
           } },
+        { "TovinSynthScaleChangedWhileAPadsNoteSounded", 100,
+          [] (juce::Component& editor, int channel)
+          {
+              // The third pad plays E, lit, until the minor scale moves it to Eb; E then ends on no
+              // pad, and the pad playing Eb is dark.
+              auto& keys = dynamic_cast<TovinSynthSection&> (editor).getKeyboardPage();
+              const auto e = keys.getPadNote (2);
+              return std::vector<M> { M::noteOn (channel, e, (juce::uint8) 100), M::controllerEvent (channel, 41, 35),
+                                      M::noteOff (channel, e, (juce::uint8) 0) };
+          } },
         { "RhythmKitAfterTheInstrumentChoseATrack", 102,
           [] (juce::Component&, int channel)
           {

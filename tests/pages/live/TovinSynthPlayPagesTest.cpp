@@ -347,6 +347,37 @@ TEST_F (TovinSynthPlayPages, PadsPlayAtFullVelocityAndLightWhileTheirNoteSounds)
     EXPECT_TRUE (keyb.getPad (0).isVisible());
 }
 
+TEST_F (TovinSynthPlayPages, APadLightsWhileItsNoteSoundsWhicheverScaleWasChosenWhenItStarted)
+{
+    const auto lit = [this]
+    {
+        std::string pads;
+        for (int pad = 0; pad < 5; ++pad)
+            pads += keyb.getPad (pad).getToggleState() ? '*' : '.';
+        return pads;
+    };
+    const auto note = [this] (int number, bool on)
+    {
+        frame.receiveMidi (on ? juce::MidiMessage::noteOn (2, number, (juce::uint8) 100)
+                              : juce::MidiMessage::noteOff (2, number, (juce::uint8) 0),
+                           3);
+    };
+
+    note (52, true);
+    EXPECT_EQ (lit(), "..*..") << "E is the major scale's third pad";
+    fromInstrument (41, 35);
+    EXPECT_EQ (lit(), ".....") << "the minor scale has no E; its third pad plays Eb";
+    note (56, true);
+    EXPECT_EQ (lit(), "....*");
+    note (52, false);
+    fromInstrument (41, 10);
+    EXPECT_EQ (lit(), ".....") << "E ended while on no pad; G# is on none in major";
+    fromInstrument (41, 85);
+    EXPECT_EQ (lit(), "...*.") << "the augmented scale's fourth pad plays the G# still sounding";
+    note (56, false);
+    EXPECT_EQ (lit(), ".....");
+}
+
 TEST_F (TovinSynthPlayPages, OctaveGlideAndSpreadSendAndShowTheirTexts)
 {
     // clang-format off
