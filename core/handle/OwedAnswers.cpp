@@ -24,8 +24,7 @@ bool fits (const OwedAnswers::Entry& entry, const OwedAnswers::Question& answere
 
 /** A list's copy opens with the name its first slot was answered with: another name of that slot
     is the instrument's own report. */
-template <typename Record>
-bool opensAListCopy (const Record& list, const OwedAnswers::Question& answer, const OwedBytesView& message)
+bool opensAListCopy (const OwedAnswers::Entry& list, const OwedAnswers::Question& answer, const OwedBytesView& message)
 {
     return answer.slot != list.order.first || list.order.next != list.order.first || list.firstOfList.empty() ||
            message.empty() || message == list.firstOfList;
@@ -165,22 +164,18 @@ void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
     forgetPastEchoes();
     if (!answered && entry.mayHaveBeenAnswered)
         return;
-    const auto untilMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
-    auto order = entry.order;
-    order.next = order.first; // a list's copy comes from its first slot again
+    entry.deadlineMs = std::max (endedAtMs, entry.deadlineMs) + entry.timeoutMs;
+    entry.answered = answered;
+    if (!answered)
+    {
+        entry.answer.clear();
+        entry.firstOfList.clear();
+    }
+    entry.order.next = entry.order.first; // a list's copy comes from its first slot again
     entry.listReads.startAgain();
-    ended.push_back ({ entry.question,
-                       untilMs,
-                       answered,
-                       answered ? std::move (entry.answer) : std::vector<Bytes>(),
-                       0,
-                       order,
-                       entry.timeoutMs,
-                       std::move (entry.listReads),
-                       answered ? std::move (entry.firstOfList) : Bytes(),
-                       {},
-                       std::move (entry.written) });
-    firstEchoEndsMs = std::min (firstEchoEndsMs, untilMs);
+    entry.ifUnanswered = nullptr;
+    firstEchoEndsMs = std::min (firstEchoEndsMs, entry.deadlineMs);
+    ended.push_back (std::move (entry));
 }
 
 void OwedAnswers::forgetPastEchoes()
@@ -189,11 +184,11 @@ void OwedAnswers::forgetPastEchoes()
     // A bank's worth of questions may have ended lately; they are looked through only once one is due.
     if (now < firstEchoEndsMs)
         return;
-    ended.erase (std::remove_if (ended.begin(), ended.end(), [now] (const Ended& e) { return e.untilMs <= now; }),
+    ended.erase (std::remove_if (ended.begin(), ended.end(), [now] (const Entry& e) { return e.deadlineMs <= now; }),
                  ended.end());
     firstEchoEndsMs = std::numeric_limits<double>::infinity();
     for (const auto& e : ended)
-        firstEchoEndsMs = std::min (firstEchoEndsMs, e.untilMs);
+        firstEchoEndsMs = std::min (firstEchoEndsMs, e.deadlineMs);
 }
 
 bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, BytesView message)
@@ -209,21 +204,21 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
     forgetPastEchoes();
     // Where in the kept answer the message is, from what was copied on: a copy may leave out a
     // message (a name before its dump) but never goes back.
-    const auto placeIn = [&] (const Ended& e)
+    const auto placeIn = [&] (const Entry& e)
     {
         return std::find_if (e.answer.begin() + (std::ptrdiff_t) e.copied, e.answer.end(),
                              [&] (const Bytes& kept) { return message == kept; });
     };
-    const auto copies = [&] (const Ended& e)
+    const auto copies = [&] (const Entry& e)
     {
         if (e.order.applies())
             return opensAListCopy (e, answer, message);
         return e.answer.empty() || message.empty() || placeIn (e) != e.answer.end();
     };
     const auto echoed = std::find_if (ended.begin(), ended.end(),
-                                      [&] (const Ended& e)
+                                      [&] (const Entry& e)
                                       {
-                                          return (ofAnAnsweredQuestionToo || !e.answered) &&
+                                          return !e.echoed && (ofAnAnsweredQuestionToo || !e.answered) &&
                                                  fits (e.question, answer) && e.order.admits (answer.slot) &&
                                                  copies (e);
                                       });
@@ -234,36 +229,33 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
             e.mayHaveBeenAnswered = e.mayHaveBeenAnswered || fits (e, answer);
     if (echoed->order.applies())
     {
-        copiedUpTo (echoed, answer.slot, message);
+        copiedUpTo (*echoed, answer.slot, message);
         return true;
     }
     const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
     if (keptItsAnswer)
         echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
-    if (endsTheAnswer || (keptItsAnswer && echoed->copied == echoed->answer.size()))
-    {
-        keepForNeighbours (*echoed);
-        ended.erase (echoed);
-    }
+    // It takes no more, but stays for a neighbour that may read all its messages after this ledger.
+    echoed->echoed = endsTheAnswer || (keptItsAnswer && echoed->copied == echoed->answer.size());
     return true;
 }
 
-void OwedAnswers::copiedUpTo (std::vector<Ended>::iterator record, int slot, BytesView message)
+void OwedAnswers::copiedUpTo (Entry& record, int slot, BytesView message)
 {
     if (neighbours != nullptr)
-        record->listReads.took (slot, message.copy());
-    if (slot == record->order.first && record->firstOfList.empty())
-        record->firstOfList = message.copy();
+        record.listReads.took (slot, message.copy());
+    if (slot == record.order.first && record.firstOfList.empty())
+        record.firstOfList = message.copy();
     // A neighbour may read an answered list's copy after this ledger: the record stays for it,
     // taking no more copy past its last slot. A list answered late is answered now: its copy may
     // follow from its first slot, as an answered list's may.
-    record->order.next = slot + 1;
-    record->untilMs = clock.nowMs() + record->waitMs;
-    if (slot == record->order.last && !record->answered)
+    record.order.next = slot + 1;
+    record.deadlineMs = clock.nowMs() + record.timeoutMs;
+    if (slot == record.order.last && !record.answered)
     {
-        record->answered = true;
-        record->order.next = record->order.first;
-        record->listReads.startAgain();
+        record.answered = true;
+        record.order.next = record.order.first;
+        record.listReads.startAgain();
     }
 }
 
@@ -278,9 +270,9 @@ void OwedAnswers::expire()
                                    {
                                        if (e.deadlineMs > now)
                                            return false;
-                                       remember (e, e.deadlineMs, false);
                                        if (e.ifUnanswered)
                                            toSend.push_back (std::move (e.ifUnanswered));
+                                       remember (e, e.deadlineMs, false);
                                        return true;
                                    }),
                    entries.end());
@@ -316,7 +308,6 @@ void OwedAnswers::instrumentRestarted()
         if (e.ifUnanswered)
             toSend.push_back (std::move (e.ifUnanswered));
     ended.clear();
-    lastEcho = {};
     firstEchoEndsMs = std::numeric_limits<double>::infinity();
     restIfNothingIsOwed();
     for (auto& send : toSend)
@@ -398,7 +389,8 @@ OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings
             else if (!message.empty() && entry->order.next == entry->order.first)
                 entry->firstOfList = message.copy();
             const auto match = matchOf (*entry);
-            heardIn (*entry, message, reading->answer.slot);
+            if (entry->order.applies() && neighbours != nullptr)
+                entry->listReads.took (reading->answer.slot, message.copy());
             if (ends (*entry, reading->answer, reading->endsTheAnswer))
             {
                 remember (*entry, clock.nowMs(), true);
@@ -438,7 +430,7 @@ const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
                     return (found = &e.written) != nullptr;
             // The latest it ended, should it have read the acknowledgement first.
             for (auto e = other.ended.rbegin(); e != other.ended.rend(); ++e)
-                if (e->untilMs > now && fits (e->question, written) && !e->written.empty())
+                if (e->deadlineMs > now && !e->echoed && fits (e->question, written) && !e->written.empty())
                     return (found = &e->written) != nullptr;
             return false;
         });
@@ -446,22 +438,6 @@ const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
 }
 
 void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers) { neighbours = std::move (ledgers); }
-
-void OwedAnswers::keepForNeighbours (Ended& record)
-{
-    if (neighbours == nullptr)
-        return;
-    // With its answer's messages: a neighbour may read all of them after this ledger.
-    lastEcho = { record.question, std::move (record.answer), record.untilMs, std::move (record.answerReads) };
-}
-
-void OwedAnswers::heardIn (Entry& entry, BytesView message, int slot)
-{
-    if (entry.firstHeard < 0)
-        entry.firstHeard = messagesHeard;
-    if (entry.order.applies() && neighbours != nullptr)
-        entry.listReads.took (slot, message.copy());
-}
 
 bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& reader)
 {
@@ -480,11 +456,14 @@ bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& 
         return true;
 
     // Ended lately: unanswered (its answer comes late or split), or answered by this message's
-    // bytes. A list's names are read as it took them, each once.
-    const auto endedLately = [&] (Ended& e)
+    // bytes. A list's names are read as it took them, each once; so is a copy or late answer this
+    // ledger took.
+    const auto endedLately = [&] (Entry& e)
     {
-        if (e.untilMs <= now || !fits (e.question, answer))
+        if (e.deadlineMs <= now || !fits (e.question, answer))
             return false;
+        if (e.echoed)
+            return readsAnswer (reader, message, e);
         // Its late answer, or the rest of one.
         if (!e.answered)
             return true;
@@ -493,24 +472,24 @@ bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& 
                    ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
                                             opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
                                             e.order.first, e.order.last)
-                   : readsAnswer (reader, message, e.answer, e.answerReads, e.copied, true);
+                   : readsAnswer (reader, message, e);
     };
-    if (std::any_of (ended.begin(), ended.end(), endedLately))
-        return true;
-    return lastEcho.untilMs > now && fits (lastEcho.question, answer) &&
-           readsAnswer (reader, message, lastEcho.answer, lastEcho.answerReads, lastEcho.answer.size(), false);
+    return std::any_of (ended.begin(), ended.end(), endedLately);
 }
 
-bool OwedAnswers::readsAnswer (const OwedAnswers& reader, BytesView message, const std::vector<Bytes>& answer,
-                               OwedAnswerReads& reads, size_t copied, bool copyDue) const
+bool OwedAnswers::readsAnswer (const OwedAnswers& reader, BytesView message, Entry& record) const
 {
+    const auto& answer = record.answer;
+    auto& reads = record.answerReads;
+    // Once its copy came, every message was taken twice and no more is due.
+    const auto copied = record.echoed ? answer.size() : record.copied;
     // A late answer or an answer's rest kept no bytes: it is any message of its form, once.
     if (answer.empty())
         return reads.reads (&reader, reader.messagesHeard, 0, 1, 1);
     // The messages before where the copy stands were taken twice: as the answer, then as its copy.
     for (size_t index = 0; index < answer.size() && !message.empty(); ++index)
-        if (message == answer[index] && reads.reads (&reader, reader.messagesHeard, index, index < copied ? 2 : 1,
-                                                     copyDue ? copied : answer.size()))
+        if (message == answer[index] &&
+            reads.reads (&reader, reader.messagesHeard, index, index < copied ? 2 : 1, copied))
             return true;
     return false;
 }

@@ -210,7 +210,9 @@ public:
 
     using InOrder = OwedListOrder;
 
-    /** For the diagnostics of the tests: the open entries, oldest first. */
+    /** A question, open (for the diagnostics of the tests: `openEntries`) or ended lately. An ended
+        one is kept to tell its copy or late answer by until its wait has passed and as long again,
+        however soon it ended (`deadlineMs` then says until when): the same record, never a second. */
     struct Entry
     {
         Question question;
@@ -221,14 +223,14 @@ public:
         std::function<void()> ifUnanswered;
         double timeoutMs = 0;
         /** The messages that met it so far, in order (those given to `take`); none for a list in
-            slot order, whose order tells its copy. */
+            slot order, whose order tells its copy. Ended unanswered: none, any message of its
+            form is its late answer. */
         std::vector<Bytes> answer;
+        /** For a list in slot order; once ended, the slot its copy goes on with. */
         InOrder order;
         /** A late answer of its form came while it was open: it may have been this one's, so
             should this one end unanswered, no late answer is owed for it. */
         bool mayHaveBeenAnswered = false;
-        /** The number (`messageArrives`) of the message that first met it; -1 while none has. */
-        long firstHeard = -1;
         /** For a list in slot order, while other instances listen beside: the message each of
             its slots came in, and which of them each neighbour read. */
         OwedListReads listReads;
@@ -239,6 +241,13 @@ public:
         Bytes written;
         /** It awaits an acknowledgement of something sent, not a read (`awaitAcknowledgement`). */
         bool acknowledges = false;
+        /** Once ended: whether it was answered, how many messages of `answer` were sent again
+            so far, which of them each neighbour read, and whether its copy or late answer came
+            (it takes no more, and is kept for a neighbour that reads the same messages after). */
+        bool answered = false;
+        size_t copied = 0;
+        OwedAnswerReads answerReads;
+        bool echoed = false;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
@@ -318,12 +327,13 @@ private:
     void renewAllOf (int askerId, double timeoutMs);
     bool awaits (int askerId, Kind kind) const;
 
-    /** Remembers an ended entry's question until its wait has passed and as long again, however
-        soon it ended (a withdrawn question's late answer comes as late as a timed-out one's); an
-        `answered` one with the messages of its answer, which it takes from the entry: every
-        caller drops the entry next. */
+    /** Keeps an ended entry until its wait has passed and as long again, however soon it ended (a
+        withdrawn question's late answer comes as late as a timed-out one's); an `answered` one
+        with the messages of its answer. It takes the entry: every caller drops it next. */
     void remember (Entry& entry, double endedAtMs, bool answered);
     bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, BytesView message);
+    /** Moves a list's copy on past `slot`, read with `message`: its last slot ends the copy. */
+    void copiedUpTo (Entry& record, int slot, BytesView message);
     void forgetPastEchoes();
     /** Wakes the ledger when the earliest open question's wait ends (nothing to do without timers). */
     void wakeBy (double deadlineMs);
@@ -334,60 +344,23 @@ private:
     bool anyNeighbour (Says&& says) const;
     /** `isAskedElsewhere` from the side of the ledger that may have asked, `reader` the one that asks. */
     bool asked (Question answer, BytesView message, const OwedAnswers& reader);
-    /** Whether `reader` reads `message` as one of `answer`, the messages a question here was
-        answered with (`copied` of them copied since, a copy still taken when `copyDue`; none
-        kept: any message of its form, once). */
-    bool readsAnswer (const OwedAnswers& reader, BytesView message, const std::vector<Bytes>& answer,
-                      OwedAnswerReads& reads, size_t copied, bool copyDue) const;
-    void heardIn (Entry& entry, BytesView message, int slot);
+    /** Whether `reader` reads `message` as one of the messages `record` was answered with (each
+        copied since taken twice, its copy's next one still due unless it came; none kept: any
+        message of its form, once). */
+    bool readsAnswer (const OwedAnswers& reader, BytesView message, Entry& record) const;
 
     const QVT_Clock& clock;
     std::unique_ptr<QVT_Timer_Source::Timer> wake;
     double wakeAtMs = std::numeric_limits<double>::infinity();
     std::vector<Entry> entries;
-    /** The questions ended lately, each until the time its echo may still come. */
-    struct Ended
-    {
-        Question question;
-        double untilMs;
-        bool answered;
-        /** The answer it was given; empty when it ended unanswered. */
-        std::vector<Bytes> answer;
-        /** How many messages of `answer` were sent again so far. */
-        size_t copied = 0;
-        /** For a list: the slot its copy goes on with; the wait between two of its names. */
-        InOrder order;
-        double waitMs = 0;
-        /** A list's `Entry::listReads` and `Entry::firstOfList`. */
-        OwedListReads listReads;
-        Bytes firstOfList;
-        /** Which of `answer`'s messages each neighbour read. */
-        OwedAnswerReads answerReads;
-        /** `Entry::written`. */
-        Bytes written;
-    };
-    /** Moves a list's copy on past `slot`, read with `message`: its last slot ends the copy. */
-    void copiedUpTo (std::vector<Ended>::iterator record, int slot, BytesView message);
-    std::vector<Ended> ended;
-    /** An ended question's record this ledger takes with the message being read, kept for a
-        neighbour that reads the message after it. */
-    void keepForNeighbours (Ended& record);
+    /** The questions ended lately, each until its copy or late answer may no longer come. */
+    std::vector<Entry> ended;
     /** No later than the first of `ended` to be forgotten (a taken echo may have gone earlier). */
     double firstEchoEndsMs = std::numeric_limits<double>::infinity();
     int lastAskerId = 0;
     int lastTicket = 0;
     std::shared_ptr<const Neighbours> neighbours;
     long messagesHeard = 0;
-    /** The last copy or late answer that ended its question's record, until its echo wait ends:
-        a neighbour may read the same message after this ledger did. */
-    struct Echoed
-    {
-        Question question;
-        std::vector<Bytes> answer;
-        double untilMs = 0;
-        OwedAnswerReads answerReads;
-    };
-    Echoed lastEcho;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (OwedAnswers)
     JUCE_DECLARE_NON_COPYABLE (OwedAnswers)

@@ -76,9 +76,6 @@ public:
         return { bytesRead, { message.getRawData(), (size_t) message.getRawDataSize() } };
     }
 
-    /** `OwedAnswers::isEcho` for the message being read. */
-    bool isEcho (OwedAnswers::Question answer, bool ends) { return owed.isEcho (answer, ends, bytesRead); }
-
     /** The question the latest answer met (`ownerOf`, `matchOf`, `matchOldest`): whose it was and
         of which kind, for a caller whose hand-over depends on it. */
     const OwedAnswers::Match& lastMatch() const { return latest; }

@@ -275,7 +275,8 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         return showCurrentName (data, size);
     // The list is asked in slot order: its copy comes in that order too, from the bytes of its first name.
     if (match.owner == OwedAnswers::Owner::orphan ||
-        answers.isEcho ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, number == lastTransferPatch) ||
+        answers.isCopyOrLate ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, type,
+                              number == lastTransferPatch) ||
         answers.isLateAnswer (single, type))
         return;
 

@@ -271,12 +271,14 @@ void Wendra::handleSequenceName (const juce::uint8* data, int size)
         sequenceReport.stage = match.met (OwedAnswers::Kind::sequence) ? Stage::answer : Stage::none;
         return;
     }
-    if (answers.isAskedElsewhere (item.answer, data[5]) || answers.isEcho (item.answer, item.endsTheAnswer))
+    if (answers.isAskedElsewhere (item.answer, data[5]) ||
+        answers.isCopyOrLate (item.answer, data[5], item.endsTheAnswer))
     {
         sequenceReport.stage = Stage::answer;
         return;
     }
-    if (answers.isAskedElsewhere (list.answer, data[5]) || answers.isEcho (list.answer, list.endsTheAnswer))
+    if (answers.isAskedElsewhere (list.answer, data[5]) ||
+        answers.isCopyOrLate (list.answer, data[5], list.endsTheAnswer))
     {
         sequenceReport.stage = Stage::listElsewhere;
         return;
@@ -406,7 +408,7 @@ void Wendra::takeAnsweredSequencePart (const juce::uint8* data, int size)
     sequenceReport.stage = SequenceReport::Stage::none;
     const auto owner = answers.ownerOf (part, true, data[5]);
     if (owner == OwedAnswers::Owner::nobody)
-        answers.isEcho (part, true);
+        answers.isCopyOrLate (part, data[5]);
     if (owner == OwedAnswers::Owner::asker)
     {
         const auto marked = answers.markAnswer();

@@ -243,11 +243,8 @@ bool ZelkaDravikState::isOwnName (const Message& message, OwedAnswers::Kind list
                              [&] { passOnAnsweredName (message); }))
             return true;
         // The list's copy comes in the list's order too; a name out of it is the instrument's own.
-        if (answers.isEcho (name, false))
-        {
-            juce::Logger::writeToLog (juce::String ("[") + model.logName + "] dropped a list of names sent again");
+        if (answers.isCopyOrLate (name, message.type(), false))
             return true;
-        }
         if (answers.isAskedElsewhere (name, message.type()))
             return true;
         // The rest of a list asked here or elsewhere, come past its wait. A name one slot past one
@@ -350,7 +347,7 @@ void ZelkaDravikState::onSequencePart (const Message& message)
 
     // A sequence answered twice or late is assembled apart too. Its last part ends the record of
     // the question it answered late; a copy's record ended already with the last part it copied.
-    if (answers.isEcho (part, false))
+    if (answers.isCopyOrLate (part, message.type(), false))
     {
         if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
             answers.isLateAnswer (part, message.type());

@@ -75,6 +75,36 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer));
 }
 
+TEST (InstrumentLedgers, EveryAnswerAndCopyTheAskerTookAheadIsKnownToTheLedgerThatReadsThemAfter)
+{
+    // Two fetches, each answered twice, all read by the asker before the other instance reads any.
+    ManualClock clock;
+    QVT_Virtual_Midi_Port_Layer ports;
+    Instance asking (clock, ports, "in"), here (clock, ports, "in");
+    const OwedAnswers::Question patch26 { Kind::patch, 2, 6 };
+    const OwedAnswers::Bytes answer25 { 0xF0, 1, 5, 0xF7 }, answer26 { 0xF0, 1, 6, 0xF7 };
+    OwedAnswers::Asker page (*asking.ledger);
+    page.ask (patch25, 1000.0);
+    page.ask (patch26, 1000.0);
+    for (const auto* asked : { &patch25, &patch26 })
+    {
+        const auto& answer = asked == &patch25 ? answer25 : answer26;
+        asking.ledger->messageArrives();
+        ASSERT_TRUE (asking.ledger->take (*asked, true, answer).belongsToAPage());
+        asking.ledger->messageArrives();
+        ASSERT_TRUE (asking.ledger->isEcho (*asked, true, answer));
+    }
+
+    for (const auto* asked : { &patch25, &patch25, &patch26, &patch26 })
+    {
+        here.ledger->messageArrives();
+        EXPECT_TRUE (here.ledger->isAskedElsewhere (*asked, asked == &patch25 ? answer25 : answer26))
+            << "slot " << asked->slot;
+    }
+    here.ledger->messageArrives();
+    EXPECT_FALSE (here.ledger->isAskedElsewhere (patch25, answer25)) << "a third time: the instrument's own report";
+}
+
 TEST (InstrumentLedgers, InstrumentsAndTwinsOnOtherPortsOrPortLayersNeverMeet)
 {
     ManualClock clock;
