@@ -19,6 +19,7 @@
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 #include <optional>
 
@@ -119,7 +120,7 @@ public:
     std::vector<Sent> lastTwo() const
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        return last;
+        return { last.begin(), last.end() };
     }
 
 private:
@@ -133,12 +134,12 @@ private:
         last.push_back ({ isName, isName ? bytes[6] / slotsPerBank : bytes[6],
                           isName ? bytes[6] % slotsPerBank : bytes[7], m, atMs });
         if (last.size() > 2)
-            last.erase (last.begin());
+            last.pop_front(); // moving a message onto another would leak the bytes that one held
     }
 
     const int modelId, slotsPerBank;
     mutable std::mutex mutex;
-    std::vector<Sent> last;
+    std::deque<Sent> last;
 };
 
 /** One local bank as the library holds it: its items' names and records. */
