@@ -149,6 +149,8 @@ public:
         }
         else if (justBefore.is (Last::otherName, bank, slot) && justBefore.behindHeldDump)
         {
+            // A second name of its place: the held dump and the name a fetch awaited were the
+            // musician's pick after all, and this name opens the fetch's answer.
             if (onHeldDumpIsOwn)
                 onHeldDumpIsOwn();
             formerName = std::exchange (currentName, answersName);

@@ -134,13 +134,11 @@ private:
         last.push_back ({ isName, isName ? bytes[6] / slotsPerBank : bytes[6],
                           isName ? bytes[6] % slotsPerBank : bytes[7], m, atMs });
         if (last.size() > 2)
-            last.pop_front();
+            last.pop_front(); // moving a message onto another would leak the bytes that one held
     }
 
     const int modelId, slotsPerBank;
     mutable std::mutex mutex;
-    // A deque: shifting a vector down would move-assign the messages, and a message's move
-    // assignment drops the bytes it held without freeing them.
     std::deque<Sent> last;
 };
 

@@ -348,3 +348,23 @@ TEST (PatchReports, AFetchAnsweredPastItsWaitIsNoReportInAnyInstanceWhicheverRea
                              }
                          });
 }
+
+TEST (PatchReports, AnotherProgramsFetchOfTheSlotJustAnsweredReadsAsThePickOfThatSlot)
+{
+    // Right behind the page's answer, another name and dump of its slot: another program's fetch
+    // of the slot, changed meanwhile, reads exactly as the musician's pick of the slot between the
+    // answer's name and its dump, the answer's dump coming late. The pick is not lost: the dump
+    // before that name and the name are current, the dump after it is no report.
+    forBothFamilies ("another program's fetch",
+                     [] (auto& rig, const Family& family)
+                     {
+                         OwedAnswers::Asker page (*rig.state->owedAnswers());
+                         page.ask ({ Kind::patch, 0, 5 }, 2000.0);
+                         rig.deliver ({ family.name (0, 5, "Fetched"), family.dump (0, 5, 1),
+                                        family.name (0, 5, "Changed"), family.dump (0, 5, 2) });
+                         EXPECT_EQ (rig.state->patchImage[0], 1);
+                         EXPECT_EQ (rig.state->patchName, "Changed");
+                         EXPECT_EQ (rig.state->patchBank, 0);
+                         EXPECT_EQ (rig.state->patchSlot, 5);
+                     });
+}
