@@ -114,8 +114,8 @@ public:
         auto opened = false;
         if (justBefore.is (What::otherName, bank, slot) && justBefore.behindHeldDump)
         {
-            // The held dump before the answer's name was the musician's pick after all, and so
-            // was the name current before that answer's: the answer was another's.
+            // A second name of its place: the held dump and the name a fetch awaited were the
+            // musician's pick after all, and this name opens the fetch's answer.
             if (onHeldDumpIsOwn)
                 onHeldDumpIsOwn();
             formerName = std::exchange (currentName, answersName);
