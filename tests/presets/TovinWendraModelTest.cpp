@@ -9,8 +9,8 @@
 
 #include "TovinWendraPresetPages.h"
 #include "frames/TovinSynthFrame.h"
-#include "instruments/state/PatchReports.h"
 #include "instruments/tovin/state/TovinSynth2.h"
+#include "instruments/wendra/state/WendraPatchReports.h"
 #include "library/device/LocalTovinSynth2FileManager.h"
 #include "library/device/LocalWendraFileManager.h"
 #include "support/gui/ControlGestures.h"
@@ -489,7 +489,7 @@ public:
                                           });
         const auto storedName = last[0].message.getRawData()[patchValuesFrom] == 'P';
         if (!ofThePlace (last[0]) || !ofThePlace (last[1]) || !fetched || !storedName ||
-            plugin->instrument->getClock().nowMs() - last[1].atMs > PatchReports::lateWithinMs)
+            plugin->instrument->getClock().nowMs() - last[1].atMs > WendraPatchReports::lateWithinMs)
             return {};
         return last[1].message;
     }

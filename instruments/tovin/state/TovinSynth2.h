@@ -2,8 +2,8 @@
 
 #include "core/handle/MidiDeviceState.h"
 #include "instruments/state/AnswerGate.h"
-#include "instruments/state/PatchReports.h"
 #include "instruments/state/StateSysEx.h"
+#include "instruments/wendra/state/WendraPatchReports.h"
 
 #include <array>
 
@@ -63,7 +63,7 @@ private:
 
     MidiDevice& owner;
     AnswerGate answers;
-    PatchReports patchReports { answers };
+    WendraPatchReports patchReports { answers };
     /** A dump `patchReports` holds until the next message shows whose it is. */
     std::vector<juce::uint8> heldDump;
     static const Rows rows;

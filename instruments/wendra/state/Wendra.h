@@ -4,7 +4,7 @@
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/state/AnswerGate.h"
-#include "instruments/state/PatchReports.h"
+#include "instruments/wendra/state/WendraPatchReports.h"
 #include "instruments/wendra/state/WendraSequenceUpload.h"
 
 #include <memory>
@@ -112,7 +112,7 @@ private:
     QVT_Sequence_Dump_Assembler sequenceDump;
     WendraSequenceUpload upload;
     AnswerGate answers;
-    PatchReports patchReports { answers };
+    WendraPatchReports patchReports { answers };
     /** A dump `patchReports` holds until the next message shows whose it is. */
     std::vector<juce::uint8> heldDump;
 

@@ -133,7 +133,7 @@ void ZelkaDravikState::onPatchDump (const Message& message)
     else if (patchReports.holdsDump())
         heldDump.assign (message.bytes, message.bytes + message.size);
     if (patchReports.holdsDumpUntilItsName())
-        ownNameWait->start (PatchReports::ownNameWithinMs);
+        ownNameWait->start (ZelkaDravikPatchReports::ownNameWithinMs);
 }
 
 void ZelkaDravikState::releaseDumpWithoutItsName()

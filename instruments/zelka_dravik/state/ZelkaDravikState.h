@@ -5,8 +5,8 @@
 #include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/decoding/QVT_Zelka_Dravik_Tables.h"
 #include "instruments/state/AnswerGate.h"
-#include "instruments/state/PatchReports.h"
 #include "instruments/state/StateSysEx.h"
+#include "instruments/zelka_dravik/state/ZelkaDravikPatchReports.h"
 
 #include <array>
 #include <memory>
@@ -142,7 +142,7 @@ private:
     const Rows& rows;
     QVT_Sequence_Dump_Assembler sequence; // timed on the handle's clock
     AnswerGate answers;
-    PatchReports patchReports { answers, PatchReports::OwnDumps::nameNoPlace };
+    ZelkaDravikPatchReports patchReports { answers };
     /** The state object's own asker for a list of names: the list outlives the page that asked. */
     OwedAnswers::Asker nameListAsker { answers.ledger() };
     /** True while a message of the instrument is read. */
@@ -152,12 +152,12 @@ private:
     /** A patch dump held until the message after it tells whether it is the instrument's own. */
     std::vector<juce::uint8> heldDump;
     /** Where the lists of sequence names and of effect preset names stood (in that order). */
-    std::array<ListNameRun, 2> listRuns { ListNameRun (owner.getClock(), PatchReports::lateWithinMs),
-                                          ListNameRun (owner.getClock(), PatchReports::lateWithinMs) };
+    std::array<ListNameRun, 2> listRuns { ListNameRun (owner.getClock(), ZelkaDravikPatchReports::lateWithinMs),
+                                          ListNameRun (owner.getClock(), ZelkaDravikPatchReports::lateWithinMs) };
     /** The current patch's dump and the one current before it. */
     std::vector<juce::uint8> currentDump, formerDump;
     /** A sequence on its way to a page, assembled apart only to know its last part. */
     QVT_Sequence_Dump_Assembler answeredSequence;
-    /** Ends the hold of a dump until its name (`PatchReports::holdsDumpUntilItsName`). */
+    /** Ends the hold of a dump until its name (`ZelkaDravikPatchReports::holdsDumpUntilItsName`). */
     std::unique_ptr<QVT_Timer_Source::Timer> ownNameWait;
 };

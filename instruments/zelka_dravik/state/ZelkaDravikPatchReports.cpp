@@ -1,0 +1,63 @@
+#include "instruments/zelka_dravik/state/ZelkaDravikPatchReports.h"
+
+bool ZelkaDravikPatchReports::tookOwnDump (int bank, int slot, int messageType)
+{
+    // Whatever the rules below leave is a dump that opens a report: the instrument's own.
+    const OwedAnswers::Question patch { OwedAnswers::Kind::patch, bank, slot };
+    const auto namesAPlace = bank != 0 || slot != 0;
+    if (gate.isAskedElsewhere (patch, messageType))
+    {
+        // Its name, taken as current just before, goes with it. A name after the first slot's
+        // shows it the musician's pick.
+        if (justBefore.is (What::loneName, bank, slot))
+            takeBack();
+        now = { namesAPlace ? What::elsewhereDump : What::heldDump, bank, slot };
+        return false;
+    }
+    // Behind an answer's name of its place: past the wait, an answer that began stays one; else
+    // the ledger's copy rule tells, and one that names the name's place is that answer's.
+    if (justBefore.is (What::otherName, bank, slot) &&
+        (gate.isLateAnswer (patch, messageType) || gate.isCopyOrLate (patch, messageType) || namesAPlace))
+        return false;
+    if (gate.isCopyOrLate (patch, messageType))
+    {
+        // The first slot's late answer reads as the instrument's own dump: a name after it shows it that.
+        if (!namesAPlace)
+            now = { What::heldDump, bank, slot };
+        return false;
+    }
+
+    // A dump that names a place after the name taken with the instrument's own dump opens no
+    // report: both go back with that name.
+    const auto nameTaken = namesAPlace && justBefore.is (What::currentName, bank, slot);
+    if (nameTaken && onDumpForElsewhere)
+        onDumpForElsewhere();
+    if (followsAnAnswersName (bank, slot, nameTaken))
+        return false;
+
+    // Its own dump comes with its name: two dumps in a row are answers, asked for elsewhere if
+    // not here.
+    const auto afterADump =
+        justBefore.what == What::ownDump || justBefore.what == What::heldDump || justBefore.what == What::placedDump;
+    if (justBefore.what == What::ownDump && onDumpForElsewhere)
+        onDumpForElsewhere();
+    if (justBefore.what == What::placedDump)
+        logAnswerWithoutName (justBefore.bank, justBefore.slot);
+    // One that names a place is an answer's form (to a question here for another slot, or put
+    // elsewhere): only its name right after it shows it the musician's pick.
+    if (afterADump || namesAPlace)
+    {
+        now = { namesAPlace ? What::placedDump : What::heldDump, bank, slot };
+        return false;
+    }
+
+    now = { What::ownDump, bank, slot };
+    return true;
+}
+
+void ZelkaDravikPatchReports::logAnswerWithoutName (int bank, int slot)
+{
+    juce::Logger::writeToLog ("[ZelkaDravikPatchReports] the patch of bank " + juce::String (bank) + " slot " +
+                              juce::String (slot) +
+                              " came without its name: an answer, for another slot or to a question put elsewhere");
+}

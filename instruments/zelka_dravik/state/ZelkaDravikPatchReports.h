@@ -1,0 +1,170 @@
+#pragma once
+
+#include "instruments/state/PatchExchange.h"
+
+/** What a Zelka/Dravik patch dump or name read in the exchange is. */
+struct ZelkaDravikPatchRead
+{
+    enum What
+    {
+        other,
+        ownDump,
+        currentName,
+        heldDump,      // a dump after a dump, or the first slot's late answer, until the next dump or name tells
+        firstSlotDump, // one of the first slot's form while a patch is asked here, until its name
+        placedDump,    // one that names its place, until its name
+        elsewhereDump, // another instance's answer here
+        loneName,      // taken as current, with no dump before it
+        otherName,     // a page's or a closed page's answer, or one asked elsewhere
+        strayName,     // a list's copy, late or wrong name
+        listName,      // the rest of a list that came past its wait
+    };
+};
+
+/** Whose a Zelka or Dravik patch dump or patch name is. The instrument reports the patch it plays
+    as its dump, which names no place (its place bytes are zero, as an answer's for bank 0 slot 0
+    are), and then its name; it answers a fetch with the name and then the dump, or with the dump
+    alone. The ledger tells most answers by what was asked; where it cannot, the order of the
+    patch's own messages does (`PatchExchange`):
+    - Any name after a dump that names no place is the current patch's, even while a page awaits
+      that bank's names or just did.
+    - A dump a question asked here meets is that answer, though no name came before it; the
+      ledger's echo rule tells a copy or late answer by its bytes. Behind a name of its place read
+      as an answer, a copy or late one of that place, or one that names a place, is that answer's
+      too. The first slot's copy or late answer reads as the instrument's own dump: it is held
+      (`holdsDump`) and a name after it shows it that.
+    - A dump of the first slot's form while a patch is asked here may be the answer of another
+      slot that falls on the first slot: it is held until its name (`holdsDumpUntilItsName`), which
+      shows it the musician's pick; none within `ownNameWithinMs`, or another dump, shows it the
+      first slot's answer (`releaseDumpWithoutItsName`).
+    - A dump that names a place has an answer's form, whatever is owed: it is held until its name,
+      which shows it the musician's pick; another name or dump, or none within `ownNameWithinMs`,
+      shows it an answer put elsewhere (or one for another slot than was asked), which changes
+      nothing.
+    - Two dumps in a row are answers (another instance's export): the first, taken as current, is
+      taken back (`onDumpForElsewhere`), and the next is held until the next dump or name: a name
+      after it that no list here awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything
+      else an answer.
+    - A dump another instance on this instrument asked for is that instance's, and a name taken as
+      current just before it goes back with it; the name after such a dump is that instance's too,
+      unless a page here asked for it. A first slot's dump asked elsewhere is held: a name after it
+      shows it the musician's pick.
+    - A name taken as current and the dump after it that names its place are an answer put
+      elsewhere: the name and the dump before it are taken back.
+
+    Message thread only, like the state object that holds it. */
+class ZelkaDravikPatchReports final : public PatchExchange<PatchStep<ZelkaDravikPatchRead::What>>
+{
+public:
+    explicit ZelkaDravikPatchReports (AnswerGate& gateToUse)
+        : PatchExchange (gateToUse)
+    {
+    }
+
+    /** A page's answer runs `handOver` (marked as an answer); a closed page's or a stray dump is
+        dropped. Returns true when the dump reports the patch the instrument plays. */
+    template <typename HandOver>
+    bool isCurrentPatchDump (int bank, int slot, int messageType, HandOver&& handOver)
+    {
+        step();
+        // The instrument's own dump reads as the first slot's answer, and an answer for another
+        // slot than a page asked may be the first slot's: a name after it shows it the musician's
+        // pick, so while a patch is asked here it waits for its name.
+        if (bank == 0 && slot == 0 && gate.ledger().owes (OwedAnswers::Kind::patch))
+        {
+            now = { What::firstSlotDump, bank, slot };
+            return false;
+        }
+        if (gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
+                          std::forward<HandOver> (handOver)))
+            return false;
+        return tookOwnDump (bank, slot, messageType);
+    }
+
+    /** True right after a dump held until its name shows it the instrument's own (`holdsDump`
+        too): one of the first slot's form while a patch is asked here, or one that names a place.
+        Unless its name follows, the caller hands it to `releaseDumpWithoutItsName` once
+        `ownNameWithinMs` passed, and the first slot's before the next dump too (the next dump reads
+        one that names a place as an answer itself). */
+    bool holdsDumpUntilItsName() const { return holdsFirstSlotDump() || now.what == What::placedDump; }
+    bool holdsFirstSlotDump() const { return now.what == What::firstSlotDump; }
+    /** How soon the instrument's own dump is followed by its name (and what it reports between). */
+    static constexpr int ownNameWithinMs = 150;
+
+    /** The dump held until its name got none after it is an answer: the first slot's for a page
+        that asked for it (`handOver` running), else one for another slot or put elsewhere. */
+    template <typename HandOver>
+    void releaseDumpWithoutItsName (int messageType, HandOver&& handOver)
+    {
+        const auto held = std::exchange (now, {});
+        if (held.what == What::firstSlotDump &&
+            gate.settled ({ OwedAnswers::Kind::patch, 0, 0 }, true, messageType, std::forward<HandOver> (handOver)))
+            return;
+        if (held.what == What::firstSlotDump || held.what == What::placedDump)
+            logAnswerWithoutName (held.bank, held.slot);
+    }
+
+    /** A fetched patch's name or one of a list a page asked for runs `handOver` (marked as an
+        answer); a closed page's or a stray name is dropped. Returns true when the name, whose
+        message is `bytes`, is the current patch's. `lastOfList` ends a list question. */
+    template <typename HandOver>
+    bool isCurrentPatchName (int bank, int slot, bool lastOfList, int messageType, const juce::uint8* bytes, int size,
+                             HandOver&& handOver)
+    {
+        step();
+        if (justBefore.what == What::firstSlotDump)
+        {
+            // Its name: the held dump was the instrument's own report, and the first slot is still owed.
+            heldDumpIsOwn();
+        }
+        else if (justBefore.what == What::placedDump)
+        {
+            // A dump that names its place goes with a name of that place only: a name of another
+            // place after it shows it an answer (a wrong one, or one put elsewhere), and that name
+            // goes on as it would have without it.
+            if (justBefore.bank == bank && justBefore.slot == slot)
+                heldDumpIsOwn();
+            else
+            {
+                logAnswerWithoutName (justBefore.bank, justBefore.slot);
+                justBefore = {};
+            }
+        }
+        else if (justBefore.what == What::heldDump)
+        {
+            // A name of a list a page here awaits: the held dump was an answer. (Any name else
+            // after it is the instrument's own report, the musician's pick.)
+            if (gate.settled (gate.ownerOf ({ OwedAnswers::Kind::patchNames, bank, slot }, lastOfList, messageType),
+                              handOver))
+            {
+                now = { What::otherName, bank, slot };
+                listRun.listed ({ OwedAnswers::Kind::patchNames, bank, slot });
+                return false;
+            }
+            heldDumpIsOwn();
+        }
+
+        now = { justBefore.what == What::ownDump
+                    ? What::currentName
+                    : readName (nameReadings (bank, slot, lastOfList), bank, slot, messageType, handOver),
+                bank, slot };
+        noteWhereAListStands();
+        // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
+        if (now.what == What::loneName && justBefore.what == What::elsewhereDump)
+            now.what = What::otherName;
+        return takesAsCurrent (bytes, size);
+    }
+
+    /** Runs when the dump taken as the current patch proves no report of the instrument's own: the
+        state object takes again the one current before it. */
+    std::function<void()> onDumpForElsewhere;
+
+    /** True right after a dump that was held: the caller keeps it for `onHeldDumpIsOwn`, and the
+        last kept is the one it runs for. */
+    bool holdsDump() const { return now.what == What::heldDump || holdsDumpUntilItsName(); }
+
+private:
+    bool tookOwnDump (int bank, int slot, int messageType);
+    /** A dump held until its name got none: an answer, for another slot or to a question put elsewhere. */
+    static void logAnswerWithoutName (int bank, int slot);
+};
