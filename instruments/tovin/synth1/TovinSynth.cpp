@@ -6,6 +6,8 @@
 #include "instruments/decoding/QVT_Tovin_Synth_Patch_Table.h"
 #include "instruments/polychain/TovinPolySynth.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int synth1PatchValueOffset = 7;
@@ -134,6 +136,7 @@ void TovinSynth::startBankTransfer (int bank, int source, BankFetchListener& lis
 void TovinSynth::endBankTransfer()
 {
     fetch.reset();
+    fetchAwaits = noPreset;
     fetchListener = nullptr;
     if (device == nullptr)
         return;
@@ -146,6 +149,8 @@ void TovinSynth::endBankTransfer()
 
 void TovinSynth::askForPreset (int patch)
 {
+    fetchAwaits = patch;
+    answersAhead = answersOwedBefore (patch);
     fetch->ask ({ OwedAnswers::Kind::patch, OwedAnswers::any, patch }, fetchAnswerTimeoutMs);
     // The name ends each preset's answer, also when its dump was lost. A fetch that ended leaves
     // its question orphaned: its wait's end is no concern of a fetch started since.
@@ -155,6 +160,36 @@ void TovinSynth::askForPreset (int patch)
                     if (fetch != nullptr && fetch->id() == asker)
                         fetchListener->presetsStoppedArriving();
                 });
+}
+
+int TovinSynth::answersOwedBefore (int patch)
+{
+    // The instrument answers program changes in the order they came: the same preset's answer
+    // owed to whoever asked first comes first, and its values may be older than this fetch's
+    // question (the preset was stored meanwhile). A gone page's question waits behind a live
+    // one's in the ledger, and another instance's is in that instance's ledger.
+    const OwedAnswers::Question asked { OwedAnswers::Kind::patch, OwedAnswers::any, patch };
+    const auto& open = answers.ledger().openEntries();
+    const auto orphans = std::count_if (open.begin(), open.end(),
+                                        [&] (const OwedAnswers::Entry& e)
+                                        {
+                                            return e.orphaned && e.question.kind == asked.kind &&
+                                                   (e.question.slot == patch || e.question.slot == OwedAnswers::any);
+                                        });
+    return (int) orphans + (answers.ledger().isAskedElsewhere (asked) ? 1 : 0);
+}
+
+bool TovinSynth::isOwedBeforeTheFetchs (int patch)
+{
+    if (fetch == nullptr || patch != fetchAwaits || answersAhead == 0)
+        return false;
+    // Should the answer ahead have been lost, this is the fetch's own: asked again, its preset
+    // comes again, and a slot is never filled from an answer that may be older than its question.
+    --answersAhead;
+    fetch->renew (fetchAnswerTimeoutMs);
+    if (device != nullptr)
+        device->send (juce::MidiMessage::programChange (1, patch));
+    return true;
 }
 
 bool TovinSynth::isFetchs (const OwedAnswers::Match& match) const
@@ -179,7 +214,8 @@ void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
 {
     const auto type = data[QVT_Received_Sysex::typeOffset];
     const OwedAnswers::Question patch { OwedAnswers::Kind::patch, OwedAnswers::any, data[6] };
-    const auto match = answers.matchOf ({ { patch } }, type);
+    const auto owedBefore = isOwedBeforeTheFetchs (data[6]);
+    const auto match = owedBefore ? OwedAnswers::Match {} : answers.matchOf ({ { patch } }, type);
     if (isFetchs (match))
     {
         lastDump = { data[6], true };
@@ -189,7 +225,7 @@ void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
     // One past its wait: not the sound the instrument plays for this editor. A gone fetch's answer
     // is: the instrument plays each preset it is asked for, and answers the program changes sent
     // after it after it. So is another preset's while the fetch waits: the musician picked it.
-    if (match.isUnasked() && answers.isLateAnswer (patch, type))
+    if (!owedBefore && match.isUnasked() && answers.isLateAnswer (patch, type))
         return;
 
     patchNumber = data[6];

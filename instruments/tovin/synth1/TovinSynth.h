@@ -98,6 +98,12 @@ private:
 
     void toEditor (const juce::uint8* data, int size, int kind);
     void askForPreset (int patch);
+    /** How many answers of `patch` are owed to askers before the fetch: a closed page's fetch
+        here, or another instance on this instrument. */
+    int answersOwedBefore (int patch);
+    /** Whether a dump of `patch` is an answer owed before the fetch's own: it fills no slot, and
+        the fetch asks for its preset again, so the answer it takes comes after its question. */
+    bool isOwedBeforeTheFetchs (int patch);
     /** Whether a fetch's own answer (`match`) is this fetch's. */
     bool isFetchs (const OwedAnswers::Match& match) const;
     bool inChainMode() const;
@@ -122,6 +128,9 @@ private:
     Dump lastDump, dumpBefore;
     AnswerGate answers;
     std::unique_ptr<OwedAnswers::Asker> fetch; // while a bank fetch runs
+    int fetchAwaits = noPreset;
+    /** Answers of the preset the fetch awaits that the instrument owes askers before it. */
+    int answersAhead = 0;
     BankFetchListener* fetchListener = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (TovinSynth)

@@ -218,6 +218,45 @@ TEST (TovinSynthState, ABankFetchLeavesTheNamesOfAListAnotherInstanceAskedToThat
     }
 }
 
+TEST (TovinSynthState, AnAnswerOwedToAnEarlierAskerOfTheSamePresetFillsNoSlotOfTheFetch)
+{
+    // The fetch asks for preset 3 after another asker did; the instrument answers in that order,
+    // the first answer with the values preset 3 held before it was stored again.
+    enum class Earlier
+    {
+        anotherInstancesFetch,
+        aClosedPagesFetch,
+    };
+    for (const auto earlier : { Earlier::anotherInstancesFetch, Earlier::aClosedPagesFetch })
+    {
+        SCOPED_TRACE (earlier == Earlier::anotherInstancesFetch ? "another instance" : "a closed page");
+        TovinRig r;
+        RecordedFetch before, fetch;
+        auto* earlierState = r.state;
+        if (earlier == Earlier::anotherInstancesFetch)
+            earlierState = r.openAnotherInstance().state;
+        earlierState->startBankTransfer (2, 0, before);
+        for (int number = 0; number < 3; ++number)
+            ASSERT_TRUE (r.play ({ tovinName (number, "N" + std::to_string (number)) }));
+        if (earlier == Earlier::aClosedPagesFetch)
+            r.state->endBankTransfer();
+        fetchUpTo (r, fetch, 3);
+        ASSERT_TRUE (r.play ({ tovinPatchDump (3, values (32, 30)), tovinName (3, "OLD"),
+                               tovinPatchDump (3, values (32, 60)), tovinName (3, "NEW") }));
+
+        ASSERT_EQ (fetch.fetched.size(), 4u);
+        EXPECT_EQ (fetch.fetched.back(), (std::pair<int, juce::String> { 3, "NEW" }));
+        const auto& kept = r.state->getTransferDump (3);
+        EXPECT_EQ (std::vector<int> (kept.begin(), kept.end()), values (32, 60))
+            << "the fetch kept the values of an answer owed before its own";
+        if (earlier == Earlier::anotherInstancesFetch)
+        {
+            const auto& theirs = earlierState->getTransferDump (3);
+            EXPECT_EQ (std::vector<int> (theirs.begin(), theirs.end()), values (32, 30));
+        }
+    }
+}
+
 TEST (TovinSynthState, APresetsNameGoesWithItsDumpWhateverReportsComeBetween)
 {
     // A closed page's store still awaits its echo, which takes a lone name.
