@@ -641,6 +641,31 @@ TEST_F (ZelkaDravikStyledAnswers, APatchExportTakesTheInstrumentsOwnSequenceOfIt
                               (size_t) written[0].getRawDataSize()) == 0);
 }
 
+TEST_F (ZelkaDravikStyledAnswers, TheInstrumentsSyncWithAnotherEditorWhileASequenceIsFetchedIsNoPartOfIt)
+{
+    // The last reply to a sync request has a sequence part's type and names slot 2, the one fetched.
+    styles.set (AnswerStyles::Style::late);
+    std::vector<juce::MidiMessage> written;
+    ASSERT_TRUE (transfer().prepareExport (sequencePreset, { bank (sequencePreset, 0).itemAt (2) },
+                                           [&] (const PresetItem&, const auto& messages)
+                                           {
+                                               written.assign (messages.begin(), messages.end());
+                                               return PresetTransfer::Written::yes;
+                                           }));
+    confirm();
+    instrument->sendToHost (SimulatedModels::forModel (24).syncAnswers);
+    instrument->sendToHost (styles.takeLate());
+    ASSERT_TRUE (instrument->waitUntilExchangesRest());
+    runToEnd();
+
+    Messages expected, got;
+    for (const auto& part : SimulatedPresetMemory::sequence (2))
+        expected.push_back (storedPart (part));
+    for (const auto& part : written)
+        got.push_back (bytesOf (part));
+    EXPECT_EQ (got, expected);
+}
+
 TEST_F (ZelkaDravikTransferRig, TheSlotJustFetchedReportedWithOtherBytesIsTheInstrumentsOwnSoundItsCopyIsNot)
 {
     SimulatedPresetMemory memory;
