@@ -19,7 +19,7 @@ int zelkaDravik (const juce::MidiMessage& message, juce::Array<juce::MidiMessage
     collected.add (message);
     const QVT_Sysex_Reader reply (message);
 
-    if (reply.size() == zelkaDravikApplicationSize && reply.type() == zelkaDravikApplicationType)
+    if (isZelkaDravikSyncAnswer (reply.size(), reply.type()))
         return application;
 
     if (reply.size() >= shortestBootloaderReply && reply.type() == QVT_Velto_Messages::Type::identity &&
@@ -27,6 +27,11 @@ int zelkaDravik (const juce::MidiMessage& message, juce::Array<juce::MidiMessage
         return bootloader;
 
     return undecided;
+}
+
+bool isZelkaDravikSyncAnswer (int size, int type)
+{
+    return size == zelkaDravikApplicationSize && type == zelkaDravikApplicationType;
 }
 
 int byFirstReply (const FirstReplyRule& rule, const juce::MidiMessage& message,

@@ -17,6 +17,10 @@ inline constexpr int bootloader = 2;
     bootloader (01 7D) means the bootloader. */
 int zelkaDravik (const juce::MidiMessage& message, juce::Array<juce::MidiMessage>& collected);
 
+/** True for that 17-byte message of type 0x10 the Zelka and Dravik application sends last after
+    the sync request, whenever an editor syncs with it: it has a sequence part's type, and is none. */
+bool isZelkaDravikSyncAnswer (int size, int type);
+
 /** The models that are judged against the first reply of the handshake, which must be an identity
     reply from the application (01 02) of one of the given sizes. */
 struct FirstReplyRule

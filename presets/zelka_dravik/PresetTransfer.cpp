@@ -420,9 +420,17 @@ void PresetTransfer::handleReply (const juce::MidiMessage& message, int size)
     }
 }
 
+bool PresetTransfer::isAnAnswer() const
+{
+    const auto* state = frame.getModelState();
+    return state == nullptr || state->isPassingOnAnAnswer();
+}
+
 bool PresetTransfer::matchDump (const juce::MidiMessage& message, Items& queue, Queue& into)
 {
-    if (queue.isEmpty() || transferTypeByte (message) != dumpTypes[operationType])
+    // The instrument's own report of the slot (the musician picks it) before its request went out,
+    // or while the export waits for the user, is no answer of it.
+    if (queue.isEmpty() || transferTypeByte (message) != dumpTypes[operationType] || !isAnAnswer())
         return false;
 
     const auto& wanted = queue.getReference (0);
@@ -443,7 +451,8 @@ bool PresetTransfer::matchSequencePart (const juce::MidiMessage& part, Items& qu
 {
     // Only the requested sequence's parts count towards its 22; a stray part, or one of the slot
     // while a patch or effect preset of it is awaited, is no part of it.
-    if (operationType != sequencePreset || queue.isEmpty() || dataByte (part, 7) != queue.getReference (0).number)
+    if (operationType != sequencePreset || queue.isEmpty() || dataByte (part, 7) != queue.getReference (0).number ||
+        !isAnAnswer())
         return false;
 
     if (++partsReceived == sequenceParts)

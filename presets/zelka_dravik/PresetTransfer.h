@@ -179,6 +179,9 @@ private:
     void handleDump (const juce::MidiMessage& message);
     void handleSequencePart (const juce::MidiMessage& part);
     void handleWriteAck (const juce::MidiMessage& message);
+    /** True when the message being handled answers this page's request, as the state object's
+        ledger passes it on (without a state object, any may). */
+    bool isAnAnswer() const;
     bool matchDump (const juce::MidiMessage& message, Items& queue, Queue& into);
     bool matchSequencePart (const juce::MidiMessage& part, Items& queue, Queue& into);
     bool matchWriteAck (const juce::MidiMessage& message);

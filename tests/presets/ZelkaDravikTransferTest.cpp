@@ -424,6 +424,74 @@ TEST_F (ZelkaDravikTransferRig, AnExportHandsEachFetchedPresetToItsWriterAndStop
     }
 }
 
+TEST_F (ZelkaDravikTransferRig, AnExportWaitingForItsYesTakesNoneOfWhatTheInstrumentSendsMeanwhile)
+{
+    // While the page asks whether to export, the musician picks the slot on the instrument (other
+    // values than the slot keeps), or another editor opening syncs with it: the last reply to its
+    // sync request has a sequence part's type and names slot 2. Neither answers the export.
+    SimulatedPresetMemory memory;
+    openZelka (&memory);
+    std::vector<juce::uint8> notes (3073, 9), settings (532, 7);
+    const auto other = [] (int p) { return (p * 5 + 1) % 128; };
+    struct Case
+    {
+        const char* what;
+        int type, slot;
+        std::vector<juce::MidiMessage> meanwhile, kept;
+    };
+    const Case cases[] {
+        { "a patch picked",
+          patchPreset,
+          4,
+          { SimulatedDumps::zelkaDravikPatchDump (24, 0, 4, other),
+            SimulatedDumps::zelkaDravikName (24, 0x03, 0, 4, "Picked") },
+          { SimulatedPresetMemory::patchDump (0, 4) } },
+        { "a sequence picked", sequencePreset, 4, SimulatedDumps::zelkaDravikSequence (24, 4, notes, settings, 11),
+          SimulatedPresetMemory::sequence (4) },
+        { "an effect preset picked",
+          fxPreset,
+          4,
+          { SimulatedDumps::zelkaDravikFxDump (24, 4, other), SimulatedDumps::zelkaDravikName (24, 0x31, 0, 4, "Fx") },
+          { SimulatedDumps::zelkaDravikFxDump (24, 4, [] (int p) { return p; }) } },
+        { "another editor's sync", sequencePreset, 2, SimulatedModels::forModel (24).syncAnswers,
+          SimulatedPresetMemory::sequence (2) },
+    };
+
+    // What the page writes: each message as it came, a sequence part as it stores one.
+    const auto asWritten = [] (const std::vector<juce::MidiMessage>& messages)
+    {
+        Messages bytes;
+        for (const auto& message : messages)
+            bytes.push_back (message.getRawData()[5] == 0x10 ? storedPart (message) : bytesOf (message));
+        return bytes;
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Messages written;
+        ASSERT_TRUE (transfer().prepareExport (c.type, { bank (c.type, 0).itemAt (c.slot) },
+                                               [&] (const PresetItem&, const juce::Array<juce::MidiMessage>& dump)
+                                               {
+                                                   for (const auto& message : dump)
+                                                       written.push_back (bytesOf (message));
+                                                   return PresetTransfer::Written::yes;
+                                               }));
+        page().displayConfirmationWindow ({});
+        auto* popup = transfer().getProgressPopup();
+        ASSERT_NE (popup, nullptr);
+        for (const auto& message : c.meanwhile)
+            fromInstrument (message);
+        ASSERT_TRUE (instrument->waitUntilRepliesSent());
+        pumpPendingMessages();
+
+        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
+        runToEnd();
+        EXPECT_EQ (popup->getMessageLabel().getText(), "All operations complete!");
+        EXPECT_EQ (written, asWritten (c.kept));
+        clickOn (*popup->getButton (QVT_Loading_Popup::doneButton));
+    }
+}
+
 namespace
 {
 /** The instrument's own patch and sequence as the state object holds them. */
@@ -571,6 +639,31 @@ TEST_F (ZelkaDravikStyledAnswers, APatchExportTakesTheInstrumentsOwnSequenceOfIt
     EXPECT_TRUE (written[0].getRawDataSize() == SimulatedPresetMemory::patchDump (0, 4).getRawDataSize() &&
                  std::memcmp (written[0].getRawData(), SimulatedPresetMemory::patchDump (0, 4).getRawData(),
                               (size_t) written[0].getRawDataSize()) == 0);
+}
+
+TEST_F (ZelkaDravikStyledAnswers, TheInstrumentsSyncWithAnotherEditorWhileASequenceIsFetchedIsNoPartOfIt)
+{
+    // The last reply to a sync request has a sequence part's type and names slot 2, the one fetched.
+    styles.set (AnswerStyles::Style::late);
+    std::vector<juce::MidiMessage> written;
+    ASSERT_TRUE (transfer().prepareExport (sequencePreset, { bank (sequencePreset, 0).itemAt (2) },
+                                           [&] (const PresetItem&, const auto& messages)
+                                           {
+                                               written.assign (messages.begin(), messages.end());
+                                               return PresetTransfer::Written::yes;
+                                           }));
+    confirm();
+    instrument->sendToHost (SimulatedModels::forModel (24).syncAnswers);
+    instrument->sendToHost (styles.takeLate());
+    ASSERT_TRUE (instrument->waitUntilExchangesRest());
+    runToEnd();
+
+    Messages expected, got;
+    for (const auto& part : SimulatedPresetMemory::sequence (2))
+        expected.push_back (storedPart (part));
+    for (const auto& part : written)
+        got.push_back (bytesOf (part));
+    EXPECT_EQ (got, expected);
 }
 
 TEST_F (ZelkaDravikTransferRig, TheSlotJustFetchedReportedWithOtherBytesIsTheInstrumentsOwnSoundItsCopyIsNot)

@@ -1,5 +1,6 @@
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 
+#include "core/devices/QVT_Identify_Rules.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
 
@@ -334,6 +335,10 @@ void ZelkaDravikState::onChannel (const Message& message)
 void ZelkaDravikState::onSequencePart (const Message& message)
 {
     using Result = QVT_Sequence_Dump_Assembler::Result;
+
+    // The instrument syncing with an editor (another one opening on it) is no sequence it sends.
+    if (QVT_Identify::isZelkaDravikSyncAnswer (message.size, message.type()))
+        return;
 
     // A page's sequence stays owed until its last part.
     const OwedAnswers::Question part { OwedAnswers::Kind::sequence, OwedAnswers::any, message.at (7) };
