@@ -5,9 +5,7 @@
 void WendraPatchReports::owesDump (int bank, int slot)
 {
     const auto at = gate.clock().nowMs();
-    forgetPaidOrLateDumps (at);
-    const auto place = std::find_if (owedDumps.begin(), owedDumps.end(),
-                                     [&] (const OwedDumps& o) { return o.bank == bank && o.slot == slot; });
+    const auto place = owedDumpsAt (bank, slot);
     if (place == owedDumps.end())
         owedDumps.push_back ({ bank, slot, 1, at });
     else
@@ -16,21 +14,22 @@ void WendraPatchReports::owesDump (int bank, int slot)
 
 bool WendraPatchReports::paysOwedDump (int bank, int slot)
 {
-    forgetPaidOrLateDumps (gate.clock().nowMs());
-    const auto place = std::find_if (owedDumps.begin(), owedDumps.end(),
-                                     [&] (const OwedDumps& o) { return o.bank == bank && o.slot == slot; });
+    const auto place = owedDumpsAt (bank, slot);
     if (place == owedDumps.end())
         return false;
     --place->count;
     return true;
 }
 
-void WendraPatchReports::forgetPaidOrLateDumps (double nowMs)
+std::vector<WendraPatchReports::OwedDumps>::iterator WendraPatchReports::owedDumpsAt (int bank, int slot)
 {
+    const auto nowMs = gate.clock().nowMs();
     owedDumps.erase (std::remove_if (owedDumps.begin(), owedDumps.end(),
                                      [&] (const OwedDumps& o)
                                      { return o.count == 0 || nowMs - o.sinceMs > lateWithinMs; }),
                      owedDumps.end());
+    return std::find_if (owedDumps.begin(), owedDumps.end(),
+                         [&] (const OwedDumps& o) { return o.bank == bank && o.slot == slot; });
 }
 
 bool WendraPatchReports::tookOwnDump (int bank, int slot, int messageType, bool owedByAnAnswer)

@@ -177,7 +177,6 @@ private:
     void owesDump (int bank, int slot);
     /** True when a dump of `bank` and `slot` is one an answer's name still owed: it is paid. */
     bool paysOwedDump (int bank, int slot);
-    void forgetPaidOrLateDumps (double nowMs);
     /** A dump right behind a fetch's name of its place is that answer's, though a name of the
         place may still show it the musician's pick. False. */
     bool isTheFetchsDump (int bank, int slot);
@@ -200,6 +199,8 @@ private:
         double sinceMs = 0;
     };
     std::vector<OwedDumps> owedDumps;
+    /** The dumps still owed at `bank` and `slot`, once those paid or past their time are forgotten. */
+    std::vector<OwedDumps>::iterator owedDumpsAt (int bank, int slot);
     /** The message of the last name read as an answer's opening: its copy is no own report. */
     OwedAnswers::Bytes answersName;
 };
