@@ -59,7 +59,9 @@ public:
 
     /** Makes the time read 0 from here on. The timers keep their intervals, so a running timer
         would fall due at another time than in the input before: each input must find none
-        running (see `countRunningTimers`). */
+        running (see `countRunningTimers`). Not for a target whose devices outlive the inputs: a
+        send thread keeps the time of its last send, and would wait for time to come back there,
+        its queue growing and the thread waking every few milliseconds meanwhile. */
     void startInput() { epoch.store (manual.nowMs(), std::memory_order_relaxed); }
 
     std::unique_ptr<Timer> createTimer (std::function<void()> callback) override

@@ -63,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     if (size < 1)
         return 0;
 
-    rig.clock.startInput();
     auto& device = rig.deviceOf (Fuzz::choose (data[0], 1).modelId);
     device.connect();
 

@@ -60,7 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     if (size < 1)
         return 0;
 
-    rig.clock.startInput();
     const auto choice = Fuzz::choose (data[0], (int) deviceStates.size());
     auto& reusable = rig.deviceOf (choice.modelId);
     auto& device = reusable.get();
