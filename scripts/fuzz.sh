@@ -25,8 +25,11 @@ fuzz_one() {
 
     # stdout and stderr are closed: some readers print a line per message, as the program always
     # has, and the framework one per failed assertion. Reports still come, on a copy of stderr.
+    # Each target runs alone on its corpus, so there is nothing to reload from it each second; and
+    # naming each newly reached function started the symbolizer on the target's debug information
+    # while the target waited, 0.3 to 0.6 s of a short run. A report is still symbolized.
     local status=0
-    "$fuzzer" -max_total_time="$seconds" -max_len=8192 -close_fd_mask=3 \
+    "$fuzzer" -max_total_time="$seconds" -max_len=8192 -close_fd_mask=3 -reload=0 -print_funcs=0 \
         -artifact_prefix="build/fuzz/${name}-" -print_final_stats=1 "$corpus" "build/fuzz/seeds/$name" \
         > "$log" 2>&1 || status=$?
     echo "$status" > "build/fuzz/logs/$name.status"

@@ -110,15 +110,22 @@ inline std::vector<std::uint8_t> joinMessages (const std::vector<juce::MidiMessa
     return stream;
 }
 
-/** Ends the run as a crash, so the fuzzer keeps the input: a reader broke a promise it makes. The
-    promise is reported where the sanitizers report, which stays open when a run closes stderr. */
+/** Ends the run as a crash, so the fuzzer keeps the input: a reader broke `promise`, which is
+    reported where the sanitizers report, which stays open when a run closes stderr. Kept out of
+    line, so that `require` is a mere test wherever it is checked. */
+[[noreturn]] __attribute__ ((noinline, cold)) inline void breakPromise (const char* promise)
+{
+    __sanitizer_report_error_summary ((std::string ("broken promise: ") + promise).c_str());
+    std::abort();
+}
+
+/** Ends the run as a crash unless `holds`: see `breakPromise`. The targets check thousands of
+    promises per input; with the report in its body, `require` was not inlined and each check
+    was a call. */
 inline void require (bool holds, const char* promise)
 {
     if (!holds)
-    {
-        __sanitizer_report_error_summary ((std::string ("broken promise: ") + promise).c_str());
-        std::abort();
-    }
+        breakPromise (promise);
 }
 
 /** A whole channel or system message, or a whole SysEx frame, with no data byte above 0x7F: the

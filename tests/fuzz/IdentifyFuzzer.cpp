@@ -6,8 +6,8 @@
 //
 // The first byte picks the model; the rest is a MIDI stream.
 
+#include "FuzzClock.h"
 #include "FuzzHarness.h"
-#include "ManualClock.h"
 #include "core/manager/QVT_Velto_Device_Factory.h"
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
 #include "core/trees/QVT_Tree_Ids.h"
@@ -45,7 +45,7 @@ struct Rig
 
     Fuzz::Process process;
     QVT_Virtual_Midi_Port_Layer ports;
-    ManualClock clock;
+    Fuzz::Clock clock;
     QVT_Midi_Context context { ports, clock, clock };
     QVT_Velto_Device_Factory factory { context };
     std::map<int, std::unique_ptr<QVT_Velto_Device>> devices;

@@ -9,8 +9,8 @@
 // how it was built after every input (see ReusableDevice), so an input meets a new device without
 // paying for one: building it took nearly all of an input's time.
 
+#include "FuzzClock.h"
 #include "FuzzHarness.h"
-#include "ManualClock.h"
 #include "ReusableDevice.h"
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
 #include "core/trees/QVT_Tree_Ids.h"
@@ -45,7 +45,7 @@ struct Rig
 
     Fuzz::Process process;
     QVT_Virtual_Midi_Port_Layer ports;
-    ManualClock clock;
+    Fuzz::Clock clock;
     QVT_Midi_Context context { ports, clock, clock };
     Legacy_Velto_Device_Factory factory { context };
     std::map<int, std::unique_ptr<ReusableDevice>> devices;

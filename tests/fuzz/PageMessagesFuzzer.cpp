@@ -136,20 +136,20 @@ void readLiveMessage (const juce::MidiMessage& message)
     WendraLiveRules::readPlayState (message);
 }
 
-/** For each Zelka and Dravik settings dump: the position whose presence lets the page read the
-    dump, and the deepest position it then reads. */
-const std::vector<std::pair<int, int>>& settingsDumpReach()
+/** For the Zelka and Dravik settings dumps: the position whose presence lets the page read the
+    dump, and the deepest position it then reads, each pair once (models share their layouts). */
+const std::set<std::pair<int, int>>& settingsDumpReach()
 {
     static const auto reach = []
     {
-        std::vector<std::pair<int, int>> found;
+        std::set<std::pair<int, int>> found;
         for (const auto* frameModel : zelkaDravikModels())
         {
             const auto& model = ZelkaDravikSettingsTables::modelFor (frameModel->modelId);
             auto deepest = 0;
             for (const auto& control : model.controls)
                 deepest = juce::jmax (deepest, control.dumpPosition);
-            found.emplace_back (model.lastDumpPosition, deepest);
+            found.emplace (model.lastDumpPosition, deepest);
         }
         return found;
     }();
@@ -163,16 +163,20 @@ void readSettingsReply (const juce::MidiMessage& message)
 {
     const auto size = message.getRawDataSize();
 
-    // The bytes a reply's readers ask for, and those around the message's last.
-    for (const auto index : { -1, 5, 6, 7, 8, size - 2, size - 1, size })
+    // Each byte is read once, and checked as it is read.
+    const auto checkedByteAt = [&message, size] (int index)
     {
         const auto byte = SettingsMessages::byteAt (message, index);
         Fuzz::require (byte == -1 || (index >= 0 && index + 1 < size && byte == message.getRawData()[index]),
                        "a settings byte is one before the message's last");
-    }
+        return byte;
+    };
 
-    Fuzz::require (isByte (SettingsMessages::filterMask (SettingsMessages::byteAt (message, 7),
-                                                         SettingsMessages::byteAt (message, 8))),
+    // The bytes a reply's readers ask for, and those around the message's last.
+    for (const auto index : { -1, 5, 6, size - 2, size - 1, size })
+        checkedByteAt (index);
+
+    Fuzz::require (isByte (SettingsMessages::filterMask (checkedByteAt (7), checkedByteAt (8))),
                    "a filter mask has eight bits");
 
     std::array<juce::uint8, 16> touch {};

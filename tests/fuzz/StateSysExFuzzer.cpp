@@ -1,13 +1,15 @@
 // Feeds each model's state object the messages an instrument sends, without a device: a fresh
-// handle (and so a fresh state object) per input, on the model's tree and value mapping made once.
+// handle (and so a fresh state object) per input, on the model's tree and value mapping made once
+// and brought back to how they were made after every input.
 // SysEx goes straight to the state object, which checks the maker and model bytes itself; the rest
 // takes the handle's receive path. An editor frame checks every message relayed to it.
 //
 // The first byte picks the model and whether an editor page is fetching a bank (names asked for, a
 // transfer under way); the rest is a MIDI stream.
 
+#include "FuzzClock.h"
 #include "FuzzHarness.h"
-#include "ManualClock.h"
+#include "TreeRestorer.h"
 #include "core/handle/InstrumentQuestions.h"
 #include "core/manager/QVT_Velto_Device_Factory.h"
 #include "core/midi/QVT_Virtual_Midi_Port_Layer.h"
@@ -34,6 +36,7 @@ struct ModelTree
 
     juce::ValueTree tree;
     QVTV2_Value_IO valueIO;
+    TreeRestorer restorer { tree }; // after the value mapping, whose own listening it stirs
 };
 
 struct Rig
@@ -48,9 +51,16 @@ struct Rig
         return *model;
     }
 
+    /** Brings the model's tree back to how it was made; made anew where that cannot be done. */
+    void restore (int modelId)
+    {
+        if (!trees[modelId]->restorer.restore())
+            trees[modelId].reset();
+    }
+
     Fuzz::Process process;
     QVT_Virtual_Midi_Port_Layer ports;
-    ManualClock clock;
+    Fuzz::Clock clock;
     QVT_Midi_Context context { ports, clock, clock };
     std::map<int, std::unique_ptr<ModelTree>> trees;
 };
@@ -75,16 +85,10 @@ void startBankTransfer (MidiDevice& handle, InstrumentQuestions& page)
     else if (auto* rhythm = dynamic_cast<TovinRhythm*> (state))
         rhythm->nameExpected = true;
 }
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
+/** Feeds a MIDI stream to a new handle on the chosen model's tree, set up as `choice` says. */
+void feed (Rig& rig, Fuzz::Choice choice, const std::uint8_t* data, size_t size)
 {
-    static Rig rig;
-
-    if (size < 1)
-        return 0;
-
-    const auto choice = Fuzz::choose (data[0], 2);
     auto& model = rig.treeOf (choice.modelId);
     Fuzz::CheckingTab tab;
     MidiDevice handle (choice.modelId, "in", "out", model.valueIO,
@@ -108,7 +112,21 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
         rig.clock.advance (pause);
     };
 
-    Fuzz::forEachMessage (data + 1, size - 1, receive);
+    Fuzz::forEachMessage (data, size, receive);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
+{
+    static Rig rig;
+
+    if (size < 1)
+        return 0;
+
+    rig.clock.startInput();
+    const auto choice = Fuzz::choose (data[0], 2);
+    feed (rig, choice, data + 1, size - 1);
+    rig.restore (choice.modelId);
     return 0;
 }
 
