@@ -418,6 +418,23 @@ bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message)
     return anyNeighbour ([&] (OwedAnswers& other) { return other.asked (answer, message, *this); });
 }
 
+bool OwedAnswers::awaitsItsOpeningElsewhere (Question answer)
+{
+    return anyNeighbour ([&] (const OwedAnswers& other) { return other.awaitsItsOpening (answer); });
+}
+
+bool OwedAnswers::awaitsItsOpening (Question answer) const
+{
+    // As in `asked`, one past its wait not yet ended is still open: its late answer opens alike.
+    const auto now = clock.nowMs();
+    return std::any_of (entries.begin(), entries.end(),
+                        [&] (const Entry& e)
+                        {
+                            return e.deadlineMs + e.timeoutMs > now && !e.order.applies() && !e.acknowledges &&
+                                   fits (e.question, answer) && e.answer.empty();
+                        });
+}
+
 const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const
 {
     const Bytes* found = nullptr;

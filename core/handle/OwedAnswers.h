@@ -310,6 +310,13 @@ public:
         message, in either order. Such an answer is no report of the instrument's own state. */
     bool isAskedElsewhere (Question answer, BytesView message = {});
 
+    /** True when this ledger has a question open that `answer` fits and that nothing has met
+        yet: it still awaits the first message of its answer (a fetch, its name). */
+    bool awaitsItsOpening (Question answer) const;
+
+    /** `awaitsItsOpening` for another instance's ledger on this instrument. */
+    bool awaitsItsOpeningElsewhere (Question answer);
+
     /** The message another instance on this instrument wrote into the bank and slot `written`
         names, whose acknowledgement (which met no question here) is being read: the instrument
         holds it there now, though the message went out of that instance alone. Null when no

@@ -32,6 +32,7 @@ struct WendraPatchRead
         bool ofAList = false;           // an `otherName` of a list a page here or another instance asked for
         bool behindHeldDump = false;    // an `otherName` right behind a held dump of its place
         bool restBehindOwnName = false; // a `heldDump` owed, right behind the instrument's own name
+        bool owed = false;              // a `heldDump` an answer's name here still owed
 
         bool isAListsNameOf (int b, int s) const
         {
@@ -72,7 +73,10 @@ struct WendraPatchRead
       have opened after that answer's name. A name after a held rest right behind the
       instrument's own name, which a fetch of the place awaits, waits for the next message: its
       dump makes it that fetch's, another name of the place shows the held dump and it a second
-      pick.
+      pick. So does a name after any held rest owed here, where a fetch of the place (here or in
+      another instance) still awaits its name (the ledger knows): two fetches of one slot, the
+      first one's dump late and the second one's answer right behind it, read as the pick of the
+      slot otherwise.
     - Else a dump that follows no name of its place is the instrument's own report, even where a
       page fetched that place lately: a copy or late answer of that fetch would begin with its name.
 
@@ -141,7 +145,11 @@ public:
             // name that fetch's opening and the held dump the rest; another name of the place shows
             // the held dump and this name a second pick, before the fetch's answer. Anything else
             // leaves the held dump an answer.
-            if (justBefore.restBehindOwnName && opensAFetchsAnswer (readings[0], messageType, handOver))
+            // So does a name a fetch of the place (here or in another instance) still awaits from
+            // its opening, where that held dump is owed: it may be an earlier fetch's late rest,
+            // right before that answer.
+            if ((justBefore.restBehindOwnName || (justBefore.owed && awaitsItsName (readings[0]))) &&
+                opensAFetchsAnswer (readings[0], messageType, handOver))
                 opened = true;
             else
                 heldDumpIsOwn();
@@ -180,6 +188,14 @@ private:
     /** A dump right behind a fetch's name of its place is that answer's, though a name of the
         place may still show it the musician's pick. False. */
     bool isTheFetchsDump (int bank, int slot);
+
+    /** True when a fetch that `fetched` fits, here or by another instance on this instrument, is
+        open and has read nothing of its answer yet. */
+    bool awaitsItsName (const OwedAnswers::Reading& fetched)
+    {
+        return gate.ledger().awaitsItsOpening (fetched.answer) ||
+               gate.ledger().awaitsItsOpeningElsewhere (fetched.answer);
+    }
 
     /** True when a name opens the answer of a fetch asked here (handed over to its page) or by
         another instance on this instrument. */

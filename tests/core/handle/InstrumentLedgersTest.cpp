@@ -156,3 +156,30 @@ TEST (InstrumentLedgers, ALedgerOrAPortLayerThatWentFirstIsPassedOverAndAHandleT
     here.membership.reset();
     EXPECT_EQ (InstrumentLedgers::instrumentsHeard(), 0u);
 }
+
+TEST (InstrumentLedgers, AnotherInstancesFetchAwaitsItsOpeningUntilAMessageMeetsIt)
+{
+    ManualClock clock;
+    QVT_Virtual_Midi_Port_Layer ports;
+    Instance asking (clock, ports, "in"), here (clock, ports, "in");
+    const OwedAnswers::Bytes name { 0xF0, 1, 2, 0xF7 };
+    OwedAnswers::Asker page (*asking.ledger);
+
+    page.ask (patch25, 1000.0);
+    EXPECT_TRUE (here.ledger->awaitsItsOpeningElsewhere (patch25));
+    EXPECT_FALSE (asking.ledger->awaitsItsOpeningElsewhere (patch25)) << "asked here is not elsewhere";
+    EXPECT_TRUE (asking.ledger->awaitsItsOpening (patch25));
+    EXPECT_FALSE (here.ledger->awaitsItsOpening (patch25));
+    EXPECT_FALSE (here.ledger->awaitsItsOpeningElsewhere ({ Kind::patch, 2, 6 })) << "another slot";
+
+    // Its name came: the fetch is still open for its dump, and awaits its opening no more.
+    asking.ledger->take (patch25, false, name);
+    EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, name));
+    EXPECT_FALSE (here.ledger->awaitsItsOpeningElsewhere (patch25));
+    EXPECT_FALSE (asking.ledger->awaitsItsOpening (patch25));
+
+    // Past its wait and its late window, nothing is awaited.
+    page.ask ({ Kind::patch, 3, 1 }, 1000.0);
+    clock.advance (2100.0);
+    EXPECT_FALSE (here.ledger->awaitsItsOpeningElsewhere ({ Kind::patch, 3, 1 }));
+}

@@ -368,3 +368,31 @@ TEST (PatchReports, AnotherProgramsFetchOfTheSlotJustAnsweredReadsAsThePickOfTha
                          EXPECT_EQ (rig.state->patchSlot, 5);
                      });
 }
+
+TEST (PatchReports, TwoInstancesFetchingOneSlotLeaveThePatchTheInstrumentPlaysWhenTheFirstDumpComesLate)
+{
+    // The first instance's fetch of bank 0 slot 6 came in parts, its name first; the second
+    // instance fetched the slot too, and another program's answer for another slot went by. Then
+    // the first fetch's dump came, right before the second fetch's name and dump: no pick.
+    forBothFamilies ("two fetches of one slot",
+                     [] (auto& rig, const Family& family)
+                     {
+                         auto& other = rig.openAnotherInstance();
+                         rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
+                         OwedAnswers::Asker first (*rig.state->owedAnswers());
+                         OwedAnswers::Asker second (*other.state->owedAnswers());
+                         first.ask ({ Kind::patch, 0, 6 }, 2000.0);
+                         rig.deliver (family.name (0, 6, "Fetched"));
+                         second.ask ({ Kind::patch, 0, 6 }, 2000.0);
+                         rig.deliver ({ family.name (2, 6, "Other"), family.dump (2, 6, 2) });
+                         rig.rig.clock.advance (1000.0);
+                         rig.deliver ({ family.dump (0, 6, 3), family.name (0, 6, "Fetched"), family.dump (0, 6, 3) });
+                         for (const auto* state : { rig.state, other.state })
+                         {
+                             EXPECT_EQ (state->patchImage[0], 7);
+                             EXPECT_EQ (state->patchName, "Own");
+                             EXPECT_EQ (state->patchBank, 5);
+                             EXPECT_EQ (state->patchSlot, 4);
+                         }
+                     });
+}
