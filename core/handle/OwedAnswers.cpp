@@ -196,7 +196,7 @@ bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, BytesView message
     return takeEcho (answer, endsTheAnswer, true, message);
 }
 
-bool OwedAnswers::isLateAnswer (Question answer) { return takeEcho (answer, true, false, {}); }
+bool OwedAnswers::isLateAnswer (Question answer, BytesView message) { return takeEcho (answer, true, false, message); }
 
 bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, BytesView message)
 {
@@ -213,7 +213,8 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
     {
         if (e.order.applies())
             return opensAListCopy (e, answer, message);
-        return e.answer.empty() || message.empty() || placeIn (e) != e.answer.end();
+        // Ended unanswered, anything of its form is its late answer, or the rest of it.
+        return !e.answered || e.answer.empty() || message.empty() || placeIn (e) != e.answer.end();
     };
     const auto echoed = std::find_if (ended.begin(), ended.end(),
                                       [&] (const Entry& e)
@@ -232,12 +233,32 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
         copiedUpTo (*echoed, answer.slot, message);
         return true;
     }
+    if (!echoed->answered)
+    {
+        answeredLate (*echoed, endsTheAnswer, message);
+        return true;
+    }
     const auto keptItsAnswer = !echoed->answer.empty() && !message.empty();
     if (keptItsAnswer)
         echoed->copied = (size_t) (placeIn (*echoed) - echoed->answer.begin()) + 1;
     // It takes no more, but stays for a neighbour that may read all its messages after this ledger.
     echoed->echoed = endsTheAnswer || (keptItsAnswer && echoed->copied == echoed->answer.size());
     return true;
+}
+
+void OwedAnswers::answeredLate (Entry& record, bool endsTheAnswer, BytesView message)
+{
+    // The message being read may be told twice, as a late answer's and as its last.
+    if (!message.empty() && (record.answer.empty() || !(message == record.answer.back())))
+        record.answer.push_back (message.copy());
+    if (!endsTheAnswer)
+        return;
+    // Answered now, with the bytes kept: its copy may follow within its wait from now, told by them
+    // as an answered question's is. One that kept none takes no more.
+    record.answered = !record.answer.empty();
+    record.echoed = !record.answered;
+    record.copied = 0;
+    record.deadlineMs = std::max (record.deadlineMs, clock.nowMs() + record.timeoutMs);
 }
 
 void OwedAnswers::copiedUpTo (Entry& record, int slot, BytesView message)

@@ -224,7 +224,7 @@ public:
         double timeoutMs = 0;
         /** The messages that met it so far, in order (those given to `take`); none for a list in
             slot order, whose order tells its copy. Ended unanswered: none, any message of its
-            form is its late answer. */
+            form is its late answer, whose messages are kept as they come. */
         std::vector<Bytes> answer;
         /** For a list in slot order; once ended, the slot its copy goes on with. */
         InOrder order;
@@ -282,6 +282,8 @@ public:
         librarian's list already holds that preset, and taking a copy for the current sound would
         show one the instrument may not play, while the musician's next pick sets a missed report
         right. A question ended unanswered kept no bytes; anything of its form is its late answer.
+        Once that late answer ends, the question is answered by it: its copy (the instrument
+        answers twice, late) is told by the late answer's bytes, within its wait from then.
         `message` empty: matched by form alone. */
     bool isEcho (Question answer, bool endsTheAnswer = true, BytesView message = {});
 
@@ -289,7 +291,7 @@ public:
         withdrawn or orphaned): for an instrument that reports its own state in the very messages
         its questions ask for, so that a copy of an answered question cannot be told from its
         report of the same preset, while an answer past its wait can. */
-    bool isLateAnswer (Question answer);
+    bool isLateAnswer (Question answer, BytesView message = {});
 
     /** The ledgers of every instance on this ledger's instrument, this one among them. */
     using Neighbours = std::vector<juce::WeakReference<OwedAnswers>>;
@@ -339,6 +341,9 @@ private:
         with the messages of its answer. It takes the entry: every caller drops it next. */
     void remember (Entry& entry, double endedAtMs, bool answered);
     bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, BytesView message);
+    /** Takes `message` as part of the late answer of `record`, which ended unanswered; the end of
+        that answer makes it answered by the messages kept, so that its copy is told by them. */
+    void answeredLate (Entry& record, bool endsTheAnswer, BytesView message);
     /** Moves a list's copy on past `slot`, read with `message`: its last slot ends the copy. */
     void copiedUpTo (Entry& record, int slot, BytesView message);
     void forgetPastEchoes();

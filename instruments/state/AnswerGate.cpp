@@ -55,7 +55,7 @@ bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType, bo
 
 bool AnswerGate::isLateAnswer (OwedAnswers::Question answer, int messageType)
 {
-    if (!owed.isLateAnswer (answer))
+    if (!owed.isLateAnswer (answer, bytesRead))
         return false;
     logPastItsWait (messageType);
     return true;

@@ -64,8 +64,9 @@ public:
     bool isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends = true);
 
     /** True when `answer`, which met no open question, is the late answer of a question that
-        ended unanswered (`OwedAnswers::isLateAnswer`): it changes nothing, and is logged. The rest
-        of an answer its first message began within its wait is one, past it. */
+        ended unanswered (`OwedAnswers::isLateAnswer`, by the bytes being read, which tell its copy):
+        it changes nothing, and is logged. The rest of an answer its first message began within its
+        wait is one, past it. */
     bool isLateAnswer (OwedAnswers::Question answer, int messageType);
 
     /** While the result lives, the ledger keeps the bytes of the message being read with the

@@ -618,6 +618,37 @@ TEST_F (ZelkaDravikStyledAnswers, OneSequenceFetchedTwiceAndAnsweredTwiceLeavesT
     EXPECT_TRUE (CurrentSound (state()) == own) << "now at sequence " << state().sequenceSlot;
 }
 
+TEST_F (ZelkaDravikStyledAnswers, AFetchAnsweredPastItsWaitAndThenAgainLeavesTheInstrumentsOwnSound)
+{
+    const CurrentSound own (state());
+
+    // The late answer ends what its question is owed; its copy right behind it is told by the
+    // late answer's bytes, as an answer's copy is within its wait.
+    for (const auto type : { patchPreset, sequencePreset })
+    {
+        SCOPED_TRACE (type == patchPreset ? "patch" : "sequence");
+        styles.set (AnswerStyles::Style::late);
+        ASSERT_TRUE (transfer().prepareExport (type, { bank (type, 0).itemAt (4) },
+                                               [] (const PresetItem&, const auto&)
+                                               { return PresetTransfer::Written::yes; }));
+        auto& popup = confirm();
+        runToEnd();
+        ASSERT_EQ (popup.getMessageLabel().getText(), "Operation timed out");
+
+        after (500);
+        const auto late = styles.takeLate();
+        ASSERT_FALSE (late.empty());
+        instrument->sendToHost (late);
+        instrument->sendToHost (late);
+        ASSERT_TRUE (instrument->waitUntilExchangesRest());
+        pumpPendingMessages();
+        EXPECT_TRUE (CurrentSound (state()) == own)
+            << "now at slot " << state().patchSlot << ", sequence " << state().sequenceSlot;
+        clickOn (*popup.getButton (QVT_Loading_Popup::doneButton));
+        after (PresetTransfer::timeoutMs * 2);
+    }
+}
+
 TEST_F (ZelkaDravikStyledAnswers, APatchExportTakesTheInstrumentsOwnSequenceOfItsSlotForNoPartOfIt)
 {
     styles.set (AnswerStyles::Style::late);

@@ -65,14 +65,21 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     clock.advance (600.0);
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::sequence, OwedAnswers::any, 7 }, another));
 
-    // The asker took it as a late answer before this ledger read it.
+    // The asker took it as a late answer before this ledger read it: then its bytes are known as
+    // an answer's, and the same bytes next are the asker's copy of it, as for an answer in time.
     page.ask ({ Kind::fxPreset, OwedAnswers::any, 9 }, 1000.0);
     clock.advance (1001.0);
     bothRead();
     ASSERT_TRUE (asking.ledger->isEcho ({ Kind::fxPreset, OwedAnswers::any, 9 }, true, answer));
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer));
+    EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, another))
+        << "the instrument's own report of the slot";
     bothRead();
-    EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer));
+    EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer))
+        << "the same bytes next: the asker's copy of its late answer";
+    bothRead();
+    EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer))
+        << "the same bytes once more";
 }
 
 TEST (InstrumentLedgers, EveryAnswerAndCopyTheAskerTookAheadIsKnownToTheLedgerThatReadsThemAfter)

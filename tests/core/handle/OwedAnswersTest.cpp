@@ -340,6 +340,21 @@ TEST (OwedAnswers, AnAnsweredQuestionsCopyIsItsAnswerAgainByteForByteALateAnswer
         l.clock.advance (1001.0);
         EXPECT_TRUE (l.owed.isEcho (asked, false, other)) << "its late answer, whose bytes no one knows";
     }
+    {
+        SCOPED_TRACE ("answered late in two messages, then again");
+        Ledger l;
+        OwedAnswers::Asker page (l.owed);
+        page.ask (asked, 1000.0);
+        l.clock.advance (1500.0);
+        EXPECT_TRUE (l.owed.isEcho (asked, false, first));
+        EXPECT_TRUE (l.owed.isEcho (asked, false, second));
+        EXPECT_TRUE (l.owed.isLateAnswer (asked, second)) << "its last message ends it, kept already";
+        l.clock.advance (900.0); // past twice the question's wait, within the late answer's
+        EXPECT_FALSE (l.owed.isEcho (asked, false, other)) << "the instrument's own report of the slot";
+        EXPECT_TRUE (l.owed.isEcho (asked, false, first));
+        EXPECT_TRUE (l.owed.isEcho (asked, false, second));
+        EXPECT_FALSE (l.owed.isEcho (asked, false, first)) << "the whole copy came: one copy per answer";
+    }
 }
 
 TEST (OwedAnswers, AnAnswerOfAnOwedKindThatFitsNoOpenQuestionIsTheInstrumentsReportAndEndsNone)
