@@ -444,6 +444,18 @@ bool OwedAnswers::awaitsItsOpeningElsewhere (Question answer)
     return anyNeighbour ([&] (const OwedAnswers& other) { return other.awaitsItsOpening (answer); });
 }
 
+bool OwedAnswers::owesElsewhere (Kind kind) const
+{
+    return anyNeighbour (
+        [kind] (const OwedAnswers& other)
+        {
+            // One past its wait is ended at its next call, as `owes` there would end it first.
+            const auto now = other.clock.nowMs();
+            return std::any_of (other.entries.begin(), other.entries.end(),
+                                [&] (const Entry& e) { return e.question.kind == kind && e.deadlineMs > now; });
+        });
+}
+
 bool OwedAnswers::awaitsItsOpening (Question answer) const
 {
     // As in `asked`, one past its wait not yet ended is still open: its late answer opens alike.

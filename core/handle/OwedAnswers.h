@@ -319,6 +319,10 @@ public:
     /** `awaitsItsOpening` for another instance's ledger on this instrument. */
     bool awaitsItsOpeningElsewhere (Question answer);
 
+    /** `owes` for another instance's ledger on this instrument: it has a question of this kind open
+        within its wait. Asks nothing of either ledger to change. */
+    bool owesElsewhere (Kind kind) const;
+
     /** The message another instance on this instrument wrote into the bank and slot `written`
         names, whose acknowledgement (which met no question here) is being read: the instrument
         holds it there now, though the message went out of that instance alone. Null when no

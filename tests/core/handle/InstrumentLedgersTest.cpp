@@ -190,3 +190,30 @@ TEST (InstrumentLedgers, AnotherInstancesFetchAwaitsItsOpeningUntilAMessageMeets
     clock.advance (2100.0);
     EXPECT_FALSE (here.ledger->awaitsItsOpeningElsewhere ({ Kind::patch, 3, 1 }));
 }
+
+TEST (InstrumentLedgers, AnotherInstancesOpenQuestionOfAKindIsKnownWithinItsWaitWithoutEndingAnything)
+{
+    ManualClock clock;
+    QVT_Virtual_Midi_Port_Layer ports;
+    Instance asking (clock, ports, "in"), here (clock, ports, "in"), elsewhere (clock, ports, "other in");
+    OwedAnswers::Asker page (*asking.ledger);
+
+    page.ask (patch25, 1000.0);
+    EXPECT_TRUE (here.ledger->owesElsewhere (Kind::patch));
+    EXPECT_FALSE (asking.ledger->owesElsewhere (Kind::patch)) << "asked here is not elsewhere";
+    EXPECT_FALSE (here.ledger->owesElsewhere (Kind::sequence)) << "another kind";
+    EXPECT_FALSE (elsewhere.ledger->owesElsewhere (Kind::patch)) << "another instrument";
+
+    // Answered in parts, it stays open until its last message.
+    asking.ledger->take (patch25, false);
+    EXPECT_TRUE (here.ledger->owesElsewhere (Kind::patch));
+    asking.ledger->take (patch25, true);
+    EXPECT_FALSE (here.ledger->owesElsewhere (Kind::patch)) << "answered";
+
+    // Past its wait it is owed no more, though the asker has not ended it yet; asking changes nothing.
+    page.ask (patch25, 1000.0);
+    clock.advance (1000.0);
+    EXPECT_FALSE (here.ledger->owesElsewhere (Kind::patch));
+    EXPECT_EQ (asking.ledger->openEntries().size(), 1u) << "the asker's ledger ends it at its next call";
+    EXPECT_FALSE (asking.ledger->owes (Kind::patch));
+}
