@@ -695,6 +695,41 @@ TEST (LibrarianModel, ASequenceAnsweredForAnotherSlotAfterTheInstrumentsOwnIsThe
     EXPECT_FALSE (run.failed()) << run.report();
 }
 
+TEST (LibrarianModel, AFetchOfTheLastSlotAnsweredForTheFirstIsNoPatchOfTheInstrumentsInEitherInstance)
+{
+    // Either instance exports patch 0-99; the instrument answers for the slot after it, bank 0
+    // slot 0, whose dump names no place, as the instrument's own does, and sends no name after it.
+    for (const auto askedBySecond : { false, true })
+    {
+        SCOPED_TRACE (askedBySecond ? "the second instance asks" : "the first instance asks");
+        ZelkaDravikFamily family;
+        ASSERT_TRUE (family.start());
+        ModelRun run (1);
+        family.begin (run);
+        family.otherInstanceOpens (run);
+        ASSERT_NE (family.otherState(), nullptr);
+        family.reportOwnPatchAt (run, 2, 40);
+
+        const auto& host = askedBySecond ? family.other->host : family.plugin->host;
+        dynamic_cast<ZelkaDravikFrame*> (host.shownTab()->getContent())
+            ->showMainPage (ZelkaDravikControls::presetManager);
+        auto* page = ZelkaDravikFamily::pageIn (host);
+        ASSERT_NE (page, nullptr);
+        family.styles.set (AnswerStyles::Style::forAnotherSlot);
+        family.exportFolder (patchPreset).createDirectory();
+        page->exportPresets (patchPreset, { page->getPresetList().getBank (patchPreset, 0)->itemAt (99) },
+                             family.exportFolder (patchPreset));
+        auto* popup = page->getTransfer().getProgressPopup();
+        ASSERT_NE (popup, nullptr);
+        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
+        family.settleAll();
+
+        family.checkCurrent (run, family.state(), {}, "");
+        family.checkCurrent (run, *family.otherState(), family.otherHeard, "the second instance: ");
+        EXPECT_FALSE (run.failed()) << run.report();
+    }
+}
+
 TEST (LibrarianModel, TheSequenceTheZelkaReportsAfterAnUpdateIsCurrentThoughAFetchOfItsSlotWentUnansweredJustBefore)
 {
     // The fetch's answer stops halfway as the instrument reboots into its bootloader; back on its

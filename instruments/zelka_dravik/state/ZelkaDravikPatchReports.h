@@ -11,7 +11,7 @@ struct ZelkaDravikPatchRead
         ownDump,
         currentName,
         heldDump,      // a dump after a dump, or the first slot's late answer, until the next dump or name tells
-        firstSlotDump, // one of the first slot's form while a patch is asked here, until its name
+        firstSlotDump, // one of the first slot's form while a patch is asked here or elsewhere, until its name
         placedDump,    // one that names its place, until its name
         elsewhereDump, // another instance's answer here
         loneName,      // taken as current, with no dump before it
@@ -33,10 +33,10 @@ struct ZelkaDravikPatchRead
       as an answer, a copy or late one of that place, or one that names a place, is that answer's
       too. The first slot's copy or late answer reads as the instrument's own dump: it is held
       (`holdsDump`) and a name after it shows it that.
-    - A dump of the first slot's form while a patch is asked here may be the answer of another
-      slot that falls on the first slot: it is held until its name (`holdsDumpUntilItsName`), which
-      shows it the musician's pick; none within `ownNameWithinMs`, or another dump, shows it the
-      first slot's answer (`releaseDumpWithoutItsName`).
+    - A dump of the first slot's form while a patch is asked here or by another instance on this
+      instrument may be the answer of another slot that falls on the first slot: it is held until its name
+   (`holdsDumpUntilItsName`), which shows it the musician's pick; none within `ownNameWithinMs`, or another dump, shows
+   it the first slot's answer (`releaseDumpWithoutItsName`).
     - A dump that names a place has an answer's form, whatever is owed: it is held until its name,
       which shows it the musician's pick; another name or dump, or none within `ownNameWithinMs`,
       shows it an answer put elsewhere (or one for another slot than was asked), which changes
@@ -69,8 +69,9 @@ public:
         step();
         // The instrument's own dump reads as the first slot's answer, and an answer for another
         // slot than a page asked may be the first slot's: a name after it shows it the musician's
-        // pick, so while a patch is asked here it waits for its name.
-        if (bank == 0 && slot == 0 && gate.ledger().owes (OwedAnswers::Kind::patch))
+        // pick, so while a patch is asked here or by another instance it waits for its name.
+        if (bank == 0 && slot == 0 &&
+            (gate.ledger().owes (OwedAnswers::Kind::patch) || gate.ledger().owesElsewhere (OwedAnswers::Kind::patch)))
         {
             now = { What::firstSlotDump, bank, slot };
             return false;
@@ -82,7 +83,8 @@ public:
     }
 
     /** True right after a dump held until its name shows it the instrument's own (`holdsDump`
-        too): one of the first slot's form while a patch is asked here, or one that names a place.
+        too): one of the first slot's form while a patch is asked here or elsewhere, or one that
+        names a place.
         Unless its name follows, the caller hands it to `releaseDumpWithoutItsName` once
         `ownNameWithinMs` passed, and the first slot's before the next dump too (the next dump reads
         one that names a place as an answer itself). */
