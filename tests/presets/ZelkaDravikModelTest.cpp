@@ -730,6 +730,53 @@ TEST (LibrarianModel, AFetchOfTheLastSlotAnsweredForTheFirstIsNoPatchOfTheInstru
     }
 }
 
+TEST (LibrarianModel, AnotherProgramsFetchOfTheFirstSlotRightAfterAnotherInstancesAnswerIsNoPatchOfTheInstruments)
+{
+    // The second instance exports a patch, answered once or twice; then another program fetches
+    // bank 0 slot 0 (its name, then its dump, which names no place, as the instrument's own does).
+    // Only the musician's pick after it, a dump and then its name, is the instrument's sound.
+    for (const auto style : { AnswerStyles::Style::answers, AnswerStyles::Style::twice })
+    {
+        SCOPED_TRACE (AnswerStyles::nameOf (style));
+        ZelkaDravikFamily family;
+        ASSERT_TRUE (family.start());
+        ModelRun run (1);
+        family.begin (run);
+        family.otherInstanceOpens (run);
+        ASSERT_NE (family.otherState(), nullptr);
+        family.reportOwnPatchAt (run, 0, 29);
+
+        const auto& host = family.other->host;
+        dynamic_cast<ZelkaDravikFrame*> (host.shownTab()->getContent())
+            ->showMainPage (ZelkaDravikControls::presetManager);
+        auto* page = ZelkaDravikFamily::pageIn (host);
+        ASSERT_NE (page, nullptr);
+        family.styles.set (style);
+        family.exportFolder (patchPreset).createDirectory();
+        page->exportPresets (patchPreset, { page->getPresetList().getBank (patchPreset, 0)->itemAt (72) },
+                             family.exportFolder (patchPreset));
+        clickOn (*page->getTransfer().getProgressPopup()->getButton (QVT_Loading_Popup::yesButton));
+        family.settle();
+
+        const auto fetchOfTheFirstSlot = [&]
+        {
+            family.plugin->fromInstrument (
+                { SimulatedDumps::zelkaDravikName (zelka8, 0x03, 0, 0, SimulatedPresetMemory::patchName (0, 0)),
+                  SimulatedPresetMemory::patchDump (0, 0) });
+            family.settle();
+        };
+        fetchOfTheFirstSlot();
+        family.checkCurrent (run, family.state(), {}, "");
+        family.checkCurrent (run, *family.otherState(), family.otherHeard, "the second instance: ");
+
+        fetchOfTheFirstSlot();
+        family.reportOwnPatchAt (run, 0, 0);
+        family.checkCurrent (run, family.state(), {}, "after the pick: ");
+        family.checkCurrent (run, *family.otherState(), family.otherHeard, "after the pick, the second instance: ");
+        EXPECT_FALSE (run.failed()) << run.report();
+    }
+}
+
 TEST (LibrarianModel, TheSequenceTheZelkaReportsAfterAnUpdateIsCurrentThoughAFetchOfItsSlotWentUnansweredJustBefore)
 {
     // The fetch's answer stops halfway as the instrument reboots into its bootloader; back on its

@@ -19,6 +19,13 @@ bool ZelkaDravikPatchReports::tookOwnDump (int bank, int slot, int messageType)
     if (justBefore.is (What::otherName, bank, slot) &&
         (gate.isLateAnswer (patch, messageType) || gate.isCopyOrLate (patch, messageType) || namesAPlace))
         return false;
+    // Name, then the first slot's dump: an answer's order (another program's fetch), though it
+    // reads as the instrument's own dump. A name after it shows it the musician's pick.
+    if (justBefore.is (What::otherName, bank, slot))
+    {
+        now = { What::heldDump, bank, slot };
+        return false;
+    }
     if (gate.isCopyOrLate (patch, messageType))
     {
         // The first slot's late answer reads as the instrument's own dump: a name after it shows it that.

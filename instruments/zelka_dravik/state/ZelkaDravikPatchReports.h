@@ -32,7 +32,8 @@ struct ZelkaDravikPatchRead
       ledger's echo rule tells a copy or late answer by its bytes. Behind a name of its place read
       as an answer, a copy or late one of that place, or one that names a place, is that answer's
       too. The first slot's copy or late answer reads as the instrument's own dump: it is held
-      (`holdsDump`) and a name after it shows it that.
+      (`holdsDump`) and a name after it shows it that. So is the first slot's dump behind any name
+      of it read as an answer (another program's fetch: name, then dump).
     - A dump of the first slot's form while a patch is asked here or by another instance on this
       instrument may be the answer of another slot that falls on the first slot: it is held until its name
    (`holdsDumpUntilItsName`), which shows it the musician's pick; none within `ownNameWithinMs`, or another dump, shows
