@@ -1,6 +1,5 @@
 #include "instruments/zelka_dravik/state/ZelkaDravikState.h"
 
-#include "core/devices/QVT_Identify_Rules.h"
 #include "core/shared/QVT_Controller_Messages.h"
 #include "instruments/decoding/QVT_Received_Sysex.h"
 
@@ -77,9 +76,7 @@ ZelkaDravikState::ZelkaDravikState (MidiDevice& ownerToUse, const juce::String& 
     , model (modelToUse)
     , owner (ownerToUse)
     , rows (modelRows)
-    , sequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
     , answers (ownerToUse.getClock(), ownerToUse.getTimers(), modelToUse.logName)
-    , answeredSequence (QVT_Sequence_Layout::zelkaDravik(), ownerToUse.getClock())
     , ownNameWait (ownerToUse.getTimers().createTimer ([this] { releaseDumpWithoutItsName(); }))
 {
     patchReports.onAnswerForElsewhere = [this] (const OwedAnswers::Bytes& formerName)
@@ -336,38 +333,15 @@ void ZelkaDravikState::onSequencePart (const Message& message)
 {
     using Result = QVT_Sequence_Dump_Assembler::Result;
 
-    // The instrument syncing with an editor (another one opening on it) is no sequence it sends.
-    if (QVT_Identify::isZelkaDravikSyncAnswer (message.size, message.type()))
+    if (sequenceReports.read (message, [&] { StateSysEx::forwardWhole (owner, message); }) !=
+        ZelkaDravikSequenceReports::Report::own)
         return;
 
-    // A page's sequence stays owed until its last part.
-    const OwedAnswers::Question part { OwedAnswers::Kind::sequence, OwedAnswers::any, message.at (7) };
-    if (const auto whose = answers.ownerOf (part, false, message.type()); whose != OwedAnswers::Owner::nobody)
-    {
-        if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
-            answers.ledger().take (part);
-        answers.settled (whose, [&] { StateSysEx::forwardWhole (owner, message); });
-        return;
-    }
-
-    // A sequence answered twice or late is assembled apart too. Its last part ends the record of
-    // the question it answered late; a copy's record ended already with the last part it copied.
-    if (answers.isCopyOrLate (part, message.type(), false))
-    {
-        if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
-            answers.isLateAnswer (part, message.type());
-        return;
-    }
-    // Another instance's sequence, to its last part: the same messages as the musician's pick.
-    // One of a slot no question names is the musician's pick, whatever sequence is awaited.
-    if (answers.isAskedElsewhere (part, message.type()))
-        return;
-
-    const auto result = sequence.addMessage (message.bytes, message.size);
-
+    const auto result = sequenceReports.lastOwnResult();
     if (result == Result::rejected)
         return;
 
+    const auto& sequence = sequenceReports.current();
     sequenceSlot = sequence.slot();
 
     if (result == Result::notesComplete)
@@ -389,7 +363,8 @@ void ZelkaDravikState::onSequencePart (const Message& message)
 // The sequencer learns that a whole sequence has arrived from one NRPN on channel 1.
 void ZelkaDravikState::relayDumpComplete()
 {
-    for (const auto& message : QVT_Controller_Messages::nrpn (1, { 0x21, 0x7F, sequence.completionValue(), 1 }))
+    for (const auto& message :
+         QVT_Controller_Messages::nrpn (1, { 0x21, 0x7F, sequenceReports.current().completionValue(), 1 }))
         owner.notifyUiListener (message, 3, false);
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/handle/MidiDeviceState.h"
 #include "instruments/decoding/QVT_Patch_Dump_Walk.h"
-#include "instruments/decoding/QVT_Sequence_Dump_Assembler.h"
 #include "instruments/decoding/QVT_Zelka_Dravik_Tables.h"
 #include "instruments/state/AnswerGate.h"
 #include "instruments/state/StateSysEx.h"
 #include "instruments/zelka_dravik/state/ZelkaDravikPatchReports.h"
+#include "instruments/zelka_dravik/state/ZelkaDravikSequenceReports.h"
 
 #include <array>
 #include <memory>
@@ -140,9 +140,9 @@ private:
 
     MidiDevice& owner;
     const Rows& rows;
-    QVT_Sequence_Dump_Assembler sequence; // timed on the handle's clock
     AnswerGate answers;
     ZelkaDravikPatchReports patchReports { answers };
+    ZelkaDravikSequenceReports sequenceReports { answers, owner.getClock() }; // timed on the handle's clock
     /** The state object's own asker for a list of names: the list outlives the page that asked. */
     OwedAnswers::Asker nameListAsker { answers.ledger() };
     /** True while a message of the instrument is read. */
@@ -156,8 +156,6 @@ private:
                                           ListNameRun (owner.getClock(), ZelkaDravikPatchReports::lateWithinMs) };
     /** The current patch's dump and the one current before it. */
     std::vector<juce::uint8> currentDump, formerDump;
-    /** A sequence on its way to a page, assembled apart only to know its last part. */
-    QVT_Sequence_Dump_Assembler answeredSequence;
     /** Ends the hold of a dump until its name (`ZelkaDravikPatchReports::holdsDumpUntilItsName`). */
     std::unique_ptr<QVT_Timer_Source::Timer> ownNameWait;
 };
