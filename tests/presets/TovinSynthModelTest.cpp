@@ -7,7 +7,9 @@
 #include "editor/controls/TovinPWSlider.h"
 #include "frames/TovinSynthFrame.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
+#include "library/device/LocalPatchManager.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
+#include "presets/tovin_wendra/TovinWendraPresetView.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/LibrarianModelRig.h"
 #include "support/models/SimulatedTovinSynthPresets.h"
@@ -229,6 +231,7 @@ public:
             run.check (same, "the current sound is the instrument's own (all " + juce::String (ownValue) + ")");
         }
         checkAnsweredTransferEnded (run, fetch, "fetch");
+        checkFetchedSlots (run);
         checkAnsweredTransferEnded (run, send, "send");
         checkTwinUntouched (run);
         checkReopenedEqualsFresh (run, ownReport());
@@ -250,6 +253,25 @@ public:
             answered = answered && asked[i].style == AnswerStyles::Style::answers;
         run.check (!answered || timeOuts.count == transfer->timeOutsBefore,
                    "a bank " + juce::String (what) + " the instrument answered in full ended as \"Transfer Failed\"");
+    }
+
+    /** A bank fetch that ended with no time-out (its own or the second instance's, asked beside
+        it) holds in every slot the preset the instrument holds there, whoever else asked for the
+        same presets meanwhile (the second instance, or the page closed before it). */
+    void checkFetchedSlots (ModelRun& run)
+    {
+        if (!fetch.has_value() || fetchedBank < 0 || timeOuts.count != fetch->timeOutsBefore)
+            return;
+        const auto library = LocalPatchManager::open (PresetLibraryLocation::get());
+        for (int slot = 0; slot < presets; ++slot)
+        {
+            const auto kept = library->getPatch (fetchedBank, slot);
+            const auto expected =
+                slot == ownPreset ? std::vector<int> (32, ownValue) : SimulatedTovinSynthPresets::valuesOf (slot);
+            run.check (std::vector<int> (kept.begin(), kept.end()) == expected,
+                       "slot " + juce::String (slot) + " of the fetched bank " + juce::String (fetchedBank) +
+                           " holds the instrument's preset there");
+        }
     }
 
     /** A transfer begins now: what it meets from here on decides whether it must end well. */
@@ -311,7 +333,10 @@ public:
             // While a bank send runs, "<<BANK" is off and SAVE goes on with the send.
             clickOn (p->getBankFetchButton());
             if (p->isBankFetchPending())
+            {
                 fetch = transferBegins();
+                fetchedBank = p->getBank();
+            }
         }
         else if (what == 1)
         {
@@ -415,6 +440,7 @@ public:
     }
 
     int ownPreset = 0, ownValue = 0;
+    int fetchedBank = -1;
     juce::String ownName;
     TransferTimeOuts timeOuts;
     std::optional<Transfer> fetch, send;
