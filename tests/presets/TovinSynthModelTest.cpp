@@ -1,18 +1,23 @@
 // Seeded random runs of the first Tovin synthesizer's librarian in the plug-in: banks fetched and
 // sent, sounds stored and compared, the editor closed and reopened, the instrument answering in
 // every style and reporting its own preset (now and then its channel between the preset's dump and
-// name); after each run the state object holds the preset the
-// instrument plays, nothing is left running, and the editor shows what a fresh one shows.
+// name), the musician storing edits into its slots whatever is asked meanwhile; after each run the
+// state object holds the preset the instrument plays, nothing is left running, a bank fetched whole
+// holds what the instrument held, and the editor shows what a fresh one shows.
 
 #include "editor/controls/TovinPWSlider.h"
 #include "frames/TovinSynthFrame.h"
 #include "instruments/tovin/synth1/TovinSynth.h"
+#include "library/device/LocalPatchManager.h"
 #include "presets/tovin_synth/TovinSynthPresetSection.h"
+#include "presets/tovin_wendra/TovinWendraPresetView.h"
 #include "support/gui/ControlGestures.h"
 #include "support/gui/LibrarianModelRig.h"
 #include "support/models/SimulatedTovinSynthPresets.h"
 #include "support/models/SimulatedWendraTovinDumps.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <optional>
 
@@ -79,6 +84,7 @@ public:
                                  teachOwnPreset (instrument);
                                  teachSilenceMidSend (instrument);
                                  teachLostProgramChanges (instrument);
+                                 teachStoredPresets (instrument);
                                  SimulatedTovinSynthPresets::teach (instrument);
                              })
     {
@@ -149,6 +155,40 @@ public:
     }
     std::atomic<int> programChangesLost { 0 };
 
+    /** A slot the musician stored an edit into answers its program change with that edit. */
+    void teachStoredPresets (SimulatedInstrument& instrument)
+    {
+        instrument.addReply (
+            [this] (const juce::MidiMessage& m)
+            {
+                return m.isProgramChange() && m.getProgramChangeNumber() < presets &&
+                       storedValue[(size_t) m.getProgramChangeNumber()].load() >= 0;
+            },
+            [this] (const juce::MidiMessage& m)
+            {
+                const auto slot = m.getProgramChangeNumber();
+                const auto value = storedValue[(size_t) slot].load();
+                return std::vector<juce::MidiMessage> { Dumps::tovinPatchDump (slot, std::vector<int> (32, value)),
+                                                        Dumps::tovinName (slot, storedNameOf (slot, value)) };
+            });
+    }
+    /** By slot, the value of every parameter of the edit the musician stored there; -1: none. */
+    std::array<std::atomic<int>, presets> storedValue;
+    /** Each edit stored, with how many messages the instrument had received before it: the
+        questions it received from then on are answered with it. */
+    struct Stored
+    {
+        int slot;
+        size_t receivedBefore;
+        int value;
+    };
+    std::vector<Stored> stored;
+
+    static std::string storedNameOf (int slot, int value)
+    {
+        return "EDIT " + std::to_string (slot) + "-" + std::to_string (value);
+    }
+
     /** The instrument's own preset and its values, read on the thread that answers. */
     struct Own
     {
@@ -160,9 +200,25 @@ public:
     {
         return "OWN " + juce::String (own.preset) + "-" + juce::String (own.value);
     }
-    static std::string nameOf (int slot, const Own& own)
+    std::string nameOf (int slot, const Own& own) const
     {
-        return slot == own.preset ? ownNameOf (own).toStdString() : SimulatedTovinSynthPresets::nameOf (slot);
+        if (slot == own.preset)
+            return ownNameOf (own).toStdString();
+        const auto value = storedValue[(size_t) slot].load();
+        return value >= 0 ? storedNameOf (slot, value) : SimulatedTovinSynthPresets::nameOf (slot);
+    }
+
+    /** The values the instrument answered a program change of `slot` with, had it received
+        `received` messages before it. */
+    std::vector<int> valuesHeld (int slot, size_t received) const
+    {
+        if (slot == ownPreset)
+            return std::vector<int> (32, ownValue);
+        auto values = SimulatedTovinSynthPresets::valuesOf (slot);
+        for (const auto& edit : stored)
+            if (edit.slot == slot && edit.receivedBefore <= received)
+                values = std::vector<int> (32, edit.value);
+        return values;
     }
     static std::vector<juce::MidiMessage> report (const Own& own)
     {
@@ -194,6 +250,9 @@ public:
 
     void begin (ModelRun& run)
     {
+        for (auto& value : storedValue)
+            value = -1;
+        stored.clear();
         beginRun (run);
         reportOwnPreset (run);
     }
@@ -229,6 +288,7 @@ public:
             run.check (same, "the current sound is the instrument's own (all " + juce::String (ownValue) + ")");
         }
         checkAnsweredTransferEnded (run, fetch, "fetch");
+        checkFetchedSlots (run);
         checkAnsweredTransferEnded (run, send, "send");
         checkTwinUntouched (run);
         checkReopenedEqualsFresh (run, ownReport());
@@ -250,6 +310,30 @@ public:
             answered = answered && asked[i].style == AnswerStyles::Style::answers;
         run.check (!answered || timeOuts.count == transfer->timeOutsBefore,
                    "a bank " + juce::String (what) + " the instrument answered in full ended as \"Transfer Failed\"");
+    }
+
+    /** A bank fetch that ended with no time-out (its own or the second instance's, asked beside
+        it) holds in every slot the preset the instrument holds there, whoever else asked for the
+        same presets meanwhile (the second instance, or the page closed before it). */
+    void checkFetchedSlots (ModelRun& run)
+    {
+        if (!fetch.has_value() || fetchedBank < 0 || timeOuts.count != fetch->timeOutsBefore)
+            return;
+        const auto library = LocalPatchManager::open (PresetLibraryLocation::get());
+        const auto received = plugin->instrument->getReceived();
+        for (int slot = 0; slot < presets; ++slot)
+        {
+            // What the slot held as each program change of it since the fetch began reached the
+            // instrument: the musician may have stored an edit there in between.
+            std::vector<std::vector<int>> held;
+            for (auto i = fetchReceivedFrom; i < received.size(); ++i)
+                if (received[i].message.isProgramChange() && received[i].message.getProgramChangeNumber() == slot)
+                    held.push_back (valuesHeld (slot, i));
+            const auto kept = library->getPatch (fetchedBank, slot);
+            run.check (std::find (held.begin(), held.end(), std::vector<int> (kept.begin(), kept.end())) != held.end(),
+                       "slot " + juce::String (slot) + " of the fetched bank " + juce::String (fetchedBank) +
+                           " holds the instrument's preset there");
+        }
     }
 
     /** A transfer begins now: what it meets from here on decides whether it must end well. */
@@ -289,6 +373,9 @@ public:
 
     void afterReplug (ModelRun& run) override
     {
+        // The edits stored are in the instrument plugged in again, from its first question on.
+        for (auto& edit : stored)
+            edit.receivedBefore = 0;
         // What it held back went with the pulled cable.
         styles.takeLate();
         reportOwnPreset (run);
@@ -311,7 +398,11 @@ public:
             // While a bank send runs, "<<BANK" is off and SAVE goes on with the send.
             clickOn (p->getBankFetchButton());
             if (p->isBankFetchPending())
+            {
                 fetch = transferBegins();
+                fetchedBank = p->getBank();
+                fetchReceivedFrom = plugin->instrument->getReceived().size();
+            }
         }
         else if (what == 1)
         {
@@ -405,6 +496,29 @@ public:
         settle();
     }
 
+    /** The musician stores an edit into a slot on the instrument's panel, whatever a fetch, a
+        list or another instance has asked meanwhile: the questions the instrument receives from
+        then on are answered with it, those it received before with what the slot held. It reports
+        nothing, and plays on the preset it played (neither its own preset nor the slot of the last
+        program change is overwritten). */
+    void musicianStoresAnEdit (ModelRun& run)
+    {
+        const auto asked = styles.asked();
+        auto played = -1;
+        for (const auto& question : asked)
+            if (question.question.isProgramChange())
+                played = question.question.getProgramChangeNumber();
+        std::vector<int> slots;
+        for (int slot = 0; slot < presets; ++slot)
+            if (slot != ownPreset && slot != played)
+                slots.push_back (slot);
+        const auto slot = run.pick (slots);
+        const auto value = run.below (128);
+        run.note ("slot " + juce::String (slot) + ", values " + juce::String (value));
+        stored.push_back ({ slot, plugin->instrument->getReceived().size(), value });
+        storedValue[(size_t) slot] = value;
+    }
+
     void compare (ModelRun& run)
     {
         auto* p = page();
@@ -415,6 +529,8 @@ public:
     }
 
     int ownPreset = 0, ownValue = 0;
+    int fetchedBank = -1;
+    size_t fetchReceivedFrom = 0;
     juce::String ownName;
     TransferTimeOuts timeOuts;
     std::optional<Transfer> fetch, send;
@@ -428,6 +544,8 @@ std::vector<ModelAction<TovinSynthFamily>> tovinSynthActions()
         { "compare the stored sound", 3, [] (auto& f, auto& run) { f.compare (run); } },
         { "the second instance fetches the bank", 3, [] (auto& f, auto& run) { f.otherInstanceFetchesTheBank (run); } },
         { "the instrument reports its own preset", 3, [] (auto& f, auto& run) { f.reportOwnPreset (run); } },
+        { "the musician stores an edit on the instrument", 3,
+          [] (auto& f, auto& run) { f.musicianStoresAnEdit (run); } },
         { "the musician steps the instrument's preset", 2, [] (auto& f, auto& run) { f.stepsOwnPreset (run); } },
         { "the page steps the preset", 2, [] (auto& f, auto& run) { f.stepsPresetOnThePage (run); } },
         { "the editor closes and fetches again at once", 2, [] (auto& f, auto& run) { f.closeAndFetchAgain (run); } },

@@ -229,6 +229,15 @@ struct TovinSynthPresetTransfersFirstUnanswered : TovinSynthPresetTransfersCutSh
     }
 };
 
+/** The page over an instrument that answers its presets and names in full. */
+struct TovinSynthPresetsAnswered : TovinSynthPresets
+{
+    TovinSynthPresetsAnswered()
+        : TovinSynthPresets (true)
+    {
+    }
+};
+
 /** The page over an instrument that answers its presets but leaves its list of names unanswered:
     the list's question stays open beside a bank fetch. */
 struct TovinSynthPresetsBesideAnOpenList : TovinSynthPresets
@@ -712,6 +721,63 @@ TEST_F (TovinSynthPresets, ANameListOnItsWayWhenABankFetchStartsStaysTheLists)
     EXPECT_NE (std::find (asked.begin(), asked.end(), std::vector<int> { 0xC0, 1 }), asked.end())
         << "the fetch asks for its second preset";
     EXPECT_EQ (page.getPreset(), 4);
+}
+
+TEST_F (TovinSynthPresetsAnswered, ABankFetchTakesNoNameOfAListsCopyForItsOwn)
+{
+    // The instrument answers the page's question for its names twice, and the fetch's first
+    // preset right after the list: the list's copy comes while the fetch waits for its second.
+    state.instrument.holdRepliesFrom ([] (const juce::MidiMessage& m)
+                                      { return m.isSysEx() && m.getRawDataSize() > 6 && m.getRawData()[6] == 0x7F; });
+    state.instrument.sendToHost ({ SimulatedWendraTovinDumps::tovinPatchDump (4, std::vector<int> (32, 70)),
+                                   SimulatedWendraTovinDumps::tovinName (4, "Brass") });
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.areNamesRequested(); }));
+    openList();
+    page.getBankSlider().setValue (5, juce::sendNotificationSync);
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankFetchButton());
+    clickOn (page.getSaveButton());
+    const auto asked = takeReceived();
+    ASSERT_NE (std::find (asked.begin(), asked.end(), std::vector<int> { 0xC0, 0 }), asked.end());
+    for (int slot = 0; slot < 16; ++slot)
+        state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinName (slot, Presets::nameOf (slot)));
+    const LogCapture log;
+    state.instrument.holdReplies (false);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); }));
+
+    for (int slot = 0; slot < 16; ++slot)
+    {
+        EXPECT_EQ (valuesOf (library->getPatch (5, slot)), Presets::valuesOf (slot)) << slot;
+        EXPECT_EQ (library->getPatchName (5, slot), juce::String (Presets::nameOf (slot))) << slot;
+    }
+    EXPECT_TRUE (log.linesStartingWith ("[TovinSynthPresetSection] No values").isEmpty());
+    EXPECT_TRUE (page.areNamesComplete());
+}
+
+TEST_F (TovinSynthPresetTransfersSilentOnce, ANameListAskedWhileAFetchedPresetIsLostKeepsEveryNameAndTheFetchTimesOut)
+{
+    openList();
+    page.getBankSlider().setValue (5, juce::sendNotificationSync);
+    startTransfer (page.getBankFetchButton());
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return page.getUserList().getPresetName (5) == "PRESET 05"; }));
+    auto asked = takeReceived();
+    ASSERT_NE (std::find (asked.begin(), asked.end(), std::vector<int> { 0xC0, 6 }), asked.end())
+        << "the seventh preset, whose answer is lost, is asked for";
+
+    // While the fetch waits for it, the musician picks preset 12 on the instrument, and the page
+    // asks for the names: each of them comes with no dump before it, the seventh's too.
+    const LogCapture log;
+    state.instrument.sendToHost (SimulatedWendraTovinDumps::tovinPatchDump (12, Presets::valuesOf (12)));
+    nameReport (12, Presets::nameOf (12), [&] { return page.areNamesComplete(); });
+    for (int slot = 0; slot < 16; ++slot)
+        EXPECT_EQ (page.getTovinList().getPresetName (slot), juce::String (Presets::nameOf (slot))) << slot;
+    EXPECT_TRUE (log.linesStartingWith ("[TovinSynthPresetSection] No values").isEmpty());
+    asked = takeReceived();
+    EXPECT_EQ (std::find (asked.begin(), asked.end(), std::vector<int> { 0xC0, 7 }), asked.end())
+        << "a name of the list moved the fetch on";
+
+    letTheInstrumentStaySilent();
+    expectEndedAndUsable();
 }
 
 TEST_F (TovinSynthPresetTransfersCutShort, ABankFetchKeepsWhatArrivedWhenTheInstrumentFallsSilent)

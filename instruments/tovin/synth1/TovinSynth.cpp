@@ -272,18 +272,22 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     // A list comes sixteen names long and ends with its last name. A store's echo names no slot:
     // it takes only a name no fetch or list awaits, so a gone page's store leaves a list its names.
     const auto type = data[QVT_Received_Sysex::typeOffset];
-    // A name with no dump before it that a list another instance on this instrument asked for
-    // awaits, and no list here, is that list's, not the fetch's here: its answer brings its dump.
+    // A name with no dump before it is a list's whenever a list claims its slot next: one asked
+    // here (a closed page's too) or by another instance on this instrument, or the copy or late
+    // rest of one asked here. The fetch's own name comes right after its dump: a list's name taken
+    // for it would leave its slot without values, and the preset's answer behind the list comes
+    // too late for it. Only a name no list claims is the fetch's, its dump lost.
     const OwedAnswers::Question listed { OwedAnswers::Kind::patchNames, OwedAnswers::any, number };
-    if (!followsItsDump && fetch != nullptr && !answers.ledger().awaitsNextInOrder (listed) &&
-        answers.isAskedElsewhere (listed, type))
+    const auto listAwaitsIt = !followsItsDump && answers.ledger().awaitsNextInOrder (listed);
+    if (!followsItsDump && fetch != nullptr && !listAwaitsIt && answers.isAskedElsewhere (listed, type))
+        return;
+    if (!followsItsDump && !listAwaitsIt && answers.isCopyOrLate (listed, type, number == lastTransferPatch))
         return;
     const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, number };
-    auto match = followsItsDump ? answers.matchOf ({ { single } }, type)
-                                : answers.matchOldest ({ { single },
-                                                         { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number },
-                                                           number == lastTransferPatch } },
-                                                       type);
+    const OwedAnswers::Reading fetched { single }, ofAList { listed, number == lastTransferPatch };
+    auto match = followsItsDump ? answers.matchOf ({ fetched }, type)
+                 : listAwaitsIt ? answers.matchOf ({ ofAList, fetched }, type)
+                                : answers.matchOldest ({ fetched, ofAList }, type);
     if (match.isUnasked() && !followsItsDump)
         match = answers.matchOf ({ { { OwedAnswers::Kind::storedName } } }, type);
     if (isFetchs (match))
