@@ -70,14 +70,17 @@ bool WendraPatchReports::tookOwnDump (int bank, int slot, int messageType, bool 
     {
         now = { What::heldDump, bank, slot };
         now.restBehindOwnName = justBefore.is (What::currentName, bank, slot);
-        now.owed = true;
+        now.aRest = true;
         return false;
     }
     // So does one another instance on the instrument awaits, whose name this one may never have
-    // read (it opened since): that dump, behind no name of its place, is held the same way.
+    // read (it opened since): that dump, behind no name of its place, is held the same way. It may
+    // be that answer's rest once the asker read its name; while the asker still awaits the name,
+    // it is no rest of that fetch's.
     if (!justBefore.isANameOf (bank, slot) && gate.isAskedElsewhere (patch, messageType))
     {
         now = { What::heldDump, bank, slot };
+        now.aRest = !gate.ledger().awaitsItsOpeningElsewhere (patch);
         return false;
     }
 

@@ -32,7 +32,8 @@ struct WendraPatchRead
         bool ofAList = false;           // an `otherName` of a list a page here or another instance asked for
         bool behindHeldDump = false;    // an `otherName` right behind a held dump of its place
         bool restBehindOwnName = false; // a `heldDump` owed, right behind the instrument's own name
-        bool owed = false;              // a `heldDump` an answer's name here still owed
+        bool aRest = false;             // a `heldDump` that may be the rest of an answer whose name was
+                                        // read: here, or by the other instance that asked
 
         bool isAListsNameOf (int b, int s) const
         {
@@ -73,10 +74,11 @@ struct WendraPatchRead
       have opened after that answer's name. A name after a held rest right behind the
       instrument's own name, which a fetch of the place awaits, waits for the next message: its
       dump makes it that fetch's, another name of the place shows the held dump and it a second
-      pick. So does a name after any held rest owed here, where a fetch of the place (here or in
-      another instance) still awaits its name (the ledger knows): two fetches of one slot, the
-      first one's dump late and the second one's answer right behind it, read as the pick of the
-      slot otherwise.
+      pick. So does a name after any held rest, owed here or by an answer another instance began
+      (its name read there), where a fetch of the place (here or in another instance) still awaits
+      its name (the ledger knows): two fetches of one slot, the first one's dump late and the
+      second one's answer right behind it, read as the pick of the slot otherwise, also in an
+      instance opened since the first one's name.
     - Else a dump that follows no name of its place is the instrument's own report, even where a
       page fetched that place lately: a copy or late answer of that fetch would begin with its name.
 
@@ -146,9 +148,9 @@ public:
             // the held dump and this name a second pick, before the fetch's answer. Anything else
             // leaves the held dump an answer.
             // So does a name a fetch of the place (here or in another instance) still awaits from
-            // its opening, where that held dump is owed: it may be an earlier fetch's late rest,
-            // right before that answer.
-            if ((justBefore.restBehindOwnName || (justBefore.owed && awaitsItsName (readings[0]))) &&
+            // its opening, where that held dump may be a rest: an earlier fetch's, right before
+            // that answer.
+            if ((justBefore.restBehindOwnName || (justBefore.aRest && awaitsItsName (readings[0]))) &&
                 opensAFetchsAnswer (readings[0], messageType, handOver))
                 opened = true;
             else

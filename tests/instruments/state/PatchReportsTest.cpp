@@ -372,27 +372,35 @@ TEST (PatchReports, AnotherProgramsFetchOfTheSlotJustAnsweredReadsAsThePickOfTha
 TEST (PatchReports, TwoInstancesFetchingOneSlotLeaveThePatchTheInstrumentPlaysWhenTheFirstDumpComesLate)
 {
     // The first instance's fetch of bank 0 slot 6 came in parts, its name first; the second
-    // instance fetched the slot too, and another program's answer for another slot went by. Then
-    // the first fetch's dump came, right before the second fetch's name and dump: no pick.
-    forBothFamilies ("two fetches of one slot",
-                     [] (auto& rig, const Family& family)
-                     {
-                         auto& other = rig.openAnotherInstance();
-                         rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
-                         OwedAnswers::Asker first (*rig.state->owedAnswers());
-                         OwedAnswers::Asker second (*other.state->owedAnswers());
-                         first.ask ({ Kind::patch, 0, 6 }, 2000.0);
-                         rig.deliver (family.name (0, 6, "Fetched"));
-                         second.ask ({ Kind::patch, 0, 6 }, 2000.0);
-                         rig.deliver ({ family.name (2, 6, "Other"), family.dump (2, 6, 2) });
-                         rig.rig.clock.advance (1000.0);
-                         rig.deliver ({ family.dump (0, 6, 3), family.name (0, 6, "Fetched"), family.dump (0, 6, 3) });
-                         for (const auto* state : { rig.state, other.state })
-                         {
-                             EXPECT_EQ (state->patchImage[0], 7);
-                             EXPECT_EQ (state->patchName, "Own");
-                             EXPECT_EQ (state->patchBank, 5);
-                             EXPECT_EQ (state->patchSlot, 4);
-                         }
-                     });
+    // instance fetched the slot too (opened before that name, or only since), another program's
+    // answer for another slot went by, and the musician picked bank 5 slot 4. Then the first
+    // fetch's dump came, right before the second fetch's name and dump: no pick.
+    for (const auto secondOpensSinceTheName : { false, true })
+        forBothFamilies (
+            secondOpensSinceTheName ? "the second instance opened since the first fetch's name"
+                                    : "two fetches of one slot",
+            [secondOpensSinceTheName] (auto& rig, const Family& family)
+            {
+                auto* other = secondOpensSinceTheName ? nullptr : &rig.openAnotherInstance();
+                rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
+                OwedAnswers::Asker first (*rig.state->owedAnswers());
+                first.ask ({ Kind::patch, 0, 6 }, 2000.0);
+                rig.deliver (family.name (0, 6, "Fetched"));
+                if (other == nullptr)
+                    other = &rig.openAnotherInstance();
+                OwedAnswers::Asker second (*other->state->owedAnswers());
+                second.ask ({ Kind::patch, 0, 6 }, 2000.0);
+                rig.deliver ({ family.name (2, 6, "Other"), family.dump (2, 6, 2) });
+                if (secondOpensSinceTheName)
+                    rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
+                rig.rig.clock.advance (1000.0);
+                rig.deliver ({ family.dump (0, 6, 3), family.name (0, 6, "Fetched"), family.dump (0, 6, 3) });
+                for (const auto* state : { rig.state, other->state })
+                {
+                    EXPECT_EQ (state->patchImage[0], 7);
+                    EXPECT_EQ (state->patchName, "Own");
+                    EXPECT_EQ (state->patchBank, 5);
+                    EXPECT_EQ (state->patchSlot, 4);
+                }
+            });
 }
