@@ -125,7 +125,10 @@ private:
         int next = none;
         double heardAtMs = 0;
     };
-    /** What the names of one item kind go by. */
+    /** The reports of one item kind (kits or patterns), each a small state machine of its own:
+        `due`, opened by an own item or an answered store and closed by the next name of the kind
+        (or the next item, or a bank read's names); `copy`, opened by a list's last name and moved
+        on by each name of the copy in slot order, closed by any other name. */
     struct Names
     {
         OwedAnswers::Kind item, list;
@@ -144,6 +147,6 @@ private:
     Item readItem = Item::pattern;
     Names kitNames { OwedAnswers::Kind::patch, OwedAnswers::Kind::patchNames, {}, {} };
     Names patternNames { OwedAnswers::Kind::sequence, OwedAnswers::Kind::sequenceNames, {}, {} };
-    /** Whose the pattern just in was: its all-lanes block follows it. */
+    /** Whose the pattern just in was, until the next animation message (its all-lanes block). */
     std::optional<OwedAnswers::Match> lastPatternMatch;
 };
