@@ -9,9 +9,8 @@ namespace
 {
 constexpr int rhythmModel = 0x66;
 constexpr int rhythmDataOffset = 7;
-constexpr int lastKitNumber = 7;
-constexpr int lastPatternNumber = 15;
-constexpr int transferSlotCount = 16;
+constexpr int lastKitNumber = TovinRhythmReports::lastKit;
+constexpr int transferSlotCount = TovinRhythmReports::lastPattern + 1;
 
 // Animation codes in byte 6 and the whole message each needs.
 constexpr int singleValueLastCode = 3;
@@ -110,7 +109,7 @@ TovinRhythm::TovinRhythm (MidiDevice& ownerToUse, const juce::String& name)
     : displayName (name)
     , owner (ownerToUse)
     , stallTimer (ownerToUse.getTimers().createTimer ([this] { giveUpStalledTransfer(); }))
-    , owed (ownerToUse.getClock())
+    , reports (ownerToUse.getClock())
 {
 }
 
@@ -122,7 +121,7 @@ void TovinRhythm::handleSysEx (juce::MidiMessage message)
     if (finishingUpload != nullptr && finishingUpload->hasEnded())
         finishingUpload.reset();
 
-    owed.messageArrives(); // a neighbour asking twice about this message is answered alike
+    reports.messageArrives();
     StateSysEx::dispatch (*this, rows, message, "TovinRhythm");
 
     if (transferRunning())
@@ -150,39 +149,18 @@ void TovinRhythm::startDump (int kind, int bank, int source, DumpListener& liste
     transfer.slot = -1;
     dumpedPatterns.clear();
     dumpedKits.clear();
-    dump = std::make_unique<OwedAnswers::Asker> (owed);
+    reports.bankReadBegins (itemOf (kind));
     dumpListener = &listener;
-    askForItem (0);
+    reports.bankReadAsksFor (0);
     watchTransfer();
-}
-
-void TovinRhythm::askForItem (int slot)
-{
-    using Kind = OwedAnswers::Kind;
-    const bool kits = owner.presetTransfer.kind == 1;
-    const int last = kits ? lastKitNumber : lastPatternNumber;
-    if (slot <= last)
-        dump->ask ({ kits ? Kind::patch : Kind::sequence, OwedAnswers::any, slot }, transferStallMs);
-    else
-    {
-        // An item's own name came before the names asked for now, if it brought one.
-        dueNameOf (kits ? Kind::patchNames : Kind::sequenceNames).reset();
-        dump->askInOrder ({ kits ? Kind::patchNames : Kind::sequenceNames, OwedAnswers::any, 0 }, last,
-                          transferStallMs);
-    }
-}
-
-bool TovinRhythm::isDumps (const OwedAnswers::Match& match) const
-{
-    return match.belongsToAPage() && dump != nullptr && match.askerId == dump->id();
 }
 
 void TovinRhythm::finishUpload (std::unique_ptr<FileSender> upload, int slot, int waitingFor)
 {
     jassert (uploadInFlight() == nullptr); // the page started none while one ran
-    finishingUpload = std::make_unique<UploadFinisher> (std::move (upload), slot, owed, waitingFor, owner.getTimers(),
-                                                        [this] (UploadFinisher::Outcome outcome, int code)
-                                                        { handedOverUploadEnded (outcome, code); });
+    finishingUpload = std::make_unique<UploadFinisher> (
+        std::move (upload), slot, reports.ledger(), waitingFor, owner.getTimers(),
+        [this] (UploadFinisher::Outcome outcome, int code) { handedOverUploadEnded (outcome, code); });
 }
 
 UploadFinisher* TovinRhythm::uploadInFlight() const
@@ -233,7 +211,7 @@ void TovinRhythm::endTransfer()
     transfer.model = 0;
     transfer.source = -1;
     transfer.bank = -1;
-    dump.reset(); // what it still awaits is nobody's now
+    reports.bankReadEnds();
     dumpListener = nullptr;
 }
 
@@ -250,16 +228,11 @@ void TovinRhythm::sendRequest (int type)
 //==============================================================================
 void TovinRhythm::onAnimation (const Message& message)
 {
-    const bool allLanes = message.at (6) == allLanesCode;
-    const auto pattern = std::exchange (lastPattern, std::nullopt);
-    const auto patternOwner = allLanes ? ownerOfLanes (pattern) : OwedAnswers::Match {};
-    if (patternOwner.owner == OwedAnswers::Owner::orphan)
+    const auto whose = reports.lanesOf (message.at (6) == allLanesCode, owner.presetTransfer.slot);
+    if (whose == TovinRhythmReports::Whose::nobodyNow || !storeAnimation (message))
         return;
 
-    if (!storeAnimation (message))
-        return;
-
-    if (allLanes && isDumps (patternOwner))
+    if (whose == TovinRhythmReports::Whose::bankRead)
     {
         const auto dumped = dumpedPatterns.find (owner.presetTransfer.slot);
         if (dumped != dumpedPatterns.end())
@@ -270,18 +243,6 @@ void TovinRhythm::onAnimation (const Message& message)
 
     if (!transferRunning())
         owner.notifyUiListener (message.message, message.size, true);
-}
-
-// An all-lanes block follows its pattern and belongs to whoever that pattern was for; one with no
-// pattern before it answers the pattern a running dump asked for (a pattern the instrument sends
-// as its lanes alone).
-OwedAnswers::Match TovinRhythm::ownerOfLanes (const std::optional<OwedAnswers::Match>& pattern)
-{
-    if (pattern.has_value())
-        return *pattern;
-    if (dump == nullptr)
-        return {};
-    return owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, owner.presetTransfer.slot });
 }
 
 /** Stores what the message carries; false (and nothing stored or passed on) when it is shorter
@@ -343,7 +304,7 @@ void TovinRhythm::advanceAnimationTransfer()
 {
     auto& slot = owner.presetTransfer.slot;
     ++slot;
-    askForItem (slot);
+    reports.bankReadAsksFor (slot);
 
     if (slot < transferSlotCount)
         owner.send (rhythmStateControlChange (patternSelectCc, slot));
@@ -353,13 +314,11 @@ void TovinRhythm::advanceAnimationTransfer()
 
 void TovinRhythm::onKit (const Message& message)
 {
-    kitNameDue.reset(); // the next kit comes after the name of the one before, if it brings one
-    const auto match = owed.take ({ OwedAnswers::Kind::patch, OwedAnswers::any, message.at (6) });
-    if (match.owner == OwedAnswers::Owner::orphan)
-        return; // asked for by a dump that has ended
-    if (!isDumps (match))
+    const auto whose = reports.itemOf (Item::kit, message.at (6));
+    if (whose == TovinRhythmReports::Whose::nobodyNow)
+        return;
+    if (whose == TovinRhythmReports::Whose::instrument)
     {
-        kitNameDue = DueName { message.at (6), NameOwner::instrument };
         relayKit (message);
         return;
     }
@@ -385,7 +344,7 @@ void TovinRhythm::onKit (const Message& message)
 
 void TovinRhythm::requestNextKit (int kitNumber)
 {
-    askForItem (kitNumber + 1);
+    reports.bankReadAsksFor (kitNumber + 1);
     if (kitNumber < lastKitNumber)
         owner.send (juce::MidiMessage::programChange (1, kitNumber + 1));
     else
@@ -420,82 +379,27 @@ void TovinRhythm::relayKit (const Message& message)
     owner.notifyUiListener (rhythmStateControlChange (selectSoundCc, chosenTrack), 3, true);
 }
 
-std::optional<TovinRhythm::DueName>& TovinRhythm::dueNameOf (OwedAnswers::Kind list)
+bool TovinRhythm::handleName (const Message& message, Item item)
 {
-    return list == OwedAnswers::Kind::patchNames ? kitNameDue : patternNameDue;
-}
-
-// Whose a kit's or pattern's name is, told here alone:
-// - A report that brings its slot's name after it (the instrument's own kit, or its pattern and
-//   lanes; the reply to a page's store) owns the next name of its kind if it names that slot,
-//   whatever other messages come between, up to the next item of its kind or the names a bank read
-//   asks for. An answer to a selection brings no name: its slot's next name, should it come, is the
-//   instrument's report of that slot again.
-// - A list asked for in slot order (a librarian's, or a bank read's names) owns only its next slot
-//   while it is open; a gone page's changes nothing. Another instance's list on the same instrument
-//   names its slots here too, as a list: it moves no selection.
-// - A whole list's copy (the instrument answers twice, or answers two instances' requests) begins
-//   at its first slot right after the list's last name and goes on in slot order, each name within
-//   a list's wait of the one before.
-// - Any other name is the instrument's report of the slot the musician picked: a list that ended
-//   before its last slot takes no more names.
-TovinRhythm::NameOwner TovinRhythm::ownerOfName (const Message& message, OwedAnswers::Kind list, int lastSlot)
-{
+    using Whose = TovinRhythmReports::Whose;
     const int slot = message.at (6);
-    auto& copy = list == OwedAnswers::Kind::patchNames ? kitListCopy : patternListCopy;
-    const auto due = std::exchange (dueNameOf (list), std::nullopt);
-    if (due.has_value() && due->slot == slot)
-    {
-        copy.next = ListCopy::none;
-        return due->owner;
-    }
-
-    const auto now = owner.getClock().nowMs();
-    const auto goesOn = [&] (NameOwner who)
-    {
-        // After a list's last name its copy may follow.
-        copy = { slot == lastSlot ? 0 : ListCopy::none, now };
-        return who;
-    };
-    const auto match = owed.take ({ list, OwedAnswers::any, slot }, slot == lastSlot);
-    if (match.owner == OwedAnswers::Owner::orphan)
-        return goesOn (NameOwner::nobodyNow);
-    if (isDumps (match))
-        return goesOn (NameOwner::bankRead);
     const OwedAnswers::BytesView bytes (message.message.getRawData(), (size_t) message.message.getRawDataSize());
-    if (match.belongsToAPage() || owed.isAskedElsewhere ({ list, OwedAnswers::any, slot }, bytes))
-        return goesOn (NameOwner::list);
-
-    const auto copies =
-        slot == copy.next && now - copy.heardAtMs <= (slot == 0 ? ListCopy::beginsWithinMs : transferStallMs);
-    if (!copies)
+    switch (reports.nameOf (item, slot, bytes))
     {
-        copy.next = ListCopy::none;
-        return NameOwner::instrument;
-    }
-    copy = { slot == lastSlot ? ListCopy::none : slot + 1, now };
-    return NameOwner::list;
-}
-
-bool TovinRhythm::handleName (const Message& message, OwedAnswers::Kind list, int lastSlot)
-{
-    const int slot = message.at (6);
-    switch (ownerOfName (message, list, lastSlot))
-    {
-        case NameOwner::bankRead:
+        case Whose::bankRead:
             dumpListener->dumpedName (slot, message.textFrom (rhythmDataOffset));
-            if (slot == lastSlot)
+            if (slot == TovinRhythmReports::lastSlotOf (item))
                 endTransfer();
             return false;
-        case NameOwner::nobodyNow:
+        case Whose::nobodyNow:
             return false;
-        case NameOwner::list:
+        case Whose::list:
             owner.notifyUiListener (message.message, nameListSource, false);
             return true;
-        case NameOwner::storedItem:
+        case Whose::store:
             owner.notifyUiListener (message.message, storeEchoSource, false);
             return true;
-        case NameOwner::instrument:
+        case Whose::instrument:
             break;
     }
     StateSysEx::forward (owner, message);
@@ -504,7 +408,7 @@ bool TovinRhythm::handleName (const Message& message, OwedAnswers::Kind list, in
 
 void TovinRhythm::onKitName (const Message& message)
 {
-    if (handleName (message, OwedAnswers::Kind::patchNames, lastKitNumber) && message.at (6) == currentKit)
+    if (handleName (message, Item::kit) && message.at (6) == currentKit)
         kitName = message.textFrom (rhythmDataOffset);
 }
 
@@ -514,12 +418,10 @@ void TovinRhythm::onPattern (const Message& message)
     const auto stepIsSet = [&message] (int track, int step)
     { return (message.at (rhythmDataOffset + 4 * track + step / 4) >> (3 - step % 4)) & 1; };
 
-    patternNameDue.reset(); // the next pattern comes after the name of the one before, if it brings one
-    const auto match = owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, pattern });
-    lastPattern = match;
-    if (match.owner == OwedAnswers::Owner::orphan)
-        return; // asked for by a dump that has ended
-    if (isDumps (match))
+    const auto whose = reports.itemOf (Item::pattern, pattern);
+    if (whose == TovinRhythmReports::Whose::nobodyNow)
+        return;
+    if (whose == TovinRhythmReports::Whose::bankRead)
     {
         juce::Logger::writeToLog ("Got Pattern : " + juce::String (pattern));
         juce::uint8 flags[trackCount * stepCount];
@@ -534,7 +436,6 @@ void TovinRhythm::onPattern (const Message& message)
         return;
     }
 
-    patternNameDue = DueName { pattern, NameOwner::instrument };
     currentPattern = pattern;
     owner.notifyUiListener (rhythmStateControlChange (patternSelectCc, pattern), 3, true);
 
@@ -555,38 +456,30 @@ void TovinRhythm::onPatternName (const Message& message)
     if (nameExpected)
         owner.stateReported = true;
 
-    handleName (message, OwedAnswers::Kind::sequenceNames, lastPatternNumber);
+    handleName (message, Item::pattern);
 }
 
-void TovinRhythm::onKitSave (const Message& message) { onStored (message, 1); }
+void TovinRhythm::onKitSave (const Message& message) { onStored (message, Item::kit); }
 
-void TovinRhythm::onPatternSave (const Message& message) { onStored (message, 0); }
+void TovinRhythm::onPatternSave (const Message& message) { onStored (message, Item::pattern); }
 
-// A store's progress ("storing") is passed on as it comes. Its "stored" reply names the slot stored:
-// it answers the page's store of that slot alone, and that store's name follows it. One that meets
-// no store a page awaits (the musician stored on the instrument, or a store whose wait has ended) is
-// the instrument's report. Either way the instrument now plays the slot stored. A gone page's
-// changes nothing.
-void TovinRhythm::onStored (const Message& message, int kind)
+// A store's progress ("storing") is passed on as it comes; its "stored" reply goes to the page whose
+// store it answers, or else on as the instrument's report. Either way the instrument now plays the
+// slot stored. A gone page's changes nothing.
+void TovinRhythm::onStored (const Message& message, Item item)
 {
     if (message.size < QVT_Received_Sysex::twoValueSize || message.at (6) != 3)
         return StateSysEx::forward (owner, message);
 
     const int slot = message.at (7);
-    const auto match = owed.take (storeOf (kind, slot));
-    if (match.owner == OwedAnswers::Owner::orphan)
+    const auto whose = reports.storedOf (item, slot);
+    if (whose == TovinRhythmReports::Whose::nobodyNow)
         return;
-    if (match.belongsToAPage())
-    {
-        dueNameOf (kind == 1 ? OwedAnswers::Kind::patchNames : OwedAnswers::Kind::sequenceNames) =
-            DueName { slot, NameOwner::storedItem };
+    if (whose == TovinRhythmReports::Whose::store)
         owner.notifyUiListener (message.message, storeAnswerSource, false);
-    }
     else
-    {
         StateSysEx::forward (owner, message);
-    }
-    if (kind == 1)
+    if (item == Item::kit)
         owner.notifyUiListener (juce::MidiMessage::programChange (1, slot), 3, false);
     else
         owner.notifyUiListener (rhythmStateControlChange (patternSelectCc, slot), 3, true);
@@ -632,11 +525,8 @@ void TovinRhythm::onMuteStates (const Message& message)
         owner.notifyUiListener (rhythmStateControlChange (muteCc, message.at (i)), 3, true);
 }
 
-// The upload's answers carry no slot: each is matched with the one question of its kind that is
-// open (the instrument takes one upload at a time). An error answers whichever is open.
 void TovinRhythm::onSampleUpload (const Message& message)
 {
-    using Kind = OwedAnswers::Kind;
     using Reply = RhythmSample::Reply;
 
     const auto reply = RhythmSample::parseReply (message.message);
@@ -647,49 +537,27 @@ void TovinRhythm::onSampleUpload (const Message& message)
         return;
     }
 
-    const auto kind =
-        reply->kind == Reply::Kind::ready || (reply->kind == Reply::Kind::error && owed.owes (Kind::sampleReady))
-            ? Kind::sampleReady
-            : Kind::sampleStored;
-    const auto match = owed.take ({ kind });
     auto* handedOver = uploadInFlight();
-
-    if (handedOver != nullptr && handedOver->owns (match))
+    switch (reports.sampleReplyOf (reply->kind, handedOver))
     {
-        if (reply->kind == Reply::Kind::ready)
-            handedOver->goAhead();
-        else if (reply->kind == Reply::Kind::done)
-            handedOver->stored();
-        else
-            handedOver->refused (reply->code);
-        return;
-    }
-
-    if (match.owner == OwedAnswers::Owner::orphan)
-        return;
-
-    if (match.isUnasked())
-    {
-        // An error while the data of a gone page's upload runs ends it; any other error is for the
-        // page to judge. A go-ahead or "stored" that nothing asked for moves nothing.
-        if (reply->kind == Reply::Kind::error && handedOver != nullptr && handedOver->isStreaming())
-        {
-            handedOver->refused (reply->code);
+        case TovinRhythmReports::SampleReplyFor::handedOverUpload:
+            if (reply->kind == Reply::Kind::ready)
+                handedOver->goAhead();
+            else if (reply->kind == Reply::Kind::done)
+                handedOver->stored();
+            else
+                handedOver->refused (reply->code);
             return;
-        }
-        if (reply->kind != Reply::Kind::error)
-        {
-            juce::Logger::writeToLog ("[TovinRhythm] a sample answer that nothing asked for");
+        case TovinRhythmReports::SampleReplyFor::nobody:
             return;
-        }
+        case TovinRhythmReports::SampleReplyFor::page:
+            break;
     }
-
     StateSysEx::forward (owner, message);
 }
 
-// A delete's reply names its slot (or every slot) and meets the question that named it: a gone
-// page's moves no other page. The slot is free whoever asked. (The optimisation's messages go on as
-// they are: the instrument runs one at a time, and its progress is the memory's, whoever asked.)
+// A delete's reply frees its slot (or every slot) whoever asked; a gone page's moves no other page. (The optimisation's
+// messages go on as they are: the instrument runs one at a time, and its progress is the memory's, whoever asked.)
 void TovinRhythm::onSampleDeleted (const Message& message)
 {
     const auto reply = RhythmSample::parseReply (message.message);
@@ -698,8 +566,7 @@ void TovinRhythm::onSampleDeleted (const Message& message)
         for (int slot = 0; slot < sampleSlots.size(); ++slot)
             if (slot == reply->slot || reply->slot == RhythmSample::allSlots)
                 sampleSlots.set (slot, false);
-        if (owed.take ({ OwedAnswers::Kind::sampleDeleted, OwedAnswers::any, reply->slot }).owner ==
-            OwedAnswers::Owner::orphan)
+        if (reports.deletedOf (reply->slot) == TovinRhythmReports::Whose::nobodyNow)
             return;
     }
     StateSysEx::forward (owner, message);

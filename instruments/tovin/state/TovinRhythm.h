@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/handle/MidiDeviceState.h"
-#include "core/handle/OwedAnswers.h"
 #include "core/time/QVT_Timer_Source.h"
 #include "instruments/state/StateSysEx.h"
+#include "instruments/tovin/state/TovinRhythmReports.h"
 #include "library/device/UploadFinisher.h"
 
 #include <array>
@@ -67,7 +67,7 @@ public:
     void heardControlChange (const juce::MidiMessage& controlChange) override;
 
     /** How long a preset transfer may go without a dump message before it is given up. */
-    static constexpr int transferStallMs = 2000;
+    static constexpr int transferStallMs = TovinRhythmReports::answerWaitMs;
 
     /** The code a name of a librarian's list reaches the editor with: it names its slot and moves
         no selection. */
@@ -81,7 +81,10 @@ public:
 
     /** What a page asks when it stores its item in the instrument's pattern (kind 0) or kit (kind
         1) `slot`: only the "stored" reply that names that slot answers it. */
-    static OwedAnswers::Question storeOf (int kind, int slot) { return { OwedAnswers::Kind::written, kind, slot }; }
+    static OwedAnswers::Question storeOf (int kind, int slot)
+    {
+        return TovinRhythmReports::storeOf (itemOf (kind), slot);
+    }
 
     /** Called when a preset page starts a transfer: an instrument that answers nothing, or a dump
         this object cannot take (a kit of the wrong length, a short animation block), would
@@ -123,7 +126,7 @@ public:
 
     /** What the instrument still owes: the sample upload's go-ahead and "stored" answers are
         matched here. */
-    OwedAnswers* owedAnswers() override { return &owed; }
+    OwedAnswers* owedAnswers() override { return &reports.ledger(); }
 
     /** Takes over the sample upload of a page that goes mid-upload, into `slot`, with the ticket
         of the page's open question (0 while its data runs), and carries it to its end
@@ -194,36 +197,18 @@ private:
     void onMuteStates (const Message&);
     void onSampleUpload (const Message&);
 
-    enum class NameOwner
-    {
-        instrument, // its own report of the current slot
-        list,       // a librarian's list
-        storedItem, // the name of a page's store, after the reply that answered it
-        bankRead,
-        nobodyNow, // a gone page's
-    };
-    NameOwner ownerOfName (const Message&, OwedAnswers::Kind list, int lastSlot);
-    /** A report that brings the name of its slot after it (whatever other messages come between):
-        a kit or pattern of the instrument's own, or the reply to a page's store. */
-    struct DueName
-    {
-        int slot;
-        NameOwner owner;
-    };
-    std::optional<DueName>& dueNameOf (OwedAnswers::Kind list);
-    void onStored (const Message&, int kind);
+    using Item = TovinRhythmReports::Item;
+    /** The item kind the instrument numbers `kind` in a store or a bank read (0 patterns, 1 kits). */
+    static constexpr Item itemOf (int kind) { return kind == 1 ? Item::kit : Item::pattern; }
+    void onStored (const Message&, Item);
     /** Hands a name on to whoever it is for; true when it names a slot of the instrument. */
-    bool handleName (const Message&, OwedAnswers::Kind list, int lastSlot);
+    bool handleName (const Message&, Item);
     void onForward (const Message&);
     void onForwardWhole (const Message&);
     void onSampleDeleted (const Message&);
 
     bool storeAnimation (const Message&);
     void advanceAnimationTransfer();
-    /** Asks for the dump's kit or pattern `slot`, or, past the last, for the names. */
-    void askForItem (int slot);
-    bool isDumps (const OwedAnswers::Match& match) const;
-    OwedAnswers::Match ownerOfLanes (const std::optional<OwedAnswers::Match>& pattern);
     void requestNextKit (int kitNumber);
     void relayKit (const Message&);
     void endTransfer();
@@ -235,23 +220,9 @@ private:
 
     MidiDevice& owner;
     std::unique_ptr<QVT_Timer_Source::Timer> stallTimer;
-    OwedAnswers owed;
+    TovinRhythmReports reports;                      // whose each report is, with the ledger
     std::unique_ptr<UploadFinisher> finishingUpload; // after the ledger, which it asks
-    std::unique_ptr<OwedAnswers::Asker> dump;        // while a bank dump runs
     DumpListener* dumpListener = nullptr;
-    std::optional<OwedAnswers::Match> lastPattern; // whose the pattern just in was: its lanes follow
-    /** The kit name and the pattern name due next, each until the next name of its kind. */
-    std::optional<DueName> kitNameDue, patternNameDue;
-    /** Where a whole list's copy would go on: its next slot, and when the name before came. */
-    struct ListCopy
-    {
-        static constexpr int none = -1;
-        /** A copy begins as the instrument sends a whole list: right behind its last name. */
-        static constexpr double beginsWithinMs = 250;
-        int next = none;
-        double heardAtMs = 0;
-    };
-    ListCopy kitListCopy, patternListCopy;
     juce::ListenerList<UploadListener> uploadListeners;
     static const Rows rows;
 };

@@ -1,0 +1,150 @@
+#include "instruments/tovin/state/TovinRhythmReports.h"
+
+TovinRhythmReports::TovinRhythmReports (const QVT_Clock& clockToUse)
+    : clock (clockToUse)
+    , owed (clockToUse)
+{
+}
+
+void TovinRhythmReports::bankReadBegins (Item item)
+{
+    readItem = item;
+    bankRead = std::make_unique<OwedAnswers::Asker> (owed);
+}
+
+void TovinRhythmReports::bankReadAsksFor (int slot)
+{
+    auto& names = namesOf (readItem);
+    const int last = lastSlotOf (readItem);
+    if (slot <= last)
+    {
+        bankRead->ask ({ names.item, OwedAnswers::any, slot }, answerWaitMs);
+        return;
+    }
+    // An item's own name came before the names asked for now, if it brought one.
+    names.due.reset();
+    bankRead->askInOrder ({ names.list, OwedAnswers::any, 0 }, last, answerWaitMs);
+}
+
+void TovinRhythmReports::bankReadEnds() { bankRead.reset(); }
+
+bool TovinRhythmReports::isBankReads (const OwedAnswers::Match& match) const
+{
+    return match.belongsToAPage() && bankRead != nullptr && match.askerId == bankRead->id();
+}
+
+TovinRhythmReports::Whose TovinRhythmReports::itemsOwner (const OwedAnswers::Match& match) const
+{
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return Whose::nobodyNow; // asked for by a read that has ended
+    return isBankReads (match) ? Whose::bankRead : Whose::instrument;
+}
+
+TovinRhythmReports::Whose TovinRhythmReports::itemOf (Item item, int slot)
+{
+    auto& names = namesOf (item);
+    names.due.reset(); // the next item comes after the name of the one before, if it brings one
+    const auto match = owed.take ({ names.item, OwedAnswers::any, slot });
+    if (item == Item::pattern)
+        lastPatternMatch = match;
+    const auto whose = itemsOwner (match);
+    if (whose == Whose::instrument)
+        names.due = DueName { slot, Whose::instrument };
+    return whose;
+}
+
+TovinRhythmReports::Whose TovinRhythmReports::lanesOf (bool allLanes, int readSlot)
+{
+    const auto pattern = std::exchange (lastPatternMatch, std::nullopt);
+    if (!allLanes)
+        return Whose::instrument;
+    if (pattern.has_value())
+        return itemsOwner (*pattern);
+    if (bankRead == nullptr)
+        return Whose::instrument;
+    return itemsOwner (owed.take ({ OwedAnswers::Kind::sequence, OwedAnswers::any, readSlot }));
+}
+
+TovinRhythmReports::Whose TovinRhythmReports::storedOf (Item item, int slot)
+{
+    const auto match = owed.take (storeOf (item, slot));
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return Whose::nobodyNow;
+    if (!match.belongsToAPage())
+        return Whose::instrument;
+    namesOf (item).due = DueName { slot, Whose::store };
+    return Whose::store;
+}
+
+TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedAnswers::BytesView bytes)
+{
+    auto& names = namesOf (item);
+    auto& copy = names.copy;
+    const int lastSlot = lastSlotOf (item);
+    const auto due = std::exchange (names.due, std::nullopt);
+    if (due.has_value() && due->slot == slot)
+    {
+        copy.next = ListCopy::none;
+        return due->owner;
+    }
+
+    const auto now = clock.nowMs();
+    const auto goesOn = [&] (Whose who)
+    {
+        // After a list's last name its copy may follow.
+        copy = { slot == lastSlot ? 0 : ListCopy::none, now };
+        return who;
+    };
+    const OwedAnswers::Question name { names.list, OwedAnswers::any, slot };
+    const auto match = owed.take (name, slot == lastSlot);
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return goesOn (Whose::nobodyNow);
+    if (isBankReads (match))
+        return goesOn (Whose::bankRead);
+    if (match.belongsToAPage() || owed.isAskedElsewhere (name, bytes))
+        return goesOn (Whose::list);
+
+    const auto copies =
+        slot == copy.next && now - copy.heardAtMs <= (slot == 0 ? ListCopy::beginsWithinMs : answerWaitMs);
+    if (!copies)
+    {
+        copy.next = ListCopy::none;
+        return Whose::instrument;
+    }
+    copy = { slot == lastSlot ? ListCopy::none : slot + 1, now };
+    return Whose::list;
+}
+
+TovinRhythmReports::SampleReplyFor TovinRhythmReports::sampleReplyOf (RhythmSample::Reply::Kind reply,
+                                                                      const UploadFinisher* handedOver)
+{
+    using Reply = RhythmSample::Reply;
+    using Kind = OwedAnswers::Kind;
+    const auto error = reply == Reply::Kind::error;
+    const auto asked = reply == Reply::Kind::ready || (error && owed.owes (Kind::sampleReady)) ? Kind::sampleReady
+                                                                                               : Kind::sampleStored;
+    const auto match = owed.take ({ asked });
+    if (handedOver != nullptr && handedOver->owns (match))
+        return SampleReplyFor::handedOverUpload;
+    if (match.owner == OwedAnswers::Owner::orphan)
+        return SampleReplyFor::nobody;
+    if (match.isUnasked())
+    {
+        // An error while the data of a gone page's upload runs ends it; any other error is for the
+        // page to judge. A go-ahead or "stored" that nothing asked for moves nothing.
+        if (error && handedOver != nullptr && handedOver->isStreaming())
+            return SampleReplyFor::handedOverUpload;
+        if (!error)
+        {
+            juce::Logger::writeToLog ("[TovinRhythm] a sample answer that nothing asked for");
+            return SampleReplyFor::nobody;
+        }
+    }
+    return SampleReplyFor::page;
+}
+
+TovinRhythmReports::Whose TovinRhythmReports::deletedOf (int slot)
+{
+    const auto match = owed.take ({ OwedAnswers::Kind::sampleDeleted, OwedAnswers::any, slot });
+    return match.owner == OwedAnswers::Owner::orphan ? Whose::nobodyNow : Whose::instrument;
+}
