@@ -191,14 +191,7 @@ void OwedAnswers::forgetPastEchoes()
         firstEchoEndsMs = std::min (firstEchoEndsMs, e.deadlineMs);
 }
 
-bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, BytesView message)
-{
-    return takeEcho (answer, endsTheAnswer, true, message);
-}
-
-bool OwedAnswers::isLateAnswer (Question answer, BytesView message) { return takeEcho (answer, true, false, message); }
-
-bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, BytesView message)
+bool OwedAnswers::takeCopyOrLate (Question answer, bool endsTheAnswer, BytesView message, Ended of)
 {
     expire();
     forgetPastEchoes();
@@ -216,13 +209,13 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
         // Ended unanswered, anything of its form is its late answer, or the rest of it.
         return !e.answered || e.answer.empty() || message.empty() || placeIn (e) != e.answer.end();
     };
-    const auto echoed = std::find_if (ended.begin(), ended.end(),
-                                      [&] (const Entry& e)
-                                      {
-                                          return !e.echoed && (ofAnAnsweredQuestionToo || !e.answered) &&
-                                                 fits (e.question, answer) && e.order.admits (answer.slot) &&
-                                                 copies (e);
-                                      });
+    const auto takes = [&] (const Entry& e)
+    { return !e.echoed && fits (e.question, answer) && e.order.admits (answer.slot) && copies (e); };
+    auto echoed = ended.end();
+    if (of != Ended::any)
+        echoed = std::find_if (ended.begin(), ended.end(), [&] (const Entry& e) { return !e.answered && takes (e); });
+    if (echoed == ended.end() && of != Ended::unanswered)
+        echoed = std::find_if (ended.begin(), ended.end(), takes);
     if (echoed == ended.end())
         return false;
     if (!echoed->answered)

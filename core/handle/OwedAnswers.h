@@ -57,12 +57,11 @@ struct OwedListOrder
     - `Owner::orphan`: the asker went while it was on its way; it ends the entry and changes
       nothing else (not the current sound, not another page's read).
     - `Owner::nobody`: nothing asked for it; the instrument reports its own state (the current
-      sound, a program change), unless it echoes an ended question (`isEcho`) or is an answer
-      another instance on the same instrument asked for (`isAskedElsewhere`). A message that names
-      a place no open question names is that report whatever is owed meanwhile: the musician may
-      pick any slot while a fetch waits, and the fetch still waits for its own answer.
-    A list of names asked in slot order (`askInOrder`) is met only by its next slot, so a lone name
-    before or among it (the instrument reports what the musician picks) is no part of it; a copy of
+      sound, a program change), unless it is a copy or late answer of an ended question (`takeCopyOrLate`) or is an
+   answer another instance on the same instrument asked for (`isAskedElsewhere`). A message that names a place no open
+   question names is that report whatever is owed meanwhile: the musician may pick any slot while a fetch waits, and the
+   fetch still waits for its own answer. A list of names asked in slot order (`askInOrder`) is met only by its next
+   slot, so a lone name before or among it (the instrument reports what the musician picks) is no part of it; a copy of
     it is told the same way, from its first slot on.
     A new page never inherits another's entry: an asker's entries are its own, and its going
     leaves them orphaned until their answer or their time-out. A read (a patch, a list of names)
@@ -269,29 +268,32 @@ public:
         any reading fits, a read's live asker's before an orphaned one's. */
     Match takeOldest (const std::vector<Reading>& readings, BytesView message = {});
 
-    /** True when `answer`, which met no open question, fits one asked within twice its wait (its
-        wait, and as long again, however soon it ended): answered already (the instrument answers twice) or left
-       unanswered at its time-out, withdrawn or orphaned (it answers late). It is that question's copy or late answer,
-       not the instrument's report of its own state: it changes nothing. Each ended question takes one such answer
-       (`endsTheAnswer` false leaves it for the rest of it).
+    /** Which ended questions an answer that met no open one may belong to. */
+    enum class Ended
+    {
+        any,             ///< the first that fits, answered (its copy) or not (its late answer)
+        unanswered,      ///< only one left unanswered, for an instrument whose own report reads as a copy
+        unansweredFirst, ///< one left unanswered if any fits, else an answered one's copy
+    };
+
+    /** How long a late answer or a copy is still a question's: true when `answer`, which met no
+        open question, fits one of the `of` ended within twice its wait (its wait, and as long
+        again, however soon it ended): answered already (the instrument answers twice) or left
+        unanswered at its time-out, withdrawn or orphaned (it answers late). It is that question's
+        copy or late answer, not the instrument's report of its own state: it changes nothing. Each
+        ended question takes one such answer (`endsTheAnswer` false leaves it for the rest of it).
 
         A question answered with the bytes of its answer kept takes as its copy only those bytes
-        again, in their order (a message may be left out): the instrument's own report of the slot just
-        read (the musician picks it, or the slot was written meanwhile) differs from the answer and
-        is the instrument's own. A report byte for byte the answer is taken as the copy: the
+        again, in their order (a message may be left out): the instrument's own report of the slot
+        just read (the musician picks it, or the slot was written meanwhile) differs from the answer
+        and is the instrument's own. A report byte for byte the answer is taken as the copy: the
         librarian's list already holds that preset, and taking a copy for the current sound would
         show one the instrument may not play, while the musician's next pick sets a missed report
         right. A question ended unanswered kept no bytes; anything of its form is its late answer.
         Once that late answer ends, the question is answered by it: its copy (the instrument
         answers twice, late) is told by the late answer's bytes, within its wait from then.
         `message` empty: matched by form alone. */
-    bool isEcho (Question answer, bool endsTheAnswer = true, BytesView message = {});
-
-    /** `isEcho` for the answer of a question that ended unanswered only (left past its time-out,
-        withdrawn or orphaned): for an instrument that reports its own state in the very messages
-        its questions ask for, so that a copy of an answered question cannot be told from its
-        report of the same preset, while an answer past its wait can. */
-    bool isLateAnswer (Question answer, BytesView message = {});
+    bool takeCopyOrLate (Question answer, bool endsTheAnswer = true, BytesView message = {}, Ended of = Ended::any);
 
     /** The ledgers of every instance on this ledger's instrument, this one among them. */
     using Neighbours = std::vector<juce::WeakReference<OwedAnswers>>;
@@ -340,7 +342,6 @@ private:
         withdrawn question's late answer comes as late as a timed-out one's); an `answered` one
         with the messages of its answer. It takes the entry: every caller drops it next. */
     void remember (Entry& entry, double endedAtMs, bool answered);
-    bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, BytesView message);
     /** Takes `message` as part of the late answer of `record`, which ended unanswered; the end of
         that answer makes it answered by the messages kept, so that its copy is told by them. */
     void answeredLate (Entry& record, bool endsTheAnswer, BytesView message);

@@ -45,26 +45,13 @@ bool AnswerGate::isAskedElsewhere (OwedAnswers::Question answer, int messageType
     return true;
 }
 
-bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends)
+bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends, OwedAnswers::Ended of)
 {
-    if (!owed.isEcho (answer, ends, bytesRead))
+    if (!owed.takeCopyOrLate (answer, ends, bytesRead, of))
         return false;
-    logPastItsWait (messageType);
-    return true;
-}
-
-bool AnswerGate::isLateAnswer (OwedAnswers::Question answer, int messageType)
-{
-    if (!owed.isLateAnswer (answer, bytesRead))
-        return false;
-    logPastItsWait (messageType);
-    return true;
-}
-
-void AnswerGate::logPastItsWait (int messageType) const
-{
     juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
                               juce::String::toHexString (messageType) + " given before or past its wait");
+    return true;
 }
 
 AnswerGate::Readings AnswerGate::nameReadings (OwedAnswers::Kind item, OwedAnswers::Kind list, int bank, int slot,

@@ -59,19 +59,21 @@ public:
     bool isAskedElsewhere (OwedAnswers::Question answer, int messageType);
 
     /** True when `answer`, which met no open question, is a copy or late answer of a question
-        that ended (`OwedAnswers::isEcho`, by the bytes being read): it changes nothing, and is
-        logged. `ends` false leaves the ended question's record for the rest of its answer. */
-    bool isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends = true);
+        that ended, of those `of` names (`OwedAnswers::takeCopyOrLate`, by the bytes being read):
+        it changes nothing, and is logged. `ends` false leaves the ended question's record for the
+        rest of its answer. The rest of an answer its first message began within its wait is a
+        late answer, past it. */
+    bool isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends = true,
+                       OwedAnswers::Ended of = OwedAnswers::Ended::any);
 
-    /** True when `answer`, which met no open question, is the late answer of a question that
-        ended unanswered (`OwedAnswers::isLateAnswer`, by the bytes being read, which tell its copy):
-        it changes nothing, and is logged. The rest of an answer its first message began within its
-        wait is one, past it. */
-    bool isLateAnswer (OwedAnswers::Question answer, int messageType);
+    bool isLateAnswer (OwedAnswers::Question answer, int messageType)
+    {
+        return isCopyOrLate (answer, messageType, true, OwedAnswers::Ended::unanswered);
+    }
 
     /** While the result lives, the ledger keeps the bytes of the message being read with the
         answer it meets, and tells a copy of an answer from the instrument's own report by them
-        (`OwedAnswers::isEcho`). Unset, answers are matched by their form alone. */
+        (`OwedAnswers::takeCopyOrLate`). Unset, answers are matched by their form alone. */
     juce::ScopedValueSetter<OwedAnswers::BytesView> reading (const juce::MidiMessage& message)
     {
         return { bytesRead, { message.getRawData(), (size_t) message.getRawDataSize() } };
@@ -89,7 +91,6 @@ public:
 
 private:
     OwedAnswers::Match logged (OwedAnswers::Match match, int messageType);
-    void logPastItsWait (int messageType) const;
 
     const QVT_Clock& clockUsed;
     OwedAnswers owed;

@@ -70,7 +70,7 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     page.ask ({ Kind::fxPreset, OwedAnswers::any, 9 }, 1000.0);
     clock.advance (1001.0);
     bothRead();
-    ASSERT_TRUE (asking.ledger->isEcho ({ Kind::fxPreset, OwedAnswers::any, 9 }, true, answer));
+    ASSERT_TRUE (asking.ledger->takeCopyOrLate ({ Kind::fxPreset, OwedAnswers::any, 9 }, true, answer));
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer));
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, another))
         << "the instrument's own report of the slot";
@@ -99,7 +99,7 @@ TEST (InstrumentLedgers, EveryAnswerAndCopyTheAskerTookAheadIsKnownToTheLedgerTh
         asking.ledger->messageArrives();
         ASSERT_TRUE (asking.ledger->take (*asked, true, answer).belongsToAPage());
         asking.ledger->messageArrives();
-        ASSERT_TRUE (asking.ledger->isEcho (*asked, true, answer));
+        ASSERT_TRUE (asking.ledger->takeCopyOrLate (*asked, true, answer));
     }
 
     for (const auto* asked : { &patch25, &patch25, &patch26, &patch26 })
