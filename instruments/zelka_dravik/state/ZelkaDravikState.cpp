@@ -355,7 +355,7 @@ void ZelkaDravikState::onSequencePart (const Message& message)
     if (answers.isCopyOrLate (part, message.type(), false))
     {
         if (answeredSequence.addMessage (message.bytes, message.size) == Result::settingsComplete)
-            answers.isLateAnswer (part, message.type());
+            answers.isCopyOrLate (part, message.type(), true, OwedAnswers::Ended::unanswered);
         return;
     }
     // Another instance's sequence, to its last part: the same messages as the musician's pick.
