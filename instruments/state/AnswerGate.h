@@ -66,11 +66,6 @@ public:
     bool isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends = true,
                        OwedAnswers::Ended of = OwedAnswers::Ended::any);
 
-    bool isLateAnswer (OwedAnswers::Question answer, int messageType)
-    {
-        return isCopyOrLate (answer, messageType, true, OwedAnswers::Ended::unanswered);
-    }
-
     /** While the result lives, the ledger keeps the bytes of the message being read with the
         answer it meets, and tells a copy of an answer from the instrument's own report by them
         (`OwedAnswers::takeCopyOrLate`). Unset, answers are matched by their form alone. */
