@@ -432,21 +432,20 @@ bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message)
     return anyNeighbour ([&] (OwedAnswers& other) { return other.asked (answer, message, *this); });
 }
 
-bool OwedAnswers::awaitsItsOpeningElsewhere (Question answer)
-{
-    return anyNeighbour ([&] (const OwedAnswers& other) { return other.awaitsItsOpening (answer); });
-}
-
-bool OwedAnswers::awaitsItsOpening (Question answer) const
+bool OwedAnswers::awaitsItsOpening (Question answer, Where where) const
 {
     // As in `asked`, one past its wait not yet ended is still open: its late answer opens alike.
-    const auto now = clock.nowMs();
-    return std::any_of (entries.begin(), entries.end(),
-                        [&] (const Entry& e)
-                        {
-                            return e.deadlineMs + e.timeoutMs > now && !e.order.applies() && !e.acknowledges &&
-                                   fits (e.question, answer) && e.answer.empty();
-                        });
+    const auto awaitsIt = [&answer] (const OwedAnswers& ledger)
+    {
+        const auto now = ledger.clock.nowMs();
+        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
+                            [&] (const Entry& e)
+                            {
+                                return e.deadlineMs + e.timeoutMs > now && !e.order.applies() && !e.acknowledges &&
+                                       fits (e.question, answer) && e.answer.empty();
+                            });
+    };
+    return (where != Where::elsewhere && awaitsIt (*this)) || (where != Where::here && anyNeighbour (awaitsIt));
 }
 
 const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const

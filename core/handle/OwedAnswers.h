@@ -314,12 +314,20 @@ public:
         message, in either order. Such an answer is no report of the instrument's own state. */
     bool isAskedElsewhere (Question answer, BytesView message = {});
 
-    /** True when this ledger has a question open that `answer` fits and that nothing has met
-        yet: it still awaits the first message of its answer (a fetch, its name). */
-    bool awaitsItsOpening (Question answer) const;
+    /** Whose questions a query looks at: this instance's, the other instances' on this
+        instrument, or both. */
+    enum class Where
+    {
+        here,
+        elsewhere,
+        anywhere,
+    };
 
-    /** `awaitsItsOpening` for another instance's ledger on this instrument. */
-    bool awaitsItsOpeningElsewhere (Question answer);
+    /** True when a question asked `where` is open that `answer` fits and that nothing has met
+        yet: it still awaits the first message of its answer (a fetch, its name). */
+    bool awaitsItsOpening (Question answer, Where where = Where::here) const;
+
+    bool awaitsItsOpeningElsewhere (Question answer) const { return awaitsItsOpening (answer, Where::elsewhere); }
 
     /** The message another instance on this instrument wrote into the bank and slot `written`
         names, whose acknowledgement (which met no question here) is being read: the instrument
