@@ -325,9 +325,7 @@ public:
 
     /** True when a question asked `where` is open that `answer` fits and that nothing has met
         yet: it still awaits the first message of its answer (a fetch, its name). */
-    bool awaitsItsOpening (Question answer, Where where = Where::here) const;
-
-    bool awaitsItsOpeningElsewhere (Question answer) const { return awaitsItsOpening (answer, Where::elsewhere); }
+    bool awaitsItsOpening (Question answer, Where where) const;
 
     /** The message another instance on this instrument wrote into the bank and slot `written`
         names, whose acknowledgement (which met no question here) is being read: the instrument
