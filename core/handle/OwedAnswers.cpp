@@ -154,11 +154,6 @@ bool OwedAnswers::ends (Entry& entry, const Question& answer, bool endsTheAnswer
     return false;
 }
 
-OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, BytesView message)
-{
-    return takeOldest ({ { answer, endsTheAnswer } }, message);
-}
-
 void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
@@ -379,7 +374,7 @@ double OwedAnswers::msLeft (int ticket) const
     return entry != entries.end() ? juce::jmax (0.0, entry->deadlineMs - clock.nowMs()) : 0.0;
 }
 
-OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings, BytesView message)
+OwedAnswers::Match OwedAnswers::take (const std::vector<Reading>& readings, BytesView message)
 {
     expire();
 

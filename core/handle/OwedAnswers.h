@@ -183,12 +183,27 @@ public:
     explicit OwedAnswers (const QVT_Clock& clockToUse, QVT_Timer_Source* timers = nullptr);
     ~OwedAnswers();
 
-    /** Matches an answer against the oldest open question it fits, a read's live asker's before
-        an orphaned one's (a page that asks again what a gone one asked meets its answer first).
-        `endsTheAnswer` false leaves the entry open (a bank's names come sixteen messages long; the
-        last one ends it). Entries past their time-out are ended first. `message`, when given, is kept with the entry as
-       part of its answer: a copy of it is told from the instrument's own report by its bytes. */
-    Match take (Question answer, bool endsTheAnswer = true, BytesView message = {});
+    /** One of the forms an answer may take, and whether meeting it ends the entry. */
+    struct Reading
+    {
+        Question answer;
+        bool endsTheAnswer = true;
+    };
+
+    /** What was asked: matches an answer against the oldest open question that any of its
+        `readings` fits (a name report answers one fetched preset's name or one name of a list), a
+        read's live asker's before an orphaned one's (a page that asks again what a gone one asked
+        meets its answer first). A reading whose `endsTheAnswer` is false leaves the entry open (a
+        bank's names come sixteen messages long; the last one ends it). Entries past their time-out
+        are ended first. `message`, when given, is kept with the entry as part of its answer: a
+        copy of it is told from the instrument's own report by its bytes. */
+    Match take (const std::vector<Reading>& readings, BytesView message = {});
+
+    /** `take` for an answer of one form. */
+    Match take (Question answer, bool endsTheAnswer = true, BytesView message = {})
+    {
+        return take (std::vector<Reading> { { answer, endsTheAnswer } }, message);
+    }
 
     /** Ends the entries whose time-out has passed, running what each must send. */
     void expire();
@@ -255,18 +270,6 @@ public:
 
     /** How long the open entry with this ticket has left before its time-out; 0 for none. */
     double msLeft (int ticket) const;
-
-    /** One of the forms an answer may take, and whether meeting it ends the entry. */
-    struct Reading
-    {
-        Question answer;
-        bool endsTheAnswer = true;
-    };
-
-    /** `take` for an answer that may meet questions of several kinds (a name report answers one
-        fetched preset's name or one name of a list): matched against the oldest open question that
-        any reading fits, a read's live asker's before an orphaned one's. */
-    Match takeOldest (const std::vector<Reading>& readings, BytesView message = {});
 
     /** Which ended questions an answer that met no open one may belong to. */
     enum class Ended

@@ -24,7 +24,7 @@ OwedAnswers::Match AnswerGate::matchOf (const Readings& readings, int messageTyp
 
 OwedAnswers::Match AnswerGate::matchOldest (const Readings& readings, int messageType)
 {
-    return logged (owed.takeOldest (readings, bytesRead), messageType);
+    return logged (owed.take (readings, bytesRead), messageType);
 }
 
 OwedAnswers::Match AnswerGate::logged (OwedAnswers::Match match, int messageType)

@@ -79,8 +79,8 @@ TEST (OwedAnswers, AGonePagesAnswerEndsItsEntryAndReachesNoNewPage)
     OwedAnswers::Asker fetch (l.owed);
     fetch.ask ({ Kind::singleName, OwedAnswers::any, 0 }, 1000.0);
     const std::vector<OwedAnswers::Reading> name { { { Kind::singleName, OwedAnswers::any, 0 } } };
-    EXPECT_EQ (l.owed.takeOldest (name).askerId, fetch.id());
-    EXPECT_EQ (l.owed.takeOldest (name).owner, Owner::orphan);
+    EXPECT_EQ (l.owed.take (name).askerId, fetch.id());
+    EXPECT_EQ (l.owed.take (name).owner, Owner::orphan);
 
     // An acknowledgement meets the oldest write, the gone page's first: the instrument
     // acknowledges what it was sent in the order it came. What the asker said it awaits tells
@@ -234,8 +234,8 @@ TEST (OwedAnswers, AnAnswerOfSeveralReadingsMeetsTheOldestQuestionAnyOfThemFits)
     Ledger l;
     const auto nameReport = [&l] (int slot)
     {
-        return l.owed.takeOldest ({ { { Kind::singleName, OwedAnswers::any, slot } },
-                                    { { Kind::patchNames, OwedAnswers::any, slot }, slot == 15 } });
+        return l.owed.take ({ { { Kind::singleName, OwedAnswers::any, slot } },
+                              { { Kind::patchNames, OwedAnswers::any, slot }, slot == 15 } });
     };
 
     OwedAnswers::Asker list (l.owed), fetch (l.owed);
