@@ -458,6 +458,38 @@ TEST (OwedAnswers, ARenewedQuestionWaitsFromItsRenewalAndEchoesOnce)
     EXPECT_FALSE (l.owed.owesAnything());
 }
 
+TEST (OwedAnswers, EveryKindsCopyOrLateAnswerIsTakenWithinItsWaitAgainAndNeverAfter)
+{
+    enum class Way
+    {
+        read,
+        acknowledgement,
+        inOrder,
+    };
+    for (auto kind = (int) Kind::patch; kind <= (int) Kind::written; ++kind)
+        for (const auto way : { Way::read, Way::acknowledgement, Way::inOrder })
+            for (const auto answered : { false, true })
+                for (const auto atMs : { 1999.0, 2001.0 })
+                {
+                    SCOPED_TRACE ("kind " + std::to_string (kind) + ", way " + std::to_string ((int) way) +
+                                  (answered ? ", answered" : ", unanswered") + ", at " + std::to_string (atMs));
+                    Ledger l;
+                    OwedAnswers::Asker page (l.owed);
+                    const OwedAnswers::Question asked { (Kind) kind, 0, 0 };
+                    if (way == Way::read)
+                        page.ask (asked, 1000.0);
+                    else if (way == Way::acknowledgement)
+                        page.awaitAcknowledgement (asked, 1000.0);
+                    else
+                        page.askInOrder (asked, 3, 1000.0);
+                    for (int slot = 0; answered && slot <= (way == Way::inOrder ? 3 : 0); ++slot)
+                        ASSERT_EQ (l.owed.take ({ (Kind) kind, 0, slot }).owner, Owner::asker);
+                    l.clock.advance (atMs);
+                    EXPECT_EQ (l.owed.takeCopyOrLate (asked), atMs < 2000.0);
+                    EXPECT_FALSE (l.owed.owesAnything());
+                }
+}
+
 // The ledger looks through its ended questions only once the first of them is due: whatever order
 // questions end in, and whichever echoes were taken meanwhile, each is an echo exactly as long as a
 // look at every one of them on every answer would say.
