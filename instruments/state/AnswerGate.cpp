@@ -12,19 +12,16 @@ OwedAnswers::Owner AnswerGate::ownerOf (OwedAnswers::Question answer, bool ends,
     return logged (owed.take (answer, ends, bytesRead), messageType).owner;
 }
 
-OwedAnswers::Match AnswerGate::matchOf (const Readings& readings, int messageType)
+OwedAnswers::Match AnswerGate::matchOf (const Readings& readings, int messageType, First first)
 {
+    if (first == First::question)
+        return logged (owed.take (readings, bytesRead), messageType);
     // The readings in their order: the first that meets an open question is the answer's.
     OwedAnswers::Match match;
     for (const auto& reading : readings)
         if ((match = owed.take (reading.answer, reading.endsTheAnswer, bytesRead)).owner != OwedAnswers::Owner::nobody)
             break;
     return logged (match, messageType);
-}
-
-OwedAnswers::Match AnswerGate::matchOldest (const Readings& readings, int messageType)
-{
-    return logged (owed.take (readings, bytesRead), messageType);
 }
 
 OwedAnswers::Match AnswerGate::logged (OwedAnswers::Match match, int messageType)

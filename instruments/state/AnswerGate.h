@@ -23,11 +23,19 @@ public:
         answer. An orphaned answer is logged under its message type. */
     OwedAnswers::Owner ownerOf (OwedAnswers::Question answer, bool ends, int messageType);
 
-    /** `ownerOf` for an answer that may take several forms, tried in their order: a name is first
-        the one of an item fetched, and only then one of a list (a list names no slot). */
-    OwedAnswers::Match matchOf (const Readings& readings, int messageType);
-    /** `matchOf` by the ledger's order instead: the oldest open question any reading fits. */
-    OwedAnswers::Match matchOldest (const Readings& readings, int messageType);
+    /** Which comes first when an answer may take several forms. */
+    enum class First
+    {
+        reading,  ///< the readings in their order: a name is first the one of an item fetched, then one of a list
+        question, ///< the ledger's order: the oldest open question any reading fits
+    };
+
+    /** `ownerOf` for an answer that may take several forms. */
+    OwedAnswers::Match matchOf (const Readings& readings, int messageType, First first = First::reading);
+    OwedAnswers::Match matchOldest (const Readings& readings, int messageType)
+    {
+        return matchOf (readings, messageType, First::question);
+    }
 
     /** The forms a name takes, in the order they are tried: the name that comes before the dump of
         an item a page fetches (that question stays open for the dump), or one of a bank's names a
@@ -74,7 +82,7 @@ public:
         return { bytesRead, { message.getRawData(), (size_t) message.getRawDataSize() } };
     }
 
-    /** The question the latest answer met (`ownerOf`, `matchOf`, `matchOldest`): whose it was and
+    /** The question the latest answer met (`ownerOf`, `matchOf`): whose it was and
         of which kind, for a caller whose hand-over depends on it. */
     const OwedAnswers::Match& lastMatch() const { return latest; }
 
