@@ -280,10 +280,10 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         return;
     const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, number };
     auto match = followsItsDump ? answers.matchOf ({ { single } }, type)
-                                : answers.matchOldest ({ { single },
-                                                         { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number },
-                                                           number == lastTransferPatch } },
-                                                       type);
+                                : answers.matchOf ({ { single },
+                                                     { { OwedAnswers::Kind::patchNames, OwedAnswers::any, number },
+                                                       number == lastTransferPatch } },
+                                                   type, AnswerGate::First::question);
     if (match.isUnasked() && !followsItsDump)
         match = answers.matchOf ({ { { OwedAnswers::Kind::storedName } } }, type);
     if (isFetchs (match))
