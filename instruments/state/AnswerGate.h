@@ -32,10 +32,6 @@ public:
 
     /** `ownerOf` for an answer that may take several forms. */
     OwedAnswers::Match matchOf (const Readings& readings, int messageType, First first = First::reading);
-    OwedAnswers::Match matchOldest (const Readings& readings, int messageType)
-    {
-        return matchOf (readings, messageType, First::question);
-    }
 
     /** The forms a name takes, in the order they are tried: the name that comes before the dump of
         an item a page fetches (that question stays open for the dump), or one of a bank's names a
