@@ -50,9 +50,10 @@ struct OwedListOrder
 /** The one ledger of what an instrument still owes: every question a page or transfer put to it
     (a patch, a sequence, a bank's names, an effect preset, a sample upload's go-ahead), with what
     it names, who asked, when the wait ends and what must be sent if it ends unanswered.
-    It answers three things, each in its own part below: what was asked (`take`, `owes`, `awaitsItsOpening`),
-    how long a late answer or a copy may still be taken (`takeCopyOrLate`), and whether another
-    instance on the instrument asked (`isAskedElsewhere`, `writtenElsewhere`, `Where::elsewhere`).
+    It answers three things, each in its own part below: what was asked (`take`, `owes`,
+    `awaitsItsOpening`), how long a late answer or a copy may still be taken (`takeCopyOrLate`), and
+    whether another instance on the instrument asked (`isAskedElsewhere`, `writtenElsewhere`,
+    `Where::elsewhere`).
 
     An answer is matched by what was asked, never by kind alone: a patch for bank 2 slot 5 meets
     only a question that named bank 2 slot 5 (or any slot). The match says whose it is:
@@ -206,13 +207,13 @@ public:
         bool endsTheAnswer = true;
     };
 
-    /** Matches an answer against the oldest open question that any of its
-        `readings` fits (a name report answers one fetched preset's name or one name of a list), a
-        read's live asker's before an orphaned one's (a page that asks again what a gone one asked
-        meets its answer first). A reading whose `endsTheAnswer` is false leaves the entry open (a
-        bank's names come sixteen messages long; the last one ends it). Entries past their time-out
-        are ended first. `message`, when given, is kept with the entry as part of its answer: a
-        copy of it is told from the instrument's own report by its bytes. */
+    /** Matches an answer against the oldest open question that any of its `readings` fits (a
+        name report answers one fetched preset's name or one name of a list), a read's live
+        asker's before an orphaned one's (a page that asks again what a gone one asked meets its
+        answer first). A reading whose `endsTheAnswer` is false leaves the entry open (a bank's
+        names come sixteen messages long; the last one ends it). Entries past their time-out are
+        ended first. `message`, when given, is kept with the entry as part of its answer: a copy
+        of it is told from the instrument's own report by its bytes. */
     Match take (const std::vector<Reading>& readings, BytesView message = {});
 
     /** `take` for an answer of one form. */
