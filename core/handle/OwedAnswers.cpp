@@ -154,11 +154,6 @@ bool OwedAnswers::ends (Entry& entry, const Question& answer, bool endsTheAnswer
     return false;
 }
 
-OwedAnswers::Match OwedAnswers::take (Question answer, bool endsTheAnswer, BytesView message)
-{
-    return takeOldest ({ { answer, endsTheAnswer } }, message);
-}
-
 void OwedAnswers::remember (Entry& entry, double endedAtMs, bool answered)
 {
     forgetPastEchoes();
@@ -191,14 +186,7 @@ void OwedAnswers::forgetPastEchoes()
         firstEchoEndsMs = std::min (firstEchoEndsMs, e.deadlineMs);
 }
 
-bool OwedAnswers::isEcho (Question answer, bool endsTheAnswer, BytesView message)
-{
-    return takeEcho (answer, endsTheAnswer, true, message);
-}
-
-bool OwedAnswers::isLateAnswer (Question answer, BytesView message) { return takeEcho (answer, true, false, message); }
-
-bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, BytesView message)
+bool OwedAnswers::takeCopyOrLate (Question answer, bool endsTheAnswer, BytesView message, Ended of)
 {
     expire();
     forgetPastEchoes();
@@ -216,13 +204,13 @@ bool OwedAnswers::takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnswer
         // Ended unanswered, anything of its form is its late answer, or the rest of it.
         return !e.answered || e.answer.empty() || message.empty() || placeIn (e) != e.answer.end();
     };
-    const auto echoed = std::find_if (ended.begin(), ended.end(),
-                                      [&] (const Entry& e)
-                                      {
-                                          return !e.echoed && (ofAnAnsweredQuestionToo || !e.answered) &&
-                                                 fits (e.question, answer) && e.order.admits (answer.slot) &&
-                                                 copies (e);
-                                      });
+    const auto takes = [&] (const Entry& e)
+    { return !e.echoed && fits (e.question, answer) && e.order.admits (answer.slot) && copies (e); };
+    auto echoed = ended.end();
+    if (of != Ended::any)
+        echoed = std::find_if (ended.begin(), ended.end(), [&] (const Entry& e) { return !e.answered && takes (e); });
+    if (echoed == ended.end() && of != Ended::unanswered)
+        echoed = std::find_if (ended.begin(), ended.end(), takes);
     if (echoed == ended.end())
         return false;
     if (!echoed->answered)
@@ -386,7 +374,7 @@ double OwedAnswers::msLeft (int ticket) const
     return entry != entries.end() ? juce::jmax (0.0, entry->deadlineMs - clock.nowMs()) : 0.0;
 }
 
-OwedAnswers::Match OwedAnswers::takeOldest (const std::vector<Reading>& readings, BytesView message)
+OwedAnswers::Match OwedAnswers::take (const std::vector<Reading>& readings, BytesView message)
 {
     expire();
 
@@ -439,11 +427,6 @@ bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message)
     return anyNeighbour ([&] (OwedAnswers& other) { return other.asked (answer, message, *this); });
 }
 
-bool OwedAnswers::awaitsItsOpeningElsewhere (Question answer)
-{
-    return anyNeighbour ([&] (const OwedAnswers& other) { return other.awaitsItsOpening (answer); });
-}
-
 bool OwedAnswers::owesElsewhere (Kind kind) const
 {
     return anyNeighbour (
@@ -456,16 +439,20 @@ bool OwedAnswers::owesElsewhere (Kind kind) const
         });
 }
 
-bool OwedAnswers::awaitsItsOpening (Question answer) const
+bool OwedAnswers::awaitsItsOpening (Question answer, Where where) const
 {
     // As in `asked`, one past its wait not yet ended is still open: its late answer opens alike.
-    const auto now = clock.nowMs();
-    return std::any_of (entries.begin(), entries.end(),
-                        [&] (const Entry& e)
-                        {
-                            return e.deadlineMs + e.timeoutMs > now && !e.order.applies() && !e.acknowledges &&
-                                   fits (e.question, answer) && e.answer.empty();
-                        });
+    const auto awaitsIt = [&answer] (const OwedAnswers& ledger)
+    {
+        const auto now = ledger.clock.nowMs();
+        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
+                            [&] (const Entry& e)
+                            {
+                                return e.deadlineMs + e.timeoutMs > now && !e.order.applies() && !e.acknowledges &&
+                                       fits (e.question, answer) && e.answer.empty();
+                            });
+    };
+    return (where != Where::elsewhere && awaitsIt (*this)) || (where != Where::here && anyNeighbour (awaitsIt));
 }
 
 const OwedAnswers::Bytes* OwedAnswers::writtenElsewhere (Question written) const

@@ -50,6 +50,10 @@ struct OwedListOrder
 /** The one ledger of what an instrument still owes: every question a page or transfer put to it
     (a patch, a sequence, a bank's names, an effect preset, a sample upload's go-ahead), with what
     it names, who asked, when the wait ends and what must be sent if it ends unanswered.
+    It answers three things, each in its own part below: what was asked (`take`, `owes`,
+    `awaitsItsOpening`), how long a late answer or a copy may still be taken (`takeCopyOrLate`), and
+    whether another instance on the instrument asked (`isAskedElsewhere`, `writtenElsewhere`,
+    `Where::elsewhere`).
 
     An answer is matched by what was asked, never by kind alone: a patch for bank 2 slot 5 meets
     only a question that named bank 2 slot 5 (or any slot). The match says whose it is:
@@ -57,13 +61,14 @@ struct OwedListOrder
     - `Owner::orphan`: the asker went while it was on its way; it ends the entry and changes
       nothing else (not the current sound, not another page's read).
     - `Owner::nobody`: nothing asked for it; the instrument reports its own state (the current
-      sound, a program change), unless it echoes an ended question (`isEcho`) or is an answer
-      another instance on the same instrument asked for (`isAskedElsewhere`). A message that names
-      a place no open question names is that report whatever is owed meanwhile: the musician may
-      pick any slot while a fetch waits, and the fetch still waits for its own answer.
-    A list of names asked in slot order (`askInOrder`) is met only by its next slot, so a lone name
-    before or among it (the instrument reports what the musician picks) is no part of it; a copy of
-    it is told the same way, from its first slot on.
+      sound, a program change), unless it is a copy or late answer of an ended question
+      (`takeCopyOrLate`) or an answer another instance on the same instrument asked for
+      (`isAskedElsewhere`). A message that names a place no open question names is that report
+      whatever is owed meanwhile: the musician may pick any slot while a fetch waits, and the
+      fetch still waits for its own answer.
+    A list of names asked in slot order (`askInOrder`) is met only by its next slot, so a lone
+    name before or among it (the instrument reports what the musician picks) is no part of it; a
+    copy of it is told the same way, from its first slot on.
     A new page never inherits another's entry: an asker's entries are its own, and its going
     leaves them orphaned until their answer or their time-out. A read (a patch, a list of names)
     meets a live asker's question before an orphaned one's: any answer of the place tells what the
@@ -184,15 +189,38 @@ public:
     explicit OwedAnswers (const QVT_Clock& clockToUse, QVT_Timer_Source* timers = nullptr);
     ~OwedAnswers();
 
-    /** Matches an answer against the oldest open question it fits, a read's live asker's before
-        an orphaned one's (a page that asks again what a gone one asked meets its answer first).
-        `endsTheAnswer` false leaves the entry open (a bank's names come sixteen messages long; the
-        last one ends it). Entries past their time-out are ended first. `message`, when given, is kept with the entry as
-       part of its answer: a copy of it is told from the instrument's own report by its bytes. */
-    Match take (Question answer, bool endsTheAnswer = true, BytesView message = {});
+    //==============================================================================
+    // What was asked: the open questions, a live asker's before an orphan's, and what meets them.
+    /** Whose questions a query looks at: this instance's, the other instances' on this
+        instrument, or both. */
+    enum class Where
+    {
+        here,
+        elsewhere,
+        anywhere,
+    };
 
-    /** Ends the entries whose time-out has passed, running what each must send. */
-    void expire();
+    /** One of the forms an answer may take, and whether meeting it ends the entry. */
+    struct Reading
+    {
+        Question answer;
+        bool endsTheAnswer = true;
+    };
+
+    /** Matches an answer against the oldest open question that any of its `readings` fits (a
+        name report answers one fetched preset's name or one name of a list), a read's live
+        asker's before an orphaned one's (a page that asks again what a gone one asked meets its
+        answer first). A reading whose `endsTheAnswer` is false leaves the entry open (a bank's
+        names come sixteen messages long; the last one ends it). Entries past their time-out are
+        ended first. `message`, when given, is kept with the entry as part of its answer: a copy
+        of it is told from the instrument's own report by its bytes. */
+    Match take (const std::vector<Reading>& readings, BytesView message = {});
+
+    /** `take` for an answer of one form. */
+    Match take (Question answer, bool endsTheAnswer = true, BytesView message = {})
+    {
+        return take (std::vector<Reading> { { answer, endsTheAnswer } }, message);
+    }
 
     /** True while any question of this kind is open, from a live asker or an orphaned one. */
     bool owes (Kind kind);
@@ -203,11 +231,87 @@ public:
     /** True while a list asked in slot order (`askInOrder`) waits for `answer`'s slot next. */
     bool awaitsNextInOrder (Question answer);
 
+    /** True when a question asked `where` is open that `answer` fits and that nothing has met
+        yet: it still awaits the first message of its answer (a fetch, its name). */
+    bool awaitsItsOpening (Question answer, Where where) const;
+
+    /** `owes` for another instance's ledger on this instrument: it has a question of this kind open
+        within its wait. Asks nothing of either ledger to change. */
+    bool owesElsewhere (Kind kind) const;
+
+    /** True while the entry with this ticket is open (entries past their time-out are ended first). */
+    bool isOpen (int ticket);
+
+    /** How long the open entry with this ticket has left before its time-out; 0 for none. */
+    double msLeft (int ticket) const;
+
+    /** Ends the entries whose time-out has passed, running what each must send. */
+    void expire();
+
     /** The instrument restarted: it answers nothing asked of it before, late or twice. Every open
         question ends unanswered now (running what each must send), and no record of an ended one
         is kept to take a copy or late answer by. */
     void instrumentRestarted();
 
+    //==============================================================================
+    // How long a late answer or a copy may still be taken: within its question's wait and as long
+    // again, for every kind.
+    /** Which ended questions an answer that met no open one may belong to. */
+    enum class Ended
+    {
+        any,             ///< the first that fits, answered (its copy) or not (its late answer)
+        unanswered,      ///< only one left unanswered, for an instrument whose own report reads as a copy
+        unansweredFirst, ///< one left unanswered if any fits, else an answered one's copy
+    };
+
+    /** How long a late answer or a copy is still a question's: true when `answer`, which met no
+        open question, fits one of the `of` ended within twice its wait (its wait, and as long
+        again, however soon it ended): answered already (the instrument answers twice) or left
+        unanswered at its time-out, withdrawn or orphaned (it answers late). It is that question's
+        copy or late answer, not the instrument's report of its own state: it changes nothing. Each
+        ended question takes one such answer (`endsTheAnswer` false leaves it for the rest of it).
+
+        A question answered with the bytes of its answer kept takes as its copy only those bytes
+        again, in their order (a message may be left out): the instrument's own report of the slot
+        just read (the musician picks it, or the slot was written meanwhile) differs from the answer
+        and is the instrument's own. A report byte for byte the answer is taken as the copy: the
+        librarian's list already holds that preset, and taking a copy for the current sound would
+        show one the instrument may not play, while the musician's next pick sets a missed report
+        right. A question ended unanswered kept no bytes; anything of its form is its late answer.
+        Once that late answer ends, the question is answered by it: its copy (the instrument
+        answers twice, late) is told by the late answer's bytes, within its wait from then.
+        `message` empty: matched by form alone. */
+    bool takeCopyOrLate (Question answer, bool endsTheAnswer = true, BytesView message = {}, Ended of = Ended::any);
+
+    //==============================================================================
+    // Whether another instance on this instrument asked.
+    /** The ledgers of every instance on this ledger's instrument, this one among them. */
+    using Neighbours = std::vector<juce::WeakReference<OwedAnswers>>;
+
+    /** Set by the instrument's registry while this ledger's handle lives; null: alone. */
+    void listenBeside (std::shared_ptr<const Neighbours> ledgers);
+
+    /** Numbers each message of the instrument as the state object begins to read it: a neighbour
+        asked twice about one message this ledger reads answers alike. The numbers of two ledgers
+        are never compared (one may have opened later, or missed a message the other read). */
+    void messageArrives() { ++messagesHeard; }
+
+    /** True when `answer`, which met no question of this ledger, is another instance's: it fits a
+        question another ledger of the same instrument has open, or one it ended lately, answered
+        with `message`'s bytes (it read the message first, or took it again as its copy) or
+        unanswered within its echo wait (a late or split answer). A list's name is its slot's
+        message as that list took it, read once here (`OwedListReads`). Both instances read every
+        message, in either order. Such an answer is no report of the instrument's own state. */
+    bool isAskedElsewhere (Question answer, BytesView message = {});
+
+    /** The message another instance on this instrument wrote into the bank and slot `written`
+        names, whose acknowledgement (which met no question here) is being read: the instrument
+        holds it there now, though the message went out of that instance alone. Null when no
+        neighbour awaits or just took that acknowledgement with what it wrote. */
+    const Bytes* writtenElsewhere (Question written) const;
+
+    //==============================================================================
+    // The entries themselves, open or ended lately.
     using InOrder = OwedListOrder;
 
     /** A question, open (for the diagnostics of the tests: `openEntries`) or ended lately. An ended
@@ -251,84 +355,6 @@ public:
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 
-    /** True while the entry with this ticket is open (entries past their time-out are ended first). */
-    bool isOpen (int ticket);
-
-    /** How long the open entry with this ticket has left before its time-out; 0 for none. */
-    double msLeft (int ticket) const;
-
-    /** One of the forms an answer may take, and whether meeting it ends the entry. */
-    struct Reading
-    {
-        Question answer;
-        bool endsTheAnswer = true;
-    };
-
-    /** `take` for an answer that may meet questions of several kinds (a name report answers one
-        fetched preset's name or one name of a list): matched against the oldest open question that
-        any reading fits, a read's live asker's before an orphaned one's. */
-    Match takeOldest (const std::vector<Reading>& readings, BytesView message = {});
-
-    /** True when `answer`, which met no open question, fits one asked within twice its wait (its
-        wait, and as long again, however soon it ended): answered already (the instrument answers twice) or left
-       unanswered at its time-out, withdrawn or orphaned (it answers late). It is that question's copy or late answer,
-       not the instrument's report of its own state: it changes nothing. Each ended question takes one such answer
-       (`endsTheAnswer` false leaves it for the rest of it).
-
-        A question answered with the bytes of its answer kept takes as its copy only those bytes
-        again, in their order (a message may be left out): the instrument's own report of the slot just
-        read (the musician picks it, or the slot was written meanwhile) differs from the answer and
-        is the instrument's own. A report byte for byte the answer is taken as the copy: the
-        librarian's list already holds that preset, and taking a copy for the current sound would
-        show one the instrument may not play, while the musician's next pick sets a missed report
-        right. A question ended unanswered kept no bytes; anything of its form is its late answer.
-        Once that late answer ends, the question is answered by it: its copy (the instrument
-        answers twice, late) is told by the late answer's bytes, within its wait from then.
-        `message` empty: matched by form alone. */
-    bool isEcho (Question answer, bool endsTheAnswer = true, BytesView message = {});
-
-    /** `isEcho` for the answer of a question that ended unanswered only (left past its time-out,
-        withdrawn or orphaned): for an instrument that reports its own state in the very messages
-        its questions ask for, so that a copy of an answered question cannot be told from its
-        report of the same preset, while an answer past its wait can. */
-    bool isLateAnswer (Question answer, BytesView message = {});
-
-    /** The ledgers of every instance on this ledger's instrument, this one among them. */
-    using Neighbours = std::vector<juce::WeakReference<OwedAnswers>>;
-
-    /** Set by the instrument's registry while this ledger's handle lives; null: alone. */
-    void listenBeside (std::shared_ptr<const Neighbours> ledgers);
-
-    /** Numbers each message of the instrument as the state object begins to read it: a neighbour
-        asked twice about one message this ledger reads answers alike. The numbers of two ledgers
-        are never compared (one may have opened later, or missed a message the other read). */
-    void messageArrives() { ++messagesHeard; }
-
-    /** True when `answer`, which met no question of this ledger, is another instance's: it fits a
-        question another ledger of the same instrument has open, or one it ended lately, answered
-        with `message`'s bytes (it read the message first, or took it again as its copy) or
-        unanswered within its echo wait (a late or split answer). A list's name is its slot's
-        message as that list took it, read once here (`OwedListReads`). Both instances read every
-        message, in either order. Such an answer is no report of the instrument's own state. */
-    bool isAskedElsewhere (Question answer, BytesView message = {});
-
-    /** True when this ledger has a question open that `answer` fits and that nothing has met
-        yet: it still awaits the first message of its answer (a fetch, its name). */
-    bool awaitsItsOpening (Question answer) const;
-
-    /** `awaitsItsOpening` for another instance's ledger on this instrument. */
-    bool awaitsItsOpeningElsewhere (Question answer);
-
-    /** `owes` for another instance's ledger on this instrument: it has a question of this kind open
-        within its wait. Asks nothing of either ledger to change. */
-    bool owesElsewhere (Kind kind) const;
-
-    /** The message another instance on this instrument wrote into the bank and slot `written`
-        names, whose acknowledgement (which met no question here) is being read: the instrument
-        holds it there now, though the message went out of that instance alone. Null when no
-        neighbour awaits or just took that acknowledgement with what it wrote. */
-    const Bytes* writtenElsewhere (Question written) const;
-
 private:
     int nextAskerId();
     int add (int askerId, Question question, double timeoutMs, std::function<void()> ifUnanswered, InOrder order = {},
@@ -344,7 +370,6 @@ private:
         withdrawn question's late answer comes as late as a timed-out one's); an `answered` one
         with the messages of its answer. It takes the entry: every caller drops it next. */
     void remember (Entry& entry, double endedAtMs, bool answered);
-    bool takeEcho (Question answer, bool endsTheAnswer, bool ofAnAnsweredQuestionToo, BytesView message);
     /** Takes `message` as part of the late answer of `record`, which ended unanswered; the end of
         that answer makes it answered by the messages kept, so that its copy is told by them. */
     void answeredLate (Entry& record, bool endsTheAnswer, BytesView message);

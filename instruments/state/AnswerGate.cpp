@@ -12,19 +12,16 @@ OwedAnswers::Owner AnswerGate::ownerOf (OwedAnswers::Question answer, bool ends,
     return logged (owed.take (answer, ends, bytesRead), messageType).owner;
 }
 
-OwedAnswers::Match AnswerGate::matchOf (const Readings& readings, int messageType)
+OwedAnswers::Match AnswerGate::matchOf (const Readings& readings, int messageType, First first)
 {
+    if (first == First::question)
+        return logged (owed.take (readings, bytesRead), messageType);
     // The readings in their order: the first that meets an open question is the answer's.
     OwedAnswers::Match match;
     for (const auto& reading : readings)
         if ((match = owed.take (reading.answer, reading.endsTheAnswer, bytesRead)).owner != OwedAnswers::Owner::nobody)
             break;
     return logged (match, messageType);
-}
-
-OwedAnswers::Match AnswerGate::matchOldest (const Readings& readings, int messageType)
-{
-    return logged (owed.takeOldest (readings, bytesRead), messageType);
 }
 
 OwedAnswers::Match AnswerGate::logged (OwedAnswers::Match match, int messageType)
@@ -45,26 +42,13 @@ bool AnswerGate::isAskedElsewhere (OwedAnswers::Question answer, int messageType
     return true;
 }
 
-bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends)
+bool AnswerGate::isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends, OwedAnswers::Ended of)
 {
-    if (!owed.isEcho (answer, ends, bytesRead))
+    if (!owed.takeCopyOrLate (answer, ends, bytesRead, of))
         return false;
-    logPastItsWait (messageType);
-    return true;
-}
-
-bool AnswerGate::isLateAnswer (OwedAnswers::Question answer, int messageType)
-{
-    if (!owed.isLateAnswer (answer, bytesRead))
-        return false;
-    logPastItsWait (messageType);
-    return true;
-}
-
-void AnswerGate::logPastItsWait (int messageType) const
-{
     juce::Logger::writeToLog ("[" + logName + "] dropped the answer of type " +
                               juce::String::toHexString (messageType) + " given before or past its wait");
+    return true;
 }
 
 AnswerGate::Readings AnswerGate::nameReadings (OwedAnswers::Kind item, OwedAnswers::Kind list, int bank, int slot,

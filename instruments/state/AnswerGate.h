@@ -23,11 +23,15 @@ public:
         answer. An orphaned answer is logged under its message type. */
     OwedAnswers::Owner ownerOf (OwedAnswers::Question answer, bool ends, int messageType);
 
-    /** `ownerOf` for an answer that may take several forms, tried in their order: a name is first
-        the one of an item fetched, and only then one of a list (a list names no slot). */
-    OwedAnswers::Match matchOf (const Readings& readings, int messageType);
-    /** `matchOf` by the ledger's order instead: the oldest open question any reading fits. */
-    OwedAnswers::Match matchOldest (const Readings& readings, int messageType);
+    /** Which comes first when an answer may take several forms. */
+    enum class First
+    {
+        reading,  ///< the readings in their order: a name is first the one of an item fetched, then one of a list
+        question, ///< the ledger's order: the oldest open question any reading fits
+    };
+
+    /** `ownerOf` for an answer that may take several forms. */
+    OwedAnswers::Match matchOf (const Readings& readings, int messageType, First first = First::reading);
 
     /** The forms a name takes, in the order they are tried: the name that comes before the dump of
         an item a page fetches (that question stays open for the dump), or one of a bank's names a
@@ -59,25 +63,22 @@ public:
     bool isAskedElsewhere (OwedAnswers::Question answer, int messageType);
 
     /** True when `answer`, which met no open question, is a copy or late answer of a question
-        that ended (`OwedAnswers::isEcho`, by the bytes being read): it changes nothing, and is
-        logged. `ends` false leaves the ended question's record for the rest of its answer. */
-    bool isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends = true);
-
-    /** True when `answer`, which met no open question, is the late answer of a question that
-        ended unanswered (`OwedAnswers::isLateAnswer`, by the bytes being read, which tell its copy):
-        it changes nothing, and is logged. The rest of an answer its first message began within its
-        wait is one, past it. */
-    bool isLateAnswer (OwedAnswers::Question answer, int messageType);
+        that ended, of those `of` names (`OwedAnswers::takeCopyOrLate`, by the bytes being read):
+        it changes nothing, and is logged. `ends` false leaves the ended question's record for the
+        rest of its answer. The rest of an answer its first message began within its wait is a
+        late answer, past it. */
+    bool isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends = true,
+                       OwedAnswers::Ended of = OwedAnswers::Ended::any);
 
     /** While the result lives, the ledger keeps the bytes of the message being read with the
         answer it meets, and tells a copy of an answer from the instrument's own report by them
-        (`OwedAnswers::isEcho`). Unset, answers are matched by their form alone. */
+        (`OwedAnswers::takeCopyOrLate`). Unset, answers are matched by their form alone. */
     juce::ScopedValueSetter<OwedAnswers::BytesView> reading (const juce::MidiMessage& message)
     {
         return { bytesRead, { message.getRawData(), (size_t) message.getRawDataSize() } };
     }
 
-    /** The question the latest answer met (`ownerOf`, `matchOf`, `matchOldest`): whose it was and
+    /** The question the latest answer met (`ownerOf`, `matchOf`): whose it was and
         of which kind, for a caller whose hand-over depends on it. */
     const OwedAnswers::Match& lastMatch() const { return latest; }
 
@@ -89,7 +90,6 @@ public:
 
 private:
     OwedAnswers::Match logged (OwedAnswers::Match match, int messageType);
-    void logPastItsWait (int messageType) const;
 
     const QVT_Clock& clockUsed;
     OwedAnswers owed;

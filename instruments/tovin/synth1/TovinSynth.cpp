@@ -225,7 +225,7 @@ void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
     // One past its wait: not the sound the instrument plays for this editor. A gone fetch's answer
     // is: the instrument plays each preset it is asked for, and answers the program changes sent
     // after it after it. So is another preset's while the fetch waits: the musician picked it.
-    if (!owedBefore && match.isUnasked() && answers.isLateAnswer (patch, type))
+    if (!owedBefore && match.isUnasked() && answers.isCopyOrLate (patch, type, true, OwedAnswers::Ended::unanswered))
         return;
 
     patchNumber = data[6];
@@ -287,7 +287,7 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     const OwedAnswers::Reading fetched { single }, ofAList { listed, number == lastTransferPatch };
     auto match = followsItsDump ? answers.matchOf ({ fetched }, type)
                  : listAwaitsIt ? answers.matchOf ({ ofAList, fetched }, type)
-                                : answers.matchOldest ({ fetched, ofAList }, type);
+                                : answers.matchOf ({ fetched, ofAList }, type, AnswerGate::First::question);
     if (match.isUnasked() && !followsItsDump)
         match = answers.matchOf ({ { { OwedAnswers::Kind::storedName } } }, type);
     if (isFetchs (match))
@@ -317,7 +317,7 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
     if (match.owner == OwedAnswers::Owner::orphan ||
         answers.isCopyOrLate ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, type,
                               number == lastTransferPatch) ||
-        answers.isLateAnswer (single, type))
+        answers.isCopyOrLate (single, type, true, OwedAnswers::Ended::unanswered))
         return;
 
     showCurrentName (data, size);

@@ -49,7 +49,7 @@ bool WendraPatchReports::tookOwnDump (int bank, int slot, int messageType, bool 
         // list's last name, a copy's or a wrong one, the ledger's copy rule tells. Behind a fetch's
         // name it is that answer's whatever the ledger still knows of its question (another
         // instance may have dropped a late answer read there first).
-        if (gate.isLateAnswer (patch, messageType) || gate.isCopyOrLate (patch, messageType) || !justBefore.ofAList)
+        if (gate.isCopyOrLate (patch, messageType, true, OwedAnswers::Ended::unansweredFirst) || !justBefore.ofAList)
             return isTheFetchsDump (bank, slot);
     }
     // Behind a list's name of its place (asked for, or its copy or late rest): the musician's pick
@@ -80,7 +80,7 @@ bool WendraPatchReports::tookOwnDump (int bank, int slot, int messageType, bool 
     if (!justBefore.isANameOf (bank, slot) && gate.isAskedElsewhere (patch, messageType))
     {
         now = { What::heldDump, bank, slot };
-        now.aRest = !gate.ledger().awaitsItsOpeningElsewhere (patch);
+        now.aRest = !gate.ledger().awaitsItsOpening (patch, OwedAnswers::Where::elsewhere);
         return false;
     }
 

@@ -195,8 +195,7 @@ private:
         open and has read nothing of its answer yet. */
     bool awaitsItsName (const OwedAnswers::Reading& fetched)
     {
-        return gate.ledger().awaitsItsOpening (fetched.answer) ||
-               gate.ledger().awaitsItsOpeningElsewhere (fetched.answer);
+        return gate.ledger().awaitsItsOpening (fetched.answer, OwedAnswers::Where::anywhere);
     }
 
     /** True when a name opens the answer of a fetch asked here (handed over to its page) or by

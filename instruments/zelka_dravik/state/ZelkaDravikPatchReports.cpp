@@ -17,7 +17,7 @@ bool ZelkaDravikPatchReports::tookOwnDump (int bank, int slot, int messageType)
     // Behind an answer's name of its place: past the wait, an answer that began stays one; else
     // the ledger's copy rule tells, and one that names the name's place is that answer's.
     if (justBefore.is (What::otherName, bank, slot) &&
-        (gate.isLateAnswer (patch, messageType) || gate.isCopyOrLate (patch, messageType) || namesAPlace))
+        (gate.isCopyOrLate (patch, messageType, true, OwedAnswers::Ended::unansweredFirst) || namesAPlace))
         return false;
     // Name, then the first slot's dump: an answer's order (another program's fetch), though it
     // reads as the instrument's own dump. A name after it shows it the musician's pick.

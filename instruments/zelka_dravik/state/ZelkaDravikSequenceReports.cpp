@@ -30,7 +30,7 @@ ZelkaDravikSequenceReports::Report ZelkaDravikSequenceReports::whose (const Stat
     if (gate.isCopyOrLate (part, messageType, false))
     {
         if (answered.addMessage (message.bytes, message.size) == Result::settingsComplete)
-            gate.isLateAnswer (part, messageType);
+            gate.isCopyOrLate (part, messageType, true, OwedAnswers::Ended::unanswered);
         return Report::copyOrLate;
     }
     // The same messages as the musician's pick, known as another instance's.

@@ -70,7 +70,7 @@ TEST (InstrumentLedgers, AnotherInstancesQuestionIsKnownWhileOpenAndWhileItsAnsw
     page.ask ({ Kind::fxPreset, OwedAnswers::any, 9 }, 1000.0);
     clock.advance (1001.0);
     bothRead();
-    ASSERT_TRUE (asking.ledger->isEcho ({ Kind::fxPreset, OwedAnswers::any, 9 }, true, answer));
+    ASSERT_TRUE (asking.ledger->takeCopyOrLate ({ Kind::fxPreset, OwedAnswers::any, 9 }, true, answer));
     EXPECT_TRUE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, answer));
     EXPECT_FALSE (here.ledger->isAskedElsewhere ({ Kind::fxPreset, OwedAnswers::any, 9 }, another))
         << "the instrument's own report of the slot";
@@ -99,7 +99,7 @@ TEST (InstrumentLedgers, EveryAnswerAndCopyTheAskerTookAheadIsKnownToTheLedgerTh
         asking.ledger->messageArrives();
         ASSERT_TRUE (asking.ledger->take (*asked, true, answer).belongsToAPage());
         asking.ledger->messageArrives();
-        ASSERT_TRUE (asking.ledger->isEcho (*asked, true, answer));
+        ASSERT_TRUE (asking.ledger->takeCopyOrLate (*asked, true, answer));
     }
 
     for (const auto* asked : { &patch25, &patch25, &patch26, &patch26 })
@@ -173,22 +173,32 @@ TEST (InstrumentLedgers, AnotherInstancesFetchAwaitsItsOpeningUntilAMessageMeets
     OwedAnswers::Asker page (*asking.ledger);
 
     page.ask (patch25, 1000.0);
-    EXPECT_TRUE (here.ledger->awaitsItsOpeningElsewhere (patch25));
-    EXPECT_FALSE (asking.ledger->awaitsItsOpeningElsewhere (patch25)) << "asked here is not elsewhere";
-    EXPECT_TRUE (asking.ledger->awaitsItsOpening (patch25));
-    EXPECT_FALSE (here.ledger->awaitsItsOpening (patch25));
-    EXPECT_FALSE (here.ledger->awaitsItsOpeningElsewhere ({ Kind::patch, 2, 6 })) << "another slot";
+    using Where = OwedAnswers::Where;
+    struct Case
+    {
+        Instance& reader;
+        Where where;
+        bool awaits;
+    };
+    const Case cases[] {
+        { here, Where::elsewhere, true },    { here, Where::here, false },  { here, Where::anywhere, true },
+        { asking, Where::elsewhere, false }, { asking, Where::here, true }, { asking, Where::anywhere, true },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (c.reader.ledger->awaitsItsOpening (patch25, c.where), c.awaits)
+            << (&c.reader == &here ? "here " : "asking ") << (int) c.where;
+    EXPECT_FALSE (here.ledger->awaitsItsOpening ({ Kind::patch, 2, 6 }, Where::anywhere)) << "another slot";
 
     // Its name came: the fetch is still open for its dump, and awaits its opening no more.
     asking.ledger->take (patch25, false, name);
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, name));
-    EXPECT_FALSE (here.ledger->awaitsItsOpeningElsewhere (patch25));
-    EXPECT_FALSE (asking.ledger->awaitsItsOpening (patch25));
+    EXPECT_FALSE (here.ledger->awaitsItsOpening (patch25, Where::anywhere));
+    EXPECT_FALSE (asking.ledger->awaitsItsOpening (patch25, Where::anywhere));
 
     // Past its wait and its late window, nothing is awaited.
     page.ask ({ Kind::patch, 3, 1 }, 1000.0);
     clock.advance (2100.0);
-    EXPECT_FALSE (here.ledger->awaitsItsOpeningElsewhere ({ Kind::patch, 3, 1 }));
+    EXPECT_FALSE (here.ledger->awaitsItsOpening ({ Kind::patch, 3, 1 }, Where::anywhere));
 }
 
 TEST (InstrumentLedgers, AnotherInstancesOpenQuestionOfAKindIsKnownWithinItsWaitWithoutEndingAnything)

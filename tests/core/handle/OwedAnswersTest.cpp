@@ -79,8 +79,8 @@ TEST (OwedAnswers, AGonePagesAnswerEndsItsEntryAndReachesNoNewPage)
     OwedAnswers::Asker fetch (l.owed);
     fetch.ask ({ Kind::singleName, OwedAnswers::any, 0 }, 1000.0);
     const std::vector<OwedAnswers::Reading> name { { { Kind::singleName, OwedAnswers::any, 0 } } };
-    EXPECT_EQ (l.owed.takeOldest (name).askerId, fetch.id());
-    EXPECT_EQ (l.owed.takeOldest (name).owner, Owner::orphan);
+    EXPECT_EQ (l.owed.take (name).askerId, fetch.id());
+    EXPECT_EQ (l.owed.take (name).owner, Owner::orphan);
 
     // An acknowledgement meets the oldest write, the gone page's first: the instrument
     // acknowledges what it was sent in the order it came. What the asker said it awaits tells
@@ -135,10 +135,10 @@ TEST (OwedAnswers, AListAskedInSlotOrderTakesOnlyItsNextSlotAndItsCopyComesInTha
     EXPECT_EQ (l.owed.take ({ Kind::fxPresetNames, 0, 3 }, false).owner, Owner::asker) << "its last slot ends it";
     EXPECT_FALSE (l.owed.owes (Kind::fxPresetNames));
 
-    EXPECT_FALSE (l.owed.isEcho ({ Kind::fxPresetNames, 0, 2 })) << "a lone name after the list";
+    EXPECT_FALSE (l.owed.takeCopyOrLate ({ Kind::fxPresetNames, 0, 2 })) << "a lone name after the list";
     for (const auto slot : { 0, 1, 2, 3 })
-        EXPECT_TRUE (l.owed.isEcho ({ Kind::fxPresetNames, 0, slot })) << "the copy's slot " << slot;
-    EXPECT_FALSE (l.owed.isEcho ({ Kind::fxPresetNames, 0, 0 })) << "one copy per list";
+        EXPECT_TRUE (l.owed.takeCopyOrLate ({ Kind::fxPresetNames, 0, slot })) << "the copy's slot " << slot;
+    EXPECT_FALSE (l.owed.takeCopyOrLate ({ Kind::fxPresetNames, 0, 0 })) << "one copy per list";
 }
 
 TEST (OwedAnswers, AnUnansweredQuestionEndsAtItsTimeOutAndSendsWhatItMust)
@@ -210,22 +210,23 @@ TEST (OwedAnswers, AStoreLeftUnacknowledgedAwaitsItsLateAcknowledgementForItsWai
     l.clock.advance (2000.0);
     EXPECT_FALSE (l.owed.owes (Kind::stored));
     l.clock.advance (1999.0);
-    EXPECT_TRUE (l.owed.isLateAnswer (acknowledged));
-    EXPECT_FALSE (l.owed.isLateAnswer (acknowledged)) << "each store is acknowledged once";
+    EXPECT_TRUE (l.owed.takeCopyOrLate (acknowledged, true, {}, OwedAnswers::Ended::unanswered));
+    EXPECT_FALSE (l.owed.takeCopyOrLate (acknowledged, true, {}, OwedAnswers::Ended::unanswered))
+        << "each store is acknowledged once";
 
     // Nothing waits for ever: past its wait and as long again, an acknowledgement is no late one.
     send.awaitAcknowledgement (acknowledged, 2000.0);
     l.clock.advance (4000.0);
-    EXPECT_FALSE (l.owed.isLateAnswer (acknowledged));
+    EXPECT_FALSE (l.owed.takeCopyOrLate (acknowledged, true, {}, OwedAnswers::Ended::unanswered));
 
     // A late acknowledgement that comes while the next store waits may have been that one's: should
     // it time out too, no further late one is owed.
     send.awaitAcknowledgement (acknowledged, 2000.0);
     l.clock.advance (2000.0);
     send.awaitAcknowledgement (acknowledged, 2000.0);
-    EXPECT_TRUE (l.owed.isLateAnswer (acknowledged));
+    EXPECT_TRUE (l.owed.takeCopyOrLate (acknowledged, true, {}, OwedAnswers::Ended::unanswered));
     l.clock.advance (2000.0);
-    EXPECT_FALSE (l.owed.isLateAnswer (acknowledged));
+    EXPECT_FALSE (l.owed.takeCopyOrLate (acknowledged, true, {}, OwedAnswers::Ended::unanswered));
 }
 
 TEST (OwedAnswers, AnAnswerOfSeveralReadingsMeetsTheOldestQuestionAnyOfThemFits)
@@ -233,8 +234,8 @@ TEST (OwedAnswers, AnAnswerOfSeveralReadingsMeetsTheOldestQuestionAnyOfThemFits)
     Ledger l;
     const auto nameReport = [&l] (int slot)
     {
-        return l.owed.takeOldest ({ { { Kind::singleName, OwedAnswers::any, slot } },
-                                    { { Kind::patchNames, OwedAnswers::any, slot }, slot == 15 } });
+        return l.owed.take ({ { { Kind::singleName, OwedAnswers::any, slot } },
+                              { { Kind::patchNames, OwedAnswers::any, slot }, slot == 15 } });
     };
 
     OwedAnswers::Asker list (l.owed), fetch (l.owed);
@@ -290,26 +291,26 @@ TEST (OwedAnswers, AQuestionsSecondOrLateAnswerIsItsEchoUntilTwiceItsWaitHasPass
         ended (l, page, how);
         ASSERT_FALSE (l.owed.owesAnything());
 
-        EXPECT_FALSE (l.owed.isEcho ({ Kind::patch, 2, 6 })) << "another slot was never asked";
-        EXPECT_FALSE (l.owed.isEcho ({ Kind::sequence, 2, 5 }));
-        EXPECT_TRUE (l.owed.isEcho ({ Kind::patch, 2, 5 }, false)) << "the name before the dump";
-        EXPECT_TRUE (l.owed.isEcho ({ Kind::patch, 2, 5 }));
-        EXPECT_FALSE (l.owed.isEcho ({ Kind::patch, 2, 5 })) << "one echo per question";
+        EXPECT_FALSE (l.owed.takeCopyOrLate ({ Kind::patch, 2, 6 })) << "another slot was never asked";
+        EXPECT_FALSE (l.owed.takeCopyOrLate ({ Kind::sequence, 2, 5 }));
+        EXPECT_TRUE (l.owed.takeCopyOrLate ({ Kind::patch, 2, 5 }, false)) << "the name before the dump";
+        EXPECT_TRUE (l.owed.takeCopyOrLate ({ Kind::patch, 2, 5 }));
+        EXPECT_FALSE (l.owed.takeCopyOrLate ({ Kind::patch, 2, 5 })) << "one echo per question";
 
         const auto askedAt = l.clock.nowMs();
         page.ask (asked, 1000.0);
         ended (l, page, how);
         l.clock.advance (askedAt + 1999.0 - l.clock.nowMs());
-        EXPECT_TRUE (l.owed.isEcho (asked, false));
+        EXPECT_TRUE (l.owed.takeCopyOrLate (asked, false));
         l.clock.advance (2.0);
-        EXPECT_FALSE (l.owed.isEcho (asked)) << "past twice its wait";
+        EXPECT_FALSE (l.owed.takeCopyOrLate (asked)) << "past twice its wait";
 
         // An answer past its wait is one of a question that ended unanswered.
         page.ask (asked, 1000.0);
         ended (l, page, how);
         const auto unanswered = juce::String (how) != "answered";
-        EXPECT_EQ (l.owed.isLateAnswer (asked), unanswered);
-        EXPECT_EQ (l.owed.isEcho (asked), !unanswered) << "a late answer ends its echo";
+        EXPECT_EQ (l.owed.takeCopyOrLate (asked, true, {}, OwedAnswers::Ended::unanswered), unanswered);
+        EXPECT_EQ (l.owed.takeCopyOrLate (asked), !unanswered) << "a late answer ends its echo";
     }
 }
 
@@ -326,10 +327,10 @@ TEST (OwedAnswers, AnAnsweredQuestionsCopyIsItsAnswerAgainByteForByteALateAnswer
         l.owed.take (asked, false, first);
         l.owed.take (asked, false, second);
         l.owed.take (asked); // its last message ends it, kept already
-        EXPECT_FALSE (l.owed.isEcho (asked, false, other)) << "the instrument's own report of the slot";
-        EXPECT_TRUE (l.owed.isEcho (asked, false, first));
-        EXPECT_TRUE (l.owed.isEcho (asked, false, second));
-        EXPECT_FALSE (l.owed.isEcho (asked, false, first)) << "the whole copy came: one copy per answer";
+        EXPECT_FALSE (l.owed.takeCopyOrLate (asked, false, other)) << "the instrument's own report of the slot";
+        EXPECT_TRUE (l.owed.takeCopyOrLate (asked, false, first));
+        EXPECT_TRUE (l.owed.takeCopyOrLate (asked, false, second));
+        EXPECT_FALSE (l.owed.takeCopyOrLate (asked, false, first)) << "the whole copy came: one copy per answer";
     }
     {
         SCOPED_TRACE ("timed out after its first message");
@@ -338,7 +339,7 @@ TEST (OwedAnswers, AnAnsweredQuestionsCopyIsItsAnswerAgainByteForByteALateAnswer
         page.ask (asked, 1000.0);
         l.owed.take (asked, false, first);
         l.clock.advance (1001.0);
-        EXPECT_TRUE (l.owed.isEcho (asked, false, other)) << "its late answer, whose bytes no one knows";
+        EXPECT_TRUE (l.owed.takeCopyOrLate (asked, false, other)) << "its late answer, whose bytes no one knows";
     }
     {
         SCOPED_TRACE ("answered late in two messages, then again");
@@ -346,15 +347,55 @@ TEST (OwedAnswers, AnAnsweredQuestionsCopyIsItsAnswerAgainByteForByteALateAnswer
         OwedAnswers::Asker page (l.owed);
         page.ask (asked, 1000.0);
         l.clock.advance (1500.0);
-        EXPECT_TRUE (l.owed.isEcho (asked, false, first));
-        EXPECT_TRUE (l.owed.isEcho (asked, false, second));
-        EXPECT_TRUE (l.owed.isLateAnswer (asked, second)) << "its last message ends it, kept already";
+        EXPECT_TRUE (l.owed.takeCopyOrLate (asked, false, first));
+        EXPECT_TRUE (l.owed.takeCopyOrLate (asked, false, second));
+        EXPECT_TRUE (l.owed.takeCopyOrLate (asked, true, second, OwedAnswers::Ended::unanswered))
+            << "its last message ends it, kept already";
         l.clock.advance (900.0); // past twice the question's wait, within the late answer's
-        EXPECT_FALSE (l.owed.isEcho (asked, false, other)) << "the instrument's own report of the slot";
-        EXPECT_TRUE (l.owed.isEcho (asked, false, first));
-        EXPECT_TRUE (l.owed.isEcho (asked, false, second));
-        EXPECT_FALSE (l.owed.isEcho (asked, false, first)) << "the whole copy came: one copy per answer";
+        EXPECT_FALSE (l.owed.takeCopyOrLate (asked, false, other)) << "the instrument's own report of the slot";
+        EXPECT_TRUE (l.owed.takeCopyOrLate (asked, false, first));
+        EXPECT_TRUE (l.owed.takeCopyOrLate (asked, false, second));
+        EXPECT_FALSE (l.owed.takeCopyOrLate (asked, false, first)) << "the whole copy came: one copy per answer";
     }
+}
+
+TEST (OwedAnswers, ACopyOrLateAnswerGoesToTheEndedQuestionsItsScopeNames)
+{
+    // One question answered with `first`, then the same asked again and left past its wait: the
+    // bytes `first` again fit both records, `other` only the unanswered one's late answer.
+    using Ended = OwedAnswers::Ended;
+    const OwedAnswers::Question asked { Kind::patch, 2, 5 };
+    const OwedAnswers::Bytes first { 0xF0, 1, 0xF7 }, other { 0xF0, 9, 0xF7 };
+    struct Case
+    {
+        Ended of;
+        bool firstTaken;
+        bool otherTakenAfter; // still a late answer due
+    };
+    const Case cases[] {
+        { Ended::any, true, true },              // the answered one's copy, by order
+        { Ended::unansweredFirst, true, false }, // the late answer, with the copy's bytes
+        { Ended::unanswered, true, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE ((int) c.of);
+        Ledger l;
+        OwedAnswers::Asker page (l.owed);
+        page.ask (asked, 1000.0);
+        l.owed.take (asked, true, first);
+        page.ask (asked, 1000.0);
+        l.clock.advance (1001.0);
+        EXPECT_EQ (l.owed.takeCopyOrLate (asked, true, first, c.of), c.firstTaken);
+        EXPECT_EQ (l.owed.takeCopyOrLate (asked, true, other), c.otherTakenAfter);
+    }
+
+    Ledger l;
+    OwedAnswers::Asker page (l.owed);
+    page.ask (asked, 1000.0);
+    l.owed.take (asked, true, first);
+    EXPECT_FALSE (l.owed.takeCopyOrLate (asked, true, first, Ended::unanswered)) << "only a copy is due";
+    EXPECT_TRUE (l.owed.takeCopyOrLate (asked, true, first, Ended::unansweredFirst));
 }
 
 TEST (OwedAnswers, AnAnswerOfAnOwedKindThatFitsNoOpenQuestionIsTheInstrumentsReportAndEndsNone)
@@ -384,7 +425,7 @@ TEST (OwedAnswers, AnAnswerOfAnOwedKindThatFitsNoOpenQuestionIsTheInstrumentsRep
         EXPECT_EQ (l.owed.take (c.answered).owner, c.owner);
         if (c.owner != Owner::nobody)
             continue;
-        EXPECT_FALSE (l.owed.isEcho (c.answered)) << "the instrument's report is no copy of what is owed";
+        EXPECT_FALSE (l.owed.takeCopyOrLate (c.answered)) << "the instrument's report is no copy of what is owed";
         EXPECT_EQ (l.owed.take ({ Kind::patch, 2, 5 }).owner, Owner::asker) << "the fetch still waits for its own";
     }
 
@@ -411,10 +452,42 @@ TEST (OwedAnswers, ARenewedQuestionWaitsFromItsRenewalAndEchoesOnce)
     }
     EXPECT_TRUE (l.owed.owes (Kind::patchNames)) << "each part of the answer keeps it open";
     list.withdrawAll();
-    EXPECT_TRUE (l.owed.isEcho ({ Kind::patchNames }));
-    EXPECT_FALSE (l.owed.isEcho ({ Kind::patchNames })) << "one question, however often renewed, echoes once";
+    EXPECT_TRUE (l.owed.takeCopyOrLate ({ Kind::patchNames }));
+    EXPECT_FALSE (l.owed.takeCopyOrLate ({ Kind::patchNames })) << "one question, however often renewed, echoes once";
     l.clock.advance (1000.0);
     EXPECT_FALSE (l.owed.owesAnything());
+}
+
+TEST (OwedAnswers, EveryKindsCopyOrLateAnswerIsTakenWithinItsWaitAgainAndNeverAfter)
+{
+    enum class Way
+    {
+        read,
+        acknowledgement,
+        inOrder,
+    };
+    for (auto kind = (int) Kind::patch; kind <= (int) Kind::written; ++kind)
+        for (const auto way : { Way::read, Way::acknowledgement, Way::inOrder })
+            for (const auto answered : { false, true })
+                for (const auto atMs : { 1999.0, 2001.0 })
+                {
+                    SCOPED_TRACE ("kind " + std::to_string (kind) + ", way " + std::to_string ((int) way) +
+                                  (answered ? ", answered" : ", unanswered") + ", at " + std::to_string (atMs));
+                    Ledger l;
+                    OwedAnswers::Asker page (l.owed);
+                    const OwedAnswers::Question asked { (Kind) kind, 0, 0 };
+                    if (way == Way::read)
+                        page.ask (asked, 1000.0);
+                    else if (way == Way::acknowledgement)
+                        page.awaitAcknowledgement (asked, 1000.0);
+                    else
+                        page.askInOrder (asked, 3, 1000.0);
+                    for (int slot = 0; answered && slot <= (way == Way::inOrder ? 3 : 0); ++slot)
+                        ASSERT_EQ (l.owed.take ({ (Kind) kind, 0, slot }).owner, Owner::asker);
+                    l.clock.advance (atMs);
+                    EXPECT_EQ (l.owed.takeCopyOrLate (asked), atMs < 2000.0);
+                    EXPECT_FALSE (l.owed.owesAnything());
+                }
 }
 
 // The ledger looks through its ended questions only once the first of them is due: whatever order
@@ -485,7 +558,7 @@ TEST (OwedAnswers, QuestionsEndedInAnyOrderAreEachAnEchoUntilTwiceTheirWaitAndNo
                 case Stage::echoed:
                 {
                     const auto echoes = q.stage == Stage::ended && now < q.echoUntilMs;
-                    ASSERT_EQ (l.owed.isEcho (q.asked), echoes) << "step " << step;
+                    ASSERT_EQ (l.owed.takeCopyOrLate (q.asked), echoes) << "step " << step;
                     q.stage = Stage::echoed;
                     break;
                 }
@@ -493,7 +566,7 @@ TEST (OwedAnswers, QuestionsEndedInAnyOrderAreEachAnEchoUntilTwiceTheirWaitAndNo
 
             for (const auto& other : questions)
                 if (other.stage == Stage::ended)
-                    ASSERT_EQ (l.owed.isEcho (other.asked, false), now < other.echoUntilMs)
+                    ASSERT_EQ (l.owed.takeCopyOrLate (other.asked, false), now < other.echoUntilMs)
                         << "step " << step << ", bank " << other.asked.bank << " slot " << other.asked.slot;
         }
     }
