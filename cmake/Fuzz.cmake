@@ -30,9 +30,14 @@ set_property(TARGET juce_recommended_config_flags APPEND PROPERTY INTERFACE_COMP
 # of the time of the targets that read files and plug-in state. Nor do they keep their own
 # assertions, which stop nothing here: each that fails reads /proc/self/status to look for a
 # debugger, thousands of times for one WAV header that claims thousands of channels.
+# Neither ninja nor ccache reads the list itself, so its digest goes on the command line: a change
+# to it compiles again what it applies to instead of reusing objects instrumented by the old one.
 function(vaz_tune_juce_for_fuzzing juce_library)
-    target_compile_options(${juce_library} PUBLIC
-        "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage-ignorelist.txt")
+    set(ignorelist "${PROJECT_SOURCE_DIR}/tests/fuzz/coverage-ignorelist.txt")
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ignorelist}")
+    file(MD5 "${ignorelist}" ignorelist_digest)
+    target_compile_options(${juce_library} PUBLIC "-fsanitize-coverage-ignorelist=${ignorelist}")
+    target_compile_definitions(${juce_library} PUBLIC VAZ_COVERAGE_IGNORELIST_DIGEST=${ignorelist_digest})
     target_compile_options(${juce_library} PRIVATE -fno-sanitize=undefined)
     target_compile_definitions(${juce_library} PRIVATE JUCE_DISABLE_ASSERTIONS=1)
 endfunction()

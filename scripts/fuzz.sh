@@ -28,8 +28,14 @@ fuzz_one() {
     # Each target runs alone on its corpus, so there is nothing to reload from it each second; and
     # naming each newly reached function started the symbolizer on the target's debug information
     # while the target waited, 0.3 to 0.6 s of a short run. A report is still symbolized.
+    # A feature counts as rare, for choosing which input to mutate next, until 16 inputs have met
+    # it rather than 255: libFuzzer looks each feature of every input up in its list of rare ones,
+    # which for the first minutes holds most of the thousands of features a device target reaches,
+    # a quarter of the target's time. In 3 s the state and instrument-message targets then ran
+    # nearly twice the inputs and reached as much or more.
     local status=0
     "$fuzzer" -max_total_time="$seconds" -max_len=8192 -close_fd_mask=3 -reload=0 -print_funcs=0 \
+        -entropic_feature_frequency_threshold=16 \
         -artifact_prefix="build/fuzz/${name}-" -print_final_stats=1 "$corpus" "build/fuzz/seeds/$name" \
         > "$log" 2>&1 || status=$?
     echo "$status" > "build/fuzz/logs/$name.status"
