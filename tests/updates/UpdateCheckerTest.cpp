@@ -35,14 +35,16 @@ struct UpdateCheckerFixture : public ::testing::Test
     juce::String updaterState() const { return updater[stateId].toString(); }
     int versionRequests() const { return server.countRequests ("/Zelka_8/release/VERSION"); }
 
-    /** Runs one check and waits until its result has been taken in. */
-    void check()
+    /** Runs one check and waits until the latest version reads `expected`. One expected to stay as
+        it was (a file without a version) is given a moment to change, which it must not. */
+    void check (const juce::String& expected)
     {
         const auto before = latest();
         const auto requests = versionRequests();
         checker.checkLatestVersion (versionUrl);
         ASSERT_TRUE (pumpMessagesUntil ([&] { return versionRequests() > requests; }));
-        pumpMessagesUntil ([&] { return latest() != before; }, 300); // a file without a version changes nothing
+        // Under load the answer can take longer than any short grace: wait for the change itself.
+        pumpMessagesUntil ([&] { return latest() == expected && expected != before; }, expected == before ? 300 : 5000);
     }
 };
 
@@ -73,7 +75,7 @@ TEST_F (UpdateCheckerFixture, KeepsTheLatestVersionAndPrimesAnIdleEngineHalfASec
         setUpInstrument (c.installed);
         server.serveText ("/Zelka_8/release/VERSION", c.versionFile);
 
-        check();
+        check (c.latest);
         EXPECT_EQ (latest(), c.latest);
         EXPECT_EQ (discovery["FirmwareVersionFile"].toString(), "VERSION");
 
@@ -101,7 +103,7 @@ TEST_F (UpdateCheckerFixture, PrimesOnlyAnEngineThatIsWaitingWhenTheTimerFires)
 {
     setUpInstrument ("1.0");
     server.serveText ("/Zelka_8/release/VERSION", "1.1");
-    check();
+    check ("1.1");
 
     updater.setProperty (stateId, "Downloading firmware files...", nullptr);
     clock.advance (QVT_Update_Checker::primeDelayMs);
@@ -124,13 +126,13 @@ TEST_F (UpdateCheckerFixture, AFailedDownloadForgetsTheLatestVersion)
 {
     setUpInstrument ("1.0");
     server.serveText ("/Zelka_8/release/VERSION", "1.1");
-    check();
+    check ("1.1");
     ASSERT_EQ (latest(), "1.1");
     clock.advance (QVT_Update_Checker::primeDelayMs);
     updater.setProperty (stateId, "Waiting", nullptr);
 
     server.serveStatus ("/Zelka_8/release/VERSION", 404);
-    check();
+    check ("-");
     EXPECT_EQ (latest(), "-");
 
     discovery.setProperty ("Version", "0.9", nullptr);
