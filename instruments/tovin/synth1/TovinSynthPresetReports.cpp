@@ -7,7 +7,7 @@ TovinSynthPresetReports::DumpIs TovinSynthPresetReports::readDump (int preset, i
     const OwedAnswers::Question patch { OwedAnswers::Kind::patch, OwedAnswers::any, preset };
     if (isOwedBeforeTheFetchs (preset))
     {
-        lastDump = { Exchange::ownDump, preset };
+        lastDump = { Exchange::earlierAskersDump, preset };
         return DumpIs::anEarlierAskers;
     }
     if (isFetchs (gate.matchOf ({ { patch } }, messageType)))
@@ -32,7 +32,7 @@ TovinSynthPresetReports::NameIs TovinSynthPresetReports::readName (int preset, i
         preset == 0 && gate.ledger().awaitsNextInOrder ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, 0 });
     if (dumpBefore.preset != preset || (dumpBefore.state == Exchange::ownDump && opensAnAwaitedList))
         return readLoneName (preset, messageType);
-    if (dumpBefore.state == Exchange::ownDump)
+    if (dumpBefore.state != Exchange::fetchedDump)
         return NameIs::current;
 
     const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, preset };

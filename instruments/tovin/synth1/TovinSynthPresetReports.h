@@ -10,10 +10,11 @@
     sent it, with the preset it now plays, its dump and then its name: the very messages it reports
     the musician's pick with. The ledger tells most answers by what was asked; where it cannot, the
     order of the preset's own messages does (reports of other kinds between them change nothing):
-    - A dump read waits for its name (`Exchange::fetchedDump`, `Exchange::ownDump`): the name right
-      after it is of the same answer or report, whatever is owed meanwhile. Only a name of the first
-      slot after the instrument's own dump goes to a list that waits for its first name: the two
-      cannot be told apart.
+    - A dump read waits for its name (`Exchange::fetchedDump`, `Exchange::ownDump`,
+      `Exchange::earlierAskersDump`): the name right after it is of the same answer or report,
+      whatever is owed meanwhile. Only a name of the first slot after what may be the instrument's
+      own dump goes to a list that waits for its first name: the two cannot be told apart. After
+      an answer owed to an earlier asker it is that answer's.
     - A bank fetch asks its presets one at a time (`Fetch`), each name asking for the next. An answer
       of the preset it awaits that an earlier asker is still owed (a closed page's fetch here, or
       another instance's) fills no slot: the fetch asks that preset again (`DumpIs::anEarlierAskers`),
@@ -75,8 +76,9 @@ private:
         enum State
         {
             nothing,
-            fetchedDump, // the fetch's, awaiting its name
-            ownDump,     // taken as current, awaiting its name
+            fetchedDump,       // the fetch's, awaiting its name
+            ownDump,           // taken as current, awaiting its name
+            earlierAskersDump, // an answer owed before the fetch's, taken as current: its name is its own
         };
         State state = nothing;
         int preset = noPreset;
