@@ -174,8 +174,9 @@ public:
     }
     /** By slot, the value of every parameter of the edit the musician stored there; -1: none. */
     std::array<std::atomic<int>, presets> storedValue;
-    /** Each edit stored, with how many messages the instrument had received before it: the
-        questions it received from then on are answered with it. */
+    /** Each change of what a slot holds (an edit stored there, its own preset reported there or
+        gone to another slot), with how many messages the instrument had received before it: the
+        questions it received from then on are answered with it. `value` -1: the factory preset. */
     struct Stored
     {
         int slot;
@@ -183,6 +184,12 @@ public:
         int value;
     };
     std::vector<Stored> stored;
+
+    /** The slot `slot` holds `value` (-1: its factory preset) from the instrument's next question on. */
+    void slotChanges (int slot, int value)
+    {
+        stored.push_back ({ slot, plugin->instrument->getReceived().size(), value });
+    }
 
     static std::string storedNameOf (int slot, int value)
     {
@@ -212,12 +219,11 @@ public:
         `received` messages before it. */
     std::vector<int> valuesHeld (int slot, size_t received) const
     {
-        if (slot == ownPreset)
-            return std::vector<int> (32, ownValue);
         auto values = SimulatedTovinSynthPresets::valuesOf (slot);
-        for (const auto& edit : stored)
-            if (edit.slot == slot && edit.receivedBefore <= received)
-                values = std::vector<int> (32, edit.value);
+        for (const auto& change : stored)
+            if (change.slot == slot && change.receivedBefore <= received)
+                values = change.value >= 0 ? std::vector<int> (32, change.value)
+                                           : SimulatedTovinSynthPresets::valuesOf (slot);
         return values;
     }
     static std::vector<juce::MidiMessage> report (const Own& own)
@@ -250,9 +256,11 @@ public:
 
     void begin (ModelRun& run)
     {
+        // Each run begins on an instrument that holds its factory presets, as a replay's does.
         for (auto& value : storedValue)
             value = -1;
         stored.clear();
+        ownNow = Own {};
         beginRun (run);
         reportOwnPreset (run);
     }
@@ -317,7 +325,8 @@ public:
         same presets meanwhile (the second instance, or the page closed before it). */
     void checkFetchedSlots (ModelRun& run)
     {
-        if (!fetch.has_value() || fetchedBank < 0 || timeOuts.count != fetch->timeOutsBefore)
+        if (!fetch.has_value() || fetchedBank < 0 || timeOuts.count != fetch->timeOutsBefore ||
+            fetch->instrument != plugin->instrument.get())
             return;
         const auto library = LocalPatchManager::open (PresetLibraryLocation::get());
         const auto received = plugin->instrument->getReceived();
@@ -355,8 +364,12 @@ public:
 
     void reportOwnPreset (ModelRun& run, int preset)
     {
+        // The slot it played holds what it held before its own preset was reported there.
+        if (ownNow.load().preset >= 0 && ownNow.load().preset != preset)
+            slotChanges (ownNow.load().preset, storedValue[(size_t) ownNow.load().preset].load());
         ownPreset = preset;
         ownValue = run.below (128);
+        slotChanges (ownPreset, ownValue);
         ownNow = { ownPreset, ownValue };
         ownName = ownNameOf ({ ownPreset, ownValue });
         run.note ("preset " + juce::String (ownPreset) + ", values " + juce::String (ownValue));
@@ -364,6 +377,8 @@ public:
         // reports it once the page's waits are over and what it left unanswered can no longer
         // come late: until then a report of such a preset reads as its late answer.
         sendWhatIsHeldBack (TovinSynth::fetchAnswerTimeoutMs);
+        // A fetch over by now held what the instrument held before this report.
+        checkFetchedSlots (run);
         styles.forgetAsked();
         fetch.reset();
         send.reset();
@@ -447,19 +462,35 @@ public:
         auto* p = page();
         if (p == nullptr)
             return run.note ("no page");
-        // Half the time the answer to the fetch's first question is lost on its way.
-        const auto lost = run.below (2) == 0;
-        run.note (lost ? "its first answer lost" : "its first answer on its way");
-        programChangesLost = lost ? 1 : 0;
+        // The answer to the fetch's first question is lost on its way, or on its way as the editor
+        // closes, or held back until the fetch begun again has asked too.
+        const auto way = run.below (3);
+        run.note (way == 0   ? "its first answer lost"
+                  : way == 1 ? "its first answer on its way"
+                             : "its first answer held back until the fetch begins again");
+        programChangesLost = way == 0 ? 1 : 0;
+        const auto style = styles.get();
+        if (way == 2)
+            styles.set (AnswerStyles::Style::late);
         transfersMayFail();
         clickOn (p->getPresetButton());
         clickOn (p->getSaveMoveButton());
         clickOn (p->getBankFetchButton());
         clickOn (p->getSaveButton());
         closeEditor (run);
+        styles.set (style);
         programChangesLost = 0;
+        // Half the time the musician stores an edit into the first slot meanwhile: the closed
+        // editor's question for it, its answer held back, is answered with what the slot held before.
+        if (run.oneIn (2))
+            musicianStoresAnEdit (run, 0, 0);
         openEditor (run);
         saveOrMove (run, 0);
+        if (way == 2)
+        {
+            plugin->fromInstrument (styles.takeLate());
+            settle();
+        }
     }
 
     /** The musician sends the local bank; the instrument acknowledges some of its stores and then
@@ -501,7 +532,10 @@ public:
         then on are answered with it, those it received before with what the slot held. It reports
         nothing, and plays on the preset it played (neither its own preset nor the slot of the last
         program change is overwritten). */
-    void musicianStoresAnEdit (ModelRun& run)
+    void musicianStoresAnEdit (ModelRun& run) { musicianStoresAnEdit (run, 0, presets - 1); }
+
+    /** `musicianStoresAnEdit` into one of the slots `first` to `last`. */
+    void musicianStoresAnEdit (ModelRun& run, int first, int last)
     {
         const auto asked = styles.asked();
         auto played = -1;
@@ -509,13 +543,15 @@ public:
             if (question.question.isProgramChange())
                 played = question.question.getProgramChangeNumber();
         std::vector<int> slots;
-        for (int slot = 0; slot < presets; ++slot)
+        for (int slot = first; slot <= last; ++slot)
             if (slot != ownPreset && slot != played)
                 slots.push_back (slot);
+        if (slots.empty())
+            return run.note ("it plays the slot");
         const auto slot = run.pick (slots);
         const auto value = run.below (128);
         run.note ("slot " + juce::String (slot) + ", values " + juce::String (value));
-        stored.push_back ({ slot, plugin->instrument->getReceived().size(), value });
+        slotChanges (slot, value);
         storedValue[(size_t) slot] = value;
     }
 

@@ -11,7 +11,6 @@
 namespace
 {
 constexpr int synth1PatchValueOffset = 7;
-constexpr int lastTransferPatch = 15;
 
 /** The characters of a name report, between its number and the closing F7. */
 juce::String nameIn (const juce::uint8* data, int size)
@@ -87,7 +86,7 @@ void TovinSynth::handleSysEx (juce::MidiMessage message)
     // channel, a value) the instrument sends between them.
     const auto type = data[QVT_Received_Sysex::typeOffset];
     if (type == patchDumpType || type == patchNameType)
-        dumpBefore = std::exchange (lastDump, {});
+        presets.presetMessageArrives();
     // The ledger keeps an answer's bytes: a list's copy is told from the instrument's own name by them.
     const auto read = answers.reading (message);
     answers.ledger().messageArrives(); // a neighbour asking twice about this message is answered alike
@@ -122,9 +121,9 @@ void TovinSynth::startBankTransfer (int bank, int source, BankFetchListener& lis
     if (device == nullptr)
         return;
 
-    fetch = std::make_unique<OwedAnswers::Asker> (answers.ledger());
     fetchListener = &listener;
-    askForPreset (0);
+    presets.fetchBegins (fetchAnswerTimeoutMs, [this] { fetchListener->presetsStoppedArriving(); });
+    presets.ask (0);
 
     auto& transfer = device->presetTransfer;
     transfer.active = true;
@@ -135,8 +134,7 @@ void TovinSynth::startBankTransfer (int bank, int source, BankFetchListener& lis
 
 void TovinSynth::endBankTransfer()
 {
-    fetch.reset();
-    fetchAwaits = noPreset;
+    presets.fetchEnds();
     fetchListener = nullptr;
     if (device == nullptr)
         return;
@@ -149,52 +147,9 @@ void TovinSynth::endBankTransfer()
 
 void TovinSynth::askForPreset (int patch)
 {
-    fetchAwaits = patch;
-    answersAhead = answersOwedBefore (patch);
-    fetch->ask ({ OwedAnswers::Kind::patch, OwedAnswers::any, patch }, fetchAnswerTimeoutMs);
-    // The name ends each preset's answer, also when its dump was lost. A fetch that ended leaves
-    // its question orphaned: its wait's end is no concern of a fetch started since.
-    fetch->ask ({ OwedAnswers::Kind::singleName, OwedAnswers::any, patch }, fetchAnswerTimeoutMs,
-                [this, asker = fetch->id()]
-                {
-                    if (fetch != nullptr && fetch->id() == asker)
-                        fetchListener->presetsStoppedArriving();
-                });
-}
-
-int TovinSynth::answersOwedBefore (int patch)
-{
-    // The instrument answers program changes in the order they came: the same preset's answer
-    // owed to whoever asked first comes first, and its values may be older than this fetch's
-    // question (the preset was stored meanwhile). A gone page's question waits behind a live
-    // one's in the ledger, and another instance's is in that instance's ledger.
-    const OwedAnswers::Question asked { OwedAnswers::Kind::patch, OwedAnswers::any, patch };
-    const auto& open = answers.ledger().openEntries();
-    const auto orphans = std::count_if (open.begin(), open.end(),
-                                        [&] (const OwedAnswers::Entry& e)
-                                        {
-                                            return e.orphaned && e.question.kind == asked.kind &&
-                                                   (e.question.slot == patch || e.question.slot == OwedAnswers::any);
-                                        });
-    return (int) orphans + (answers.ledger().isAskedElsewhere (asked) ? 1 : 0);
-}
-
-bool TovinSynth::isOwedBeforeTheFetchs (int patch)
-{
-    if (fetch == nullptr || patch != fetchAwaits || answersAhead == 0)
-        return false;
-    // Should the answer ahead have been lost, this is the fetch's own: asked again, its preset
-    // comes again, and a slot is never filled from an answer that may be older than its question.
-    --answersAhead;
-    fetch->renew (fetchAnswerTimeoutMs);
+    presets.ask (patch);
     if (device != nullptr)
         device->send (juce::MidiMessage::programChange (1, patch));
-    return true;
-}
-
-bool TovinSynth::isFetchs (const OwedAnswers::Match& match) const
-{
-    return match.belongsToAPage() && fetch != nullptr && match.askerId == fetch->id();
 }
 
 void TovinSynth::keepTransferDump (const juce::uint8* data, int size)
@@ -212,24 +167,22 @@ void TovinSynth::keepTransferDump (const juce::uint8* data, int size)
 
 void TovinSynth::handlePatchDump (const juce::uint8* data, int size)
 {
-    const auto type = data[QVT_Received_Sysex::typeOffset];
-    const OwedAnswers::Question patch { OwedAnswers::Kind::patch, OwedAnswers::any, data[6] };
-    const auto owedBefore = isOwedBeforeTheFetchs (data[6]);
-    const auto match = owedBefore ? OwedAnswers::Match {} : answers.matchOf ({ { patch } }, type);
-    if (isFetchs (match))
+    switch (presets.readDump (data[6], data[QVT_Received_Sysex::typeOffset]))
     {
-        lastDump = { data[6], true };
-        keepTransferDump (data, size);
-        return;
+        case TovinSynthPresetReports::DumpIs::theFetchs:
+            return keepTransferDump (data, size);
+        case TovinSynthPresetReports::DumpIs::late:
+            return;
+        case TovinSynthPresetReports::DumpIs::anEarlierAskers:
+            // It fills no slot; asked again, the preset comes after the fetch's question.
+            if (device != nullptr)
+                device->send (juce::MidiMessage::programChange (1, data[6]));
+            break;
+        case TovinSynthPresetReports::DumpIs::current:
+            break;
     }
-    // One past its wait: not the sound the instrument plays for this editor. A gone fetch's answer
-    // is: the instrument plays each preset it is asked for, and answers the program changes sent
-    // after it after it. So is another preset's while the fetch waits: the musician picked it.
-    if (!owedBefore && match.isUnasked() && answers.isCopyOrLate (patch, type, true, OwedAnswers::Ended::unanswered))
-        return;
 
     patchNumber = data[6];
-    lastDump = { patchNumber, false };
     const int valueCount = juce::jmin (size - 1 - synth1PatchValueOffset, patchSize);
 
     for (int i = 0; i < valueCount; ++i)
@@ -257,70 +210,25 @@ void TovinSynth::handlePatchName (const juce::uint8* data, int size)
         nameExpected = false;
     }
 
-    // A preset comes as its dump and then its name, whether the instrument reports the preset it
-    // plays or answers a fetch: the name right after a dump goes with that dump, whatever list a
-    // page awaits meanwhile. Only a name with no dump before it (one of a list, or a fetched
-    // preset's whose dump was lost) meets the oldest question it fits. A list's first name cannot
-    // be told from the name of a preset 0 just picked: while a list waits for its first slot, it
-    // takes it.
-    const auto opensAnAwaitedList =
-        number == 0 && answers.ledger().awaitsNextInOrder ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, 0 });
-    const auto followsItsDump = dumpBefore.preset == number && (dumpBefore.fetched || !opensAnAwaitedList);
-    if (followsItsDump && !dumpBefore.fetched)
-        return showCurrentName (data, size);
-
-    // A list comes sixteen names long and ends with its last name. A store's echo names no slot:
-    // it takes only a name no fetch or list awaits, so a gone page's store leaves a list its names.
-    const auto type = data[QVT_Received_Sysex::typeOffset];
-    // A name with no dump before it is a list's whenever a list claims its slot next: one asked
-    // here (a closed page's too) or by another instance on this instrument, or the copy or late
-    // rest of one asked here. The fetch's own name comes right after its dump: a list's name taken
-    // for it would leave its slot without values, and the preset's answer behind the list comes
-    // too late for it. Only a name no list claims is the fetch's, its dump lost.
-    const OwedAnswers::Question listed { OwedAnswers::Kind::patchNames, OwedAnswers::any, number };
-    const auto listAwaitsIt = !followsItsDump && answers.ledger().awaitsNextInOrder (listed);
-    if (!followsItsDump && fetch != nullptr && !listAwaitsIt && answers.isAskedElsewhere (listed, type))
-        return;
-    if (!followsItsDump && !listAwaitsIt && answers.isCopyOrLate (listed, type, number == lastTransferPatch))
-        return;
-    const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, number };
-    const OwedAnswers::Reading fetched { single }, ofAList { listed, number == lastTransferPatch };
-    auto match = followsItsDump ? answers.matchOf ({ fetched }, type)
-                 : listAwaitsIt ? answers.matchOf ({ ofAList, fetched }, type)
-                                : answers.matchOf ({ fetched, ofAList }, type, AnswerGate::First::question);
-    if (match.isUnasked() && !followsItsDump)
-        match = answers.matchOf ({ { { OwedAnswers::Kind::storedName } } }, type);
-    if (isFetchs (match))
+    switch (presets.readName (number, data[QVT_Received_Sysex::typeOffset]))
     {
-        // Each name asks for the next patch of the bank; the last one ends the transfer.
-        fetch->withdrawAll(); // a dump that did not come before its name
-        if (number < lastTransferPatch && device != nullptr)
-        {
-            askForPreset (number + 1);
-            device->send (juce::MidiMessage::programChange (1, number + 1));
-        }
-        else if (device != nullptr)
-        {
-            device->presetTransfer.source = device->presetTransfer.bank = -1;
-        }
-
-        fetchListener->presetFetched (number, nameIn (data, size)); // last: the page may end the transfer
-        return;
+        case TovinSynthPresetReports::NameIs::theFetchs:
+            // Each name asks for the next patch of the bank; the last one ends the transfer.
+            if (number < TovinSynthPresetReports::lastPreset)
+                askForPreset (number + 1);
+            else if (device != nullptr)
+                device->presetTransfer.source = device->presetTransfer.bank = -1;
+            fetchListener->presetFetched (number, nameIn (data, size)); // last: the page may end the transfer
+            return;
+        case TovinSynthPresetReports::NameIs::aListsName:
+            return toEditor (data, size, nameListSource);
+        case TovinSynthPresetReports::NameIs::aStoresEcho:
+            return toEditor (data, size, storeEchoSource);
+        case TovinSynthPresetReports::NameIs::current:
+            return showCurrentName (data, size);
+        case TovinSynthPresetReports::NameIs::nobodys:
+            return;
     }
-    if (match.belongsToAPage())
-        return toEditor (data, size, match.kind == OwedAnswers::Kind::storedName ? storeEchoSource : nameListSource);
-    // A gone page's list or store, a copy of a whole list, or one past its wait. A gone fetch's
-    // preset is the one the instrument now plays, and so is another preset's while the fetch waits.
-    if (match.met (OwedAnswers::Kind::singleName))
-        return showCurrentName (data, size);
-    // The list is asked in slot order: its copy comes in that order too, from the bytes of its first name.
-    if (match.owner == OwedAnswers::Owner::orphan ||
-        answers.isCopyOrLate ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, number }, type,
-                              number == lastTransferPatch) ||
-        answers.isCopyOrLate (single, type, true, OwedAnswers::Ended::unanswered))
-        return;
-
-    showCurrentName (data, size);
 }
 
 void TovinSynth::showCurrentName (const juce::uint8* data, int size)

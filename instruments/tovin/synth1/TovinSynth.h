@@ -2,6 +2,7 @@
 
 #include "core/handle/MidiDevice.h"
 #include "instruments/state/AnswerGate.h"
+#include "instruments/tovin/synth1/TovinSynthPresetReports.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -97,15 +98,8 @@ private:
     void handleMidiChannel (const juce::uint8* data, int size);
 
     void toEditor (const juce::uint8* data, int size, int kind);
+    /** The fetch asks the instrument for `patch`. */
     void askForPreset (int patch);
-    /** How many answers of `patch` are owed to askers before the fetch: a closed page's fetch
-        here, or another instance on this instrument. */
-    int answersOwedBefore (int patch);
-    /** Whether a dump of `patch` is an answer owed before the fetch's own: it fills no slot, and
-        the fetch asks for its preset again, so the answer it takes comes after its question. */
-    bool isOwedBeforeTheFetchs (int patch);
-    /** Whether a fetch's own answer (`match`) is this fetch's. */
-    bool isFetchs (const OwedAnswers::Match& match) const;
     bool inChainMode() const;
     bool transferRunning() const; // the handle's preset transfer: dumps are not decoded
 
@@ -115,23 +109,11 @@ private:
     juce::WeakReference<MidiDevice> device;
     bool secondImageActive = false;
     std::array<juce::Array<juce::int16>, 16> transferDumps;
-    /** A dump while no other dump or name has followed it: the name after it is of the same answer
-        (the fetch's) or report (the instrument's own), whatever else is owed meanwhile. */
-    struct Dump
-    {
-        int preset = noPreset;
-        bool fetched = false;
-    };
-    static constexpr int noPreset = -1;
     static constexpr juce::uint8 patchDumpType = 0x02, patchNameType = 0x03;
-    /** The dump just handled, and the one of the SysEx before the message being handled. */
-    Dump lastDump, dumpBefore;
     AnswerGate answers;
-    std::unique_ptr<OwedAnswers::Asker> fetch; // while a bank fetch runs
-    int fetchAwaits = noPreset;
-    /** Answers of the preset the fetch awaits that the instrument owes askers before it. */
-    int answersAhead = 0;
-    BankFetchListener* fetchListener = nullptr;
+    /** Whose each preset dump and name is, and the bank fetch's questions. */
+    TovinSynthPresetReports presets { answers };
+    BankFetchListener* fetchListener = nullptr; // while a bank fetch runs
 
     JUCE_DECLARE_NON_COPYABLE (TovinSynth)
 };

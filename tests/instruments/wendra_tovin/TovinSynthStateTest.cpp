@@ -257,6 +257,31 @@ TEST (TovinSynthState, AnAnswerOwedToAnEarlierAskerOfTheSamePresetFillsNoSlotOfT
     }
 }
 
+TEST (TovinSynthState, TheNameOfAnAnswerOwedToAnEarlierAskerIsNoListsFirstName)
+{
+    // A closed page's fetch asked for the first preset; the fetch asks for it again while a page
+    // awaits the list of names. The instrument answers the closed page, then the list, then the fetch.
+    TovinRig r;
+    RecordedFetch closed, fetch;
+    r.state->startBankTransfer (2, 0, closed);
+    r.state->endBankTransfer();
+    r.state->startBankTransfer (2, 0, fetch);
+    OwedAnswers::Asker list (*r.state->owedAnswers());
+    list.askInOrder ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, 0 }, 15, 2000.0);
+    std::vector<juce::MidiMessage> answers { tovinPatchDump (0, values (32, 30)), tovinName (0, "OLD") };
+    for (int number = 0; number < 16; ++number)
+        answers.push_back (tovinName (number, "N" + std::to_string (number)));
+    answers.push_back (tovinPatchDump (0, values (32, 60)));
+    answers.push_back (tovinName (0, "NEW"));
+    ASSERT_TRUE (r.play (answers));
+
+    EXPECT_EQ (fetch.fetched, (std::vector<std::pair<int, juce::String>> { { 0, "NEW" } }));
+    const auto& kept = r.state->getTransferDump (0);
+    EXPECT_EQ (std::vector<int> (kept.begin(), kept.end()), values (32, 60));
+    EXPECT_FALSE (list.awaits (OwedAnswers::Kind::patchNames)) << "the list missed names";
+    EXPECT_EQ (r.state->patchName, "OLD");
+}
+
 TEST (TovinSynthState, APresetsNameGoesWithItsDumpWhateverReportsComeBetween)
 {
     // A closed page's store still awaits its echo, which takes a lone name.

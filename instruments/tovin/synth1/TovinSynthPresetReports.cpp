@@ -1,0 +1,153 @@
+#include "instruments/tovin/synth1/TovinSynthPresetReports.h"
+
+#include <algorithm>
+
+TovinSynthPresetReports::DumpIs TovinSynthPresetReports::readDump (int preset, int messageType)
+{
+    const OwedAnswers::Question patch { OwedAnswers::Kind::patch, OwedAnswers::any, preset };
+    if (isOwedBeforeTheFetchs (preset))
+    {
+        lastDump = { Exchange::earlierAskersDump, preset };
+        return DumpIs::anEarlierAskers;
+    }
+    if (isFetchs (gate.matchOf ({ { patch } }, messageType)))
+    {
+        lastDump = { Exchange::fetchedDump, preset };
+        return DumpIs::theFetchs;
+    }
+    // One past its wait: not the sound the instrument plays for this editor. A gone fetch's answer
+    // is: the instrument plays each preset it is asked for, and answers the program changes sent
+    // after it after it. So is another preset's while the fetch waits: the musician picked it.
+    if (gate.lastMatch().isUnasked() && gate.isCopyOrLate (patch, messageType, true, OwedAnswers::Ended::unanswered))
+        return DumpIs::late;
+    lastDump = { Exchange::ownDump, preset };
+    return DumpIs::current;
+}
+
+TovinSynthPresetReports::NameIs TovinSynthPresetReports::readName (int preset, int messageType)
+{
+    // A list's first name cannot be told from the name of a preset 0 just picked: while a list
+    // waits for its first slot, it takes it.
+    const auto opensAnAwaitedList =
+        preset == 0 && gate.ledger().awaitsNextInOrder ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, 0 });
+    if (dumpBefore.preset != preset || (dumpBefore.state == Exchange::ownDump && opensAnAwaitedList))
+        return readLoneName (preset, messageType);
+    if (dumpBefore.state != Exchange::fetchedDump)
+        return NameIs::current;
+
+    const OwedAnswers::Question single { OwedAnswers::Kind::singleName, OwedAnswers::any, preset };
+    const auto match = gate.matchOf ({ { single } }, messageType);
+    if (isFetchs (match))
+    {
+        fetch.asker->withdrawAll(); // a dump that did not come before its name
+        return NameIs::theFetchs;
+    }
+    if (match.belongsToAPage())
+        return NameIs::aListsName;
+    // A gone fetch's preset is the one the instrument now plays.
+    if (match.met (OwedAnswers::Kind::singleName))
+        return NameIs::current;
+    if (match.owner == OwedAnswers::Owner::orphan ||
+        gate.isCopyOrLate ({ OwedAnswers::Kind::patchNames, OwedAnswers::any, preset }, messageType,
+                           preset == lastPreset) ||
+        gate.isCopyOrLate (single, messageType, true, OwedAnswers::Ended::unanswered))
+        return NameIs::nobodys;
+    return NameIs::current;
+}
+
+TovinSynthPresetReports::NameIs TovinSynthPresetReports::readLoneName (int preset, int messageType)
+{
+    // A list comes sixteen names long and ends with its last name. A store's echo takes only a
+    // name no fetch or list awaits, so a gone page's store leaves a list its names. A list's name
+    // taken for the fetch's would leave its slot without values, and the preset's answer behind
+    // the list comes too late for it.
+    const OwedAnswers::Question listed { OwedAnswers::Kind::patchNames, OwedAnswers::any, preset };
+    const auto listAwaitsIt = gate.ledger().awaitsNextInOrder (listed);
+    if (fetch.asker != nullptr && !listAwaitsIt && gate.isAskedElsewhere (listed, messageType))
+        return NameIs::nobodys;
+    if (!listAwaitsIt && gate.isCopyOrLate (listed, messageType, preset == lastPreset))
+        return NameIs::nobodys;
+    const OwedAnswers::Reading fetched { { OwedAnswers::Kind::singleName, OwedAnswers::any, preset } },
+        ofAList { listed, preset == lastPreset };
+    auto match = listAwaitsIt ? gate.matchOf ({ ofAList, fetched }, messageType)
+                              : gate.matchOf ({ fetched, ofAList }, messageType, AnswerGate::First::question);
+    if (match.isUnasked())
+        match = gate.matchOf ({ { { OwedAnswers::Kind::storedName } } }, messageType);
+    if (isFetchs (match))
+    {
+        fetch.asker->withdrawAll();
+        return NameIs::theFetchs;
+    }
+    if (match.belongsToAPage())
+        return match.kind == OwedAnswers::Kind::storedName ? NameIs::aStoresEcho : NameIs::aListsName;
+    // A gone fetch's preset is the one the instrument now plays, and so is another preset's while
+    // the fetch waits.
+    if (match.met (OwedAnswers::Kind::singleName))
+        return NameIs::current;
+    if (match.owner == OwedAnswers::Owner::orphan ||
+        gate.isCopyOrLate ({ OwedAnswers::Kind::singleName, OwedAnswers::any, preset }, messageType, true,
+                           OwedAnswers::Ended::unanswered))
+        return NameIs::nobodys;
+    return NameIs::current;
+}
+
+void TovinSynthPresetReports::fetchBegins (double waitMs, std::function<void()> whenStoppedArriving)
+{
+    fetch = { std::make_unique<OwedAnswers::Asker> (gate.ledger()) };
+    fetchWaitMs = waitMs;
+    stoppedArriving = std::move (whenStoppedArriving);
+}
+
+void TovinSynthPresetReports::fetchEnds()
+{
+    fetch = {};
+    stoppedArriving = nullptr;
+}
+
+void TovinSynthPresetReports::ask (int preset)
+{
+    fetch.awaits = preset;
+    fetch.answersAhead = answersOwedBefore (preset);
+    fetch.asker->ask ({ OwedAnswers::Kind::patch, OwedAnswers::any, preset }, fetchWaitMs);
+    // The name ends each preset's answer, also when its dump was lost. A fetch that ended leaves
+    // its question orphaned: its wait's end is no concern of a fetch started since.
+    fetch.asker->ask ({ OwedAnswers::Kind::singleName, OwedAnswers::any, preset }, fetchWaitMs,
+                      [this, asker = fetch.asker->id()]
+                      {
+                          if (fetch.asker != nullptr && fetch.asker->id() == asker && stoppedArriving)
+                              stoppedArriving();
+                      });
+}
+
+int TovinSynthPresetReports::answersOwedBefore (int preset)
+{
+    // The instrument answers program changes in the order they came: the same preset's answer
+    // owed to whoever asked first comes first, and its values may be older than this fetch's
+    // question (the preset was stored meanwhile). A gone page's question waits behind a live
+    // one's in the ledger, and another instance's is in that instance's ledger.
+    const OwedAnswers::Question asked { OwedAnswers::Kind::patch, OwedAnswers::any, preset };
+    const auto& open = gate.ledger().openEntries();
+    const auto orphans = std::count_if (open.begin(), open.end(),
+                                        [&] (const OwedAnswers::Entry& e)
+                                        {
+                                            return e.orphaned && e.question.kind == asked.kind &&
+                                                   (e.question.slot == preset || e.question.slot == OwedAnswers::any);
+                                        });
+    return (int) orphans + (gate.ledger().isAskedElsewhere (asked) ? 1 : 0);
+}
+
+bool TovinSynthPresetReports::isOwedBeforeTheFetchs (int preset)
+{
+    if (fetch.asker == nullptr || preset != fetch.awaits || fetch.answersAhead == 0)
+        return false;
+    // Should the answer ahead have been lost, this is the fetch's own: asked again, its preset
+    // comes again, and a slot is never filled from an answer that may be older than its question.
+    --fetch.answersAhead;
+    fetch.asker->renew (fetchWaitMs);
+    return true;
+}
+
+bool TovinSynthPresetReports::isFetchs (const OwedAnswers::Match& match) const
+{
+    return match.belongsToAPage() && fetch.asker != nullptr && match.askerId == fetch.asker->id();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "instruments/state/AnswerGate.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+/** Whose a first Tovin preset dump or name is. The instrument answers a program change, whoever
+    sent it, with the preset it now plays, its dump and then its name: the very messages it reports
+    the musician's pick with. The ledger tells most answers by what was asked; where it cannot, the
+    order of the preset's own messages does (reports of other kinds between them change nothing):
+    - A dump read waits for its name (`Exchange::fetchedDump`, `Exchange::ownDump`,
+      `Exchange::earlierAskersDump`): the name right after it is of the same answer or report,
+      whatever is owed meanwhile. Only a name of the first slot after what may be the instrument's
+      own dump goes to a list that waits for its first name: the two cannot be told apart. After
+      an answer owed to an earlier asker it is that answer's.
+    - A bank fetch asks its presets one at a time (`Fetch`), each name asking for the next. An answer
+      of the preset it awaits that an earlier asker is still owed (a closed page's fetch here, or
+      another instance's) fills no slot: the fetch asks that preset again (`DumpIs::anEarlierAskers`),
+      so the answer it takes comes after its own question.
+    - A name with no dump before it is a list's whenever a list claims its slot next: one asked here
+      (a closed page's too) or by another instance, or the copy or late rest of one asked here. Only
+      a name no list claims is the fetch's, its dump lost; one no one asked for is a store's echo
+      when a store awaits it, else the current preset's.
+
+    Message thread only, like the state object that holds it. */
+class TovinSynthPresetReports
+{
+public:
+    static constexpr int lastPreset = 15;
+    static constexpr int noPreset = -1;
+
+    explicit TovinSynthPresetReports (AnswerGate& gateToUse)
+        : gate (gateToUse)
+    {
+    }
+
+    /** What a preset dump is. */
+    enum class DumpIs
+    {
+        theFetchs,       // its slot's values
+        current,         // the preset the instrument plays
+        anEarlierAskers, // the preset it plays, owed before the fetch's own: ask that preset again
+        late,            // an answer past its wait: changes nothing
+    };
+
+    /** What a preset name is. */
+    enum class NameIs
+    {
+        theFetchs, // its preset's name: the fetch asks for the next one (`askNext`) unless it was the last
+        aListsName,
+        aStoresEcho,
+        current, // the name of the preset the instrument plays
+        nobodys, // a closed page's, a copy or a late answer: changes nothing
+    };
+
+    /** A dump or a name of a preset arrives: the one read before stays the exchange's. */
+    void presetMessageArrives() { dumpBefore = std::exchange (lastDump, {}); }
+
+    DumpIs readDump (int preset, int messageType);
+    NameIs readName (int preset, int messageType);
+
+    /** A bank fetch begins: its questions are its own, `whenStoppedArriving` runs when the preset
+        it awaits did not come in `waitMs`. */
+    void fetchBegins (double waitMs, std::function<void()> whenStoppedArriving);
+    /** The fetch is over, whole or cut short: what it still awaits is nobody's. */
+    void fetchEnds();
+    /** The fetch asks for `preset` (the caller sends its program change). */
+    void ask (int preset);
+
+private:
+    /** A dump read while no other dump or name has followed it. */
+    struct Exchange
+    {
+        enum State
+        {
+            nothing,
+            fetchedDump,       // the fetch's, awaiting its name
+            ownDump,           // taken as current, awaiting its name
+            earlierAskersDump, // an answer owed before the fetch's, taken as current: its name is its own
+        };
+        State state = nothing;
+        int preset = noPreset;
+    };
+
+    /** The bank fetch's questions: the preset it awaits, and the answers of that preset owed to
+        askers before it. */
+    struct Fetch
+    {
+        std::unique_ptr<OwedAnswers::Asker> asker;
+        int awaits = noPreset;
+        int answersAhead = 0;
+    };
+
+    /** How many answers of `preset` are owed to askers before the fetch. */
+    int answersOwedBefore (int preset);
+    /** Whether a dump of `preset` is an answer owed before the fetch's own (one fewer is now owed). */
+    bool isOwedBeforeTheFetchs (int preset);
+    bool isFetchs (const OwedAnswers::Match& match) const;
+    /** What a name with no dump of its preset right before it is. */
+    NameIs readLoneName (int preset, int messageType);
+
+    AnswerGate& gate;
+    double fetchWaitMs = 0;
+    std::function<void()> stoppedArriving;
+    /** The dump just read, and the one read before the message being read. */
+    Exchange lastDump, dumpBefore;
+    Fetch fetch;
+};
