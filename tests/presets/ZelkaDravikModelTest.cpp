@@ -777,6 +777,29 @@ TEST (LibrarianModel, AnotherProgramsFetchOfTheFirstSlotRightAfterAnotherInstanc
     }
 }
 
+TEST (LibrarianModel, TheBanksNamesAskedRightAfterAFetchAnsweredForTheFirstSlotAreNoPatchOfTheInstruments)
+{
+    // A swap fetches patch 0-99, answered for the slot after it (bank 0 slot 0, a dump that names
+    // no place and no name after it); at once the page asks for the names of the bank the
+    // instrument plays, whose first comes right behind that dump.
+    ZelkaDravikFamily family;
+    ASSERT_TRUE (family.start());
+    ModelRun run (1);
+    family.begin (run);
+    family.reportOwnPatchAt (run, 3, 97);
+    family.frame()->showMainPage (ZelkaDravikControls::presetManager);
+    auto* page = family.page();
+    ASSERT_NE (page, nullptr);
+    family.styles.set (AnswerStyles::Style::forAnotherSlot);
+    const auto item = [&] (int slot) { return page->getPresetList().getBank (patchPreset, 0)->itemAt (slot); };
+    page->movePresets (PresetOperation::swap, patchPreset, { item (99) }, { item (20) });
+    clickOn (*page->getTransfer().getProgressPopup()->getButton (QVT_Loading_Popup::yesButton));
+    family.settle();
+    family.askBankNames (run);
+    family.end (run);
+    EXPECT_FALSE (run.failed()) << run.report();
+}
+
 TEST (LibrarianModel, TheSequenceTheZelkaReportsAfterAnUpdateIsCurrentThoughAFetchOfItsSlotWentUnansweredJustBefore)
 {
     // The fetch's answer stops halfway as the instrument reboots into its bootloader; back on its

@@ -35,9 +35,10 @@ struct ZelkaDravikPatchRead
       (`holdsDump`) and a name after it shows it that. So is the first slot's dump behind any name
       of it read as an answer (another program's fetch: name, then dump).
     - A dump of the first slot's form while a patch is asked here or by another instance on this
-      instrument may be the answer of another slot that falls on the first slot: it is held until its name
-   (`holdsDumpUntilItsName`), which shows it the musician's pick; none within `ownNameWithinMs`, or another dump, shows
-   it the first slot's answer (`releaseDumpWithoutItsName`).
+      instrument may be the answer of another slot that falls on the first slot: it is held until
+      its name (`holdsDumpUntilItsName`), which shows it the musician's pick; none within
+      `ownNameWithinMs`, another dump, or the next name of a list asked here shows it the first
+      slot's answer (`releaseDumpWithoutItsName`).
     - A dump that names a place has an answer's form, whatever is owed: it is held until its name,
       which shows it the musician's pick; another name or dump, or none within `ownNameWithinMs`,
       shows it an answer put elsewhere (or one for another slot than was asked), which changes
@@ -91,6 +92,13 @@ public:
         one that names a place as an answer itself). */
     bool holdsDumpUntilItsName() const { return holdsFirstSlotDump() || now.what == What::placedDump; }
     bool holdsFirstSlotDump() const { return now.what == What::firstSlotDump; }
+    /** True when the name of `bank` and `slot` about to be read right after the first slot's dump
+        held until its name is the next one a list asked here awaits: the dump came without a name
+        of its own, and the caller hands it to `releaseDumpWithoutItsName` before the name is read. */
+    bool endsTheFirstSlotDumpUnnamed (int bank, int slot)
+    {
+        return holdsFirstSlotDump() && gate.ledger().awaitsNextInOrder ({ OwedAnswers::Kind::patchNames, bank, slot });
+    }
     /** How soon the instrument's own dump is followed by its name (and what it reports between). */
     static constexpr int ownNameWithinMs = 150;
 
