@@ -397,6 +397,51 @@ public:
         reportOwn (run, report);
     }
 
+    /** The musician picks the slot a fetch still awaits the name of (this instance's page's, or
+        the second instance's): every instance keeps the pick, whatever of that fetch's answer comes
+        after it. Without such a fetch, one of the instances fetches a patch first, the instrument
+        holding its answers back from then on; without a page, any pick. */
+    void musicianPicksAFetchedSlot (ModelRun& run)
+    {
+        if (instrumentUpdating (run))
+            return;
+        if (!placeAwaitingItsName())
+        {
+            run.note ("a fetch first, its answer held back");
+            styles.set (AnswerStyles::Style::late);
+            if (other != nullptr && run.oneIn (2))
+                patchToLocalIn (run, other->host);
+            else
+                patchToLocal (run);
+        }
+        const auto place = placeAwaitingItsName();
+        if (!place)
+        {
+            run.note ("no fetch awaits its name");
+            return reportOwnPatch (run);
+        }
+        run.note ("the slot a fetch awaits");
+        reportOwnPatchAt (run, place->first, place->second);
+    }
+
+    /** The place of the latest patch question an instance's ledger still awaits the name of. */
+    std::optional<std::pair<int, int>> placeAwaitingItsName() const
+    {
+        const auto asked = styles.asked();
+        for (auto a = asked.rbegin(); a != asked.rend(); ++a)
+        {
+            const auto* q = a->question.getRawData();
+            if (q[5] != 0x17)
+                continue;
+            const OwedAnswers::Question patch { OwedAnswers::Kind::patch, q[6], q[7] };
+            for (auto* handle : { plugin->findHandle(), other != nullptr ? other->findHandle() : nullptr })
+                if (auto* s = handle != nullptr ? handle->getState() : nullptr;
+                    s != nullptr && s->owedAnswers()->awaitsItsOpening (patch))
+                    return std::pair<int, int> { q[6], q[7] };
+        }
+        return {};
+    }
+
     /** The host changes program: the instrument plays that slot of the bank it plays and reports
         it as its own, as it does when the musician picks it. */
     void hostChangesProgram (ModelRun& run)
@@ -664,6 +709,8 @@ std::vector<ModelAction<Family>> tovinWendraActions()
         { "answer the open window", 5, [] (Family& f, ModelRun& run) { f.answerWindow (run); } },
         { "move a sequence within the instrument", 2, [] (Family& f, ModelRun& run) { f.moveSequence (run); } },
         { "the instrument reports its own patch", 3, [] (Family& f, ModelRun& run) { f.reportOwnPatch (run); } },
+        { "the musician picks the slot a fetch awaits", 2,
+          [] (Family& f, ModelRun& run) { f.musicianPicksAFetchedSlot (run); } },
         { "the musician picks a sequence", 2, [] (Family& f, ModelRun& run) { f.musicianPicksASequence (run); } },
         { "the host changes program", 2, [] (Family& f, ModelRun& run) { f.hostChangesProgram (run); } },
         { "another instance fetches from the instrument", 2,

@@ -2,6 +2,7 @@
 
 #include "instruments/state/PatchExchange.h"
 
+#include <algorithm>
 #include <vector>
 
 /** What a Wendra or synth 2.0 patch dump or name read in the exchange is. */
@@ -98,7 +99,9 @@ public:
     {
         step();
         const auto owedByAnAnswer = paysOwedDump (bank, slot);
-        if (justBefore.is (What::otherName, bank, slot) &&
+        // Only a fetch here that read its name takes the dump behind a name of its place: behind
+        // another instance's name it may be the musician's pick.
+        if (justBefore.is (What::otherName, bank, slot) && aFetchHereBegan (bank, slot) &&
             gate.settled ({ OwedAnswers::Kind::patch, bank, slot }, true, messageType,
                           std::forward<HandOver> (handOver)))
         {
@@ -190,6 +193,21 @@ private:
     /** A dump right behind a fetch's name of its place is that answer's, though a name of the
         place may still show it the musician's pick. False. */
     bool isTheFetchsDump (int bank, int slot);
+
+    /** True when a fetch of `bank` and `slot` asked here (by a page, or one closed since) has read
+        its name and awaits the rest. */
+    bool aFetchHereBegan (int bank, int slot) const
+    {
+        const auto& entries = gate.ledger().openEntries();
+        return std::any_of (entries.begin(), entries.end(),
+                            [&] (const OwedAnswers::Entry& e)
+                            {
+                                const auto& q = e.question;
+                                return q.kind == OwedAnswers::Kind::patch && !e.answered && !e.answer.empty() &&
+                                       (q.bank == OwedAnswers::any || q.bank == bank) &&
+                                       (q.slot == OwedAnswers::any || q.slot == slot);
+                            });
+    }
 
     /** True when a fetch that `fetched` fits, here or by another instance on this instrument, is
         open and has read nothing of its answer yet. */

@@ -404,3 +404,32 @@ TEST (PatchReports, TwoInstancesFetchingOneSlotLeaveThePatchTheInstrumentPlaysWh
                 }
             });
 }
+
+TEST (PatchReports, ThePickOfTheSlotASecondFetchAwaitsWhileTheFirstOwesItsDumpIsCurrentInEveryInstance)
+{
+    // The first instance's fetch of bank 0 slot 6 came in parts, its name first; the second
+    // instance fetched the slot too, and the musician picked that very slot before either dump
+    // came. Then the first fetch's dump came late, and the second fetch's name and dump.
+    forBothFamilies ("the pick between two fetches of its slot",
+                     [] (auto& rig, const Family& family)
+                     {
+                         auto& other = rig.openAnotherInstance();
+                         rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
+                         OwedAnswers::Asker first (*rig.state->owedAnswers());
+                         OwedAnswers::Asker second (*other.state->owedAnswers());
+                         first.ask ({ Kind::patch, 0, 6 }, 2000.0);
+                         rig.deliver (family.name (0, 6, "Fetched"));
+                         second.ask ({ Kind::patch, 0, 6 }, 2000.0);
+                         rig.deliver ({ family.dump (0, 6, 9), family.name (0, 6, "Picked") });
+                         rig.rig.clock.advance (1000.0);
+                         rig.deliver ({ family.dump (0, 6, 3), family.name (0, 6, "Fetched"), family.dump (0, 6, 3) });
+                         for (const auto* state : { rig.state, other.state })
+                         {
+                             SCOPED_TRACE (state == rig.state ? "the first asker" : "the second asker");
+                             EXPECT_EQ (state->patchImage[0], 9);
+                             EXPECT_EQ (state->patchName, "Picked");
+                             EXPECT_EQ (state->patchBank, 0);
+                             EXPECT_EQ (state->patchSlot, 6);
+                         }
+                     });
+}
