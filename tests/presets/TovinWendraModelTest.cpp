@@ -436,7 +436,7 @@ public:
             const OwedAnswers::Question patch { OwedAnswers::Kind::patch, q[6], q[7] };
             for (auto* handle : { plugin->findHandle(), other != nullptr ? other->findHandle() : nullptr })
                 if (auto* s = handle != nullptr ? handle->getState() : nullptr;
-                    s != nullptr && s->owedAnswers()->awaitsItsOpening (patch))
+                    s != nullptr && s->owedAnswers()->awaitsItsOpening (patch, OwedAnswers::Where::here))
                     return std::pair<int, int> { q[6], q[7] };
         }
         return {};
