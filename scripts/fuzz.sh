@@ -30,7 +30,7 @@ fuzz_one() {
     # while the target waited, 0.3 to 0.6 s of a short run. A report is still symbolized.
     # A feature counts as rare, for choosing which input to mutate next, until 16 inputs have met
     # it rather than 255: libFuzzer looks each feature of every input up in its list of rare ones,
-    # which for the first minutes holds most of the thousands of features a device target reaches,
+    # which early in a run holds most of the thousands of features a device target reaches,
     # a quarter of the target's time. In 3 s the state and instrument-message targets then ran
     # nearly twice the inputs and reached as much or more.
     local status=0
