@@ -386,6 +386,13 @@ public:
         settle();
     }
 
+    void beforeEditorCloses() override
+    {
+        // A fetch its page's closing cuts short holds only what arrived before: no slot is its to check.
+        if (auto* p = page(); p != nullptr && p->isBankFetchPending())
+            fetch.reset();
+    }
+
     void afterReplug (ModelRun& run) override
     {
         // The edits stored are in the instrument plugged in again, from its first question on.

@@ -210,6 +210,7 @@ void LibrarianModelRig::beginRun (ModelRun& run)
 
 void LibrarianModelRig::closeEditor (ModelRun&)
 {
+    beforeEditorCloses();
     plugin->closeEditor();
     settle();
 }
@@ -227,6 +228,7 @@ void LibrarianModelRig::openEditor (ModelRun& run)
 
 void LibrarianModelRig::reopenEditor (ModelRun&)
 {
+    beforeEditorCloses();
     plugin->reopen();
     settle();
 }

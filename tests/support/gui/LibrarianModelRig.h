@@ -136,6 +136,8 @@ protected:
     /** The update its instrument's model takes; none when it takes none the librarian could run
         beside (its bootloader is entered by hand). */
     virtual const ServedModel* servedUpdate() const { return nullptr; }
+    /** The editor is about to close (or close to reopen): whatever its pages still do ends cut short. */
+    virtual void beforeEditorCloses() {}
     /** Lets go of what the family holds of the rig before a restart. */
     virtual void beforeRestart() {}
     /** Whether the editor streams something on a thread of its own that paces itself on the driven
