@@ -204,10 +204,14 @@ bool OwedAnswers::takeCopyOrLate (Question answer, bool endsTheAnswer, BytesView
         // Ended unanswered, anything of its form is its late answer, or the rest of it.
         return !e.answered || e.answer.empty() || message.empty() || placeIn (e) != e.answer.end();
     };
+    const auto underWay = [] (const Entry& e) { return e.order.applies() && e.order.next != e.order.first; };
     const auto takes = [&] (const Entry& e)
-    { return !e.echoed && fits (e.question, answer) && e.order.admits (answer.slot) && copies (e); };
+    {
+        return !e.echoed && fits (e.question, answer) && e.order.admits (answer.slot) && copies (e) &&
+               (of != Ended::listUnderWay || underWay (e));
+    };
     auto echoed = ended.end();
-    if (of != Ended::any)
+    if (of == Ended::unanswered || of == Ended::unansweredFirst)
         echoed = std::find_if (ended.begin(), ended.end(), [&] (const Entry& e) { return !e.answered && takes (e); });
     if (echoed == ended.end() && of != Ended::unanswered)
         echoed = std::find_if (ended.begin(), ended.end(), takes);

@@ -262,6 +262,7 @@ public:
         any,             ///< the first that fits, answered (its copy) or not (its late answer)
         unanswered,      ///< only one left unanswered, for an instrument whose own report reads as a copy
         unansweredFirst, ///< one left unanswered if any fits, else an answered one's copy
+        listUnderWay,    ///< only a list in slot order whose copy or late rest has begun and awaits this slot next
     };
 
     /** How long a late answer or a copy is still a question's: true when `answer`, which met no
