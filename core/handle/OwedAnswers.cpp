@@ -204,10 +204,14 @@ bool OwedAnswers::takeCopyOrLate (Question answer, bool endsTheAnswer, BytesView
         // Ended unanswered, anything of its form is its late answer, or the rest of it.
         return !e.answered || e.answer.empty() || message.empty() || placeIn (e) != e.answer.end();
     };
+    const auto underWay = [] (const Entry& e) { return e.order.applies() && e.order.next != e.order.first; };
     const auto takes = [&] (const Entry& e)
-    { return !e.echoed && fits (e.question, answer) && e.order.admits (answer.slot) && copies (e); };
+    {
+        return !e.echoed && fits (e.question, answer) && e.order.admits (answer.slot) && copies (e) &&
+               (of != Ended::listUnderWay || underWay (e));
+    };
     auto echoed = ended.end();
-    if (of != Ended::any)
+    if (of == Ended::unanswered || of == Ended::unansweredFirst)
         echoed = std::find_if (ended.begin(), ended.end(), [&] (const Entry& e) { return !e.answered && takes (e); });
     if (echoed == ended.end() && of != Ended::unanswered)
         echoed = std::find_if (ended.begin(), ended.end(), takes);
@@ -439,18 +443,29 @@ bool OwedAnswers::owesElsewhere (Kind kind) const
         });
 }
 
-bool OwedAnswers::awaitsItsOpening (Question answer, Where where) const
+bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView message)
 {
     // As in `asked`, one past its wait not yet ended is still open: its late answer opens alike.
-    const auto awaitsIt = [&answer] (const OwedAnswers& ledger)
+    // A neighbour's answer opened by the message read here (it read it first) still awaited it, so
+    // is one answered by it and ended since: each reader counts its opening once.
+    const auto awaitsIt = [&] (OwedAnswers& ledger)
     {
         const auto now = ledger.clock.nowMs();
+        const auto reader = &ledger != this ? this : nullptr;
+        const auto opensWith = [&] (Entry& e)
+        {
+            if (e.order.applies() || e.acknowledges || !fits (e.question, answer))
+                return false;
+            if (e.answer.empty())
+                return true;
+            return reader != nullptr && !message.empty() && message == e.answer.front() &&
+                   e.openingReads.reads (reader, reader->messagesHeard, 0, 1, 1);
+        };
         return std::any_of (ledger.entries.begin(), ledger.entries.end(),
-                            [&] (const Entry& e)
-                            {
-                                return e.deadlineMs + e.timeoutMs > now && !e.order.applies() && !e.acknowledges &&
-                                       fits (e.question, answer) && e.answer.empty();
-                            });
+                            [&] (Entry& e) { return e.deadlineMs + e.timeoutMs > now && opensWith (e); }) ||
+               (reader != nullptr &&
+                std::any_of (ledger.ended.begin(), ledger.ended.end(),
+                             [&] (Entry& e) { return e.deadlineMs > now && e.answered && opensWith (e); }));
     };
     return (where != Where::elsewhere && awaitsIt (*this)) || (where != Where::here && anyNeighbour (awaitsIt));
 }

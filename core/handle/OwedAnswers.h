@@ -232,8 +232,10 @@ public:
     bool awaitsNextInOrder (Question answer);
 
     /** True when a question asked `where` is open that `answer` fits and that nothing has met
-        yet: it still awaits the first message of its answer (a fetch, its name). */
-    bool awaitsItsOpening (Question answer, Where where) const;
+        yet: it still awaits the first message of its answer (a fetch, its name). Judged as of
+        `message`, the one this ledger reads: another instance's question that this very message
+        opened (that instance read it first) awaited it still, so both judge the message alike. */
+    bool awaitsItsOpening (Question answer, Where where, BytesView message = {});
 
     /** `owes` for another instance's ledger on this instrument: it has a question of this kind open
         within its wait. Asks nothing of either ledger to change. */
@@ -262,6 +264,7 @@ public:
         any,             ///< the first that fits, answered (its copy) or not (its late answer)
         unanswered,      ///< only one left unanswered, for an instrument whose own report reads as a copy
         unansweredFirst, ///< one left unanswered if any fits, else an answered one's copy
+        listUnderWay,    ///< only a list in slot order whose copy or late rest has begun and awaits this slot next
     };
 
     /** How long a late answer or a copy is still a question's: true when `answer`, which met no
@@ -352,6 +355,8 @@ public:
         size_t copied = 0;
         OwedAnswerReads answerReads;
         bool echoed = false;
+        /** Which neighbour read the message that opened its answer, as the one it was opened by. */
+        OwedAnswerReads openingReads;
     };
     const std::vector<Entry>& openEntries() const { return entries; }
 

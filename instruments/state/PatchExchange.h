@@ -92,7 +92,16 @@ protected:
     {
         // A list asked in slot order that waits for this very slot takes it before a fetch of the
         // slot does: the fetch still meets its dump, and the list would lose the rest of its names.
+        // So does a list's copy or late answer under way, or its rest past its wait.
         const auto listFirst = gate.ledger().awaitsNextInOrder (readings[1].answer);
+        if (!listFirst && gate.ledger().awaitsItsOpening (readings[0].answer, OwedAnswers::Where::here))
+        {
+            if (gate.isCopyOrLate (readings[1].answer, messageType, readings[1].endsTheAnswer,
+                                   OwedAnswers::Ended::listUnderWay))
+                return What::strayName;
+            if (listRun.continues ({ OwedAnswers::Kind::patchNames, bank, slot }))
+                return listsRest (handOver);
+        }
         const auto match =
             gate.matchOf (listFirst ? AnswerGate::Readings { readings[1], readings[0] } : readings, messageType);
         readAListsName = match.belongsToAPage() && match.met (OwedAnswers::Kind::patchNames);
@@ -110,7 +119,13 @@ protected:
             return What::strayName;
         if (!listRun.continues ({ OwedAnswers::Kind::patchNames, bank, slot }))
             return What::loneName;
-        // The rest of a list past its wait: the editor may keep its names, but none is the current patch's.
+        return listsRest (handOver);
+    }
+
+    /** The rest of a list past its wait: the editor may keep its names, but none is the current patch's. */
+    template <typename HandOver>
+    What listsRest (HandOver&& handOver)
+    {
         const auto marked = gate.markAnswer();
         handOver();
         return What::listName;

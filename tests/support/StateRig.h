@@ -173,6 +173,18 @@ struct StateRig
 
     std::vector<Relay> takeRelays() { return std::exchange (played, {}); }
 
+    /** Every instance reads `message` in its own turn, the others before this one when
+        `othersFirst` (straight into each handle, as the device hands it over): either may read
+        a message first. */
+    void readInTurn (const juce::MidiMessage& message, bool othersFirst)
+    {
+        std::vector<MidiDevice*> readers { handle };
+        for (auto& other : others)
+            readers.insert (othersFirst ? readers.begin() : readers.end(), other->handle);
+        for (auto* reader : readers)
+            reader->routeSysExToState (message);
+    }
+
     /** Straight into the handle, past the device's own checks (for bytes the device would drop). */
     std::vector<Relay> route (const juce::MidiMessage& message)
     {

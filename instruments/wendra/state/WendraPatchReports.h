@@ -153,7 +153,8 @@ public:
             // So does a name a fetch of the place (here or in another instance) still awaits from
             // its opening, where that held dump may be a rest: an earlier fetch's, right before
             // that answer.
-            if ((justBefore.restBehindOwnName || (justBefore.aRest && awaitsItsName (readings[0]))) &&
+            if ((justBefore.restBehindOwnName ||
+                 (justBefore.aRest && awaitsItsName (readings[0], { bytes, (size_t) size }))) &&
                 opensAFetchsAnswer (readings[0], messageType, handOver))
                 opened = true;
             else
@@ -210,10 +211,11 @@ private:
     }
 
     /** True when a fetch that `fetched` fits, here or by another instance on this instrument, is
-        open and has read nothing of its answer yet. */
-    bool awaitsItsName (const OwedAnswers::Reading& fetched)
+        open and had read nothing of its answer before `name`, the name being read (another
+        instance may have read it first). */
+    bool awaitsItsName (const OwedAnswers::Reading& fetched, OwedAnswers::BytesView name)
     {
-        return gate.ledger().awaitsItsOpening (fetched.answer, OwedAnswers::Where::anywhere);
+        return gate.ledger().awaitsItsOpening (fetched.answer, OwedAnswers::Where::anywhere, name);
     }
 
     /** True when a name opens the answer of a fetch asked here (handed over to its page) or by

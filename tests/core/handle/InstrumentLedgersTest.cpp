@@ -194,6 +194,13 @@ TEST (InstrumentLedgers, AnotherInstancesFetchAwaitsItsOpeningUntilAMessageMeets
     EXPECT_TRUE (here.ledger->isAskedElsewhere (patch25, name));
     EXPECT_FALSE (here.ledger->awaitsItsOpening (patch25, Where::anywhere));
     EXPECT_FALSE (asking.ledger->awaitsItsOpening (patch25, Where::anywhere));
+    // Judged as of the message read: the neighbour reading that very name after the asker did
+    // finds the fetch awaiting it still, however often it asks; the same bytes again are no opening.
+    here.ledger->messageArrives();
+    EXPECT_TRUE (here.ledger->awaitsItsOpening (patch25, Where::elsewhere, name));
+    EXPECT_TRUE (here.ledger->awaitsItsOpening (patch25, Where::anywhere, name));
+    here.ledger->messageArrives();
+    EXPECT_FALSE (here.ledger->awaitsItsOpening (patch25, Where::elsewhere, name));
 
     // Past its wait and its late window, nothing is awaited.
     page.ask ({ Kind::patch, 3, 1 }, 1000.0);

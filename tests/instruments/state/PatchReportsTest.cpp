@@ -405,6 +405,37 @@ TEST (PatchReports, TwoInstancesFetchingOneSlotLeaveThePatchTheInstrumentPlaysWh
             });
 }
 
+TEST (PatchReports, TwoInstancesFetchingOneSlotTellTheSecondFetchsNameAlikeWhicheverReadsItFirst)
+{
+    // As above, the first fetch's dump late and the second fetch's name right behind it: the
+    // second instance may read that name (opening its answer) before the first instance does.
+    for (const auto secondReadsFirst : { false, true })
+        forBothFamilies (secondReadsFirst ? "the second asker reads the name first" : "the first asker reads it first",
+                         [secondReadsFirst] (auto& rig, const Family& family)
+                         {
+                             auto& other = rig.openAnotherInstance();
+                             rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
+                             OwedAnswers::Asker first (*rig.state->owedAnswers());
+                             OwedAnswers::Asker second (*other.state->owedAnswers());
+                             first.ask ({ Kind::patch, 0, 6 }, 2000.0);
+                             rig.deliver (family.name (0, 6, "Fetched"));
+                             second.ask ({ Kind::patch, 0, 6 }, 2000.0);
+                             rig.deliver ({ family.name (2, 6, "Other"), family.dump (2, 6, 2) });
+                             rig.rig.clock.advance (1000.0);
+                             rig.deliver (family.dump (0, 6, 3));
+                             rig.readInTurn (family.name (0, 6, "Fetched"), secondReadsFirst);
+                             rig.deliver (family.dump (0, 6, 3));
+                             for (const auto* state : { rig.state, other.state })
+                             {
+                                 SCOPED_TRACE (state == rig.state ? "the first asker" : "the second asker");
+                                 EXPECT_EQ (state->patchImage[0], 7);
+                                 EXPECT_EQ (state->patchName, "Own");
+                                 EXPECT_EQ (state->patchBank, 5);
+                                 EXPECT_EQ (state->patchSlot, 4);
+                             }
+                         });
+}
+
 TEST (PatchReports, ThePickOfTheSlotASecondFetchAwaitsWhileTheFirstOwesItsDumpIsCurrentInEveryInstance)
 {
     // The first instance's fetch of bank 0 slot 6 came in parts, its name first; the second

@@ -869,24 +869,37 @@ TEST (ZelkaDravikState, AFetchAfterAListAskedElsewhereLeavesTheCurrentPatch)
 TEST (ZelkaDravikState, AListsNameOfTheSlotAPageFetchesAfterItIsTheListsAndTheFetchGetsItsOwnAnswer)
 {
     // The instrument answers in the order it was asked: the list's rest before the fetch's answer,
-    // whose name has the same bytes as the list's name of that slot.
+    // whose name has the same bytes as the list's name of that slot. So does a list whose names
+    // (or the rest of them) come past its wait, once its late rest is under way.
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
         names.push_back ("L" + juce::String (slot));
     const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
-    ZelkaDravikStateRig rig (24);
-    auto& other = rig.openAnotherInstance();
-    rig.deliver (ownReports());
-    rig.state->awaitNames (OwedAnswers::Kind::patchNames, 0);
-    rig.deliver ({ list.begin(), list.begin() + 50 });
-    OwedAnswers::Asker exporter (*rig.state->owedAnswers());
-    exporter.ask ({ OwedAnswers::Kind::patch, 0, 57 }, 2000.0);
-    rig.deliver ({ list.begin() + 50, list.end() });
-    rig.deliver ({ list[57], SimulatedDumps::zelkaDravikPatchDump (24, 0, 57, [] (int p) { return p; }) });
+    const struct
+    {
+        const char* what;
+        int namesInItsWait;
+        bool late;
+    } cases[] { { "the list is open", 50, false }, { "its rest comes late", 50, true }, { "it comes late", 0, true } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ZelkaDravikStateRig rig (24);
+        auto& other = rig.openAnotherInstance();
+        rig.deliver (ownReports());
+        rig.state->awaitNames (OwedAnswers::Kind::patchNames, 0);
+        rig.deliver ({ list.begin(), list.begin() + c.namesInItsWait });
+        if (c.late)
+            rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs + 1);
+        OwedAnswers::Asker exporter (*rig.state->owedAnswers());
+        exporter.ask ({ OwedAnswers::Kind::patch, 0, 57 }, 2000.0);
+        rig.deliver ({ list.begin() + c.namesInItsWait, list.end() });
+        rig.deliver ({ list[57], SimulatedDumps::zelkaDravikPatchDump (24, 0, 57, [] (int p) { return p; }) });
 
-    for (auto* state : { rig.state, other.state })
-        EXPECT_EQ (state->patchName, "Own") << (state == rig.state ? "the first" : "the second");
-    EXPECT_FALSE (rig.state->owedAnswers()->owesAnything()) << "the list and the fetch were both answered";
+        for (auto* state : { rig.state, other.state })
+            EXPECT_EQ (state->patchName, "Own") << (state == rig.state ? "the first" : "the second");
+        EXPECT_FALSE (rig.state->owedAnswers()->owesAnything()) << "the list and the fetch were both answered";
+    }
 }
 
 TEST (ZelkaDravikState, TheMusiciansPickAfterThePatchOfTheFirstSlotIsCurrent)
