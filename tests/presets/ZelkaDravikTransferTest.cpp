@@ -660,6 +660,8 @@ TEST_F (ZelkaDravikStyledAnswers, APatchExportTakesTheInstrumentsOwnSequenceOfIt
                                                return PresetTransfer::Written::yes;
                                            }));
     confirm();
+    // The question reaches the instrument, which holds its answer back.
+    ASSERT_TRUE (instrument->waitUntilExchangesRest());
     // While patch 4 is awaited the musician picks sequence 4 on the instrument; then the patch comes.
     instrument->sendToHost (SimulatedPresetMemory::sequence (4));
     instrument->sendToHost (styles.takeLate());
@@ -684,6 +686,7 @@ TEST_F (ZelkaDravikStyledAnswers, TheInstrumentsSyncWithAnotherEditorWhileASeque
                                                return PresetTransfer::Written::yes;
                                            }));
     confirm();
+    ASSERT_TRUE (instrument->waitUntilExchangesRest()); // the question has reached the instrument
     instrument->sendToHost (SimulatedModels::forModel (24).syncAnswers);
     instrument->sendToHost (styles.takeLate());
     ASSERT_TRUE (instrument->waitUntilExchangesRest());
