@@ -405,6 +405,20 @@ public:
 
     juce::File exportFolder (int type) const { return exported.folder.getChildFile (juce::String (type)); }
 
+    /** The preset page of `host` exports one preset of bank 0, its question confirmed. */
+    void exportOne (const HostedPluginEditor& host, int type, int slot)
+    {
+        dynamic_cast<ZelkaDravikFrame*> (host.shownTab()->getContent())
+            ->showMainPage (ZelkaDravikControls::presetManager);
+        auto* p = pageIn (host);
+        ASSERT_NE (p, nullptr);
+        exportFolder (type).createDirectory();
+        p->exportPresets (type, { p->getPresetList().getBank (type, 0)->itemAt (slot) }, exportFolder (type));
+        auto* popup = p->getTransfer().getProgressPopup();
+        ASSERT_NE (popup, nullptr);
+        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
+    }
+
     /** The .syx files an import may choose, one good one of each preset type and a faulty one;
         false when the page would refuse a good one. */
     bool writeImportFiles()
@@ -664,24 +678,12 @@ TEST (LibrarianModel, ASequenceAnsweredForAnotherSlotAfterTheInstrumentsOwnIsThe
     family.begin (run);
     family.otherInstanceOpens (run);
     ASSERT_NE (family.otherState(), nullptr);
-    const auto exportSequence = [&] (const HostedPluginEditor& host, int slot)
-    {
-        dynamic_cast<ZelkaDravikFrame*> (host.shownTab()->getContent())
-            ->showMainPage (ZelkaDravikControls::presetManager);
-        auto* page = ZelkaDravikFamily::pageIn (host);
-        ASSERT_NE (page, nullptr);
-        family.exportFolder (sequencePreset).createDirectory();
-        page->exportPresets (sequencePreset, { page->getPresetList().getBank (sequencePreset, 0)->itemAt (slot) },
-                             family.exportFolder (sequencePreset));
-        auto* popup = page->getTransfer().getProgressPopup();
-        ASSERT_NE (popup, nullptr);
-        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
-        family.settle();
-    };
     family.styles.set (AnswerStyles::Style::late);
-    exportSequence (family.plugin->host, 97);
+    family.exportOne (family.plugin->host, sequencePreset, 97);
+    family.settle();
     family.styles.set (AnswerStyles::Style::forAnotherSlot);
-    exportSequence (family.other->host, 75);
+    family.exportOne (family.other->host, sequencePreset, 75);
+    family.settle();
     family.reportOwnSequence (run);
     family.settleAll();
 
@@ -710,18 +712,8 @@ TEST (LibrarianModel, AFetchOfTheLastSlotAnsweredForTheFirstIsNoPatchOfTheInstru
         ASSERT_NE (family.otherState(), nullptr);
         family.reportOwnPatchAt (run, 2, 40);
 
-        const auto& host = askedBySecond ? family.other->host : family.plugin->host;
-        dynamic_cast<ZelkaDravikFrame*> (host.shownTab()->getContent())
-            ->showMainPage (ZelkaDravikControls::presetManager);
-        auto* page = ZelkaDravikFamily::pageIn (host);
-        ASSERT_NE (page, nullptr);
         family.styles.set (AnswerStyles::Style::forAnotherSlot);
-        family.exportFolder (patchPreset).createDirectory();
-        page->exportPresets (patchPreset, { page->getPresetList().getBank (patchPreset, 0)->itemAt (99) },
-                             family.exportFolder (patchPreset));
-        auto* popup = page->getTransfer().getProgressPopup();
-        ASSERT_NE (popup, nullptr);
-        clickOn (*popup->getButton (QVT_Loading_Popup::yesButton));
+        family.exportOne (askedBySecond ? family.other->host : family.plugin->host, patchPreset, 99);
         family.settleAll();
 
         family.checkCurrent (run, family.state(), {}, "");
@@ -746,16 +738,8 @@ TEST (LibrarianModel, AnotherProgramsFetchOfTheFirstSlotRightAfterAnotherInstanc
         ASSERT_NE (family.otherState(), nullptr);
         family.reportOwnPatchAt (run, 0, 29);
 
-        const auto& host = family.other->host;
-        dynamic_cast<ZelkaDravikFrame*> (host.shownTab()->getContent())
-            ->showMainPage (ZelkaDravikControls::presetManager);
-        auto* page = ZelkaDravikFamily::pageIn (host);
-        ASSERT_NE (page, nullptr);
         family.styles.set (style);
-        family.exportFolder (patchPreset).createDirectory();
-        page->exportPresets (patchPreset, { page->getPresetList().getBank (patchPreset, 0)->itemAt (72) },
-                             family.exportFolder (patchPreset));
-        clickOn (*page->getTransfer().getProgressPopup()->getButton (QVT_Loading_Popup::yesButton));
+        family.exportOne (family.other->host, patchPreset, 72);
         family.settle();
 
         const auto fetchOfTheFirstSlot = [&]
@@ -809,15 +793,8 @@ TEST (LibrarianModel, TheSequenceTheZelkaReportsAfterAnUpdateIsCurrentThoughAFet
     ASSERT_TRUE (family.start());
     ModelRun run (1);
     family.begin (run);
-    dynamic_cast<ZelkaDravikFrame*> (family.plugin->host.shownTab()->getContent())
-        ->showMainPage (ZelkaDravikControls::presetManager);
-    auto* page = family.page();
-    ASSERT_NE (page, nullptr);
     family.styles.set (AnswerStyles::Style::inParts);
-    family.exportFolder (sequencePreset).createDirectory();
-    page->exportPresets (sequencePreset, { page->getPresetList().getBank (sequencePreset, 0)->itemAt (24) },
-                         family.exportFolder (sequencePreset));
-    clickOn (*page->getTransfer().getProgressPopup()->getButton (QVT_Loading_Popup::yesButton));
+    family.exportOne (family.plugin->host, sequencePreset, 24);
     family.settle();
 
     family.anUpdateBegins (run);

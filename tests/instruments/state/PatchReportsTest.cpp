@@ -111,6 +111,20 @@ void expectEndsAs (const State& state, const AfterTheFetch& after)
     EXPECT_EQ (state.patchBank, after.bank);
 }
 
+/** Both instances play the patch whose first value is `image`, named `name`, of bank `bank` slot `slot`. */
+template <typename State>
+void expectBothPlay (const State& first, const State& second, int image, const juce::String& name, int bank, int slot)
+{
+    for (const auto* state : { &first, &second })
+    {
+        SCOPED_TRACE (state == &first ? "the first instance" : "the second instance");
+        EXPECT_EQ (state->patchImage[0], image);
+        EXPECT_EQ (state->patchName, name);
+        EXPECT_EQ (state->patchBank, bank);
+        EXPECT_EQ (state->patchSlot, slot);
+    }
+}
+
 /** Runs `check (rig, family)` on a fresh rig of each family, traced as `what`. */
 template <typename Check>
 void forBothFamilies (const juce::String& what, Check&& check)
@@ -311,13 +325,7 @@ TEST (PatchReports, ThePickOfASlotBetweenTheNameAndTheDumpOfItsFetchIsCurrentInE
         if (after.fetchedAgain)
             page.ask ({ Kind::patch, 0, 1 }, 2000.0);
         rig.deliver (after.messages (family));
-        for (const auto* state : { rig.state, other.state })
-        {
-            EXPECT_EQ (state->patchImage[0], after.image);
-            EXPECT_EQ (state->patchName, after.name);
-            EXPECT_EQ (state->patchBank, 0);
-            EXPECT_EQ (state->patchSlot, 1);
-        }
+        expectBothPlay (*rig.state, *other.state, after.image, after.name, 0, 1);
     };
     for (const auto& after : afterThePick)
         for (const auto askerReadsFirst : { true, false })
@@ -395,13 +403,7 @@ TEST (PatchReports, TwoInstancesFetchingOneSlotLeaveThePatchTheInstrumentPlaysWh
                     rig.deliver ({ family.dump (5, 4, 7), family.name (5, 4, "Own") });
                 rig.rig.clock.advance (1000.0);
                 rig.deliver ({ family.dump (0, 6, 3), family.name (0, 6, "Fetched"), family.dump (0, 6, 3) });
-                for (const auto* state : { rig.state, other->state })
-                {
-                    EXPECT_EQ (state->patchImage[0], 7);
-                    EXPECT_EQ (state->patchName, "Own");
-                    EXPECT_EQ (state->patchBank, 5);
-                    EXPECT_EQ (state->patchSlot, 4);
-                }
+                expectBothPlay (*rig.state, *other->state, 7, "Own", 5, 4);
             });
 }
 
@@ -425,14 +427,7 @@ TEST (PatchReports, TwoInstancesFetchingOneSlotTellTheSecondFetchsNameAlikeWhich
                              rig.deliver (family.dump (0, 6, 3));
                              rig.readInTurn (family.name (0, 6, "Fetched"), secondReadsFirst);
                              rig.deliver (family.dump (0, 6, 3));
-                             for (const auto* state : { rig.state, other.state })
-                             {
-                                 SCOPED_TRACE (state == rig.state ? "the first asker" : "the second asker");
-                                 EXPECT_EQ (state->patchImage[0], 7);
-                                 EXPECT_EQ (state->patchName, "Own");
-                                 EXPECT_EQ (state->patchBank, 5);
-                                 EXPECT_EQ (state->patchSlot, 4);
-                             }
+                             expectBothPlay (*rig.state, *other.state, 7, "Own", 5, 4);
                          });
 }
 
@@ -454,13 +449,6 @@ TEST (PatchReports, ThePickOfTheSlotASecondFetchAwaitsWhileTheFirstOwesItsDumpIs
                          rig.deliver ({ family.dump (0, 6, 9), family.name (0, 6, "Picked") });
                          rig.rig.clock.advance (1000.0);
                          rig.deliver ({ family.dump (0, 6, 3), family.name (0, 6, "Fetched"), family.dump (0, 6, 3) });
-                         for (const auto* state : { rig.state, other.state })
-                         {
-                             SCOPED_TRACE (state == rig.state ? "the first asker" : "the second asker");
-                             EXPECT_EQ (state->patchImage[0], 9);
-                             EXPECT_EQ (state->patchName, "Picked");
-                             EXPECT_EQ (state->patchBank, 0);
-                             EXPECT_EQ (state->patchSlot, 6);
-                         }
+                         expectBothPlay (*rig.state, *other.state, 9, "Picked", 0, 6);
                      });
 }
