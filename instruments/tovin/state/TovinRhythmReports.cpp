@@ -70,10 +70,10 @@ TovinRhythmReports::Whose TovinRhythmReports::storedOf (Item item, int slot)
     const auto match = owed.take (storeOf (item, slot));
     if (match.owner == OwedAnswers::Owner::orphan)
         return Whose::nobodyNow;
-    if (!match.belongsToAPage())
-        return Whose::instrument;
-    namesOf (item).due = DueName { slot, Whose::store };
-    return Whose::store;
+    // Whoever stored, the stored slot's name follows: it is no list's, nor a list's copy.
+    const auto whose = match.belongsToAPage() ? Whose::store : Whose::instrument;
+    namesOf (item).due = DueName { slot, whose };
+    return whose;
 }
 
 TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedAnswers::BytesView bytes)

@@ -16,11 +16,11 @@
     - A pattern's all-lanes block belongs to whoever the pattern right before it was for (another
       animation message between breaks the pair); one with no pattern before it answers the
       pattern the running bank read awaits (a pattern the instrument sends as its lanes alone).
-    - A "stored" reply names its slot: it answers a page's store of that slot alone, and that
-      store's name is due after it. A gone page's is nobody's; any other is the instrument's (the
-      musician stored on it, or a store whose wait has ended).
+    - A "stored" reply names its slot: it answers a page's store of that slot alone. A gone page's
+      is nobody's; any other is the instrument's (the musician stored on it, a store no page
+      awaits, or one whose wait has ended). Either way the stored slot's name is due after it.
     - A name due after a report of its kind (the instrument's own kit, or its pattern and lanes;
-      the reply to a page's store) is that report's if it names that slot, whatever other messages
+      a "stored" reply) is that report's if it names that slot, whatever other messages
       come between, up to the next item of its kind or the names a bank read asks for. An answer to
       a selection brings no name: its slot's next name, should it come, is the instrument's report
       of that slot again.
