@@ -282,6 +282,53 @@ TEST (TovinRhythmEditorClosed, ASampleBatchClosedMidwayGetsItsSampleInFlightEnde
     rig.expectFollowsTheInstrument();
 }
 
+TEST (TovinRhythmEditorClosed, WhatTheInstrumentReportsOfTheSlotAClosedFetchAwaitsIsWhatItPlays)
+{
+    // The instrument answers nothing of a bank fetch; the editor closes while the fetch awaits its
+    // first item, and the musician then picks that very slot on the instrument.
+    for (const auto kind : { Kind::patterns, Kind::kits })
+    {
+        const auto patterns = kind == Kind::patterns;
+        SCOPED_TRACE (patterns ? "patterns" : "kits");
+        RhythmEditorRig rig;
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        rig.instrument->sendToHost (patterns ? SimulatedDumps::rhythmPattern (3, patternSteps (3))
+                                             : SimulatedDumps::rhythmKit (3, [] (int i) { return i % 100; }));
+        rig.settle();
+        const auto selectsTheFirst = [patterns] (const juce::MidiMessage& m)
+        {
+            return patterns ? m.isControllerOfType (0) && m.getControllerValue() == 0
+                            : m.isProgramChange() && m.getProgramChangeNumber() == 0;
+        };
+        rig.instrument->filterReplies (
+            [selectsTheFirst] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const auto&)
+            { return selectsTheFirst (request) ? std::vector<juce::MidiMessage> {} : replies; });
+        auto& librarian = rig.librarian (kind);
+        clickOn (librarian.getButton ("SAVE/MOVE"));
+        clickOn (librarian.getButton ("<<BANK"));
+        clickOn (librarian.getButton ("SAVE"));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.received (selectsTheFirst); }, loadedMachineMs));
+        rig.closeEditor();
+
+        const auto kitValue = [] (int i) { return (i * 3 + 1) % 100; };
+        if (patterns)
+            rig.instrument->sendToHost ({ SimulatedDumps::rhythmPattern (0, patternSteps (7)),
+                                          SimulatedDumps::rhythmAllLanes ([] (int i) { return i & 0x7F; }),
+                                          SimulatedDumps::rhythmName (0x0C, 0, "OWN") });
+        else
+            rig.instrument->sendToHost (
+                { SimulatedDumps::rhythmKit (0, kitValue), SimulatedDumps::rhythmName (0x0E, 0, "OWN") });
+        ASSERT_TRUE (pumpMessagesUntil (
+            [&]
+            {
+                return patterns ? rig.rhythm().currentPattern == 0 && rig.rhythm().steps[0][7] != 0
+                                : rig.rhythm().currentKit == 0 && rig.rhythm().kit[1] == kitValue (1);
+            },
+            loadedMachineMs))
+            << "the state holds what the instrument plays";
+    }
+}
+
 TEST (TovinRhythmEditorClosed, TheReopenedEditorsBankFetchTakesOnlyWhatItAskedFor)
 {
     // The first fetch is caught as its sixth kit (or pattern) is on its way; the reopened editor

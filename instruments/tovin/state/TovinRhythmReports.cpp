@@ -35,8 +35,10 @@ bool TovinRhythmReports::isBankReads (const OwedAnswers::Match& match) const
 
 TovinRhythmReports::Whose TovinRhythmReports::itemsOwner (const OwedAnswers::Match& match) const
 {
+    // One a read that has ended asked for is what the instrument plays now (the read selected it,
+    // or the musician picked it) unless another read runs, whose end puts the selection back.
     if (match.owner == OwedAnswers::Owner::orphan)
-        return Whose::nobodyNow; // asked for by a read that has ended
+        return bankRead == nullptr ? Whose::instrument : Whose::nobodyNow;
     return isBankReads (match) ? Whose::bankRead : Whose::instrument;
 }
 

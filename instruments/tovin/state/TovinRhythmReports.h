@@ -11,8 +11,9 @@
     a page's answer, the bank read's, or a gone asker's (which changes nothing). It keeps the ledger
     of what the instrument still owes, and each report kind follows its own small rule:
     - A kit or pattern that the running bank read asked for (by its number) is the read's; one an
-      ended read asked for is nobody's now. Any other is the instrument's report of the slot the
-      musician picked, and the name of that slot is due after it.
+      ended read asked for is nobody's while another read runs, and else the instrument plays it
+      (that read selected it, or the musician picked it: the wire cannot tell). Any other is the
+      instrument's report of the slot the musician picked, and the name of that slot is due after it.
     - A pattern's all-lanes block belongs to whoever the pattern right before it was for (another
       animation message between breaks the pair); one with no pattern before it answers the
       pattern the running bank read awaits (a pattern the instrument sends as its lanes alone).
