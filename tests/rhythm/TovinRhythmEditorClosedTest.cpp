@@ -2,7 +2,8 @@
 // middle of each kind of work and opened again: the processor, the device and its state object
 // stay, the pages go. What the work started is ended (the instrument is sent back to the selection
 // it had, the state keeps no transfer or compare flag, an edited fill is kept, the sample in flight
-// gets its end) and the reopened editor follows the instrument's next pattern and name.
+// gets its end) and the reopened editor follows the instrument's next pattern and name. A second
+// instance on the same instrument tells the musician's picks alike.
 
 #include "RhythmInstrument.h"
 #include "SamplePageRig.h"
@@ -326,6 +327,47 @@ TEST (TovinRhythmEditorClosed, WhatTheInstrumentReportsOfTheSlotAClosedFetchAwai
             },
             loadedMachineMs))
             << "the state holds what the instrument plays";
+    }
+}
+
+TEST (TovinRhythmTwoInstances, TheFirstSlotsNameLongAfterAListIsTheMusiciansPickInEveryInstance)
+{
+    // A second instance opens and asks for the names as the instrument reports its own item; half
+    // a second after the list the musician steps to the first slot, which the instrument reports
+    // by its name alone, as it lists it.
+    for (const auto kind : { Kind::patterns, Kind::kits })
+    {
+        const auto patterns = kind == Kind::patterns;
+        SCOPED_TRACE (patterns ? "patterns" : "kits");
+        RhythmEditorRig rig;
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        rig.settle();
+        OtherPluginInstance other (rig);
+        ASSERT_TRUE (other.choose (rig));
+        other.shownFrame<TovinRhythmSection>()->showSection (TovinRhythmSection::Section::manager);
+        rig.settle();
+
+        const auto nameType = patterns ? 0x0C : 0x0E;
+        const juce::String item = patterns ? "Pattern " : "Kit ";
+        if (patterns)
+            rig.instrument->sendToHost ({ SimulatedDumps::rhythmPattern (5, patternSteps (5)),
+                                          SimulatedDumps::rhythmAllLanes ([] (int i) { return i & 0x7F; }),
+                                          SimulatedDumps::rhythmName (nameType, 5, "OWN") });
+        else
+            rig.instrument->sendToHost ({ SimulatedDumps::rhythmKit (5, [] (int i) { return i % 100; }),
+                                          SimulatedDumps::rhythmName (nameType, 5, "OWN") });
+        rig.settle();
+        auto& listed = other.shownFrame<TovinRhythmSection>()->getPages().manager;
+        auto& otherLibrarian = patterns ? listed.getPatternSection() : listed.getKitSection();
+        ASSERT_EQ (otherLibrarian.getInstrumentList().getEntryName (7), item + "7") << "the list came";
+
+        rig.rig.clock.advance (500);
+        rig.instrument->sendToHost (SimulatedDumps::rhythmName (nameType, 0, item + "0"));
+        rig.settle();
+        for (auto* librarian : { &rig.librarian (kind), &otherLibrarian })
+            EXPECT_TRUE (pumpMessagesUntil (
+                [librarian] { return librarian->getInstrumentList().getSelectedEntry() == 0; }, loadedMachineMs))
+                << "the librarian shows the musician's pick";
     }
 }
 

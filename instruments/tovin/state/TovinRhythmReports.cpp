@@ -103,11 +103,11 @@ TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedA
         return goesOn (Whose::nobodyNow);
     if (isBankReads (match))
         return goesOn (Whose::bankRead);
-    if (match.belongsToAPage() || owed.isAskedElsewhere (name, bytes))
-        return goesOn (Whose::list);
-
     const auto copies =
         slot == copy.next && now - copy.heardAtMs <= (slot == 0 ? ListCopy::beginsWithinMs : answerWaitMs);
+    if (match.belongsToAPage() || isAnotherInstancesList (names, name, bytes, copies))
+        return goesOn (Whose::list);
+
     if (!copies)
     {
         copy.next = ListCopy::none;
@@ -115,6 +115,16 @@ TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedA
     }
     copy = { slot == lastSlot ? ListCopy::none : slot + 1, now };
     return Whose::list;
+}
+
+bool TovinRhythmReports::isAnotherInstancesList (const Names& names, OwedAnswers::Question name,
+                                                 OwedAnswers::BytesView bytes, bool copyMayGoOn)
+{
+    if (!owed.isAskedElsewhere (name, bytes))
+        return false;
+    // A list's first name again is its copy only right behind its last name, as here; while
+    // another instance's list is open it is that list's first.
+    return name.slot != 0 || copyMayGoOn || owed.owesElsewhere (names.list);
 }
 
 TovinRhythmReports::SampleReplyFor TovinRhythmReports::sampleReplyOf (RhythmSample::Reply::Kind reply,

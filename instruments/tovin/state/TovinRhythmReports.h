@@ -30,7 +30,7 @@
       instrument names its slots here too, as a list: it moves no selection.
     - A whole list's copy (the instrument answers twice, or answers two instances' requests)
       begins at its first slot right after the list's last name and goes on in slot order, each
-      name within a list's wait of the one before.
+      name within a list's wait of the one before; another instance's list's copy too.
     - Any other name is the instrument's report of the slot the musician picked: a list that ended
       before its last slot takes no more names.
     - A sample upload's go-ahead, "stored" and error carry no slot: each meets the one question of
@@ -139,6 +139,10 @@ private:
 
     Names& namesOf (Item item) { return item == Item::kit ? kitNames : patternNames; }
     bool isBankReads (const OwedAnswers::Match& match) const;
+    /** Whether `name` (of `bytes`) is a name of another instance's list on the instrument, or of
+        its copy: `copyMayGoOn` says whether a copy may go on with it here. */
+    bool isAnotherInstancesList (const Names& names, OwedAnswers::Question name, OwedAnswers::BytesView bytes,
+                                 bool copyMayGoOn);
     /** An item's or its lanes' `match`: the bank read's, a gone asker's, or else the instrument's. */
     Whose itemsOwner (const OwedAnswers::Match& match) const;
 
