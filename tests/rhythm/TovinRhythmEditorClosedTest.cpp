@@ -2,7 +2,8 @@
 // middle of each kind of work and opened again: the processor, the device and its state object
 // stay, the pages go. What the work started is ended (the instrument is sent back to the selection
 // it had, the state keeps no transfer or compare flag, an edited fill is kept, the sample in flight
-// gets its end) and the reopened editor follows the instrument's next pattern and name.
+// gets its end) and the reopened editor follows the instrument's next pattern and name. A second
+// instance on the same instrument tells the musician's picks alike.
 
 #include "RhythmInstrument.h"
 #include "SamplePageRig.h"
@@ -280,6 +281,94 @@ TEST (TovinRhythmEditorClosed, ASampleBatchClosedMidwayGetsItsSampleInFlightEnde
         loadedMachineMs))
         << "the reopened page shows the instrument's slots";
     rig.expectFollowsTheInstrument();
+}
+
+TEST (TovinRhythmEditorClosed, WhatTheInstrumentReportsOfTheSlotAClosedFetchAwaitsIsWhatItPlays)
+{
+    // The instrument answers nothing of a bank fetch; the editor closes while the fetch awaits its
+    // first item, and the musician then picks that very slot on the instrument.
+    for (const auto kind : { Kind::patterns, Kind::kits })
+    {
+        const auto patterns = kind == Kind::patterns;
+        SCOPED_TRACE (patterns ? "patterns" : "kits");
+        RhythmEditorRig rig;
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        rig.instrument->sendToHost (patterns ? SimulatedDumps::rhythmPattern (3, patternSteps (3))
+                                             : SimulatedDumps::rhythmKit (3, [] (int i) { return i % 100; }));
+        rig.settle();
+        const auto selectsTheFirst = [patterns] (const juce::MidiMessage& m)
+        {
+            return patterns ? m.isControllerOfType (0) && m.getControllerValue() == 0
+                            : m.isProgramChange() && m.getProgramChangeNumber() == 0;
+        };
+        rig.instrument->filterReplies (
+            [selectsTheFirst] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies, const auto&)
+            { return selectsTheFirst (request) ? std::vector<juce::MidiMessage> {} : replies; });
+        auto& librarian = rig.librarian (kind);
+        clickOn (librarian.getButton ("SAVE/MOVE"));
+        clickOn (librarian.getButton ("<<BANK"));
+        clickOn (librarian.getButton ("SAVE"));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.received (selectsTheFirst); }, loadedMachineMs));
+        rig.closeEditor();
+
+        const auto kitValue = [] (int i) { return (i * 3 + 1) % 100; };
+        if (patterns)
+            rig.instrument->sendToHost ({ SimulatedDumps::rhythmPattern (0, patternSteps (7)),
+                                          SimulatedDumps::rhythmAllLanes ([] (int i) { return i & 0x7F; }),
+                                          SimulatedDumps::rhythmName (0x0C, 0, "OWN") });
+        else
+            rig.instrument->sendToHost (
+                { SimulatedDumps::rhythmKit (0, kitValue), SimulatedDumps::rhythmName (0x0E, 0, "OWN") });
+        ASSERT_TRUE (pumpMessagesUntil (
+            [&]
+            {
+                return patterns ? rig.rhythm().currentPattern == 0 && rig.rhythm().steps[0][7] != 0
+                                : rig.rhythm().currentKit == 0 && rig.rhythm().kit[1] == kitValue (1);
+            },
+            loadedMachineMs))
+            << "the state holds what the instrument plays";
+    }
+}
+
+TEST (TovinRhythmTwoInstances, TheFirstSlotsNameLongAfterAListIsTheMusiciansPickInEveryInstance)
+{
+    // A second instance opens and asks for the names as the instrument reports its own item; half
+    // a second after the list the musician steps to the first slot, which the instrument reports
+    // by its name alone, as it lists it.
+    for (const auto kind : { Kind::patterns, Kind::kits })
+    {
+        const auto patterns = kind == Kind::patterns;
+        SCOPED_TRACE (patterns ? "patterns" : "kits");
+        RhythmEditorRig rig;
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        rig.settle();
+        OtherPluginInstance other (rig);
+        ASSERT_TRUE (other.choose (rig));
+        other.shownFrame<TovinRhythmSection>()->showSection (TovinRhythmSection::Section::manager);
+        rig.settle();
+
+        const auto nameType = patterns ? 0x0C : 0x0E;
+        const juce::String item = patterns ? "Pattern " : "Kit ";
+        if (patterns)
+            rig.instrument->sendToHost ({ SimulatedDumps::rhythmPattern (5, patternSteps (5)),
+                                          SimulatedDumps::rhythmAllLanes ([] (int i) { return i & 0x7F; }),
+                                          SimulatedDumps::rhythmName (nameType, 5, "OWN") });
+        else
+            rig.instrument->sendToHost ({ SimulatedDumps::rhythmKit (5, [] (int i) { return i % 100; }),
+                                          SimulatedDumps::rhythmName (nameType, 5, "OWN") });
+        rig.settle();
+        auto& listed = other.shownFrame<TovinRhythmSection>()->getPages().manager;
+        auto& otherLibrarian = patterns ? listed.getPatternSection() : listed.getKitSection();
+        ASSERT_EQ (otherLibrarian.getInstrumentList().getEntryName (7), item + "7") << "the list came";
+
+        rig.rig.clock.advance (500);
+        rig.instrument->sendToHost (SimulatedDumps::rhythmName (nameType, 0, item + "0"));
+        rig.settle();
+        for (auto* librarian : { &rig.librarian (kind), &otherLibrarian })
+            EXPECT_TRUE (pumpMessagesUntil (
+                [librarian] { return librarian->getInstrumentList().getSelectedEntry() == 0; }, loadedMachineMs))
+                << "the librarian shows the musician's pick";
+    }
 }
 
 TEST (TovinRhythmEditorClosed, TheReopenedEditorsBankFetchTakesOnlyWhatItAskedFor)

@@ -16,11 +16,11 @@ struct SlotKind
 {
     const char* what;
     Kind kind;
-    int nameType, requestType, slots;
+    int nameType, requestType, storeType, slots;
 };
 
-const SlotKind patterns { "patterns", Kind::patterns, 0x0C, 0x0F, 16 };
-const SlotKind kits { "kits", Kind::kits, 0x0E, 0x10, 8 };
+const SlotKind patterns { "patterns", Kind::patterns, 0x0C, 0x0F, 0x11, 16 };
+const SlotKind kits { "kits", Kind::kits, 0x0E, 0x10, 0x12, 8 };
 
 struct NamesRig : TovinRhythmRig
 {
@@ -164,6 +164,29 @@ TEST (TovinRhythmPresetNames, AnOwnReportsNameComesAfterItsItemWhateverComesBetw
         rig.expectListed();
         rig.expectCurrent (5, "PICKED");
         EXPECT_EQ (rig.listsAsked(), 0) << slotKind.what;
+    }
+}
+
+TEST (TovinRhythmPresetNames, TheNameAfterAStoreRightBehindTheListIsTheStoresAndTheNextLoneNameIsThePick)
+{
+    for (const auto& slotKind : { patterns, kits })
+    {
+        NamesRig rig (slotKind);
+        rig.musicianPicks (3, "FIRST");
+        rig.listsNames();
+
+        // The librarian stores the current item in slot 0, which the instrument acknowledges at once
+        // with the stored name; then the musician steps to slot 1, which it reports by name alone.
+        auto& l = rig.librarian();
+        clickOn (l.getButton ("SAVE/MOVE"));
+        clickOn (*l.getInstrumentList().getEntryButton (0));
+        clickOn (l.getButton ("SAVE"));
+        rig.fromInstrument (TovinRhythmMessages::command (slotKind.storeType, { 2 }));
+        rig.fromInstrument (TovinRhythmMessages::command (slotKind.storeType, { 3, 0 }));
+        rig.fromInstrument (SimulatedDumps::rhythmName (slotKind.nameType, 0, "FIRST"));
+        rig.expectCurrent (0, "FIRST");
+        rig.fromInstrument (SimulatedDumps::rhythmName (slotKind.nameType, 1, "PICKED"));
+        rig.expectCurrent (1, "PICKED");
     }
 }
 

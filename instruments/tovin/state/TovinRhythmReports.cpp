@@ -35,8 +35,10 @@ bool TovinRhythmReports::isBankReads (const OwedAnswers::Match& match) const
 
 TovinRhythmReports::Whose TovinRhythmReports::itemsOwner (const OwedAnswers::Match& match) const
 {
+    // One a read that has ended asked for is what the instrument plays now (the read selected it,
+    // or the musician picked it) unless another read runs, whose end puts the selection back.
     if (match.owner == OwedAnswers::Owner::orphan)
-        return Whose::nobodyNow; // asked for by a read that has ended
+        return bankRead == nullptr ? Whose::instrument : Whose::nobodyNow;
     return isBankReads (match) ? Whose::bankRead : Whose::instrument;
 }
 
@@ -70,10 +72,10 @@ TovinRhythmReports::Whose TovinRhythmReports::storedOf (Item item, int slot)
     const auto match = owed.take (storeOf (item, slot));
     if (match.owner == OwedAnswers::Owner::orphan)
         return Whose::nobodyNow;
-    if (!match.belongsToAPage())
-        return Whose::instrument;
-    namesOf (item).due = DueName { slot, Whose::store };
-    return Whose::store;
+    // Whoever stored, the stored slot's name follows: it is no list's, nor a list's copy.
+    const auto whose = match.belongsToAPage() ? Whose::store : Whose::instrument;
+    namesOf (item).due = DueName { slot, whose };
+    return whose;
 }
 
 TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedAnswers::BytesView bytes)
@@ -101,11 +103,11 @@ TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedA
         return goesOn (Whose::nobodyNow);
     if (isBankReads (match))
         return goesOn (Whose::bankRead);
-    if (match.belongsToAPage() || owed.isAskedElsewhere (name, bytes))
-        return goesOn (Whose::list);
-
     const auto copies =
         slot == copy.next && now - copy.heardAtMs <= (slot == 0 ? ListCopy::beginsWithinMs : answerWaitMs);
+    if (match.belongsToAPage() || isAnotherInstancesList (names, name, bytes, copies))
+        return goesOn (Whose::list);
+
     if (!copies)
     {
         copy.next = ListCopy::none;
@@ -113,6 +115,16 @@ TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedA
     }
     copy = { slot == lastSlot ? ListCopy::none : slot + 1, now };
     return Whose::list;
+}
+
+bool TovinRhythmReports::isAnotherInstancesList (const Names& names, OwedAnswers::Question name,
+                                                 OwedAnswers::BytesView bytes, bool copyMayGoOn)
+{
+    if (!owed.isAskedElsewhere (name, bytes))
+        return false;
+    // A list's first name again is its copy only right behind its last name, as here; while
+    // another instance's list is open it is that list's first.
+    return name.slot != 0 || copyMayGoOn || owed.owesElsewhere (names.list);
 }
 
 TovinRhythmReports::SampleReplyFor TovinRhythmReports::sampleReplyOf (RhythmSample::Reply::Kind reply,

@@ -11,16 +11,17 @@
     a page's answer, the bank read's, or a gone asker's (which changes nothing). It keeps the ledger
     of what the instrument still owes, and each report kind follows its own small rule:
     - A kit or pattern that the running bank read asked for (by its number) is the read's; one an
-      ended read asked for is nobody's now. Any other is the instrument's report of the slot the
-      musician picked, and the name of that slot is due after it.
+      ended read asked for is nobody's while another read runs, and else the instrument plays it
+      (that read selected it, or the musician picked it: the wire cannot tell). Any other is the
+      instrument's report of the slot the musician picked, and the name of that slot is due after it.
     - A pattern's all-lanes block belongs to whoever the pattern right before it was for (another
       animation message between breaks the pair); one with no pattern before it answers the
       pattern the running bank read awaits (a pattern the instrument sends as its lanes alone).
-    - A "stored" reply names its slot: it answers a page's store of that slot alone, and that
-      store's name is due after it. A gone page's is nobody's; any other is the instrument's (the
-      musician stored on it, or a store whose wait has ended).
+    - A "stored" reply names its slot: it answers a page's store of that slot alone. A gone page's
+      is nobody's; any other is the instrument's (the musician stored on it, a store no page
+      awaits, or one whose wait has ended). Either way the stored slot's name is due after it.
     - A name due after a report of its kind (the instrument's own kit, or its pattern and lanes;
-      the reply to a page's store) is that report's if it names that slot, whatever other messages
+      a "stored" reply) is that report's if it names that slot, whatever other messages
       come between, up to the next item of its kind or the names a bank read asks for. An answer to
       a selection brings no name: its slot's next name, should it come, is the instrument's report
       of that slot again.
@@ -29,7 +30,7 @@
       instrument names its slots here too, as a list: it moves no selection.
     - A whole list's copy (the instrument answers twice, or answers two instances' requests)
       begins at its first slot right after the list's last name and goes on in slot order, each
-      name within a list's wait of the one before.
+      name within a list's wait of the one before; another instance's list's copy too.
     - Any other name is the instrument's report of the slot the musician picked: a list that ended
       before its last slot takes no more names.
     - A sample upload's go-ahead, "stored" and error carry no slot: each meets the one question of
@@ -138,6 +139,10 @@ private:
 
     Names& namesOf (Item item) { return item == Item::kit ? kitNames : patternNames; }
     bool isBankReads (const OwedAnswers::Match& match) const;
+    /** Whether `name` (of `bytes`) is a name of another instance's list on the instrument, or of
+        its copy: `copyMayGoOn` says whether a copy may go on with it here. */
+    bool isAnotherInstancesList (const Names& names, OwedAnswers::Question name, OwedAnswers::BytesView bytes,
+                                 bool copyMayGoOn);
     /** An item's or its lanes' `match`: the bank read's, a gone asker's, or else the instrument's. */
     Whose itemsOwner (const OwedAnswers::Match& match) const;
 
