@@ -870,7 +870,8 @@ TEST (ZelkaDravikState, AListsNameOfTheSlotAPageFetchesAfterItIsTheListsAndTheFe
 {
     // The instrument answers in the order it was asked: the list's rest before the fetch's answer,
     // whose name has the same bytes as the list's name of that slot. So does a list whose names
-    // (or the rest of them) come past its wait, once its late rest is under way.
+    // (or the rest of them) come past its wait, once its late rest is under way, whichever
+    // instance fetches.
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
         names.push_back ("L" + juce::String (slot));
@@ -880,7 +881,12 @@ TEST (ZelkaDravikState, AListsNameOfTheSlotAPageFetchesAfterItIsTheListsAndTheFe
         const char* what;
         int namesInItsWait;
         bool late;
-    } cases[] { { "the list is open", 50, false }, { "its rest comes late", 50, true }, { "it comes late", 0, true } };
+        bool fetchedElsewhere;
+    } cases[] { { "the list is open", 50, false, false },
+                { "its rest comes late", 50, true, false },
+                { "it comes late", 0, true, false },
+                { "its rest comes late, the second instance fetching", 50, true, true },
+                { "it comes late, the second instance fetching", 0, true, true } };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
@@ -891,14 +897,17 @@ TEST (ZelkaDravikState, AListsNameOfTheSlotAPageFetchesAfterItIsTheListsAndTheFe
         rig.deliver ({ list.begin(), list.begin() + c.namesInItsWait });
         if (c.late)
             rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs + 1);
-        OwedAnswers::Asker exporter (*rig.state->owedAnswers());
+        OwedAnswers::Asker exporter (*(c.fetchedElsewhere ? other.state : rig.state)->owedAnswers());
         exporter.ask ({ OwedAnswers::Kind::patch, 0, 57 }, 2000.0);
         rig.deliver ({ list.begin() + c.namesInItsWait, list.end() });
         rig.deliver ({ list[57], SimulatedDumps::zelkaDravikPatchDump (24, 0, 57, [] (int p) { return p; }) });
 
         for (auto* state : { rig.state, other.state })
-            EXPECT_EQ (state->patchName, "Own") << (state == rig.state ? "the first" : "the second");
-        EXPECT_FALSE (rig.state->owedAnswers()->owesAnything()) << "the list and the fetch were both answered";
+        {
+            SCOPED_TRACE (state == rig.state ? "the first" : "the second");
+            EXPECT_EQ (state->patchName, "Own");
+            EXPECT_FALSE (state->owedAnswers()->owesAnything()) << "the list and the fetch were both answered";
+        }
     }
 }
 
