@@ -443,6 +443,22 @@ bool OwedAnswers::owesElsewhere (Kind kind) const
         });
 }
 
+bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
+{
+    const auto asksIt = [&] (const OwedAnswers& ledger)
+    {
+        // One past its wait not yet ended is still open, and kept as long again once it ends.
+        const auto now = ledger.clock.nowMs();
+        const auto fitsIt = [&] (const Entry& e, double keptUntilMs)
+        { return keptUntilMs > now && fits (e.question, answer); };
+        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
+                            [&] (const Entry& e) { return fitsIt (e, e.deadlineMs + e.timeoutMs); }) ||
+               std::any_of (ledger.ended.begin(), ledger.ended.end(),
+                            [&] (const Entry& e) { return fitsIt (e, e.deadlineMs); });
+    };
+    return (where != Where::elsewhere && asksIt (*this)) || (where != Where::here && anyNeighbour (asksIt));
+}
+
 bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView message)
 {
     // As in `asked`, one past its wait not yet ended is still open: its late answer opens alike.

@@ -241,6 +241,10 @@ public:
         within its wait. Asks nothing of either ledger to change. */
     bool owesElsewhere (Kind kind) const;
 
+    /** True when a question asked `where` that `answer` fits is open, or ended so lately that its
+        copy or late answer may still come. Asks nothing of any ledger to change. */
+    bool asksOrAskedLately (Question answer, Where where) const;
+
     /** True while the entry with this ticket is open (entries past their time-out are ended first). */
     bool isOpen (int ticket);
 

@@ -92,10 +92,11 @@ protected:
     {
         // A list asked in slot order that waits for this very slot takes it before a fetch of the
         // slot does: the fetch still meets its dump, and the list would lose the rest of its names.
-        // So does a list's copy or late answer under way, or its rest past its wait, before a fetch
-        // here or by another instance.
+        // So does a list's copy or late answer under way, or its rest past its wait, before any
+        // fetch of the slot, here or by another instance, still waiting or ended lately: the
+        // instrument answers in the order it was asked, and the fetch's own name follows.
         const auto listFirst = gate.ledger().awaitsNextInOrder (readings[1].answer);
-        if (!listFirst && gate.awaitsItsOpening (readings[0].answer, OwedAnswers::Where::anywhere))
+        if (!listFirst && gate.ledger().asksOrAskedLately (readings[0].answer, OwedAnswers::Where::anywhere))
         {
             if (gate.isCopyOrLate (readings[1].answer, messageType, readings[1].endsTheAnswer,
                                    OwedAnswers::Ended::listUnderWay))

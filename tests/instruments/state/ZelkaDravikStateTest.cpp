@@ -871,22 +871,28 @@ TEST (ZelkaDravikState, AListsNameOfTheSlotAPageFetchesAfterItIsTheListsAndTheFe
     // The instrument answers in the order it was asked: the list's rest before the fetch's answer,
     // whose name has the same bytes as the list's name of that slot. So does a list whose names
     // (or the rest of them) come past its wait, once its late rest is under way, whichever
-    // instance fetches.
+    // instance fetches, and whether the fetch still waits or has ended by its time-out.
     std::vector<juce::String> names;
     for (int slot = 0; slot < 100; ++slot)
         names.push_back ("L" + juce::String (slot));
     const auto list = SimulatedDumps::zelkaDravikNameList (24, 0x03, 0, names);
+    constexpr double fetchTimeoutMs = 1000;
     const struct
     {
         const char* what;
         int namesInItsWait;
         bool late;
         bool fetchedElsewhere;
-    } cases[] { { "the list is open", 50, false, false },
-                { "its rest comes late", 50, true, false },
-                { "it comes late", 0, true, false },
-                { "its rest comes late, the second instance fetching", 50, true, true },
-                { "it comes late, the second instance fetching", 0, true, true } };
+        bool fetchEnds; // before the list's name of its slot comes
+    } cases[] { { "the list is open", 50, false, false, false },
+                { "its rest comes late", 50, true, false, false },
+                { "it comes late", 0, true, false, false },
+                { "its rest comes late, the second instance fetching", 50, true, true, false },
+                { "it comes late, the second instance fetching", 0, true, true, false },
+                { "its rest comes late, the fetch ended", 50, true, false, true },
+                { "it comes late, the fetch ended", 0, true, false, true },
+                { "its rest comes late, the second instance's fetch ended", 50, true, true, true },
+                { "it comes late, the second instance's fetch ended", 0, true, true, true } };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
@@ -898,8 +904,11 @@ TEST (ZelkaDravikState, AListsNameOfTheSlotAPageFetchesAfterItIsTheListsAndTheFe
         if (c.late)
             rig.rig.clock.advance (ZelkaDravikState::nameListTimeoutMs + 1);
         OwedAnswers::Asker exporter (*(c.fetchedElsewhere ? other.state : rig.state)->owedAnswers());
-        exporter.ask ({ OwedAnswers::Kind::patch, 0, 57 }, 2000.0);
-        rig.deliver ({ list.begin() + c.namesInItsWait, list.end() });
+        exporter.ask ({ OwedAnswers::Kind::patch, 0, 57 }, fetchTimeoutMs);
+        rig.deliver ({ list.begin() + c.namesInItsWait, list.begin() + 57 });
+        if (c.fetchEnds)
+            rig.rig.clock.advance (fetchTimeoutMs + 1);
+        rig.deliver ({ list.begin() + 57, list.end() });
         rig.deliver ({ list[57], SimulatedDumps::zelkaDravikPatchDump (24, 0, 57, [] (int p) { return p; }) });
 
         for (auto* state : { rig.state, other.state })
