@@ -70,7 +70,7 @@ bool WendraPatchReports::tookOwnDump (int bank, int slot, int messageType, bool 
     {
         now = { What::heldDump, bank, slot };
         now.restBehindOwnName = justBefore.is (What::currentName, bank, slot);
-        now.aRest = true;
+        now.aRest = now.paidOwedDump = true;
         return false;
     }
     // So does one another instance on the instrument awaits, whose name this one may never have

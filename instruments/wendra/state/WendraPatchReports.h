@@ -35,6 +35,7 @@ struct WendraPatchRead
         bool restBehindOwnName = false; // a `heldDump` owed, right behind the instrument's own name
         bool aRest = false;             // a `heldDump` that may be the rest of an answer whose name was
                                         // read: here, or by the other instance that asked
+        bool paidOwedDump = false;      // a `heldDump` that paid the dump an answer's name owed
 
         bool isAListsNameOf (int b, int s) const
         {
@@ -70,7 +71,8 @@ struct WendraPatchRead
     - An answer its name opened owes the dump of its place within `lateWithinMs` of that name:
       where two names of a place came (this page's fetch and another program's) and one dump, a
       later dump of that place behind no new name of its place is held like the one after a list
-      name, its own name after it showing it the musician's pick, anything else that answer's rest.
+      name, its own name after it showing it the musician's pick (the answer still owes its dump,
+      which may come behind that name), anything else that answer's rest.
       So is one whose place another instance on the instrument still awaits: this instance may
       have opened after that answer's name. A name after a held rest right behind the
       instrument's own name, which a fetch of the place awaits, waits for the next message: its
@@ -158,7 +160,13 @@ public:
                 opensAFetchsAnswer (readings[0], messageType, handOver))
                 opened = true;
             else
+            {
                 heldDumpIsOwn();
+                // The musician's pick paid nothing: the answer still owes its dump, which may come
+                // later still, behind this name.
+                if (justBefore.paidOwedDump)
+                    owesDump (bank, slot);
+            }
         }
 
         now = { justBefore.is (What::ownDump, bank, slot) ? What::currentName

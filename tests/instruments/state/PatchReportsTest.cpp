@@ -313,13 +313,17 @@ const AfterThePick afterThePick[] {
 TEST (PatchReports, ThePickOfASlotBetweenTheNameAndTheDumpOfItsFetchIsCurrentInEveryInstance)
 {
     // A fetch of bank 0 slot 1 came in parts: its name, then the musician picked that very slot
-    // (its dump and its name), and the fetch's dump came late.
-    const auto check = [] (auto& rig, const Family& family, bool askerReadsFirst, const AfterThePick& after)
+    // (its dump and its name), right away or after the host changed program, and the fetch's dump
+    // came late.
+    const auto check =
+        [] (auto& rig, const Family& family, bool askerReadsFirst, bool programChangeFirst, const AfterThePick& after)
     {
         auto& other = rig.openAnotherInstance();
         OwedAnswers::Asker page (*(askerReadsFirst ? rig.state : other.state)->owedAnswers());
         page.ask ({ Kind::patch, 0, 1 }, 2000.0);
         rig.deliver (family.name (0, 1, "Fetched"));
+        if (programChangeFirst)
+            rig.deliver ({ family.dump (2, 2, 4), family.name (2, 2, "Host") });
         rig.deliver ({ family.dump (0, 1, 7), family.name (0, 1, "Picked") });
         rig.rig.clock.advance (1000.0);
         if (after.fetchedAgain)
@@ -329,9 +333,12 @@ TEST (PatchReports, ThePickOfASlotBetweenTheNameAndTheDumpOfItsFetchIsCurrentInE
     };
     for (const auto& after : afterThePick)
         for (const auto askerReadsFirst : { true, false })
-            forBothFamilies (juce::String (after.what) +
-                                 (askerReadsFirst ? ", asked by the first instance" : ", asked by the second"),
-                             [&] (auto& rig, const Family& family) { check (rig, family, askerReadsFirst, after); });
+            for (const auto programChangeFirst : { false, true })
+                forBothFamilies (juce::String (after.what) +
+                                     (askerReadsFirst ? ", asked by the first instance" : ", asked by the second") +
+                                     (programChangeFirst ? ", the host's program change first" : ""),
+                                 [&] (auto& rig, const Family& family)
+                                 { check (rig, family, askerReadsFirst, programChangeFirst, after); });
 }
 
 TEST (PatchReports, AFetchAnsweredPastItsWaitIsNoReportInAnyInstanceWhicheverReadsFirst)
