@@ -256,7 +256,7 @@ void OwedAnswers::answeredLate (Entry& record, bool endsTheAnswer, BytesView mes
 void OwedAnswers::copiedUpTo (Entry& record, int slot, BytesView message)
 {
     if (neighbours != nullptr)
-        record.listReads.took (slot, message.copy());
+        record.listReads.took (slot, message.copy(), listeners());
     if (slot == record.order.first && record.firstOfList.empty())
         record.firstOfList = message.copy();
     // A neighbour may read an answered list's copy after this ledger: the record stays for it,
@@ -403,7 +403,7 @@ OwedAnswers::Match OwedAnswers::take (const std::vector<Reading>& readings, Byte
                 entry->firstOfList = message.copy();
             const auto match = matchOf (*entry);
             if (entry->order.applies() && neighbours != nullptr)
-                entry->listReads.took (reading->answer.slot, message.copy());
+                entry->listReads.took (reading->answer.slot, message.copy(), listeners());
             if (ends (*entry, reading->answer, reading->endsTheAnswer))
             {
                 remember (*entry, clock.nowMs(), true);
@@ -426,9 +426,39 @@ bool OwedAnswers::anyNeighbour (Says&& says) const
                         { return other != nullptr && other.get() != this && says (*other.get()); });
 }
 
+std::vector<const void*> OwedAnswers::listeners() const
+{
+    std::vector<const void*> others;
+    anyNeighbour (
+        [&] (const OwedAnswers& other)
+        {
+            others.push_back (&other);
+            return false;
+        });
+    return others;
+}
+
 bool OwedAnswers::isAskedElsewhere (Question answer, BytesView message)
 {
     return anyNeighbour ([&] (OwedAnswers& other) { return other.asked (answer, message, *this); });
+}
+
+bool OwedAnswers::isListsUnreadNameElsewhere (Question answer, BytesView message)
+{
+    return anyNeighbour (
+        [&] (OwedAnswers& other)
+        {
+            const auto now = other.clock.nowMs();
+            const auto tookIt = [&] (Entry& e, double until)
+            {
+                return until > now && e.order.applies() && fits (e.question, answer) &&
+                       e.listReads.readsTakenName (this, messagesHeard, answer.slot, message);
+            };
+            return std::any_of (other.entries.begin(), other.entries.end(),
+                                [&] (Entry& e) { return tookIt (e, e.deadlineMs + e.timeoutMs); }) ||
+                   std::any_of (other.ended.begin(), other.ended.end(),
+                                [&] (Entry& e) { return tookIt (e, e.deadlineMs); });
+        });
 }
 
 bool OwedAnswers::owesElsewhere (Kind kind) const

@@ -310,6 +310,11 @@ public:
         message as that list took it, read once here (`OwedListReads`). Both instances read every
         message, in either order. Such an answer is no report of the instrument's own state. */
     bool isAskedElsewhere (Question answer, BytesView message = {});
+    /** True when another instance's list in slot order, open or ended lately, took `answer`'s slot
+        with `message`'s very bytes and this ledger has yet to read that name: the list's own name,
+        read here after that instance read it (and perhaps the whole list). Never a name read ahead
+        of that list, nor its copy. */
+    bool isListsUnreadNameElsewhere (Question answer, BytesView message);
 
     /** The message another instance on this instrument wrote into the bank and slot `written`
         names, whose acknowledgement (which met no question here) is being read: the instrument
@@ -392,6 +397,8 @@ private:
     /** True when `says` holds for another live ledger of the same instrument. */
     template <typename Says>
     bool anyNeighbour (Says&& says) const;
+    /** The other live ledgers of the same instrument: those that read the message read now too. */
+    std::vector<const void*> listeners() const;
     /** `isAskedElsewhere` from the side of the ledger that may have asked, `reader` the one that asks. */
     bool asked (Question answer, BytesView message, const OwedAnswers& reader);
     /** Whether `reader` reads `message` as one of the messages `record` was answered with (each

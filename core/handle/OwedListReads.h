@@ -21,12 +21,13 @@ class OwedListReads
 public:
     using Bytes = std::vector<juce::uint8>;
 
-    /** The list took its name of `slot` with `message` (empty: known by its slot alone). */
-    void took (int slot, Bytes message)
+    /** The list took its name of `slot` with `message` (empty: known by its slot alone), while
+        `listeners` listened beside it: no other reader ever reads that message. */
+    void took (int slot, Bytes message, std::vector<const void*> listeners)
     {
         // The list itself, or its copy (the slot taken once already).
         const auto copy = std::any_of (slots.begin(), slots.end(), [slot] (const Slot& s) { return s.slot == slot; });
-        Slot taken { slot, std::move (message), {} };
+        Slot taken { slot, std::move (message), {}, std::move (listeners) };
         // A neighbour that read it before the list did has read it.
         for (const auto& a : ahead)
             if ((a.inCopy && !copy) || (a.inCopy == copy && a.slot >= slot))
@@ -49,20 +50,8 @@ public:
     bool readsName (const void* reader, long messageNumber, int slot, const View& message, int next, int first,
                     int last)
     {
-        for (auto& s : slots)
-        {
-            if (s.slot != slot || !(s.message.empty() || message.empty() || message == s.message))
-                continue;
-            const auto read =
-                std::find_if (s.readBy.begin(), s.readBy.end(), [&] (const ReadBy& r) { return r.reader == reader; });
-            if (read == s.readBy.end())
-            {
-                s.readBy.push_back ({ reader, messageNumber });
-                return true;
-            }
-            if (read->messageNumber == messageNumber)
-                return true;
-        }
+        if (readsTakenName (reader, messageNumber, slot, message))
+            return true;
         if (next < 0)
             return false;
 
@@ -83,6 +72,29 @@ public:
         return true;
     }
 
+    /** `readsName` for the names the list took only: whether the message `reader` reads now is
+        one of them that it has yet to read (never a name read ahead of the list, nor its copy). */
+    template <typename View>
+    bool readsTakenName (const void* reader, long messageNumber, int slot, const View& message)
+    {
+        for (auto& s : slots)
+        {
+            if (s.slot != slot || !(s.message.empty() || message.empty() || message == s.message) ||
+                std::find (s.listeners.begin(), s.listeners.end(), reader) == s.listeners.end())
+                continue;
+            const auto read =
+                std::find_if (s.readBy.begin(), s.readBy.end(), [&] (const ReadBy& r) { return r.reader == reader; });
+            if (read == s.readBy.end())
+            {
+                s.readBy.push_back ({ reader, messageNumber });
+                return true;
+            }
+            if (read->messageNumber == messageNumber)
+                return true;
+        }
+        return false;
+    }
+
 private:
     static constexpr long readBefore = -1;
 
@@ -96,6 +108,7 @@ private:
         int slot;
         Bytes message;
         std::vector<ReadBy> readBy;
+        std::vector<const void*> listeners;
     };
     struct Ahead
     {

@@ -275,4 +275,69 @@ TEST (TovinRhythmPresetNames, ABankReadTakesItsNamesBesideAListTheInstrumentPass
     }
     EXPECT_EQ (instrumentNames(), namesBefore);
 }
+TEST (TovinRhythmPresetNames, AnotherInstancesListReadThereFirstIsNoPickHere)
+{
+    // A second instance's librarian asks for the list a second after this one's list; that
+    // instance reads the whole list, or its first name only, before this one reads any of it.
+    for (const auto& slotKind : { patterns, kits })
+    {
+        for (const int readThereFirst : { slotKind.slots, 1 })
+        {
+            SCOPED_TRACE (juce::String (slotKind.what) + ", read there first: " + juce::String (readThereFirst));
+            NamesRig rig (slotKind);
+            auto& other = rig.state.openAnotherInstance();
+            rig.musicianPicks (3, "FIRST");
+            rig.listsNames();
+            ASSERT_EQ (rig.listsAsked(), 1);
+            rig.advance (1000);
+
+            OwedAnswers::Asker otherLibrarian (*other.state->owedAnswers());
+            otherLibrarian.askInOrder (
+                { slotKind.kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames : OwedAnswers::Kind::patchNames,
+                  OwedAnswers::any, 0 },
+                slotKind.slots - 1, TovinRhythm::transferStallMs);
+            std::vector<juce::MidiMessage> list;
+            for (int slot = 0; slot < slotKind.slots; ++slot)
+                list.push_back (SimulatedDumps::rhythmName (slotKind.nameType, slot, "LISTED " + juce::String (slot)));
+            for (int slot = 0; slot < readThereFirst; ++slot)
+                other.handle->routeSysExToState (list[(size_t) slot]);
+            for (int slot = 0; slot < slotKind.slots; ++slot)
+            {
+                rig.fromInstrument (list[(size_t) slot]);
+                if (slot >= readThereFirst)
+                    other.handle->routeSysExToState (list[(size_t) slot]);
+            }
+            EXPECT_FALSE (otherLibrarian.awaits (OwedAnswers::Kind::sequenceNames) ||
+                          otherLibrarian.awaits (OwedAnswers::Kind::patchNames))
+                << "the list there is whole";
+            rig.expectListed();
+            rig.expectCurrent (3, "FIRST");
+        }
+    }
+}
+TEST (TovinRhythmPresetNames, ANameOfAListThatCameBeforeAnInstanceOpenedIsThePickThere)
+{
+    // A second instance opens right after this one's list; the musician then picks a slot on the
+    // instrument, which reports it by the name it listed. The second instance never heard the list.
+    for (const auto& slotKind : { patterns, kits })
+    {
+        for (const int picked : { 0, 5 })
+        {
+            SCOPED_TRACE (juce::String (slotKind.what) + ", picked " + juce::String (picked));
+            NamesRig rig (slotKind);
+            rig.musicianPicks (3, "FIRST");
+            rig.listsNames();
+            ASSERT_EQ (rig.listsAsked(), 1);
+            auto& other = rig.state.openAnotherInstance();
+            rig.advance (500);
+
+            const auto pick = SimulatedDumps::rhythmName (slotKind.nameType, picked, "LISTED " + juce::String (picked));
+            other.handle->routeSysExToState (pick);
+            rig.fromInstrument (pick);
+            rig.expectCurrent (picked, "LISTED " + juce::String (picked));
+            EXPECT_EQ (other.tab.relays, std::vector<StateObjectRig::Relay> { StateObjectRig::forwarded (pick) })
+                << "the second instance takes it as the pick";
+        }
+    }
+}
 } // namespace RhythmNameLists

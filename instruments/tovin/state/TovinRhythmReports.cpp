@@ -120,11 +120,12 @@ TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedA
 bool TovinRhythmReports::isAnotherInstancesList (const Names& names, OwedAnswers::Question name,
                                                  OwedAnswers::BytesView bytes, bool copyMayGoOn)
 {
-    if (!owed.isAskedElsewhere (name, bytes))
-        return false;
     // A list's first name again is its copy only right behind its last name, as here; while
-    // another instance's list is open it is that list's first.
-    return name.slot != 0 || copyMayGoOn || owed.owesElsewhere (names.list);
+    // another instance's list is open it is that list's first. Once that list ended, only the
+    // first name it took, not yet read here, is its own (that instance read it all first).
+    if (name.slot == 0 && !copyMayGoOn && !owed.owesElsewhere (names.list))
+        return owed.isListsUnreadNameElsewhere (name, bytes);
+    return owed.isAskedElsewhere (name, bytes);
 }
 
 TovinRhythmReports::SampleReplyFor TovinRhythmReports::sampleReplyOf (RhythmSample::Reply::Kind reply,
