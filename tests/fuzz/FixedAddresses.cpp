@@ -10,10 +10,20 @@
 #include <sys/personality.h>
 #include <unistd.h>
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#endif
+
 namespace
 {
 void restartWithFixedAddresses (int, char** argv, char** environment)
 {
+    // Valgrind places the program itself, and a program started again would run outside it.
+    if (RUNNING_ON_VALGRIND)
+        return;
+
     const auto current = personality (0xffffffff);
 
     if (current == -1 || (current & ADDR_NO_RANDOMIZE) != 0)
