@@ -70,13 +70,6 @@ public:
     bool isCopyOrLate (OwedAnswers::Question answer, int messageType, bool ends = true,
                        OwedAnswers::Ended of = OwedAnswers::Ended::any);
 
-    /** Whether a question `answer` fits, asked `where`, still awaits the first message of its
-        answer, as of the message being read (`OwedAnswers::awaitsItsOpening`). */
-    bool awaitsItsOpening (OwedAnswers::Question answer, OwedAnswers::Where where)
-    {
-        return owed.awaitsItsOpening (answer, where, bytesRead);
-    }
-
     /** While the result lives, the ledger keeps the bytes of the message being read with the
         answer it meets, and tells a copy of an answer from the instrument's own report by them
         (`OwedAnswers::takeCopyOrLate`). Unset, answers are matched by their form alone. */
