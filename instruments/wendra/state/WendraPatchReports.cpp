@@ -53,10 +53,12 @@ bool WendraPatchReports::tookOwnDump (int bank, int slot, int messageType, bool 
             return isTheFetchsDump (bank, slot);
     }
     // Behind a list's name of its place (asked for, or its copy or late rest): the musician's pick
-    // if its name follows, else an answer to a fetch put elsewhere (name, then dump).
+    // if its name follows, else an answer to a fetch put elsewhere (name, then dump). A pick pays
+    // no dump a fetch's name still owes.
     if (justBefore.isAListsNameOf (bank, slot))
     {
         now = { What::heldDump, bank, slot };
+        now.paidOwedDump = owedByAnAnswer;
         return false;
     }
     if (followsAnAnswersName (bank, slot, false))

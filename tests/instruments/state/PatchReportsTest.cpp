@@ -313,17 +313,29 @@ const AfterThePick afterThePick[] {
 TEST (PatchReports, ThePickOfASlotBetweenTheNameAndTheDumpOfItsFetchIsCurrentInEveryInstance)
 {
     // A fetch of bank 0 slot 1 came in parts: its name, then the musician picked that very slot
-    // (its dump and its name), right away or after the host changed program, and the fetch's dump
-    // came late.
+    // (its dump and its name), right away, after the host changed program or right behind the
+    // slot's name in a list the page reads, and the fetch's dump came late.
+    enum class Between
+    {
+        nothing,
+        programChange,
+        listsName
+    };
     const auto check =
-        [] (auto& rig, const Family& family, bool askerReadsFirst, bool programChangeFirst, const AfterThePick& after)
+        [] (auto& rig, const Family& family, bool askerReadsFirst, Between between, const AfterThePick& after)
     {
         auto& other = rig.openAnotherInstance();
         OwedAnswers::Asker page (*(askerReadsFirst ? rig.state : other.state)->owedAnswers());
+        OwedAnswers::Asker listPage (*rig.state->owedAnswers());
         page.ask ({ Kind::patch, 0, 1 }, 2000.0);
         rig.deliver (family.name (0, 1, "Fetched"));
-        if (programChangeFirst)
+        if (between == Between::programChange)
             rig.deliver ({ family.dump (2, 2, 4), family.name (2, 2, "Host") });
+        if (between == Between::listsName)
+        {
+            listPage.ask ({ Kind::patchNames, 0 }, 2000.0);
+            rig.deliver ({ family.name (0, 0, "L0"), family.name (0, 1, "L1") });
+        }
         rig.deliver ({ family.dump (0, 1, 7), family.name (0, 1, "Picked") });
         rig.rig.clock.advance (1000.0);
         if (after.fetchedAgain)
@@ -333,12 +345,14 @@ TEST (PatchReports, ThePickOfASlotBetweenTheNameAndTheDumpOfItsFetchIsCurrentInE
     };
     for (const auto& after : afterThePick)
         for (const auto askerReadsFirst : { true, false })
-            for (const auto programChangeFirst : { false, true })
+            for (const auto between : { Between::nothing, Between::programChange, Between::listsName })
                 forBothFamilies (juce::String (after.what) +
                                      (askerReadsFirst ? ", asked by the first instance" : ", asked by the second") +
-                                     (programChangeFirst ? ", the host's program change first" : ""),
+                                     (between == Between::programChange ? ", the host's program change first"
+                                      : between == Between::listsName   ? ", behind the slot's name in a list"
+                                                                        : ""),
                                  [&] (auto& rig, const Family& family)
-                                 { check (rig, family, askerReadsFirst, programChangeFirst, after); });
+                                 { check (rig, family, askerReadsFirst, between, after); });
 }
 
 TEST (PatchReports, AFetchAnsweredPastItsWaitIsNoReportInAnyInstanceWhicheverReadsFirst)
