@@ -310,6 +310,7 @@ TEST (TovinRhythmEditorClosed, WhatTheInstrumentReportsOfTheSlotAClosedFetchAwai
         clickOn (librarian.getButton ("SAVE"));
         ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.received (selectsTheFirst); }, loadedMachineMs));
         rig.closeEditor();
+        rig.settle(); // the closing puts the selection back, which the instrument answers first
 
         const auto kitValue = [] (int i) { return (i * 3 + 1) % 100; };
         if (patterns)

@@ -27,7 +27,9 @@
       of that slot again.
     - A list asked for in slot order (a librarian's, or a bank read's names) owns only its next
       slot while it is open; a gone page's changes nothing. Another instance's list on the same
-      instrument names its slots here too, as a list: it moves no selection.
+      instrument names its slots here too, as a list: it moves no selection. Once it ended, its
+      first slot is its own only as the very name it took that this instance has yet to read
+      (that instance read the whole list first), or where its copy may begin.
     - A whole list's copy (the instrument answers twice, or answers two instances' requests)
       begins at its first slot right after the list's last name and goes on in slot order, each
       name within a list's wait of the one before; another instance's list's copy too.
