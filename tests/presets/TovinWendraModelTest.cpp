@@ -19,6 +19,7 @@
 #include "support/models/SimulatedWendraTovinDumps.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -123,16 +124,25 @@ public:
         return { last.begin(), last.end() };
     }
 
-private:
-    void heard (const juce::MidiMessage& m, double atMs)
+    /** `m` as a patch dump or name sent at `atMs`; none when it is neither. */
+    std::optional<Sent> read (const juce::MidiMessage& m, double atMs) const
     {
         const auto* bytes = m.getRawData();
         if (!m.isSysEx() || m.getRawDataSize() < 9 || bytes[4] != modelId || (bytes[5] != 0x02 && bytes[5] != 0x03))
-            return;
+            return {};
         const auto isName = bytes[5] == 0x03;
+        return Sent { isName, isName ? bytes[6] / slotsPerBank : bytes[6], isName ? bytes[6] % slotsPerBank : bytes[7],
+                      m, atMs };
+    }
+
+private:
+    void heard (const juce::MidiMessage& m, double atMs)
+    {
+        const auto sent = read (m, atMs);
+        if (!sent)
+            return;
         const std::lock_guard<std::mutex> lock (mutex);
-        last.push_back ({ isName, isName ? bytes[6] / slotsPerBank : bytes[6],
-                          isName ? bytes[6] % slotsPerBank : bytes[7], m, atMs });
+        last.push_back (*sent);
         if (last.size() > 2)
             last.pop_front(); // moving a message onto another would leak the bytes that one held
     }
@@ -500,44 +510,81 @@ public:
             run.note ("patch " + juce::String (bank) + "-" + juce::String (slot));
             answer = model.ownPatch (bank, slot, run.below (128), name);
             std::reverse (answer.begin(), answer.end());
-            if (const auto fetched = answeredDumpOf (bank, slot))
+            if (const auto picked = dumpReadAsPickWith (answer[0], sentPatches->lastTwo(), nowMs()))
             {
-                // Right behind a fetch's answer of the slot, its name and dump read exactly as the
-                // musician's pick of the slot between that answer's name and its dump, the answer's
-                // dump coming late: the pick is kept, that dump and this name.
                 run.note ("read as the musician's pick of the slot just fetched");
-                otherHeardOwnPatch = true;
-                ownBank = bank;
-                ownSlot = slot;
-                ownName = name;
-                ownPickedByName = { *fetched, answer[0] };
+                readAsPick (*picked, answer[0]);
             }
         }
         plugin->fromInstrument (answer);
         settle();
     }
 
-    /** The dump of a fetch's answer of `bank` and `slot` (its stored name, then its dump), when
-        those were the instrument's last patch messages, lately; none else. */
-    std::optional<juce::MidiMessage> answeredDumpOf (int bank, int slot) const
+    /** The dump the editor reads as the musician's pick with `name`: where `name`, of a place a
+        fetch asked for and no copy of the answer's name before it, comes lately right behind an
+        answer's name and dump of that place (`last`, the fetch's or another program's, whichever
+        came first), those read exactly as the pick of the slot between the fetch's name and its
+        dump, that dump coming late. The pick is the one not to lose: the dump before `name` and
+        `name` are the instrument's own. None else. */
+    std::optional<juce::MidiMessage> dumpReadAsPickWith (const juce::MidiMessage& name,
+                                                         const std::vector<SentPatches::Sent>& last, double atMs) const
     {
-        const auto last = sentPatches->lastTwo();
-        if (last.size() < 2 || !last[0].isName || last[1].isName)
+        const auto sent = sentPatches->read (name, atMs);
+        if (!sent || !sent->isName || last.size() < 2 || !last[0].isName || last[1].isName)
             return {};
-        const auto ofThePlace = [&] (const SentPatches::Sent& sent) { return sent.bank == bank && sent.slot == slot; };
+        const auto ofThePlace = [&] (const SentPatches::Sent& s)
+        { return s.bank == sent->bank && s.slot == sent->slot; };
         const auto asked = styles.asked();
         const auto fetched = std::any_of (asked.begin(), asked.end(),
                                           [&] (const AnswerStyles::Asked& a)
                                           {
                                               const auto* q = a.question.getRawData();
-                                              return q[5] == 0x17 && q[6] == bank && q[7] == slot;
+                                              return q[5] == 0x17 && q[6] == sent->bank && q[7] == sent->slot;
                                           });
-        const auto storedName = last[0].message.getRawData()[patchValuesFrom] == 'P';
-        if (!ofThePlace (last[0]) || !ofThePlace (last[1]) || !fetched || !storedName ||
-            plugin->instrument->getClock().nowMs() - last[1].atMs > WendraPatchReports::lateWithinMs)
+        // An answer's name: the instrument's stored one, or another program's fetch's.
+        const auto text =
+            juce::String ((const char*) last[0].message.getRawData() + patchValuesFrom,
+                          (size_t) juce::jmax (0, last[0].message.getRawDataSize() - patchValuesFrom - 1));
+        const auto answersName = text.startsWith ("P") || text.startsWith ("Other");
+        const auto copy =
+            last[0].message.getRawDataSize() == name.getRawDataSize() &&
+            std::memcmp (last[0].message.getRawData(), name.getRawData(), (size_t) name.getRawDataSize()) == 0;
+        if (!ofThePlace (last[0]) || !ofThePlace (last[1]) || !fetched || !answersName || copy ||
+            atMs - last[1].atMs > WendraPatchReports::lateWithinMs)
             return {};
         return last[1].message;
     }
+
+    /** The held-back answers leave: a fetch's name among them may make the dump before it the
+        musician's pick, as right behind another program's fetch of its slot. */
+    void beforeLateAnswersLeave (const Messages& late) override
+    {
+        auto last = sentPatches->lastTwo();
+        for (const auto& m : late)
+        {
+            const auto sent = sentPatches->read (m, nowMs());
+            if (!sent)
+                continue;
+            if (const auto picked = dumpReadAsPickWith (m, last, nowMs()))
+                readAsPick (*picked, m);
+            last.push_back (*sent);
+            last.erase (last.begin(), last.end() - juce::jmin ((int) last.size(), 2));
+        }
+    }
+
+    /** The editor reads `dump` and `name` as the musician's pick: the instrument's own from now on. */
+    void readAsPick (const juce::MidiMessage& dump, const juce::MidiMessage& name)
+    {
+        const auto sent = sentPatches->read (name, nowMs());
+        otherHeardOwnPatch = true;
+        ownBank = sent->bank;
+        ownSlot = sent->slot;
+        ownName = juce::String ((const char*) name.getRawData() + patchValuesFrom,
+                                (size_t) juce::jmax (0, name.getRawDataSize() - patchValuesFrom - 1));
+        ownPickedByName = { dump, name };
+    }
+
+    double nowMs() const { return plugin->instrument->getClock().nowMs(); }
 
     /** A sequence written to a Wendra goes out in chunks from a thread of its own. */
     bool streamsOnItsOwnThread() const override

@@ -382,20 +382,35 @@ TEST (PatchReports, AnotherProgramsFetchOfTheSlotJustAnsweredReadsAsThePickOfTha
 {
     // Right behind the page's answer, another name and dump of its slot: another program's fetch
     // of the slot, changed meanwhile, reads exactly as the musician's pick of the slot between the
-    // answer's name and its dump, the answer's dump coming late. The pick is not lost: the dump
-    // before that name and the name are current, the dump after it is no report.
-    forBothFamilies ("another program's fetch",
-                     [] (auto& rig, const Family& family)
-                     {
-                         OwedAnswers::Asker page (*rig.state->owedAnswers());
-                         page.ask ({ Kind::patch, 0, 5 }, 2000.0);
-                         rig.deliver ({ family.name (0, 5, "Fetched"), family.dump (0, 5, 1),
-                                        family.name (0, 5, "Changed"), family.dump (0, 5, 2) });
-                         EXPECT_EQ (rig.state->patchImage[0], 1);
-                         EXPECT_EQ (rig.state->patchName, "Changed");
-                         EXPECT_EQ (rig.state->patchBank, 0);
-                         EXPECT_EQ (rig.state->patchSlot, 5);
-                     });
+    // answer's name and its dump, the answer's dump coming late. So does the page's late answer
+    // right behind another program's fetch of the slot, after the musician picked the slot the
+    // page awaited. The pick is not lost: the dump before the second name and that name are
+    // current in every instance, the dump after it is no report.
+    struct Order
+    {
+        const char* what;
+        bool pickFirst;
+        const char *firstName, *secondName;
+    };
+    const Order orders[] {
+        { "the page's answer first", false, "Fetched", "Changed" },
+        { "the musician's pick, another program's fetch, then the page's late answer", true, "Changed", "Fetched" },
+    };
+    for (const auto& order : orders)
+        for (const auto askerReadsFirst : { true, false })
+            forBothFamilies (juce::String (order.what) +
+                                 (askerReadsFirst ? ", asked by the first instance" : ", asked by the second"),
+                             [&] (auto& rig, const Family& family)
+                             {
+                                 auto& other = rig.openAnotherInstance();
+                                 OwedAnswers::Asker page (*(askerReadsFirst ? rig.state : other.state)->owedAnswers());
+                                 page.ask ({ Kind::patch, 0, 5 }, 2000.0);
+                                 if (order.pickFirst)
+                                     rig.deliver ({ family.dump (0, 5, 9), family.name (0, 5, "Picked") });
+                                 rig.deliver ({ family.name (0, 5, order.firstName), family.dump (0, 5, 1),
+                                                family.name (0, 5, order.secondName), family.dump (0, 5, 2) });
+                                 expectBothPlay (*rig.state, *other.state, 1, order.secondName, 0, 5);
+                             });
 }
 
 TEST (PatchReports, TwoInstancesFetchingOneSlotLeaveThePatchTheInstrumentPlaysWhenTheFirstDumpComesLate)

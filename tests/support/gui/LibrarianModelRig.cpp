@@ -152,10 +152,17 @@ void LibrarianModelRig::settleAll()
 {
 
     styles.set (AnswerStyles::Style::answers);
-    plugin->fromInstrument (styles.takeLate());
+    sendLate (styles.takeLate());
     settle();
     letUpdateEnd();
     passTime (pastEveryTimeoutMs);
+}
+
+void LibrarianModelRig::sendLate (const std::vector<juce::MidiMessage>& late)
+{
+    if (!late.empty())
+        beforeLateAnswersLeave (late);
+    plugin->fromInstrument (late);
 }
 
 void LibrarianModelRig::letOwedAnswersEnd()
@@ -181,7 +188,7 @@ void LibrarianModelRig::sendWhatIsHeldBack (int quietMs)
     auto held = styles.takeLate();
     for (int round = 0; round < mostRounds; ++round)
     {
-        plugin->fromInstrument (held);
+        sendLate (held);
         letOwedAnswersEnd();
         passTime (quietMs);
         held = styles.takeLate();
@@ -244,7 +251,7 @@ void LibrarianModelRig::lateAnswersArrive (ModelRun& run)
 {
     const auto late = styles.takeLate();
     run.note (juce::String ((int) late.size()) + " messages");
-    plugin->fromInstrument (late);
+    sendLate (late);
     settle();
 }
 

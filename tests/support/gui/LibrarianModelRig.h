@@ -140,6 +140,8 @@ protected:
     virtual void beforeEditorCloses() {}
     /** Lets go of what the family holds of the rig before a restart. */
     virtual void beforeRestart() {}
+    /** The answers the instrument held back, `late`, are about to reach the editor, in order. */
+    virtual void beforeLateAnswersLeave (const std::vector<juce::MidiMessage>& late) { juce::ignoreUnused (late); }
     /** Whether the editor streams something on a thread of its own that paces itself on the driven
         clock, moving it on as it goes: that needs no time passed, only waiting for. */
     virtual bool streamsOnItsOwnThread() const { return false; }
@@ -158,6 +160,8 @@ private:
     juce::ValueTree deviceTree() const;
     /** Time passes until the state object owes nothing. */
     void letOwedAnswersEnd();
+    /** The instrument sends the answers it held back (`beforeLateAnswersLeave` first). */
+    void sendLate (const std::vector<juce::MidiMessage>& late);
     /** Whether an update has begun and not yet ended. */
     bool updateUnderway() const { return update != nullptr && !updateOver; }
     /** The update takes its next step at the time the driven clock shows: the musician confirms
