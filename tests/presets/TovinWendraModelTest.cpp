@@ -118,10 +118,10 @@ public:
                               { sent->heard (m, clock.nowMs()); });
     }
 
-    std::vector<Sent> lastTwo() const
+    std::deque<Sent> lastTwo() const
     {
         const std::lock_guard<std::mutex> lock (mutex);
-        return { last.begin(), last.end() };
+        return last;
     }
 
     /** `m` as a patch dump or name sent at `atMs`; none when it is neither. */
@@ -527,7 +527,7 @@ public:
         dump, that dump coming late. The pick is the one not to lose: the dump before `name` and
         `name` are the instrument's own. None else. */
     std::optional<juce::MidiMessage> dumpReadAsPickWith (const juce::MidiMessage& name,
-                                                         const std::vector<SentPatches::Sent>& last, double atMs) const
+                                                         const std::deque<SentPatches::Sent>& last, double atMs) const
     {
         const auto sent = sentPatches->read (name, atMs);
         if (!sent || !sent->isName || last.size() < 2 || !last[0].isName || last[1].isName)
@@ -568,7 +568,8 @@ public:
             if (const auto picked = dumpReadAsPickWith (m, last, nowMs()))
                 readAsPick (*picked, m);
             last.push_back (*sent);
-            last.erase (last.begin(), last.end() - juce::jmin ((int) last.size(), 2));
+            if (last.size() > 2)
+                last.pop_front(); // as `SentPatches` keeps them: no message moved onto another
         }
     }
 
