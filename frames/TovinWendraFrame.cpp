@@ -419,9 +419,9 @@ void TovinWendraFrame::askForNames (NumberedBar& bar, int bank)
 {
     if (const auto fields = fieldsOf (bar); fields.exists())
         if (auto* state = getMidiDevice()->getState())
-            nameQuestions.ask (state->owedAnswers(),
-                               { fields.nameList, TovinWendraNumbering::requestedBank (bar.kind, bank) },
-                               nameListTimeoutMs);
+            nameQuestions.askInOrder (state->owedAnswers(),
+                                      { fields.nameList, TovinWendraNumbering::requestedBank (bar.kind, bank), 0 },
+                                      bar.kind.perBank - 1, nameListTimeoutMs);
 
     sendMidi (Bit::preset, TovinWendraNumbering::nameRequest (bar.kind, bank));
 }

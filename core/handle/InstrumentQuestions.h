@@ -20,6 +20,14 @@ public:
         return on != nullptr && on->ask (question, timeoutMs, std::move (ifUnanswered)) != 0;
     }
 
+    /** `ask` for a list of names the instrument answers in slot order, from `first` to `lastSlot`
+        (`OwedAnswers::Asker::askInOrder`). */
+    bool askInOrder (OwedAnswers* ledger, OwedAnswers::Question first, int lastSlot, double waitMs)
+    {
+        auto* on = askerOn (ledger);
+        return on != nullptr && on->askInOrder (first, lastSlot, waitMs) != 0;
+    }
+
     /** `ask` for the instrument's acknowledgement of what it was just sent; `written` is what a
         write wrote (`OwedAnswers::Asker::awaitAcknowledgement`). */
     bool awaitAcknowledgement (OwedAnswers* ledger, OwedAnswers::Question question, double timeoutMs,

@@ -154,6 +154,17 @@ void checkNameLists (const char* modelName, int modelId, int slots)
               r.deliver (both);
           },
           5, true },
+        { "another program's fetch of the bank's last slot answered before the list",
+          [] (Rig& r)
+          {
+              // Its name first: the last slot's name meets no list that awaits its first.
+              r.askForBank (3);
+              auto fetched = r.ownReport (3, r.slots - 1, "Other");
+              std::reverse (fetched.begin(), fetched.end());
+              r.deliver (fetched);
+              r.deliver (r.list (3));
+          },
+          3 },
         { "the editor closed while a list was half way, its rest never coming",
           [] (Rig& r)
           {
