@@ -483,3 +483,42 @@ TEST (TovinRhythmEditorClosed, TheReopenedSamplePageWaitsForTheSampleInFlightAnd
     EXPECT_EQ (uploads[1].slot, 1);
     EXPECT_FALSE (samplePage().isLocked());
 }
+
+TEST (TovinRhythmEditorClosed, TheMusiciansPickByNameAloneNamesItsRowAlsoWhenAClosedEditorsListAwaitsIt)
+{
+    // The instrument stops answering while the reopened editor asks for its names; that editor is
+    // closed and opened again, and the musician then picks the first slot, which the instrument
+    // reports by its name alone. The closed editor's list would have begun with the very same
+    // name: either way it is that slot's name on the instrument.
+    for (const auto kind : { Kind::patterns, Kind::kits })
+    {
+        const auto patterns = kind == Kind::patterns;
+        SCOPED_TRACE (patterns ? "patterns" : "kits");
+        RhythmEditorRig rig;
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        rig.settle();
+        rig.closeEditor();
+        rig.instrument->filterReplies (
+            [] (const juce::MidiMessage&, std::vector<juce::MidiMessage> replies, const auto&)
+            {
+                const auto isName = [] (const juce::MidiMessage& m)
+                { return m.isSysEx() && (m.getRawData()[5] == 0x0C || m.getRawData()[5] == 0x0E); };
+                replies.erase (std::remove_if (replies.begin(), replies.end(), isName), replies.end());
+                return replies;
+            });
+        rig.openRhythmEditor();
+        rig.rhythmFrame().showSection (TovinRhythmSection::Section::manager);
+        rig.settle();
+        rig.closeEditor();
+        rig.instrument->filterReplies ([] (const juce::MidiMessage&, std::vector<juce::MidiMessage>, const auto&)
+                                       { return std::vector<juce::MidiMessage> {}; });
+        rig.openRhythmEditor();
+        rig.settle();
+
+        const juce::String name = patterns ? "Pattern 0" : "Kit 0";
+        rig.instrument->sendToHost (SimulatedDumps::rhythmName (patterns ? 0x0C : 0x0E, 0, name));
+        EXPECT_TRUE (
+            pumpMessagesUntil ([&] { return rig.librarian (kind).getInstrumentList().getEntryName (0) == name; }, 1000))
+            << "the row shows " << rig.librarian (kind).getInstrumentList().getEntryName (0);
+    }
+}

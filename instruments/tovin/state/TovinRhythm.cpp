@@ -391,8 +391,7 @@ bool TovinRhythm::handleName (const Message& message, Item item)
             if (slot == TovinRhythmReports::lastSlotOf (item))
                 endTransfer();
             return false;
-        case Whose::nobodyNow:
-            return false;
+        case Whose::nobodyNow: // a closed librarian's list: whoever asked, it is the slot's name
         case Whose::list:
             owner.notifyUiListener (message.message, nameListSource, false);
             return true;
