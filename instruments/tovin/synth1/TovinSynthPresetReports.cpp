@@ -143,8 +143,8 @@ int TovinSynthPresetReports::answersOwedBefore (int preset)
     // one's in the ledger, a page's pick is no question of the fetch's form, and another
     // instance's questions are in that instance's ledger.
     return gate.ledger().answersOwedAhead ({ { OwedAnswers::Kind::patch, OwedAnswers::any, preset },
-                                            { OwedAnswers::Kind::pick, OwedAnswers::any, preset } },
-                                          fetch.asker->id());
+                                             { OwedAnswers::Kind::pick, OwedAnswers::any, preset } },
+                                           fetch.asker->id());
 }
 
 bool TovinSynthPresetReports::isOwedBeforeTheFetchs (int preset)
