@@ -563,16 +563,15 @@ bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& 
         {
             if (!fits (e.question, answer))
                 return false;
-            // Still open: this ledger may read the message after the neighbour. (Past
-            // its wait, not yet ended, it is as one ended unanswered.) A list in slot
-            // order owns the names it took that the neighbour has yet to read, and
-            // those the neighbour reads ahead of it.
+            // Still open: this ledger may read the message after the neighbour. (Past its wait, not
+            // yet ended, it is as one ended unanswered.) A list in slot order owns the names it took
+            // that the neighbour has yet to read, and those the neighbour reads ahead of it.
             if (open)
                 return !e.order.applies() || e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
                                                                     e.order.next, e.order.first, e.order.last);
-            // Ended lately: unanswered (its answer comes late or split), or answered by
-            // this message's bytes. A list's names are read as it took them, each once;
-            // so is a copy or late answer this ledger took.
+            // Ended lately: unanswered (its answer comes late or split), or answered by this
+            // message's bytes. A list's names are read as it took them, each once; so is a copy or
+            // late answer this ledger took.
             if (e.echoed)
                 return readsAnswer (reader, message, e);
             // Its late answer, or the rest of one.
