@@ -426,6 +426,16 @@ bool OwedAnswers::anyNeighbour (Says&& says) const
                         { return other != nullptr && other.get() != this && says (*other.get()); });
 }
 
+template <typename Ledger, typename Says>
+bool OwedAnswers::anyKept (Ledger& ledger, Says&& says)
+{
+    const auto now = ledger.clock.nowMs();
+    return std::any_of (ledger.entries.begin(), ledger.entries.end(),
+                        [&] (auto& e) { return e.deadlineMs + e.timeoutMs > now && says (e, true); }) ||
+           std::any_of (ledger.ended.begin(), ledger.ended.end(),
+                        [&] (auto& e) { return e.deadlineMs > now && says (e, false); });
+}
+
 std::vector<const void*> OwedAnswers::listeners() const
 {
     std::vector<const void*> others;
@@ -448,16 +458,12 @@ bool OwedAnswers::isListsUnreadNameElsewhere (Question answer, BytesView message
     return anyNeighbour (
         [&] (OwedAnswers& other)
         {
-            const auto now = other.clock.nowMs();
-            const auto tookIt = [&] (Entry& e, double until)
-            {
-                return until > now && e.order.applies() && fits (e.question, answer) &&
-                       e.listReads.readsTakenName (this, messagesHeard, answer.slot, message);
-            };
-            return std::any_of (other.entries.begin(), other.entries.end(),
-                                [&] (Entry& e) { return tookIt (e, e.deadlineMs + e.timeoutMs); }) ||
-                   std::any_of (other.ended.begin(), other.ended.end(),
-                                [&] (Entry& e) { return tookIt (e, e.deadlineMs); });
+            return anyKept (other,
+                            [&] (Entry& e, bool)
+                            {
+                                return e.order.applies() && fits (e.question, answer) &&
+                                       e.listReads.readsTakenName (this, messagesHeard, answer.slot, message);
+                            });
         });
 }
 
@@ -476,17 +482,32 @@ bool OwedAnswers::owesElsewhere (Kind kind) const
 bool OwedAnswers::asksOrAskedLately (Question answer, Where where) const
 {
     const auto asksIt = [&] (const OwedAnswers& ledger)
-    {
-        // One past its wait not yet ended is still open, and kept as long again once it ends.
-        const auto now = ledger.clock.nowMs();
-        const auto fitsIt = [&] (const Entry& e, double keptUntilMs)
-        { return keptUntilMs > now && fits (e.question, answer); };
-        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
-                            [&] (const Entry& e) { return fitsIt (e, e.deadlineMs + e.timeoutMs); }) ||
-               std::any_of (ledger.ended.begin(), ledger.ended.end(),
-                            [&] (const Entry& e) { return fitsIt (e, e.deadlineMs); });
-    };
+    { return anyKept (ledger, [&] (const Entry& e, bool) { return fits (e.question, answer); }); };
     return (where != Where::elsewhere && asksIt (*this)) || (where != Where::here && anyNeighbour (asksIt));
+}
+
+int OwedAnswers::answersOwedAhead (const std::vector<Question>& forms, int askerId) const
+{
+    const auto fitsAForm = [&] (const Entry& e)
+    { return std::any_of (forms.begin(), forms.end(), [&] (const Question& q) { return fits (e.question, q); }); };
+    int owed = 0;
+    anyKept (*this,
+             [&] (const Entry& e, bool open)
+             {
+                 owed += open && e.askerId != askerId && fitsAForm (e) ? 1 : 0;
+                 return false;
+             });
+    anyNeighbour (
+        [&] (const OwedAnswers& other)
+        {
+            return anyKept (other,
+                            [&] (const Entry& e, bool open)
+                            {
+                                owed += (open || (!e.answered && !e.echoed)) && fitsAForm (e) ? 1 : 0;
+                                return false;
+                            });
+        });
+    return owed;
 }
 
 bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView message)
@@ -496,22 +517,19 @@ bool OwedAnswers::awaitsItsOpening (Question answer, Where where, BytesView mess
     // is one answered by it and ended since: each reader counts its opening once.
     const auto awaitsIt = [&] (OwedAnswers& ledger)
     {
-        const auto now = ledger.clock.nowMs();
         const auto reader = &ledger != this ? this : nullptr;
-        const auto opensWith = [&] (Entry& e)
-        {
-            if (e.order.applies() || e.acknowledges || !fits (e.question, answer))
-                return false;
-            if (e.answer.empty())
-                return true;
-            return reader != nullptr && !message.empty() && message == e.answer.front() &&
-                   e.openingReads.reads (reader, reader->messagesHeard, 0, 1, 1);
-        };
-        return std::any_of (ledger.entries.begin(), ledger.entries.end(),
-                            [&] (Entry& e) { return e.deadlineMs + e.timeoutMs > now && opensWith (e); }) ||
-               (reader != nullptr &&
-                std::any_of (ledger.ended.begin(), ledger.ended.end(),
-                             [&] (Entry& e) { return e.deadlineMs > now && e.answered && opensWith (e); }));
+        return anyKept (ledger,
+                        [&] (Entry& e, bool open)
+                        {
+                            // An ended one only answered, and only for a neighbour.
+                            if (e.order.applies() || e.acknowledges || !fits (e.question, answer) ||
+                                (!open && (reader == nullptr || !e.answered)))
+                                return false;
+                            if (e.answer.empty())
+                                return true;
+                            return reader != nullptr && !message.empty() && message == e.answer.front() &&
+                                   e.openingReads.reads (reader, reader->messagesHeard, 0, 1, 1);
+                        });
     };
     return (where != Where::elsewhere && awaitsIt (*this)) || (where != Where::here && anyNeighbour (awaitsIt));
 }
@@ -539,40 +557,33 @@ void OwedAnswers::listenBeside (std::shared_ptr<const Neighbours> ledgers) { nei
 
 bool OwedAnswers::asked (Question answer, BytesView message, const OwedAnswers& reader)
 {
-    // Still open: this ledger may read the message after the neighbour. (Past its wait, not yet
-    // ended, it is as one ended unanswered.) A list in slot order owns the names it took that the
-    // neighbour has yet to read, and those the neighbour reads ahead of it.
-    const auto now = clock.nowMs();
-    const auto open = [&] (Entry& e)
-    {
-        if (e.deadlineMs + e.timeoutMs <= now || !fits (e.question, answer))
-            return false;
-        return !e.order.applies() || e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
-                                                            e.order.next, e.order.first, e.order.last);
-    };
-    if (std::any_of (entries.begin(), entries.end(), open))
-        return true;
-
-    // Ended lately: unanswered (its answer comes late or split), or answered by this message's
-    // bytes. A list's names are read as it took them, each once; so is a copy or late answer this
-    // ledger took.
-    const auto endedLately = [&] (Entry& e)
-    {
-        if (e.deadlineMs <= now || !fits (e.question, answer))
-            return false;
-        if (e.echoed)
-            return readsAnswer (reader, message, e);
-        // Its late answer, or the rest of one.
-        if (!e.answered)
-            return true;
-        // A list's copy: each name as it took it, or the next one its copy awaits.
-        return e.order.applies()
-                   ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
-                                            opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
-                                            e.order.first, e.order.last)
-                   : readsAnswer (reader, message, e);
-    };
-    return std::any_of (ended.begin(), ended.end(), endedLately);
+    return anyKept (
+        *this,
+        [&] (Entry& e, bool open)
+        {
+            if (!fits (e.question, answer))
+                return false;
+            // Still open: this ledger may read the message after the neighbour. (Past its wait, not
+            // yet ended, it is as one ended unanswered.) A list in slot order owns the names it took
+            // that the neighbour has yet to read, and those the neighbour reads ahead of it.
+            if (open)
+                return !e.order.applies() || e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                                                                    e.order.next, e.order.first, e.order.last);
+            // Ended lately: unanswered (its answer comes late or split), or answered by this
+            // message's bytes. A list's names are read as it took them, each once; so is a copy or
+            // late answer this ledger took.
+            if (e.echoed)
+                return readsAnswer (reader, message, e);
+            // Its late answer, or the rest of one.
+            if (!e.answered)
+                return true;
+            // A list's copy: each name as it took it, or the next one its copy awaits.
+            return e.order.applies()
+                       ? e.listReads.readsName (&reader, reader.messagesHeard, answer.slot, message,
+                                                opensAListCopy (e, answer, message) ? e.order.next : OwedAnswers::any,
+                                                e.order.first, e.order.last)
+                       : readsAnswer (reader, message, e);
+        });
 }
 
 bool OwedAnswers::readsAnswer (const OwedAnswers& reader, BytesView message, Entry& record) const

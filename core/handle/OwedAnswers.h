@@ -98,6 +98,7 @@ public:
         stored,     // a store's acknowledgement: it names nothing, so it meets the oldest store awaited
         storedName, // the name an instrument sends back when a preset was stored
         written,    // a slot's write acknowledged: it names the bank and slot its data went to
+        pick,       // a program change a page sent: its answer is the preset the instrument plays now
     };
 
     static constexpr int any = -1;
@@ -244,6 +245,13 @@ public:
     /** True when a question asked `where` that `answer` fits is open, or ended so lately that its
         copy or late answer may still come. Asks nothing of any ledger to change. */
     bool asksOrAskedLately (Question answer, Where where) const;
+
+    /** How many answers that fit one of `forms` the instrument still owes ahead of a question
+        `askerId` puts now, as it answers in the order it was asked: each question of those forms
+        another asker here has open (a gone page's, a pick), and each one another instance on the
+        instrument has open or left unanswered so lately that its late answer may still come.
+        Asks nothing of any ledger to change. */
+    int answersOwedAhead (const std::vector<Question>& forms, int askerId) const;
 
     /** True while the entry with this ticket is open (entries past their time-out are ended first). */
     bool isOpen (int ticket);
@@ -394,6 +402,11 @@ private:
     void wakeBy (double deadlineMs);
     void woken();
     void restIfNothingIsOwed();
+    /** True when `says (entry, open)` holds for an entry `ledger` still keeps: an open one until
+        its wait has passed and as long again (one past its wait is ended at the ledger's next
+        call), an ended one until its copy or late answer may no longer come. */
+    template <typename Ledger, typename Says>
+    static bool anyKept (Ledger& ledger, Says&& says);
     /** True when `says` holds for another live ledger of the same instrument. */
     template <typename Says>
     bool anyNeighbour (Says&& says) const;

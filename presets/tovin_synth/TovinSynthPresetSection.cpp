@@ -89,6 +89,13 @@ void TovinSynthPresetSection::sendProgramChange (int source, int number)
     send (source, juce::MidiMessage::programChange (1, number & 0x7F));
 }
 
+void TovinSynthPresetSection::pickOnInstrument (int source, int number)
+{
+    if (auto* synth = synthState())
+        synth->pickAsked (number & 0x7F);
+    sendProgramChange (source, number);
+}
+
 void TovinSynthPresetSection::showPresetButton (int number, const juce::String& name, bool showName)
 {
     presetButton.setShowName (showName);
@@ -142,7 +149,7 @@ void TovinSynthPresetSection::presetChosen (int index, const juce::String& name,
             notifyPresetChanged (preset);
             currentIsLocal = false;
             presetButton.setShowName (false);
-            sendProgramChange (getSendSource(), index);
+            pickOnInstrument (getSendSource(), index);
         }
         else
         {
@@ -205,7 +212,7 @@ int TovinSynthPresetSection::stepPreset (bool up)
     else
     {
         notifyPresetChanged (preset);
-        sendProgramChange (commonSource, preset);
+        pickOnInstrument (commonSource, preset);
         send (commonSource, PresetMessages::choiceFlash());
     }
     return preset;
@@ -259,7 +266,7 @@ void TovinSynthPresetSection::reapplySelection()
     }
     else
     {
-        sendProgramChange (commonSource, preset);
+        pickOnInstrument (commonSource, preset);
         tovinList.selectIndex (preset);
     }
 }
@@ -557,7 +564,7 @@ void TovinSynthPresetSection::reload()
     else
     {
         notifyPresetChanged (preset);
-        sendProgramChange (commonSource, preset);
+        pickOnInstrument (commonSource, preset);
     }
     send (commonSource, PresetMessages::choiceFlash());
 }

@@ -143,6 +143,8 @@ private:
     // Messages
     void send (int source, const juce::MidiMessage& message);
     void sendProgramChange (int source, int number);
+    /** A program change that makes `number` the instrument's preset, its answer owed on the ledger. */
+    void pickOnInstrument (int source, int number);
     void handleSysEx (const juce::MidiMessage& message, int source);
     /** `ofTheList`: a name of the list the page asked for; any other names the current preset. */
     /** `source`: the state object's, which tells a list's name and a store's echo. */

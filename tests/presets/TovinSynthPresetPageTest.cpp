@@ -577,6 +577,39 @@ TEST_F (TovinSynthPresetTransfers, APresetPickedWhileTheFetchWaitsForAnotherIsTh
     EXPECT_EQ (valuesOf (library->getPatch (5, 12)), Presets::valuesOf (12));
 }
 
+TEST_F (TovinSynthPresetTransfers, ThePresetThePagePickedBeforeABankFetchAskedForItFillsNoSlot)
+{
+    // The page picks preset 0 and the instrument holds its answer back; the musician stores into
+    // preset 0 meanwhile, so the pick is answered with what the slot held before. The fetch begun
+    // at once asks for preset 0 after the pick: only an answer after its own question is its.
+    const std::vector<int> before (32, 70);
+    state.instrument.filterReplies (
+        [&, first = true] (const juce::MidiMessage& request, std::vector<juce::MidiMessage> replies,
+                           const SimulatedInstrument::Responder&) mutable
+        {
+            if (!first || !request.isProgramChange() || request.getProgramChangeNumber() != 0)
+                return replies;
+            first = false;
+            return std::vector<juce::MidiMessage> { SimulatedWendraTovinDumps::tovinPatchDump (0, before),
+                                                    SimulatedWendraTovinDumps::tovinName (0, "BEFORE") };
+        });
+    state.instrument.holdRepliesFrom ([] (const juce::MidiMessage& m)
+                                      { return m.isProgramChange() && m.getProgramChangeNumber() == 0; });
+    openList();
+    clickOn (page.getTovinList().getRowButton (0));
+    page.getBankSlider().setValue (5, juce::sendNotificationSync);
+    clickOn (page.getSaveMoveButton());
+    clickOn (page.getBankFetchButton());
+    clickOn (page.getSaveButton());
+    state.instrument.holdReplies (false);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return !page.isBankFetchPending(); }));
+
+    EXPECT_EQ (valuesOf (library->getPatch (5, 0)), Presets::valuesOf (0)) << "the pick's answer filled the slot";
+    EXPECT_EQ (library->getPatchName (5, 0), juce::String (Presets::nameOf (0)));
+    EXPECT_EQ (library->getPatchName (5, 1), juce::String (Presets::nameOf (1)));
+    EXPECT_EQ (synth().patchName, juce::String (Presets::nameOf (0))) << "the page's preset sounds again";
+}
+
 TEST_F (TovinSynthPresetTransfers, ABankFetchStoresTheInstrumentsPresetsInTheTargetBank)
 {
     const auto keptName = library->getPatchName (5, 9);

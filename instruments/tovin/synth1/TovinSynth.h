@@ -71,6 +71,10 @@ public:
     void startBankTransfer (int bank, int source, BankFetchListener& listener);
     /** The bank transfer is over, whole or cut short: what it still awaits is nobody's. */
     void endBankTransfer();
+    /** A page sent a program change of `preset` to pick it (not a fetch's question): the instrument
+        answers with that preset, which is then current, and owes that answer ahead of any fetch's
+        question of it put after, in this instance or another. */
+    void pickAsked (int preset) { presets.pickAsked (preset, fetchAnswerTimeoutMs); }
 
     /** The handle that owns this object; null while it is being destroyed. */
     MidiDevice* getDevice() const { return device.get(); }

@@ -20,6 +20,9 @@ TovinSynthPresetReports::DumpIs TovinSynthPresetReports::readDump (int preset, i
     // after it after it. So is another preset's while the fetch waits: the musician picked it.
     if (gate.lastMatch().isUnasked() && gate.isCopyOrLate (patch, messageType, true, OwedAnswers::Ended::unanswered))
         return DumpIs::late;
+    // A page's pick is answered with the preset the instrument now plays: no longer owed.
+    if (gate.lastMatch().isUnasked())
+        tookPick (preset);
     lastDump = { Exchange::ownDump, preset };
     return DumpIs::current;
 }
@@ -119,21 +122,29 @@ void TovinSynthPresetReports::ask (int preset)
                       });
 }
 
+void TovinSynthPresetReports::pickAsked (int preset, double waitMs)
+{
+    picks.ask ({ OwedAnswers::Kind::pick, OwedAnswers::any, preset }, waitMs);
+}
+
+void TovinSynthPresetReports::tookPick (int preset)
+{
+    const OwedAnswers::Question pick { OwedAnswers::Kind::pick, OwedAnswers::any, preset };
+    auto& ledger = gate.ledger();
+    if (ledger.take (pick).isUnasked())
+        ledger.takeCopyOrLate (pick, true, {}, OwedAnswers::Ended::unanswered);
+}
+
 int TovinSynthPresetReports::answersOwedBefore (int preset)
 {
     // The instrument answers program changes in the order they came: the same preset's answer
     // owed to whoever asked first comes first, and its values may be older than this fetch's
     // question (the preset was stored meanwhile). A gone page's question waits behind a live
-    // one's in the ledger, and another instance's is in that instance's ledger.
-    const OwedAnswers::Question asked { OwedAnswers::Kind::patch, OwedAnswers::any, preset };
-    const auto& open = gate.ledger().openEntries();
-    const auto orphans = std::count_if (open.begin(), open.end(),
-                                        [&] (const OwedAnswers::Entry& e)
-                                        {
-                                            return e.orphaned && e.question.kind == asked.kind &&
-                                                   (e.question.slot == preset || e.question.slot == OwedAnswers::any);
-                                        });
-    return (int) orphans + (gate.ledger().isAskedElsewhere (asked) ? 1 : 0);
+    // one's in the ledger, a page's pick is no question of the fetch's form, and another
+    // instance's questions are in that instance's ledger.
+    return gate.ledger().answersOwedAhead ({ { OwedAnswers::Kind::patch, OwedAnswers::any, preset },
+                                             { OwedAnswers::Kind::pick, OwedAnswers::any, preset } },
+                                           fetch.asker->id());
 }
 
 bool TovinSynthPresetReports::isOwedBeforeTheFetchs (int preset)

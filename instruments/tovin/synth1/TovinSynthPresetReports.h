@@ -16,9 +16,10 @@
       own dump goes to a list that waits for its first name: the two cannot be told apart. After
       an answer owed to an earlier asker it is that answer's.
     - A bank fetch asks its presets one at a time (`Fetch`), each name asking for the next. An answer
-      of the preset it awaits that an earlier asker is still owed (a closed page's fetch here, or
-      another instance's) fills no slot: the fetch asks that preset again (`DumpIs::anEarlierAskers`),
-      so the answer it takes comes after its own question.
+      of the preset it awaits that earlier askers are still owed (a closed page's fetch here, a
+      page's pick here or elsewhere, another instance's fetch: each one counts) fills no slot: the
+      fetch asks that preset again (`DumpIs::anEarlierAskers`), so the answer it takes comes after
+      its own question.
     - A name with no dump before it is a list's whenever a list claims its slot next: one asked here
       (a closed page's too) or by another instance, or the copy or late rest of one asked here. Only
       a name no list claims is the fetch's, its dump lost; one no one asked for is a store's echo
@@ -68,6 +69,10 @@ public:
     void fetchEnds();
     /** The fetch asks for `preset` (the caller sends its program change). */
     void ask (int preset);
+    /** A page picks `preset` (the caller sends its program change): the instrument answers with
+        that preset, the one it then plays, within `waitMs` and ahead of any question of it put
+        after (`DumpIs::current`, `DumpIs::anEarlierAskers`). */
+    void pickAsked (int preset, double waitMs);
 
 private:
     /** A dump read while no other dump or name has followed it. */
@@ -98,6 +103,9 @@ private:
     /** Whether a dump of `preset` is an answer owed before the fetch's own (one fewer is now owed). */
     bool isOwedBeforeTheFetchs (int preset);
     bool isFetchs (const OwedAnswers::Match& match) const;
+    /** A dump of `preset` that met no question of the fetch's form answers the oldest pick of it
+        still owed, if any. */
+    void tookPick (int preset);
     /** What a name with no dump of its preset right before it is. */
     NameIs readLoneName (int preset, int messageType);
 
@@ -107,4 +115,6 @@ private:
     /** The dump just read, and the one read before the message being read. */
     Exchange lastDump, dumpBefore;
     Fetch fetch;
+    /** The pages' picks: their answers are owed ahead of a fetch's question of the same preset. */
+    OwedAnswers::Asker picks { gate.ledger() };
 };

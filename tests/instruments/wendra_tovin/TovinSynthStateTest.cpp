@@ -50,10 +50,11 @@ struct RecordedFetch final : TovinSynth::BankFetchListener
     std::vector<std::pair<int, juce::String>> fetched;
 };
 
-/** Starts a bank fetch and walks it to `patch` with the names of the presets before it. */
-void fetchUpTo (TovinRig& r, RecordedFetch& fetch, int patch)
+/** Starts a bank fetch (in `fetcher`, else the rig's instance) and walks it to `patch` with the
+    names of the presets before it. */
+void fetchUpTo (TovinRig& r, RecordedFetch& fetch, int patch, TovinSynth* fetcher = nullptr)
 {
-    r.state->startBankTransfer (2, 0, fetch);
+    (fetcher != nullptr ? fetcher : r.state)->startBankTransfer (2, 0, fetch);
     for (int number = 0; number < patch; ++number)
         ASSERT_TRUE (r.play ({ tovinName (number, "N" + std::to_string (number)) }));
 }
@@ -220,39 +221,68 @@ TEST (TovinSynthState, ABankFetchLeavesTheNamesOfAListAnotherInstanceAskedToThat
 
 TEST (TovinSynthState, AnAnswerOwedToAnEarlierAskerOfTheSamePresetFillsNoSlotOfTheFetch)
 {
-    // The fetch asks for preset 3 after another asker did; the instrument answers in that order,
-    // the first answer with the values preset 3 held before it was stored again.
+    // The fetch asks for preset 3 after other askers did; the instrument answers in that order,
+    // the earlier answers with the values preset 3 held before it was stored again. Each earlier
+    // question counts, however many another instance has.
     enum class Earlier
     {
         anotherInstancesFetch,
         aClosedPagesFetch,
+        aPickHere, // a page's own program change (its selection put back)
+        anotherInstancesPick,
     };
-    for (const auto earlier : { Earlier::anotherInstancesFetch, Earlier::aClosedPagesFetch })
+    const struct
     {
-        SCOPED_TRACE (earlier == Earlier::anotherInstancesFetch ? "another instance" : "a closed page");
+        const char* name;
+        std::vector<Earlier> earlier;
+    } cases[] = {
+        { "another instance's fetch", { Earlier::anotherInstancesFetch } },
+        { "a closed page's fetch", { Earlier::aClosedPagesFetch } },
+        { "a pick here", { Earlier::aPickHere } },
+        { "another instance's pick", { Earlier::anotherInstancesPick } },
+        { "another instance's fetch and its pick", { Earlier::anotherInstancesFetch, Earlier::anotherInstancesPick } },
+        { "another instance's fetch and pick, then a closed page's fetch",
+          { Earlier::anotherInstancesFetch, Earlier::anotherInstancesPick, Earlier::aClosedPagesFetch } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
         TovinRig r;
-        RecordedFetch before, fetch;
-        auto* earlierState = r.state;
-        if (earlier == Earlier::anotherInstancesFetch)
-            earlierState = r.openAnotherInstance().state;
-        earlierState->startBankTransfer (2, 0, before);
-        for (int number = 0; number < 3; ++number)
-            ASSERT_TRUE (r.play ({ tovinName (number, "N" + std::to_string (number)) }));
-        if (earlier == Earlier::aClosedPagesFetch)
-            r.state->endBankTransfer();
+        TovinSynth* other = nullptr;
+        const auto elsewhere = [&] { return other != nullptr ? other : (other = r.openAnotherInstance().state); };
+        RecordedFetch theirs, closed, fetch;
+        for (const auto earlier : c.earlier)
+        {
+            if (earlier == Earlier::aPickHere || earlier == Earlier::anotherInstancesPick)
+            {
+                (earlier == Earlier::aPickHere ? r.state : elsewhere())->pickAsked (3);
+                continue;
+            }
+            auto* fetcher = earlier == Earlier::anotherInstancesFetch ? elsewhere() : r.state;
+            fetchUpTo (r, earlier == Earlier::anotherInstancesFetch ? theirs : closed, 3, fetcher);
+            if (earlier == Earlier::aClosedPagesFetch)
+                r.state->endBankTransfer();
+        }
         fetchUpTo (r, fetch, 3);
-        ASSERT_TRUE (r.play ({ tovinPatchDump (3, values (32, 30)), tovinName (3, "OLD"),
-                               tovinPatchDump (3, values (32, 60)), tovinName (3, "NEW") }));
+        std::vector<juce::MidiMessage> answers;
+        for (size_t i = 0; i < c.earlier.size(); ++i)
+        {
+            answers.push_back (tovinPatchDump (3, values (32, 30 + (int) i)));
+            answers.push_back (tovinName (3, "OLD" + std::to_string (i)));
+        }
+        answers.push_back (tovinPatchDump (3, values (32, 60)));
+        answers.push_back (tovinName (3, "NEW"));
+        ASSERT_TRUE (r.play (answers));
 
         ASSERT_EQ (fetch.fetched.size(), 4u);
         EXPECT_EQ (fetch.fetched.back(), (std::pair<int, juce::String> { 3, "NEW" }));
         const auto& kept = r.state->getTransferDump (3);
         EXPECT_EQ (std::vector<int> (kept.begin(), kept.end()), values (32, 60))
             << "the fetch kept the values of an answer owed before its own";
-        if (earlier == Earlier::anotherInstancesFetch)
+        if (c.earlier.front() == Earlier::anotherInstancesFetch)
         {
-            const auto& theirs = earlierState->getTransferDump (3);
-            EXPECT_EQ (std::vector<int> (theirs.begin(), theirs.end()), values (32, 30));
+            const auto& theirKept = other->getTransferDump (3);
+            EXPECT_EQ (std::vector<int> (theirKept.begin(), theirKept.end()), values (32, 30));
         }
     }
 }
