@@ -35,20 +35,21 @@ struct Rig
     Rig()
     {
         // An update primed by what the fuzzer sends finds no server at once, never the network:
-        // there is none to try. Each input makes a device's update engine anew, and probing
-        // the built-in servers, each refusal logged, cost more than the rest of the engine.
+        // there is none to try. Each input makes a device's update engine anew, and probing the
+        // built-in servers as it is made, each refusal logged, was a third of the making.
         QVT_Update_Server::setAddressesForTesting ({}, {});
         QVT_Updater::useTimeForTesting (&clock, &clock);
     }
 
     ~Rig() { QVT_Updater::useTimeForTesting (nullptr, nullptr); }
 
-    /** The model's device, and its handle as the last input left it. */
+    /** The model's device, and the part of it that holds the handle: looked up once per device
+        built, as the cast across the device's bases cost some 3 % of an input. */
     struct Model
     {
         std::unique_ptr<ReusableDevice> reusable;
-        Velto_Device_Legacy* legacy = nullptr; // looked up once per device built: the cast across
-        int rebuildsSeen = 0;                  // the device's bases cost as much as a short input
+        Velto_Device_Legacy* legacy = nullptr;
+        int rebuildsSeen = 0;
     };
 
     Model& modelOf (int modelId)
