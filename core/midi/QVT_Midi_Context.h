@@ -9,9 +9,22 @@
     driven clock. The referenced objects must outlive every object given the context. */
 struct QVT_Midi_Context
 {
+    /** Who hands queued messages to an output port. */
+    enum class Sending
+    {
+        /** A send thread per output, as the application always has. */
+        onSendThread,
+        /** The sender, on the message thread: a message that is due leaves within its `send`, one
+            not yet due when a timer from `timers` next finds it due, in the same order and at the
+            same pace as from a send thread. For harnesses whose driven time alone must decide what
+            happens: no thread's scheduling then moves anything, and nothing wakes a thread. */
+        onCallersThread
+    };
+
     QVT_Midi_Port_Layer& ports;
     QVT_Clock& clock;
     QVT_Timer_Source& timers;
+    Sending sending = Sending::onSendThread;
 
     static QVT_Midi_Context system()
     {

@@ -39,7 +39,11 @@ QVT_Midi_Transmitter::QVT_Midi_Transmitter (const juce::String& outputIdentifier
         const std::lock_guard<std::mutex> guard (live.lock);
         live.all.push_back (this);
     }
-    startThread (juce::Thread::Priority::high);
+
+    if (context.sending == QVT_Midi_Context::Sending::onCallersThread)
+        paceTimer = context.timers.createTimer ([this] { handOverDue(); });
+    else
+        startThread (juce::Thread::Priority::high);
 }
 
 QVT_Midi_Transmitter::~QVT_Midi_Transmitter()
@@ -64,13 +68,29 @@ bool QVT_Midi_Transmitter::holdsUnsent()
     return !threadEnded && !queue.empty();
 }
 
+bool QVT_Midi_Transmitter::holdsQueued()
+{
+    const juce::ScopedLock sl (queueLock);
+    return !queue.empty();
+}
+
+bool QVT_Midi_Transmitter::hasEnded() const
+{
+    const juce::ScopedLock sl (queueLock);
+    return threadEnded;
+}
+
 void QVT_Midi_Transmitter::send (const juce::MidiMessage& message)
 {
     {
         const juce::ScopedLock sl (queueLock);
         queue.push_back (message);
     }
-    notify();
+
+    if (paceTimer != nullptr)
+        handOverDue();
+    else
+        notify();
 }
 
 void QVT_Midi_Transmitter::setMillisecondSendThrottle (int milliseconds)
@@ -78,10 +98,26 @@ void QVT_Midi_Transmitter::setMillisecondSendThrottle (int milliseconds)
     millisecondSendThrottle.store (juce::jmax (0, milliseconds));
 }
 
-void QVT_Midi_Transmitter::stop() { stopThread (transmitterStopTimeoutMs); }
+void QVT_Midi_Transmitter::stop()
+{
+    if (paceTimer == nullptr)
+    {
+        stopThread (transmitterStopTimeoutMs);
+        return;
+    }
+
+    paceTimer->stop();
+    end();
+}
 
 void QVT_Midi_Transmitter::requestStop()
 {
+    if (paceTimer != nullptr)
+    {
+        stop(); // nothing to wait for
+        return;
+    }
+
     signalThreadShouldExit();
     notify();
 }
@@ -102,47 +138,80 @@ void QVT_Midi_Transmitter::dropFront()
     queue.pop_front();
 }
 
+bool QVT_Midi_Transmitter::isDue (int throttle) const
+{
+    return !hasSent || clock.nowMs() >= lastSendTime + throttle - throttleSlackMs;
+}
+
+void QVT_Midi_Transmitter::handOverFront()
+{
+    // Copied, not taken: until the output has it, the message counts as unsent.
+    juce::MidiMessage message;
+    if (copyFront (message))
+    {
+        if (output != nullptr)
+            output->sendMessageNow (message);
+        dropFront();
+    }
+
+    lastSendTime = clock.nowMs();
+    hasSent = true;
+}
+
 void QVT_Midi_Transmitter::run()
 {
     while (!threadShouldExit())
     {
-        bool queueEmpty;
-        {
-            const juce::ScopedLock sl (queueLock);
-            queueEmpty = queue.empty();
-        }
-
-        if (queueEmpty)
+        if (!holdsQueued())
         {
             wait (idleWaitMs);
             continue;
         }
 
-        const auto now = clock.nowMs();
         const auto throttle = millisecondSendThrottle.load();
 
-        if (!hasSent || now >= lastSendTime + throttle - throttleSlackMs)
-        {
-            // Copied, not taken: until the output has it, the message counts as unsent.
-            juce::MidiMessage message;
-            if (copyFront (message))
-            {
-                if (output != nullptr)
-                    output->sendMessageNow (message);
-                dropFront();
-            }
-
-            lastSendTime = clock.nowMs();
-            hasSent = true;
-        }
+        if (isDue (throttle))
+            handOverFront();
         else if (throttle != 0)
-        {
             // The whole throttle, not the remaining time: each message of a long queue leaves about
             // one throttle period after the previous one.
             clock.sleepMs (throttle);
-        }
     }
 
+    end();
+}
+
+// Without a send thread: what the thread does once woken, on the message thread. Where the thread
+// would sleep one whole throttle period, the timer runs for that period; one already running
+// stands for a sleep already begun.
+void QVT_Midi_Transmitter::handOverDue()
+{
+    if (handingOver)
+        return;
+
+    const juce::ScopedValueSetter<bool> busy (handingOver, true);
+    auto handedOver = false;
+
+    while (!hasEnded() && holdsQueued())
+    {
+        const auto throttle = millisecondSendThrottle.load();
+
+        if (!isDue (throttle))
+        {
+            if (handedOver || !paceTimer->isRunning())
+                paceTimer->start (throttle);
+            return;
+        }
+
+        handOverFront();
+        handedOver = true;
+    }
+
+    paceTimer->stop();
+}
+
+void QVT_Midi_Transmitter::end()
+{
     output.reset();
 
     const juce::ScopedLock sl (queueLock);

@@ -46,7 +46,9 @@ struct Rig
     Fuzz::Process process;
     QVT_Virtual_Midi_Port_Layer ports;
     Fuzz::Clock clock;
-    QVT_Midi_Context context { ports, clock, clock };
+    // The devices send on the message thread: no send thread wakes per message, nor moves what
+    // the readers' allocations reuse.
+    QVT_Midi_Context context { ports, clock, clock, QVT_Midi_Context::Sending::onCallersThread };
     QVT_Velto_Device_Factory factory { context };
     std::map<int, std::unique_ptr<QVT_Velto_Device>> devices;
 };

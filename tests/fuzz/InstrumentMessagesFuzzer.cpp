@@ -8,6 +8,10 @@
 // it would prime a reflash as it is built. Each model's device is built once and brought back to
 // how it was built after every input (see ReusableDevice), so an input meets a new device without
 // paying for one: building it took nearly all of an input's time.
+//
+// Only the input moves anything: the devices send on the message thread (no send thread wakes per
+// message, nor frees on its own clock what the readers' next allocations would reuse), and their
+// update engines take their time and timers from the input's clock, as their handshakes do.
 
 #include "FuzzClock.h"
 #include "FuzzHarness.h"
@@ -16,6 +20,7 @@
 #include "core/trees/QVT_Tree_Ids.h"
 #include "instruments/legacy/Legacy_Velto_Device_Factory.h"
 #include "instruments/legacy/Velto_Device_Legacy.h"
+#include "updates/engine/QVT_Updater.h"
 #include "updates/server/QVT_Update_Server.h"
 
 #include <map>
@@ -29,26 +34,46 @@ struct Rig
 {
     Rig()
     {
-        // An update primed by what the fuzzer sends finds no server at once, never the network.
-        QVT_Update_Server::setProbeForTesting ([] (const juce::String&) { return false; });
+        // An update primed by what the fuzzer sends finds no server at once, never the network:
+        // there is none to try. Each input makes a device's update engine anew, and probing the
+        // built-in servers as it is made, each refusal logged, was a third of the making.
+        QVT_Update_Server::setAddressesForTesting ({}, {});
+        QVT_Updater::useTimeForTesting (&clock, &clock);
     }
 
-    ReusableDevice& deviceOf (int modelId)
+    ~Rig() { QVT_Updater::useTimeForTesting (nullptr, nullptr); }
+
+    /** The model's device, and the part of it that holds the handle: looked up once per device
+        built, as the cast across the device's bases cost some 3 % of an input. */
+    struct Model
     {
-        auto& device = devices[modelId];
+        std::unique_ptr<ReusableDevice> reusable;
+        Velto_Device_Legacy* legacy = nullptr;
+        int rebuildsSeen = 0;
+    };
 
-        if (device == nullptr)
-            device = std::make_unique<ReusableDevice> (factory, modelId, "fuzz in", "fuzz out");
+    Model& modelOf (int modelId)
+    {
+        auto& model = models[modelId];
 
-        return *device;
+        if (model.reusable == nullptr)
+            model.reusable = std::make_unique<ReusableDevice> (factory, modelId, "fuzz in", "fuzz out");
+
+        if (model.legacy == nullptr || model.rebuildsSeen != model.reusable->getRebuilds())
+        {
+            model.legacy = dynamic_cast<Velto_Device_Legacy*> (&model.reusable->get());
+            model.rebuildsSeen = model.reusable->getRebuilds();
+        }
+
+        return model;
     }
 
     Fuzz::Process process;
     QVT_Virtual_Midi_Port_Layer ports;
     Fuzz::Clock clock;
-    QVT_Midi_Context context { ports, clock, clock };
+    QVT_Midi_Context context { ports, clock, clock, QVT_Midi_Context::Sending::onCallersThread };
     Legacy_Velto_Device_Factory factory { context };
-    std::map<int, std::unique_ptr<ReusableDevice>> devices;
+    std::map<int, Model> models;
     Fuzz::CheckingTab tab; // keeps nothing between messages, so every input may share it
 };
 } // namespace
@@ -61,13 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
         return 0;
 
     const auto choice = Fuzz::choose (data[0], (int) deviceStates.size());
-    auto& reusable = rig.deviceOf (choice.modelId);
-    auto& device = reusable.get();
+    auto& model = rig.modelOf (choice.modelId);
+    auto& device = model.reusable->get();
     device.getState()
         .getChildWithName (QVT_Tree_Ids::discovery)
         .setProperty (QVT_Tree_Ids::state, deviceStates[(size_t) choice.variant], nullptr);
-    auto& handle = *Velto_Device_Legacy::findMidiDevice (device);
-    handle.setUiListener (&rig.tab);
+    model.legacy->getMidiDevice().setUiListener (&rig.tab);
 
     const auto receive = [&] (const juce::MidiMessage& message)
     {
@@ -78,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     Fuzz::forEachMessage (data + 1, size - 1, receive);
 
     // While the frame still listens: what restoring stirs is checked like the rest.
-    reusable.reset();
+    model.reusable->reset();
     return 0;
 }
 

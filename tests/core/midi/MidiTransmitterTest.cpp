@@ -80,6 +80,51 @@ TEST (MidiTransmitter, FirstMessageLeavesAtOnceWhateverTheClockReads)
     EXPECT_DOUBLE_EQ (instrument.getReceived()[1].timeMs, 20.0);
 }
 
+// Without a send thread the message thread hands the messages over: those due within `send`, the
+// rest as the driven clock reaches them, first in first out and at the thread's pace; a message sent
+// while the output takes another (an instrument that answers at once) is queued, not sent inside.
+TEST (MidiTransmitter, OnTheCallersThreadMessagesLeaveInOrderAtTheThreadsPace)
+{
+    for (const auto throttleMs : { 0, 3, 20 })
+    {
+        VirtualMidiRig rig;
+        std::unique_ptr<QVT_Midi_Transmitter> transmitter;
+        std::vector<std::pair<double, int>> received; // when, which
+        const auto output =
+            rig.ports.publishOutput ("Answering",
+                                     [&] (const juce::MidiMessage& message)
+                                     {
+                                         received.emplace_back (rig.clock.nowMs(), message.getControllerValue());
+                                         if (message.getControllerValue() == 0)
+                                             transmitter->send (numbered (100));
+                                     });
+        transmitter = std::make_unique<QVT_Midi_Transmitter> (
+            output->getInfo().identifier,
+            QVT_Midi_Context { rig.ports, rig.clock, rig.clock, QVT_Midi_Context::Sending::onCallersThread });
+        transmitter->setMillisecondSendThrottle (throttleMs);
+
+        for (int n = 0; n < 3; ++n)
+            transmitter->send (numbered (n));
+        EXPECT_EQ (received.size(), throttleMs <= 2 ? 4u : 1u) << "throttle " << throttleMs;
+        EXPECT_EQ (QVT_Midi_Transmitter::anyHoldsUnsent(), throttleMs > 2);
+
+        for (int ms = 0; ms < 100; ++ms)
+            rig.clock.advance (1.0);
+
+        const auto gapMs = throttleMs <= 2 ? 0.0 : (double) throttleMs;
+        const std::vector<std::pair<double, int>> expected {
+            { 0.0, 0 }, { gapMs, 100 }, { 2 * gapMs, 1 }, { 3 * gapMs, 2 }
+        };
+        EXPECT_EQ (received, expected) << "throttle " << throttleMs;
+        EXPECT_FALSE (QVT_Midi_Transmitter::anyHoldsUnsent());
+
+        transmitter->stop();
+        transmitter->send (numbered (1));
+        EXPECT_FALSE (transmitter->isRunning());
+        EXPECT_EQ (received.size(), 4u) << "nothing leaves a stopped transmitter";
+    }
+}
+
 TEST_F (MidiTransmitterTest, ProducersOnSeveralThreadsLoseAndReorderNothing)
 {
     auto transmitter = openTransmitter();
