@@ -38,7 +38,9 @@ struct ZelkaDravikPatchRead
       instrument may be the answer of another slot that falls on the first slot: it is held until
       its name (`holdsDumpUntilItsName`), which shows it the musician's pick; none within
       `ownNameWithinMs`, another dump, or the next name of a list asked here shows it the first
-      slot's answer (`releaseDumpWithoutItsName`).
+      slot's answer (`releaseDumpWithoutItsName`). So a fetch of the first slot answered, and
+      another program's fetch of it right after, read as the fetch's name, the musician's pick and
+      the fetch's dump: the pick is not lost. With nothing asked, the two read as two fetches.
     - A dump that names a place has an answer's form, whatever is owed: it is held until its name,
       which shows it the musician's pick; another name or dump, or none within `ownNameWithinMs`,
       shows it an answer put elsewhere (or one for another slot than was asked), which changes
@@ -48,7 +50,8 @@ struct ZelkaDravikPatchRead
       after it that no list here awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything
       else an answer.
     - A dump another instance on this instrument asked for is that instance's, and a name taken as
-      current just before it goes back with it; the name after such a dump is that instance's too,
+      current just before it goes back with it; a name of its place right after such a dump is
+      that instance's too (a name of another place opens another report or answer),
       unless a page here asked for it. A first slot's dump asked elsewhere is held: a name after it
       shows it the musician's pick.
     - A name taken as current and the dump after it that names its place are an answer put
@@ -160,8 +163,9 @@ public:
                     : readName (nameReadings (bank, slot, lastOfList), bank, slot, messageType, handOver),
                 bank, slot };
         noteWhereAListStands();
-        // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
-        if (now.what == What::loneName && justBefore.what == What::elsewhereDump)
+        // A dump another instance here asked for may bring its name after it too, unless a page here
+        // asked for that; a name of another place is no part of that answer.
+        if (now.what == What::loneName && justBefore.is (What::elsewhereDump, bank, slot))
             now.what = What::otherName;
         return takesAsCurrent (bytes, size);
     }

@@ -1003,6 +1003,82 @@ TEST (ZelkaDravikState, TheMusiciansPickWhileAPageFetchesTheFirstSlotIsCurrentAn
         }
 }
 
+TEST (ZelkaDravikState,
+      AnotherProgramFetchingASlotTwiceInARowLeavesTheCurrentPatchUnlessAFetchOfTheFirstSlotAwaitsItsDump)
+{
+    // Another program on the port fetches one slot twice at once (its name, its dump, its name, its
+    // dump), with nothing before it or right after the second instance's fetch was answered (its
+    // name, then its dump). Only the first slot's dump leaves its place bytes zero, as the
+    // instrument's own does: the same messages are then a fetch's name, the musician's pick of the
+    // slot (its dump and its name), and the fetch's dump come late. Nothing asked of the slot: they
+    // read as two fetches, and the patch stays. While the second instance's fetch of the first
+    // slot awaits its dump, the pick is the one not to lose: the dump behind that fetch's name and
+    // each name after it read as picks, and the fetch takes the last dump, which gets no name.
+    using Kind = OwedAnswers::Kind;
+    struct Before
+    {
+        const char* what;
+        bool ofTheFetchedSlot; // the second instance fetched the very slot the other program fetches
+        int answers;           // how often the second instance's fetch is answered, name then dump
+    };
+    const Before befores[] {
+        { "nothing", false, 0 },
+        { "the second instance's fetch of another slot", false, 1 },
+        { "the second instance's fetch of another slot, answered twice", false, 2 },
+        { "the second instance's fetch of the slot", true, 1 },
+    };
+    struct Slot
+    {
+        int bank, slot;
+    };
+    for (const auto modelId : allModels)
+        for (const auto& before : befores)
+            for (const auto fetched : { Slot { 0, 0 }, Slot { 2, 7 } })
+            {
+                SCOPED_TRACE (juce::String (modelId) + ", " + before.what + ", slot " + juce::String (fetched.bank) +
+                              "-" + juce::String (fetched.slot));
+                const auto dump = [&] (Slot s, int value)
+                { return SimulatedDumps::zelkaDravikPatchDump (modelId, s.bank, s.slot, [=] (int) { return value; }); };
+                const auto name = [&] (Slot s, const char* text)
+                { return SimulatedDumps::zelkaDravikName (modelId, 0x03, s.bank, s.slot, text); };
+                ZelkaDravikStateRig rig (modelId);
+                auto& other = rig.openAnotherInstance();
+                rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (modelId, [] (int) { return 9; }),
+                               name ({ 1, 29 }, "Own") });
+
+                OwedAnswers::Asker page (*other.state->owedAnswers());
+                const auto asked = before.ofTheFetchedSlot ? fetched : Slot { 0, 72 };
+                if (before.answers > 0)
+                    page.ask ({ Kind::patch, asked.bank, asked.slot }, 2000.0);
+                for (int i = 0; i < before.answers; ++i)
+                    rig.deliver ({ name (asked, "Asked"), dump (asked, 3) });
+                const auto picks = before.ofTheFetchedSlot && fetched.bank == 0 && fetched.slot == 0;
+
+                for (int i = 0; i < 2; ++i)
+                    rig.deliver ({ name (fetched, "Fetched"), dump (fetched, 4) });
+                rig.rig.clock.advance (ZelkaDravikPatchReports::ownNameWithinMs + 50);
+                EXPECT_EQ (page.awaits (Kind::patch), false) << "the second instance's fetch got no dump";
+                for (const auto* state : { rig.state, other.state })
+                {
+                    SCOPED_TRACE (state == rig.state ? "the first instance" : "the second instance");
+                    EXPECT_EQ (state->patchImage[0], picks ? 4 : 9);
+                    EXPECT_EQ (state->patchName, picks ? "Fetched" : "Own");
+                    EXPECT_EQ (state->patchBank, picks ? 0 : 1);
+                    EXPECT_EQ (state->patchSlot, picks ? 0 : 29);
+                }
+
+                rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (modelId, [] (int) { return 11; }),
+                               name ({ 3, 9 }, "Picked") });
+                for (const auto* state : { rig.state, other.state })
+                {
+                    SCOPED_TRACE (state == rig.state ? "after the pick, the first instance"
+                                                     : "after the pick, the second instance");
+                    EXPECT_EQ (state->patchImage[0], 11);
+                    EXPECT_EQ (state->patchName, "Picked");
+                }
+            }
+}
+
 TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRightAfterIt)
 {
     // A fetch's answer is the dump alone, naming its slot, and may be of another slot than was
