@@ -55,7 +55,8 @@ struct ZelkaDravikPatchRead
       unless a page here asked for it. A first slot's dump asked elsewhere is held: a name after it
       shows it the musician's pick.
     - A name taken as current and the dump after it that names its place are an answer put
-      elsewhere: the name and the dump before it are taken back.
+      elsewhere: the name and the dump before it are taken back, and so is a lone name before a
+      copy or late answer of its place (another program's fetch of a slot just fetched).
 
     Message thread only, like the state object that holds it. */
 class ZelkaDravikPatchReports final : public PatchExchange<PatchStep<ZelkaDravikPatchRead::What>>

@@ -1018,14 +1018,18 @@ TEST (ZelkaDravikState,
     struct Before
     {
         const char* what;
-        bool ofTheFetchedSlot; // the second instance fetched the very slot the other program fetches
-        int answers;           // how often the second instance's fetch is answered, name then dump
+        bool askedHere;        // by the first instance, else by the second
+        bool ofTheFetchedSlot; // the fetch before was of the very slot the other program fetches
+        int answers;           // how often the fetch before is answered
+        bool dumpAlone;        // by its dump alone, else its name and then its dump
     };
     const Before befores[] {
-        { "nothing", false, 0 },
-        { "the second instance's fetch of another slot", false, 1 },
-        { "the second instance's fetch of another slot, answered twice", false, 2 },
-        { "the second instance's fetch of the slot", true, 1 },
+        { "nothing", false, false, 0, false },
+        { "the second instance's fetch of another slot", false, false, 1, false },
+        { "the second instance's fetch of another slot, answered twice", false, false, 2, false },
+        { "the second instance's fetch of the slot", false, true, 1, false },
+        { "the second instance's fetch of the slot, answered by its dump", false, true, 1, true },
+        { "this instance's fetch of the slot, answered by its dump", true, true, 1, true },
     };
     struct Slot
     {
@@ -1046,22 +1050,23 @@ TEST (ZelkaDravikState,
                 rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (modelId, [] (int) { return 9; }),
                                name ({ 1, 29 }, "Own") });
 
-                OwedAnswers::Asker page (*other.state->owedAnswers());
+                OwedAnswers::Asker page (*(before.askedHere ? rig.state : other.state)->owedAnswers());
                 const auto asked = before.ofTheFetchedSlot ? fetched : Slot { 0, 72 };
                 if (before.answers > 0)
                     page.ask ({ Kind::patch, asked.bank, asked.slot }, 2000.0);
                 for (int i = 0; i < before.answers; ++i)
-                    rig.deliver ({ name (asked, "Asked"), dump (asked, 3) });
+                    rig.deliver (before.dumpAlone ? std::vector { dump (asked, 3) } // as the slot holds it
+                                                  : std::vector { name (asked, "Asked"), dump (asked, 3) });
                 const auto picks = before.ofTheFetchedSlot && fetched.bank == 0 && fetched.slot == 0;
 
                 for (int i = 0; i < 2; ++i)
-                    rig.deliver ({ name (fetched, "Fetched"), dump (fetched, 4) });
+                    rig.deliver ({ name (fetched, "Fetched"), dump (fetched, 3) });
                 rig.rig.clock.advance (ZelkaDravikPatchReports::ownNameWithinMs + 50);
-                EXPECT_EQ (page.awaits (Kind::patch), false) << "the second instance's fetch got no dump";
+                EXPECT_EQ (page.awaits (Kind::patch), false) << "the fetch got no dump";
                 for (const auto* state : { rig.state, other.state })
                 {
                     SCOPED_TRACE (state == rig.state ? "the first instance" : "the second instance");
-                    EXPECT_EQ (state->patchImage[0], picks ? 4 : 9);
+                    EXPECT_EQ (state->patchImage[0], picks ? 3 : 9);
                     EXPECT_EQ (state->patchName, picks ? "Fetched" : "Own");
                     EXPECT_EQ (state->patchBank, picks ? 0 : 1);
                     EXPECT_EQ (state->patchSlot, picks ? 0 : 29);
