@@ -38,7 +38,8 @@ struct ZelkaDravikPatchRead
       instrument may be the answer of another slot that falls on the first slot: it is held until
       its name (`holdsDumpUntilItsName`), which shows it the musician's pick; none within
       `ownNameWithinMs`, another dump, or the next name of a list asked here shows it the first
-      slot's answer (`releaseDumpWithoutItsName`). So a fetch of the first slot answered, and
+      slot's answer (`releaseDumpWithoutItsName`), and a name of its place taken as current
+      right before it that answer's too. So a fetch of the first slot answered, and
       another program's fetch of it right after, read as the fetch's name, the musician's pick and
       the fetch's dump: the pick is not lost. With nothing asked, the two read as two fetches.
     - A dump that names a place has an answer's form, whatever is owed: it is held until its name,
@@ -112,6 +113,9 @@ public:
     void releaseDumpWithoutItsName (int messageType, HandOver&& handOver)
     {
         const auto held = std::exchange (now, {});
+        // Right behind a name of its place taken as current: that name was this answer's too.
+        if (held.what == What::firstSlotDump && justBefore.is (What::loneName, held.bank, held.slot))
+            followsAnAnswersName (held.bank, held.slot, false);
         if (held.what == What::firstSlotDump &&
             gate.settled ({ OwedAnswers::Kind::patch, 0, 0 }, true, messageType, std::forward<HandOver> (handOver)))
             return;

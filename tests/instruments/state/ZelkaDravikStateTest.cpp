@@ -1003,33 +1003,34 @@ TEST (ZelkaDravikState, TheMusiciansPickWhileAPageFetchesTheFirstSlotIsCurrentAn
         }
 }
 
-TEST (ZelkaDravikState,
-      AnotherProgramFetchingASlotTwiceInARowLeavesTheCurrentPatchUnlessAFetchOfTheFirstSlotAwaitsItsDump)
+TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPatchUnlessTheFirstSlotsDumpAwaitsItsName)
 {
-    // Another program on the port fetches one slot twice at once (its name, its dump, its name, its
-    // dump), with nothing before it or right after the second instance's fetch was answered (its
-    // name, then its dump). Only the first slot's dump leaves its place bytes zero, as the
-    // instrument's own does: the same messages are then a fetch's name, the musician's pick of the
-    // slot (its dump and its name), and the fetch's dump come late. Nothing asked of the slot: they
-    // read as two fetches, and the patch stays. While the second instance's fetch of the first
-    // slot awaits its dump, the pick is the one not to lose: the dump behind that fetch's name and
-    // each name after it read as picks, and the fetch takes the last dump, which gets no name.
+    // Another program on the port fetches one slot (its name, then its dump), once or twice at
+    // once, with nothing before it, while the second instance awaits another patch, or right after
+    // a fetch here or there was answered. Only the first slot's dump leaves its place bytes zero,
+    // as the instrument's own does: the same messages are then a fetch's name, the musician's pick
+    // of the slot (its dump and its name), and the fetch's dump come late. A first slot's dump
+    // that came while a patch is asked waits for its name, and the pick is the one not to lose: a
+    // name right after such a dump (a fetch's answer, or the other program's first fetch) makes
+    // the two the instrument's own. Else they read as fetches, and the patch stays.
     using Kind = OwedAnswers::Kind;
     struct Before
     {
         const char* what;
         bool askedHere;        // by the first instance, else by the second
         bool ofTheFetchedSlot; // the fetch before was of the very slot the other program fetches
-        int answers;           // how often the fetch before is answered
+        bool asks;             // a fetch comes before
+        int answers;           // how often that fetch is answered
         bool dumpAlone;        // by its dump alone, else its name and then its dump
     };
     const Before befores[] {
-        { "nothing", false, false, 0, false },
-        { "the second instance's fetch of another slot", false, false, 1, false },
-        { "the second instance's fetch of another slot, answered twice", false, false, 2, false },
-        { "the second instance's fetch of the slot", false, true, 1, false },
-        { "the second instance's fetch of the slot, answered by its dump", false, true, 1, true },
-        { "this instance's fetch of the slot, answered by its dump", true, true, 1, true },
+        { "nothing", false, false, false, 0, false },
+        { "the second instance awaiting another slot", false, false, true, 0, false },
+        { "the second instance's fetch of another slot", false, false, true, 1, false },
+        { "the second instance's fetch of another slot, answered twice", false, false, true, 2, false },
+        { "the second instance's fetch of the slot", false, true, true, 1, false },
+        { "the second instance's fetch of the slot, answered by its dump", false, true, true, 1, true },
+        { "this instance's fetch of the slot, answered by its dump", true, true, true, 1, true },
     };
     struct Slot
     {
@@ -1038,50 +1039,57 @@ TEST (ZelkaDravikState,
     for (const auto modelId : allModels)
         for (const auto& before : befores)
             for (const auto fetched : { Slot { 0, 0 }, Slot { 2, 7 } })
-            {
-                SCOPED_TRACE (juce::String (modelId) + ", " + before.what + ", slot " + juce::String (fetched.bank) +
-                              "-" + juce::String (fetched.slot));
-                const auto dump = [&] (Slot s, int value)
-                { return SimulatedDumps::zelkaDravikPatchDump (modelId, s.bank, s.slot, [=] (int) { return value; }); };
-                const auto name = [&] (Slot s, const char* text)
-                { return SimulatedDumps::zelkaDravikName (modelId, 0x03, s.bank, s.slot, text); };
-                ZelkaDravikStateRig rig (modelId);
-                auto& other = rig.openAnotherInstance();
-                rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (modelId, [] (int) { return 9; }),
-                               name ({ 1, 29 }, "Own") });
-
-                OwedAnswers::Asker page (*(before.askedHere ? rig.state : other.state)->owedAnswers());
-                const auto asked = before.ofTheFetchedSlot ? fetched : Slot { 0, 72 };
-                if (before.answers > 0)
-                    page.ask ({ Kind::patch, asked.bank, asked.slot }, 2000.0);
-                for (int i = 0; i < before.answers; ++i)
-                    rig.deliver (before.dumpAlone ? std::vector { dump (asked, 3) } // as the slot holds it
-                                                  : std::vector { name (asked, "Asked"), dump (asked, 3) });
-                const auto picks = before.ofTheFetchedSlot && fetched.bank == 0 && fetched.slot == 0;
-
-                for (int i = 0; i < 2; ++i)
-                    rig.deliver ({ name (fetched, "Fetched"), dump (fetched, 3) });
-                rig.rig.clock.advance (ZelkaDravikPatchReports::ownNameWithinMs + 50);
-                EXPECT_EQ (page.awaits (Kind::patch), false) << "the fetch got no dump";
-                for (const auto* state : { rig.state, other.state })
+                for (const auto fetches : { 1, 2 })
                 {
-                    SCOPED_TRACE (state == rig.state ? "the first instance" : "the second instance");
-                    EXPECT_EQ (state->patchImage[0], picks ? 3 : 9);
-                    EXPECT_EQ (state->patchName, picks ? "Fetched" : "Own");
-                    EXPECT_EQ (state->patchBank, picks ? 0 : 1);
-                    EXPECT_EQ (state->patchSlot, picks ? 0 : 29);
-                }
+                    SCOPED_TRACE (juce::String (modelId) + ", " + before.what + ", slot " +
+                                  juce::String (fetched.bank) + "-" + juce::String (fetched.slot) + ", fetched " +
+                                  juce::String (fetches) + " times");
+                    const auto dump = [&] (Slot s, int value) {
+                        return SimulatedDumps::zelkaDravikPatchDump (modelId, s.bank, s.slot,
+                                                                     [=] (int) { return value; });
+                    };
+                    const auto name = [&] (Slot s, const char* text)
+                    { return SimulatedDumps::zelkaDravikName (modelId, 0x03, s.bank, s.slot, text); };
+                    ZelkaDravikStateRig rig (modelId);
+                    auto& other = rig.openAnotherInstance();
+                    rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (modelId, [] (int) { return 9; }),
+                                   name ({ 1, 29 }, "Own") });
 
-                rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (modelId, [] (int) { return 11; }),
-                               name ({ 3, 9 }, "Picked") });
-                for (const auto* state : { rig.state, other.state })
-                {
-                    SCOPED_TRACE (state == rig.state ? "after the pick, the first instance"
-                                                     : "after the pick, the second instance");
-                    EXPECT_EQ (state->patchImage[0], 11);
-                    EXPECT_EQ (state->patchName, "Picked");
+                    OwedAnswers::Asker page (*(before.askedHere ? rig.state : other.state)->owedAnswers());
+                    const auto asked = before.ofTheFetchedSlot ? fetched : Slot { 0, 72 };
+                    if (before.asks)
+                        page.ask ({ Kind::patch, asked.bank, asked.slot }, 2000.0);
+                    for (int i = 0; i < before.answers; ++i) // as the slot holds it
+                        rig.deliver (before.dumpAlone ? std::vector { dump (asked, 3) }
+                                                      : std::vector { name (asked, "Asked"), dump (asked, 3) });
+                    const auto firstSlot = fetched.bank == 0 && fetched.slot == 0;
+                    const auto awaited = before.asks && before.answers == 0;
+                    const auto picks = firstSlot && (before.ofTheFetchedSlot || (awaited && fetches == 2));
+
+                    for (int i = 0; i < fetches; ++i)
+                        rig.deliver ({ name (fetched, "Fetched"), dump (fetched, 3) });
+                    rig.rig.clock.advance (ZelkaDravikPatchReports::ownNameWithinMs + 50);
+                    if (before.answers > 0)
+                        EXPECT_FALSE (page.awaits (Kind::patch)) << "the fetch got no dump";
+                    for (const auto* state : { rig.state, other.state })
+                    {
+                        SCOPED_TRACE (state == rig.state ? "the first instance" : "the second instance");
+                        EXPECT_EQ (state->patchImage[0], picks ? 3 : 9);
+                        EXPECT_EQ (state->patchName, picks ? "Fetched" : "Own");
+                        EXPECT_EQ (state->patchBank, picks ? 0 : 1);
+                        EXPECT_EQ (state->patchSlot, picks ? 0 : 29);
+                    }
+
+                    rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (modelId, [] (int) { return 11; }),
+                                   name ({ 3, 9 }, "Picked") });
+                    for (const auto* state : { rig.state, other.state })
+                    {
+                        SCOPED_TRACE (state == rig.state ? "after the pick, the first instance"
+                                                         : "after the pick, the second instance");
+                        EXPECT_EQ (state->patchImage[0], 11);
+                        EXPECT_EQ (state->patchName, "Picked");
+                    }
                 }
-            }
 }
 
 TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRightAfterIt)
