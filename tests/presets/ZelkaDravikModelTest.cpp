@@ -343,15 +343,28 @@ public:
         const auto times = run.oneIn (3) ? 2 : 1;
         run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot) +
                   (times > 1 ? ", twice at once" : ""));
+        const auto firstSlot = bank == 0 && slot == 0;
+        auto listsName = false;
         for (int i = 0; i < times; ++i)
         {
             const auto name = SimulatedDumps::zelkaDravikName (modelId, 0x03, bank, slot,
                                                                SimulatedPresetMemory::patchName (bank, slot));
-            if (bank == 0 && slot == 0)
-                readAsPickIfTheDumpBeforeAwaitsItsName (run, name);
+            if (firstSlot)
+                readAsPickIfTheDumpBeforeAwaitsItsName (run, name, listsName);
+            listsName = firstSlot && aListAwaitsTheFirstSlot();
             plugin->fromInstrument ({ name, SimulatedPresetMemory::patchDump (bank, slot, modelId) });
             settle();
         }
+    }
+
+    /** Whether a list of the first bank's names asked here or by the second instance awaits its
+        first name next: a name of the first slot is that list's. */
+    bool aListAwaitsTheFirstSlot() const
+    {
+        const OwedAnswers::Question first { OwedAnswers::Kind::patchNames, 0, 0 };
+        auto* second = otherState();
+        return state().owedAnswers()->awaitsNextInOrder (first) ||
+               (second != nullptr && second->owedAnswers()->awaitsNextInOrder (first));
     }
 
     std::pair<int, int> slotAnotherProgramFetches (ModelRun& run) const
@@ -374,19 +387,22 @@ public:
         }
     }
 
-    /** The first slot's dump with no name after it yet, come within `ownNameWithinMs` while a
-        patch is asked here or by the second instance, waits for its name: with the first slot's
-        `name` right after it, it reads exactly as the musician's pick of that slot between a
-        fetch's name and its dump, the dump after it that fetch's, come late. The pick is the one
-        not to lose: the dump and `name` are the instrument's own from now on. */
-    void readAsPickIfTheDumpBeforeAwaitsItsName (ModelRun& run, const juce::MidiMessage& name)
+    /** The first slot's dump with no name after it yet waits for its name where it came within
+        `ownNameWithinMs` while a patch is asked here or by the second instance, or right behind a
+        name a list took (`behindAListsName`): with the first slot's `name` right after it, it
+        reads exactly as the musician's pick of that slot between a fetch's or a list's name and
+        that fetch's dump, come late. The pick is the one not to lose: the dump and `name` are the
+        instrument's own from now on. */
+    void readAsPickIfTheDumpBeforeAwaitsItsName (ModelRun& run, const juce::MidiMessage& name, bool behindAListsName)
     {
         auto* ledger = state().owedAnswers();
         const auto last = lastPatch->get();
         const auto since = last ? plugin->instrument->getClock().nowMs() - last->atMs : -1.0;
-        if (!last || !isFirstSlotDump (last->message) || since < 0 ||
-            since >= ZelkaDravikPatchReports::ownNameWithinMs ||
-            !(ledger->owes (OwedAnswers::Kind::patch) || ledger->owesElsewhere (OwedAnswers::Kind::patch)))
+        const auto waitsForItsName =
+            behindAListsName ||
+            (since >= 0 && since < ZelkaDravikPatchReports::ownNameWithinMs &&
+             (ledger->owes (OwedAnswers::Kind::patch) || ledger->owesElsewhere (OwedAnswers::Kind::patch)));
+        if (!last || !isFirstSlotDump (last->message) || !waitsForItsName)
             return;
         run.note ("read as the musician's pick of the first slot, with the dump before it");
         otherHeard.patch = true;

@@ -1010,18 +1010,20 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
     // a fetch here or there was answered. Only the first slot's dump leaves its place bytes zero,
     // as the instrument's own does: the same messages are then a fetch's name, the musician's pick
     // of the slot (its dump and its name), and the fetch's dump come late. A first slot's dump
-    // that came while a patch is asked waits for its name, and the pick is the one not to lose: a
-    // name right after such a dump (a fetch's answer, or the other program's first fetch) makes
-    // the two the instrument's own. Else they read as fetches, and the patch stays.
+    // that came while a patch is asked, or right behind the first name a list awaits, waits for
+    // its name, and the pick is the one not to lose: a name right after such a dump (a fetch's
+    // answer, or the other program's first fetch) makes the two the instrument's own. Else they
+    // read as fetches, and the patch stays.
     using Kind = OwedAnswers::Kind;
     struct Before
     {
         const char* what;
-        bool askedHere;        // by the first instance, else by the second
-        bool ofTheFetchedSlot; // the fetch before was of the very slot the other program fetches
-        bool asks;             // a fetch comes before
-        int answers;           // how often that fetch is answered
-        bool dumpAlone;        // by its dump alone, else its name and then its dump
+        bool askedHere;         // by the first instance, else by the second
+        bool ofTheFetchedSlot;  // the fetch before was of the very slot the other program fetches
+        bool asks;              // a fetch comes before
+        int answers;            // how often that fetch is answered
+        bool dumpAlone;         // by its dump alone, else its name and then its dump
+        bool listAsked = false; // the first bank's names asked here, none come yet
     };
     const Before befores[] {
         { "nothing", false, false, false, 0, false },
@@ -1031,6 +1033,7 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
         { "the second instance's fetch of the slot", false, true, true, 1, false },
         { "the second instance's fetch of the slot, answered by its dump", false, true, true, 1, true },
         { "this instance's fetch of the slot, answered by its dump", true, true, true, 1, true },
+        { "the first bank's names asked here", true, false, false, 0, false, true },
     };
     struct Slot
     {
@@ -1059,12 +1062,15 @@ TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPa
                     const auto asked = before.ofTheFetchedSlot ? fetched : Slot { 0, 72 };
                     if (before.asks)
                         page.ask ({ Kind::patch, asked.bank, asked.slot }, 2000.0);
+                    if (before.listAsked)
+                        rig.state->awaitNames (Kind::patchNames, 0);
                     for (int i = 0; i < before.answers; ++i) // as the slot holds it
                         rig.deliver (before.dumpAlone ? std::vector { dump (asked, 3) }
                                                       : std::vector { name (asked, "Asked"), dump (asked, 3) });
                     const auto firstSlot = fetched.bank == 0 && fetched.slot == 0;
                     const auto awaited = before.asks && before.answers == 0;
-                    const auto picks = firstSlot && (before.ofTheFetchedSlot || (awaited && fetches == 2));
+                    const auto picks =
+                        firstSlot && (before.ofTheFetchedSlot || ((awaited || before.listAsked) && fetches == 2));
 
                     for (int i = 0; i < fetches; ++i)
                         rig.deliver ({ name (fetched, "Fetched"), dump (fetched, 3) });
