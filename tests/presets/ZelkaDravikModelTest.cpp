@@ -12,6 +12,8 @@
 #include "support/gui/LibrarianModelRig.h"
 
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 
 namespace ZelkaDravikModelRuns
@@ -25,6 +27,8 @@ constexpr int zelka8 = 24;
 constexpr int nameWriteTypes[] = { 0x08, 0x13, 0x3D };
 constexpr int nameWriteMarker = 1;
 constexpr int patchDumpType = 0x02;
+constexpr int patchNameType = 0x03;
+constexpr int patchRequest = 0x17;
 constexpr int sequenceRequest = 0x1B;
 
 juce::MemoryBlock bytesOf (const std::vector<juce::MidiMessage>& messages)
@@ -35,6 +39,53 @@ juce::MemoryBlock bytesOf (const std::vector<juce::MidiMessage>& messages)
     return data;
 }
 
+/** The instrument's last patch dump or name as it left for the host, and when: how a state
+    object reads a name depends on the dump right before it. Written on the instrument's reply
+    thread. */
+class LastPatchMessage
+{
+public:
+    struct Sent
+    {
+        juce::MidiMessage message;
+        double atMs = 0;
+    };
+
+    /** `instrument` tells `last` what it sends from now on. */
+    static void watch (SimulatedInstrument& instrument, const std::shared_ptr<LastPatchMessage>& last)
+    {
+        instrument.watchSent ([last, &clock = instrument.getClock()] (const juce::MidiMessage& m)
+                              { last->heard (m, clock.nowMs()); });
+    }
+
+    std::optional<Sent> get() const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return last;
+    }
+
+    /** A run begins: what the instrument sent before, on another clock, is no message before anything. */
+    void forget()
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        last.reset();
+    }
+
+private:
+    void heard (const juce::MidiMessage& m, double atMs)
+    {
+        const auto type = m.isSysEx() && m.getRawDataSize() > 7 ? m.getRawData()[5] : -1;
+        if (type != patchDumpType && type != patchNameType)
+            return;
+        const std::lock_guard<std::mutex> lock (mutex);
+        last.reset(); // a message moved onto another would leak the bytes that one held
+        last.emplace (Sent { m, atMs });
+    }
+
+    mutable std::mutex mutex;
+    std::optional<Sent> last;
+};
+
 class ZelkaDravikFamily : public LibrarianModelRig
 {
 public:
@@ -43,7 +94,11 @@ public:
 
     ZelkaDravikFamily()
         : LibrarianModelRig (zelka8, SimulatedPresetMemory::questions(),
-                             [this] (SimulatedInstrument& instrument) { memory.teach (instrument); })
+                             [this] (SimulatedInstrument& instrument)
+                             {
+                                 memory.teach (instrument);
+                                 LastPatchMessage::watch (instrument, lastPatch);
+                             })
     {
     }
 
@@ -68,6 +123,7 @@ public:
     {
         beginRun (run);
         exported.folder.deleteRecursively();
+        lastPatch->forget();
         allowedWrites.clear();
         prepared.clear();
         // Each run steps on from the first slots, whatever the run before it left.
@@ -275,18 +331,93 @@ public:
         settle();
     }
 
-    /** Another plug-in instance on the instrument fetches a patch: its answer (the name, then the
-        dump) reaches this instance too, which asked nothing. */
+    /** Another program on the instrument's port fetches a patch: its answer (the name, then the
+        dump) reaches this instance too, which asked nothing. It fetches any slot, the first one
+        (whose dump leaves its place bytes zero, as the instrument's own does), or the slot the
+        instrument was asked for last, here or by the second instance; now and then twice at once. */
     void otherInstanceFetchesAPatch (ModelRun& run)
     {
         if (instrumentUpdating (run))
             return;
-        const auto bank = run.below (4), slot = run.below (100);
-        run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot));
-        plugin->fromInstrument ({ SimulatedDumps::zelkaDravikName (modelId, 0x03, bank, slot,
-                                                                   SimulatedPresetMemory::patchName (bank, slot)),
-                                  SimulatedPresetMemory::patchDump (bank, slot, modelId) });
-        settle();
+        const auto [bank, slot] = slotAnotherProgramFetches (run);
+        const auto times = run.oneIn (3) ? 2 : 1;
+        run.note ("bank " + juce::String (bank) + " slot " + juce::String (slot) +
+                  (times > 1 ? ", twice at once" : ""));
+        const auto firstSlot = bank == 0 && slot == 0;
+        auto listsName = false;
+        for (int i = 0; i < times; ++i)
+        {
+            const auto name = SimulatedDumps::zelkaDravikName (modelId, 0x03, bank, slot,
+                                                               SimulatedPresetMemory::patchName (bank, slot));
+            if (firstSlot)
+                readAsPickIfTheDumpBeforeAwaitsItsName (run, name, listsName);
+            listsName = firstSlot && aListAwaitsTheFirstSlot();
+            plugin->fromInstrument ({ name, SimulatedPresetMemory::patchDump (bank, slot, modelId) });
+            settle();
+        }
+    }
+
+    /** Whether a list of the first bank's names asked here or by the second instance awaits its
+        first name next: a name of the first slot is that list's. */
+    bool aListAwaitsTheFirstSlot() const
+    {
+        const OwedAnswers::Question first { OwedAnswers::Kind::patchNames, 0, 0 };
+        auto* second = otherState();
+        return state().owedAnswers()->awaitsNextInOrder (first) ||
+               (second != nullptr && second->owedAnswers()->awaitsNextInOrder (first));
+    }
+
+    std::pair<int, int> slotAnotherProgramFetches (ModelRun& run) const
+    {
+        switch (run.below (3))
+        {
+            case 0:
+                return { 0, 0 };
+            case 1:
+            {
+                const auto received = plugin->instrument->getReceived();
+                for (auto r = received.rbegin(); r != received.rend(); ++r)
+                    if (const auto& m = r->message; m.isSysEx() && m.getRawDataSize() > 8 &&
+                                                    m.getRawData()[5] == patchRequest && m.getRawData()[6] < 4)
+                        return { m.getRawData()[6], m.getRawData()[7] };
+                [[fallthrough]];
+            }
+            default:
+                return { run.below (4), run.below (100) };
+        }
+    }
+
+    /** The first slot's dump with no name after it yet waits for its name where it came within
+        `ownNameWithinMs` while a patch is asked here or by the second instance, or right behind a
+        name a list took (`behindAListsName`): with the first slot's `name` right after it, it
+        reads exactly as the musician's pick of that slot between a fetch's or a list's name and
+        that fetch's dump, come late. The pick is the one not to lose: the dump and `name` are the
+        instrument's own from now on. */
+    void readAsPickIfTheDumpBeforeAwaitsItsName (ModelRun& run, const juce::MidiMessage& name, bool behindAListsName)
+    {
+        auto* ledger = state().owedAnswers();
+        const auto last = lastPatch->get();
+        const auto since = last ? plugin->instrument->getClock().nowMs() - last->atMs : -1.0;
+        const auto waitsForItsName =
+            behindAListsName ||
+            (since >= 0 && since < ZelkaDravikPatchReports::ownNameWithinMs &&
+             (ledger->owes (OwedAnswers::Kind::patch) || ledger->owesElsewhere (OwedAnswers::Kind::patch)));
+        if (!last || !isFirstSlotDump (last->message) || !waitsForItsName)
+            return;
+        run.note ("read as the musician's pick of the first slot, with the dump before it");
+        otherHeard.patch = true;
+        ownImage = imageOf (last->message);
+        ownName = SimulatedPresetMemory::patchName (0, 0);
+        ownSlot = { patchPreset, 0, 0 };
+        ownPatchReportedAt = plugin->instrument->getReceived().size();
+        ownPatchReport = { last->message, name };
+    }
+
+    static bool isFirstSlotDump (const juce::MidiMessage& m)
+    {
+        const auto* bytes = m.getRawData();
+        return m.getRawDataSize() == QVT_Patch_Dump_Walk::patchDumpSize && bytes[5] == patchDumpType && bytes[6] == 0 &&
+               bytes[7] == 0;
     }
 
     void reportOwnFxPreset (ModelRun& run)
@@ -574,6 +705,7 @@ public:
     /** How many questions the instrument had answered for another slot before its own sequence report. */
     size_t answeredBeforeOwnSequence = 0;
     std::vector<juce::MidiMessage> ownPatchReport, ownSequenceReport;
+    std::shared_ptr<LastPatchMessage> lastPatch = std::make_shared<LastPatchMessage>();
 
 private:
     static juce::String describeImage (const juce::Array<juce::uint16>& image)

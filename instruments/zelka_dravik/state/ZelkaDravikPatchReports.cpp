@@ -28,8 +28,12 @@ bool ZelkaDravikPatchReports::tookOwnDump (int bank, int slot, int messageType)
     }
     if (gate.isCopyOrLate (patch, messageType))
     {
-        // The first slot's late answer reads as the instrument's own dump: a name after it shows it that.
-        if (!namesAPlace)
+        // Behind a name of its place taken as current, the two are an answer (name, then dump),
+        // another program's fetch of a slot just fetched here. Else the first slot's late answer
+        // reads as the instrument's own dump: a name after it shows it that.
+        if (justBefore.is (What::loneName, bank, slot))
+            followsAnAnswersName (bank, slot, false);
+        else if (!namesAPlace)
             now = { What::heldDump, bank, slot };
         return false;
     }

@@ -38,7 +38,10 @@ struct ZelkaDravikPatchRead
       instrument may be the answer of another slot that falls on the first slot: it is held until
       its name (`holdsDumpUntilItsName`), which shows it the musician's pick; none within
       `ownNameWithinMs`, another dump, or the next name of a list asked here shows it the first
-      slot's answer (`releaseDumpWithoutItsName`).
+      slot's answer (`releaseDumpWithoutItsName`), and a name of its place taken as current
+      right before it that answer's too. So a fetch of the first slot answered, and
+      another program's fetch of it right after, read as the fetch's name, the musician's pick and
+      the fetch's dump: the pick is not lost. With nothing asked, the two read as two fetches.
     - A dump that names a place has an answer's form, whatever is owed: it is held until its name,
       which shows it the musician's pick; another name or dump, or none within `ownNameWithinMs`,
       shows it an answer put elsewhere (or one for another slot than was asked), which changes
@@ -48,11 +51,13 @@ struct ZelkaDravikPatchRead
       after it that no list here awaits shows it the instrument's own (`onHeldDumpIsOwn`), anything
       else an answer.
     - A dump another instance on this instrument asked for is that instance's, and a name taken as
-      current just before it goes back with it; the name after such a dump is that instance's too,
+      current just before it goes back with it; a name of its place right after such a dump is
+      that instance's too (a name of another place opens another report or answer),
       unless a page here asked for it. A first slot's dump asked elsewhere is held: a name after it
       shows it the musician's pick.
     - A name taken as current and the dump after it that names its place are an answer put
-      elsewhere: the name and the dump before it are taken back.
+      elsewhere: the name and the dump before it are taken back, and so is a lone name before a
+      copy or late answer of its place (another program's fetch of a slot just fetched).
 
     Message thread only, like the state object that holds it. */
 class ZelkaDravikPatchReports final : public PatchExchange<PatchStep<ZelkaDravikPatchRead::What>>
@@ -108,6 +113,9 @@ public:
     void releaseDumpWithoutItsName (int messageType, HandOver&& handOver)
     {
         const auto held = std::exchange (now, {});
+        // Right behind a name of its place taken as current: that name was this answer's too.
+        if (held.what == What::firstSlotDump && justBefore.is (What::loneName, held.bank, held.slot))
+            followsAnAnswersName (held.bank, held.slot, false);
         if (held.what == What::firstSlotDump &&
             gate.settled ({ OwedAnswers::Kind::patch, 0, 0 }, true, messageType, std::forward<HandOver> (handOver)))
             return;
@@ -160,8 +168,9 @@ public:
                     : readName (nameReadings (bank, slot, lastOfList), bank, slot, messageType, handOver),
                 bank, slot };
         noteWhereAListStands();
-        // A dump another instance here asked for brings its name after it too, unless a page here asked for that.
-        if (now.what == What::loneName && justBefore.what == What::elsewhereDump)
+        // A dump another instance here asked for may bring its name after it too, unless a page here
+        // asked for that; a name of another place is no part of that answer.
+        if (now.what == What::loneName && justBefore.is (What::elsewhereDump, bank, slot))
             now.what = What::otherName;
         return takesAsCurrent (bytes, size);
     }

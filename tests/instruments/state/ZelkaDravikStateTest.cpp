@@ -1003,6 +1003,101 @@ TEST (ZelkaDravikState, TheMusiciansPickWhileAPageFetchesTheFirstSlotIsCurrentAn
         }
 }
 
+TEST (ZelkaDravikState, AnotherProgramFetchingASlotOnceOrTwiceLeavesTheCurrentPatchUnlessTheFirstSlotsDumpAwaitsItsName)
+{
+    // Another program on the port fetches one slot (its name, then its dump), once or twice at
+    // once, with nothing before it, while the second instance awaits another patch, or right after
+    // a fetch here or there was answered. Only the first slot's dump leaves its place bytes zero,
+    // as the instrument's own does: the same messages are then a fetch's name, the musician's pick
+    // of the slot (its dump and its name), and the fetch's dump come late. A first slot's dump
+    // that came while a patch is asked, or right behind the first name a list awaits, waits for
+    // its name, and the pick is the one not to lose: a name right after such a dump (a fetch's
+    // answer, or the other program's first fetch) makes the two the instrument's own. Else they
+    // read as fetches, and the patch stays.
+    using Kind = OwedAnswers::Kind;
+    struct Before
+    {
+        const char* what;
+        bool askedHere;         // by the first instance, else by the second
+        bool ofTheFetchedSlot;  // the fetch before was of the very slot the other program fetches
+        bool asks;              // a fetch comes before
+        int answers;            // how often that fetch is answered
+        bool dumpAlone;         // by its dump alone, else its name and then its dump
+        bool listAsked = false; // the first bank's names asked here, none come yet
+    };
+    const Before befores[] {
+        { "nothing", false, false, false, 0, false },
+        { "the second instance awaiting another slot", false, false, true, 0, false },
+        { "the second instance's fetch of another slot", false, false, true, 1, false },
+        { "the second instance's fetch of another slot, answered twice", false, false, true, 2, false },
+        { "the second instance's fetch of the slot", false, true, true, 1, false },
+        { "the second instance's fetch of the slot, answered by its dump", false, true, true, 1, true },
+        { "this instance's fetch of the slot, answered by its dump", true, true, true, 1, true },
+        { "the first bank's names asked here", true, false, false, 0, false, true },
+    };
+    struct Slot
+    {
+        int bank, slot;
+    };
+    for (const auto modelId : allModels)
+        for (const auto& before : befores)
+            for (const auto fetched : { Slot { 0, 0 }, Slot { 2, 7 } })
+                for (const auto fetches : { 1, 2 })
+                {
+                    SCOPED_TRACE (juce::String (modelId) + ", " + before.what + ", slot " +
+                                  juce::String (fetched.bank) + "-" + juce::String (fetched.slot) + ", fetched " +
+                                  juce::String (fetches) + " times");
+                    const auto dump = [&] (Slot s, int value) {
+                        return SimulatedDumps::zelkaDravikPatchDump (modelId, s.bank, s.slot,
+                                                                     [=] (int) { return value; });
+                    };
+                    const auto name = [&] (Slot s, const char* text)
+                    { return SimulatedDumps::zelkaDravikName (modelId, 0x03, s.bank, s.slot, text); };
+                    ZelkaDravikStateRig rig (modelId);
+                    auto& other = rig.openAnotherInstance();
+                    rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (modelId, [] (int) { return 9; }),
+                                   name ({ 1, 29 }, "Own") });
+
+                    OwedAnswers::Asker page (*(before.askedHere ? rig.state : other.state)->owedAnswers());
+                    const auto asked = before.ofTheFetchedSlot ? fetched : Slot { 0, 72 };
+                    if (before.asks)
+                        page.ask ({ Kind::patch, asked.bank, asked.slot }, 2000.0);
+                    if (before.listAsked)
+                        rig.state->awaitNames (Kind::patchNames, 0);
+                    for (int i = 0; i < before.answers; ++i) // as the slot holds it
+                        rig.deliver (before.dumpAlone ? std::vector { dump (asked, 3) }
+                                                      : std::vector { name (asked, "Asked"), dump (asked, 3) });
+                    const auto firstSlot = fetched.bank == 0 && fetched.slot == 0;
+                    const auto awaited = before.asks && before.answers == 0;
+                    const auto picks =
+                        firstSlot && (before.ofTheFetchedSlot || ((awaited || before.listAsked) && fetches == 2));
+
+                    for (int i = 0; i < fetches; ++i)
+                        rig.deliver ({ name (fetched, "Fetched"), dump (fetched, 3) });
+                    rig.rig.clock.advance (ZelkaDravikPatchReports::ownNameWithinMs + 50);
+                    if (before.answers > 0)
+                        EXPECT_FALSE (page.awaits (Kind::patch)) << "the fetch got no dump";
+                    for (const auto* state : { rig.state, other.state })
+                    {
+                        SCOPED_TRACE (state == rig.state ? "the first instance" : "the second instance");
+                        EXPECT_EQ (state->patchImage[0], picks ? 3 : 9);
+                        EXPECT_EQ (state->patchName, picks ? "Fetched" : "Own");
+                        EXPECT_EQ (state->patchBank, picks ? 0 : 1);
+                        EXPECT_EQ (state->patchSlot, picks ? 0 : 29);
+                    }
+
+                    rig.deliver ({ SimulatedDumps::zelkaDravikPatchDump (modelId, [] (int) { return 11; }),
+                                   name ({ 3, 9 }, "Picked") });
+                    for (const auto* state : { rig.state, other.state })
+                    {
+                        SCOPED_TRACE (state == rig.state ? "after the pick, the first instance"
+                                                         : "after the pick, the second instance");
+                        EXPECT_EQ (state->patchImage[0], 11);
+                        EXPECT_EQ (state->patchName, "Picked");
+                    }
+                }
+}
+
 TEST (ZelkaDravikState, ADumpThatNamesItsSlotIsTheMusiciansPickOnlyWithItsNameRightAfterIt)
 {
     // A fetch's answer is the dump alone, naming its slot, and may be of another slot than was
