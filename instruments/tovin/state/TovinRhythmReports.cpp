@@ -136,24 +136,16 @@ TovinRhythmReports::SampleReplyFor TovinRhythmReports::sampleReplyOf (RhythmSamp
     const auto error = reply == Reply::Kind::error;
     const auto asked = reply == Reply::Kind::ready || (error && owed.owes (Kind::sampleReady)) ? Kind::sampleReady
                                                                                                : Kind::sampleStored;
-    const auto match = owed.take ({ asked });
+    // The go-ahead leaves its start's question open while the data goes out: a refusal on the way
+    // meets it. The upload takes it back once its data is through.
+    const auto match = owed.take ({ asked }, reply != Reply::Kind::ready);
     if (handedOver != nullptr && handedOver->owns (match))
         return SampleReplyFor::handedOverUpload;
-    if (match.owner == OwedAnswers::Owner::orphan)
-        return SampleReplyFor::nobody;
+    if (match.belongsToAPage())
+        return SampleReplyFor::page;
     if (match.isUnasked())
-    {
-        // An error while the data of a gone page's upload runs ends it; any other error is for the
-        // page to judge. A go-ahead or "stored" that nothing asked for moves nothing.
-        if (error && handedOver != nullptr && handedOver->isStreaming())
-            return SampleReplyFor::handedOverUpload;
-        if (!error)
-        {
-            juce::Logger::writeToLog ("[TovinRhythm] a sample answer that nothing asked for");
-            return SampleReplyFor::nobody;
-        }
-    }
-    return SampleReplyFor::page;
+        juce::Logger::writeToLog ("[TovinRhythm] a sample answer that nothing asked for");
+    return SampleReplyFor::nobody;
 }
 
 TovinRhythmReports::Whose TovinRhythmReports::deletedOf (int slot)
