@@ -657,6 +657,10 @@ public:
 std::vector<ModelAction<TovinRhythmFamily>> rhythmActions()
 {
     auto actions = sharedActions<TovinRhythmFamily>();
+    // Every instance's picks are checked: a second one opens more often here, to be checked longer.
+    for (auto& action : actions)
+        if (juce::String (action.name) == "a second instance opens on the instrument")
+            action.weight = 3;
     const std::vector<ModelAction<TovinRhythmFamily>> own {
         { "show the manager page", 2, [] (auto& f, auto& run) { f.showManager (run); } },
         { "work in a librarian", 8, [] (auto& f, auto& run) { f.librarianWork (run); } },
