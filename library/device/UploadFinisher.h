@@ -51,7 +51,6 @@ public:
     void refused (int code);
 
     bool hasEnded() const { return phase == Phase::ended; }
-    bool isStreaming() const { return phase == Phase::streaming; }
     bool awaitsGoAhead() const { return phase == Phase::awaitingGoAhead; }
     int getSlot() const { return slot; }
 
