@@ -105,7 +105,14 @@ TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedA
         return goesOn (Whose::bankRead);
     const auto copies =
         slot == copy.next && now - copy.heardAtMs <= (slot == 0 ? ListCopy::beginsWithinMs : answerWaitMs);
-    if (match.belongsToAPage() || isAnotherInstancesList (names, name, bytes, copies))
+    if (match.belongsToAPage())
+    {
+        // Another instance's list may have taken this very message before this one read it: it is
+        // read here now, so it never counts as a name of that list this instance has yet to read.
+        owed.isListsUnreadNameElsewhere (name, bytes);
+        return goesOn (Whose::list);
+    }
+    if (isAnotherInstancesList (names, name, bytes, copies))
         return goesOn (Whose::list);
 
     if (!copies)

@@ -29,7 +29,8 @@
       slot while it is open; a gone page's changes nothing. Another instance's list on the same
       instrument names its slots here too, as a list: it moves no selection. Once it ended, its
       first slot is its own only as the very name it took that this instance has yet to read
-      (that instance read the whole list first), or where its copy may begin.
+      (that instance read the whole list first), or where its copy may begin. A name this
+      instance's own list takes is read here as any other list's that took it too.
     - A whole list's copy (the instrument answers twice, or answers two instances' requests)
       begins at its first slot right after the list's last name and goes on in slot order, each
       name within a list's wait of the one before; another instance's list's copy too.
