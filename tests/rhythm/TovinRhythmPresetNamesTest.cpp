@@ -385,4 +385,44 @@ TEST (TovinRhythmPresetNames, ANameBothInstancesListsTookIsNoUnreadNameThereAndT
         }
     }
 }
+TEST (TovinRhythmPresetNames, TwoListsAnotherInstanceReadFirstAreReadHereAsItsListsAndTheNextLoneNameIsThePick)
+{
+    // The second instance asks for the list twice, the instrument answers both, and that instance
+    // reads both before this one does: each name is one of its lists' here too, and the musician's
+    // pick half a second on is the pick.
+    for (const auto& slotKind : { patterns, kits })
+    {
+        for (const int picked : { 0, 5 })
+        {
+            SCOPED_TRACE (juce::String (slotKind.what) + ", picked " + juce::String (picked));
+            NamesRig rig (slotKind);
+            auto& other = rig.state.openAnotherInstance();
+            rig.musicianPicks (3, "FIRST");
+            rig.listsNames();
+            rig.advance (500);
+
+            const OwedAnswers::Question names { slotKind.kind == Kind::patterns ? OwedAnswers::Kind::sequenceNames
+                                                                                : OwedAnswers::Kind::patchNames,
+                                                OwedAnswers::any, 0 };
+            OwedAnswers::Asker otherLibrarian (*other.state->owedAnswers());
+            otherLibrarian.askInOrder (names, slotKind.slots - 1, TovinRhythm::transferStallMs);
+            otherLibrarian.askInOrder (names, slotKind.slots - 1, TovinRhythm::transferStallMs);
+            std::vector<juce::MidiMessage> lists;
+            for (int list = 0; list < 2; ++list)
+                for (int slot = 0; slot < slotKind.slots; ++slot)
+                    lists.push_back (
+                        SimulatedDumps::rhythmName (slotKind.nameType, slot, "LISTED " + juce::String (slot)));
+            for (const auto& name : lists)
+                other.handle->routeSysExToState (name);
+            for (const auto& name : lists)
+                rig.fromInstrument (name);
+            rig.expectCurrent (3, "FIRST");
+            rig.advance (500); // past where a copy of the lists may begin
+
+            rig.fromInstrument (
+                SimulatedDumps::rhythmName (slotKind.nameType, picked, "LISTED " + juce::String (picked)));
+            rig.expectCurrent (picked, "LISTED " + juce::String (picked));
+        }
+    }
+}
 } // namespace RhythmNameLists

@@ -127,11 +127,15 @@ TovinRhythmReports::Whose TovinRhythmReports::nameOf (Item item, int slot, OwedA
 bool TovinRhythmReports::isAnotherInstancesList (const Names& names, OwedAnswers::Question name,
                                                  OwedAnswers::BytesView bytes, bool copyMayGoOn)
 {
+    // A name another instance's list took that this instance has yet to read is that list's,
+    // before any list's copy read ahead here: two lists there may both have taken that slot.
+    if (owed.isListsUnreadNameElsewhere (name, bytes))
+        return true;
     // A list's first name again is its copy only right behind its last name, as here; while
     // another instance's list is open it is that list's first. Once that list ended, only the
     // first name it took, not yet read here, is its own (that instance read it all first).
     if (name.slot == 0 && !copyMayGoOn && !owed.owesElsewhere (names.list))
-        return owed.isListsUnreadNameElsewhere (name, bytes);
+        return false;
     return owed.isAskedElsewhere (name, bytes);
 }
 
